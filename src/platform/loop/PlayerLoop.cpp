@@ -1,0 +1,236 @@
+#include "platform/loop/PlayerLoop.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "platform/core/PlatformLog.h"
+
+namespace VMR::Platform {
+
+namespace {
+PlayerLoop* s_current = nullptr;
+constexpr int ShutdownRounds = 64;
+}  // namespace
+
+PlayerLoop::PlayerLoop(std::shared_ptr<IMonotonicClock> clock)
+    : _clock(std::move(clock)), _work(boost::asio::make_work_guard(_io)) {
+    _startSeconds = _lastSeconds = _clock->Seconds();
+    _previous = s_current;
+    s_current = this;
+}
+
+PlayerLoop::~PlayerLoop() {
+    Shutdown();
+    if (s_current == this) s_current = _previous;
+}
+
+PlayerLoop& PlayerLoop::Current() {
+    if (!s_current) throw std::logic_error("no PlayerLoop is running");
+    return *s_current;
+}
+
+PlayerLoop* PlayerLoop::TryCurrent() { return s_current; }
+
+void PlayerLoop::RunFrame() {
+    AdvanceTime();
+    PollIo();
+
+    _fixedAccumulator += _time.DeltaTime;
+    // A tiny tolerance keeps 0.02 s frames from losing a fixed step to rounding.
+    int steps = 0;
+    while (_fixedAccumulator + 1e-9 >= _time.FixedDeltaTime && steps < 8) {
+        _fixedAccumulator -= _time.FixedDeltaTime;
+        _time.FixedTime += _time.FixedDeltaTime;
+        _time.InFixedStep = true;
+        RunStage(LoopStage::FixedUpdate);
+        _time.InFixedStep = false;
+        ++steps;
+    }
+    if (steps == 8) _fixedAccumulator = 0.0;
+
+    RunStage(LoopStage::Input);
+    RunStage(LoopStage::Update);
+    RunStage(LoopStage::LateUpdate);
+    RunStage(LoopStage::Layout);
+    RunStage(LoopStage::EndOfFrame);
+    _stage = LoopStage::Idle;
+}
+
+void PlayerLoop::Run(double targetFrameRate) {
+    using namespace std::chrono;
+    const double frameSeconds = targetFrameRate > 0 ? 1.0 / targetFrameRate : 0.0;
+    while (!_quitRequested) {
+        const double frameStart = _clock->Seconds();
+        RunFrame();
+        if (_quitRequested) break;
+        const double wait = frameSeconds - (_clock->Seconds() - frameStart);
+        if (wait > 0) {
+            _stage = LoopStage::PollIo;
+            _io.run_for(duration_cast<steady_clock::duration>(duration<double>(wait)));
+            if (_io.stopped()) _io.restart();
+            _stage = LoopStage::Idle;
+        }
+    }
+}
+
+void PlayerLoop::AdvanceTime() {
+    _stage = LoopStage::Time;
+    const double now = _clock->Seconds();
+    double unscaled = now - _lastSeconds;
+    _lastSeconds = now;
+    if (unscaled < 0) unscaled = 0;
+    if (unscaled > _time.MaximumDeltaTime) unscaled = _time.MaximumDeltaTime;
+    _time.UnscaledDeltaTime = unscaled;
+    _time.DeltaTime = unscaled * _time.TimeScale;
+    _time.UnscaledTime += unscaled;
+    _time.Time += _time.DeltaTime;
+    _time.RealtimeSinceStartup = now - _startSeconds;
+    ++_time.FrameCount;
+}
+
+void PlayerLoop::PollIo() {
+    _stage = LoopStage::PollIo;
+    if (_ioWait.count() > 0) {
+        _io.run_one_for(_ioWait);
+        if (_io.stopped()) _io.restart();
+    }
+    _io.poll();
+    if (_io.stopped()) _io.restart();
+}
+
+void PlayerLoop::RunStage(LoopStage stage) {
+    _stage = stage;
+    auto& queue = Queue(stage);
+    // Everything registered from here on, hooks of this stage included, waits for the next pass.
+    std::vector<LoopWaiter*> waiters;
+    std::vector<std::function<void()>> posted;
+    waiters.swap(queue.Waiters);
+    posted.swap(queue.Posted);
+    RunHooks(stage);
+    Continue(stage, waiters, posted);
+}
+
+void PlayerLoop::RunHooks(LoopStage stage) {
+    auto& hooks = Queue(stage).Hooks;
+    ++_hookIterationDepth;
+    const size_t count = hooks.size();
+    for (size_t i = 0; i < count && i < hooks.size(); ++i) {
+        if (hooks[i].Removed) continue;
+        // Hooks added meanwhile are appended past `count`; copy out so a reallocation cannot move the
+        // callable we are running.
+        auto run = hooks[i].Run;
+        run();
+    }
+    --_hookIterationDepth;
+    if (_hookIterationDepth == 0) {
+        std::erase_if(hooks, [](const Hook& hook) { return hook.Removed; });
+        std::stable_sort(hooks.begin(), hooks.end(), [](const Hook& a, const Hook& b) { return a.Order < b.Order; });
+    }
+}
+
+void PlayerLoop::Continue(LoopStage stage, std::vector<LoopWaiter*>& waiters,
+                          std::vector<std::function<void()>>& posted) {
+    for (auto& action : posted) action();
+    std::vector<LoopWaiter*> keep;
+    keep.reserve(waiters.size());
+    for (LoopWaiter* waiter : waiters) {
+        if (waiter->Poll()) {
+            waiter->Continuation.resume();
+        } else {
+            keep.push_back(waiter);
+        }
+    }
+    auto& queue = Queue(stage);
+    if (!queue.Waiters.empty()) keep.insert(keep.end(), queue.Waiters.begin(), queue.Waiters.end());
+    queue.Waiters.swap(keep);
+}
+
+PlayerLoop::HookId PlayerLoop::AddHook(LoopStage stage, int order, std::function<void()> hook) {
+    auto& hooks = Queue(stage).Hooks;
+    const HookId id = _nextHookId++;
+    hooks.push_back(Hook{id, order, std::move(hook)});
+    if (_hookIterationDepth == 0) {
+        std::stable_sort(hooks.begin(), hooks.end(), [](const Hook& a, const Hook& b) { return a.Order < b.Order; });
+    }
+    return id;
+}
+
+void PlayerLoop::RemoveHook(HookId id) {
+    for (auto& queue : _queues) {
+        for (auto& hook : queue.Hooks) {
+            if (hook.Id == id) hook.Removed = true;
+        }
+        if (_hookIterationDepth == 0) std::erase_if(queue.Hooks, [](const Hook& hook) { return hook.Removed; });
+    }
+}
+
+void PlayerLoop::Register(LoopStage stage, LoopWaiter* waiter) {
+    if (_stage == LoopStage::Shutdown) {
+        waiter->Abort();
+    }
+    Queue(stage).Waiters.push_back(waiter);
+}
+
+void PlayerLoop::Post(LoopStage stage, std::function<void()> action) { Queue(stage).Posted.push_back(std::move(action)); }
+
+void PlayerLoop::Resume(std::coroutine_handle<> handle) {
+    if (_stage == LoopStage::PollIo) {
+        Post(LoopStage::Update, [handle] { handle.resume(); });
+    } else {
+        handle.resume();
+    }
+}
+
+size_t PlayerLoop::PendingWaiterCount() const {
+    size_t count = 0;
+    for (const auto& queue : _queues) count += queue.Waiters.size();
+    return count;
+}
+
+void PlayerLoop::Shutdown() {
+    // Pending waits end as canceled so every suspended task unwinds and frees its frame.
+    _stage = LoopStage::Shutdown;
+    _work.reset();
+    for (int round = 0; round < ShutdownRounds; ++round) {
+        std::vector<LoopWaiter*> waiters;
+        std::vector<std::function<void()>> posted;
+        for (auto& queue : _queues) {
+            waiters.insert(waiters.end(), queue.Waiters.begin(), queue.Waiters.end());
+            queue.Waiters.clear();
+            for (auto& action : queue.Posted) posted.push_back(std::move(action));
+            queue.Posted.clear();
+        }
+        if (waiters.empty() && posted.empty()) break;
+        for (auto& action : posted) action();
+        for (LoopWaiter* waiter : waiters) {
+            waiter->Abort();
+            waiter->Continuation.resume();
+        }
+    }
+    if (PendingWaiterCount() > 0) {
+        PlatformLog::Warning("PlayerLoop | tasks still waiting at shutdown: " + std::to_string(PendingWaiterCount()));
+    }
+    for (auto& queue : _queues) queue.Hooks.clear();
+}
+
+// Time's static view.
+namespace {
+TimeState& CurrentTime() { return PlayerLoop::Current().GetTime(); }
+}  // namespace
+
+double Time::DeltaTime() {
+    auto& time = CurrentTime();
+    return time.InFixedStep ? time.FixedDeltaTime : time.DeltaTime;
+}
+double Time::UnscaledDeltaTime() { return CurrentTime().UnscaledDeltaTime; }
+double Time::TimeSinceStart() { return CurrentTime().Time; }
+double Time::UnscaledTime() { return CurrentTime().UnscaledTime; }
+double Time::RealtimeSinceStartup() { return CurrentTime().RealtimeSinceStartup; }
+double Time::TimeScale() { return CurrentTime().TimeScale; }
+void Time::SetTimeScale(double scale) { CurrentTime().TimeScale = scale < 0 ? 0 : scale; }
+double Time::FixedDeltaTime() { return CurrentTime().FixedDeltaTime; }
+int64_t Time::FrameCount() { return CurrentTime().FrameCount; }
+
+}  // namespace VMR::Platform

@@ -1,0 +1,215 @@
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+
+#include "platform/task/TaskState.h"
+
+namespace VMR::Platform {
+
+template <class T = void>
+class Task;
+
+namespace Detail {
+
+template <class T>
+class TaskPromiseBase : public TaskState<T> {
+public:
+    std::suspend_never initial_suspend() noexcept { return {}; }
+
+    struct FinalAwaiter {
+        TaskPromiseBase* Promise;
+        bool await_ready() noexcept { return false; }
+        void await_suspend(std::coroutine_handle<>) noexcept {
+            Promise->Finish();
+            // Drops the running coroutine's reference; the frame goes when no Task value holds it.
+            Promise->Release();
+        }
+        void await_resume() noexcept {}
+    };
+    FinalAwaiter final_suspend() noexcept { return {this}; }
+
+    void unhandled_exception() noexcept { _error = std::current_exception(); }
+
+protected:
+    TaskPromiseBase() { this->AddRef(); }
+    ~TaskPromiseBase() = default;
+
+private:
+    void Finish() noexcept {
+        try {
+            if (_error) {
+                this->Complete(TaskStateBase::Classify(_error), _error);
+            } else {
+                this->Complete(TaskStatus::Succeeded, nullptr);
+            }
+        } catch (...) {
+            // Continuations run inside their own coroutines and capture their own failures.
+        }
+    }
+
+    std::exception_ptr _error;
+};
+
+template <class T>
+class TaskPromise final : public TaskPromiseBase<T> {
+public:
+    Task<T> get_return_object();
+    template <class U>
+    void return_value(U&& value) {
+        this->Value.emplace(std::forward<U>(value));
+    }
+
+private:
+    void DestroySelf() noexcept override { std::coroutine_handle<TaskPromise>::from_promise(*this).destroy(); }
+};
+
+template <>
+class TaskPromise<void> final : public TaskPromiseBase<void> {
+public:
+    Task<void> get_return_object();
+    void return_void() noexcept {}
+
+private:
+    void DestroySelf() noexcept override { std::coroutine_handle<TaskPromise>::from_promise(*this).destroy(); }
+};
+
+// A task finished before it is handed out (FromResult, FromException, FromCanceled).
+template <class T>
+class CompletedTaskState final : public TaskState<T> {
+public:
+    using TaskState<T>::Complete;
+
+private:
+    void DestroySelf() noexcept override { delete this; }
+};
+
+}  // namespace Detail
+
+// An eager coroutine task: it runs synchronously until its first real suspension. Dropping the value
+// never stops or frees a running coroutine. A default task counts as completed.
+template <class T>
+class [[nodiscard]] Task {
+public:
+    using promise_type = Detail::TaskPromise<T>;
+    using ValueType = T;
+
+    Task() = default;
+    explicit Task(Detail::TaskState<T>* state) : _state(state) {
+        if (_state) _state->AddRef();
+    }
+    Task(const Task& other) : _state(other._state) {
+        if (_state) _state->AddRef();
+    }
+    Task(Task&& other) noexcept : _state(std::exchange(other._state, nullptr)) {}
+    Task& operator=(Task other) noexcept {
+        std::swap(_state, other._state);
+        return *this;
+    }
+    ~Task() {
+        if (_state) _state->Release();
+    }
+
+    static Task FromException(std::exception_ptr error) {
+        auto* state = new Detail::CompletedTaskState<T>();
+        Task task(state);
+        state->Complete(TaskStatus::Faulted, std::move(error));
+        return task;
+    }
+    static Task FromCanceled() {
+        auto* state = new Detail::CompletedTaskState<T>();
+        Task task(state);
+        state->Complete(TaskStatus::Canceled, std::make_exception_ptr(OperationCanceledException()));
+        return task;
+    }
+    template <class U = T>
+        requires(!std::is_void_v<U>)
+    static Task FromResult(U value) {
+        auto* state = new Detail::CompletedTaskState<T>();
+        Task task(state);
+        state->Value.emplace(std::move(value));
+        state->Complete(TaskStatus::Succeeded, nullptr);
+        return task;
+    }
+
+    TaskStatus Status() const { return _state ? _state->Status : TaskStatus::Succeeded; }
+    bool IsCompleted() const { return Status() != TaskStatus::Pending; }
+    bool IsPending() const { return Status() == TaskStatus::Pending; }
+    bool IsFaulted() const { return Status() == TaskStatus::Faulted; }
+    bool IsCanceled() const { return Status() == TaskStatus::Canceled; }
+    bool IsSucceeded() const { return Status() == TaskStatus::Succeeded; }
+
+    // Reading the failure counts as observing it.
+    std::exception_ptr Exception() const {
+        if (!_state) return nullptr;
+        _state->Observed = true;
+        return _state->Status == TaskStatus::Faulted ? _state->Error : nullptr;
+    }
+
+    // The value of a succeeded task; rethrows a failure, throws OperationCanceledException for a canceled
+    // one, and std::logic_error while pending.
+    T Result() const {
+        if constexpr (std::is_void_v<T>) {
+            if (!_state) return;
+            if (_state->Status == TaskStatus::Pending) throw std::logic_error("task is still pending");
+            _state->RethrowIfNotSucceeded();
+        } else {
+            if (!_state) return T{};
+            if (_state->Status == TaskStatus::Pending) throw std::logic_error("task is still pending");
+            _state->RethrowIfNotSucceeded();
+            return *_state->Value;
+        }
+    }
+
+    // Lets the task run on its own; a failure nobody observes still reaches the unobserved handler once.
+    void Forget() {
+        if (_state) std::exchange(_state, nullptr)->Release();
+    }
+
+    Detail::TaskStateBase* State() const { return _state; }
+
+    template <bool MoveOut>
+    struct Awaiter {
+        Task Held;
+        bool await_ready() const noexcept { return Held.IsCompleted(); }
+        void await_suspend(std::coroutine_handle<> handle) { Held._state->AddContinuation(handle); }
+        T await_resume() {
+            if (!Held._state) {
+                if constexpr (std::is_void_v<T>) {
+                    return;
+                } else {
+                    return T{};
+                }
+            } else {
+                Held._state->RethrowIfNotSucceeded();
+                if constexpr (!std::is_void_v<T>) {
+                    if constexpr (MoveOut) {
+                        return std::move(*Held._state->Value);
+                    } else {
+                        return *Held._state->Value;
+                    }
+                }
+            }
+        }
+    };
+
+    // Awaiting a temporary moves its value out; awaiting a held task copies it.
+    Awaiter<true> operator co_await() && { return Awaiter<true>{std::move(*this)}; }
+    Awaiter<false> operator co_await() const& { return Awaiter<false>{*this}; }
+
+private:
+    Detail::TaskState<T>* _state = nullptr;
+};
+
+namespace Detail {
+template <class T>
+Task<T> TaskPromise<T>::get_return_object() {
+    return Task<T>(this);
+}
+inline Task<void> TaskPromise<void>::get_return_object() { return Task<void>(this); }
+}  // namespace Detail
+
+}  // namespace VMR::Platform

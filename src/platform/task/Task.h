@@ -91,6 +91,8 @@ private:
 
 // An eager coroutine task: it runs synchronously until its first real suspension. Dropping the value
 // never stops or frees a running coroutine. A default task counts as completed.
+// A coroutine lambda's captures live in the closure object, not in the coroutine frame: keep the closure
+// alive while the task runs, or pass what it needs as parameters (parameters are copied into the frame).
 template <class T>
 class [[nodiscard]] Task {
 public:

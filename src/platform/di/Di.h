@@ -1,0 +1,4 @@
+#pragma once
+
+#include "platform/di/DiContainer.h"
+#include "platform/di/Roles.h"

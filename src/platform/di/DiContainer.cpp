@@ -1,0 +1,130 @@
+#include "platform/di/DiContainer.h"
+
+#include <algorithm>
+
+#include "platform/core/PlatformLog.h"
+
+namespace VMR::Platform {
+
+DiContainer::DiContainer(DiContainer* parent) : _parent(parent), _editorRun(parent && parent->IsEditorRun()) {}
+
+DiContainer::~DiContainer() { Dispose(); }
+
+void* DiContainer::InstanceOf(Binding& binding) {
+    if (binding.Instance) return binding.Instance;
+    if (binding.Constructing) throw DiException(CycleText(binding));
+    if (!binding.Create) throw DiException("DiContainer: " + binding.Name + " has no way to be created");
+    if (_disposed) throw DiException("DiContainer: " + binding.Name + " requested after disposal");
+    binding.Constructing = true;
+    _constructing.push_back(&binding);
+    try {
+        binding.Instance = binding.Create(*this);
+    } catch (...) {
+        binding.Constructing = false;
+        _constructing.pop_back();
+        throw;
+    }
+    binding.Constructing = false;
+    _constructing.pop_back();
+    if (binding.FindRoles) binding.FindRoles(binding);
+    _created.push_back(&binding);
+    return binding.Instance;
+}
+
+std::string DiContainer::CycleText(const Binding& again) const {
+    std::string chain;
+    auto start = std::find(_constructing.begin(), _constructing.end(), &again);
+    for (auto it = start; it != _constructing.end(); ++it) chain += (*it)->Name + " -> ";
+    chain += again.Name;
+    const std::string& other = _constructing.empty() ? again.Name : _constructing.back()->Name;
+    return "DiContainer: construction cycle between " + again.Name + " and " + other + " (" + chain +
+           "); declare one side as Lazy<T>";
+}
+
+void DiContainer::Start() {
+    if (_started) return;
+    _started = true;
+    // Every eager service exists before the first Initialize runs.
+    for (auto& binding : _bindings) {
+        if (binding->Disabled || binding->Ready) continue;
+        const bool eager = (binding->WithRoles && binding->RoleMask != 0) || binding->NonLazy;
+        if (eager) InstanceOf(*binding);
+    }
+    for (auto& binding : _bindings) {
+        if (binding->Disabled || binding->Ready || !binding->WithRoles || !binding->Initializable) continue;
+        if (binding->Initialized) continue;
+        binding->Initialized = true;
+        binding->Initializable->Initialize();
+    }
+}
+
+template <class F>
+void DiContainer::ForEachRole(bool reverse, F&& call) {
+    auto visit = [&](Binding& binding) {
+        if (binding.Disabled || binding.Ready || !binding.WithRoles || !binding.Instance) return;
+        try {
+            call(binding);
+        } catch (const std::exception& e) {
+            PlatformLog::Error("DiContainer | " + binding.Name + ": " + e.what());
+        } catch (...) {
+            PlatformLog::Error("DiContainer | " + binding.Name + ": unknown failure");
+        }
+    };
+    if (reverse) {
+        for (auto it = _bindings.rbegin(); it != _bindings.rend(); ++it) visit(**it);
+    } else {
+        // Index loop: a tick may resolve a lazy service, which never adds bindings but may grow _created.
+        for (size_t i = 0; i < _bindings.size(); ++i) visit(*_bindings[i]);
+    }
+}
+
+void DiContainer::Tick() {
+    if (!_started || _disposed) return;
+    ForEachRole(false, [](Binding& binding) {
+        if (binding.Tickable) binding.Tickable->Tick();
+    });
+}
+
+void DiContainer::FixedTick() {
+    if (!_started || _disposed) return;
+    ForEachRole(false, [](Binding& binding) {
+        if (binding.FixedTickable) binding.FixedTickable->FixedTick();
+    });
+}
+
+void DiContainer::LateTick() {
+    if (!_started || _disposed) return;
+    ForEachRole(false, [](Binding& binding) {
+        if (binding.LateTickable) binding.LateTickable->LateTick();
+    });
+}
+
+void DiContainer::Dispose() {
+    if (_disposed) return;
+    _disposed = true;
+    if (_loop) {
+        for (auto hook : _hooks) _loop->RemoveHook(hook);
+        _hooks.clear();
+        _loop = nullptr;
+    }
+    if (_started) {
+        ForEachRole(true, [](Binding& binding) {
+            if (binding.Disposable) binding.Disposable->Dispose();
+        });
+    }
+    for (auto it = _created.rbegin(); it != _created.rend(); ++it) {
+        Binding& binding = **it;
+        if (binding.Destroy && binding.Instance) binding.Destroy(binding.Instance);
+        binding.Instance = nullptr;
+    }
+    _created.clear();
+}
+
+void DiContainer::AttachToLoop(PlayerLoop& loop) {
+    _loop = &loop;
+    _hooks.push_back(loop.AddHook(LoopStage::FixedUpdate, PlayerLoop::TickableOrder, [this] { FixedTick(); }));
+    _hooks.push_back(loop.AddHook(LoopStage::Update, PlayerLoop::TickableOrder, [this] { Tick(); }));
+    _hooks.push_back(loop.AddHook(LoopStage::LateUpdate, PlayerLoop::TickableOrder, [this] { LateTick(); }));
+}
+
+}  // namespace VMR::Platform

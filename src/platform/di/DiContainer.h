@@ -1,0 +1,308 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/TypeName.h"
+#include "platform/di/Roles.h"
+#include "platform/loop/PlayerLoop.h"
+
+namespace VMR::Platform {
+
+class DiException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class DiContainer;
+
+// A dependency resolved on first use, so two services that hold each other can both be created at start.
+template <class T>
+class Lazy {
+public:
+    explicit Lazy(DiContainer& container) : _container(&container) {}
+    T& Get() const;
+    T* operator->() const { return &Get(); }
+    T& operator*() const { return Get(); }
+
+private:
+    DiContainer* _container;
+    mutable T* _value = nullptr;
+};
+
+namespace Detail {
+template <class T>
+struct IsLazy : std::false_type {};
+template <class T>
+struct IsLazy<Lazy<T>> : std::true_type {};
+
+template <class T>
+concept HasInject = requires { typename T::Inject; };
+template <class T>
+concept HasInjectMethod = requires { typename T::InjectMethod; };
+}  // namespace Detail
+
+class DiContainer {
+public:
+    struct Binding;
+    static constexpr unsigned RoleInitialize = 1;
+    static constexpr unsigned RoleTick = 2;
+    static constexpr unsigned RoleFixedTick = 4;
+    static constexpr unsigned RoleLateTick = 8;
+    static constexpr unsigned RoleDispose = 16;
+
+    // Fluent set-up of one binding; the binding exists (in binding order) from the moment Bind is called.
+    template <class T>
+    class BindingBuilder {
+    public:
+        BindingBuilder(DiContainer& container, Binding& binding) : _container(container), _binding(binding) {}
+
+        // Single instance (the default); reads like the binding tables.
+        BindingBuilder& AsSingle() { return *this; }
+        // Created at start even without a role.
+        BindingBuilder& NonLazy() {
+            _binding.NonLazy = true;
+            return *this;
+        }
+        // Dropped unless the container runs in the editor (development).
+        BindingBuilder& EditorOnly() {
+            if (!_container.IsEditorRun()) _binding.Disabled = true;
+            return *this;
+        }
+        // Binds the contract to an implementation type built by the container.
+        template <class Impl>
+            requires std::is_base_of_v<T, Impl>
+        BindingBuilder& To() {
+            _container.SetFactory<Impl>(_binding);
+            _binding.Casts[std::type_index(typeid(T))] = &CastTo<T, Impl>;
+            _binding.Name = std::string(TypeName<Impl>());
+            return *this;
+        }
+        // A ready instance owned elsewhere; it gets no role calls.
+        BindingBuilder& FromInstance(T& instance) {
+            _binding.Instance = &instance;
+            _binding.Ready = true;
+            _binding.Create = nullptr;
+            return *this;
+        }
+        // A ready instance the container owns; it gets no role calls.
+        BindingBuilder& FromInstance(std::unique_ptr<T> instance) {
+            T* raw = instance.release();
+            _binding.Instance = raw;
+            _binding.Ready = true;
+            _binding.Destroy = [](void* p) { delete static_cast<T*>(p); };
+            _binding.Create = nullptr;
+            _container._created.push_back(&_binding);
+            return *this;
+        }
+        BindingBuilder& FromMethod(std::function<std::unique_ptr<T>(DiContainer&)> factory) {
+            _binding.Create = [factory](DiContainer& container) -> void* { return factory(container).release(); };
+            _binding.Destroy = [](void* p) { delete static_cast<T*>(p); };
+            return *this;
+        }
+
+    private:
+        DiContainer& _container;
+        Binding& _binding;
+    };
+
+    struct Binding {
+        std::string Name;
+        std::unordered_map<std::type_index, void* (*)(void*)> Casts;
+        std::function<void*(DiContainer&)> Create;
+        std::function<void(void*)> Destroy;
+        std::function<void(Binding&)> FindRoles;
+        void* Instance = nullptr;
+        bool Ready = false;
+        bool WithRoles = false;
+        bool NonLazy = false;
+        bool Disabled = false;
+        bool Constructing = false;
+        bool Initialized = false;
+        IInitializable* Initializable = nullptr;
+        ITickable* Tickable = nullptr;
+        IFixedTickable* FixedTickable = nullptr;
+        ILateTickable* LateTickable = nullptr;
+        IDisposable* Disposable = nullptr;
+        unsigned RoleMask = 0;
+    };
+
+    explicit DiContainer(DiContainer* parent = nullptr);
+    ~DiContainer();
+    DiContainer(const DiContainer&) = delete;
+    DiContainer& operator=(const DiContainer&) = delete;
+
+    DiContainer* Parent() const { return _parent; }
+    bool IsEditorRun() const { return _editorRun; }
+    void SetEditorRun(bool editorRun) { _editorRun = editorRun; }
+
+    // Bound as itself only: resolvable, never given role calls.
+    template <class T>
+    BindingBuilder<T> Bind() {
+        Binding& binding = NewBinding<T>(false);
+        if constexpr (!std::is_abstract_v<T>) SetFactory<T>(binding);
+        return BindingBuilder<T>(*this, binding);
+    }
+    // Bound with its interfaces (the container's roles) and itself.
+    template <class T>
+    BindingBuilder<T> BindInterfacesAndSelfTo() {
+        Binding& binding = NewBinding<T>(true);
+        SetFactory<T>(binding);
+        return BindingBuilder<T>(*this, binding);
+    }
+
+    template <class T>
+    T& Resolve() {
+        if (T* found = TryResolve<T>()) return *found;
+        throw DiException("DiContainer: nothing is bound to " + std::string(TypeName<T>()));
+    }
+    template <class T>
+    T* TryResolve() {
+        const std::type_index type(typeid(T));
+        for (DiContainer* container = this; container; container = container->_parent) {
+            auto it = container->_byContract.find(type);
+            if (it == container->_byContract.end()) continue;
+            Binding& binding = *it->second;
+            if (binding.Disabled) continue;
+            void* instance = container->InstanceOf(binding);
+            return static_cast<T*>(binding.Casts.at(type)(instance));
+        }
+        return nullptr;
+    }
+    template <class T>
+    bool HasBinding() const {
+        const std::type_index type(typeid(T));
+        for (const DiContainer* container = this; container; container = container->_parent) {
+            auto it = container->_byContract.find(type);
+            if (it != container->_byContract.end() && !it->second->Disabled) return true;
+        }
+        return false;
+    }
+
+    // Builds an unbound object with its dependencies from this container.
+    template <class T>
+    std::unique_ptr<T> Instantiate() {
+        return std::unique_ptr<T>(Construct<T>());
+    }
+    // Calls object.Construct(deps...) when the type declares `using InjectMethod = Deps<...>;`.
+    template <class T>
+    void InjectInto(T& object) {
+        if constexpr (Detail::HasInjectMethod<T>) CallConstruct(object, typename T::InjectMethod{});
+    }
+
+    // Creates every service bound with a role (and every non-lazy one), all before the first Initialize,
+    // then initialises in binding order. A construction cycle without Lazy fails here, naming both ends.
+    void Start();
+    void Tick();
+    void FixedTick();
+    void LateTick();
+    // Role disposals in reverse binding order, then the owned instances go in reverse creation order.
+    void Dispose();
+    bool IsStarted() const { return _started; }
+    bool IsDisposed() const { return _disposed; }
+
+    // Ticks, late ticks and fixed ticks from the loop, after the engine's component updates.
+    void AttachToLoop(PlayerLoop& loop);
+
+private:
+    template <class T>
+    friend class Lazy;
+
+    template <class Contract, class Impl>
+    static void* CastTo(void* impl) {
+        return static_cast<Contract*>(static_cast<Impl*>(impl));
+    }
+
+    template <class T>
+    Binding& NewBinding(bool withRoles) {
+        const std::type_index type(typeid(T));
+        if (_byContract.contains(type) && !_byContract[type]->Disabled) {
+            throw DiException("DiContainer: " + std::string(TypeName<T>()) + " is bound twice");
+        }
+        auto binding = std::make_unique<Binding>();
+        binding->Name = std::string(TypeName<T>());
+        binding->WithRoles = withRoles;
+        binding->Casts[type] = &CastTo<T, T>;
+        Binding& ref = *binding;
+        _bindings.push_back(std::move(binding));
+        _byContract[type] = &ref;
+        return ref;
+    }
+
+    template <class Impl>
+    void SetFactory(Binding& binding) {
+        binding.Create = [](DiContainer& container) -> void* { return container.Construct<Impl>(); };
+        binding.Destroy = [](void* p) { delete static_cast<Impl*>(p); };
+        binding.FindRoles = [](Binding& b) {
+            auto* impl = static_cast<Impl*>(b.Instance);
+            if constexpr (std::is_base_of_v<IInitializable, Impl>) b.Initializable = impl;
+            if constexpr (std::is_base_of_v<ITickable, Impl>) b.Tickable = impl;
+            if constexpr (std::is_base_of_v<IFixedTickable, Impl>) b.FixedTickable = impl;
+            if constexpr (std::is_base_of_v<ILateTickable, Impl>) b.LateTickable = impl;
+            if constexpr (std::is_base_of_v<IDisposable, Impl>) b.Disposable = impl;
+        };
+        // Roles are known from the type alone, so eager creation is decided before anything exists.
+        binding.RoleMask = (std::is_base_of_v<IInitializable, Impl> ? RoleInitialize : 0u) |
+                           (std::is_base_of_v<ITickable, Impl> ? RoleTick : 0u) |
+                           (std::is_base_of_v<IFixedTickable, Impl> ? RoleFixedTick : 0u) |
+                           (std::is_base_of_v<ILateTickable, Impl> ? RoleLateTick : 0u) |
+                           (std::is_base_of_v<IDisposable, Impl> ? RoleDispose : 0u);
+    }
+
+    template <class T>
+    T* Construct() {
+        if constexpr (Detail::HasInject<T>) {
+            return ConstructWith<T>(typename T::Inject{});
+        } else {
+            return new T();
+        }
+    }
+    template <class T, class... D>
+    T* ConstructWith(Deps<D...>) {
+        return new T(Argument<D>()...);
+    }
+    template <class T, class... D>
+    void CallConstruct(T& object, Deps<D...>) {
+        object.Construct(Argument<D>()...);
+    }
+    template <class D>
+    decltype(auto) Argument() {
+        if constexpr (Detail::IsLazy<D>::value) {
+            return D(*this);
+        } else if constexpr (std::is_same_v<D, DiContainer>) {
+            return static_cast<DiContainer&>(*this);
+        } else {
+            return static_cast<D&>(Resolve<D>());
+        }
+    }
+
+    void* InstanceOf(Binding& binding);
+    std::string CycleText(const Binding& again) const;
+    template <class F>
+    void ForEachRole(bool reverse, F&& call);
+
+    DiContainer* _parent;
+    bool _editorRun = false;
+    bool _started = false;
+    bool _disposed = false;
+    std::vector<std::unique_ptr<Binding>> _bindings;
+    std::unordered_map<std::type_index, Binding*> _byContract;
+    std::vector<Binding*> _created;
+    std::vector<const Binding*> _constructing;
+    PlayerLoop* _loop = nullptr;
+    std::vector<PlayerLoop::HookId> _hooks;
+};
+
+template <class T>
+T& Lazy<T>::Get() const {
+    if (!_value) _value = &_container->Resolve<T>();
+    return *_value;
+}
+
+}  // namespace VMR::Platform

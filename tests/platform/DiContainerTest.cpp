@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/di/Di.h"
+#include "platform/loop/TestLoop.h"
+
+using namespace VMR::Platform;
+
+namespace {
+
+std::vector<std::string>& Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+template <int N>
+class Service : public IInitializable, public IDisposable, public ITickable {
+public:
+    Service() { Journal().push_back("create " + std::to_string(N)); }
+    void Initialize() override { Journal().push_back("init " + std::to_string(N)); }
+    void Dispose() override { Journal().push_back("dispose " + std::to_string(N)); }
+    void Tick() override { Journal().push_back("tick " + std::to_string(N)); }
+};
+
+class Plain {
+public:
+    Plain() { Journal().push_back("create plain"); }
+};
+
+class NeedsPlain : public IInitializable {
+public:
+    using Inject = Deps<Plain, Service<1>>;
+    NeedsPlain(Plain& plain, Service<1>& first) : PlainRef(plain), First(first) {}
+    void Initialize() override { Journal().push_back("init needs-plain"); }
+    Plain& PlainRef;
+    Service<1>& First;
+};
+
+class Cache;
+class Video : public IInitializable {
+public:
+    using Inject = Deps<Lazy<Cache>>;
+    explicit Video(Lazy<Cache> cache) : CacheRef(cache) {}
+    void Initialize() override;
+    Lazy<Cache> CacheRef;
+};
+class Cache : public IInitializable {
+public:
+    using Inject = Deps<Video>;
+    explicit Cache(Video& video) : VideoRef(video) {}
+    void Initialize() override { Journal().push_back("init cache"); }
+    Video& VideoRef;
+    int Value = 42;
+};
+void Video::Initialize() { Journal().push_back("init video sees " + std::to_string(CacheRef->Value)); }
+
+class CycleB;
+class CycleA : public IInitializable {
+public:
+    using Inject = Deps<CycleB>;
+    explicit CycleA(CycleB&) {}
+    void Initialize() override {}
+};
+class CycleB : public IInitializable {
+public:
+    using Inject = Deps<CycleA>;
+    explicit CycleB(CycleA&) {}
+    void Initialize() override {}
+};
+
+class Greeter {
+public:
+    virtual ~Greeter() = default;
+    virtual std::string Hello() const = 0;
+};
+class EnglishGreeter : public Greeter {
+public:
+    std::string Hello() const override { return "hello"; }
+};
+
+class SceneManager : public IInitializable {
+public:
+    using Inject = Deps<Greeter, DiContainer>;
+    SceneManager(Greeter& greeter, DiContainer& container) : GreeterRef(greeter), Container(container) {}
+    void Initialize() override { Journal().push_back("scene init " + GreeterRef.Hello()); }
+    Greeter& GreeterRef;
+    DiContainer& Container;
+};
+
+class Injected {
+public:
+    using InjectMethod = Deps<Greeter>;
+    void Construct(Greeter& greeter) { Text = greeter.Hello(); }
+    std::string Text;
+};
+
+class DiContainerTest : public ::testing::Test {
+protected:
+    void SetUp() override { Journal().clear(); }
+};
+
+}  // namespace
+
+TEST_F(DiContainerTest, InitialiseInBindingOrderAfterEveryEagerServiceExistsAndDisposeInReverse) {
+    {
+        DiContainer container;
+        container.BindInterfacesAndSelfTo<Service<2>>().AsSingle();
+        container.BindInterfacesAndSelfTo<Service<1>>().AsSingle();
+        container.Bind<Service<3>>().AsSingle();  // itself only: never initialised or disposed
+        container.Bind<Plain>().AsSingle();
+        container.Start();
+        EXPECT_EQ(Journal(), (std::vector<std::string>{"create 2", "create 1", "init 2", "init 1"}));
+        container.Resolve<Service<3>>();
+        container.Dispose();
+    }
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"create 2", "create 1", "init 2", "init 1", "create 3", "dispose 1",
+                                                   "dispose 2"}));
+}
+
+TEST_F(DiContainerTest, LazyServicesAreBuiltOnFirstResolveAndOnce) {
+    DiContainer container;
+    container.Bind<Plain>().AsSingle();
+    container.BindInterfacesAndSelfTo<Service<1>>().AsSingle();
+    container.BindInterfacesAndSelfTo<NeedsPlain>().AsSingle();
+    container.Start();
+    auto& needs = container.Resolve<NeedsPlain>();
+    EXPECT_EQ(&needs.PlainRef, &container.Resolve<Plain>());
+    EXPECT_EQ(&needs.First, &container.Resolve<Service<1>>());
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"create 1", "create plain", "init 1", "init needs-plain"}));
+}
+
+TEST_F(DiContainerTest, ServicesHoldingEachOtherThroughLazyBothStart) {
+    DiContainer container;
+    container.BindInterfacesAndSelfTo<Video>().AsSingle();
+    container.BindInterfacesAndSelfTo<Cache>().AsSingle();
+    container.Start();
+    EXPECT_EQ(&container.Resolve<Cache>().VideoRef, &container.Resolve<Video>());
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"init video sees 42", "init cache"}));
+}
+
+TEST_F(DiContainerTest, ConstructionCycleIsReportedAtStartWithBothNames) {
+    DiContainer container;
+    container.BindInterfacesAndSelfTo<CycleA>().AsSingle();
+    container.BindInterfacesAndSelfTo<CycleB>().AsSingle();
+    try {
+        container.Start();
+        FAIL() << "expected a cycle report";
+    } catch (const DiException& e) {
+        const std::string text = e.what();
+        EXPECT_NE(text.find("CycleA"), std::string::npos) << text;
+        EXPECT_NE(text.find("CycleB"), std::string::npos) << text;
+    }
+}
+
+TEST_F(DiContainerTest, SceneContainerResolvesThroughItsParentAndInjectsItself) {
+    DiContainer application;
+    EnglishGreeter greeter;
+    application.Bind<Greeter>().FromInstance(greeter);
+    application.Start();
+
+    DiContainer scene(&application);
+    scene.BindInterfacesAndSelfTo<SceneManager>().AsSingle();
+    scene.Start();
+    auto& manager = scene.Resolve<SceneManager>();
+    EXPECT_EQ(&manager.Container, &scene);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"scene init hello"}));
+    EXPECT_EQ(application.TryResolve<SceneManager>(), nullptr);
+
+    Injected injected;
+    scene.InjectInto(injected);
+    EXPECT_EQ(injected.Text, "hello");
+}
+
+TEST_F(DiContainerTest, InterfaceBoundToImplementationAndReadyInstancesGetNoRoleCalls) {
+    DiContainer container;
+    container.Bind<Greeter>().To<EnglishGreeter>().AsSingle();
+    Service<7> ready;
+    Journal().clear();
+    container.Bind<Service<7>>().FromInstance(ready);
+    container.Start();
+    EXPECT_EQ(container.Resolve<Greeter>().Hello(), "hello");
+    EXPECT_EQ(&container.Resolve<Service<7>>(), &ready);
+    container.Dispose();
+    EXPECT_TRUE(Journal().empty());
+}
+
+TEST_F(DiContainerTest, EditorOnlyBindingsExistOnlyInEditorRuns) {
+    DiContainer built;
+    built.BindInterfacesAndSelfTo<Service<1>>().AsSingle().EditorOnly();
+    built.Start();
+    EXPECT_FALSE(built.HasBinding<Service<1>>());
+    EXPECT_TRUE(Journal().empty());
+
+    DiContainer editor;
+    editor.SetEditorRun(true);
+    editor.BindInterfacesAndSelfTo<Service<1>>().AsSingle().EditorOnly();
+    editor.Start();
+    EXPECT_TRUE(editor.HasBinding<Service<1>>());
+}
+
+TEST_F(DiContainerTest, TicksEveryFrameInBindingOrderAfterComponents) {
+    TestLoop loop;
+    DiContainer container;
+    container.BindInterfacesAndSelfTo<Service<1>>().AsSingle();
+    container.BindInterfacesAndSelfTo<Service<2>>().AsSingle();
+    container.Start();
+    container.AttachToLoop(loop.Loop());
+    auto hook = loop.Loop().AddHook(LoopStage::Update, PlayerLoop::ComponentOrder, [] { Journal().push_back("component"); });
+    Journal().clear();
+    loop.StepFrames(2);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"component", "tick 1", "tick 2", "component", "tick 1", "tick 2"}));
+    loop.Loop().RemoveHook(hook);
+    container.Dispose();
+    Journal().clear();
+    loop.Step();
+    EXPECT_TRUE(Journal().empty());
+}
+
+TEST_F(DiContainerTest, NonLazyServiceWithoutRoleIsCreatedAtStart) {
+    DiContainer container;
+    container.Bind<Plain>().AsSingle().NonLazy();
+    container.Start();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"create plain"}));
+}

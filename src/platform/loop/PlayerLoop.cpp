@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 #include "platform/core/PlatformLog.h"
 
@@ -104,12 +103,10 @@ void PlayerLoop::RunStage(LoopStage stage) {
     _stage = stage;
     auto& queue = Queue(stage);
     // Everything registered from here on, hooks of this stage included, waits for the next pass.
-    std::vector<LoopWaiter*> waiters;
-    std::vector<std::function<void()>> posted;
-    waiters.swap(queue.Waiters);
-    posted.swap(queue.Posted);
+    queue.Current.swap(queue.Waiters);
+    queue.PostedCurrent.swap(queue.Posted);
     RunHooks(stage);
-    Continue(stage, waiters, posted);
+    Continue(queue);
 }
 
 void PlayerLoop::RunHooks(LoopStage stage) {
@@ -118,10 +115,10 @@ void PlayerLoop::RunHooks(LoopStage stage) {
     const size_t count = hooks.size();
     for (size_t i = 0; i < count && i < hooks.size(); ++i) {
         if (hooks[i].Removed) continue;
-        // Hooks added meanwhile are appended past `count`; copy out so a reallocation cannot move the
-        // callable we are running.
+        // Hooks added meanwhile are appended past `count`; hold the callable so a reallocation of the
+        // vector cannot move it while it runs.
         auto run = hooks[i].Run;
-        run();
+        (*run)();
     }
     --_hookIterationDepth;
     if (_hookIterationDepth == 0) {
@@ -130,27 +127,27 @@ void PlayerLoop::RunHooks(LoopStage stage) {
     }
 }
 
-void PlayerLoop::Continue(LoopStage stage, std::vector<LoopWaiter*>& waiters,
-                          std::vector<std::function<void()>>& posted) {
-    for (auto& action : posted) action();
-    std::vector<LoopWaiter*> keep;
-    keep.reserve(waiters.size());
-    for (LoopWaiter* waiter : waiters) {
+void PlayerLoop::Continue(StageQueue& queue) {
+    for (size_t i = 0; i < queue.PostedCurrent.size(); ++i) queue.PostedCurrent[i]();
+    queue.PostedCurrent.clear();
+    for (LoopWaiter* waiter : queue.Current) {
         if (waiter->Poll()) {
             waiter->Continuation.resume();
         } else {
-            keep.push_back(waiter);
+            queue.Keep.push_back(waiter);
         }
     }
-    auto& queue = Queue(stage);
-    if (!queue.Waiters.empty()) keep.insert(keep.end(), queue.Waiters.begin(), queue.Waiters.end());
-    queue.Waiters.swap(keep);
+    queue.Current.clear();
+    // Survivors keep their order ahead of the waits registered during this pass.
+    queue.Keep.insert(queue.Keep.end(), queue.Waiters.begin(), queue.Waiters.end());
+    queue.Waiters.swap(queue.Keep);
+    queue.Keep.clear();
 }
 
 PlayerLoop::HookId PlayerLoop::AddHook(LoopStage stage, int order, std::function<void()> hook) {
     auto& hooks = Queue(stage).Hooks;
     const HookId id = _nextHookId++;
-    hooks.push_back(Hook{id, order, std::move(hook)});
+    hooks.push_back(Hook{id, order, std::make_shared<std::function<void()>>(std::move(hook))});
     if (_hookIterationDepth == 0) {
         std::stable_sort(hooks.begin(), hooks.end(), [](const Hook& a, const Hook& b) { return a.Order < b.Order; });
     }

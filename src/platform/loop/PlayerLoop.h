@@ -81,12 +81,16 @@ private:
     struct Hook {
         HookId Id;
         int Order;
-        std::function<void()> Run;
+        std::shared_ptr<std::function<void()>> Run;
         bool Removed = false;
     };
+    // The vectors are reused frame after frame so a steady state allocates nothing.
     struct StageQueue {
         std::vector<LoopWaiter*> Waiters;
+        std::vector<LoopWaiter*> Current;
+        std::vector<LoopWaiter*> Keep;
         std::vector<std::function<void()>> Posted;
+        std::vector<std::function<void()>> PostedCurrent;
         std::vector<Hook> Hooks;
     };
     static constexpr size_t StageCount = static_cast<size_t>(LoopStage::Shutdown) + 1;
@@ -96,7 +100,7 @@ private:
     void PollIo();
     void RunStage(LoopStage stage);
     void RunHooks(LoopStage stage);
-    void Continue(LoopStage stage, std::vector<LoopWaiter*>& waiters, std::vector<std::function<void()>>& posted);
+    void Continue(StageQueue& queue);
     void Shutdown();
 
     std::shared_ptr<IMonotonicClock> _clock;

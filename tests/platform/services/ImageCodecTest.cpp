@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/image/ImageCodec.h"
+
+using namespace VMR::Platform;
+
+namespace {
+
+RgbaImage Gradient(int width, int height) {
+    RgbaImage image(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.SetPixel(x, y, {static_cast<uint8_t>(x * 255 / (width - 1)), static_cast<uint8_t>(y * 255 / (height - 1)),
+                                  static_cast<uint8_t>((x + y) % 256), static_cast<uint8_t>(255 - x)});
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+TEST(ImageCodec, PngRoundTripKeepsEveryPixelAndAlpha) {
+    const RgbaImage source = Gradient(37, 21);
+    const auto bytes = ImageCodec::EncodePng(source);
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_EQ(ImageCodec::Sniff(bytes), ImageFormat::Png);
+
+    std::string error;
+    const auto decoded = ImageCodec::Decode(bytes, &error);
+    ASSERT_TRUE(decoded) << error;
+    EXPECT_EQ(*decoded, source);
+}
+
+TEST(ImageCodec, JpegRoundTripIsCloseAndOpaque) {
+    RgbaImage source(16, 16);
+    source.Fill({200, 40, 90, 17});
+    const auto bytes = ImageCodec::EncodeJpeg(source, 90);
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_EQ(ImageCodec::Sniff(bytes), ImageFormat::Jpeg);
+
+    const auto decoded = ImageCodec::Decode(bytes);
+    ASSERT_TRUE(decoded);
+    ASSERT_EQ(decoded->Width(), 16);
+    ASSERT_EQ(decoded->Height(), 16);
+    const auto pixel = decoded->GetPixel(8, 8);
+    EXPECT_NEAR(pixel.R, 200, 6);
+    EXPECT_NEAR(pixel.G, 40, 6);
+    EXPECT_NEAR(pixel.B, 90, 6);
+    EXPECT_EQ(pixel.A, 255);
+}
+
+TEST(ImageCodec, PngDecodedAndReencodedAsJpegKeepsItsSize) {
+    const auto png = ImageCodec::EncodePng(Gradient(64, 48));
+    const auto image = ImageCodec::DecodePng(png);
+    ASSERT_TRUE(image);
+    const auto jpeg = ImageCodec::EncodeJpeg(*image, 50);
+    const auto back = ImageCodec::DecodeJpeg(jpeg);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Width(), 64);
+    EXPECT_EQ(back->Height(), 48);
+}
+
+TEST(ImageCodec, BadInputIsRefusedWithAReason) {
+    const auto png = ImageCodec::EncodePng(Gradient(8, 8));
+    const auto jpeg = ImageCodec::EncodeJpeg(Gradient(8, 8));
+    std::vector<uint8_t> truncatedPng(png.begin(), png.begin() + static_cast<long>(png.size() / 2));
+    std::vector<uint8_t> truncatedJpeg(jpeg.begin(), jpeg.begin() + 20);
+    std::vector<uint8_t> corruptPng = png;
+    for (size_t i = 40; i < corruptPng.size() - 12; ++i) corruptPng[i] ^= 0x5a;
+
+    struct Case {
+        const char* Name;
+        std::vector<uint8_t> Bytes;
+    };
+    const Case cases[] = {
+        {"empty", {}},
+        {"text", {'h', 'e', 'l', 'l', 'o'}},
+        {"png magic only", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}},
+        {"truncated png", truncatedPng},
+        {"corrupt png", corruptPng},
+        {"jpeg magic only", {0xff, 0xd8, 0xff}},
+        {"truncated jpeg", truncatedJpeg},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ImageCodec::Decode(c.Bytes, &error)) << c.Name;
+        EXPECT_FALSE(error.empty()) << c.Name;
+    }
+}
+
+TEST(ImageCodec, ForgedHugeDimensionsAreRefusedBeforeAllocating) {
+    auto png = ImageCodec::EncodePng(Gradient(4, 4));
+    // IHDR width sits at bytes 16..19; a forged size must not allocate gigabytes.
+    png[16] = 0x00;
+    png[17] = 0x10;
+    png[18] = 0x00;
+    png[19] = 0x00;
+    std::string error;
+    EXPECT_FALSE(ImageCodec::DecodePng(png, &error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(ImageCodec, EmptyImagesAreNotEncoded) {
+    std::string error;
+    EXPECT_TRUE(ImageCodec::EncodePng(RgbaImage(), &error).empty());
+    EXPECT_FALSE(error.empty());
+    error.clear();
+    EXPECT_TRUE(ImageCodec::EncodeJpeg(RgbaImage(0, 5), 75, &error).empty());
+    EXPECT_FALSE(error.empty());
+}

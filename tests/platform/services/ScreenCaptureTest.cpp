@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/capture/ScreenCapture.h"
+#include "platform/image/ImageCodec.h"
+#include "platform/loop/TestLoop.h"
+#include "support/TempDirectory.h"
+
+using namespace VMR::Platform;
+
+namespace {
+
+std::vector<uint8_t> ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class ScreenCaptureTest : public ::testing::Test {
+protected:
+    void SetUp() override { ScreenCapture::SetScreenSizeSource([] { return std::pair{320, 180}; }); }
+    void TearDown() override {
+        ScreenCapture::SetScreenSizeSource({});
+        ScreenCapture::SetFrameSource({});
+        ScreenCapture::SetRelativeRoot({});
+    }
+
+    TestLoop _loop;
+    TempDirectory _dir;
+};
+
+}  // namespace
+
+TEST_F(ScreenCaptureTest, CaptureAppearsOnALaterFrameAsAPngOfTheScreenSize) {
+    const auto target = _dir.Path() / "shots" / "screenshot.png";
+    ScreenCapture::CaptureScreenshot(target.string());
+    EXPECT_FALSE(std::filesystem::exists(target));
+
+    ASSERT_TRUE(_loop.RunUntil([&] { return std::filesystem::exists(target); }, 3));
+    const auto image = ImageCodec::Decode(ReadAll(target));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->Width(), 320);
+    EXPECT_EQ(image->Height(), 180);
+    EXPECT_EQ(image->GetPixel(10, 10).A, 255);
+    EXPECT_FALSE(std::filesystem::exists(target.string() + ".partial"));
+}
+
+TEST_F(ScreenCaptureTest, CaptureShowsTheFrameSourceEnlargedBySuperSize) {
+    ScreenCapture::SetFrameSource([] {
+        RgbaImage frame(2, 1);
+        frame.SetPixel(0, 0, {255, 0, 0, 255});
+        frame.SetPixel(1, 0, {0, 0, 255, 255});
+        return frame;
+    });
+    ScreenCapture::SetRelativeRoot(_dir.Path());
+    ScreenCapture::CaptureScreenshot("bug-report/screenshot.png", 2);
+    _loop.StepFrames(1);
+
+    const auto image = ImageCodec::DecodePng(ReadAll(_dir.Path() / "bug-report" / "screenshot.png"));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->Width(), 4);
+    EXPECT_EQ(image->Height(), 2);
+    EXPECT_EQ(image->GetPixel(1, 1), (RgbaImage::Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(image->GetPixel(2, 0), (RgbaImage::Pixel{0, 0, 255, 255}));
+}

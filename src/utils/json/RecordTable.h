@@ -1,0 +1,198 @@
+#pragma once
+
+#include <boost/json/value.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "utils/json/JsonRules.h"
+#include "utils/json/JsonWriter.h"
+
+namespace VMR::Core::Utils::Json {
+
+// Where an unknown enumeration name is reported while reading (one line per occurrence); null: silent.
+struct ReadContext {
+    void (*Warn)(std::string_view line) = nullptr;
+};
+
+struct WriteContext {
+    NullHandling Nulls = NullHandling::Omit;
+};
+
+// The enumeration encodings in force for one field (values and map keys), passed down into its lists,
+// maps and optionals; nested records apply their own tables.
+struct Encodings {
+    EnumEncoding Values = EnumEncoding::Default;
+    EnumEncoding Keys = EnumEncoding::Default;
+};
+
+template <class R>
+struct FieldEntry {
+    using ReadFn = void (*)(const boost::json::value&, R&, Encodings, const ReadContext&);
+    using WriteFn = void (*)(Writer&, const R&, Encodings, const WriteContext&);
+    using IsNullFn = bool (*)(const R&);
+
+    std::string_view Name;
+    std::string_view Wire;        // after table construction: the name on the wire
+    std::string_view QuotedKey;   // after table construction: "wire", escaped, ready to append
+    Encodings Enums;
+    ReadFn Read = nullptr;
+    WriteFn Write = nullptr;
+    IsNullFn IsNull = nullptr;    // set for fields that can be empty (optional, pointer, raw JSON)
+};
+
+namespace Detail {
+
+template <class P>
+struct MemberPointer;
+template <class C, class T>
+struct MemberPointer<T C::*> {
+    using Class = C;
+    using Type = T;
+};
+
+template <class T>
+bool IsEmptyValue(const T& value);
+
+template <class T>
+inline constexpr bool IsNullable = false;
+
+template <class R, auto Member>
+void ReadMember(const boost::json::value& json, R& record, Encodings enums, const ReadContext& context);
+template <class R, auto Member>
+void WriteMember(Writer& writer, const R& record, Encodings enums, const WriteContext& context);
+template <class R, auto Member>
+bool MemberIsNull(const R& record) {
+    return IsEmptyValue(record.*Member);
+}
+
+}  // namespace Detail
+
+// One field of a record table: Field<&Record::Member>("Member") takes the wire name from the record's
+// rules; Field<&Record::Member>("Member", "wire") gives it. ByName(), ByNumber(), KeysByName() and
+// KeysByNumber() override how enumerations of this field travel.
+template <auto Member>
+struct FieldSpec {
+    using Class = typename Detail::MemberPointer<decltype(Member)>::Class;
+    using Type = typename Detail::MemberPointer<decltype(Member)>::Type;
+
+    std::string_view Name;
+    std::string_view Wire;
+    Encodings Enums;
+
+    constexpr FieldSpec ByName() const { return With(EnumEncoding::Name, Enums.Keys); }
+    constexpr FieldSpec ByNumber() const { return With(EnumEncoding::Number, Enums.Keys); }
+    constexpr FieldSpec KeysByName() const { return With(Enums.Values, EnumEncoding::Name); }
+    constexpr FieldSpec KeysByNumber() const { return With(Enums.Values, EnumEncoding::Number); }
+
+    template <class R>
+        requires std::is_base_of_v<Class, R>
+    operator FieldEntry<R>() const {
+        FieldEntry<R> entry;
+        entry.Name = Name;
+        entry.Wire = Wire;
+        entry.Enums = Enums;
+        entry.Read = &Detail::ReadMember<R, Member>;
+        entry.Write = &Detail::WriteMember<R, Member>;
+        if constexpr (Detail::IsNullable<Type>) entry.IsNull = &Detail::MemberIsNull<R, Member>;
+        return entry;
+    }
+
+private:
+    constexpr FieldSpec With(EnumEncoding values, EnumEncoding keys) const {
+        auto copy = *this;
+        copy.Enums = {values, keys};
+        return copy;
+    }
+};
+
+template <auto Member>
+constexpr FieldSpec<Member> Field(std::string_view name, std::string_view wire = {}) {
+    return FieldSpec<Member>{name, wire, {}};
+}
+
+// The wire name of a declared field name under a naming rule.
+inline std::string WireName(std::string_view name, NameCase names) {
+    std::string wire(name);
+    auto isUpper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    auto lower = [](char c) { return static_cast<char>(c - 'A' + 'a'); };
+    if (wire.empty() || names == NameCase::Declared) return wire;
+    if (names == NameCase::LowerFirst) {
+        if (isUpper(wire[0])) wire[0] = lower(wire[0]);
+        return wire;
+    }
+    for (size_t i = 0; i < wire.size() && isUpper(wire[i]); ++i) {
+        // In "URLValue" the "V" starts the next word and keeps its capital.
+        if (i > 0 && i + 1 < wire.size() && !isUpper(wire[i + 1])) break;
+        wire[i] = lower(wire[i]);
+    }
+    return wire;
+}
+
+// A record's field table, built once on first use. A record declares it as a static member function:
+//
+//     struct FSuccess {
+//         std::optional<bool> Success;
+//         static const Json::RecordTable<FSuccess>& JsonTable();
+//     };
+//     const Json::RecordTable<FSuccess>& FSuccess::JsonTable() {
+//         static const Json::RecordTable<FSuccess> table{Json::Rules::Contract, {
+//             Json::Field<&FSuccess::Success>("Success"),
+//         }};
+//         return table;
+//     }
+//
+// (the definition may as well sit inline in the header). Fields are written in table order; members
+// read from JSON are matched by wire name, members without a field are ignored, missing or null members
+// leave their field as it is.
+template <class R>
+class RecordTable {
+public:
+    RecordTable(Rules rules, std::initializer_list<FieldEntry<R>> fields) : _rules(rules), _fields(fields) {
+        _names.reserve(_fields.size() * 2);
+        for (auto& field : _fields) {
+            _names.push_back(field.Wire.empty() ? WireName(field.Name, rules.Names) : std::string(field.Wire));
+            field.Wire = _names.back();
+            std::string quoted = "\"";
+            Writer::AppendEscaped(quoted, field.Wire);
+            quoted += '"';
+            _names.push_back(std::move(quoted));
+            field.QuotedKey = _names.back();
+            if (field.Enums.Values == EnumEncoding::Default) field.Enums.Values = rules.Enums;
+            if (field.Enums.Keys == EnumEncoding::Default) field.Enums.Keys = rules.EnumKeys;
+        }
+        _byWire.resize(_fields.size());
+        for (uint32_t i = 0; i < _byWire.size(); ++i) _byWire[i] = i;
+        std::sort(_byWire.begin(), _byWire.end(),
+                  [this](uint32_t a, uint32_t b) { return _fields[a].Wire < _fields[b].Wire; });
+    }
+    explicit RecordTable(std::initializer_list<FieldEntry<R>> fields) : RecordTable(Rules::Helper, fields) {}
+    RecordTable(const RecordTable&) = delete;
+    RecordTable& operator=(const RecordTable&) = delete;
+
+    const Rules& GetRules() const { return _rules; }
+    const std::vector<FieldEntry<R>>& Fields() const { return _fields; }
+
+    // Members usually arrive in table order, so the field after the last match is tried first.
+    const FieldEntry<R>* Find(std::string_view wire, size_t& cursor) const {
+        if (cursor < _fields.size() && _fields[cursor].Wire == wire) return &_fields[cursor++];
+        const auto found = std::lower_bound(_byWire.begin(), _byWire.end(), wire,
+                                            [this](uint32_t index, std::string_view key) { return _fields[index].Wire < key; });
+        if (found == _byWire.end() || _fields[*found].Wire != wire) return nullptr;
+        cursor = *found + 1;
+        return &_fields[*found];
+    }
+
+private:
+    Rules _rules;
+    std::vector<FieldEntry<R>> _fields;
+    std::vector<std::string> _names;
+    std::vector<uint32_t> _byWire;
+};
+
+}  // namespace VMR::Core::Utils::Json

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/loop/PlayerLoop.h"
+
+namespace VMR::Platform {
+
+// Plays a clip once or in a loop on the frame loop's unscaled clock (sound does not follow the time
+// scale). A one-shot that reaches its end stops with its time at the clip's length; a loop wraps to
+// the start. Every request and outcome goes to the AudioPlayLog.
+class AudioSource {
+public:
+    AudioSource();
+    ~AudioSource();
+    AudioSource(const AudioSource&) = delete;
+    AudioSource& operator=(const AudioSource&) = delete;
+
+    const std::shared_ptr<const AudioClip>& Clip() const { return _clip; }
+    // Changing the clip stops the current playback.
+    void SetClip(std::shared_ptr<const AudioClip> clip);
+
+    bool Loop = false;
+    bool Mute = false;
+
+    float Volume() const { return _volume; }
+    // Clamped to 0..1.
+    void SetVolume(float volume);
+
+    // Seconds into the clip.
+    double Time() const { return _time; }
+    // Clamped into the clip.
+    void SetTime(double seconds);
+
+    bool IsPlaying() const { return _playing; }
+    // From the start (also after a pause); nothing without a clip.
+    void Play();
+    // Plays a clip over whatever this source plays, without changing its state.
+    void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale = 1.0f);
+    void Pause();
+    void UnPause();
+    void Stop();
+
+    // One frame of playback; the frame loop calls it.
+    void Tick(double deltaSeconds);
+
+private:
+    std::shared_ptr<const AudioClip> _clip;
+    float _volume = 1.0f;
+    double _time = 0.0;
+    bool _playing = false;
+    bool _paused = false;
+    PlayerLoop::HookId _hook = 0;
+};
+
+}  // namespace VMR::Platform

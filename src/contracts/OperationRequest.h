@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace VMR::DTO {
+
+// The variables of an operation that declares none; its request carries no "variables" member.
+struct NoVariables {
+    bool operator==(const NoVariables&) const = default;
+};
+
+// The request of one GraphQL operation: the members of the standard JSON body of a GraphQL POST. Query
+// and name view the operation class's constants, which live for the whole run.
+template <class TVariables>
+struct OperationRequest {
+    std::string_view Query;
+    std::string_view OperationName;
+    std::optional<TVariables> Variables;
+};
+
+}  // namespace VMR::DTO

@@ -1,0 +1,207 @@
+"""Emits the C++ of one schema: enumerations, records, field tables and operation classes."""
+
+import emit_tables
+from schema_model import SchemaError
+
+SCALAR_CPP = {
+    "text": "std::string",
+    "int": "int32_t",
+    "long": "int64_t",
+    "float": "float",
+    "double": "double",
+    "bool": "bool",
+    "datetime": "::VMR::Core::Utils::DateTime",
+    "decimal": "double",
+    "json": "::boost::json::value",
+}
+
+ZERO = {"int": " = 0", "long": " = 0", "float": " = 0", "double": " = 0", "bool": " = false", "decimal": " = 0"}
+
+BANNER = "// Generated from the schema data by contracts_gen.py; edit the .schema file, not this one.\n"
+
+
+def title(schema):
+    return schema.name[:1].upper() + schema.name[1:]
+
+
+def qualified(schema, name):
+    """The fully qualified C++ name of an enumeration or record: fields are often named like their types."""
+    if name in schema.records:
+        return "::" + schema.namespace + "::" + name
+    enum = schema.lookup_enum(name)
+    return "::" + enum.schema.namespace + "::" + name
+
+
+def element_cpp(schema, type_ref):
+    if type_ref.base in SCALAR_CPP:
+        return SCALAR_CPP[type_ref.base]
+    return qualified(schema, type_ref.base)
+
+
+def field_cpp(schema, type_ref):
+    """C++ type and initialiser of a field.
+
+    Text, records and lists keep null apart from their empty value; plain numbers, bools and enumerations
+    read an absent member as zero; optional X keeps absence.
+    """
+    element = element_cpp(schema, type_ref)
+    if type_ref.list_depth:
+        inner = element
+        for _ in range(type_ref.list_depth):
+            inner = "std::vector<%s>" % inner
+        return "std::optional<%s>" % inner, ""
+    if type_ref.optional or type_ref.base in ("text",) or type_ref.base in schema.records:
+        return "std::optional<%s>" % element, ""
+    if type_ref.base in ZERO:
+        return element, ZERO[type_ref.base]
+    if type_ref.base in ("datetime", "json"):
+        return element, ""
+    return element, "{}"
+
+
+def record_order(schema):
+    """Records in an order where every record follows the ones it holds."""
+    done, order, visiting = set(), [], set()
+
+    def visit(record, chain):
+        if record.name in done:
+            return
+        if record.name in visiting:
+            raise SchemaError("%s: records hold each other in a cycle: %s" % (record.where, " > ".join(chain)))
+        visiting.add(record.name)
+        for field in record.fields:
+            target = schema.records.get(field.type.base)
+            if target is not None:
+                visit(target, chain + [target.name])
+        visiting.discard(record.name)
+        done.add(record.name)
+        order.append(record)
+
+    for record in schema.declared:
+        visit(record, [record.name])
+    return order
+
+
+def emit_enums_header(schema):
+    out = [BANNER, "#pragma once\n\n#include <cstdint>\n\n",
+           emit_tables.enum_header_includes(), "namespace %s {\n\n" % schema.namespace]
+    if schema.enums:
+        out.append("// Members are numbered from 0 in declaration order; Unknown marks a member name that this build\n"
+                   "// does not know (never a real member, so readers can skip what carries it).\n\n")
+    for enum in schema.enums.values():
+        out.append("enum class %s : int32_t {\n    Unknown = -1,\n" % enum.name)
+        for member in enum.members:
+            out.append("    %s,\n" % member)
+        out.append("};\n")
+        out.append(emit_tables.enum_table(enum) + "\n")
+    out.append("}  // namespace %s\n" % schema.namespace)
+    out.append(emit_tables.enum_traits(schema))
+    return "".join(out)
+
+
+def emit_records_header(schema):
+    t = title(schema)
+    includes = ["#pragma once\n\n#include <cstdint>\n#include <optional>\n#include <string>\n#include <vector>\n\n"]
+    includes.append("#include <boost/json/value.hpp>\n\n#include \"utils/DateTime.h\"\n")
+    for used in schema.used_schemas:
+        includes.append('#include "contracts/%s/%sEnums.h"\n' % (used.name, title(used)))
+    if schema.enums:
+        includes.append('#include "contracts/%s/%sEnums.h"\n' % (schema.name, t))
+    includes.append(emit_tables.record_header_includes())
+    out = [BANNER] + includes + ["\nnamespace %s {\n\n" % schema.namespace]
+    for record in record_order(schema):
+        if record.kind == "fragment":
+            out.append("// Fragment on %s.\n" % record.on)
+        out.append("struct %s {\n" % record.name)
+        for field in record.fields:
+            cpp, init = field_cpp(schema, field.type)
+            out.append("    %s %s%s;\n" % (cpp, field.name, init))
+        out.append("\n    bool operator==(const %s&) const = default;\n" % record.name)
+        out.append(emit_tables.record_member_declaration(record.name))
+        out.append("};\n\n")
+    out.append("}  // namespace %s\n" % schema.namespace)
+    out.append(emit_tables.record_traits_declarations(schema, [r.name for r in schema.declared]))
+    return "".join(out)
+
+
+def emit_table_chunks(schema, chunks):
+    t = title(schema)
+    records = list(schema.declared)
+    size = max(1, (len(records) + chunks - 1) // chunks)
+    files = {}
+    for index in range(chunks):
+        part = records[index * size:(index + 1) * size]
+        text = [BANNER, '#include "contracts/%s/%sRecords.h"\n' % (schema.name, t), emit_tables.table_includes(),
+                "\n", emit_tables.record_tables(schema, part)]
+        files["contracts/%s/%sTables%d.cpp" % (schema.name, t, index)] = "".join(text)
+    return files
+
+
+def cpp_string_literal(text):
+    # Raw string literal: documents hold no ")~doc\"" sequence.
+    if ')~doc"' in text:
+        raise SchemaError("a document holds the raw-string delimiter")
+    return 'R"~doc(%s)~doc"' % text
+
+
+def emit_operations(schema, texts):
+    t = title(schema)
+    header = [BANNER, "#pragma once\n\n#include <optional>\n#include <string_view>\n#include <vector>\n\n",
+              '#include "contracts/OperationRequest.h"\n#include "contracts/%s/%sRecords.h"\n' % (schema.name, t),
+              emit_tables.operation_header_includes(), "\nnamespace %s {\n\n" % schema.namespace]
+    source = [BANNER, '#include "contracts/%s/%sOperations.h"\n' % (schema.name, t), emit_tables.table_includes(), "\n",
+              "namespace %s {\n\n" % schema.namespace]
+    nested = []
+    for op in schema.operations:
+        name = op.cls + "GQL"
+        result = field_cpp(schema, op.result)[0]
+        header.append("class %s {\npublic:\n" % name)
+        header.append("    static const std::string_view %sDocument;\n" % op.cls)
+        header.append('    static constexpr std::string_view OperationName = "%s";\n' % op.op_name)
+        if op.variable is not None:
+            header.append("\n    struct Variables {\n        %s Input;\n\n"
+                          "        bool operator==(const Variables&) const = default;\n%s    };\n"
+                          % (qualified(schema, op.variable), "    " + emit_tables.record_member_declaration("Variables")))
+        header.append("\n    struct Response {\n        %s %s;\n\n"
+                      "        bool operator==(const Response&) const = default;\n%s    };\n"
+                      % (result, op.response_field, "    " + emit_tables.record_member_declaration("Response")))
+        if op.variable is not None:
+            header.append("\n    static OperationRequest<Variables> Request(Variables variables) {\n"
+                          "        return OperationRequest<Variables>{%sDocument, OperationName, std::move(variables)};\n"
+                          "    }\n" % op.cls)
+        else:
+            header.append("\n    static OperationRequest<NoVariables> Request() {\n"
+                          "        return OperationRequest<NoVariables>{%sDocument, OperationName, std::nullopt};\n"
+                          "    }\n" % op.cls)
+        header.append("};\n\n")
+        source.append("const std::string_view %s::%sDocument = %s;\n\n"
+                      % (name, op.cls, cpp_string_literal(texts[(schema.name, op.cls)])))
+        if op.variable is not None:
+            nested.append((name + "::Variables", [("Input", "input")]))
+        nested.append((name + "::Response", [(op.response_field, op.root)]))
+    header.append("}  // namespace %s\n" % schema.namespace)
+    header.append(emit_tables.nested_traits_declarations(schema, [n for n, _ in nested]))
+    source.append("}  // namespace %s\n" % schema.namespace)
+    source.append(emit_tables.nested_tables(schema, nested))
+    return {
+        "contracts/%s/%sOperations.h" % (schema.name, t): "".join(header),
+        "contracts/%s/%sOperations.cpp" % (schema.name, t): "".join(source),
+    }
+
+
+def emit_enums_source(schema):
+    t = title(schema)
+    return "".join([BANNER, '#include "contracts/%s/%sEnums.h"\n\n' % (schema.name, t),
+                    emit_tables.enum_sources(schema)])
+
+
+def emit(schema, texts, chunks):
+    t = title(schema)
+    files = {
+        "contracts/%s/%sEnums.h" % (schema.name, t): emit_enums_header(schema),
+        "contracts/%s/%sEnums.cpp" % (schema.name, t): emit_enums_source(schema),
+        "contracts/%s/%sRecords.h" % (schema.name, t): emit_records_header(schema),
+    }
+    files.update(emit_table_chunks(schema, chunks))
+    files.update(emit_operations(schema, texts))
+    return files

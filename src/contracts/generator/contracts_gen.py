@@ -5,7 +5,8 @@
 
 For every schema: <Schema>Enums.h/.cpp (enumerations and their name tables), <Schema>Records.h (records),
 <Schema>Tables<N>.cpp (field tables, split so the build stays parallel), <Schema>Operations.h/.cpp
-(operation classes and their documents). --check validates and builds the documents without writing.
+(operation classes and their documents). --check validates and builds the documents without writing;
+--print-document CLASS then prints one of them.
 Files whose content did not change are left untouched so that a rebuild compiles nothing.
 """
 
@@ -39,6 +40,7 @@ def main(argv):
     parser.add_argument("--out")
     parser.add_argument("--chunks", type=int, default=4)
     parser.add_argument("--check", action="store_true")
+    parser.add_argument("--print-document", metavar="CLASS", help="with --check: print one operation's document")
     parser.add_argument("schemas", nargs="+")
     args = parser.parse_args(argv)
     try:
@@ -48,6 +50,9 @@ def main(argv):
             for op in schema.operations:
                 texts[(schema.name, op.cls)] = documents.build(schema, op)
         if args.check:
+            for (_, cls), text in texts.items():
+                if cls == args.print_document:
+                    sys.stdout.write(text)
             return 0
         if not args.out:
             raise SchemaError("--out is required")

@@ -59,29 +59,6 @@ def field_cpp(schema, type_ref):
     return element, "{}"
 
 
-def record_order(schema):
-    """Records in an order where every record follows the ones it holds."""
-    done, order, visiting = set(), [], set()
-
-    def visit(record, chain):
-        if record.name in done:
-            return
-        if record.name in visiting:
-            raise SchemaError("%s: records hold each other in a cycle: %s" % (record.where, " > ".join(chain)))
-        visiting.add(record.name)
-        for field in record.fields:
-            target = schema.records.get(field.type.base)
-            if target is not None:
-                visit(target, chain + [target.name])
-        visiting.discard(record.name)
-        done.add(record.name)
-        order.append(record)
-
-    for record in schema.declared:
-        visit(record, [record.name])
-    return order
-
-
 def emit_enums_header(schema):
     out = [BANNER, "#pragma once\n\n#include <cstdint>\n\n",
            emit_tables.enum_header_includes(), "namespace %s {\n\n" % schema.namespace]
@@ -109,7 +86,7 @@ def emit_records_header(schema):
         includes.append('#include "contracts/%s/%sEnums.h"\n' % (schema.name, t))
     includes.append(emit_tables.record_header_includes())
     out = [BANNER] + includes + ["\nnamespace %s {\n\n" % schema.namespace]
-    for record in record_order(schema):
+    for record in schema.record_order:
         if record.kind == "fragment":
             out.append("// Fragment on %s.\n" % record.on)
         out.append("struct %s {\n" % record.name)

@@ -20,7 +20,7 @@ class SchemaError(Exception):
 class TypeRef:
     """A field type: a named scalar, enumeration or record, optionally wrapped in lists and optional."""
 
-    def __init__(self, base, optional=False, list_depth=0, element_optional=False):
+    def __init__(self, base, optional=False, list_depth=0):
         self.base = base
         self.optional = optional
         self.list_depth = list_depth
@@ -121,6 +121,7 @@ class Schema:
         self.order = None
         self.copies = []
         self.used_schemas = []
+        self.record_order = []
 
     def lookup_enum(self, name):
         if name in self.enums:
@@ -338,6 +339,7 @@ def validate(schema):
         result = schema.records.get(op.result.base)
         if result is None or result.kind != "fragment" or op.result.optional or op.result.list_depth > 1:
             raise SchemaError("%s: result '%s' is not a fragment or a list of one" % (op.where, op.result))
+    schema.record_order = record_order(schema)
     by_class = {op.cls: op for op in schema.operations}
     for copy in schema.copies:
         op = by_class.get(copy.operation)
@@ -349,6 +351,29 @@ def validate(schema):
         if copy.fragment in op.copies:
             raise SchemaError("%s: %s already has a copy of %s" % (copy.where, op.cls, copy.fragment))
         op.copies[copy.fragment] = copy_selection(record, copy)
+
+
+def record_order(schema):
+    """Records in an order where every record follows the ones it holds."""
+    done, order, visiting = set(), [], set()
+
+    def visit(record, chain):
+        if record.name in done:
+            return
+        if record.name in visiting:
+            raise SchemaError("%s: records hold each other in a cycle: %s" % (record.where, " > ".join(chain)))
+        visiting.add(record.name)
+        for field in record.fields:
+            target = schema.records.get(field.type.base)
+            if target is not None:
+                visit(target, chain + [target.name])
+        visiting.discard(record.name)
+        done.add(record.name)
+        order.append(record)
+
+    for record in schema.declared:
+        visit(record, [record.name])
+    return order
 
 
 def copy_selection(record, copy):

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct Run {
+    int Status = -1;
+    std::string Output;
+};
+
+// Runs the generator's checks on schema texts written to a scratch folder (fixed paths only).
+Run CheckSchemas(const std::string& common, const std::string& game, const std::string& printDocument = {}) {
+    const auto folder = std::filesystem::path(::testing::TempDir()) / "contracts_generator";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "common.schema") << common;
+    std::ofstream(folder / "game.schema") << game;
+    std::string command = "python3 " VMR_SOURCE_DIR "/src/contracts/generator/contracts_gen.py --check";
+    if (!printDocument.empty()) command += " --print-document " + printDocument;
+    command += " '" + (folder / "common.schema").string() + "' '" + (folder / "game.schema").string() + "' 2>&1";
+    Run run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[512];
+    while (const auto read = fread(buffer, 1, sizeof buffer, pipe)) run.Output.append(buffer, read);
+    run.Status = pclose(pipe);
+    return run;
+}
+
+const std::string Common = "schema common VMR::DTO::TcgCommon\nenum ERating\n  BRONZE GOLD\n";
+
+// A small game schema; each case below breaks one thing in it.
+const std::string Game = R"(schema game VMR::DTO::TcgGame
+use common
+fragment FRank
+  Tier ERating
+fragment FCard
+  Uuid text
+fragment FPlayer
+  Rank FRank
+  Hand [FCard]
+fragment FLobbyGuest on LobbySpectator
+  Name text
+on-exception FLobbyGuest LobbySpectator
+input LookInput
+  Code text
+operation Look query LookInput! FPlayer sent
+operation Guests query - [FLobbyGuest] unsent
+order
+  FCard FRank FPlayer FLobbyGuest
+)";
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST(ContractGenerator, AcceptsAConsistentSchemaAndBuildsItsDocuments) {
+    const auto run = CheckSchemas(Common, Game, "Look");
+    EXPECT_EQ(run.Status, 0) << run.Output;
+    EXPECT_EQ(run.Output,
+              "\nquery Look($input: LookInput!) {\n    look(input: $input) {\n        ...FPlayer\n    }\n}\n"
+              "fragment FCard on Card {\n    uuid\n}\n"
+              "fragment FRank on Rank {\n    tier\n}\n"
+              "fragment FPlayer on Player {\n    rank {\n        ...FRank\n    }\n    hand {\n        ...FCard\n    }\n}\n");
+}
+
+TEST(ContractGenerator, RefusesInconsistentSchemas) {
+    struct Case {
+        const char* Name;
+        std::string Game;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"unresolved type", Replace(Game, "Tier ERating", "Tier ERank"), "type 'ERank' does not resolve"},
+        {"unresolved result", Replace(Game, "FPlayer sent", "FPlayers sent"), "is not a fragment"},
+        {"on type without exception", Replace(Game, "on-exception FLobbyGuest LobbySpectator\n", ""),
+         "breaks the naming rule"},
+        {"exception disagrees", Replace(Game, "on-exception FLobbyGuest LobbySpectator", "on-exception FLobbyGuest Guest"),
+         "breaks the naming rule"},
+        {"order misses a fragment", Replace(Game, "FCard FRank FPlayer FLobbyGuest", "FCard FRank FPlayer"),
+         "not a permutation"},
+        {"order repeats a fragment", Replace(Game, "FCard FRank FPlayer FLobbyGuest", "FCard FRank FPlayer FLobbyGuest FCard"),
+         "not a permutation"},
+        {"order names an unknown", Replace(Game, "FCard FRank FPlayer FLobbyGuest", "FCard FRank FPlayer FLobbyGuest FDeck"),
+         "not a permutation"},
+        {"variable not an input", Replace(Game, "LookInput! FPlayer", "FCard! FPlayer"), "is not an input record"},
+        {"copy drops an unknown field", Game + "copy Look FPlayer -deck\n", "selects no 'deck'"},
+        {"cycle", Replace(Game, "  Uuid text\n", "  Uuid text\n  Owner FPlayer\n"), "cycle"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        const auto run = CheckSchemas(Common, test.Game);
+        EXPECT_NE(run.Status, 0);
+        EXPECT_NE(run.Output.find(test.Message), std::string::npos) << run.Output;
+    }
+}
+
+TEST(ContractGenerator, OlderCopiesShapeTheirOwnDocumentOnly) {
+    const auto game = Game + "copy Look FPlayer -hand +level>rank\n";
+    const auto look = CheckSchemas(Common, game, "Look");
+    ASSERT_EQ(look.Status, 0) << look.Output;
+    // The card is reached only through the dropped field, so this document does not define it.
+    EXPECT_EQ(look.Output.find("FCard"), std::string::npos) << look.Output;
+    EXPECT_NE(look.Output.find("    rank {\n        ...FRank\n    }\n    level\n}\n"), std::string::npos) << look.Output;
+}
+
+}  // namespace

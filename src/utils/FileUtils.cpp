@@ -1,0 +1,172 @@
+#include "utils/FileUtils.h"
+
+#include <boost/url/parse.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+#include "utils/logging/Log.h"
+
+namespace VMR::Core::Utils {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Refusals are not the ordinary failures these helpers absorb: they reach the caller.
+bool ReachesCaller(const std::error_code& error) {
+    return error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
+}
+
+std::string Describe(const std::error_code& error, const std::string& path) { return error.message() + ": '" + path + "'"; }
+
+void ThrowSystem(const std::error_code& error, const std::string& path) {
+    throw fs::filesystem_error(error.message(), fs::path(path), error);
+}
+
+// Reads a whole file; the error code tells why it failed.
+bool ReadAll(const std::string& path, std::string& text, std::error_code& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::error_code(errno, std::generic_category());
+        return false;
+    }
+    text.clear();
+    char buffer[65536];
+    while (true) {
+        const auto count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            error = std::error_code(errno, std::generic_category());
+            ::close(fd);
+            return false;
+        }
+        if (count == 0) break;
+        text.append(buffer, static_cast<size_t>(count));
+    }
+    ::close(fd);
+    // A byte-order mark is honoured and dropped.
+    if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+    return true;
+}
+
+bool WriteAll(int fd, std::string_view data, std::error_code& error) {
+    while (!data.empty()) {
+        const auto count = ::write(fd, data.data(), data.size());
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            error = std::error_code(errno, std::generic_category());
+            return false;
+        }
+        data.remove_prefix(static_cast<size_t>(count));
+    }
+    return true;
+}
+
+bool WriteReplacing(const std::string& path, std::string_view data, std::error_code& error) {
+    static std::atomic<uint64_t> counter{0};
+    const fs::path target(path);
+    const std::string temporary =
+        (target.parent_path() / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
+                                 std::to_string(counter++) + ".partial"))
+            .string();
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::error_code(errno, std::generic_category());
+        return false;
+    }
+    bool ok = WriteAll(fd, data, error);
+    if (ok && ::fsync(fd) != 0) {
+        error = std::error_code(errno, std::generic_category());
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        error = std::error_code(errno, std::generic_category());
+        ok = false;
+    }
+    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = std::error_code(errno, std::generic_category());
+        ok = false;
+    }
+    if (!ok) ::unlink(temporary.c_str());
+    return ok;
+}
+
+}  // namespace
+
+bool FileUtils::IsBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
+}
+
+bool FileUtils::IsTemporaryFile(std::string_view fileName) {
+    return fileName.size() > 9 && fileName.front() == '.' && fileName.ends_with(".partial");
+}
+
+void FileUtils::LogError(const std::string& message) { Logging::Log::Error(message, LOG); }
+
+bool FileUtils::TryDeleteDirectory(const std::string& path) {
+    std::error_code error;
+    if (IsBlank(path) || !fs::is_directory(path, error)) return false;
+    fs::remove_all(path, error);
+    if (!error) return true;
+    if (ReachesCaller(error)) ThrowSystem(error, path);
+    LogError("Failed to delete directory, exception is: " + Describe(error, path));
+    return false;
+}
+
+bool FileUtils::TryDeleteFile(const std::string& path) {
+    std::error_code error;
+    if (IsBlank(path) || !fs::exists(path, error) || fs::is_directory(path, error)) return false;
+    fs::remove(path, error);
+    if (!error) return true;
+    if (ReachesCaller(error)) ThrowSystem(error, path);
+    LogError("Failed to delete file, exception is: " + Describe(error, path));
+    return false;
+}
+
+Platform::Task<std::optional<std::string>> FileUtils::TryReadAsync(std::string path, Platform::CancellationToken token) {
+    std::error_code error;
+    if (IsBlank(path) || !fs::exists(path, error) || fs::is_directory(path, error)) co_return std::nullopt;
+    token.ThrowIfCancellationRequested();
+    std::string text;
+    if (ReadAll(path, text, error)) co_return text;
+    if (ReachesCaller(error)) ThrowSystem(error, path);
+    LogError("Failed to read file, exception is: " + Describe(error, path));
+    co_return std::nullopt;
+}
+
+Platform::Task<std::optional<std::string>> FileUtils::TryReadWithLocalWebRequestAsync(std::string path,
+                                                                                    Platform::CancellationToken token) {
+    if (IsBlank(path)) co_return std::nullopt;
+    token.ThrowIfCancellationRequested();
+    std::string file = path;
+    if (path.find("://") != std::string::npos) {
+        const auto url = boost::urls::parse_uri(path);
+        if (!url || url->scheme() != "file") throw std::runtime_error("Web request failed: unsupported address " + path);
+        file = std::string(url->path());
+    }
+    std::string text;
+    std::error_code error;
+    if (!ReadAll(file, text, error)) throw std::runtime_error("Web request failed: " + Describe(error, file));
+    co_return text;
+}
+
+Platform::Task<> FileUtils::TryWriteAsync(std::string path, std::optional<std::string> value,
+                                          Platform::CancellationToken token) {
+    if (IsBlank(path) || !value) co_return;
+    const auto folder = fs::path(path).parent_path();
+    // Outside the handled errors: a folder that cannot be made fails the task.
+    if (!folder.empty() && !fs::exists(folder)) fs::create_directories(folder);
+    token.ThrowIfCancellationRequested();
+    std::error_code error;
+    if (WriteReplacing(path, *value, error)) co_return;
+    if (ReachesCaller(error)) ThrowSystem(error, path);
+    LogError("Failed to write file, exception is: " + Describe(error, path));
+}
+
+}  // namespace VMR::Core::Utils

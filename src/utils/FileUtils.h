@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/task/Tasks.h"
+#include "utils/JSON.h"
+
+namespace VMR::Core::Utils {
+
+// The client's only way to touch local files. Ordinary failures give a plain result and one error line
+// with the prefix "FileUtils"; a missing file or a blank argument is silent. Access refusals, a failure
+// to create a folder and cancellation are not caught: they reach the caller (a faulted task).
+class FileUtils {
+public:
+    static constexpr std::string_view LOG = "FileUtils";
+
+    static bool TryDeleteDirectory(const std::string& path);
+    static bool TryDeleteFile(const std::string& path);
+
+    static Platform::Task<std::optional<std::string>> TryReadAsync(std::string path, Platform::CancellationToken token);
+    // For files packaged inside the application where plain reads cannot reach them. Here it reads
+    // "file:" URLs and plain paths; any other address fails the task.
+    static Platform::Task<std::optional<std::string>> TryReadWithLocalWebRequestAsync(std::string path,
+                                                                                    Platform::CancellationToken token);
+    // Replaces the whole file: the text goes to a temporary file in the same folder, which is then renamed
+    // over the target, so an interrupted write never leaves a half-written file. An absent value writes
+    // nothing.
+    static Platform::Task<> TryWriteAsync(std::string path, std::optional<std::string> value,
+                                          Platform::CancellationToken token);
+
+    template <class T>
+    static Platform::Task<> SerializeAndWriteAsync(std::string path, T value, Platform::CancellationToken token);
+    template <class T>
+    static Platform::Task<T> ReadAndParseAsync(std::string path, Platform::CancellationToken token);
+    template <class T>
+    static Platform::Task<T> ReadAndParseAsync(std::string path, bool useWebRequest, Platform::CancellationToken token);
+
+    // Names of the temporary files of whole-file writes; folder scans (log pruning, cache cleaning) skip them.
+    static bool IsTemporaryFile(std::string_view fileName);
+
+    static bool IsBlank(std::string_view text);
+
+private:
+    static void LogError(const std::string& message);
+};
+
+template <class T>
+Platform::Task<> FileUtils::SerializeAndWriteAsync(std::string path, T value, Platform::CancellationToken token) {
+    if (IsBlank(path) || Json::Detail::IsEmptyValue(value)) co_return;
+    std::string json;
+    if (!JSON::TrySerialize(value, json, true)) {
+        LogError("Failed to serialize file to " + path + ".");
+        co_return;
+    }
+    co_await TryWriteAsync(path, std::move(json), token);
+}
+
+template <class T>
+Platform::Task<T> FileUtils::ReadAndParseAsync(std::string path, Platform::CancellationToken token) {
+    co_return co_await ReadAndParseAsync<T>(std::move(path), false, token);
+}
+
+template <class T>
+Platform::Task<T> FileUtils::ReadAndParseAsync(std::string path, bool useWebRequest, Platform::CancellationToken token) {
+    std::optional<std::string> text;
+    if (useWebRequest)
+        text = co_await TryReadWithLocalWebRequestAsync(path, token);
+    else
+        text = co_await TryReadAsync(path, token);
+    if (token.IsCancellationRequested() || !text || IsBlank(*text)) co_return T{};
+    T result{};
+    if (!JSON::TryDeserialize(*text, result)) {
+        LogError("Failed to parse file at " + path + ".");
+        co_return T{};
+    }
+    co_return result;
+}
+
+}  // namespace VMR::Core::Utils

@@ -1,0 +1,170 @@
+#include "utils/logging/Log.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <vector>
+
+#include "utils/DateTime.h"
+#include "utils/FileUtils.h"
+#include "utils/env/EnvUtils.h"
+
+namespace VMR::Core::Utils::Logging {
+
+namespace {
+
+struct RunState {
+    LogSettings Settings;
+    std::optional<std::string> Filepath;
+    // Set while the run's file is being prepared: a line logged from inside the preparation (a failed
+    // deletion while pruning) must not start the preparation again.
+    bool Preparing = false;
+};
+
+RunState& State() {
+    static RunState state;
+    return state;
+}
+
+std::chrono::system_clock::time_point Now() {
+    const auto& now = State().Settings.Now;
+    return now ? now() : std::chrono::system_clock::now();
+}
+
+std::tm LocalTime(std::chrono::system_clock::time_point time) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return local;
+}
+
+std::string Slashes(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+bool IsBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
+}
+
+}  // namespace
+
+const std::optional<std::string>& Log::Filepath() { return State().Filepath; }
+
+void Log::Configure(LogSettings settings) {
+    auto& state = State();
+    state.Settings = std::move(settings);
+    state.Filepath.reset();
+    state.Preparing = false;
+}
+
+const LogSettings& Log::Settings() { return State().Settings; }
+
+std::string Log::DateString() {
+    const auto now = std::chrono::time_point_cast<Ticks>(Now());
+    auto text = DateTimeFormat::ToIso8601(now, false);
+    text.pop_back();  // "Z"
+    if (State().Settings.IsEditorRun) return text.substr(text.find('T') + 1);
+    text[text.find('T')] = ' ';
+    return text;
+}
+
+std::string Log::Format(std::string_view message, std::string_view prefix) {
+    std::string line = DateString();
+    line += " | ";
+    if (!IsBlank(prefix)) {
+        line += prefix;
+        line += " | ";
+    }
+    line += message;
+    return line;
+}
+
+void Log::PrintInfo(const std::string& line) { Emit(Platform::LogLevel::Info, "[i] ", line); }
+void Log::PrintWarning(const std::string& line) { Emit(Platform::LogLevel::Warning, "[w] ", line); }
+void Log::PrintError(const std::string& line) { Emit(Platform::LogLevel::Error, "[e] ", line); }
+
+void Log::Emit(Platform::LogLevel level, std::string_view tag, const std::string& line) {
+    Platform::PlatformLog::Write(level, line);
+    std::string tagged(tag);
+    tagged += line;
+    Write(tagged);
+}
+
+void Log::Write(const std::string& line) {
+    auto& state = State();
+    if (state.Settings.IsEditorRun) return;
+    Init();
+    if (!state.Filepath) return;
+    std::FILE* file = std::fopen(state.Filepath->c_str(), "ab");
+    bool written = false;
+    int error = 0;
+    if (file) {
+        written = std::fwrite(line.data(), 1, line.size(), file) == line.size() && std::fputc('\n', file) != EOF;
+        if (!written) error = errno;
+        if (std::fclose(file) != 0 && written) {
+            written = false;
+            error = errno;
+        }
+    } else {
+        error = errno;
+    }
+    if (!written)
+        Platform::PlatformLog::Info("Failed to append to log file " + *state.Filepath + ": " + std::strerror(error));
+}
+
+void Log::Init() {
+    auto& state = State();
+    if ((state.Filepath && !IsBlank(*state.Filepath)) || state.Preparing) return;
+    state.Preparing = true;
+    namespace fs = std::filesystem;
+    try {
+        const std::tm local = LocalTime(Now());
+        char name[64];
+        std::snprintf(name, sizeof name, "%d-%d-%d_%d-%d-%d.log", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900,
+                      local.tm_hour, local.tm_min, local.tm_sec);
+        const fs::path directory =
+            fs::path(state.Settings.PersistentDataPath) / std::string(Env::EnvUtils::GetEnvName()) / std::string(DIRECTORY);
+        const std::string directoryText = Slashes(directory.string());
+        if (fs::is_directory(directoryText)) {
+            std::vector<std::string> files;
+            for (const auto& entry : fs::directory_iterator(directoryText)) {
+                if (entry.is_directory()) continue;
+                if (FileUtils::IsTemporaryFile(entry.path().filename().string())) continue;
+                files.push_back(Slashes(entry.path().string()));
+            }
+            std::sort(files.begin(), files.end(), std::greater<>());
+            // 19 stay: the run's own file becomes the 20th.
+            for (size_t i = LOG_FILE_COUNT - 1; i < files.size(); ++i) {
+                try {
+                    FileUtils::TryDeleteFile(files[i]);
+                } catch (const std::exception& error) {
+                    Platform::PlatformLog::Info(std::string("Failed to delete old log file: ") + error.what());
+                }
+            }
+        } else {
+            fs::create_directories(directoryText);
+        }
+        state.Filepath = Slashes((fs::path(directoryText) / name).string());
+    } catch (const std::exception& error) {
+        Platform::PlatformLog::Info(std::string("Failed to prepare the log file: ") + error.what());
+    }
+    state.Preparing = false;
+}
+
+std::optional<std::string> Log::StartDump(const std::string& json, std::string_view filenamePrefix) {
+    const std::tm local = LocalTime(Now());
+    const int hour12 = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
+    char stamp[40];
+    std::snprintf(stamp, sizeof stamp, "-%02d-%02d-%04d_%02d-%02d-%02d.json", local.tm_mday, local.tm_mon + 1,
+                  local.tm_year + 1900, hour12, local.tm_min, local.tm_sec);
+    const std::string name = std::string(filenamePrefix) + stamp;
+    const std::string path = Slashes((std::filesystem::path(State().Settings.PersistentDataPath) / name).string());
+    FileUtils::TryWriteAsync(path, json, Platform::CancellationToken::None()).Forget();
+    return path;
+}
+
+}  // namespace VMR::Core::Utils::Logging

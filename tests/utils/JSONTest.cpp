@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "utils/JSON.h"
+#include "utils/UtilsTestSupport.h"
+
+using VMR::Core::Utils::JSON;
+using VMR::Tests::LoggedFolder;
+namespace Json = VMR::Core::Utils::Json;
+
+namespace {
+
+enum class EMode { Off, On, Unknown };
+constexpr auto JsonEnumTable(EMode) {
+    using enum EMode;
+    return Json::MakeEnumTable<EMode>({{Off, "OFF"}, {On, "ON"}}).WithUnknown(Unknown);
+}
+
+struct Profile {
+    std::optional<std::string> Name;
+    int Level = 0;
+    std::optional<EMode> Mode;
+    std::optional<std::vector<int>> Scores;
+    static const Json::RecordTable<Profile>& JsonTable() {
+        static const Json::RecordTable<Profile> table{Json::Rules::Contract, {
+            Json::Field<&Profile::Name>("Name"),
+            Json::Field<&Profile::Level>("Level"),
+            Json::Field<&Profile::Mode>("Mode"),
+            Json::Field<&Profile::Scores>("Scores"),
+        }};
+        return table;
+    }
+};
+
+struct Summary {
+    int Level = 0;
+    std::string Extra = "untouched";
+    static const Json::RecordTable<Summary>& JsonTable() {
+        static const Json::RecordTable<Summary> table{Json::Rules::Contract, {
+            Json::Field<&Summary::Level>("Level"),
+            Json::Field<&Summary::Extra>("Extra"),
+        }};
+        return table;
+    }
+};
+
+const std::string Date = "2026-01-02 15:04:05.1234567";
+
+}  // namespace
+
+TEST(JSON, RecordWithNullsRoundTripsInBothModes) {
+    LoggedFolder folder;
+    const Profile profile{std::nullopt, 3, EMode::On, std::nullopt};
+    std::string omitted, included;
+    ASSERT_TRUE(JSON::TrySerialize(profile, omitted));
+    ASSERT_TRUE(JSON::TrySerialize(profile, included, false, Json::NullHandling::Include));
+    EXPECT_EQ(omitted, R"({"level":3,"mode":"ON"})");
+    EXPECT_EQ(included, R"({"name":null,"level":3,"mode":"ON","scores":null})");
+    for (const auto& text : {omitted, included}) {
+        Profile back;
+        ASSERT_TRUE(JSON::TryDeserialize(text, back));
+        EXPECT_EQ(back.Name, std::nullopt);
+        EXPECT_EQ(back.Level, 3);
+        EXPECT_EQ(back.Mode, EMode::On);
+        EXPECT_EQ(back.Scores, std::nullopt);
+    }
+    std::string indented;
+    ASSERT_TRUE(JSON::TrySerialize(profile, indented, true));
+    EXPECT_EQ(indented, "{\n  \"level\": 3,\n  \"mode\": \"ON\"\n}");
+    EXPECT_TRUE(folder.Console.empty());
+}
+
+TEST(JSON, AbsentObjectsAndBlankTextsFailSilently) {
+    LoggedFolder folder;
+    std::string json = "stale";
+    EXPECT_FALSE(JSON::TrySerialize(std::unique_ptr<Profile>(), json));
+    EXPECT_EQ(json, "");
+    EXPECT_FALSE(JSON::TrySerialize(std::optional<Profile>(), json));
+    Profile profile;
+    profile.Level = 9;
+    EXPECT_FALSE(JSON::TryDeserialize("  ", profile));
+    EXPECT_EQ(profile.Level, 0);
+    EXPECT_FALSE(JSON::TryDeserialize("null", profile));
+    EXPECT_TRUE(folder.Console.empty());
+}
+
+TEST(JSON, FailuresLogOneLineAndGiveTheDefault) {
+    LoggedFolder folder;
+    Profile profile;
+    EXPECT_FALSE(JSON::TryDeserialize(R"({"level":3,"scores":[1,"x"]})", profile));
+    EXPECT_EQ(profile.Level, 0);
+    EXPECT_EQ(folder.Console,
+              std::vector<std::string>{"[e] " + Date + " | JSON | Could not convert string to integer: x. Path 'scores[1]'."});
+}
+
+TEST(JSON, UnknownEnumerationMemberWarnsThroughTheLogger) {
+    LoggedFolder folder;
+    Profile profile;
+    ASSERT_TRUE(JSON::TryDeserialize(R"({"mode":"SIDEWAYS","level":2})", profile));
+    EXPECT_EQ(profile.Mode, EMode::Unknown);
+    EXPECT_EQ(profile.Level, 2);
+    EXPECT_EQ(folder.Console,
+              std::vector<std::string>{"[w] " + Date + " | JSON | Unknown member \"SIDEWAYS\" of EMode, read as unknown."});
+}
+
+TEST(JSON, RemapCopiesSameNamedMembers) {
+    LoggedFolder folder;
+    const Profile profile{"n", 5, EMode::Off, std::vector<int>{1}};
+    Summary summary;
+    ASSERT_TRUE(JSON::TryRemap(profile, summary));
+    EXPECT_EQ(summary.Level, 5);
+    EXPECT_EQ(summary.Extra, "untouched");
+    std::map<std::string, int> map;
+    EXPECT_FALSE(JSON::TryRemap(profile, map));  // "name" is no number
+    EXPECT_TRUE(map.empty());
+    EXPECT_EQ(folder.Errors().size(), 1u);
+}

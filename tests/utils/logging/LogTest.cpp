@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "utils/UtilsTestSupport.h"
+#include "utils/logging/Log.h"
+
+using VMR::Core::Utils::Logging::Log;
+using VMR::Tests::LoggedFolder;
+namespace Json = VMR::Core::Utils::Json;
+
+namespace {
+
+struct NetworkSystem {
+    static constexpr std::string_view LOG = "NetworkSystem";
+};
+struct Unnamed {};
+
+struct Sample {
+    int Count = 0;
+    std::optional<std::string> Note;
+    static const Json::RecordTable<Sample>& JsonTable() {
+        static const Json::RecordTable<Sample> table{{
+            Json::Field<&Sample::Count>("Count"),
+            Json::Field<&Sample::Note>("Note"),
+        }};
+        return table;
+    }
+};
+
+const std::string Date = "2026-01-02 15:04:05.1234567";
+
+}  // namespace
+
+TEST(Log, FirstLineOfARunPrunesByDescendingTextOrderAndWritesTaggedLines) {
+    LoggedFolder folder;
+    // Days 1 to 24 of January and one file that is not a log: 25 files. Unpadded days make the text order
+    // differ from the calendar: 9-1 sorts first, 10-1 to 13-1 and 1-1 sort last.
+    for (int day = 1; day <= 24; ++day)
+        LoggedFolder::WriteFile(folder.LogsFolder() + "/" + std::to_string(day) + "-1-2026_10-0-0.log", "old\n");
+    LoggedFolder::WriteFile(folder.LogsFolder() + "/0-readme.txt", "not a log\n");
+    std::filesystem::create_directories(folder.LogsFolder() + "/archive");
+
+    Log::Info("info line", "Test");
+    Log::Warning("warning line", "Test");
+    Log::Error("error line", "Test");
+    Log log("Instance");
+    log.Info("multi\nline");
+
+    std::vector<std::string> expected = {"2-1-2026_15-4-5.log", "archive"};
+    for (int day : {2, 3, 4, 5, 6, 7, 8, 9, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24})
+        expected.push_back(std::to_string(day) + "-1-2026_10-0-0.log");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(LoggedFolder::Names(folder.LogsFolder()), expected);  // 20 files and the subfolder
+
+    ASSERT_TRUE(Log::Filepath());
+    EXPECT_EQ(*Log::Filepath(), folder.LogsFolder() + "/2-1-2026_15-4-5.log");
+    EXPECT_EQ(LoggedFolder::ReadFile(*Log::Filepath()),
+              "[i] " + Date + " | Test | info line\n"
+              "[w] " + Date + " | Test | warning line\n"
+              "[e] " + Date + " | Test | error line\n"
+              "[i] " + Date + " | Instance | multi\nline\n");
+    EXPECT_EQ(folder.Console, (std::vector<std::string>{"[i] " + Date + " | Test | info line",
+                                                        "[w] " + Date + " | Test | warning line",
+                                                        "[e] " + Date + " | Test | error line",
+                                                        "[i] " + Date + " | Instance | multi\nline"}));
+}
+
+TEST(Log, NineteenFilesOrFewerAreKeptAndTemporaryFilesAreNotCounted) {
+    LoggedFolder folder;
+    for (int day = 1; day <= 19; ++day)
+        LoggedFolder::WriteFile(folder.LogsFolder() + "/" + std::to_string(day) + "-1-2026_10-0-0.log", "old\n");
+    LoggedFolder::WriteFile(folder.LogsFolder() + "/.settings.json.1-1.partial", "");
+    Log::Info("line", "");
+    EXPECT_EQ(LoggedFolder::Names(folder.LogsFolder()).size(), 21u);
+}
+
+TEST(Log, LineShapesForPrefixesAndObjects) {
+    LoggedFolder folder;
+    Log blank("   ");
+    blank.Info("no prefix");
+    Log fromAbsent(static_cast<const NetworkSystem*>(nullptr));
+    fromAbsent.Warning("absent source");
+    NetworkSystem system;
+    Log fromObject(&system);
+    const Unnamed unnamed;
+    Log fromType(&unnamed);
+    fromObject.Info(std::unique_ptr<int>());
+    fromObject.Error(42);
+    fromType.Report("failed", false);
+    Log::Info("from source", &system);
+    Log::Report("done", true, "Word");
+
+    EXPECT_EQ(folder.Console, (std::vector<std::string>{
+                                  "[i] " + Date + " | no prefix",
+                                  "[w] " + Date + " | absent source",
+                                  "[i] " + Date + " | NetworkSystem | ",
+                                  "[e] " + Date + " | NetworkSystem | 42",
+                                  "[e] " + Date + " | Unnamed | failed",
+                                  "[i] " + Date + " | NetworkSystem | from source",
+                                  "[i] " + Date + " | Word | done",
+                              }));
+}
+
+TEST(Log, DisabledInstanceIsSilentWhileStaticFormsWrite) {
+    LoggedFolder folder;
+    Log log("Quiet", false);
+    log.Info("a");
+    log.Warning("b");
+    log.Error("c");
+    log.Report("d", true);
+    log.Jsonify(Sample{});
+    EXPECT_TRUE(folder.Console.empty());
+    EXPECT_FALSE(Log::Filepath());
+    Log::Info("static", "Quiet");
+    EXPECT_EQ(folder.Console.size(), 1u);
+}
+
+TEST(Log, RunsStartingInTheSameSecondShareTheirFile) {
+    LoggedFolder folder;
+    Log::Info("first run", "A");
+    const auto first = *Log::Filepath();
+    auto settings = Log::Settings();
+    Log::Configure(settings);
+    Log::Info("second run", "B");
+    EXPECT_EQ(*Log::Filepath(), first);
+    EXPECT_EQ(LoggedFolder::ReadFile(first), "[i] " + Date + " | A | first run\n[i] " + Date + " | B | second run\n");
+}
+
+TEST(Log, EditorRunUsesTimeOnlyAndWritesNoFile) {
+    LoggedFolder folder(true);
+    Log::Info("editor", "Ed");
+    EXPECT_EQ(folder.Console, std::vector<std::string>{"[i] 15:04:05.1234567 | Ed | editor"});
+    EXPECT_FALSE(Log::Filepath());
+    EXPECT_FALSE(std::filesystem::exists(folder.Root + "/dev1"));
+}
+
+TEST(Log, JsonifyWritesIndentedJsonWithoutNullMembers) {
+    LoggedFolder folder;
+    Log log("Json");
+    log.Jsonify(Sample{3, std::nullopt}, true);
+    Log::Jsonify(Sample{4, "n"}, Log::DEFAULT_JSONIFY_PREFIX);
+    Log::Jsonify(std::unique_ptr<Sample>(), "Nothing");
+    EXPECT_EQ(folder.Console, (std::vector<std::string>{"[e] " + Date + " | Json | {\n  \"Count\": 3\n}",
+                                                        "[i] " + Date + " | DEBUG | {\n  \"Count\": 4,\n  \"Note\": \"n\"\n}"}));
+}
+
+TEST(Log, DumpWritesOnlyInEditorRunsUnderATwelveHourName) {
+    {
+        LoggedFolder folder(false);
+        EXPECT_FALSE(Log::Dump(Sample{1, {}}, Log::DEFAULT_DUMP_PREFIX));
+        EXPECT_TRUE(LoggedFolder::Names(folder.Root).empty());
+    }
+    LoggedFolder folder(true);
+    const auto path = Log::Dump(Sample{1, {}}, Log::DEFAULT_DUMP_PREFIX);
+    ASSERT_TRUE(path);
+    EXPECT_EQ(*path, folder.Root + "/dump-02-01-2026_03-04-05.json");
+    EXPECT_EQ(LoggedFolder::ReadFile(*path), "{\n  \"Count\": 1\n}");
+    Log log("Scene");
+    log.IsEnabled = false;
+    log.Dump(Sample{});
+    EXPECT_TRUE(std::filesystem::exists(folder.Root + "/Scene-02-01-2026_03-04-05.json"));
+}
+
+TEST(Log, UnwritableFolderReportsOnTheConsoleAndRetriesLater) {
+    LoggedFolder folder;
+    // A file where the environment folder should be: the preparation fails, lines still reach the console.
+    LoggedFolder::WriteFile(folder.Root + "/dev1", "in the way");
+    Log::Info("lost for the file", "T");
+    EXPECT_FALSE(Log::Filepath());
+    ASSERT_EQ(folder.Console.size(), 2u);
+    EXPECT_EQ(folder.Console[0], "[i] " + Date + " | T | lost for the file");
+    EXPECT_EQ(folder.Console[1].rfind("[i] Failed to prepare the log file: ", 0), 0u);
+    std::filesystem::remove(folder.Root + "/dev1");
+    Log::Info("kept", "T");
+    ASSERT_TRUE(Log::Filepath());
+    EXPECT_EQ(LoggedFolder::ReadFile(*Log::Filepath()), "[i] " + Date + " | T | kept\n");
+}

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "utils/MathUtils.h"
+
+using VMR::Core::Utils::MathUtils;
+
+TEST(MathUtils, RangeMapping) {
+    EXPECT_FLOAT_EQ(MathUtils::Normalize(5.0f, 0.0f, 10.0f), 0.5f);
+    EXPECT_FLOAT_EQ(MathUtils::Normalize(15.0f, 0.0f, 10.0f), 1.5f);
+    // An empty range gives its minimum, not 0.
+    EXPECT_FLOAT_EQ(MathUtils::Normalize(5.0f, 3.0f, 3.0f), 3.0f);
+
+    EXPECT_FLOAT_EQ(MathUtils::Denormalize(0.25f, 10.0f, 20.0f), 12.5f);
+    EXPECT_FLOAT_EQ(MathUtils::Denormalize(2.0f, 10.0f, 20.0f), 20.0f);
+    EXPECT_FLOAT_EQ(MathUtils::Denormalize(-1.0f, 10.0f, 20.0f), 10.0f);
+    EXPECT_FLOAT_EQ(MathUtils::Denormalize(0.5f, 7.0f, 7.0f), 7.0f);
+
+    EXPECT_FLOAT_EQ(MathUtils::GetScaleToScaleValue(5.0f, 0.0f, 10.0f, 100.0f, 200.0f), 150.0f);
+    EXPECT_FLOAT_EQ(MathUtils::GetScaleToScaleValue(0.0f, 0.0f, 10.0f, 100.0f, 200.0f), 100.0f);
+    EXPECT_FLOAT_EQ(MathUtils::GetScaleToScaleValue(20.0f, 0.0f, 10.0f, 100.0f, 200.0f), 300.0f);
+}
+
+TEST(MathUtils, RangeTestModuloAndFlattenedProgress) {
+    EXPECT_TRUE(MathUtils::IsInRange(1.0f, 1.0f, 2.0f));
+    EXPECT_TRUE(MathUtils::IsInRange(2.0f, 1.0f, 2.0f));
+    EXPECT_FALSE(MathUtils::IsInRange(2.01f, 1.0f, 2.0f));
+
+    struct ModuloCase {
+        int X, M, Expected;
+    };
+    for (const auto& c : std::vector<ModuloCase>{{-1, 5, 4}, {7, 5, 2}, {-5, 5, 0}, {-11, 5, 4}, {3, 0, 0},
+                                                 {2147483646, 2147483647, 2147483646}}) {
+        EXPECT_EQ(MathUtils::Modulo(c.X, c.M), c.Expected) << c.X << " mod " << c.M;
+    }
+
+    EXPECT_FLOAT_EQ(MathUtils::FlattenProgress(0.5f, 1, 4), 0.375f);
+    EXPECT_FLOAT_EQ(MathUtils::FlattenProgress(0.5f, 1, 0), 0.0f);
+}

@@ -20,7 +20,8 @@ void SetError(std::string* error, std::string text) {
 }
 
 bool DimensionsAllowed(uint64_t width, uint64_t height) {
-    return width > 0 && height > 0 && width <= ImageCodec::MaxDimension && height <= ImageCodec::MaxDimension;
+    return width > 0 && height > 0 && width <= ImageCodec::MaxDimension && height <= ImageCodec::MaxDimension &&
+           width * height <= ImageCodec::MaxPixels;
 }
 
 // libjpeg reports fatal errors through error_exit, which must not return. It jumps back to the setjmp

@@ -18,6 +18,7 @@ class ImageCodec {
 public:
     // Larger images are refused rather than allocated: a forged header must not exhaust memory.
     static constexpr int MaxDimension = 16384;
+    static constexpr uint64_t MaxPixels = 8192ull * 4320ull;
     static constexpr int DefaultJpegQuality = 75;
 
     static ImageFormat Sniff(std::span<const uint8_t> bytes);

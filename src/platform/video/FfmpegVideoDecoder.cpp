@@ -24,6 +24,7 @@ std::string Describe(int code) {
 
 // Larger pictures are refused: a forged header must not make us allocate gigabytes per frame.
 constexpr int MaxDimension = 8192;
+constexpr int64_t MaxPixels = 8192ll * 4320ll;
 
 }  // namespace
 
@@ -85,7 +86,8 @@ bool FfmpegVideoDecoder::Open(const std::string& path, std::string& error) {
     }
     AVStream* stream = _format->streams[_stream];
     if (stream->codecpar->width <= 0 || stream->codecpar->height <= 0 || stream->codecpar->width > MaxDimension ||
-        stream->codecpar->height > MaxDimension) {
+        stream->codecpar->height > MaxDimension ||
+        static_cast<int64_t>(stream->codecpar->width) * stream->codecpar->height > MaxPixels) {
         error = "unsupported picture size in " + file;
         Close();
         return false;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <boost/crc.hpp>
+
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/image/ImageCodec.h"
@@ -92,14 +95,18 @@ TEST(ImageCodec, BadInputIsRefusedWithAReason) {
 
 TEST(ImageCodec, ForgedHugeDimensionsAreRefusedBeforeAllocating) {
     auto png = ImageCodec::EncodePng(Gradient(4, 4));
-    // IHDR width sits at bytes 16..19; a forged size must not allocate gigabytes.
-    png[16] = 0x00;
-    png[17] = 0x10;
-    png[18] = 0x00;
-    png[19] = 0x00;
+    // A valid header claiming 16000x16000 (a gigabyte of pixels) over a tiny body: width and height sit
+    // at bytes 16..23 and the header's checksum covers bytes 12..28.
+    const uint8_t size[] = {0x00, 0x00, 0x3e, 0x80};
+    std::copy(std::begin(size), std::end(size), png.begin() + 16);
+    std::copy(std::begin(size), std::end(size), png.begin() + 20);
+    boost::crc_32_type checksum;
+    checksum.process_bytes(png.data() + 12, 17);
+    const uint32_t crc = checksum.checksum();
+    for (int i = 0; i < 4; ++i) png[29 + static_cast<size_t>(i)] = static_cast<uint8_t>(crc >> (24 - 8 * i));
     std::string error;
     EXPECT_FALSE(ImageCodec::DecodePng(png, &error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_NE(error.find("out of range"), std::string::npos) << error;
 }
 
 TEST(ImageCodec, EmptyImagesAreNotEncoded) {

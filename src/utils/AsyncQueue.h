@@ -4,14 +4,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
+#include <string_view>
 #include <utility>
 
-#include "platform/core/PlatformLog.h"
 #include "platform/di/Roles.h"
 #include "platform/task/CancellationToken.h"
 #include "platform/task/Task.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
+#include "utils/logging/Log.h"
 
 namespace VMR::Core::Utils {
 
@@ -25,7 +25,7 @@ public:
 
     explicit AsyncQueue(Treatment treatment) : _state(std::make_shared<State>()) {
         _state->Worker = std::move(treatment);
-        if (!_state->Worker) Platform::PlatformLog::Error(std::string(LOG) + ": Given treatment function is null!");
+        if (!_state->Worker) Logging::Log::Error("Given treatment function is null!", LOG);
     }
     AsyncQueue(const AsyncQueue&) = delete;
     AsyncQueue& operator=(const AsyncQueue&) = delete;
@@ -36,7 +36,7 @@ public:
         auto& state = *_state;
         if (!state.Worker) return;
         if (state.Disposed) {
-            Platform::PlatformLog::Warning(std::string(LOG) + ": Enqueue after Dispose is ignored");
+            Logging::Log::Warning("Enqueue after Dispose: the item is dropped", LOG);
             return;
         }
         if (!state.Items) state.Items.emplace();
@@ -71,7 +71,7 @@ public:
     const std::deque<T>* Queue() const { return _state->Items ? &*_state->Items : nullptr; }
 
 private:
-    static constexpr const char* LOG = "AsyncQueue";
+    static constexpr std::string_view LOG = "AsyncQueue";
 
     struct State {
         std::optional<std::deque<T>> Items;

@@ -1,6 +1,7 @@
 #include "utils/MathUtils.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace VMR::Core::Utils {
@@ -23,6 +24,14 @@ float MathUtils::GetScaleToScaleValue(float value, float sourceScaleMin, float s
     return (targetScaleMax - targetScaleMin) / ((sourceScaleMax - sourceScaleMin) / (value - sourceScaleMin)) +
            targetScaleMin;
 }
+
+float MathUtils::GetRadianAngle(Platform::Vector2 me, Platform::Vector2 target) {
+    return std::atan2(target.y - me.y, target.x - me.x);
+}
+
+float MathUtils::GetRadianAngle(Platform::Vector2 direction) { return std::atan2(direction.y, direction.x); }
+
+Platform::Vector2 MathUtils::GetDirection(float radianAngle) { return {std::cos(radianAngle), std::sin(radianAngle)}; }
 
 bool MathUtils::IsInRange(float value, float rangeMin, float rangeMax) { return rangeMin <= value && value <= rangeMax; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/math/Vector2.h"
+
 namespace VMR::Core::Utils {
 
 class MathUtils {
@@ -11,6 +13,11 @@ public:
     // Linear map from the source range onto the target range, not clamped.
     static float GetScaleToScaleValue(float value, float sourceScaleMin, float sourceScaleMax, float targetScaleMin,
                                       float targetScaleMax);
+    // Radians of the line from me to target, and of a direction, as atan2 gives them.
+    static float GetRadianAngle(Platform::Vector2 me, Platform::Vector2 target);
+    static float GetRadianAngle(Platform::Vector2 direction);
+    // The unit vector at the angle.
+    static Platform::Vector2 GetDirection(float radianAngle);
     // Both ends included.
     static bool IsInRange(float value, float rangeMin, float rangeMax);
     // In 0 ... m - 1 for a positive m, also for a negative x.

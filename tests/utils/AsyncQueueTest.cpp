@@ -5,29 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/PlatformLog.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/task/Tasks.h"
 #include "utils/AsyncQueue.h"
+#include "utils/UtilsTestSupport.h"
 
 using namespace VMR::Platform;
 using VMR::Core::Utils::AsyncQueue;
 
 namespace {
-
-// Lines written through the platform console during a test.
-class LogRecorder {
-public:
-    LogRecorder() {
-        PlatformLog::SetSink([this](LogLevel level, std::string_view line) { Lines.push_back({level, std::string(line)}); });
-    }
-    ~LogRecorder() { PlatformLog::SetSink(nullptr); }
-    struct Line {
-        LogLevel Level;
-        std::string Text;
-    };
-    std::vector<Line> Lines;
-};
 
 class UnobservedRecorder {
 public:
@@ -213,21 +199,20 @@ TEST(AsyncQueue, WorkerFailingOnTheSecondOfThree_LeavesTheThirdQueuedUntilTheNex
 }
 
 TEST(AsyncQueue, AbsentWorker_LogsOnceAndKeepsNothing) {
-    LogRecorder log;
+    VMR::Tests::LoggedFolder log(true);
     TestLoop loop;
     AsyncQueue<int> queue(nullptr);
     queue.Enqueue(1);
     queue.Enqueue(2);
     EXPECT_EQ(queue.Count(), 0);
     EXPECT_FALSE(queue.IsPending());
-    ASSERT_EQ(log.Lines.size(), 1u);
-    EXPECT_EQ(log.Lines[0].Level, LogLevel::Error);
-    EXPECT_NE(log.Lines[0].Text.find("AsyncQueue"), std::string::npos);
-    EXPECT_NE(log.Lines[0].Text.find("Given treatment function is null!"), std::string::npos);
+    ASSERT_EQ(log.Console.size(), 1u);
+    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Console[0].find("AsyncQueue | Given treatment function is null!"), std::string::npos);
 }
 
 TEST(AsyncQueue, DisposeCancelsTheDrainAndLaterEnqueuesAreLoggedNoOps) {
-    LogRecorder log;
+    VMR::Tests::LoggedFolder log(true);
     TestLoop loop;
     RecordingWorker worker;
     AsyncQueue<int> queue(worker.AsTreatment());
@@ -246,8 +231,9 @@ TEST(AsyncQueue, DisposeCancelsTheDrainAndLaterEnqueuesAreLoggedNoOps) {
     loop.StepFrames(3);
     EXPECT_EQ(queue.Count(), 1);
     EXPECT_EQ(worker.Log, (Lines{"start 1"}));
-    ASSERT_EQ(log.Lines.size(), 1u);
-    EXPECT_NE(log.Lines[0].Text.find("AsyncQueue"), std::string::npos);
+    ASSERT_EQ(log.Console.size(), 1u);
+    EXPECT_EQ(log.Console[0].rfind("[w] ", 0), 0u);
+    EXPECT_NE(log.Console[0].find("AsyncQueue | "), std::string::npos);
 }
 
 TEST(AsyncQueue, QueueDestroyedWhileItsWorkerIgnoresTheToken_StopsFeedingTheWorker) {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/math/Random.h"
 #include "platform/rx/ReactiveCollection.h"
 #include "utils/extensions/CollectionExtensions.h"
 
@@ -124,4 +125,53 @@ TEST(CollectionExtensions, ToDictionary) {
     const std::vector<std::pair<std::string, int>> repeated{{"k", 1}, {"k", 2}};
     EXPECT_THROW(CollectionExtensions::ToDictionary(repeated), std::invalid_argument);
     EXPECT_THROW(CollectionExtensions::ToDictionary(&repeated), std::invalid_argument);
+}
+
+namespace {
+// The shared generator is global: each test leaves it as it found it.
+class SharedRandomState {
+public:
+    explicit SharedRandomState(uint32_t seed) : _saved(VMR::Platform::Random::GetState()) {
+        VMR::Platform::Random::InitState(seed);
+    }
+    ~SharedRandomState() { VMR::Platform::Random::SetState(_saved); }
+
+private:
+    VMR::Platform::Random::State _saved;
+};
+}  // namespace
+
+TEST(CollectionExtensions, PickRandomExclusive) {
+    SharedRandomState random(7);
+    const std::vector<std::string> five{"a", "b", "c", "d", "e"};
+    struct Case {
+        int Count;
+        std::vector<std::string> Expected;
+    };
+    for (const auto& c : std::vector<Case>{{5, five}, {9, five}, {0, {}}, {-3, {}}}) {
+        EXPECT_EQ(CollectionExtensions::PickRandomExclusive(five, c.Count), c.Expected) << c.Count;
+    }
+
+    for (int round = 0; round < 20; ++round) {
+        const auto two = CollectionExtensions::PickRandomExclusive(five, 2);
+        ASSERT_EQ(two.size(), 2u);
+        EXPECT_NE(two[0], two[1]);
+        EXPECT_NE(std::find(five.begin(), five.end(), two[1]), five.end());
+    }
+}
+
+TEST(CollectionExtensions, PickRandomExclusiveDrawsPositionsFromTheSharedGenerator) {
+    const std::vector<int> values{10, 11, 12, 13, 14};
+    std::vector<int> expected;
+    {
+        SharedRandomState random(42);
+        std::vector<int> pool = values;
+        for (int round = 0; round < 3; ++round) {
+            const int position = VMR::Platform::Random::Range(0, static_cast<int>(pool.size()));
+            expected.push_back(pool[static_cast<size_t>(position)]);
+            pool.erase(pool.begin() + position);
+        }
+    }
+    SharedRandomState random(42);
+    EXPECT_EQ(CollectionExtensions::PickRandomExclusive(values, 3), expected);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/loop/TestLoop.h"
+#include "platform/math/AnimationCurve.h"
 #include "platform/task/Tasks.h"
 #include "utils/Interpolation.h"
 
@@ -161,4 +162,17 @@ TEST(Interpolation, SubTimeAndOffsetTimeMapOverallProgressToLocalProgress) {
         SCOPED_TRACE(testing::Message() << "global " << c.Global << " index " << c.Index);
         EXPECT_NEAR(Interpolation::OffsetTime(c.Global, 2.0f, 1.0f, 5, c.Index), c.Expected, 1e-5f);
     }
+}
+
+TEST(Interpolation, CurveOverloadReadsTheCurveAtT) {
+    TestLoop loop;
+    ProgressRecorder progress(loop);
+    // Half speed: the curve reaches 0.5 at the end, and the final call still lands on `to`.
+    auto tween = Interpolation::Async(progress.Callback(), 0.0f, 8.0f, 1.0f, AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 0.5f),
+                                      {});
+    loop.StepFrames(30);
+    EXPECT_NEAR(progress.Calls.back().Value, 2.0f, 0.05f);
+    ASSERT_TRUE(loop.RunUntil([&] { return tween.IsCompleted(); }, 200));
+    EXPECT_LE(progress.Calls[progress.Calls.size() - 2].Value, 4.0f);
+    EXPECT_EQ(progress.Calls.back().Value, 8.0f);
 }

@@ -3,8 +3,12 @@
 #include <vector>
 
 #include "utils/MathUtils.h"
+#include "utils/VectorUtils.h"
 
 using VMR::Core::Utils::MathUtils;
+using VMR::Core::Utils::VectorUtils;
+using VMR::Platform::Vector2;
+using VMR::Platform::Vector3;
 
 TEST(MathUtils, RangeMapping) {
     EXPECT_FLOAT_EQ(MathUtils::Normalize(5.0f, 0.0f, 10.0f), 0.5f);
@@ -37,4 +41,30 @@ TEST(MathUtils, RangeTestModuloAndFlattenedProgress) {
 
     EXPECT_FLOAT_EQ(MathUtils::FlattenProgress(0.5f, 1, 4), 0.375f);
     EXPECT_FLOAT_EQ(MathUtils::FlattenProgress(0.5f, 1, 0), 0.0f);
+}
+
+TEST(MathUtils, AnglesAndDirections) {
+    const float quarter = 1.57079633f;
+    EXPECT_NEAR(MathUtils::GetRadianAngle(Vector2(1.0f, 1.0f), Vector2(1.0f, 3.0f)), quarter, 1e-6f);
+    EXPECT_NEAR(MathUtils::GetRadianAngle(Vector2(-1.0f, 0.0f)), 2.0f * quarter, 1e-6f);
+    const Vector2 up = MathUtils::GetDirection(quarter);
+    EXPECT_NEAR(up.x, 0.0f, 1e-6f);
+    EXPECT_NEAR(up.y, 1.0f, 1e-6f);
+}
+
+TEST(VectorUtils, CopiesWithOneComponentReplacedOrOffset) {
+    const Vector3 v(1.0f, 2.0f, 3.0f);
+    EXPECT_EQ(VectorUtils::WithX(v, 9.0f), Vector3(9.0f, 2.0f, 3.0f));
+    EXPECT_EQ(VectorUtils::WithY(v, 9.0f), Vector3(1.0f, 9.0f, 3.0f));
+    EXPECT_EQ(VectorUtils::WithZ(v, 9.0f), Vector3(1.0f, 2.0f, 9.0f));
+    EXPECT_EQ(VectorUtils::AddX(v, 1.0f), Vector3(2.0f, 2.0f, 3.0f));
+    EXPECT_EQ(VectorUtils::AddY(v, 1.0f), Vector3(1.0f, 3.0f, 3.0f));
+    EXPECT_EQ(VectorUtils::AddZ(v, 1.0f), Vector3(1.0f, 2.0f, 4.0f));
+    EXPECT_EQ(v, Vector3(1.0f, 2.0f, 3.0f));
+
+    const Vector2 flat(1.0f, 2.0f);
+    EXPECT_EQ(VectorUtils::WithX(flat, 5.0f), Vector2(5.0f, 2.0f));
+    EXPECT_EQ(VectorUtils::WithY(flat, 5.0f), Vector2(1.0f, 5.0f));
+    EXPECT_EQ(VectorUtils::AddX(flat, -1.0f), Vector2(0.0f, 2.0f));
+    EXPECT_EQ(VectorUtils::AddY(flat, -1.0f), Vector2(1.0f, 1.0f));
 }

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/math/Random.h"
+
 namespace VMR::Core::Utils::Extensions {
 
 // Anything that knows how many elements it holds: standard containers and adaptors, arrays, spans and
@@ -96,6 +98,24 @@ public:
     static std::pair<ElementOf<List>, int> FirstOrDefaultWithIndex(
         const List& list, const std::function<bool(const ElementOf<List>&)>& predicate) {
         return FirstOrDefaultWithIndex(&list, predicate);
+    }
+
+    // `count` distinct elements drawn with the engine's shared generator, in the order drawn; every
+    // element in the collection's order when count reaches its size, none when count <= 0.
+    template <class Collection>
+    static auto PickRandomExclusive(const Collection& collection, int count) {
+        using T = std::remove_cvref_t<decltype(*std::begin(collection))>;
+        std::vector<T> pool(std::begin(collection), std::end(collection));
+        if (count >= static_cast<int>(pool.size())) return pool;
+        std::vector<T> result;
+        if (count <= 0) return result;
+        result.reserve(static_cast<size_t>(count));
+        for (int round = 0; round < count; ++round) {
+            const int position = Platform::Random::Range(0, static_cast<int>(pool.size()));
+            result.push_back(std::move(pool[static_cast<size_t>(position)]));
+            pool.erase(pool.begin() + position);
+        }
+        return result;
     }
 
     // A shuffled copy; the given list is left as it was.

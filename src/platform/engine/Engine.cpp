@@ -1,0 +1,388 @@
+#include "platform/engine/Engine.h"
+
+#include <stdexcept>
+
+#include "platform/core/PlatformLog.h"
+#include "platform/di/DiContainer.h"
+
+namespace VMR::Platform {
+
+namespace {
+Engine* current = nullptr;
+
+void CollectSubtree(GameObject& root, std::vector<GameObject*>& into) {
+    into.push_back(&root);
+    Transform& transform = root.GetTransform();
+    for (int i = 0; i < transform.ChildCount(); ++i) CollectSubtree(transform.GetChild(i).GetGameObject(), into);
+}
+}  // namespace
+
+Engine::Engine(PlayerLoop& loop) : _loop(loop), _previous(current) {
+    current = this;
+    _sceneStore.push_back(std::make_unique<Scene>("", ""));
+    _defaultScene = _sceneStore.back().get();
+    _defaultScene->_loaded = true;
+    _activeScene = _defaultScene;
+    _hooks.push_back(loop.AddHook(LoopStage::FixedUpdate, PlayerLoop::ComponentOrder, [this] { FixedUpdateStage(); }));
+    _hooks.push_back(loop.AddHook(LoopStage::Update, PlayerLoop::ComponentOrder, [this] { UpdateStage(); }));
+    _hooks.push_back(loop.AddHook(LoopStage::LateUpdate, PlayerLoop::ComponentOrder, [this] { LateUpdateStage(); }));
+    _hooks.push_back(loop.AddHook(LoopStage::EndOfFrame, PlayerLoop::ComponentOrder, [this] { EndOfFrameStage(); }));
+}
+
+Engine::~Engine() {
+    for (auto hook : _hooks) _loop.RemoveHook(hook);
+    // Shutting down destroys what is left, with its callbacks, scene by scene.
+    for (auto& scene : _sceneStore) {
+        while (!scene->_roots.empty()) DestroyObjectNow(scene->_roots.back()->GetGameObject());
+    }
+    _pendingDestroys.clear();
+    _objects.clear();
+    _sceneStore.clear();
+    if (current == this) current = _previous;
+}
+
+Engine& Engine::Current() {
+    if (!current) throw std::logic_error("Engine: no engine exists on this thread");
+    return *current;
+}
+
+Engine* Engine::TryCurrent() { return current; }
+
+GameObject& Engine::CreateGameObject(std::string name, Transform* parent, Scene* scene) {
+    auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+    GameObject& created = *object;
+    _objects.emplace(&created, std::move(object));
+    if (parent) {
+        created._scene = parent->GetGameObject()._scene;
+        created._transform->_parent = parent;
+        parent->_children.push_back(created._transform);
+    } else {
+        created._scene = scene ? scene : _activeScene;
+        created._scene->AddRoot(*created._transform);
+    }
+    if (_holdDepth > 0) {
+        created._held = true;
+        _held.emplace_back(&created);
+    }
+    return created;
+}
+
+Engine::Hold::Hold(Engine& engine) : _engine(engine), _start(engine._held.size()) { ++_engine._holdDepth; }
+
+Engine::Hold::~Hold() { Release(); }
+
+void Engine::Hold::Release() {
+    if (_released) return;
+    _released = true;
+    std::vector<Handle<GameObject>> objects(_engine._held.begin() + static_cast<std::ptrdiff_t>(_start),
+                                            _engine._held.end());
+    _engine._held.resize(_start);
+    --_engine._holdDepth;
+    for (auto& handle : objects) {
+        if (GameObject* object = handle.Get()) object->_held = false;
+    }
+    for (auto& handle : objects) {
+        if (GameObject* object = handle.Get()) _engine.RefreshActivation(*object);
+    }
+}
+
+void Engine::RefreshActivation(GameObject& root) {
+    // Collect first: callbacks may add, move or destroy objects in the subtree.
+    std::vector<GameObject*> objects;
+    CollectSubtree(root, objects);
+    std::vector<Handle<Component>> components;
+    for (GameObject* object : objects) {
+        for (const auto& component : object->_components) components.emplace_back(component.get());
+    }
+    for (auto& handle : components) {
+        if (Component* component = handle.Get()) ApplyLifecycle(*component);
+    }
+}
+
+void Engine::ApplyLifecycle(Component& component) {
+    GameObject& object = *component._gameObject;
+    if (&component == object._transform || component._destroying || object._destroying) return;
+    for (const Transform* at = &object.GetTransform(); at; at = at->Parent()) {
+        if (at->GetGameObject()._held) return;
+    }
+    const bool active = object.ActiveInHierarchy();
+    Handle<Component> alive(&component);
+    if (active && !component._awoken) {
+        component._awoken = true;
+        _runningIndex[&component] = _running.size();
+        _running.push_back(&component);
+        component.Awake();
+        if (!alive || component._destroying) return;
+    }
+    const bool shouldRun = object.ActiveInHierarchy() && component.IsEnabledSelf();
+    if (shouldRun && !component._enableCalled && component._awoken) {
+        component._enableCalled = true;
+        component.OnEnable();
+    } else if (!shouldRun && component._enableCalled) {
+        component._enableCalled = false;
+        component.OnDisable();
+    }
+}
+
+template <class F>
+void Engine::ForEachRunning(F&& call) {
+    ++_iterating;
+    // Components that wake during the pass wait for the next one.
+    const size_t count = _running.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = _running[i];
+        if (component && component->_enableCalled) call(*component);
+    }
+    --_iterating;
+}
+
+void Engine::RunStarts() {
+    ForEachRunning([](Component& component) {
+        if (component._started) return;
+        component._started = true;
+        component.Start();
+    });
+}
+
+void Engine::FixedUpdateStage() {
+    RunStarts();
+    ForEachRunning([](Component& component) {
+        if (component._started) component.FixedUpdate();
+    });
+}
+
+void Engine::UpdateStage() {
+    RunStarts();
+    ForEachRunning([](Component& component) {
+        if (component._started) component.Update();
+    });
+}
+
+void Engine::LateUpdateStage() {
+    ForEachRunning([](Component& component) {
+        if (component._started) component.LateUpdate();
+    });
+}
+
+void Engine::EndOfFrameStage() {
+    ProcessDestroys();
+    Compact();
+}
+
+void Engine::ProcessDestroys() {
+    // OnDestroy may destroy more; those go in the same end of frame.
+    for (int round = 0; round < 64 && !_pendingDestroys.empty(); ++round) {
+        std::vector<Handle<Object>> batch;
+        batch.swap(_pendingDestroys);
+        for (auto& handle : batch) {
+            if (Object* object = handle.Get()) DestroyImmediate(*object);
+        }
+    }
+}
+
+void Engine::Compact() {
+    if (_iterating > 0) return;
+    size_t write = 0;
+    for (size_t read = 0; read < _running.size(); ++read) {
+        Component* component = _running[read];
+        if (!component) continue;
+        _runningIndex[component] = write;
+        _running[write++] = component;
+    }
+    _running.resize(write);
+}
+
+void Engine::Destroy(Object& object) {
+    if (object.IsDestroyed() || object._destroyPending) return;
+    object._destroyPending = true;
+    _pendingDestroys.emplace_back(&object);
+}
+
+void Engine::DestroyImmediate(Object& object) {
+    if (object.IsDestroyed()) return;
+    if (auto* gameObject = dynamic_cast<GameObject*>(&object)) {
+        DestroyObjectNow(*gameObject);
+    } else if (auto* component = dynamic_cast<Component*>(&object)) {
+        DestroyComponentNow(*component);
+    } else {
+        PlatformLog::Error("Engine: only game objects and components can be destroyed");
+    }
+}
+
+void Engine::DestroyComponentNow(Component& component) {
+    if (component._destroying) return;
+    GameObject& object = *component._gameObject;
+    if (&component == object._transform) {
+        PlatformLog::Error("Engine: the transform of " + object.Name() + " cannot be destroyed on its own");
+        component._destroyPending = false;
+        return;
+    }
+    component._destroying = true;
+    Handle<Component> alive(&component);
+    if (component._enableCalled) {
+        component._enableCalled = false;
+        component.OnDisable();
+    }
+    if (alive && component._awoken) component.OnDestroy();
+    if (!alive) return;
+    auto it = _runningIndex.find(&component);
+    if (it != _runningIndex.end()) {
+        _running[it->second] = nullptr;
+        _runningIndex.erase(it);
+    }
+    component.MarkDestroyed();
+    auto& list = object._components;
+    for (auto position = list.begin(); position != list.end(); ++position) {
+        if (position->get() == &component) {
+            // Removed from the list before it is freed, so a destructor never sees itself listed.
+            std::unique_ptr<Component> owned = std::move(*position);
+            list.erase(position);
+            break;
+        }
+    }
+}
+
+void Engine::DestroyObjectNow(GameObject& root) {
+    if (root._destroying) return;
+    std::vector<GameObject*> objects;
+    CollectSubtree(root, objects);
+    std::vector<Handle<Component>> components;
+    for (GameObject* object : objects) {
+        object->_destroying = true;
+        for (const auto& component : object->_components) {
+            component->_destroying = true;
+            components.emplace_back(component.get());
+        }
+    }
+    for (auto& handle : components) {
+        Component* component = handle.Get();
+        if (component && component->_enableCalled) {
+            component->_enableCalled = false;
+            component->OnDisable();
+        }
+    }
+    for (auto& handle : components) {
+        Component* component = handle.Get();
+        if (component && component->_awoken) component->OnDestroy();
+    }
+
+    // Whatever the callbacks attached meanwhile goes with the subtree.
+    objects.clear();
+    CollectSubtree(root, objects);
+    for (GameObject* object : objects) {
+        for (const auto& component : object->_components) {
+            auto it = _runningIndex.find(component.get());
+            if (it != _runningIndex.end()) {
+                _running[it->second] = nullptr;
+                _runningIndex.erase(it);
+            }
+            component->MarkDestroyed();
+        }
+        object->MarkDestroyed();
+    }
+
+    Transform& transform = root.GetTransform();
+    Transform* parent = transform._parent;
+    if (parent) {
+        std::erase(parent->_children, &transform);
+        transform._parent = nullptr;
+    } else if (root._scene) {
+        root._scene->RemoveRoot(transform);
+    }
+    // Children first, so no object outlives the parent pointer it holds.
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        auto found = _objects.find(*it);
+        if (found == _objects.end()) continue;
+        std::unique_ptr<GameObject> owned = std::move(found->second);
+        _objects.erase(found);
+    }
+    if (parent && !parent->GetGameObject()._destroying) {
+        std::vector<Handle<Component>> targets;
+        for (const auto& component : parent->GetGameObject()._components) targets.emplace_back(component.get());
+        for (auto& target : targets) {
+            if (Component* component = target.Get()) component->OnTransformChildrenChanged();
+        }
+    }
+}
+
+GameObject& Engine::Instantiate(const GameObject& original, Transform* parent, DiContainer* container,
+                                ReferenceMap* copies) {
+    ReferenceMap local;
+    ReferenceMap& map = copies ? *copies : local;
+    Hold hold(*this);
+    std::vector<GameObject*> sources;
+    CollectSubtree(const_cast<GameObject&>(original), sources);
+    std::vector<Component*> cloned;
+    GameObject* rootCopy = nullptr;
+    for (GameObject* source : sources) {
+        const bool isRoot = source == &original;
+        Transform* sourceParent = source->GetTransform().Parent();
+        Transform* copyParent = nullptr;
+        if (!isRoot) copyParent = &static_cast<Transform&>(*map.Find(sourceParent));
+        Scene* scene = parent ? parent->GetGameObject()._scene : _activeScene;
+        GameObject& copy = CreateGameObject(isRoot ? source->Name() + "(Clone)" : source->Name(),
+                                            isRoot ? parent : copyParent, scene);
+        if (isRoot) rootCopy = &copy;
+        copy._activeSelf = source->_activeSelf;
+        copy._layer = source->_layer;
+        copy._tag = source->_tag;
+        map.Add(*source, copy);
+        for (const auto& component : source->_components) {
+            std::unique_ptr<Component> clone = component->Clone();
+            if (!clone) {
+                PlatformLog::Error("Engine: a component of " + source->Name() + " cannot be copied and is left out");
+                continue;
+            }
+            if (component.get() == source->_transform) {
+                auto* transform = dynamic_cast<Transform*>(clone.release());
+                std::unique_ptr<Transform> owned(transform);
+                copy.ReplaceTransform(std::move(owned), component->_cloner, false);
+                map.Add(*component, *copy._transform);
+                continue;
+            }
+            Component& attached = copy.Attach(std::move(clone), component->_cloner, component->_injector);
+            map.Add(*component, attached);
+            cloned.push_back(&attached);
+        }
+    }
+    for (Component* component : cloned) component->RemapReferences(map);
+    if (container) Inject(*rootCopy, *container);
+    hold.Release();
+    return *rootCopy;
+}
+
+void Engine::Inject(GameObject& root, DiContainer& container) {
+    std::vector<GameObject*> objects;
+    CollectSubtree(root, objects);
+    std::vector<Handle<Component>> components;
+    for (GameObject* object : objects) {
+        for (const auto& component : object->_components) components.emplace_back(component.get());
+    }
+    for (auto& handle : components) {
+        if (Component* component = handle.Get()) component->InjectFrom(container);
+    }
+}
+
+Scene& Engine::CreateScene(std::string name, std::string path) {
+    _sceneStore.push_back(std::make_unique<Scene>(std::move(name), std::move(path)));
+    return *_sceneStore.back();
+}
+
+void Engine::DeleteScene(Scene& scene) {
+    if (&scene == _defaultScene) return;
+    if (_activeScene == &scene) _activeScene = _defaultScene;
+    while (!scene._roots.empty()) DestroyObjectNow(scene._roots.back()->GetGameObject());
+    scene.MarkDestroyed();
+    std::erase_if(_sceneStore, [&scene](const auto& owned) { return owned.get() == &scene; });
+}
+
+void Destroy(Object& object) { Engine::Current().Destroy(object); }
+void DestroyImmediate(Object& object) { Engine::Current().DestroyImmediate(object); }
+GameObject& Instantiate(const GameObject& original, Transform* parent) {
+    return original.GetEngine().Instantiate(original, parent);
+}
+GameObject& Instantiate(const GameObject& original, Transform& parent) {
+    return original.GetEngine().Instantiate(original, &parent);
+}
+
+}  // namespace VMR::Platform

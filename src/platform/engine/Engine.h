@@ -1,0 +1,126 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Transform.h"
+#include "platform/loop/PlayerLoop.h"
+
+namespace VMR::Platform {
+
+class DiContainer;
+class SceneManager;
+
+// The object world on one frame loop: owns every game object, runs the components' lifecycle from the
+// loop's stages (fixed update, update, late update at the component order) and carries out deferred
+// destroys and finished scene loads at the end of each frame.
+class Engine {
+public:
+    explicit Engine(PlayerLoop& loop);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine of this process (the most recently created one still alive).
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    PlayerLoop& Loop() const { return _loop; }
+    // Where new root objects go: the last scene made active, or the engine's own untitled scene.
+    Scene& ActiveScene() const { return *_activeScene; }
+    void SetActiveScene(Scene& scene) { _activeScene = &scene; }
+    Scene& DefaultScene() const { return *_defaultScene; }
+
+    GameObject& CreateGameObject(std::string name, Transform* parent = nullptr, Scene* scene = nullptr);
+    // Deferred to the end of the frame; until then the object is still reachable.
+    void Destroy(Object& object);
+    void DestroyImmediate(Object& object);
+    // A deep copy of the template's subtree under `parent`, keeping the template's local transform.
+    // Handles that pointed inside the template point at the copy. With a container, every component of
+    // the copy is injected from it before its Awake and OnEnable run.
+    GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr, DiContainer* container = nullptr,
+                            ReferenceMap* copies = nullptr);
+    void Inject(GameObject& root, DiContainer& container);
+
+    size_t ObjectCount() const { return _objects.size(); }
+
+    // While a hold is open, objects created get no lifecycle calls; closing it wakes them (in creation
+    // order) where they are active. Used to inject clones and scene objects before they wake.
+    class Hold {
+    public:
+        explicit Hold(Engine& engine);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        void Release();
+
+    private:
+        Engine& _engine;
+        size_t _start;
+        bool _released = false;
+    };
+
+private:
+    friend class Behaviour;
+    friend class Component;
+    friend class GameObject;
+    friend class SceneManager;
+    friend class Transform;
+
+    // Brings each component of the subtree to the state its object's activity asks for.
+    void RefreshActivation(GameObject& root);
+    void ApplyLifecycle(Component& component);
+    void RunStarts();
+    template <class F>
+    void ForEachRunning(F&& call);
+    void FixedUpdateStage();
+    void UpdateStage();
+    void LateUpdateStage();
+    void EndOfFrameStage();
+    void ProcessDestroys();
+    void DestroyObjectNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void Compact();
+    Scene& CreateScene(std::string name, std::string path);
+    void DeleteScene(Scene& scene);
+
+    PlayerLoop& _loop;
+    std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> _objects;
+    // Components that woke, in wake order; destroyed ones leave a hole until the end of the frame.
+    std::vector<Component*> _running;
+    std::unordered_map<const Component*, size_t> _runningIndex;
+    std::vector<Handle<Object>> _pendingDestroys;
+    std::vector<Handle<GameObject>> _held;
+    int _holdDepth = 0;
+    int _iterating = 0;
+    std::vector<std::unique_ptr<Scene>> _sceneStore;
+    Scene* _defaultScene = nullptr;
+    Scene* _activeScene = nullptr;
+    std::vector<PlayerLoop::HookId> _hooks;
+    Engine* _previous = nullptr;
+};
+
+// The engine's object helpers, reachable from every component as the engine names them.
+void Destroy(Object& object);
+void DestroyImmediate(Object& object);
+GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
+GameObject& Instantiate(const GameObject& original, Transform& parent);
+// Copies the component's object and answers the copy's matching component.
+template <class T>
+    requires std::is_base_of_v<Component, T>
+T& Instantiate(const T& original, Transform* parent = nullptr, DiContainer* container = nullptr) {
+    ReferenceMap copies;
+    GameObject& copy =
+        original.GetGameObject().GetEngine().Instantiate(original.GetGameObject(), parent, container, &copies);
+    if (auto* found = dynamic_cast<T*>(copies.Find(&original))) return *found;
+    // The template's component could not be copied; the copy's first of that type stands in.
+    if (T* first = copy.GetComponent<T>()) return *first;
+    throw std::logic_error("Instantiate: the component could not be copied");
+}
+
+}  // namespace VMR::Platform

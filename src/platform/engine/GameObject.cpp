@@ -1,0 +1,67 @@
+#include "platform/engine/GameObject.h"
+
+#include "platform/core/PlatformLog.h"
+#include "platform/engine/Engine.h"
+
+namespace VMR::Platform {
+
+GameObject& GameObject::Create(std::string name) { return Engine::Current().CreateGameObject(std::move(name)); }
+
+GameObject& GameObject::Create(std::string name, Transform& parent) {
+    return parent.GetGameObject().GetEngine().CreateGameObject(std::move(name), &parent);
+}
+
+GameObject::GameObject(Engine& engine, std::string name) : _engine(&engine), _name(std::move(name)) {
+    auto transform = std::make_unique<Transform>();
+    transform->_gameObject = this;
+    transform->_cloner = &Detail::CloneAs<Transform>;
+    _transform = transform.get();
+    _components.push_back(std::move(transform));
+}
+
+GameObject::~GameObject() {
+    // Components go before the object that they may still read in their destructors.
+    while (!_components.empty()) _components.pop_back();
+}
+
+bool GameObject::ActiveInHierarchy() const {
+    for (const Transform* at = _transform; at; at = at->Parent()) {
+        if (!at->GetGameObject()._activeSelf) return false;
+    }
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    _activeSelf = active;
+    _engine->RefreshActivation(*this);
+}
+
+Component& GameObject::Attach(std::unique_ptr<Component> component, Detail::ComponentCloner cloner,
+                              Detail::ComponentInjector injector) {
+    Component& attached = *component;
+    attached._gameObject = this;
+    attached._cloner = cloner;
+    attached._injector = injector;
+    _components.push_back(std::move(component));
+    _engine->ApplyLifecycle(attached);
+    return attached;
+}
+
+void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform, Detail::ComponentCloner cloner,
+                                  bool takeLocalValues) {
+    Transform& replacement = *transform;
+    replacement._gameObject = this;
+    replacement._cloner = cloner;
+    replacement.TakePlaceOf(*_transform, takeLocalValues);
+    Transform* old = _transform;
+    _transform = &replacement;
+    for (auto& component : _components) {
+        if (component.get() == old) {
+            component = std::move(transform);
+            break;
+        }
+    }
+}
+
+}  // namespace VMR::Platform

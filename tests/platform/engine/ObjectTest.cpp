@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/loop/TestLoop.h"
+
+using namespace VMR::Platform;
+
+namespace {
+
+using Journal = std::vector<std::string>;
+
+// Writes every lifecycle call it gets, tagged with its object's name.
+class Recorder : public Behaviour {
+public:
+    Journal* Log = nullptr;
+    std::function<void(Recorder&)> OnUpdate;
+
+protected:
+    void Awake() override { Write("Awake"); }
+    void OnEnable() override { Write("OnEnable"); }
+    void Start() override { Write("Start"); }
+    void Update() override {
+        Write("Update");
+        if (OnUpdate) OnUpdate(*this);
+    }
+    void LateUpdate() override { Write("LateUpdate"); }
+    void OnDisable() override { Write("OnDisable"); }
+    void OnDestroy() override { Write("OnDestroy"); }
+
+private:
+    void Write(const char* what) {
+        if (Log) Log->push_back(Name() + "." + what);
+    }
+};
+
+class Marker : public Component {};
+
+class EngineFixture : public testing::Test {
+protected:
+    Recorder& AddRecorder(GameObject& object) {
+        auto& recorder = object.AddComponent<Recorder>();
+        recorder.Log = &journal;
+        return recorder;
+    }
+    // Components added after AddComponent miss the calls made inside it; this adds with the journal set.
+    template <class F>
+    Recorder& AddRecorderWith(GameObject& object, F&& configure) {
+        object.SetActive(false);
+        auto& recorder = object.AddComponent<Recorder>();
+        recorder.Log = &journal;
+        configure(recorder);
+        object.SetActive(true);
+        return recorder;
+    }
+
+    Journal journal;  // outlives the engine, whose shutdown still reports OnDisable / OnDestroy
+    TestLoop loop;
+    Engine engine{loop.Loop()};
+};
+
+}  // namespace
+
+TEST_F(EngineFixture, LifecycleRunsAwakeEnableStartThenUpdates) {
+    GameObject& object = GameObject::Create("A");
+    object.SetActive(false);
+    Recorder& recorder = AddRecorder(object);
+    EXPECT_TRUE(journal.empty());  // an inactive object does not wake its components
+    object.SetActive(true);
+    EXPECT_EQ(journal, (Journal{"A.Awake", "A.OnEnable"}));
+    loop.Step();
+    loop.Step();
+    EXPECT_EQ(journal, (Journal{"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate", "A.Update",
+                                "A.LateUpdate"}));
+    journal.clear();
+    recorder.SetEnabled(false);
+    loop.Step();
+    recorder.SetEnabled(true);
+    loop.Step();
+    Destroy(object);
+    EXPECT_EQ(journal, (Journal{"A.OnDisable", "A.OnEnable", "A.Update", "A.LateUpdate"}));
+    loop.Step();
+    EXPECT_EQ(journal, (Journal{"A.OnDisable", "A.OnEnable", "A.Update", "A.LateUpdate", "A.Update",
+                                "A.LateUpdate", "A.OnDisable", "A.OnDestroy"}));
+}
+
+TEST_F(EngineFixture, DisabledComponentWakesButNeitherEnablesNorStarts) {
+    GameObject& object = GameObject::Create("A");
+    object.SetActive(false);
+    Recorder& recorder = AddRecorder(object);
+    recorder.SetEnabled(false);
+    object.SetActive(true);
+    loop.StepFrames(2);
+    EXPECT_EQ(journal, (Journal{"A.Awake"}));
+    recorder.SetEnabled(true);
+    loop.Step();
+    EXPECT_EQ(journal, (Journal{"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate"}));
+}
+
+TEST_F(EngineFixture, DeactivatingAParentDisablesTheWholeSubtree) {
+    GameObject& parent = GameObject::Create("P");
+    GameObject& child = GameObject::Create("C", parent.GetTransform());
+    AddRecorder(child);
+    loop.Step();
+    journal.clear();
+    parent.SetActive(false);
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    EXPECT_TRUE(child.ActiveSelf());
+    loop.Step();
+    parent.SetActive(true);
+    EXPECT_EQ(journal, (Journal{"C.OnDisable", "C.OnEnable"}));
+}
+
+TEST_F(EngineFixture, DestroyDuringUpdateKeepsTheObjectUntilTheEndOfTheFrame) {
+    GameObject& victim = GameObject::Create("Victim");
+    GameObject& child = GameObject::Create("Child", victim.GetTransform());
+    Handle<GameObject> victimHandle(victim);
+    Handle<GameObject> childHandle(child);
+    Handle<Recorder> recorder(AddRecorder(child));
+    bool destroyedEvent = false;
+    auto subscription = victim.OnDestroyAsObservable().Subscribe([&](const Unit&) { destroyedEvent = true; });
+    const CancellationToken token = child.DestroyCancellationToken();
+
+    GameObject& killer = GameObject::Create("Killer");
+    bool reachableInLateUpdate = false;
+    AddRecorderWith(killer, [&](Recorder& r) {
+        r.OnUpdate = [&](Recorder& self) {
+            if (victimHandle) Destroy(*victimHandle);
+            self.OnUpdate = nullptr;
+        };
+    });
+    const auto hook = loop.Loop().AddHook(LoopStage::LateUpdate, 50, [&] {
+        reachableInLateUpdate = victimHandle && childHandle && victimHandle->IsDestroyPending();
+    });
+    const size_t before = engine.ObjectCount();
+    loop.Step();
+    loop.Loop().RemoveHook(hook);
+
+    EXPECT_TRUE(reachableInLateUpdate);
+    EXPECT_FALSE(victimHandle);
+    EXPECT_FALSE(childHandle);
+    EXPECT_FALSE(recorder);
+    EXPECT_EQ(victimHandle.Get(), nullptr);
+    EXPECT_THROW((void)victimHandle->Name(), std::logic_error);
+    EXPECT_TRUE(destroyedEvent);
+    EXPECT_TRUE(token.IsCancellationRequested());
+    EXPECT_EQ(engine.ObjectCount(), before - 2);
+    // The child still got its full lifecycle in that frame, then its disable and destroy.
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Child.OnDestroy"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Child.LateUpdate"), 1);
+}
+
+TEST_F(EngineFixture, DestroyImmediateAndComponentDestroy) {
+    GameObject& object = GameObject::Create("A");
+    Handle<Recorder> recorder(AddRecorder(object));
+    Handle<Marker> marker(object.AddComponent<Marker>());
+    Destroy(*recorder);
+    EXPECT_TRUE(recorder);
+    loop.Step();
+    EXPECT_FALSE(recorder);
+    EXPECT_TRUE(marker);
+    EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(journal.back(), "A.OnDestroy");
+
+    Handle<GameObject> handle(object);
+    DestroyImmediate(object);
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(marker);
+    // The transform goes only with its object.
+    GameObject& other = GameObject::Create("B");
+    DestroyImmediate(other.GetTransform());
+    EXPECT_EQ(&other.GetTransform().GetGameObject(), &other);
+}
+
+TEST_F(EngineFixture, ComponentsAddedOrDestroyedDuringUpdateAreSafe) {
+    GameObject& object = GameObject::Create("A");
+    int added = 0;
+    AddRecorderWith(object, [&](Recorder& r) {
+        r.OnUpdate = [&](Recorder& self) {
+            if (added++ == 0) {
+                auto& extra = self.GetGameObject().AddComponent<Recorder>();
+                extra.Log = &journal;
+                Destroy(self);
+            }
+        };
+    });
+    loop.Step();
+    journal.clear();
+    loop.Step();
+    // Only the added one runs now; it started before its first update.
+    EXPECT_EQ(journal, (Journal{"A.Start", "A.Update", "A.LateUpdate"}));
+}
+
+TEST_F(EngineFixture, ComponentLookUpsHonourTheInactiveFlag) {
+    GameObject& root = GameObject::Create("Root");
+    GameObject& activeChild = GameObject::Create("Active", root.GetTransform());
+    GameObject& inactiveChild = GameObject::Create("Inactive", root.GetTransform());
+    GameObject& grandChild = GameObject::Create("Grand", inactiveChild.GetTransform());
+    inactiveChild.SetActive(false);
+    Marker& onGrand = grandChild.AddComponent<Marker>();
+    Marker& onActive = activeChild.AddComponent<Marker>();
+    Marker& onRoot = root.AddComponent<Marker>();
+
+    EXPECT_EQ(root.GetComponentInChildren<Marker>(), &onRoot);
+    EXPECT_EQ(root.GetComponentsInChildren<Marker>(), (std::vector<Marker*>{&onRoot, &onActive}));
+    EXPECT_EQ(root.GetComponentsInChildren<Marker>(true), (std::vector<Marker*>{&onRoot, &onActive, &onGrand}));
+    EXPECT_EQ(inactiveChild.GetComponentInChildren<Marker>(), nullptr);
+    EXPECT_EQ(grandChild.GetComponentInParent<Marker>(), &onRoot);  // inactive levels are skipped
+    EXPECT_EQ(grandChild.GetComponentInParent<Marker>(true), &onGrand);
+    EXPECT_EQ(activeChild.GetComponentInParent<Marker>(), &onActive);
+    EXPECT_EQ(onActive.GetComponentInParent<Transform>(), &activeChild.GetTransform());
+    EXPECT_EQ(grandChild.GetComponentsInParent<Marker>(true), (std::vector<Marker*>{&onGrand, &onRoot}));
+    Marker* found = nullptr;
+    EXPECT_TRUE(root.TryGetComponent(found));
+    EXPECT_EQ(root.GetComponents<Component>().size(), 2u);
+}
+
+TEST_F(EngineFixture, HandlesCompareByTargetAndConvert) {
+    GameObject& object = GameObject::Create("A");
+    Marker& marker = object.AddComponent<Marker>();
+    Handle<Marker> first(marker);
+    Handle<Component> widened = first;
+    EXPECT_TRUE(widened == first);
+    EXPECT_EQ(widened.As<Marker>().Get(), &marker);
+    EXPECT_EQ(widened.As<Recorder>().Get(), nullptr);
+    Handle<Marker> empty;
+    EXPECT_TRUE(empty == nullptr);
+    EXPECT_FALSE(empty);
+    DestroyImmediate(object);
+    EXPECT_TRUE(first == empty);  // a destroyed target reads as absence
+}

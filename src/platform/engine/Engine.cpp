@@ -23,6 +23,7 @@ Engine::Engine(PlayerLoop& loop) : _loop(loop), _previous(current) {
     _defaultScene = _sceneStore.back().get();
     _defaultScene->_loaded = true;
     _activeScene = _defaultScene;
+    _scenes = std::make_unique<SceneManager>(*this);
     _hooks.push_back(loop.AddHook(LoopStage::FixedUpdate, PlayerLoop::ComponentOrder, [this] { FixedUpdateStage(); }));
     _hooks.push_back(loop.AddHook(LoopStage::Update, PlayerLoop::ComponentOrder, [this] { UpdateStage(); }));
     _hooks.push_back(loop.AddHook(LoopStage::LateUpdate, PlayerLoop::ComponentOrder, [this] { LateUpdateStage(); }));
@@ -31,6 +32,7 @@ Engine::Engine(PlayerLoop& loop) : _loop(loop), _previous(current) {
 
 Engine::~Engine() {
     for (auto hook : _hooks) _loop.RemoveHook(hook);
+    _scenes->UnloadAll();
     // Shutting down destroys what is left, with its callbacks, scene by scene.
     for (auto& scene : _sceneStore) {
         while (!scene->_roots.empty()) DestroyObjectNow(scene->_roots.back()->GetGameObject());
@@ -166,6 +168,7 @@ void Engine::LateUpdateStage() {
 
 void Engine::EndOfFrameStage() {
     ProcessDestroys();
+    _scenes->CompletePending();
     Compact();
 }
 
@@ -242,7 +245,7 @@ void Engine::DestroyComponentNow(Component& component) {
     }
 }
 
-void Engine::DestroyObjectNow(GameObject& root) {
+void Engine::DestroyObjectNow(GameObject& root, std::vector<std::unique_ptr<GameObject>>* keep) {
     if (root._destroying) return;
     std::vector<GameObject*> objects;
     CollectSubtree(root, objects);
@@ -295,6 +298,7 @@ void Engine::DestroyObjectNow(GameObject& root) {
         if (found == _objects.end()) continue;
         std::unique_ptr<GameObject> owned = std::move(found->second);
         _objects.erase(found);
+        if (keep) keep->push_back(std::move(owned));
     }
     if (parent && !parent->GetGameObject()._destroying) {
         std::vector<Handle<Component>> targets;

@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/loop/PlayerLoop.h"
 
@@ -31,6 +32,7 @@ public:
     static Engine* TryCurrent();
 
     PlayerLoop& Loop() const { return _loop; }
+    SceneManager& Scenes() const { return *_scenes; }
     // Where new root objects go: the last scene made active, or the engine's own untitled scene.
     Scene& ActiveScene() const { return *_activeScene; }
     void SetActiveScene(Scene& scene) { _activeScene = &scene; }
@@ -83,7 +85,8 @@ private:
     void LateUpdateStage();
     void EndOfFrameStage();
     void ProcessDestroys();
-    void DestroyObjectNow(GameObject& object);
+    // With `keep`, the objects' memory is handed over instead of freed (a scene unload frees it last).
+    void DestroyObjectNow(GameObject& object, std::vector<std::unique_ptr<GameObject>>* keep = nullptr);
     void DestroyComponentNow(Component& component);
     void Compact();
     Scene& CreateScene(std::string name, std::string path);
@@ -101,6 +104,7 @@ private:
     std::vector<std::unique_ptr<Scene>> _sceneStore;
     Scene* _defaultScene = nullptr;
     Scene* _activeScene = nullptr;
+    std::unique_ptr<SceneManager> _scenes;
     std::vector<PlayerLoop::HookId> _hooks;
     Engine* _previous = nullptr;
 };

@@ -1,0 +1,106 @@
+#include "platform/app/Application.h"
+
+#include <memory>
+
+#include "platform/core/PlatformLog.h"
+#include "platform/loop/PlayerLoop.h"
+#include "platform/rx/Subject.h"
+
+namespace VMR::Platform {
+
+namespace {
+struct ApplicationState {
+    std::string PersistentDataPath = "data";
+    std::string ReadOnlyDataPath = "readonly";
+    bool Editor = false;
+    PlatformKind Kind = PlatformKind::Desktop;
+    std::string Version = "0.0.0";
+    std::string ProductName = "VMR";
+    std::string CompanyName = "VMR";
+    std::string Clipboard;
+    bool Focused = true;
+    bool Paused = false;
+    bool Quitting = false;
+};
+
+ApplicationState& State() {
+    static ApplicationState state;
+    return state;
+}
+
+// The subjects outlive every state reset so subscriptions made before a reset keep working.
+Subject<bool>& FocusEvent() {
+    static Subject<bool> subject;
+    return subject;
+}
+Subject<bool>& PauseEvent() {
+    static Subject<bool> subject;
+    return subject;
+}
+Subject<Unit>& QuittingEvent() {
+    static Subject<Unit> subject;
+    return subject;
+}
+}  // namespace
+
+bool Application::ParseCommandLine(const std::vector<std::string>& arguments) {
+    bool ok = true;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument != "--data-dir" && argument != "--read-only-dir") continue;
+        if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
+            PlatformLog::Error("Application: " + argument + " needs a folder");
+            ok = false;
+            continue;
+        }
+        (argument == "--data-dir" ? State().PersistentDataPath : State().ReadOnlyDataPath) = arguments[++i];
+    }
+    return ok;
+}
+
+const std::string& Application::PersistentDataPath() { return State().PersistentDataPath; }
+void Application::SetPersistentDataPath(std::string path) { State().PersistentDataPath = std::move(path); }
+const std::string& Application::ReadOnlyDataPath() { return State().ReadOnlyDataPath; }
+void Application::SetReadOnlyDataPath(std::string path) { State().ReadOnlyDataPath = std::move(path); }
+bool Application::IsEditor() { return State().Editor; }
+void Application::SetEditor(bool editor) { State().Editor = editor; }
+PlatformKind Application::Platform() { return State().Kind; }
+void Application::SetPlatform(PlatformKind kind) { State().Kind = kind; }
+const std::string& Application::Version() { return State().Version; }
+void Application::SetVersion(std::string version) { State().Version = std::move(version); }
+const std::string& Application::ProductName() { return State().ProductName; }
+const std::string& Application::CompanyName() { return State().CompanyName; }
+void Application::SetProductName(std::string name) { State().ProductName = std::move(name); }
+void Application::SetCompanyName(std::string name) { State().CompanyName = std::move(name); }
+const std::string& Application::Clipboard() { return State().Clipboard; }
+void Application::SetClipboard(std::string text) { State().Clipboard = std::move(text); }
+bool Application::IsFocused() { return State().Focused; }
+bool Application::IsPaused() { return State().Paused; }
+
+void Application::SetFocused(bool focused) {
+    if (State().Focused == focused) return;
+    State().Focused = focused;
+    FocusEvent().OnNext(focused);
+}
+
+void Application::SetPaused(bool paused) {
+    if (State().Paused == paused) return;
+    State().Paused = paused;
+    PauseEvent().OnNext(paused);
+}
+
+Observable<bool> Application::FocusChangedRx() { return FocusEvent().AsObservable(); }
+Observable<bool> Application::PauseChangedRx() { return PauseEvent().AsObservable(); }
+Observable<Unit> Application::QuittingRx() { return QuittingEvent().AsObservable(); }
+bool Application::IsQuitting() { return State().Quitting; }
+
+void Application::Quit() {
+    if (State().Quitting) return;
+    State().Quitting = true;
+    QuittingEvent().OnNext(Unit{});
+    if (PlayerLoop* loop = PlayerLoop::TryCurrent()) loop->RequestQuit();
+}
+
+void Application::Reset() { State() = ApplicationState{}; }
+
+}  // namespace VMR::Platform

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/rx/Observable.h"
+#include "platform/rx/Unit.h"
+
+namespace VMR::Platform {
+
+enum class PlatformKind { Desktop, Phone, Tablet };
+
+// Facts about the running application and its events. Data folders come from the command line
+// ("--data-dir", "--read-only-dir") or from tests; the rest is settable for tests.
+class Application {
+public:
+    // Reads the data-folder flags; unknown arguments are left for the caller. False (and a log line)
+    // when a flag lacks its value.
+    static bool ParseCommandLine(const std::vector<std::string>& arguments);
+
+    static const std::string& PersistentDataPath();
+    static void SetPersistentDataPath(std::string path);
+    static const std::string& ReadOnlyDataPath();
+    static void SetReadOnlyDataPath(std::string path);
+
+    // A development run (the engine's editor); some bindings exist only there.
+    static bool IsEditor();
+    static void SetEditor(bool editor);
+    static PlatformKind Platform();
+    static void SetPlatform(PlatformKind kind);
+    static bool IsMobilePlatform() { return Platform() != PlatformKind::Desktop; }
+
+    static const std::string& Version();
+    static void SetVersion(std::string version);
+    static const std::string& ProductName();
+    static const std::string& CompanyName();
+    static void SetProductName(std::string name);
+    static void SetCompanyName(std::string name);
+
+    static const std::string& Clipboard();
+    static void SetClipboard(std::string text);
+
+    static bool IsFocused();
+    static bool IsPaused();
+    // Raise the matching event when the value changes.
+    static void SetFocused(bool focused);
+    static void SetPaused(bool paused);
+    static Observable<bool> FocusChangedRx();
+    static Observable<bool> PauseChangedRx();
+    // Publishes the quitting event, then asks the current loop to stop.
+    static void Quit();
+    static bool IsQuitting();
+    static Observable<Unit> QuittingRx();
+
+    // Back to the defaults (tests call it between cases).
+    static void Reset();
+};
+
+}  // namespace VMR::Platform

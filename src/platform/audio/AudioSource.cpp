@@ -8,14 +8,21 @@
 
 namespace VMR::Platform {
 
-AudioSource::AudioSource() {
-    _hook = PlayerLoop::Current().AddHook(LoopStage::Update, PlayerLoop::ComponentOrder,
-                                          [this] { Tick(Time::UnscaledDeltaTime()); });
+AudioSource::AudioSource(const AudioSource& other)
+    : Behaviour(other),
+      Loop(other.Loop),
+      Mute(other.Mute),
+      PlayOnAwake(other.PlayOnAwake),
+      _clip(other._clip),
+      _volume(other._volume) {}
+
+void AudioSource::OnEnable() {
+    if (PlayOnAwake && _clip) Play();
 }
 
-AudioSource::~AudioSource() {
-    if (auto* loop = PlayerLoop::TryCurrent()) loop->RemoveHook(_hook);
-}
+void AudioSource::Update() { Tick(Time::UnscaledDeltaTime()); }
+
+void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     if (clip == _clip) return;

@@ -3,18 +3,19 @@
 #include <memory>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/loop/PlayerLoop.h"
+#include "platform/engine/Component.h"
 
 namespace VMR::Platform {
 
 // Plays a clip once or in a loop on the frame loop's unscaled clock (sound does not follow the time
 // scale). A one-shot that reaches its end stops with its time at the clip's length; a loop wraps to
-// the start. Every request and outcome goes to the AudioPlayLog.
-class AudioSource {
+// the start. Every request and outcome goes to the AudioPlayLog. A component: it plays while its object
+// is active and it is enabled; disabling it stops the sound. A clone copies the settings, not the
+// playback.
+class AudioSource final : public Behaviour {
 public:
-    AudioSource();
-    ~AudioSource();
-    AudioSource(const AudioSource&) = delete;
+    AudioSource() = default;
+    AudioSource(const AudioSource& other);
     AudioSource& operator=(const AudioSource&) = delete;
 
     const std::shared_ptr<const AudioClip>& Clip() const { return _clip; }
@@ -23,6 +24,8 @@ public:
 
     bool Loop = false;
     bool Mute = false;
+    // Plays the clip when the source becomes enabled.
+    bool PlayOnAwake = true;
 
     float Volume() const { return _volume; }
     // Clamped to 0..1.
@@ -42,8 +45,13 @@ public:
     void UnPause();
     void Stop();
 
-    // One frame of playback; the frame loop calls it.
+    // One frame of playback, on the unscaled clock.
     void Tick(double deltaSeconds);
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+    void OnDisable() override;
 
 private:
     std::shared_ptr<const AudioClip> _clip;
@@ -51,7 +59,6 @@ private:
     double _time = 0.0;
     bool _playing = false;
     bool _paused = false;
-    PlayerLoop::HookId _hook = 0;
 };
 
 }  // namespace VMR::Platform

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/PlatformLog.h"
+#include "platform/loop/PlayerLoop.h"
 #include "platform/loop/Time.h"
 
 namespace VMR::Platform {
@@ -12,15 +13,28 @@ namespace {
 constexpr double Slack = 1e-6;
 }  // namespace
 
-VideoPlayer::VideoPlayer() {
-    _hook = PlayerLoop::Current().AddHook(LoopStage::Update, PlayerLoop::ComponentOrder,
-                                          [this] { Tick(Time::UnscaledDeltaTime()); });
+VideoPlayer::VideoPlayer(const VideoPlayer& other)
+    : Behaviour(other),
+      Source(other.Source),
+      Url(other.Url),
+      IsLooping(other.IsLooping),
+      PlayOnAwake(other.PlayOnAwake),
+      WaitForFirstFrame(other.WaitForFirstFrame),
+      RenderMode(other.RenderMode),
+      AudioOutputMode(other.AudioOutputMode),
+      AspectRatio(other.AspectRatio),
+      TargetTexture(other.TargetTexture),
+      _speed(other._speed) {}
+
+VideoPlayer::~VideoPlayer() { *_alive = false; }
+
+void VideoPlayer::OnEnable() {
+    if (PlayOnAwake && !Url.empty()) Play();
 }
 
-VideoPlayer::~VideoPlayer() {
-    *_alive = false;
-    if (auto* loop = PlayerLoop::TryCurrent()) loop->RemoveHook(_hook);
-}
+void VideoPlayer::Update() { Tick(Time::UnscaledDeltaTime()); }
+
+void VideoPlayer::OnDisable() { Stop(); }
 
 void VideoPlayer::Prepare() {
     if (_prepared || _preparing) return;

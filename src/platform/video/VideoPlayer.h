@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/Component.h"
 #include "platform/image/RgbaImage.h"
-#include "platform/loop/PlayerLoop.h"
 #include "platform/rx/Subject.h"
 #include "platform/rx/Unit.h"
 #include "platform/video/FfmpegVideoDecoder.h"
@@ -16,18 +16,20 @@ namespace VMR::Platform {
 // The engine's video player: opens a local file by its URL, prepares asynchronously (on a later frame),
 // plays on the frame loop's clock and puts the current frame into its texture. Files are read through
 // FFmpeg, so a file that cannot be decoded fails its preparation with an error report and never counts
-// as prepared.
-class VideoPlayer {
+// as prepared. A component: it advances while its object is active and it is enabled; disabling it
+// stops it. A clone copies the settings, not the playback.
+class VideoPlayer final : public Behaviour {
 public:
-    VideoPlayer();
-    ~VideoPlayer();
-    VideoPlayer(const VideoPlayer&) = delete;
+    VideoPlayer() = default;
+    VideoPlayer(const VideoPlayer& other);
+    ~VideoPlayer() override;
     VideoPlayer& operator=(const VideoPlayer&) = delete;
 
     // Settings, as the caller sets them before preparing.
     VideoSource Source = VideoSource::Url;
     std::string Url;
     bool IsLooping = false;
+    // Plays (preparing first) when the player becomes enabled with a URL.
     bool PlayOnAwake = true;
     bool WaitForFirstFrame = true;
     VideoRenderMode RenderMode = VideoRenderMode::APIOnly;
@@ -72,8 +74,13 @@ public:
     Subject<Unit> LoopPointReached;
     Subject<std::string> ErrorReceived;
 
-    // One frame of playback; the frame loop calls it in its update phase.
+    // One frame of playback: finishes a preparation asked on an earlier frame, then advances.
     void Tick(double deltaSeconds);
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+    void OnDisable() override;
 
 private:
     void FinishPreparation();
@@ -92,7 +99,6 @@ private:
     double _time = 0.0;
     uint64_t _frameIndex = 0;
     float _speed = 1.0f;
-    PlayerLoop::HookId _hook = 0;
     // Lets a tick notice that an event handler destroyed this player.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioPlayLog.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/Engine.h"
 #include "platform/loop/TestLoop.h"
 
 using namespace VMR::Platform;
@@ -14,7 +15,8 @@ protected:
     void TearDown() override { AudioPlayLog::Clear(); }
 
     TestLoop _loop;
-    AudioSource _source;
+    Engine _engine{_loop.Loop()};
+    AudioSource& _source = GameObject::Create("Source [1]").AddComponent<AudioSource>();
     std::shared_ptr<const AudioClip> _clip = std::make_shared<AudioClip>("sfx-ui-click", 1.0);
 };
 
@@ -85,4 +87,48 @@ TEST_F(AudioSourceTest, NoClipPlaysNothingAndChangingTheClipStops) {
     EXPECT_EQ(_source.Volume(), 1.0f);
     _source.SetVolume(-1.0f);
     EXPECT_EQ(_source.Volume(), 0.0f);
+}
+
+TEST_F(AudioSourceTest, DisablingStopsAndPlayOnAwakeStartsWhenEnabled) {
+    _source.SetClip(_clip);
+    _source.Loop = true;
+    _source.Play();
+    _loop.StepFrames(2, 0.1);
+    _source.GetGameObject().SetActive(false);
+    EXPECT_FALSE(_source.IsPlaying());
+    EXPECT_EQ(AudioPlayLog::Count(AudioPlayLog::Kind::Stop, "sfx-ui-click"), 1);
+
+    _source.PlayOnAwake = false;
+    _source.GetGameObject().SetActive(true);
+    EXPECT_FALSE(_source.IsPlaying());
+    _source.SetEnabled(false);
+    _source.PlayOnAwake = true;
+    _source.SetEnabled(true);
+    EXPECT_TRUE(_source.IsPlaying());
+}
+
+TEST_F(AudioSourceTest, InactiveObjectKeepsItsTime) {
+    _source.SetClip(_clip);
+    _source.PlayOnAwake = false;
+    _source.Play();
+    _loop.StepFrames(2, 0.1);
+    auto& parent = GameObject::Create("InUse");
+    _source.GetTransform().SetParent(&parent.GetTransform(), false);
+    _loop.StepFrames(2, 0.1);
+    EXPECT_NEAR(_source.Time(), 0.4, 1e-9);
+}
+
+TEST_F(AudioSourceTest, CloneCopiesSettingsButNotPlayback) {
+    _source.SetClip(_clip);
+    _source.SetVolume(0.25f);
+    _source.Loop = true;
+    _source.PlayOnAwake = false;
+    _source.Play();
+    auto& copy = _engine.Instantiate(_source.GetGameObject());
+    auto* cloned = copy.GetComponent<AudioSource>();
+    ASSERT_NE(cloned, nullptr);
+    EXPECT_EQ(cloned->Clip(), _clip);
+    EXPECT_EQ(cloned->Volume(), 0.25f);
+    EXPECT_TRUE(cloned->Loop);
+    EXPECT_FALSE(cloned->IsPlaying());
 }

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <memory>
 
+#include "platform/engine/Engine.h"
+#include "platform/engine/Handle.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/video/VideoPlayer.h"
 #include "support/ProgramRunner.h"
@@ -46,8 +48,9 @@ protected:
         _loop.RunUntil([&] { return player.IsPrepared() || !_errors.empty(); }, 10);
     }
 
-    std::unique_ptr<VideoPlayer> Create(const std::string& url) {
-        auto player = std::make_unique<VideoPlayer>();
+    // On a persistent host object, the way the video system creates its players.
+    VideoPlayer* Create(const std::string& url) {
+        auto* player = &_host.AddComponent<VideoPlayer>();
         player->Url = url;
         player->ErrorReceived.Subscribe([this](const std::string& error) { _errors.push_back(error); }).AddTo(_subscriptions);
         player->LoopPointReached.Subscribe([this](const Unit&) { ++_loops; }).AddTo(_subscriptions);
@@ -57,6 +60,8 @@ protected:
     static inline std::unique_ptr<TempDirectory> _samples;
     static inline bool _made = false;
     TestLoop _loop;
+    Engine _engine{_loop.Loop()};
+    GameObject& _host = GameObject::Create("VideoPlayersHolder");
     CompositeDisposable _subscriptions;
     std::vector<std::string> _errors;
     int _loops = 0;
@@ -66,7 +71,7 @@ protected:
 
 TEST_F(VideoPlayerTest, PreparationReadsTheFileOnALaterFrame) {
     for (const char* name : {"clip.mp4", "clip.webm"}) {
-        auto player = Create(Sample(name));
+        auto* player = Create(Sample(name));
         int completed = 0;
         player->PrepareCompleted.Subscribe([&](const Unit&) { ++completed; }).AddTo(_subscriptions);
         player->Prepare();
@@ -92,7 +97,7 @@ TEST_F(VideoPlayerTest, PreparationReadsTheFileOnALaterFrame) {
 TEST_F(VideoPlayerTest, UndecodableFilesFailWithAnErrorReport) {
     for (const char* name : {"garbage.mp4", "text.mp4", "truncated.mp4", "missing.mp4"}) {
         _errors.clear();
-        auto player = Create(Sample(name));
+        auto* player = Create(Sample(name));
         PrepareAndWait(*player);
         EXPECT_FALSE(player->IsPrepared()) << name;
         EXPECT_EQ(_errors.size(), 1u) << name;
@@ -105,19 +110,19 @@ TEST_F(VideoPlayerTest, OnlyLocalFilesAreOpened) {
     for (const std::string& url : {std::string("http://127.0.0.1:1/clip.mp4"), std::string("concat:") + Sample("clip.mp4"),
                                   std::string()}) {
         _errors.clear();
-        auto player = Create(url);
+        auto* player = Create(url);
         PrepareAndWait(*player);
         EXPECT_FALSE(player->IsPrepared()) << url;
         EXPECT_EQ(_errors.size(), 1u) << url;
     }
     _errors.clear();
-    auto player = Create("file://" + Sample("clip.mp4"));
+    auto* player = Create("file://" + Sample("clip.mp4"));
     PrepareAndWait(*player);
     EXPECT_TRUE(player->IsPrepared());
 }
 
 TEST_F(VideoPlayerTest, OneShotRaisesLoopPointOnceAndStopsAtTheEnd) {
-    auto player = Create(Sample("clip.mp4"));
+    auto* player = Create(Sample("clip.mp4"));
     PrepareAndWait(*player);
     player->Play();
     EXPECT_TRUE(player->IsPlaying());
@@ -134,7 +139,7 @@ TEST_F(VideoPlayerTest, OneShotRaisesLoopPointOnceAndStopsAtTheEnd) {
 }
 
 TEST_F(VideoPlayerTest, LoopingClipRaisesLoopPointEachPassAndWraps) {
-    auto player = Create(Sample("clip.webm"));
+    auto* player = Create(Sample("clip.webm"));
     player->IsLooping = true;
     player->Play();  // prepares first, then plays
     _loop.StepFrames(2, 0.05);
@@ -148,7 +153,7 @@ TEST_F(VideoPlayerTest, LoopingClipRaisesLoopPointEachPassAndWraps) {
 }
 
 TEST_F(VideoPlayerTest, FramesReachTheTextureAndSeekingBackShowsTheSameFrame) {
-    auto player = Create(Sample("clip.mp4"));
+    auto* player = Create(Sample("clip.mp4"));
     player->RenderMode = VideoRenderMode::RenderTexture;
     player->TargetTexture = std::make_shared<RgbaImage>(32, 24);
     PrepareAndWait(*player);
@@ -167,7 +172,7 @@ TEST_F(VideoPlayerTest, FramesReachTheTextureAndSeekingBackShowsTheSameFrame) {
 }
 
 TEST_F(VideoPlayerTest, StopReleasesTheFileAndPlayPreparesAgain) {
-    auto player = Create(Sample("clip.mp4"));
+    auto* player = Create(Sample("clip.mp4"));
     PrepareAndWait(*player);
     player->Play();
     _loop.StepFrames(3, 0.1);
@@ -183,11 +188,41 @@ TEST_F(VideoPlayerTest, StopReleasesTheFileAndPlayPreparesAgain) {
 }
 
 TEST_F(VideoPlayerTest, HandlerMayDestroyThePlayerAtTheEndOfTheClip) {
-    auto player = Create(Sample("clip.mp4"));
+    Handle<VideoPlayer> player = Create(Sample("clip.mp4"));
     PrepareAndWait(*player);
-    player->LoopPointReached.Subscribe([&](const Unit&) { player.reset(); }).AddTo(_subscriptions);
+    player->LoopPointReached.Subscribe([&](const Unit&) { _engine.Destroy(*player); }).AddTo(_subscriptions);
     player->Play();
     _loop.StepSeconds(1.5, 0.1);
-    EXPECT_EQ(player, nullptr);
+    EXPECT_FALSE(player.IsAlive());
     EXPECT_EQ(_loops, 1);
+}
+
+TEST_F(VideoPlayerTest, PlayOnAwakeStartsWhenEnabledAndDisablingStops) {
+    auto& object = GameObject::Create("Surface");
+    object.SetActive(false);
+    auto& player = object.AddComponent<VideoPlayer>();
+    player.Url = Sample("clip.mp4");
+    object.SetActive(true);
+    _loop.StepFrames(2, 0.1);
+    EXPECT_TRUE(player.IsPrepared());
+    EXPECT_TRUE(player.IsPlaying());
+
+    object.SetActive(false);
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_FALSE(player.IsPrepared());
+}
+
+TEST_F(VideoPlayerTest, CloneCopiesSettingsButNotPlayback) {
+    auto* player = Create(Sample("clip.mp4"));
+    player->IsLooping = true;
+    player->PlayOnAwake = false;
+    player->RenderMode = VideoRenderMode::RenderTexture;
+    PrepareAndWait(*player);
+    auto& copy = _engine.Instantiate(_host);
+    auto* cloned = copy.GetComponent<VideoPlayer>();
+    ASSERT_NE(cloned, nullptr);
+    EXPECT_EQ(cloned->Url, player->Url);
+    EXPECT_TRUE(cloned->IsLooping);
+    EXPECT_EQ(cloned->RenderMode, VideoRenderMode::RenderTexture);
+    EXPECT_FALSE(cloned->IsPrepared());
 }

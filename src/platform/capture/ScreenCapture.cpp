@@ -1,8 +1,11 @@
 #include "platform/capture/ScreenCapture.h"
 
+#include <filesystem>
 #include <fstream>
 #include <system_error>
 
+#include "platform/app/Application.h"
+#include "platform/app/Screen.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/loop/PlayerLoop.h"
@@ -11,18 +14,9 @@ namespace VMR::Platform {
 
 namespace {
 
-constexpr int DefaultWidth = 1920;
-constexpr int DefaultHeight = 1080;
-
-struct CaptureSettings {
-    ScreenCapture::FrameSource Frame;
-    ScreenCapture::SizeSource Size;
-    std::filesystem::path RelativeRoot;
-};
-
-CaptureSettings& Settings() {
-    static CaptureSettings settings;
-    return settings;
+ScreenCapture::FrameSource& Frame() {
+    static ScreenCapture::FrameSource source;
+    return source;
 }
 
 RgbaImage Enlarge(const RgbaImage& image, int factor) {
@@ -62,18 +56,14 @@ void WriteCapture(const std::filesystem::path& target, int superSize) {
 
 }  // namespace
 
-void ScreenCapture::SetFrameSource(FrameSource source) { Settings().Frame = std::move(source); }
-void ScreenCapture::SetScreenSizeSource(SizeSource source) { Settings().Size = std::move(source); }
-void ScreenCapture::SetRelativeRoot(std::filesystem::path root) { Settings().RelativeRoot = std::move(root); }
+void ScreenCapture::SetFrameSource(FrameSource source) { Frame() = std::move(source); }
 
 RgbaImage ScreenCapture::CaptureScreenshotAsImage(int superSize) {
-    auto& settings = Settings();
     RgbaImage frame;
-    if (settings.Frame) {
-        frame = settings.Frame();
+    if (Frame()) {
+        frame = Frame()();
     } else {
-        const auto [width, height] = settings.Size ? settings.Size() : std::pair{DefaultWidth, DefaultHeight};
-        frame = RgbaImage(width, height);
+        frame = RgbaImage(Screen::Width(), Screen::Height());
         frame.Fill({0, 0, 0, 255});
     }
     return superSize > 1 ? Enlarge(frame, superSize) : frame;
@@ -81,7 +71,8 @@ RgbaImage ScreenCapture::CaptureScreenshotAsImage(int superSize) {
 
 void ScreenCapture::CaptureScreenshot(const std::string& path, int superSize) {
     std::filesystem::path target(path);
-    if (target.is_relative() && !Settings().RelativeRoot.empty()) target = Settings().RelativeRoot / target;
+    const std::string& persistent = Application::PersistentDataPath();
+    if (target.is_relative() && !persistent.empty()) target = std::filesystem::path(persistent) / target;
     // The picture is the frame being drawn now, so it is taken when this frame ends, and written then.
     PlayerLoop::Current().Post(LoopStage::EndOfFrame, [target, superSize] { WriteCapture(target, superSize); });
 }

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/app/Application.h"
+#include "platform/app/Screen.h"
 #include "platform/capture/ScreenCapture.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/loop/TestLoop.h"
@@ -20,11 +22,11 @@ std::vector<uint8_t> ReadAll(const std::filesystem::path& path) {
 
 class ScreenCaptureTest : public ::testing::Test {
 protected:
-    void SetUp() override { ScreenCapture::SetScreenSizeSource([] { return std::pair{320, 180}; }); }
+    void SetUp() override { Screen::SetSize(320, 180); }
     void TearDown() override {
-        ScreenCapture::SetScreenSizeSource({});
+        Screen::Reset();
+        Application::Reset();
         ScreenCapture::SetFrameSource({});
-        ScreenCapture::SetRelativeRoot({});
     }
 
     TestLoop _loop;
@@ -54,7 +56,7 @@ TEST_F(ScreenCaptureTest, CaptureShowsTheFrameSourceEnlargedBySuperSize) {
         frame.SetPixel(1, 0, {0, 0, 255, 255});
         return frame;
     });
-    ScreenCapture::SetRelativeRoot(_dir.Path());
+    Application::SetPersistentDataPath(_dir.Path().string());
     ScreenCapture::CaptureScreenshot("bug-report/screenshot.png", 2);
     _loop.StepFrames(1);
 

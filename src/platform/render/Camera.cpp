@@ -1,0 +1,82 @@
+#include "platform/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/app/Screen.h"
+#include "platform/math/Mathf.h"
+
+namespace VMR::Platform {
+
+namespace {
+std::vector<Camera*>& Registry() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+}  // namespace
+
+void Camera::OnEnable() { Registry().push_back(this); }
+void Camera::OnDisable() { std::erase(Registry(), this); }
+const std::vector<Camera*>& Camera::AllCameras() { return Registry(); }
+
+Camera* Camera::Main() {
+    for (Camera* camera : Registry()) {
+        if (camera->GetGameObject().CompareTag(MainCameraTag)) return camera;
+    }
+    return nullptr;
+}
+
+Rect Camera::PixelRect() const {
+    if (PixelRectOverride.width > 0.0f && PixelRectOverride.height > 0.0f) return PixelRectOverride;
+    return Rect(0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+}
+
+float Camera::Aspect() const {
+    const Rect rect = PixelRect();
+    return rect.height > 0.0f ? rect.width / rect.height : 1.0f;
+}
+
+// Viewport: x and y in [0, 1] across the camera's rect, z the distance along its forward axis.
+Vector3 Camera::WorldToViewportPoint(Vector3 worldPoint) const {
+    const Vector3 local = Quaternion::Inverse(GetTransform().Rotation()) * (worldPoint - GetTransform().Position());
+    float halfHeight;
+    if (Orthographic) {
+        halfHeight = OrthographicSize;
+    } else {
+        if (std::abs(local.z) < 1e-6f) return {0.5f, 0.5f, local.z};
+        halfHeight = local.z * std::tan(FieldOfView * 0.5f * Mathf::Deg2Rad);
+    }
+    const float halfWidth = halfHeight * Aspect();
+    return {0.5f + local.x / (2.0f * halfWidth), 0.5f + local.y / (2.0f * halfHeight), local.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewportPoint) const {
+    const float distance = viewportPoint.z;
+    const float halfHeight =
+        Orthographic ? OrthographicSize : distance * std::tan(FieldOfView * 0.5f * Mathf::Deg2Rad);
+    const float halfWidth = halfHeight * Aspect();
+    const Vector3 local((viewportPoint.x - 0.5f) * 2.0f * halfWidth, (viewportPoint.y - 0.5f) * 2.0f * halfHeight,
+                        distance);
+    return GetTransform().Position() + GetTransform().Rotation() * local;
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const {
+    const Vector3 viewport = WorldToViewportPoint(worldPoint);
+    const Rect rect = PixelRect();
+    return {rect.x + viewport.x * rect.width, rect.y + viewport.y * rect.height, viewport.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const {
+    const Rect rect = PixelRect();
+    const Vector3 viewport(rect.width > 0.0f ? (screenPoint.x - rect.x) / rect.width : 0.5f,
+                           rect.height > 0.0f ? (screenPoint.y - rect.y) / rect.height : 0.5f, screenPoint.z);
+    return ViewportToWorldPoint(viewport);
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screenPoint) const {
+    const Vector3 nearPoint = ScreenToWorldPoint({screenPoint.x, screenPoint.y, NearClipPlane});
+    if (Orthographic) return Ray(nearPoint, GetTransform().Forward());
+    return Ray(nearPoint, nearPoint - GetTransform().Position());
+}
+
+}  // namespace VMR::Platform

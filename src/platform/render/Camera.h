@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/math/Color.h"
+#include "platform/math/Ray.h"
+#include "platform/math/Rect.h"
+
+namespace VMR::Platform {
+
+// A viewpoint. Screen points are in pixels of the screen (origin bottom left) with z the distance in
+// front of the camera; the camera covers the screen's rect unless given its own.
+class Camera : public Behaviour {
+public:
+    static constexpr const char* MainCameraTag = "MainCamera";
+
+    bool Orthographic = false;
+    float FieldOfView = 60.0f;  // vertical, degrees
+    float OrthographicSize = 5.0f;
+    float NearClipPlane = 0.3f;
+    float FarClipPlane = 1000.0f;
+    float Depth = 0.0f;
+    int CullingMask = ~0;
+    Color BackgroundColor = Color(0.19f, 0.3f, 0.47f, 0.0f);
+    // In pixels; empty means the whole screen.
+    Rect PixelRectOverride;
+
+    Rect PixelRect() const;
+    float Aspect() const;
+
+    Ray ScreenPointToRay(Vector3 screenPoint) const;
+    Vector3 WorldToScreenPoint(Vector3 worldPoint) const;
+    Vector3 ScreenToWorldPoint(Vector3 screenPoint) const;
+    Vector3 WorldToViewportPoint(Vector3 worldPoint) const;
+    Vector3 ViewportToWorldPoint(Vector3 viewportPoint) const;
+
+    // The first enabled camera on an active object tagged "MainCamera", or null.
+    static Camera* Main();
+    static const std::vector<Camera*>& AllCameras();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace VMR::Platform

@@ -1,0 +1,64 @@
+#include "platform/render/Renderer.h"
+
+namespace VMR::Platform {
+
+Renderer::Renderer(const Renderer& other)
+    : Behaviour(other), SortingOrder(other.SortingOrder), _materials(other._materials),
+      _instanced(other._materials.size(), false) {}
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    if (_materials.empty()) {
+        _materials.push_back(std::move(material));
+        _instanced.push_back(false);
+    } else {
+        _materials.front() = std::move(material);
+        _instanced.front() = false;
+    }
+}
+
+void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    _materials = std::move(materials);
+    _instanced.assign(_materials.size(), false);
+}
+
+std::shared_ptr<Material> Renderer::GetMaterial() {
+    if (_materials.empty()) return nullptr;
+    if (!_instanced.front() && _materials.front()) {
+        auto copy = _materials.front()->Copy();
+        copy->Name += " (Instance)";
+        _materials.front() = std::move(copy);
+        _instanced.front() = true;
+    }
+    return _materials.front();
+}
+
+const std::vector<std::shared_ptr<Material>>& Renderer::GetMaterials() {
+    for (size_t i = 0; i < _materials.size(); ++i) {
+        if (_instanced[i] || !_materials[i]) continue;
+        auto copy = _materials[i]->Copy();
+        copy->Name += " (Instance)";
+        _materials[i] = std::move(copy);
+        _instanced[i] = true;
+    }
+    return _materials;
+}
+
+std::shared_ptr<Mesh> MeshFilter::GetMesh() {
+    if (!_instanced) {
+        SharedMesh = SharedMesh ? std::make_shared<Mesh>(*SharedMesh) : Mesh::Create();
+        _instanced = true;
+    }
+    return SharedMesh;
+}
+
+void LineRenderer::SetPosition(int index, Vector3 position) {
+    if (index < 0 || index >= PositionCount()) return;
+    _positions[static_cast<size_t>(index)] = position;
+}
+
+Vector3 LineRenderer::GetPosition(int index) const {
+    if (index < 0 || index >= PositionCount()) return Vector3::Zero();
+    return _positions[static_cast<size_t>(index)];
+}
+
+}  // namespace VMR::Platform

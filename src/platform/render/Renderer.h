@@ -1,0 +1,94 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/math/Gradient.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+
+namespace VMR::Platform {
+
+// Shows its object with materials. The shared materials may be shared with other renderers; the first
+// read of GetMaterial() (or GetMaterials()) gives this renderer its own copies, so later changes stay local.
+class Renderer : public Behaviour {
+public:
+    std::shared_ptr<Material> SharedMaterial() const { return _materials.empty() ? nullptr : _materials.front(); }
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return _materials; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+
+    std::shared_ptr<Material> GetMaterial();
+    const std::vector<std::shared_ptr<Material>>& GetMaterials();
+    void SetMaterial(std::shared_ptr<Material> material) { SetSharedMaterial(std::move(material)); }
+
+    int SortingOrder = 0;
+    bool IsVisible() const { return IsActiveAndEnabled(); }
+
+protected:
+    Renderer() = default;
+    // A copy shares the materials until it reads its own.
+    Renderer(const Renderer& other);
+
+private:
+    std::vector<std::shared_ptr<Material>> _materials;
+    std::vector<bool> _instanced;
+};
+
+class MeshRenderer : public Renderer {};
+
+class MeshFilter : public Component {
+public:
+    MeshFilter() = default;
+    MeshFilter(const MeshFilter& other) : Component(other), SharedMesh(other.SharedMesh) {}
+    std::shared_ptr<Mesh> SharedMesh;
+    // The filter's own copy, made on first read (as for materials).
+    std::shared_ptr<Mesh> GetMesh();
+
+private:
+    bool _instanced = false;
+};
+
+class SpriteRenderer : public Renderer {
+public:
+    std::shared_ptr<Sprite> SpriteValue;
+    Color Tint = Color::White();
+    bool FlipX = false;
+    bool FlipY = false;
+};
+
+// A trail behind a moving object: what it is asked to emit, for how long, how wide.
+class TrailRenderer : public Renderer {
+public:
+    float Time = 5.0f;
+    float WidthMultiplier = 1.0f;
+    bool Emitting = true;
+    Gradient ColorGradient;
+    int ClearCount() const { return _clears; }
+    void Clear() { ++_clears; }
+
+private:
+    int _clears = 0;
+};
+
+class LineRenderer : public Renderer {
+public:
+    int PositionCount() const { return static_cast<int>(_positions.size()); }
+    void SetPositionCount(int count) { _positions.resize(count < 0 ? 0 : static_cast<size_t>(count)); }
+    void SetPosition(int index, Vector3 position);
+    Vector3 GetPosition(int index) const;
+    void SetPositions(std::vector<Vector3> positions) { _positions = std::move(positions); }
+    const std::vector<Vector3>& Positions() const { return _positions; }
+
+    float WidthMultiplier = 1.0f;
+    Color StartColor = Color::White();
+    Color EndColor = Color::White();
+    bool UseWorldSpace = true;
+    bool Loop = false;
+
+private:
+    std::vector<Vector3> _positions;
+};
+
+}  // namespace VMR::Platform

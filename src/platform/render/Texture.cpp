@@ -1,0 +1,24 @@
+#include "platform/render/Texture.h"
+
+namespace VMR::Platform {
+
+bool Texture2D::SetPixels(std::vector<uint8_t> rgba) {
+    if (_width <= 0 || _height <= 0) return false;
+    if (rgba.size() != static_cast<size_t>(_width) * static_cast<size_t>(_height) * 4) return false;
+    _pixels = std::move(rgba);
+    return true;
+}
+
+void Texture2D::Reinitialize(int width, int height) {
+    _width = width;
+    _height = height;
+    _pixels.clear();
+}
+
+std::shared_ptr<Sprite> Sprite::Create(std::string name, std::shared_ptr<Texture2D> texture) {
+    const Rect rect = texture ? Rect(0.0f, 0.0f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()))
+                              : Rect();
+    return std::make_shared<Sprite>(std::move(name), std::move(texture), rect);
+}
+
+}  // namespace VMR::Platform

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math/Rect.h"
+#include "platform/math/Vector2.h"
+
+namespace VMR::Platform {
+
+// A picture by name and size; headless it keeps its RGBA pixels only when someone gave them.
+class Texture {
+public:
+    Texture(std::string name, int width, int height) : Name(std::move(name)), _width(width), _height(height) {}
+    virtual ~Texture() = default;
+
+    std::string Name;
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+
+protected:
+    int _width;
+    int _height;
+};
+
+class Texture2D : public Texture {
+public:
+    Texture2D(std::string name, int width, int height) : Texture(std::move(name), width, height) {}
+
+    static std::shared_ptr<Texture2D> Create(std::string name, int width, int height) {
+        return std::make_shared<Texture2D>(std::move(name), width, height);
+    }
+
+    bool HasPixels() const { return !_pixels.empty(); }
+    // Four bytes (RGBA) per pixel, rows bottom up; false when the size does not match.
+    bool SetPixels(std::vector<uint8_t> rgba);
+    const std::vector<uint8_t>& Pixels() const { return _pixels; }
+    // Changes the size and drops the pixels.
+    void Reinitialize(int width, int height);
+
+private:
+    std::vector<uint8_t> _pixels;
+};
+
+// A region of a texture shown by images and sprite renderers.
+class Sprite {
+public:
+    Sprite(std::string name, std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot = {0.5f, 0.5f})
+        : Name(std::move(name)), _texture(std::move(texture)), _rect(rect), _pivot(pivot) {}
+
+    static std::shared_ptr<Sprite> Create(std::string name, std::shared_ptr<Texture2D> texture);
+
+    std::string Name;
+    const std::shared_ptr<Texture2D>& GetTexture() const { return _texture; }
+    Rect GetRect() const { return _rect; }
+    Vector2 Pivot() const { return _pivot; }
+    Vector2 Size() const { return _rect.Size(); }
+
+private:
+    std::shared_ptr<Texture2D> _texture;
+    Rect _rect;
+    Vector2 _pivot;
+};
+
+}  // namespace VMR::Platform

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include "platform/app/Screen.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SplineContainer.h"
+#include "platform/loop/TestLoop.h"
+#include "platform/math/Mathf.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/PlayableDirector.h"
+#include "platform/render/Renderer.h"
+
+using namespace VMR::Platform;
+
+namespace {
+void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+class RenderFixture : public testing::Test {
+protected:
+    void TearDown() override { Screen::Reset(); }
+    TestLoop loop;
+    Engine engine{loop.Loop()};
+};
+}  // namespace
+
+TEST_F(RenderFixture, MaterialPropertiesDefaultsAndCopies) {
+    auto material = Material::Create("Card/Foil");
+    material->SetFloat("_Dissolve", 0.25f);
+    material->SetColor("_GlowColor", Color::Red());
+    material->SetVector("_Offset", {1, 2, 3, 4});
+    material->SetInt("_Stencil", 3);
+    material->SetTexture("_MainTex", Texture2D::Create("art", 64, 32));
+    material->SetRenderQueue(3100);
+    EXPECT_EQ(material->GetFloat("_Dissolve"), 0.25f);
+    EXPECT_EQ(material->GetFloat("_Missing"), 0.0f);
+    EXPECT_EQ(material->GetColor("_Missing"), Color::White());
+    EXPECT_EQ(material->GetTexture("_MainTex")->Width(), 64);
+    EXPECT_EQ(material->PropertyNames(),
+              (std::vector<std::string>{"_Dissolve", "_GlowColor", "_MainTex", "_Offset", "_Stencil"}));
+    auto copy = material->Copy();
+    copy->SetFloat("_Dissolve", 1.0f);
+    EXPECT_EQ(material->GetFloat("_Dissolve"), 0.25f);
+    EXPECT_EQ(copy->RenderQueue(), 3100);
+    EXPECT_EQ(copy->ShaderName(), "Card/Foil");
+    material->EnableKeyword("FOIL_ON");
+    EXPECT_TRUE(material->IsKeywordEnabled("FOIL_ON"));
+    EXPECT_FALSE(copy->IsKeywordEnabled("FOIL_ON"));
+}
+
+TEST_F(RenderFixture, RendererGetsItsOwnMaterialOnFirstAccess) {
+    auto shared = Material::Create();
+    auto& first = GameObject::Create("First").AddComponent<MeshRenderer>();
+    auto& second = GameObject::Create("Second").AddComponent<MeshRenderer>();
+    first.SetSharedMaterial(shared);
+    second.SetSharedMaterial(shared);
+    auto own = first.GetMaterial();
+    EXPECT_NE(own, shared);
+    EXPECT_EQ(first.GetMaterial(), own);  // made once
+    own->SetFloat("_Alpha", 0.5f);
+    EXPECT_EQ(shared->GetFloat("_Alpha"), 0.0f);
+    EXPECT_EQ(second.SharedMaterial(), shared);
+    EXPECT_EQ(own->Name, "Standard (Instance)");
+
+    // A copy of the object shares the template's current material until it reads its own.
+    MeshRenderer& clone = Instantiate(first);
+    EXPECT_EQ(clone.SharedMaterial(), own);
+    EXPECT_NE(clone.GetMaterial(), own);
+
+    second.SetSharedMaterials({shared, Material::Create("Outline")});
+    const auto& materials = second.GetMaterials();
+    ASSERT_EQ(materials.size(), 2u);
+    EXPECT_NE(materials[0], shared);
+    EXPECT_EQ(materials[1]->Name, "Outline (Instance)");
+}
+
+TEST_F(RenderFixture, MeshValuesBoundsAndNormals) {
+    auto mesh = Mesh::Create("Quad");
+    mesh->Vertices = {{0, 0, 0}, {0, 2, 0}, {3, 2, 0}, {3, 0, 0}};
+    mesh->Triangles = {0, 1, 2, 0, 2, 3};
+    mesh->UV = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    mesh->RecalculateBounds();
+    mesh->RecalculateNormals();
+    EXPECT_EQ(mesh->GetBounds().center, Vector3(1.5f, 1, 0));
+    EXPECT_EQ(mesh->GetBounds().Size(), Vector3(3, 2, 0));
+    ASSERT_EQ(mesh->Normals.size(), 4u);
+    ExpectNear(mesh->Normals[0], {0, 0, -1});  // clockwise seen from -Z faces -Z
+    mesh->Triangles.push_back(9);
+    EXPECT_FALSE(mesh->TrianglesValid());
+
+    auto& filter = GameObject::Create("Q").AddComponent<MeshFilter>();
+    filter.SharedMesh = mesh;
+    auto own = filter.GetMesh();
+    EXPECT_NE(own, mesh);
+    EXPECT_EQ(own->VertexCount(), 4);
+}
+
+TEST_F(RenderFixture, CameraProjectsAndPicksTheMainOne) {
+    Screen::SetSize(800, 600);
+    EXPECT_EQ(Camera::Main(), nullptr);
+    GameObject& object = GameObject::Create("Camera");
+    object.SetTag(Camera::MainCameraTag);
+    object.GetTransform().SetPosition({0, 0, -10});
+    auto& camera = object.AddComponent<Camera>();
+    auto& other = GameObject::Create("Other").AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(), &camera);
+    EXPECT_EQ(Camera::AllCameras().size(), 2u);
+
+    ExpectNear(camera.WorldToScreenPoint({0, 0, 0}), {400, 300, 10});
+    const Vector3 screen = camera.WorldToScreenPoint({1, 2, 0});
+    ExpectNear(camera.ScreenToWorldPoint(screen), {1, 2, 0});
+    EXPECT_GT(screen.x, 400.0f);
+    EXPECT_GT(screen.y, 300.0f);
+    // At 60 degrees vertical, the top edge at distance 10 is 10 * tan(30) up.
+    EXPECT_NEAR(camera.WorldToScreenPoint({0, 10.0f * std::tan(30.0f * Mathf::Deg2Rad), 0}).y, 600.0f, 0.05f);
+
+    const Ray ray = camera.ScreenPointToRay({400, 300, 0});
+    ExpectNear(ray.direction, {0, 0, 1});
+    const Ray corner = camera.ScreenPointToRay(screen);
+    ExpectNear(corner.GetPoint((Vector3(1, 2, 0) - corner.origin).Magnitude()), {1, 2, 0});
+
+    camera.Orthographic = true;
+    camera.OrthographicSize = 5;
+    ExpectNear(camera.WorldToScreenPoint({0, 5, 0}), {400, 600, 10});
+    EXPECT_EQ(camera.ScreenPointToRay({0, 0, 0}).direction, Vector3::Forward());
+
+    camera.SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), nullptr);
+    DestroyImmediate(other.GetGameObject());
+    EXPECT_TRUE(Camera::AllCameras().empty());
+}
+
+TEST_F(RenderFixture, ParticleSystemPlaysOnActivationForItsDuration) {
+    GameObject& effect = GameObject::Create("Burst");
+    effect.SetActive(false);
+    auto& burst = effect.AddComponent<ParticleSystem>();
+    burst.Main.Loop = false;
+    burst.Main.Duration = 0.5f;
+    burst.Main.StartColor = Color::Blue();
+    auto& spark = GameObject::Create("Spark", effect.GetTransform()).AddComponent<ParticleSystem>();
+    spark.Main.PlayOnAwake = false;
+    EXPECT_TRUE(burst.IsStopped());
+
+    effect.SetActive(true);
+    EXPECT_TRUE(burst.IsPlaying());
+    EXPECT_FALSE(spark.IsPlaying());
+    loop.StepSeconds(0.3);
+    EXPECT_TRUE(burst.IsPlaying());
+    loop.StepSeconds(0.3);
+    EXPECT_FALSE(burst.IsPlaying());
+    EXPECT_EQ(burst.Time(), 0.5f);
+
+    burst.Play();  // with children
+    EXPECT_TRUE(spark.IsPlaying());
+    EXPECT_EQ(burst.PlayCount(), 2);
+    burst.Pause();
+    EXPECT_TRUE(spark.IsPaused());
+    burst.Stop(true, true);
+    EXPECT_TRUE(spark.IsStopped());
+    burst.SetCustomData(0, {1, 0, 0, 1});
+    EXPECT_EQ(burst.GetCustomData(0), Vector4(1, 0, 0, 1));
+    EXPECT_EQ(burst.GetCustomData(1), Vector4::Zero());
+    effect.SetActive(false);
+    EXPECT_TRUE(burst.IsStopped());
+}
+
+TEST_F(RenderFixture, AnimatorMovesOnTriggersAndAdvancesItsStateTime) {
+    GameObject& popup = GameObject::Create("Popup");
+    popup.SetActive(false);
+    auto& animator = popup.AddComponent<Animator>();
+    animator.AddState("hidden", 1.0f, true);
+    animator.AddState("show", 0.5f, false, "shown");
+    animator.AddState("shown", 1.0f, true);
+    animator.AddState("hide", 0.25f, false, "hidden");
+    animator.AddTransition("show", "show", "hidden");
+    animator.AddTransition("hide", "hide");
+    popup.SetActive(true);
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo().IsName("hidden"));
+
+    animator.SetTrigger("show");
+    loop.Step(0.25);
+    auto info = animator.GetCurrentAnimatorStateInfo(0);
+    EXPECT_EQ(info.Name, "show");
+    EXPECT_NEAR(info.NormalizedTime, 0.5f, 1e-4f);
+    EXPECT_FALSE(animator.IsTriggerSet("show"));
+    loop.Step(0.25);
+    loop.Step(0.1);
+    EXPECT_EQ(animator.GetCurrentAnimatorStateInfo().Name, "shown");
+
+    // "show" has no way out of "shown": it waits, set, until a state that takes it.
+    animator.SetTrigger("show");
+    loop.Step(0.1);
+    EXPECT_EQ(animator.GetCurrentAnimatorStateInfo().Name, "shown");
+    EXPECT_TRUE(animator.IsTriggerSet("show"));
+    animator.ResetTrigger("show");
+
+    animator.SetTrigger("hide");
+    animator.Speed = 0.5f;
+    loop.Step(0.25);
+    EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo().NormalizedTime, 0.5f, 1e-4f);
+    animator.Play("shown", 0.75f);
+    EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo().NormalizedTime, 0.75f, 1e-6f);
+    animator.Play("nowhere");
+    EXPECT_EQ(animator.GetCurrentAnimatorStateInfo().Name, "shown");
+}
+
+TEST_F(RenderFixture, TimelineFiresSignalsAndEndsByItsWrapMode) {
+    auto& director = GameObject::Create("Intro").AddComponent<PlayableDirector>();
+    director.Duration = 1.0;
+    director.AddSignal(0.0, "start");
+    director.AddSignal(0.5, "middle");
+    director.AddSignal(1.0, "end");
+    std::vector<std::string> signals;
+    int stops = 0;
+    auto a = director.SignalRx().Subscribe([&](const std::string& name) { signals.push_back(name); });
+    auto b = director.StoppedRx().Subscribe([&](const Unit&) { ++stops; });
+
+    struct Case {
+        DirectorWrapMode mode;
+        double seconds;
+        std::vector<std::string> signals;
+        bool playing;
+        double time;
+    };
+    const Case cases[] = {
+        {DirectorWrapMode::None, 1.2, {"start", "middle", "end"}, false, 0.0},
+        {DirectorWrapMode::Hold, 1.5, {"start", "middle", "end"}, true, 1.0},
+        {DirectorWrapMode::Loop, 1.7, {"start", "middle", "end", "start", "middle"}, true, 0.7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        signals.clear();
+        stops = 0;
+        director.Stop();
+        stops = 0;
+        director.WrapMode = c.mode;
+        director.Play();
+        loop.StepSeconds(c.seconds, 0.1);
+        EXPECT_EQ(signals, c.signals);
+        EXPECT_EQ(director.IsPlaying(), c.playing);
+        EXPECT_NEAR(director.Time(), c.time, 0.051);
+        EXPECT_EQ(stops, c.playing ? 0 : 1);
+    }
+    a.Dispose();
+    b.Dispose();
+}
+
+TEST_F(RenderFixture, SplineContainerEvaluatesInWorldSpace) {
+    GameObject& path = GameObject::Create("Path");
+    path.GetTransform().SetPosition({10, 0, 0});
+    path.GetTransform().SetLocalScale({2, 2, 2});
+    auto& container = path.AddComponent<SplineContainer>();
+    container.Splines.push_back(Spline::CatmullRom({{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}));
+    ExpectNear(container.EvaluatePosition(0.5f), {10, 2, 0});
+    ExpectNear(container.EvaluatePosition(0, 1.0f), {10, 4, 0});
+    EXPECT_GT(container.EvaluateTangent(0.5f).y, 0.0f);
+    EXPECT_EQ(container.Count(), 1);
+
+    auto& light = path.AddComponent<Light>();
+    light.Intensity = 2.0f;
+    auto& line = path.AddComponent<LineRenderer>();
+    line.SetPositionCount(2);
+    line.SetPosition(1, {1, 1, 1});
+    line.SetPosition(5, {9, 9, 9});  // out of range: ignored
+    EXPECT_EQ(line.GetPosition(1), Vector3(1, 1, 1));
+    EXPECT_EQ(line.PositionCount(), 2);
+}

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/PlatformLog.h"
+#include "platform/image/ImageConversion.h"
 #include "platform/loop/PlayerLoop.h"
 #include "platform/loop/Time.h"
 
@@ -103,7 +104,8 @@ void VideoPlayer::FinishPreparation() {
     }
     _info = _decoder.Info();
     _prepared = true;
-    _texture = RgbaImage();
+    _frame = RgbaImage();
+    _texture = Texture2D::Create("VideoPlayer", _info.Width, _info.Height);
     if (!ShowFrameAt(0.0)) return;
     std::weak_ptr<bool> alive = _alive;
     PrepareCompleted.OnNext(Unit{});
@@ -120,30 +122,34 @@ bool VideoPlayer::ShowFrameAt(double seconds) {
     const double position = std::floor(seconds * _info.FrameRate + Slack);
     const uint64_t last = _info.FrameCount > 0 ? _info.FrameCount - 1 : 0;
     const uint64_t index = position <= 0 ? 0 : std::min(static_cast<uint64_t>(position), last);
-    if (index == _frameIndex && !_texture.IsEmpty()) return true;
+    if (index == _frameIndex && !_frame.IsEmpty()) return true;
     std::string error;
-    if (!_decoder.ReadFrame(index, _texture, error)) {
+    if (!_decoder.ReadFrame(index, _frame, error)) {
         Fail(error);
         return false;
     }
     _frameIndex = index;
+    ImageConversion::CopyInto(_frame, *_texture);
     CopyToTarget();
     return true;
 }
 
 void VideoPlayer::CopyToTarget() {
-    if (RenderMode != VideoRenderMode::RenderTexture || !TargetTexture || TargetTexture->IsEmpty()) return;
-    RgbaImage& target = *TargetTexture;
-    if (target.Width() == _texture.Width() && target.Height() == _texture.Height()) {
-        target.Pixels() = _texture.Pixels();
+    if (RenderMode != VideoRenderMode::RenderTexture || !TargetTexture) return;
+    const int width = TargetTexture->Width();
+    const int height = TargetTexture->Height();
+    if (width <= 0 || height <= 0) return;
+    if (width == _frame.Width() && height == _frame.Height()) {
+        ImageConversion::CopyInto(_frame, *TargetTexture);
         return;
     }
-    for (int y = 0; y < target.Height(); ++y) {
-        for (int x = 0; x < target.Width(); ++x) {
-            target.SetPixel(x, y, _texture.GetPixel(x * _texture.Width() / target.Width(),
-                                                    y * _texture.Height() / target.Height()));
+    RgbaImage scaled(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            scaled.SetPixel(x, y, _frame.GetPixel(x * _frame.Width() / width, y * _frame.Height() / height));
         }
     }
+    ImageConversion::CopyInto(scaled, *TargetTexture);
 }
 
 void VideoPlayer::Tick(double deltaSeconds) {

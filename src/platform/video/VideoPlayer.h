@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/image/RgbaImage.h"
+#include "platform/render/Texture.h"
 #include "platform/rx/Subject.h"
 #include "platform/rx/Unit.h"
 #include "platform/video/FfmpegVideoDecoder.h"
@@ -35,8 +36,8 @@ public:
     VideoRenderMode RenderMode = VideoRenderMode::APIOnly;
     VideoAudioOutputMode AudioOutputMode = VideoAudioOutputMode::None;
     VideoAspectRatio AspectRatio = VideoAspectRatio::FitHorizontally;
-    // Frames are copied here in render-texture mode (scaled to its size). Shared with whoever shows it.
-    std::shared_ptr<RgbaImage> TargetTexture;
+    // Frames are copied here in render-texture mode (scaled to its size).
+    std::shared_ptr<Texture2D> TargetTexture;
 
     // Starts preparing; the outcome (PrepareCompleted or ErrorReceived) comes on a later frame.
     void Prepare();
@@ -65,8 +66,8 @@ public:
     float PlaybackSpeed() const { return _speed; }
     void SetPlaybackSpeed(float speed);
 
-    // The current frame; absent until prepared.
-    const RgbaImage* Texture() const { return _prepared ? &_texture : nullptr; }
+    // The current frame, at the video's size; absent until prepared.
+    std::shared_ptr<Texture2D> Texture() const { return _prepared ? _texture : nullptr; }
 
     Subject<Unit> PrepareCompleted;
     Subject<Unit> Started;
@@ -90,7 +91,8 @@ private:
 
     FfmpegVideoDecoder _decoder;
     VideoStreamInfo _info;
-    RgbaImage _texture;
+    RgbaImage _frame;
+    std::shared_ptr<Texture2D> _texture;
     bool _preparing = false;
     int64_t _prepareFrame = 0;
     bool _prepared = false;

@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "platform/image/ImageCodec.h"
+#include "platform/image/ImageConversion.h"
+#include "platform/render/Texture.h"
 
 using namespace VMR::Platform;
 
@@ -116,4 +118,42 @@ TEST(ImageCodec, EmptyImagesAreNotEncoded) {
     error.clear();
     EXPECT_TRUE(ImageCodec::EncodeJpeg(RgbaImage(0, 5), 75, &error).empty());
     EXPECT_FALSE(error.empty());
+}
+
+TEST(ImageConversion, TextureRoundTripsThroughPngWithRowsBottomUp) {
+    RgbaImage picture(3, 2);
+    picture.SetPixel(0, 0, {255, 0, 0, 255});  // top left
+    picture.SetPixel(2, 1, {0, 0, 255, 128});  // bottom right
+    Texture2D texture("art", 1, 1);
+    ASSERT_TRUE(ImageConversion::LoadImage(texture, ImageCodec::EncodePng(picture)));
+    EXPECT_EQ(texture.Width(), 3);
+    EXPECT_EQ(texture.Height(), 2);
+    // Bottom-up: the first row held is the picture's bottom row.
+    EXPECT_EQ(texture.Pixels()[8], 0);
+    EXPECT_EQ(texture.Pixels()[10], 255);
+    EXPECT_EQ(texture.Pixels()[11], 128);
+
+    const auto back = ImageCodec::DecodePng(ImageConversion::EncodeToPNG(texture));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, picture);
+    EXPECT_FALSE(ImageConversion::EncodeToJPG(texture, 50).empty());
+}
+
+TEST(ImageConversion, BadBytesLeaveTheTextureAsItWas) {
+    Texture2D texture("art", 2, 2);
+    ASSERT_TRUE(texture.SetPixels(std::vector<uint8_t>(16, 7)));
+    const std::vector<uint8_t> bytes = {0x89, 'P', 'N', 'G', 0, 0};
+    std::string error;
+    EXPECT_FALSE(ImageConversion::LoadImage(texture, bytes, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(texture.Width(), 2);
+    EXPECT_EQ(texture.Pixels(), std::vector<uint8_t>(16, 7));
+}
+
+TEST(ImageConversion, TextureWithoutPixelsEncodesAsATransparentPicture) {
+    Texture2D texture("blank", 4, 3);
+    const auto image = ImageCodec::DecodePng(ImageConversion::EncodeToPNG(texture));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->Width(), 4);
+    EXPECT_EQ(image->GetPixel(1, 1).A, 0);
 }

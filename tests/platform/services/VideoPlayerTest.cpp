@@ -5,6 +5,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Handle.h"
+#include "platform/image/ImageConversion.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/video/VideoPlayer.h"
 #include "support/ProgramRunner.h"
@@ -155,20 +156,20 @@ TEST_F(VideoPlayerTest, LoopingClipRaisesLoopPointEachPassAndWraps) {
 TEST_F(VideoPlayerTest, FramesReachTheTextureAndSeekingBackShowsTheSameFrame) {
     auto* player = Create(Sample("clip.mp4"));
     player->RenderMode = VideoRenderMode::RenderTexture;
-    player->TargetTexture = std::make_shared<RgbaImage>(32, 24);
+    player->TargetTexture = Texture2D::Create("VideoSystem-RenderTexture", 32, 24);
     PrepareAndWait(*player);
-    const RgbaImage first = *player->Texture();
+    const RgbaImage first = ImageConversion::ToImage(*player->Texture());
 
     player->SetTime(0.55);
     EXPECT_EQ(player->Frame(), 5);
-    const RgbaImage middle = *player->Texture();
+    const RgbaImage middle = ImageConversion::ToImage(*player->Texture());
     EXPECT_NE(middle, first);
-    EXPECT_EQ(player->TargetTexture->GetPixel(16, 12), middle.GetPixel(32, 24));
+    EXPECT_EQ(ImageConversion::ToImage(*player->TargetTexture).GetPixel(16, 12), middle.GetPixel(32, 24));
 
     player->SetTime(0.0);
-    EXPECT_EQ(*player->Texture(), first);
+    EXPECT_EQ(ImageConversion::ToImage(*player->Texture()), first);
     player->SetFrame(5);
-    EXPECT_EQ(*player->Texture(), middle);
+    EXPECT_EQ(ImageConversion::ToImage(*player->Texture()), middle);
 }
 
 TEST_F(VideoPlayerTest, StopReleasesTheFileAndPlayPreparesAgain) {

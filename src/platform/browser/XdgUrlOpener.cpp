@@ -1,7 +1,9 @@
 #include "platform/browser/XdgUrlOpener.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -41,8 +43,14 @@ pid_t XdgUrlOpener::SpawnDetached(const std::vector<std::string>& arguments) {
     argv.reserve(arguments.size() + 1);
     for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    // The opener gets no stdin and none of the client's other descriptors (sockets, files).
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     pid_t child = -1;
-    const int result = posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ);
+    const int result = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
     if (result != 0) {
         PlatformLog::Error(std::string("XdgUrlOpener: ") + std::strerror(result));
         return -1;

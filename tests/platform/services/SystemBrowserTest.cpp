@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include "platform/browser/RecordingUrlOpener.h"
 #include "platform/browser/SystemBrowser.h"
 #include "platform/browser/UrlPolicy.h"
@@ -95,4 +97,15 @@ TEST(SystemBrowser, FailureToStartTheOpenerIsReported) {
     record.Result = -1;
     auto opener = RecordingXdg(record);
     EXPECT_FALSE(opener.OpenUrl("https://example.test/"));
+}
+
+TEST(SystemBrowser, SpawnerStartsAProgramFromItsArgumentVector) {
+    // A harmless program stands in for the opener: it proves the vector is executed as given.
+    const pid_t child = XdgUrlOpener::SpawnDetached({"true", "https://example.test/"});
+    ASSERT_GT(child, 0);
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(XdgUrlOpener::SpawnDetached({"vmr-no-such-program-anywhere", "https://example.test/"}), -1);
 }

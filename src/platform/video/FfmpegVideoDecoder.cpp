@@ -64,6 +64,8 @@ bool FfmpegVideoDecoder::Open(const std::string& path, std::string& error) {
 
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
+    // Plain video containers only: playlist and concatenation formats would read other files.
+    av_dict_set(&options, "format_whitelist", "mov,mp4,m4a,3gp,3g2,mj2,matroska,webm,avi,mpegts,ogg,flv", 0);
     int result = avformat_open_input(&_format, file.c_str(), nullptr, &options);
     av_dict_free(&options);
     if (result < 0) {

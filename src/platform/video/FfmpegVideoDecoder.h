@@ -15,8 +15,9 @@ struct SwsContext;
 namespace VMR::Platform {
 
 // Reads the picture stream of a local video file through FFmpeg's libraries and converts frames to
-// RGBA. Only local files are read: the file protocol is the only one allowed, so a path can never make
-// the library reach the network or another protocol.
+// RGBA. Only local files in plain video containers are read: the file protocol is the only one
+// allowed, so a path can never make the library reach the network, and playlist or concatenation
+// formats, which would pull in other files, are refused.
 class FfmpegVideoDecoder {
 public:
     FfmpegVideoDecoder();

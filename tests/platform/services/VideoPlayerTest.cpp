@@ -23,6 +23,8 @@ protected:
         _made = MakeSample("clip.mp4", {"-c:v", "mpeg4"}) && MakeSample("clip.webm", {"-c:v", "libvpx"});
         std::ofstream(_samples->Path() / "garbage.mp4", std::ios::binary) << std::string(4096, '\x5a');
         std::ofstream(_samples->Path() / "text.mp4") << "this is not a video\n";
+        // Would play the real clip if concatenation scripts were read.
+        std::ofstream(_samples->Path() / "list.mp4") << "ffconcat version 1.0\nfile clip.mp4\n";
         // A real header followed by nothing: opens, cannot be decoded.
         std::ifstream clip(_samples->Path() / "clip.mp4", std::ios::binary);
         std::string head(600, '\0');
@@ -96,7 +98,7 @@ TEST_F(VideoPlayerTest, PreparationReadsTheFileOnALaterFrame) {
 }
 
 TEST_F(VideoPlayerTest, UndecodableFilesFailWithAnErrorReport) {
-    for (const char* name : {"garbage.mp4", "text.mp4", "truncated.mp4", "missing.mp4"}) {
+    for (const char* name : {"garbage.mp4", "text.mp4", "truncated.mp4", "missing.mp4", "list.mp4"}) {
         _errors.clear();
         auto* player = Create(Sample(name));
         PrepareAndWait(*player);

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Engine.h"
+#include "platform/loop/TestLoop.h"
 #include "platform/math/Random.h"
 #include "platform/rx/ReactiveCollection.h"
 #include "utils/extensions/CollectionExtensions.h"
@@ -174,4 +176,33 @@ TEST(CollectionExtensions, PickRandomExclusiveDrawsPositionsFromTheSharedGenerat
     }
     SharedRandomState random(42);
     EXPECT_EQ(CollectionExtensions::PickRandomExclusive(values, 3), expected);
+}
+
+namespace {
+class CardView final : public VMR::Platform::MonoBehaviour {};
+}  // namespace
+
+TEST(CollectionExtensions, DestroyAndClearDestroysEachWholeObjectAtTheEndOfTheFrame) {
+    VMR::Platform::TestLoop loop;
+    VMR::Platform::Engine engine{loop.Loop()};
+    std::vector<CardView*> views;
+    std::vector<VMR::Platform::Handle<VMR::Platform::GameObject>> objects;
+    for (const char* name : {"card-1", "card-2"}) {
+        auto& object = VMR::Platform::GameObject::Create(name);
+        objects.emplace_back(object);
+        views.push_back(&object.AddComponent<CardView>());
+    }
+    CollectionExtensions::DestroyAndClear(views);
+    EXPECT_TRUE(views.empty());
+    // Deferred by the engine: still there until the frame ends.
+    EXPECT_TRUE(objects[0].IsAlive());
+    loop.Step();
+    EXPECT_FALSE(objects[0].IsAlive());
+    EXPECT_FALSE(objects[1].IsAlive());
+
+    std::vector<CardView*>* absent = nullptr;
+    EXPECT_NO_THROW(CollectionExtensions::DestroyAndClear(absent));
+    std::vector<VMR::Platform::Handle<CardView>> handles{nullptr};
+    EXPECT_NO_THROW(CollectionExtensions::DestroyAndClear(handles));
+    EXPECT_TRUE(handles.empty());
 }

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Engine.h"
+#include "platform/engine/Handle.h"
 #include "platform/math/Random.h"
 
 namespace VMR::Core::Utils::Extensions {
@@ -153,6 +155,31 @@ public:
     static std::optional<std::unordered_map<K, V>> ToDictionary(const std::vector<std::pair<K, V>>* entries) {
         if (!entries) return std::nullopt;
         return ToDictionary(*entries);
+    }
+
+    // Destroys the whole object of each component, in list order, then empties the list. The engine carries
+    // the destruction out at the end of the frame. Absent entries (and handles that read absent) are skipped.
+    template <class T>
+        requires std::is_base_of_v<Platform::Component, T>
+    static void DestroyAndClear(std::vector<T*>& instances) {
+        if (instances.empty()) return;
+        for (T* instance : instances) {
+            if (instance) Platform::Destroy(instance->GetGameObject());
+        }
+        instances.clear();
+    }
+    template <class T>
+        requires std::is_base_of_v<Platform::Component, T>
+    static void DestroyAndClear(std::vector<Platform::Handle<T>>& instances) {
+        if (instances.empty()) return;
+        for (const auto& instance : instances) {
+            if (T* live = instance.Get()) Platform::Destroy(live->GetGameObject());
+        }
+        instances.clear();
+    }
+    template <class List>
+    static void DestroyAndClear(List* instances) {
+        if (instances) DestroyAndClear(*instances);
     }
 
 private:

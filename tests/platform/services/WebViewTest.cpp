@@ -73,7 +73,7 @@ TEST_F(WebViewTest, CallsAreRecordedAndThePageCanTalkBack) {
     _view.SetTextZoom(100);
     _view.SetVisibility(true);
     _view.AddCustomHeader("Authorization", "Bearer secret");
-    _view.EvaluateJs("Unity.call('ua=' + navigator.userAgent)");
+    _view.EvaluateJs("window.bridge.call('ua=' + navigator.userAgent)");
     _view.Pause();
     _view.Resume();
     _view.ClearCookies();

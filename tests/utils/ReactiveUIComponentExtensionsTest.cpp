@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Engine.h"
+#include "platform/loop/TestLoop.h"
 #include "platform/rx/Rx.h"
 #include "utils/extensions/ReactiveUIComponentExtensions.h"
 
@@ -25,4 +29,56 @@ TEST(ReactiveUIComponentExtensions, PairWithPreviousStartsFromTheDefault) {
                                 .Subscribe([&words](const auto& p) { words.push_back(p); });
     word.SetValue("b");
     EXPECT_EQ(words, (std::vector<std::pair<std::string, std::string>>{{"", "a"}, {"a", "b"}}));
+}
+
+TEST(ReactiveUIComponentExtensions, SubscribeToActiveFollowsTheValueOrItsReverse) {
+    TestLoop loop;
+    Engine engine{loop.Loop()};
+    auto& shown = GameObject::Create("shown");
+    auto& hidden = GameObject::Create("hidden");
+    Subject<bool> visible;
+    auto direct = ReactiveUIComponentExtensions::SubscribeToActive(visible.AsObservable(), shown);
+    auto reversed = ReactiveUIComponentExtensions::SubscribeToActive(visible.AsObservable(), hidden, true);
+
+    visible.OnNext(true);
+    EXPECT_TRUE(shown.ActiveSelf());
+    EXPECT_FALSE(hidden.ActiveSelf());
+    visible.OnNext(false);
+    EXPECT_FALSE(shown.ActiveSelf());
+    EXPECT_TRUE(hidden.ActiveSelf());
+
+    // A destroyed target is no longer reached.
+    Destroy(hidden);
+    loop.Step();
+    EXPECT_NO_THROW(visible.OnNext(true));
+}
+
+TEST(ReactiveUIComponentExtensions, SubscribeToDestroyOnlyOnAnAbsentValue) {
+    TestLoop loop;
+    Engine engine{loop.Loop()};
+    auto& byPointer = GameObject::Create("pointer");
+    auto& byOptional = GameObject::Create("optional");
+    auto& byNumber = GameObject::Create("number");
+    Handle<GameObject> pointerHandle(byPointer), optionalHandle(byOptional), numberHandle(byNumber);
+
+    Subject<std::shared_ptr<int>> records;
+    Subject<std::optional<int>> maybe;
+    Subject<int> numbers;
+    auto a = ReactiveUIComponentExtensions::SubscribeToDestroy(records.AsObservable(), byPointer);
+    auto b = ReactiveUIComponentExtensions::SubscribeToDestroy(maybe.AsObservable(), byOptional);
+    auto c = ReactiveUIComponentExtensions::SubscribeToDestroy(numbers.AsObservable(), byNumber);
+
+    records.OnNext(std::make_shared<int>(1));
+    maybe.OnNext(3);
+    numbers.OnNext(0);
+    loop.Step();
+    EXPECT_TRUE(pointerHandle.IsAlive());
+    EXPECT_TRUE(optionalHandle.IsAlive());
+
+    records.OnNext(nullptr);
+    maybe.OnNext(std::nullopt);
+    loop.Step();
+    EXPECT_FALSE(pointerHandle.IsAlive());
+    EXPECT_FALSE(optionalHandle.IsAlive());
+    EXPECT_TRUE(numberHandle.IsAlive());
 }

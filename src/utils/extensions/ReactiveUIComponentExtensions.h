@@ -1,14 +1,40 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <type_traits>
 #include <utility>
 
+#include "platform/engine/Engine.h"
+#include "platform/engine/Handle.h"
 #include "platform/rx/Observable.h"
 
 namespace VMR::Core::Utils::Extensions {
 
+// Binds streams to scene objects. Each binding holds its target by handle: once the target is destroyed,
+// values reach nothing.
 class ReactiveUIComponentExtensions {
 public:
+    // Active when the value differs from `reverse`.
+    static Platform::Disposable SubscribeToActive(const Platform::Observable<bool>& source, Platform::GameObject& target,
+                                                  bool reverse = false) {
+        Platform::Handle<Platform::GameObject> handle(target);
+        return source.Subscribe([handle, reverse](const bool& value) {
+            if (auto* live = handle.Get()) live->SetActive(value != reverse);
+        });
+    }
+
+    // Destroys the object at an absent value; other values, and every value of a type that cannot be
+    // absent, do nothing.
+    template <class T>
+    static Platform::Disposable SubscribeToDestroy(const Platform::Observable<T>& source, Platform::GameObject& target) {
+        Platform::Handle<Platform::GameObject> handle(target);
+        return source.Subscribe([handle](const T& value) {
+            if (!IsAbsent(value)) return;
+            if (auto* live = handle.Get()) Platform::Destroy(*live);
+        });
+    }
+
     // Pairs of (previous value, value); the first pair's previous value is the default of T.
     template <class T>
     static Platform::Observable<std::pair<T, T>> PairWithPrevious(const Platform::Observable<T>& source) {
@@ -21,6 +47,18 @@ public:
                 },
                 observer.OnCompleted, observer.OnError});
         });
+    }
+
+private:
+    template <class T>
+    static bool IsAbsent(const T& value) {
+        if constexpr (requires { value.has_value(); }) {
+            return !value.has_value();
+        } else if constexpr (requires { value == nullptr; }) {
+            return value == nullptr;
+        } else {
+            return false;
+        }
     }
 };
 

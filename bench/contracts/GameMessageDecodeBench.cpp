@@ -1,0 +1,63 @@
+#include <benchmark/benchmark.h>
+
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "contracts/game/GameMessageReader.h"
+
+namespace {
+
+namespace json = boost::json;
+
+// 200 messages of a duel as the socket and the commands deliver them: one initialise step, the
+// mulligan and start, then actions, supplements, probes and lobby events, renumbered in order.
+const std::string& DuelText() {
+    static const std::string text = [] {
+        std::ifstream file(VMR_SOURCE_DIR "/tests/fixtures/contracts/game_stream.json");
+        std::stringstream content;
+        content << file.rdbuf();
+        const auto fixture = json::parse(content.str()).as_array();
+        if (fixture.empty()) throw std::runtime_error("missing game message fixture");
+        json::array stream;
+        stream.push_back(fixture[0]);
+        for (size_t i = 1; stream.size() < 200; i = i % (fixture.size() - 1) + 1) {
+            const auto& message = fixture[i].as_object();
+            if (message.at("type") == "LOBBY" && message.at("lobby").at("type") == "SPECTATOR_EVENTS") continue;
+            stream.push_back(message);
+        }
+        for (size_t i = 0; i < stream.size(); ++i) stream[i].as_object()["numbering"] = static_cast<int64_t>(i);
+        return json::serialize(stream);
+    }();
+    return text;
+}
+
+// Baseline: Boost.JSON's own parse of the same text into its DOM.
+void BM_BoostJsonParse(benchmark::State& state) {
+    const auto& text = DuelText();
+    for (auto _ : state) {
+        auto value = json::parse(text);
+        benchmark::DoNotOptimize(value);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_BoostJsonParse);
+
+// Text to records: parse, convert through the field tables, apply the unknown-member rule.
+void BM_DecodeGameMessages(benchmark::State& state) {
+    const auto& text = DuelText();
+    std::string error;
+    for (auto _ : state) {
+        auto messages = VMR::DTO::TcgGame::GameMessageReader::ReadMessages(text, error);
+        if (!messages || messages->size() != 200) state.SkipWithError("decode failed");
+        benchmark::DoNotOptimize(messages);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_DecodeGameMessages);
+
+}  // namespace

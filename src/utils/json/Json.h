@@ -205,6 +205,35 @@ void ReadFloating(const boost::json::value& json, T& out) {
 template <class E>
 void ReadEnum(const boost::json::value& json, E& out, const ReadContext& context) {
     using U = std::underlying_type_t<E>;
+    // A table with an unknown state takes it for any name or number it does not hold.
+    auto readUnknown = [&](std::string_view shown) {
+        if constexpr (HasEnumTable<E>) {
+            if constexpr (EnumTableOf<E>.HasUnknown) {
+                if (context.Warn) {
+                    std::string line = "Unknown member \"";
+                    line += shown;
+                    line += "\" of ";
+                    line += Platform::TypeName<E>();
+                    line += ", read as unknown.";
+                    context.Warn(line);
+                }
+                out = EnumTableOf<E>.Unknown;
+                return true;
+            }
+        }
+        return false;
+    };
+    auto readNumber = [&](U number, std::string_view shown) {
+        if constexpr (HasEnumTable<E>) {
+            if constexpr (EnumTableOf<E>.HasUnknown) {
+                if (EnumToName(static_cast<E>(number)).empty()) {
+                    readUnknown(shown.empty() ? std::to_string(number) : std::string(shown));
+                    return;
+                }
+            }
+        }
+        out = static_cast<E>(number);
+    };
     if (const auto* text = json.if_string()) {
         const auto name = View(*text);
         if constexpr (HasEnumTable<E>) {
@@ -215,30 +244,17 @@ void ReadEnum(const boost::json::value& json, E& out, const ReadContext& context
         }
         U number{};
         if (ParseNumberText(name, number)) {
-            out = static_cast<E>(number);
+            readNumber(number, name);
             return;
         }
-        if constexpr (HasEnumTable<E>) {
-            if constexpr (EnumTableOf<E>.HasUnknown) {
-                if (context.Warn) {
-                    std::string line = "Unknown member \"";
-                    line += name;
-                    line += "\" of ";
-                    line += Platform::TypeName<E>();
-                    line += ", read as unknown.";
-                    context.Warn(line);
-                }
-                out = EnumTableOf<E>.Unknown;
-                return;
-            }
-        }
+        if (readUnknown(name)) return;
         throw Error("Requested value '" + std::string(name) + "' was not found in " +
                     std::string(Platform::TypeName<E>()) + ".");
     }
     if (json.is_number()) {
         U number{};
         ReadInteger(json, number);
-        out = static_cast<E>(number);
+        readNumber(number, {});
         return;
     }
     Mismatch(json, std::string(Platform::TypeName<E>()).c_str());

@@ -1,18 +1,12 @@
 #include "contracts/ContractJson.h"
 
-#include <string>
-
-#include "platform/core/PlatformLog.h"
+#include "utils/logging/Log.h"
 
 namespace VMR::DTO {
 
 namespace {
 
-void WarnUnknownMember(std::string_view line) {
-    std::string text = "Contracts | ";
-    text += line;
-    Platform::PlatformLog::Warning(text);
-}
+void WarnUnknownMember(std::string_view line) { Core::Utils::Logging::Log::Warning(line, ContractJson::LOG); }
 
 }  // namespace
 

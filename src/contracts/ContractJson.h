@@ -14,6 +14,8 @@ namespace VMR::DTO {
 // Unknown state with one warning line.
 class ContractJson {
 public:
+    static constexpr std::string_view LOG = "Contracts";
+
     static const Core::Utils::Json::ReadContext& ReadContext();
 
     template <class T>

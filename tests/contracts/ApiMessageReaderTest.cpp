@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "contracts/gameplay/ApiMessageReader.h"
-#include "platform/core/PlatformLog.h"
+#include "contracts/LogCapture.h"
 #include "utils/DateTime.h"
 
 namespace {
@@ -14,16 +14,20 @@ namespace Common = VMR::DTO::TcgCommon;
 
 class ApiMessageReaderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        VMR::Platform::PlatformLog::SetSink(
-            [this](VMR::Platform::LogLevel level, std::string_view line) {
-                EXPECT_EQ(level, VMR::Platform::LogLevel::Error);
-                Lines.emplace_back(line);
-            });
+    void TearDown() override {
+        for (const auto& [level, line] : _log.Lines) EXPECT_EQ(level, VMR::Platform::LogLevel::Error) << line;
     }
-    void TearDown() override { VMR::Platform::PlatformLog::SetSink(nullptr); }
 
-    std::vector<std::string> Lines;
+    // The lines logged so far, without their dates.
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        for (const auto& entry : _log.Lines) lines.push_back(entry.second);
+        return lines;
+    }
+    void ClearLines() { _log.Lines.clear(); }
+
+private:
+    VMR::Tests::LogCapture _log;
 };
 
 TEST_F(ApiMessageReaderTest, PingAnswerCarriesTheServerTime) {
@@ -35,7 +39,7 @@ TEST_F(ApiMessageReaderTest, PingAnswerCarriesTheServerTime) {
     VMR::Core::Utils::DateTime expected;
     ASSERT_TRUE(VMR::Core::Utils::DateTimeFormat::TryParseIso8601("2024-01-01T00:00:00Z", expected));
     EXPECT_EQ(message->PayloadPing->ServerDate, expected);
-    EXPECT_TRUE(Lines.empty());
+    EXPECT_TRUE(Lines().empty());
 }
 
 TEST_F(ApiMessageReaderTest, MemberNamesMatchInAnyCaseAndEventsByNameOrNumber) {
@@ -57,7 +61,7 @@ TEST_F(ApiMessageReaderTest, MemberNamesMatchInAnyCaseAndEventsByNameOrNumber) {
         ASSERT_TRUE(message) << test.Text;
         EXPECT_EQ(message->EventType, test.Event) << test.Text;
     }
-    EXPECT_TRUE(Lines.empty());
+    EXPECT_TRUE(Lines().empty());
 }
 
 TEST_F(ApiMessageReaderTest, PayloadsAreRead) {
@@ -95,21 +99,24 @@ TEST_F(ApiMessageReaderTest, UnconvertibleMessagesAreRejectedWithBothLines) {
         R"([1,2])",
     };
     for (const auto& text : cases) {
-        Lines.clear();
+        ClearLines();
         EXPECT_FALSE(ApiMessageReader::Read(text)) << text;
-        ASSERT_EQ(Lines.size(), 2u) << text;
-        EXPECT_EQ(Lines[0].rfind("JSON | ", 0), 0u) << Lines[0];
-        EXPECT_EQ(Lines[1], "ApiSocket | Failed to parse received message!\n" + text);
+        const auto lines = Lines();
+        ASSERT_EQ(lines.size(), 2u) << text;
+        EXPECT_EQ(lines[0].rfind("JSON | ", 0), 0u) << lines[0];
+        EXPECT_GT(lines[0].size(), 7u);
+        EXPECT_EQ(lines[1], "ApiSocket | Failed to parse received message!\n" + text);
     }
 }
 
 TEST_F(ApiMessageReaderTest, BlankTextIsDroppedSilentlyAndNullWithOneLine) {
     EXPECT_FALSE(ApiMessageReader::Read(""));
     EXPECT_FALSE(ApiMessageReader::Read(" \n\t "));
-    EXPECT_TRUE(Lines.empty());
+    EXPECT_TRUE(Lines().empty());
     EXPECT_FALSE(ApiMessageReader::Read("null"));
-    ASSERT_EQ(Lines.size(), 1u);
-    EXPECT_EQ(Lines[0], "ApiSocket | Failed to parse received message!\nnull");
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "ApiSocket | Failed to parse received message!\nnull");
 }
 
 TEST_F(ApiMessageReaderTest, PingTextIsExact) { EXPECT_EQ(ApiMessageReader::PingText, "{\"action\": \"ping\"}"); }

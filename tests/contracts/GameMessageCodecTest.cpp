@@ -9,7 +9,7 @@
 #include "contracts/ContractJson.h"
 #include "contracts/game/GameMessageReader.h"
 #include "contracts/game/GameOperations.h"
-#include "platform/core/PlatformLog.h"
+#include "contracts/LogCapture.h"
 
 namespace {
 
@@ -25,16 +25,7 @@ std::string ReadFixture(const std::string& name) {
     return text.str();
 }
 
-// Captures the platform log for the duration of a test.
-class LogCapture {
-public:
-    LogCapture() {
-        VMR::Platform::PlatformLog::SetSink(
-            [this](VMR::Platform::LogLevel level, std::string_view line) { Lines.emplace_back(level, std::string(line)); });
-    }
-    ~LogCapture() { VMR::Platform::PlatformLog::SetSink(nullptr); }
-    std::vector<std::pair<VMR::Platform::LogLevel, std::string>> Lines;
-};
+using VMR::Tests::LogCapture;
 
 std::vector<FGameMessage> ReadStream() {
     std::string error;
@@ -155,10 +146,13 @@ TEST(GameMessages, UnknownMembersNeverStallTheOrderedStream) {
             {"type":"TELEPORT","initiatorProfileId":"a"},
             {"type":"SWAP_TURN","swapTurn":{"turnNumber":2}}]},
         {"type":"PROBE","numbering":9,"probe":{"type":"ECHO"}},
-        {"type":"STEP","numbering":10,"step":{"type":"INTERMISSION"}}
+        {"type":"STEP","numbering":10,"step":{"type":"INTERMISSION"}},
+        {"type":9,"numbering":11,"probe":{"type":0}},
+        {"type":"-1","numbering":12},
+        {"type":3,"numbering":13,"step":{"type":"END"}}
     ])", error);
     ASSERT_TRUE(messages) << error;
-    ASSERT_EQ(messages->size(), 4u);
+    ASSERT_EQ(messages->size(), 7u);
 
     const auto& unknown = (*messages)[0];
     EXPECT_EQ(unknown.Type, MessageTypes::Unknown);
@@ -175,8 +169,16 @@ TEST(GameMessages, UnknownMembersNeverStallTheOrderedStream) {
     EXPECT_EQ((*messages)[2].Probe->Type, ProbeTypes::Unknown);
     EXPECT_EQ((*messages)[3].Step->Type, StepTypes::Unknown);
 
-    ASSERT_EQ(log.Lines.size(), 4u);
+    // A number that names no member is unknown too; one that names a member reads as it.
+    EXPECT_EQ((*messages)[4].Type, MessageTypes::Unknown);
+    EXPECT_FALSE((*messages)[4].Probe);
+    EXPECT_EQ((*messages)[4].Numbering, 11);
+    EXPECT_EQ((*messages)[5].Type, MessageTypes::Unknown);
+    EXPECT_EQ((*messages)[6].Type, MessageTypes::STEP);
+
+    ASSERT_EQ(log.Lines.size(), 6u);
     EXPECT_EQ(log.Lines[0].first, VMR::Platform::LogLevel::Warning);
+    EXPECT_EQ(log.Lines[0].second.rfind("Contracts | ", 0), 0u) << log.Lines[0].second;
     EXPECT_NE(log.Lines[0].second.find("HOLOGRAM"), std::string::npos);
 }
 

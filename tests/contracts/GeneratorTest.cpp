@@ -70,6 +70,17 @@ TEST(ContractGenerator, AcceptsAConsistentSchemaAndBuildsItsDocuments) {
               "fragment FPlayer on Player {\n    rank {\n        ...FRank\n    }\n    hand {\n        ...FCard\n    }\n}\n");
 }
 
+TEST(ContractGenerator, OperationAndRootNamesTakeTheirExceptions) {
+    const auto game = Game + "operation ShopConverGuests mutation LookInput [FLobbyGuest] sent root=shopConvertGuests\n"
+                             "operation LookHl query - FCard sent name=LookHL\n";
+    const auto shop = CheckSchemas(Common, game, "ShopConverGuests");
+    ASSERT_EQ(shop.Status, 0) << shop.Output;
+    EXPECT_EQ(shop.Output.rfind("\nmutation ShopConverGuests($input: LookInput) {\n    shopConvertGuests(input: $input) {\n", 0), 0u)
+        << shop.Output;
+    const auto look = CheckSchemas(Common, game, "LookHl");
+    EXPECT_EQ(look.Output.rfind("\nquery LookHL {\n    lookHL {\n        ...FCard\n", 0), 0u) << look.Output;
+}
+
 TEST(ContractGenerator, RefusesInconsistentSchemas) {
     struct Case {
         const char* Name;

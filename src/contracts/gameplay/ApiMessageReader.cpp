@@ -7,8 +7,8 @@
 #include <limits>
 #include <string>
 
-#include "platform/core/PlatformLog.h"
 #include "utils/json/Json.h"
+#include "utils/logging/Log.h"
 
 namespace VMR::DTO::TcgGameplay {
 
@@ -139,12 +139,7 @@ ApiMessage ReadMessage(const json::object& object) {
     return message;
 }
 
-void LogError(std::string_view prefix, std::string_view message) {
-    std::string line(prefix);
-    line += " | ";
-    line += message;
-    Platform::PlatformLog::Error(line);
-}
+void LogError(std::string_view prefix, std::string_view message) { Core::Utils::Logging::Log::Error(message, prefix); }
 
 }  // namespace
 

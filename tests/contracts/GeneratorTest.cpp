@@ -5,6 +5,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 struct Run {
@@ -14,7 +16,9 @@ struct Run {
 
 // Runs the generator's checks on schema texts written to a scratch folder (fixed paths only).
 Run CheckSchemas(const std::string& common, const std::string& game, const std::string& printDocument = {}) {
-    const auto folder = std::filesystem::path(::testing::TempDir()) / "contracts_generator";
+    // One folder per process: other checkouts run these tests at the same time.
+    const auto folder =
+        std::filesystem::path(::testing::TempDir()) / ("contracts_generator_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "common.schema") << common;
     std::ofstream(folder / "game.schema") << game;
@@ -27,6 +31,7 @@ Run CheckSchemas(const std::string& common, const std::string& game, const std::
     char buffer[512];
     while (const auto read = fread(buffer, 1, sizeof buffer, pipe)) run.Output.append(buffer, read);
     run.Status = pclose(pipe);
+    std::filesystem::remove_all(folder);
     return run;
 }
 

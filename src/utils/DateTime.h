@@ -29,14 +29,14 @@ struct DateTimeFormat {
         rest -= minutes;
         const auto secs = duration_cast<seconds>(rest);
         rest -= secs;
-        char buffer[48];
+        char buffer[96];
         int length = std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02d:%02d:%02d", static_cast<int>(date.year()),
                                    static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
                                    static_cast<int>(hours.count()), static_cast<int>(minutes.count()),
                                    static_cast<int>(secs.count()));
         const auto fraction = static_cast<long long>(rest.count());
         if (fraction != 0 || !trimFraction) {
-            char digits[8];
+            char digits[24];
             std::snprintf(digits, sizeof digits, "%07lld", fraction);
             int count = 7;
             if (trimFraction)

@@ -364,7 +364,7 @@ void ReadRecord(const boost::json::object& object, R& record, const ReadContext&
         const auto* field = table.Find(Detail::View(member.key()), cursor);
         if (!field) continue;
         try {
-            field->Read(member.value(), record, field->Enums, context);
+            field->Read(member.value(), field->In(record), field->Enums, context);
         } catch (Error& error) {
             error.PrependMember(field->Wire);
             throw;
@@ -378,10 +378,10 @@ void WriteRecord(Writer& writer, const R& record, const WriteContext& context) {
     writer.BeginObject();
     bool first = true;
     for (const auto& field : table.Fields()) {
-        if (field.IsNull && context.Nulls == NullHandling::Omit && field.IsNull(record)) continue;
+        if (field.IsNull && context.Nulls == NullHandling::Omit && field.IsNull(field.In(record))) continue;
         writer.Separate(first);
         writer.QuotedKey(field.QuotedKey);
-        field.Write(writer, record, field.Enums, context);
+        field.Write(writer, field.In(record), field.Enums, context);
     }
     writer.EndObject(first);
 }
@@ -539,14 +539,14 @@ void WriteValue(Writer& writer, const T& value, Encodings enums, const WriteCont
 
 namespace Detail {
 
-template <class R, auto Member>
-void ReadMember(const boost::json::value& json, R& record, Encodings enums, const ReadContext& context) {
-    ReadValue(json, record.*Member, enums, context);
+template <class T>
+void ReadErased(const boost::json::value& json, void* field, Encodings enums, const ReadContext& context) {
+    ReadValue(json, *static_cast<T*>(field), enums, context);
 }
 
-template <class R, auto Member>
-void WriteMember(Writer& writer, const R& record, Encodings enums, const WriteContext& context) {
-    WriteValue(writer, record.*Member, enums, context);
+template <class T>
+void WriteErased(Writer& writer, const void* field, Encodings enums, const WriteContext& context) {
+    WriteValue(writer, *static_cast<const T*>(field), enums, context);
 }
 
 }  // namespace Detail

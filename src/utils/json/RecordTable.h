@@ -3,6 +3,8 @@
 #include <boost/json/value.hpp>
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -31,19 +33,26 @@ struct Encodings {
     EnumEncoding Keys = EnumEncoding::Default;
 };
 
+// One field of a record table, after erasure: the field's place in the record and the conversion
+// functions of its type. The functions depend on the field's type only, so a table of hundreds of fields
+// costs one instantiation per distinct type, not one per field.
 template <class R>
 struct FieldEntry {
-    using ReadFn = void (*)(const boost::json::value&, R&, Encodings, const ReadContext&);
-    using WriteFn = void (*)(Writer&, const R&, Encodings, const WriteContext&);
-    using IsNullFn = bool (*)(const R&);
+    using ReadFn = void (*)(const boost::json::value&, void* field, Encodings, const ReadContext&);
+    using WriteFn = void (*)(Writer&, const void* field, Encodings, const WriteContext&);
+    using IsNullFn = bool (*)(const void* field);
 
     std::string_view Name;
     std::string_view Wire;        // after table construction: the name on the wire
     std::string_view QuotedKey;   // after table construction: "wire", escaped, ready to append
     Encodings Enums;
+    size_t Offset = 0;
     ReadFn Read = nullptr;
     WriteFn Write = nullptr;
     IsNullFn IsNull = nullptr;    // set for fields that can be empty (optional, pointer, raw JSON)
+
+    void* In(R& record) const { return reinterpret_cast<char*>(&record) + Offset; }
+    const void* In(const R& record) const { return reinterpret_cast<const char*>(&record) + Offset; }
 };
 
 namespace Detail {
@@ -62,27 +71,32 @@ bool IsEmptyValue(const T& value);
 template <class T>
 inline constexpr bool IsNullable = false;
 
-template <class R, auto Member>
-void ReadMember(const boost::json::value& json, R& record, Encodings enums, const ReadContext& context);
-template <class R, auto Member>
-void WriteMember(Writer& writer, const R& record, Encodings enums, const WriteContext& context);
-template <class R, auto Member>
-bool MemberIsNull(const R& record) {
-    return IsEmptyValue(record.*Member);
+template <class T>
+void ReadErased(const boost::json::value& json, void* field, Encodings enums, const ReadContext& context);
+template <class T>
+void WriteErased(Writer& writer, const void* field, Encodings enums, const WriteContext& context);
+template <class T>
+bool IsNullErased(const void* field) {
+    return IsEmptyValue(*static_cast<const T*>(field));
+}
+
+// The byte offset of a data member in R. The Itanium C++ ABI (GCC, Clang) represents a pointer to data
+// member as exactly that offset.
+template <class R, class T>
+size_t MemberOffset(T R::*member) {
+    static_assert(sizeof(member) == sizeof(std::ptrdiff_t), "pointers to data members are offsets here");
+    return static_cast<size_t>(std::bit_cast<std::ptrdiff_t>(member));
 }
 
 }  // namespace Detail
 
-// One field of a record table: Field<&Record::Member>("Member") takes the wire name from the record's
-// rules; Field<&Record::Member>("Member", "wire") gives it. ByName(), ByNumber(), KeysByName() and
+// A field of a record, before its table erases it. ByName(), ByNumber(), KeysByName() and
 // KeysByNumber() override how enumerations of this field travel.
-template <auto Member>
+template <class C, class T>
 struct FieldSpec {
-    using Class = typename Detail::MemberPointer<decltype(Member)>::Class;
-    using Type = typename Detail::MemberPointer<decltype(Member)>::Type;
-
     std::string_view Name;
     std::string_view Wire;
+    T C::*Member;
     Encodings Enums;
 
     constexpr FieldSpec ByName() const { return With(EnumEncoding::Name, Enums.Keys); }
@@ -91,15 +105,16 @@ struct FieldSpec {
     constexpr FieldSpec KeysByNumber() const { return With(Enums.Values, EnumEncoding::Number); }
 
     template <class R>
-        requires std::is_base_of_v<Class, R>
+        requires std::is_base_of_v<C, R>
     operator FieldEntry<R>() const {
         FieldEntry<R> entry;
         entry.Name = Name;
         entry.Wire = Wire;
         entry.Enums = Enums;
-        entry.Read = &Detail::ReadMember<R, Member>;
-        entry.Write = &Detail::WriteMember<R, Member>;
-        if constexpr (Detail::IsNullable<Type>) entry.IsNull = &Detail::MemberIsNull<R, Member>;
+        entry.Offset = Detail::MemberOffset<R, T>(static_cast<T R::*>(Member));
+        entry.Read = &Detail::ReadErased<T>;
+        entry.Write = &Detail::WriteErased<T>;
+        if constexpr (Detail::IsNullable<T>) entry.IsNull = &Detail::IsNullErased<T>;
         return entry;
     }
 
@@ -111,9 +126,17 @@ private:
     }
 };
 
+// Field<&Record::Member>("Member") takes the wire name from the record's rules;
+// Field<&Record::Member>("Member", "wire") gives it. Field("Member", &Record::Member, "wire") is the same
+// without a template argument per field.
 template <auto Member>
-constexpr FieldSpec<Member> Field(std::string_view name, std::string_view wire = {}) {
-    return FieldSpec<Member>{name, wire, {}};
+constexpr auto Field(std::string_view name, std::string_view wire = {}) {
+    using Traits = Detail::MemberPointer<decltype(Member)>;
+    return FieldSpec<typename Traits::Class, typename Traits::Type>{name, wire, Member, {}};
+}
+template <class C, class T>
+constexpr FieldSpec<C, T> Field(std::string_view name, T C::*member, std::string_view wire = {}) {
+    return FieldSpec<C, T>{name, wire, member, {}};
 }
 
 // The wire name of a declared field name under a naming rule.

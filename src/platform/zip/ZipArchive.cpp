@@ -1,0 +1,158 @@
+#include "platform/zip/ZipArchive.h"
+
+#include <zip.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+namespace VMR::Platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ArchiveCloser {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
+
+struct EntryCloser {
+    void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+
+ZipArchive::Result Fail(std::string message) { return {false, std::move(message)}; }
+
+std::string OpenError(int code) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    std::string text = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    return text;
+}
+
+// Why an entry name may not be extracted, or empty when it may.
+std::string RefusalOf(const std::string& name) {
+    if (name.empty()) return "an entry has an empty name";
+    if (name.front() == '/' || name.front() == '\\' || (name.size() > 1 && name[1] == ':'))
+        return "entry '" + name + "' has an absolute path";
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find_first_of("/\\", start);
+        if (end == std::string::npos) end = name.size();
+        if (name.compare(start, end - start, "..") == 0) return "entry '" + name + "' leaves the folder";
+        start = end + 1;
+    }
+    return {};
+}
+
+bool IsLink(zip_t* archive, zip_uint64_t index) {
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0) return false;
+    return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
+}
+
+bool IsInside(const fs::path& root, const fs::path& path) {
+    const auto relative = path.lexically_relative(root);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+}  // namespace
+
+ZipArchive::Result ZipArchive::CreateFromFolder(const std::string& sourceFolder, const std::string& zipPath) {
+    std::error_code error;
+    if (!fs::is_directory(sourceFolder, error)) return Fail("'" + sourceFolder + "' is not a folder");
+    int code = 0;
+    Archive archive(zip_open(zipPath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code));
+    if (!archive) return Fail(OpenError(code));
+    const fs::path root(sourceFolder);
+    const auto target = fs::weakly_canonical(zipPath, error);
+    for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+        const auto& entry = *it;
+        if (entry.is_symlink()) continue;
+        const std::string name = entry.path().lexically_relative(root).generic_string();
+        if (entry.is_directory()) {
+            if (zip_dir_add(archive.get(), name.c_str(), ZIP_FL_ENC_UTF_8) < 0) return Fail(zip_strerror(archive.get()));
+        } else if (entry.is_regular_file()) {
+            if (fs::weakly_canonical(entry.path()) == target) continue;  // the archive itself, written inside the folder
+            zip_source_t* source = zip_source_file(archive.get(), entry.path().c_str(), 0, -1);
+            if (!source) return Fail(zip_strerror(archive.get()));
+            if (zip_file_add(archive.get(), name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+                zip_source_free(source);
+                return Fail(zip_strerror(archive.get()));
+            }
+        }
+    }
+    if (error) return Fail(error.message());
+    if (zip_close(archive.get()) != 0) return Fail(zip_strerror(archive.get()));
+    (void)archive.release();
+    return {true, {}};
+}
+
+ZipArchive::Result ZipArchive::ExtractToFolder(const std::string& zipPath, const std::string& destinationFolder, bool overwrite) {
+    int code = 0;
+    Archive archive(zip_open(zipPath.c_str(), ZIP_RDONLY, &code));
+    if (!archive) return Fail(OpenError(code));
+    std::error_code error;
+    fs::create_directories(destinationFolder, error);
+    if (error) return Fail(error.message());
+    const fs::path root = fs::canonical(destinationFolder, error);
+    if (error) return Fail(error.message());
+
+    const auto count = zip_get_num_entries(archive.get(), 0);
+    struct Planned {
+        zip_uint64_t Index;
+        fs::path Target;
+        bool Folder;
+    };
+    std::vector<Planned> plan;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const auto index = static_cast<zip_uint64_t>(i);
+        const char* rawName = zip_get_name(archive.get(), index, ZIP_FL_ENC_GUESS);
+        if (!rawName) return Fail(zip_strerror(archive.get()));
+        const std::string name = rawName;
+        if (auto refusal = RefusalOf(name); !refusal.empty()) return Fail(refusal);
+        if (IsLink(archive.get(), index)) return Fail("entry '" + name + "' is a link");
+        fs::path relative(name);
+        const bool folder = name.back() == '/' || name.back() == '\\';
+        const fs::path target = (root / relative).lexically_normal();
+        // A link already inside the folder must not carry an entry elsewhere.
+        const fs::path resolvedParent = fs::weakly_canonical(target.parent_path(), error);
+        if (error || !(resolvedParent == root || IsInside(root, resolvedParent)) || !IsInside(root, target))
+            return Fail("entry '" + name + "' leaves the folder");
+        plan.push_back({index, target, folder});
+    }
+
+    for (const auto& entry : plan) {
+        if (entry.Folder) {
+            fs::create_directories(entry.Target, error);
+            if (error) return Fail(error.message());
+            continue;
+        }
+        fs::create_directories(entry.Target.parent_path(), error);
+        if (error) return Fail(error.message());
+        if (fs::is_symlink(entry.Target) || fs::is_directory(entry.Target))
+            return Fail("'" + entry.Target.string() + "' is in the way");
+        if (!overwrite && fs::exists(entry.Target)) return Fail("The file '" + entry.Target.string() + "' already exists");
+        std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen_index(archive.get(), entry.Index, 0));
+        if (!file) return Fail(zip_strerror(archive.get()));
+        std::ofstream out(entry.Target, std::ios::binary | std::ios::trunc);
+        if (!out) return Fail("cannot write '" + entry.Target.string() + "'");
+        char buffer[65536];
+        while (true) {
+            const auto read = zip_fread(file.get(), buffer, sizeof buffer);
+            if (read < 0) return Fail(zip_file_strerror(file.get()));
+            if (read == 0) break;
+            out.write(buffer, read);
+        }
+        if (!out.flush()) return Fail("cannot write '" + entry.Target.string() + "'");
+    }
+    return {true, {}};
+}
+
+}  // namespace VMR::Platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace VMR::Platform {
+
+// Zip archives through libzip. Failures are returned with their message; nothing throws.
+class ZipArchive {
+public:
+    struct Result {
+        bool Ok = false;
+        std::string Error;
+        explicit operator bool() const { return Ok; }
+    };
+
+    // Writes every file and folder under sourceFolder into a new archive at zipPath (replacing it), with
+    // paths relative to the folder. Links are not followed and not stored.
+    static Result CreateFromFolder(const std::string& sourceFolder, const std::string& zipPath);
+
+    // Extracts every entry into destinationFolder (created when missing). The whole archive is refused,
+    // before anything is written, when an entry's path is absolute, has a ".." part, or is a link, or would
+    // land outside the folder through a link already there. Without overwrite an existing file fails the
+    // extraction; files extracted before a failure stay.
+    static Result ExtractToFolder(const std::string& zipPath, const std::string& destinationFolder, bool overwrite);
+};
+
+}  // namespace VMR::Platform

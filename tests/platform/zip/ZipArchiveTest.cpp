@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/zip/ZipArchive.h"
+
+using VMR::Platform::ZipArchive;
+namespace fs = std::filesystem;
+
+namespace {
+
+class ZipFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/vmr-zip-XXXXXX";
+        Root = mkdtemp(pattern);
+        Destination = Root + "/out/dest";
+    }
+    void TearDown() override { fs::remove_all(Root); }
+
+    struct Entry {
+        std::string Name;
+        std::string Content;
+        bool Link = false;
+    };
+    // An archive written entry by entry, so that it can hold what no well-behaved tool would write.
+    std::string MakeArchive(const std::vector<Entry>& entries) {
+        const auto path = Root + "/crafted.zip";
+        int error = 0;
+        zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        EXPECT_NE(archive, nullptr);
+        for (const auto& entry : entries) {
+            auto* copy = static_cast<char*>(std::malloc(entry.Content.size() + 1));
+            std::copy(entry.Content.begin(), entry.Content.end(), copy);
+            zip_source_t* source = zip_source_buffer(archive, copy, entry.Content.size(), 1);
+            const auto index = zip_file_add(archive, entry.Name.c_str(), source, ZIP_FL_ENC_UTF_8);
+            EXPECT_GE(index, 0) << entry.Name;
+            if (entry.Link)
+                zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
+                                                 static_cast<zip_uint32_t>(S_IFLNK | 0777) << 16);
+        }
+        EXPECT_EQ(zip_close(archive), 0);
+        return path;
+    }
+
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // Every path under the test root, so that a stray write anywhere shows.
+    std::vector<std::string> Everything() const {
+        std::vector<std::string> paths;
+        for (const auto& entry : fs::recursive_directory_iterator(Root)) paths.push_back(entry.path().lexically_relative(Root).string());
+        std::sort(paths.begin(), paths.end());
+        return paths;
+    }
+
+    std::string Root;
+    std::string Destination;
+};
+
+}  // namespace
+
+TEST_F(ZipFolder, FolderRoundTripsThroughAnArchive) {
+    const auto source = Root + "/source";
+    fs::create_directories(source + "/sub/empty");
+    std::ofstream(source + "/a.txt") << "alpha";
+    std::ofstream(source + "/sub/b.bin") << std::string("b\0eta", 5);
+    ASSERT_TRUE(ZipArchive::CreateFromFolder(source, Root + "/pack.zip"));
+    const auto result = ZipArchive::ExtractToFolder(Root + "/pack.zip", Destination, false);
+    ASSERT_TRUE(result) << result.Error;
+    EXPECT_EQ(Read(Destination + "/a.txt"), "alpha");
+    EXPECT_EQ(Read(Destination + "/sub/b.bin"), std::string("b\0eta", 5));
+    EXPECT_TRUE(fs::is_directory(Destination + "/sub/empty"));
+}
+
+TEST_F(ZipFolder, ExistingFileFailsUnlessOverwriting) {
+    const auto archive = MakeArchive({{"a.txt", "new"}});
+    fs::create_directories(Destination);
+    std::ofstream(Destination + "/a.txt") << "old";
+    EXPECT_FALSE(ZipArchive::ExtractToFolder(archive, Destination, false));
+    EXPECT_EQ(Read(Destination + "/a.txt"), "old");
+    EXPECT_TRUE(ZipArchive::ExtractToFolder(archive, Destination, true));
+    EXPECT_EQ(Read(Destination + "/a.txt"), "new");
+}
+
+TEST_F(ZipFolder, EntriesLeavingTheFolderRefuseTheWholeArchive) {
+    struct Case {
+        std::vector<Entry> Entries;
+    };
+    for (const auto& c : std::vector<Case>{{{{"fine.txt", "ok"}, {"../x", "escaped"}}},
+                                           {{{"fine.txt", "ok"}, {"sub/../../x", "escaped"}}},
+                                           {{{"fine.txt", "ok"}, {"/tmp/vmr-zip-absolute-x", "escaped"}}},
+                                           {{{"fine.txt", "ok"}, {"..\\x", "escaped"}}},
+                                           {{{"fine.txt", "ok"}, {"link", "/etc/passwd", true}}}}) {
+        const auto archive = MakeArchive(c.Entries);
+        const auto before = Everything();
+        const auto result = ZipArchive::ExtractToFolder(archive, Destination, true);
+        EXPECT_FALSE(result) << c.Entries.back().Name;
+        EXPECT_FALSE(result.Error.empty());
+        // Nothing at all was written: not the escaping entry, not the harmless one before it.
+        EXPECT_FALSE(fs::exists(Destination + "/fine.txt")) << c.Entries.back().Name;
+        EXPECT_FALSE(fs::exists(Root + "/out/x"));
+        EXPECT_FALSE(fs::exists("/tmp/vmr-zip-absolute-x"));
+        auto after = Everything();
+        after.erase(std::remove_if(after.begin(), after.end(), [](const std::string& p) { return p.rfind("out", 0) == 0; }),
+                    after.end());
+        auto expected = before;
+        expected.erase(std::remove_if(expected.begin(), expected.end(), [](const std::string& p) { return p.rfind("out", 0) == 0; }),
+                       expected.end());
+        EXPECT_EQ(after, expected);
+    }
+}
+
+TEST_F(ZipFolder, LinkAlreadyInTheFolderDoesNotCarryEntriesOut) {
+    fs::create_directories(Destination);
+    fs::create_directories(Root + "/elsewhere");
+    fs::create_directory_symlink(Root + "/elsewhere", Destination + "/door");
+    const auto archive = MakeArchive({{"door/x.txt", "escaped"}});
+    EXPECT_FALSE(ZipArchive::ExtractToFolder(archive, Destination, true));
+    EXPECT_FALSE(fs::exists(Root + "/elsewhere/x.txt"));
+}
+
+TEST_F(ZipFolder, NamesWithDotsInsideAreFine) {
+    const auto archive = MakeArchive({{"a..b/c...txt", "dots"}});
+    ASSERT_TRUE(ZipArchive::ExtractToFolder(archive, Destination, false));
+    EXPECT_EQ(Read(Destination + "/a..b/c...txt"), "dots");
+}
+
+TEST_F(ZipFolder, NotAnArchiveFails) {
+    std::ofstream(Root + "/fake.zip") << "not a zip";
+    const auto result = ZipArchive::ExtractToFolder(Root + "/fake.zip", Destination, false);
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(result.Error.empty());
+}

@@ -322,7 +322,7 @@ GameObject& Engine::Instantiate(const GameObject& original, Transform* parent, D
         const bool isRoot = source == &original;
         Transform* sourceParent = source->GetTransform().Parent();
         Transform* copyParent = nullptr;
-        if (!isRoot) copyParent = &static_cast<Transform&>(*map.Find(sourceParent));
+        if (!isRoot) copyParent = &static_cast<GameObject*>(map.Find(&sourceParent->GetGameObject()))->GetTransform();
         Scene* scene = parent ? parent->GetGameObject()._scene : _activeScene;
         GameObject& copy = CreateGameObject(isRoot ? source->Name() + "(Clone)" : source->Name(),
                                             isRoot ? parent : copyParent, scene);

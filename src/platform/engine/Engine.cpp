@@ -367,6 +367,17 @@ void Engine::Inject(GameObject& root, DiContainer& container) {
     }
 }
 
+void Engine::MoveGameObjectToScene(GameObject& object, Scene& scene) {
+    Transform& transform = object.GetTransform();
+    if (transform.Parent()) transform.SetParent(nullptr, true);
+    if (object._scene == &scene) return;
+    if (object._scene) object._scene->RemoveRoot(transform);
+    scene.AddRoot(transform);
+    std::vector<GameObject*> objects;
+    CollectSubtree(object, objects);
+    for (GameObject* moved : objects) moved->_scene = &scene;
+}
+
 Scene& Engine::CreateScene(std::string name, std::string path) {
     _sceneStore.push_back(std::make_unique<Scene>(std::move(name), std::move(path)));
     return *_sceneStore.back();

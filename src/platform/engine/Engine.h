@@ -49,6 +49,11 @@ public:
                             ReferenceMap* copies = nullptr);
     void Inject(GameObject& root, DiContainer& container);
 
+    // Makes the object a root of `scene` (detaching it from its parent first, keeping its world place).
+    void MoveGameObjectToScene(GameObject& object, Scene& scene);
+    // Keeps the object across scene unloads: it moves to the engine's own scene.
+    void DontDestroyOnLoad(GameObject& object) { MoveGameObjectToScene(object, *_defaultScene); }
+
     size_t ObjectCount() const { return _objects.size(); }
 
     // While a hold is open, objects created get no lifecycle calls; closing it wakes them (in creation

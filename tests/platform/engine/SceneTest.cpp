@@ -258,3 +258,30 @@ TEST_F(SceneFixture, EngineShutdownUnloadsWhatIsStillLoaded) {
     }
     EXPECT_EQ(journal, (Journal{"score init", "score dispose"}));
 }
+
+TEST_F(SceneFixture, ObjectsFollowTheirParentsSceneAndCanBeKeptAcrossUnloads) {
+    Scene* scene = LoadNow("ArenaScene");
+    ASSERT_NE(scene, nullptr);
+    GameObject* arena = scene->Find("Arena");
+    ASSERT_NE(arena, nullptr);
+    // Parented into the scene: it belongs to it and goes with it.
+    GameObject& joined = GameObject::Create("Joined");
+    EXPECT_EQ(&joined.GetScene(), &engine.DefaultScene());
+    joined.GetTransform().SetParent(arena->GetTransform());
+    EXPECT_EQ(&joined.GetScene(), scene);
+    Handle<GameObject> joinedHandle(joined);
+    // Moved out of the scene: it stays.
+    GameObject* lights = scene->Find("Lights");
+    ASSERT_NE(lights, nullptr);
+    GameObject::Create("Lamp", lights->GetTransform());
+    engine.DontDestroyOnLoad(*lights);
+    Handle<GameObject> lightsHandle(lights);
+    EXPECT_EQ(&lights->GetTransform().GetChild(0).GetGameObject().GetScene(), &engine.DefaultScene());
+    EXPECT_EQ(scene->RootCount(), 1);
+
+    Task<bool> unload = scenes().UnloadSceneAsync("ArenaScene");
+    loop.StepFrames(2);
+    ASSERT_TRUE(unload.IsCompleted());
+    EXPECT_FALSE(joinedHandle);
+    EXPECT_TRUE(lightsHandle);
+}

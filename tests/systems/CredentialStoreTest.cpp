@@ -129,7 +129,7 @@ TEST_F(CredentialStoreTest, HalfWrittenTemporaryAndCorruptFilesLoseNothing) {
     TempFolder::Write(File(), R"({"dev1/device/AccessToken":"kept"})");
     TempFolder::Write(Folder.Path() / "credential-store", "file\n");
     // What a crash in the middle of a replacement leaves behind.
-    TempFolder::Write(Folder.Path() / ".credentials.json.Ab12Cd.tmp", R"({"dev1/device/AccessTok)");
+    TempFolder::Write(Folder.Path() / ".credentials.json.Ab12Cd.partial", R"({"dev1/device/AccessTok)");
     {
         auto store = FileStore(Folder.Path());
         Load(Loop, *store);

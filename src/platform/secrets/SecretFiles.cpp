@@ -46,12 +46,12 @@ bool SecretFiles::WritePrivate(const std::filesystem::path& file, std::string_vi
             return false;
         }
     }
-    // A leading dot and a ".tmp" end keep folder scans away from the half-written file.
-    std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX.tmp")).string();
+    // A leading dot and a ".partial" end keep folder scans away from the half-written file.
+    std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX.partial")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     // mkstemps creates the file with mode 0600 and refuses to reuse an existing name.
-    const int fd = ::mkstemps(name.data(), 4);
+    const int fd = ::mkstemps(name.data(), 8);
     if (fd < 0) {
         LogFailure("create a temporary file for", file, errno);
         return false;

@@ -1,15 +1,15 @@
 #include "systems/persistance/CredentialStore.h"
 
-#include "platform/core/PlatformLog.h"
+#include "platform/app/Application.h"
 #include "platform/secrets/SecretBackends.h"
+#include "utils/env/EnvUtils.h"
+#include "utils/logging/Log.h"
 
 namespace VMR::Core::Systems::Persistance {
 
 namespace {
 
-void Write(Platform::LogLevel level, std::string_view message) {
-    Platform::PlatformLog::Write(level, std::string(CredentialStore::LOG) + " | " + std::string(message));
-}
+void Error(std::string_view message) { Utils::Logging::Log::Error(message, CredentialStore::LOG); }
 
 // Reports a write-through that did not take; the name says which entry, the value never appears.
 Platform::Task<> ReportFailure(Platform::Task<bool> write, std::string name) {
@@ -19,10 +19,14 @@ Platform::Task<> ReportFailure(Platform::Task<bool> write, std::string name) {
     } catch (...) {
         stored = false;
     }
-    if (!stored) Write(Platform::LogLevel::Error, "Failed to write the credential " + name);
+    if (!stored) Error("Failed to write the credential " + name);
 }
 
 }  // namespace
+
+CredentialStore::CredentialStore()
+    : CredentialStore(std::string(Utils::Env::EnvUtils::GetEnvName()),
+                      [] { return Platform::SecretBackends::OpenAsync(Platform::Application::PersistentDataPath()); }) {}
 
 CredentialStore::CredentialStore(std::string environment, Opener opener)
     : _environment(std::move(environment)), _opener(std::move(opener)) {}
@@ -57,17 +61,17 @@ Platform::Task<> CredentialStore::Load() {
         _state = State::Unreachable;
         throw;
     } catch (const std::exception& error) {
-        Write(Platform::LogLevel::Error, std::string("Failed to open the credential store: ") + error.what());
+        Error(std::string("Failed to open the credential store: ") + error.what());
     }
     if (!backend) {
         _state = State::Unreachable;
-        Write(Platform::LogLevel::Error, "No credential store can be reached; stored credentials are unavailable");
+        Error("No credential store can be reached; stored credentials are unavailable");
         co_return;
     }
     auto entries = co_await backend->LoadAllAsync();
     if (!entries) {
         _state = State::Unreachable;
-        Write(Platform::LogLevel::Error, "The credential store could not be read; stored credentials are unavailable");
+        Error("The credential store could not be read; stored credentials are unavailable");
         co_return;
     }
     _backend = std::move(backend);
@@ -89,6 +93,17 @@ std::optional<bool> CredentialStore::Set(std::string_view file, std::string_view
     if (found != _entries.end() && found->second == value) return std::nullopt;
     _entries[name] = value;
     ReportFailure(_backend->StoreAsync(name, std::move(value)), name).Forget();
+    return true;
+}
+
+bool CredentialStore::RemoveFile(std::string_view file) {
+    if (_state != State::Loaded) return false;
+    const auto prefix = EntryName(_environment, file, "");
+    for (auto it = _entries.lower_bound(prefix); it != _entries.end() && it->first.starts_with(prefix);) {
+        const auto name = it->first;
+        it = _entries.erase(it);
+        ReportFailure(_backend->RemoveAsync(name), name).Forget();
+    }
     return true;
 }
 

@@ -22,6 +22,9 @@ public:
     static constexpr std::string_view LOG = "CredentialStore";
     static constexpr std::string_view DEVICE_FILE = "device";
 
+    // The store of the build's environment, recorded in the engine's persistent data folder (read when
+    // the store is first loaded).
+    CredentialStore();
     CredentialStore(std::string environment, Opener opener);
     // The store recorded in (or chosen at the first start for) the given data folder.
     static std::unique_ptr<CredentialStore> ForDataFolder(std::string environment, std::filesystem::path dataFolder);
@@ -37,6 +40,8 @@ public:
     // True: stored (and written through); no value: the entry already holds this text; false: refused
     // because the store is not loaded or cannot be reached.
     std::optional<bool> Set(std::string_view file, std::string_view key, std::string value);
+    // Forgets every entry of one file (an account removed from the device); false when not loaded.
+    bool RemoveFile(std::string_view file);
 
 private:
     enum class State { Created, Loading, Loaded, Unreachable };

@@ -1,9 +1,15 @@
 #include "systems/persistance/SettingText.h"
 
+#include <unicode/datefmt.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <system_error>
+#include <utility>
 
 namespace VMR::Core::Systems::Persistance {
 
@@ -61,6 +67,13 @@ std::string SettingText::FromFloat(float value) {
     return std::string(buffer, end);
 }
 
+std::string SettingText::FromDouble(double value) {
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (error != std::errc{}) return "0";
+    return std::string(buffer, end);
+}
+
 bool SettingText::TryParseBool(std::string_view text, bool& result) {
     result = false;
     const auto word = Trim(text);
@@ -106,6 +119,33 @@ bool SettingText::TryParseFloat(std::string_view text, float& result) {
     if (error != std::errc{} || end != number.data() + number.size() || !std::isfinite(value)) return false;
     result = value;
     return true;
+}
+
+bool SettingText::TryParseDate(std::string_view text, Utils::DateTime& result) {
+    const auto trimmed = Trim(text);
+    if (trimmed.empty()) return false;
+    if (Utils::DateTimeFormat::TryParseIso8601(trimmed, result)) return true;
+
+    const auto unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(trimmed.data(), static_cast<int32_t>(trimmed.size())));
+    const std::pair<icu::DateFormat::EStyle, icu::DateFormat::EStyle> styles[] = {
+        {icu::DateFormat::kShort, icu::DateFormat::kMedium}, {icu::DateFormat::kShort, icu::DateFormat::kShort},
+        {icu::DateFormat::kMedium, icu::DateFormat::kMedium}, {icu::DateFormat::kShort, icu::DateFormat::kNone},
+        {icu::DateFormat::kMedium, icu::DateFormat::kNone},
+    };
+    for (const auto& [date, time] : styles) {
+        std::unique_ptr<icu::DateFormat> format(
+            time == icu::DateFormat::kNone ? icu::DateFormat::createDateInstance(date, icu::Locale::getDefault())
+                                           : icu::DateFormat::createDateTimeInstance(date, time, icu::Locale::getDefault()));
+        if (!format) continue;
+        format->setLenient(false);
+        icu::ParsePosition position(0);
+        const UDate millis = format->parse(unicode, position);
+        if (position.getErrorIndex() >= 0 || position.getIndex() != unicode.length()) continue;
+        using namespace std::chrono;
+        result = Utils::DateTime(duration_cast<Utils::Ticks>(duration<double, std::milli>(millis)));
+        return true;
+    }
+    return false;
 }
 
 }  // namespace VMR::Core::Systems::Persistance

@@ -1,0 +1,11 @@
+#include "systems/device/ExitSystem.h"
+
+namespace VMR::Core::Systems::Device {
+
+Platform::Task<bool> ExitSystem::CheckAsync(Platform::CancellationToken token) {
+    if (_isExiting) co_return true;
+    co_await Platform::NextFrame(token);
+    co_return _isExiting;
+}
+
+}  // namespace VMR::Core::Systems::Device

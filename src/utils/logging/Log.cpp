@@ -123,7 +123,7 @@ void Log::Init() {
     namespace fs = std::filesystem;
     try {
         const std::tm local = LocalTime(Now());
-        char name[64];
+        char name[128];
         std::snprintf(name, sizeof name, "%d-%d-%d_%d-%d-%d.log", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900,
                       local.tm_hour, local.tm_min, local.tm_sec);
         const fs::path directory =
@@ -158,7 +158,7 @@ void Log::Init() {
 std::optional<std::string> Log::StartDump(const std::string& json, std::string_view filenamePrefix) {
     const std::tm local = LocalTime(Now());
     const int hour12 = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
-    char stamp[40];
+    char stamp[128];
     std::snprintf(stamp, sizeof stamp, "-%02d-%02d-%04d_%02d-%02d-%02d.json", local.tm_mday, local.tm_mon + 1,
                   local.tm_year + 1900, hour12, local.tm_min, local.tm_sec);
     const std::string name = std::string(filenamePrefix) + stamp;

@@ -53,12 +53,12 @@ TEST(ReactiveCollectionExtension, FindIndexFromAStart) {
         ++calls;
         return v == 5;
     };
-    EXPECT_EQ(ReactiveCollectionExtension::FindIndex<int>(collection, 0, isFive), 0);
-    EXPECT_EQ(ReactiveCollectionExtension::FindIndex<int>(collection, 1, isFive), 2);
-    EXPECT_EQ(ReactiveCollectionExtension::FindIndex<int>(collection, 0, [](const int& v) { return v == 9; }), -1);
+    EXPECT_EQ(ReactiveCollectionExtension::FindIndex(collection, 0, isFive), 0);
+    EXPECT_EQ(ReactiveCollectionExtension::FindIndex(collection, 1, isFive), 2);
+    EXPECT_EQ(ReactiveCollectionExtension::FindIndex(collection, 0, [](const int& v) { return v == 9; }), -1);
     calls = 0;
-    EXPECT_EQ(ReactiveCollectionExtension::FindIndex<int>(collection, 3, isFive), -1);
-    EXPECT_EQ(ReactiveCollectionExtension::FindIndex<int>(collection, 7, isFive), -1);
+    EXPECT_EQ(ReactiveCollectionExtension::FindIndex(collection, 3, isFive), -1);
+    EXPECT_EQ(ReactiveCollectionExtension::FindIndex(collection, 7, isFive), -1);
     EXPECT_EQ(calls, 0);
 }
 

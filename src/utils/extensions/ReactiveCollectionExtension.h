@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 #include "platform/rx/ReactiveCollection.h"
@@ -27,7 +28,7 @@ public:
     // calls match. A negative start fails as the collection's indexer does.
     template <class T>
     static int FindIndex(const Platform::ReactiveCollection<T>& self, int startIndex,
-                         const std::function<bool(const T&)>& match) {
+                         const std::function<bool(const std::type_identity_t<T>&)>& match) {
         if (startIndex < 0) throw std::out_of_range("ReactiveCollectionExtension::FindIndex");
         for (size_t i = static_cast<size_t>(startIndex); i < self.Count(); ++i) {
             if (match(self[i])) return static_cast<int>(i);

@@ -8,6 +8,9 @@
 #include <stdexcept>
 #include <string>
 
+#include <boost/json/monotonic_resource.hpp>
+
+#include "contracts/ContractJson.h"
 #include "contracts/game/GameMessageReader.h"
 
 namespace {
@@ -59,5 +62,31 @@ void BM_DecodeGameMessages(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_DecodeGameMessages);
+
+}  // namespace
+
+namespace {
+
+// The two halves of the decode: the converter's precise parse into a DOM, and the field tables' walk.
+void BM_DecodeParseOnly(benchmark::State& state) {
+    const auto& text = DuelText();
+    for (auto _ : state) {
+        unsigned char buffer[4096];
+        boost::json::monotonic_resource resource(buffer, sizeof buffer);
+        auto value = VMR::Core::Utils::Json::Parse(text, &resource);
+        benchmark::DoNotOptimize(value);
+    }
+}
+BENCHMARK(BM_DecodeParseOnly);
+
+void BM_DecodeConvertOnly(benchmark::State& state) {
+    const auto value = json::parse(DuelText());
+    for (auto _ : state) {
+        std::vector<VMR::DTO::TcgGame::FGameMessage> messages;
+        VMR::Core::Utils::Json::FromJson(value, messages, VMR::DTO::ContractJson::ReadContext());
+        benchmark::DoNotOptimize(messages);
+    }
+}
+BENCHMARK(BM_DecodeConvertOnly);
 
 }  // namespace

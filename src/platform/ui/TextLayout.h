@@ -1,0 +1,95 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/Vector2.h"
+#include "platform/math/Rect.h"
+
+namespace VMR::Platform {
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+// One link of a rich text: <link="id">text</link>. Characters count visible characters only.
+struct TextLink {
+    std::string Id;
+    std::string Text;
+    int FirstCharacter = 0;
+    int Length = 0;
+};
+
+struct TextLayoutSettings {
+    float FontSize = 14.0f;
+    bool RichText = true;
+    bool Wrap = false;        // break lines at the area's width
+    float LineSpacing = 1.0f;
+    TextAnchor Alignment = TextAnchor::UpperLeft;
+};
+
+// A deterministic stand-in for font metrics: every character advances half its size, every line is 1.2
+// times its largest size high. Markup is parsed but never changes the stored text.
+class TextLayout {
+public:
+    static constexpr float AdvancePerEm = 0.5f;
+    static constexpr float LineHeightPerEm = 1.2f;
+
+    struct Glyph {
+        char32_t Code = 0;
+        float Size = 0.0f;
+        int Link = -1;
+        // Placement in the area's coordinates (filled by Arrange).
+        float X = 0.0f;
+        float Advance = 0.0f;
+        int Line = 0;
+    };
+    struct Line {
+        int FirstGlyph = 0;
+        int GlyphCount = 0;
+        float Width = 0.0f;
+        float Height = 0.0f;
+        float Top = 0.0f;  // y of the line's top edge
+    };
+
+    TextLayout(std::string_view text, const TextLayoutSettings& settings);
+
+    // The visible text (markup removed), in UTF-8.
+    const std::string& PlainText() const { return _plain; }
+    const std::vector<TextLink>& Links() const { return _links; }
+    int CharacterCount() const { return static_cast<int>(_glyphs.size()); }
+
+    // Size the text takes without wrapping.
+    Vector2 PreferredSize() const;
+    // Height the text takes when wrapped at the given width.
+    float PreferredHeight(float width) const;
+
+    // Lays the text out in an area (local coordinates of its rectangle).
+    void Arrange(const Rect& area);
+    const std::vector<Line>& Lines() const { return _lines; }
+    const std::vector<Glyph>& Glyphs() const { return _glyphs; }
+    // Index of the link whose characters cover the point, or -1; call Arrange first.
+    int FindLinkAt(Vector2 point) const;
+
+private:
+    void Parse(std::string_view text);
+    std::vector<Line> BreakLines(float width, bool wrap) const;
+    float LineHeightFor(const Line& line) const;
+
+    TextLayoutSettings _settings;
+    std::string _plain;
+    std::vector<Glyph> _glyphs;
+    std::vector<TextLink> _links;
+    std::vector<Line> _lines;
+};
+
+}  // namespace VMR::Platform

@@ -3,8 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "platform/rx/Observable.h"
+#include "platform/rx/Unit.h"
 
 namespace VMR::Platform {
 
@@ -43,7 +48,37 @@ public:
         }
     }
 
+    // The event as a stream: each invocation publishes (a unit, or the event's one argument). A
+    // subscription that outlives the widget ends quietly.
+    auto AsObservable() {
+        static_assert(sizeof...(Args) <= 1, "streams carry at most one value");
+        if constexpr (sizeof...(Args) == 0) {
+            return MakeObservable<Unit>([](const std::function<void(const Unit&)>& next) {
+                return Listener([next]() { next(Unit{}); });
+            });
+        } else {
+            using Value = std::decay_t<std::tuple_element_t<0, std::tuple<Args...>>>;
+            return MakeObservable<Value>([](const std::function<void(const Value&)>& next) {
+                return Listener([next](Args... args) { next(args...); });
+            });
+        }
+    }
+
 private:
+    template <class Value, class Make>
+    Observable<Value> MakeObservable(Make make) {
+        std::weak_ptr<bool> alive = _alive;
+        UiEvent* self = this;
+        return Observable<Value>([self, alive, make](Observer<Value> observer) {
+            auto locked = alive.lock();
+            if (!locked || !*locked) return Disposable();
+            const ListenerId id = self->AddListener(make([observer](const Value& value) { observer.Next(value); }));
+            return Disposable([self, alive, id] {
+                if (auto still = alive.lock(); still && *still) self->RemoveListener(id);
+            });
+        });
+    }
+
     struct Entry {
         ListenerId Id;
         std::shared_ptr<Listener> Call;

@@ -1,0 +1,77 @@
+#include "platform/ui/CanvasGroup.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+
+namespace VMR::Platform {
+
+namespace {
+template <class F>
+void ForEachGroupUpwards(const GameObject& object, F&& visit) {
+    for (const Transform* at = &object.GetTransform(); at; at = at->Parent()) {
+        bool stop = false;
+        for (const CanvasGroup* group : at->GetGameObject().GetComponents<CanvasGroup>()) {
+            if (!group->IsActiveAndEnabled()) continue;
+            if (!visit(*group)) return;
+            if (group->IgnoreParentGroups()) stop = true;
+        }
+        if (stop) return;
+    }
+}
+}  // namespace
+
+void CanvasGroup::SetAlpha(float alpha) { _alpha = std::clamp(alpha, 0.0f, 1.0f); }
+
+void CanvasGroup::SetInteractable(bool interactable) {
+    if (_interactable == interactable) return;
+    _interactable = interactable;
+    NotifySubtree();
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
+
+void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
+    if (_ignoreParentGroups == ignore) return;
+    _ignoreParentGroups = ignore;
+    NotifySubtree();
+}
+
+float CanvasGroup::CombinedAlpha(const GameObject& object) {
+    float alpha = 1.0f;
+    ForEachGroupUpwards(object, [&](const CanvasGroup& group) {
+        alpha *= group.Alpha();
+        return true;
+    });
+    return alpha;
+}
+
+bool CanvasGroup::AllowsInteraction(const GameObject& object) {
+    bool allowed = true;
+    ForEachGroupUpwards(object, [&](const CanvasGroup& group) {
+        allowed = group.Interactable();
+        return allowed;
+    });
+    return allowed;
+}
+
+bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
+    bool allowed = true;
+    ForEachGroupUpwards(object, [&](const CanvasGroup& group) {
+        allowed = group.BlocksRaycasts();
+        return allowed;
+    });
+    return allowed;
+}
+
+void CanvasGroup::NotifySubtree() {
+    if (!GetGameObject().ActiveInHierarchy()) return;
+    std::vector<Handle<UIBehaviour>> listeners;
+    for (UIBehaviour* behaviour : GetGameObject().GetComponentsInChildren<UIBehaviour>()) listeners.emplace_back(behaviour);
+    for (auto& listener : listeners) {
+        if (UIBehaviour* alive = listener.Get(); alive && alive->IsActiveAndEnabled()) alive->OnCanvasGroupChanged();
+    }
+}
+
+}  // namespace VMR::Platform

@@ -1,0 +1,164 @@
+#include "platform/ui/CanvasUpdateRegistry.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutController.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
+
+namespace VMR::Platform {
+
+namespace {
+// Hook order in the input stage: canvases are fitted before the event system routes pointers.
+constexpr int CanvasRefreshOrder = -10;
+
+std::unordered_map<const PlayerLoop*, std::unique_ptr<CanvasUpdateRegistry>>& Registries() {
+    static std::unordered_map<const PlayerLoop*, std::unique_ptr<CanvasUpdateRegistry>> registries;
+    return registries;
+}
+
+PlayerLoop& LoopOf(const Component& component) { return component.GetGameObject().GetEngine().Loop(); }
+
+template <class T>
+void Prune(std::vector<Handle<T>>& list) {
+    std::erase_if(list, [](const Handle<T>& handle) { return !handle.IsAlive(); });
+}
+}  // namespace
+
+CanvasUpdateRegistry& CanvasUpdateRegistry::For(PlayerLoop& loop) {
+    auto& registries = Registries();
+    auto it = registries.find(&loop);
+    if (it != registries.end()) return *it->second;
+    auto created = std::unique_ptr<CanvasUpdateRegistry>(new CanvasUpdateRegistry(loop));
+    CanvasUpdateRegistry& registry = *created;
+    registries.emplace(&loop, std::move(created));
+    return registry;
+}
+
+CanvasUpdateRegistry* CanvasUpdateRegistry::Find(const PlayerLoop& loop) {
+    auto& registries = Registries();
+    auto it = registries.find(&loop);
+    return it == registries.end() ? nullptr : it->second.get();
+}
+
+CanvasUpdateRegistry::CanvasUpdateRegistry(PlayerLoop& loop) : _loop(loop) {
+    _hooks.push_back(loop.AddHook(LoopStage::Input, CanvasRefreshOrder, [this] { RefreshCanvases(); }));
+    _hooks.push_back(loop.AddHook(LoopStage::Layout, PlayerLoop::ComponentOrder, [this] {
+        RefreshCanvases();
+        PerformLayout();
+        ReleaseIfIdle();
+    }));
+}
+
+CanvasUpdateRegistry::~CanvasUpdateRegistry() {
+    for (PlayerLoop::HookId id : _hooks) _loop.RemoveHook(id);
+}
+
+void CanvasUpdateRegistry::AddCanvas(Canvas& canvas) {
+    CanvasUpdateRegistry& registry = For(LoopOf(canvas));
+    Prune(registry._canvases);
+    if (std::find(registry._canvases.begin(), registry._canvases.end(), &canvas) == registry._canvases.end()) {
+        registry._canvases.emplace_back(&canvas);
+    }
+}
+
+void CanvasUpdateRegistry::RemoveCanvas(Canvas& canvas) {
+    CanvasUpdateRegistry* registry = Find(LoopOf(canvas));
+    if (!registry) return;
+    std::erase_if(registry->_canvases, [&](const Handle<Canvas>& h) { return !h.IsAlive() || h.Get() == &canvas; });
+    registry->ReleaseIfIdle();
+}
+
+void CanvasUpdateRegistry::AddLayoutController(LayoutController& controller) {
+    CanvasUpdateRegistry& registry = For(LoopOf(controller));
+    Prune(registry._controllers);
+    if (std::find(registry._controllers.begin(), registry._controllers.end(), &controller) ==
+        registry._controllers.end()) {
+        registry._controllers.emplace_back(&controller);
+    }
+}
+
+void CanvasUpdateRegistry::RemoveLayoutController(LayoutController& controller) {
+    CanvasUpdateRegistry* registry = Find(LoopOf(controller));
+    if (!registry) return;
+    std::erase_if(registry->_controllers,
+                  [&](const Handle<LayoutController>& h) { return !h.IsAlive() || h.Get() == &controller; });
+    registry->ReleaseIfIdle();
+}
+
+void CanvasUpdateRegistry::MarkLayoutForRebuild(RectTransform& rect) {
+    // Without a layout controller there is nothing to rebuild, and nothing keeps a mark alive.
+    CanvasUpdateRegistry* registry = Find(LoopOf(rect));
+    if (!registry) return;
+    RectTransform& root = LayoutRebuilder::GetLayoutRoot(rect);
+    if (std::find(registry->_marked.begin(), registry->_marked.end(), &root) == registry->_marked.end()) {
+        registry->_marked.emplace_back(&root);
+    }
+}
+
+void CanvasUpdateRegistry::RefreshCanvases() {
+    Prune(_canvases);
+    const std::vector<Handle<Canvas>> canvases = _canvases;
+    for (const auto& handle : canvases) {
+        Canvas* canvas = handle.Get();
+        if (canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) canvas->Refresh();
+    }
+}
+
+void CanvasUpdateRegistry::PerformLayout() {
+    if (_performing) return;
+    _performing = true;
+    Prune(_controllers);
+
+    std::vector<Handle<RectTransform>> roots = std::move(_marked);
+    _marked.clear();
+    for (const auto& handle : _controllers) {
+        LayoutController* controller = handle.Get();
+        if (!controller || !controller->IsActiveAndEnabled()) continue;
+        if (!controller->TakeChanged()) continue;
+        if (RectTransform* rect = controller->GetRectTransform()) {
+            RectTransform& root = LayoutRebuilder::GetLayoutRoot(*rect);
+            if (std::find(roots.begin(), roots.end(), &root) == roots.end()) roots.emplace_back(&root);
+        }
+    }
+    // Outer trees first: an inner tree then lays out inside the size its parent gave it.
+    std::vector<RectTransform*> ordered;
+    for (const auto& handle : roots) {
+        if (RectTransform* rect = handle.Get()) ordered.push_back(rect);
+    }
+    auto depth = [](const Transform* t) {
+        int d = 0;
+        for (; t; t = t->Parent()) ++d;
+        return d;
+    };
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [&](const RectTransform* a, const RectTransform* b) { return depth(a) < depth(b); });
+    std::vector<Handle<RectTransform>> pending(ordered.begin(), ordered.end());
+    for (auto& handle : pending) {
+        if (RectTransform* rect = handle.Get()) LayoutRebuilder::Rebuild(*rect);
+    }
+    // What the rebuild changed is its own doing, not new input.
+    for (const auto& handle : _controllers) {
+        if (LayoutController* controller = handle.Get()) controller->TakeChanged();
+    }
+    _performing = false;
+}
+
+void CanvasUpdateRegistry::ReleaseIfIdle() {
+    if (_performing) return;
+    Prune(_canvases);
+    Prune(_controllers);
+    if (!_canvases.empty() || !_controllers.empty()) return;
+    // Release happens from a hook of this registry too; the loop tolerates removal while it iterates.
+    auto& registries = Registries();
+    auto it = registries.find(&_loop);
+    if (it == registries.end() || it->second.get() != this) return;
+    std::unique_ptr<CanvasUpdateRegistry> self = std::move(it->second);
+    registries.erase(it);
+}
+
+}  // namespace VMR::Platform

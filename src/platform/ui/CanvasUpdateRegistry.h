@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Handle.h"
+#include "platform/loop/PlayerLoop.h"
+
+namespace VMR::Platform {
+
+class Canvas;
+class RectTransform;
+class LayoutController;
+
+// The UI's per-frame work on one loop: root canvases are fitted to the screen before input is routed
+// and before layout, and layout trees whose inputs changed (or that were marked) are rebuilt in the
+// layout stage, after late update. It exists while something is registered.
+class CanvasUpdateRegistry {
+public:
+    static CanvasUpdateRegistry& For(PlayerLoop& loop);
+    static CanvasUpdateRegistry* Find(const PlayerLoop& loop);
+    ~CanvasUpdateRegistry();
+    CanvasUpdateRegistry(const CanvasUpdateRegistry&) = delete;
+    CanvasUpdateRegistry& operator=(const CanvasUpdateRegistry&) = delete;
+
+    static void AddCanvas(Canvas& canvas);
+    static void RemoveCanvas(Canvas& canvas);
+    static void AddLayoutController(LayoutController& controller);
+    static void RemoveLayoutController(LayoutController& controller);
+    // Queues the layout root above rect for the next layout pass.
+    static void MarkLayoutForRebuild(RectTransform& rect);
+
+    void RefreshCanvases();
+    // Rebuilds what is marked or changed; the layout stage runs it every frame.
+    void PerformLayout();
+
+private:
+    explicit CanvasUpdateRegistry(PlayerLoop& loop);
+    static CanvasUpdateRegistry* ForComponentLoop(PlayerLoop& loop) { return &For(loop); }
+    void ReleaseIfIdle();
+
+    PlayerLoop& _loop;
+    std::vector<Handle<Canvas>> _canvases;
+    std::vector<Handle<LayoutController>> _controllers;
+    std::vector<Handle<RectTransform>> _marked;
+    std::vector<PlayerLoop::HookId> _hooks;
+    bool _performing = false;
+};
+
+}  // namespace VMR::Platform

@@ -1,0 +1,133 @@
+#include "platform/ui/Graphic.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasUpdateRegistry.h"
+#include "platform/ui/ICanvasRaycastFilter.h"
+#include "platform/ui/RectTransform.h"
+
+namespace VMR::Platform {
+
+Graphic::Graphic(const Graphic& other)
+    : UIBehaviour(other),
+      _color(other._color),
+      _raycastTarget(other._raycastTarget),
+      _material(other._material),
+      _fadeFrom(other.RendererColor()),
+      _fadeTo(other.RendererColor()) {}
+
+void Graphic::SetColor(Color color) {
+    if (_color == color) return;
+    _color = color;
+    SetVerticesDirty();
+}
+
+double Graphic::Now(bool unscaled) const {
+    const TimeState& time = GetGameObject().GetEngine().Loop().GetTime();
+    return unscaled ? time.UnscaledTime : time.Time;
+}
+
+Color Graphic::RendererColor() const {
+    if (_fadeDuration <= 0.0) return _fadeTo;
+    const double elapsed = Now(_fadeUnscaled) - _fadeStart;
+    const float progress = static_cast<float>(std::clamp(elapsed / _fadeDuration, 0.0, 1.0));
+    return Color::Lerp(_fadeFrom, _fadeTo, progress);
+}
+
+void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRgb) {
+    const Color current = RendererColor();
+    if (!useRgb && !useAlpha) return;
+    Color goal = target;
+    if (!useRgb) goal = Color(current.r, current.g, current.b, target.a);
+    if (!useAlpha) goal.a = current.a;
+    _fadeFrom = current;
+    _fadeTo = goal;
+    _fadeUnscaled = ignoreTimeScale;
+    _fadeStart = Now(ignoreTimeScale);
+    _fadeDuration = duration > 0.0f ? duration : 0.0;
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+    CrossFadeColor(Color(1.0f, 1.0f, 1.0f, alpha), duration, ignoreTimeScale, true, false);
+}
+
+void Graphic::SetRendererColor(Color color) {
+    _fadeFrom = color;
+    _fadeTo = color;
+    _fadeDuration = 0.0;
+}
+
+void Graphic::SetRendererAlpha(float alpha) { SetRendererColor(RendererColor().WithAlpha(alpha)); }
+
+Color Graphic::VisibleColor() const {
+    Color visible = _color * RendererColor();
+    visible.a *= CanvasGroup::CombinedAlpha(GetGameObject());
+    return visible;
+}
+
+Canvas* Graphic::GetCanvas() const { return GetGameObject().GetComponentInParent<Canvas>(); }
+
+bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
+    if (!IsActiveAndEnabled()) return false;
+    bool ignoreParentGroups = false;
+    for (const Transform* at = &GetTransform(); at;) {
+        bool continueUp = true;
+        for (const auto& component : at->GetGameObject().Components()) {
+            if (auto* canvas = dynamic_cast<const Canvas*>(component.get());
+                canvas && canvas->IsActiveAndEnabled() && canvas->OverrideSorting()) {
+                continueUp = false;
+            }
+            const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(component.get());
+            if (!filter || !component->IsActiveAndEnabled()) continue;
+            if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
+                if (ignoreParentGroups) continue;
+                if (group->IgnoreParentGroups()) ignoreParentGroups = true;
+            }
+            if (!filter->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
+        }
+        at = continueUp ? at->Parent() : nullptr;
+    }
+    return true;
+}
+
+void Graphic::SetLayoutDirty() {
+    RectTransform* rect = GetRectTransform();
+    if (!rect || !GetGameObject().ActiveInHierarchy()) return;
+    if (auto* parent = dynamic_cast<RectTransform*>(rect->Parent())) {
+        CanvasUpdateRegistry::MarkLayoutForRebuild(*parent);
+    }
+}
+
+const VertexHelper& Graphic::Mesh() {
+    if (!_verticesDirty) return _mesh;
+    _verticesDirty = false;
+    _mesh.Clear();
+    OnPopulateMesh(_mesh);
+    std::vector<Handle<Component>> modifiers;
+    for (IMeshModifier* modifier : GetGameObject().GetComponents<IMeshModifier>()) {
+        if (auto* component = dynamic_cast<Component*>(modifier)) modifiers.emplace_back(component);
+    }
+    for (auto& handle : modifiers) {
+        Component* component = handle.Get();
+        if (!component || !component->IsActiveAndEnabled()) continue;
+        if (auto* modifier = dynamic_cast<IMeshModifier*>(component)) modifier->ModifyMesh(_mesh);
+    }
+    return _mesh;
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& mesh) {
+    const RectTransform* rect = GetRectTransform();
+    if (!rect) return;
+    const Rect r = rect->GetRect();
+    mesh.AddUIVertexQuad({UIVertex{Vector3(r.XMin(), r.YMin()), _color, Vector2(0.0f, 0.0f)},
+                          UIVertex{Vector3(r.XMin(), r.YMax()), _color, Vector2(0.0f, 1.0f)},
+                          UIVertex{Vector3(r.XMax(), r.YMax()), _color, Vector2(1.0f, 1.0f)},
+                          UIVertex{Vector3(r.XMax(), r.YMin()), _color, Vector2(1.0f, 0.0f)}});
+}
+
+}  // namespace VMR::Platform

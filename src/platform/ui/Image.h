@@ -1,0 +1,98 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/math/Rect.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/ICanvasRaycastFilter.h"
+#include "platform/ui/ILayoutElement.h"
+
+namespace VMR::Platform {
+
+// A picture graphic: the sprite is named by its key (what the asset layer resolves), drawn simple,
+// sliced, tiled or filled to a fraction, with an optional alpha threshold for pointer hits.
+class Image : public Graphic, public ILayoutElement, public ICanvasRaycastFilter {
+public:
+    enum class Type { Simple, Sliced, Tiled, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+
+    Image() = default;
+    Image(const Image&) = default;
+
+    // The sprite's key, empty for none; its size in pixels gives the preferred size.
+    const std::string& Sprite() const { return _sprite; }
+    void SetSprite(std::string key, Vector2 pixelSize = {});
+    Vector2 SpriteSize() const { return _spriteSize; }
+    // Alpha of the sprite's pixels for hit tests (row-major from the bottom left, values 0..1); empty
+    // means opaque everywhere.
+    void SetSpriteAlpha(int width, int height, std::vector<float> alpha);
+    Type GetType() const { return _type; }
+    void SetType(Type type);
+    FillMethod GetFillMethod() const { return _fillMethod; }
+    void SetFillMethod(FillMethod method);
+    float FillAmount() const { return _fillAmount; }
+    void SetFillAmount(float amount);
+    bool FillClockwise() const { return _fillClockwise; }
+    void SetFillClockwise(bool value);
+    int FillOrigin() const { return _fillOrigin; }
+    void SetFillOrigin(int origin);
+    bool PreserveAspect() const { return _preserveAspect; }
+    void SetPreserveAspect(bool value);
+    float AlphaHitTestMinimumThreshold() const { return _alphaHitTestMinimumThreshold; }
+    void SetAlphaHitTestMinimumThreshold(float threshold) { _alphaHitTestMinimumThreshold = threshold; }
+    float PixelsPerUnit() const { return _pixelsPerUnit; }
+    void SetPixelsPerUnit(float value);
+
+    void SetNativeSize();
+
+    float PreferredWidth() const override;
+    float PreferredHeight() const override;
+    float FlexibleWidth() const override { return -1.0f; }
+    float FlexibleHeight() const override { return -1.0f; }
+    int LayoutPriority() const override { return 0; }
+
+    bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const override;
+
+protected:
+    // Simple and sliced draw the rectangle; filled draws the filled fraction of it.
+    void OnPopulateMesh(VertexHelper& mesh) override;
+
+private:
+    Rect DrawingRect() const;
+
+    std::string _sprite;
+    Vector2 _spriteSize;
+    int _alphaWidth = 0;
+    int _alphaHeight = 0;
+    std::vector<float> _alpha;
+    Type _type = Type::Simple;
+    FillMethod _fillMethod = FillMethod::Radial360;
+    float _fillAmount = 1.0f;
+    bool _fillClockwise = true;
+    int _fillOrigin = 0;
+    bool _preserveAspect = false;
+    float _alphaHitTestMinimumThreshold = 0.0f;
+    float _pixelsPerUnit = 1.0f;
+};
+
+// A graphic showing a texture by key, with a sub-rectangle of it in texture coordinates.
+class RawImage : public Graphic {
+public:
+    RawImage() = default;
+    RawImage(const RawImage&) = default;
+
+    const std::string& Texture() const { return _texture; }
+    void SetTexture(std::string key);
+    Rect UvRect() const { return _uvRect; }
+    void SetUvRect(Rect rect);
+
+protected:
+    void OnPopulateMesh(VertexHelper& mesh) override;
+
+private:
+    std::string _texture;
+    Rect _uvRect{0.0f, 0.0f, 1.0f, 1.0f};
+};
+
+}  // namespace VMR::Platform

@@ -1,0 +1,56 @@
+#include "platform/ui/RectTransformUtility.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiPlatform.h"
+
+namespace VMR::Platform {
+
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                                              const Camera* camera, Vector3& worldPoint) {
+    const Ray ray = UiPlatform::ScreenPointToRay(camera, screenPoint);
+    const Vector3 normal = rect.Rotation() * Vector3::Back();
+    const float denominator = Vector3::Dot(ray.direction, normal);
+    if (std::abs(denominator) < 1e-6f) return false;
+    const float distance = Vector3::Dot(rect.Position() - ray.origin, normal) / denominator;
+    if (distance < 0.0f) return false;
+    worldPoint = ray.GetPoint(distance);
+    return true;
+}
+
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                                              const Camera* camera, Vector2& localPoint) {
+    Vector3 world;
+    if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
+    const Vector3 local = rect.InverseTransformPoint(world);
+    localPoint = {local.x, local.y};
+    return true;
+}
+
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
+                                                        const Camera* camera) {
+    Vector2 local;
+    if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
+    return rect.GetRect().Contains(local);
+}
+
+Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 worldPoint) {
+    const Vector3 screen = UiPlatform::WorldToScreenPoint(camera, worldPoint);
+    return {screen.x, screen.y};
+}
+
+Rect RectTransformUtility::ScreenRect(const RectTransform& rect, const Camera* camera) {
+    const auto corners = rect.GetWorldCorners();
+    Vector2 min = WorldToScreenPoint(camera, corners[0]);
+    Vector2 max = min;
+    for (const Vector3& corner : corners) {
+        const Vector2 point = WorldToScreenPoint(camera, corner);
+        min = {std::min(min.x, point.x), std::min(min.y, point.y)};
+        max = {std::max(max.x, point.x), std::max(max.y, point.y)};
+    }
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+}  // namespace VMR::Platform

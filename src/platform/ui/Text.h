@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/ILayoutElement.h"
+#include "platform/ui/TextLayout.h"
+
+namespace VMR::Platform {
+
+// A text graphic. The text is kept exactly as given (markup included); sizes come from the
+// deterministic metrics of TextLayout, so layouts and link hit tests are the same on every machine.
+class Text : public Graphic, public ILayoutElement {
+public:
+    Text() = default;
+    Text(const Text&) = default;
+
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string text);
+    // The text as shown: markup removed when rich text is on.
+    std::string PlainText() const;
+    float FontSize() const { return _fontSize; }
+    void SetFontSize(float size);
+    bool SupportRichText() const { return _richText; }
+    void SetSupportRichText(bool value);
+    TextAnchor Alignment() const { return _alignment; }
+    void SetAlignment(TextAnchor alignment);
+    bool WrapText() const { return _wrap; }
+    void SetWrapText(bool wrap);
+    float LineSpacing() const { return _lineSpacing; }
+    void SetLineSpacing(float spacing);
+    const std::string& FontName() const { return _fontName; }
+    void SetFontName(std::string name) { _fontName = std::move(name); }
+
+    // The text laid out in the current rectangle.
+    TextLayout Layout() const;
+    const std::vector<TextLink>& LinkInfo() const;
+    // Index of the link under a screen point, or -1.
+    int FindIntersectingLink(Vector2 screenPoint, const Camera* camera) const;
+
+    float PreferredWidth() const override;
+    float PreferredHeight() const override;
+    float FlexibleWidth() const override { return -1.0f; }
+    float FlexibleHeight() const override { return -1.0f; }
+    float MinWidth() const override { return 0.0f; }
+    float MinHeight() const override { return 0.0f; }
+    int LayoutPriority() const override { return 0; }
+
+protected:
+    // One quad per visible character.
+    void OnPopulateMesh(VertexHelper& mesh) override;
+
+private:
+    TextLayoutSettings Settings() const;
+    void Changed();
+
+    std::string _text;
+    float _fontSize = 14.0f;
+    bool _richText = true;
+    TextAnchor _alignment = TextAnchor::UpperLeft;
+    bool _wrap = true;
+    float _lineSpacing = 1.0f;
+    std::string _fontName = "Default";
+    mutable std::vector<TextLink> _links;
+};
+
+}  // namespace VMR::Platform

@@ -1,0 +1,14 @@
+#include "platform/ui/UIBehaviour.h"
+
+#include <stdexcept>
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
+namespace VMR::Platform {
+
+RectTransform* UIBehaviour::GetRectTransform() const { return dynamic_cast<RectTransform*>(&GetTransform()); }
+
+RectTransform& UIBehaviour::RectRef() const { return RectTransform::Ensure(GetGameObject()); }
+
+}  // namespace VMR::Platform

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace VMR::Platform::Utf8 {
+
+// Code points of a UTF-8 text; malformed bytes read as U+FFFD.
+std::u32string Decode(std::string_view text);
+std::string Encode(std::u32string_view text);
+void Append(std::string& out, char32_t code);
+
+}  // namespace VMR::Platform::Utf8

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/LayoutRebuilder.h"
+
+using namespace VMR::Platform;
+using namespace VMR::Platform::UiTesting;
+
+namespace {
+
+class LayoutTest : public UiFixture {
+protected:
+    // A child's rectangle in its parent's space, measured from the parent's top left corner.
+    static Rect FromTopLeft(const RectTransform& child) {
+        const Rect parent = dynamic_cast<const RectTransform&>(*child.Parent()).GetRect();
+        const Rect own = child.GetRect();
+        const Vector3 local = child.LocalPosition();
+        return {local.x + own.x - parent.x, local.y + own.y - (parent.y + parent.height), own.width, own.height};
+    }
+};
+
+TEST_F(LayoutTest, GridPlacesSevenChildrenInThreeColumns) {
+    struct Case {
+        GridLayoutGroup::Corner Corner;
+        GridLayoutGroup::Axis Axis;
+        // Column and row of each of the seven children.
+        int Cells[7][2];
+    };
+    const Case cases[] = {
+        {GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Horizontal,
+         {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}}},
+        {GridLayoutGroup::Corner::UpperRight, GridLayoutGroup::Axis::Horizontal,
+         {{2, 0}, {1, 0}, {0, 0}, {2, 1}, {1, 1}, {0, 1}, {2, 2}}},
+        {GridLayoutGroup::Corner::LowerLeft, GridLayoutGroup::Axis::Horizontal,
+         {{0, 2}, {1, 2}, {2, 2}, {0, 1}, {1, 1}, {2, 1}, {0, 0}}},
+        // Filled down the columns: three rows of three columns, the seventh starts the third column.
+        {GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Vertical,
+         {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}}},
+    };
+    for (const Case& c : cases) {
+        RectTransform& grid = RectTransform::Create("Grid", canvasRect);
+        grid.SetSizeDelta({400, 300});
+        GridLayoutGroup& layout = grid.GetGameObject().AddComponent<GridLayoutGroup>();
+        layout.SetCellSize({100, 50});
+        layout.SetSpacing({10, 5});
+        layout.SetPadding({5, 0, 7, 0});
+        layout.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+        layout.SetConstraintCount(3);
+        layout.SetStartCorner(c.Corner);
+        layout.SetStartAxis(c.Axis);
+        std::vector<RectTransform*> children;
+        for (int i = 0; i < 7; ++i) children.push_back(&RectTransform::Create("Cell" + std::to_string(i), grid));
+        loop.Step();  // the layout pass runs after late update
+        for (int i = 0; i < 7; ++i) {
+            const Rect rect = FromTopLeft(*children[static_cast<size_t>(i)]);
+            const float x = 5.0f + 110.0f * static_cast<float>(c.Cells[i][0]);
+            const float top = -7.0f - 55.0f * static_cast<float>(c.Cells[i][1]);
+            EXPECT_FLOAT_EQ(rect.x, x) << "child " << i;
+            EXPECT_FLOAT_EQ(rect.YMax(), top) << "child " << i;
+            EXPECT_FLOAT_EQ(rect.width, 100.0f);
+            EXPECT_FLOAT_EQ(rect.height, 50.0f);
+        }
+        EXPECT_FLOAT_EQ(layout.PreferredWidth(), 5.0f + 3 * 110.0f - 10.0f);
+        EXPECT_FLOAT_EQ(layout.PreferredHeight(), 7.0f + 3 * 55.0f - 5.0f);
+        DestroyImmediate(grid.GetGameObject());
+    }
+}
+
+TEST_F(LayoutTest, VerticalGroupWithFitterSizesItsContent) {
+    RectTransform& list = RectTransform::Create("List", canvasRect);
+    list.SetSizeDelta({300, 10});
+    VerticalLayoutGroup& layout = list.GetGameObject().AddComponent<VerticalLayoutGroup>();
+    layout.SetPadding({5, 5, 5, 5});
+    layout.SetSpacing(10);
+    layout.SetChildForceExpandHeight(false);
+    ContentSizeFitter& fitter = list.GetGameObject().AddComponent<ContentSizeFitter>();
+    fitter.SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    std::vector<RectTransform*> rows;
+    for (int i = 0; i < 3; ++i) {
+        RectTransform& row = RectTransform::Create("Row" + std::to_string(i), list);
+        row.GetGameObject().AddComponent<LayoutElement>().SetPreferredHeight(40);
+        rows.push_back(&row);
+    }
+    loop.Step();
+    EXPECT_FLOAT_EQ(list.Size().y, 5 + 5 + 3 * 40 + 2 * 10);
+    for (int i = 0; i < 3; ++i) {
+        const Rect rect = FromTopLeft(*rows[static_cast<size_t>(i)]);
+        EXPECT_FLOAT_EQ(rect.x, 5.0f);
+        EXPECT_FLOAT_EQ(rect.width, 290.0f);
+        EXPECT_FLOAT_EQ(rect.YMax(), -5.0f - 50.0f * static_cast<float>(i));
+        EXPECT_FLOAT_EQ(rect.height, 40.0f);
+    }
+
+    // A row that goes inactive leaves the layout on the next pass.
+    rows[1]->GetGameObject().SetActive(false);
+    loop.Step();
+    EXPECT_FLOAT_EQ(list.Size().y, 5 + 5 + 2 * 40 + 10);
+    EXPECT_FLOAT_EQ(FromTopLeft(*rows[2]).YMax(), -55.0f);
+
+    // A child moved by hand stays where it was put until something calls for a new layout.
+    rows[0]->SetAnchoredPosition(rows[0]->AnchoredPosition() + Vector2(0, -15));
+    loop.Step();
+    EXPECT_FLOAT_EQ(FromTopLeft(*rows[0]).YMax(), -20.0f);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(list);
+    EXPECT_FLOAT_EQ(FromTopLeft(*rows[0]).YMax(), -5.0f);
+}
+
+TEST_F(LayoutTest, HorizontalGroupSharesSpaceByFlexibleWeights) {
+    RectTransform& bar = RectTransform::Create("Bar", canvasRect);
+    bar.SetSizeDelta({410, 50});
+    HorizontalLayoutGroup& layout = bar.GetGameObject().AddComponent<HorizontalLayoutGroup>();
+    layout.SetSpacing(10);
+    layout.SetChildForceExpandWidth(false);
+    const float flexible[] = {1, 3};
+    std::vector<RectTransform*> parts;
+    for (float weight : flexible) {
+        RectTransform& part = RectTransform::Create("Part", bar);
+        LayoutElement& element = part.GetGameObject().AddComponent<LayoutElement>();
+        element.SetPreferredWidth(50);
+        element.SetFlexibleWidth(weight);
+        parts.push_back(&part);
+    }
+    loop.Step();
+    // 400 of width minus 100 preferred leaves 300, shared 1 : 3.
+    EXPECT_FLOAT_EQ(parts[0]->Size().x, 125.0f);
+    EXPECT_FLOAT_EQ(parts[1]->Size().x, 275.0f);
+    EXPECT_FLOAT_EQ(FromTopLeft(*parts[1]).x, 135.0f);
+    EXPECT_FLOAT_EQ(parts[0]->Size().y, 50.0f);
+}
+
+TEST_F(LayoutTest, AspectRatioFitterFitsInsideOrAroundItsParent) {
+    RectTransform& frame = RectTransform::Create("Frame", canvasRect);
+    frame.SetSizeDelta({400, 200});
+    RectTransform& picture = RectTransform::Create("Picture", frame);
+    AspectRatioFitter& fitter = picture.GetGameObject().AddComponent<AspectRatioFitter>();
+    fitter.SetAspectRatio(1.0f);
+    fitter.SetAspectMode(AspectRatioFitter::AspectMode::FitInParent);
+    loop.Step();
+    EXPECT_EQ(picture.Size(), Vector2(200, 200));
+    fitter.SetAspectMode(AspectRatioFitter::AspectMode::EnvelopeParent);
+    loop.Step();
+    EXPECT_EQ(picture.Size(), Vector2(400, 400));
+    fitter.SetAspectMode(AspectRatioFitter::AspectMode::WidthControlsHeight);
+    fitter.SetAspectRatio(2.0f);
+    loop.Step();
+    EXPECT_FLOAT_EQ(picture.Size().y, 200.0f);
+}
+
+}  // namespace

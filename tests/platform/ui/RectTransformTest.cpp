@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransformUtility.h"
+
+using namespace VMR::Platform;
+using namespace VMR::Platform::UiTesting;
+
+namespace {
+
+using RectTransformTest = UiFixture;
+
+TEST_F(RectTransformTest, OffsetsSizeAndAnchoredPositionStayConsistent) {
+    RectTransform& parent = RectTransform::Create("Parent", canvasRect);
+    parent.SetSizeDelta({400, 200});
+    RectTransform& child = RectTransform::Create("Child", parent);
+    child.SetAnchors({0, 0}, {1, 1});
+    child.SetPivot({0, 1});
+    child.SetOffsetMin({10, 20});
+    child.SetOffsetMax({-30, -40});
+    EXPECT_EQ(child.Size(), Vector2(360, 140));
+    EXPECT_EQ(child.SizeDelta(), Vector2(-40, -60));
+    EXPECT_EQ(child.OffsetMin(), Vector2(10, 20));
+    EXPECT_EQ(child.OffsetMax(), Vector2(-30, -40));
+    // Bottom left corner in the parent's space.
+    EXPECT_EQ(child.GetWorldCorners()[0] - parent.GetWorldCorners()[0], Vector3(10, 20, 0));
+
+    // The parent growing moves and stretches the child with it, and says so.
+    int changes = 0;
+    auto subscription = child.DimensionsChangedAsObservable().Subscribe([&changes](const Unit&) { ++changes; });
+    parent.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 500);
+    EXPECT_EQ(child.Size(), Vector2(460, 140));
+    EXPECT_EQ(changes, 1);
+    child.SetAnchoredPosition(child.AnchoredPosition() + Vector2(5, 0));
+    EXPECT_EQ(changes, 1);
+    subscription.Dispose();
+
+    child.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 15, 50);
+    EXPECT_EQ(child.AnchorMin().y, 1.0f);
+    EXPECT_FLOAT_EQ(child.GetWorldCorners()[1].y, parent.GetWorldCorners()[1].y - 15);
+    EXPECT_FLOAT_EQ(child.Size().y, 50);
+}
+
+TEST_F(RectTransformTest, MovingTheLocalPositionMovesTheAnchoredPosition) {
+    RectTransform& rect = RectTransform::Create("Box", canvasRect);
+    rect.SetLocalPosition({12, -7, 3});
+    EXPECT_EQ(rect.AnchoredPosition(), Vector2(12, -7));
+    RectTransform& other = RectTransform::Create("Other", canvasRect);
+    other.SetAnchors({1, 1}, {1, 1});
+    other.SetAnchoredPosition({-50, -50});
+    // Reparenting with the world position kept solves for a new anchored position.
+    const Vector3 world = other.Position();
+    other.SetParent(rect, true);
+    EXPECT_EQ(other.Position(), world);
+    // Reparenting without it keeps the anchored position: the object moves with its new parent.
+    const Vector2 anchored = other.AnchoredPosition();
+    other.SetParent(canvasRect, false);
+    EXPECT_EQ(other.AnchoredPosition(), anchored);
+}
+
+TEST_F(RectTransformTest, ScreenPointsMapIntoRectangles) {
+    RectTransform& rect = RectTransform::Create("Box", canvasRect);
+    rect.SetSizeDelta({100, 50});
+    rect.SetAnchoredPosition({200, 100});
+    const Vector2 centre = Centre(rect);
+    Vector2 local;
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, centre + Vector2(10, -5), nullptr, local));
+    EXPECT_EQ(local, Vector2(10, -5));
+    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(rect, centre + Vector2(49, 24)));
+    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(rect, centre + Vector2(51, 0)));
+    const Vector2 screen = RectTransformUtility::WorldToScreenPoint(nullptr, rect.Position());
+    EXPECT_EQ(screen, centre);
+}
+
+TEST_F(RectTransformTest, ScalerMatchesWidthOrHeightInLogSpace) {
+    CanvasScaler scaler;
+    scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution({1080, 1920});
+    struct Case {
+        float Match;
+        Vector2 Screen;
+        float Scale;
+    };
+    const Case cases[] = {
+        {0.0f, {540, 960}, 0.5f},
+        {1.0f, {1080, 960}, 0.5f},
+        {0.0f, {1080, 960}, 1.0f},
+        {0.5f, {2160, 960}, 1.0f},  // twice as wide, half as high: the blend is 2^0
+    };
+    for (const Case& c : cases) {
+        scaler.SetMatchWidthOrHeight(c.Match);
+        EXPECT_FLOAT_EQ(scaler.ComputeScaleFactor(c.Screen, 96), c.Scale);
+    }
+    // A root canvas sizes itself to the screen over its scale factor.
+    canvasRect->GetGameObject().AddComponent<CanvasScaler>().SetUiScaleMode(CanvasScaler::ScaleMode::ConstantPixelSize);
+    canvasRect->GetGameObject().GetComponent<CanvasScaler>()->SetScaleFactor(2.0f);
+    loop.Step();
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 2.0f);
+    EXPECT_EQ(canvasRect->Size() * 2.0f, Vector2(canvasRect->GetWorldCorners()[2].x - canvasRect->GetWorldCorners()[0].x,
+                                                 canvasRect->GetWorldCorners()[2].y - canvasRect->GetWorldCorners()[0].y));
+}
+
+}  // namespace

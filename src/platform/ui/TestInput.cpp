@@ -1,10 +1,30 @@
 #include "platform/ui/TestInput.h"
 
+#include "platform/app/Input.h"
 #include "platform/ui/EventSystem.h"
 
 namespace VMR::Platform {
 
 namespace {
+// Polled input sees the same pointer: scripts that read the mouse button (a touch drives button 0)
+// and position find what the event system routes.
+void Poll(Vector2 position) { Input::SetMousePosition(Vector3(position.x, position.y, 0.0f)); }
+
+KeyCode ToKeyCode(EditKey key) {
+    switch (key) {
+        case EditKey::Backspace: return KeyCode::Backspace;
+        case EditKey::Delete: return KeyCode::Delete;
+        case EditKey::Return: return KeyCode::Return;
+        case EditKey::Escape: return KeyCode::Escape;
+        case EditKey::Tab: return KeyCode::Tab;
+        case EditKey::Left: return KeyCode::LeftArrow;
+        case EditKey::Right: return KeyCode::RightArrow;
+        case EditKey::Home:
+        case EditKey::End: return KeyCode::None;
+    }
+    return KeyCode::None;
+}
+
 UiInputEvent Pointer(UiInputEvent::Kind kind, int pointerId, Vector2 position, InputButton button) {
     UiInputEvent event;
     event.Type = kind;
@@ -16,14 +36,19 @@ UiInputEvent Pointer(UiInputEvent::Kind kind, int pointerId, Vector2 position, I
 }  // namespace
 
 void TestInput::PointerDown(int pointerId, Vector2 position, InputButton button) {
+    Poll(position);
+    Input::SetMouseButton(static_cast<int>(button), true);
     EventSystem::Enqueue(Pointer(UiInputEvent::Kind::PointerDown, pointerId, position, button));
 }
 
 void TestInput::PointerMove(int pointerId, Vector2 position) {
+    Poll(position);
     EventSystem::Enqueue(Pointer(UiInputEvent::Kind::PointerMove, pointerId, position, InputButton::Left));
 }
 
 void TestInput::PointerUp(int pointerId, Vector2 position, InputButton button) {
+    Poll(position);
+    Input::SetMouseButton(static_cast<int>(button), false);
     EventSystem::Enqueue(Pointer(UiInputEvent::Kind::PointerUp, pointerId, position, button));
 }
 
@@ -43,10 +68,15 @@ void TestInput::Tap(Vector2 position, int pointerId, InputButton button) {
 }
 
 void TestInput::KeyDown(EditKey key) {
+    if (const KeyCode code = ToKeyCode(key); code != KeyCode::None) Input::SetKey(code, true);
     UiInputEvent event;
     event.Type = UiInputEvent::Kind::Key;
     event.Key = key;
     EventSystem::Enqueue(event);
+}
+
+void TestInput::KeyUp(EditKey key) {
+    if (const KeyCode code = ToKeyCode(key); code != KeyCode::None) Input::SetKey(code, false);
 }
 
 void TestInput::TypeText(std::string text) {

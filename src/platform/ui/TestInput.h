@@ -22,7 +22,10 @@ public:
     static void Scroll(Vector2 position, Vector2 delta, int pointerId = 0);
     // Press and release at one point within one frame.
     static void Tap(Vector2 position, int pointerId = 0, InputButton button = InputButton::Left);
+    // A key goes down: the focused input field (or the selected object) gets it, and polled input
+    // reads it held until KeyUp.
     static void KeyDown(EditKey key);
+    static void KeyUp(EditKey key);
     // Typed characters, or a paste from the clipboard, for the focused input field.
     static void TypeText(std::string text);
     static void Paste(std::string text);

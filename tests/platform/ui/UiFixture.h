@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/Input.h"
+#include "platform/app/Screen.h"
 #include "platform/engine/Engine.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/ui/BaseRaycaster.h"
@@ -78,6 +80,8 @@ private:
 class UiFixture : public testing::Test {
 protected:
     UiFixture() {
+        Screen::Reset();
+        Input::Reset();
         EventSystem::ClearPendingInput();
         GameObject& systemObject = GameObject::Create("EventSystem");
         events = &systemObject.AddComponent<EventSystem>();
@@ -86,7 +90,10 @@ protected:
         canvasRect->GetGameObject().AddComponent<GraphicRaycaster>();
         loop.Step();
     }
-    ~UiFixture() override { EventSystem::ClearPendingInput(); }
+    ~UiFixture() override {
+        EventSystem::ClearPendingInput();
+        Input::Reset();
+    }
 
     // A child rectangle anchored at its parent's centre, with an image that takes ray casts.
     RectTransform& Box(const std::string& name, Vector2 position, Vector2 size, RectTransform* parent = nullptr) {

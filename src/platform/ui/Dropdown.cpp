@@ -80,7 +80,7 @@ void Dropdown::RefreshShownValue() {
     if (Text* caption = _captionText.Get()) caption->SetText(shown.Text);
     if (Image* image = _captionImage.Get()) {
         image->SetSprite(shown.Image);
-        image->SetEnabled(!shown.Image.empty());
+        image->SetEnabled(shown.Image != nullptr);
     }
 }
 

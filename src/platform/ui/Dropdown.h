@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace VMR::Platform {
 class GameObject;
 class Image;
 class RectTransform;
+class Sprite;
 class Text;
 
 // A list of options with one chosen. A click opens the list: a copy of the template (an inactive
@@ -21,7 +23,7 @@ class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitH
 public:
     struct OptionData {
         std::string Text;
-        std::string Image;  // sprite key, empty for none
+        std::shared_ptr<Sprite> Image;
         bool operator==(const OptionData&) const = default;
     };
 

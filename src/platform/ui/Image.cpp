@@ -9,24 +9,10 @@
 
 namespace VMR::Platform {
 
-void Image::SetSprite(std::string key, Vector2 pixelSize) {
-    if (_sprite == key && _spriteSize == pixelSize) return;
-    _sprite = std::move(key);
-    _spriteSize = pixelSize;
-    _alpha.clear();
-    _alphaWidth = _alphaHeight = 0;
+void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
+    if (_sprite == sprite) return;
+    _sprite = std::move(sprite);
     SetAllDirty();
-}
-
-void Image::SetSpriteAlpha(int width, int height, std::vector<float> alpha) {
-    if (width <= 0 || height <= 0 || alpha.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
-        _alpha.clear();
-        _alphaWidth = _alphaHeight = 0;
-        return;
-    }
-    _alphaWidth = width;
-    _alphaHeight = height;
-    _alpha = std::move(alpha);
 }
 
 void Image::SetType(Type type) {
@@ -59,22 +45,23 @@ void Image::SetPixelsPerUnit(float value) {
 }
 
 void Image::SetNativeSize() {
-    if (_sprite.empty()) return;
+    if (!_sprite) return;
     RectTransform& rect = RectRef();
     rect.SetAnchorMax(rect.AnchorMin());
-    rect.SetSizeDelta(_spriteSize / _pixelsPerUnit);
+    rect.SetSizeDelta(_sprite->Size() / _pixelsPerUnit);
 }
 
-float Image::PreferredWidth() const { return _sprite.empty() ? 0.0f : _spriteSize.x / _pixelsPerUnit; }
+float Image::PreferredWidth() const { return _sprite ? _sprite->Size().x / _pixelsPerUnit : 0.0f; }
 
-float Image::PreferredHeight() const { return _sprite.empty() ? 0.0f : _spriteSize.y / _pixelsPerUnit; }
+float Image::PreferredHeight() const { return _sprite ? _sprite->Size().y / _pixelsPerUnit : 0.0f; }
 
 Rect Image::DrawingRect() const {
     const RectTransform* rect = GetRectTransform();
     if (!rect) return {};
     Rect r = rect->GetRect();
-    if (_preserveAspect && _spriteSize.x > 0.0f && _spriteSize.y > 0.0f && r.width > 0.0f && r.height > 0.0f) {
-        const float spriteRatio = _spriteSize.x / _spriteSize.y;
+    const Vector2 spriteSize = _sprite ? _sprite->Size() : Vector2();
+    if (_preserveAspect && spriteSize.x > 0.0f && spriteSize.y > 0.0f && r.width > 0.0f && r.height > 0.0f) {
+        const float spriteRatio = spriteSize.x / spriteSize.y;
         const float rectRatio = r.width / r.height;
         const Vector2 pivot = rect->Pivot();
         if (spriteRatio > rectRatio) {
@@ -93,7 +80,8 @@ Rect Image::DrawingRect() const {
 bool Image::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const {
     if (_alphaHitTestMinimumThreshold <= 0.0f) return true;
     if (_alphaHitTestMinimumThreshold > 1.0f) return false;
-    if (_alpha.empty()) return true;
+    const Texture2D* texture = _sprite ? _sprite->GetTexture().get() : nullptr;
+    if (!texture || !texture->HasPixels()) return true;
     const RectTransform* rect = GetRectTransform();
     Vector2 local;
     if (!rect || !RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screenPoint, eventCamera, local)) {
@@ -104,10 +92,12 @@ bool Image::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamer
     const float u = (local.x - r.x) / r.width;
     const float v = (local.y - r.y) / r.height;
     if (u < 0.0f || u > 1.0f || v < 0.0f || v > 1.0f) return false;
-    const int x = std::min(_alphaWidth - 1, static_cast<int>(u * static_cast<float>(_alphaWidth)));
-    const int y = std::min(_alphaHeight - 1, static_cast<int>(v * static_cast<float>(_alphaHeight)));
-    return _alpha[static_cast<size_t>(y) * static_cast<size_t>(_alphaWidth) + static_cast<size_t>(x)] >=
-           _alphaHitTestMinimumThreshold;
+    // The sprite's region of the texture, rows bottom up, four bytes a pixel.
+    const Rect region = _sprite->GetRect();
+    const int x = std::clamp(static_cast<int>(region.x + u * region.width), 0, texture->Width() - 1);
+    const int y = std::clamp(static_cast<int>(region.y + v * region.height), 0, texture->Height() - 1);
+    const size_t index = (static_cast<size_t>(y) * static_cast<size_t>(texture->Width()) + static_cast<size_t>(x)) * 4 + 3;
+    return static_cast<float>(texture->Pixels()[index]) / 255.0f >= _alphaHitTestMinimumThreshold;
 }
 
 void Image::OnPopulateMesh(VertexHelper& mesh) {
@@ -134,9 +124,9 @@ void Image::OnPopulateMesh(VertexHelper& mesh) {
                           UIVertex{Vector3(r.XMax(), r.YMin()), tint, Vector2(1.0f, 0.0f)}});
 }
 
-void RawImage::SetTexture(std::string key) {
-    if (_texture == key) return;
-    _texture = std::move(key);
+void RawImage::SetTexture(std::shared_ptr<Texture> texture) {
+    if (_texture == texture) return;
+    _texture = std::move(texture);
     SetVerticesDirty();
 }
 

@@ -1,17 +1,19 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/math/Rect.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ICanvasRaycastFilter.h"
 #include "platform/ui/ILayoutElement.h"
 
 namespace VMR::Platform {
 
-// A picture graphic: the sprite is named by its key (what the asset layer resolves), drawn simple,
-// sliced, tiled or filled to a fraction, with an optional alpha threshold for pointer hits.
+// A picture graphic: a sprite drawn simple, sliced, tiled or filled to a fraction, with an optional
+// alpha threshold for pointer hits (read from the sprite's pixels when its texture has them).
 class Image : public Graphic, public ILayoutElement, public ICanvasRaycastFilter {
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };
@@ -20,13 +22,10 @@ public:
     Image() = default;
     Image(const Image&) = default;
 
-    // The sprite's key, empty for none; its size in pixels gives the preferred size.
-    const std::string& Sprite() const { return _sprite; }
-    void SetSprite(std::string key, Vector2 pixelSize = {});
-    Vector2 SpriteSize() const { return _spriteSize; }
-    // Alpha of the sprite's pixels for hit tests (row-major from the bottom left, values 0..1); empty
-    // means opaque everywhere.
-    void SetSpriteAlpha(int width, int height, std::vector<float> alpha);
+    const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
+    void SetSprite(std::shared_ptr<Sprite> sprite);
+    // The sprite's name, empty for none.
+    std::string SpriteName() const { return _sprite ? _sprite->Name : std::string(); }
     Type GetType() const { return _type; }
     void SetType(Type type);
     FillMethod GetFillMethod() const { return _fillMethod; }
@@ -61,11 +60,7 @@ protected:
 private:
     Rect DrawingRect() const;
 
-    std::string _sprite;
-    Vector2 _spriteSize;
-    int _alphaWidth = 0;
-    int _alphaHeight = 0;
-    std::vector<float> _alpha;
+    std::shared_ptr<Sprite> _sprite;
     Type _type = Type::Simple;
     FillMethod _fillMethod = FillMethod::Radial360;
     float _fillAmount = 1.0f;
@@ -76,14 +71,14 @@ private:
     float _pixelsPerUnit = 1.0f;
 };
 
-// A graphic showing a texture by key, with a sub-rectangle of it in texture coordinates.
+// A graphic showing a texture, with a sub-rectangle of it in texture coordinates.
 class RawImage : public Graphic {
 public:
     RawImage() = default;
     RawImage(const RawImage&) = default;
 
-    const std::string& Texture() const { return _texture; }
-    void SetTexture(std::string key);
+    const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
+    void SetTexture(std::shared_ptr<Texture> texture);
     Rect UvRect() const { return _uvRect; }
     void SetUvRect(Rect rect);
 
@@ -91,7 +86,7 @@ protected:
     void OnPopulateMesh(VertexHelper& mesh) override;
 
 private:
-    std::string _texture;
+    std::shared_ptr<Texture> _texture;
     Rect _uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 };
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/engine/GameObject.h"
+#include "platform/render/Material.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
@@ -48,10 +49,16 @@ void DumpInto(const GameObject& object, int depth, std::string& out) {
     }
     for (const Text* text : object.GetComponents<Text>()) out += " text=" + Quoted(text->GetText());
     for (const Image* image : object.GetComponents<Image>()) {
-        if (!image->Sprite().empty()) out += " sprite=" + image->Sprite();
+        if (image->GetSprite()) out += " sprite=" + image->SpriteName();
         if (image->GetType() == Image::Type::Filled) out += " fill=" + Number(image->FillAmount());
     }
+    for (const RawImage* raw : object.GetComponents<RawImage>()) {
+        if (raw->GetTexture()) out += " texture=" + raw->GetTexture()->Name;
+    }
     for (const Graphic* graphic : object.GetComponents<Graphic>()) {
+        if (const Material* material = graphic->GetMaterial()) {
+            out += " material=" + (material->Name.empty() ? material->ShaderName() : material->Name);
+        }
         if (!graphic->Enabled()) out += " hidden";
         if (graphic->VisibleColor().a < 1.0f) out += " visibleAlpha=" + Number(graphic->VisibleColor().a);
     }

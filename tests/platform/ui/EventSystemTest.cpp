@@ -3,6 +3,9 @@
 #include "UiFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/PhysicsRaycaster.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 
 using namespace VMR::Platform;
 using namespace VMR::Platform::UiTesting;
@@ -244,6 +247,44 @@ TEST_F(EventSystemTest, PressingOutsideClearsTheSelection) {
     TestInput::Tap(Centre(second) + Vector2(300, 300));
     loop.Step();
     EXPECT_EQ(events->CurrentSelectedGameObject(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventSystemTest, AColliderUnderThePointerTakesTheClickWhenNoUiCoversIt) {
+    GameObject& cameraObject = GameObject::Create("Main Camera");
+    cameraObject.SetTag(Camera::MainCameraTag);
+    cameraObject.AddComponent<Camera>();
+    cameraObject.GetTransform().SetPosition({0, 0, -10});
+    cameraObject.AddComponent<PhysicsRaycaster>();
+    GameObject& near = GameObject::Create("NearCard");
+    near.AddComponent<BoxCollider>();
+    GameObject& far = GameObject::Create("FarCard");
+    far.AddComponent<BoxCollider>();
+    far.GetTransform().SetPosition({0, 0, 5});
+    for (GameObject* card : {&near, &far}) {
+        PressRecorder& recorder = card->AddComponent<PressRecorder>();
+        recorder.Log = &log;
+    }
+    loop.Step();
+    const Vector2 centre(960, 540);
+    TestInput::Tap(centre);
+    TestInput::Leave();
+    loop.Step();
+    EXPECT_EQ(TakeLog(), (Strings{"NearCard:enter", "NearCard:down", "NearCard:up", "NearCard:click", "NearCard:exit"}));
+
+    // A UI element over the card takes the pointer instead.
+    RectTransform& panel = Box("Panel", {0, 0}, {100, 100});
+    RecordPresses(panel);
+    TestInput::Tap(centre);
+    loop.Step();
+    EXPECT_EQ(TakeLog(), (Strings{"Panel:enter", "Panel:down", "Panel:up", "Panel:click"}));
+    const auto hits = events->RaycastAll(centre);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[1].GetGameObject(), &near);
+    EXPECT_EQ(hits[2].GetGameObject(), &far);
 }
 
 }  // namespace

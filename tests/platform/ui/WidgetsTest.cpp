@@ -181,6 +181,26 @@ TEST_F(WidgetsTest, TriggersPublishTheirOwnNotificationOnly) {
     b.Dispose();
 }
 
+TEST_F(WidgetsTest, AlphaThresholdLetsClicksThroughTransparentPixels) {
+    RectTransform& below = Box("Below", {0, 0}, {200, 100});
+    RectTransform& shape = Box("Shape", {0, 0}, {200, 100});
+    RecordPresses(below);
+    RecordPresses(shape);
+    // 2 x 1 pixels: the left one transparent, the right one opaque.
+    auto texture = Texture2D::Create("shape", 2, 1);
+    ASSERT_TRUE(texture->SetPixels({255, 255, 255, 0, 255, 255, 255, 255}));
+    Image& image = *shape.GetGameObject().GetComponent<Image>();
+    image.SetSprite(Sprite::Create("shape", texture));
+    image.SetAlphaHitTestMinimumThreshold(0.5f);
+    TestInput::Tap(Centre(shape) + Vector2(-50, 0));
+    TestInput::Leave();
+    TestInput::Tap(Centre(shape) + Vector2(50, 0));
+    TestInput::Leave();
+    loop.Step();
+    EXPECT_EQ(TakeLog(), (Strings{"Below:enter", "Below:down", "Below:up", "Below:click", "Below:exit", "Shape:enter",
+                                  "Shape:down", "Shape:up", "Shape:click", "Shape:exit"}));
+}
+
 TEST_F(WidgetsTest, TextFindsTheLinkUnderAScreenPoint) {
     RectTransform& rect = RectTransform::Create("Terms", canvasRect);
     rect.SetSizeDelta({400, 100});
@@ -204,7 +224,7 @@ TEST_F(WidgetsTest, InspectorFindsAndDumpsWhatIsShown) {
     RectTransform& title = RectTransform::Create("Title", panel);
     title.GetGameObject().AddComponent<Text>().SetText("Hello \"you\"");
     RectTransform& icon = Box("Icon", {0, 0}, {10, 10}, &panel);
-    icon.GetGameObject().GetComponent<Image>()->SetSprite("icons/star");
+    icon.GetGameObject().GetComponent<Image>()->SetSprite(Sprite::Create("icons/star", Texture2D::Create("atlas", 8, 8)));
     RectTransform& hidden = RectTransform::Create("Hidden", panel);
     hidden.GetGameObject().SetActive(false);
     Button& ok = Box("Ok", {0, 0}, {10, 10}, &panel).GetGameObject().AddComponent<Button>();

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "contracts/OperationRequest.h"
 #include "utils/json/Json.h"

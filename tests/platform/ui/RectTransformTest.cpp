@@ -2,10 +2,13 @@
 
 #include "UiFixture.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/VertexHelper.h"
 
 using namespace VMR::Platform;
 using namespace VMR::Platform::UiTesting;
+using Strings = std::vector<std::string>;
 
 namespace {
 
@@ -99,6 +102,68 @@ TEST_F(RectTransformTest, ScalerMatchesWidthOrHeightInLogSpace) {
     EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 2.0f);
     EXPECT_EQ(canvasRect->Size() * 2.0f, Vector2(canvasRect->GetWorldCorners()[2].x - canvasRect->GetWorldCorners()[0].x,
                                                  canvasRect->GetWorldCorners()[2].y - canvasRect->GetWorldCorners()[0].y));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RectTransformTest, ACameraCanvasStandsAtItsPlaneDistanceAndMapsPointsThroughTheCamera) {
+    GameObject& cameraObject = GameObject::Create("Camera");
+    Camera& camera = cameraObject.AddComponent<Camera>();
+    cameraObject.GetTransform().SetPosition({0, 0, -10});
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(&camera);
+    canvas->SetPlaneDistance(100);
+    loop.Step();
+    EXPECT_NEAR(canvasRect->Position().z, 90.0f, 1e-3f);
+    EXPECT_EQ(canvasRect->Size(), Vector2(1920, 1080));
+
+    RectTransform& box = RectTransform::Create("Box", canvasRect);
+    box.SetSizeDelta({200, 200});
+    box.SetAnchoredPosition({300, 0});
+    Vector2 local;
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(box, {960 + 310, 540 - 20}, &camera, local));
+    EXPECT_NEAR(local.x, 10.0f, 1e-2f);
+    EXPECT_NEAR(local.y, -20.0f, 1e-2f);
+    const Vector2 screen = RectTransformUtility::WorldToScreenPoint(&camera, box.Position());
+    EXPECT_NEAR(screen.x, 1260.0f, 1e-2f);
+    EXPECT_NEAR(screen.y, 540.0f, 1e-2f);
+
+    // Pointer routing goes through the same camera.
+    box.GetGameObject().AddComponent<Image>();
+    RecordPresses(box);
+    TestInput::Tap({1260, 560});
+    loop.Step();
+    EXPECT_EQ(TakeLog(), (Strings{"Box:enter", "Box:down", "Box:up", "Box:click"}));
+}
+
+TEST_F(RectTransformTest, MeshModifiersReworkWhatAGraphicGenerates) {
+    struct Skew : public Behaviour, public IMeshModifier {
+        void ModifyMesh(VertexHelper& mesh) override {
+            UIVertex vertex;
+            mesh.PopulateUIVertex(vertex, 1);
+            vertex.Position.x += 5.0f;
+            mesh.SetUIVertex(vertex, 1);
+        }
+    };
+    RectTransform& rect = RectTransform::Create("Quad", canvasRect);
+    rect.SetSizeDelta({40, 20});
+    Image& image = rect.GetGameObject().AddComponent<Image>();
+    image.SetColor(Color::Red());
+    const VertexHelper& plain = image.Mesh();
+    ASSERT_EQ(plain.CurrentVertCount(), 4);
+    EXPECT_EQ(plain.Vertices()[1].Position, Vector3(-20, 10, 0));
+    EXPECT_EQ(plain.Vertices()[1].Tint, Color::Red());
+    EXPECT_EQ(plain.Indices(), (std::vector<int>{0, 1, 2, 2, 3, 0}));
+    rect.GetGameObject().AddComponent<Skew>();
+    image.SetVerticesDirty();
+    EXPECT_EQ(image.Mesh().Vertices()[1].Position, Vector3(-15, 10, 0));
+    // A half fill keeps the left half of the quad.
+    image.SetType(Image::Type::Filled);
+    image.SetFillMethod(Image::FillMethod::Horizontal);
+    image.SetFillAmount(0.5f);
+    EXPECT_EQ(image.Mesh().Vertices()[2].Position, Vector3(0, 10, 0));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -286,4 +287,19 @@ TEST_F(PersistanceContainerTest, AHalfWrittenTemporaryFileLeavesThePreviousFileW
     EXPECT_EQ(TempFolder::Read(File()), previous);
     EXPECT_EQ(container.GetString(DeviceSettings::Music, ""), "0.5");
     EXPECT_FALSE(std::filesystem::exists(File() + ".corrupt"));
+}
+
+TEST_F(PersistanceContainerTest, AContainerGoneDuringAWriteLeavesTheWriteHarmless) {
+    Task<> write;
+    Task<> read;
+    {
+        auto container = std::make_unique<Container>();
+        Read(*container);
+        container->Set(DeviceSettings::Music, std::string("0.3"));
+        write = container->WriteAsync();
+        read = container->ReadAsync(File());
+        ASSERT_FALSE(write.IsCompleted());
+    }
+    ASSERT_TRUE(Loop.RunUntil([&] { return write.IsCompleted() && read.IsCompleted(); }, 100));
+    EXPECT_EQ(FileObject(File()).at("Music").as_string(), "0.3");
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/Application.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/secrets/FileSecretBackend.h"
 #include "platform/secrets/SecretBackends.h"
@@ -218,4 +219,23 @@ TEST(PersistanceUtilsPaths, UseForwardSlashesOnly) {
     EXPECT_EQ(PersistanceUtils::GetDeviceFilePath("data/", "live"), "data/live/device-settings.json");
     EXPECT_EQ(PersistanceUtils::GetAccountsDirectoryPath("data", "live"), "data/live/auth");
     EXPECT_EQ(PersistanceUtils::GetAccountFilePath("data", "live", "../x"), "");
+}
+
+TEST_F(PersistanceSystemTest, TheEnginesDataFolderAndTheBuildsEnvironmentPlaceTheFiles) {
+    // No session bus: the first start picks the file store, and no real keyring is ever asked.
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "", 1);
+    ::setenv("XDG_RUNTIME_DIR", "", 1);
+    Application::SetPersistentDataPath(Data().string());
+    {
+        CredentialStore credentials;
+        PersistanceSystem store(credentials);
+        Await(store.ReadDeviceSettingsAsync());
+        store.SetDeviceSetting(DeviceSettings::Music, 0.25f);
+        store.SetDeviceSetting(DeviceSettings::AccessToken, std::string("t"));
+        Await(store.WriteDeviceSettingsAsync());
+    }
+    Application::Reset();
+    EXPECT_EQ(Json(DeviceFile()).at("Music").as_string(), "0.25");
+    EXPECT_EQ(TempFolder::Read(Data() / SecretBackends::RECORD_FILE_NAME), "file\n");
+    EXPECT_NE(TempFolder::Read(CredentialsFile()).find("dev1/device/AccessToken"), std::string::npos);
 }

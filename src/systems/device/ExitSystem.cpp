@@ -4,7 +4,8 @@ namespace VMR::Core::Systems::Device {
 
 Platform::Task<bool> ExitSystem::CheckAsync(Platform::CancellationToken token) {
     if (_isExiting) co_return true;
-    co_await Platform::NextFrame(token);
+    auto nextFrame = Platform::NextFrame(std::move(token));
+    co_await nextFrame;
     co_return _isExiting;
 }
 

@@ -70,7 +70,8 @@ void QualitySystem::Dispose() {
 }
 
 Platform::Task<> QualitySystem::StartAsync(Platform::CancellationToken token) {
-    co_await Platform::WaitUntil([this] { return _persistance.DeviceSettingsReady(); }, token);
+    auto settingsRead = Platform::WaitUntil([this] { return _persistance.DeviceSettingsReady(); }, token);
+    co_await settingsRead;
     const bool byDefault = !Platform::Application::IsMobilePlatform();
     _showVideos = _persistance.GetDeviceSettingAsBool(Persistance::DeviceSettings::ShowVideos, byDefault);
     _log.Info("Estimated device quality is " + std::string(Utils::Json::EnumToName(_quality)) +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -27,6 +28,10 @@ public:
     static constexpr std::string_view LOG = "PersistanceContainer";
     using Map = std::map<T, std::string>;
 
+    PersistanceContainer() = default;
+    PersistanceContainer(const PersistanceContainer&) = delete;
+    PersistanceContainer& operator=(const PersistanceContainer&) = delete;
+
     bool IsReady() const { return _isReady; }
     const std::string& Path() const { return _path; }
     // The map, for the owner moving entries elsewhere; absent until the first read has finished.
@@ -34,10 +39,16 @@ public:
 
     Platform::Task<> ReadAsync(std::string path, Platform::CancellationToken token = {}) {
         // A read never overtakes a running write of the same file.
-        if (_isWriting || !_writes.IsCompleted())
-            co_await Platform::WaitUntil([this] { return !_isWriting && _writes.IsCompleted(); }, token);
+        const std::weak_ptr<bool> alive = _alive;
+        if (_isWriting || !_writes.IsCompleted()) {
+            // A named awaiter: the compiler mishandles a temporary with a destructor inside co_await.
+            auto writesDone = Platform::WaitUntil(
+                [this, alive] { return alive.expired() || (!_isWriting && _writes.IsCompleted()); }, token);
+            co_await writesDone;
+            if (alive.expired()) co_return;
+        }
         auto text = co_await SettingsFile::ReadAsync(path, token);
-        if (token.IsCancellationRequested()) co_return;
+        if (alive.expired() || token.IsCancellationRequested()) co_return;
         std::string json = text ? ClearOldValues(*text) : std::string();
         _path = path;
         auto parsed = SettingsFile::ParseMap<T>(json);
@@ -211,11 +222,14 @@ private:
     static std::string TypeText() { return std::string(Platform::TypeName<T>()); }
 
     Platform::Task<> WriteAfter(Platform::Task<> previous, Platform::CancellationToken token) {
+        // A queued write may outlive its container (shut down mid-write): it then touches nothing.
+        const std::weak_ptr<bool> alive = _alive;
         try {
             co_await previous;
         } catch (...) {
             // The earlier write has logged its own failure; this one still runs.
         }
+        if (alive.expired()) co_return;
         token.ThrowIfCancellationRequested();
         // The map or its path may have gone (Clear) while this write waited for the one before.
         if (!_dictionary || SettingText::IsBlank(_path)) co_return;
@@ -223,10 +237,10 @@ private:
         try {
             co_await SettingsFile::WriteMapAsync(_path, *_dictionary, token);
         } catch (...) {
-            _isWriting = false;
+            if (!alive.expired()) _isWriting = false;
             throw;
         }
-        _isWriting = false;
+        if (!alive.expired()) _isWriting = false;
     }
 
     std::optional<Map> _dictionary;
@@ -234,6 +248,7 @@ private:
     bool _isWriting = false;
     bool _isReady = false;
     Platform::Task<> _writes;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Systems::Persistance

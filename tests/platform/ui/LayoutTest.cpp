@@ -6,6 +6,7 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/Text.h"
 
 using namespace VMR::Platform;
 using namespace VMR::Platform::UiTesting;
@@ -148,6 +149,27 @@ TEST_F(LayoutTest, AspectRatioFitterFitsInsideOrAroundItsParent) {
     fitter.SetAspectRatio(2.0f);
     loop.Step();
     EXPECT_FLOAT_EQ(picture.Size().y, 200.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayoutTest, AFittedTextFollowsItsTextOnTheNextPass) {
+    RectTransform& label = RectTransform::Create("Label", canvasRect);
+    Text& text = label.GetGameObject().AddComponent<Text>();
+    text.SetFontSize(20);
+    text.SetWrapText(false);
+    ContentSizeFitter& fitter = label.GetGameObject().AddComponent<ContentSizeFitter>();
+    fitter.SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+    fitter.SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    text.SetText("<b>Hello</b>");
+    loop.Step();
+    EXPECT_EQ(label.Size(), Vector2(50, 24));
+    text.SetText("Hello\nworld!");
+    EXPECT_EQ(label.Size(), Vector2(50, 24));  // nothing moves until the layout pass
+    loop.Step();
+    EXPECT_EQ(label.Size(), Vector2(60, 48));
 }
 
 }  // namespace

@@ -129,3 +129,24 @@ TEST_F(ScrollRectTest, NormalizedPositionAndScrollbarFollowTheContent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScrollRectTest, WheelScrollsTheContentOverTheViewAndStopsAtTheEnd) {
+    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+    scroll->SetScrollSensitivity(30);
+    std::vector<Vector2> reported;
+    scroll->OnValueChanged().AddListener([&reported](Vector2 position) { reported.push_back(position); });
+    const Vector2 over = Centre(scroll->ViewRect());
+    TestInput::Scroll(over, {0, -2});  // wheel down: the content moves up
+    loop.Step(Frame);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 60.0f);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_FLOAT_EQ(reported[0].y, 1.0f - 60.0f / 800.0f);
+    TestInput::Scroll(over, {0, -100});
+    loop.Step(Frame);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 800.0f);
+    scroll->OnValueChanged().RemoveAllListeners();
+}
+
+}  // namespace

@@ -8,7 +8,10 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/loop/TestLoop.h"
+#include "platform/render/Texture.h"
 #include "platform/rx/Rx.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "utils/extensions/ReactiveUIComponentExtensions.h"
 
 using namespace VMR::Platform;
@@ -81,4 +84,38 @@ TEST(ReactiveUIComponentExtensions, SubscribeToDestroyOnlyOnAnAbsentValue) {
     EXPECT_FALSE(pointerHandle.IsAlive());
     EXPECT_FALSE(optionalHandle.IsAlive());
     EXPECT_TRUE(numberHandle.IsAlive());
+}
+
+TEST(ReactiveUIComponentExtensions, TextAndImageBindingsShowEachValue) {
+    TestLoop loop;
+    Engine engine{loop.Loop()};
+    auto& label = GameObject::Create("label").AddComponent<Text>();
+    auto& counter = GameObject::Create("counter").AddComponent<Text>();
+    auto& icon = GameObject::Create("icon").AddComponent<Image>();
+
+    Subject<std::string> names;
+    Subject<int> amounts;
+    Subject<std::shared_ptr<Sprite>> sprites;
+    CompositeDisposable bindings;
+    ReactiveUIComponentExtensions::SubscribeToText(names.AsObservable(), label).AddTo(bindings);
+    ReactiveUIComponentExtensions::SubscribeToText(amounts.AsObservable(), counter).AddTo(bindings);
+    ReactiveUIComponentExtensions::SubscribeToImage(sprites.AsObservable(), icon).AddTo(bindings);
+
+    names.OnNext("Deck 1");
+    amounts.OnNext(1234);
+    EXPECT_EQ(label.GetText(), "Deck 1");
+    EXPECT_EQ(counter.GetText(), "1234");
+    amounts.OnNext(-5);
+    EXPECT_EQ(counter.GetText(), "-5");
+
+    auto gem = std::make_shared<Sprite>("icons/gem", nullptr, Rect(0.0f, 0.0f, 32.0f, 16.0f));
+    sprites.OnNext(gem);
+    EXPECT_EQ(icon.GetSprite(), gem);
+    sprites.OnNext(nullptr);
+    EXPECT_EQ(icon.GetSprite(), nullptr);
+
+    // A destroyed label is no longer reached.
+    Destroy(label.GetGameObject());
+    loop.Step();
+    EXPECT_NO_THROW(names.OnNext("gone"));
 }

@@ -2,12 +2,16 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <utility>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Handle.h"
+#include "platform/render/Texture.h"
 #include "platform/rx/Observable.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace VMR::Core::Utils::Extensions {
 
@@ -15,6 +19,29 @@ namespace VMR::Core::Utils::Extensions {
 // values reach nothing.
 class ReactiveUIComponentExtensions {
 public:
+    static Platform::Disposable SubscribeToText(const Platform::Observable<std::string>& source, Platform::Text& label) {
+        Platform::Handle<Platform::Text> handle(label);
+        return source.Subscribe([handle](const std::string& value) {
+            if (auto* live = handle.Get()) live->SetText(value);
+        });
+    }
+    // The plain decimal text of the number, without grouping.
+    static Platform::Disposable SubscribeToText(const Platform::Observable<int>& source, Platform::Text& label) {
+        Platform::Handle<Platform::Text> handle(label);
+        return source.Subscribe([handle](const int& value) {
+            if (auto* live = handle.Get()) live->SetText(std::to_string(value));
+        });
+    }
+
+    // An absent sprite shows none.
+    static Platform::Disposable SubscribeToImage(const Platform::Observable<std::shared_ptr<Platform::Sprite>>& source,
+                                                 Platform::Image& image) {
+        Platform::Handle<Platform::Image> handle(image);
+        return source.Subscribe([handle](const std::shared_ptr<Platform::Sprite>& sprite) {
+            if (auto* live = handle.Get()) live->SetSprite(sprite);
+        });
+    }
+
     // Active when the value differs from `reverse`.
     static Platform::Disposable SubscribeToActive(const Platform::Observable<bool>& source, Platform::GameObject& target,
                                                   bool reverse = false) {

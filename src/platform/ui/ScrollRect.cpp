@@ -19,6 +19,7 @@ float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 // How far content pulled past its bounds follows the pointer: less the further it goes.
 float RubberDelta(float overStretching, float viewSize) {
+    if (viewSize <= 0.0f) return 0.0f;
     return (1.0f - 1.0f / (std::abs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize *
            (overStretching < 0.0f ? -1.0f : 1.0f);
 }

@@ -3,4 +3,7 @@ add_library(vmr_warnings INTERFACE)
 target_compile_options(vmr_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Werror
   -Wno-missing-field-initializers
-  $<$<COMPILE_LANGUAGE:CXX>:-Wnon-virtual-dtor>)
+  $<$<COMPILE_LANGUAGE:CXX>:-Wnon-virtual-dtor>
+  # GCC 12 reports impossible overlaps inside libstdc++'s string concatenation at -O3 (a known false
+  # positive); the check is kept for every other compiler.
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)

@@ -93,6 +93,8 @@ private:
 // never stops or frees a running coroutine. A default task counts as completed.
 // A coroutine lambda's captures live in the closure object, not in the coroutine frame: keep the closure
 // alive while the task runs, or pass what it needs as parameters (parameters are copied into the frame).
+// GCC 12 may destroy a temporary twice when a conditional expression, or a lambda whose captures need
+// destruction, sits inside a co_await expression: bind such values to named locals first.
 template <class T>
 class [[nodiscard]] Task {
 public:

@@ -241,8 +241,8 @@ namespace {
 void ConverterParseOnly(benchmark::State& state) {
     const auto& text = Text();
     for (auto _ : state) {
-        unsigned char buffer[4096];
-        boost::json::monotonic_resource resource(buffer, sizeof buffer);
+        Json::ScratchArena arena(text.size());
+        boost::json::monotonic_resource resource(arena.Data(), arena.Size());
         auto value = Json::Parse(text, &resource);
         benchmark::DoNotOptimize(value);
     }

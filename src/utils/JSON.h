@@ -41,8 +41,8 @@ public:
         result = T{};
         if (IsBlank(json)) return false;
         try {
-            unsigned char buffer[4096];
-            boost::json::monotonic_resource resource(buffer, sizeof buffer);
+            Json::ScratchArena arena(json.size());
+            boost::json::monotonic_resource resource(arena.Data(), arena.Size());
             const auto value = Json::Parse(json, &resource);
             if (value.is_null()) return false;
             Json::FromJson(value, result, Context());

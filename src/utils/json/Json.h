@@ -559,8 +559,8 @@ void FromJson(const boost::json::value& json, T& out, const ReadContext& context
 
 template <class T>
 void Deserialize(std::string_view text, T& out, const ReadContext& context = {}) {
-    unsigned char buffer[4096];
-    boost::json::monotonic_resource resource(buffer, sizeof buffer);
+    Json::ScratchArena arena(text.size());
+    boost::json::monotonic_resource resource(arena.Data(), arena.Size());
     const auto json = Parse(text, &resource);
     ReadValue(json, out, {}, context);
 }

@@ -3,7 +3,10 @@
 #include <boost/json/storage_ptr.hpp>
 #include <boost/json/value.hpp>
 
+#include <algorithm>
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 namespace VMR::Core::Utils::Json {
 
@@ -11,5 +14,52 @@ namespace VMR::Core::Utils::Json {
 // rounded conversion, so that the shortest form written by Writer reads back to the same value.
 // Throws Error with the parser's message on malformed input or trailing text.
 boost::json::value Parse(std::string_view text, boost::json::storage_ptr storage = {});
+
+// Memory for the parsed tree of one document, reused from one document to the next so that a parse
+// does not go back to the heap (a tree overflowing a small buffer costs more than the parse itself). A
+// nested use, while the shared buffer is taken, gets a buffer of its own.
+class ScratchArena {
+public:
+    explicit ScratchArena(size_t textSize) {
+        const size_t wanted = std::clamp(textSize * 4, MinimumSize, MaximumSize);
+        auto& shared = Shared();
+        if (!shared.InUse) {
+            shared.InUse = true;
+            _shared = &shared;
+            if (shared.Buffer.size() < wanted) shared.Buffer.resize(wanted);
+            _data = shared.Buffer.data();
+            _size = shared.Buffer.size();
+        } else {
+            _local.resize(wanted);
+            _data = _local.data();
+            _size = _local.size();
+        }
+    }
+    ~ScratchArena() {
+        if (_shared) _shared->InUse = false;
+    }
+    ScratchArena(const ScratchArena&) = delete;
+    ScratchArena& operator=(const ScratchArena&) = delete;
+
+    unsigned char* Data() const { return _data; }
+    size_t Size() const { return _size; }
+
+private:
+    static constexpr size_t MinimumSize = 16 * 1024;
+    static constexpr size_t MaximumSize = 4 * 1024 * 1024;
+    struct SharedBuffer {
+        std::vector<unsigned char> Buffer;
+        bool InUse = false;
+    };
+    static SharedBuffer& Shared() {
+        static SharedBuffer shared;
+        return shared;
+    }
+
+    SharedBuffer* _shared = nullptr;
+    std::vector<unsigned char> _local;
+    unsigned char* _data = nullptr;
+    size_t _size = 0;
+};
 
 }  // namespace VMR::Core::Utils::Json

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
         if (g_stop || (quitAfter > 0 && Time::RealtimeSinceStartup() >= quitAfter)) loop.RequestQuit();
     });
     PlatformLog::Info("VmrClient | started headless, environment " VMR_ENVIRONMENT_NAME);
-    loop.Run(60.0);
+    loop.Run();
     loop.RemoveHook(quitHook);
     PlatformLog::Info("VmrClient | quit after " + std::to_string(Time::FrameCount()) + " frames");
     return 0;

@@ -21,6 +21,10 @@ struct ApplicationState {
     bool Focused = true;
     bool Paused = false;
     bool Quitting = false;
+    int TargetFrameRate = -1;
+    StackTraceLogType StackTraces[5] = {StackTraceLogType::ScriptOnly, StackTraceLogType::ScriptOnly,
+                                        StackTraceLogType::ScriptOnly, StackTraceLogType::ScriptOnly,
+                                        StackTraceLogType::ScriptOnly};
 };
 
 ApplicationState& State() {
@@ -102,5 +106,20 @@ void Application::Quit() {
 }
 
 void Application::Reset() { State() = ApplicationState{}; }
+
+int Application::TargetFrameRate() { return State().TargetFrameRate; }
+
+void Application::SetTargetFrameRate(int rate) {
+    State().TargetFrameRate = rate;
+    if (PlayerLoop* loop = PlayerLoop::TryCurrent()) loop->SetTargetFrameRate(rate > 0 ? rate : 60.0);
+}
+
+StackTraceLogType Application::GetStackTraceLogType(LogType type) {
+    return State().StackTraces[static_cast<int>(type)];
+}
+
+void Application::SetStackTraceLogType(LogType type, StackTraceLogType stackTrace) {
+    State().StackTraces[static_cast<int>(type)] = stackTrace;
+}
 
 }  // namespace VMR::Platform

@@ -11,6 +11,9 @@ namespace VMR::Platform {
 
 enum class PlatformKind { Desktop, Phone, Tablet };
 
+enum class LogType { Error, Assert, Warning, Log, Exception };
+enum class StackTraceLogType { None, ScriptOnly, Full };
+
 // Facts about the running application and its events. Data folders come from the command line
 // ("--data-dir", "--read-only-dir") or from tests; the rest is settable for tests.
 class Application {
@@ -37,6 +40,14 @@ public:
     static const std::string& CompanyName();
     static void SetProductName(std::string name);
     static void SetCompanyName(std::string name);
+
+    // Frames per second the real loop holds; -1 is the platform's default (60 here).
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int rate);
+
+    // Which log lines carry a stack trace. Headless there is no engine console, so this is recorded only.
+    static StackTraceLogType GetStackTraceLogType(LogType type);
+    static void SetStackTraceLogType(LogType type, StackTraceLogType stackTrace);
 
     static const std::string& Clipboard();
     static void SetClipboard(std::string text);

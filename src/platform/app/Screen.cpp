@@ -6,6 +6,7 @@ namespace VMR::Platform {
 
 namespace {
 struct ScreenState {
+    int SleepTimeout = Screen::SystemSetting;
     int Width = 1920;
     int Height = 1080;
     float Dpi = 96.0f;
@@ -50,5 +51,8 @@ void Screen::SetDpi(float dpi) { State().Dpi = dpi; }
 void Screen::SetSafeArea(Rect area) { State().SafeArea = area; }
 void Screen::SetResolutions(std::vector<Resolution> resolutions) { State().Resolutions = std::move(resolutions); }
 void Screen::Reset() { State() = ScreenState{}; }
+
+int Screen::SleepTimeout() { return State().SleepTimeout; }
+void Screen::SetSleepTimeout(int timeout) { State().SleepTimeout = timeout; }
 
 }  // namespace VMR::Platform

@@ -37,6 +37,12 @@ public:
     static void SetDpi(float dpi);
     static void SetSafeArea(Rect area);
     static void SetResolutions(std::vector<Resolution> resolutions);
+
+    // Seconds of inactivity before the display dims; the constants below are the special values.
+    static constexpr int NeverSleep = -1;
+    static constexpr int SystemSetting = -2;
+    static int SleepTimeout();
+    static void SetSleepTimeout(int timeout);
     static void Reset();
 };
 

@@ -57,10 +57,10 @@ void PlayerLoop::RunFrame() {
     _stage = LoopStage::Idle;
 }
 
-void PlayerLoop::Run(double targetFrameRate) {
+void PlayerLoop::Run() {
     using namespace std::chrono;
-    const double frameSeconds = targetFrameRate > 0 ? 1.0 / targetFrameRate : 0.0;
     while (!_quitRequested) {
+        const double frameSeconds = _targetFrameRate > 0 ? 1.0 / _targetFrameRate : 0.0;
         const double frameStart = _clock->Seconds();
         RunFrame();
         if (_quitRequested) break;

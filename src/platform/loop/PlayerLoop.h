@@ -54,8 +54,15 @@ public:
     LoopStage Stage() const { return _stage; }
 
     void RunFrame();
-    // Runs frames at the target rate until RequestQuit, waiting on I/O between frames.
-    void Run(double targetFrameRate);
+    // Runs frames at the target rate until RequestQuit, waiting on I/O between frames. The rate is read
+    // every frame, so a change takes effect at once; 0 or less runs frames back to back.
+    void Run();
+    void Run(double targetFrameRate) {
+        SetTargetFrameRate(targetFrameRate);
+        Run();
+    }
+    void SetTargetFrameRate(double rate) { _targetFrameRate = rate; }
+    double TargetFrameRate() const { return _targetFrameRate; }
     void RequestQuit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
 
@@ -115,6 +122,7 @@ private:
     HookId _nextHookId = 1;
     int _hookIterationDepth = 0;
     bool _quitRequested = false;
+    double _targetFrameRate = 60.0;
     std::chrono::microseconds _ioWait{0};
     PlayerLoop* _previous = nullptr;
 };

@@ -3,7 +3,12 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Scene.h"
+#include "platform/loop/PlayerLoop.h"
+#include "platform/math/Mathf.h"
+#include "platform/math/Random.h"
+#include "platform/task/Awaiters.h"
 
 namespace VMR::Core::Utils::Extensions {
 
@@ -17,6 +22,43 @@ std::string TransformExtensions::GetHierarchyPath(const Platform::Transform& tra
     }
     if (includeSceneName) path += " (" + transform.GetGameObject().GetScene().Name() + ")";
     return path;
+}
+
+namespace {
+float FrameTime() { return static_cast<float>(Platform::PlayerLoop::Current().GetTime().DeltaTime); }
+}  // namespace
+
+Platform::Task<> TransformExtensions::RawShakeAsync(Platform::Transform& transform, Platform::Vector3 direction, float duration,
+                                                    float magnitude, Platform::CancellationToken token) {
+    Platform::Handle<Platform::Transform> held(transform);
+    const auto origin = transform.Position();
+    float elapsed = 0.0f;
+    while (elapsed < duration && !token.IsCancellationRequested()) {
+        elapsed += FrameTime();
+        const float r = Platform::Random::Range(-1.0f, 1.0f);
+        if (auto* target = held.Get()) target->SetPosition(origin + direction * magnitude * r);
+        co_await Platform::NextFrame(token);
+    }
+    if (auto* target = held.Get()) target->SetPosition(origin);
+}
+
+Platform::Task<> TransformExtensions::PerlinShakeAsync(Platform::Transform& transform, float duration, float frequency,
+                                                       float magnitude, bool applyDamping, Platform::CancellationToken token) {
+    Platform::Handle<Platform::Transform> held(transform);
+    const auto origin = transform.Position();
+    const float ox = Platform::Random::Range(0.0f, 1000.0f);
+    const float oy = Platform::Random::Range(0.0f, 1000.0f);
+    float elapsed = 0.0f;
+    while (elapsed < duration && !token.IsCancellationRequested()) {
+        elapsed += FrameTime();
+        const float nx = Platform::Mathf::PerlinNoise(ox + elapsed * frequency, 0.0f);
+        const float ny = Platform::Mathf::PerlinNoise(oy + elapsed * frequency, 0.0f);
+        const float damping = applyDamping ? 1.0f - elapsed / duration : 1.0f;
+        const Platform::Vector3 offset{(2.0f * nx - 1.0f) * magnitude, (2.0f * ny - 1.0f) * magnitude, 0.0f};
+        if (auto* target = held.Get()) target->SetPosition(origin + offset * damping);
+        co_await Platform::NextFrame(token);
+    }
+    if (auto* target = held.Get()) target->SetPosition(origin);
 }
 
 }  // namespace VMR::Core::Utils::Extensions

@@ -45,37 +45,11 @@ public:
     }
 
     void Completed() {
-        if (_completed) return;
-        _completed = true;
-        {
-            Publishing guard(*this);
-            const size_t count = _entries.size();
-            for (size_t i = 0; i < count; ++i) {
-                Entry* entry = _entries[i].get();
-                if (!entry->Active) continue;
-                entry->Active = false;
-                entry->Target.Completed();
-            }
-        }
-        _dirty = true;
-        Compact();
+        Finish([](const Observer<T>& target) { target.Completed(); });
     }
 
     void Error(std::exception_ptr error) {
-        if (_completed) return;
-        _completed = true;
-        {
-            Publishing guard(*this);
-            const size_t count = _entries.size();
-            for (size_t i = 0; i < count; ++i) {
-                Entry* entry = _entries[i].get();
-                if (!entry->Active) continue;
-                entry->Active = false;
-                entry->Target.Error(error);
-            }
-        }
-        _dirty = true;
-        Compact();
+        Finish([&error](const Observer<T>& target) { target.Error(error); });
     }
 
     bool HasObservers() const {
@@ -94,6 +68,25 @@ private:
         }
         SubjectCore& Core;
     };
+
+    // Ends the stream: every active subscriber gets its last call once, then the list is emptied.
+    template <class F>
+    void Finish(F&& last) {
+        if (_completed) return;
+        _completed = true;
+        {
+            Publishing guard(*this);
+            const size_t count = _entries.size();
+            for (size_t i = 0; i < count; ++i) {
+                Entry* entry = _entries[i].get();
+                if (!entry->Active) continue;
+                entry->Active = false;
+                last(entry->Target);
+            }
+        }
+        _dirty = true;
+        Compact();
+    }
 
     void Remove(Entry* entry) {
         entry->Active = false;

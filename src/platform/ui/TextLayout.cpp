@@ -1,5 +1,7 @@
 #include "platform/ui/TextLayout.h"
 
+#include "platform/ui/Utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -19,61 +21,6 @@ constexpr std::array<std::string_view, 32> KnownTags = {
 
 bool IsKnownTag(std::string_view name) {
     return std::find(KnownTags.begin(), KnownTags.end(), name) != KnownTags.end();
-}
-
-// Decodes one UTF-8 sequence at index; malformed bytes read as U+FFFD, one byte each.
-char32_t DecodeUtf8(std::string_view text, size_t& index) {
-    const auto lead = static_cast<unsigned char>(text[index]);
-    int extra = 0;
-    char32_t code = 0;
-    if (lead < 0x80) {
-        ++index;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        code = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        code = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        code = lead & 0x07;
-    } else {
-        ++index;
-        return 0xFFFD;
-    }
-    if (index + extra >= text.size()) {
-        ++index;
-        return 0xFFFD;
-    }
-    for (int k = 1; k <= extra; ++k) {
-        const auto next = static_cast<unsigned char>(text[index + k]);
-        if ((next & 0xC0) != 0x80) {
-            ++index;
-            return 0xFFFD;
-        }
-        code = (code << 6) | (next & 0x3F);
-    }
-    index += extra + 1;
-    return code;
-}
-
-void AppendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
 }
 
 std::string Lower(std::string_view text) {
@@ -111,11 +58,11 @@ void TextLayout::Parse(std::string_view text) {
         glyph.Code = code;
         glyph.Size = sizes.back();
         glyph.Link = openLinks.empty() ? -1 : openLinks.back();
-        if (code != U'\n') AppendUtf8(_plain, code);
+        if (code != U'\n') Utf8::Append(_plain, code);
         else _plain.push_back('\n');
         if (glyph.Link >= 0) {
             TextLink& link = _links[static_cast<size_t>(glyph.Link)];
-            AppendUtf8(link.Text, code);
+            Utf8::Append(link.Text, code);
             ++link.Length;
         }
         _glyphs.push_back(glyph);
@@ -177,7 +124,7 @@ void TextLayout::Parse(std::string_view text) {
                 }
             }
         }
-        addGlyph(DecodeUtf8(text, i));
+        addGlyph(Utf8::Next(text, i));
     }
 }
 

@@ -2,46 +2,46 @@
 
 namespace VMR::Platform::Utf8 {
 
+char32_t Next(std::string_view text, size_t& index) {
+    const auto lead = static_cast<unsigned char>(text[index]);
+    int extra = 0;
+    char32_t code = 0;
+    if (lead < 0x80) {
+        ++index;
+        return lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        code = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        code = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        code = lead & 0x07;
+    } else {
+        ++index;
+        return 0xFFFD;
+    }
+    if (index + static_cast<size_t>(extra) >= text.size()) {
+        ++index;
+        return 0xFFFD;
+    }
+    for (int k = 1; k <= extra; ++k) {
+        const auto next = static_cast<unsigned char>(text[index + static_cast<size_t>(k)]);
+        if ((next & 0xC0) != 0x80) {
+            ++index;
+            return 0xFFFD;
+        }
+        code = (code << 6) | (next & 0x3F);
+    }
+    index += static_cast<size_t>(extra) + 1;
+    return code;
+}
+
 std::u32string Decode(std::string_view text) {
     std::u32string out;
     size_t index = 0;
-    while (index < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[index]);
-        int extra = 0;
-        char32_t code = 0;
-        if (lead < 0x80) {
-            out.push_back(lead);
-            ++index;
-            continue;
-        }
-        if ((lead & 0xE0) == 0xC0) {
-            extra = 1;
-            code = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2;
-            code = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3;
-            code = lead & 0x07;
-        } else {
-            out.push_back(0xFFFD);
-            ++index;
-            continue;
-        }
-        bool valid = index + static_cast<size_t>(extra) < text.size();
-        for (int k = 1; valid && k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[index + static_cast<size_t>(k)]);
-            if ((next & 0xC0) != 0x80) valid = false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (!valid) {
-            out.push_back(0xFFFD);
-            ++index;
-            continue;
-        }
-        out.push_back(code);
-        index += static_cast<size_t>(extra) + 1;
-    }
+    while (index < text.size()) out.push_back(Next(text, index));
     return out;
 }
 

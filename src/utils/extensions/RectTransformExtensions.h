@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/math/Rect.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/RectTransform.h"
 
 namespace VMR::Core::Utils::Extensions {
@@ -27,7 +30,12 @@ public:
     static float GetY(const RectTransform& rt) { return rt.AnchoredPosition().y; }
     static void SetY(RectTransform& rt, float y) { rt.SetAnchoredPosition({rt.AnchoredPosition().x, y}); }
     // Without a camera the world corners are screen coordinates (a canvas drawn straight onto the screen).
-    static Platform::Rect GetScreenRect(const RectTransform& rt);
+    static Platform::Rect GetScreenRect(const RectTransform& rt, const Platform::Camera* camera = nullptr);
+    // Fits the fitter to the screen's safe area, standing on its bottom.
+    static void SetSafe(Platform::AspectRatioFitter& target);
+    // Stretches the rectangle down to `margin` pixels above the screen's bottom.
+    static void StretchToScreenBottom(RectTransform* rt, const Platform::Canvas* canvas, float margin = 0.0f,
+                                      const Platform::Camera* camera = nullptr);
 };
 
 }  // namespace VMR::Core::Utils::Extensions

@@ -1,0 +1,83 @@
+#pragma once
+
+// One HTTP exchange in flight, shared by the client's sources (not part of the client's interface).
+
+#include <boost/asio/awaitable.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/ssl/ssl_stream.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/net/HttpProgress.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/net/HttpResponse.h"
+#include "platform/net/NetUrl.h"
+#include "platform/task/TaskCompletionSource.h"
+
+namespace VMR::Platform::HttpDetail {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+using tcp = asio::ip::tcp;
+
+inline bool IsRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+struct Exchange {
+    Exchange(asio::io_context& io, std::shared_ptr<asio::ssl::context> tls) : Io(io), Tls(std::move(tls)), Resolver(io), Deadline(io) {}
+
+    asio::io_context& Io;
+    std::shared_ptr<asio::ssl::context> Tls;
+    std::string TlsError;
+    HttpRequest Request;
+    HttpHeaders Defaults;
+    std::optional<std::filesystem::path> File;
+    std::shared_ptr<HttpProgress> Progress;
+    TaskCompletionSource<HttpResponse> Completion;
+    tcp::resolver Resolver;
+    asio::steady_timer Deadline;
+    std::optional<beast::tcp_stream> Plain;
+    std::optional<beast::ssl_stream<beast::tcp_stream>> Secure;
+    bool DropCredentials = false;
+    bool Canceled = false;
+    bool TimedOut = false;
+    bool Finished = false;
+
+    bool Stopped() const { return Canceled || TimedOut; }
+
+    void CloseStreams() {
+        boost::system::error_code ec;
+        if (Plain) Plain->socket().close(ec);
+        if (Secure) beast::get_lowest_layer(*Secure).socket().close(ec);
+    }
+    // Pending operations then complete with an error at the next poll of the io_context.
+    void Abort() {
+        Resolver.cancel();
+        CloseStreams();
+    }
+    void Cancel() {
+        if (Finished) return;
+        Canceled = true;
+        Abort();
+    }
+    HttpResponse StoppedResponse() const {
+        return HttpResponse::Failure(HttpError::Timeout, "no complete answer within the time limit");
+    }
+};
+
+inline bool FollowsRedirects(const Exchange& ex) { return ex.Request.Method == "GET" && ex.Request.MaxRedirects > 0; }
+
+// The request and answer on a connected stream, one for each kind of stream.
+asio::awaitable<HttpResponse> TransferPlain(Exchange& ex, beast::tcp_stream& stream, const NetUrl& url,
+                                            const HttpHeaders& headers);
+asio::awaitable<HttpResponse> TransferTls(Exchange& ex, beast::ssl_stream<beast::tcp_stream>& stream,
+                                          const NetUrl& url, const HttpHeaders& headers);
+
+}  // namespace VMR::Platform::HttpDetail

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <boost/asio/ssl/context.hpp>
+
+namespace VMR::Platform {
+
+struct TlsClientOptions {
+    bool UseSystemCertificates = true;
+    // Further trusted authorities, PEM text (tests and private deployments).
+    std::vector<std::string> ExtraAuthoritiesPem;
+};
+
+// The TLS settings of outgoing connections: peer verification against the trusted authorities, TLS 1.2
+// at least.
+class TlsClientContext {
+public:
+    // Null, with the reason in `error`, when the settings cannot be applied.
+    static std::shared_ptr<boost::asio::ssl::context> Create(const TlsClientOptions& options, std::string& error);
+};
+
+}  // namespace VMR::Platform

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/string_body.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "standin/ServerExchange.h"
+
+namespace VMR::Standin {
+
+// An HTTP/1.1 server on 127.0.0.1 (never another interface), with keep-alive, delayed and throttled
+// answers, optional TLS and hand-over of WebSocket upgrades. Everything runs on the given io_context.
+class HttpServer {
+public:
+    using Handler = std::function<ServerReply(const ServerRequest&)>;
+    using UpgradeRequest = boost::beast::http::request<boost::beast::http::string_body>;
+    using SocketAcceptor = std::function<void(boost::beast::tcp_stream, UpgradeRequest)>;
+
+    explicit HttpServer(boost::asio::io_context& io);
+    ~HttpServer();
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
+
+    // Port 0 picks a free port.
+    bool Start(uint16_t port, std::string& error);
+    // Closes the listener and every connection.
+    void Stop();
+    bool IsRunning() const;
+    uint16_t Port() const;
+    // "http://127.0.0.1:port" (or https / ws).
+    std::string BaseUrl(const std::string& scheme = "http") const;
+
+    // Serves every connection over TLS with this context (set before Start).
+    void UseTls(std::shared_ptr<boost::asio::ssl::context> tls);
+
+    void Route(std::string path, Handler handler);
+    // The longest matching prefix wins after exact routes.
+    void RoutePrefix(std::string prefix, Handler handler);
+    // WebSocket upgrades on this path (plain connections only).
+    void RouteSocket(std::string path, SocketAcceptor acceptor);
+
+    size_t RequestCount() const;
+    size_t OpenConnections() const;
+    // Connections the client closed while their answer was held back.
+    size_t ClosedWhileWaiting() const;
+
+    struct Impl;
+
+private:
+    std::shared_ptr<Impl> _impl;
+};
+
+}  // namespace VMR::Standin

@@ -1,0 +1,71 @@
+#include "standin/ChainRpc.h"
+
+#include <boost/json.hpp>
+
+#include <fstream>
+#include <iterator>
+
+namespace VMR::Standin {
+
+namespace json = boost::json;
+
+namespace {
+ServerReply RpcError(const json::value& id, int code, const std::string& message) {
+    return ServerReply::Json(json::serialize(
+        json::object{{"jsonrpc", "2.0"}, {"error", {{"code", code}, {"message", message}}}, {"id", id}}));
+}
+}  // namespace
+
+bool ChainRpc::LoadFixtures(const std::filesystem::path& file, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return true;
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    boost::system::error_code parseError;
+    auto value = json::parse(text, parseError);
+    if (parseError || !value.is_object()) {
+        error = file.string() + ": not a JSON object of accounts";
+        return false;
+    }
+    for (const auto& [address, account] : value.as_object()) _accounts[std::string(address)] = account;
+    return true;
+}
+
+void ChainRpc::SetAccount(const std::string& address, json::value account) { _accounts[address] = std::move(account); }
+
+void ChainRpc::RemoveAccount(const std::string& address) { _accounts.erase(address); }
+
+void ChainRpc::FailNext(int code, std::string message) { _failure.emplace(code, std::move(message)); }
+
+ServerReply ChainRpc::Serve(const ServerRequest& request) {
+    if (request.Method != "POST") return ServerReply::Json(R"({"error":"method-not-allowed"})", 405);
+    boost::system::error_code ec;
+    json::value body = json::parse(request.Body, ec);
+    if (ec) return RpcError(nullptr, -32700, "Parse error");
+    _requests.push_back(body);
+    if (!body.is_object()) return RpcError(nullptr, -32600, "Invalid request");
+    const auto& object = body.as_object();
+    const json::value id = object.contains("id") ? object.at("id") : json::value(nullptr);
+    if (_failure) {
+        auto failure = std::move(*_failure);
+        _failure.reset();
+        return RpcError(id, failure.first, failure.second);
+    }
+    const auto* method = object.if_contains("method");
+    if (!method || !method->is_string()) return RpcError(id, -32600, "Invalid request");
+    if (method->as_string() != "getAccountInfo") return RpcError(id, -32601, "Method not found");
+    const auto* params = object.if_contains("params");
+    if (!params || !params->is_array() || params->as_array().empty() || !params->as_array()[0].is_string()) {
+        return RpcError(id, -32602, "Invalid params");
+    }
+    const std::string address(params->as_array()[0].as_string());
+    auto it = _accounts.find(address);
+    const json::value account = it == _accounts.end() ? json::value(nullptr) : it->second;
+    return ServerReply::Json(json::serialize(json::object{
+        {"jsonrpc", "2.0"},
+        {"result", {{"context", {{"slot", _slot}}}, {"value", account}}},
+        {"id", id},
+    }));
+}
+
+}  // namespace VMR::Standin

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "standin/ServerExchange.h"
+
+namespace VMR::Standin {
+
+// A static file server over one folder. Request paths never leave the folder.
+class MediaFiles {
+public:
+    explicit MediaFiles(std::filesystem::path root = {}) : _root(std::move(root)) {}
+
+    void SetRoot(std::filesystem::path root) { _root = std::move(root); }
+    const std::filesystem::path& Root() const { return _root; }
+    // Bodies go out in pieces of this size with a pause between them (slow downloads).
+    void SetThrottle(size_t chunkBytes, double pauseSeconds);
+    // Serves this content at the relative path instead of a file.
+    void Put(const std::string& relativePath, std::string content);
+    // Answers the relative path with this status (0 lifts it).
+    void SetStatus(const std::string& relativePath, int status);
+
+    size_t Count(const std::string& relativePath) const;
+    size_t Count() const { return _total; }
+
+    // `relativePath` is the decoded request path below the server's prefix.
+    ServerReply Serve(const ServerRequest& request, const std::string& relativePath);
+
+    // The file for a relative path inside `root`, or none when the path would leave it.
+    static std::optional<std::filesystem::path> SafeJoin(const std::filesystem::path& root, const std::string& relativePath);
+    static std::string ContentTypeFor(const std::filesystem::path& path);
+
+private:
+    std::filesystem::path _root;
+    size_t _chunkBytes = 0;
+    double _pauseSeconds = 0.0;
+    std::map<std::string, std::string> _contents;
+    std::map<std::string, int> _statuses;
+    std::map<std::string, size_t> _counts;
+    size_t _total = 0;
+};
+
+}  // namespace VMR::Standin

@@ -1,0 +1,106 @@
+#include "standin/Standin.h"
+
+#include <boost/json.hpp>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/loop/PlayerLoop.h"
+
+namespace VMR::Standin {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+}  // namespace
+
+Standin::Standin() : Standin(Platform::PlayerLoop::Current().Io(), Options{}) {}
+
+Standin::Standin(Options options) : Standin(Platform::PlayerLoop::Current().Io(), std::move(options)) {}
+
+Standin::Standin(boost::asio::io_context& io, Options options)
+    : _options(std::move(options)),
+      _server(io),
+      _apiSocket(io, SocketHub::Kind::Api),
+      _gameSocket(io, SocketHub::Kind::Game),
+      _media(_options.Fixtures / "media") {
+    Routes();
+}
+
+Standin::~Standin() { Stop(); }
+
+bool Standin::Start(std::string& error) {
+    const fs::path& fixtures = _options.Fixtures;
+    if (!_api.LoadFixtures(fixtures / "api" / "graphql", error)) return false;
+    if (!_game.LoadFixtures(fixtures / "game" / "graphql", error)) return false;
+    if (!_chain.LoadFixtures(fixtures / "chain" / "accounts.json", error)) return false;
+    std::error_code ec;
+    const fs::path notes = fixtures / "patch-notes" / "patch-notes-blast.md";
+    if (_patchNotes.empty() && fs::is_regular_file(notes, ec)) _patchNotes = ReadText(notes);
+    if (!_server.Start(_options.Port, error)) return false;
+    _auth.SetVerificationBase(BaseUrl());
+    return true;
+}
+
+void Standin::Stop() {
+    _apiSocket.CutAll();
+    _gameSocket.CutAll();
+    _server.Stop();
+}
+
+void Standin::Routes() {
+    _server.Route(ApiGraphQLPath, [this](const ServerRequest& request) { return _api.Serve(request); });
+    _server.Route(GameGraphQLPath, [this](const ServerRequest& request) { return _game.Serve(request); });
+    _apiSocket.Attach(_server, ApiSocketPath);
+    _gameSocket.Attach(_server, GameSocketPath);
+    _server.Route(DeviceCodePath, [this](const ServerRequest& request) { return _auth.ServeDevice(request); });
+    _server.Route(TokenPath, [this](const ServerRequest& request) { return _auth.ServeToken(request); });
+    _server.Route(LoginCodePath, [this](const ServerRequest& request) { return _auth.ServeLoginCode(request); });
+    _server.Route("/device", [this](const ServerRequest& request) { return _auth.ServeVerificationPage(request); });
+    _server.RoutePrefix(MediaPrefix, [this](const ServerRequest& request) {
+        return _media.Serve(request, request.Path.substr(std::string(MediaPrefix).size()));
+    });
+    _server.Route(BugReportPath, [this](const ServerRequest& request) { return _bugs.Serve(request); });
+    _server.Route(ChainPath, [this](const ServerRequest& request) { return _chain.Serve(request); });
+    _server.Route(PatchNotesPath, [this](const ServerRequest&) {
+        ++_patchNotesRequests;
+        if (_patchNotes.empty()) return ServerReply::NotFound();
+        return ServerReply::Text(_patchNotes, "text/markdown; charset=utf-8");
+    });
+}
+
+std::string Standin::UrlsJson() const {
+    boost::json::object urls{
+        {"BugReport", BugReportUrl()},     {"ApiGraphQL", ApiGraphQLUrl()},     {"GameGraphQL", GameGraphQLUrl()},
+        {"ApiWebSocket", ApiSocketUrl()}, {"GameWebSocket", GameSocketUrl()}, {"Reachables", ReachablesUrl()},
+    };
+    return boost::json::serialize(urls);
+}
+
+bool Standin::WriteUrlsJson(const fs::path& file, std::string& error) const {
+    std::error_code ec;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+    fs::path temporary = file;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << UrlsJson() << "\n";
+        if (!out) {
+            error = "cannot write " + temporary.string();
+            return false;
+        }
+    }
+    fs::rename(temporary, file, ec);
+    if (ec) {
+        fs::remove(temporary, ec);
+        error = "cannot write " + file.string();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace VMR::Standin

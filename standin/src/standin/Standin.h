@@ -1,0 +1,105 @@
+#pragma once
+
+#include <boost/asio/io_context.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "standin/BugReports.h"
+#include "standin/ChainRpc.h"
+#include "standin/DeviceAuth.h"
+#include "standin/GraphQLEndpoint.h"
+#include "standin/HttpServer.h"
+#include "standin/MediaFiles.h"
+#include "standin/SocketHub.h"
+
+namespace VMR::Standin {
+
+// The local stand-in for every server the client talks to, on one loopback port: the API and game
+// GraphQL endpoints, both sockets, the device-code sign-in service, the media files, the patch notes, the
+// chain's JSON-RPC and the bug-report upload. It serves fixtures and what a test scripts; it decides no
+// game rule. Tests run it on the client's own io_context.
+class Standin {
+public:
+    struct Options {
+        uint16_t Port = 0;
+        std::filesystem::path Fixtures = VMR_STANDIN_FIXTURES;
+    };
+
+    static constexpr const char* ApiGraphQLPath = "/api/graphql";
+    static constexpr const char* GameGraphQLPath = "/game/graphql";
+    static constexpr const char* ApiSocketPath = "/api/socket";
+    static constexpr const char* GameSocketPath = "/game/socket";
+    static constexpr const char* MediaPrefix = "/media/";
+    static constexpr const char* BugReportPath = "/bug-report";
+    static constexpr const char* ChainPath = "/chain";
+    static constexpr const char* DeviceCodePath = "/api/oauth2/device";
+    static constexpr const char* TokenPath = "/api/oauth2/token";
+    static constexpr const char* LoginCodePath = "/api/oauth2/create-login-code";
+    static constexpr const char* PatchNotesPath = "/vellmoor/public-data/main/patch-notes-blast.md";
+
+    // On the current frame loop's io_context.
+    Standin();
+    explicit Standin(Options options);
+    Standin(boost::asio::io_context& io, Options options);
+    ~Standin();
+    Standin(const Standin&) = delete;
+    Standin& operator=(const Standin&) = delete;
+
+    // Loads the fixtures and starts listening on 127.0.0.1.
+    bool Start(std::string& error);
+    void Stop();
+
+    uint16_t Port() const { return _server.Port(); }
+    std::string BaseUrl() const { return _server.BaseUrl(); }
+    std::string ApiGraphQLUrl() const { return BaseUrl() + ApiGraphQLPath; }
+    std::string GameGraphQLUrl() const { return BaseUrl() + GameGraphQLPath; }
+    std::string ApiSocketUrl() const { return _server.BaseUrl("ws") + ApiSocketPath; }
+    std::string GameSocketUrl() const { return _server.BaseUrl("ws") + GameSocketPath; }
+    // The media base: files are below it, without a trailing slash.
+    std::string ReachablesUrl() const { return BaseUrl() + "/media"; }
+    std::string BugReportUrl() const { return BaseUrl() + BugReportPath; }
+    std::string ChainUrl() const { return BaseUrl() + ChainPath; }
+    // The sign-in host: the three device-code paths are below it.
+    std::string SignInUrl() const { return BaseUrl(); }
+    std::string PatchNotesUrl() const { return BaseUrl() + PatchNotesPath; }
+
+    // The client's address override: the six members "BugReport", "ApiGraphQL", "GameGraphQL",
+    // "ApiWebSocket", "GameWebSocket" and "Reachables".
+    std::string UrlsJson() const;
+    // Written through a temporary file renamed into place.
+    bool WriteUrlsJson(const std::filesystem::path& file, std::string& error) const;
+
+    GraphQLEndpoint& Api() { return _api; }
+    GraphQLEndpoint& Game() { return _game; }
+    SocketHub& ApiSocket() { return _apiSocket; }
+    SocketHub& GameSocket() { return _gameSocket; }
+    DeviceAuth& Auth() { return _auth; }
+    MediaFiles& Media() { return _media; }
+    ChainRpc& Chain() { return _chain; }
+    BugReports& Bugs() { return _bugs; }
+    HttpServer& Server() { return _server; }
+
+    void SetPatchNotes(std::string markdown) { _patchNotes = std::move(markdown); }
+    size_t PatchNotesRequests() const { return _patchNotesRequests; }
+
+private:
+    void Routes();
+
+    Options _options;
+    HttpServer _server;
+    GraphQLEndpoint _api{"api"};
+    GraphQLEndpoint _game{"game"};
+    SocketHub _apiSocket;
+    SocketHub _gameSocket;
+    DeviceAuth _auth;
+    MediaFiles _media;
+    ChainRpc _chain;
+    BugReports _bugs;
+    std::string _patchNotes;
+    size_t _patchNotesRequests = 0;
+};
+
+}  // namespace VMR::Standin

@@ -1,0 +1,391 @@
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include <fstream>
+
+#include <openssl/evp.h>
+
+#include "platform/net/HttpClient.h"
+#include "platform/net/MultipartForm.h"
+#include "platform/net/WebSocketClient.h"
+#include "standin/Standin.h"
+#include "support/NetTest.h"
+#include "support/TempDirectory.h"
+
+namespace VMR::Tests {
+namespace {
+
+using namespace VMR::Platform;
+namespace json = boost::json;
+using Standin::DeviceAuth;
+using Standin::SocketHub;
+
+class StandinTest : public NetTest {
+protected:
+    StandinTest() : _standin(Loop().Io(), Standin::Standin::Options{}) {
+        std::string error;
+        EXPECT_TRUE(_standin.Start(error)) << error;
+    }
+
+    HttpResponse Send(HttpRequest request) {
+        auto task = _http.SendAsync(std::move(request));
+        EXPECT_TRUE(Finish(task));
+        return task.IsSucceeded() ? task.Result() : HttpResponse{};
+    }
+    HttpResponse PostJson(const std::string& url, const json::value& body) {
+        return Send(HttpRequest::Post(url, json::serialize(body), "application/json"));
+    }
+    HttpResponse GraphQL(const std::string& url, const std::string& operation, json::value variables = json::object{}) {
+        return PostJson(url, json::object{{"query", "query " + operation + " { x }"},
+                                          {"operationName", operation},
+                                          {"variables", std::move(variables)}});
+    }
+    static json::value Parse(const std::string& text) {
+        boost::system::error_code ec;
+        auto value = json::parse(text, ec);
+        EXPECT_FALSE(ec) << text;
+        return value;
+    }
+
+    Standin::Standin _standin;
+    HttpClient _http;
+};
+
+TEST_F(StandinTest, GraphQL_AnswersByOperationNameAndRecordsRequests) {
+    auto& api = _standin.Api();
+    api.AnswerData("CollectionGet", json::object{{"collectionGet", {{"cards", json::array{1, 2}}}}});
+    api.AnswerOnce("CollectionGet", R"({"data":{"collectionGet":{"cards":[]}}})");
+
+    const auto fixture = GraphQL(_standin.ApiGraphQLUrl(), "UserOnOpenGame", json::object{{"input", {{"token", "t"}}}});
+    EXPECT_EQ(Parse(fixture.Body).at("data").at("userOnOpenGame").at("success"), true);
+    const auto once = GraphQL(_standin.ApiGraphQLUrl(), "CollectionGet");
+    const auto standing = GraphQL(_standin.ApiGraphQLUrl(), "CollectionGet");
+    EXPECT_EQ(Parse(once.Body).at("data").at("collectionGet").at("cards").as_array().size(), 0u);
+    EXPECT_EQ(Parse(standing.Body).at("data").at("collectionGet").at("cards").as_array().size(), 2u);
+    const auto unknown = GraphQL(_standin.ApiGraphQLUrl(), "NoSuchOperation");
+    EXPECT_EQ(Parse(unknown.Body).at("errors").at(0).at("message"), "unknown-operation");
+
+    EXPECT_EQ(api.Count("CollectionGet"), 2u);
+    EXPECT_EQ(api.Count(), 4u);
+    ASSERT_NE(api.Last("UserOnOpenGame"), nullptr);
+    EXPECT_EQ(api.Last("UserOnOpenGame")->Variables.at("input").at("token"), "t");
+    EXPECT_EQ(_standin.Game().Count(), 0u) << "the two servers keep separate records";
+}
+
+TEST_F(StandinTest, GraphQL_ScriptedErrorsDelaysAndDrops) {
+    auto& game = _standin.Game();
+    game.AnswerErrors("DuelPlayCard", {"card-not-in-hand"});
+    const auto failed = GraphQL(_standin.GameGraphQLUrl(), "DuelPlayCard");
+    EXPECT_EQ(failed.Status, 200);
+    const auto document = Parse(failed.Body);
+    EXPECT_TRUE(document.at("data").is_null());
+    EXPECT_EQ(document.at("errors").at(0).at("message"), "card-not-in-hand");
+
+    game.AnswerData("DuelEndTurn", json::object{{"duelEndTurn", json::array{}}});
+    game.DelayFrames("DuelEndTurn", 30);
+    auto delayed = _http.SendAsync(HttpRequest::Post(
+        _standin.GameGraphQLUrl(), R"({"query":"q","operationName":"DuelEndTurn","variables":{}})", "application/json"));
+    ASSERT_TRUE(Until([&] { return game.Count("DuelEndTurn") == 1; }));
+    Loop().StepFrames(20);
+    EXPECT_TRUE(delayed.IsPending()) << "held back for 30 frames";
+    ASSERT_TRUE(Finish(delayed, 200));
+    EXPECT_TRUE(delayed.Result().IsSuccessStatus());
+
+    game.DropNext("DuelEndTurn");
+    game.Delay("DuelEndTurn", 0);
+    game.DelayFrames("DuelEndTurn", 0);
+    EXPECT_EQ(GraphQL(_standin.GameGraphQLUrl(), "DuelEndTurn").Error, HttpError::ReceiveFailed);
+    EXPECT_TRUE(GraphQL(_standin.GameGraphQLUrl(), "DuelEndTurn").IsSuccessStatus());
+
+    const auto notJson = Send(HttpRequest::Post(_standin.GameGraphQLUrl(), "nonsense", "application/json"));
+    EXPECT_EQ(notJson.Status, 400);
+}
+
+TEST_F(StandinTest, Sockets_AnswerPingsAsEachServerDoes) {
+    struct Case {
+        std::string Name;
+        std::string Url;
+        SocketHub* Hub;
+    };
+    for (const Case& c : {Case{"api", _standin.ApiSocketUrl(), &_standin.ApiSocket()},
+                          Case{"game", _standin.GameSocketUrl(), &_standin.GameSocket()}}) {
+        WebSocketClient client;
+        auto connect = client.ConnectAsync(c.Url);
+        ASSERT_TRUE(Finish(connect));
+        ASSERT_TRUE(connect.Result().Ok()) << connect.Result().Message;
+        auto send = client.SendAsync(SocketHub::PingText);
+        std::string answer;
+        auto read = [&]() -> Task<> {
+            char buffer[128];
+            for (;;) {
+                auto piece = co_await client.ReceiveAsync(buffer, sizeof buffer);
+                if (!piece.Ok()) co_return;
+                answer.append(buffer, piece.Count);
+                if (piece.EndOfMessage) co_return;
+            }
+        };
+        auto reading = read();
+        ASSERT_TRUE(Finish(reading)) << c.Name;
+        const auto message = Parse(answer);
+        if (c.Name == "api") {
+            EXPECT_EQ(message.at("eventType"), "PING_SUCCESS");
+            const std::string date(message.at("payloadPing").at("serverDate").as_string());
+            EXPECT_EQ(date.size(), 20u) << date;
+            EXPECT_EQ(date.back(), 'Z');
+        } else {
+            EXPECT_EQ(message.at("type"), "PROBE");
+            EXPECT_EQ(message.at("probe").at("type"), "PING");
+            EXPECT_TRUE(message.at("probe").at("ping").is_object());
+        }
+        EXPECT_EQ(c.Hub->PingsAnswered(), 1u) << c.Name;
+        EXPECT_EQ(c.Hub->Received().back(), SocketHub::PingText);
+    }
+}
+
+TEST_F(StandinTest, Sockets_HookPushAndCutOnDemand) {
+    auto& hub = _standin.GameSocket();
+    hub.SetTextHook([](Standin::SocketSession& session, const std::string& text) {
+        if (text == "knock") session.Send("who is there");
+    });
+    WebSocketClient client;
+    client.Options().RequestHeaders.Set("x-authorization", "Bearer abc");
+    auto connect = client.ConnectAsync(_standin.GameSocketUrl());
+    ASSERT_TRUE(Finish(connect));
+    ASSERT_TRUE(Until([&] { return hub.OpenCount() == 1; }));
+    EXPECT_EQ(hub.Handshakes().at(0).Get("x-authorization"), "Bearer abc");
+    auto knock = client.SendAsync("knock");
+    auto ping = client.SendAsync(SocketHub::PingText);
+    ASSERT_TRUE(Until([&] { return hub.Received().size() == 2; }));
+    hub.Push(R"({"type":"STEP"})");
+
+    std::vector<std::string> messages;
+    auto read = [&]() -> Task<> {
+        char buffer[64];
+        std::string text;
+        for (;;) {
+            auto piece = co_await client.ReceiveAsync(buffer, sizeof buffer);
+            if (!piece.Ok()) co_return;
+            text.append(buffer, piece.Count);
+            if (piece.EndOfMessage) messages.push_back(std::exchange(text, {}));
+        }
+    };
+    auto reading = read();
+    ASSERT_TRUE(Until([&] { return messages.size() == 2; }));
+    EXPECT_EQ(messages[0], "who is there");
+    EXPECT_EQ(messages[1], R"({"type":"STEP"})");
+    EXPECT_EQ(hub.PingsAnswered(), 0u) << "a hook replaces the ping answers";
+
+    hub.CutAll();
+    ASSERT_TRUE(Finish(reading));
+    EXPECT_EQ(client.State(), WebSocketState::Aborted);
+}
+
+std::string Decipher(const std::string& base64, const std::string& key, const std::string& iv) {
+    std::string raw(base64.size(), '\0');
+    int rawLength = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(raw.data()),
+                                    reinterpret_cast<const unsigned char*>(base64.data()), static_cast<int>(base64.size()));
+    if (rawLength < 0) return {};
+    rawLength -= static_cast<int>(std::count(base64.end() - 2, base64.end(), '='));
+    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
+    std::string plain(static_cast<size_t>(rawLength) + 16, '\0');
+    int length = 0;
+    int tail = 0;
+    auto* out = reinterpret_cast<unsigned char*>(plain.data());
+    EVP_DecryptInit_ex(context, EVP_aes_128_cbc(), nullptr, reinterpret_cast<const unsigned char*>(key.data()),
+                       reinterpret_cast<const unsigned char*>(iv.data()));
+    EVP_DecryptUpdate(context, out, &length, reinterpret_cast<const unsigned char*>(raw.data()), rawLength);
+    const bool ok = EVP_DecryptFinal_ex(context, out + length, &tail) == 1;
+    EVP_CIPHER_CTX_free(context);
+    if (!ok) return {};
+    plain.resize(static_cast<size_t>(length + tail));
+    return plain;
+}
+
+TEST_F(StandinTest, GameSocket_PushesEncipheredText) {
+    const std::string key = "0123456789abcdef";
+    const std::string iv = "user-id-derived!";
+    EXPECT_FALSE(SocketHub::Encipher("x", "short", iv));
+    EXPECT_FALSE(SocketHub::Encipher("x", key, "short"));
+    WebSocketClient client;
+    auto connect = client.ConnectAsync(_standin.GameSocketUrl());
+    ASSERT_TRUE(Finish(connect));
+    ASSERT_TRUE(Until([&] { return _standin.GameSocket().OpenCount() == 1; }));
+    const std::string plain = R"({"type":"STEP","duelUuid":"d1","numbering":1})";
+    ASSERT_TRUE(_standin.GameSocket().PushEnciphered(plain, key, iv));
+    std::string received;
+    auto read = [&]() -> Task<> {
+        char buffer[128];
+        for (;;) {
+            auto piece = co_await client.ReceiveAsync(buffer, sizeof buffer);
+            if (!piece.Ok()) co_return;
+            received.append(buffer, piece.Count);
+            if (piece.EndOfMessage) co_return;
+        }
+    };
+    auto reading = read();
+    ASSERT_TRUE(Finish(reading));
+    EXPECT_NE(received.front(), '{');
+    EXPECT_EQ(Decipher(received, key, iv), plain);
+}
+
+TEST_F(StandinTest, DeviceCodeSignIn_ManualApprovalDenialAndLoginCodes) {
+    auto& auth = _standin.Auth();
+    auth.SetApproval(DeviceAuth::Approval::Manual);
+    const std::string base = _standin.SignInUrl();
+    const auto device = PostJson(base + "/api/oauth2/device",
+                                 json::object{{"client_id", "dev1-tcg-client-vellmoor"},
+                                              {"scope", "vmr:tavrin:account vmr:tcg:account vmr:tcg:game"},
+                                              {"default_auth_provider", "LOCAL"}});
+    ASSERT_TRUE(device.IsSuccessStatus()) << device.Body;
+    const auto code = Parse(device.Body);
+    const std::string deviceCode(code.at("device_code").as_string());
+    EXPECT_EQ(code.at("interval"), 1);
+    EXPECT_NE(std::string(code.at("verification_uri_complete").as_string()).find(base), std::string::npos);
+    EXPECT_EQ(auth.Codes().at(0).Provider, "LOCAL");
+
+    const json::object poll{{"client_id", "dev1-tcg-client-vellmoor"}, {"grant_type", "device_code"}, {"device_code", deviceCode}};
+    const auto pending = PostJson(base + "/api/oauth2/token", poll);
+    EXPECT_EQ(pending.Status, 400);
+    EXPECT_EQ(Parse(pending.Body).at("error"), "authorization_pending");
+    ASSERT_TRUE(auth.Approve());
+    const auto granted = PostJson(base + "/api/oauth2/token", poll);
+    ASSERT_TRUE(granted.IsSuccessStatus()) << granted.Body;
+    const std::string token(Parse(granted.Body).at("access_token").as_string());
+    EXPECT_EQ(std::count(token.begin(), token.end(), '.'), 2) << "a JWT";
+
+    struct Refusal {
+        std::string Name;
+        json::object Body;
+        std::string Error;
+    };
+    json::object urnGrant = poll;
+    urnGrant["grant_type"] = "urn:ietf:params:oauth:grant-type:device_code";
+    json::object unknownCode = poll;
+    unknownCode["device_code"] = "made-up";
+    for (const auto& refusal : {Refusal{"long grant type", urnGrant, "unsupported_grant_type"},
+                                Refusal{"unknown device code", unknownCode, "invalid_grant"}}) {
+        const auto answer = PostJson(base + "/api/oauth2/token", refusal.Body);
+        EXPECT_EQ(answer.Status, 400) << refusal.Name;
+        EXPECT_EQ(Parse(answer.Body).at("error").as_string(), refusal.Error) << refusal.Name;
+    }
+    ASSERT_TRUE(auth.Deny(deviceCode));
+    EXPECT_EQ(Parse(PostJson(base + "/api/oauth2/token", poll).Body).at("error"), "access_denied");
+
+    const json::object loginBody{{"target_client_id", "dev1-sso-vellmoor"}};
+    EXPECT_EQ(PostJson(base + "/api/oauth2/create-login-code", loginBody).Status, 401);
+    auto signedIn = HttpRequest::Post(base + "/api/oauth2/create-login-code", json::serialize(loginBody), "application/json");
+    signedIn.Headers.Set("Authorization", "Bearer " + token);
+    const auto login = Send(signedIn);
+    ASSERT_TRUE(login.IsSuccessStatus()) << login.Body;
+    EXPECT_EQ(Parse(login.Body).at("login_code").as_string(), auth.IssuedLoginCodes().at(0));
+}
+
+TEST_F(StandinTest, DeviceCodeSignIn_AutomaticApprovalAfterPendingPolls) {
+    _standin.Auth().SetPendingPolls(2);
+    const std::string base = _standin.SignInUrl();
+    const auto device = PostJson(base + "/api/oauth2/device", json::object{{"client_id", "c"}});
+    const json::object poll{{"client_id", "c"}, {"grant_type", "device_code"},
+                            {"device_code", Parse(device.Body).at("device_code")}};
+    EXPECT_EQ(PostJson(base + "/api/oauth2/token", poll).Status, 400);
+    EXPECT_EQ(PostJson(base + "/api/oauth2/token", poll).Status, 400);
+    EXPECT_EQ(PostJson(base + "/api/oauth2/token", poll).Status, 200);
+    EXPECT_EQ(_standin.Auth().TokenRequests(), 3u);
+}
+
+TEST_F(StandinTest, Media_ServesTheFolderAndNothingOutsideIt) {
+    auto& media = _standin.Media();
+    media.Put("video/default/set1/clip.txt", "scripted content");
+    media.SetStatus("text/broken.json", 503);
+    struct Case {
+        std::string Path;
+        int Status;
+        std::string Body;
+    };
+    const std::vector<Case> cases = {
+        {"/media/standin-sample.txt", 200, "A small file served by the stand-in's media server.\n"},
+        {"/media/video/default/set1/clip.txt", 200, "scripted content"},
+        {"/media/text/broken.json", 503, ""},
+        {"/media/missing.txt", 404, ""},
+        {"/media/../README.md", 404, ""},
+        {"/media/%2e%2e/README.md", 404, ""},
+        {"/media/..%2fREADME.md", 404, ""},
+        {"/media/", 404, ""},
+    };
+    for (const auto& c : cases) {
+        const auto response = Send(HttpRequest::Get(_standin.BaseUrl() + c.Path));
+        EXPECT_EQ(response.Status, c.Status) << c.Path;
+        if (!c.Body.empty()) {
+            EXPECT_EQ(response.Body, c.Body) << c.Path;
+        }
+    }
+    EXPECT_EQ(media.Count("video/default/set1/clip.txt"), 1u);
+}
+
+TEST_F(StandinTest, Chain_GetAccountInfoFromTheAccountTable) {
+    auto& chain = _standin.Chain();
+    chain.SetAccount("Wallet1", json::object{{"lamports", 5}, {"data", json::array{"AQID", "base64"}}});
+    auto call = [&](const std::string& method, const std::string& address) {
+        return Parse(PostJson(_standin.ChainUrl(), json::object{{"jsonrpc", "2.0"},
+                                                                {"id", 7},
+                                                                {"method", method},
+                                                                {"params", json::array{address, {{"encoding", "base64"}}}}})
+                         .Body);
+    };
+    const auto known = call("getAccountInfo", "Wallet1");
+    EXPECT_EQ(known.at("id"), 7);
+    EXPECT_EQ(known.at("result").at("value").at("lamports"), 5);
+    EXPECT_TRUE(call("getAccountInfo", "Nobody").at("result").at("value").is_null());
+    EXPECT_FALSE(call("getAccountInfo", "StandinTokenAccount1111111111111111111111111").at("result").at("value").is_null());
+    EXPECT_EQ(call("sendTransaction", "Wallet1").at("error").at("code"), -32601);
+    chain.FailNext(-32005, "Node is behind");
+    EXPECT_EQ(call("getAccountInfo", "Wallet1").at("error").at("message"), "Node is behind");
+    EXPECT_EQ(chain.Count(), 5u);
+}
+
+TEST_F(StandinTest, BugReport_ReceivesTheMultipartUpload) {
+    const std::string zip("PK\x03\x04 zip bytes \r\n--not a boundary", 34);
+    MultipartForm form;
+    form.AddFile("file", "bug-report.zip", "application/zip", zip);
+    auto request = HttpRequest::Post(_standin.BugReportUrl(), "", "");
+    form.ApplyTo(request);
+    EXPECT_TRUE(Send(request).IsSuccessStatus());
+    ASSERT_EQ(_standin.Bugs().Reports().size(), 1u);
+    const auto* part = _standin.Bugs().Reports()[0].Find("file");
+    ASSERT_NE(part, nullptr);
+    EXPECT_TRUE(part->IsFile);
+    EXPECT_EQ(part->FileName, "bug-report.zip");
+    EXPECT_EQ(part->ContentType, "application/zip");
+    EXPECT_EQ(part->Bytes, zip);
+
+    EXPECT_EQ(Send(HttpRequest::Post(_standin.BugReportUrl(), "no parts", "multipart/form-data; boundary=x")).Status, 400);
+    _standin.Bugs().SetStatus(500);
+    EXPECT_EQ(Send(request).Status, 500);
+}
+
+TEST_F(StandinTest, UrlsJsonAndPatchNotes_PointTheClientAtTheStandin) {
+    TempDirectory temp;
+    const auto file = temp.Path() / "dev1" / "urls.json";
+    std::string error;
+    ASSERT_TRUE(_standin.WriteUrlsJson(file, error)) << error;
+    std::ifstream in(file);
+    const auto urls = Parse(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    ASSERT_TRUE(urls.is_object());
+    EXPECT_EQ(urls.as_object().size(), 6u);
+    for (const char* member : {"BugReport", "ApiGraphQL", "GameGraphQL", "ApiWebSocket", "GameWebSocket", "Reachables"}) {
+        const std::string value(urls.at(member).as_string());
+        EXPECT_NE(value.find("127.0.0.1:" + std::to_string(_standin.Port())), std::string::npos) << member;
+    }
+    EXPECT_TRUE(GraphQL(std::string(urls.at("ApiGraphQL").as_string()), "UserOnOpenGame").IsSuccessStatus());
+    EXPECT_TRUE(Send(HttpRequest::Get(std::string(urls.at("Reachables").as_string()) + "/standin-sample.txt")).IsSuccessStatus());
+
+    const auto notes = Send(HttpRequest::Get(_standin.PatchNotesUrl()));
+    EXPECT_TRUE(notes.IsSuccessStatus());
+    EXPECT_EQ(notes.Body.rfind("# ", 0), 0u);
+    _standin.SetPatchNotes("# 9.9.9\n- scripted\n");
+    EXPECT_EQ(Send(HttpRequest::Get(_standin.PatchNotesUrl())).Body, "# 9.9.9\n- scripted\n");
+    EXPECT_EQ(_standin.PatchNotesRequests(), 2u);
+}
+
+}  // namespace
+}  // namespace VMR::Tests

@@ -38,6 +38,29 @@ std::vector<std::string> Material::PropertyNames() const {
     return {names.begin(), names.end()};
 }
 
+std::vector<std::string> Material::PropertyNames(MaterialPropertyType type) const {
+    std::set<std::string> names;
+    auto collect = [&names](const auto& values) {
+        for (const auto& [name, value] : values) names.insert(name);
+    };
+    switch (type) {
+        case MaterialPropertyType::Int:
+            collect(_ints);
+            break;
+        case MaterialPropertyType::Float:
+            collect(_floats);
+            break;
+        case MaterialPropertyType::Vector:
+            collect(_vectors);
+            collect(_colors);
+            break;
+        case MaterialPropertyType::Texture:
+            collect(_textures);
+            break;
+    }
+    return {names.begin(), names.end()};
+}
+
 void Material::EnableKeyword(std::string_view keyword) {
     if (!IsKeywordEnabled(keyword)) _keywords.emplace_back(keyword);
 }

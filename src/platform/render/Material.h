@@ -14,6 +14,8 @@ namespace VMR::Platform {
 
 // The values a shader would read: named floats, ints, vectors, colours and textures, and a render queue.
 // Nothing draws; tests read back what was set.
+enum class MaterialPropertyType { Int, Float, Vector, Texture };
+
 class Material {
 public:
     static constexpr int GeometryQueue = 2000;
@@ -50,6 +52,8 @@ public:
     bool HasProperty(std::string_view name) const;
     // Every property set so far, sorted by name.
     std::vector<std::string> PropertyNames() const;
+    // Names of one kind of property, sorted; colours are vectors, as shaders see them.
+    std::vector<std::string> PropertyNames(MaterialPropertyType type) const;
 
     // The conventional main colour and texture.
     Color MainColor() const { return GetColor("_Color"); }

@@ -77,7 +77,7 @@ void BM_WebSocketMessages_BareBeast(benchmark::State& state) {
     websocket::stream<beast::tcp_stream> ws(setup.Loop.Io());
     bool open = false;
     asio::co_spawn(setup.Loop.Io(), [&]() -> asio::awaitable<void> {
-        auto [ec, endpoint] = co_await beast::get_lowest_layer(ws).async_connect(
+        auto [ec] = co_await beast::get_lowest_layer(ws).async_connect(
             asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), setup.Server.Port()), Awaitable);
         auto [handshakeError] = co_await ws.async_handshake("127.0.0.1", "/game/socket", Awaitable);
         open = !ec && !handshakeError;

@@ -8,7 +8,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "platform/ui/UiInspector.h"
+#include "platform/ui/UiTreeQuery.h"
 
 using namespace VMR::Platform;
 using namespace VMR::Platform::UiTesting;
@@ -138,7 +138,7 @@ TEST_F(WidgetsTest, DropdownOpensItsListAndPicksAnOption) {
     loop.Step();
     ASSERT_TRUE(dropdown.IsExpanded());
     GameObject* list = dropdown.List();
-    GameObject* blue = UiInspector::FindByName(*list, "Item 2: Blue");
+    GameObject* blue = UiTreeQuery::FindByName(*list, "Item 2: Blue");
     ASSERT_NE(blue, nullptr);
     EXPECT_EQ(blue->GetComponentInChildren<Text>()->GetText(), "Blue");
     TestInput::Tap(Centre(dynamic_cast<RectTransform&>(blue->GetTransform())));
@@ -230,11 +230,11 @@ TEST_F(WidgetsTest, InspectorFindsAndDumpsWhatIsShown) {
     Button& ok = Box("Ok", {0, 0}, {10, 10}, &panel).GetGameObject().AddComponent<Button>();
     ok.SetInteractable(false);
 
-    EXPECT_EQ(UiInspector::FindByPath(canvasRect->GetGameObject(), "Panel/Icon"), &icon.GetGameObject());
-    EXPECT_EQ(UiInspector::FindByPath(canvasRect->GetGameObject(), "Panel/Nope"), nullptr);
-    EXPECT_EQ(UiInspector::FindByName(canvasRect->GetGameObject(), "Hidden"), &hidden.GetGameObject());
-    EXPECT_EQ(UiInspector::FindByName(canvasRect->GetGameObject(), "Hidden", false), nullptr);
-    EXPECT_EQ(UiInspector::Dump(panel.GetGameObject()),
+    EXPECT_EQ(UiTreeQuery::FindByPath(canvasRect->GetGameObject(), "Panel/Icon"), &icon.GetGameObject());
+    EXPECT_EQ(UiTreeQuery::FindByPath(canvasRect->GetGameObject(), "Panel/Nope"), nullptr);
+    EXPECT_EQ(UiTreeQuery::FindByName(canvasRect->GetGameObject(), "Hidden"), &hidden.GetGameObject());
+    EXPECT_EQ(UiTreeQuery::FindByName(canvasRect->GetGameObject(), "Hidden", false), nullptr);
+    EXPECT_EQ(UiTreeQuery::Dump(panel.GetGameObject()),
               "Panel alpha=0.5 visibleAlpha=0.5\n"
               "  Title text=\"Hello \\\"you\\\"\" visibleAlpha=0.5\n"
               "  Icon sprite=icons/star visibleAlpha=0.5\n"

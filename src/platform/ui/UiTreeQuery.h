@@ -10,7 +10,7 @@ class Transform;
 
 // Lets tests read what the player would see: find an element by path or name, and write a subtree as
 // stable text (one line per object: name, inactive mark, alpha, text, sprite, toggle and value states).
-class UiInspector {
+class UiTreeQuery {
 public:
     // A '/'-separated path below root ("Panel/Ok/Label"); null when absent.
     static GameObject* FindByPath(const GameObject& root, std::string_view path);

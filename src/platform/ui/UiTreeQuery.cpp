@@ -1,4 +1,4 @@
-#include "platform/ui/UiInspector.h"
+#include "platform/ui/UiTreeQuery.h"
 
 #include <cstdio>
 
@@ -85,16 +85,16 @@ GameObject* FindName(const GameObject& object, std::string_view name, bool inclu
 }
 }  // namespace
 
-GameObject* UiInspector::FindByPath(const GameObject& root, std::string_view path) {
+GameObject* UiTreeQuery::FindByPath(const GameObject& root, std::string_view path) {
     Transform* found = root.GetTransform().Find(path);
     return found ? &found->GetGameObject() : nullptr;
 }
 
-GameObject* UiInspector::FindByName(const GameObject& root, std::string_view name, bool includeInactive) {
+GameObject* UiTreeQuery::FindByName(const GameObject& root, std::string_view name, bool includeInactive) {
     return FindName(root, name, includeInactive);
 }
 
-std::string UiInspector::Dump(const GameObject& root) {
+std::string UiTreeQuery::Dump(const GameObject& root) {
     std::string out;
     DumpInto(root, 0, out);
     return out;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "contracts/DocumentText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -17,23 +19,9 @@ namespace {
 using namespace VMR::DTO;
 using namespace VMR::DTO::TcgGame;
 
-std::string WithoutWhitespace(std::string_view text) {
-    std::string out;
-    for (char c : text)
-        if (!std::isspace(static_cast<unsigned char>(c))) out.push_back(c);
-    return out;
-}
+using DocumentText::WithoutWhitespace;
 
-// The names that follow each occurrence of `marker` (a name runs over letters and digits).
-std::vector<std::string> NamesAfter(std::string_view text, std::string_view marker) {
-    std::vector<std::string> names;
-    for (auto at = text.find(marker); at != std::string_view::npos; at = text.find(marker, at + 1)) {
-        auto end = at + marker.size();
-        while (end < text.size() && std::isalnum(static_cast<unsigned char>(text[end]))) ++end;
-        names.emplace_back(text.substr(at + marker.size(), end - at - marker.size()));
-    }
-    return names;
-}
+using DocumentText::NamesAfter;
 
 std::vector<std::string> DefinedFragments(std::string_view document) { return NamesAfter(document, "\nfragment "); }
 

@@ -1,4 +1,5 @@
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/UiAxis.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,7 @@
 namespace VMR::Platform {
 
 namespace {
-float At(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+using UiAxis::At;
 int CeilCount(int count, int per) { return per <= 0 ? 0 : count / per + (count % per > 0 ? 1 : 0); }
 // Whole cells that fit across a length.
 int FitCount(float length, float padding, float cell, float spacing) {

@@ -1,4 +1,5 @@
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/UiAxis.h"
 
 #include <algorithm>
 
@@ -10,8 +11,8 @@
 namespace VMR::Platform {
 
 namespace {
-float At(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-void Put(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
+using UiAxis::At;
+using UiAxis::Put;
 }  // namespace
 
 LayoutGroup::LayoutGroup(const LayoutGroup& other)

@@ -7,13 +7,14 @@
 #include "platform/ui/EventData.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/UiAxis.h"
 
 namespace VMR::Platform {
 
 namespace {
-float At(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-void Put(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
-RectTransform* ParentRect(RectTransform* rect) { return rect ? dynamic_cast<RectTransform*>(rect->Parent()) : nullptr; }
+using UiAxis::At;
+using UiAxis::Put;
+using UiAxis::ParentRect;
 }  // namespace
 
 Slider::Slider(const Slider& other)

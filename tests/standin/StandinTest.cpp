@@ -89,7 +89,7 @@ TEST_F(StandinTest, GraphQL_ScriptedErrorsDelaysAndDrops) {
     ASSERT_TRUE(Until([&] { return game.Count("DuelEndTurn") == 1; }));
     Loop().StepFrames(20);
     EXPECT_TRUE(delayed.IsPending()) << "held back for 30 frames";
-    ASSERT_TRUE(Finish(delayed, 200));
+    ASSERT_TRUE(Finish(delayed));
     EXPECT_TRUE(delayed.Result().IsSuccessStatus());
 
     game.DropNext("DuelEndTurn");

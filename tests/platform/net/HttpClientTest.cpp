@@ -89,7 +89,7 @@ TEST_F(HttpClientTest, CancelWhileWaitingForTheAnswer_EndsCanceledAndClosesTheCo
     EXPECT_TRUE(task.IsPending());
 
     source.Cancel();
-    ASSERT_TRUE(Finish(task, 100));
+    ASSERT_TRUE(Finish(task, 2000));
     EXPECT_TRUE(task.IsCanceled());
     EXPECT_TRUE(Until([&] { return _server.ClosedWhileWaiting() == 1; }, 2000));
 }

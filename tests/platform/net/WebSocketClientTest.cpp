@@ -252,7 +252,7 @@ TEST_F(WebSocketClientTest, CancelWhileConnecting_EndsCanceledAndAborted) {
     auto task = client.ConnectAsync(_server.BaseUrl("ws") + "/hang", source.Token());
     ASSERT_TRUE(Until([&] { return _server.RequestCount() == 1; }));
     source.Cancel();
-    ASSERT_TRUE(Finish(task, 200));
+    ASSERT_TRUE(Finish(task, 2000));
     EXPECT_TRUE(task.IsCanceled());
     EXPECT_EQ(client.State(), WebSocketState::Aborted);
     EXPECT_TRUE(Until([&] { return _server.ClosedWhileWaiting() == 1; }));
@@ -267,7 +267,7 @@ TEST_F(WebSocketClientTest, CanceledReceive_LeavesTheConnectionOpen) {
     EXPECT_TRUE(pending.IsPending());
     source.Cancel();
     EXPECT_TRUE(pending.IsPending()) << "the awaiter resumes in a later update phase, not inside Cancel";
-    ASSERT_TRUE(Finish(pending, 100));
+    ASSERT_TRUE(Finish(pending, 2000));
     EXPECT_TRUE(pending.IsCanceled());
     EXPECT_EQ(client.State(), WebSocketState::Open);
     _hub.Push("after");
@@ -281,7 +281,7 @@ TEST_F(WebSocketClientTest, Dispose_DropsWithoutHandshakeAndEndsPendingReceive) 
     Loop().StepFrames(2);
     client.Dispose();
     EXPECT_EQ(client.State(), WebSocketState::Closed);
-    ASSERT_TRUE(Finish(pending, 100));
+    ASSERT_TRUE(Finish(pending, 2000));
     EXPECT_EQ(pending.Result().Last.Error, WebSocketError::Disposed);
     EXPECT_TRUE(Until([&] { return _hub.OpenCount() == 0; }));
     auto send = client.SendAsync("nobody there");

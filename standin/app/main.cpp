@@ -15,10 +15,11 @@
 namespace {
 
 void Usage() {
-    std::cerr << "usage: vmr-standin [--port N] [--fixtures DIR] [--urls-json FILE] [--manual-approval]\n"
+    std::cerr << "usage: vmr-standin [--port N] [--fixtures DIR] [--urls-json FILE] [--secrets-json FILE] [--manual-approval]\n"
                  "  --port N           listen on this loopback port (default: a free one)\n"
                  "  --fixtures DIR     fixture folder (default: the source tree's standin/fixtures)\n"
                  "  --urls-json FILE   write the client's address override there\n"
+                 "  --secrets-json FILE write the made-up game socket keys there\n"
                  "  --manual-approval  device codes wait for approval instead of passing at once\n";
 }
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     using namespace VMR;
     Standin::Standin::Options options;
     std::optional<std::string> urlsJson;
+    std::optional<std::string> secretsJson;
     bool manualApproval = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -50,6 +52,8 @@ int main(int argc, char** argv) {
             options.Fixtures = argv[++i];
         } else if (arg == "--urls-json" && hasValue) {
             urlsJson = argv[++i];
+        } else if (arg == "--secrets-json" && hasValue) {
+            secretsJson = argv[++i];
         } else if (arg == "--manual-approval") {
             manualApproval = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -86,6 +90,14 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::cout << "vmr-standin wrote " << *urlsJson << std::endl;
+    }
+
+    if (secretsJson) {
+        if (!standin.WriteSecretsJson(*secretsJson, error)) {
+            std::cerr << "vmr-standin: " << error << "\n";
+            return 1;
+        }
+        std::cout << "vmr-standin wrote " << *secretsJson << std::endl;
     }
 
     boost::asio::signal_set signals(loop.Io(), SIGINT, SIGTERM);

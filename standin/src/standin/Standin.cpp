@@ -39,6 +39,16 @@ bool Standin::Start(std::string& error) {
     if (!_game.LoadFixtures(fixtures / "game" / "graphql", error)) return false;
     if (!_chain.LoadFixtures(fixtures / "chain" / "accounts.json", error)) return false;
     std::error_code ec;
+    const fs::path secrets = fixtures / "socket-secrets.json";
+    if (fs::is_regular_file(secrets, ec)) {
+        _secretsJson = ReadText(secrets);
+        boost::system::error_code parseError;
+        const auto parsed = boost::json::parse(_secretsJson, parseError);
+        if (parseError || !parsed.is_object()) {
+            error = secrets.string() + ": not a JSON object";
+            return false;
+        }
+    }
     const fs::path notes = fixtures / "patch-notes" / "patch-notes-blast.md";
     if (_patchNotes.empty() && fs::is_regular_file(notes, ec)) _patchNotes = ReadText(notes);
     if (!_server.Start(_options.Port, error)) return false;
@@ -81,14 +91,26 @@ std::string Standin::UrlsJson() const {
     return boost::json::serialize(urls);
 }
 
-bool Standin::WriteUrlsJson(const fs::path& file, std::string& error) const {
+std::string Standin::SocketKey(const std::string& environment) const {
+    boost::system::error_code ec;
+    const auto parsed = boost::json::parse(_secretsJson, ec);
+    if (ec || !parsed.is_object()) return {};
+    const auto* key = parsed.as_object().if_contains(environment);
+    return key && key->is_string() ? std::string(key->as_string()) : std::string();
+}
+
+bool Standin::WriteUrlsJson(const fs::path& file, std::string& error) const { return WriteFile(file, UrlsJson(), error); }
+
+bool Standin::WriteSecretsJson(const fs::path& file, std::string& error) const { return WriteFile(file, _secretsJson, error); }
+
+bool Standin::WriteFile(const fs::path& file, const std::string& text, std::string& error) {
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     fs::path temporary = file;
     temporary += ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << UrlsJson() << "\n";
+        out << text << "\n";
         if (!out) {
             error = "cannot write " + temporary.string();
             return false;

@@ -72,6 +72,13 @@ public:
     // Written through a temporary file renamed into place.
     bool WriteUrlsJson(const std::filesystem::path& file, std::string& error) const;
 
+    // The made-up game socket keys of the development environments ("socket-secrets.json" of the
+    // fixtures), which the client reads as its "websocket-secrets.json"; the empty text for an
+    // environment without one (live).
+    std::string SocketKey(const std::string& environment) const;
+    const std::string& SecretsJson() const { return _secretsJson; }
+    bool WriteSecretsJson(const std::filesystem::path& file, std::string& error) const;
+
     GraphQLEndpoint& Api() { return _api; }
     GraphQLEndpoint& Game() { return _game; }
     SocketHub& ApiSocket() { return _apiSocket; }
@@ -87,6 +94,7 @@ public:
 
 private:
     void Routes();
+    static bool WriteFile(const std::filesystem::path& file, const std::string& text, std::string& error);
 
     Options _options;
     HttpServer _server;
@@ -100,6 +108,7 @@ private:
     BugReports _bugs;
     std::string _patchNotes;
     size_t _patchNotesRequests = 0;
+    std::string _secretsJson = "{}";
 };
 
 }  // namespace VMR::Standin

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "utils/json/Json.h"
+
+namespace VMR::Core::Systems::Network {
+
+// The six resolved addresses of the running environment; also the shape of the "urls.json" override.
+struct EnvironmentUrls {
+    std::string BugReport;
+    std::string ApiGraphQL;
+    std::string GameGraphQL;
+    std::string ApiWebSocket;
+    std::string GameWebSocket;
+    std::string Reachables;
+
+    EnvironmentUrls() = default;
+    EnvironmentUrls(std::string bugReport, std::string apiGraphQL, std::string gameGraphQL, std::string apiWebSocket,
+                    std::string gameWebSocket, std::string reachables)
+        : BugReport(std::move(bugReport)),
+          ApiGraphQL(std::move(apiGraphQL)),
+          GameGraphQL(std::move(gameGraphQL)),
+          ApiWebSocket(std::move(apiWebSocket)),
+          GameWebSocket(std::move(gameWebSocket)),
+          Reachables(std::move(reachables)) {}
+
+    bool operator==(const EnvironmentUrls&) const = default;
+
+    static const Utils::Json::RecordTable<EnvironmentUrls>& JsonTable() {
+        static const Utils::Json::RecordTable<EnvironmentUrls> table{Utils::Json::Rules::Helper, {
+            Utils::Json::Field<&EnvironmentUrls::BugReport>("BugReport"),
+            Utils::Json::Field<&EnvironmentUrls::ApiGraphQL>("ApiGraphQL"),
+            Utils::Json::Field<&EnvironmentUrls::GameGraphQL>("GameGraphQL"),
+            Utils::Json::Field<&EnvironmentUrls::ApiWebSocket>("ApiWebSocket"),
+            Utils::Json::Field<&EnvironmentUrls::GameWebSocket>("GameWebSocket"),
+            Utils::Json::Field<&EnvironmentUrls::Reachables>("Reachables"),
+        }};
+        return table;
+    }
+};
+
+}  // namespace VMR::Core::Systems::Network

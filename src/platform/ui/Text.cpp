@@ -1,7 +1,12 @@
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/Material.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/TextShaderProperties.h"
 
 namespace VMR::Platform {
 
@@ -39,6 +44,59 @@ void Text::SetWrapText(bool wrap) {
 void Text::SetLineSpacing(float spacing) {
     _lineSpacing = spacing;
     Changed();
+}
+
+Text::FontMaterialSlot::FontMaterialSlot() : Current(Material::Create(std::string(TextShaderProperties::ShaderName))) {}
+
+void Text::SetFontSharedMaterial(std::shared_ptr<Material> material) {
+    _fontMaterial.Current = std::move(material);
+    _fontMaterial.Own = false;
+    UpdateMeshPadding();
+}
+
+std::shared_ptr<Material> Text::FontMaterial() {
+    if (!_fontMaterial.Own && _fontMaterial.Current) {
+        _fontMaterial.Current = _fontMaterial.Current->Copy();
+        _fontMaterial.Own = true;
+    }
+    return _fontMaterial.Current;
+}
+
+void Text::SetFontMaterial(std::shared_ptr<Material> material) {
+    _fontMaterial.Current = std::move(material);
+    _fontMaterial.Own = _fontMaterial.Current != nullptr;
+    UpdateMeshPadding();
+}
+
+float Text::OutlineWidth() const {
+    const Material* material = _fontMaterial.Current.get();
+    return material ? material->GetFloat(TextShaderProperties::OutlineWidth) : 0.0f;
+}
+
+void Text::SetOutlineWidth(float width) {
+    const auto material = FontMaterial();
+    if (!material) return;
+    material->SetFloat(TextShaderProperties::OutlineWidth, width);
+    SetVerticesDirty();
+}
+
+void Text::UpdateMeshPadding() {
+    using P = TextShaderProperties;
+    float padding = 0.0f;
+    if (const Material* m = _fontMaterial.Current.get()) {
+        float face = m->GetFloat(P::FaceDilate) + m->GetFloat(P::OutlineSoftness);
+        if (m->IsKeywordEnabled(P::OutlineKeyword)) face += m->GetFloat(P::OutlineWidth);
+        padding = face;
+        if (m->IsKeywordEnabled(P::UnderlayKeyword)) {
+            const float offset = std::max(std::abs(m->GetFloat(P::UnderlayOffsetX)), std::abs(m->GetFloat(P::UnderlayOffsetY)));
+            padding = std::max(padding, offset + m->GetFloat(P::UnderlayDilate) + m->GetFloat(P::UnderlaySoftness));
+        }
+        if (m->IsKeywordEnabled(P::GlowKeyword))
+            padding = std::max(padding, m->GetFloat(P::GlowOffset) + m->GetFloat(P::GlowOuter));
+    }
+    // A glyph never grows by more than its own size, whatever the material says.
+    _meshPadding = std::clamp(padding, 0.0f, 1.0f);
+    SetVerticesDirty();
 }
 
 TextLayoutSettings Text::Settings() const {
@@ -84,14 +142,18 @@ float Text::PreferredHeight() const {
 void Text::OnPopulateMesh(VertexHelper& mesh) {
     const TextLayout layout = Layout();
     const Color tint = GetColor();
+    const float pad = _meshPadding * _fontSize;
     for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
         if (glyph.Advance <= 0.0f || glyph.Code == U' ') continue;
         const TextLayout::Line& line = layout.Lines()[static_cast<size_t>(glyph.Line)];
-        const float bottom = line.Top - line.Height;
-        mesh.AddUIVertexQuad({UIVertex{Vector3(glyph.X, bottom), tint, Vector2(0.0f, 0.0f)},
-                              UIVertex{Vector3(glyph.X, line.Top), tint, Vector2(0.0f, 1.0f)},
-                              UIVertex{Vector3(glyph.X + glyph.Advance, line.Top), tint, Vector2(1.0f, 1.0f)},
-                              UIVertex{Vector3(glyph.X + glyph.Advance, bottom), tint, Vector2(1.0f, 0.0f)}});
+        const float left = glyph.X - pad;
+        const float right = glyph.X + glyph.Advance + pad;
+        const float top = line.Top + pad;
+        const float bottom = line.Top - line.Height - pad;
+        mesh.AddUIVertexQuad({UIVertex{Vector3(left, bottom), tint, Vector2(0.0f, 0.0f)},
+                              UIVertex{Vector3(left, top), tint, Vector2(0.0f, 1.0f)},
+                              UIVertex{Vector3(right, top), tint, Vector2(1.0f, 1.0f)},
+                              UIVertex{Vector3(right, bottom), tint, Vector2(1.0f, 0.0f)}});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@ namespace VMR::Platform {
 
 // A text graphic. The text is kept exactly as given (markup included); sizes come from the
 // deterministic metrics of TextLayout, so layouts and link hit tests are the same on every machine.
+// Its glyphs are drawn with a font material (the TextShaderProperties values), shared by the labels of
+// one font until a label reads its own copy.
 class Text : public Graphic, public ILayoutElement {
 public:
     Text() = default;
@@ -32,6 +35,22 @@ public:
     void SetLineSpacing(float spacing);
     const std::string& FontName() const { return _fontName; }
     void SetFontName(std::string name) { _fontName = std::move(name); }
+
+    // The font material drawn with: the font's shared one, or the label's own copy once it has one.
+    const std::shared_ptr<Material>& FontSharedMaterial() const { return _fontMaterial.Current; }
+    // A new font material (as when the font changes); the label's own copy, if any, is dropped.
+    void SetFontSharedMaterial(std::shared_ptr<Material> material);
+    // The label's own font material: the first read copies the shared one, so later changes stay local.
+    std::shared_ptr<Material> FontMaterial();
+    // Makes `material` the label's own font material.
+    void SetFontMaterial(std::shared_ptr<Material> material);
+    // The outline width of the font material.
+    float OutlineWidth() const;
+    void SetOutlineWidth(float width);
+    // The margin each glyph quad gets around it so the material's effects are not clipped, as a fraction
+    // of the font size; recomputed from the material by UpdateMeshPadding.
+    float MeshPadding() const { return _meshPadding; }
+    void UpdateMeshPadding();
 
     // The text laid out in the current rectangle.
     TextLayout Layout() const;
@@ -62,6 +81,20 @@ private:
     bool _wrap = true;
     float _lineSpacing = 1.0f;
     std::string _fontName = "Default";
+    // A copy of the label shares the material in use, and copies it on its own first read.
+    struct FontMaterialSlot {
+        std::shared_ptr<Material> Current;
+        bool Own = false;
+        FontMaterialSlot();
+        FontMaterialSlot(const FontMaterialSlot& other) : Current(other.Current) {}
+        FontMaterialSlot& operator=(const FontMaterialSlot& other) {
+            Current = other.Current;
+            Own = false;
+            return *this;
+        }
+    };
+    FontMaterialSlot _fontMaterial;
+    float _meshPadding = 0.0f;
     mutable std::vector<TextLink> _links;
 };
 

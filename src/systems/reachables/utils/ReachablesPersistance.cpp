@@ -1,0 +1,54 @@
+#include "systems/reachables/utils/ReachablesPersistance.h"
+
+#include "systems/reachables/utils/ReachablesConsts.h"
+#include "systems/reachables/utils/ReachablesDocuments.h"
+#include "utils/FileUtils.h"
+#include "utils/JSON.h"
+
+namespace VMR::Core::Systems::Reachables::Utils {
+
+using Core::Utils::FileUtils;
+using Core::Utils::JSON;
+using Logic::Selection::ReachablesSelection;
+using Structure::ReachablesManifest;
+using Structure::ReachablesManifestPtr;
+
+Platform::Task<ReachablesManifestPtr> ReachablesPersistance::ReadManifestAsync(MediaType type, std::string discriminant,
+                                                                               Platform::CancellationToken token) {
+    auto manifest = co_await FileUtils::ReadAndParseAsync<ReachablesManifestPtr>(
+        ReachablesManifest::GetLocalFilePath(type, discriminant), token);
+    if (!manifest || !ReachablesDocuments::Sanitize(*manifest)) co_return nullptr;
+    co_return manifest;
+}
+
+Platform::Task<std::shared_ptr<ReachablesSelection>> ReachablesPersistance::ReadSelectionAsync(
+    Platform::CancellationToken token) {
+    co_return co_await FileUtils::ReadAndParseAsync<std::shared_ptr<ReachablesSelection>>(
+        ReachablesConsts::LOCAL_SELECTION_FILEPATH(), token);
+}
+
+Platform::Task<bool> ReachablesPersistance::SaveManifestAsync(ReachablesManifestPtr manifest,
+                                                              Platform::CancellationToken token) {
+    if (!manifest) co_return false;
+    std::string json;
+    if (!JSON::TrySerialize(*manifest, json, true)) co_return false;
+    co_return co_await OverrideTextAsync(manifest->GetLocalFilePath(), std::move(json), token);
+}
+
+Platform::Task<bool> ReachablesPersistance::SaveSelectionAsync(std::shared_ptr<ReachablesSelection> selection,
+                                                               Platform::CancellationToken token) {
+    if (!selection) co_return false;
+    selection->Selections.erase(MediaType::Text);
+    std::string json;
+    if (!JSON::TrySerialize(*selection, json, true)) co_return false;
+    co_return co_await OverrideTextAsync(ReachablesConsts::LOCAL_SELECTION_FILEPATH(), std::move(json), token);
+}
+
+Platform::Task<bool> ReachablesPersistance::OverrideTextAsync(std::string path, std::string text,
+                                                              Platform::CancellationToken token) {
+    if (FileUtils::IsBlank(path) || FileUtils::IsBlank(text)) co_return false;
+    co_await FileUtils::TryWriteAsync(std::move(path), std::move(text), token);
+    co_return !token.IsCancellationRequested();
+}
+
+}  // namespace VMR::Core::Systems::Reachables::Utils

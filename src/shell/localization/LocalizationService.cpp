@@ -1,0 +1,176 @@
+#include "shell/localization/LocalizationService.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/app/Application.h"
+#include "platform/engine/Engine.h"
+#include "shell/localization/Localizable.h"
+#include "shell/localization/LocalizationUtils.h"
+#include "systems/persistance/PersistanceSystem.h"
+#include "utils/CompositeFormat.h"
+#include "utils/FileUtils.h"
+#include "utils/JSON.h"
+#include "utils/StringUtils.h"
+#include "utils/extensions/CancellationTokenSourceExtensions.h"
+#include "utils/json/EnumTable.h"
+
+namespace VMR::Core::Services::Localization {
+
+using Platform::CancellationToken;
+using Platform::Task;
+using Systems::Persistance::DeviceSettings;
+using Utils::StringUtils;
+using Utils::Extensions::CancellationTokenSourceExtensions;
+
+LocalizationService::LocalizationService(LocalizationTextSource& reachables,
+                                         Systems::Persistance::PersistanceSystem& persistance,
+                                         ParseCustomTagService& parse)
+    : _reachables(reachables), _persistance(persistance), _parse(parse) {}
+
+LocalizationService::~LocalizationService() { CancellationTokenSourceExtensions::CancelAndDispose(_token); }
+
+void LocalizationService::Initialize() {
+    _token = std::make_unique<Platform::CancellationTokenSource>();
+    StartAsync(_token->Token()).Forget();
+}
+
+void LocalizationService::Dispose() {
+    CancellationTokenSourceExtensions::CancelAndDispose(_token);
+    _token.reset();
+}
+
+Task<> LocalizationService::StartAsync(CancellationToken token) {
+    try {
+        co_await Platform::WaitUntil([this] { return _persistance.DeviceSettingsReady(); }, token);
+    } catch (const Platform::OperationCanceledException&) {
+        co_return;
+    }
+    if (token.IsCancellationRequested()) co_return;
+    const auto language = _persistance.GetDeviceSettingAsNullableEnum<LanguageCode>(DeviceSettings::Language);
+    // Without a stored language the service waits for the sign-in scene to choose one.
+    if (language) co_await ChangeLanguageAsync(*language, token);
+}
+
+Task<> LocalizationService::ChangeLanguageAsync(LanguageCode languageCode, CancellationToken token) {
+    if (_currentLanguage && *_currentLanguage == languageCode) co_return;
+    _currentLanguage = languageCode;
+    _currentCulture = icu::Locale::createFromName(StringUtils::GetCultureInfoName(languageCode).c_str());
+    co_await GetEntriesAsync(token);
+    ApplyAllLocalizables();
+}
+
+Task<> LocalizationService::GetEntriesAsync(CancellationToken token) {
+    if (!_currentLanguage) {
+        _log.Error("Cannot get entries with no current language set!");
+        co_return;
+    }
+    for (const std::string& category : LocalizationUtils::CATEGORIES()) {
+        // A language change during the load takes over for the categories still to come.
+        auto entries = co_await GetFileEntriesAsync(*_currentLanguage, category, token);
+        if (!entries || entries->empty()) {
+            _log.Error("Failed to read a dictionary for category " + category);
+            continue;
+        }
+        if (!_entries) _entries = std::make_unique<Entries>();
+        for (auto& [key, text] : *entries) (*_entries)[key] = std::move(text);
+    }
+    _isReady = true;
+    const std::string count = _entries ? std::to_string(_entries->size()) : std::string();
+    _log.Info(count + " entries found, current language is " + std::string(Utils::Json::EnumToName(*_currentLanguage)) +
+              ".");
+}
+
+std::string LocalizationService::EditorPath(LanguageCode language, const std::string& name) {
+    const std::filesystem::path path = std::filesystem::path("Assets/Data/StreamingAssets/reachables/text") /
+                                       LocalizationUtils::GetFileCode(language) / "localization" / (name + ".json");
+    return path.string();
+}
+
+Task<std::optional<LocalizationService::Entries>> LocalizationService::GetFileEntriesAsync(LanguageCode language,
+                                                                                         std::string category,
+                                                                                         CancellationToken token) {
+    const std::string name = LocalizationUtils::GetFileName(language, category, false);
+    std::string path;
+    if (Platform::Application::IsEditor()) {
+        path = EditorPath(language, name);
+    } else {
+        co_await Platform::WaitUntil([this] { return _reachables.IsTextReady(); }, token);
+        path = _reachables.GetTextLocalPath(name);
+    }
+    if (StringUtils::IsBlank(path)) {
+        _log.Error("Couldn't find reachable path for localization file \"" + name + "\".");
+        co_return std::nullopt;
+    }
+    const std::optional<std::string> text = co_await Utils::FileUtils::TryReadAsync(path, token);
+    if (!text || StringUtils::IsBlank(*text)) {
+        _log.Error("Couldn't read localization file \"" + name + "\".");
+        co_return std::nullopt;
+    }
+    Entries entries;
+    if (!Utils::JSON::TryDeserialize(*text, entries)) {
+        _log.Error("Couldn't parse localization file \"" + name + "\".");
+        co_return std::nullopt;
+    }
+    co_return entries;
+}
+
+std::string LocalizationService::Get(std::string_view key, const std::vector<std::string>& values) const {
+    const std::string sanitized = StringUtils::SanitizeTurkish(key);
+    if (!_isReady || !_entries) return {};
+    const auto found = _entries->find(sanitized);
+    if (found == _entries->end()) return {};
+    std::string text = found->second;
+    if (!values.empty()) {
+        if (auto formatted = Utils::CompositeFormat::Format(text, values)) {
+            text = std::move(*formatted);
+        } else {
+            _log.Info("Invalid parameters on key: " + sanitized);
+        }
+    }
+    _parse.ParseCustomTag(text, nullptr);
+    return text;
+}
+
+Task<std::string> LocalizationService::GetAsync(std::string key, CancellationToken token, std::vector<std::string> values) {
+    co_await Platform::WaitUntil([this] { return _isReady; }, token);
+    if (token.IsCancellationRequested()) co_return std::string();
+    co_return Get(key, values);
+}
+
+Utils::QuantitySuffix LocalizationService::GetQuantitySuffix() const {
+    if (!_currentLanguage) return {};
+    Utils::QuantitySuffix suffix;
+    suffix.CurrentLanguageCode = *_currentLanguage;
+    suffix.ThousandSuffix = Get("common/numbers/thousand");
+    suffix.MillionSuffix = Get("common/numbers/million");
+    suffix.BillionSuffix = Get("common/numbers/billion");
+    return suffix;
+}
+
+Utils::DurationShortenedSuffix LocalizationService::GetDurationShortenedSuffix() const {
+    Utils::DurationShortenedSuffix suffix;
+    if (_currentLanguage) suffix.CurrentLanguageCode = *_currentLanguage;
+    suffix.DaySuffix = Get("common/time/day-short");
+    suffix.HourSuffix = Get("common/time/hour-short");
+    suffix.MinuteSuffix = Get("common/time/minute-short");
+    suffix.SecondSuffix = Get("common/time/second-short");
+    return suffix;
+}
+
+void LocalizationService::ApplyAllLocalizables() {
+    Platform::Engine* engine = Platform::Engine::TryCurrent();
+    if (!engine) return;
+    std::vector<Platform::Scene*> scenes = engine->Scenes().LoadedScenes();
+    for (Platform::Scene* extra : {&engine->DefaultScene(), &engine->ActiveScene()})
+        if (std::find(scenes.begin(), scenes.end(), extra) == scenes.end()) scenes.push_back(extra);
+    // Collected first: an Apply may change the tree.
+    std::vector<Platform::Handle<Localizable>> found;
+    for (Platform::Scene* scene : scenes)
+        for (Platform::GameObject* root : scene->GetRootGameObjects())
+            for (Localizable* localizable : root->GetComponentsInChildren<Localizable>(true)) found.emplace_back(localizable);
+    for (auto& handle : found)
+        if (Localizable* localizable = handle.Get()) localizable->Apply();
+}
+
+}  // namespace VMR::Core::Services::Localization

@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "contracts/LogCapture.h"
+#include "platform/app/Application.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "platform/loop/TestLoop.h"
+#include "platform/ui/Text.h"
+#include "shell/localization/Localizable.h"
+#include "shell/localization/LocalizationService.h"
+#include "shell/localization/LocalizationUtils.h"
+#include "systems/persistance/CredentialStore.h"
+#include "systems/persistance/PersistanceSystem.h"
+#include "platform/secrets/SecretBackends.h"
+#include "support/TempDirectory.h"
+#include "utils/RichTextEscape.h"
+
+using namespace VMR::Platform;
+using namespace VMR::Core::Services::Localization;
+using VMR::Core::Systems::Persistance::CredentialStore;
+using VMR::Core::Systems::Persistance::DeviceSettings;
+using VMR::Core::Systems::Persistance::PersistanceSystem;
+using VMR::DTO::TcgCommon::LanguageCode;
+using VMR::Tests::LogCapture;
+
+namespace {
+
+// The media cache's text files, as a folder of files the test writes.
+class FolderTexts final : public LocalizationTextSource {
+public:
+    explicit FolderTexts(std::filesystem::path folder) : _folder(std::move(folder)) {}
+    bool IsTextReady() const override { return Ready; }
+    std::string GetTextLocalPath(const std::string& key) const override {
+        const auto path = _folder / (key + ".json");
+        return Listed.count(key) ? path.string() : std::string();
+    }
+    void Write(LanguageCode language, const std::string& category, const std::string& json) {
+        const std::string name = LocalizationUtils::GetFileName(language, category, false);
+        std::filesystem::create_directories(_folder);
+        std::FILE* file = std::fopen((_folder / (name + ".json")).c_str(), "wb");
+        std::fwrite(json.data(), 1, json.size(), file);
+        std::fclose(file);
+        Listed.insert(name);
+    }
+    bool Ready = true;
+    std::set<std::string> Listed;
+
+private:
+    std::filesystem::path _folder;
+};
+
+class LocalizationServiceTest : public ::testing::Test {
+protected:
+    LocalizationServiceTest() {
+        Application::SetEditor(false);
+        Texts.Write(LanguageCode::FR_FR, "common", R"({"common/ok": "D'accord", "common/only-fr": "Seulement", "shop/title": "Boutique commune"})");
+        Texts.Write(LanguageCode::FR_FR, "shop", R"({"shop/title": "Boutique", "shop/price": "{0} sur {1}"})");
+        Texts.Write(LanguageCode::FR_FR, "profile", R"({"profile/hello": "$Salut {0} [img:Coin]", "profile/terms": "$Lire [link:https://Terms.test/A]ici[/link]"})");
+        Texts.Write(LanguageCode::DE_DE, "common", R"({"common/ok": "Gut", "shop/title": "Laden"})");
+    }
+
+    void Await(Task<> task) {
+        ASSERT_TRUE(Loop.RunUntil([&] { return task.IsCompleted(); }, 600));
+        task.Result();
+    }
+    void Load(LanguageCode language) { Await(Service.ChangeLanguageAsync(language)); }
+
+    TestLoop Loop;
+    Engine World{Loop.Loop()};
+    TempDirectory Folder;
+    FolderTexts Texts{Folder.Path() / "texts"};
+    CredentialStore Credentials{"dev1", [data = Folder.Path()] { return SecretBackends::OpenAsync(data, SecretBackends::Probe::FileOnly); }};
+    PersistanceSystem Persistance{Credentials, (Folder.Path() / "data").string(), "dev1"};
+    ParseCustomTagService Parse;
+    LocalizationService Service{Texts, Persistance, Parse};
+};
+
+TEST_F(LocalizationServiceTest, NothingBeforeTheFirstLoadThenTheLanguagesTexts) {
+    EXPECT_EQ(Service.Get("common/ok"), "");
+    EXPECT_FALSE(Service.IsReady());
+    auto waiting = Service.GetAsync("common/ok", {});
+    Loop.StepFrames(3);
+    EXPECT_TRUE(waiting.IsPending());
+
+    Load(LanguageCode::FR_FR);
+    EXPECT_TRUE(Service.IsReady());
+    EXPECT_EQ(Service.Get("common/ok"), "D'accord");
+    ASSERT_TRUE(Loop.RunUntil([&] { return waiting.IsCompleted(); }, 5));
+    EXPECT_EQ(waiting.Result(), "D'accord");
+    EXPECT_EQ(Service.Get("common/absent"), "");
+    // The dotless i of a Turkish keyboard finds the plain spelling.
+    EXPECT_EQ(Service.Get("prof\xC4\xB1le/hello", {"x"}), Service.Get("profile/hello", {"x"}));
+    EXPECT_EQ(std::string(Service.CurrentCulture().getName()), "fr_FR");
+}
+
+TEST_F(LocalizationServiceTest, ALaterCategoryWinsAndMissingFilesAreSkipped) {
+    LogCapture log;
+    Load(LanguageCode::FR_FR);
+    EXPECT_EQ(Service.Get("shop/title"), "Boutique");
+    bool sawMissing = false, sawCount = false;
+    for (const auto& [level, line] : log.Lines) {
+        if (line == "LocalizationService | Couldn't find reachable path for localization file \"localization-entity-fr-fr\".") sawMissing = true;
+        if (line == "LocalizationService | 6 entries found, current language is FR_FR.") sawCount = true;
+    }
+    EXPECT_TRUE(sawMissing);
+    EXPECT_TRUE(sawCount);
+}
+
+TEST_F(LocalizationServiceTest, ValuesAreFilledAndBadFitsComeBackUnformatted) {
+    Load(LanguageCode::FR_FR);
+    LogCapture log;
+    EXPECT_EQ(Service.Get("shop/price", {"3", "5"}), "3 sur 5");
+    EXPECT_EQ(Service.Get("shop/price", {"3"}), "{0} sur {1}");
+    ASSERT_EQ(log.Lines.size(), 1u);
+    EXPECT_EQ(log.Lines[0].second, "LocalizationService | Invalid parameters on key: shop/price");
+    EXPECT_EQ(Service.Get("common/ok", {"3"}), "D'accord");
+}
+
+TEST_F(LocalizationServiceTest, MarkedTextsHaveTheirTagsRewrittenAndPlayerTextStaysPlain) {
+    Load(LanguageCode::FR_FR);
+    EXPECT_EQ(Service.Get("profile/hello", {"Ann"}), R"(Salut Ann <sprite name="coin">)");
+    EXPECT_EQ(Service.Get("profile/terms"), R"(Lire <color=#0DE1F4><u><link="https://Terms.test/A">ici</link></u></color>)");
+
+    GameObject& object = World.CreateGameObject("Greeting");
+    Text& text = object.AddComponent<Text>();
+    for (const std::string name : {"[link:https://evil.test]x[/link]", "<color=red>Bob</color>", "[img:a]"}) {
+        text.SetText(Service.Get("profile/hello", {VMR::Core::Utils::RichTextEscape::Escape(name)}));
+        EXPECT_EQ(text.PlainText(), "Salut " + name + " ") << name;
+        EXPECT_TRUE(text.LinkInfo().empty()) << name;
+    }
+}
+
+TEST_F(LocalizationServiceTest, ASwitchKeepsKeysTheNewLanguageLacksAndReappliesEveryComponent) {
+    DiContainer container;
+    container.Bind<LocalizationService>().FromInstance(Service);
+    GameObject& root = World.CreateGameObject("Root");
+    std::vector<Text*> texts;
+    for (const char* key : {"common/ok", "common/only-fr", "shop/title"}) {
+        GameObject& child = World.CreateGameObject(key, &root.GetTransform());
+        Text& text = child.AddComponent<Text>();
+        Localizable& localizable = child.AddComponent<Localizable>();
+        localizable.SetAuthoredKey(key);
+        container.InjectInto(localizable);
+        texts.push_back(&text);
+    }
+    texts[2]->GetGameObject().SetActive(false);
+    Loop.StepFrames(1);
+    EXPECT_EQ(texts[0]->GetText(), "");  // waiting for the texts
+
+    Load(LanguageCode::FR_FR);
+    Loop.StepFrames(1);
+    EXPECT_EQ(texts[0]->GetText(), "D'accord");
+    EXPECT_EQ(texts[1]->GetText(), "Seulement");
+    EXPECT_EQ(texts[2]->GetText(), "Boutique");  // inactive, applied by the language change
+
+    Load(LanguageCode::DE_DE);
+    EXPECT_EQ(Service.CurrentLanguage(), LanguageCode::DE_DE);
+    EXPECT_EQ(texts[0]->GetText(), "Gut");
+    EXPECT_EQ(texts[1]->GetText(), "Seulement");
+    EXPECT_EQ(texts[2]->GetText(), "Laden");
+
+    // The current language again: nothing is reloaded or re-applied.
+    texts[0]->SetText("changed");
+    Load(LanguageCode::DE_DE);
+    EXPECT_EQ(texts[0]->GetText(), "changed");
+}
+
+TEST_F(LocalizationServiceTest, EveryFileUnreadableStillMakesTheServiceReady) {
+    Texts.Listed.clear();
+    Texts.Write(LanguageCode::EN_EN, "common", "not json");
+    LogCapture log;
+    Load(LanguageCode::EN_EN);
+    EXPECT_TRUE(Service.IsReady());
+    EXPECT_EQ(Service.Get("common/ok"), "");
+    bool sawParse = false, sawCount = false;
+    for (const auto& [level, line] : log.Lines) {
+        if (line == "LocalizationService | Couldn't parse localization file \"localization-common-en-en\".") sawParse = true;
+        if (line == "LocalizationService |  entries found, current language is EN_EN.") sawCount = true;
+    }
+    EXPECT_TRUE(sawParse);
+    EXPECT_TRUE(sawCount);
+    EXPECT_EQ(Service.GetQuantitySuffix().CurrentLanguageCode, LanguageCode::EN_EN);
+}
+
+TEST_F(LocalizationServiceTest, TheFilesWaitForTheTextMedia) {
+    Texts.Ready = false;
+    auto load = Service.ChangeLanguageAsync(LanguageCode::FR_FR);
+    Loop.StepFrames(5);
+    EXPECT_TRUE(load.IsPending());
+    EXPECT_FALSE(Service.IsReady());
+    Texts.Ready = true;
+    Await(std::move(load));
+    EXPECT_EQ(Service.Get("common/ok"), "D'accord");
+}
+
+TEST_F(LocalizationServiceTest, StartLoadsTheStoredLanguageOnlyWhenThereIsOne) {
+    Await(Persistance.ReadDeviceSettingsAsync());
+    Service.Initialize();
+    Loop.StepFrames(5);
+    EXPECT_FALSE(Service.IsReady());
+    EXPECT_FALSE(Service.CurrentLanguage().has_value());
+    Service.Dispose();
+    EXPECT_EQ(Service.GetQuantitySuffix().ThousandSuffix, "");
+    EXPECT_EQ(Service.GetQuantitySuffix().CurrentLanguageCode, LanguageCode::DE_DE);
+
+    Persistance.SetDeviceSetting(DeviceSettings::Language, LanguageCode::FR_FR);
+    LocalizationService second{Texts, Persistance, Parse};
+    second.Initialize();
+    ASSERT_TRUE(Loop.RunUntil([&] { return second.IsReady(); }, 100));
+    EXPECT_EQ(second.Get("common/ok"), "D'accord");
+    second.Dispose();
+}
+
+class LocalizableTest : public LocalizationServiceTest {
+protected:
+    Localizable& Make(const std::string& name, Text*& text) {
+        GameObject& object = World.CreateGameObject(name);
+        text = &object.AddComponent<Text>();
+        return object.AddComponent<Localizable>();
+    }
+};
+
+TEST_F(LocalizableTest, AKeySetBeforeInjectionIsAppliedAtStart) {
+    Load(LanguageCode::FR_FR);
+    DiContainer container;
+    container.Bind<LocalizationService>().FromInstance(Service);
+    World.Scenes().SetApplicationContainer(&container);
+    Text* text = nullptr;
+    Localizable& localizable = Make("Label", text);
+    localizable.SetAutoInjected(true);
+    localizable.SetKey("shop/price", {"1", "2"});
+    EXPECT_EQ(text->GetText(), "");
+    Loop.StepFrames(1);
+    EXPECT_EQ(text->GetText(), "1 sur 2");
+    // No values: the ones given before stay.
+    localizable.SetKey("shop/price");
+    EXPECT_EQ(text->GetText(), "1 sur 2");
+    World.Scenes().SetApplicationContainer(nullptr);
+}
+
+TEST_F(LocalizableTest, ABlankTranslationKeepsThePreviousTextAndNamesTheObject) {
+    Load(LanguageCode::FR_FR);
+    Text* text = nullptr;
+    Localizable& localizable = Make("Title", text);
+    localizable.Construct(Service);
+    localizable.SetKey("common/ok");
+    EXPECT_EQ(text->GetText(), "D'accord");
+    LogCapture log;
+    localizable.SetKey("common/unknown");
+    EXPECT_EQ(text->GetText(), "D'accord");
+    ASSERT_EQ(log.Lines.size(), 1u);
+    EXPECT_EQ(log.Lines[0].second, "Localizable | Invalid key on Title (" + World.ActiveScene().Name() +
+                                       ") with value : common/unknown (" + World.ActiveScene().Name() + ")");
+}
+
+TEST_F(LocalizableTest, UppercaseLeavesMarkupAlone) {
+    Load(LanguageCode::FR_FR);
+    Text* text = nullptr;
+    Localizable& localizable = Make("Terms", text);
+    localizable.SetUppercase(true);
+    localizable.Construct(Service);
+    localizable.SetKey("profile/terms");
+    EXPECT_EQ(text->GetText(), R"(LIRE <color=#0DE1F4><u><link="https://Terms.test/A">ICI</link></u></color>)");
+}
+
+TEST_F(LocalizableTest, ADestroyedComponentNeverReceivesItsPendingText) {
+    Text* text = nullptr;
+    Localizable& localizable = Make("Gone", text);
+    localizable.Construct(Service);
+    localizable.SetKey("common/ok");
+    Loop.StepFrames(1);
+    World.Destroy(localizable.GetGameObject());
+    Loop.StepFrames(1);
+    Load(LanguageCode::FR_FR);
+    Loop.StepFrames(2);
+    SUCCEED();
+}
+
+}  // namespace

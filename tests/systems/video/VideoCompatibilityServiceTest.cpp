@@ -4,25 +4,15 @@
 #include "platform/loop/TestLoop.h"
 #include "platform/video/VideoPlayer.h"
 #include "systems/video/compatibility/VideoCompatibilityService.h"
-#include "systems/video/VideoSamples.h"
+#include "systems/video/VideoFixture.h"
 
 using namespace VMR::Platform;
 using VMR::Core::Systems::Video::VideoCompatibilityService;
 
 namespace {
 
-class VideoCompatibilityServiceTest : public ::testing::Test {
+class VideoCompatibilityServiceTest : public VideoFixture {
 protected:
-    static void SetUpTestSuite() {
-        _samples = std::make_unique<TempDirectory>();
-        _made = VideoSamples::Make(_samples->Path() / "sample.mp4");
-        VideoSamples::MakeGarbage(_samples->Path() / "garbage.mp4");
-    }
-    static void TearDownTestSuite() { _samples.reset(); }
-    void SetUp() override { ASSERT_TRUE(_made) << "the ffmpeg program could not make the sample video"; }
-
-    static std::string Sample(const std::string& name) { return (_samples->Path() / name).string(); }
-
     VideoPlayer& CreatePlayer() {
         auto& object = GameObject::Create("VideoAvailabilityPlayer", _host.GetTransform());
         return object.AddComponent<VideoPlayer>();
@@ -35,10 +25,6 @@ protected:
         return task;
     }
 
-    static inline std::unique_ptr<TempDirectory> _samples;
-    static inline bool _made = false;
-    TestLoop _loop;
-    Engine _engine{_loop.Loop()};
     GameObject& _host = GameObject::Create("VideoPlayersHolder");
     VideoCompatibilityService _service;
 };
@@ -49,7 +35,7 @@ TEST_F(VideoCompatibilityServiceTest, DecodableSampleIsReadableAndThePlayerIsLef
     auto& player = CreatePlayer();
     int started = 0;
     auto subscription = player.Started.Subscribe([&](const Unit&) { ++started; });
-    auto task = Check(player, Sample("sample.mp4"));
+    auto task = Check(player, Sample("clip.mp4"));
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_TRUE(task.Result());
     EXPECT_EQ(started, 1);
@@ -57,9 +43,10 @@ TEST_F(VideoCompatibilityServiceTest, DecodableSampleIsReadableAndThePlayerIsLef
     EXPECT_FALSE(player.IsLooping);
     EXPECT_FALSE(player.PlayOnAwake);
     EXPECT_EQ(player.RenderMode, VideoRenderMode::APIOnly);
-    EXPECT_EQ(player.Url, Sample("sample.mp4"));
+    EXPECT_EQ(player.Url, Sample("clip.mp4"));
     // Half a second of playback is watched, not less.
     EXPECT_GE(_loop.GetTime().Time, 0.5);
+    EXPECT_TRUE(Logged("VideoCompatibilityService | Result for clip.mp4 is True!"));
     subscription.Dispose();
 }
 
@@ -90,15 +77,16 @@ TEST_F(VideoCompatibilityServiceTest, ErrorReportDuringTheWatchedPlaybackMakesTh
     const auto hook = _loop.Loop().AddHook(LoopStage::LateUpdate, 0, [&] {
         if (frames > 0 && ++frames == 4) player.ErrorReceived.OnNext("corrupt macroblock");
     });
-    auto task = Check(player, Sample("sample.mp4"));
+    auto task = Check(player, Sample("clip.mp4"));
     _loop.Loop().RemoveHook(hook);
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_FALSE(task.Result());
     EXPECT_FALSE(player.IsPlaying());
+    EXPECT_TRUE(Logged("VideoCompatibilityService | Error received for file clip.mp4 : corrupt macroblock"));
 
     // The handler is gone once the check ended: a later report reaches nobody and the next check is clean.
     player.ErrorReceived.OnNext("late report");
-    auto again = Check(player, Sample("sample.mp4"));
+    auto again = Check(player, Sample("clip.mp4"));
     EXPECT_TRUE(again.Result());
     started.Dispose();
 }
@@ -108,7 +96,7 @@ TEST_F(VideoCompatibilityServiceTest, SampleThatNeverPreparesGivesUpAfterTenSeco
     // An inactive player never advances, so its preparation never ends.
     player.GetGameObject().SetActive(false);
     Time::SetTimeScale(0.0);
-    auto task = _service.CheckFileReadabilityAsync(player, Sample("sample.mp4"));
+    auto task = _service.CheckFileReadabilityAsync(player, Sample("clip.mp4"));
     _loop.StepSeconds(9.5, 0.25);
     EXPECT_FALSE(task.IsCompleted());
     _loop.StepSeconds(1.0, 0.25);
@@ -121,12 +109,12 @@ TEST_F(VideoCompatibilityServiceTest, CancellationEndsTheCheck) {
     auto& player = CreatePlayer();
     CancellationTokenSource before;
     before.Cancel();
-    auto early = Check(player, Sample("sample.mp4"), before.Token());
+    auto early = Check(player, Sample("clip.mp4"), before.Token());
     EXPECT_EQ(early.Status(), TaskStatus::Succeeded);
     EXPECT_FALSE(early.Result());
 
     CancellationTokenSource during;
-    auto task = _service.CheckFileReadabilityAsync(player, Sample("sample.mp4"), during.Token());
+    auto task = _service.CheckFileReadabilityAsync(player, Sample("clip.mp4"), during.Token());
     _loop.StepFrames(4, 0.05);
     ASSERT_FALSE(task.IsCompleted());
     during.Cancel();

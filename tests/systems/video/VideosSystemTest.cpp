@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/app/Application.h"
+#include "platform/di/DiContainer.h"
 #include "platform/engine/SceneManager.h"
 #include "systems/video/FolderVideosSystem.h"
 #include "systems/video/VideoFixture.h"
@@ -304,4 +305,25 @@ TEST_F(VideosSystemTest, PlayOnAnImagePlaysTheClipToItsEndAndReleasesIt) {
     Run(VideosSystemExtensions::PlayOnAsync(_videos, &card, "long", true));
     EXPECT_TRUE(_videos.IsPlaying("long"));
     EXPECT_TRUE(_videos.GetReader("long")->IsUsing(&card));
+}
+
+TEST(VideosSystemSetUpTest, ContainerBuildsItAndItsHostSurvivesSceneChanges) {
+    VMR::Tests::LogCapture logs;
+    TestLoop loop;
+    Engine engine(loop.Loop());
+    DiContainer container;
+    container.Bind<VideoMaterialsLibrary>().AsSingle();
+    container.BindInterfacesAndSelfTo<VideosSystem>().AsSingle();
+    container.Start();
+    auto& videos = container.Resolve<VideosSystem>();
+    ASSERT_NE(videos.PlayersHolder(), nullptr);
+    const GameObject& host = videos.PlayersHolder()->GetGameObject();
+    EXPECT_EQ(host.Name(), "VideoPlayersHolder");
+    EXPECT_EQ(&host.GetScene(), &engine.DefaultScene());
+    EXPECT_EQ(videos.ToString(), "Readers count: 0\n\n");
+    // Without a media cache nothing is on disk.
+    auto task = videos.PrepareAsync("intro");
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_FALSE(task.Result());
+    container.Dispose();
 }

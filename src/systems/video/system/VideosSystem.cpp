@@ -100,6 +100,12 @@ Task<bool> VideosSystem::PrepareOnceAsync(PrepareArguments arguments, bool mayRe
         co_return co_await PrepareOnceAsync(std::move(again), mayRefetchCorrupt, token);
     }
 
+    Native::VideoPlayersHolder* holder = PlayersHolder();
+    if (!holder) {
+        // Not initialised, or the host was destroyed: no player can be made, and the file is not to blame.
+        _log.Error("No host for the video players, can't prepare " + key + "!");
+        co_return false;
+    }
     auto reader = std::make_shared<VideoReader>(key, arguments.ReleaseAtUnbind, arguments.ReleaseAtSceneChange);
     _readers[key] = reader;
     std::weak_ptr<VideoReader> weakReader = reader;
@@ -108,8 +114,7 @@ Task<bool> VideosSystem::PrepareOnceAsync(PrepareArguments arguments, bool mayRe
         if (auto released = weakReader.lock()) OnReadEnd(*released);
     });
 
-    Native::VideoPlayersHolder* holder = PlayersHolder();
-    Handle<VideoPlayer> engine = holder ? &holder->CreateVideoPlayer() : nullptr;
+    Handle<VideoPlayer> engine = &holder->CreateVideoPlayer();
     // Shared with the reader: a release during the preparation drops the reader's hold, not ours.
     auto player = std::make_shared<HybridVideoPlayer>(engine, arguments.IsLooping, false);
     player->SetMedia(path);

@@ -69,6 +69,7 @@ std::string MediaFiles::ContentTypeFor(const fs::path& path) {
 ServerReply MediaFiles::Serve(const ServerRequest& request, const std::string& relativePath) {
     ++_total;
     ++_counts[relativePath];
+    _headers.push_back(request.Headers);
     if (request.Method != "GET" && request.Method != "HEAD") return ServerReply::Json(R"({"error":"method-not-allowed"})", 405);
     ServerReply reply;
     reply.ChunkBytes = _chunkBytes;

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "standin/ServerExchange.h"
 
@@ -25,6 +26,8 @@ public:
 
     size_t Count(const std::string& relativePath) const;
     size_t Count() const { return _total; }
+    // The request headers of every request served, in arrival order.
+    const std::vector<HttpHeaders>& Headers() const { return _headers; }
 
     // `relativePath` is the decoded request path below the server's prefix.
     ServerReply Serve(const ServerRequest& request, const std::string& relativePath);
@@ -41,6 +44,7 @@ private:
     std::map<std::string, int> _statuses;
     std::map<std::string, size_t> _counts;
     size_t _total = 0;
+    std::vector<HttpHeaders> _headers;
 };
 
 }  // namespace VMR::Standin

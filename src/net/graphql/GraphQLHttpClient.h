@@ -1,0 +1,109 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "contracts/ContractJson.h"
+#include "contracts/OperationRequest.h"
+#include "net/AuthorizedEndpoints.h"
+#include "net/NetworkUtils.h"
+#include "net/graphql/GraphQLResponse.h"
+#include "net/graphql/GraphQLResponseReader.h"
+#include "platform/net/HttpClient.h"
+#include "platform/task/Tasks.h"
+
+namespace VMR::Core::Systems::Network::GraphQLUtils {
+
+// Why an exchange gave no GraphQL reply.
+enum class GraphQLFailure {
+    None,
+    HttpStatus,  // an answer outside 2xx: StatusCode and Body are set
+    Parse,       // a 2xx answer that is not a GraphQL reply
+    Canceled,    // the caller's token fired
+    Transport,   // no answer (resolve, connect, TLS, send, receive)
+};
+
+std::string_view FailureName(GraphQLFailure failure);
+
+template <class T>
+struct GraphQLExchange {
+    std::optional<GraphQLResponse<T>> Response;
+    GraphQLFailure Failure = GraphQLFailure::None;
+    int StatusCode = 0;
+    std::string Body;
+    std::string Message;
+};
+
+// A GraphQL-over-HTTP client of one endpoint: every operation goes out as the same POST of "query",
+// "operationName" and "variables" with the client's default headers, plus the bearer token when one is
+// set and the endpoint may receive it.
+class GraphQLHttpClient {
+public:
+    GraphQLHttpClient(Platform::HttpClient& http, std::string endpoint, const AuthorizedEndpoints& authorized)
+        : _http(http), _endpoint(std::move(endpoint)), _authorized(authorized) {}
+    GraphQLHttpClient(const GraphQLHttpClient&) = delete;
+    GraphQLHttpClient& operator=(const GraphQLHttpClient&) = delete;
+
+    const std::string& Endpoint() const { return _endpoint; }
+    // User agent and cookie; the bearer token is kept apart (SetBearer).
+    Platform::HttpHeaders& DefaultHeaders() { return _defaultHeaders; }
+    const Platform::HttpHeaders& DefaultHeaders() const { return _defaultHeaders; }
+    void SetBearer(std::string token) { _bearer = std::move(token); }
+    void RemoveBearer() { _bearer.reset(); }
+    bool HasBearer() const { return _bearer.has_value(); }
+
+    template <class TVariables>
+    Platform::HttpRequest ToHttpRequest(const DTO::OperationRequest<TVariables>& request) const {
+        auto http = Platform::HttpRequest::Post(_endpoint, DTO::ContractJson::WriteRequest(request), "application/json");
+        for (const auto& [name, value] : _defaultHeaders.Entries()) http.Headers.Set(name, value);
+        if (_bearer && _authorized.Allows(_endpoint)) {
+            http.Headers.Set(std::string(NetworkUtils::HEADER_ACCESS_TOKEN_NAME), NetworkUtils::BearerValue(*_bearer));
+        }
+        return http;
+    }
+
+    // Queries too go out this way. Failures come back in the result, never as exceptions.
+    template <class T, class TVariables>
+    Platform::Task<GraphQLExchange<T>> SendMutationAsync(DTO::OperationRequest<TVariables> request,
+                                                         Platform::CancellationToken token) {
+        GraphQLExchange<T> exchange;
+        auto http = ToHttpRequest(request);
+        Platform::HttpResponse answer;
+        try {
+            answer = co_await _http.SendAsync(std::move(http), token);
+        } catch (const Platform::OperationCanceledException& canceled) {
+            exchange.Failure = GraphQLFailure::Canceled;
+            exchange.Message = canceled.what();
+            co_return exchange;
+        }
+        // Nothing of this client is touched past the await: its owner may be gone.
+        if (!answer.HasResponse()) {
+            exchange.Failure = GraphQLFailure::Transport;
+            exchange.Message = std::string(Platform::ToString(answer.Error)) + ": " + answer.ErrorMessage;
+            co_return exchange;
+        }
+        if (answer.Status < 200 || answer.Status > 299) {
+            exchange.Failure = GraphQLFailure::HttpStatus;
+            exchange.StatusCode = answer.Status;
+            exchange.Body = std::move(answer.Body);
+            co_return exchange;
+        }
+        GraphQLResponse<T> response;
+        if (!GraphQLResponseReader::Read(answer.Body, response, exchange.Message)) {
+            exchange.Failure = GraphQLFailure::Parse;
+            co_return exchange;
+        }
+        exchange.Response = std::move(response);
+        co_return exchange;
+    }
+
+private:
+    Platform::HttpClient& _http;
+    std::string _endpoint;
+    const AuthorizedEndpoints& _authorized;
+    Platform::HttpHeaders _defaultHeaders;
+    std::optional<std::string> _bearer;
+};
+
+}  // namespace VMR::Core::Systems::Network::GraphQLUtils

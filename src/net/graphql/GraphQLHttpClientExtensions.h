@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "net/graphql/GraphQLHttpClient.h"
+#include "net/http/NetworkResponse.h"
+#include "platform/task/Tasks.h"
+#include "utils/env/EnvUtils.h"
+#include "utils/logging/Log.h"
+
+namespace VMR::Core::Systems::Network::GraphQLUtils {
+
+// The outcome of one exchange: the reply when one was read, the errors a failed HTTP answer carried,
+// and whether it ended by cancellation.
+template <class T>
+struct GraphQLSendResult {
+    std::optional<GraphQLResponse<T>> Response;
+    std::vector<Http::NetworkError> Errors;
+    bool IsCancellation = false;
+};
+
+// One exchange with a GraphQL client, every failure turned into a value and one line under "Network".
+class GraphQLHttpClientExtensions {
+public:
+    static constexpr std::string_view LOG = "Network";
+    // Failure bodies can be pages of markup; the line keeps their start.
+    static constexpr size_t LOGGED_BODY_LENGTH = 1000;
+
+    template <class TResponse, class TFragment, class TVariables>
+    static Platform::Task<Http::NetworkResponse<TFragment>> SendAsync(GraphQLHttpClient& client,
+                                                                      DTO::OperationRequest<TVariables> request,
+                                                                      std::function<TFragment(const TResponse&)> selector,
+                                                                      Platform::CancellationToken token) {
+        auto result = co_await TrySendAsync<TResponse>(client, request, token);
+        auto response = Http::NetworkResponse<TFragment>::Create(result.Response ? &*result.Response : nullptr, selector,
+                                                                 result.IsCancellation);
+        if (!result.IsCancellation) {
+            for (auto& error : result.Errors) response.AddError(std::move(error));
+        }
+        co_return response;
+    }
+
+    template <class T, class TVariables>
+    static Platform::Task<GraphQLSendResult<T>> TrySendAsync(GraphQLHttpClient& client,
+                                                             DTO::OperationRequest<TVariables> request,
+                                                             Platform::CancellationToken token) {
+        GraphQLSendResult<T> result;
+        const std::string operation(request.OperationName);
+        if (!Utils::Env::EnvUtils::IsLive()) {
+            Utils::Logging::Log::Warning("Sending request for operation " + operation + " at " + client.Endpoint(), LOG);
+        }
+        auto exchange = co_await client.SendMutationAsync<T>(request, token);
+        const std::string kind(FailureName(exchange.Failure));
+        switch (exchange.Failure) {
+            case GraphQLFailure::None:
+                result.Response = std::move(exchange.Response);
+                break;
+            case GraphQLFailure::HttpStatus:
+                Utils::Logging::Log::Error(kind + " on " + operation + " : " +
+                                               exchange.Body.substr(0, LOGGED_BODY_LENGTH) + " (" +
+                                               std::to_string(exchange.StatusCode) + ")",
+                                           LOG);
+                for (const auto& error : GraphQLResponseReader::ReadFailureErrors(exchange.Body)) {
+                    result.Errors.emplace_back(error);
+                }
+                break;
+            case GraphQLFailure::Canceled:
+                result.IsCancellation = true;
+                [[fallthrough]];
+            case GraphQLFailure::Parse:
+            case GraphQLFailure::Transport:
+                Utils::Logging::Log::Error(kind + " on " + operation + " : " + exchange.Message, LOG);
+                break;
+        }
+        if (token.IsCancellationRequested()) result.IsCancellation = true;
+        co_return result;
+    }
+
+    template <class T>
+    static std::optional<std::vector<GraphQLError>> GetErrors(const GraphQLResponse<T>* response) {
+        if (!response || !response->Errors || response->Errors->empty()) return std::nullopt;
+        return *response->Errors;
+    }
+};
+
+}  // namespace VMR::Core::Systems::Network::GraphQLUtils

@@ -119,6 +119,8 @@ void Log::Write(const std::string& line) {
 void Log::Init() {
     auto& state = State();
     if ((state.Filepath && !IsBlank(*state.Filepath)) || state.Preparing) return;
+    // No data folder configured yet (a tool, a test): no file, rather than one in whatever folder we run in.
+    if (IsBlank(state.Settings.PersistentDataPath)) return;
     state.Preparing = true;
     namespace fs = std::filesystem;
     try {

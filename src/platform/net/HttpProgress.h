@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace VMR::Platform {
@@ -11,6 +13,9 @@ struct HttpProgress {
     // The announced length, when the server gave one.
     std::optional<uint64_t> Total;
     bool Done = false;
+    // Called with each block of a download body as it is written, so a caller can digest the file
+    // while it streams.
+    std::function<void(const char* data, size_t size)> OnData;
 
     // 0 to 1; 0 while the total is unknown, 1 once done.
     double Fraction() const {

@@ -109,7 +109,10 @@ asio::awaitable<HttpResponse> Transfer(Exchange& ex, Stream& stream, const NetUr
         if (toFile) {
             out.write(chunk.data(), static_cast<std::streamsize>(got));
             if (!out) co_return HttpResponse::Failure(HttpError::FileFailed, "cannot write " + temporary.Path.string());
-            if (ex.Progress) ex.Progress->Received += got;
+            if (ex.Progress) {
+                ex.Progress->Received += got;
+                if (ex.Progress->OnData) ex.Progress->OnData(chunk.data(), got);
+            }
         } else {
             if (response.Body.size() + got > ex.Request.MaxResponseBytes) {
                 co_return HttpResponse::Failure(HttpError::ResponseTooLarge,

@@ -22,6 +22,21 @@ void MediaFiles::SetStatus(const std::string& relativePath, int status) {
     }
 }
 
+void MediaFiles::FailNext(const std::string& relativePath, int status, size_t times) {
+    if (times == 0) {
+        _failures.erase(relativePath);
+    } else {
+        _failures[relativePath] = {status, times};
+    }
+}
+
+void MediaFiles::Remove(const std::string& relativePath) { _contents.erase(relativePath); }
+
+HttpHeaders MediaFiles::LastHeaders(const std::string& relativePath) const {
+    auto it = _headers.find(relativePath);
+    return it == _headers.end() ? HttpHeaders{} : it->second;
+}
+
 size_t MediaFiles::Count(const std::string& relativePath) const {
     auto it = _counts.find(relativePath);
     return it == _counts.end() ? 0 : it->second;
@@ -71,9 +86,24 @@ ServerReply MediaFiles::Serve(const ServerRequest& request, const std::string& r
     ++_counts[relativePath];
     _headers.push_back(request.Headers);
     if (request.Method != "GET" && request.Method != "HEAD") return ServerReply::Json(R"({"error":"method-not-allowed"})", 405);
+    _headers[relativePath] = request.Headers;
     ServerReply reply;
     reply.ChunkBytes = _chunkBytes;
     reply.ChunkPauseSeconds = _pauseSeconds;
+    if (auto failure = _failures.find(relativePath); failure != _failures.end()) {
+        reply.Status = failure->second.first;
+        reply.Body = R"({"error":"scripted"})";
+        if (--failure->second.second == 0) _failures.erase(failure);
+        return reply;
+    }
+    struct InFlight {
+        std::shared_ptr<Transfers> Counter;
+        explicit InFlight(std::shared_ptr<Transfers> counter) : Counter(std::move(counter)) {
+            Counter->Peak = std::max(Counter->Peak, ++Counter->Active);
+        }
+        ~InFlight() { --Counter->Active; }
+    };
+    reply.Hold = std::make_shared<InFlight>(_transfers);
     if (auto status = _statuses.find(relativePath); status != _statuses.end()) {
         reply.Status = status->second;
         reply.Body = R"({"error":"scripted"})";

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,16 @@ public:
     void Put(const std::string& relativePath, std::string content);
     // Answers the relative path with this status (0 lifts it).
     void SetStatus(const std::string& relativePath, int status);
+    // Answers the next `times` requests of the relative path with this status, then serves it again.
+    void FailNext(const std::string& relativePath, int status, size_t times);
+    // Serves the file again instead of what Put gave.
+    void Remove(const std::string& relativePath);
+
+    // Answers being written right now, and the most there ever were at once.
+    size_t ActiveTransfers() const { return _transfers->Active; }
+    size_t PeakTransfers() const { return _transfers->Peak; }
+    // The headers of the last request of a relative path (empty when none came).
+    HttpHeaders LastHeaders(const std::string& relativePath) const;
 
     size_t Count(const std::string& relativePath) const;
     size_t Count() const { return _total; }
@@ -43,6 +54,13 @@ private:
     std::map<std::string, std::string> _contents;
     std::map<std::string, int> _statuses;
     std::map<std::string, size_t> _counts;
+    std::map<std::string, std::pair<int, size_t>> _failures;
+    std::map<std::string, HttpHeaders> _headers;
+    struct Transfers {
+        size_t Active = 0;
+        size_t Peak = 0;
+    };
+    std::shared_ptr<Transfers> _transfers = std::make_shared<Transfers>();
     size_t _total = 0;
     std::vector<HttpHeaders> _headers;
 };

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -41,6 +42,9 @@ struct ServerReply {
     bool Drop = false;
     // Announce the whole body but close the connection after this many bytes of it.
     std::optional<size_t> CutAfterBytes;
+    // Kept alive until the answer has been written (or the connection dropped): lets a handler see how
+    // many of its answers are on the wire at once.
+    std::shared_ptr<void> Hold;
 
     static ServerReply Json(std::string body, int status = 200) {
         ServerReply reply;

@@ -1,0 +1,118 @@
+#include "systems/reachables/logic/clean/ReachablesCleanManager.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "platform/app/Application.h"
+#include "systems/reachables/logic/download/ReachablesTransfers.h"
+#include "systems/reachables/utils/ReachablesEnums.h"
+#include "systems/reachables/utils/ReachablesExtensions.h"
+#include "systems/reachables/utils/ReachablesUtils.h"
+#include "utils/FileUtils.h"
+#include "utils/StringUtils.h"
+
+namespace VMR::Core::Systems::Reachables::Logic::Clean {
+
+namespace fs = std::filesystem;
+using Core::Utils::FileUtils;
+using Core::Utils::StringUtils;
+using Download::ReachablesTransfers;
+using Utils::ReachablesEnums;
+using Utils::ReachablesExtensions;
+using Utils::ReachablesUtils;
+
+namespace {
+
+// Collected first, deleted after: the folder is not changed while it is listed.
+std::vector<fs::directory_entry> Entries(const std::string& folder) {
+    std::vector<fs::directory_entry> entries;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) entries.push_back(*it);
+    return entries;
+}
+
+std::string Generic(const fs::path& path) { return path.generic_string(); }
+
+}  // namespace
+
+void ReachablesCleanManager::DeleteDirectory(const std::string& path) {
+    if (ReachablesTransfers::IsBusy(path)) return;
+    FileUtils::TryDeleteDirectory(path);
+}
+
+void ReachablesCleanManager::DeleteFile(const std::string& path) {
+    if (ReachablesTransfers::IsBusy(path)) return;
+    FileUtils::TryDeleteFile(path);
+}
+
+void ReachablesCleanManager::CleanOldReachablesFolder() const {
+    const auto& root = Platform::Application::PersistentDataPath();
+    if (!ReachablesExtensions::IsValidDirectory(root)) return;
+    for (const auto& entry : Entries(root)) {
+        std::error_code error;
+        if (!entry.is_directory(error) || entry.is_symlink(error)) continue;
+        const auto name = StringUtils::ToLower(entry.path().stem().string());
+        if (name.starts_with("reachables")) DeleteDirectory(Generic(entry.path()));
+    }
+}
+
+void ReachablesCleanManager::CleanMediaTypes(const std::vector<Utils::MediaType>& types) const {
+    if (types.empty()) return;
+    for (const auto type : ReachablesEnums::MediaTypes) {
+        if (std::find(types.begin(), types.end(), type) != types.end()) continue;
+        const auto folder = ReachablesUtils::GetSelectionsDirectory(type);
+        if (ReachablesExtensions::IsValidDirectory(folder)) DeleteDirectory(folder);
+    }
+}
+
+void ReachablesCleanManager::CleanSelection(Utils::MediaType mediaType, std::string_view discriminant) const {
+    if (StringUtils::IsBlank(discriminant)) return;
+    const auto folder = ReachablesUtils::GetSelectionsDirectory(mediaType);
+    if (!ReachablesExtensions::IsValidDirectory(folder)) return;
+    const auto selected = StringUtils::SanitizeEnum(discriminant, true);
+    for (const auto& entry : Entries(folder)) {
+        std::error_code error;
+        if (!entry.is_directory(error) || entry.path().filename().string() == selected) continue;
+        DeleteDirectory(Generic(entry.path()));
+    }
+}
+
+void ReachablesCleanManager::CleanManifest(const Structure::ReachablesManifest* manifest) const {
+    if (!manifest) return;
+    const auto folder = manifest->GetLocalDirectoryPath();
+    if (!ReachablesExtensions::IsValidDirectory(folder)) return;
+    if (manifest->Catalogs.empty()) {
+        DeleteDirectory(folder);
+        return;
+    }
+    std::set<std::string> names;
+    for (const auto& catalog : manifest->Catalogs)
+        if (catalog) names.insert(catalog->Name);
+    for (const auto& entry : Entries(folder)) {
+        std::error_code error;
+        if (!entry.is_directory(error) || names.contains(entry.path().filename().string())) continue;
+        DeleteDirectory(Generic(entry.path()));
+    }
+    for (const auto& catalog : manifest->Catalogs) CleanCatalog(catalog.get());
+}
+
+void ReachablesCleanManager::CleanCatalog(const Structure::ReachablesCatalog* catalog) const {
+    if (!catalog) return;
+    const auto folder = catalog->GetLocalDirectoryPath();
+    if (!ReachablesExtensions::IsValidDirectory(folder)) return;
+    if (catalog->Content.empty()) {
+        DeleteDirectory(folder);
+        return;
+    }
+    std::set<std::string> names;
+    for (const auto& [key, reachable] : catalog->Content)
+        if (reachable) names.insert(reachable->Filename);
+    for (const auto& entry : Entries(folder)) {
+        std::error_code error;
+        if (entry.is_directory(error) || names.contains(entry.path().filename().string())) continue;
+        DeleteFile(Generic(entry.path()));
+    }
+}
+
+}  // namespace VMR::Core::Systems::Reachables::Logic::Clean

@@ -1,0 +1,74 @@
+#include "systems/reachables/logic/comparison/ReachablesComparisonManager.h"
+
+#include "systems/reachables/utils/ReachablesExtensions.h"
+#include "systems/reachables/utils/ReachablesVerification.h"
+
+namespace VMR::Core::Systems::Reachables::Logic::Comparison {
+
+using namespace Structure;
+using Utils::ReachablesExtensions;
+using Utils::ReachablesVerification;
+
+bool ReachablesComparisonManager::IsVerifiedOnDisk(const Reachable& reachable) {
+    const auto path = reachable.GetLocalFilePath();
+    return ReachablesExtensions::IsValidFile(path) && ReachablesVerification::IsFileVerified(path, reachable);
+}
+
+ReachablesManifestComparisonPtr ReachablesComparisonManager::CompareManifests(const ReachablesManifest& remote,
+                                                                              const ReachablesManifest* local) const {
+    auto comparison = std::make_shared<ReachablesManifestComparison>();
+    comparison->MediaType = remote.MediaType;
+    comparison->Discriminant = remote.Discriminant;
+    if (local && !local->Catalogs.empty()) {
+        comparison->CatalogsToDelete.emplace();
+        for (const auto& catalog : local->Catalogs)
+            if (catalog && !remote.GetCatalog(catalog->Name)) comparison->CatalogsToDelete->push_back(catalog->Name);
+    }
+    comparison->CatalogsComparisons.reserve(remote.Catalogs.size());
+    for (const auto& catalog : remote.Catalogs) {
+        if (!catalog) continue;
+        const auto localCatalog = local ? local->GetCatalog(catalog->Name) : nullptr;
+        auto result = CompareCatalogs(*catalog, localCatalog.get());
+        if (result && !result->IsEmpty()) comparison->CatalogsComparisons.push_back(std::move(result));
+    }
+    return comparison;
+}
+
+std::shared_ptr<ReachablesCatalogComparison> ReachablesComparisonManager::CompareCatalogs(
+    const ReachablesCatalog& remote, const ReachablesCatalog* local) const {
+    auto result = std::make_shared<ReachablesCatalogComparison>(remote.Name);
+    if (remote.Content.empty()) return result;
+
+    if (local && !local->Content.empty()) {
+        result->ReachablesToDelete = std::make_unique<ReachablesCatalogComparison::Entries>();
+        for (const auto& [key, reachable] : local->Content)
+            if (!remote.Content.contains(key)) (*result->ReachablesToDelete)[key] = reachable;
+    }
+
+    for (const auto& [key, reachable] : remote.Content) {
+        if (!reachable) continue;
+        const bool kept = _filtering.IsKept(*reachable);
+        const auto localReachable = local ? local->GetReachable(key) : nullptr;
+        if (localReachable) {
+            if (reachable->SameRecord(*localReachable) && ReachablesExtensions::IsValidFile(reachable->GetLocalFilePath()))
+                result->AddToKeep(key, reachable);
+            else if (kept)
+                result->AddToDownload(key, reachable);
+            else
+                result->AddToDelete(key, reachable);
+            continue;
+        }
+        // A file that reached the disk without reaching the local manifest (an on-demand download cut
+        // short before its save) is trusted only after its digest is checked.
+        if (ReachablesExtensions::IsValidFile(reachable->GetLocalFilePath()) && IsVerifiedOnDisk(*reachable)) {
+            result->AddToKeep(key, reachable);
+        } else if (kept) {
+            result->AddToDownload(key, reachable);
+        } else if (!local || local->Content.empty()) {
+            result->AddToDelete(key, reachable);
+        }
+    }
+    return result;
+}
+
+}  // namespace VMR::Core::Systems::Reachables::Logic::Comparison

@@ -33,8 +33,8 @@ void MediaFiles::FailNext(const std::string& relativePath, int status, size_t ti
 void MediaFiles::Remove(const std::string& relativePath) { _contents.erase(relativePath); }
 
 HttpHeaders MediaFiles::LastHeaders(const std::string& relativePath) const {
-    auto it = _headers.find(relativePath);
-    return it == _headers.end() ? HttpHeaders{} : it->second;
+    auto it = _lastHeaders.find(relativePath);
+    return it == _lastHeaders.end() ? HttpHeaders{} : it->second;
 }
 
 size_t MediaFiles::Count(const std::string& relativePath) const {
@@ -86,7 +86,7 @@ ServerReply MediaFiles::Serve(const ServerRequest& request, const std::string& r
     ++_counts[relativePath];
     _headers.push_back(request.Headers);
     if (request.Method != "GET" && request.Method != "HEAD") return ServerReply::Json(R"({"error":"method-not-allowed"})", 405);
-    _headers[relativePath] = request.Headers;
+    _lastHeaders[relativePath] = request.Headers;
     ServerReply reply;
     reply.ChunkBytes = _chunkBytes;
     reply.ChunkPauseSeconds = _pauseSeconds;

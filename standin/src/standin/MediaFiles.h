@@ -55,7 +55,7 @@ private:
     std::map<std::string, int> _statuses;
     std::map<std::string, size_t> _counts;
     std::map<std::string, std::pair<int, size_t>> _failures;
-    std::map<std::string, HttpHeaders> _headers;
+    std::map<std::string, HttpHeaders> _lastHeaders;
     struct Transfers {
         size_t Active = 0;
         size_t Peak = 0;

@@ -14,6 +14,13 @@ using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
 using DateTime = std::chrono::time_point<std::chrono::system_clock, Ticks>;
 
 struct DateTimeFormat {
+    // Years 1 to 9999: the span every reader of the round-trip text accepts (four-digit years).
+    static constexpr DateTime MinValue() { return DateTime{std::chrono::sys_days{std::chrono::year{1} / 1 / 1}}; }
+    static constexpr DateTime MaxValue() {
+        return DateTime{std::chrono::sys_days{std::chrono::year{10000} / 1 / 1}} - Ticks{1};
+    }
+    static constexpr bool IsInRange(DateTime time) { return time >= MinValue() && time <= MaxValue(); }
+
     static DateTime UtcNow() { return std::chrono::time_point_cast<Ticks>(std::chrono::system_clock::now()); }
 
     // ISO 8601 in UTC, "2026-01-02T15:04:05.1234567Z". With trimFraction, trailing zeros of the fraction
@@ -50,7 +57,7 @@ struct DateTimeFormat {
 
     // Reads "YYYY-MM-DD", optionally followed by "T" (or a blank) and "hh:mm[:ss[.fraction]]", and an
     // optional "Z" or "+hh:mm" / "-hh:mm" / "+hhmm" / "+hh" offset. A text without offset counts as UTC.
-    // Fraction digits past the seventh are ignored.
+    // Fraction digits past the seventh are ignored. Times outside years 1 to 9999 (UTC) are refused.
     static bool TryParseIso8601(std::string_view text, DateTime& result) {
         using namespace std::chrono;
         size_t at = 0;
@@ -122,8 +129,11 @@ struct DateTimeFormat {
             }
         }
         if (at != text.size()) return false;
-        result = DateTime{sys_days{date}} + std::chrono::hours{hour} + std::chrono::minutes{minute} +
-                 seconds{second} + Ticks{fraction} - std::chrono::minutes{offsetMinutes};
+        const DateTime parsed = DateTime{sys_days{date}} + std::chrono::hours{hour} + std::chrono::minutes{minute} +
+                                seconds{second} + Ticks{fraction} - std::chrono::minutes{offsetMinutes};
+        // Year 0, or an offset carrying the time out of years 1 to 9999, could not be written back.
+        if (!IsInRange(parsed)) return false;
+        result = parsed;
         return true;
     }
 };

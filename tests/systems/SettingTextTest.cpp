@@ -84,6 +84,18 @@ TEST(SettingText, FloatTextIsShortestAndReadsBackExactly) {
     }
 }
 
+// Found by fuzzing: the culture's date forms take years of five digits and more, which a date cannot
+// hold (or which overflowed the conversion); they read as no date, so a stored date always reads back.
+TEST(SettingText, DatesBeyondYearNineThousandNineHundredNinetyNineReadAsNoDate) {
+    VMR::Core::Utils::DateTime date{};
+    ASSERT_TRUE(SettingText::TryParseDate("Jan 2, 2024", date)) << "the culture's medium date form";
+    VMR::Core::Utils::DateTime back{};
+    ASSERT_TRUE(SettingText::TryParseDate(SettingText::FromDate(date), back));
+    EXPECT_EQ(back, date);
+    for (const char* text : {"Jan 2, 20024", "Jan 2, 9999999999999", "0000-01-01T00:00:00Z"})
+        EXPECT_FALSE(SettingText::TryParseDate(text, date)) << text;
+}
+
 TEST(PersistanceUtils, AccountIdMustBeOneSafeSegment) {
     const std::vector<std::pair<std::string, bool>> cases = {
         {"abc", true},

@@ -141,8 +141,14 @@ bool SettingText::TryParseDate(std::string_view text, Utils::DateTime& result) {
         icu::ParsePosition position(0);
         const UDate millis = format->parse(unicode, position);
         if (position.getErrorIndex() >= 0 || position.getIndex() != unicode.length()) continue;
+        // A year the culture's forms accept (five digits and more) may lie beyond what a date holds and
+        // what its text can say: such a text reads as no date.
         using namespace std::chrono;
-        result = Utils::DateTime(duration_cast<Utils::Ticks>(duration<double, std::milli>(millis)));
+        const double ticks = millis * 10'000.0;
+        const auto lowest = static_cast<double>(Utils::DateTimeFormat::MinValue().time_since_epoch().count());
+        const auto highest = static_cast<double>(Utils::DateTimeFormat::MaxValue().time_since_epoch().count());
+        if (!(ticks >= lowest && ticks <= highest)) continue;
+        result = Utils::DateTime(Utils::Ticks(static_cast<int64_t>(ticks)));
         return true;
     }
     return false;

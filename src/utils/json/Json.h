@@ -158,8 +158,11 @@ void ReadInteger(const boost::json::value& json, T& out) {
             return;
         }
     } else if (const auto* value = json.if_double()) {
+        // The maximum of a 64-bit type rounds up to 2^digits as a double, which no longer fits: the bound is
+        // that power of two (exact), excluded.
+        const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
         if (std::trunc(*value) == *value && *value >= static_cast<double>(std::numeric_limits<T>::min()) &&
-            *value <= static_cast<double>(std::numeric_limits<T>::max())) {
+            *value < limit) {
             out = static_cast<T>(*value);
             return;
         }

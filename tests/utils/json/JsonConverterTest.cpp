@@ -354,6 +354,40 @@ TEST(JsonConverter, NumbersAcceptTheirOtherForms) {
     }
 }
 
+// Found by fuzzing: the maximum of a 64-bit type rounds up to 2^64 (2^63) as a double, so a float at that
+// bound passed the range test and its conversion overflowed.
+TEST(JsonConverter, IntegersWrittenAsFloatsStayWithinTheirType) {
+    auto readsUnsigned = [](const char* json) {
+        uint64_t value = 0;
+        try {
+            Json::Deserialize(json, value);
+        } catch (const Json::Error&) {
+            return std::optional<uint64_t>();
+        }
+        return std::optional<uint64_t>(value);
+    };
+    auto readsSigned = [](const char* json) {
+        int64_t value = 0;
+        try {
+            Json::Deserialize(json, value);
+        } catch (const Json::Error&) {
+            return std::optional<int64_t>();
+        }
+        return std::optional<int64_t>(value);
+    };
+    EXPECT_EQ(readsUnsigned("1.8446744073709552e19"), std::nullopt);
+    EXPECT_EQ(readsUnsigned("18446744073709549568.0"), 18446744073709549568ull);
+    EXPECT_EQ(readsUnsigned("-1.0"), std::nullopt);
+    EXPECT_EQ(readsSigned("9.223372036854775808e18"), std::nullopt);
+    EXPECT_EQ(readsSigned("9.2233720368547748e18"), 9223372036854774784ll);
+    EXPECT_EQ(readsSigned("-9.223372036854775808e18"), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(readsSigned("-9.223372036854777856e18"), std::nullopt);
+    Everything e;
+    EXPECT_THROW(Json::Deserialize(R"({"int":2147483648.0})", e), Json::Error);
+    Json::Deserialize(R"({"int":-2147483648.0})", e);
+    EXPECT_EQ(e.Int, std::numeric_limits<int>::min());
+}
+
 TEST(JsonConverter, FailuresNameTheMemberPath) {
     struct Case {
         const char* Json;
@@ -453,4 +487,20 @@ TEST(DateTimeFormat, ReadsTheIsoFormsAndWritesUtc) {
         EXPECT_FALSE(DateTimeFormat::TryParseIso8601(bad, time)) << bad;
     }
     EXPECT_EQ(DateTimeFormat::ToIso8601(DateTime{}, false), "1970-01-01T00:00:00.0000000Z");
+}
+
+// Found by fuzzing: a time outside years 1 to 9999 was read, then written with a year the reader refuses.
+TEST(DateTimeFormat, TimesOutsideYearsOneToNineThousandNineHundredNinetyNineAreRefused) {
+    DateTime time{};
+    for (const char* edge : {"0001-01-01T00:00:00Z", "9999-12-31T23:59:59.9999999Z", "9999-12-31T23:30:00+01:00"}) {
+        ASSERT_TRUE(DateTimeFormat::TryParseIso8601(edge, time)) << edge;
+        DateTime back{};
+        EXPECT_TRUE(DateTimeFormat::TryParseIso8601(DateTimeFormat::ToIso8601(time), back)) << edge;
+        EXPECT_EQ(back, time) << edge;
+    }
+    for (const char* outside : {"0000-01-01", "0000-12-31T23:59:59Z", "0001-01-01T00:30:00+01:00", "9999-12-31T23:30:00-01:00"}) {
+        time = DateTime{};
+        EXPECT_FALSE(DateTimeFormat::TryParseIso8601(outside, time)) << outside;
+        EXPECT_EQ(time, DateTime{}) << outside;
+    }
 }

@@ -1,0 +1,74 @@
+// A GraphQL answer of a duel command into its list of game messages (the initialise step among them),
+// with the rule for members unknown to this build.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "contracts/ContractJson.h"
+#include "contracts/game/GameMessageReader.h"
+#include "contracts/game/GameOperations.h"
+
+namespace {
+
+namespace Json = VMR::Core::Utils::Json;
+using namespace VMR::DTO;
+using namespace VMR::DTO::TcgGame;
+
+using Response = DuelPveInitializeAutomaticDuelGQL::Response;
+
+struct Answer {
+    std::optional<Response> Data;
+    static const Json::RecordTable<Answer>& JsonTable() {
+        static const Json::RecordTable<Answer> table{Json::Rules::Contract, {
+            Json::Field<&Answer::Data>("Data"),
+        }};
+        return table;
+    }
+};
+
+void CheckRead(const std::vector<FGameMessage>& messages) {
+    for (const auto& message : messages) {
+        if (message.Type == MessageTypes::Unknown) {
+            FUZZ_CHECK(!message.Step && !message.Actions && !message.Supplement && !message.Probe && !message.Lobby);
+        }
+        if (message.Actions)
+            for (const auto& action : *message.Actions) FUZZ_CHECK(action.Type != VMR::DTO::TcgCommon::ActionTypes::Unknown);
+    }
+    // Written back, the list reads as the same messages, and writes as the same text.
+    const std::string written = ContractJson::Write(messages);
+    std::string error;
+    const auto again = GameMessageReader::ReadMessages(written, error);
+    FUZZ_CHECK(again.has_value(), error + "\n  " + written);
+    FUZZ_CHECK(ContractJson::Write(*again) == written, written);
+    for (const auto& message : *again) {
+        if (!message.Step || !message.Step->Initialize) continue;
+        const std::string step = ContractJson::Write(*message.Step->Initialize);
+        FInitializeStep initialize;
+        ContractJson::Read(step, initialize);
+        FUZZ_CHECK(ContractJson::Write(initialize) == step, step);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    VMR::Fuzz::QuietLogs();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const auto text = VMR::Fuzz::AsText(data, size);
+    Answer answer;
+    try {
+        ContractJson::Read(text, answer);
+    } catch (const Json::Error&) {
+        return 0;  // refused with its reason; any other exception is a fault
+    }
+    if (!answer.Data || !answer.Data->DuelPveInitializeAutomaticDuel) return 0;
+    auto& messages = *answer.Data->DuelPveInitializeAutomaticDuel;
+    GameMessageReader::DropUnknown(messages);
+    CheckRead(messages);
+    return 0;
+}

@@ -1,0 +1,20 @@
+#include "systems/reachables/logic/selection/selectors/TextReachablesSelector.h"
+
+#include "contracts/common/CommonEnums.h"
+#include "utils/StringUtils.h"
+
+namespace VMR::Core::Systems::Reachables::Logic::Selection::Selectors {
+
+using DTO::TcgCommon::LanguageCode;
+
+Platform::Task<bool> TextReachablesSelector::SelectAsync(std::string manifestDiscriminant, Structure::ReachablePtr,
+                                                         Platform::CancellationToken token) {
+    auto& persistance = _persistance;
+    std::function<bool()> ready = [&persistance] { return persistance.DeviceSettingsReady(); };
+    co_await Platform::WaitUntil(std::move(ready), token);
+    auto language = _persistance.GetDeviceSettingAsEnum<LanguageCode>(Persistance::DeviceSettings::Language, LanguageCode::EN_EN);
+    if (language == LanguageCode::Unknown) language = LanguageCode::EN_EN;
+    co_return manifestDiscriminant == Core::Utils::StringUtils::SanitizeEnum(Core::Utils::Json::EnumToName(language), true);
+}
+
+}  // namespace VMR::Core::Systems::Reachables::Logic::Selection::Selectors

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace VMR::Core::Services::Network::Auth {
+
+// Sign-in and sign-out against the API server. Built by the sign-in subsystem.
+class AuthNetServiceV2 {
+public:
+    virtual ~AuthNetServiceV2() = default;
+    // Stores an empty access token, clears the current user and the socket authorisation, disconnects
+    // both sockets, drops the token from the GraphQL clients, clears the duel state and replaces the main
+    // scene with "AuthScene".
+    virtual void Logout() = 0;
+};
+
+}  // namespace VMR::Core::Services::Network::Auth

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "utils/DateTime.h"
+
+namespace VMR::Core::Models {
+
+// The signed-in player as the account services publish it.
+struct UserModel {
+    std::string Uuid;
+    std::string Username;
+    // Absent or blank for an anonymous account.
+    std::optional<std::string> Email;
+    std::optional<std::string> AvatarId;
+    std::optional<std::string> AvatarFrameId;
+    // Until then the player may not redeem gift codes.
+    std::optional<Utils::DateTime> RedeemCodeBannedUnlockAt;
+};
+
+}  // namespace VMR::Core::Models

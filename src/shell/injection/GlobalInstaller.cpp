@@ -1,0 +1,164 @@
+#include "shell/injection/GlobalInstaller.h"
+
+#include <boost/json/parse.hpp>
+
+#include <filesystem>
+
+#include "platform/analytics/AnalyticsService.h"
+#include "platform/core/PlatformLog.h"
+#include "platform/push/NotificationPermission.h"
+#include "platform/push/PushMessaging.h"
+#include "platform/task/TaskState.h"
+#include "shell/back/BackService.h"
+#include "shell/navigation/NavigationService.h"
+#include "shell/pause/PauseService.h"
+#include "shell/persistance/PersistanceService.h"
+#include "systems/analytics/AnalyticsSystem.h"
+#include "systems/device/ExitSystem.h"
+#include "systems/device/FramerateSystem.h"
+#include "systems/device/NotificationsSystem.h"
+#include "systems/device/PlatformSystem.h"
+#include "systems/device/QualitySystem.h"
+#include "systems/device/RuntimeParametersSystem.h"
+#include "systems/persistance/CredentialStore.h"
+#include "systems/persistance/PersistanceSystem.h"
+#include "utils/FileUtils.h"
+#include "utils/JSON.h"
+#include "utils/json/Json.h"
+#include "utils/env/EnvUtils.h"
+#include "utils/logging/Log.h"
+
+namespace VMR::Core::Injection {
+
+namespace {
+
+using Utils::Logging::Log;
+
+std::string RecordPath(const std::string& folder, std::string_view type) {
+    return (std::filesystem::path(folder) / (std::string(type) + ".json")).string();
+}
+
+std::optional<std::string> ReadRecord(const std::string& path) {
+    // A local read completes at once.
+    auto read = Utils::FileUtils::TryReadAsync(path, {});
+    try {
+        auto text = read.Result();
+        if (!text) Log::Error("Missing record " + path, GlobalInstaller::LOG);
+        return text;
+    } catch (const std::exception& error) {
+        Log::Error("Cannot read " + path + ": " + error.what(), GlobalInstaller::LOG);
+        return std::nullopt;
+    }
+}
+
+// A record whose reader belongs to a later subsystem: checked to be a JSON object, bound by that
+// subsystem with its own type.
+bool CheckRecord(const std::string& path) {
+    const auto text = ReadRecord(path);
+    if (!text) return false;
+    boost::system::error_code error;
+    const boost::json::value value = boost::json::parse(*text, error);
+    if (error || !value.is_object()) {
+        Log::Error("Invalid record " + path, GlobalInstaller::LOG);
+        return false;
+    }
+    return true;
+}
+
+template <class T>
+bool ReadTyped(const std::string& path, T& record) {
+    const auto text = ReadRecord(path);
+    if (!text) return false;
+    boost::system::error_code error;
+    const boost::json::value value = boost::json::parse(*text, error);
+    bool valid = !error && value.is_object();
+    if (valid) {
+        // Read quietly: a bad file gives the one line below, which names it.
+        try {
+            Utils::Json::FromJson(value, record);
+        } catch (const std::exception&) {
+            valid = false;
+        }
+    }
+    if (!valid) {
+        Log::Error("Invalid record " + path, GlobalInstaller::LOG);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<GlobalInstaller> GlobalInstaller::Load(const std::string& readOnlyDataFolder,
+                                                       const std::string& persistentDataFolder) {
+    std::unique_ptr<GlobalInstaller> installer(new GlobalInstaller());
+    for (const RecordSlot& slot : RECORDS) {
+        const std::string path = RecordPath(readOnlyDataFolder, slot.Type);
+        bool loaded = false;
+        if (slot.Type == "NetworkConfig") {
+            // Its own reader also checks the six formats; text that is no object is refused here first.
+            if (!CheckRecord(path)) return nullptr;
+            auto config = Systems::Network::NetworkConfig::Load(readOnlyDataFolder);
+            loaded = config.has_value();
+            if (config) installer->_netConfig = std::move(*config);
+        } else if (slot.Type == "WebSocketSecrets") {
+            // Deployment secrets, never shipped with the client: a missing file only warns.
+            installer->_gameWsSecrets = Systems::Network::WebSocket::WebSocketSecrets::Load(
+                persistentDataFolder, Utils::Env::EnvUtils::GetEnvName());
+            loaded = true;
+        } else if (slot.Type == "NavigationSetup") {
+            loaded = ReadTyped(path, installer->_navSetup);
+        } else if (slot.Type == "EnvVariables") {
+            loaded = ReadTyped(path, installer->_env);
+        } else {
+            loaded = CheckRecord(path);
+        }
+        if (!loaded) return nullptr;
+    }
+    return installer;
+}
+
+void GlobalInstaller::ReportUnobservedFailuresToConsole() {
+    Platform::UnobservedTaskFailures::SetHandler([](std::exception_ptr error) {
+        Platform::PlatformLog::Error(Platform::UnobservedTaskFailures::Describe(error));
+    });
+}
+
+void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
+    namespace Network = Systems::Network;
+    namespace Env = Systems::Env;
+    namespace Device = Systems::Device;
+    namespace Analytics = Systems::Analytics;
+    namespace Navigation = Services::Navigation;
+    namespace Pause = Services::Pause;
+    ReportUnobservedFailuresToConsole();
+
+    container.Bind<Network::NetworkConfig>().FromInstance(_netConfig);
+    container.Bind<Network::WebSocket::WebSocketSecrets>().FromInstance(_gameWsSecrets);
+
+    container.Bind<Navigation::NavigationSetup>().FromInstance(_navSetup);
+    container.Bind<Env::EnvVariables>().FromInstance(_env);
+
+    // Platform objects the systems are built on: no roles of their own.
+    container.Bind<Systems::Persistance::CredentialStore>().AsSingle();
+    container.Bind<Platform::AnalyticsService>().AsSingle();
+    container.Bind<Platform::PushMessaging>().AsSingle();
+    container.Bind<Platform::NotificationPermission>().AsSingle();
+
+    // The services, in initialisation order.
+    container.BindInterfacesAndSelfTo<Systems::Persistance::PersistanceSystem>().AsSingle();
+    container.BindInterfacesAndSelfTo<Device::RuntimeParametersSystem>().AsSingle();
+    container.BindInterfacesAndSelfTo<Device::PlatformSystem>().AsSingle();
+    container.BindInterfacesAndSelfTo<Device::FramerateSystem>().AsSingle();
+    container.BindInterfacesAndSelfTo<Device::QualitySystem>().AsSingle();
+    container.BindInterfacesAndSelfTo<Analytics::AnalyticsSystem>().AsSingle();
+    container.BindInterfacesAndSelfTo<Device::NotificationsSystem>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Persistance::PersistanceService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Navigation::NavigationService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Navigation::Back::BackService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Pause::PauseService>().AsSingle();
+    // Bound last so that it is disposed first: from then on scene code knows the application is ending.
+    container.BindInterfacesAndSelfTo<Device::ExitSystem>().AsSingle();
+}
+
+}  // namespace VMR::Core::Injection

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "net/NetworkConfig.h"
+#include "net/websocket/WebSocketSecrets.h"
+#include "platform/di/Di.h"
+#include "shell/navigation/NavigationSetup.h"
+#include "systems/env/EnvVariables.h"
+
+namespace VMR::Core::Injection {
+
+// The application container's contents, bound once at launch in a fixed order that is also the order
+// of initialisation (and, reversed, of disposal): the editor-authored records, then every global
+// service. Services bound as themselves only never get their role calls.
+class GlobalInstaller {
+public:
+    static constexpr std::string_view LOG = "GlobalInstaller";
+
+    // The records in binding order: the installer's field and the record type, read from
+    // <read-only data folder>/<type>.json (the socket keys come from the environment's data folder).
+    struct RecordSlot {
+        std::string_view Field;
+        std::string_view Type;
+    };
+    static constexpr std::array<RecordSlot, 28> RECORDS = {{
+        {"_netConfig", "NetworkConfig"},
+        {"_gameWsSecrets", "WebSocketSecrets"},
+        {"_addressables", "AddressablesLibrary"},
+        {"_navSetup", "NavigationSetup"},
+        {"_resolutions", "ResolutionScriptable"},
+        {"_env", "EnvVariables"},
+        {"_globalExtras", "GlobalCardExtrasLibrary"},
+        {"_videos", "VideosLibrary"},
+        {"_videosMaterials", "VideoMaterialsLibrary"},
+        {"_icons", "IconLibrary"},
+        {"_rankIconLibrary", "RankIconLibrary"},
+        {"_chestExtras", "ChestExtrasLibrary"},
+        {"_boosterAnimationLibrary", "BoosterAnimationLibrary"},
+        {"_chestAnimationLibrary", "ChestAnimationLibrary"},
+        {"_seasonExtrasLibrary", "SeasonExtrasLibrary"},
+        {"_rankBackgroundLibrary", "RankBackgroundLibrary"},
+        {"_rankColorLibrary", "RankColorLibrary"},
+        {"_missionExtras", "MissionExtrasLibrary"},
+        {"_lib", "MaterialsExtrasLibrary"},
+        {"_displayAnimationLibrary", "DisplayAnimationLibrary"},
+        {"_blastsLibrary", "PlayBlastsLibrary"},
+        {"_deckLibrary", "DeckExtrasLibrary"},
+        {"_glowParams", "PlayGlowParameters"},
+        {"_deckBoxLibrary", "DeckBoxExtrasLibrary"},
+        {"_rewardDisplayersLibrary", "RewardDisplayersLibrary"},
+        {"_cardExtrasLibrary", "CardExtrasLibrary"},
+        {"_skinsParams", "PlaySkinsParameters"},
+        {"_duelParams", "DuelParameters"},
+    }};
+
+    // Reads and checks every record. A missing or invalid record file stops the start: absent, with
+    // one error line naming the file.
+    static std::unique_ptr<GlobalInstaller> Load(const std::string& readOnlyDataFolder,
+                                                 const std::string& persistentDataFolder);
+
+    // Called once, before any service exists. The installer must outlive the container.
+    void InstallBindings(Platform::DiContainer& container);
+
+    // Fire-and-forget failures go to the console at error level, never to the run's log file.
+    static void ReportUnobservedFailuresToConsole();
+
+    const Systems::Network::NetworkConfig& NetConfig() const { return _netConfig; }
+    const Services::Navigation::NavigationSetup& NavSetup() const { return _navSetup; }
+    const Systems::Env::EnvVariables& Env() const { return _env; }
+
+private:
+    GlobalInstaller() = default;
+
+    Systems::Network::NetworkConfig _netConfig;
+    Systems::Network::WebSocket::WebSocketSecrets _gameWsSecrets;
+    Services::Navigation::NavigationSetup _navSetup;
+    Systems::Env::EnvVariables _env;
+};
+
+}  // namespace VMR::Core::Injection

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "contracts/LogCapture.h"
+#include "platform/app/Application.h"
+#include "platform/di/Di.h"
+#include "platform/engine/Engine.h"
+#include "platform/loop/TestLoop.h"
+#include "shell/injection/BaseLocalInstaller.h"
+#include "shell/injection/GlobalInstaller.h"
+#include "shell/navigation/NavigationService.h"
+#include "shell/pause/PauseService.h"
+#include "shell/persistance/PersistanceService.h"
+#include "support/TempDirectory.h"
+#include "systems/device/ExitSystem.h"
+#include "systems/persistance/PersistanceSystem.h"
+
+using namespace VMR;
+using namespace VMR::Platform;
+using Core::Injection::GlobalInstaller;
+using Core::Services::Navigation::NavigationService;
+using Core::Systems::Device::ExitSystem;
+
+namespace {
+
+std::vector<std::string> g_journal;
+
+// Bound ahead of the installer's services: initialised before all of them, disposed after all of them.
+class EdgeProbe : public IInitializable, public IDisposable {
+public:
+    using Inject = Deps<DiContainer>;
+    explicit EdgeProbe(DiContainer& container) : _container(container) {}
+    void Initialize() override {
+        g_journal.push_back(std::string("probe init, navigation ") +
+                            (_container.Resolve<NavigationService>().StackSize() == 0 ? "not started" : "started"));
+    }
+    void Dispose() override {
+        auto& nav = _container.Resolve<NavigationService>();
+        g_journal.push_back(std::string("probe dispose, exiting ") +
+                            (_container.Resolve<ExitSystem>().IsExiting() ? "yes" : "no"));
+        auto removal = nav.RemoveTransitionSceneAsync("SettingsScene");
+        g_journal.push_back(std::string("overlay ") + (nav.IsTransitionSceneLoaded("SettingsScene") ? "kept" : "removed") +
+                            (removal.IsCompleted() ? " at once" : " later"));
+    }
+
+private:
+    DiContainer& _container;
+};
+
+class SelfOnlyService : public IInitializable, public IDisposable {
+public:
+    void Initialize() override { g_journal.push_back("self-only init"); }
+    void Dispose() override { g_journal.push_back("self-only dispose"); }
+};
+
+class GlobalInstallerTest : public ::testing::Test {
+protected:
+    TestLoop Loop;
+    Tests::LogCapture Logs;
+    TempDirectory Folder;
+    void SetUp() override {
+        g_journal.clear();
+        Application::SetPersistentDataPath((Folder.Path() / "persistent").string());
+    }
+    void TearDown() override {
+        Application::Reset();
+        UnobservedTaskFailures::SetHandler(nullptr);
+    }
+    std::filesystem::path CopyOfData() {
+        const auto copy = Folder.Path() / "data";
+        std::filesystem::copy(std::filesystem::path(VMR_SOURCE_DIR) / "data", copy);
+        return copy;
+    }
+    std::vector<std::string> Errors() {
+        std::vector<std::string> errors;
+        for (const auto& [level, line] : Logs.Lines)
+            if (level == LogLevel::Error) errors.push_back(line);
+        return errors;
+    }
+};
+
+TEST_F(GlobalInstallerTest, ShippedRecordsAllLoad) {
+    auto installer = GlobalInstaller::Load(std::string(VMR_SOURCE_DIR) + "/data", Application::PersistentDataPath());
+    ASSERT_NE(installer, nullptr);
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_FALSE(installer->Env().ParseBool("IS_EXTERNAL_TEST"));
+    // Every record but the deployment's socket keys ships as a file.
+    for (const auto& slot : GlobalInstaller::RECORDS) {
+        if (slot.Type == "WebSocketSecrets") continue;
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(VMR_SOURCE_DIR) / "data" / (std::string(slot.Type) + ".json")))
+            << slot.Type;
+    }
+}
+
+TEST_F(GlobalInstallerTest, MissingOrInvalidRecordStopsTheStartNamingTheFile) {
+    struct Case {
+        const char* File;
+        const char* Text;  // null: the file is removed
+    };
+    for (const Case c : {Case{"IconLibrary.json", nullptr}, Case{"DuelParameters.json", "[1, 2]"},
+                         Case{"NavigationSetup.json", "{\"SetupScenes\": 3}"}, Case{"EnvVariables.json", "{"}}) {
+        const auto data = CopyOfData();
+        if (c.Text) {
+            std::ofstream(data / c.File, std::ios::binary | std::ios::trunc) << c.Text;
+        } else {
+            std::filesystem::remove(data / c.File);
+        }
+        Logs.Lines.clear();
+        EXPECT_EQ(GlobalInstaller::Load(data.string(), Application::PersistentDataPath()), nullptr) << c.File;
+        const auto errors = Errors();
+        ASSERT_EQ(errors.size(), 1u) << c.File << ": " << (errors.empty() ? "" : errors.back());
+        EXPECT_NE(errors[0].find((data / c.File).string()), std::string::npos) << errors[0];
+        std::filesystem::remove_all(data);
+    }
+}
+
+TEST_F(GlobalInstallerTest, ServicesStartInBindingOrderAndTheExitFlagGoesFirst) {
+    auto installer = GlobalInstaller::Load(std::string(VMR_SOURCE_DIR) + "/data", Application::PersistentDataPath());
+    ASSERT_NE(installer, nullptr);
+    Engine world(Loop.Loop());
+    world.Scenes().Register("Scenes/InitScene.scene", [](SceneBuildContext& context) { context.CreateRoot("Splash"); });
+    world.Scenes().Register("Scenes/SettingsScene.scene", [](SceneBuildContext& context) { context.CreateRoot("Panel"); });
+    {
+        DiContainer container;
+        world.Scenes().SetApplicationContainer(&container);
+        auto splash = world.Scenes().LoadSceneAsync("InitScene");
+        ASSERT_TRUE(Loop.RunUntil([&] { return splash.IsCompleted(); }, 10));
+
+        container.BindInterfacesAndSelfTo<EdgeProbe>();
+        container.Bind<SelfOnlyService>();
+        installer->InstallBindings(container);
+        container.Start();
+        container.AttachToLoop(Loop.Loop());
+        EXPECT_EQ(container.Resolve<NavigationService>().CurrentSceneName(), "InitScene");
+        container.Resolve<SelfOnlyService>();
+        auto& persistance = container.Resolve<Core::Services::Persistance::PersistanceService>();
+        ASSERT_TRUE(Loop.RunUntil([&] { return persistance.DeviceSettingsReady(); }, 300));
+        auto& nav = container.Resolve<NavigationService>();
+        ASSERT_TRUE(Loop.RunUntil([&] { return nav.IsReady(); }, 10));
+        auto overlay = nav.AddTransitionSceneAsync("SettingsScene");
+        ASSERT_TRUE(Loop.RunUntil([&] { return overlay.IsCompleted(); }, 10));
+
+        container.Dispose();
+        world.Scenes().SetApplicationContainer(nullptr);
+        EXPECT_EQ(g_journal, (std::vector<std::string>{"probe init, navigation not started",
+                                                        "probe dispose, exiting yes", "overlay kept at once"}));
+    }
+    // Fire-and-forget failures reach the console, not the run's log file.
+    Logs.Lines.clear();
+    {
+        auto failing = []() -> Task<> {
+            throw std::runtime_error("lost request");
+            co_return;
+        };
+        failing().Forget();
+    }
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"lost request"}));
+}
+
+class PanelInstaller : public Core::Injection::BaseLocalInstaller {
+public:
+    void InstallLocalBindings(DiContainer& container) override { container.Bind<SelfOnlyService>(); }
+};
+
+// A row template in the scene, injected from the scene's container when cloned.
+class RowView : public Behaviour {
+public:
+    using InjectMethod = Deps<SelfOnlyService>;
+    void Construct(SelfOnlyService& service) { Service = &service; }
+    SelfOnlyService* Service = nullptr;
+};
+
+TEST_F(GlobalInstallerTest, SceneInstallersGetTheirOwnInstantiationService) {
+    Engine world(Loop.Loop());
+    DiContainer application;
+    world.Scenes().SetApplicationContainer(&application);
+    application.Start();
+    RowView* templateRow = nullptr;
+    world.Scenes().Register("Scenes/PanelScene.scene", [&templateRow](SceneBuildContext& context) {
+        context.SetInstaller(Core::Injection::BaseLocalInstaller::AsSceneInstaller(std::make_shared<PanelInstaller>()));
+        auto& root = context.CreateRoot("Panel");
+        auto& row = GameObject::Create("Row", root.GetTransform());
+        row.GetTransform().SetLocalPosition({3, 4, 0});
+        templateRow = &row.AddComponent<RowView>();
+    });
+    auto load = world.Scenes().LoadSceneAsync("PanelScene");
+    ASSERT_TRUE(Loop.RunUntil([&] { return load.IsCompleted(); }, 10));
+    Scene* scene = load.Result();
+    ASSERT_NE(scene, nullptr);
+    auto& instantiation = scene->Container()->Resolve<Core::Services::Instantiation::InstantiationService>();
+    auto& list = *scene->Find("Panel");
+    RowView& clone = instantiation.Instantiate(*templateRow, &list.GetTransform());
+    EXPECT_NE(&clone, templateRow);
+    EXPECT_EQ(clone.Service, &scene->Container()->Resolve<SelfOnlyService>());
+    EXPECT_EQ(clone.GetGameObject().GetTransform().LocalPosition().x, 3);
+    GameObject& copy = instantiation.Instantiate(templateRow->GetGameObject(), &list.GetTransform());
+    EXPECT_NE(copy.GetComponent<RowView>()->Service, nullptr);
+    // Bound as itself only: never initialised by the scene's container.
+    EXPECT_TRUE(g_journal.empty());
+    EXPECT_FALSE(application.HasBinding<Core::Services::Instantiation::InstantiationService>());
+}
+
+}  // namespace

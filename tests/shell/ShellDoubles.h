@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/TimeService.h"
+#include "account/UserService.h"
+#include "assets/AddressablesService.h"
+#include "overlays/popup/PopupService.h"
+#include "platform/rx/ReactiveProperty.h"
+
+namespace VMR::Tests {
+
+// Doubles of the neighbouring services, bound through the container as the real ones will be.
+class RecordingPopupService : public Core::Services::Popup::PopupService {
+public:
+    void Display(const std::string& message, const std::string& title, const std::vector<Core::Services::Popup::PopupButton>&) override {
+        Shown.push_back(title + ": " + message);
+    }
+    void Display(const std::string& message, const std::string& title, const std::string&, std::function<void()>) override {
+        Shown.push_back(title + ": " + message);
+    }
+    void DisplayQuitable(const std::string& message, const std::string& title, std::function<void()>,
+                         const std::vector<Core::Services::Popup::PopupButton>& buttons) override {
+        Shown.push_back(title + ": " + message + (buttons.empty() ? "" : " (buttons)"));
+    }
+    std::vector<std::string> Shown;
+};
+
+class RecordingAddressablesService : public Core::Services::Addressables::AddressablesService {
+public:
+    bool IsPrepared() const override { return true; }
+    void ReleasePendings() override {
+        ++Releases;
+        if (OnRelease) OnRelease();
+    }
+    int Releases = 0;
+    std::function<void()> OnRelease;
+};
+
+class FakeUserService : public Core::Services::User::UserService {
+public:
+    using UserPtr = std::shared_ptr<const Core::Models::UserModel>;
+    Platform::ReadOnlyReactiveProperty<UserPtr> CurrentUserRx() const override { return _current.AsReadOnly(); }
+    void SetUser(UserPtr user) { _current.SetValue(std::move(user)); }
+
+private:
+    Platform::ReactiveProperty<UserPtr> _current;
+};
+
+class FakeTimeService : public Core::Services::Time::TimeService {
+public:
+    Core::Utils::DateTime ServerUtcNow() const override { return Now; }
+    Core::Utils::DateTime Now = Core::Utils::DateTimeFormat::UtcNow();
+};
+
+}  // namespace VMR::Tests

@@ -1,35 +1,102 @@
 #include <csignal>
 #include <cstdlib>
-#include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "platform/core/PlatformLog.h"
+#include "SplashPlaceholder.h"
+#include "platform/app/Application.h"
+#include "platform/di/Di.h"
+#include "platform/engine/Engine.h"
 #include "platform/loop/PlayerLoop.h"
 #include "platform/task/Tasks.h"
+#include "shell/injection/GlobalInstaller.h"
+#include "shell/navigation/NavigationService.h"
+#include "shell/navigation/SceneUtils.h"
+#include "utils/logging/Log.h"
 
 namespace {
+
+constexpr std::string_view LOG = "VmrClient";
 volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
+
+using VMR::Core::Utils::Logging::Log;
+using namespace VMR;
+
+// The splash is the first scene, loaded before the container starts: navigation takes the one loaded
+// scene as its first main scene.
+Platform::Task<> StartAsync(Platform::Engine& engine, Platform::DiContainer& container, Platform::PlayerLoop& loop,
+                            bool& failed) {
+    Platform::Scene* splash = co_await engine.Scenes().LoadSceneAsync(Core::Services::Navigation::SceneUtils::INIT_SCENE);
+    if (!splash) {
+        Log::Error("The splash scene could not be loaded", LOG);
+        failed = true;
+        loop.RequestQuit();
+        co_return;
+    }
+    engine.SetActiveScene(*splash);
+    container.Start();
+    container.AttachToLoop(loop);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    using namespace VMR::Platform;
-    double quitAfter = 0.5;
+    double quitAfter = 0;
+    std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--quit-after" && i + 1 < argc) quitAfter = std::atof(argv[++i]);
+        if (arg == "--quit-after" && i + 1 < argc) {
+            quitAfter = std::atof(argv[++i]);
+        } else {
+            arguments.emplace_back(arg);
+        }
     }
+    if (!Platform::Application::ParseCommandLine(arguments)) return 2;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    PlayerLoop loop;
-    const auto quitHook = loop.AddHook(LoopStage::Update, 0, [&loop, quitAfter] {
-        if (g_stop || (quitAfter > 0 && Time::RealtimeSinceStartup() >= quitAfter)) loop.RequestQuit();
-    });
-    PlatformLog::Info("VmrClient | started headless, environment " VMR_ENVIRONMENT_NAME);
-    loop.Run();
-    loop.RemoveHook(quitHook);
-    PlatformLog::Info("VmrClient | quit after " + std::to_string(Time::FrameCount()) + " frames");
-    return 0;
+    Core::Utils::Logging::LogSettings logSettings;
+    logSettings.PersistentDataPath = Platform::Application::PersistentDataPath();
+    logSettings.IsEditorRun = Platform::Application::IsEditor();
+    Log::Configure(logSettings);
+    Log::Info("started headless, environment " VMR_ENVIRONMENT_NAME, LOG);
+
+    auto installer = Core::Injection::GlobalInstaller::Load(Platform::Application::ReadOnlyDataPath(),
+                                                           Platform::Application::PersistentDataPath());
+    if (!installer) return 1;
+
+    int exitCode = 0;
+    {
+        Platform::PlayerLoop loop;
+        Platform::Engine engine(loop);
+        Platform::DiContainer container;
+        container.SetEditorRun(Platform::Application::IsEditor());
+        engine.Scenes().SetApplicationContainer(&container);
+        App::SplashPlaceholder::RegisterIfMissing(engine.Scenes());
+
+        auto loaded = engine.Scenes().SceneLoadedRx().Subscribe(
+            [](Platform::Scene* scene) { Log::Info("Scene loaded: " + scene->Name(), LOG); });
+        auto unloaded = engine.Scenes().SceneUnloadedRx().Subscribe(
+            [](const std::string& name) { Log::Info("Scene unloaded: " + name, LOG); });
+
+        installer->InstallBindings(container);
+        bool failed = false;
+        auto start = StartAsync(engine, container, loop, failed);
+
+        const auto quitHook = loop.AddHook(Platform::LoopStage::Update, 0, [&loop, quitAfter] {
+            if (g_stop || (quitAfter > 0 && Platform::Time::RealtimeSinceStartup() >= quitAfter)) loop.RequestQuit();
+        });
+        loop.Run();
+        loop.RemoveHook(quitHook);
+        Log::Info("quit after " + std::to_string(Platform::Time::FrameCount()) + " frames", LOG);
+        // The exit flag is disposed first, so scene code winding down skips its overlay removals.
+        if (container.IsStarted()) container.Dispose();
+        loaded.Dispose();
+        unloaded.Dispose();
+        if (failed) exitCode = 1;
+    }
+    return exitCode;
 }

@@ -71,11 +71,15 @@ protected:
         Container.Bind<EnvVariables>().FromInstance(Env);
         Container.Bind<Core::Services::Popup::PopupService>().To<Tests::RecordingPopupService>();
         Container.Bind<Core::Services::Addressables::AddressablesService>().To<Tests::RecordingAddressablesService>();
+        Container.Bind<Core::Systems::Video::Files::VideoMaterialsLibrary>().AsSingle();
+        Container.Bind<Core::Systems::Video::VideosSystem>().To<Tests::RecordingVideosSystem>();
         Container.BindInterfacesAndSelfTo<NavigationService>();
         Container.BindInterfacesAndSelfTo<ExitSystem>();
         Container.Start();
         auto& nav = Container.Resolve<NavigationService>();
         Addressables().OnRelease = [this] { Journal.push_back(At("release")); };
+        static_cast<Tests::RecordingVideosSystem&>(Container.Resolve<Core::Systems::Video::VideosSystem>()).OnNotice =
+            [this] { Journal.push_back(At("video notice")); };
         Subscriptions.Add(nav.SceneLoadStartEvent().Subscribe([this](Unit) { Journal.push_back(At("fade-in")); }));
         Subscriptions.Add(nav.SceneLoadEndEvent().Subscribe([this](Unit) { Journal.push_back(At("fade-out")); }));
         Subscriptions.Add(nav.SceneChangeEvent().Subscribe([this](Unit) { Journal.push_back(At("changed")); }));
@@ -160,10 +164,10 @@ TEST_F(NavigationServiceTest, FadedPushRunsTheChangeInOrderThenPopReturns) {
     std::vector<std::string> names;
     for (const auto& entry : Journal) names.push_back(NameOf(entry));
     EXPECT_EQ(names, (std::vector<std::string>{"fade-in", "release", "unloaded InitScene", "loaded AuthScene",
-                                               "changed", "fade-out"}));
+                                               "video notice", "changed", "fade-out"}));
     // 0.2 s after the fade-in event before anything changes, and 0.2 s after the fade-out event.
     EXPECT_NEAR(TimeOf(Journal[1]) - TimeOf(Journal[0]), 0.2, 0.02);
-    EXPECT_GE(done - TimeOf(Journal[5]), 0.2 - 1e-9);
+    EXPECT_GE(done - TimeOf(Journal[6]), 0.2 - 1e-9);
     EXPECT_LT(done - start, 1.0);
     EXPECT_EQ(nav.CurrentSceneName(), "AuthScene");
     EXPECT_EQ(nav.PreviousSceneName(), "InitScene");
@@ -176,7 +180,7 @@ TEST_F(NavigationServiceTest, FadedPushRunsTheChangeInOrderThenPopReturns) {
     names.clear();
     for (const auto& entry : Journal) names.push_back(NameOf(entry));
     EXPECT_EQ(names, (std::vector<std::string>{"fade-in", "release", "unloaded AuthScene", "loaded InitScene",
-                                               "changed", "fade-out"}));
+                                               "video notice", "changed", "fade-out"}));
     EXPECT_EQ(nav.CurrentSceneName(), "InitScene");
     EXPECT_TRUE(nav.FromPop());
     EXPECT_EQ(Stack(), "[ InitScene ]");
@@ -188,7 +192,7 @@ TEST_F(NavigationServiceTest, UnfadedPushRaisesOnlyTheChangeEvent) {
     Await(nav.PushAsync("AuthScene", {}, false, false));
     std::vector<std::string> names;
     for (const auto& entry : Journal) names.push_back(NameOf(entry));
-    EXPECT_EQ(names, (std::vector<std::string>{"release", "unloaded InitScene", "loaded AuthScene", "changed"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"release", "unloaded InitScene", "loaded AuthScene", "video notice", "changed"}));
 }
 
 TEST_F(NavigationServiceTest, RequestsDuringAChangeAreDropped) {
@@ -278,7 +282,7 @@ TEST_F(NavigationServiceTest, ForcedPushReloadsTheCurrentScene) {
     std::vector<std::string> names;
     for (const auto& entry : Journal) names.push_back(NameOf(entry));
     EXPECT_EQ(names, (std::vector<std::string>{"fade-in", "release", "unloaded AuthScene", "loaded AuthScene",
-                                               "changed", "fade-out"}));
+                                               "video notice", "changed", "fade-out"}));
     EXPECT_EQ(Stack(), "[ AuthScene ][ AuthScene ][ InitScene ]");
 }
 

@@ -10,6 +10,7 @@
 #include "assets/AddressablesService.h"
 #include "overlays/popup/PopupService.h"
 #include "platform/rx/ReactiveProperty.h"
+#include "systems/video/system/VideosSystem.h"
 
 namespace VMR::Tests {
 
@@ -38,6 +39,16 @@ public:
     }
     int Releases = 0;
     std::function<void()> OnRelease;
+};
+
+class RecordingVideosSystem : public Core::Systems::Video::VideosSystem {
+public:
+    using Inject = Platform::Deps<Core::Systems::Video::Files::VideoMaterialsLibrary>;
+    explicit RecordingVideosSystem(Core::Systems::Video::Files::VideoMaterialsLibrary& library) : VideosSystem(library) {}
+    void NotifyMainSceneChange() override {
+        if (OnNotice) OnNotice();
+    }
+    std::function<void()> OnNotice;
 };
 
 class FakeUserService : public Core::Services::User::UserService {

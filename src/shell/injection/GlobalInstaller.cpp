@@ -9,6 +9,7 @@
 #include "platform/push/NotificationPermission.h"
 #include "platform/push/PushMessaging.h"
 #include "platform/task/TaskState.h"
+#include "net/NetworkSystem.h"
 #include "shell/back/BackService.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/pause/PauseService.h"
@@ -22,6 +23,7 @@
 #include "systems/device/RuntimeParametersSystem.h"
 #include "systems/persistance/CredentialStore.h"
 #include "systems/persistance/PersistanceSystem.h"
+#include "systems/video/system/VideosSystem.h"
 #include "utils/FileUtils.h"
 #include "utils/JSON.h"
 #include "utils/json/Json.h"
@@ -108,6 +110,8 @@ std::unique_ptr<GlobalInstaller> GlobalInstaller::Load(const std::string& readOn
             loaded = true;
         } else if (slot.Type == "NavigationSetup") {
             loaded = ReadTyped(path, installer->_navSetup);
+        } else if (slot.Type == "VideosLibrary") {
+            loaded = ReadTyped(path, installer->_videos);
         } else if (slot.Type == "EnvVariables") {
             loaded = ReadTyped(path, installer->_env);
         } else {
@@ -135,9 +139,13 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
 
     container.Bind<Network::NetworkConfig>().FromInstance(_netConfig);
     container.Bind<Network::WebSocket::WebSocketSecrets>().FromInstance(_gameWsSecrets);
+    // The first service bound, so the first initialised.
+    container.BindInterfacesAndSelfTo<Network::NetworkSystem>().AsSingle();
 
     container.Bind<Navigation::NavigationSetup>().FromInstance(_navSetup);
     container.Bind<Env::EnvVariables>().FromInstance(_env);
+    container.Bind<Services::Video::VideosLibrary>().FromInstance(_videos);
+    container.Bind<Systems::Video::Files::VideoMaterialsLibrary>().FromInstance(_videosMaterials);
 
     // Platform objects the systems are built on: no roles of their own.
     container.Bind<Systems::Persistance::CredentialStore>().AsSingle();
@@ -151,6 +159,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Device::PlatformSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<Device::FramerateSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<Device::QualitySystem>().AsSingle();
+    container.BindInterfacesAndSelfTo<Systems::Video::VideosSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<Analytics::AnalyticsSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<Device::NotificationsSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Persistance::PersistanceService>().AsSingle();

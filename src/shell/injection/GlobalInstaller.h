@@ -10,6 +10,8 @@
 #include "platform/di/Di.h"
 #include "shell/navigation/NavigationSetup.h"
 #include "systems/env/EnvVariables.h"
+#include "systems/video/keys/VideosLibrary.h"
+#include "systems/video/reader/VideoMaterialsLibrary.h"
 
 namespace VMR::Core::Injection {
 
@@ -79,6 +81,9 @@ private:
     Systems::Network::WebSocket::WebSocketSecrets _gameWsSecrets;
     Services::Navigation::NavigationSetup _navSetup;
     Systems::Env::EnvVariables _env;
+    Services::Video::VideosLibrary _videos;
+    // Materials are made in code; its record file is only checked.
+    Systems::Video::Files::VideoMaterialsLibrary _videosMaterials;
 };
 
 }  // namespace VMR::Core::Injection

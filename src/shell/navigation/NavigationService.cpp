@@ -9,6 +9,7 @@
 #include "shell/navigation/NavigationSetup.h"
 #include "systems/device/ExitSystem.h"
 #include "systems/env/EnvVariables.h"
+#include "systems/video/system/VideosSystem.h"
 #include "utils/StringUtils.h"
 
 namespace VMR::Core::Services::Navigation {
@@ -24,9 +25,11 @@ std::string Item(const std::string& name, const std::any& bundle) {
 }
 }  // namespace
 
-NavigationService::NavigationService(NavigationSetup& navSetup, Systems::Env::EnvVariables& env,
-                                     Systems::Device::ExitSystem& exit, Platform::DiContainer& container)
+NavigationService::NavigationService(NavigationSetup& navSetup, Systems::Video::VideosSystem& video,
+                                     Systems::Env::EnvVariables& env, Systems::Device::ExitSystem& exit,
+                                     Platform::DiContainer& container)
     : _navSetup(navSetup),
+      _video(video),
       _env(env),
       _exit(exit),
       _container(container),
@@ -285,6 +288,8 @@ Task<> NavigationService::LoadMainSceneAsync(std::string nextSceneName, std::str
     Platform::Scene* scene = co_await scenes.LoadSceneAsync(nextSceneName);
     if (!scene) throw std::runtime_error("The scene " + nextSceneName + " could not be loaded");
     _engine->SetActiveScene(*scene);
+    // The readers tied to the scene that was left go now.
+    _video.NotifyMainSceneChange();
     _sceneChangeEvent.OnNext({});
 }
 

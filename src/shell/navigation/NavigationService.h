@@ -24,6 +24,9 @@ class EnvVariables;
 namespace VMR::Core::Systems::Device {
 class ExitSystem;
 }
+namespace VMR::Core::Systems::Video {
+class VideosSystem;
+}
 
 namespace VMR::Core::Services::Navigation {
 
@@ -40,12 +43,12 @@ public:
     // Any value, or empty for none; a read of another type reads as absent.
     using Bundle = std::any;
 
-    // Popups, remote assets and the video system belong to later subsystems and are looked up in the
-    // container when used, so navigation works before they are bound.
-    using Inject = Platform::Deps<NavigationSetup, Systems::Env::EnvVariables, Systems::Device::ExitSystem,
-                                  Platform::DiContainer>;
-    NavigationService(NavigationSetup& navSetup, Systems::Env::EnvVariables& env, Systems::Device::ExitSystem& exit,
-                      Platform::DiContainer& container);
+    // Popups and remote assets belong to later subsystems and are looked up in the container when used,
+    // so navigation works before they are bound.
+    using Inject = Platform::Deps<NavigationSetup, Systems::Video::VideosSystem, Systems::Env::EnvVariables,
+                                  Systems::Device::ExitSystem, Platform::DiContainer>;
+    NavigationService(NavigationSetup& navSetup, Systems::Video::VideosSystem& video, Systems::Env::EnvVariables& env,
+                      Systems::Device::ExitSystem& exit, Platform::DiContainer& container);
     ~NavigationService() override;
 
     void Initialize() override;
@@ -181,6 +184,7 @@ private:
     Platform::Task<> RerunClearAsync(std::shared_ptr<PendingClear> clear);
 
     NavigationSetup& _navSetup;
+    Systems::Video::VideosSystem& _video;
     Systems::Env::EnvVariables& _env;
     Systems::Device::ExitSystem& _exit;
     Platform::DiContainer& _container;

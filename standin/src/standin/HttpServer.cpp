@@ -139,6 +139,10 @@ asio::awaitable<void> HttpServer::Impl::AcceptLoop() {
         auto [ec, socket] = co_await Acceptor.async_accept(Awaitable);
         if (!Running) break;
         if (ec) continue;
+        // Small socket pushes go out at once: tests on a manual clock would otherwise see the
+        // acknowledgement delay of a second write as many frames.
+        boost::system::error_code noDelayError;
+        socket.set_option(tcp::no_delay(true), noDelayError);
         auto connection = std::make_shared<Connection>();
         connection->Id = NextConnection++;
         Connections[connection->Id] = connection;

@@ -1,0 +1,36 @@
+#include "shell/font/FontDownloadService.h"
+
+#include <algorithm>
+
+#include "assets/AddressablesService.h"
+#include "shell/localization/LocalizationUtils.h"
+#include "utils/extensions/CancellationTokenSourceExtensions.h"
+
+namespace VMR::Core::Services::Font {
+
+using DTO::TcgCommon::LanguageCode;
+using Utils::Extensions::CancellationTokenSourceExtensions;
+
+const std::vector<LanguageCode>& FontDownloadService::ExtraLanguages() {
+    static const std::vector<LanguageCode> languages = {LanguageCode::JA_JP, LanguageCode::ZH_CN, LanguageCode::KO_KR};
+    return languages;
+}
+
+FontDownloadService::~FontDownloadService() { CancellationTokenSourceExtensions::CancelAndDispose(_token); }
+
+void FontDownloadService::Initialize() { _token = std::make_unique<Platform::CancellationTokenSource>(); }
+
+void FontDownloadService::Dispose() {
+    CancellationTokenSourceExtensions::CancelAndDispose(_token);
+    _token.reset();
+}
+
+Platform::Task<bool> FontDownloadService::IsLanguageAvailableAsync(LanguageCode language, Platform::CancellationToken token) {
+    const auto& extra = ExtraLanguages();
+    if (std::find(extra.begin(), extra.end(), language) == extra.end()) co_return true;
+    const std::string label = std::string(FONT_LABEL_PREFIX) + Localization::LocalizationUtils::GetFileCode(language);
+    const int64_t size = co_await _assets.GetDownloadSizeAsync(label, token);
+    co_return size <= 0;
+}
+
+}  // namespace VMR::Core::Services::Font

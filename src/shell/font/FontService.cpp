@@ -1,0 +1,81 @@
+#include "shell/font/FontService.h"
+
+#include <exception>
+
+#include "assets/AddressablesService.h"
+#include "shell/font/FontDownloadService.h"
+#include "shell/localization/LocalizationUtils.h"
+#include "utils/extensions/CancellationTokenSourceExtensions.h"
+
+namespace VMR::Core::Services::Font {
+
+using Platform::CancellationToken;
+using Platform::FontAsset;
+using Utils::Extensions::CancellationTokenSourceExtensions;
+
+FontService::FontService(Addressables::AddressablesService& assets, FontDownloadService& language)
+    : _assets(assets), _language(language) {}
+
+FontService::~FontService() { CancellationTokenSourceExtensions::CancelAndDispose(_tokenSource); }
+
+void FontService::Initialize() {
+    _tokenSource = std::make_unique<Platform::CancellationTokenSource>();
+    StartAsync(_tokenSource->Token()).Forget();
+}
+
+void FontService::Dispose() {
+    CancellationTokenSourceExtensions::CancelAndDispose(_tokenSource);
+    _tokenSource.reset();
+}
+
+std::string FontService::FallbackKey(std::string_view fontName, std::string_view fileCode) {
+    if (fontName.starts_with(SOFIA_PREFIX)) return std::string(SOFIA_FALLBACK_PREFIX) + std::string(fileCode);
+    return std::string(fontName) + "-" + std::string(fileCode);
+}
+
+Platform::Task<> FontService::StartAsync(CancellationToken token) {
+    try {
+        co_await LoadAsync(token);
+    } catch (const Platform::OperationCanceledException&) {
+        co_return;
+    } catch (const std::exception& error) {
+        // Sign-in waits for the fonts: a broken group must not keep it waiting forever.
+        _log.Error(std::string("Fonts failed to load: ") + error.what());
+    }
+    if (token.IsCancellationRequested()) co_return;
+    _isReady = true;
+}
+
+Platform::Task<> FontService::LoadAsync(CancellationToken token) {
+    co_await Platform::WaitUntil([this] { return _assets.IsPrepared(); }, token);
+    auto fonts = co_await _assets.GetFontGroupAsync(std::string(DEFAULT_FONTS_GROUP), [](const FontAsset&) {}, token, false);
+    if (token.IsCancellationRequested()) co_return;
+    for (const std::shared_ptr<FontAsset>& font : fonts) {
+        if (!font) continue;
+        if (_dictionnary.count(font->Name())) {
+            _log.Error("Duplicate font " + font->Name() + " skipped");
+            continue;
+        }
+        font->FallbackFontAssetTable.clear();
+        for (const auto language : FontDownloadService::ExtraLanguages()) {
+            const bool available = co_await _language.IsLanguageAvailableAsync(language, token);
+            if (token.IsCancellationRequested()) co_return;
+            if (!available) continue;
+            const std::string key = FallbackKey(font->Name(), Localization::LocalizationUtils::GetFileCode(language));
+            auto fallback = co_await _assets.GetFontAsync(key, false);
+            if (token.IsCancellationRequested()) co_return;
+            if (fallback) font->FallbackFontAssetTable.push_back(std::move(fallback));
+        }
+        _dictionnary.emplace(font->Name(), font);
+    }
+}
+
+Platform::Task<std::shared_ptr<FontAsset>> FontService::GetFontAsync(std::string fontName, CancellationToken token) {
+    if (!_isReady) co_await Platform::WaitUntil([this] { return _isReady; }, token);
+    const auto found = _dictionnary.find(fontName);
+    if (found != _dictionnary.end()) co_return found->second;
+    _log.Error(fontName + " font is not available");
+    co_return nullptr;
+}
+
+}  // namespace VMR::Core::Services::Font

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/di/Di.h"
+#include "platform/rx/Disposable.h"
+#include "utils/logging/Log.h"
+
+namespace VMR::Core::Systems::Network {
+class NetworkSystem;
+}
+namespace VMR::Core::Services::Localization {
+class LocalizationService;
+}
+namespace VMR::Core::Services::Popup {
+class PopupService;
+}
+namespace VMR::Core::Services::WebView {
+class WebViewService;
+}
+
+namespace VMR::Core::Services::KYC {
+
+// Answers every identity-verification refusal of the API server with a popup whose button opens the
+// web portal, where the verification takes place.
+class KYCService : public Platform::IInitializable, public Platform::IDisposable {
+public:
+    static constexpr std::string_view LOG = "KYCService";
+
+    using Inject = Platform::Deps<Systems::Network::NetworkSystem, Localization::LocalizationService, Popup::PopupService,
+                                  WebView::WebViewService>;
+    KYCService(Systems::Network::NetworkSystem& net, Localization::LocalizationService& localization,
+               Popup::PopupService& popup, WebView::WebViewService& webView)
+        : _net(net), _localization(localization), _popup(popup), _webView(webView) {}
+
+    void Initialize() override;
+    void Dispose() override;
+
+private:
+    void ShowPrompt();
+    void OpenPortal();
+
+    Systems::Network::NetworkSystem& _net;
+    Localization::LocalizationService& _localization;
+    Popup::PopupService& _popup;
+    WebView::WebViewService& _webView;
+    Platform::Disposable _sub;
+    Utils::Logging::Log _log{LOG};
+};
+
+}  // namespace VMR::Core::Services::KYC

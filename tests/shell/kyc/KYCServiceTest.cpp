@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "net/NetworkTestSupport.h"
+#include "overlays/popup/PopupService.h"
+#include "overlays/webview/WebViewService.h"
+#include "shell/kyc/KYCService.h"
+#include "shell/localization/LocalizationService.h"
+#include "shell/localization/LocalizationUtils.h"
+#include "standin/GraphQLEndpoint.h"
+#include "utils/URLUtils.h"
+
+using namespace VMR::Tests::NetworkTesting;
+using namespace VMR::Core::Services;
+using VMR::DTO::TcgCommon::LanguageCode;
+
+namespace {
+
+struct Shown {
+    std::string Message;
+    std::string Title;
+    std::vector<Popup::PopupButton> Buttons;
+};
+
+class RecordingPopup final : public Popup::PopupService {
+public:
+    void Display(const std::string& message, const std::string& title, const std::vector<Popup::PopupButton>& buttons) override {
+        Popups.push_back({message, title, buttons});
+    }
+    void Display(const std::string& message, const std::string& title, const std::string& buttonText,
+                 std::function<void()> callback) override {
+        Popups.push_back({message, title, {{buttonText, std::move(callback)}}});
+    }
+    void DisplayQuitable(const std::string& message, const std::string& title, std::function<void()>,
+                         const std::vector<Popup::PopupButton>& buttons) override {
+        Popups.push_back({message, title, buttons});
+    }
+    std::vector<Shown> Popups;
+};
+
+class RecordingWebView final : public WebView::WebViewService {
+public:
+    void Open(const std::string& url, const std::vector<std::string>& parameters) override {
+        Opened.push_back(url);
+        Parameters += parameters.size();
+    }
+    std::vector<std::string> Opened;
+    size_t Parameters = 0;
+};
+
+// The English common and error texts, as the media cache would list them.
+class EnglishTexts final : public Localization::LocalizationTextSource {
+public:
+    explicit EnglishTexts(const std::filesystem::path& folder) : _folder(folder) {
+        Write("common", R"({"common/ok": "OK", "common/error": "Error"})");
+        Write("error", R"({"error/user-verified-required": "Verify your identity on the portal."})");
+    }
+    bool IsTextReady() const override { return true; }
+    std::string GetTextLocalPath(const std::string& key) const override {
+        const auto path = _folder / (key + ".json");
+        return std::filesystem::exists(path) ? path.string() : std::string();
+    }
+
+private:
+    void Write(const std::string& category, const std::string& json) {
+        const auto path = _folder / (Localization::LocalizationUtils::GetFileName(LanguageCode::EN_EN, category, true));
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        std::fwrite(json.data(), 1, json.size(), file);
+        std::fclose(file);
+    }
+    std::filesystem::path _folder;
+};
+
+class KYCServiceTest : public NetworkFixture {
+protected:
+    KYCServiceTest() {
+        VMR::Core::Utils::WebLinks links;
+        links.PortalRoot = "https://portal.test";
+        links.LoginRoot = "https://login.test";
+        links.SupportRoot = "https://support.test";
+        links.ExplorerRoot = "https://explorer.test";
+        links.WebsiteRoot = "https://www.test";
+        links.MarketplaceCollectionPage = "https://market.test/collection";
+        std::string problem;
+        EXPECT_TRUE(VMR::Core::Utils::URLUtils::Configure(links, problem)) << problem;
+        auto load = _localization.ChangeLanguageAsync(LanguageCode::EN_EN);
+        EXPECT_TRUE(Finish(load, 600));
+        _kyc.Initialize();
+    }
+    ~KYCServiceTest() override { _kyc.Dispose(); }
+
+    void Answer(std::vector<std::string> errors) {
+        _standin.Api().Handle("CardAcknowledgeCard", [errors](const VMR::Standin::GraphQLRequest&) {
+            return errors.empty() ? VMR::Standin::ServerReply::Json(AckAnswer())
+                                  : VMR::Standin::ServerReply::Json(VMR::Standin::GraphQLEndpoint::ErrorsDocument(errors));
+        });
+    }
+
+    EnglishTexts _texts{_data.Path()};
+    Localization::ParseCustomTagService _parse;
+    Localization::LocalizationService _localization{_texts, _persistance, _parse};
+    RecordingPopup _popup;
+    RecordingWebView _webView;
+    KYC::KYCService _kyc{*_network, _localization, _popup, _webView};
+};
+
+TEST_F(KYCServiceTest, AVerificationRefusalOpensOnePromptWhoseButtonOpensThePortal) {
+    Answer({});
+    Await(SendAck("plain"));
+    Answer({"not-found"});
+    Await(SendAck("refused"));
+    EXPECT_TRUE(_popup.Popups.empty());
+
+    Answer({"USER_VERIFIED_REQUIRED"});
+    Await(SendAck("unverified"));
+    ASSERT_EQ(_popup.Popups.size(), 1u);
+    const Shown& shown = _popup.Popups[0];
+    EXPECT_EQ(shown.Title, "Error");
+    EXPECT_EQ(shown.Message, "Verify your identity on the portal.");
+    ASSERT_EQ(shown.Buttons.size(), 1u);
+    EXPECT_EQ(shown.Buttons[0].first, "OK");
+    EXPECT_TRUE(_webView.Opened.empty());
+    shown.Buttons[0].second();
+    EXPECT_EQ(_webView.Opened, std::vector<std::string>{VMR::Core::Utils::URLUtils::PORTAL()});
+    EXPECT_EQ(_webView.Parameters, 0u);
+}
+
+TEST_F(KYCServiceTest, NothingAfterDisposal) {
+    _kyc.Dispose();
+    Answer({"user-verified-required"});
+    Await(SendAck("late"));
+    EXPECT_TRUE(_popup.Popups.empty());
+}
+
+}  // namespace

@@ -11,6 +11,9 @@
 #include "platform/task/TaskState.h"
 #include "net/NetworkSystem.h"
 #include "shell/back/BackService.h"
+#include "shell/injection/ReachablesTextSource.h"
+#include "shell/localization/LocalizationService.h"
+#include "shell/localization/ParseCustomTagService.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/pause/PauseService.h"
 #include "shell/persistance/PersistanceService.h"
@@ -23,6 +26,8 @@
 #include "systems/device/RuntimeParametersSystem.h"
 #include "systems/persistance/CredentialStore.h"
 #include "systems/persistance/PersistanceSystem.h"
+#include "systems/video/compatibility/VideoCompatibilityService.h"
+#include "systems/video/keys/VideoAssetsService.h"
 #include "systems/video/system/VideosSystem.h"
 #include "utils/FileUtils.h"
 #include "utils/JSON.h"
@@ -152,6 +157,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Platform::AnalyticsService>().AsSingle();
     container.Bind<Platform::PushMessaging>().AsSingle();
     container.Bind<Platform::NotificationPermission>().AsSingle();
+    container.Bind<Services::Localization::LocalizationTextSource>().To<ReachablesTextSource>();
 
     // The services, in initialisation order.
     container.BindInterfacesAndSelfTo<Systems::Persistance::PersistanceSystem>().AsSingle();
@@ -164,8 +170,13 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Device::NotificationsSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Persistance::PersistanceService>().AsSingle();
     container.BindInterfacesAndSelfTo<Navigation::NavigationService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Systems::Video::VideoCompatibilityService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Localization::ParseCustomTagService>().AsSingle();
+    container.Bind<Services::Video::VideoAssetsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Navigation::Back::BackService>().AsSingle();
     container.BindInterfacesAndSelfTo<Pause::PauseService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Localization::LocalizationService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Systems::Reachables::Logic::ReachablesSystem>().AsSingle();
     // Bound last so that it is disposed first: from then on scene code knows the application is ending.
     container.BindInterfacesAndSelfTo<Device::ExitSystem>().AsSingle();
 }

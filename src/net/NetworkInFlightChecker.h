@@ -24,6 +24,8 @@ public:
         // Callers still waiting for the answer (the sender included).
         int Waiters = 0;
         bool Finished = false;
+        // Its owner went away: it will never be notified.
+        bool Abandoned = false;
         // The NetworkResponse<T> of the exchange, once finished.
         std::any Response;
         Platform::CancellationTokenSource Token;
@@ -75,18 +77,24 @@ public:
         exchange->Finished = true;
     }
 
-    // Gives up every exchange (the owner is going away).
+    // Gives up every exchange; they still end with Notify.
     void CancelAll() {
         for (const auto& exchange : _requests) {
             if (!exchange->Token.IsCancellationRequested()) exchange->Token.Cancel();
         }
+    }
+    // The owner is going away: the callers stop waiting for a Notify that will not come.
+    void AbandonAll() {
+        CancelAll();
+        for (const auto& exchange : _requests) exchange->Abandoned = true;
+        _requests.clear();
     }
 
     // Waits, once per frame, for the exchange's end or the caller's token.
     template <class T>
     static Platform::Task<Http::NetworkResponse<T>> WaitAsync(std::shared_ptr<Exchange> exchange,
                                                               Platform::CancellationToken token) {
-        while (!exchange->Finished && !token.IsCancellationRequested()) co_await Platform::Yield();
+        while (!exchange->Finished && !exchange->Abandoned && !token.IsCancellationRequested()) co_await Platform::Yield();
         if (!exchange->Finished) {
             if (--exchange->Waiters == 0 && !exchange->Token.IsCancellationRequested()) exchange->Token.Cancel();
             auto canceled = Http::NetworkResponse<T>::Failure();
@@ -95,7 +103,7 @@ public:
         }
         if (const auto* response = std::any_cast<Http::NetworkResponse<T>>(&exchange->Response)) co_return *response;
         // Identical requests select alike; a caller that breaks that rule still gets an answer.
-        Utils::Logging::Log::Error(exchange->Key.OperationName + " was shared with a caller of another data type",
+        Utils::Logging::Log::Error(std::string(exchange->Key.OperationName) + " was shared with a caller of another data type",
                                    "NetworkInFlightChecker");
         co_return Http::NetworkResponse<T>::Failure();
     }

@@ -47,8 +47,8 @@ NetworkSystem::NetworkSystem(NetworkConfig& config, Persistance::PersistanceSyst
 
 NetworkSystem::~NetworkSystem() {
     *_alive = false;
-    if (_api) _api->InFlight.CancelAll();
-    if (_game) _game->InFlight.CancelAll();
+    if (_api) _api->InFlight.AbandonAll();
+    if (_game) _game->InFlight.AbandonAll();
 }
 
 void NetworkSystem::Initialize() {

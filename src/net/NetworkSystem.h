@@ -169,8 +169,10 @@ Platform::Task<Http::NetworkResponse<TFragment>> NetworkSystem::RequestWithLimit
         Utils::Logging::Log::Error(std::string(request.OperationName) + " sent before the network system is initialised", LOG);
         co_return Response::Failure();
     }
+    // Every await may outlive the system; nothing of it is touched then.
+    const auto alive = _alive;
     if (auto shared = co_await server->InFlight.template CheckAsync<TFragment>(request, token)) co_return *shared;
-    if (token.IsCancellationRequested()) co_return Response::Failure();
+    if (!*alive || token.IsCancellationRequested()) co_return Response::Failure();
 
     const std::string operation(request.OperationName);
     auto handle = server->Limiter.Add();
@@ -178,7 +180,10 @@ Platform::Task<Http::NetworkResponse<TFragment>> NetworkSystem::RequestWithLimit
         return " (" + std::to_string(server->Limiter.CurrentCount()) + " / " + std::to_string(server->Limiter.NextCount()) + ")";
     };
     if (!handle->IsReady()) _log->Warning(operation + " request will be delayed!" + counts());
-    while (!handle->IsReady() && !token.IsCancellationRequested()) co_await Platform::Yield();
+    while (!handle->IsReady() && !token.IsCancellationRequested()) {
+        co_await Platform::Yield();
+        if (!*alive) co_return Response::Failure();
+    }
     if (token.IsCancellationRequested()) {
         server->Limiter.Cancel(handle);
         _log->Warning(operation + " has been cancelled before being allowed!" + counts());
@@ -186,7 +191,7 @@ Platform::Task<Http::NetworkResponse<TFragment>> NetworkSystem::RequestWithLimit
     }
 
     if (auto shared = co_await server->InFlight.template CheckAsync<TFragment>(request, token)) co_return *shared;
-    if (token.IsCancellationRequested()) co_return Response::Failure();
+    if (!*alive || token.IsCancellationRequested()) co_return Response::Failure();
 
     ++server->Count;
     auto exchange = server->InFlight.Register(request);

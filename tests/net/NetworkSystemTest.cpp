@@ -257,3 +257,29 @@ TEST_F(NetworkSystemTest, RawSend_WritesBodiesOnlyInEditorRuns) {
 
 }  // namespace
 }  // namespace VMR::Tests
+
+namespace VMR::Tests {
+namespace {
+
+using namespace NetworkTesting;
+
+TEST_F(NetworkFixture, DestroyedWhileExchangesRun_EndsThemQuietly) {
+    auto& api = _standin.Api();
+    api.Answer("CardAcknowledgeCard", AckAnswer());
+    api.DelayFrames("CardAcknowledgeCard", 20);
+    auto first = SendAck("card-1");
+    auto twin = SendAck("card-1");
+    ASSERT_TRUE(Until([&] { return api.Count("CardAcknowledgeCard") == 1; }));
+    _subscription.Dispose();
+    _network->Dispose();
+    _network.reset();
+    Loop().StepFrames(60);
+    EXPECT_TRUE(first.IsCompleted());
+    EXPECT_TRUE(twin.IsCompleted());
+    EXPECT_EQ(first.Result().Status(), NetworkResponseStatus::Canceled) << "nobody is left to answer";
+    _network = std::make_unique<NetworkSystem>(_config, _persistance);
+    _network->Initialize();
+}
+
+}  // namespace
+}  // namespace VMR::Tests

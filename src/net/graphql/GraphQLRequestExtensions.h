@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "contracts/OperationRequest.h"
@@ -10,12 +11,16 @@ namespace VMR::Core::Systems::Network::GraphQLUtils {
 
 // What makes two requests the same request: operation name, query text and the compact JSON of the
 // variables with empty members left out (the empty text when there are none).
+// Name and query view the operation class's constants, which live for the whole run.
 struct GraphQLRequestKey {
-    std::string OperationName;
-    std::string Query;
+    std::string_view OperationName;
+    std::string_view Query;
     std::string Variables;
 
-    bool operator==(const GraphQLRequestKey&) const = default;
+    // The long query text last: requests of one operation differ in their variables.
+    bool operator==(const GraphQLRequestKey& other) const {
+        return OperationName == other.OperationName && Variables == other.Variables && Query == other.Query;
+    }
 };
 
 class GraphQLRequestExtensions {
@@ -31,7 +36,7 @@ public:
 
     template <class TVariables>
     static GraphQLRequestKey KeyOf(const DTO::OperationRequest<TVariables>& request) {
-        return {std::string(request.OperationName), std::string(request.Query), VariablesText(request)};
+        return {request.OperationName, request.Query, VariablesText(request)};
     }
 
     template <class A, class B>

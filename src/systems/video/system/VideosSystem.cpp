@@ -6,6 +6,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/engine/Engine.h"
+#include "systems/reachables/logic/ReachablesSystem.h"
 #include "utils/Cryptography.h"
 #include "utils/FileUtils.h"
 #include "utils/StringUtils.h"
@@ -37,6 +38,11 @@ bool SameChecksum(std::string_view actual, std::string_view record) {
 
 }  // namespace
 
+using Reachables::Utils::MediaType;
+
+VideosSystem::VideosSystem(Lazy<Reachables::Logic::ReachablesSystem> reachables, Files::VideoMaterialsLibrary& library)
+    : _reachables(std::move(reachables)), _library(library) {}
+
 VideosSystem::VideosSystem(Files::VideoMaterialsLibrary& library) : _library(library) {}
 
 VideosSystem::~VideosSystem() {
@@ -50,6 +56,23 @@ void VideosSystem::Initialize() {
     auto& host = GameObject::Create(HOLDER_NAME);
     _playersHolder = &host.AddComponent<Native::VideoPlayersHolder>();
     host.GetEngine().DontDestroyOnLoad(host);
+    if (auto* reachables = Cache()) {
+        reachables->SetVideoPlayersHost([this]() -> Transform* {
+            auto* holder = PlayersHolder();
+            return holder ? &holder->GetTransform() : nullptr;
+        });
+    }
+}
+
+Reachables::Logic::ReachablesSystem* VideosSystem::Cache() const {
+    if (!_reachables || _reachablesMissing) return nullptr;
+    try {
+        return &_reachables->Get();
+    } catch (const DiException& error) {
+        _reachablesMissing = true;
+        Utils::Logging::Log::Error(std::string("No media cache for the videos: ") + error.what(), LOG);
+        return nullptr;
+    }
 }
 
 // --- Preparation ---
@@ -294,10 +317,29 @@ void VideosSystem::OnReadEnd(const VideoReader& reader) {
 
 // --- Files ---
 
-std::string VideosSystem::GetLocalPath(std::string_view) const { return {}; }
-std::string VideosSystem::GetRemotePath(std::string_view) const { return {}; }
-std::optional<VideosSystem::RemoteRecord> VideosSystem::GetRemoteRecord(std::string_view) const { return std::nullopt; }
-Task<bool> VideosSystem::LazyDownloadAsync(std::string, VideoDownloadProgress, CancellationToken) { co_return false; }
+std::string VideosSystem::GetLocalPath(std::string_view videoKey) const {
+    auto* reachables = Cache();
+    return reachables ? reachables->GetReachableLocalPath(MediaType::Video, videoKey) : std::string();
+}
+
+std::string VideosSystem::GetRemotePath(std::string_view videoKey) const {
+    auto* reachables = Cache();
+    return reachables ? reachables->GetReachableRemotePath(MediaType::Video, videoKey) : std::string();
+}
+
+std::optional<VideosSystem::RemoteRecord> VideosSystem::GetRemoteRecord(std::string_view videoKey) const {
+    auto* reachables = Cache();
+    if (!reachables) return std::nullopt;
+    const auto record = reachables->GetRemoteReachable(MediaType::Video, videoKey);
+    if (!record) return std::nullopt;
+    return RemoteRecord{record->SizeMegaBytes, record->Checksum};
+}
+
+Task<bool> VideosSystem::LazyDownloadAsync(std::string videoKey, VideoDownloadProgress progress, CancellationToken token) {
+    auto* reachables = Cache();
+    if (!reachables) co_return false;
+    co_return co_await reachables->LazyDownloadAsync(MediaType::Video, std::move(videoKey), std::move(progress), token);
+}
 
 bool VideosSystem::IsExistingLocally(std::string_view videoKey) const { return FileExists(GetLocalPath(videoKey)); }
 

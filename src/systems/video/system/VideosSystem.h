@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/di/DiContainer.h"
 #include "platform/di/Roles.h"
 #include "platform/engine/Handle.h"
 #include "platform/render/Renderer.h"
@@ -20,6 +21,10 @@
 #include "systems/video/reader/VideoMaterialsLibrary.h"
 #include "systems/video/reader/VideoReader.h"
 #include "utils/logging/Log.h"
+
+namespace VMR::Core::Systems::Reachables::Logic {
+class ReachablesSystem;
+}
 
 namespace VMR::Core::Systems::Video {
 
@@ -35,13 +40,17 @@ public:
     static constexpr const char* LOG = "VideosService";
     static constexpr const char* HOLDER_NAME = "VideoPlayersHolder";
 
-    using Inject = Platform::Deps<Files::VideoMaterialsLibrary>;
+    // The media cache and this system need each other; the cache is reached on first use.
+    using Inject = Platform::Deps<Platform::Lazy<Reachables::Logic::ReachablesSystem>, Files::VideoMaterialsLibrary>;
+    VideosSystem(Platform::Lazy<Reachables::Logic::ReachablesSystem> reachables, Files::VideoMaterialsLibrary& library);
+    // Without a media cache: no file is ever found (for doubles).
     explicit VideosSystem(Files::VideoMaterialsLibrary& library);
     ~VideosSystem() override;
     VideosSystem(const VideosSystem&) = delete;
     VideosSystem& operator=(const VideosSystem&) = delete;
 
-    // Creates the registry and the persistent host object of the engine players.
+    // Creates the registry and the persistent host object of the engine players, and tells the media cache
+    // where its sample player goes.
     void Initialize() override;
     // The component that every engine player of the system lives on; none before Initialize.
     Native::VideoPlayersHolder* PlayersHolder() const { return _playersHolder.Get(); }
@@ -111,7 +120,7 @@ protected:
         std::string Checksum;
     };
 
-    // The media cache's answers; empty, absent or false without a media cache.
+    // The media cache's answers; empty, absent or false without a media cache. Overridable for doubles.
     virtual std::string GetLocalPath(std::string_view videoKey) const;
     virtual std::string GetRemotePath(std::string_view videoKey) const;
     virtual std::optional<RemoteRecord> GetRemoteRecord(std::string_view videoKey) const;
@@ -141,6 +150,11 @@ private:
     template <class Surface>
     std::vector<std::string> KeysUsing(const Surface* surface, std::string_view exceptKey) const;
 
+    // None without a cache or when none is bound (logged once).
+    Reachables::Logic::ReachablesSystem* Cache() const;
+
+    std::optional<Platform::Lazy<Reachables::Logic::ReachablesSystem>> _reachables;
+    mutable bool _reachablesMissing = false;
     Files::VideoMaterialsLibrary& _library;
     std::map<std::string, std::shared_ptr<VideoReader>, std::less<>> _readers;
     Utils::Logging::Log _log{LOG, false};

@@ -327,3 +327,21 @@ TEST(VideosSystemSetUpTest, ContainerBuildsItAndItsHostSurvivesSceneChanges) {
     EXPECT_FALSE(task.Result());
     container.Dispose();
 }
+
+TEST_F(VideosSystemTest, ReleaseDuringPreparationEndsItWithoutBlamingTheFileOrItsSuccessor) {
+    auto first = _videos.PrepareAsync("clip", true, 0, 0, true);
+    ASSERT_NE(_videos.GetReader("clip"), nullptr);
+    const auto firstPlayer = EnginePlayer("clip");
+    _videos.NotifyMainSceneChange();
+    // Prepared again at once: the new reader must outlive the end of the first preparation.
+    auto second = _videos.PrepareAsync("clip", true, 0, 0, true);
+    EXPECT_FALSE(Run(std::move(first)));
+    EXPECT_TRUE(Run(std::move(second)));
+    EXPECT_TRUE(Logged("VideosService | Video clip was released during its preparation."));
+    EXPECT_FALSE(Logged("VideosService | Failed to prepare video with key : clip, will check for file corruption."));
+    EXPECT_TRUE(std::filesystem::exists(_videos.Local["clip"]));
+    EXPECT_EQ(_videos.Downloads, 0);
+    EXPECT_FALSE(firstPlayer.IsAlive());
+    EXPECT_TRUE(_videos.IsPlaying("clip"));
+    EXPECT_EQ(_videos.ReaderCount(), 1u);
+}

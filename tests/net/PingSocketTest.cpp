@@ -16,6 +16,7 @@ using Standin::SocketHub;
 using Standin::SocketSession;
 
 constexpr double STEP = 0.05;
+constexpr double SETTLE = 1e-5;
 
 class PingSocketTest : public NetTest {
 protected:
@@ -46,6 +47,12 @@ protected:
     }
     bool Steps(const std::function<bool()>& predicate, double seconds) {
         return Loop().RunUntil(predicate, static_cast<int>(seconds / STEP) + 20, STEP);
+    }
+    // Loopback I/O takes real time: these let it finish while the clock barely moves.
+    bool Settle(const std::function<bool()>& predicate) { return Loop().RunUntil(predicate, 20000, SETTLE); }
+    void Drain() { Loop().StepFrames(200, SETTLE); }
+    void StepTo(double time) {
+        while (Platform::Time::TimeSinceStart() < time) Loop().Step(std::min(STEP, time - Platform::Time::TimeSinceStart() + 1e-6));
     }
     size_t Lines(std::string_view text) const {
         size_t count = 0;
@@ -88,11 +95,15 @@ TEST_F(PingSocketTest, FirstPingAtOpen_AnUnansweredOneIsFollowedAfterWaitAndPaus
             subscription = api->FailedCount().Subscribe([&](const int& count) { failures.push_back(count); });
             Open(*api);
         }
-        ASSERT_TRUE(Steps([&] { return _texts.size() == 1; }, 1.0));
+        ASSERT_TRUE(Settle([&] { return _texts.size() == 1; }));
         EXPECT_EQ(_texts[0], "{\"action\": \"ping\"}");
-        EXPECT_LT(_times[0] - _opened, 0.2) << "the first ping leaves at open";
-        ASSERT_TRUE(Steps([&] { return _texts.size() == 2; }, c.Gap + 1.0));
-        EXPECT_NEAR(_times[1] - _times[0], c.Gap, 0.15);
+        EXPECT_LT(_times[0] - _opened, 0.05) << "the first ping leaves at open";
+        StepTo(_times[0] + c.Gap - 0.1);
+        Drain();
+        EXPECT_EQ(_texts.size(), 1u) << "not before wait and pause";
+        StepTo(_times[0] + c.Gap + 0.1);
+        ASSERT_TRUE(Settle([&] { return _texts.size() == 2; }));
+        EXPECT_NEAR(_times[1] - _times[0], c.Gap, 0.12);
         EXPECT_EQ(failures, (std::vector<int>{0, 1}));
         subscription.Dispose();
         if (game) game->Close();
@@ -114,20 +125,23 @@ TEST_F(PingSocketTest, AnAnswerEndsEveryWaitingPing_AndResetsTheFailures) {
     Open(socket);
     // The loop's first ping and the service's retry wait together.
     auto retry = socket.PingWithRetryAsync(3, {});
-    Loop().StepSeconds(2.85, STEP);  // 2.9 s after the pings
+    ASSERT_TRUE(Settle([&] { return _texts.size() == 2; }));
+    Drain();
+    StepTo(Platform::Time::TimeSinceStart() + 2.9);
     EXPECT_TRUE(retry.IsPending());
     hub.Push(hub.PingAnswer());
-    ASSERT_TRUE(Steps([&] { return retry.IsCompleted(); }, 0.5));
+    ASSERT_TRUE(Settle([&] { return retry.IsCompleted(); }));
     EXPECT_TRUE(retry.Result());
     EXPECT_EQ(pings.size(), 1u);
     EXPECT_EQ(typed.size(), 1u) << "answers reach the typed subscribers too";
     EXPECT_EQ(socket.FailedCount().Value(), 0) << "the loop's ping was answered by the same answer";
-    ASSERT_TRUE(Steps([&] { return _texts.size() == 2; }, 2.0));
+    Drain();
+    EXPECT_EQ(_texts.size(), 2u);
 
     // An unanswered loop ping counts; any later answer resets the count.
     ASSERT_TRUE(Steps([&] { return socket.FailedCount().Value() == 1; }, 16.0));
     hub.Push(hub.PingAnswer());
-    ASSERT_TRUE(Steps([&] { return socket.FailedCount().Value() == 0; }, 1.0));
+    ASSERT_TRUE(Settle([&] { return socket.FailedCount().Value() == 0; }));
     onPing.Dispose();
     onTyped.Dispose();
 }
@@ -137,7 +151,7 @@ TEST_F(PingSocketTest, RetryAgainstASilentServer_TriesCountTimes) {
     Record(hub);
     GameSocket socket(_standin.GameSocketUrl());
     Open(socket);
-    ASSERT_TRUE(Steps([&] { return _texts.size() == 1; }, 1.0));
+    ASSERT_TRUE(Settle([&] { return _texts.size() == 1; }));
 
     auto none = socket.PingWithRetryAsync(0, {});
     ASSERT_TRUE(none.IsCompleted());
@@ -147,11 +161,13 @@ TEST_F(PingSocketTest, RetryAgainstASilentServer_TriesCountTimes) {
     auto retry = socket.PingWithRetryAsync(3, {});
     Loop().StepSeconds(1.0, STEP);
     hub.Push(R"({"type":"PROBE","probe":{"type":"REQUEST_RESULT"}})");
-    ASSERT_TRUE(Steps([&] { return retry.IsCompleted(); }, 12.0));
+    ASSERT_TRUE(Loop().RunUntil([&] { return retry.IsCompleted(); }, 20000, 0.01));
     EXPECT_FALSE(retry.Result()) << "a request-result probe is no answer";
-    EXPECT_NEAR(Platform::Time::TimeSinceStart() - start, 9.0, 0.3);
-    ASSERT_TRUE(Steps([&] { return _texts.size() >= 4; }, 2.0));
-    Loop().StepFrames(10, STEP);
+    // Three waits of 3 s, and each send's loopback time on top.
+    EXPECT_GT(Platform::Time::TimeSinceStart() - start, 9.0);
+    EXPECT_LT(Platform::Time::TimeSinceStart() - start, 10.0);
+    ASSERT_TRUE(Settle([&] { return _texts.size() >= 4; }));
+    Drain();
     EXPECT_EQ(_texts.size(), 4u) << "the loop's first ping and three tries";
 
     CancellationTokenSource cancel;
@@ -167,12 +183,12 @@ TEST_F(PingSocketTest, Reopen_PingsAtOnceAgain_AndNullMessagesAreDropped) {
     Record(hub);
     GameSocket socket(_standin.GameSocketUrl());
     Open(socket);
-    ASSERT_TRUE(Steps([&] { return _texts.size() == 1; }, 1.0));
+    ASSERT_TRUE(Settle([&] { return _texts.size() == 1; }));
     socket.Close();
     Loop().StepSeconds(1.0, STEP);
     Open(socket);
-    ASSERT_TRUE(Steps([&] { return _texts.size() == 2; }, 1.0));
-    EXPECT_LT(_times[1] - _opened, 0.2);
+    ASSERT_TRUE(Settle([&] { return _texts.size() == 2; }));
+    EXPECT_LT(_times[1] - _opened, 0.05) << "a new open pings at once";
 
     std::vector<FGameMessage> typed;
     auto onTyped = socket.TypedReceptionEvent().Subscribe([&](const FGameMessage& message) { typed.push_back(message); });

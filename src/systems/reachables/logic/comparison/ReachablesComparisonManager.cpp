@@ -45,12 +45,16 @@ std::shared_ptr<ReachablesCatalogComparison> ReachablesComparisonManager::Compar
             if (!remote.Content.contains(key)) (*result->ReachablesToDelete)[key] = reachable;
     }
 
+    // Every entry lies in the catalog's folder: its path is built once.
+    const auto folder = remote.GetLocalDirectoryPath() + "/";
+    std::string path;
     for (const auto& [key, reachable] : remote.Content) {
         if (!reachable) continue;
+        path.assign(folder).append(reachable->Filename);
         const bool kept = _filtering.IsKept(*reachable);
         const auto localReachable = local ? local->GetReachable(key) : nullptr;
         if (localReachable) {
-            if (reachable->SameRecord(*localReachable) && ReachablesExtensions::IsValidFile(reachable->GetLocalFilePath()))
+            if (reachable->SameRecord(*localReachable) && ReachablesExtensions::IsValidFile(path))
                 result->AddToKeep(key, reachable);
             else if (kept)
                 result->AddToDownload(key, reachable);
@@ -60,7 +64,7 @@ std::shared_ptr<ReachablesCatalogComparison> ReachablesComparisonManager::Compar
         }
         // A file that reached the disk without reaching the local manifest (an on-demand download cut
         // short before its save) is trusted only after its digest is checked.
-        if (ReachablesExtensions::IsValidFile(reachable->GetLocalFilePath()) && IsVerifiedOnDisk(*reachable)) {
+        if (ReachablesExtensions::IsValidFile(path) && IsVerifiedOnDisk(*reachable)) {
             result->AddToKeep(key, reachable);
         } else if (kept) {
             result->AddToDownload(key, reachable);

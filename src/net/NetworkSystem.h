@@ -219,7 +219,12 @@ Platform::Task<> NetworkSystem::RunExchangeAsync(Server* server, std::shared_ptr
     // Published once for the exchange, unless every waiting caller gave up.
     if (!token.IsCancellationRequested() && response.Status() != Http::NetworkResponseStatus::Canceled) {
         const bool isKyc = PrintErrors(request, response);
-        Publish(response.Status(), response.HasErrors(), isKyc);
+        // An observer's failure must not keep the waiting callers from their answer.
+        try {
+            Publish(response.Status(), response.HasErrors(), isKyc);
+        } catch (const std::exception& failure) {
+            Utils::Logging::Log::Error(std::string("A request result observer failed: ") + failure.what(), LOG);
+        }
     }
     if (!*alive) co_return;
     server->InFlight.Notify(exchange, std::move(response));

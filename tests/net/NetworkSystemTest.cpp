@@ -283,3 +283,23 @@ TEST_F(NetworkFixture, DestroyedWhileExchangesRun_EndsThemQuietly) {
 
 }  // namespace
 }  // namespace VMR::Tests
+
+namespace VMR::Tests {
+namespace {
+
+using namespace NetworkTesting;
+
+TEST_F(NetworkFixture, ThrowingResultObserver_StillAnswersEveryCaller) {
+    _standin.Api().Answer("CardAcknowledgeCard", AckAnswer());
+    auto thrower = _network->ResultEvent().Subscribe([](const RequestResult&) { throw std::runtime_error("observer fault"); });
+    auto first = SendAck("card-1");
+    auto twin = SendAck("card-1");
+    EXPECT_TRUE(Await(first).IsSuccess());
+    EXPECT_TRUE(Await(twin).IsSuccess());
+    EXPECT_EQ(Lines("NetworkSystem | A request result observer failed: observer fault"), 1u);
+    EXPECT_EQ(_network->ApiInFlight()->Count(), 0u);
+    thrower.Dispose();
+}
+
+}  // namespace
+}  // namespace VMR::Tests

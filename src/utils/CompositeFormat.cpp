@@ -95,6 +95,7 @@ std::optional<std::string> CompositeFormat::Format(std::string_view format, cons
         const std::string& value = values[static_cast<size_t>(index)];
         const size_t width = CodePoints(value);
         const size_t pad = static_cast<size_t>(alignment) > width ? static_cast<size_t>(alignment) - width : 0;
+        if (out.size() + pad + value.size() > MAX_LENGTH) return std::nullopt;
         if (!leftAligned) out.append(pad, ' ');
         out += value;
         if (leftAligned) out.append(pad, ' ');

@@ -49,6 +49,22 @@ TEST(CompositeFormatTest, FillsItemsAndRefusesWhatDoesNotFit) {
     for (const auto& c : cases) EXPECT_EQ(CompositeFormat::Format(c.Format, c.Arguments), c.Expected) << c.Format;
 }
 
+// Found by fuzzing: each item may pad up to the alignment cap, so a few thousand of them in one downloaded
+// text asked for gigabytes.
+TEST(CompositeFormatTest, TheWholeResultIsCapped) {
+    std::string many;
+    for (int i = 0; i < 6000; ++i) many += "{0,999999}";
+    EXPECT_EQ(CompositeFormat::Format(many, {"x"}), std::nullopt);
+    const std::string longValue(CompositeFormat::MAX_LENGTH / 2 + 1, 'v');
+    EXPECT_EQ(CompositeFormat::Format("{0}{0}", {longValue}), std::nullopt);
+    const auto one = CompositeFormat::Format("{0}", {longValue});
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->size(), longValue.size());
+    const auto padded = CompositeFormat::Format("{0,999999}|{0,-999999}", {"x"});
+    ASSERT_TRUE(padded);
+    EXPECT_EQ(padded->size(), 2u * 999'999u + 1u);
+}
+
 struct TagCase {
     const char* Input;
     const char* Expected;

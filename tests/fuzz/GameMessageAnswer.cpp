@@ -9,24 +9,16 @@
 #include "contracts/ContractJson.h"
 #include "contracts/game/GameMessageReader.h"
 #include "contracts/game/GameOperations.h"
+#include "net/graphql/GraphQLResponseReader.h"
 
 namespace {
 
-namespace Json = VMR::Core::Utils::Json;
 using namespace VMR::DTO;
 using namespace VMR::DTO::TcgGame;
 
 using Response = DuelPveInitializeAutomaticDuelGQL::Response;
-
-struct Answer {
-    std::optional<Response> Data;
-    static const Json::RecordTable<Answer>& JsonTable() {
-        static const Json::RecordTable<Answer> table{Json::Rules::Contract, {
-            Json::Field<&Answer::Data>("Data"),
-        }};
-        return table;
-    }
-};
+using VMR::Core::Systems::Network::GraphQLUtils::GraphQLResponse;
+using VMR::Core::Systems::Network::GraphQLUtils::GraphQLResponseReader;
 
 void CheckRead(const std::vector<FGameMessage>& messages) {
     for (const auto& message : messages) {
@@ -60,11 +52,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto text = VMR::Fuzz::AsText(data, size);
-    Answer answer;
-    try {
-        ContractJson::Read(text, answer);
-    } catch (const Json::Error&) {
-        return 0;  // refused with its reason; any other exception is a fault
+    GraphQLResponse<Response> answer;
+    std::string error;
+    if (!GraphQLResponseReader::Read(text, answer, error)) {
+        FUZZ_CHECK(!error.empty(), "a refused answer carries its reason");
+        return 0;
     }
     if (!answer.Data || !answer.Data->DuelPveInitializeAutomaticDuel) return 0;
     auto& messages = *answer.Data->DuelPveInitializeAutomaticDuel;

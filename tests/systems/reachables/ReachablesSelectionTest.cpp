@@ -154,7 +154,7 @@ TEST_F(ReachablesSelectionTest, DocumentsAreTriedThreeTimesWithoutPause) {
     ASSERT_TRUE(Finish(missing));
     EXPECT_EQ(missing.Result(), nullptr);
     EXPECT_EQ(Media().Count("reachables-library.json"), 3u);
-    EXPECT_EQ(CountLogged("ReachablesHttpManager | Http GET with error status code : 404"), 3u);
+    EXPECT_EQ(CountLogged("ReachablesHttpManager | Http GET with error status code : NotFound"), 3u);
     EXPECT_TRUE(Logged("ReachablesHttpManager | Can't fetch remote library, tried url is : " + Endpoint() + "/reachables-library.json"));
 
     Media().SetStatus("reachables-library.json", 0);

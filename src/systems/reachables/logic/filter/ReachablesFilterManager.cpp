@@ -32,6 +32,21 @@ bool ParsesAsOne(std::string_view text) {
     return result.ec == std::errc() && result.ptr == text.data() + text.size() && value == 1;
 }
 
+// Media file names are ASCII in practice: they skip the full case mapping, which the rest keep.
+std::string Lower(std::string_view text) {
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) return StringUtils::ToLower(text);
+    std::string lower(text);
+    for (auto& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+bool StartsWithIdentifier(std::string_view name) {
+    const auto head = name.substr(0, StringUtils::IAN_LENGTH);
+    return std::all_of(head.begin(), head.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
 
 bool ReachablesFilterManager::IsFeatured(std::string_view ian) const {
@@ -41,9 +56,9 @@ bool ReachablesFilterManager::IsFeatured(std::string_view ian) const {
 }
 
 bool ReachablesFilterManager::IsKept(const Structure::Reachable& reachable) const {
-    const std::string name = StringUtils::ToLower(reachable.Filename);
+    const std::string name = Lower(reachable.Filename);
     const bool startsWithCard = name.size() >= static_cast<size_t>(StringUtils::IAN_LENGTH) &&
-                                StringUtils::IsIAN(std::string_view(name).substr(0, StringUtils::IAN_LENGTH));
+                                StartsWithIdentifier(name);
     if (!startsWithCard) return !name.starts_with("opening");
     const auto parts = Split(name, '-');
     if (parts.size() < 3) {

@@ -6,6 +6,28 @@
 
 namespace VMR::Core::Systems::Reachables::Logic::Http {
 
+namespace {
+
+// The name of a status for the log; the number for the rarer ones.
+std::string StatusName(int status) {
+    switch (status) {
+        case 400: return "BadRequest";
+        case 401: return "Unauthorized";
+        case 403: return "Forbidden";
+        case 404: return "NotFound";
+        case 408: return "RequestTimeout";
+        case 410: return "Gone";
+        case 429: return "TooManyRequests";
+        case 500: return "InternalServerError";
+        case 502: return "BadGateway";
+        case 503: return "ServiceUnavailable";
+        case 504: return "GatewayTimeout";
+        default: return std::to_string(status);
+    }
+}
+
+}  // namespace
+
 using namespace Structure;
 using Core::Utils::StringUtils;
 using Utils::ReachablesConsts;
@@ -73,7 +95,7 @@ Platform::Task<std::string> ReachablesHttpManager::GetAsync(std::string url, Pla
         co_return std::string();
     }
     if (!response.IsSuccessStatus()) {
-        _log.Error("Http GET with error status code : " + std::to_string(response.Status));
+        _log.Error("Http GET with error status code : " + StatusName(response.Status));
         co_return std::string();
     }
     co_return response.Body;

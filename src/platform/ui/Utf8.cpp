@@ -34,6 +34,13 @@ char32_t Next(std::string_view text, size_t& index) {
         }
         code = (code << 6) | (next & 0x3F);
     }
+    // An overlong form (a second spelling of "/" or of NUL), a surrogate or a value past U+10FFFF is no
+    // character: taken as one, it would be written back as bytes that are not UTF-8, or as other text.
+    constexpr char32_t least[] = {0, 0x80, 0x800, 0x10000};
+    if (code < least[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        ++index;
+        return 0xFFFD;
+    }
     index += static_cast<size_t>(extra) + 1;
     return code;
 }

@@ -183,6 +183,10 @@ TEST_F(ReachablesSystemTest, SecondStartWithNothingChangedDownloadsNothing) {
     EXPECT_EQ(Tree(Root()), FIRST_START_TREE);
     EXPECT_TRUE(second.System.IsReady());
     EXPECT_NE(second.System.GetVideoLocalPath("intro"), "");
+    // A media type the library does not offer downloads nothing and leaves the cache ready.
+    EXPECT_FALSE(DownloadType(second, MediaType::Image));
+    EXPECT_TRUE(second.System.IsReady());
+    EXPECT_EQ(second.System.SizeOf(MediaType::Image), 0.0f);
 }
 
 TEST_F(ReachablesSystemTest, ChangesOnTheServerAndOnDiskAreMirroredOnTheNextStart) {

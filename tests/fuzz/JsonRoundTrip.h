@@ -18,9 +18,15 @@ inline bool IsNullDocument(std::string_view text) {
     }
 }
 
+// The same JSON document; members of an object in any order (a hash map writes its entries in the
+// order of its buckets).
+inline bool SameDocument(std::string_view a, std::string_view b) {
+    return Core::Utils::Json::Parse(a) == Core::Utils::Json::Parse(b);
+}
+
 // The generic helper's contract on one input: a refusal is either silent for a blank text or null, or
 // reported with an error line; what it accepts writes out, and the written text reads back to a record
-// that writes the very same text (compact and indented forms alike).
+// that writes the same document (compact and indented forms alike).
 template <class T>
 void CheckHelperRoundTrip(std::string_view text) {
     using Core::Utils::JSON;
@@ -37,14 +43,14 @@ void CheckHelperRoundTrip(std::string_view text) {
     FUZZ_CHECK(JSON::TryDeserialize(written, again), written);
     std::string rewritten;
     FUZZ_CHECK(JSON::TrySerialize(again, rewritten));
-    FUZZ_CHECK(rewritten == written, written + "\n  became\n  " + rewritten);
+    FUZZ_CHECK(SameDocument(rewritten, written), written + "\n  became\n  " + rewritten);
     std::string indented;
     FUZZ_CHECK(JSON::TrySerialize(record, indented, true));
     T fromIndented;
     FUZZ_CHECK(JSON::TryDeserialize(indented, fromIndented), indented);
     std::string fromIndentedText;
     FUZZ_CHECK(JSON::TrySerialize(fromIndented, fromIndentedText));
-    FUZZ_CHECK(fromIndentedText == written, indented);
+    FUZZ_CHECK(SameDocument(fromIndentedText, written), indented);
 }
 
 }  // namespace VMR::Fuzz

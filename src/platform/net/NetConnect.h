@@ -54,6 +54,9 @@ inline asio::awaitable<StepResult> ConnectTcp(tcp::resolver& resolver, beast::tc
     auto [ec, endpoint] = co_await stream.async_connect(endpoints, Awaitable);
     if (ec == beast::error::timeout) co_return Failed(HttpError::Timeout, "connection attempt timed out");
     if (ec) co_return Failed(HttpError::ConnectFailed, "cannot connect to " + url.HostHeader() + ": " + ec.message());
+    // Requests and socket frames are small writes: without this, one may wait for the peer's delayed ack.
+    boost::system::error_code ignored;
+    stream.socket().set_option(tcp::no_delay(true), ignored);
     co_return StepResult{};
 }
 

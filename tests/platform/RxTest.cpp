@@ -95,6 +95,24 @@ TEST(Subject, RemovalAndAdditionDuringAPublish) {
     EXPECT_EQ(log, (std::vector<std::string>{"first1", "first2", "added2"}));
 }
 
+TEST(Subject, HandlesDisposedAfterTheStreamEndedTouchNothing) {
+    Subject<int> subject;
+    ReactiveProperty<int> property(1);
+    int completions = 0;
+    CompositeDisposable handles;
+    handles.Add(subject.Subscribe([](const int&) {}, [&] { ++completions; }));
+    handles.Add(subject.Subscribe([](const int&) {}, [&] { ++completions; }));
+    handles.Add(property.Subscribe([](const int&) {}, [&] { ++completions; }));
+    subject.Dispose();
+    property.Dispose();
+    EXPECT_EQ(completions, 3);
+    // The streams dropped their subscribers when they ended; the handles outlive that.
+    handles.Dispose();
+    auto late = subject.Subscribe([](const int&) {}, [&] { ++completions; });
+    late.Dispose();
+    EXPECT_EQ(completions, 4);
+}
+
 TEST(Subject, SubscribersAreCalledInSubscriptionOrder) {
     Subject<int> subject;
     std::string order;

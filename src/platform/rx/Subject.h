@@ -88,10 +88,15 @@ private:
         Compact();
     }
 
+    // The entry may be gone already: a completed stream drops its subscribers while their handles live on.
     void Remove(Entry* entry) {
-        entry->Active = false;
-        _dirty = true;
-        Compact();
+        for (const auto& held : _entries) {
+            if (held.get() != entry) continue;
+            held->Active = false;
+            _dirty = true;
+            Compact();
+            return;
+        }
     }
 
     void Compact() {

@@ -275,13 +275,14 @@ TEST_F(PersistanceServiceTest, DisposeEndsTheEvents) {
     auto& facade = Start();
     bool completed = false;
     auto watch = facade.DeviceSettingEvent().Subscribe([](DeviceSettings) {}, [&] { completed = true; });
-    // Handles to a completed subject must not be disposed afterwards (the subject has dropped them).
-    Subscriptions.Dispose();
     facade.Dispose();
     EXPECT_TRUE(completed);
     facade.Set(DeviceSettings::Music, 0.1f, true);
     Settle();
     EXPECT_TRUE(DeviceEvents.empty());
+    // Subscribers let go of their handles after the facade ended its events (as at shutdown).
+    Subscriptions.Dispose();
+    watch.Dispose();
 }
 
 TEST(SessionCookieTest, ExpirationOfCookieTexts) {

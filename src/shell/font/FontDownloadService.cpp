@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "assets/AddressablesService.h"
+#include "overlays/popup/PopupService.h"
+#include "shell/localization/LocalizationService.h"
+#include "shell/navigation/NavigationService.h"
+#include "shell/navigation/SceneUtils.h"
+#include "shell/persistance/PersistanceService.h"
 #include "shell/localization/LocalizationUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
@@ -31,6 +36,21 @@ Platform::Task<bool> FontDownloadService::IsLanguageAvailableAsync(LanguageCode 
     const std::string label = std::string(FONT_LABEL_PREFIX) + Localization::LocalizationUtils::GetFileCode(language);
     const int64_t size = co_await _assets.GetDownloadSizeAsync(label, token);
     co_return size <= 0;
+}
+
+void FontDownloadService::UserLanguageUpdate(LanguageCode languageCode) {
+    _persistance.Set(Persistance::PersistanceService::DeviceSettings::Language, languageCode, true);
+    std::string title = "Info";
+    std::string message = "Game need additional data. Going back to auth.";
+    std::string button = "Ok";
+    if (_localization.IsReady()) {
+        title = _localization.Get("settings/additional-data-popup/title");
+        message = _localization.Get("settings/additional-data-popup/description");
+        button = _localization.Get("common/ok");
+    }
+    _popup.Display(message, title, button, [this] {
+        _nav.ClearAsync(std::string(Navigation::SceneUtils::AUTH_SCENE)).Forget();
+    });
 }
 
 }  // namespace VMR::Core::Services::Font

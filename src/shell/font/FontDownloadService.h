@@ -11,10 +11,23 @@
 namespace VMR::Core::Services::Addressables {
 class AddressablesService;
 }
+namespace VMR::Core::Services::Navigation {
+class NavigationService;
+}
+namespace VMR::Core::Services::Popup {
+class PopupService;
+}
+namespace VMR::Core::Services::Persistance {
+class PersistanceService;
+}
+namespace VMR::Core::Services::Localization {
+class LocalizationService;
+}
 
 namespace VMR::Core::Services::Font {
 
-// The languages that need a font pack, and whether a language's pack is on the device.
+// The languages that need a font pack, whether a language's pack is on the device, and the language
+// change from the settings screen, which always goes back through the sign-in scene to load it.
 class FontDownloadService : public Platform::IInitializable, public Platform::IDisposable {
 public:
     static constexpr std::string_view LOG = "FontDownloadService";
@@ -22,8 +35,12 @@ public:
 
     static const std::vector<DTO::TcgCommon::LanguageCode>& ExtraLanguages();
 
-    using Inject = Platform::Deps<Addressables::AddressablesService>;
-    explicit FontDownloadService(Addressables::AddressablesService& assets) : _assets(assets) {}
+    using Inject = Platform::Deps<Navigation::NavigationService, Popup::PopupService, Persistance::PersistanceService,
+                                  Localization::LocalizationService, Addressables::AddressablesService>;
+    FontDownloadService(Navigation::NavigationService& nav, Popup::PopupService& popup,
+                        Persistance::PersistanceService& persistance, Localization::LocalizationService& localization,
+                        Addressables::AddressablesService& assets)
+        : _nav(nav), _popup(popup), _persistance(persistance), _localization(localization), _assets(assets) {}
     ~FontDownloadService() override;
 
     void Initialize() override;
@@ -31,8 +48,14 @@ public:
 
     // Always true for a language outside ExtraLanguages; otherwise true when its pack needs no download.
     Platform::Task<bool> IsLanguageAvailableAsync(DTO::TcgCommon::LanguageCode language, Platform::CancellationToken token = {});
+    // Stores the language (written at once) and, from the popup's button, goes back to the sign-in scene.
+    void UserLanguageUpdate(DTO::TcgCommon::LanguageCode languageCode);
 
 private:
+    Navigation::NavigationService& _nav;
+    Popup::PopupService& _popup;
+    Persistance::PersistanceService& _persistance;
+    Localization::LocalizationService& _localization;
     Addressables::AddressablesService& _assets;
     std::unique_ptr<Platform::CancellationTokenSource> _token;
 };

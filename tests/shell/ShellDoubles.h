@@ -55,6 +55,7 @@ class FakeUserService : public Core::Services::User::UserService {
 public:
     using UserPtr = std::shared_ptr<const Core::Models::UserModel>;
     Platform::ReadOnlyReactiveProperty<UserPtr> CurrentUserRx() const override { return _current.AsReadOnly(); }
+    Platform::Task<> RefreshAsync(Platform::CancellationToken) override { co_return; }
     void SetUser(UserPtr user) { _current.SetValue(std::move(user)); }
 
 private:

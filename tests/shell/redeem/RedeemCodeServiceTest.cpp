@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "contracts/LogCapture.h"
+#include "platform/loop/TestLoop.h"
+#include "platform/secrets/SecretBackends.h"
+#include "support/TempDirectory.h"
+#include "systems/persistance/CredentialStore.h"
+#include "systems/persistance/PersistanceSystem.h"
+#include "overlays/loading/LoadingService.h"
+#include "profile/NewProfileNetService.h"
+#include "shell/ShellDoubles.h"
+#include "net/http/NetworkResponse.h"
+#include "shell/localization/LocalizationService.h"
+#include "shell/localization/LocalizationUtils.h"
+#include "shell/redeem/RedeemCodeService.h"
+
+using namespace VMR::Platform;
+using VMR::Core::Systems::Network::Http::NetworkResponse;
+using VMR::Core::Systems::Network::Http::NetworkError;
+using namespace VMR::Core::Services;
+using VMR::DTO::TcgCommon::LanguageCode;
+using VMR::Core::Models::UserModel;
+using Answer = NetworkResponse<std::optional<VMR::DTO::TcgApi::FSuccess>>;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+// The profile's redeem request: records the codes sent and answers as scripted, after a few frames.
+class ScriptedProfile final : public Profile::NewProfileNetService {
+public:
+    Task<Answer> RedeemCodeAsync(std::string code, CancellationToken token) override {
+        Sent.push_back(code);
+        const Answer reply = Reply;
+        co_await DelayFrame(Frames, token);
+        co_return reply;
+    }
+    static Answer Succeeded(bool flag) {
+        VMR::DTO::TcgApi::FSuccess success;
+        success.Success = flag;
+        return Answer::Success(success);
+    }
+    static Answer Refused(const std::string& code) {
+        Answer answer = Answer::Failure();
+        NetworkError error;
+        error.Message = code;
+        answer.AddError(error);
+        return answer;
+    }
+    Answer Reply = Succeeded(true);
+    int Frames = 1;
+    Strings Sent;
+};
+
+class CountingUsers final : public User::UserService {
+public:
+    using UserPtr = std::shared_ptr<const UserModel>;
+    VMR::Platform::ReadOnlyReactiveProperty<UserPtr> CurrentUserRx() const override { return _current.AsReadOnly(); }
+    VMR::Platform::Task<> RefreshAsync(VMR::Platform::CancellationToken) override {
+        ++Refreshes;
+        co_return;
+    }
+    void SetUser(UserPtr user) { _current.SetValue(std::move(user)); }
+    int Refreshes = 0;
+
+private:
+    VMR::Platform::ReactiveProperty<UserPtr> _current;
+};
+
+class JournalLoading final : public Loading::LoadingService {
+public:
+    void EnableBlockingLoading(bool visible, const std::optional<std::string>&) override {
+        Calls.push_back(visible ? "on" : "off");
+    }
+    void Hide() override { Calls.push_back("hide"); }
+    Strings Calls;
+};
+
+class ShopTexts final : public Localization::LocalizationTextSource {
+public:
+    explicit ShopTexts(const std::filesystem::path& folder) : _folder(folder) {
+        Write("common", R"({"common/warning": "Warning"})");
+        Write("error", R"({"error/unknown-error": "Something went wrong.", "error/code-already-used": "Already used."})");
+        Write("shop", R"({"shop/redeem/title": "Gift code", "shop/redeem-success": "Enjoy!",
+                         "shop/redeem-user-ban": "Try again in {0} h {1} min."})");
+    }
+    bool IsTextReady() const override { return true; }
+    std::string GetTextLocalPath(const std::string& key) const override {
+        const auto path = _folder / (key + ".json");
+        return std::filesystem::exists(path) ? path.string() : std::string();
+    }
+
+private:
+    void Write(const std::string& category, const std::string& json) {
+        const auto path = _folder / Localization::LocalizationUtils::GetFileName(LanguageCode::EN_EN, category, true);
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        std::fwrite(json.data(), 1, json.size(), file);
+        std::fclose(file);
+    }
+    std::filesystem::path _folder;
+};
+
+class RedeemCodeServiceTest : public ::testing::Test {
+protected:
+    RedeemCodeServiceTest() {
+        auto load = _localization.ChangeLanguageAsync(LanguageCode::EN_EN);
+        EXPECT_TRUE(_loop.RunUntil([&] { return load.IsCompleted(); }, 600));
+        _users.SetUser(std::make_shared<UserModel>());
+        (void)_redeem.RedeemEvent().Subscribe([this](const bool& value) { _events.push_back(value); });
+    }
+    ~RedeemCodeServiceTest() override { _redeem.Dispose(); }
+
+    void Ban(std::chrono::minutes remaining) {
+        auto user = std::make_shared<UserModel>();
+        user->RedeemCodeBannedUnlockAt = _time.Now + remaining;
+        _users.SetUser(user);
+    }
+    void Redeem(const std::string& code) {
+        auto task = _redeem.RedeemCodeAsync(code, {});
+        EXPECT_TRUE(_loop.RunUntil([&] { return task.IsCompleted(); }, 100));
+    }
+
+    TestLoop _loop;
+    VMR::Tests::LogCapture _log;
+    TempDirectory _data;
+    VMR::Core::Systems::Persistance::CredentialStore _credentials{
+        "dev1", [data = _data.Path()] { return SecretBackends::OpenAsync(data, SecretBackends::Probe::FileOnly); }};
+    VMR::Core::Systems::Persistance::PersistanceSystem _persistance{_credentials, (_data.Path() / "data").string(), "dev1"};
+    ShopTexts _texts{_data.Path()};
+    Localization::ParseCustomTagService _parse;
+    Localization::LocalizationService _localization{_texts, _persistance, _parse};
+    ScriptedProfile _profile;
+    CountingUsers _users;
+    VMR::Tests::FakeTimeService _time;
+    VMR::Tests::RecordingPopupService _popup;
+    JournalLoading _loading;
+    Redeem::RedeemCodeService _redeem{_profile, _users, _time, _localization, _popup, _loading};
+    std::vector<bool> _events;
+};
+
+TEST_F(RedeemCodeServiceTest, ACodeIsTrimmedUpperCasedAndItsSuccessShown) {
+    Redeem("  abc-12 ");
+    EXPECT_EQ(_profile.Sent, Strings{"ABC-12"});
+    EXPECT_EQ(_popup.Shown, Strings{"Gift code: Enjoy!"});
+    EXPECT_EQ(_events, std::vector<bool>{true});
+    EXPECT_EQ(_loading.Calls, (Strings{"on", "off"}));
+    EXPECT_EQ(_users.Refreshes, 1);
+}
+
+TEST_F(RedeemCodeServiceTest, FailuresShowTheirErrorText) {
+    struct Case {
+        Answer Reply;
+        const char* Shown;
+    };
+    const Case cases[] = {
+        {ScriptedProfile::Succeeded(false), "Warning: Something went wrong."},
+        {Answer::Failure(), "Warning: Something went wrong."},
+        {ScriptedProfile::Refused("CODE_ALREADY_USED"), "Warning: Already used."},
+    };
+    for (const auto& c : cases) {
+        _popup.Shown.clear();
+        _events.clear();
+        _profile.Reply = c.Reply;
+        Redeem("x");
+        EXPECT_EQ(_popup.Shown, Strings{c.Shown}) << c.Shown;
+        EXPECT_EQ(_events, std::vector<bool>{false}) << c.Shown;
+    }
+}
+
+TEST_F(RedeemCodeServiceTest, ABannedPlayerSeesTheBanAndSendsNothing) {
+    Ban(std::chrono::hours(26) + std::chrono::minutes(5));
+    Redeem("gift");
+    EXPECT_EQ(_popup.Shown, Strings{"Gift code: Try again in 26 h 5 min."});
+    EXPECT_TRUE(_profile.Sent.empty());
+    EXPECT_TRUE(_events.empty());
+    EXPECT_TRUE(_loading.Calls.empty());
+
+    // A ban that has ended lets the code through.
+    Ban(-std::chrono::minutes(1));
+    Redeem("gift");
+    EXPECT_EQ(_profile.Sent, Strings{"GIFT"});
+}
+
+TEST_F(RedeemCodeServiceTest, ABlankCodeDoesNothingAndANewerRedemptionSilencesTheOlder) {
+    Redeem("   ");
+    EXPECT_TRUE(_popup.Shown.empty());
+    EXPECT_TRUE(_profile.Sent.empty());
+
+    _profile.Frames = 30;
+    _redeem.RedeemCode("first");
+    _loop.StepFrames(2);
+    _redeem.RedeemCode("second");
+    ASSERT_TRUE(_loop.RunUntil([&] { return _events.size() == 1; }, 100));
+    _loop.StepFrames(40);
+    EXPECT_EQ(_profile.Sent, (Strings{"FIRST", "SECOND"}));
+    EXPECT_EQ(_events, std::vector<bool>{true});
+    EXPECT_EQ(_popup.Shown, Strings{"Gift code: Enjoy!"});
+    // Each redemption opened the overlay and closed it again.
+    EXPECT_EQ(_loading.Calls, (Strings{"on", "on", "off", "off"}));
+}
+
+}  // namespace

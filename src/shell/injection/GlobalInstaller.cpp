@@ -17,6 +17,7 @@
 #include "shell/navigation/NavigationService.h"
 #include "shell/pause/PauseService.h"
 #include "shell/persistance/PersistanceService.h"
+#include "shell/resolution/ResolutionService.h"
 #include "systems/analytics/AnalyticsSystem.h"
 #include "systems/device/ExitSystem.h"
 #include "systems/device/FramerateSystem.h"
@@ -115,6 +116,10 @@ std::unique_ptr<GlobalInstaller> GlobalInstaller::Load(const std::string& readOn
             loaded = true;
         } else if (slot.Type == "NavigationSetup") {
             loaded = ReadTyped(path, installer->_navSetup);
+        } else if (slot.Type == "ResolutionScriptable") {
+            auto resolutions = Services::Resolution::ResolutionScriptable::Load(path);
+            loaded = resolutions.has_value();
+            if (resolutions) installer->_resolutions = std::move(*resolutions);
         } else if (slot.Type == "VideosLibrary") {
             loaded = ReadTyped(path, installer->_videos);
         } else if (slot.Type == "EnvVariables") {
@@ -148,6 +153,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Network::NetworkSystem>().AsSingle();
 
     container.Bind<Navigation::NavigationSetup>().FromInstance(_navSetup);
+    container.Bind<Services::Resolution::ResolutionScriptable>().FromInstance(_resolutions);
     container.Bind<Env::EnvVariables>().FromInstance(_env);
     container.Bind<Services::Video::VideosLibrary>().FromInstance(_videos);
     container.Bind<Systems::Video::Files::VideoMaterialsLibrary>().FromInstance(_videosMaterials);
@@ -168,6 +174,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Systems::Video::VideosSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<Analytics::AnalyticsSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<Device::NotificationsSystem>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Resolution::ResolutionService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Persistance::PersistanceService>().AsSingle();
     container.BindInterfacesAndSelfTo<Navigation::NavigationService>().AsSingle();
     container.BindInterfacesAndSelfTo<Systems::Video::VideoCompatibilityService>().AsSingle();

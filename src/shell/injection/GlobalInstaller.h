@@ -9,6 +9,7 @@
 #include "net/websocket/WebSocketSecrets.h"
 #include "platform/di/Di.h"
 #include "shell/navigation/NavigationSetup.h"
+#include "shell/resolution/ResolutionScriptable.h"
 #include "systems/env/EnvVariables.h"
 #include "systems/video/keys/VideosLibrary.h"
 #include "systems/video/reader/VideoMaterialsLibrary.h"
@@ -80,6 +81,7 @@ private:
     Systems::Network::NetworkConfig _netConfig;
     Systems::Network::WebSocket::WebSocketSecrets _gameWsSecrets;
     Services::Navigation::NavigationSetup _navSetup;
+    Services::Resolution::ResolutionScriptable _resolutions;
     Systems::Env::EnvVariables _env;
     Services::Video::VideosLibrary _videos;
     // Materials are made in code; its record file is only checked.

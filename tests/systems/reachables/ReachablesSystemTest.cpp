@@ -32,8 +32,8 @@ const std::set<std::string> FIRST_START_TREE = {
     "text/en-en/",
     "text/en-en/reachables-manifest.json",
     "text/en-en/Localization/",
-    "text/en-en/Localization/cards.json",
-    "text/en-en/Localization/common.json",
+    "text/en-en/Localization/localization-common-en-en.json",
+    "text/en-en/Localization/localization-shop-en-en.json",
     "video/",
     "video/2x-hd-mp4/",
     "video/2x-hd-mp4/reachables-manifest.json",
@@ -110,7 +110,8 @@ protected:
         for (const auto* file : {"intro", "outro", "menu", "shop", "victory", "defeat"})
             count += Media().Count(HD + "Screens/" + file + "-opaque.webm");
         return count + Media().Count(HD + "Cards/1234567890123-1-full-opaque.webm") +
-               Media().Count("text/en-en/Localization/common.json") + Media().Count("text/en-en/Localization/cards.json");
+               Media().Count("text/en-en/Localization/localization-common-en-en.json") +
+               Media().Count("text/en-en/Localization/localization-shop-en-en.json");
     }
 
     Core::Systems::Network::NetworkConfig _config;
@@ -125,7 +126,7 @@ TEST_F(ReachablesSystemTest, FirstStartDownloadsWhatTheSelectionKeepsInTheCacheL
     EXPECT_TRUE(run.System.MustDownload());
     EXPECT_FLOAT_EQ(run.System.SizeOf(MediaType::Text) + run.System.SizeOf(MediaType::Video), total);
     EXPECT_FALSE(run.System.IsMediaTypeReady(MediaType::Text));
-    EXPECT_EQ(run.System.GetTextLocalPath("common"), "");
+    EXPECT_EQ(run.System.GetTextLocalPath("localization-common-en-en"), "");
 
     std::vector<float> progress;
     EXPECT_TRUE(DownloadType(run, MediaType::Text));
@@ -326,10 +327,11 @@ TEST_F(ReachablesSystemTest, LanguageChoosesTheTextsAndAnotherLanguageCleansTheF
         Run french(*this);
         french.Store.SetDeviceSetting(DeviceSettings::Language, std::string("FR_FR"));
         Start(french);
-        EXPECT_EQ(Read(french.System.GetTextLocalPath("common")),
-                  Read(std::filesystem::path(VMR_STANDIN_FIXTURES) / "media" / "text" / "fr-fr" / "Localization" / "common.json"));
+        EXPECT_EQ(Read(french.System.GetTextLocalPath("localization-common-fr-fr")),
+                  Read(std::filesystem::path(VMR_STANDIN_FIXTURES) / "media" / "text" / "fr-fr" / "Localization" /
+                       "localization-common-fr-fr.json"));
     }
-    EXPECT_TRUE(std::filesystem::exists(Root() / "text" / "fr-fr" / "Localization" / "common.json"));
+    EXPECT_TRUE(std::filesystem::exists(Root() / "text" / "fr-fr" / "Localization" / "localization-common-fr-fr.json"));
     EXPECT_FALSE(std::filesystem::exists(Root() / "text" / "en-en"));
 }
 

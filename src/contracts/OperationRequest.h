@@ -19,4 +19,14 @@ struct OperationRequest {
     std::optional<TVariables> Variables;
 };
 
+// One operation class as data, for code that walks a whole schema (checks, tools).
+struct OperationListing {
+    std::string_view Class;  // the class name without GQL
+    std::string_view Document;
+    std::string_view OperationName;
+    bool Mutation = false;
+    bool Sent = false;  // whether a feature of the client builds its request
+    bool HasVariables = false;
+};
+
 }  // namespace VMR::DTO

@@ -15,16 +15,20 @@ struct Run {
 };
 
 // Runs the generator's checks on schema texts written to a scratch folder (fixed paths only).
-Run CheckSchemas(const std::string& common, const std::string& game, const std::string& printDocument = {}) {
+Run CheckSchemas(const std::string& common, const std::string& game, const std::string& printDocument = {},
+                 const std::string& twins = {}) {
     // One folder per process: other checkouts run these tests at the same time.
     const auto folder =
         std::filesystem::path(::testing::TempDir()) / ("contracts_generator_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "common.schema") << common;
     std::ofstream(folder / "game.schema") << game;
+    if (!twins.empty()) std::ofstream(folder / "twins.schema") << twins;
     std::string command = "python3 " VMR_SOURCE_DIR "/src/contracts/generator/contracts_gen.py --check";
     if (!printDocument.empty()) command += " --print-document " + printDocument;
-    command += " '" + (folder / "common.schema").string() + "' '" + (folder / "game.schema").string() + "' 2>&1";
+    command += " '" + (folder / "common.schema").string() + "' '" + (folder / "game.schema").string() + "'";
+    if (!twins.empty()) command += " '" + (folder / "twins.schema").string() + "'";
+    command += " 2>&1";
     Run run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -124,6 +128,49 @@ TEST(ContractGenerator, OlderCopiesShapeTheirOwnDocumentOnly) {
     // The card is reached only through the dropped field, so this document does not define it.
     EXPECT_EQ(look.Output.find("FCard"), std::string::npos) << look.Output;
     EXPECT_NE(look.Output.find("    rank {\n        ...FRank\n    }\n    level\n}\n"), std::string::npos) << look.Output;
+}
+
+// Plain twins of the small game schema's records.
+const std::string Twins = R"(schema twins VMR::DTO::Twins
+use common
+twin Player game.FPlayer
+  Seat int
+twin Card game.FCard
+twin Rank game.FRank Tier=Level
+twin LobbySpectator game.FLobbyGuest
+twin LookInput game.LookInput required
+)";
+
+TEST(ContractGenerator, TwinsTakeTheFieldsOfTheirSource) {
+    EXPECT_EQ(CheckSchemas(Common, Game, {}, Twins).Status, 0);
+    // A fragment on another schema type is held under that type's name.
+    const auto guests = Replace(Game, "  Hand [FCard]\n", "  Hand [FCard]\n  Guests [FLobbyGuest]\n");
+    EXPECT_EQ(CheckSchemas(Common, guests, {}, Twins).Status, 0);
+    const auto noGuest = CheckSchemas(Common, guests, {}, Replace(Twins, "twin LobbySpectator game.FLobbyGuest\n", ""));
+    EXPECT_NE(noGuest.Status, 0);
+    EXPECT_NE(noGuest.Output.find("type 'LobbySpectator' does not resolve"), std::string::npos) << noGuest.Output;
+
+    struct Case {
+        const char* Name;
+        std::string Twins;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"missing twin of a held record", Replace(Twins, "twin Card game.FCard\n", ""), "type 'Card' does not resolve"},
+        {"unknown source record", Replace(Twins, "game.FCard\n", "game.FCards\n"), "has no record 'FCards'"},
+        {"unknown source schema", Replace(Twins, "game.FCard\n", "deck.FCard\n"), "no such schema"},
+        {"drop of an unknown field", Replace(Twins, "game.FCard\n", "game.FCard -Name\n"), "no field 'Name' to drop"},
+        {"added field clashes", Replace(Twins, "  Seat int\n", "  Rank int\n"), "declared twice"},
+        {"optional without required", Replace(Twins, "LookInput required", "LookInput optional=Code"), "needs 'required'"},
+        {"optional names no field", Replace(Twins, "LookInput required", "LookInput required optional=Id"),
+         "no field 'Id' to leave optional"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        const auto run = CheckSchemas(Common, Game, {}, test.Twins);
+        EXPECT_NE(run.Status, 0);
+        EXPECT_NE(run.Output.find(test.Message), std::string::npos) << run.Output;
+    }
 }
 
 }  // namespace

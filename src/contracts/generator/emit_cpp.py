@@ -121,7 +121,11 @@ def cpp_string_literal(text):
     return 'R"~doc(%s)~doc"' % text
 
 
-def emit_operations(schema, texts):
+def bool_cpp(value):
+    return "true" if value else "false"
+
+
+def emit_operations(schema, texts, chunks):
     t = title(schema)
     header = [BANNER, "#pragma once\n\n#include <optional>\n#include <string_view>\n#include <vector>\n\n",
               '#include "contracts/OperationRequest.h"\n#include "contracts/%s/%sRecords.h"\n' % (schema.name, t),
@@ -156,14 +160,32 @@ def emit_operations(schema, texts):
         if op.variable is not None:
             nested.append((name + "::Variables", [("Input", "input")]))
         nested.append((name + "::Response", [(op.response_field, op.root)]))
+    header.append("// Every operation class of this schema, in the order of the schema data.\n"
+                  "const std::vector<OperationListing>& Operations();\n\n")
     header.append("}  // namespace %s\n" % schema.namespace)
     header.append(emit_tables.nested_traits_declarations(schema, [n for n, _ in nested]))
+    source.append("const std::vector<OperationListing>& Operations() {\n"
+                  "    static const std::vector<OperationListing> operations = {\n")
+    for op in schema.operations:
+        name = op.cls + "GQL"
+        source.append('        {"%s", %s::%sDocument, %s::OperationName, %s, %s, %s},\n'
+                      % (op.cls, name, op.cls, name, bool_cpp(op.kind == "mutation"), bool_cpp(op.sent),
+                         bool_cpp(op.variable is not None)))
+    source.append("    };\n    return operations;\n}\n\n")
     source.append("}  // namespace %s\n" % schema.namespace)
-    source.append(emit_tables.nested_tables(schema, nested))
-    return {
+    files = {
         "contracts/%s/%sOperations.h" % (schema.name, t): "".join(header),
         "contracts/%s/%sOperations.cpp" % (schema.name, t): "".join(source),
     }
+    # The Variables and Response tables instantiate the converter for every result type: split like the
+    # record tables, so no single compiler holds them all.
+    size = max(1, (len(nested) + chunks - 1) // chunks)
+    for index in range(chunks):
+        part = nested[index * size:(index + 1) * size]
+        text = [BANNER, '#include "contracts/%s/%sOperations.h"\n' % (schema.name, t), emit_tables.table_includes(),
+                emit_tables.nested_tables(schema, part)]
+        files["contracts/%s/%sOperationTables%d.cpp" % (schema.name, t, index)] = "".join(text)
+    return files
 
 
 def emit_enums_source(schema):
@@ -180,5 +202,5 @@ def emit(schema, texts, chunks):
         "contracts/%s/%sRecords.h" % (schema.name, t): emit_records_header(schema),
     }
     files.update(emit_table_chunks(schema, chunks))
-    files.update(emit_operations(schema, texts))
+    files.update(emit_operations(schema, texts, chunks))
     return files

@@ -44,11 +44,12 @@ def table_includes():
 
 
 def table_definition(qualified_name, local_name, fields):
-    """fields: (C++ member, declared name, wire name)."""
+    """fields: (C++ member, declared name, wire name[, required])."""
     out = ["const %s::RecordTable<%s>& %s::JsonTable() {\n" % (JSON, qualified_name, qualified_name),
            "    static const %s::RecordTable<%s> table{%s::Rules::Contract, {\n" % (JSON, qualified_name, JSON)]
-    for member, name, wire in fields:
-        out.append('        %s::Field<&%s::%s>("%s", "%s"),\n' % (JSON, qualified_name, member, name, wire))
+    for member, name, wire, *required in fields:
+        suffix = ".Required()" if required and required[0] else ""
+        out.append('        %s::Field<&%s::%s>("%s", "%s")%s,\n' % (JSON, qualified_name, member, name, wire, suffix))
     out.append("    }};\n    return table;\n}\n\n")
     return "".join(out)
 
@@ -57,7 +58,7 @@ def record_tables(schema, records):
     out = ["namespace %s {\n\n" % schema.namespace]
     for record in records:
         out.append(table_definition(record.name, record.name,
-                                    [(f.name, f.name, f.wire) for f in record.fields]))
+                                    [(f.name, f.name, f.wire, f.required) for f in record.fields]))
     out.append("}  // namespace %s\n" % schema.namespace)
     return "".join(out)
 

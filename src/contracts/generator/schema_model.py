@@ -48,11 +48,12 @@ class TypeRef:
 
 
 class Field:
-    def __init__(self, name, type_ref, wire, where):
+    def __init__(self, name, type_ref, wire, where, required=False):
         self.name = name
         self.type = type_ref
         self.wire = wire
         self.where = where
+        self.required = required
 
 
 class Record:
@@ -63,6 +64,7 @@ class Record:
         self.where = where
         self.fields = []
         self.schema = None
+        self.twin = None  # a Twin: the record of another schema whose fields this one takes
 
     def field(self, name):
         return next((f for f in self.fields if f.name == name), None)
@@ -103,6 +105,22 @@ class Copy:
     def __init__(self, operation, fragment, edits, where):
         self.operation = operation
         self.fragment = fragment
+        self.edits = edits
+        self.where = where
+
+
+class Twin:
+    """A record that takes the fields of another schema's record: `twin <Name> <schema>.<Record> edits...`.
+
+    Record references are translated to this schema's types: a fragment to the record named after its
+    schema type, any other record to the record of its own name. Edits: `-Field` drops a field,
+    `Field=Name` renames one (its wire name stays), `required` marks every field required and
+    `optional=A,B` exempts some of them; indented lines add fields.
+    """
+
+    def __init__(self, schema_name, record_name, edits, where):
+        self.schema_name = schema_name
+        self.record_name = record_name
         self.edits = edits
         self.where = where
 
@@ -183,6 +201,14 @@ def parse_file(path):
             current = Record(head, words[1], on, where)
             add_type(schema, current, schema.records, where)
             schema.declared.append(current)
+        elif head == "twin":
+            if len(words) < 3 or "." not in words[2]:
+                raise SchemaError("%s: expected 'twin <Name> <schema>.<Record> [edits]'" % where)
+            source_schema, _, source_record = words[2].partition(".")
+            current = Record("record", words[1], None, where)
+            current.twin = Twin(source_schema, source_record, words[3:], where)
+            add_type(schema, current, schema.records, where)
+            schema.declared.append(current)
         elif head == "on-exception":
             if len(words) != 3:
                 raise SchemaError("%s: expected 'on-exception <Fragment> <Type>'" % where)
@@ -218,16 +244,19 @@ def parse_field(record, words, where):
         raise SchemaError("%s: expected '<Field> <type> [wire=<name>]'" % where)
     name, type_text = words[0], words[1]
     wire = lower_first(name)
+    required = False
     for option in words[2:]:
         if option.startswith("wire="):
             wire = option[len("wire="):]
+        elif option == "required":
+            required = True
         else:
             raise SchemaError("%s: unknown field option '%s'" % (where, option))
     if record.field(name) is not None:
         raise SchemaError("%s: field '%s' is declared twice in %s" % (where, name, record.name))
     if record.field_by_wire(wire) is not None:
         raise SchemaError("%s: wire name '%s' is used twice in %s" % (where, wire, record.name))
-    record.fields.append(Field(name, TypeRef.parse(type_text, where), wire, where))
+    record.fields.append(Field(name, TypeRef.parse(type_text, where), wire, where, required))
 
 
 def parse_operation(words, where):
@@ -273,12 +302,72 @@ def load(paths):
         for used in schema.uses:
             if used not in schemas:
                 raise SchemaError("%s: uses unknown schema '%s'" % (schema.path, used))
-            if schemas[used].records or schemas[used].operations:
-                raise SchemaError("%s: only a schema of enumerations can be used by another" % schema.path)
+            if used == schema.name:
+                raise SchemaError("%s: a schema cannot use itself" % schema.path)
+            # Only the used schema's enumerations become visible; its records stay its own.
             schema.used_schemas.append(schemas[used])
-    for schema in schemas.values():
+    # Twins read the validated records of their source schemas, so the schemas without twins come first.
+    plain = [s for s in schemas.values() if not any(r.twin for r in s.declared)]
+    twinned = [s for s in schemas.values() if any(r.twin for r in s.declared)]
+    for schema in plain:
+        validate(schema)
+    for schema in twinned:
+        expand_twins(schema, schemas)
         validate(schema)
     return schemas
+
+
+def expand_twins(schema, schemas):
+    for record in schema.declared:
+        twin = record.twin
+        if twin is None:
+            continue
+        source_schema = schemas.get(twin.schema_name)
+        if source_schema is None or source_schema is schema or any(r.twin for r in source_schema.declared):
+            raise SchemaError("%s: twin of '%s': no such schema without twins of its own"
+                              % (twin.where, twin.schema_name))
+        source = source_schema.records.get(twin.record_name)
+        if source is None:
+            raise SchemaError("%s: schema '%s' has no record '%s'" % (twin.where, twin.schema_name, twin.record_name))
+        fields = [Field(f.name, translate(source_schema, f.type), f.wire, twin.where) for f in source.fields]
+        names = lambda: [f.name for f in fields]
+        required, optional = False, []
+        for edit in twin.edits:
+            if edit == "required":
+                required = True
+            elif edit.startswith("optional="):
+                optional.extend(n for n in edit[len("optional="):].split(",") if n)
+            elif edit.startswith("-"):
+                if edit[1:] not in names():
+                    raise SchemaError("%s: %s has no field '%s' to drop" % (twin.where, source.name, edit[1:]))
+                fields = [f for f in fields if f.name != edit[1:]]
+            elif "=" in edit:
+                old, new = edit.split("=", 1)
+                if old not in names():
+                    raise SchemaError("%s: %s has no field '%s' to rename" % (twin.where, source.name, old))
+                next(f for f in fields if f.name == old).name = new
+            else:
+                raise SchemaError("%s: unknown twin edit '%s'" % (twin.where, edit))
+        for name in optional:
+            if name not in names():
+                raise SchemaError("%s: %s has no field '%s' to leave optional" % (twin.where, record.name, name))
+        if optional and not required:
+            raise SchemaError("%s: 'optional=' needs 'required'" % twin.where)
+        for field in fields:
+            field.required = required and field.name not in optional
+        for field in record.fields:
+            if field.name in names() or field.wire in [f.wire for f in fields]:
+                raise SchemaError("%s: field '%s' is declared twice in %s" % (field.where, field.name, record.name))
+        record.fields = fields + record.fields
+
+
+def translate(source_schema, type_ref):
+    """A field type of the source schema in the twin's terms: a fragment becomes its schema type."""
+    target = source_schema.records.get(type_ref.base)
+    if target is None:
+        return type_ref
+    name = target.on if target.kind == "fragment" else target.name
+    return TypeRef(name, type_ref.optional, type_ref.list_depth)
 
 
 def resolve(schema, type_ref, where):

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cctype>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,27 @@ inline std::vector<std::string> NamesAfter(std::string_view text, std::string_vi
         names.emplace_back(text.substr(at + marker.size(), end - at - marker.size()));
     }
     return names;
+}
+
+// The member names a fragment definition selects, in order (nested selections are skipped).
+inline std::vector<std::string> Selection(std::string_view document, std::string_view header) {
+    std::vector<std::string> fields;
+    auto at = document.find(header);
+    if (at == std::string_view::npos) return fields;
+    std::istringstream lines(std::string(document.substr(at + header.size())));
+    std::string line;
+    int depth = 0;
+    while (std::getline(lines, line)) {
+        const auto word = WithoutWhitespace(line);
+        if (word.empty()) continue;
+        if (word == "}") {
+            if (depth-- == 0) break;
+            continue;
+        }
+        if (depth == 0) fields.push_back(word.back() == '{' ? word.substr(0, word.size() - 1) : word);
+        if (word.back() == '{') ++depth;
+    }
+    return fields;
 }
 
 }  // namespace DocumentText

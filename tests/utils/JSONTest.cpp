@@ -47,6 +47,29 @@ struct Summary {
     }
 };
 
+// An input whose duel and card must be there; the position may be left out.
+struct Play {
+    std::optional<std::string> Duel;
+    int Card = 0;
+    std::optional<Summary> Position;
+    static const Json::RecordTable<Play>& JsonTable() {
+        static const Json::RecordTable<Play> table{Json::Rules::Contract, {
+            Json::Field<&Play::Duel>("Duel").Required(),
+            Json::Field<&Play::Card>("Card").Required(),
+            Json::Field<&Play::Position>("Position"),
+        }};
+        return table;
+    }
+};
+
+struct Turn {
+    std::optional<std::vector<Play>> Plays;
+    static const Json::RecordTable<Turn>& JsonTable() {
+        static const Json::RecordTable<Turn> table{Json::Rules::Contract, {Json::Field<&Turn::Plays>("Plays")}};
+        return table;
+    }
+};
+
 const std::string Date = "2026-01-02 15:04:05.1234567";
 
 }  // namespace
@@ -117,4 +140,50 @@ TEST(JSON, RemapCopiesSameNamedMembers) {
     EXPECT_FALSE(JSON::TryRemap(profile, map));  // "name" is no number
     EXPECT_TRUE(map.empty());
     EXPECT_EQ(folder.Errors().size(), 1u);
+}
+
+TEST(JSON, RequiredFieldsMustBePresentWhenReadAndWritten) {
+    LoggedFolder folder;
+    struct Case {
+        const char* Text;
+        bool Reads;
+        const char* Line;
+    };
+    const Case cases[] = {
+        {R"({"duel":"d","card":2})", true, nullptr},
+        {R"({"duel":"d","card":2,"position":null})", true, nullptr},
+        {R"({"card":2})", false, "Required property 'duel' not found in JSON."},
+        {R"({"duel":"d"})", false, "Required property 'card' not found in JSON."},
+        {R"({"duel":null,"card":2})", false, "Required property 'duel' expects a non-null value."},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Text);
+        folder.Console.clear();
+        Play play;
+        EXPECT_EQ(JSON::TryDeserialize(test.Text, play), test.Reads);
+        if (test.Line)
+            EXPECT_EQ(folder.Console, std::vector<std::string>{"[e] " + Date + " | JSON | " + test.Line});
+        else
+            EXPECT_TRUE(folder.Console.empty());
+    }
+
+    // A nested record names where it failed.
+    folder.Console.clear();
+    Turn turn;
+    EXPECT_FALSE(JSON::TryDeserialize(R"({"plays":[{"duel":"d","card":1},{"duel":"e"}]})", turn));
+    EXPECT_EQ(folder.Console, std::vector<std::string>{"[e] " + Date +
+                                                       " | JSON | Required property 'card' not found in JSON. "
+                                                       "Path 'plays[1]'."});
+
+    folder.Console.clear();
+    Play play;
+    play.Card = 4;
+    std::string json;
+    EXPECT_FALSE(JSON::TrySerialize(play, json)) << json;
+    EXPECT_EQ(folder.Console, std::vector<std::string>{"[e] " + Date +
+                                                       " | JSON | Cannot write a null value for property 'duel'. "
+                                                       "Property requires a value."});
+    play.Duel = "d";
+    ASSERT_TRUE(JSON::TrySerialize(play, json));
+    EXPECT_EQ(json, R"({"duel":"d","card":4})") << "an empty optional field is still left out";
 }

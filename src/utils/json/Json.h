@@ -29,6 +29,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/core/TypeName.h"
 #include "utils/DateTime.h"
@@ -359,9 +360,31 @@ void ReadValue(const boost::json::value& json, T& out, Encodings enums, const Re
 template <class T>
 void WriteValue(Writer& writer, const T& value, Encodings enums, const WriteContext& context);
 
+namespace Detail {
+
+enum class Presence : uint8_t { Absent, Null, Value };
+
+// After a record with required fields was read: the first required field that was absent or null fails.
+template <class R>
+void CheckRequired(const RecordTable<R>& table, const std::vector<Presence>& seen) {
+    const auto& fields = table.Fields();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (!fields[i].Required || seen[i] == Presence::Value) continue;
+        std::string message = "Required property '";
+        message += fields[i].Wire;
+        message += seen[i] == Presence::Null ? "' expects a non-null value." : "' not found in JSON.";
+        throw Error(std::move(message));
+    }
+}
+
+}  // namespace Detail
+
 template <Detail::Record R>
 void ReadRecord(const boost::json::object& object, R& record, const ReadContext& context) {
     const auto& table = R::JsonTable();
+    // Tracked only for records that require some field; the others never allocate.
+    std::vector<Detail::Presence> seen;
+    if (table.HasRequired()) seen.resize(table.Fields().size(), Detail::Presence::Absent);
     size_t cursor = 0;
     for (const auto& member : object) {
         const auto* field = table.Find(Detail::View(member.key()), cursor);
@@ -372,7 +395,11 @@ void ReadRecord(const boost::json::object& object, R& record, const ReadContext&
             error.PrependMember(field->Wire);
             throw;
         }
+        if (!seen.empty())
+            seen[static_cast<size_t>(field - table.Fields().data())] =
+                member.value().is_null() ? Detail::Presence::Null : Detail::Presence::Value;
     }
+    if (!seen.empty()) Detail::CheckRequired(table, seen);
 }
 
 template <Detail::Record R>
@@ -381,7 +408,11 @@ void WriteRecord(Writer& writer, const R& record, const WriteContext& context) {
     writer.BeginObject();
     bool first = true;
     for (const auto& field : table.Fields()) {
-        if (field.IsNull && context.Nulls == NullHandling::Omit && field.IsNull(field.In(record))) continue;
+        const bool empty = field.IsNull && field.IsNull(field.In(record));
+        if (empty && field.Required)
+            throw Error("Cannot write a null value for property '" + std::string(field.Wire) +
+                        "'. Property requires a value.");
+        if (empty && context.Nulls == NullHandling::Omit) continue;
         writer.Separate(first);
         writer.QuotedKey(field.QuotedKey);
         field.Write(writer, field.In(record), field.Enums, context);

@@ -50,6 +50,7 @@ struct FieldEntry {
     ReadFn Read = nullptr;
     WriteFn Write = nullptr;
     IsNullFn IsNull = nullptr;    // set for fields that can be empty (optional, pointer, raw JSON)
+    bool Required = false;        // must be present and not null whenever the record is read or written
 
     void* In(R& record) const { return reinterpret_cast<char*>(&record) + Offset; }
     const void* In(const R& record) const { return reinterpret_cast<const char*>(&record) + Offset; }
@@ -98,7 +99,15 @@ struct FieldSpec {
     std::string_view Wire;
     T C::*Member;
     Encodings Enums;
+    bool MustBePresent = false;
 
+    // Reading a text without this member (or with null there) fails, and so does writing the record
+    // while the field is empty.
+    constexpr FieldSpec Required() const {
+        auto copy = *this;
+        copy.MustBePresent = true;
+        return copy;
+    }
     constexpr FieldSpec ByName() const { return With(EnumEncoding::Name, Enums.Keys); }
     constexpr FieldSpec ByNumber() const { return With(EnumEncoding::Number, Enums.Keys); }
     constexpr FieldSpec KeysByName() const { return With(Enums.Values, EnumEncoding::Name); }
@@ -115,6 +124,7 @@ struct FieldSpec {
         entry.Read = &Detail::ReadErased<T>;
         entry.Write = &Detail::WriteErased<T>;
         if constexpr (Detail::IsNullable<T>) entry.IsNull = &Detail::IsNullErased<T>;
+        entry.Required = MustBePresent;
         return entry;
     }
 
@@ -188,6 +198,7 @@ public:
             field.QuotedKey = _names.back();
             if (field.Enums.Values == EnumEncoding::Default) field.Enums.Values = rules.Enums;
             if (field.Enums.Keys == EnumEncoding::Default) field.Enums.Keys = rules.EnumKeys;
+            _hasRequired = _hasRequired || field.Required;
         }
         _byWire.resize(_fields.size());
         for (uint32_t i = 0; i < _byWire.size(); ++i) _byWire[i] = i;
@@ -199,6 +210,7 @@ public:
     RecordTable& operator=(const RecordTable&) = delete;
 
     const Rules& GetRules() const { return _rules; }
+    bool HasRequired() const { return _hasRequired; }
     const std::vector<FieldEntry<R>>& Fields() const { return _fields; }
 
     // Members usually arrive in table order, so the field after the last match is tried first.
@@ -216,6 +228,7 @@ private:
     std::vector<FieldEntry<R>> _fields;
     std::vector<std::string> _names;
     std::vector<uint32_t> _byWire;
+    bool _hasRequired = false;
 };
 
 }  // namespace VMR::Core::Utils::Json

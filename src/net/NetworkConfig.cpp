@@ -9,6 +9,7 @@
 #include "platform/net/NetUrl.h"
 #include "utils/FileUtils.h"
 #include "utils/JSON.h"
+#include "utils/RecordFile.h"
 #include "utils/env/EnvUtils.h"
 #include "utils/logging/Log.h"
 
@@ -49,24 +50,9 @@ const Utils::Json::RecordTable<NetworkConfig>& NetworkConfig::JsonTable() {
 
 std::optional<NetworkConfig> NetworkConfig::Load(const std::string& readOnlyDataFolder) {
     const std::string path = (std::filesystem::path(readOnlyDataFolder) / RECORD_FILE).string();
-    // A local read completes at once.
-    auto read = Utils::FileUtils::TryReadAsync(path, {});
-    std::optional<std::string> text;
-    try {
-        text = read.Result();
-    } catch (const std::exception& error) {
-        Log::Error("Cannot read " + path + ": " + error.what(), LOG);
-        return std::nullopt;
-    }
-    if (!text) {
-        Log::Error("Missing record " + path, LOG);
-        return std::nullopt;
-    }
-    NetworkConfig config;
-    if (!Utils::JSON::TryDeserialize(*text, config)) {
-        Log::Error("Invalid record " + path, LOG);
-        return std::nullopt;
-    }
+    auto loaded = Utils::RecordFile::Read<NetworkConfig>(path, LOG);
+    if (!loaded) return std::nullopt;
+    NetworkConfig& config = *loaded;
     const std::pair<std::string_view, const std::string*> formats[] = {
         {"BugReportUploadFormat", &config.BugReportUploadFormat}, {"ApiGraphQLFormat", &config.ApiGraphQLFormat},
         {"GameGraphQLFormat", &config.GameGraphQLFormat},         {"ApiWSFormat", &config.ApiWSFormat},
@@ -74,11 +60,11 @@ std::optional<NetworkConfig> NetworkConfig::Load(const std::string& readOnlyData
     };
     for (const auto& [name, value] : formats) {
         if (Utils::JSON::IsBlank(*value)) {
-            Log::Error("Invalid record " + path + ": " + std::string(name) + " is missing", LOG);
+            Utils::RecordFile::ReportInvalid(path, LOG, std::string(name) + " is missing");
             return std::nullopt;
         }
     }
-    return config;
+    return loaded;
 }
 
 std::string NetworkConfig::Fill(std::string_view format, std::string_view environment) {

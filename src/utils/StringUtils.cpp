@@ -249,6 +249,17 @@ bool StringUtils::IsIAN(std::string_view text) {
     return true;
 }
 
+std::vector<std::string_view> StringUtils::SplitViews(std::string_view text, std::string_view separator) {
+    std::vector<std::string_view> pieces;
+    size_t start = 0;
+    for (size_t found = text.find(separator); found != std::string_view::npos; found = text.find(separator, start)) {
+        pieces.push_back(text.substr(start, found - start));
+        start = found + separator.size();
+    }
+    pieces.push_back(text.substr(start));
+    return pieces;
+}
+
 std::string StringUtils::LastOfSplit(std::string_view text, char separator) {
     if (IsBlank(text)) return std::string(text);
     const auto last = text.rfind(separator);

@@ -63,6 +63,8 @@ public:
     static bool IsValidEmail(std::string_view email);
     static bool IsIAN(std::string_view text);
     static std::string LastOfSplit(std::string_view text, char separator);
+    // Every piece between separators, empty ones too, as views into text.
+    static std::vector<std::string_view> SplitViews(std::string_view text, std::string_view separator);
     // 0 to 7; length and class rules count Unicode code points.
     static int EntropyScore(std::string_view password);
     static std::string WithDots(std::string_view text, int dotsCount);

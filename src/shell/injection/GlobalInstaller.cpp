@@ -1,7 +1,5 @@
 #include "shell/injection/GlobalInstaller.h"
 
-#include <boost/json/parse.hpp>
-
 #include <filesystem>
 
 #include "platform/analytics/AnalyticsService.h"
@@ -32,6 +30,7 @@
 #include "systems/video/system/VideosSystem.h"
 #include "utils/FileUtils.h"
 #include "utils/JSON.h"
+#include "utils/RecordFile.h"
 #include "utils/json/Json.h"
 #include "utils/env/EnvUtils.h"
 #include "utils/logging/Log.h"
@@ -46,52 +45,17 @@ std::string RecordPath(const std::string& folder, std::string_view type) {
     return (std::filesystem::path(folder) / (std::string(type) + ".json")).string();
 }
 
-std::optional<std::string> ReadRecord(const std::string& path) {
-    // A local read completes at once.
-    auto read = Utils::FileUtils::TryReadAsync(path, {});
-    try {
-        auto text = read.Result();
-        if (!text) Log::Error("Missing record " + path, GlobalInstaller::LOG);
-        return text;
-    } catch (const std::exception& error) {
-        Log::Error("Cannot read " + path + ": " + error.what(), GlobalInstaller::LOG);
-        return std::nullopt;
-    }
-}
-
 // A record whose reader belongs to a later subsystem: checked to be a JSON object, bound by that
 // subsystem with its own type.
 bool CheckRecord(const std::string& path) {
-    const auto text = ReadRecord(path);
-    if (!text) return false;
-    boost::system::error_code error;
-    const boost::json::value value = boost::json::parse(*text, error);
-    if (error || !value.is_object()) {
-        Log::Error("Invalid record " + path, GlobalInstaller::LOG);
-        return false;
-    }
-    return true;
+    return Utils::RecordFile::ReadObject(path, GlobalInstaller::LOG).has_value();
 }
 
 template <class T>
 bool ReadTyped(const std::string& path, T& record) {
-    const auto text = ReadRecord(path);
-    if (!text) return false;
-    boost::system::error_code error;
-    const boost::json::value value = boost::json::parse(*text, error);
-    bool valid = !error && value.is_object();
-    if (valid) {
-        // Read quietly: a bad file gives the one line below, which names it.
-        try {
-            Utils::Json::FromJson(value, record);
-        } catch (const std::exception&) {
-            valid = false;
-        }
-    }
-    if (!valid) {
-        Log::Error("Invalid record " + path, GlobalInstaller::LOG);
-        return false;
-    }
+    auto read = Utils::RecordFile::Read<T>(path, GlobalInstaller::LOG);
+    if (!read) return false;
+    record = std::move(*read);
     return true;
 }
 

@@ -4,8 +4,8 @@
 
 #include "shell/localization/LocalizationService.h"
 #include "shell/resolution/ScreenDisplayMode.h"
-#include "utils/FileUtils.h"
 #include "utils/JSON.h"
+#include "utils/RecordFile.h"
 #include "utils/StringUtils.h"
 #include "utils/logging/Log.h"
 
@@ -54,19 +54,9 @@ const Utils::Json::RecordTable<ResolutionScriptable>& ResolutionScriptable::Json
 }
 
 std::optional<ResolutionScriptable> ResolutionScriptable::Load(const std::string& path) {
-    auto read = Utils::FileUtils::TryReadAsync(path, {});
-    std::optional<std::string> text;
-    try {
-        text = read.Result();
-    } catch (const std::exception& error) {
-        Utils::Logging::Log::Error("Cannot read " + path + ": " + error.what(), LOG);
-        return std::nullopt;
-    }
-    ResolutionScriptable record;
-    if (!text || !Utils::JSON::TryDeserialize(*text, record)) {
-        Utils::Logging::Log::Error("Missing or invalid record file " + path, LOG);
-        return std::nullopt;
-    }
+    auto loaded = Utils::RecordFile::Read<ResolutionScriptable>(path, LOG);
+    if (!loaded) return std::nullopt;
+    ResolutionScriptable& record = *loaded;
     const bool valid = InRange(record.DefaultDisplayModeIndex, std::size(MODES)) &&
                        InRange(record.DefaultRatioIndex, record.Ratios.size()) &&
                        InRange(record.DefaultResolutionIndex,
@@ -75,7 +65,7 @@ std::optional<ResolutionScriptable> ResolutionScriptable::Load(const std::string
         Utils::Logging::Log::Error("The defaults of " + path + " point outside its lists", LOG);
         return std::nullopt;
     }
-    return record;
+    return loaded;
 }
 
 std::string ResolutionScriptable::GetDisplayMode(int index) const {

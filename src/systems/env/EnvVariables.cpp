@@ -6,6 +6,7 @@
 #include "systems/persistance/SettingText.h"
 #include "utils/FileUtils.h"
 #include "utils/JSON.h"
+#include "utils/RecordFile.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Systems::Env {
@@ -28,25 +29,7 @@ const Utils::Json::RecordTable<EnvVariables>& EnvVariables::JsonTable() {
 }
 
 std::optional<EnvVariables> EnvVariables::Load(const std::string& path) {
-    // Reading a local file completes at once.
-    auto read = Utils::FileUtils::TryReadAsync(path, {});
-    std::optional<std::string> text;
-    try {
-        text = read.Result();
-    } catch (const std::exception& error) {
-        Utils::Logging::Log::Error("Cannot read " + path + ": " + error.what(), LOG);
-        return std::nullopt;
-    }
-    if (!text) {
-        Utils::Logging::Log::Error("Missing record " + path, LOG);
-        return std::nullopt;
-    }
-    EnvVariables variables;
-    if (!Utils::JSON::TryDeserialize(*text, variables)) {
-        Utils::Logging::Log::Error("Invalid record " + path, LOG);
-        return std::nullopt;
-    }
-    return variables;
+    return Utils::RecordFile::Read<EnvVariables>(path, LOG);
 }
 
 std::string EnvVariables::Get(std::string_view key) const {

@@ -28,17 +28,6 @@ std::string_view Extension(std::string_view filename) {
     return filename.substr(dot);
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) return parts;
-        start = end + 1;
-    }
-}
-
 std::string JoinFirst(const std::vector<std::string_view>& parts, size_t count, char separator) {
     std::string joined;
     for (size_t i = 0; i < count; ++i) {
@@ -75,7 +64,7 @@ bool ReachablesUtils::IsHtmlColor(std::string_view text) {
 
 std::string ReachablesUtils::KeyFromFilename(std::string_view filename, char separator) {
     const auto name = WithoutExtension(filename);
-    const auto parts = Split(name, separator);
+    const auto parts = StringUtils::SplitViews(name, std::string_view(&separator, 1));
     if (parts.size() < 2) return std::string(name);
     const auto last = parts.back();
     if (last == ReachablesConsts::SUFFIX_OPAQUE || last == ReachablesConsts::SUFFIX_TRANSPARENT || IsColorPart(last))

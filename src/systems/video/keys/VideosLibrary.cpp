@@ -2,9 +2,7 @@
 
 #include <array>
 
-#include "utils/FileUtils.h"
-#include "utils/JSON.h"
-#include "utils/logging/Log.h"
+#include "utils/RecordFile.h"
 
 namespace VMR::Core::Services::Video {
 
@@ -43,22 +41,9 @@ std::string VideosLibrary::GetCardVideoKey(std::string_view cardIan, int animati
 }
 
 std::optional<VideosLibrary> VideosLibrary::Load(const std::string& path) {
-    // Reading a local file completes at once.
-    auto read = Utils::FileUtils::TryReadAsync(path, {});
-    std::optional<std::string> text;
-    try {
-        text = read.Result();
-    } catch (const std::exception& error) {
-        Utils::Logging::Log::Error("Cannot read " + path + ": " + error.what(), LOG);
-        return std::nullopt;
-    }
-    if (!text) {
-        Utils::Logging::Log::Error("Missing record " + path, LOG);
-        return std::nullopt;
-    }
-    VideosLibrary library;
-    if (!Utils::JSON::TryDeserialize(*text, library) || library.CardKeyFormat.empty()) {
-        Utils::Logging::Log::Error("Invalid record " + path, LOG);
+    auto library = Utils::RecordFile::Read<VideosLibrary>(path, LOG);
+    if (library && library->CardKeyFormat.empty()) {
+        Utils::RecordFile::ReportInvalid(path, LOG, "CardKeyFormat is missing");
         return std::nullopt;
     }
     return library;

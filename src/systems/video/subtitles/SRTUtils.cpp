@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "utils/StringUtils.h"
+
 namespace VMR::Core::Services::SRT {
 
 namespace {
@@ -30,27 +32,16 @@ int ParseInt(std::string_view text) {
     return value;
 }
 
-std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
-    std::vector<std::string_view> pieces;
-    size_t start = 0;
-    for (size_t found = text.find(separator); found != std::string_view::npos; found = text.find(separator, start)) {
-        pieces.push_back(text.substr(start, found - start));
-        start = found + separator.size();
-    }
-    pieces.push_back(text.substr(start));
-    return pieces;
-}
-
 }  // namespace
 
 std::chrono::milliseconds SRTUtils::GetTimeSpanFromStringDuration(std::string_view duration) {
-    const auto pieces = Split(duration, ":");
+    const auto pieces = Utils::StringUtils::SplitViews(duration, ":");
     if (pieces.size() < 3) return std::chrono::milliseconds(0);
     const int64_t hours = ParseInt(pieces[0]);
     const int64_t minutes = ParseInt(pieces[1]);
     int64_t seconds = 0;
     int64_t milliseconds = 0;
-    const auto fraction = Split(pieces[2], ",");
+    const auto fraction = Utils::StringUtils::SplitViews(pieces[2], ",");
     if (fraction.size() >= 2) {
         seconds = ParseInt(fraction[0]);
         milliseconds = ParseInt(fraction[1]);
@@ -64,7 +55,7 @@ std::vector<SRTEntry> SRTUtils::Parse(const std::vector<std::string>& lines) {
     while (lines.size() >= 3 && line <= lines.size() - 3) {
         SRTEntry entry;
         entry.Index = ParseInt(lines[line]);
-        const auto timing = Split(lines[line + 1], TIMING_SEPARATOR);
+        const auto timing = Utils::StringUtils::SplitViews(lines[line + 1], TIMING_SEPARATOR);
         if (timing.size() >= 2) {
             entry.Begin = GetTimeSpanFromStringDuration(timing[0]);
             entry.End = GetTimeSpanFromStringDuration(timing[1]);
@@ -84,7 +75,7 @@ std::vector<SRTEntry> SRTUtils::Parse(std::string_view text) {
     constexpr std::string_view BOM = "\xEF\xBB\xBF";
     if (text.substr(0, BOM.size()) == BOM) text.remove_prefix(BOM.size());
     std::vector<std::string> lines;
-    for (std::string_view piece : Split(text, "\n")) {
+    for (std::string_view piece : Utils::StringUtils::SplitViews(text, "\n")) {
         if (!piece.empty() && piece.back() == '\r') piece.remove_suffix(1);
         lines.emplace_back(piece);
     }

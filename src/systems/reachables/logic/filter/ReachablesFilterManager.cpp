@@ -15,17 +15,6 @@ using Core::Utils::Logging::Log;
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) return parts;
-        start = end + 1;
-    }
-}
-
 bool ParsesAsOne(std::string_view text) {
     int value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -60,7 +49,7 @@ bool ReachablesFilterManager::IsKept(const Structure::Reachable& reachable) cons
     const bool startsWithCard = name.size() >= static_cast<size_t>(StringUtils::IAN_LENGTH) &&
                                 StartsWithIdentifier(name);
     if (!startsWithCard) return !name.starts_with("opening");
-    const auto parts = Split(name, '-');
+    const auto parts = StringUtils::SplitViews(name, "-");
     if (parts.size() < 3) {
         Log::Info("Card " + name + " has an invalid format!", LOG);
         return false;

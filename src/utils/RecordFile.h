@@ -1,0 +1,42 @@
+#pragma once
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <boost/json/value.hpp>
+
+#include "utils/JSON.h"
+
+namespace VMR::Core::Utils {
+
+// Editor-authored records shipped as JSON files. A file that is missing, unreadable or not a valid record
+// gives exactly one error line that names it, under the caller's log tag.
+class RecordFile {
+public:
+    static std::optional<std::string> ReadText(const std::string& path, std::string_view logTag);
+
+    // The file's top-level JSON object, or none.
+    static std::optional<boost::json::value> ReadObject(const std::string& path, std::string_view logTag);
+
+    template <class T>
+    static std::optional<T> Read(const std::string& path, std::string_view logTag) {
+        const auto value = ReadObject(path, logTag);
+        if (!value) return std::nullopt;
+        T record{};
+        try {
+            // Quietly: the line below names the file, which the converter's own message would not.
+            Json::FromJson(*value, record, JSON::Context());
+        } catch (const std::exception&) {
+            ReportInvalid(path, logTag);
+            return std::nullopt;
+        }
+        return record;
+    }
+
+    // "Invalid record <path>", with the reason after a colon when there is one.
+    static void ReportInvalid(const std::string& path, std::string_view logTag, std::string_view reason = {});
+};
+
+}  // namespace VMR::Core::Utils

@@ -13,6 +13,7 @@
 #include "shell/localization/LocalizationService.h"
 #include "shell/localization/ParseCustomTagService.h"
 #include "shell/navigation/NavigationService.h"
+#include "shell/notifications/NotificationsNetService.h"
 #include "shell/pause/PauseService.h"
 #include "shell/persistance/PersistanceService.h"
 #include "shell/resolution/ResolutionService.h"
@@ -148,6 +149,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Pause::PauseService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Localization::LocalizationService>().AsSingle();
     container.BindInterfacesAndSelfTo<Systems::Reachables::Logic::ReachablesSystem>().AsSingle();
+    container.Bind<Services::Notifications::NotificationsNetService>().AsSingle();
     // Bound last so that it is disposed first: from then on scene code knows the application is ending.
     container.BindInterfacesAndSelfTo<Device::ExitSystem>().AsSingle();
 }

@@ -50,18 +50,8 @@ TEST(ApiAccountContracts, OperationCountsPerAreaMatchTheTables) {
         {"blockchain, bridge and souvenir cards", {19, 4}},
         {"system, statistics, support and website", {23, 3}},
     };
-    std::ifstream file(VMR_SOURCE_DIR "/src/contracts/api/api.schema");
-    ASSERT_TRUE(file) << "api.schema not found";
-    std::map<std::string, std::pair<int, int>> counted;
-    std::string area;
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.rfind("# ", 0) == 0) area = line.substr(2);
-        if (line.rfind("operation ", 0) != 0) continue;
-        auto& count = counted[area];
-        ++count.first;
-        if (line.find(" sent") != std::string::npos) ++count.second;
-    }
+    std::map<std::string, std::pair<int, int>> counted = DocumentText::OperationsPerArea(VMR_SOURCE_DIR "/src/contracts/api/api.schema");
+    ASSERT_FALSE(counted.empty()) << "api.schema not found";
     for (const auto& [name, count] : expected) {
         SCOPED_TRACE(name);
         EXPECT_EQ(counted[name], count);

@@ -99,18 +99,8 @@ TEST(ApiCardDeckContracts, OperationCountsPerAreaMatchTheSchemaData) {
         {"cards", {34, 27}},        {"card chests", {18, 10}}, {"decks, cosmetics, emotes and configuration", {23, 20}},
         {"crafting and token rates", {9, 6}}, {"duel history, PvE, events and insignia", {15, 8}},
     };
-    std::ifstream file(VMR_SOURCE_DIR "/src/contracts/api/api.schema");
-    ASSERT_TRUE(file) << "api.schema not found";
-    std::map<std::string, std::pair<int, int>> counted;
-    std::string area;
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.rfind("# ", 0) == 0) area = line.substr(2);
-        if (line.rfind("operation ", 0) != 0) continue;
-        auto& count = counted[area];
-        ++count.first;
-        if (line.find(" sent") != std::string::npos) ++count.second;
-    }
+    std::map<std::string, std::pair<int, int>> counted = DocumentText::OperationsPerArea(VMR_SOURCE_DIR "/src/contracts/api/api.schema");
+    ASSERT_FALSE(counted.empty()) << "api.schema not found";
     for (const auto& [name, count] : expected) {
         SCOPED_TRACE(name);
         EXPECT_EQ(counted[name], count);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cctype>
+#include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -8,6 +10,22 @@
 
 // Reading helpers over built GraphQL document texts.
 namespace DocumentText {
+
+// Per area ("# " heading) of a schema data file: its operations, and how many of them the client sends.
+inline std::map<std::string, std::pair<int, int>> OperationsPerArea(const std::string& schemaPath) {
+    std::map<std::string, std::pair<int, int>> counted;
+    std::ifstream file(schemaPath);
+    std::string area;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.rfind("# ", 0) == 0) area = line.substr(2);
+        if (line.rfind("operation ", 0) != 0) continue;
+        auto& count = counted[area];
+        ++count.first;
+        if (line.find(" sent") != std::string::npos) ++count.second;
+    }
+    return counted;
+}
 
 inline std::string WithoutWhitespace(std::string_view text) {
     std::string out;

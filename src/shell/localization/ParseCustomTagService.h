@@ -37,7 +37,8 @@ public:
     void OnPointerClick(Platform::Vector2 clickPosition, Platform::Text& text);
 
     // The rewrite itself, free of logging and of the engine. A tag runs from "[" to the next "]" on the
-    // same line; the scan is linear, so a long line costs no more than its length.
+    // same line. The scan is linear and needs no deep stack on a long line; each distinct tag then
+    // replaces all of its occurrences in the text.
     static CustomTagRewrite Rewrite(std::string& text);
     static bool IsOpenableLink(std::string_view id);
 

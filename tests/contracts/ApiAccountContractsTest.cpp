@@ -23,6 +23,7 @@ using namespace VMR::DTO::TcgApi;
 namespace Common = VMR::DTO::TcgCommon;
 
 using DocumentText::NamesAfter;
+using DocumentText::SpreadNames;
 using DocumentText::Selection;
 using DocumentText::WithoutWhitespace;
 
@@ -81,10 +82,7 @@ TEST(ApiAccountContracts, EveryDocumentOfTheSchemaIsClosed) {
         auto sorted = defined;
         std::sort(sorted.begin(), sorted.end());
         EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "defined twice:\n" << document;
-        auto spreads = NamesAfter(document, "...");
-        std::sort(spreads.begin(), spreads.end());
-        spreads.erase(std::unique(spreads.begin(), spreads.end()), spreads.end());
-        EXPECT_EQ(sorted, spreads) << document;
+        EXPECT_EQ(sorted, SpreadNames(document)) << document;
         fragments.insert(defined.begin(), defined.end());
 
         const auto declared = NamesAfter(document, "($input: ");

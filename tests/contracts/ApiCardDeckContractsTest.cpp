@@ -88,6 +88,7 @@ const std::map<std::string, std::vector<Operation>>& Areas() {
 using DocumentText::WithoutWhitespace;
 
 using DocumentText::NamesAfter;
+using DocumentText::SpreadNames;
 
 using DocumentText::Selection;
 
@@ -128,10 +129,7 @@ TEST(ApiCardDeckContracts, EveryDocumentIsClosedAndNamesItsOperation) {
             auto sorted = defined;
             std::sort(sorted.begin(), sorted.end());
             EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "defined twice:\n" << document;
-            auto spreads = NamesAfter(document, "...");
-            std::sort(spreads.begin(), spreads.end());
-            spreads.erase(std::unique(spreads.begin(), spreads.end()), spreads.end());
-            EXPECT_EQ(sorted, spreads) << document;
+            EXPECT_EQ(sorted, SpreadNames(document)) << document;
 
             // One declared variable at most, always named input and passed to the root field.
             const auto declared = NamesAfter(document, "($input: ");

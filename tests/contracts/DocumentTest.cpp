@@ -22,6 +22,7 @@ using namespace VMR::DTO::TcgGame;
 using DocumentText::WithoutWhitespace;
 
 using DocumentText::NamesAfter;
+using DocumentText::SpreadNames;
 
 std::vector<std::string> DefinedFragments(std::string_view document) { return NamesAfter(document, "\nfragment "); }
 
@@ -112,12 +113,9 @@ TEST(GameDocuments, EveryDocumentDefinesExactlyWhatItSpreads) {
         LobbySpectateGQL::LobbySpectateDocument, MatchmakingReadyUpGQL::MatchmakingReadyUpDocument};
     for (const auto document : documents) {
         const std::string text(document);
-        auto spreads = NamesAfter(document, "...");
         auto defined = DefinedFragments(document);
         std::sort(defined.begin(), defined.end());
-        std::sort(spreads.begin(), spreads.end());
-        spreads.erase(std::unique(spreads.begin(), spreads.end()), spreads.end());
-        EXPECT_EQ(defined, spreads) << text;
+        EXPECT_EQ(defined, SpreadNames(document)) << text;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <map>
@@ -43,6 +44,14 @@ inline std::vector<std::string> NamesAfter(std::string_view text, std::string_vi
         names.emplace_back(text.substr(at + marker.size(), end - at - marker.size()));
     }
     return names;
+}
+
+// The fragment names a document spreads ("...Name"), sorted, each once.
+inline std::vector<std::string> SpreadNames(std::string_view document) {
+    auto spreads = NamesAfter(document, "...");
+    std::sort(spreads.begin(), spreads.end());
+    spreads.erase(std::unique(spreads.begin(), spreads.end()), spreads.end());
+    return spreads;
 }
 
 // The member names a fragment definition selects, in order (nested selections are skipped).

@@ -155,4 +155,84 @@ ZipArchive::Result ZipArchive::ExtractToFolder(const std::string& zipPath, const
     return {true, {}};
 }
 
+ZipArchive::Entries ZipArchive::ReadEntries(std::string_view archiveBytes, uint64_t maxTotalBytes) {
+    Entries entries;
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(archiveBytes.data(), archiveBytes.size(), 0, &error);
+    if (!source) {
+        entries.Error = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        return entries;
+    }
+    Archive archive(zip_open_from_source(source, ZIP_RDONLY, &error));
+    if (!archive) {
+        zip_source_free(source);
+        entries.Error = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        return entries;
+    }
+    zip_error_fini(&error);
+    const auto count = zip_get_num_entries(archive.get(), 0);
+    uint64_t total = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const auto index = static_cast<zip_uint64_t>(i);
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive.get(), index, 0, &stat) != 0 || !stat.name) {
+            entries.Error = zip_strerror(archive.get());
+            return entries;
+        }
+        const std::string name = stat.name;
+        if (name.empty() || name.back() == '/') continue;
+        if ((stat.valid & ZIP_STAT_SIZE) == 0 || stat.size > maxTotalBytes - total) {
+            entries.Error = "the archive expands past " + std::to_string(maxTotalBytes) + " bytes";
+            return entries;
+        }
+        total += stat.size;
+        std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen_index(archive.get(), index, 0));
+        if (!file) {
+            entries.Error = zip_strerror(archive.get());
+            return entries;
+        }
+        std::string content(static_cast<size_t>(stat.size), '\0');
+        zip_int64_t done = 0;
+        while (static_cast<zip_uint64_t>(done) < stat.size) {
+            const auto read = zip_fread(file.get(), content.data() + done, stat.size - static_cast<zip_uint64_t>(done));
+            if (read < 0) {
+                entries.Error = zip_file_strerror(file.get());
+                return entries;
+            }
+            if (read == 0) break;
+            done += read;
+        }
+        if (static_cast<zip_uint64_t>(done) != stat.size) {
+            entries.Error = "entry '" + name + "' is shorter than its header says";
+            return entries;
+        }
+        entries.Files[name] = std::move(content);
+    }
+    entries.Ok = true;
+    return entries;
+}
+
+ZipArchive::Result ZipArchive::CreateFromEntries(const std::map<std::string, std::string>& files, const std::string& zipPath) {
+    int code = 0;
+    Archive archive(zip_open(zipPath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code));
+    if (!archive) return Fail(OpenError(code));
+    for (const auto& [name, content] : files) {
+        if (auto refusal = RefusalOf(name); !refusal.empty()) return Fail(refusal);
+        // libzip reads the buffer at close time: the map outlives the archive here.
+        zip_source_t* source = zip_source_buffer(archive.get(), content.data(), content.size(), 0);
+        if (!source) return Fail(zip_strerror(archive.get()));
+        if (zip_file_add(archive.get(), name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+            zip_source_free(source);
+            return Fail(zip_strerror(archive.get()));
+        }
+    }
+    if (zip_close(archive.get()) != 0) return Fail(zip_strerror(archive.get()));
+    (void)archive.release();
+    return {true, {}};
+}
+
 }  // namespace VMR::Platform

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
 
 namespace VMR::Platform {
 
@@ -22,6 +25,20 @@ public:
     // land outside the folder through a link already there. Without overwrite an existing file fails the
     // extraction; files extracted before a failure stay.
     static Result ExtractToFolder(const std::string& zipPath, const std::string& destinationFolder, bool overwrite);
+
+    // Every file entry of an archive held in memory, by entry name, read in memory and never written
+    // anywhere. Folder entries are skipped. The whole archive is refused when the entries would expand
+    // past maxTotalBytes (a forged archive must not exhaust memory).
+    struct Entries {
+        bool Ok = false;
+        std::string Error;
+        std::map<std::string, std::string> Files;
+        explicit operator bool() const { return Ok; }
+    };
+    static Entries ReadEntries(std::string_view archiveBytes, uint64_t maxTotalBytes);
+
+    // A new archive at zipPath (replacing it) holding these files by entry name.
+    static Result CreateFromEntries(const std::map<std::string, std::string>& files, const std::string& zipPath);
 };
 
 }  // namespace VMR::Platform

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -141,4 +142,20 @@ TEST_F(ZipFolder, NotAnArchiveFails) {
     const auto result = ZipArchive::ExtractToFolder(Root + "/fake.zip", Destination, false);
     EXPECT_FALSE(result);
     EXPECT_FALSE(result.Error.empty());
+}
+
+TEST_F(ZipFolder, EntriesAreReadInMemoryWithinTheirCap) {
+    const std::map<std::string, std::string> files{{"index.json", "{}"}, {"art/a.png", std::string(1000, 'x')}};
+    const std::string zipPath = Root + "/memory.zip";
+    ASSERT_TRUE(ZipArchive::CreateFromEntries(files, zipPath));
+    std::ifstream in(zipPath, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+
+    const auto read = ZipArchive::ReadEntries(bytes, 4096);
+    ASSERT_TRUE(read) << read.Error;
+    EXPECT_EQ(read.Files, files);
+    EXPECT_FALSE(fs::exists(Root + "/art")) << "nothing is written while reading";
+    EXPECT_FALSE(ZipArchive::ReadEntries(bytes, 1001)) << "expands past the cap";
+    EXPECT_FALSE(ZipArchive::ReadEntries("not a zip", 4096));
+    EXPECT_FALSE(ZipArchive::CreateFromEntries({{"../out.txt", "x"}}, Root + "/bad.zip"));
 }

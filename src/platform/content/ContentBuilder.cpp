@@ -1,0 +1,167 @@
+#include "platform/content/ContentBuilder.h"
+
+#include <boost/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <vector>
+
+#include "platform/content/ContentCatalog.h"
+#include "platform/content/ContentSystem.h"
+#include "platform/image/ImageCodec.h"
+#include "platform/zip/ZipArchive.h"
+
+namespace VMR::Platform {
+
+namespace fs = std::filesystem;
+namespace json = boost::json;
+
+namespace {
+
+bool MakeFile(const std::string& name, const json::value& described, std::string& out, std::string& error) {
+    if (!described.is_object()) {
+        error = "file '" + name + "' is not described by an object";
+        return false;
+    }
+    const json::object& object = described.as_object();
+    if (const json::value* text = object.if_contains("text"); text && text->is_string()) {
+        out = std::string(text->as_string());
+        return true;
+    }
+    const json::value* width = object.if_contains("width");
+    const json::value* height = object.if_contains("height");
+    if (!width || !height || !width->is_int64() || !height->is_int64() || width->as_int64() <= 0 || height->as_int64() <= 0) {
+        error = "file '" + name + "' needs a text or an image size";
+        return false;
+    }
+    RgbaImage image(static_cast<int>(width->as_int64()), static_cast<int>(height->as_int64()));
+    RgbaImage::Pixel pixel{255, 255, 255, 255};
+    if (const json::value* color = object.if_contains("color"); color && color->is_array() && color->as_array().size() == 4) {
+        const auto& c = color->as_array();
+        auto channel = [](const json::value& v) { return static_cast<uint8_t>(v.is_int64() ? std::clamp<int64_t>(v.as_int64(), 0, 255) : 0); };
+        pixel = {channel(c[0]), channel(c[1]), channel(c[2]), channel(c[3])};
+    }
+    image.Fill(pixel);
+    const std::vector<uint8_t> png = ImageCodec::EncodePng(image, &error);
+    if (png.empty()) return false;
+    out.assign(png.begin(), png.end());
+    return true;
+}
+
+bool AddDescription(std::string_view description, const fs::path& output, ContentCatalog& catalog, std::string& error) {
+    boost::system::error_code ec;
+    const json::value root = json::parse(description, ec);
+    const json::value* bundles = !ec && root.is_object() ? root.as_object().if_contains("bundles") : nullptr;
+    if (!bundles || !bundles->is_array()) {
+        error = "a description needs a 'bundles' list";
+        return false;
+    }
+    for (const json::value& item : bundles->as_array()) {
+        if (!item.is_object()) {
+            error = "a bundle is not an object";
+            return false;
+        }
+        const json::object& bundleDescription = item.as_object();
+        const json::value* name = bundleDescription.if_contains("name");
+        if (!name || !name->is_string() || !ContentCatalog::IsPlainFileName(name->as_string())) {
+            error = "a bundle needs a plain name";
+            return false;
+        }
+        ContentBundleInfo bundle;
+        bundle.Name = std::string(name->as_string());
+        bundle.File = bundle.Name + ".bundle";
+        bundle.Labels.emplace_back(ContentCatalog::ALL_LABEL);
+        auto texts = [&](std::string_view member, std::vector<std::string>& out) {
+            if (const json::value* list = bundleDescription.if_contains(member); list && list->is_array())
+                for (const json::value& v : list->as_array())
+                    if (v.is_string() && std::find(out.begin(), out.end(), v.as_string()) == out.end()) out.emplace_back(v.as_string());
+        };
+        texts("labels", bundle.Labels);
+        texts("dependencies", bundle.Dependencies);
+
+        std::map<std::string, std::string> files;
+        if (const json::value* described = bundleDescription.if_contains("files"); described && described->is_object()) {
+            for (const auto& [fileName, fileDescription] : described->as_object()) {
+                std::string content;
+                if (!MakeFile(std::string(fileName), fileDescription, content, error)) return false;
+                files[std::string(fileName)] = std::move(content);
+            }
+        }
+        json::array index;
+        if (const json::value* assets = bundleDescription.if_contains("assets"); assets && assets->is_array()) {
+            for (const json::value& asset : assets->as_array()) {
+                const json::object* entry = asset.if_object();
+                const json::value* key = entry ? entry->if_contains("key") : nullptr;
+                const json::value* type = entry ? entry->if_contains("type") : nullptr;
+                if (!key || !type || !key->is_string() || !type->is_string()) {
+                    error = "bundle '" + bundle.Name + "' has an asset without key or type";
+                    return false;
+                }
+                catalog.Assets.push_back({std::string(key->as_string()), std::string(type->as_string()), bundle.Name});
+                index.push_back(asset);
+            }
+        }
+        files[std::string(ContentBundle::INDEX)] = json::serialize(json::object{{"assets", std::move(index)}});
+        const fs::path file = output / bundle.File;
+        if (auto written = ZipArchive::CreateFromEntries(files, file.string()); !written) {
+            error = written.Error;
+            return false;
+        }
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        bundle.Bytes = static_cast<int64_t>(bytes.size());
+        bundle.Sha256 = ContentSystem::Sha256Hex(bytes);
+        catalog.Bundles.push_back(std::move(bundle));
+    }
+    return true;
+}
+
+bool Finish(const ContentCatalog& catalog, const fs::path& output, std::string& error) {
+    // The catalogue is read back as the client would, so a bad description fails here.
+    std::string text = catalog.ToJson();
+    if (!ContentCatalog::Parse(text, error)) return false;
+    std::ofstream out(output / ContentSystem::CATALOG_FILE, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out.flush()) {
+        error = "cannot write the catalogue";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ContentBuilder::Build(std::string_view description, const std::string& outputFolder, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(outputFolder, ec);
+    ContentCatalog catalog;
+    return AddDescription(description, outputFolder, catalog, error) && Finish(catalog, outputFolder, error);
+}
+
+bool ContentBuilder::BuildFolder(const std::string& descriptionsFolder, const std::string& outputFolder, std::string& error) {
+    std::error_code ec;
+    std::vector<fs::path> descriptions;
+    for (const auto& entry : fs::directory_iterator(descriptionsFolder, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") descriptions.push_back(entry.path());
+    if (ec) {
+        error = "cannot read " + descriptionsFolder;
+        return false;
+    }
+    std::sort(descriptions.begin(), descriptions.end());
+    fs::create_directories(outputFolder, ec);
+    ContentCatalog catalog;
+    for (const fs::path& path : descriptions) {
+        std::ifstream in(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!AddDescription(text, outputFolder, catalog, error)) {
+            error = path.filename().string() + ": " + error;
+            return false;
+        }
+    }
+    return Finish(catalog, outputFolder, error);
+}
+
+}  // namespace VMR::Platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace VMR::Platform {
+
+// Makes bundles and their catalogue from descriptions: the content server's side of the content system,
+// run by the build for the stand-in and by tests on small descriptions.
+//
+//   { "bundles": [ { "name": "cards", "labels": ["sprite-card-body"], "dependencies": ["shared"],
+//       "files": { "atlas.png": { "width": 8, "height": 8, "color": [255, 0, 0, 255] },
+//                  "notes.txt": { "text": "..." } },
+//       "assets": [ <index entries, as the bundle's index.json holds them> ] } ] }
+//
+// Every bundle gets the label "all"; its file is "<name>.bundle".
+class ContentBuilder {
+public:
+    // Writes the bundles and "catalog.json" of one description into the output folder.
+    static bool Build(std::string_view description, const std::string& outputFolder, std::string& error);
+    // Every "*.json" description of a folder, in name order, into one catalogue.
+    static bool BuildFolder(const std::string& descriptionsFolder, const std::string& outputFolder, std::string& error);
+};
+
+}  // namespace VMR::Platform

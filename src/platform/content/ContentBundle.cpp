@@ -1,0 +1,282 @@
+#include "platform/content/ContentBundle.h"
+
+#include <boost/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unordered_map>
+
+#include "platform/content/ContentCatalog.h"
+#include "platform/image/ImageCodec.h"
+#include "platform/zip/ZipArchive.h"
+
+namespace VMR::Platform {
+
+namespace json = boost::json;
+
+namespace {
+
+std::unordered_map<std::string, ContentTemplate::Builder>& TemplateBuilders() {
+    static std::unordered_map<std::string, ContentTemplate::Builder> builders;
+    return builders;
+}
+
+std::string Text(const json::object& object, std::string_view name) {
+    const json::value* value = object.if_contains(name);
+    return value && value->is_string() ? std::string(value->as_string()) : std::string();
+}
+
+bool Numbers(const json::object& object, std::string_view name, size_t count, std::vector<float>& out) {
+    const json::value* value = object.if_contains(name);
+    if (!value) return true;
+    if (!value->is_array() || value->as_array().size() != count) return false;
+    for (const json::value& item : value->as_array()) {
+        if (!item.is_number()) return false;
+        out.push_back(static_cast<float>(item.to_number<double>()));
+    }
+    return true;
+}
+
+template <class T, class Convert>
+bool Map(const json::object& object, std::string_view name, std::map<std::string, T>& out, Convert convert) {
+    const json::value* value = object.if_contains(name);
+    if (!value) return true;
+    if (!value->is_object()) return false;
+    for (const auto& [key, item] : value->as_object()) {
+        T converted{};
+        if (!convert(item, converted)) return false;
+        out[std::string(key)] = converted;
+    }
+    return true;
+}
+
+bool FourNumbers(const json::value& item, std::vector<float>& out) {
+    if (!item.is_array() || item.as_array().size() != 4) return false;
+    for (const json::value& number : item.as_array()) {
+        if (!number.is_number()) return false;
+        out.push_back(static_cast<float>(number.to_number<double>()));
+    }
+    return true;
+}
+
+// An installed font named by the content: relative, plain segments, below the fonts folder.
+std::optional<std::filesystem::path> InstalledFont(const std::string& relative) {
+    if (relative.empty() || relative.front() == '/') return std::nullopt;
+    std::filesystem::path path(ContentBundle::INSTALLED_FONTS);
+    size_t start = 0;
+    while (start <= relative.size()) {
+        size_t end = relative.find('/', start);
+        if (end == std::string::npos) end = relative.size();
+        const std::string_view segment(relative.data() + start, end - start);
+        if (!ContentCatalog::IsPlainFileName(segment)) return std::nullopt;
+        path /= std::string(segment);
+        start = end + 1;
+    }
+    return path;
+}
+
+}  // namespace
+
+void ContentTemplate::Register(std::string name, Builder builder) { TemplateBuilders()[std::move(name)] = std::move(builder); }
+
+bool ContentTemplate::IsRegistered(std::string_view name) { return TemplateBuilders().contains(std::string(name)); }
+
+GameObject* ContentTemplate::Instantiate(Transform* parent) const {
+    auto found = TemplateBuilders().find(_builder);
+    if (found == TemplateBuilders().end()) return nullptr;
+    return &found->second(parent);
+}
+
+std::unique_ptr<ContentBundle> ContentBundle::Read(std::string name, std::string_view bytes, std::string& error) {
+    ZipArchive::Entries entries = ZipArchive::ReadEntries(bytes, MAX_EXPANDED_BYTES);
+    if (!entries) {
+        error = "bundle '" + name + "' is no archive: " + entries.Error;
+        return nullptr;
+    }
+    auto index = entries.Files.find(std::string(INDEX));
+    if (index == entries.Files.end()) {
+        error = "bundle '" + name + "' has no index";
+        return nullptr;
+    }
+    boost::system::error_code ec;
+    const json::value root = json::parse(index->second, ec);
+    const json::value* assets = !ec && root.is_object() ? root.as_object().if_contains("assets") : nullptr;
+    if (!assets || !assets->is_array()) {
+        error = "bundle '" + name + "' has a malformed index";
+        return nullptr;
+    }
+    auto bundle = std::unique_ptr<ContentBundle>(new ContentBundle());
+    bundle->_name = std::move(name);
+    for (const json::value& item : assets->as_array()) {
+        if (!item.is_object()) {
+            error = "bundle '" + bundle->_name + "' has an index entry that is no object";
+            return nullptr;
+        }
+        const json::object& object = item.as_object();
+        Entry entry;
+        entry.Key = Text(object, "key");
+        entry.Type = Text(object, "type");
+        entry.File = Text(object, "file");
+        entry.Installed = Text(object, "installed");
+        entry.Builder = Text(object, "builder");
+        entry.Shader = Text(object, "shader");
+        std::vector<float> rect, pivot, border;
+        const bool shapes = Numbers(object, "rect", 4, rect) && Numbers(object, "pivot", 2, pivot) &&
+                            Numbers(object, "border", 4, border);
+        const bool values =
+            Map(object, "floats", entry.Floats,
+                [](const json::value& v, float& out) {
+                    if (!v.is_number()) return false;
+                    out = static_cast<float>(v.to_number<double>());
+                    return true;
+                }) &&
+            Map(object, "ints", entry.Ints,
+                [](const json::value& v, int& out) {
+                    if (!v.is_int64()) return false;
+                    out = static_cast<int>(v.as_int64());
+                    return true;
+                }) &&
+            Map(object, "colors", entry.Colors,
+                [](const json::value& v, Color& out) {
+                    std::vector<float> c;
+                    if (!FourNumbers(v, c)) return false;
+                    out = Color(c[0], c[1], c[2], c[3]);
+                    return true;
+                }) &&
+            Map(object, "vectors", entry.Vectors, [](const json::value& v, Vector4& out) {
+                std::vector<float> c;
+                if (!FourNumbers(v, c)) return false;
+                out = Vector4(c[0], c[1], c[2], c[3]);
+                return true;
+            });
+        if (entry.Key.empty() || entry.Type.empty() || !shapes || !values) {
+            error = "bundle '" + bundle->_name + "' has a malformed index entry '" + entry.Key + "'";
+            return nullptr;
+        }
+        if (rect.size() == 4) entry.SpriteRect = Rect(rect[0], rect[1], rect[2], rect[3]);
+        if (pivot.size() == 2) entry.Pivot = Vector2(pivot[0], pivot[1]);
+        if (border.size() == 4) entry.Border = Vector4(border[0], border[1], border[2], border[3]);
+        if (const json::value* length = object.if_contains("length"); length && length->is_number())
+            entry.Length = length->to_number<double>();
+        bundle->_entries.push_back(std::move(entry));
+    }
+    bundle->_files = std::move(entries.Files);
+    return bundle;
+}
+
+const ContentBundle::Entry* ContentBundle::Find(std::string_view key, std::string_view type) const {
+    for (const Entry& entry : _entries)
+        if (entry.Key == key && entry.Type == type) return &entry;
+    return nullptr;
+}
+
+bool ContentBundle::Contains(std::string_view key, std::string_view type) const { return Find(key, type) != nullptr; }
+
+Vector4 ContentBundle::BorderOf(std::string_view key) const {
+    const Entry* entry = Find(key, ContentType<Sprite>::Name);
+    return entry ? entry->Border : Vector4();
+}
+
+ContentFontFile ContentBundle::FontFileOf(const FontAsset* font) const {
+    auto found = _fontFiles.find(font);
+    return found == _fontFiles.end() ? ContentFontFile{} : found->second;
+}
+
+bool ContentBundle::Holds(const void* asset) const {
+    for (const auto& [key, made] : _made)
+        if (made.get() == asset) return true;
+    return false;
+}
+
+std::shared_ptr<void> ContentBundle::Asset(std::string_view key, std::string_view type, std::string& error) {
+    const std::string id = std::string(type) + "/" + std::string(key);
+    if (auto made = _made.find(id); made != _made.end()) return made->second;
+    const Entry* entry = Find(key, type);
+    if (!entry) {
+        error = "bundle '" + _name + "' holds no " + std::string(type) + " '" + std::string(key) + "'";
+        return nullptr;
+    }
+    std::shared_ptr<void> asset = Make(*entry, error);
+    if (asset) _made[id] = asset;
+    return asset;
+}
+
+std::shared_ptr<Texture2D> ContentBundle::TextureOf(const std::string& file, std::string& error) {
+    if (auto found = _textures.find(file); found != _textures.end()) return found->second;
+    auto bytes = _files.find(file);
+    if (bytes == _files.end()) {
+        error = "bundle '" + _name + "' lacks the file '" + file + "'";
+        return nullptr;
+    }
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes->second.data());
+    std::string decodeError;
+    auto image = ImageCodec::Decode(std::span<const uint8_t>(data, bytes->second.size()), &decodeError);
+    if (!image) {
+        error = "bundle '" + _name + "': '" + file + "' is no image: " + decodeError;
+        return nullptr;
+    }
+    // Decoded rows run top down; textures keep theirs bottom up.
+    const size_t row = static_cast<size_t>(image->Width()) * RgbaImage::Channels;
+    std::vector<uint8_t> pixels(image->Pixels().size());
+    for (int y = 0; y < image->Height(); ++y) {
+        const auto* from = image->Pixels().data() + static_cast<size_t>(image->Height() - 1 - y) * row;
+        std::copy(from, from + row, pixels.data() + static_cast<size_t>(y) * row);
+    }
+    auto texture = Texture2D::Create(file, image->Width(), image->Height());
+    texture->SetPixels(std::move(pixels));
+    _textures[file] = texture;
+    return texture;
+}
+
+std::shared_ptr<void> ContentBundle::Make(const Entry& entry, std::string& error) {
+    if (entry.Type == ContentType<Sprite>::Name) {
+        auto texture = TextureOf(entry.File, error);
+        if (!texture) return nullptr;
+        const Rect rect = entry.SpriteRect.value_or(
+            Rect(0.0f, 0.0f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())));
+        if (rect.x < 0 || rect.y < 0 || rect.width <= 0 || rect.height <= 0 ||
+            rect.x + rect.width > static_cast<float>(texture->Width()) ||
+            rect.y + rect.height > static_cast<float>(texture->Height())) {
+            error = "bundle '" + _name + "': sprite '" + entry.Key + "' lies outside its image";
+            return nullptr;
+        }
+        return std::make_shared<Sprite>(entry.Key, std::move(texture), rect, entry.Pivot);
+    }
+    if (entry.Type == ContentType<Texture2D>::Name) return TextureOf(entry.File, error);
+    if (entry.Type == ContentType<FontAsset>::Name) {
+        auto font = std::make_shared<FontAsset>(entry.Key);
+        if (!entry.Installed.empty()) {
+            auto path = InstalledFont(entry.Installed);
+            if (!path) {
+                error = "bundle '" + _name + "': font '" + entry.Key + "' names no installed font";
+                return nullptr;
+            }
+            _fontFiles[font.get()] = {path->string(), nullptr};
+            return font;
+        }
+        auto bytes = _files.find(entry.File);
+        if (bytes == _files.end()) {
+            error = "bundle '" + _name + "' lacks the file '" + entry.File + "'";
+            return nullptr;
+        }
+        _fontFiles[font.get()] = {entry.File, std::make_shared<const std::string>(bytes->second)};
+        return font;
+    }
+    if (entry.Type == ContentType<AudioClip>::Name) return std::make_shared<AudioClip>(entry.Key, entry.Length);
+    if (entry.Type == ContentType<Material>::Name) {
+        auto material = Material::Create(entry.Shader.empty() ? "Standard" : entry.Shader);
+        material->Name = entry.Key;
+        for (const auto& [name, value] : entry.Floats) material->SetFloat(name, value);
+        for (const auto& [name, value] : entry.Ints) material->SetInt(name, value);
+        for (const auto& [name, value] : entry.Colors) material->SetColor(name, value);
+        for (const auto& [name, value] : entry.Vectors) material->SetVector(name, value);
+        return material;
+    }
+    if (entry.Type == ContentType<ContentTemplate>::Name) return std::make_shared<ContentTemplate>(entry.Key, entry.Builder);
+    if (entry.Type == ContentType<ContentScene>::Name) return std::make_shared<ContentScene>(ContentScene{entry.Key, entry.Builder});
+    error = "bundle '" + _name + "': unknown asset type '" + entry.Type + "'";
+    return nullptr;
+}
+
+}  // namespace VMR::Platform

@@ -1,0 +1,160 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/math/Rect.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector4.h"
+#include "platform/render/Material.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/FontAsset.h"
+
+namespace VMR::Platform {
+
+class GameObject;
+class Transform;
+
+// An object template held in the content: the name of a builder that the client registered.
+class ContentTemplate {
+public:
+    using Builder = std::function<GameObject&(Transform* parent)>;
+
+    ContentTemplate(std::string key, std::string builder) : _key(std::move(key)), _builder(std::move(builder)) {}
+    const std::string& Key() const { return _key; }
+    const std::string& BuilderName() const { return _builder; }
+
+    static void Register(std::string name, Builder builder);
+    static bool IsRegistered(std::string_view name);
+    // Null when no builder of that name is registered.
+    GameObject* Instantiate(Transform* parent = nullptr) const;
+
+private:
+    std::string _key;
+    std::string _builder;
+};
+
+// A scene held in the content: the name of a scene registered with the engine's scene manager.
+struct ContentScene {
+    std::string Key;
+    std::string SceneName;
+};
+
+// A sprite's nine-slice borders in pixels (left, bottom, right, top), as the content gave them.
+struct ContentSpriteBorder {
+    Vector4 Border;
+};
+
+// Where a font's glyphs come from: an installed font file, or the bytes of a font file carried by the
+// bundle (the path then names the file inside its bundle).
+struct ContentFontFile {
+    std::string FilePath;
+    std::shared_ptr<const std::string> FileBytes;
+};
+
+// The type names of the index and the catalogue, one per asset class.
+template <class T>
+struct ContentType;
+template <>
+struct ContentType<Sprite> {
+    static constexpr std::string_view Name = "sprite";
+};
+template <>
+struct ContentType<Texture2D> {
+    static constexpr std::string_view Name = "texture";
+};
+template <>
+struct ContentType<FontAsset> {
+    static constexpr std::string_view Name = "font";
+};
+template <>
+struct ContentType<AudioClip> {
+    static constexpr std::string_view Name = "audio";
+};
+template <>
+struct ContentType<Material> {
+    static constexpr std::string_view Name = "material";
+};
+template <>
+struct ContentType<ContentTemplate> {
+    static constexpr std::string_view Name = "template";
+};
+template <>
+struct ContentType<ContentScene> {
+    static constexpr std::string_view Name = "scene";
+};
+
+// One bundle in memory: a zip of "index.json" and its files, read from bytes, never extracted. Assets
+// are made on first request and shared while the bundle stays loaded.
+//
+//   index.json: { "assets": [
+//     { "key": "k", "type": "sprite", "file": "atlas.png", "rect": [x, y, w, h], "pivot": [0.5, 0.5],
+//       "border": [l, b, r, t] },
+//     { "key": "k", "type": "texture", "file": "atlas.png" },
+//     { "key": "k", "type": "font", "file": "f.ttf" }  or  { ..., "installed": "truetype/dejavu/DejaVuSans.ttf" },
+//     { "key": "k", "type": "audio", "file": "a.wav", "length": 1.5 },
+//     { "key": "k", "type": "material", "shader": "UI/Default", "floats": {"_A": 1}, "ints": {},
+//       "colors": {"_Color": [r, g, b, a]}, "vectors": {} },
+//     { "key": "k", "type": "template", "builder": "Name" },  { "key": "k", "type": "scene", "builder": "Name" } ] }
+class ContentBundle {
+public:
+    static constexpr std::string_view INDEX = "index.json";
+    // Installed fonts are looked up below this folder only.
+    static constexpr std::string_view INSTALLED_FONTS = "/usr/share/fonts";
+    static constexpr uint64_t MAX_EXPANDED_BYTES = 512ull * 1024ull * 1024ull;
+
+    // Null with the reason when the bytes are no bundle or the index is malformed.
+    static std::unique_ptr<ContentBundle> Read(std::string name, std::string_view bytes, std::string& error);
+
+    const std::string& Name() const { return _name; }
+    bool Contains(std::string_view key, std::string_view type) const;
+    // The asset, made on first request; null with the reason when its entry cannot be made.
+    std::shared_ptr<void> Asset(std::string_view key, std::string_view type, std::string& error);
+    // The font file of a font asset made by this bundle; empty for any other.
+    ContentFontFile FontFileOf(const FontAsset* font) const;
+    // The borders given for a sprite key (zero when none were).
+    Vector4 BorderOf(std::string_view key) const;
+    // Every asset made so far reads as released from now on.
+    void MarkReleased() { _released = true; }
+    bool IsReleased() const { return _released; }
+    bool Holds(const void* asset) const;
+
+private:
+    struct Entry {
+        std::string Key;
+        std::string Type;
+        std::string File;
+        std::string Installed;
+        std::string Builder;
+        std::string Shader;
+        std::optional<Rect> SpriteRect;
+        Vector2 Pivot{0.5f, 0.5f};
+        Vector4 Border;
+        double Length = 0;
+        std::map<std::string, float> Floats;
+        std::map<std::string, int> Ints;
+        std::map<std::string, Color> Colors;
+        std::map<std::string, Vector4> Vectors;
+    };
+
+    std::shared_ptr<Texture2D> TextureOf(const std::string& file, std::string& error);
+    std::shared_ptr<void> Make(const Entry& entry, std::string& error);
+    const Entry* Find(std::string_view key, std::string_view type) const;
+
+    std::string _name;
+    std::map<std::string, std::string> _files;
+    std::vector<Entry> _entries;
+    std::map<std::string, std::shared_ptr<void>> _made;
+    std::map<std::string, std::shared_ptr<Texture2D>> _textures;
+    std::map<const FontAsset*, ContentFontFile> _fontFiles;
+    bool _released = false;
+};
+
+}  // namespace VMR::Platform

@@ -1,0 +1,553 @@
+#include "platform/content/ContentSystem.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/core/PlatformLog.h"
+#include "platform/engine/Engine.h"
+#include "platform/net/HttpClient.h"
+#include "platform/task/Awaiters.h"
+
+namespace VMR::Platform {
+
+namespace fs = std::filesystem;
+using Detail::ContentOperation;
+using OperationPtr = std::shared_ptr<ContentOperation>;
+
+namespace {
+
+constexpr std::string_view LOG = "ContentSystem | ";
+
+std::string ReadFile(const fs::path& path, bool& ok) {
+    std::ifstream in(path, std::ios::binary);
+    ok = in.is_open();
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) ok = false;
+    return bytes;
+}
+
+bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    fs::path temporary = path;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out.flush()) return false;
+    }
+    fs::rename(temporary, path, ec);
+    if (ec) fs::remove(temporary, ec);
+    return !ec;
+}
+
+std::string FolderOf(const std::string& url) {
+    const size_t slash = url.rfind('/');
+    return slash == std::string::npos ? url + "/" : url.substr(0, slash + 1);
+}
+
+}  // namespace
+
+std::string_view ToString(ContentStatus status) {
+    switch (status) {
+        case ContentStatus::None: return "None";
+        case ContentStatus::Succeeded: return "Succeeded";
+        case ContentStatus::Failed: return "Failed";
+    }
+    return "None";
+}
+
+const std::string& ContentHandle::Error() const {
+    static const std::string none;
+    return _operation ? _operation->Error : none;
+}
+
+const std::string& ContentHandle::SceneName() const {
+    static const std::string none;
+    return _operation ? _operation->SceneName : none;
+}
+
+Task<bool> ContentHandle::Completion() const {
+    if (!_operation) return Task<bool>::FromResult(false);
+    return _operation->Completion.GetTask();
+}
+
+ContentSystem::ContentSystem(Options options)
+    : _options(std::move(options)), _http(std::make_unique<HttpClient>()), _lifetime(std::make_unique<CancellationTokenSource>()) {}
+
+ContentSystem::~ContentSystem() { _lifetime->Cancel(); }
+
+std::string ContentSystem::LocalDataFolder() const { return (fs::path(_options.PersistentFolder) / LOCAL_DATA_FOLDER).string(); }
+
+std::string ContentSystem::CacheFolder() const { return (fs::path(_options.PersistentFolder) / CACHE_FOLDER).string(); }
+
+std::string ContentSystem::CachePathOf(const ContentBundleInfo& bundle) const { return (fs::path(CacheFolder()) / bundle.File).string(); }
+
+std::string ContentSystem::Sha256Hex(std::string_view bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1) return {};
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(length * 2);
+    for (unsigned int i = 0; i < length; ++i) {
+        text.push_back(HEX[digest[i] >> 4]);
+        text.push_back(HEX[digest[i] & 0xF]);
+    }
+    return text;
+}
+
+OperationPtr ContentSystem::Begin(std::string kind, std::string key) {
+    auto operation = std::make_shared<ContentOperation>();
+    operation->Id = ++_nextId;
+    operation->Kind = std::move(kind);
+    operation->Key = std::move(key);
+    _live[operation->Id] = operation;
+    return operation;
+}
+
+void ContentSystem::Finish(const OperationPtr& operation, ContentStatus status, std::string error) {
+    operation->Status = status;
+    operation->Error = std::move(error);
+    if (status == ContentStatus::Succeeded) operation->Percent = 1.0f;
+    operation->Done = true;
+    if (status == ContentStatus::Failed && !operation->Error.empty())
+        PlatformLog::Warning(std::string(LOG) + operation->Kind + " '" + operation->Key + "' failed: " + operation->Error);
+    // Released while it ran: what it loaded goes now.
+    if (operation->Released) {
+        DropHolds(*operation);
+        operation->Assets.clear();
+    }
+    operation->Completion.TrySetResult(status == ContentStatus::Succeeded);
+}
+
+std::vector<std::string> ContentSystem::LiveHandles() const {
+    std::vector<std::string> live;
+    for (const auto& [id, weak] : _live) {
+        auto operation = weak.lock();
+        if (!operation || operation->Released) continue;
+        live.push_back(operation->Kind + " " + operation->Key);
+    }
+    return live;
+}
+
+std::vector<std::string> ContentSystem::LoadedBundles() const {
+    std::vector<std::string> names;
+    for (const auto& [name, loaded] : _loaded) names.push_back(name);
+    for (const auto& bundle : _unused) names.push_back(bundle->Name());
+    return names;
+}
+
+ContentFontFile ContentSystem::FontFileOf(const FontAsset* font) const {
+    for (const auto& [name, loaded] : _loaded)
+        if (auto file = loaded.Bundle->FontFileOf(font); !file.FilePath.empty()) return file;
+    return {};
+}
+
+bool ContentSystem::IsReleased(const void* asset) const {
+    for (const auto& [name, loaded] : _loaded)
+        if (loaded.Bundle->Holds(asset)) return false;
+    return true;
+}
+
+void ContentSystem::Release(const ContentHandle& handle) {
+    if (!handle._operation) return;
+    ContentOperation& operation = *handle._operation;
+    if (operation.Released) {
+        PlatformLog::Warning(std::string(LOG) + "the handle of " + operation.Kind + " '" + operation.Key +
+                             "' was released already");
+        return;
+    }
+    operation.Released = true;
+    _live.erase(operation.Id);
+    if (!operation.Done) return;
+    DropHolds(operation);
+    operation.Assets.clear();
+}
+
+void ContentSystem::DropHolds(ContentOperation& operation) {
+    for (const std::string& name : operation.Held) {
+        auto found = _loaded.find(name);
+        if (found == _loaded.end()) continue;
+        if (--found->second.Holds > 0) continue;
+        found->second.Bundle->MarkReleased();
+        _unused.push_back(std::move(found->second.Bundle));
+        _loaded.erase(found);
+    }
+    operation.Held.clear();
+}
+
+Task<> ContentSystem::UnloadUnusedAssetsAsync() {
+    co_await NextFrame();
+    _unused.clear();
+}
+
+Task<> ContentSystem::WaitForHeldKey(const std::string& key) {
+    auto held = _heldKeys.find(key);
+    if (held == _heldKeys.end() || held->second <= 0) co_return;
+    const int frames = held->second;
+    co_await DelayFrame(frames, _lifetime->Token());
+}
+
+ContentHandle ContentSystem::InitializeAsync() {
+    auto operation = Begin("initialize", _options.CatalogUrl);
+    RunInitializeAsync(operation).Forget();
+    return ContentHandle(operation);
+}
+
+Task<> ContentSystem::RunInitializeAsync(OperationPtr operation) {
+    CancellationToken token = _lifetime->Token();
+    co_await NextFrame(token);
+    if (_catalog) {
+        Finish(operation, ContentStatus::Succeeded);
+        co_return;
+    }
+    std::string reason = "no catalogue address";
+    if (!_options.CatalogUrl.empty()) {
+        HttpRequest request = HttpRequest::Get(_options.CatalogUrl);
+        request.TimeoutSeconds = 30.0;
+        HttpResponse response = co_await _http->SendAsync(std::move(request), token);
+        if (response.IsSuccessStatus()) {
+            auto parsed = ContentCatalog::Parse(response.Body, reason);
+            if (parsed) {
+                _catalog = std::move(parsed);
+                if (!WriteFileAtomically(fs::path(LocalDataFolder()) / CATALOG_FILE, response.Body))
+                    PlatformLog::Warning(std::string(LOG) + "the catalogue could not be kept for offline starts");
+                Finish(operation, ContentStatus::Succeeded);
+                co_return;
+            }
+            reason = "the catalogue is invalid: " + reason;
+        } else {
+            reason = response.HasResponse() ? "the catalogue answered " + std::to_string(response.Status)
+                                            : "the catalogue is unreachable: " + response.ErrorMessage;
+        }
+    }
+    // The last good catalogue serves an offline start.
+    bool read = false;
+    const std::string kept = ReadFile(fs::path(LocalDataFolder()) / CATALOG_FILE, read);
+    std::string keptError;
+    if (read) {
+        if (auto parsed = ContentCatalog::Parse(kept, keptError)) {
+            PlatformLog::Warning(std::string(LOG) + reason + "; the last catalogue kept here is used");
+            _catalog = std::move(parsed);
+            Finish(operation, ContentStatus::Succeeded);
+            co_return;
+        }
+    }
+    Finish(operation, ContentStatus::Failed, reason);
+}
+
+bool ContentSystem::IsCached(const ContentBundleInfo& bundle) {
+    if (!ContentCatalog::IsPlainFileName(bundle.File)) return false;
+    const fs::path path = CachePathOf(bundle);
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
+    const auto size = static_cast<int64_t>(fs::file_size(path, ec));
+    const auto stamp = static_cast<int64_t>(fs::last_write_time(path, ec).time_since_epoch().count());
+    if (ec) return false;
+    if (auto known = _verified.find(bundle.Name); known != _verified.end() && known->second == std::make_pair(size, stamp))
+        return true;
+    bool ok = false;
+    const std::string bytes = size == bundle.Bytes ? ReadFile(path, ok) : std::string();
+    if (ok && Sha256Hex(bytes) == bundle.Sha256) {
+        _verified[bundle.Name] = {size, stamp};
+        return true;
+    }
+    // A stale or damaged copy is never used.
+    fs::remove(path, ec);
+    _verified.erase(bundle.Name);
+    return false;
+}
+
+Task<bool> ContentSystem::FetchAsync(const ContentBundleInfo& bundle, std::string& error, std::function<void(uint64_t)> onBytes) {
+    if (!ContentCatalog::IsPlainFileName(bundle.File)) {
+        error = "bundle '" + bundle.Name + "' has an unsafe file name";
+        co_return false;
+    }
+    std::error_code ec;
+    fs::create_directories(CacheFolder(), ec);
+    const fs::path target = CachePathOf(bundle);
+    fs::path partial = target;
+    partial += "." + std::to_string(++_nextId) + ".part";
+    auto progress = std::make_shared<HttpProgress>();
+    HttpRequest request = HttpRequest::Get(FolderOf(_options.CatalogUrl) + bundle.File);
+    ++_bundleDownloads;
+    Task<HttpResponse> download = _http->DownloadAsync(std::move(request), partial, progress, _lifetime->Token());
+    while (!download.IsCompleted()) {
+        if (onBytes) onBytes(progress->Received);
+        co_await NextFrame(_lifetime->Token());
+    }
+    HttpResponse response = co_await download;
+    if (!response.IsSuccessStatus()) {
+        fs::remove(partial, ec);
+        error = "bundle '" + bundle.Name + "' could not be fetched: " +
+                (response.HasResponse() ? std::to_string(response.Status) : response.ErrorMessage);
+        co_return false;
+    }
+    bool ok = false;
+    const std::string bytes = ReadFile(partial, ok);
+    if (!ok || static_cast<int64_t>(bytes.size()) != bundle.Bytes || Sha256Hex(bytes) != bundle.Sha256) {
+        fs::remove(partial, ec);
+        error = "bundle '" + bundle.Name + "' does not match its size and digest";
+        co_return false;
+    }
+    fs::rename(partial, target, ec);
+    if (ec) {
+        fs::remove(partial, ec);
+        error = "bundle '" + bundle.Name + "' could not be stored";
+        co_return false;
+    }
+    if (onBytes) onBytes(static_cast<uint64_t>(bundle.Bytes));
+    co_return true;
+}
+
+ContentHandle ContentSystem::GetDownloadSizeAsync(std::string label) {
+    auto operation = Begin("size", label);
+    RunSizeAsync(operation, std::move(label)).Forget();
+    return ContentHandle(operation);
+}
+
+Task<> ContentSystem::RunSizeAsync(OperationPtr operation, std::string label) {
+    co_await NextFrame(_lifetime->Token());
+    if (!_catalog) {
+        Finish(operation, ContentStatus::Failed, "the content is not initialised");
+        co_return;
+    }
+    if (!_catalog->HasLabel(label)) {
+        Finish(operation, ContentStatus::Failed, "unknown label");
+        co_return;
+    }
+    int64_t bytes = 0;
+    for (const ContentBundleInfo* bundle : _catalog->BundlesOfLabel(label))
+        if (!IsCached(*bundle)) bytes += bundle->Bytes;
+    operation->Bytes = bytes;
+    Finish(operation, ContentStatus::Succeeded);
+}
+
+ContentHandle ContentSystem::DownloadDependenciesAsync(std::string label) {
+    auto operation = Begin("download", label);
+    RunDownloadAsync(operation, std::move(label)).Forget();
+    return ContentHandle(operation);
+}
+
+Task<> ContentSystem::RunDownloadAsync(OperationPtr operation, std::string label) {
+    co_await NextFrame(_lifetime->Token());
+    if (!_catalog || !_catalog->HasLabel(label)) {
+        Finish(operation, ContentStatus::Failed, _catalog ? "unknown label" : "the content is not initialised");
+        co_return;
+    }
+    std::vector<const ContentBundleInfo*> missing;
+    int64_t total = 0;
+    for (const ContentBundleInfo* bundle : _catalog->BundlesOfLabel(label)) {
+        if (IsCached(*bundle)) continue;
+        missing.push_back(bundle);
+        total += bundle->Bytes;
+    }
+    int64_t done = 0;
+    for (const ContentBundleInfo* bundle : missing) {
+        std::string error;
+        const int64_t before = done;
+        std::function<void(uint64_t)> onBytes = [operation, before, total](uint64_t received) {
+            if (total <= 0) return;
+            const double fraction = static_cast<double>(before + static_cast<int64_t>(received)) / static_cast<double>(total);
+            operation->Percent = static_cast<float>(std::clamp(fraction, 0.0, 0.999));
+        };
+        const bool fetched = co_await FetchAsync(*bundle, error, onBytes);
+        if (!fetched) {
+            Finish(operation, ContentStatus::Failed, error);
+            co_return;
+        }
+        done += bundle->Bytes;
+    }
+    operation->Bytes = total;
+    Finish(operation, ContentStatus::Succeeded);
+}
+
+Task<bool> ContentSystem::HoldBundlesAsync(OperationPtr operation, const ContentBundleInfo& bundle) {
+    for (const ContentBundleInfo* needed : _catalog->WithDependencies(bundle)) {
+        if (!_loaded.contains(needed->Name)) {
+            std::string error;
+            if (!IsCached(*needed)) {
+                std::function<void(uint64_t)> noProgress;
+                const bool fetched = co_await FetchAsync(*needed, error, noProgress);
+                if (!fetched) {
+                    operation->Error = error;
+                    co_return false;
+                }
+            }
+            // Another load may have brought it in meanwhile.
+            if (!_loaded.contains(needed->Name)) {
+                bool ok = false;
+                const std::string bytes = ReadFile(CachePathOf(*needed), ok);
+                if (!ok || static_cast<int64_t>(bytes.size()) != needed->Bytes || Sha256Hex(bytes) != needed->Sha256) {
+                    std::error_code ec;
+                    fs::remove(CachePathOf(*needed), ec);
+                    _verified.erase(needed->Name);
+                    operation->Error = "bundle '" + needed->Name + "' does not match its size and digest";
+                    co_return false;
+                }
+                auto read = ContentBundle::Read(needed->Name, bytes, error);
+                if (!read) {
+                    operation->Error = error;
+                    co_return false;
+                }
+                _loaded[needed->Name].Bundle = std::move(read);
+            }
+        }
+        ++_loaded[needed->Name].Holds;
+        operation->Held.push_back(needed->Name);
+    }
+    co_return true;
+}
+
+ContentHandle ContentSystem::LoadAsync(std::string key, std::string type) {
+    auto operation = Begin("load " + type, key);
+    RunLoadAsync(operation, std::move(key), std::move(type)).Forget();
+    return ContentHandle(operation);
+}
+
+Task<> ContentSystem::RunLoadAsync(OperationPtr operation, std::string key, std::string type) {
+    co_await NextFrame(_lifetime->Token());
+    co_await WaitForHeldKey(key);
+    if (!_catalog) {
+        Finish(operation, ContentStatus::Failed, "the content is not initialised");
+        co_return;
+    }
+    const ContentAssetInfo* asset = nullptr;
+    for (const ContentAssetInfo& candidate : _catalog->Assets)
+        if (candidate.Key == key && candidate.Type == type) asset = &candidate;
+    if (!asset) {
+        Finish(operation, ContentStatus::Failed, "no such key");
+        co_return;
+    }
+    const ContentBundleInfo* bundle = _catalog->FindBundle(asset->Bundle);
+    const bool held = co_await HoldBundlesAsync(operation, *bundle);
+    if (!held) {
+        std::string error = operation->Error;
+        Finish(operation, ContentStatus::Failed, std::move(error));
+        co_return;
+    }
+    std::string error;
+    std::shared_ptr<void> made = _loaded[bundle->Name].Bundle->Asset(key, type, error);
+    if (!made) {
+        Finish(operation, ContentStatus::Failed, std::move(error));
+        co_return;
+    }
+    operation->Assets.push_back(std::move(made));
+    Finish(operation, ContentStatus::Succeeded);
+}
+
+ContentHandle ContentSystem::LoadGroupAsync(std::string label, std::string type, std::function<void(const std::shared_ptr<void>&)> callback) {
+    auto operation = Begin("load group " + type, label);
+    RunGroupAsync(operation, std::move(label), std::move(type), std::move(callback)).Forget();
+    return ContentHandle(operation);
+}
+
+Task<> ContentSystem::RunGroupAsync(OperationPtr operation, std::string label, std::string type,
+                                    std::function<void(const std::shared_ptr<void>&)> callback) {
+    co_await NextFrame(_lifetime->Token());
+    co_await WaitForHeldKey(label);
+    if (!_catalog || !_catalog->HasLabel(label)) {
+        Finish(operation, ContentStatus::Failed, _catalog ? "unknown label" : "the content is not initialised");
+        co_return;
+    }
+    for (const ContentBundleInfo* bundle : _catalog->BundlesOfLabel(label)) {
+        if (!bundle->HasLabel(label)) continue;
+        const bool held = co_await HoldBundlesAsync(operation, *bundle);
+        if (!held) {
+            std::string error = operation->Error;
+            Finish(operation, ContentStatus::Failed, std::move(error));
+            co_return;
+        }
+        for (const ContentAssetInfo& asset : _catalog->Assets) {
+            if (asset.Bundle != bundle->Name || asset.Type != type) continue;
+            std::string error;
+            std::shared_ptr<void> made = _loaded[bundle->Name].Bundle->Asset(asset.Key, type, error);
+            if (!made) {
+                Finish(operation, ContentStatus::Failed, std::move(error));
+                co_return;
+            }
+            operation->Assets.push_back(made);
+            if (callback) callback(made);
+        }
+    }
+    Finish(operation, ContentStatus::Succeeded);
+}
+
+ContentHandle ContentSystem::LoadResourceLocationsAsync(std::string key, std::string type) {
+    auto operation = Begin("locations", key);
+    RunLocationsAsync(operation, std::move(key), std::move(type)).Forget();
+    return ContentHandle(operation);
+}
+
+Task<> ContentSystem::RunLocationsAsync(OperationPtr operation, std::string key, std::string type) {
+    co_await NextFrame(_lifetime->Token());
+    if (!_catalog) {
+        Finish(operation, ContentStatus::Failed, "the content is not initialised");
+        co_return;
+    }
+    for (const ContentAssetInfo& asset : _catalog->Assets)
+        if (asset.Key == key && (type.empty() || asset.Type == type)) operation->Locations.push_back({asset.Key, asset.Type, asset.Bundle});
+    Finish(operation, ContentStatus::Succeeded);
+}
+
+ContentHandle ContentSystem::LoadSceneAsync(std::string key) {
+    auto operation = Begin("load scene", key);
+    RunSceneAsync(operation, std::move(key)).Forget();
+    return ContentHandle(operation);
+}
+
+Task<> ContentSystem::RunSceneAsync(OperationPtr operation, std::string key) {
+    CancellationToken token = _lifetime->Token();
+    co_await NextFrame(token);
+    co_await WaitForHeldKey(key);
+    const ContentAssetInfo* asset = nullptr;
+    if (_catalog)
+        for (const ContentAssetInfo& candidate : _catalog->Assets)
+            if (candidate.Key == key && candidate.Type == ContentType<ContentScene>::Name) asset = &candidate;
+    Engine* engine = Engine::TryCurrent();
+    if (!asset || !engine) {
+        Finish(operation, ContentStatus::Failed, asset ? "no engine runs" : "no such scene");
+        co_return;
+    }
+    const bool held = co_await HoldBundlesAsync(operation, *_catalog->FindBundle(asset->Bundle));
+    std::string error = operation->Error;
+    std::shared_ptr<void> made = held ? _loaded[asset->Bundle].Bundle->Asset(key, ContentType<ContentScene>::Name, error) : nullptr;
+    if (!made) {
+        Finish(operation, ContentStatus::Failed, std::move(error));
+        co_return;
+    }
+    const std::string sceneName = std::static_pointer_cast<ContentScene>(made)->SceneName;
+    Scene* scene = co_await engine->Scenes().LoadSceneAsync(sceneName);
+    if (!scene) {
+        Finish(operation, ContentStatus::Failed, "the scene '" + sceneName + "' could not be loaded");
+        co_return;
+    }
+    operation->SceneName = sceneName;
+    operation->Assets.push_back(std::move(made));
+    Finish(operation, ContentStatus::Succeeded);
+}
+
+ContentHandle ContentSystem::UnloadSceneAsync(ContentHandle scene) {
+    auto operation = Begin("unload scene", scene.SceneName());
+    RunUnloadSceneAsync(operation, std::move(scene)).Forget();
+    return ContentHandle(operation);
+}
+
+Task<> ContentSystem::RunUnloadSceneAsync(OperationPtr operation, ContentHandle scene) {
+    co_await NextFrame(_lifetime->Token());
+    Engine* engine = Engine::TryCurrent();
+    bool unloaded = false;
+    if (engine && scene.IsValid() && !scene.SceneName().empty() && engine->Scenes().GetSceneByName(scene.SceneName()))
+        unloaded = co_await engine->Scenes().UnloadSceneAsync(scene.SceneName());
+    if (scene.IsValid() && !scene._operation->Released) Release(scene);
+    _live.erase(operation->Id);
+    operation->Released = true;
+    Finish(operation, unloaded ? ContentStatus::Succeeded : ContentStatus::Failed, unloaded ? "" : "no such scene is loaded");
+}
+
+}  // namespace VMR::Platform

@@ -1,0 +1,233 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/content/ContentBundle.h"
+#include "platform/content/ContentCatalog.h"
+#include "platform/task/CancellationToken.h"
+#include "platform/task/Task.h"
+#include "platform/task/TaskCompletionSource.h"
+
+namespace VMR::Platform {
+
+class HttpClient;
+class ContentSystem;
+
+enum class ContentStatus { None, Succeeded, Failed };
+std::string_view ToString(ContentStatus status);
+
+// Where a key's asset lies: its key, type and bundle.
+struct ContentLocation {
+    std::string Key;
+    std::string Type;
+    std::string Bundle;
+};
+
+// An editor-set reference to one content asset, by its runtime key.
+struct ContentReference {
+    std::string RuntimeKey;
+};
+
+namespace Detail {
+struct ContentOperation {
+    uint64_t Id = 0;
+    std::string Kind;
+    std::string Key;
+    ContentStatus Status = ContentStatus::None;
+    bool Done = false;
+    float Percent = 0;
+    std::string Error;
+    std::vector<std::shared_ptr<void>> Assets;
+    int64_t Bytes = 0;
+    std::vector<ContentLocation> Locations;
+    std::string SceneName;
+    // One count per bundle this operation keeps loaded.
+    std::vector<std::string> Held;
+    bool Released = false;
+    TaskCompletionSource<bool> Completion;
+};
+}  // namespace Detail
+
+// An operation of the content system: status, progress and result; it completes on a later frame. It
+// keeps what it loaded until it is released through the system.
+class ContentHandle {
+public:
+    ContentHandle() = default;
+    explicit ContentHandle(std::shared_ptr<Detail::ContentOperation> operation) : _operation(std::move(operation)) {}
+
+    bool IsValid() const { return _operation != nullptr; }
+    uint64_t Id() const { return _operation ? _operation->Id : 0; }
+    ContentStatus Status() const { return _operation ? _operation->Status : ContentStatus::None; }
+    bool IsDone() const { return _operation && _operation->Done; }
+    // 0 to 1; for a download, the share of its bytes already fetched.
+    float PercentComplete() const { return _operation ? _operation->Percent : 0.0f; }
+    const std::string& Error() const;
+    // Completes when the operation does; never fails.
+    Task<bool> Completion() const;
+
+    // The size query's bytes, the location lookup's list, the loaded scene's name.
+    int64_t Bytes() const { return _operation ? _operation->Bytes : 0; }
+    std::vector<ContentLocation> Locations() const { return _operation ? _operation->Locations : std::vector<ContentLocation>{}; }
+    const std::string& SceneName() const;
+
+    template <class T>
+    std::shared_ptr<T> Result() const {
+        if (!_operation || _operation->Status != ContentStatus::Succeeded || _operation->Assets.empty()) return nullptr;
+        return std::static_pointer_cast<T>(_operation->Assets.front());
+    }
+    template <class T>
+    std::vector<std::shared_ptr<T>> Results() const {
+        std::vector<std::shared_ptr<T>> list;
+        if (!_operation) return list;
+        list.reserve(_operation->Assets.size());
+        for (const auto& asset : _operation->Assets) list.push_back(std::static_pointer_cast<T>(asset));
+        return list;
+    }
+
+    bool operator==(const ContentHandle& other) const { return _operation == other._operation; }
+
+private:
+    friend class ContentSystem;
+    std::shared_ptr<Detail::ContentOperation> _operation;
+};
+
+// A handle whose result is one asset of type T.
+template <class T>
+class TypedContentHandle : public ContentHandle {
+public:
+    TypedContentHandle() = default;
+    explicit TypedContentHandle(ContentHandle handle) : ContentHandle(std::move(handle)) {}
+    std::shared_ptr<T> Result() const { return ContentHandle::Result<T>(); }
+};
+
+// The remote content: a catalogue of bundles fetched from a content server, bundles downloaded into a
+// cache folder and checked by size and SHA-256, and assets loaded from them by key, reference or label.
+// Every operation is a handle that completes on a later frame. Live handles are counted per bundle; the
+// last release unloads the bundle and its assets read as released.
+class ContentSystem {
+public:
+    struct Options {
+        // The catalogue's address; bundles are fetched from the same folder.
+        std::string CatalogUrl;
+        // The application's persistent data folder; the two content folders lie below it.
+        std::string PersistentFolder;
+    };
+    static constexpr std::string_view LOCAL_DATA_FOLDER = "content-data";
+    static constexpr std::string_view CACHE_FOLDER = "content-cache";
+    static constexpr std::string_view CATALOG_FILE = "catalog.json";
+
+    explicit ContentSystem(Options options);
+    ~ContentSystem();
+    ContentSystem(const ContentSystem&) = delete;
+    ContentSystem& operator=(const ContentSystem&) = delete;
+
+    const std::string& CatalogUrl() const { return _options.CatalogUrl; }
+    void SetCatalogUrl(std::string url) { _options.CatalogUrl = std::move(url); }
+    // Where the last good catalogue is kept, and where bundles are cached.
+    std::string LocalDataFolder() const;
+    std::string CacheFolder() const;
+    bool IsInitialized() const { return _catalog.has_value(); }
+    const ContentCatalog* Catalog() const { return _catalog ? &*_catalog : nullptr; }
+
+    // Fetches the catalogue; without an answer, the last good one kept here serves (an offline start).
+    // A failed initialisation is tried again by the next call.
+    ContentHandle InitializeAsync();
+    // The bytes still to download for a label: its bundles and their dependencies not in the cache, each
+    // once. An unknown label fails.
+    ContentHandle GetDownloadSizeAsync(std::string label);
+    // Fetches what the label still lacks; the progress is the share of those bytes already fetched.
+    ContentHandle DownloadDependenciesAsync(std::string label);
+
+    template <class T>
+    TypedContentHandle<T> LoadAssetAsync(std::string key) {
+        return TypedContentHandle<T>(LoadAsync(std::move(key), std::string(ContentType<T>::Name)));
+    }
+    template <class T>
+    TypedContentHandle<T> LoadAssetAsync(const ContentReference& reference) {
+        return LoadAssetAsync<T>(reference.RuntimeKey);
+    }
+    // Every asset of type T under the label, the callback called for each as it is made.
+    template <class T>
+    ContentHandle LoadAssetsAsync(std::string label, std::function<void(const std::shared_ptr<T>&)> callback) {
+        std::function<void(const std::shared_ptr<void>&)> untyped;
+        if (callback) untyped = [callback](const std::shared_ptr<void>& asset) { callback(std::static_pointer_cast<T>(asset)); };
+        return LoadGroupAsync(std::move(label), std::string(ContentType<T>::Name), std::move(untyped));
+    }
+    // The locations of a key, only those of the given type when one is given.
+    ContentHandle LoadResourceLocationsAsync(std::string key, std::string type = {});
+    // Loads the scene held under the key additively; unloading it releases the handle.
+    ContentHandle LoadSceneAsync(std::string key);
+    ContentHandle UnloadSceneAsync(ContentHandle scene);
+
+    // A second release of one handle is logged and changes nothing; a running operation completes, then
+    // lets go of what it loaded.
+    void Release(const ContentHandle& handle);
+    // Frees the bundles that no live handle holds any more (navigation awaits it between scenes).
+    Task<> UnloadUnusedAssetsAsync();
+
+    // Whether an asset of this system no longer belongs to a loaded bundle.
+    bool IsReleased(const void* asset) const;
+    // The font file behind a font asset of a loaded bundle; empty when there is none.
+    ContentFontFile FontFileOf(const FontAsset* font) const;
+    // The names of the bundles in memory, and of those released but not yet freed.
+    std::vector<std::string> LoadedBundles() const;
+    // Test hooks: hold a key's loads for some frames; the live handles, described.
+    void HoldKeyForFrames(std::string key, int frames) { _heldKeys[std::move(key)] = frames; }
+    std::vector<std::string> LiveHandles() const;
+    int BundleDownloads() const { return _bundleDownloads; }
+
+    static std::string Sha256Hex(std::string_view bytes);
+
+private:
+    struct LoadedBundle {
+        std::unique_ptr<ContentBundle> Bundle;
+        int Holds = 0;
+    };
+
+    std::shared_ptr<Detail::ContentOperation> Begin(std::string kind, std::string key);
+    void Finish(const std::shared_ptr<Detail::ContentOperation>& operation, ContentStatus status, std::string error = {});
+    ContentHandle LoadAsync(std::string key, std::string type);
+    ContentHandle LoadGroupAsync(std::string label, std::string type, std::function<void(const std::shared_ptr<void>&)> callback);
+
+    Task<> RunInitializeAsync(std::shared_ptr<Detail::ContentOperation> operation);
+    Task<> RunSizeAsync(std::shared_ptr<Detail::ContentOperation> operation, std::string label);
+    Task<> RunDownloadAsync(std::shared_ptr<Detail::ContentOperation> operation, std::string label);
+    Task<> RunLoadAsync(std::shared_ptr<Detail::ContentOperation> operation, std::string key, std::string type);
+    Task<> RunGroupAsync(std::shared_ptr<Detail::ContentOperation> operation, std::string label, std::string type,
+                         std::function<void(const std::shared_ptr<void>&)> callback);
+    Task<> RunLocationsAsync(std::shared_ptr<Detail::ContentOperation> operation, std::string key, std::string type);
+    Task<> RunSceneAsync(std::shared_ptr<Detail::ContentOperation> operation, std::string key);
+    Task<> RunUnloadSceneAsync(std::shared_ptr<Detail::ContentOperation> operation, ContentHandle scene);
+
+    // True when the bundle's file is in the cache with the catalogue's size and digest; a file that is
+    // there but differs is deleted.
+    bool IsCached(const ContentBundleInfo& bundle);
+    // Fetches one bundle into the cache; false with the reason when it cannot be had or does not match.
+    Task<bool> FetchAsync(const ContentBundleInfo& bundle, std::string& error, std::function<void(uint64_t)> onBytes);
+    // Loads a bundle and its dependencies and counts them as held by the operation.
+    Task<bool> HoldBundlesAsync(std::shared_ptr<Detail::ContentOperation> operation, const ContentBundleInfo& bundle);
+    void DropHolds(Detail::ContentOperation& operation);
+    Task<> WaitForHeldKey(const std::string& key);
+    std::string CachePathOf(const ContentBundleInfo& bundle) const;
+
+    Options _options;
+    std::unique_ptr<HttpClient> _http;
+    std::unique_ptr<CancellationTokenSource> _lifetime;
+    std::optional<ContentCatalog> _catalog;
+    std::map<std::string, LoadedBundle> _loaded;
+    std::vector<std::unique_ptr<ContentBundle>> _unused;
+    std::map<std::string, std::pair<int64_t, int64_t>> _verified;
+    std::map<uint64_t, std::weak_ptr<Detail::ContentOperation>> _live;
+    std::map<std::string, int> _heldKeys;
+    uint64_t _nextId = 0;
+    int _bundleDownloads = 0;
+};
+
+}  // namespace VMR::Platform

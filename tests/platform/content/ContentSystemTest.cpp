@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/content/ContentBuilder.h"
+#include "platform/content/ContentSystem.h"
+#include "platform/loop/TestLoop.h"
+#include "standin/HttpServer.h"
+#include "standin/MediaFiles.h"
+#include "support/TempDirectory.h"
+
+namespace {
+
+using namespace VMR::Platform;
+namespace fs = std::filesystem;
+
+// Two bundles: "cards" (label "sprite-card-body") depends on "shared".
+constexpr const char* DESCRIPTION = R"({ "bundles": [
+  { "name": "shared", "labels": ["font-default"],
+    "files": { "mat.txt": { "text": "x" } },
+    "assets": [ { "key": "grey", "type": "material", "shader": "UI/Grey", "floats": { "_Amount": 0.5 } },
+                { "key": "Sans", "type": "font", "installed": "truetype/dejavu/DejaVuSans.ttf" } ] },
+  { "name": "cards", "labels": ["sprite-card-body"], "dependencies": ["shared"],
+    "files": { "atlas.png": { "width": 8, "height": 4, "color": [255, 0, 0, 255] } },
+    "assets": [ { "key": "body-fire", "type": "sprite", "file": "atlas.png", "rect": [0, 0, 4, 4], "pivot": [0.5, 0] },
+                { "key": "body-water", "type": "sprite", "file": "atlas.png", "rect": [4, 0, 4, 4] } ] } ] })";
+
+class ContentSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(ContentBuilder::Build(DESCRIPTION, Served().string(), error)) << error;
+        _media.SetRoot(Served());
+        _server.RoutePrefix("/content/", [this](const VMR::Standin::ServerRequest& request) {
+            return _media.Serve(request, request.Path.substr(std::string("/content/").size()));
+        });
+        ASSERT_TRUE(_server.Start(0, error)) << error;
+    }
+
+    fs::path Served() const { return _temp.Path() / "served"; }
+    fs::path Persistent() const { return _temp.Path() / "persistent"; }
+    std::string CatalogUrl() const { return _server.BaseUrl() + "/content/catalog.json"; }
+
+    std::unique_ptr<ContentSystem> MakeSystem() {
+        return std::make_unique<ContentSystem>(ContentSystem::Options{CatalogUrl(), Persistent().string()});
+    }
+    bool Await(const ContentHandle& handle) { return _loop.RunUntil([&] { return handle.IsDone(); }, 2000); }
+    void Initialize(ContentSystem& system) {
+        ContentHandle init = system.InitializeAsync();
+        ASSERT_TRUE(Await(init));
+        ASSERT_EQ(init.Status(), ContentStatus::Succeeded) << init.Error();
+    }
+    int64_t SizeOf(ContentSystem& system, const std::string& label, ContentStatus expected = ContentStatus::Succeeded) {
+        ContentHandle size = system.GetDownloadSizeAsync(label);
+        EXPECT_TRUE(Await(size));
+        EXPECT_EQ(size.Status(), expected) << label;
+        system.Release(size);
+        return size.Bytes();
+    }
+    int64_t BytesOf(const std::string& file) const { return static_cast<int64_t>(fs::file_size(Served() / file)); }
+
+    TempDirectory _temp;
+    TestLoop _loop;
+    VMR::Standin::HttpServer _server{_loop.Io()};
+    VMR::Standin::MediaFiles _media;
+};
+
+TEST_F(ContentSystemTest, LabelSizeCountsEachBundleOnceAndDropsToZeroOnceDownloaded) {
+    auto system = MakeSystem();
+    Initialize(*system);
+    const int64_t both = BytesOf("cards.bundle") + BytesOf("shared.bundle");
+    EXPECT_EQ(SizeOf(*system, "sprite-card-body"), both);
+    EXPECT_EQ(SizeOf(*system, "all"), both);
+    EXPECT_EQ(SizeOf(*system, "no-such-label", ContentStatus::Failed), 0);
+
+    ContentHandle download = system->DownloadDependenciesAsync("sprite-card-body");
+    float last = 0;
+    for (int frame = 0; frame < 2000 && !download.IsDone(); ++frame) {
+        _loop.Step();
+        EXPECT_GE(download.PercentComplete(), last);
+        last = download.PercentComplete();
+    }
+    EXPECT_EQ(download.Status(), ContentStatus::Succeeded) << download.Error();
+    EXPECT_FLOAT_EQ(download.PercentComplete(), 1.0f);
+    system->Release(download);
+    EXPECT_EQ(SizeOf(*system, "sprite-card-body"), 0);
+    EXPECT_EQ(SizeOf(*system, "font-default"), 0);
+    EXPECT_TRUE(system->LiveHandles().empty());
+}
+
+TEST_F(ContentSystemTest, BundleWithWrongBytesFailsAndIsNotKept) {
+    _media.Put("cards.bundle", "not the bundle the catalogue describes");
+    auto system = MakeSystem();
+    Initialize(*system);
+    ContentHandle download = system->DownloadDependenciesAsync("sprite-card-body");
+    ASSERT_TRUE(Await(download));
+    EXPECT_EQ(download.Status(), ContentStatus::Failed);
+    EXPECT_FALSE(fs::exists(fs::path(system->CacheFolder()) / "cards.bundle"));
+    for (const auto& entry : fs::directory_iterator(system->CacheFolder()))
+        EXPECT_EQ(entry.path().filename(), "shared.bundle") << "left behind: " << entry.path();
+}
+
+TEST_F(ContentSystemTest, BundleNamedOutsideTheCacheWritesNothingThere) {
+    // A catalogue whose bundle file climbs out of the cache folder.
+    std::ifstream in(Served() / "catalog.json");
+    std::string catalog((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string from = "\"file\":\"cards.bundle\"";
+    catalog.replace(catalog.find(from), from.size(), "\"file\":\"../x\"");
+    _media.Put("catalog.json", catalog);
+    _media.Put("../x", "payload");
+    auto system = MakeSystem();
+    Initialize(*system);
+    ContentHandle download = system->DownloadDependenciesAsync("sprite-card-body");
+    ASSERT_TRUE(Await(download));
+    EXPECT_EQ(download.Status(), ContentStatus::Failed);
+    EXPECT_FALSE(fs::exists(Persistent() / "x"));
+    EXPECT_FALSE(fs::exists(fs::path(system->CacheFolder()).parent_path() / "x"));
+    ContentHandle load = system->LoadAssetAsync<Sprite>("body-fire");
+    ASSERT_TRUE(Await(load));
+    EXPECT_EQ(load.Status(), ContentStatus::Failed);
+}
+
+TEST_F(ContentSystemTest, OfflineSecondStartLoadsFromTheCache) {
+    {
+        auto first = MakeSystem();
+        Initialize(*first);
+        ContentHandle download = first->DownloadDependenciesAsync("all");
+        ASSERT_TRUE(Await(download));
+        ASSERT_EQ(download.Status(), ContentStatus::Succeeded);
+    }
+    _server.Stop();
+    auto second = MakeSystem();
+    Initialize(*second);
+    auto sprite = second->LoadAssetAsync<Sprite>("body-water");
+    ASSERT_TRUE(Await(sprite));
+    ASSERT_EQ(sprite.Status(), ContentStatus::Succeeded) << sprite.Error();
+    EXPECT_EQ(sprite.Result()->GetRect().x, 4.0f);
+    EXPECT_EQ(second->BundleDownloads(), 0);
+}
+
+TEST_F(ContentSystemTest, FailedInitialisationIsRetried) {
+    _media.SetStatus("catalog.json", 503);
+    auto system = MakeSystem();
+    ContentHandle failed = system->InitializeAsync();
+    ASSERT_TRUE(Await(failed));
+    EXPECT_EQ(failed.Status(), ContentStatus::Failed);
+    _media.SetStatus("catalog.json", 0);
+    Initialize(*system);
+}
+
+TEST_F(ContentSystemTest, LastReleaseMarksItsSpriteReleased) {
+    auto system = MakeSystem();
+    Initialize(*system);
+    auto first = system->LoadAssetAsync<Sprite>("body-fire");
+    auto second = system->LoadAssetAsync<Sprite>("body-fire");
+    ASSERT_TRUE(Await(first));
+    ASSERT_TRUE(Await(second));
+    ASSERT_EQ(first.Status(), ContentStatus::Succeeded) << first.Error();
+    const std::shared_ptr<Sprite> sprite = first.Result();
+    EXPECT_EQ(sprite, second.Result());
+    EXPECT_EQ(sprite->Pivot().y, 0.0f);
+
+    system->Release(first);
+    EXPECT_FALSE(system->IsReleased(sprite.get()));
+    system->Release(second);
+    EXPECT_TRUE(system->IsReleased(sprite.get()));
+    system->Release(second);  // logged, harmless
+    EXPECT_TRUE(system->LiveHandles().empty());
+
+    auto unload = system->UnloadUnusedAssetsAsync();
+    ASSERT_TRUE(_loop.RunUntil([&] { return unload.IsCompleted(); }, 10));
+    EXPECT_TRUE(system->LoadedBundles().empty());
+}
+
+TEST_F(ContentSystemTest, ReleasedRunningLoadCompletesThenDropsWhatItLoaded) {
+    auto system = MakeSystem();
+    Initialize(*system);
+    system->HoldKeyForFrames("body-fire", 5);
+    auto load = system->LoadAssetAsync<Sprite>("body-fire");
+    _loop.Step();
+    EXPECT_EQ(system->LiveHandles().size(), 1u);
+    system->Release(load);
+    EXPECT_FALSE(load.IsDone());
+    ASSERT_TRUE(Await(load));
+    EXPECT_EQ(load.Result(), nullptr);
+    EXPECT_TRUE(system->LiveHandles().empty());
+    auto unload = system->UnloadUnusedAssetsAsync();
+    ASSERT_TRUE(_loop.RunUntil([&] { return unload.IsCompleted(); }, 10));
+    EXPECT_TRUE(system->LoadedBundles().empty());
+}
+
+TEST_F(ContentSystemTest, GroupLocationsAndTypedLoads) {
+    auto system = MakeSystem();
+    Initialize(*system);
+    int called = 0;
+    ContentHandle group = system->LoadAssetsAsync<Sprite>("sprite-card-body", [&](const std::shared_ptr<Sprite>&) { ++called; });
+    ASSERT_TRUE(Await(group));
+    EXPECT_EQ(group.Status(), ContentStatus::Succeeded);
+    EXPECT_EQ(called, 2);
+    EXPECT_EQ(group.Results<Sprite>().size(), 2u);
+
+    auto material = system->LoadAssetAsync<Material>("grey");
+    auto font = system->LoadAssetAsync<FontAsset>("Sans");
+    ContentHandle wrongType = system->LoadAssetAsync<FontAsset>("grey");
+    ContentHandle locations = system->LoadResourceLocationsAsync("grey", "material");
+    ContentHandle noLocations = system->LoadResourceLocationsAsync("grey", "sprite");
+    for (const ContentHandle& handle : {ContentHandle(material), ContentHandle(font), wrongType, locations, noLocations})
+        ASSERT_TRUE(Await(handle));
+    EXPECT_EQ(material.Result()->ShaderName(), "UI/Grey");
+    EXPECT_FLOAT_EQ(material.Result()->GetFloat("_Amount"), 0.5f);
+    EXPECT_EQ(font.Result()->Name(), "Sans");
+    EXPECT_EQ(system->FontFileOf(font.Result().get()).FilePath, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    EXPECT_EQ(wrongType.Status(), ContentStatus::Failed);
+    ASSERT_EQ(locations.Locations().size(), 1u);
+    EXPECT_EQ(locations.Locations()[0].Bundle, "shared");
+    EXPECT_TRUE(noLocations.Locations().empty());
+}
+
+TEST(ContentCatalogTest, RefusesMalformedCatalogues) {
+    const std::string digest(64, 'a');
+    auto bundle = [&](const std::string& extra) {
+        return R"({"bundles":[{"name":"b","file":"b.bundle","bytes":1,"sha256":")" + digest + R"(","labels":["all"])" + extra +
+               R"(}],"assets":[]})";
+    };
+    struct Case {
+        std::string Text;
+        bool Valid;
+    };
+    const Case cases[] = {
+        {bundle(""), true},
+        {"[]", false},
+        {R"({"bundles":[],"assets":[]})", true},
+        {R"({"bundles":[{"name":"b","file":"b","bytes":1,"sha256":"ab","labels":["all"]}],"assets":[]})", false},
+        {R"({"bundles":[{"name":"b","file":"b","bytes":-1,"sha256":")" + digest + R"(","labels":["all"]}],"assets":[]})", false},
+        {R"({"bundles":[{"name":"b","file":"b","bytes":1,"sha256":")" + digest + R"(","labels":["x"]}],"assets":[]})", false},
+        {bundle(R"(,"dependencies":["missing"])"), false},
+        {R"({"bundles":[],"assets":[{"key":"k","type":"sprite","bundle":"none"}]})", false},
+    };
+    for (const Case& item : cases) {
+        std::string error;
+        EXPECT_EQ(ContentCatalog::Parse(item.Text, error).has_value(), item.Valid) << item.Text << " " << error;
+    }
+    for (const char* name : {"../x", "a/b", "..", ".", "", "a\\b"}) EXPECT_FALSE(ContentCatalog::IsPlainFileName(name)) << name;
+    EXPECT_TRUE(ContentCatalog::IsPlainFileName("cards-1.bundle"));
+}
+
+}  // namespace

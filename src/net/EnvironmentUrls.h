@@ -6,7 +6,7 @@
 
 namespace VMR::Core::Systems::Network {
 
-// The six resolved addresses of the running environment; also the shape of the "urls.json" override.
+// The resolved addresses of the running environment; also the shape of the "urls.json" override.
 struct EnvironmentUrls {
     std::string BugReport;
     std::string ApiGraphQL;
@@ -14,6 +14,8 @@ struct EnvironmentUrls {
     std::string ApiWebSocket;
     std::string GameWebSocket;
     std::string Reachables;
+    // The remote content's catalogue.
+    std::string Content;
 
     EnvironmentUrls() = default;
     EnvironmentUrls(std::string bugReport, std::string apiGraphQL, std::string gameGraphQL, std::string apiWebSocket,
@@ -35,6 +37,7 @@ struct EnvironmentUrls {
             Utils::Json::Field<&EnvironmentUrls::ApiWebSocket>("ApiWebSocket"),
             Utils::Json::Field<&EnvironmentUrls::GameWebSocket>("GameWebSocket"),
             Utils::Json::Field<&EnvironmentUrls::Reachables>("Reachables"),
+            Utils::Json::Field<&EnvironmentUrls::Content>("Content"),
         }};
         return table;
     }

@@ -32,6 +32,7 @@ constexpr Override OVERRIDES[] = {
     {&EnvironmentUrls::ApiWebSocket, "API WS url will be overwritten with : "},
     {&EnvironmentUrls::GameWebSocket, "Game WS url will be overwritten with : "},
     {&EnvironmentUrls::Reachables, "Reachables url will be overwritten with : "},
+    {&EnvironmentUrls::Content, "Content url will be overwritten with : "},
 };
 
 }  // namespace
@@ -44,6 +45,7 @@ const Utils::Json::RecordTable<NetworkConfig>& NetworkConfig::JsonTable() {
         Utils::Json::Field<&NetworkConfig::ApiWSFormat>("ApiWSFormat"),
         Utils::Json::Field<&NetworkConfig::GameWSFormat>("GameWSFormat"),
         Utils::Json::Field<&NetworkConfig::ReachablesFormat>("ReachablesFormat"),
+        Utils::Json::Field<&NetworkConfig::ContentCatalogFormat>("ContentCatalogFormat"),
     }};
     return table;
 }
@@ -107,6 +109,7 @@ EnvironmentUrls NetworkConfig::Resolve(std::string_view environment, bool isLive
     EnvironmentUrls urls(Fill(BugReportUploadFormat, environment), Fill(ApiGraphQLFormat, environment),
                          Fill(GameGraphQLFormat, environment), Fill(ApiWSFormat, environment),
                          Fill(GameWSFormat, environment), Fill(ReachablesFormat, environment));
+    urls.Content = Fill(ContentCatalogFormat, environment);
     if (isLive) return urls;
 
     const auto path = std::filesystem::path(persistentDataFolder) / std::string(environment) / std::string(FILENAME);

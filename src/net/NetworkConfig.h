@@ -24,6 +24,8 @@ public:
     std::string ApiWSFormat;
     std::string GameWSFormat;
     std::string ReachablesFormat;
+    // Optional: a deployment without remote content leaves it out.
+    std::string ContentCatalogFormat;
 
     // The record in <folder>/NetworkConfig.json; absent, with one error line naming the file, when it is
     // missing, not JSON, or lacks one of the six formats.

@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
               << "  ApiWebSocket  " << standin.ApiSocketUrl() << "\n"
               << "  GameWebSocket " << standin.GameSocketUrl() << "\n"
               << "  Reachables    " << standin.ReachablesUrl() << "\n"
+              << "  Content       " << standin.ContentUrl() << " (" << options.Content.string() << ")\n"
               << "  BugReport     " << standin.BugReportUrl() << "\n"
               << "  SignIn        " << standin.SignInUrl() << "\n"
               << "  PatchNotes    " << standin.PatchNotesUrl() << "\n"

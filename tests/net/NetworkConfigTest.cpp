@@ -118,6 +118,24 @@ TEST_F(NetworkConfigTest, Overrides_AllSixInOrder_AndInsecureOnesWarned) {
     EXPECT_EQ(warnings, 1u) << "loopback ws and the secure schemes pass quietly";
 }
 
+TEST_F(NetworkConfigTest, ContentCatalogue_FollowsTheOverrideOutsideLive) {
+    NetworkConfig config = Formats();
+    config.ContentCatalogFormat = "https://content.{0}.example/content/catalog.json";
+    WriteText(UrlsFile("dev3"), R"({"Content":"http://127.0.0.1:9/content/catalog.json"})");
+    WriteText(UrlsFile("live"), R"({"Content":"http://127.0.0.1:9/content/catalog.json"})");
+    struct Case {
+        const char* Environment;
+        bool Live;
+        const char* Expected;
+    };
+    for (const Case& item : {Case{"dev3", false, "http://127.0.0.1:9/content/catalog.json"},
+                             Case{"dev4", false, "https://content.dev4.example/content/catalog.json"},
+                             Case{"live", true, "https://content.live.example/content/catalog.json"}}) {
+        EXPECT_EQ(config.Resolve(item.Environment, item.Live, Data()).Content, item.Expected) << item.Environment;
+    }
+    EXPECT_EQ(Formats().Resolve("dev4", false, Data()).Content, "") << "a deployment without content";
+}
+
 TEST_F(NetworkConfigTest, Resolve_ReadsTheEnvironmentsOwnFile_ButNeverInLive) {
     WriteText(UrlsFile("dev3"), R"({"ApiGraphQL":"http://127.0.0.1:1/api"})");
     WriteText(UrlsFile("live"), R"({"ApiGraphQL":"http://127.0.0.1:1/api"})");

@@ -6,6 +6,7 @@
 
 #include <openssl/evp.h>
 
+#include "platform/content/ContentCatalog.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/MultipartForm.h"
 #include "platform/net/WebSocketClient.h"
@@ -371,13 +372,24 @@ TEST_F(StandinTest, UrlsJsonAndPatchNotes_PointTheClientAtTheStandin) {
     std::ifstream in(file);
     const auto urls = Parse(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
     ASSERT_TRUE(urls.is_object());
-    EXPECT_EQ(urls.as_object().size(), 6u);
-    for (const char* member : {"BugReport", "ApiGraphQL", "GameGraphQL", "ApiWebSocket", "GameWebSocket", "Reachables"}) {
+    EXPECT_EQ(urls.as_object().size(), 7u);
+    for (const char* member :
+         {"BugReport", "ApiGraphQL", "GameGraphQL", "ApiWebSocket", "GameWebSocket", "Reachables", "Content"}) {
         const std::string value(urls.at(member).as_string());
         EXPECT_NE(value.find("127.0.0.1:" + std::to_string(_standin.Port())), std::string::npos) << member;
     }
     EXPECT_TRUE(GraphQL(std::string(urls.at("ApiGraphQL").as_string()), "UserOnOpenGame").IsSuccessStatus());
     EXPECT_TRUE(Send(HttpRequest::Get(std::string(urls.at("Reachables").as_string()) + "/standin-sample.txt")).IsSuccessStatus());
+    // The content the build made from the fixtures' descriptions.
+    const auto catalog = Send(HttpRequest::Get(std::string(urls.at("Content").as_string())));
+    ASSERT_TRUE(catalog.IsSuccessStatus());
+    std::string catalogError;
+    const auto parsed = VMR::Platform::ContentCatalog::Parse(catalog.Body, catalogError);
+    ASSERT_TRUE(parsed) << catalogError;
+    for (const char* label : {"font-default", "font-ja-jp", "font-zh-cn", "font-ko-kr", "sprite-card-body"})
+        EXPECT_TRUE(parsed->HasLabel(label)) << label;
+    for (const auto& bundle : parsed->Bundles)
+        EXPECT_TRUE(Send(HttpRequest::Get(_standin.BaseUrl() + "/content/" + bundle.File)).IsSuccessStatus()) << bundle.File;
 
     const auto notes = Send(HttpRequest::Get(_standin.PatchNotesUrl()));
     EXPECT_TRUE(notes.IsSuccessStatus());

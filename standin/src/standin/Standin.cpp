@@ -27,7 +27,8 @@ Standin::Standin(boost::asio::io_context& io, Options options)
       _server(io),
       _apiSocket(io, SocketHub::Kind::Api),
       _gameSocket(io, SocketHub::Kind::Game),
-      _media(_options.Fixtures / "media") {
+      _media(_options.Fixtures / "media"),
+      _content(_options.Content) {
     Routes();
 }
 
@@ -74,6 +75,9 @@ void Standin::Routes() {
     _server.RoutePrefix(MediaPrefix, [this](const ServerRequest& request) {
         return _media.Serve(request, request.Path.substr(std::string(MediaPrefix).size()));
     });
+    _server.RoutePrefix(ContentPrefix, [this](const ServerRequest& request) {
+        return _content.Serve(request, request.Path.substr(std::string(ContentPrefix).size()));
+    });
     _server.Route(BugReportPath, [this](const ServerRequest& request) { return _bugs.Serve(request); });
     _server.Route(ChainPath, [this](const ServerRequest& request) { return _chain.Serve(request); });
     _server.Route(PatchNotesPath, [this](const ServerRequest&) {
@@ -86,7 +90,7 @@ void Standin::Routes() {
 std::string Standin::UrlsJson() const {
     boost::json::object urls{
         {"BugReport", BugReportUrl()},     {"ApiGraphQL", ApiGraphQLUrl()},     {"GameGraphQL", GameGraphQLUrl()},
-        {"ApiWebSocket", ApiSocketUrl()}, {"GameWebSocket", GameSocketUrl()}, {"Reachables", ReachablesUrl()},
+        {"ApiWebSocket", ApiSocketUrl()}, {"GameWebSocket", GameSocketUrl()}, {"Reachables", ReachablesUrl()}, {"Content", ContentUrl()},
     };
     return boost::json::serialize(urls);
 }

@@ -26,6 +26,8 @@ public:
     struct Options {
         uint16_t Port = 0;
         std::filesystem::path Fixtures = VMR_STANDIN_FIXTURES;
+        // The bundles and catalogue made from the fixtures' content descriptions by the build.
+        std::filesystem::path Content = VMR_STANDIN_CONTENT;
     };
 
     static constexpr const char* ApiGraphQLPath = "/api/graphql";
@@ -33,6 +35,7 @@ public:
     static constexpr const char* ApiSocketPath = "/api/socket";
     static constexpr const char* GameSocketPath = "/game/socket";
     static constexpr const char* MediaPrefix = "/media/";
+    static constexpr const char* ContentPrefix = "/content/";
     static constexpr const char* BugReportPath = "/bug-report";
     static constexpr const char* ChainPath = "/chain";
     static constexpr const char* DeviceCodePath = "/api/oauth2/device";
@@ -60,14 +63,15 @@ public:
     std::string GameSocketUrl() const { return _server.BaseUrl("ws") + GameSocketPath; }
     // The media base: files are below it, without a trailing slash.
     std::string ReachablesUrl() const { return BaseUrl() + "/media"; }
+    std::string ContentUrl() const { return BaseUrl() + ContentPrefix + "catalog.json"; }
     std::string BugReportUrl() const { return BaseUrl() + BugReportPath; }
     std::string ChainUrl() const { return BaseUrl() + ChainPath; }
     // The sign-in host: the three device-code paths are below it.
     std::string SignInUrl() const { return BaseUrl(); }
     std::string PatchNotesUrl() const { return BaseUrl() + PatchNotesPath; }
 
-    // The client's address override: the six members "BugReport", "ApiGraphQL", "GameGraphQL",
-    // "ApiWebSocket", "GameWebSocket" and "Reachables".
+    // The client's address override: the members "BugReport", "ApiGraphQL", "GameGraphQL",
+    // "ApiWebSocket", "GameWebSocket", "Reachables" and "Content".
     std::string UrlsJson() const;
     // Written through a temporary file renamed into place.
     bool WriteUrlsJson(const std::filesystem::path& file, std::string& error) const;
@@ -85,6 +89,7 @@ public:
     SocketHub& GameSocket() { return _gameSocket; }
     DeviceAuth& Auth() { return _auth; }
     MediaFiles& Media() { return _media; }
+    MediaFiles& Content() { return _content; }
     ChainRpc& Chain() { return _chain; }
     BugReports& Bugs() { return _bugs; }
     HttpServer& Server() { return _server; }
@@ -104,6 +109,7 @@ private:
     SocketHub _gameSocket;
     DeviceAuth _auth;
     MediaFiles _media;
+    MediaFiles _content;
     ChainRpc _chain;
     BugReports _bugs;
     std::string _patchNotes;

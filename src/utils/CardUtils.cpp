@@ -1,5 +1,9 @@
 #include "utils/CardUtils.h"
 
+#include <algorithm>
+#include <charconv>
+#include <type_traits>
+
 #include <unicode/unistr.h>
 
 #include "utils/StringUtils.h"
@@ -19,10 +23,19 @@ const std::vector<CardRarity> CardUtils::RARITIES_ORDER = {
 
 namespace {
 
-// Upper-cased, dashes to underscores, Turkish i's mapped back, then the member of exactly that name.
+// Upper-cased, dashes to underscores, Turkish i's mapped back, then the member of exactly that name; a
+// text of decimal digits is the member of that number.
 template <class E>
 std::optional<E> ParseMember(std::string_view text) {
     if (StringUtils::IsBlank(text)) return std::nullopt;
+    if (std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        std::underlying_type_t<E> number{};
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
+        const auto member = static_cast<E>(number);
+        if (Json::EnumToName(member).empty()) return std::nullopt;
+        return member;
+    }
     const auto name = StringUtils::SanitizeTurkish(StringUtils::ToUppercaseUnderscore(text));
     const auto member = Json::EnumFromName<E>(name);
     if (!member || Json::EnumToName(*member) != name) return std::nullopt;

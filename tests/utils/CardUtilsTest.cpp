@@ -40,6 +40,10 @@ TEST(CardUtilsTest, ParsesEnumerationNames) {
     EXPECT_EQ(CardUtils::ParseElement(" "), std::nullopt);
     EXPECT_EQ(CardUtils::ParseElement("Unknown"), std::nullopt);
     EXPECT_EQ(CardUtils::ParseFaction("korvell"), CardFaction::KORVELL);
+    // Digits name the member of that number; a number no member has is none.
+    EXPECT_EQ(CardUtils::ParseFaction("1"), CardFaction::KORVELL);
+    EXPECT_EQ(CardUtils::ParseElement("03"), CardElement::FIRE);
+    EXPECT_EQ(CardUtils::ParseFaction("7"), std::nullopt);
     const std::pair<const char*, std::optional<CardRarity>> rarities[] = {
         {"UltraRare", CardRarity::ULTRA_RARE}, {"ultra-rare", CardRarity::ULTRA_RARE},
         {"specialrare", CardRarity::SPECIAL_RARE}, {"special-rare", CardRarity::SPECIAL_RARE},

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "cards/CatalogsService.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/push/NotificationPermission.h"
@@ -16,6 +17,8 @@
 #include "shell/notifications/NotificationsNetService.h"
 #include "shell/pause/PauseService.h"
 #include "shell/persistance/PersistanceService.h"
+#include "shell/purchase/MobilePurchaseService.h"
+#include "shell/purchase/PurchaseService.h"
 #include "shell/resolution/ResolutionService.h"
 #include "systems/analytics/AnalyticsSystem.h"
 #include "systems/device/ExitSystem.h"
@@ -139,6 +142,8 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Systems::Video::VideosSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<Analytics::AnalyticsSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<Device::NotificationsSystem>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Purchase::PurchaseService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Purchase::MobilePurchaseService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Resolution::ResolutionService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Persistance::PersistanceService>().AsSingle();
     container.BindInterfacesAndSelfTo<Navigation::NavigationService>().AsSingle();
@@ -147,6 +152,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Services::Video::VideoAssetsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Navigation::Back::BackService>().AsSingle();
     container.BindInterfacesAndSelfTo<Pause::PauseService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Catalogs::CatalogsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Localization::LocalizationService>().AsSingle();
     container.BindInterfacesAndSelfTo<Systems::Reachables::Logic::ReachablesSystem>().AsSingle();
     container.Bind<Services::Notifications::NotificationsNetService>().AsSingle();

@@ -21,17 +21,11 @@ using VMR::Tests::LogCapture;
 
 namespace {
 
-class FixedCatalogs final : public VMR::Core::Services::Catalogs::CatalogsService {
-public:
-    bool IsReady() const override { return Ready; }
-    std::vector<std::string> GetShopItemsSku() const override { return {"chest_01", "pack_02"}; }
-    bool Ready = true;
-};
-
 class PurchaseFlowTest : public ::testing::Test {
 protected:
     PurchaseFlowTest() {
         Application::SetPlatform(PlatformKind::Phone);
+        Application::SetReadOnlyDataPath(std::string(VMR_TEST_FIXTURES) + "/catalogs/purchase");
         Store.AddCatalogueProduct("dur_idud.chest_01", {"Chest", "A chest", "1,99 €", 1.99, "EUR"});
         Store.AddCatalogueProduct("dur_idud.pack_02", {"Pack", "A pack", "4,99 €", 4.99, "EUR"});
         Results.reserve(8);
@@ -40,9 +34,12 @@ protected:
         Mobile.Dispose();
         Purchases.Dispose();
         Analytics.Dispose();
+        Catalogs.Dispose();
         Application::SetPlatform(PlatformKind::Desktop);
+        Application::SetReadOnlyDataPath({});
     }
     void Start() {
+        Catalogs.Initialize();
         Analytics.Initialize();
         Purchases.Initialize();
         Mobile.Initialize();
@@ -56,7 +53,7 @@ protected:
     StandInStore Store;
     AnalyticsService Services;
     AnalyticsSystem Analytics{Services};
-    FixedCatalogs Catalogs;
+    VMR::Core::Services::Catalogs::CatalogsService Catalogs;
     PurchaseService Purchases{Analytics, Catalogs};
     MobilePurchaseService Mobile{Purchases};
     std::vector<NewShopPurchaseResultModel> Results;
@@ -91,6 +88,19 @@ TEST_F(PurchaseFlowTest, SuccessFailureAndCancellationPublishOneResultEach) {
     EXPECT_EQ(Results[2].Error, "Purchase failed, error is : UserCancelled");
     Loop.StepFrames(5);
     EXPECT_EQ(Results.size(), 3u);
+}
+
+TEST_F(PurchaseFlowTest, TheStoreWaitsForTheCatalogueAndGetsItsAppStoreItems) {
+    Analytics.Initialize();
+    Purchases.Initialize();
+    Loop.StepFrames(5);
+    // The online services are up, but the catalogue has not been read yet.
+    EXPECT_EQ(Purchases.Listener(), nullptr);
+    Catalogs.Initialize();
+    ASSERT_TRUE(StartedStore());
+    std::vector<std::string> requested;
+    for (const auto& product : Store.RequestedProducts()) requested.push_back(product.Id);
+    EXPECT_EQ(requested, (std::vector<std::string>{"dur_idud.chest_01", "dur_idud.pack_02"}));
 }
 
 TEST_F(PurchaseFlowTest, TheSuccessComesOneFrameAfterTheHandOver) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,59 @@ TEST_F(CatalogsServiceTest, RunesOfAVariant) {
     EXPECT_EQ(Catalogs.GetRunes(&bare), nullptr);
     EXPECT_EQ(Errors(), std::vector<std::string>{"CatalogsService | Card Ember Warden (1020110001003-1-KORVELL-FIRE-1-S) "
                                                  "should have rune(s) but none was found!"});
+}
+
+TEST_F(CatalogsServiceTest, TheShippedCataloguesReadWholeAndCoverTheCardSet) {
+    Application::SetReadOnlyDataPath(std::string(VMR_SOURCE_DIR) + "/data");
+    Catalogs.Initialize();
+    ASSERT_TRUE(Loop.RunUntil([&] { return Catalogs.IsReady(); }, 100));
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_GE(Catalogs.GetCardsFromSeason(4).size(), 64u);
+    for (int season = 1; season <= 3; ++season) EXPECT_FALSE(Catalogs.GetCardsFromSeason(season).empty()) << season;
+    // The media server has videos for these two.
+    EXPECT_NE(Catalogs.GetCard("1234567890123"), nullptr);
+    EXPECT_NE(Catalogs.GetCard("9876543210987"), nullptr);
+
+    std::set<int> rarities, factions, elements, advancements, types;
+    bool sharedRoot = false;
+    for (int season = 1; season <= 4; ++season)
+        for (const auto& ian : Catalogs.GetCardsFromSeason(season)) {
+            const auto* card = Catalogs.GetCard(ian);
+            ASSERT_NE(card, nullptr) << ian;
+            EXPECT_EQ(ian.size(), 13u) << ian;
+            rarities.insert(static_cast<int>(card->Rarity));
+            factions.insert(static_cast<int>(card->Faction));
+            advancements.insert(static_cast<int>(card->Advancement));
+            types.insert(static_cast<int>(card->Type));
+            for (const auto element : card->Elements.value_or(std::vector<CardElement>{})) elements.insert(static_cast<int>(element));
+            sharedRoot |= Catalogs.GetCardsFromRootIAN(card->RootIan).size() > 1;
+            // Every grade-S battle variant of the card's elements carries runes.
+            if (card->Type != CardType::BATTLE || !card->Elements || card->Elements->empty()) continue;
+            CardModel model;
+            model.Name = card->Name;
+            model.IAN = ian;
+            model.Faction = card->Faction;
+            model.Element = card->Elements->front();
+            model.Rank = 1;
+            model.Grade = CardGrade::S;
+            const auto* runes = Catalogs.GetRunes(&model);
+            ASSERT_NE(runes, nullptr) << ian;
+            EXPECT_FALSE(runes->value_or(std::vector<Models::CatalogRune>{}).empty()) << ian;
+        }
+    EXPECT_EQ(rarities.size(), 9u);
+    EXPECT_EQ(factions.size(), 3u);
+    EXPECT_EQ(elements.size(), 7u);
+    EXPECT_EQ(advancements.size(), 3u);
+    EXPECT_EQ(types.size(), 2u);
+    EXPECT_TRUE(sharedRoot);
+    EXPECT_FALSE(Catalogs.GetShopItemsSku().empty());
+    EXPECT_NE(Catalogs.GetShopItem("ark_starter_pack"), nullptr);
+    EXPECT_GT(Catalogs.GetShopItem("ark_starter_pack")->PriceArk, 0.0f);
+    const auto* chest = Catalogs.GetChestByName("season-four-chest");
+    ASSERT_NE(chest, nullptr);
+    EXPECT_FALSE(chest->CardOdds.value_or(std::vector<Models::CatalogRarityOdd>{}).empty());
+    EXPECT_NE(Catalogs.GetMintPass("3010400000001"), nullptr);
+    EXPECT_NE(Catalogs.GetSouvenirCard("5010400000001"), nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/MaskUtilities.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
@@ -42,6 +44,10 @@ void DumpInto(const GameObject& object, int depth, std::string& out) {
     out.append(static_cast<size_t>(depth) * 2, ' ');
     out += object.Name();
     if (!object.ActiveSelf()) out += " [inactive]";
+    if (const auto* rect = dynamic_cast<const RectTransform*>(&object.GetTransform());
+        rect && object.ActiveInHierarchy() && MaskUtilities::IsFullyClipped(*rect)) {
+        out += " [clipped]";
+    }
     for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
         out += " alpha=" + Number(group->Alpha());
         if (!group->Interactable()) out += " noninteractable";
@@ -92,6 +98,13 @@ GameObject* UiTreeQuery::FindByPath(const GameObject& root, std::string_view pat
 
 GameObject* UiTreeQuery::FindByName(const GameObject& root, std::string_view name, bool includeInactive) {
     return FindName(root, name, includeInactive);
+}
+
+bool UiTreeQuery::IsVisible(const GameObject& object) {
+    if (!object.ActiveInHierarchy()) return false;
+    if (CanvasGroup::CombinedAlpha(object) <= 0.0f) return false;
+    const auto* rect = dynamic_cast<const RectTransform*>(&object.GetTransform());
+    return !rect || !MaskUtilities::IsFullyClipped(*rect);
 }
 
 std::string UiTreeQuery::Dump(const GameObject& root) {

@@ -17,6 +17,9 @@ public:
     // The first object of that name in the subtree (root included), depth first.
     static GameObject* FindByName(const GameObject& root, std::string_view name, bool includeInactive = true);
     static std::string Dump(const GameObject& root);
+    // Whether a player can see the element: active, not faded out by its canvas groups, and not wholly
+    // outside the masks above it (a row scrolled out of a masked viewport reads as not visible).
+    static bool IsVisible(const GameObject& object);
 };
 
 }  // namespace VMR::Platform

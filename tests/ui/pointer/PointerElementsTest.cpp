@@ -45,6 +45,10 @@ struct ClickRecord {
     std::vector<Vector2> Positions;
     std::vector<Disposable> Subscriptions;
 
+    ~ClickRecord() {
+        for (Disposable& subscription : Subscriptions) subscription.Dispose();
+    }
+
     void Attach(Clickable& clickable) {
         Subscriptions.push_back(clickable.CompleteClickEvent().Subscribe([this](const ClickEvent& e) { Events.push_back(Describe(e)); }));
         Subscriptions.push_back(clickable.LeftClickEvent().Subscribe([this](const ClickEvent&) { ++Left; }));

@@ -186,7 +186,9 @@ TEST_F(ClickGuardsTest, ButtonAwaitableSwallowsClicksWhileItsTaskRuns) {
 
         TaskCompletionSource<> first;
         awaitable.AwaitTask(first.GetTask());
-        if (button) EXPECT_FALSE(button->Interactable());
+        if (button) {
+            EXPECT_FALSE(button->Interactable());
+        }
         // A newer task takes over: the first ending opens nothing.
         TaskCompletionSource<> second;
         awaitable.AwaitTask(second.GetTask());
@@ -202,7 +204,9 @@ TEST_F(ClickGuardsTest, ButtonAwaitableSwallowsClicksWhileItsTaskRuns) {
         }
         second.TrySetResult();
         loop.StepFrames(2);
-        if (button) EXPECT_TRUE(button->Interactable());
+        if (button) {
+            EXPECT_TRUE(button->Interactable());
+        }
         TestInput::Tap(Centre(rect));
         loop.Step();
         EXPECT_EQ(published, 2);

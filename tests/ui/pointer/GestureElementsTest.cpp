@@ -248,7 +248,7 @@ TEST_F(LinkableTest, OnlyHttpsLinksUnderTheClickOpen) {
     const std::vector<Case> cases = {
         {"plain words without any link", {}, 0},
         {R"(<link="https://example.test/news">the latest news</link>)", {"https://example.test/news"}, 0},
-        {R"(<link="javascript:alert(1)">the latest news</link>)", {}, 1},
+        {R"x(<link="javascript:alert(1)">the latest news</link>)x", {}, 1},
         {R"(<link="file:///etc/passwd">the latest news</link>)", {}, 1},
     };
     for (const Case& c : cases) {

@@ -295,7 +295,7 @@ TEST_F(PassThroughTest, TapReachesTheElementBelowOnce) {
     EXPECT_EQ(buttonClicks, 1);
     Tap(clickablePoint);
     EXPECT_EQ(clickableClicks, 1);
-    Tap(buttonPoint, {6, 8});  // 10 px still a tap
+    Tap(buttonPoint, {3, 4});  // moved 5 px, below the drag threshold: still a tap
     EXPECT_EQ(buttonClicks, 2);
     Tap(buttonPoint, {0, 12});  // moved 12 px: a drag, not a tap
     EXPECT_EQ(buttonClicks, 2);

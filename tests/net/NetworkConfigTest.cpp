@@ -217,8 +217,10 @@ TEST_F(NetworkConfigTest, Standin_WritesTheOverrideAndTheKeysTheClientReads) {
     ASSERT_TRUE(standin.WriteSecretsJson(_data.Path() / "dev1" / "websocket-secrets.json", error)) << error;
 
     const auto urls = Formats().Resolve("dev1", false, Data());
-    EXPECT_EQ(urls, EnvironmentUrls(standin.BugReportUrl(), standin.ApiGraphQLUrl(), standin.GameGraphQLUrl(),
-                                    standin.ApiSocketUrl(), standin.GameSocketUrl(), standin.ReachablesUrl()));
+    EnvironmentUrls expected(standin.BugReportUrl(), standin.ApiGraphQLUrl(), standin.GameGraphQLUrl(),
+                             standin.ApiSocketUrl(), standin.GameSocketUrl(), standin.ReachablesUrl());
+    expected.Content = standin.ContentUrl();
+    EXPECT_EQ(urls, expected);
     EXPECT_EQ(CountContaining(_log, "Override is neither"), 0u) << "loopback addresses are not warned";
     const auto secrets = WebSocketSecrets::Load(Data(), "dev1");
     for (const char* environment : {"dev1", "dev2", "dev3", "dev4", "testing", "community"}) {

@@ -116,7 +116,7 @@ TEST_F(HttpClientTest, Download_ReportsIncreasingProgressAndWritesTheSameBytes) 
         reply.ContentType = "application/octet-stream";
         reply.File = dir / "source.bin";
         reply.ChunkBytes = 128 * 1024;
-        reply.ChunkPauseSeconds = 0.002;
+        reply.ChunkPauseSeconds = 0.02;
         return reply;
     });
     auto progress = std::make_shared<HttpProgress>();

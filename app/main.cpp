@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,7 +10,9 @@
 #include "SplashPlaceholder.h"
 #include "platform/app/Application.h"
 #include "platform/di/Di.h"
+#include "platform/capture/ScreenCapture.h"
 #include "platform/engine/Engine.h"
+#include "platform/gfx/Display.h"
 #include "platform/loop/PlayerLoop.h"
 #include "platform/task/Tasks.h"
 #include "shell/injection/GlobalInstaller.h"
@@ -45,11 +49,19 @@ Platform::Task<> StartAsync(Platform::Engine& engine, Platform::DiContainer& con
 
 int main(int argc, char** argv) {
     double quitAfter = 0;
+    std::string screenshot;
+    std::vector<double> screenshotTimes;
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--quit-after" && i + 1 < argc) {
             quitAfter = std::atof(argv[++i]);
+        } else if (arg == "--screenshot" && i + 1 < argc) {
+            screenshot = std::filesystem::absolute(argv[++i]).string();
+        } else if (arg == "--screenshot-at" && i + 1 < argc) {
+            screenshotTimes.push_back(std::atof(argv[++i]));
+        } else if (arg == "--headless") {
+            // There is no window back end yet: every run draws off-screen.
         } else {
             arguments.emplace_back(arg);
         }
@@ -62,7 +74,9 @@ int main(int argc, char** argv) {
     logSettings.PersistentDataPath = Platform::Application::PersistentDataPath();
     logSettings.IsEditorRun = Platform::Application::IsEditor();
     Log::Configure(logSettings);
-    Log::Info("started headless, environment " VMR_ENVIRONMENT_NAME, LOG);
+    Log::Info("started, environment " VMR_ENVIRONMENT_NAME, LOG);
+    if (!screenshot.empty() && screenshotTimes.empty()) screenshotTimes.push_back(0.0);
+    std::sort(screenshotTimes.begin(), screenshotTimes.end());
 
     auto installer = Core::Injection::GlobalInstaller::Load(Platform::Application::ReadOnlyDataPath(),
                                                            Platform::Application::PersistentDataPath());
@@ -72,6 +86,7 @@ int main(int argc, char** argv) {
     {
         Platform::PlayerLoop loop;
         Platform::Engine engine(loop);
+        const auto display = Platform::Display::Open(engine);
         Platform::DiContainer container;
         container.SetEditorRun(Platform::Application::IsEditor());
         engine.Scenes().SetApplicationContainer(&container);
@@ -86,8 +101,21 @@ int main(int argc, char** argv) {
         bool failed = false;
         auto start = StartAsync(engine, container, loop, failed);
 
-        const auto quitHook = loop.AddHook(Platform::LoopStage::Update, 0, [&loop, quitAfter] {
-            if (g_stop || (quitAfter > 0 && Platform::Time::RealtimeSinceStartup() >= quitAfter)) loop.RequestQuit();
+        size_t nextShot = 0;
+        const auto quitHook = loop.AddHook(Platform::LoopStage::Update, 0, [&] {
+            const double now = Platform::Time::RealtimeSinceStartup();
+            // Each due screenshot is the frame drawn at the end of this one; several get numbered files.
+            while (!screenshot.empty() && nextShot < screenshotTimes.size() && now >= screenshotTimes[nextShot]) {
+                std::filesystem::path target(screenshot);
+                if (screenshotTimes.size() > 1) {
+                    target.replace_filename(target.stem().string() + "-" + std::to_string(nextShot + 1) +
+                                            target.extension().string());
+                }
+                Platform::ScreenCapture::CaptureScreenshot(target.string());
+                Log::Info("screenshot at " + std::to_string(now) + "s: " + target.string(), LOG);
+                ++nextShot;
+            }
+            if (g_stop || (quitAfter > 0 && now >= quitAfter)) loop.RequestQuit();
         });
         loop.Run();
         loop.RemoveHook(quitHook);

@@ -8,6 +8,8 @@ pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(LIBJPEG REQUIRED IMPORTED_TARGET libjpeg)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale)
 pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
+# Drawing: GL ES 3 through EGL on the system's Mesa.
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET egl glesv2)
 find_package(ICU REQUIRED COMPONENTS uc i18n data)
 if(VMR_BUILD_TESTS)
   find_package(GTest REQUIRED)

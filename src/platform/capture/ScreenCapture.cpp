@@ -60,9 +60,9 @@ void ScreenCapture::SetFrameSource(FrameSource source) { Frame() = std::move(sou
 
 RgbaImage ScreenCapture::CaptureScreenshotAsImage(int superSize) {
     RgbaImage frame;
-    if (Frame()) {
-        frame = Frame()();
-    } else {
+    if (Frame()) frame = Frame()();
+    // Before the first drawn frame the screen is blank.
+    if (frame.IsEmpty()) {
         frame = RgbaImage(Screen::Width(), Screen::Height());
         frame.Fill({0, 0, 0, 255});
     }

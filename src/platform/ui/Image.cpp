@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/math/Mathf.h"
 #include "platform/ui/RectTransform.h"
@@ -100,28 +101,153 @@ bool Image::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamer
     return static_cast<float>(texture->Pixels()[index]) / 255.0f >= _alphaHitTestMinimumThreshold;
 }
 
+namespace {
+
+// The sprite's region in texture coordinates (the whole texture without a sprite).
+Rect OuterUv(const Sprite* sprite) {
+    const Texture2D* texture = sprite ? sprite->GetTexture().get() : nullptr;
+    if (!texture || texture->Width() <= 0 || texture->Height() <= 0) return {0.0f, 0.0f, 1.0f, 1.0f};
+    const Rect r = sprite->GetRect();
+    const float w = static_cast<float>(texture->Width());
+    const float h = static_cast<float>(texture->Height());
+    return {r.x / w, r.y / h, r.width / w, r.height / h};
+}
+
+void AddQuad(VertexHelper& mesh, Rect position, Rect uv, Color tint) {
+    mesh.AddUIVertexQuad({UIVertex{Vector3(position.XMin(), position.YMin()), tint, Vector2(uv.XMin(), uv.YMin())},
+                          UIVertex{Vector3(position.XMin(), position.YMax()), tint, Vector2(uv.XMin(), uv.YMax())},
+                          UIVertex{Vector3(position.XMax(), position.YMax()), tint, Vector2(uv.XMax(), uv.YMax())},
+                          UIVertex{Vector3(position.XMax(), position.YMin()), tint, Vector2(uv.XMax(), uv.YMin())}});
+}
+
+Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
+
+// Where a ray from the centre at an angle leaves the rectangle.
+Vector2 RectEdgePoint(const Rect& r, Vector2 centre, float angle) {
+    const float dx = std::cos(angle);
+    const float dy = std::sin(angle);
+    float t = 1e30f;
+    if (dx > 1e-6f) t = std::min(t, (r.XMax() - centre.x) / dx);
+    if (dx < -1e-6f) t = std::min(t, (r.XMin() - centre.x) / dx);
+    if (dy > 1e-6f) t = std::min(t, (r.YMax() - centre.y) / dy);
+    if (dy < -1e-6f) t = std::min(t, (r.YMin() - centre.y) / dy);
+    return {centre.x + dx * t, centre.y + dy * t};
+}
+
+void PopulateTiled(VertexHelper& mesh, const Rect& r, const Rect& uv, Color tint, Vector2 tile) {
+    if (tile.x <= 0.0f || tile.y <= 0.0f) return;
+    // A huge rectangle of tiny tiles would make a huge mesh; past this many, the tiles grow.
+    constexpr float MaxTiles = 10000.0f;
+    float tileWidth = tile.x;
+    float tileHeight = tile.y;
+    const float count = (r.width / tileWidth) * (r.height / tileHeight);
+    if (count > MaxTiles) {
+        const float grow = std::sqrt(count / MaxTiles);
+        tileWidth *= grow;
+        tileHeight *= grow;
+    }
+    for (float y = r.YMin(); y < r.YMax() - 1e-4f; y += tileHeight) {
+        const float height = std::min(tileHeight, r.YMax() - y);
+        for (float x = r.XMin(); x < r.XMax() - 1e-4f; x += tileWidth) {
+            const float width = std::min(tileWidth, r.XMax() - x);
+            AddQuad(mesh, Rect(x, y, width, height),
+                    Rect(uv.x, uv.y, uv.width * width / tileWidth, uv.height * height / tileHeight), tint);
+        }
+    }
+}
+
+void PopulateRadial(VertexHelper& mesh, const Rect& r, const Rect& uv, Color tint, Image::FillMethod method, int fillOrigin,
+                    bool clockwise, float amount) {
+    constexpr float Pi = 3.14159265358979f;
+    // The centre of the sweep, where it starts and how far it can go, by method and origin.
+    Vector2 centreFraction{0.5f, 0.5f};
+    float start = 0.0f;
+    float range = 2.0f * Pi;
+    const int origin = fillOrigin & 3;
+    if (method == Image::FillMethod::Radial360) {
+        // Origins: bottom, right, top, left.
+        const float starts[4] = {-Pi / 2, 0.0f, Pi / 2, Pi};
+        start = starts[origin];
+    } else if (method == Image::FillMethod::Radial180) {
+        // Origins: bottom, left, top, right edges as the centre; the sweep covers the half facing inwards.
+        const Vector2 centres[4] = {{0.5f, 0.0f}, {0.0f, 0.5f}, {0.5f, 1.0f}, {1.0f, 0.5f}};
+        const float starts[4] = {Pi, Pi / 2, 0.0f, -Pi / 2};
+        centreFraction = centres[origin];
+        start = starts[origin];
+        range = Pi;
+        if (!clockwise) start -= Pi;
+    } else {
+        // Origins: bottom left, top left, top right, bottom right corners as the centre.
+        const Vector2 centres[4] = {{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}};
+        const float starts[4] = {Pi / 2, 0.0f, -Pi / 2, Pi};
+        centreFraction = centres[origin];
+        start = starts[origin];
+        range = Pi / 2;
+        if (!clockwise) start -= Pi / 2;
+    }
+    const float direction = clockwise ? -1.0f : 1.0f;
+    const float sweep = range * amount;
+    const Vector2 centre = Lerp(Vector2(r.XMin(), r.YMin()), Vector2(r.XMax(), r.YMax()), centreFraction);
+    auto uvOf = [&](Vector2 point) {
+        const Vector2 t{r.width > 0 ? (point.x - r.x) / r.width : 0.0f, r.height > 0 ? (point.y - r.y) / r.height : 0.0f};
+        return Lerp(Vector2(uv.XMin(), uv.YMin()), Vector2(uv.XMax(), uv.YMax()), t);
+    };
+    // Every corner the sweep passes is a point of its outline.
+    std::vector<float> angles{0.0f};
+    const float corners[4] = {std::atan2(r.YMin() - centre.y, r.XMin() - centre.x),
+                              std::atan2(r.YMax() - centre.y, r.XMin() - centre.x),
+                              std::atan2(r.YMax() - centre.y, r.XMax() - centre.x),
+                              std::atan2(r.YMin() - centre.y, r.XMax() - centre.x)};
+    for (const float corner : corners) {
+        float offset = (corner - start) * direction;
+        while (offset < 0.0f) offset += 2.0f * Pi;
+        while (offset >= 2.0f * Pi) offset -= 2.0f * Pi;
+        if (offset > 1e-4f && offset < sweep - 1e-4f) angles.push_back(offset);
+    }
+    angles.push_back(sweep);
+    std::sort(angles.begin(), angles.end());
+    const int centreIndex = mesh.CurrentVertCount();
+    mesh.AddVert(Vector3(centre.x, centre.y), tint, uvOf(centre));
+    for (const float offset : angles) {
+        const Vector2 point = RectEdgePoint(r, centre, start + offset * direction);
+        mesh.AddVert(Vector3(point.x, point.y), tint, uvOf(point));
+    }
+    for (int i = 1; i < static_cast<int>(angles.size()); ++i) {
+        mesh.AddTriangle(centreIndex, centreIndex + i, centreIndex + i + 1);
+    }
+}
+
+}  // namespace
+
 void Image::OnPopulateMesh(VertexHelper& mesh) {
     Rect r = DrawingRect();
     const Color tint = GetColor();
+    const Rect uv = OuterUv(_sprite.get());
+    if (_type == Type::Tiled && _sprite) {
+        PopulateTiled(mesh, r, uv, tint, _sprite->Size() / _pixelsPerUnit);
+        return;
+    }
+    Rect area = uv;
     if (_type == Type::Filled) {
         if (_fillAmount <= 0.0f) return;
-        // Linear fills shrink the quad; radial fills are approximated by the same fraction of the area.
         if (_fillMethod == FillMethod::Horizontal) {
             const float width = r.width * _fillAmount;
             if (_fillOrigin == 1) r.x += r.width - width;
             r.width = width;
+            area.width *= _fillAmount;
+            if (_fillOrigin == 1) area.x += uv.width - area.width;
         } else if (_fillMethod == FillMethod::Vertical) {
             const float height = r.height * _fillAmount;
             if (_fillOrigin == 1) r.y += r.height - height;
             r.height = height;
-        } else {
-            r.height *= _fillAmount;
+            area.height *= _fillAmount;
+            if (_fillOrigin == 1) area.y += uv.height - area.height;
+        } else if (_fillAmount < 1.0f) {
+            PopulateRadial(mesh, r, uv, tint, _fillMethod, _fillOrigin, _fillClockwise, _fillAmount);
+            return;
         }
     }
-    mesh.AddUIVertexQuad({UIVertex{Vector3(r.XMin(), r.YMin()), tint, Vector2(0.0f, 0.0f)},
-                          UIVertex{Vector3(r.XMin(), r.YMax()), tint, Vector2(0.0f, 1.0f)},
-                          UIVertex{Vector3(r.XMax(), r.YMax()), tint, Vector2(1.0f, 1.0f)},
-                          UIVertex{Vector3(r.XMax(), r.YMin()), tint, Vector2(1.0f, 0.0f)}});
+    AddQuad(mesh, r, area, tint);
 }
 
 void RawImage::SetTexture(std::shared_ptr<Texture> texture) {

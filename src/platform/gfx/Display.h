@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/image/RgbaImage.h"
+#include "platform/loop/PlayerLoop.h"
+
+namespace VMR::Platform {
+
+class Engine;
+class GraphicsDevice;
+class UiRenderer;
+
+// The drawing back end of one engine: at the end of every frame (after deferred destroys and scene
+// loads) it draws what the objects hold and presents it, and screen captures read that frame. Drawing
+// never waits for the display, so the loop keeps its own pacing.
+class Display {
+public:
+    enum class Mode { StateOnly, Offscreen };
+
+    // Off-screen drawing; state only (nothing drawn, a log line) when no GL context can be made.
+    static std::unique_ptr<Display> Open(Engine& engine);
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    Mode GetMode() const { return _device ? Mode::Offscreen : Mode::StateOnly; }
+    // Draws the current state now (tests call it between frames).
+    bool Draw();
+    // The last drawn frame, rows from the top; empty when nothing was drawn.
+    RgbaImage ReadFrame();
+    // With drawing off, frames run as they would headless (benchmarks compare the two).
+    void SetDrawing(bool drawing) { _drawing = drawing; }
+    int DrawCallCount() const;
+
+private:
+    Display(Engine& engine, std::unique_ptr<GraphicsDevice> device);
+
+    Engine& _engine;
+    std::unique_ptr<GraphicsDevice> _device;
+    std::unique_ptr<UiRenderer> _renderer;
+    PlayerLoop::HookId _hook = 0;
+    bool _drawing = true;
+    bool _drawn = false;
+};
+
+}  // namespace VMR::Platform

@@ -1,0 +1,78 @@
+#include "platform/gfx/GraphicsDevice.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/core/PlatformLog.h"
+
+namespace VMR::Platform {
+
+GraphicsDevice::~GraphicsDevice() = default;
+
+void GraphicsDevice::Initialize() {
+    GLint size = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+    if (size > 0) _maxTextureSize = size;
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    _rendererName = renderer ? renderer : "";
+}
+
+void GraphicsDevice::ReleaseFrameBuffer() {
+    if (_frameBuffer) glDeleteFramebuffers(1, &_frameBuffer);
+    if (_colour) glDeleteRenderbuffers(1, &_colour);
+    if (_depthStencil) glDeleteRenderbuffers(1, &_depthStencil);
+    _frameBuffer = _colour = _depthStencil = 0;
+    _width = _height = 0;
+}
+
+bool GraphicsDevice::BeginFrame(int width, int height) {
+    if (width <= 0 || height <= 0) return false;
+    if (width > _maxTextureSize || height > _maxTextureSize) {
+        width = std::min(width, _maxTextureSize);
+        height = std::min(height, _maxTextureSize);
+    }
+    if (_frameBuffer && (width != _width || height != _height)) ReleaseFrameBuffer();
+    if (!_frameBuffer) {
+        glGenFramebuffers(1, &_frameBuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, _frameBuffer);
+        glGenRenderbuffers(1, &_colour);
+        glBindRenderbuffer(GL_RENDERBUFFER, _colour);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colour);
+        glGenRenderbuffers(1, &_depthStencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, _depthStencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthStencil);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            PlatformLog::Error("GraphicsDevice: the frame buffer of " + std::to_string(width) + "x" +
+                               std::to_string(height) + " cannot be made");
+            ReleaseFrameBuffer();
+            return false;
+        }
+        _width = width;
+        _height = height;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _frameBuffer);
+    glViewport(0, 0, _width, _height);
+    return true;
+}
+
+RgbaImage GraphicsDevice::ReadFrame() {
+    if (!_frameBuffer || !MakeCurrent()) return {};
+    RgbaImage image(_width, _height);
+    glBindFramebuffer(GL_FRAMEBUFFER, _frameBuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    std::vector<uint8_t> bottomUp(image.Pixels().size());
+    glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    const size_t stride = image.Stride();
+    for (int row = 0; row < _height; ++row) {
+        std::memcpy(image.Pixels().data() + static_cast<size_t>(row) * stride,
+                    bottomUp.data() + static_cast<size_t>(_height - 1 - row) * stride, stride);
+    }
+    return image;
+}
+
+}  // namespace VMR::Platform

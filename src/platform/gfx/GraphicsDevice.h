@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/image/RgbaImage.h"
+
+namespace VMR::Platform {
+
+// A GL ES 3 context and the frame buffer a frame is drawn into. Every frame is drawn into an
+// off-screen frame buffer of the screen's size, so reading it back is the same with and without a
+// window; a window device then copies it to the window and swaps.
+class GraphicsDevice {
+public:
+    enum class Kind { Offscreen, Window };
+
+    // EGL without a surface on Mesa (its software renderer when there is no GPU); null, with a log line,
+    // when no context can be made.
+    static std::unique_ptr<GraphicsDevice> CreateOffscreen();
+
+    virtual ~GraphicsDevice();
+    GraphicsDevice(const GraphicsDevice&) = delete;
+    GraphicsDevice& operator=(const GraphicsDevice&) = delete;
+
+    virtual Kind GetKind() const = 0;
+    virtual bool MakeCurrent() = 0;
+    // Binds the frame buffer, (re)sized to width by height. False when it cannot be made.
+    bool BeginFrame(int width, int height);
+    // Shows the drawn frame (a window swaps; off-screen there is nothing to do).
+    virtual void Present() {}
+    // The last drawn frame, rows from the top.
+    RgbaImage ReadFrame();
+    int FrameWidth() const { return _width; }
+    int FrameHeight() const { return _height; }
+    int MaxTextureSize() const { return _maxTextureSize; }
+    const std::string& RendererName() const { return _rendererName; }
+
+protected:
+    GraphicsDevice() = default;
+    // Reads the limits once the context is current.
+    void Initialize();
+    void ReleaseFrameBuffer();
+    unsigned FrameBuffer() const { return _frameBuffer; }
+
+private:
+    unsigned _frameBuffer = 0;
+    unsigned _colour = 0;
+    unsigned _depthStencil = 0;
+    int _width = 0;
+    int _height = 0;
+    int _maxTextureSize = 2048;
+    std::string _rendererName;
+};
+
+}  // namespace VMR::Platform

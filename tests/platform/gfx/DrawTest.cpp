@@ -137,7 +137,7 @@ TEST_F(DrawTest, TextureOverTheLimitIsRefusedWithAnErrorLine) {
     Frame();
     PlatformLog::SetSink({});
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("Huge"), std::string::npos);
+    EXPECT_NE(errors[0].find("70000x1"), std::string::npos) << errors[0];
 }
 
 TEST_F(DrawTest, FillsCoverTheirFraction) {

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "platform/loop/PlayerLoop.h"
+#include "platform/net/HttpConnectionPool.h"
+#include "platform/net/HttpConnections.h"
+#include "platform/net/TlsSessions.h"
 #include "platform/net/HttpExchange.h"
 #include "platform/net/NetConnect.h"
 #include "platform/task/TaskCompletionSource.h"
@@ -20,33 +23,58 @@ using namespace HttpDetail;
 
 bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
 
-asio::awaitable<HttpResponse> ExchangeOnce(Exchange& ex, const NetUrl& url, const HttpHeaders& headers) {
-    ex.CloseStreams();
-    ex.Plain.reset();
-    ex.Secure.reset();
-    if (ex.Stopped()) co_return ex.StoppedResponse();
-
-    beast::tcp_stream* lowest = nullptr;
+asio::awaitable<NetConnect::StepResult> Open(Exchange& ex, const NetUrl& url) {
+    auto& connection = *ex.Connection;
     if (url.Secure) {
-        if (!ex.Tls) co_return HttpResponse::Failure(HttpError::TlsFailed, ex.TlsError);
-        ex.Secure.emplace(ex.Io, *ex.Tls);
-        lowest = &beast::get_lowest_layer(*ex.Secure);
+        connection.Secure.emplace(ex.Io, *ex.Tls);
+        TlsSessions::Offer(connection.Secure->native_handle(), connection.Key);
     } else {
-        ex.Plain.emplace(ex.Io);
-        lowest = &*ex.Plain;
+        connection.Plain.emplace(ex.Io);
     }
-    lowest->expires_after(NetConnect::ConnectLimit);
-    auto step = co_await NetConnect::ConnectTcp(ex.Resolver, *lowest, url);
+    auto& lowest = connection.Lowest();
+    lowest.expires_after(NetConnect::ConnectLimit);
+    auto step = co_await NetConnect::ConnectTcp(ex.Resolver, lowest, url);
+    if (step && url.Secure && !ex.Stopped()) step = co_await NetConnect::HandshakeTls(*connection.Secure, url);
+    lowest.expires_never();
+    co_return step;
+}
+
+asio::awaitable<HttpResponse> ExchangeOnce(Exchange& ex, const NetUrl& url, const HttpHeaders& headers) {
+    // A redirect's body is never read, so its connection cannot serve the next hop.
+    ex.EndHop();
     if (ex.Stopped()) co_return ex.StoppedResponse();
-    if (!step) co_return HttpResponse::Failure(step.Error, step.Message);
-    if (url.Secure) {
-        step = co_await NetConnect::HandshakeTls(*ex.Secure, url);
+    if (url.Secure && !ex.Tls) co_return HttpResponse::Failure(HttpError::TlsFailed, ex.TlsError);
+    ex.PoolKey = url.Origin();
+    if (url.Secure) ex.PoolKey += " " + std::to_string(reinterpret_cast<uintptr_t>(ex.Tls->native_handle()));
+    for (;;) {
+        auto grant = co_await ex.Pool.Acquire(ex.PoolKey, ex.Waiter);
+        if (grant.Connection) {
+            ex.Connection = std::move(grant.Connection);
+        } else if (grant.MayOpen) {
+            ex.Connection = ex.Pool.NewConnection(ex.PoolKey);
+        }
         if (ex.Stopped()) co_return ex.StoppedResponse();
-        if (!step) co_return HttpResponse::Failure(step.Error, step.Message);
+        if (!ex.Connection) continue;
+        const bool reused = ex.Connection->Served > 0;
+        if (!reused) {
+            auto step = co_await Open(ex, url);
+            if (ex.Stopped()) co_return ex.StoppedResponse();
+            if (!step) co_return HttpResponse::Failure(step.Error, step.Message);
+        }
+        ex.Reusable = false;
+        ex.Unsent = false;
+        ex.KeepAliveSeconds.reset();
+        HttpResponse response = url.Secure ? co_await TransferTls(ex, *ex.Connection->Secure, url, headers)
+                                           : co_await TransferPlain(ex, *ex.Connection->Plain, url, headers);
+        // The server closed the idle connection before any of the request reached it: the request goes
+        // again on another connection. Once it was written, a failure is the caller's, so that nothing
+        // is ever sent twice.
+        if (reused && ex.Unsent && !ex.Stopped()) {
+            ex.EndHop();
+            continue;
+        }
+        co_return response;
     }
-    lowest->expires_never();
-    if (url.Secure) co_return co_await TransferTls(ex, *ex.Secure, url, headers);
-    co_return co_await TransferPlain(ex, *ex.Plain, url, headers);
 }
 
 asio::awaitable<HttpResponse> Follow(Exchange& ex) {
@@ -99,7 +127,7 @@ asio::awaitable<void> Run(std::shared_ptr<Exchange> ex) {
     }
     ex->Finished = true;
     ex->Deadline.cancel();
-    ex->CloseStreams();
+    ex->EndHop();
     if (ex->Canceled) {
         ex->Completion.TrySetCanceled();
         co_return;
@@ -119,8 +147,15 @@ HttpClient::HttpClient() : HttpClient(PlayerLoop::Current().Io(), TlsClientOptio
 
 HttpClient::HttpClient(TlsClientOptions tls) : HttpClient(PlayerLoop::Current().Io(), std::move(tls)) {}
 
-HttpClient::HttpClient(boost::asio::io_context& io, TlsClientOptions tls)
-    : _io(io), _tls(TlsClientContext::Create(tls, _tlsError)) {}
+HttpClient::HttpClient(boost::asio::io_context& io, TlsClientOptions tls) : _io(io) {
+    std::string settings = tls.UseSystemCertificates ? "system" : "none";
+    for (const auto& pem : tls.ExtraAuthoritiesPem) settings += "\n" + pem;
+    _tls = HttpConnectionPool::Of(io).TlsContext(settings, [&] { return TlsClientContext::Create(tls, _tlsError); });
+}
+
+void HttpConnections::SetIdleSeconds(boost::asio::io_context& io, double seconds) {
+    HttpConnectionPool::Of(io).SetIdleSeconds(seconds);
+}
 
 HttpClient::~HttpClient() = default;
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/net/HttpConnectionPool.h"
 #include "platform/net/HttpProgress.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
@@ -31,11 +32,14 @@ inline bool IsRedirect(int status) {
 }
 
 struct Exchange {
-    Exchange(asio::io_context& io, std::shared_ptr<asio::ssl::context> tls) : Io(io), Tls(std::move(tls)), Resolver(io), Deadline(io) {}
+    Exchange(asio::io_context& io, std::shared_ptr<asio::ssl::context> tls)
+        : Io(io), Tls(std::move(tls)), Pool(HttpConnectionPool::Of(io)), Waiter(io), Resolver(io), Deadline(io) {}
 
     asio::io_context& Io;
     std::shared_ptr<asio::ssl::context> Tls;
     std::string TlsError;
+    HttpConnectionPool& Pool;
+    PoolWaiter Waiter;
     HttpRequest Request;
     HttpHeaders Defaults;
     std::optional<std::filesystem::path> File;
@@ -43,8 +47,13 @@ struct Exchange {
     TaskCompletionSource<HttpResponse> Completion;
     tcp::resolver Resolver;
     asio::steady_timer Deadline;
-    std::optional<beast::tcp_stream> Plain;
-    std::optional<beast::ssl_stream<beast::tcp_stream>> Secure;
+    // The connection of the current hop and its pool key.
+    std::unique_ptr<PooledConnection> Connection;
+    std::string PoolKey;
+    // What the transfer learnt about the connection.
+    bool Reusable = false;
+    bool Unsent = false;
+    std::optional<double> KeepAliveSeconds;
     bool DropCredentials = false;
     bool Canceled = false;
     bool TimedOut = false;
@@ -52,15 +61,23 @@ struct Exchange {
 
     bool Stopped() const { return Canceled || TimedOut; }
 
-    void CloseStreams() {
-        boost::system::error_code ec;
-        if (Plain) Plain->socket().close(ec);
-        if (Secure) beast::get_lowest_layer(*Secure).socket().close(ec);
+    // Returns the hop's connection to the pool when its answer was read to the end and it may stay open.
+    void EndHop() {
+        if (!Connection) return;
+        if (Reusable && !Stopped()) {
+            ++Connection->Served;
+            Pool.Release(std::move(Connection), KeepAliveSeconds);
+        } else {
+            Pool.Discard(std::move(Connection), PoolKey);
+        }
+        Reusable = false;
     }
-    // Pending operations then complete with an error at the next poll of the io_context.
+    // Pending operations then complete with an error at the next poll of the io_context; only this
+    // exchange's own connection is closed.
     void Abort() {
         Resolver.cancel();
-        CloseStreams();
+        if (Connection) Connection->Close();
+        Pool.Withdraw(PoolKey, Waiter);
     }
     void Cancel() {
         if (Finished) return;

@@ -5,7 +5,9 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 
+#include <charconv>
 #include <fstream>
+#include <string_view>
 #include <vector>
 
 #include "platform/net/HttpExchange.h"
@@ -22,6 +24,26 @@ inline constexpr size_t HeaderLimit = 64 * 1024;
 
 inline bool IsCredential(const std::string& name) {
     return HttpHeaders::NameEquals(name, "Authorization") || HttpHeaders::NameEquals(name, "Cookie");
+}
+
+// The "timeout=" of a Keep-Alive field, in seconds.
+inline std::optional<double> KeepAliveTimeout(const HttpHeaders& headers) {
+    const auto field = headers.Get("Keep-Alive");
+    if (!field) return std::nullopt;
+    for (size_t start = 0; start < field->size();) {
+        size_t end = field->find(',', start);
+        if (end == std::string::npos) end = field->size();
+        std::string_view item(field->data() + start, end - start);
+        while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
+        if (item.size() > 8 && HttpHeaders::NameEquals(item.substr(0, 8), "timeout=")) {
+            double seconds = 0;
+            const auto digits = item.substr(8);
+            const auto [rest, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
+            if (ec == std::errc() && seconds >= 0) return seconds;
+        }
+        start = end + 1;
+    }
+    return std::nullopt;
 }
 
 // Removes a partial download unless it was renamed into place.
@@ -56,6 +78,7 @@ asio::awaitable<HttpResponse> Transfer(Exchange& ex, Stream& stream, const NetUr
     request.prepare_payload();
 
     auto [writeError, written] = co_await http::async_write(stream, request, Awaitable);
+    ex.Unsent = static_cast<bool>(writeError);
     if (writeError) co_return HttpResponse::Failure(HttpError::SendFailed, "sending failed: " + writeError.message());
 
     beast::flat_buffer buffer;
@@ -95,8 +118,26 @@ asio::awaitable<HttpResponse> Transfer(Exchange& ex, Stream& stream, const NetUr
         }
     }
 
-    std::vector<char> chunk(ChunkBytes);
+    // A body kept in memory of an announced size is read in place; others go through one chunk.
+    const auto announced = parser.content_length();
+    const bool inPlace = !toFile && !parser.is_done() && announced && *announced <= ex.Request.MaxResponseBytes;
+    if (inPlace) response.Body.resize(static_cast<size_t>(*announced));
+    std::vector<char> chunk(inPlace || parser.is_done() ? 0 : ChunkBytes);
+    size_t filled = 0;
     while (!parser.is_done()) {
+        if (inPlace) {
+            parser.get().body().data = response.Body.data() + filled;
+            parser.get().body().size = response.Body.size() - filled;
+            auto [readError, readBytes] = co_await http::async_read(stream, buffer, parser, Awaitable);
+            if (readError == http::error::need_buffer) readError = {};
+            if (readError) {
+                co_return HttpResponse::Failure(HttpError::ReceiveFailed, "answer cut short: " + readError.message());
+            }
+            const size_t got = response.Body.size() - filled - parser.get().body().size;
+            filled += got;
+            response.BytesReceived += got;
+            continue;
+        }
         parser.get().body().data = chunk.data();
         parser.get().body().size = chunk.size();
         auto [readError, readBytes] = co_await http::async_read(stream, buffer, parser, Awaitable);
@@ -131,6 +172,9 @@ asio::awaitable<HttpResponse> Transfer(Exchange& ex, Stream& stream, const NetUr
         temporary.Keep = true;
         if (ex.Progress) ex.Progress->Done = true;
     }
+    // An HTTP/1.0 answer, "Connection: close" or bytes beyond the answer end the connection's use.
+    ex.Reusable = parser.get().version() == 11 && parser.keep_alive() && buffer.size() == 0;
+    if (ex.Reusable) ex.KeepAliveSeconds = KeepAliveTimeout(response.Headers);
     co_return response;
 }
 

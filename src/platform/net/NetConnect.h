@@ -12,6 +12,7 @@
 
 #include <openssl/ssl.h>
 #include <openssl/x509_vfy.h>
+#include <openssl/x509v3.h>
 
 #include <chrono>
 #include <string>
@@ -79,6 +80,17 @@ inline asio::awaitable<StepResult> HandshakeTls(beast::ssl_stream<beast::tcp_str
         const long verify = SSL_get_verify_result(ssl);
         if (verify != X509_V_OK) message += " (" + std::string(X509_verify_cert_error_string(verify)) + ")";
         co_return Failed(HttpError::TlsFailed, std::move(message));
+    }
+    // A resumed session skips the chain check of this handshake: the session was verified for this very
+    // server when it was made, and the name it was verified for is checked again here.
+    if (SSL_session_reused(ssl)) {
+        X509* peer = SSL_get0_peer_certificate(ssl);
+        const bool named = peer && (url.HostIsAddress ? X509_check_ip_asc(peer, url.Host.c_str(), 0) == 1
+                                                      : X509_check_host(peer, url.Host.c_str(), url.Host.size(),
+                                                                        X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS, nullptr) == 1);
+        if (!named || SSL_get_verify_result(ssl) != X509_V_OK) {
+            co_return Failed(HttpError::TlsFailed, "resumed TLS session with " + url.HostHeader() + " does not name it");
+        }
     }
     co_return StepResult{};
 }

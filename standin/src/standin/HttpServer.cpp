@@ -59,6 +59,18 @@ struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
     uint64_t NextConnection = 1;
     size_t Requests = 0;
     size_t ClosedWhileWaiting = 0;
+    size_t Accepted = 0;
+    size_t FullHandshakes = 0;
+    size_t ResumedHandshakes = 0;
+    double AcceptDelay = 0.0;
+    double HandshakeDelay = 0.0;
+
+    asio::awaitable<void> Pause(double seconds) {
+        if (seconds <= 0) co_return;
+        asio::steady_timer timer(Io);
+        timer.expires_after(Seconds(seconds));
+        co_await timer.async_wait(Awaitable);
+    }
 
     // Frame-counted delays: the loop's update hook wakes a timer once its frame has come.
     Platform::PlayerLoop* Loop = nullptr;
@@ -143,6 +155,7 @@ asio::awaitable<void> HttpServer::Impl::AcceptLoop() {
         // acknowledgement delay of a second write as many frames.
         boost::system::error_code noDelayError;
         socket.set_option(tcp::no_delay(true), noDelayError);
+        ++Accepted;
         auto connection = std::make_shared<Connection>();
         connection->Id = NextConnection++;
         Connections[connection->Id] = connection;
@@ -157,9 +170,13 @@ asio::awaitable<void> HttpServer::Impl::AcceptLoop() {
             asio::co_spawn(
                 Io,
                 [self, connection, stream]() -> asio::awaitable<void> {
+                    co_await self->Pause(self->AcceptDelay + self->HandshakeDelay);
                     beast::get_lowest_layer(*stream).expires_after(std::chrono::seconds(15));
                     auto [handshakeError] = co_await stream->async_handshake(asio::ssl::stream_base::server, Awaitable);
                     beast::get_lowest_layer(*stream).expires_never();
+                    if (!handshakeError) {
+                        ++(SSL_session_reused(stream->native_handle()) ? self->ResumedHandshakes : self->FullHandshakes);
+                    }
                     if (!handshakeError) co_await self->Serve(connection, *stream);
                     self->Connections.erase(connection->Id);
                 },
@@ -175,6 +192,7 @@ asio::awaitable<void> HttpServer::Impl::AcceptLoop() {
             asio::co_spawn(
                 Io,
                 [self, connection, stream]() -> asio::awaitable<void> {
+                    co_await self->Pause(self->AcceptDelay);
                     co_await self->Serve(connection, *stream);
                     self->Connections.erase(connection->Id);
                 },
@@ -215,7 +233,8 @@ asio::awaitable<void> HttpServer::Impl::Serve(std::shared_ptr<Connection> connec
             if (!clientStayed || !Running) break;
         }
         const bool keepAlive = message.keep_alive();
-        if (!co_await Write(stream, reply, keepAlive, message.version())) break;
+        const unsigned version = reply.Version ? *reply.Version : message.version();
+        if (!co_await Write(stream, reply, keepAlive && !reply.AnnounceClose, version)) break;
         if (!keepAlive) break;
     }
     boost::system::error_code ignored;
@@ -363,6 +382,19 @@ void HttpServer::RouteSocket(std::string path, SocketAcceptor acceptor) {
 }
 
 size_t HttpServer::RequestCount() const { return _impl->Requests; }
+size_t HttpServer::AcceptedConnections() const { return _impl->Accepted; }
+size_t HttpServer::FullHandshakes() const { return _impl->FullHandshakes; }
+size_t HttpServer::ResumedHandshakes() const { return _impl->ResumedHandshakes; }
+void HttpServer::SetAcceptDelay(double seconds) { _impl->AcceptDelay = seconds; }
+void HttpServer::SetHandshakeDelay(double seconds) { _impl->HandshakeDelay = seconds; }
+
+void HttpServer::CloseConnections() {
+    for (auto& [id, weak] : _impl->Connections) {
+        if (auto connection = weak.lock()) {
+            if (connection->Close) connection->Close();
+        }
+    }
+}
 
 size_t HttpServer::OpenConnections() const {
     size_t open = 0;

@@ -46,7 +46,18 @@ public:
     // WebSocket upgrades on this path (plain connections only).
     void RouteSocket(std::string path, SocketAcceptor acceptor);
 
+    // Test hooks that make loopback look like a distant server: each accepted connection waits this long
+    // before it is served, and a TLS connection as long again before its handshake.
+    void SetAcceptDelay(double seconds);
+    void SetHandshakeDelay(double seconds);
+    // Closes every open connection now, as a server does with connections it considers idle.
+    void CloseConnections();
+
     size_t RequestCount() const;
+    size_t AcceptedConnections() const;
+    // TLS handshakes that sent the whole certificate exchange, and those that resumed a session.
+    size_t FullHandshakes() const;
+    size_t ResumedHandshakes() const;
     size_t OpenConnections() const;
     // Connections the client closed while their answer was held back.
     size_t ClosedWhileWaiting() const;

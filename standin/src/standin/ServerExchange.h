@@ -40,6 +40,10 @@ struct ServerReply {
     double ChunkPauseSeconds = 0.0;
     // Close the connection without answering.
     bool Drop = false;
+    // Answer as this HTTP version (10 or 11) instead of the request's.
+    std::optional<unsigned> Version;
+    // Say "Connection: close" yet keep the connection open, so that a client reusing it anyway is seen.
+    bool AnnounceClose = false;
     // Announce the whole body but close the connection after this many bytes of it.
     std::optional<size_t> CutAfterBytes;
     // Kept alive until the answer has been written (or the connection dropped): lets a handler see how

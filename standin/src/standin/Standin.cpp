@@ -29,6 +29,7 @@ Standin::Standin(boost::asio::io_context& io, Options options)
       _gameSocket(io, SocketHub::Kind::Game),
       _media(_options.Fixtures / "media"),
       _content(_options.Content) {
+    if (_options.Tls) _server.UseTls(_options.Tls);
     Routes();
 }
 

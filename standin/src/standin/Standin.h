@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/ssl/context.hpp>
 
 #include <cstdint>
 #include <filesystem>
@@ -28,6 +29,8 @@ public:
         std::filesystem::path Fixtures = VMR_STANDIN_FIXTURES;
         // The bundles and catalogue made from the fixtures' content descriptions by the build.
         std::filesystem::path Content = VMR_STANDIN_CONTENT;
+        // Serves https with this context (a certificate made by the test); the sockets need plain http.
+        std::shared_ptr<boost::asio::ssl::context> Tls;
     };
 
     static constexpr const char* ApiGraphQLPath = "/api/graphql";
@@ -56,7 +59,7 @@ public:
     void Stop();
 
     uint16_t Port() const { return _server.Port(); }
-    std::string BaseUrl() const { return _server.BaseUrl(); }
+    std::string BaseUrl() const { return _server.BaseUrl(_options.Tls ? "https" : "http"); }
     std::string ApiGraphQLUrl() const { return BaseUrl() + ApiGraphQLPath; }
     std::string GameGraphQLUrl() const { return BaseUrl() + GameGraphQLPath; }
     std::string ApiSocketUrl() const { return _server.BaseUrl("ws") + ApiSocketPath; }

@@ -1,0 +1,160 @@
+#include "platform/net/HttpConnectionPool.h"
+
+#include <boost/asio/as_tuple.hpp>
+#include <boost/asio/use_awaitable.hpp>
+
+#include <algorithm>
+#include <chrono>
+
+namespace VMR::Platform::HttpDetail {
+
+asio::execution_context::id HttpConnectionPool::id;
+
+void PooledConnection::Close() {
+    boost::system::error_code ignored;
+    IdleTimer.cancel();
+    if (Plain) Plain->socket().close(ignored);
+    if (Secure) beast::get_lowest_layer(*Secure).socket().close(ignored);
+}
+
+bool PooledConnection::LooksReusable() {
+    auto& socket = Lowest().socket();
+    if (!socket.is_open()) return false;
+    boost::system::error_code ec;
+    const size_t waiting = socket.available(ec);
+    if (ec || waiting > 0) return false;
+    // available() is 0 both for "nothing yet" and for an orderly close: a non-blocking peek tells them apart.
+    const bool wasBlocking = !socket.non_blocking();
+    socket.non_blocking(true, ec);
+    if (ec) return false;
+    char byte = 0;
+    const size_t peeked = socket.receive(asio::buffer(&byte, 1), asio::socket_base::message_peek, ec);
+    boost::system::error_code ignored;
+    if (wasBlocking) socket.non_blocking(false, ignored);
+    return peeked == 0 && ec == asio::error::would_block;
+}
+
+HttpConnectionPool::HttpConnectionPool(asio::execution_context& context)
+    : asio::execution_context::service(context), _io(static_cast<asio::io_context&>(context)) {}
+
+asio::awaitable<HttpConnectionPool::Grant> HttpConnectionPool::Acquire(const std::string& key, PoolWaiter& waiter) {
+    Origin& origin = _origins[key];
+    // The most recently used first: it is the least likely to have been closed by the server.
+    while (!origin.Idle.empty()) {
+        auto connection = std::move(origin.Idle.back());
+        origin.Idle.pop_back();
+        connection->IdleTimer.cancel();
+        if (connection->LooksReusable()) co_return Grant{std::move(connection), false};
+        connection->Close();
+        --origin.Open;
+    }
+    if (origin.Open < MaxPerOrigin && origin.Waiting.empty()) {
+        ++origin.Open;
+        co_return Grant{nullptr, true};
+    }
+    waiter.MayOpen = false;
+    waiter.Handed.reset();
+    waiter.Wake.expires_at(asio::steady_timer::time_point::max());
+    waiter.Queued = true;
+    origin.Waiting.push_back(&waiter);
+    co_await waiter.Wake.async_wait(asio::as_tuple(asio::use_awaitable));
+    if (waiter.Queued) Withdraw(key, waiter);
+    if (waiter.Handed) co_return Grant{std::move(waiter.Handed), false};
+    co_return Grant{nullptr, waiter.MayOpen};
+}
+
+void HttpConnectionPool::Withdraw(const std::string& key, PoolWaiter& waiter) {
+    if (!waiter.Queued) return;
+    waiter.Queued = false;
+    auto found = _origins.find(key);
+    if (found != _origins.end()) std::erase(found->second.Waiting, &waiter);
+    waiter.Wake.cancel();
+}
+
+std::unique_ptr<PooledConnection> HttpConnectionPool::NewConnection(const std::string& key) {
+    auto connection = std::make_unique<PooledConnection>(_io, key);
+    connection->Id = _nextId++;
+    return connection;
+}
+
+void HttpConnectionPool::HandOver(Origin& origin, std::unique_ptr<PooledConnection> connection) {
+    PoolWaiter* next = origin.Waiting.front();
+    origin.Waiting.pop_front();
+    next->Queued = false;
+    next->Handed = std::move(connection);
+    next->Wake.cancel();
+}
+
+void HttpConnectionPool::LetNextOpen(Origin& origin) {
+    if (origin.Waiting.empty() || origin.Open >= MaxPerOrigin) return;
+    PoolWaiter* next = origin.Waiting.front();
+    origin.Waiting.pop_front();
+    ++origin.Open;
+    next->Queued = false;
+    next->MayOpen = true;
+    next->Wake.cancel();
+}
+
+void HttpConnectionPool::Release(std::unique_ptr<PooledConnection> connection, std::optional<double> keepAliveSeconds) {
+    const std::string key = connection->Key;
+    if (_shutDown) {
+        connection->Close();
+        return;
+    }
+    Origin& origin = _origins[key];
+    if (!origin.Waiting.empty()) {
+        HandOver(origin, std::move(connection));
+        return;
+    }
+    const double seconds = std::min(_idleSeconds, keepAliveSeconds.value_or(_idleSeconds));
+    if (seconds <= 0) {
+        connection->Close();
+        --origin.Open;
+        return;
+    }
+    connection->IdleTimer.expires_after(
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds)));
+    connection->IdleTimer.async_wait([this, key, id = connection->Id](boost::system::error_code ec) {
+        if (!ec) OnIdleExpired(key, id);
+    });
+    origin.Idle.push_back(std::move(connection));
+}
+
+void HttpConnectionPool::Discard(std::unique_ptr<PooledConnection> connection, const std::string& key) {
+    if (connection) connection->Close();
+    if (_shutDown) return;
+    Origin& origin = _origins[key];
+    --origin.Open;
+    LetNextOpen(origin);
+}
+
+void HttpConnectionPool::OnIdleExpired(const std::string& key, uint64_t connectionId) {
+    auto found = _origins.find(key);
+    if (found == _origins.end()) return;
+    auto& idle = found->second.Idle;
+    auto it = std::find_if(idle.begin(), idle.end(), [&](const auto& c) { return c->Id == connectionId; });
+    if (it == idle.end()) return;
+    (*it)->Close();
+    idle.erase(it);
+    --found->second.Open;
+}
+
+std::shared_ptr<asio::ssl::context> HttpConnectionPool::TlsContext(
+    const std::string& settingsKey, const std::function<std::shared_ptr<asio::ssl::context>()>& create) {
+    if (auto existing = _tls[settingsKey].lock()) return existing;
+    auto context = create();
+    if (context) _tls[settingsKey] = context;
+    return context;
+}
+
+void HttpConnectionPool::shutdown() {
+    // Sockets and timers must go before the services they belong to.
+    _shutDown = true;
+    for (auto& [key, origin] : _origins) {
+        for (auto* waiter : origin.Waiting) waiter->Queued = false;
+        for (auto& connection : origin.Idle) connection->Close();
+    }
+    _origins.clear();
+}
+
+}  // namespace VMR::Platform::HttpDetail

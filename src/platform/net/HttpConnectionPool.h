@@ -1,0 +1,112 @@
+#pragma once
+
+// Persistent HTTP/1.1 connections shared by every HTTP client on one io_context (not part of the
+// client's interface).
+
+#include <boost/asio/awaitable.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/ssl/ssl_stream.hpp>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace VMR::Platform::HttpDetail {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+
+class HttpConnectionPool;
+
+// One open connection, either idle in the pool or lent to one exchange.
+struct PooledConnection {
+    PooledConnection(asio::io_context& io, std::string key) : Key(std::move(key)), IdleTimer(io) {}
+
+    // The pool's key: origin and TLS settings; also names the server for TLS session resumption.
+    std::string Key;
+    std::optional<beast::tcp_stream> Plain;
+    std::optional<beast::ssl_stream<beast::tcp_stream>> Secure;
+    asio::steady_timer IdleTimer;
+    uint64_t Id = 0;
+    // Exchanges completed on it: a failure on a connection that has served before may be a server that
+    // closed it while it was idle.
+    int Served = 0;
+
+    beast::tcp_stream& Lowest() { return Secure ? beast::get_lowest_layer(*Secure) : *Plain; }
+    void Close();
+    // Idle connections must have nothing to read: data or an end of stream means the server is closing it.
+    bool LooksReusable();
+};
+
+// Waits in arrival order for a connection of its origin.
+struct PoolWaiter {
+    explicit PoolWaiter(asio::io_context& io) : Wake(io) {}
+    asio::steady_timer Wake;
+    std::unique_ptr<PooledConnection> Handed;
+    bool MayOpen = false;
+    bool Queued = false;
+};
+
+// At most MaxPerOrigin connections per key; an idle one is closed after the idle time (or the server's
+// announced keep-alive time, when shorter).
+class HttpConnectionPool final : public asio::execution_context::service {
+public:
+    using key_type = HttpConnectionPool;
+    static asio::execution_context::id id;
+    static constexpr int MaxPerOrigin = 6;
+    static constexpr double DefaultIdleSeconds = 20.0;
+
+    explicit HttpConnectionPool(asio::execution_context& context);
+    static HttpConnectionPool& Of(asio::io_context& io) { return asio::use_service<HttpConnectionPool>(io); }
+
+    struct Grant {
+        // An idle connection, ready; or none with permission to open one (already counted as open).
+        std::unique_ptr<PooledConnection> Connection;
+        bool MayOpen = false;
+    };
+    // Waits in `waiter` while the origin is at its limit; the caller's cancellation wakes it with nothing.
+    asio::awaitable<Grant> Acquire(const std::string& key, PoolWaiter& waiter);
+    // Wakes a waiter with nothing (its exchange stopped).
+    void Withdraw(const std::string& key, PoolWaiter& waiter);
+    std::unique_ptr<PooledConnection> NewConnection(const std::string& key);
+    // Back to the pool for reuse, kept at most `keepAliveSeconds` when the server announced a limit.
+    void Release(std::unique_ptr<PooledConnection> connection, std::optional<double> keepAliveSeconds);
+    // The connection (or the permission to open one) is gone: closes it and lets the next waiter open one.
+    void Discard(std::unique_ptr<PooledConnection> connection, const std::string& key);
+
+    void SetIdleSeconds(double seconds) { _idleSeconds = seconds; }
+    double IdleSeconds() const { return _idleSeconds; }
+
+    // One TLS context per set of trust settings, so that clients with the same settings share
+    // connections and resumable sessions.
+    std::shared_ptr<asio::ssl::context> TlsContext(const std::string& settingsKey,
+                                                   const std::function<std::shared_ptr<asio::ssl::context>()>& create);
+
+private:
+    struct Origin {
+        int Open = 0;
+        std::deque<std::unique_ptr<PooledConnection>> Idle;
+        std::deque<PoolWaiter*> Waiting;
+    };
+
+    void shutdown() override;
+    void OnIdleExpired(const std::string& key, uint64_t connectionId);
+    void HandOver(Origin& origin, std::unique_ptr<PooledConnection> connection);
+    void LetNextOpen(Origin& origin);
+
+    asio::io_context& _io;
+    std::map<std::string, Origin> _origins;
+    std::map<std::string, std::weak_ptr<asio::ssl::context>> _tls;
+    double _idleSeconds = DefaultIdleSeconds;
+    uint64_t _nextId = 1;
+    bool _shutDown = false;
+};
+
+}  // namespace VMR::Platform::HttpDetail

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "platform/net/HttpClient.h"
+#include "platform/net/HttpConnections.h"
+#include "standin/HttpServer.h"
+#include "support/NetTest.h"
+#include "support/TestCertificate.h"
+
+namespace VMR::Tests {
+namespace {
+
+using namespace VMR::Platform;
+using Standin::HttpServer;
+using Standin::ServerReply;
+using Standin::ServerRequest;
+
+class HttpConnectionPoolTest : public NetTest {
+protected:
+    HttpConnectionPoolTest() : _server(Loop().Io()) {
+        std::string error;
+        EXPECT_TRUE(_server.Start(0, error)) << error;
+        _server.Route("/ok", [](const ServerRequest&) { return ServerReply::Text("ok"); });
+    }
+    std::string Url(const std::string& path) const { return _server.BaseUrl() + path; }
+
+    HttpResponse Get(HttpClient& client, const std::string& url) {
+        auto task = client.SendAsync(HttpRequest::Get(url));
+        EXPECT_TRUE(Finish(task)) << url;
+        return task.IsSucceeded() ? task.Result() : HttpResponse{};
+    }
+
+    HttpServer _server;
+    HttpClient _client;
+};
+
+TEST_F(HttpConnectionPoolTest, SequentialRequests_ShareOneConnectionAcrossClients) {
+    HttpClient other;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Get(i % 2 ? other : _client, Url("/ok")).Body, "ok") << i;
+    }
+    EXPECT_EQ(_server.AcceptedConnections(), 1u);
+    EXPECT_EQ(_server.RequestCount(), 5u);
+}
+
+TEST_F(HttpConnectionPoolTest, AnswersThatEndTheConnection_AreNotReused) {
+    struct Case {
+        std::string Name;
+        std::function<void(ServerReply&)> Shape;
+        size_t MaxResponseBytes = HttpRequest::DefaultMaxResponseBytes;
+    };
+    const std::vector<Case> cases = {
+        {"Connection: close", [](ServerReply& r) { r.AnnounceClose = true; }},
+        {"HTTP/1.0 answer", [](ServerReply& r) { r.Version = 10; }},
+        {"body not read to its end", [](ServerReply& r) { r.Body = std::string(1000, 'x'); }, 10},
+    };
+    for (const auto& c : cases) {
+        HttpServer server(Loop().Io());
+        std::string error;
+        ASSERT_TRUE(server.Start(0, error)) << error;
+        server.Route("/special", [&](const ServerRequest&) {
+            auto reply = ServerReply::Text("special");
+            c.Shape(reply);
+            return reply;
+        });
+        server.Route("/ok", [](const ServerRequest&) { return ServerReply::Text("ok"); });
+        auto first = HttpRequest::Get(server.BaseUrl() + "/special");
+        first.MaxResponseBytes = c.MaxResponseBytes;
+        auto task = _client.SendAsync(first);
+        ASSERT_TRUE(Finish(task)) << c.Name;
+        EXPECT_EQ(Get(_client, server.BaseUrl() + "/ok").Body, "ok") << c.Name;
+        EXPECT_EQ(server.AcceptedConnections(), 2u) << c.Name;
+    }
+}
+
+TEST_F(HttpConnectionPoolTest, ServerClosedTheIdleConnection_NextRequestGoesOnceOnANewOne) {
+    size_t posts = 0;
+    _server.Route("/mutate", [&](const ServerRequest&) {
+        ++posts;
+        return ServerReply::Json(R"({"done":true})");
+    });
+    EXPECT_EQ(Get(_client, Url("/ok")).Body, "ok");
+    _server.CloseConnections();
+    ASSERT_TRUE(Until([&] { return _server.OpenConnections() == 0; }));
+
+    auto task = _client.SendAsync(HttpRequest::Post(Url("/mutate"), "{}", "application/json"));
+    ASSERT_TRUE(Finish(task));
+    EXPECT_TRUE(task.Result().IsSuccessStatus()) << task.Result().ErrorMessage;
+    EXPECT_EQ(posts, 1u);
+    EXPECT_EQ(_server.AcceptedConnections(), 2u);
+}
+
+TEST_F(HttpConnectionPoolTest, ServerClosesAfterReadingAMutation_FailsAndSendsItOnce) {
+    size_t posts = 0;
+    _server.Route("/mutate", [&](const ServerRequest&) {
+        ++posts;
+        return ServerReply::Dropped();
+    });
+    // The mutation goes on a connection that has served before, where a resend would be tempting.
+    EXPECT_EQ(Get(_client, Url("/ok")).Body, "ok");
+    auto task = _client.SendAsync(HttpRequest::Post(Url("/mutate"), "{}", "application/json"));
+    ASSERT_TRUE(Finish(task));
+    EXPECT_EQ(task.Result().Error, HttpError::ReceiveFailed) << task.Result().ErrorMessage;
+    Loop().StepFrames(20);
+    EXPECT_EQ(posts, 1u);
+}
+
+class ParallelPoolTest : public HttpConnectionPoolTest {
+protected:
+    ParallelPoolTest() {
+        _server.Route("/slow", [this](const ServerRequest&) {
+            auto reply = ServerReply::Text("slow");
+            reply.DelaySeconds = 0.3;
+            ++_onWire;
+            _mostOnWire = std::max(_mostOnWire, _onWire);
+            reply.Hold = std::shared_ptr<void>(nullptr, [this](void*) { --_onWire; });
+            return reply;
+        });
+    }
+    int _onWire = 0;
+    int _mostOnWire = 0;
+};
+
+TEST_F(ParallelPoolTest, SevenParallelRequests_UseAtMostSixConnections) {
+    std::vector<Task<HttpResponse>> tasks;
+    for (int i = 0; i < 7; ++i) tasks.push_back(_client.SendAsync(HttpRequest::Get(Url("/slow"))));
+    ASSERT_TRUE(Until([&] { return std::all_of(tasks.begin(), tasks.end(), [](auto& t) { return t.IsCompleted(); }); }));
+    for (auto& task : tasks) EXPECT_EQ(task.Result().Body, "slow");
+    EXPECT_EQ(_server.AcceptedConnections(), 6u);
+    EXPECT_LE(_mostOnWire, 6);
+}
+
+TEST_F(ParallelPoolTest, CanceledRequest_ClosesOnlyItsConnection) {
+    CancellationTokenSource source;
+    std::vector<Task<HttpResponse>> tasks;
+    tasks.push_back(_client.SendAsync(HttpRequest::Get(Url("/slow")), source.Token()));
+    for (int i = 0; i < 6; ++i) tasks.push_back(_client.SendAsync(HttpRequest::Get(Url("/slow"))));
+    ASSERT_TRUE(Until([&] { return _server.RequestCount() == 6; }));
+    source.Cancel();
+    ASSERT_TRUE(Until([&] { return std::all_of(tasks.begin(), tasks.end(), [](auto& t) { return t.IsCompleted(); }); }));
+    EXPECT_TRUE(tasks[0].IsCanceled());
+    for (size_t i = 1; i < tasks.size(); ++i) EXPECT_EQ(tasks[i].Result().Body, "slow") << i;
+    EXPECT_EQ(_server.ClosedWhileWaiting(), 1u);
+    // The waiting seventh took the place of the canceled one.
+    EXPECT_EQ(_server.AcceptedConnections(), 7u);
+}
+
+TEST_F(HttpConnectionPoolTest, IdleConnection_IsClosedAfterTheIdleTimeOrTheServersShorterOne) {
+    struct Case {
+        std::string Name;
+        double IdleSeconds;
+        std::string KeepAlive;
+    };
+    const std::vector<Case> cases = {
+        {"client's idle time", 0.1, ""},
+        {"server's keep-alive time", 60, "timeout=0.1, max=100"},
+    };
+    for (const auto& c : cases) {
+        HttpServer server(Loop().Io());
+        std::string error;
+        ASSERT_TRUE(server.Start(0, error)) << error;
+        server.Route("/ok", [&](const ServerRequest&) {
+            auto reply = ServerReply::Text("ok");
+            if (!c.KeepAlive.empty()) reply.Headers.Set("Keep-Alive", c.KeepAlive);
+            return reply;
+        });
+        HttpConnections::SetIdleSeconds(Loop().Io(), c.IdleSeconds);
+        EXPECT_EQ(Get(_client, server.BaseUrl() + "/ok").Body, "ok") << c.Name;
+        EXPECT_EQ(server.OpenConnections(), 1u) << c.Name;
+        EXPECT_TRUE(Until([&] { return server.OpenConnections() == 0; })) << c.Name;
+        EXPECT_EQ(Get(_client, server.BaseUrl() + "/ok").Body, "ok") << c.Name;
+        EXPECT_EQ(server.AcceptedConnections(), 2u) << c.Name;
+    }
+}
+
+TEST_F(HttpConnectionPoolTest, Https_ResumesTheSessionOnANewConnectionAndStillChecksTheName) {
+    const auto certificate = TestCertificate::Create("IP:127.0.0.1");
+    HttpServer secure(Loop().Io());
+    secure.UseTls(certificate.ServerContext());
+    secure.SetAcceptDelay(0.03);
+    secure.SetHandshakeDelay(0.03);
+    secure.Route("/hello", [](const ServerRequest&) { return ServerReply::Text("hello"); });
+    std::string error;
+    ASSERT_TRUE(secure.Start(0, error)) << error;
+    TlsClientOptions options;
+    options.ExtraAuthoritiesPem.push_back(certificate.CertificatePem);
+    HttpClient client(options);
+    HttpConnections::SetIdleSeconds(Loop().Io(), 0.2);
+    const std::string url = secure.BaseUrl("https") + "/hello";
+
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Get(client, url).Body, "hello") << i;
+    EXPECT_EQ(secure.AcceptedConnections(), 1u);
+    ASSERT_TRUE(Until([&] { return secure.OpenConnections() == 0; }));
+    EXPECT_EQ(Get(client, url).Body, "hello");
+    EXPECT_EQ(secure.AcceptedConnections(), 2u);
+    EXPECT_EQ(secure.FullHandshakes(), 1u);
+    EXPECT_EQ(secure.ResumedHandshakes(), 1u);
+
+    // A client that does not trust the certificate gets no session of the one that does.
+    HttpClient untrusting;
+    const auto refused = Get(untrusting, url);
+    EXPECT_EQ(refused.Error, HttpError::TlsFailed) << refused.ErrorMessage;
+}
+
+}  // namespace
+}  // namespace VMR::Tests

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "NetworkTestSupport.h"
@@ -13,72 +16,50 @@ namespace {
 using namespace NetworkTesting;
 
 // The network system against a stand-in that serves https and answers like a distant server.
-class NetworkConnectionTest : public NetTest {
+class NetworkConnectionTest : public NetworkFixture {
 protected:
-    NetworkConnectionTest()
-        : _certificate(TestCertificate::Create("IP:127.0.0.1")),
-          _standin(Loop().Io(), Options(_certificate)),
-          _credentials("dev1", []() -> Platform::Task<std::unique_ptr<Platform::ISecretBackend>> { co_return nullptr; }),
-          _persistance(_credentials, _data.Path().string(), "dev1") {
-        Platform::Application::SetPersistentDataPath(_data.Path().string());
-        std::string error;
-        EXPECT_TRUE(_standin.Start(error)) << error;
+    NetworkConnectionTest() : NetworkFixture(Trusted()) {
         _standin.Server().SetAcceptDelay(0.03);
         _standin.Server().SetHandshakeDelay(0.03);
         _standin.Api().Answer("CardAcknowledgeCard", AckAnswer());
-        _config.BugReportUploadFormat = _standin.BugReportUrl();
-        _config.ApiGraphQLFormat = _standin.ApiGraphQLUrl();
-        _config.GameGraphQLFormat = _standin.GameGraphQLUrl();
-        _config.ApiWSFormat = _standin.ApiSocketUrl();
-        _config.GameWSFormat = _standin.GameSocketUrl();
-        _config.ReachablesFormat = _standin.ReachablesUrl();
-        // The system's client trusts the system's authorities: here, the test's certificate alone.
-        const auto authorities = _data.Path() / "authorities.pem";
-        std::ofstream(authorities) << _certificate.CertificatePem;
-        setenv("SSL_CERT_FILE", authorities.c_str(), 1);
         Platform::HttpConnections::SetIdleSeconds(Loop().Io(), 0.3);
-        _network = std::make_unique<NetworkSystem>(_config, _persistance);
-        _network->Initialize();
     }
     ~NetworkConnectionTest() override {
-        _network->Dispose();
-        _network.reset();
-        _standin.Stop();
         unsetenv("SSL_CERT_FILE");
-        Platform::Application::Reset();
+        std::error_code ignored;
+        std::filesystem::remove(AuthoritiesFile(), ignored);
     }
-    static Standin::Standin::Options Options(const TestCertificate& certificate) {
+
+    static std::filesystem::path AuthoritiesFile() {
+        return std::filesystem::temp_directory_path() / ("vmr-authorities-" + std::to_string(getpid()) + ".pem");
+    }
+    // The system's client trusts the system's authorities: here, the test's certificate alone. Set before
+    // the fixture initialises the system.
+    static Standin::Standin::Options Trusted() {
+        const auto certificate = TestCertificate::Create("IP:127.0.0.1");
+        std::ofstream(AuthoritiesFile()) << certificate.CertificatePem;
+        setenv("SSL_CERT_FILE", AuthoritiesFile().c_str(), 1);
         Standin::Standin::Options options;
         options.Tls = certificate.ServerContext();
         return options;
     }
 
-    bool SendAck(const std::string& card) {
-        auto task = _network->RequestApiAsync<AckGQL::Response, Success>(
-            Ack(card), [](const AckGQL::Response& response) { return response.CardAcknowledgeCard; });
+    bool SendAckAndWait(const std::string& card) {
+        auto task = SendAck(card);
         EXPECT_TRUE(Finish(task)) << card;
         return task.IsSucceeded() && task.Result().IsSuccess();
     }
-
-    LogCapture _log;
-    TempDirectory _data;
-    TestCertificate _certificate;
-    Standin::Standin _standin;
-    Core::Systems::Persistance::CredentialStore _credentials;
-    Core::Systems::Persistance::PersistanceSystem _persistance;
-    NetworkConfig _config;
-    std::unique_ptr<NetworkSystem> _network;
 };
 
 TEST_F(NetworkConnectionTest, SequentialRequests_OneConnectionOneHandshake_ThenAResumedSessionAfterTheIdleTime) {
-    for (int i = 0; i < 20; ++i) EXPECT_TRUE(SendAck("card-" + std::to_string(i))) << i;
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(SendAckAndWait("card-" + std::to_string(i))) << i;
     auto& server = _standin.Server();
     EXPECT_EQ(server.AcceptedConnections(), 1u);
     EXPECT_EQ(server.FullHandshakes(), 1u);
     EXPECT_EQ(_standin.Api().Count("CardAcknowledgeCard"), 20u);
 
     ASSERT_TRUE(Until([&] { return server.OpenConnections() == 0; }));
-    EXPECT_TRUE(SendAck("after-idle"));
+    EXPECT_TRUE(SendAckAndWait("after-idle"));
     EXPECT_EQ(server.AcceptedConnections(), 2u);
     EXPECT_EQ(server.FullHandshakes(), 1u);
     EXPECT_EQ(server.ResumedHandshakes(), 1u);

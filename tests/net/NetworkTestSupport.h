@@ -40,8 +40,9 @@ inline std::string AckAnswer(bool success = true) {
 // A network system wired to an in-process stand-in on loopback.
 class NetworkFixture : public NetTest {
 protected:
-    NetworkFixture()
-        : _standin(Loop().Io(), Standin::Standin::Options{}),
+    NetworkFixture() : NetworkFixture(Standin::Standin::Options{}) {}
+    explicit NetworkFixture(Standin::Standin::Options options)
+        : _standin(Loop().Io(), std::move(options)),
           _credentials("dev1", []() -> Platform::Task<std::unique_ptr<Platform::ISecretBackend>> { co_return nullptr; }),
           _persistance(_credentials, _data.Path().string(), "dev1") {
         Platform::Application::SetPersistentDataPath(_data.Path().string());

@@ -22,8 +22,9 @@ class context;
 namespace VMR::Platform {
 
 // HTTP/1.1 over the frame loop's io_context: https with peer and host verification, plain http to loopback
-// only. Every exchange opens its own connection. Failures come back as values in the response; a
-// cancellation closes the connection and ends the task canceled. The task resumes in the update phase.
+// only. Exchanges share a per-origin pool of persistent connections that resume TLS sessions. Failures
+// come back as values in the response; a cancellation closes its own connection and ends the task
+// canceled. The task resumes in the update phase.
 class HttpClient {
 public:
     HttpClient();

@@ -9,7 +9,6 @@
 
 #include "platform/loop/PlayerLoop.h"
 #include "platform/net/HttpConnectionPool.h"
-#include "platform/net/HttpConnections.h"
 #include "platform/net/TlsSessions.h"
 #include "platform/net/HttpExchange.h"
 #include "platform/net/NetConnect.h"
@@ -64,8 +63,14 @@ asio::awaitable<HttpResponse> ExchangeOnce(Exchange& ex, const NetUrl& url, cons
         ex.Reusable = false;
         ex.Unsent = false;
         ex.KeepAliveSeconds.reset();
-        HttpResponse response = url.Secure ? co_await TransferTls(ex, *ex.Connection->Secure, url, headers)
-                                           : co_await TransferPlain(ex, *ex.Connection->Plain, url, headers);
+        // Two statements, not one conditional expression of two awaits: GCC 12 copies a class-type
+        // result of such an expression bit by bit, leaving its short strings pointing into this frame.
+        HttpResponse response;
+        if (url.Secure) {
+            response = co_await TransferTls(ex, *ex.Connection->Secure, url, headers);
+        } else {
+            response = co_await TransferPlain(ex, *ex.Connection->Plain, url, headers);
+        }
         // The server closed the idle connection before any of the request reached it: the request goes
         // again on another connection. Once it was written, a failure is the caller's, so that nothing
         // is ever sent twice.
@@ -151,10 +156,6 @@ HttpClient::HttpClient(boost::asio::io_context& io, TlsClientOptions tls) : _io(
     std::string settings = tls.UseSystemCertificates ? "system" : "none";
     for (const auto& pem : tls.ExtraAuthoritiesPem) settings += "\n" + pem;
     _tls = HttpConnectionPool::Of(io).TlsContext(settings, [&] { return TlsClientContext::Create(tls, _tlsError); });
-}
-
-void HttpConnections::SetIdleSeconds(boost::asio::io_context& io, double seconds) {
-    HttpConnectionPool::Of(io).SetIdleSeconds(seconds);
 }
 
 HttpClient::~HttpClient() = default;

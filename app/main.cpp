@@ -14,6 +14,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/gfx/Display.h"
 #include "platform/loop/PlayerLoop.h"
+#include "platform/net/HttpConnections.h"
 #include "platform/task/Tasks.h"
 #include "shell/injection/GlobalInstaller.h"
 #include "shell/navigation/NavigationService.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     {
         Platform::PlayerLoop loop;
+        Platform::HttpConnections::Configure(loop.Io(), Platform::Application::ReadOnlyDataPath());
         Platform::Engine engine(loop);
         const auto display = Platform::Display::Open(engine);
         Platform::DiContainer container;

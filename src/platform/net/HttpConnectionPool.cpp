@@ -6,13 +6,14 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/loop/PlayerLoop.h"
+
 namespace VMR::Platform::HttpDetail {
 
 asio::execution_context::id HttpConnectionPool::id;
 
 void PooledConnection::Close() {
     boost::system::error_code ignored;
-    IdleTimer.cancel();
     if (Plain) Plain->socket().close(ignored);
     if (Secure) beast::get_lowest_layer(*Secure).socket().close(ignored);
 }
@@ -35,7 +36,23 @@ bool PooledConnection::LooksReusable() {
 }
 
 HttpConnectionPool::HttpConnectionPool(asio::execution_context& context)
-    : asio::execution_context::service(context), _io(static_cast<asio::io_context&>(context)) {}
+    : asio::execution_context::service(context), _io(static_cast<asio::io_context&>(context)) {
+    PlayerLoop* loop = PlayerLoop::TryCurrent();
+    if (loop && &loop->Io() == &_io) {
+        _loop = loop;
+        // The loop's hooks go before its io_context does, so the hook never outlives this pool.
+        _sweepHook = loop->AddHook(LoopStage::Update, PlayerLoop::ComponentOrder, [this] {
+            if (_idleCount > 0 && !_shutDown) Sweep();
+        });
+    }
+}
+
+HttpConnectionPool::~HttpConnectionPool() = default;
+
+double HttpConnectionPool::Now() const {
+    if (_loop) return _loop->GetTime().RealtimeSinceStartup;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 asio::awaitable<HttpConnectionPool::Grant> HttpConnectionPool::Acquire(const std::string& key, PoolWaiter& waiter) {
     Origin& origin = _origins[key];
@@ -43,8 +60,10 @@ asio::awaitable<HttpConnectionPool::Grant> HttpConnectionPool::Acquire(const std
     while (!origin.Idle.empty()) {
         auto connection = std::move(origin.Idle.back());
         origin.Idle.pop_back();
-        connection->IdleTimer.cancel();
-        if (connection->LooksReusable()) co_return Grant{std::move(connection), false};
+        --_idleCount;
+        if (Now() < connection->IdleUntil && connection->LooksReusable()) {
+            co_return Grant{std::move(connection), false};
+        }
         connection->Close();
         --origin.Open;
     }
@@ -72,7 +91,7 @@ void HttpConnectionPool::Withdraw(const std::string& key, PoolWaiter& waiter) {
 }
 
 std::unique_ptr<PooledConnection> HttpConnectionPool::NewConnection(const std::string& key) {
-    auto connection = std::make_unique<PooledConnection>(_io, key);
+    auto connection = std::make_unique<PooledConnection>(key);
     connection->Id = _nextId++;
     return connection;
 }
@@ -112,12 +131,9 @@ void HttpConnectionPool::Release(std::unique_ptr<PooledConnection> connection, s
         --origin.Open;
         return;
     }
-    connection->IdleTimer.expires_after(
-        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds)));
-    connection->IdleTimer.async_wait([this, key, id = connection->Id](boost::system::error_code ec) {
-        if (!ec) OnIdleExpired(key, id);
-    });
+    connection->IdleUntil = Now() + seconds;
     origin.Idle.push_back(std::move(connection));
+    ++_idleCount;
 }
 
 void HttpConnectionPool::Discard(std::unique_ptr<PooledConnection> connection, const std::string& key) {
@@ -128,15 +144,19 @@ void HttpConnectionPool::Discard(std::unique_ptr<PooledConnection> connection, c
     LetNextOpen(origin);
 }
 
-void HttpConnectionPool::OnIdleExpired(const std::string& key, uint64_t connectionId) {
-    auto found = _origins.find(key);
-    if (found == _origins.end()) return;
-    auto& idle = found->second.Idle;
-    auto it = std::find_if(idle.begin(), idle.end(), [&](const auto& c) { return c->Id == connectionId; });
-    if (it == idle.end()) return;
-    (*it)->Close();
-    idle.erase(it);
-    --found->second.Open;
+void HttpConnectionPool::Sweep() {
+    const double now = Now();
+    for (auto& [key, origin] : _origins) {
+        const size_t before = origin.Idle.size();
+        std::erase_if(origin.Idle, [&](const std::unique_ptr<PooledConnection>& connection) {
+            if (now < connection->IdleUntil) return false;
+            connection->Close();
+            return true;
+        });
+        const size_t closed = before - origin.Idle.size();
+        origin.Open -= static_cast<int>(closed);
+        _idleCount -= closed;
+    }
 }
 
 std::shared_ptr<asio::ssl::context> HttpConnectionPool::TlsContext(
@@ -155,6 +175,7 @@ void HttpConnectionPool::shutdown() {
         for (auto& connection : origin.Idle) connection->Close();
     }
     _origins.clear();
+    _idleCount = 0;
 }
 
 }  // namespace VMR::Platform::HttpDetail

@@ -18,6 +18,10 @@
 #include <optional>
 #include <string>
 
+namespace VMR::Platform {
+class PlayerLoop;
+}
+
 namespace VMR::Platform::HttpDetail {
 
 namespace asio = boost::asio;
@@ -27,13 +31,14 @@ class HttpConnectionPool;
 
 // One open connection, either idle in the pool or lent to one exchange.
 struct PooledConnection {
-    PooledConnection(asio::io_context& io, std::string key) : Key(std::move(key)), IdleTimer(io) {}
+    explicit PooledConnection(std::string key) : Key(std::move(key)) {}
 
     // The pool's key: origin and TLS settings; also names the server for TLS session resumption.
     std::string Key;
     std::optional<beast::tcp_stream> Plain;
     std::optional<beast::ssl_stream<beast::tcp_stream>> Secure;
-    asio::steady_timer IdleTimer;
+    // While idle: closed once the pool's clock passes this.
+    double IdleUntil = 0.0;
     uint64_t Id = 0;
     // Exchanges completed on it: a failure on a connection that has served before may be a server that
     // closed it while it was idle.
@@ -55,7 +60,8 @@ struct PoolWaiter {
 };
 
 // At most MaxPerOrigin connections per key; an idle one is closed after the idle time (or the server's
-// announced keep-alive time, when shorter).
+// announced keep-alive time, when shorter). Idle time runs on the frame loop's clock, checked once a
+// frame, so a test's manual clock decides when connections expire, never the machine's load.
 class HttpConnectionPool final : public asio::execution_context::service {
 public:
     using key_type = HttpConnectionPool;
@@ -64,6 +70,7 @@ public:
     static constexpr double DefaultIdleSeconds = 20.0;
 
     explicit HttpConnectionPool(asio::execution_context& context);
+    ~HttpConnectionPool() override;
     static HttpConnectionPool& Of(asio::io_context& io) { return asio::use_service<HttpConnectionPool>(io); }
 
     struct Grant {
@@ -97,11 +104,18 @@ private:
     };
 
     void shutdown() override;
-    void OnIdleExpired(const std::string& key, uint64_t connectionId);
+    double Now() const;
+    // Closes the idle connections whose time is up.
+    void Sweep();
     void HandOver(Origin& origin, std::unique_ptr<PooledConnection> connection);
     void LetNextOpen(Origin& origin);
 
     asio::io_context& _io;
+    // The loop whose io_context this is (none for a bare io_context: idle connections then expire only
+    // when they are next looked at).
+    PlayerLoop* _loop = nullptr;
+    uint64_t _sweepHook = 0;
+    size_t _idleCount = 0;
     std::map<std::string, Origin> _origins;
     std::map<std::string, std::weak_ptr<asio::ssl::context>> _tls;
     double _idleSeconds = DefaultIdleSeconds;

@@ -8,6 +8,9 @@
 #include "platform/push/NotificationPermission.h"
 #include "platform/push/PushMessaging.h"
 #include "platform/task/TaskState.h"
+#include "duel/client/DuelStatusService.h"
+#include "duel/client/mappers/DuelLobbyMapper.h"
+#include "duel/client/mappers/DuelSupplementMapper.h"
 #include "net/NetworkSystem.h"
 #include "shell/back/BackService.h"
 #include "shell/injection/ReachablesTextSource.h"
@@ -90,6 +93,10 @@ std::unique_ptr<GlobalInstaller> GlobalInstaller::Load(const std::string& readOn
             if (resolutions) installer->_resolutions = std::move(*resolutions);
         } else if (slot.Type == "VideosLibrary") {
             loaded = ReadTyped(path, installer->_videos);
+        } else if (slot.Type == "DuelParameters") {
+            auto duelParams = Services::Duel::DuelParameters::Load(path);
+            loaded = duelParams.has_value();
+            if (duelParams) installer->_duelParams = std::move(*duelParams);
         } else if (slot.Type == "EnvVariables") {
             loaded = ReadTyped(path, installer->_env);
         } else {
@@ -125,6 +132,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Env::EnvVariables>().FromInstance(_env);
     container.Bind<Services::Video::VideosLibrary>().FromInstance(_videos);
     container.Bind<Systems::Video::Files::VideoMaterialsLibrary>().FromInstance(_videosMaterials);
+    container.Bind<Services::Duel::DuelParameters>().FromInstance(_duelParams);
 
     // Platform objects the systems are built on: no roles of their own.
     container.Bind<Systems::Persistance::CredentialStore>().AsSingle();
@@ -144,6 +152,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Device::NotificationsSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Purchase::PurchaseService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Purchase::MobilePurchaseService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Duel::DuelStatusService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Resolution::ResolutionService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Persistance::PersistanceService>().AsSingle();
     container.BindInterfacesAndSelfTo<Navigation::NavigationService>().AsSingle();
@@ -156,6 +165,8 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Services::Localization::LocalizationService>().AsSingle();
     container.BindInterfacesAndSelfTo<Systems::Reachables::Logic::ReachablesSystem>().AsSingle();
     container.Bind<Services::Notifications::NotificationsNetService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Duel::Mappers::DuelSupplementMapper>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Duel::Mappers::DuelLobbyMapper>().AsSingle();
     // Bound last so that it is disposed first: from then on scene code knows the application is ending.
     container.BindInterfacesAndSelfTo<Device::ExitSystem>().AsSingle();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "duel/client/DuelParameters.h"
 #include "net/NetworkConfig.h"
 #include "net/websocket/WebSocketSecrets.h"
 #include "platform/di/Di.h"
@@ -86,6 +87,7 @@ private:
     Services::Video::VideosLibrary _videos;
     // Materials are made in code; its record file is only checked.
     Systems::Video::Files::VideoMaterialsLibrary _videosMaterials;
+    Services::Duel::DuelParameters _duelParams;
 };
 
 }  // namespace VMR::Core::Injection

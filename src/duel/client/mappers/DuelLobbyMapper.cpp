@@ -1,5 +1,6 @@
 #include "duel/client/mappers/DuelLobbyMapper.h"
 
+#include "duel/client/models/protocol/entities/DuelLobbyDeck.h"
 #include "platform/app/Application.h"
 #include "utils/JSON.h"
 #include "utils/json/Json.h"

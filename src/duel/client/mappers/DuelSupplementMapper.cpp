@@ -39,12 +39,16 @@ std::shared_ptr<const DuelSupplement> MapPreview(const DTO::TcgGame::FCapturesPr
                                DuelSupplementMapper::LOG);
                     continue;
                 }
-                cells.insert_or_assign(Coordinates(possible.Position->X, possible.Position->Y),
-                                       Supplements::CaptureConditionsSupplement(CellsOf(possible.DirectCaptures),
-                                                                                CellsOf(possible.IndirectCaptures)));
+                const Coordinates cell(possible.Position->X, possible.Position->Y);
+                cells.erase(cell);
+                cells.emplace(cell, Supplements::CaptureConditionsSupplement(CellsOf(possible.DirectCaptures),
+                                                                             CellsOf(possible.IndirectCaptures)));
             }
         }
-        result.insert_or_assign(preview.CardUuid.value_or(""), Supplements::PossibleCapturesSupplement(std::move(cells)));
+        // A later preview of the same card replaces the earlier one.
+        const auto uuid = preview.CardUuid.value_or("");
+        result.erase(uuid);
+        result.emplace(uuid, Supplements::PossibleCapturesSupplement(std::move(cells)));
     }
     return std::make_shared<const DuelSupplement>(
         std::make_shared<const Supplements::CapturesPreviewSupplement>(std::move(result), source));

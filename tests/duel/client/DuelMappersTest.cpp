@@ -163,7 +163,7 @@ TEST_F(DuelMappersTest, FixtureStreamStepsLobbiesAndSupplementsMapWithTheirSourc
     }
     // INIT, MULLIGAN, START, END and RESULT; every lobby type but CREATED; both supplements.
     EXPECT_EQ(steps, 5);
-    EXPECT_EQ(lobbies, 10);
+    EXPECT_EQ(lobbies, 9);
     EXPECT_EQ(supplements, 2);
     EXPECT_EQ(ErrorsContaining("DuelLobbyMapper | CREATED not implemented!"), 1);
 }

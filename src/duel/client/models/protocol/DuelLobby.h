@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <variant>
 
 #include "contracts/game/GameEnums.h"
 #include "duel/client/MessageSource.h"
+#include "duel/client/models/protocol/TaggedPayload.h"
 #include "duel/client/models/protocol/lobby/JoinLobby.h"
 #include "duel/client/models/protocol/lobby/LeaveLobby.h"
 #include "duel/client/models/protocol/lobby/CloseLobby.h"
@@ -39,36 +39,21 @@ public:
     explicit DuelLobby(std::shared_ptr<const Lobby::SpectatorEventsLobby> payload)
         : Source(payload->Source), Type(DTO::TcgGame::LobbyTypes::SPECTATOR_EVENTS), _payload(std::move(payload)) {}
 
-    std::shared_ptr<const Lobby::JoinLobby> Join() const { return Get<Lobby::JoinLobby>(); }
-    std::shared_ptr<const Lobby::LeaveLobby> Leave() const { return Get<Lobby::LeaveLobby>(); }
-    std::shared_ptr<const Lobby::CloseLobby> Close() const { return Get<Lobby::CloseLobby>(); }
-    std::shared_ptr<const Lobby::CustomOptionsUpdateLobby> CustomOptionsUpdate() const { return Get<Lobby::CustomOptionsUpdateLobby>(); }
-    std::shared_ptr<const Lobby::DeckSelectionLobby> DeckSelection() const { return Get<Lobby::DeckSelectionLobby>(); }
-    std::shared_ptr<const Lobby::ReadyUpdateLobby> ReadyUpdate() const { return Get<Lobby::ReadyUpdateLobby>(); }
-    std::shared_ptr<const Lobby::SpectatorsListUpdateLobby> SpectatorsListUpdate() const { return Get<Lobby::SpectatorsListUpdateLobby>(); }
-    std::shared_ptr<const Lobby::SpectatorExpulsionLobby> SpectatorExpulsion() const { return Get<Lobby::SpectatorExpulsionLobby>(); }
-    std::shared_ptr<const Lobby::SpectatorEventsLobby> SpectatorEvents() const { return Get<Lobby::SpectatorEventsLobby>(); }
+    std::shared_ptr<const Lobby::JoinLobby> Join() const { return _payload.Get<Lobby::JoinLobby>(); }
+    std::shared_ptr<const Lobby::LeaveLobby> Leave() const { return _payload.Get<Lobby::LeaveLobby>(); }
+    std::shared_ptr<const Lobby::CloseLobby> Close() const { return _payload.Get<Lobby::CloseLobby>(); }
+    std::shared_ptr<const Lobby::CustomOptionsUpdateLobby> CustomOptionsUpdate() const { return _payload.Get<Lobby::CustomOptionsUpdateLobby>(); }
+    std::shared_ptr<const Lobby::DeckSelectionLobby> DeckSelection() const { return _payload.Get<Lobby::DeckSelectionLobby>(); }
+    std::shared_ptr<const Lobby::ReadyUpdateLobby> ReadyUpdate() const { return _payload.Get<Lobby::ReadyUpdateLobby>(); }
+    std::shared_ptr<const Lobby::SpectatorsListUpdateLobby> SpectatorsListUpdate() const { return _payload.Get<Lobby::SpectatorsListUpdateLobby>(); }
+    std::shared_ptr<const Lobby::SpectatorExpulsionLobby> SpectatorExpulsion() const { return _payload.Get<Lobby::SpectatorExpulsionLobby>(); }
+    std::shared_ptr<const Lobby::SpectatorEventsLobby> SpectatorEvents() const { return _payload.Get<Lobby::SpectatorEventsLobby>(); }
 
     const MessageSource Source;
     const DTO::TcgGame::LobbyTypes Type;
 
 private:
-    template <class T>
-    std::shared_ptr<const T> Get() const {
-        const auto* slot = std::get_if<std::shared_ptr<const T>>(&_payload);
-        return slot ? *slot : nullptr;
-    }
-
-    std::variant<std::shared_ptr<const Lobby::JoinLobby>,
-                 std::shared_ptr<const Lobby::LeaveLobby>,
-                 std::shared_ptr<const Lobby::CloseLobby>,
-                 std::shared_ptr<const Lobby::CustomOptionsUpdateLobby>,
-                 std::shared_ptr<const Lobby::DeckSelectionLobby>,
-                 std::shared_ptr<const Lobby::ReadyUpdateLobby>,
-                 std::shared_ptr<const Lobby::SpectatorsListUpdateLobby>,
-                 std::shared_ptr<const Lobby::SpectatorExpulsionLobby>,
-                 std::shared_ptr<const Lobby::SpectatorEventsLobby>>
-        _payload;
+    TaggedPayload<Lobby::JoinLobby, Lobby::LeaveLobby, Lobby::CloseLobby, Lobby::CustomOptionsUpdateLobby, Lobby::DeckSelectionLobby, Lobby::ReadyUpdateLobby, Lobby::SpectatorsListUpdateLobby, Lobby::SpectatorExpulsionLobby, Lobby::SpectatorEventsLobby> _payload;
 };
 
 }  // namespace VMR::Core::Services::Duel::Models::Protocol

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <variant>
 
 #include "contracts/game/GameEnums.h"
 #include "duel/client/MessageSource.h"
+#include "duel/client/models/protocol/TaggedPayload.h"
 #include "duel/client/models/protocol/steps/EndStep.h"
 #include "duel/client/models/protocol/steps/InitializeStep.h"
 #include "duel/client/models/protocol/steps/MulliganStep.h"
@@ -24,26 +24,17 @@ public:
     explicit DuelStep(std::shared_ptr<const Steps::ResultStep> payload);
 
     // The slot of the type; none for every other slot.
-    std::shared_ptr<const Steps::InitializeStep> Initialize() const { return Get<Steps::InitializeStep>(); }
-    std::shared_ptr<const Steps::MulliganStep> Mulligan() const { return Get<Steps::MulliganStep>(); }
-    std::shared_ptr<const Steps::StartStep> Start() const { return Get<Steps::StartStep>(); }
-    std::shared_ptr<const Steps::EndStep> End() const { return Get<Steps::EndStep>(); }
-    std::shared_ptr<const Steps::ResultStep> Result() const { return Get<Steps::ResultStep>(); }
+    std::shared_ptr<const Steps::InitializeStep> Initialize() const { return _payload.Get<Steps::InitializeStep>(); }
+    std::shared_ptr<const Steps::MulliganStep> Mulligan() const { return _payload.Get<Steps::MulliganStep>(); }
+    std::shared_ptr<const Steps::StartStep> Start() const { return _payload.Get<Steps::StartStep>(); }
+    std::shared_ptr<const Steps::EndStep> End() const { return _payload.Get<Steps::EndStep>(); }
+    std::shared_ptr<const Steps::ResultStep> Result() const { return _payload.Get<Steps::ResultStep>(); }
 
     const MessageSource Source;
     const DTO::TcgGame::StepTypes Type;
 
 private:
-    template <class T>
-    std::shared_ptr<const T> Get() const {
-        const auto* slot = std::get_if<std::shared_ptr<const T>>(&_payload);
-        return slot ? *slot : nullptr;
-    }
-
-    std::variant<std::shared_ptr<const Steps::InitializeStep>, std::shared_ptr<const Steps::MulliganStep>,
-                 std::shared_ptr<const Steps::StartStep>, std::shared_ptr<const Steps::EndStep>,
-                 std::shared_ptr<const Steps::ResultStep>>
-        _payload;
+    TaggedPayload<Steps::InitializeStep, Steps::MulliganStep, Steps::StartStep, Steps::EndStep, Steps::ResultStep> _payload;
 };
 
 }  // namespace VMR::Core::Services::Duel::Models::Protocol

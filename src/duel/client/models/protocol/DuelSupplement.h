@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <variant>
 
 #include "contracts/game/GameEnums.h"
 #include "duel/client/MessageSource.h"
+#include "duel/client/models/protocol/TaggedPayload.h"
 #include "duel/client/models/protocol/supplements/CapturesPreviewSupplement.h"
 #include "duel/client/models/protocol/supplements/EmoteSupplement.h"
 
@@ -18,24 +18,18 @@ public:
     explicit DuelSupplement(std::shared_ptr<const Supplements::CapturesPreviewSupplement> payload)
         : Source(payload->Source), Type(DTO::TcgGame::SupplementTypes::CAPTURE_PREVIEW), _payload(std::move(payload)) {}
 
-    std::shared_ptr<const Supplements::EmoteSupplement> Emote() const { return Get<Supplements::EmoteSupplement>(); }
+    std::shared_ptr<const Supplements::EmoteSupplement> Emote() const {
+        return _payload.Get<Supplements::EmoteSupplement>();
+    }
     std::shared_ptr<const Supplements::CapturesPreviewSupplement> CapturePreview() const {
-        return Get<Supplements::CapturesPreviewSupplement>();
+        return _payload.Get<Supplements::CapturesPreviewSupplement>();
     }
 
     const MessageSource Source;
     const DTO::TcgGame::SupplementTypes Type;
 
 private:
-    template <class T>
-    std::shared_ptr<const T> Get() const {
-        const auto* slot = std::get_if<std::shared_ptr<const T>>(&_payload);
-        return slot ? *slot : nullptr;
-    }
-
-    std::variant<std::shared_ptr<const Supplements::EmoteSupplement>,
-                 std::shared_ptr<const Supplements::CapturesPreviewSupplement>>
-        _payload;
+    TaggedPayload<Supplements::EmoteSupplement, Supplements::CapturesPreviewSupplement> _payload;
 };
 
 }  // namespace VMR::Core::Services::Duel::Models::Protocol

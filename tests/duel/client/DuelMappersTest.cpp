@@ -171,8 +171,9 @@ TEST_F(DuelMappersTest, FixtureStreamStepsLobbiesAndSupplementsMapWithTheirSourc
 TEST_F(DuelMappersTest, LobbyListsFollowTheirAbsentAndEmptyRules) {
     DTO::TcgGame::FLobbyMessage deck;
     deck.Type = LobbyTypes::PLAYER_SELECTED_DECK;
-    deck.DeckSelected.emplace();
-    deck.DeckSelected->SpecialAttacks = std::vector<DTO::TcgGame::FGqlDeckSpecialAttack>{};
+    DTO::TcgGame::FLobbySelectDeck selection;
+    selection.SpecialAttacks = std::vector<DTO::TcgGame::FGqlDeckSpecialAttack>{};
+    deck.DeckSelected = selection;
     const auto selected = Lobbies.Map(deck, MessageSource::WebSocket);
     ASSERT_TRUE(selected && selected->DeckSelection());
     EXPECT_FALSE(selected->DeckSelection()->SpecialAttacks);
@@ -200,8 +201,9 @@ TEST_F(DuelMappersTest, LobbyListsFollowTheirAbsentAndEmptyRules) {
 TEST_F(DuelMappersTest, CapturesPreviewKeepsTheLaterEntryAndAnEmptyPreviewHasNoMap) {
     DTO::TcgGame::FSupplementMessage message;
     message.Type = DTO::TcgGame::SupplementTypes::CAPTURE_PREVIEW;
-    message.CapturesPreview.emplace();
-    message.CapturesPreview->Preview = std::vector<DTO::TcgGame::FCardCapturesPreview>{};
+    DTO::TcgGame::FCapturesPreviewSupplement emptyPreview;
+    emptyPreview.Preview = std::vector<DTO::TcgGame::FCardCapturesPreview>{};
+    message.CapturesPreview = emptyPreview;
     const auto empty = Supplements.Map(message, MessageSource::WebSocket);
     ASSERT_TRUE(empty && empty->CapturePreview());
     EXPECT_FALSE(empty->CapturePreview()->Captures);

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "account/UserService.h"
+#include "cards/CardModel.h"
 #include "cards/NetCardService.h"
 #include "contracts/game/GameMessageReader.h"
+#include "platform/rx/ReactiveProperty.h"
 
 namespace VMR::Tests {
 
@@ -29,8 +32,8 @@ inline DTO::TcgGame::FCardForDuel CardRecord(std::string uuid, std::string catal
     return card;
 }
 
-// The card converter: every record converts to a model of its own except those whose uuid starts with
-// "bad". The models are opaque here, so each is a distinct token whose identity the tests compare.
+// The card converter: every record converts to a new model of its own except those whose uuid starts
+// with "bad"; the tests compare the models by identity.
 class FakeNetCardService final : public Core::Services::Cards::NetCardService {
 public:
     using CardModelPtr = std::shared_ptr<Core::Services::Cards::CardModel>;
@@ -57,9 +60,9 @@ public:
         co_return models;
     }
 
-    // The model the converter gave for a uuid, none for a failed one.
+    // The model the converter last gave for a uuid, none for a failed one.
     CardModelPtr ModelOf(const std::string& uuid) const {
-        for (size_t i = 0; i < _uuids.size(); ++i)
+        for (size_t i = _uuids.size(); i-- > 0;)
             if (_uuids[i] == uuid) return _models[i];
         return nullptr;
     }
@@ -72,8 +75,9 @@ private:
     CardModelPtr Convert(const DTO::TcgGame::FCardForDuel& dto) {
         const auto uuid = dto.Uuid.value_or("");
         if (uuid.starts_with("bad")) return nullptr;
-        auto token = std::make_shared<int>(static_cast<int>(_models.size()));
-        CardModelPtr model(token, reinterpret_cast<Core::Services::Cards::CardModel*>(token.get()));
+        auto model = std::make_shared<Core::Services::Cards::CardModel>();
+        model->Uuid = uuid;
+        model->Numbering = dto.Numbering;
         _uuids.push_back(uuid);
         _models.push_back(model);
         return model;
@@ -81,6 +85,18 @@ private:
 
     std::vector<std::string> _uuids;
     std::vector<CardModelPtr> _models;
+};
+
+// The signed-in user, set by the test.
+class FakeUserService final : public Core::Services::User::UserService {
+public:
+    using UserPtr = std::shared_ptr<const Core::Models::UserModel>;
+    Platform::ReadOnlyReactiveProperty<UserPtr> CurrentUserRx() const override { return _current.AsReadOnly(); }
+    Platform::Task<> RefreshAsync(Platform::CancellationToken) override { co_return; }
+    void SetUser(UserPtr user) { _current.SetValue(std::move(user)); }
+
+private:
+    Platform::ReactiveProperty<UserPtr> _current;
 };
 
 }  // namespace VMR::Tests

@@ -10,6 +10,8 @@ namespace VMR::Core::Models {
 // The signed-in player as the account services publish it.
 struct UserModel {
     std::string Uuid;
+    // The public profile id: duel records name their sides by it.
+    std::string ProfileId;
     std::string Username;
     // Absent or blank for an anonymous account.
     std::optional<std::string> Email;

@@ -10,6 +10,7 @@
 #include "assets/AddressablesService.h"
 #include "overlays/popup/PopupService.h"
 #include "platform/rx/ReactiveProperty.h"
+#include "support/FakeUserService.h"
 #include "systems/video/system/VideosSystem.h"
 
 namespace VMR::Tests {
@@ -49,17 +50,6 @@ public:
         if (OnNotice) OnNotice();
     }
     std::function<void()> OnNotice;
-};
-
-class FakeUserService : public Core::Services::User::UserService {
-public:
-    using UserPtr = std::shared_ptr<const Core::Models::UserModel>;
-    Platform::ReadOnlyReactiveProperty<UserPtr> CurrentUserRx() const override { return _current.AsReadOnly(); }
-    Platform::Task<> RefreshAsync(Platform::CancellationToken) override { co_return; }
-    void SetUser(UserPtr user) { _current.SetValue(std::move(user)); }
-
-private:
-    Platform::ReactiveProperty<UserPtr> _current;
 };
 
 class FakeTimeService : public Core::Services::Time::TimeService {

@@ -15,6 +15,7 @@
 #include "platform/loop/TestLoop.h"
 #include "platform/secrets/SecretBackends.h"
 #include "shell/persistance/PersistanceService.h"
+#include "support/FakeUserService.h"
 #include "support/TempDirectory.h"
 #include "systems/persistance/CredentialStore.h"
 #include "systems/persistance/PersistanceSystem.h"

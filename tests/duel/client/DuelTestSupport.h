@@ -8,11 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "account/UserService.h"
 #include "cards/CardModel.h"
 #include "cards/NetCardService.h"
 #include "contracts/game/GameMessageReader.h"
-#include "platform/rx/ReactiveProperty.h"
 
 namespace VMR::Tests {
 
@@ -85,18 +83,6 @@ private:
 
     std::vector<std::string> _uuids;
     std::vector<CardModelPtr> _models;
-};
-
-// The signed-in user, set by the test.
-class FakeUserService final : public Core::Services::User::UserService {
-public:
-    using UserPtr = std::shared_ptr<const Core::Models::UserModel>;
-    Platform::ReadOnlyReactiveProperty<UserPtr> CurrentUserRx() const override { return _current.AsReadOnly(); }
-    Platform::Task<> RefreshAsync(Platform::CancellationToken) override { co_return; }
-    void SetUser(UserPtr user) { _current.SetValue(std::move(user)); }
-
-private:
-    Platform::ReactiveProperty<UserPtr> _current;
 };
 
 }  // namespace VMR::Tests

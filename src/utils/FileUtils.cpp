@@ -6,8 +6,10 @@
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <signal.h>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 #include <unistd.h>
 
 #include "utils/logging/Log.h"
@@ -68,9 +70,38 @@ bool WriteAll(int fd, std::string_view data, std::error_code& error) {
     return true;
 }
 
+// ".<name>.<pid>-<n>.partial" beside the path, left by a write that was killed midway: its writer is
+// gone (no such process), or it is this process, whose writes of one path never overlap.
+void RemoveStaleTemporaries(const fs::path& target) {
+    const std::string prefix = "." + target.filename().string() + ".";
+    std::error_code error;
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    fs::directory_iterator entries(folder, error);
+    if (error) return;
+    std::vector<fs::path> stale;
+    for (const auto& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        if (!FileUtils::IsTemporaryFile(name) || !name.starts_with(prefix)) continue;
+        const std::string_view rest = std::string_view(name).substr(prefix.size());
+        const auto dash = rest.find('-');
+        if (dash == std::string_view::npos || dash == 0) continue;
+        const std::string_view pidText = rest.substr(0, dash);
+        if (!std::all_of(pidText.begin(), pidText.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+        // The counter and suffix must follow exactly, so "a.json" never takes "a.json.bak"'s temporaries.
+        const std::string_view tail = rest.substr(dash + 1);
+        if (tail.size() <= 8 || !std::all_of(tail.begin(), tail.end() - 8, [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        const long pid = pidText.size() > 9 ? -1 : std::stol(std::string(pidText));
+        const bool writerGone = pid <= 0 || pid == ::getpid() || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+        if (writerGone) stale.push_back(entry.path());
+    }
+    for (const auto& path : stale) fs::remove(path, error);
+}
+
 bool WriteReplacing(const std::string& path, std::string_view data, std::error_code& error) {
     static std::atomic<uint64_t> counter{0};
     const fs::path target(path);
+    RemoveStaleTemporaries(target);
     const std::string temporary =
         (target.parent_path() / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
                                  std::to_string(counter++) + ".partial"))
@@ -133,6 +164,7 @@ Platform::Task<std::optional<std::string>> FileUtils::TryReadAsync(std::string p
     std::error_code error;
     if (IsBlank(path) || !fs::exists(path, error) || fs::is_directory(path, error)) co_return std::nullopt;
     token.ThrowIfCancellationRequested();
+    RemoveStaleTemporaries(fs::path(path));
     std::string text;
     if (ReadAll(path, text, error)) co_return text;
     if (ReachesCaller(error)) ThrowSystem(error, path);

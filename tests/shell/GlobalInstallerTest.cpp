@@ -102,7 +102,9 @@ TEST_F(GlobalInstallerTest, MissingOrInvalidRecordStopsTheStartNamingTheFile) {
         const char* Text;  // null: the file is removed
     };
     for (const Case c : {Case{"IconLibrary.json", nullptr}, Case{"DuelParameters.json", "[1, 2]"},
-                         Case{"NavigationSetup.json", "{\"SetupScenes\": 3}"}, Case{"EnvVariables.json", "{"}}) {
+                         Case{"NavigationSetup.json", "{\"SetupScenes\": 3}"}, Case{"EnvVariables.json", "{"},
+                         Case{"GameInfo.json", "{\"GameName\": \" \"}"}, Case{"GameInfo.json", "{}"},
+                         Case{"web_links.json", nullptr}, Case{"web_links.json", "{\"dev1\": {\"PortalRoot\": 7}}"}}) {
         const auto data = CopyOfData();
         if (c.Text) {
             std::ofstream(data / c.File, std::ios::binary | std::ios::trunc) << c.Text;

@@ -117,6 +117,11 @@ TEST_F(PersistanceContainerTest, SetIsRefusedBeforeTheFirstReadAndReportsAnUncha
     EXPECT_EQ(container.Set(DeviceSettings::Music, std::optional<float>()), std::optional<bool>(false));
     EXPECT_EQ(container.Set(DeviceSettings::Music, static_cast<const char*>(nullptr)), std::optional<bool>(false));
     EXPECT_EQ(container.GetString(DeviceSettings::Music, "-"), "0.5");
+    // An optional text: its value when present, an absent value otherwise.
+    EXPECT_EQ(container.Set(DeviceSettings::Music, std::optional<std::string>("0.25")), std::optional<bool>(true));
+    EXPECT_EQ(container.Set(DeviceSettings::Music, std::optional<std::string>("0.25")), std::nullopt);
+    EXPECT_EQ(container.Set(DeviceSettings::Music, std::optional<std::string>()), std::optional<bool>(false));
+    EXPECT_EQ(container.GetString(DeviceSettings::Music, "-"), "0.25");
 
     container.Clear();
     EXPECT_FALSE(container.IsReady());

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
 #include <optional>
 #include <queue>
+#include <set>
 #include <stack>
 #include <stdexcept>
 #include <string>
@@ -91,11 +94,16 @@ TEST(CollectionExtensions, FirstOrDefaultWithIndex) {
 
 TEST(CollectionExtensions, ShuffleOfAListWorksOnACopy) {
     const std::vector<int> original{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    VMR::Platform::Random::InitState(42);
     const auto shuffled = CollectionExtensions::Shuffle(original);
     EXPECT_EQ(original, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_NE(shuffled, original);
     EXPECT_TRUE(std::is_permutation(shuffled.begin(), shuffled.end(), original.begin()));
-    // A fresh generator with the default seed every time.
+    // The shared generator goes on: the next calls give other orders, and the same seed the same one.
+    std::set<std::vector<int>> orders{shuffled};
+    for (int i = 0; i < 5; ++i) orders.insert(CollectionExtensions::Shuffle(original));
+    EXPECT_GT(orders.size(), 4u);
+    VMR::Platform::Random::InitState(42);
     EXPECT_EQ(CollectionExtensions::Shuffle(original), shuffled);
 
     EXPECT_EQ(CollectionExtensions::Shuffle(std::vector<int>{}), std::vector<int>{});

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <unistd.h>
 
 #include "platform/task/Tasks.h"
 #include "utils/FileUtils.h"
@@ -171,4 +172,24 @@ TEST(FileUtils, TemporaryNamesAreRecognised) {
     EXPECT_TRUE(FileUtils::IsTemporaryFile(".settings.json.12-3.partial"));
     EXPECT_FALSE(FileUtils::IsTemporaryFile("settings.json"));
     EXPECT_FALSE(FileUtils::IsTemporaryFile("a.partial"));
+}
+
+TEST(FileUtils, StaleTemporariesOfAPathGoOnItsNextWriteOrRead) {
+    LoggedFolder folder;
+    const auto path = folder.Root + "/settings.json";
+    // A writer that no longer runs, this process's own leftover, and files that only look alike.
+    const std::string dead = folder.Root + "/.settings.json.999999999-4.partial";
+    const std::string own = folder.Root + "/.settings.json." + std::to_string(::getpid()) + "-77.partial";
+    const std::string otherFile = folder.Root + "/.settings.json.bak.999999999-1.partial";
+    const std::string notOurs = folder.Root + "/.settings.json.notes.partial";
+    for (const auto& file : {dead, own, otherFile, notOurs}) LoggedFolder::WriteFile(file, "half");
+    Complete(FileUtils::TryWriteAsync(path, std::string("{}"), CancellationToken::None()));
+    EXPECT_EQ(LoggedFolder::ReadFile(path), "{}");
+    for (const auto& file : {dead, own}) EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    for (const auto& file : {otherFile, notOurs}) EXPECT_TRUE(std::filesystem::exists(file)) << file;
+
+    LoggedFolder::WriteFile(dead, "half");
+    EXPECT_EQ(Value(FileUtils::TryReadAsync(path, CancellationToken::None())), std::optional<std::string>("{}"));
+    EXPECT_FALSE(std::filesystem::exists(dead));
+    EXPECT_TRUE(folder.Console.empty());
 }

@@ -38,6 +38,7 @@
 #include "utils/FileUtils.h"
 #include "utils/JSON.h"
 #include "utils/RecordFile.h"
+#include "utils/URLUtils.h"
 #include "utils/json/Json.h"
 #include "utils/env/EnvUtils.h"
 #include "utils/logging/Log.h"
@@ -99,11 +100,19 @@ std::unique_ptr<GlobalInstaller> GlobalInstaller::Load(const std::string& readOn
             if (duelParams) installer->_duelParams = std::move(*duelParams);
         } else if (slot.Type == "EnvVariables") {
             loaded = ReadTyped(path, installer->_env);
+        } else if (slot.Type == "GameInfo") {
+            loaded = ReadTyped(path, installer->_gameInfo);
+            if (loaded && Utils::JSON::IsBlank(installer->_gameInfo.GameName)) {
+                Utils::RecordFile::ReportInvalid(path, LOG, "GameName is blank");
+                loaded = false;
+            }
         } else {
             loaded = CheckRecord(path);
         }
         if (!loaded) return nullptr;
     }
+    // Every web link (portal, identity check, support) is built from these roots.
+    if (!Utils::URLUtils::Load(readOnlyDataFolder)) return nullptr;
     return installer;
 }
 
@@ -130,6 +139,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Navigation::NavigationSetup>().FromInstance(_navSetup);
     container.Bind<Services::Resolution::ResolutionScriptable>().FromInstance(_resolutions);
     container.Bind<Env::EnvVariables>().FromInstance(_env);
+    container.Bind<Utils::GameInfo>().FromInstance(_gameInfo);
     container.Bind<Services::Video::VideosLibrary>().FromInstance(_videos);
     container.Bind<Systems::Video::Files::VideoMaterialsLibrary>().FromInstance(_videosMaterials);
     container.Bind<Services::Duel::DuelParameters>().FromInstance(_duelParams);

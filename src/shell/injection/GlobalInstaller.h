@@ -14,6 +14,7 @@
 #include "systems/env/EnvVariables.h"
 #include "systems/video/keys/VideosLibrary.h"
 #include "systems/video/reader/VideoMaterialsLibrary.h"
+#include "utils/GameInfo.h"
 
 namespace VMR::Core::Injection {
 
@@ -30,7 +31,7 @@ public:
         std::string_view Field;
         std::string_view Type;
     };
-    static constexpr std::array<RecordSlot, 28> RECORDS = {{
+    static constexpr std::array<RecordSlot, 29> RECORDS = {{
         {"_netConfig", "NetworkConfig"},
         {"_gameWsSecrets", "WebSocketSecrets"},
         {"_addressables", "AddressablesLibrary"},
@@ -59,10 +60,11 @@ public:
         {"_cardExtrasLibrary", "CardExtrasLibrary"},
         {"_skinsParams", "PlaySkinsParameters"},
         {"_duelParams", "DuelParameters"},
+        {"_gameInfo", "GameInfo"},
     }};
 
-    // Reads and checks every record. A missing or invalid record file stops the start: absent, with
-    // one error line naming the file.
+    // Reads and checks every record, then this environment's web links (URLUtils). A missing or invalid
+    // file stops the start: absent, with one error line naming the file.
     static std::unique_ptr<GlobalInstaller> Load(const std::string& readOnlyDataFolder,
                                                  const std::string& persistentDataFolder);
 
@@ -75,6 +77,7 @@ public:
     const Systems::Network::NetworkConfig& NetConfig() const { return _netConfig; }
     const Services::Navigation::NavigationSetup& NavSetup() const { return _navSetup; }
     const Systems::Env::EnvVariables& Env() const { return _env; }
+    const Utils::GameInfo& Game() const { return _gameInfo; }
 
 private:
     GlobalInstaller() = default;
@@ -88,6 +91,7 @@ private:
     // Materials are made in code; its record file is only checked.
     Systems::Video::Files::VideoMaterialsLibrary _videosMaterials;
     Services::Duel::DuelParameters _duelParams;
+    Utils::GameInfo _gameInfo;
 };
 
 }  // namespace VMR::Core::Injection

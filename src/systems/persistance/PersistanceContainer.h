@@ -111,7 +111,10 @@ public:
     template <class V>
     std::optional<bool> Set(T setting, const std::optional<V>& value) {
         if (!value.has_value()) return SetAbsent(setting);
-        return Set(setting, ToText(value.value()));
+        if constexpr (std::is_convertible_v<const V&, std::string_view>)
+            return Set(setting, std::string(std::string_view(value.value())));
+        else
+            return Set(setting, ToText(value.value()));
     }
 
     std::string GetString(T setting, std::string defaultValue) const {

@@ -187,10 +187,9 @@ private:
     template <class T>
     static void ShuffleInPlace(std::span<T> items) {
         if (items.size() < 2) return;
-        std::mt19937 generator(std::mt19937::default_seed);
+        // The shared generator: each call continues its sequence, and a test seeds it.
         for (size_t i = 0; i + 1 < items.size(); ++i) {
-            std::uniform_int_distribution<size_t> pick(i, items.size() - 1);
-            const size_t j = pick(generator);
+            const auto j = static_cast<size_t>(Platform::Random::Range(static_cast<int>(i), static_cast<int>(items.size())));
             using std::swap;
             swap(items[i], items[j]);
         }

@@ -1,6 +1,12 @@
 #include "utils/logging/Log.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <system_error>
+#include <utility>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -116,6 +122,29 @@ void Log::Write(const std::string& line) {
         Platform::PlatformLog::Info("Failed to append to log file " + *state.Filepath + ": " + std::strerror(error));
 }
 
+namespace {
+
+// Year, month, day, hour, minute, second of a log file name "d-M-yyyy_H-m-s.log"; absent for any other name.
+std::optional<std::array<int, 6>> EncodedTime(std::string_view name) {
+    if (!name.ends_with(".log")) return std::nullopt;
+    name.remove_suffix(4);
+    std::array<int, 6> parts{};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const char separator = i == 5 ? '\0' : (i == 2 ? '_' : '-');
+        const auto end = separator ? name.find(separator) : name.size();
+        if (end == std::string_view::npos || end == 0 || end > 4) return std::nullopt;
+        const auto field = name.substr(0, end);
+        const auto parsed = std::from_chars(field.data(), field.data() + field.size(), parts[i]);
+        if (parsed.ec != std::errc() || parsed.ptr != field.data() + field.size()) return std::nullopt;
+        name.remove_prefix(separator ? end + 1 : end);
+    }
+    const auto& [day, month, year, hour, minute, second] = parts;
+    if (day < 1 || day > 31 || month < 1 || month > 12 || hour > 23 || minute > 59 || second > 60) return std::nullopt;
+    return std::array<int, 6>{year, month, day, hour, minute, second};
+}
+
+}  // namespace
+
 void Log::Init() {
     auto& state = State();
     if ((state.Filepath && !IsBlank(*state.Filepath)) || state.Preparing) return;
@@ -138,7 +167,18 @@ void Log::Init() {
                 if (FileUtils::IsTemporaryFile(entry.path().filename().string())) continue;
                 files.push_back(Slashes(entry.path().string()));
             }
-            std::sort(files.begin(), files.end(), std::greater<>());
+            // Newest first by the date and time each name encodes (the unpadded numbers do not sort as
+            // text); names that encode none come after them.
+            std::vector<std::pair<std::optional<std::array<int, 6>>, std::string>> ordered;
+            ordered.reserve(files.size());
+            for (auto& file : files) ordered.emplace_back(EncodedTime(fs::path(file).filename().string()), std::move(file));
+            std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
+                if (a.first.has_value() != b.first.has_value()) return a.first.has_value();
+                if (a.first && *a.first != *b.first) return *a.first > *b.first;
+                return a.second > b.second;
+            });
+            files.clear();
+            for (auto& [time, file] : ordered) files.push_back(std::move(file));
             // 19 stay: the run's own file becomes the 20th.
             for (size_t i = LOG_FILE_COUNT - 1; i < files.size(); ++i) {
                 try {

@@ -32,7 +32,9 @@ protected:
 TEST_F(CardVideoKeysTest, KeyFollowsThePatternOfTheShippedRecord) {
     const auto shipped = VideosLibrary::Load(std::string(VMR_SOURCE_DIR) + "/data/VideosLibrary.json");
     ASSERT_TRUE(shipped.has_value());
-    EXPECT_EQ(shipped->GetCardVideoKey("1234567890123", 2, true), "card-1234567890123-lvl2-full");
+    // The media names of card videos: "<IAN>-<level>-<variant>".
+    EXPECT_EQ(shipped->GetCardVideoKey("1234567890123", 2, true), "1234567890123-2-full");
+    EXPECT_EQ(shipped->GetCardVideoKey("1234567890123", 1, false), "1234567890123-1-small");
     EXPECT_EQ(_keys.GetCardVideoKey("1234567890123", 1, false), "card-1234567890123-lvl1-small");
     EXPECT_FALSE(VideosLibrary::Load((_samples->Path() / "none.json").string()).has_value());
 }

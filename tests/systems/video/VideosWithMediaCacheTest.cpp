@@ -12,6 +12,8 @@
 #include "systems/reachables/logic/ReachablesSystem.h"
 #include "systems/video/VideoSamples.h"
 #include "systems/video/compatibility/VideoCompatibilityService.h"
+#include "systems/video/keys/VideoAssetsService.h"
+#include "systems/video/keys/VideosLibrary.h"
 #include "systems/video/system/VideosSystem.h"
 
 namespace VMR::Tests {
@@ -160,6 +162,25 @@ TEST_F(VideosWithMediaCacheTest, MissingVideoIsFetchedOnDemandOnceAndWrongConten
     EXPECT_EQ(Media().Count(HD + "Screens/victory-opaque.webm"), before + 1);
     EXPECT_TRUE(Logged("VideosService | Failed to lazy download victory!"));
     EXPECT_EQ(_videos.GetReader("victory"), nullptr);
+}
+
+}  // namespace VMR::Tests
+
+namespace VMR::Tests {
+
+// From a card's IAN, through the shipped key pattern, to the clip the stand-in serves for it.
+TEST_F(VideosWithMediaCacheTest, CardVideoKeyFromTheShippedPatternNamesTheServedClip) {
+    auto keys = Core::Services::Video::VideosLibrary::Load(std::string(VMR_SOURCE_DIR) + "/data/VideosLibrary.json");
+    ASSERT_TRUE(keys.has_value());
+    Core::Services::Video::VideoAssetsService service(*keys, _videos);
+    const std::string key = service.GetAnimationKey("9876543210987", 1, true);
+    EXPECT_EQ(key, "9876543210987-1-full");
+    ASSERT_TRUE(Prepare(key));
+    const std::string local = _cache.GetVideoLocalPath(key);
+    ASSERT_FALSE(local.empty());
+    EXPECT_EQ(Read(local), _served.at("9876543210987-1-full"));
+    // Level 2 has no clip: the key falls back to level 1.
+    EXPECT_EQ(service.GetAnimationKey("9876543210987", 2, true, false), key);
 }
 
 }  // namespace VMR::Tests

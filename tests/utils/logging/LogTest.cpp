@@ -35,26 +35,44 @@ const std::string Date = "2026-01-02 15:04:05.1234567";
 
 }  // namespace
 
-TEST(Log, FirstLineOfARunPrunesByDescendingTextOrderAndWritesTaggedLines) {
-    LoggedFolder folder;
-    // Days 1 to 24 of January and one file that is not a log: 25 files. Unpadded days make the text order
-    // differ from the calendar: 9-1 sorts first, 10-1 to 13-1 and 1-1 sort last.
-    for (int day = 1; day <= 24; ++day)
-        LoggedFolder::WriteFile(folder.LogsFolder() + "/" + std::to_string(day) + "-1-2026_10-0-0.log", "old\n");
-    LoggedFolder::WriteFile(folder.LogsFolder() + "/0-readme.txt", "not a log\n");
-    std::filesystem::create_directories(folder.LogsFolder() + "/archive");
+TEST(Log, FirstLineOfARunPrunesTheOldestByTheirEncodedDatesAndWritesTaggedLines) {
+    // Unpadded numbers across month-ends: as text, 9-... would sort ahead of 10-... and 31-....
+    const std::vector<std::string> kept = {
+        "2-1-2026_10-0-0.log",  "2-1-2026_9-59-59.log",  "2-1-2026_1-0-0.log",   "1-1-2026_23-0-0.log",
+        "1-1-2026_10-0-0.log",  "1-1-2026_9-0-0.log",    "1-1-2026_0-0-0.log",   "31-12-2025_8-0-0.log",
+        "10-12-2025_8-0-0.log", "9-12-2025_8-0-0.log",   "1-12-2025_8-0-0.log",  "30-11-2025_8-0-0.log",
+        "10-11-2025_8-0-0.log", "9-11-2025_8-0-0.log",   "1-11-2025_8-0-0.log",  "31-10-2025_8-0-0.log",
+        "10-10-2025_8-0-0.log", "9-10-2025_8-0-0.log",   "1-10-2025_8-0-0.log"};
+    const std::vector<std::string> pruned = {"30-9-2025_8-0-0.log", "10-9-2025_8-0-0.log", "9-9-2025_8-0-0.log",
+                                             "1-9-2025_8-0-0.log", "31-8-2025_8-0-0.log", "0-readme.txt"};
+    struct Case {
+        std::vector<std::string> Present;
+        std::vector<std::string> Left;
+    };
+    std::vector<std::string> all = kept;
+    all.insert(all.end(), pruned.begin(), pruned.end());
+    // A non-log file goes before any log.
+    std::vector<std::string> nineteenAndReadme = kept;
+    nineteenAndReadme.push_back("0-readme.txt");
+    for (const Case& test : {Case{all, kept}, Case{nineteenAndReadme, kept}}) {
+        LoggedFolder folder;
+        for (const auto& name : test.Present) LoggedFolder::WriteFile(folder.LogsFolder() + "/" + name, "old\n");
+        Log::Info("line", "Test");
+        std::vector<std::string> expected = test.Left;
+        expected.push_back("2-1-2026_15-4-5.log");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(LoggedFolder::Names(folder.LogsFolder()), expected) << test.Present.size() << " files";
+    }
 
+    LoggedFolder folder;
+    std::filesystem::create_directories(folder.LogsFolder() + "/archive");
     Log::Info("info line", "Test");
     Log::Warning("warning line", "Test");
     Log::Error("error line", "Test");
     Log log("Instance");
     log.Info("multi\nline");
 
-    std::vector<std::string> expected = {"2-1-2026_15-4-5.log", "archive"};
-    for (int day : {2, 3, 4, 5, 6, 7, 8, 9, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24})
-        expected.push_back(std::to_string(day) + "-1-2026_10-0-0.log");
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(LoggedFolder::Names(folder.LogsFolder()), expected);  // 20 files and the subfolder
+    EXPECT_EQ(LoggedFolder::Names(folder.LogsFolder()), (std::vector<std::string>{"2-1-2026_15-4-5.log", "archive"}));
 
     ASSERT_TRUE(Log::Filepath());
     EXPECT_EQ(*Log::Filepath(), folder.LogsFolder() + "/2-1-2026_15-4-5.log");

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <boost/json/parse.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "contracts/LogCapture.h"
+#include "net/NetworkConfig.h"
+#include "net/NetworkSystem.h"
+#include "platform/app/Application.h"
+#include "platform/di/Di.h"
+#include "platform/engine/Engine.h"
+#include "platform/loop/TestLoop.h"
+#include "shell/injection/GlobalInstaller.h"
+#include "support/TempDirectory.h"
+#include "systems/env/EnvVariables.h"
+#include "utils/GameInfo.h"
+#include "utils/URLUtils.h"
+#include "utils/env/EnvUtils.h"
+
+using namespace VMR;
+using namespace VMR::Platform;
+using Core::Injection::GlobalInstaller;
+using Core::Utils::URLUtils;
+
+namespace {
+
+// The composition root as the client executable builds it: flags, the shipped data folder, the
+// installer's records, the bindings, the container's start. Later services add their start-up checks
+// as further cases on this fixture.
+class StartupCompositionTest : public ::testing::Test {
+protected:
+    TestLoop Loop;
+    Tests::LogCapture Logs;
+    TempDirectory Folder;
+    std::unique_ptr<Engine> World;
+    std::unique_ptr<GlobalInstaller> Installer;
+    std::unique_ptr<DiContainer> Container;
+
+    void SetUp() override {
+        // Whatever an earlier case configured must not pass for what the start-up read.
+        Core::Utils::WebLinks stale;
+        for (auto* root : {&stale.PortalRoot, &stale.LoginRoot, &stale.SupportRoot, &stale.ExplorerRoot,
+                           &stale.WebsiteRoot, &stale.MarketplaceCollectionPage})
+            *root = "https://stale.invalid";
+        std::string problem;
+        ASSERT_TRUE(URLUtils::Configure(stale, problem)) << problem;
+    }
+
+    void TearDown() override {
+        if (Container && Container->IsStarted()) Container->Dispose();
+        if (World) World->Scenes().SetApplicationContainer(nullptr);
+        Container.reset();
+        World.reset();
+        Application::Reset();
+        UnobservedTaskFailures::SetHandler(nullptr);
+    }
+
+    std::filesystem::path ShippedData() const { return std::filesystem::path(VMR_SOURCE_DIR) / "data"; }
+    std::filesystem::path Persistent() const { return Folder.Path() / "persistent"; }
+
+    // A tester's address override in the environment's data folder, as the stand-in writes it.
+    void WriteUrlsOverride(const std::string& text) {
+        const auto folder = Persistent() / std::string(Core::Utils::Env::EnvUtils::GetEnvName());
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "urls.json", std::ios::binary | std::ios::trunc) << text;
+    }
+
+    // What app/main.cpp does, up to the container's start.
+    void Boot() {
+        ASSERT_TRUE(Application::ParseCommandLine(
+            {"--read-only-dir", ShippedData().string(), "--data-dir", Persistent().string()}));
+        Installer = GlobalInstaller::Load(Application::ReadOnlyDataPath(), Application::PersistentDataPath());
+        ASSERT_NE(Installer, nullptr);
+        World = std::make_unique<Engine>(Loop.Loop());
+        World->Scenes().Register("Scenes/InitScene.scene", [](SceneBuildContext& context) { context.CreateRoot("Splash"); });
+        Container = std::make_unique<DiContainer>();
+        World->Scenes().SetApplicationContainer(Container.get());
+        auto splash = World->Scenes().LoadSceneAsync("InitScene");
+        ASSERT_TRUE(Loop.RunUntil([&] { return splash.IsCompleted(); }, 10));
+        Installer->InstallBindings(*Container);
+        Container->Start();
+        Container->AttachToLoop(Loop.Loop());
+    }
+
+    boost::json::object ShippedRecord(const std::string& file) const {
+        std::ifstream in(ShippedData() / file, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return boost::json::parse(text).as_object();
+    }
+};
+
+TEST_F(StartupCompositionTest, WebLinksAreThoseOfTheBuildsEnvironment) {
+    Boot();
+    const auto links = ShippedRecord("web_links.json").at(Core::Utils::Env::EnvUtils::GetEnvName()).as_object();
+    const std::string portal(links.at("PortalRoot").as_string());
+    EXPECT_EQ(URLUtils::KYC(), portal);
+    EXPECT_EQ(URLUtils::INIT_WALLET(), portal + "/init-wallet");
+    EXPECT_EQ(URLUtils::MIGRATION(), std::string(links.at("LoginRoot").as_string()) + "/migration/auth");
+    EXPECT_EQ(URLUtils::WEBSITE(), std::string(links.at("WebsiteRoot").as_string()));
+    EXPECT_TRUE(URLUtils::IsPortalRelated(portal + "/market"));
+}
+
+TEST_F(StartupCompositionTest, NetworkAddressesFollowTheShippedFormatsAndTheTestersOverride) {
+    WriteUrlsOverride(R"({"ApiGraphQL": "http://127.0.0.1:9/graphql"})");
+    Boot();
+    const auto env = std::string(Core::Utils::Env::EnvUtils::GetEnvName());
+    const auto formats = ShippedRecord("NetworkConfig.json");
+    auto& network = Container->Resolve<Core::Systems::Network::NetworkSystem>();
+    ASSERT_NE(network.ApiGraphQL(), nullptr);
+    EXPECT_EQ(network.ApiGraphQL()->Endpoint(), "http://127.0.0.1:9/graphql");
+    ASSERT_NE(network.GameGraphQL(), nullptr);
+    EXPECT_EQ(network.GameGraphQL()->Endpoint(),
+              Core::Systems::Network::NetworkConfig::Fill(std::string(formats.at("GameGraphQLFormat").as_string()), env));
+    EXPECT_EQ(&Container->Resolve<Core::Systems::Network::NetworkConfig>().GetCurrent(),
+              &Installer->NetConfig().GetCurrent());
+}
+
+TEST_F(StartupCompositionTest, BoundRecordsHoldTheShippedValues) {
+    Boot();
+    const auto& env = Container->Resolve<Core::Systems::Env::EnvVariables>();
+    for (const auto& entry : ShippedRecord("EnvVariables.json").at("Variables").as_array()) {
+        const auto& variable = entry.as_object();
+        EXPECT_EQ(env.Get(variable.at("Key").as_string()), std::string(variable.at("Value").as_string()));
+    }
+    EXPECT_EQ(Container->Resolve<Core::Utils::GameInfo>().GameName, "Vellmoor");
+}
+
+TEST_F(StartupCompositionTest, StartsWithoutErrorLines) {
+    Boot();
+    Loop.StepFor(1.0);
+    for (const auto& [level, line] : Logs.Lines) EXPECT_NE(level, LogLevel::Error) << line;
+}
+
+}  // namespace

@@ -1,8 +1,10 @@
 #include "utils/URLUtils.h"
 
+#include <boost/json/parse.hpp>
 #include <boost/url/parse.hpp>
 
 #include <algorithm>
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -94,7 +96,18 @@ bool URLUtils::Load(const std::string& readOnlyDataFolder) {
     }
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::map<std::string, WebLinks> byEnvironment;
-    if (!JSON::TryDeserialize(text, byEnvironment)) {
+    // Quietly: the one line below names the file, which the converter's own message would not.
+    boost::system::error_code parseError;
+    const boost::json::value document = boost::json::parse(text, parseError);
+    bool read = !parseError && document.is_object();
+    if (read) {
+        try {
+            Json::FromJson(document, byEnvironment, JSON::Context());
+        } catch (const std::exception&) {
+            read = false;
+        }
+    }
+    if (!read) {
         Logging::Log::Error("Invalid web links file " + path + ".", LOG);
         return false;
     }

@@ -53,10 +53,29 @@ Task<> LocalizationService::StartAsync(CancellationToken token) {
 }
 
 Task<> LocalizationService::ChangeLanguageAsync(LanguageCode languageCode, CancellationToken token) {
-    if (_currentLanguage && *_currentLanguage == languageCode) co_return;
+    if (_currentLanguage == languageCode && _loadedLanguage == languageCode) co_return;
+    const auto previousLanguage = _currentLanguage;
+    const auto previousCulture = _currentCulture;
     _currentLanguage = languageCode;
     _currentCulture = icu::Locale::createFromName(StringUtils::GetCultureInfoName(languageCode).c_str());
-    co_await GetEntriesAsync(token);
+    // A cancelled or failed load leaves the language that was current before it, so that asking for this
+    // one again loads it (unless a newer change took over meanwhile).
+    auto restore = [&] {
+        if (_currentLanguage != languageCode) return;
+        _currentLanguage = previousLanguage;
+        _currentCulture = previousCulture;
+    };
+    try {
+        co_await GetEntriesAsync(token);
+    } catch (...) {
+        restore();
+        throw;
+    }
+    if (!_lastLoadRead) {
+        restore();
+        co_return;
+    }
+    if (_currentLanguage == languageCode) _loadedLanguage = languageCode;
     ApplyAllLocalizables();
 }
 
@@ -65,6 +84,7 @@ Task<> LocalizationService::GetEntriesAsync(CancellationToken token) {
         _log.Error("Cannot get entries with no current language set!");
         co_return;
     }
+    _lastLoadRead = false;
     for (const std::string& category : LocalizationUtils::CATEGORIES()) {
         // A language change during the load takes over for the categories still to come.
         auto entries = co_await GetFileEntriesAsync(*_currentLanguage, category, token);
@@ -74,6 +94,7 @@ Task<> LocalizationService::GetEntriesAsync(CancellationToken token) {
         }
         if (!_entries) _entries = std::make_unique<Entries>();
         for (auto& [key, text] : *entries) (*_entries)[key] = std::move(text);
+        _lastLoadRead = true;
     }
     _isReady = true;
     const std::string count = _entries ? std::to_string(_entries->size()) : std::string();

@@ -74,6 +74,9 @@ private:
     ParseCustomTagService& _parse;
     std::unique_ptr<Entries> _entries;
     std::optional<LanguageCode> _currentLanguage;
+    // The language whose last load read at least one file: asking for it again loads nothing.
+    std::optional<LanguageCode> _loadedLanguage;
+    bool _lastLoadRead = false;
     icu::Locale _currentCulture;
     bool _isReady = false;
     std::unique_ptr<Platform::CancellationTokenSource> _token;

@@ -54,6 +54,7 @@ Platform::Task<> RedeemCodeService::RedeemCodeAsync(std::string code, Platform::
     }
 
     _loading.EnableBlockingLoading(true, std::nullopt);
+    const uint64_t opening = ++_overlayOpenings;
     bool canceled = false;
     bool success = false;
     std::optional<std::string> firstError;
@@ -66,8 +67,9 @@ Platform::Task<> RedeemCodeService::RedeemCodeAsync(std::string code, Platform::
     }
     canceled = canceled || token.IsCancellationRequested();
     if (canceled) {
-        // Replaced by a newer redemption (or the service went): that one speaks for the player.
-        _loading.EnableBlockingLoading(false, std::nullopt);
+        // Replaced by a newer redemption (or the service went): that one speaks for the player, and the
+        // overlay it holds stays up until it ends.
+        if (opening == _overlayOpenings) _loading.EnableBlockingLoading(false, std::nullopt);
         co_return;
     }
     if (success) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,6 +62,8 @@ private:
     Popup::PopupService& _popup;
     Loading::LoadingService& _loading;
     std::unique_ptr<Platform::CancellationTokenSource> _redeemToken;
+    // Counts the redemptions that opened the blocking overlay: one close shuts it, so only the latest closes.
+    uint64_t _overlayOpenings = 0;
     std::unique_ptr<Platform::Subject<bool>> _redeemEvent = std::make_unique<Platform::Subject<bool>>();
     Utils::Logging::Log _log{LOG};
 };

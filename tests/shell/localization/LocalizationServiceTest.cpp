@@ -184,7 +184,31 @@ TEST_F(LocalizationServiceTest, EveryFileUnreadableStillMakesTheServiceReady) {
     }
     EXPECT_TRUE(sawParse);
     EXPECT_TRUE(sawCount);
+    // A load that read nothing leaves no current language, so asking again loads the files.
+    EXPECT_FALSE(Service.CurrentLanguage().has_value());
+    Texts.Write(LanguageCode::EN_EN, "common", R"({"common/ok": "Fine"})");
+    Load(LanguageCode::EN_EN);
+    EXPECT_EQ(Service.Get("common/ok"), "Fine");
     EXPECT_EQ(Service.GetQuantitySuffix().CurrentLanguageCode, LanguageCode::EN_EN);
+}
+
+TEST_F(LocalizationServiceTest, ACancelledLoadLeavesThePreviousLanguageAndCanBeAskedAgain) {
+    Load(LanguageCode::DE_DE);
+    Texts.Ready = false;
+    CancellationTokenSource cancel;
+    auto load = Service.ChangeLanguageAsync(LanguageCode::FR_FR, cancel.Token());
+    Loop.StepFrames(2);
+    cancel.Cancel();
+    ASSERT_TRUE(Loop.RunUntil([&] { return load.IsCompleted(); }, 10));
+    EXPECT_TRUE(load.IsCanceled());
+    EXPECT_EQ(Service.CurrentLanguage(), std::optional<LanguageCode>(LanguageCode::DE_DE));
+    EXPECT_EQ(std::string(Service.CurrentCulture().getName()), "de_DE");
+    EXPECT_EQ(Service.Get("common/ok"), "Gut");
+
+    Texts.Ready = true;
+    Load(LanguageCode::FR_FR);
+    EXPECT_EQ(Service.Get("common/ok"), "D'accord");
+    EXPECT_EQ(Service.CurrentLanguage(), std::optional<LanguageCode>(LanguageCode::FR_FR));
 }
 
 TEST_F(LocalizationServiceTest, TheFilesWaitForTheTextMedia) {

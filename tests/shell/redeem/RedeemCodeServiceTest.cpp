@@ -195,13 +195,15 @@ TEST_F(RedeemCodeServiceTest, ABlankCodeDoesNothingAndANewerRedemptionSilencesTh
     _redeem.RedeemCode("first");
     _loop.StepFrames(2);
     _redeem.RedeemCode("second");
+    // The older one has ended; the overlay the newer one holds stays up until that one ends.
+    _loop.StepFrames(5);
+    EXPECT_EQ(_loading.Calls, (Strings{"on", "on"}));
     ASSERT_TRUE(_loop.RunUntil([&] { return _events.size() == 1; }, 100));
     _loop.StepFrames(40);
     EXPECT_EQ(_profile.Sent, (Strings{"FIRST", "SECOND"}));
     EXPECT_EQ(_events, std::vector<bool>{true});
     EXPECT_EQ(_popup.Shown, Strings{"Gift code: Enjoy!"});
-    // Each redemption opened the overlay and closed it again.
-    EXPECT_EQ(_loading.Calls, (Strings{"on", "on", "off", "off"}));
+    EXPECT_EQ(_loading.Calls, (Strings{"on", "on", "off"}));
 }
 
 }  // namespace

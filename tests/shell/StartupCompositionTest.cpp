@@ -124,7 +124,8 @@ TEST_F(StartupCompositionTest, NetworkAddressesFollowTheShippedFormatsAndTheTest
 TEST_F(StartupCompositionTest, BoundRecordsHoldTheShippedValues) {
     Boot();
     const auto& env = Container->Resolve<Core::Systems::Env::EnvVariables>();
-    for (const auto& entry : ShippedRecord("EnvVariables.json").at("Variables").as_array()) {
+    const auto shipped = ShippedRecord("EnvVariables.json");
+    for (const auto& entry : shipped.at("Variables").as_array()) {
         const auto& variable = entry.as_object();
         EXPECT_EQ(env.Get(variable.at("Key").as_string()), std::string(variable.at("Value").as_string()));
     }
@@ -133,7 +134,7 @@ TEST_F(StartupCompositionTest, BoundRecordsHoldTheShippedValues) {
 
 TEST_F(StartupCompositionTest, StartsWithoutErrorLines) {
     Boot();
-    Loop.StepFor(1.0);
+    Loop.StepSeconds(1.0);
     for (const auto& [level, line] : Logs.Lines) EXPECT_NE(level, LogLevel::Error) << line;
 }
 

@@ -84,7 +84,7 @@ TEST(URLUtils, InvalidLinksFileIsRefusedWithOneLineNamingIt) {
     for (const auto& c : std::vector<Case>{
              {"", "Missing web links file " + path + "."},
              {"{\"other\":{}}", "Web links file " + path + " has no entry for " + std::string(EnvUtils::GetEnvName()) + "."},
-             {"{\"" + std::string(EnvUtils::GetEnvName()) + "\":{\"PortalRoot\":7}}", "Invalid web links file " + path + "."},
+             {"{\"" + std::string(EnvUtils::GetEnvName()) + "\":{\"PortalRoot\":[7]}}", "Invalid web links file " + path + "."},
              {"[1", "Invalid web links file " + path + "."},
              {"{\"" + std::string(EnvUtils::GetEnvName()) + "\":{\"PortalRoot\":\"https://portal.test/\"}}",
               "Invalid web links file " + path + ": PortalRoot is not an https origin without a trailing \"/\"."}}) {

@@ -28,7 +28,10 @@ LocalizationService::LocalizationService(LocalizationTextSource& reachables,
                                          ParseCustomTagService& parse)
     : _reachables(reachables), _persistance(persistance), _parse(parse) {}
 
-LocalizationService::~LocalizationService() { CancellationTokenSourceExtensions::CancelAndDispose(_token); }
+LocalizationService::~LocalizationService() {
+    *_alive = false;
+    CancellationTokenSourceExtensions::CancelAndDispose(_token);
+}
 
 void LocalizationService::Initialize() {
     _token = std::make_unique<Platform::CancellationTokenSource>();
@@ -58,10 +61,12 @@ Task<> LocalizationService::ChangeLanguageAsync(LanguageCode languageCode, Cance
     const auto previousCulture = _currentCulture;
     _currentLanguage = languageCode;
     _currentCulture = icu::Locale::createFromName(StringUtils::GetCultureInfoName(languageCode).c_str());
+    // A load aborted as the loop winds down may end after the service went.
+    const auto alive = _alive;
     // A cancelled or failed load leaves the language that was current before it, so that asking for this
     // one again loads it (unless a newer change took over meanwhile).
     auto restore = [&] {
-        if (_currentLanguage != languageCode) return;
+        if (!*alive || _currentLanguage != languageCode) return;
         _currentLanguage = previousLanguage;
         _currentCulture = previousCulture;
     };
@@ -71,6 +76,7 @@ Task<> LocalizationService::ChangeLanguageAsync(LanguageCode languageCode, Cance
         restore();
         throw;
     }
+    if (!*alive) co_return;
     if (!_lastLoadRead) {
         restore();
         co_return;

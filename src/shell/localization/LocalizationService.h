@@ -77,6 +77,7 @@ private:
     // The language whose last load read at least one file: asking for it again loads nothing.
     std::optional<LanguageCode> _loadedLanguage;
     bool _lastLoadRead = false;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     icu::Locale _currentCulture;
     bool _isReady = false;
     std::unique_ptr<Platform::CancellationTokenSource> _token;

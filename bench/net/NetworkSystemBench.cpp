@@ -1,8 +1,21 @@
 // GraphQL round trips through NetworkSystem against the stand-in on loopback, beside the same POST sent
-// with the bare HTTP client (the baseline of the ratio); and the in-flight check of a request that is
+// with the bare HTTP client and with a bare Beast client on one persistent connection (the baselines of
+// the ratios); round trips over TLS to a stand-in that delays each accept and handshake by 30 ms, with
+// pooled connections beside a new connection per request; and the in-flight check of a request that is
 // not shared, with 50 requests in flight, beside the same check with one in flight.
 #include <benchmark/benchmark.h>
 
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http.hpp>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,8 +27,10 @@
 #include "platform/core/PlatformLog.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/HttpConnections.h"
 #include "platform/secrets/ISecretBackend.h"
 #include "platform/task/Tasks.h"
+#include "standin/SelfSignedCertificate.h"
 #include "standin/Standin.h"
 
 namespace {
@@ -31,16 +46,39 @@ DTO::OperationRequest<AckGQL::Variables> Ack(std::string card) {
     return AckGQL::Request(std::move(variables));
 }
 
+// The system's client trusts the system's authorities: for the https stand-in, its certificate alone.
+struct TrustedCertificate {
+    Standin::SelfSignedCertificate Certificate = Standin::SelfSignedCertificate::Create("IP:127.0.0.1");
+    std::filesystem::path File =
+        std::filesystem::temp_directory_path() / ("vmr-bench-authorities-" + std::to_string(getpid()) + ".pem");
+    TrustedCertificate() {
+        std::ofstream(File) << Certificate.CertificatePem;
+        setenv("SSL_CERT_FILE", File.c_str(), 1);
+    }
+    ~TrustedCertificate() {
+        unsetenv("SSL_CERT_FILE");
+        std::error_code ignored;
+        std::filesystem::remove(File, ignored);
+    }
+    Standin::Standin::Options Options() const {
+        Standin::Standin::Options options;
+        options.Tls = Certificate.ServerContext();
+        return options;
+    }
+};
+
 struct Setup {
+    explicit Setup(Standin::Standin::Options options = {}) : Server(Loop.Io(), std::move(options)) { Start(); }
+
     // Frames may be a whole rate-limiter block long.
     Platform::TestLoop Loop{NetworkRateLimiter::RATE_LIMITER_INTERVAL / 1000.0 + 1.0};
-    Standin::Standin Server{Loop.Io(), Standin::Standin::Options{}};
+    Standin::Standin Server;
     Core::Systems::Persistance::CredentialStore Credentials{
         "dev1", []() -> Platform::Task<std::unique_ptr<Platform::ISecretBackend>> { co_return nullptr; }};
     Core::Systems::Persistance::PersistanceSystem Persistance{Credentials, "", "dev1"};
     NetworkConfig Config;
 
-    Setup() {
+    void Start() {
         // The per-request lines would measure the console.
         Platform::PlatformLog::SetSink([](Platform::LogLevel, std::string_view) {});
         std::string error;
@@ -61,8 +99,7 @@ struct Setup {
     }
 };
 
-void BM_GraphQLRoundTrip_NetworkSystem(benchmark::State& state) {
-    Setup setup;
+void RoundTripsThroughNetworkSystem(benchmark::State& state, Setup& setup) {
     NetworkSystem network(setup.Config, setup.Persistance);
     network.Initialize();
     int64_t i = 0;
@@ -81,6 +118,63 @@ void BM_GraphQLRoundTrip_NetworkSystem(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     network.Dispose();
 }
+
+void BM_GraphQLRoundTrip_NetworkSystem(benchmark::State& state) {
+    Setup setup;
+    RoundTripsThroughNetworkSystem(state, setup);
+}
+
+// The same POST and answer on one connection the benchmark keeps open, with nothing of the client's own.
+void BM_GraphQLRoundTrip_BareBeastPersistent(benchmark::State& state) {
+    namespace asio = boost::asio;
+    namespace beast = boost::beast;
+    namespace http = beast::http;
+    Setup setup;
+    beast::tcp_stream stream(setup.Loop.Io());
+    stream.connect(asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), setup.Server.Port()));
+    stream.socket().set_option(asio::ip::tcp::no_delay(true));
+    beast::flat_buffer buffer;
+    int64_t i = 0;
+    for (auto _ : state) {
+        http::request<http::string_body> request{http::verb::post, Standin::Standin::ApiGraphQLPath, 11};
+        request.set(http::field::host, "127.0.0.1:" + std::to_string(setup.Server.Port()));
+        request.set(http::field::user_agent, "VmrClient/1");
+        request.set(http::field::content_type, "application/json");
+        request.body() = DTO::ContractJson::WriteRequest(Ack("card-" + std::to_string(i++)));
+        request.prepare_payload();
+        http::response<http::string_body> response;
+        bool done = false;
+        beast::error_code failure;
+        http::async_write(stream, request, [&](beast::error_code ec, size_t) {
+            if (ec) {
+                failure = ec;
+                done = true;
+                return;
+            }
+            http::async_read(stream, buffer, response, [&](beast::error_code readError, size_t) {
+                failure = readError;
+                done = true;
+            });
+        });
+        while (!done) setup.Loop.Step(1e-4);
+        if (failure || response.result_int() != 200) state.SkipWithError("request failed");
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// Each accept and each TLS handshake of the stand-in waits 30 ms, as a distant server's would.
+void TlsRoundTrips(benchmark::State& state, bool pooled) {
+    TrustedCertificate trusted;
+    Setup setup(trusted.Options());
+    setup.Server.Server().SetAcceptDelay(0.03);
+    setup.Server.Server().SetHandshakeDelay(0.03);
+    if (!pooled) Platform::HttpConnections::SetIdleSeconds(setup.Loop.Io(), 0);
+    RoundTripsThroughNetworkSystem(state, setup);
+    state.counters["connections"] = static_cast<double>(setup.Server.Server().AcceptedConnections());
+}
+
+void BM_GraphQLRoundTripTls_Pooled(benchmark::State& state) { TlsRoundTrips(state, true); }
+void BM_GraphQLRoundTripTls_NewConnectionEach(benchmark::State& state) { TlsRoundTrips(state, false); }
 
 void BM_GraphQLRoundTrip_BareHttpClient(benchmark::State& state) {
     Setup setup;
@@ -121,5 +215,8 @@ void BM_InFlightCheck_1InFlight(benchmark::State& state) { InFlightCheck(state, 
 
 BENCHMARK(BM_GraphQLRoundTrip_NetworkSystem)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GraphQLRoundTrip_BareHttpClient)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GraphQLRoundTrip_BareBeastPersistent)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GraphQLRoundTripTls_Pooled)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphQLRoundTripTls_NewConnectionEach)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InFlightCheck_50InFlight);
 BENCHMARK(BM_InFlightCheck_1InFlight);

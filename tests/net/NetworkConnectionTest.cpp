@@ -65,5 +65,24 @@ TEST_F(NetworkConnectionTest, SequentialRequests_OneConnectionOneHandshake_ThenA
     EXPECT_EQ(server.ResumedHandshakes(), 1u);
 }
 
+// Both mutations go on a connection that has served before, where a resend would be tempting.
+TEST_F(NetworkConnectionTest, ServerClosings_AnIdleCloseIsSentOnceOnANewConnection_AClosingAfterTheMutationFails) {
+    auto& server = _standin.Server();
+    ASSERT_TRUE(SendAckAndWait("warm-up"));
+    server.CloseConnections();
+    ASSERT_TRUE(Until([&] { return server.OpenConnections() == 0; }));
+    EXPECT_TRUE(SendAckAndWait("after-the-server-closed"));
+    EXPECT_EQ(_standin.Api().Count("CardAcknowledgeCard"), 2u);
+    EXPECT_EQ(server.AcceptedConnections(), 2u);
+
+    _standin.Api().DropNext("CardAcknowledgeCard");
+    auto dropped = SendAck("dropped");
+    ASSERT_TRUE(Finish(dropped));
+    EXPECT_EQ(dropped.Result().Status(), Core::Systems::Network::Http::NetworkResponseStatus::Failure);
+    Loop().StepFrames(30);
+    EXPECT_EQ(_standin.Api().Count("CardAcknowledgeCard"), 3u);
+    EXPECT_EQ(server.AcceptedConnections(), 2u);
+}
+
 }  // namespace
 }  // namespace VMR::Tests

@@ -77,6 +77,7 @@ struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
     Platform::PlayerLoop::HookId FrameHook = 0;
     int64_t Frames = 0;
     std::vector<std::pair<int64_t, asio::steady_timer*>> FrameWaiters;
+    std::vector<asio::steady_timer*> HeldUntilReleased;
 
     void OnFrame() {
         ++Frames;
@@ -228,7 +229,7 @@ asio::awaitable<void> HttpServer::Impl::Serve(std::shared_ptr<Connection> connec
         ++Requests;
         ServerReply reply = Dispatch(request);
         if (reply.Drop) break;
-        if (reply.DelaySeconds > 0 || reply.DelayFrames > 0) {
+        if (reply.DelaySeconds > 0 || reply.DelayFrames > 0 || reply.HoldUntilReleased) {
             const bool clientStayed = co_await Hold(*connection, stream, reply);
             if (!clientStayed || !Running) break;
         }
@@ -249,7 +250,10 @@ asio::awaitable<bool> HttpServer::Impl::Hold(Connection& connection, Stream& str
     auto self = shared_from_this();
     asio::steady_timer timer(Io);
     connection.Timer = &timer;
-    if (reply.DelayFrames > 0 && Loop) {
+    if (reply.HoldUntilReleased) {
+        timer.expires_at(asio::steady_timer::time_point::max());
+        HeldUntilReleased.push_back(&timer);
+    } else if (reply.DelayFrames > 0 && Loop) {
         timer.expires_at(asio::steady_timer::time_point::max());
         FrameWaiters.emplace_back(Frames + reply.DelayFrames, &timer);
     } else {
@@ -273,6 +277,7 @@ asio::awaitable<bool> HttpServer::Impl::Hold(Connection& connection, Stream& str
         break;
     }
     std::erase_if(FrameWaiters, [&timer](const auto& waiter) { return waiter.second == &timer; });
+    std::erase(HeldUntilReleased, &timer);
     connection.Timer = nullptr;
     co_return stayed;
 }
@@ -357,6 +362,7 @@ void HttpServer::Stop() {
         }
     }
     for (auto& waiter : _impl->FrameWaiters) waiter.second->cancel();
+    for (auto* timer : _impl->HeldUntilReleased) timer->cancel();
     _impl->FrameWaiters.clear();
     if (_impl->Loop && Platform::PlayerLoop::TryCurrent() == _impl->Loop) _impl->Loop->RemoveHook(_impl->FrameHook);
     _impl->Loop = nullptr;
@@ -387,6 +393,12 @@ size_t HttpServer::FullHandshakes() const { return _impl->FullHandshakes; }
 size_t HttpServer::ResumedHandshakes() const { return _impl->ResumedHandshakes; }
 void HttpServer::SetAcceptDelay(double seconds) { _impl->AcceptDelay = seconds; }
 void HttpServer::SetHandshakeDelay(double seconds) { _impl->HandshakeDelay = seconds; }
+
+void HttpServer::ReleaseHeldAnswers() {
+    for (auto* timer : _impl->HeldUntilReleased) timer->cancel();
+}
+
+size_t HttpServer::HeldAnswers() const { return _impl->HeldUntilReleased.size(); }
 
 void HttpServer::CloseConnections() {
     for (auto& [id, weak] : _impl->Connections) {

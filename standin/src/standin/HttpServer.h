@@ -52,6 +52,9 @@ public:
     void SetHandshakeDelay(double seconds);
     // Closes every open connection now, as a server does with connections it considers idle.
     void CloseConnections();
+    // Sends the answers held back by HoldUntilReleased; HeldAnswers counts those still waiting.
+    void ReleaseHeldAnswers();
+    size_t HeldAnswers() const;
 
     size_t RequestCount() const;
     size_t AcceptedConnections() const;

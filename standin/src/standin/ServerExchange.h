@@ -35,6 +35,8 @@ struct ServerReply {
     // Hold the answer back this long (real seconds) or this many frames of the loop.
     double DelaySeconds = 0.0;
     int DelayFrames = 0;
+    // Hold the answer back until the test calls HttpServer::ReleaseHeldAnswers.
+    bool HoldUntilReleased = false;
     // Send the body in pieces of this size with a pause between them (0: all at once).
     size_t ChunkBytes = 0;
     double ChunkPauseSeconds = 0.0;

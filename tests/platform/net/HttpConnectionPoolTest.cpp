@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <memory>
 #include <vector>
 
 #include "platform/net/HttpClient.h"
+#include "platform/loop/TestLoop.h"
 #include "platform/net/HttpConnections.h"
 #include "standin/HttpServer.h"
 #include "support/NetTest.h"
+#include "support/TempDirectory.h"
 #include "support/TestCertificate.h"
 
 namespace VMR::Tests {
@@ -108,44 +113,68 @@ TEST_F(HttpConnectionPoolTest, ServerClosesAfterReadingAMutation_FailsAndSendsIt
     EXPECT_EQ(posts, 1u);
 }
 
+// Answers wait until the test releases them, so how many are on the wire at once never depends on
+// how fast the machine is.
 class ParallelPoolTest : public HttpConnectionPoolTest {
 protected:
     ParallelPoolTest() {
-        _server.Route("/slow", [this](const ServerRequest&) {
-            auto reply = ServerReply::Text("slow");
-            reply.DelaySeconds = 0.3;
+        _server.Route("/held", [this](const ServerRequest&) {
+            auto reply = ServerReply::Text("held");
+            reply.HoldUntilReleased = true;
             ++_onWire;
             _mostOnWire = std::max(_mostOnWire, _onWire);
             reply.Hold = std::shared_ptr<void>(nullptr, [this](void*) { --_onWire; });
             return reply;
         });
     }
+    static bool AllDone(const std::vector<Task<HttpResponse>>& tasks) {
+        return std::all_of(tasks.begin(), tasks.end(), [](const auto& t) { return t.IsCompleted(); });
+    }
+    // Releases held answers until every task has ended.
+    bool FinishAll(const std::vector<Task<HttpResponse>>& tasks) {
+        return Until([&] {
+            _server.ReleaseHeldAnswers();
+            return AllDone(tasks);
+        });
+    }
     int _onWire = 0;
     int _mostOnWire = 0;
 };
 
-TEST_F(ParallelPoolTest, SevenParallelRequests_UseAtMostSixConnections) {
+TEST_F(ParallelPoolTest, SevenParallelRequests_UseAtMostSixConnections_TheSeventhWaitsItsTurn) {
     std::vector<Task<HttpResponse>> tasks;
-    for (int i = 0; i < 7; ++i) tasks.push_back(_client.SendAsync(HttpRequest::Get(Url("/slow"))));
-    ASSERT_TRUE(Until([&] { return std::all_of(tasks.begin(), tasks.end(), [](auto& t) { return t.IsCompleted(); }); }));
-    for (auto& task : tasks) EXPECT_EQ(task.Result().Body, "slow");
+    for (int i = 0; i < 7; ++i) tasks.push_back(_client.SendAsync(HttpRequest::Get(Url("/held"))));
+    ASSERT_TRUE(Until([&] { return _server.HeldAnswers() == 6; }));
+    // However long the six take, the seventh is not sent beside them.
+    Loop().StepFrames(30);
+    EXPECT_EQ(_server.RequestCount(), 6u);
+    EXPECT_FALSE(tasks[6].IsCompleted());
+
+    ASSERT_TRUE(FinishAll(tasks));
+    for (auto& task : tasks) EXPECT_EQ(task.Result().Body, "held");
+    EXPECT_EQ(_server.RequestCount(), 7u);
     EXPECT_EQ(_server.AcceptedConnections(), 6u);
-    EXPECT_LE(_mostOnWire, 6);
+    EXPECT_EQ(_mostOnWire, 6);
 }
 
-TEST_F(ParallelPoolTest, CanceledRequest_ClosesOnlyItsConnection) {
+// A download shares the pool: its cancellation closes its own connection and no other.
+TEST_F(ParallelPoolTest, CanceledDownload_ClosesOnlyItsConnection_AndTheWaitingOneTakesItsPlace) {
+    TempDirectory folder;
+    const auto file = folder.Path() / "media.bin";
     CancellationTokenSource source;
     std::vector<Task<HttpResponse>> tasks;
-    tasks.push_back(_client.SendAsync(HttpRequest::Get(Url("/slow")), source.Token()));
-    for (int i = 0; i < 6; ++i) tasks.push_back(_client.SendAsync(HttpRequest::Get(Url("/slow"))));
-    ASSERT_TRUE(Until([&] { return _server.RequestCount() == 6; }));
+    tasks.push_back(_client.DownloadAsync(HttpRequest::Get(Url("/held")), file, nullptr, source.Token()));
+    for (int i = 0; i < 6; ++i) tasks.push_back(_client.SendAsync(HttpRequest::Get(Url("/held"))));
+    ASSERT_TRUE(Until([&] { return _server.HeldAnswers() == 6; }));
     source.Cancel();
-    ASSERT_TRUE(Until([&] { return std::all_of(tasks.begin(), tasks.end(), [](auto& t) { return t.IsCompleted(); }); }));
-    EXPECT_TRUE(tasks[0].IsCanceled());
-    for (size_t i = 1; i < tasks.size(); ++i) EXPECT_EQ(tasks[i].Result().Body, "slow") << i;
-    EXPECT_EQ(_server.ClosedWhileWaiting(), 1u);
-    // The waiting seventh took the place of the canceled one.
+    ASSERT_TRUE(Until([&] { return _server.ClosedWhileWaiting() == 1 && _server.HeldAnswers() == 6; }));
     EXPECT_EQ(_server.AcceptedConnections(), 7u);
+
+    ASSERT_TRUE(FinishAll(tasks));
+    EXPECT_TRUE(tasks[0].IsCanceled());
+    EXPECT_FALSE(std::filesystem::exists(file));
+    for (size_t i = 1; i < tasks.size(); ++i) EXPECT_EQ(tasks[i].Result().Body, "held") << i;
+    EXPECT_EQ(_server.ClosedWhileWaiting(), 1u);
 }
 
 TEST_F(HttpConnectionPoolTest, IdleConnection_IsClosedAfterTheIdleTimeOrTheServersShorterOne) {
@@ -203,6 +232,34 @@ TEST_F(HttpConnectionPoolTest, Https_ResumesTheSessionOnANewConnectionAndStillCh
     HttpClient untrusting;
     const auto refused = Get(untrusting, url);
     EXPECT_EQ(refused.Error, HttpError::TlsFailed) << refused.ErrorMessage;
+}
+
+TEST(HttpConnectionsRecordTest, IdleTime_IsReadFromTheDataFolderAndBadRecordsKeepTheDefault) {
+    struct Case {
+        std::string Name;
+        std::optional<std::string> Text;
+        bool Accepted;
+        double IdleSeconds;
+    };
+    const std::vector<Case> cases = {
+        {"no record", std::nullopt, true, 20},
+        {"a time", R"({"IdleSeconds": 5.5})", true, 5.5},
+        {"zero: no reuse", R"({"IdleSeconds": 0})", true, 0},
+        {"negative", R"({"IdleSeconds": -1})", false, 20},
+        {"text", R"({"IdleSeconds": "5"})", false, 20},
+        {"no object", "[5]", false, 20},
+        {"not JSON", "{IdleSeconds", false, 20},
+    };
+    for (const auto& c : cases) {
+        TestLoop loop;
+        TempDirectory folder;
+        if (c.Text) std::ofstream(folder.Path() / HttpConnections::RECORD_FILE) << *c.Text;
+        EXPECT_EQ(HttpConnections::Configure(loop.Io(), folder.Path().string()), c.Accepted) << c.Name;
+        EXPECT_DOUBLE_EQ(HttpConnections::IdleSeconds(loop.Io()), c.IdleSeconds) << c.Name;
+    }
+    TestLoop loop;
+    EXPECT_TRUE(HttpConnections::Configure(loop.Io(), std::string(VMR_SOURCE_DIR) + "/data"));
+    EXPECT_DOUBLE_EQ(HttpConnections::IdleSeconds(loop.Io()), 20);
 }
 
 }  // namespace

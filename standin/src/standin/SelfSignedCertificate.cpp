@@ -1,4 +1,4 @@
-#include "support/TestCertificate.h"
+#include "standin/SelfSignedCertificate.h"
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-namespace VMR::Tests {
+namespace VMR::Standin {
 
 namespace {
 std::string ReadBio(BIO* bio) {
@@ -17,7 +17,7 @@ std::string ReadBio(BIO* bio) {
 }
 }  // namespace
 
-TestCertificate TestCertificate::Create(const std::string& subjectAltName) {
+SelfSignedCertificate SelfSignedCertificate::Create(const std::string& subjectAltName) {
     EVP_PKEY* key = EVP_EC_gen("P-256");
     X509* cert = X509_new();
     if (!key || !cert) throw std::runtime_error("cannot create a key");
@@ -27,7 +27,7 @@ TestCertificate TestCertificate::Create(const std::string& subjectAltName) {
     X509_gmtime_adj(X509_getm_notAfter(cert), 86400);
     X509_set_pubkey(cert, key);
     X509_NAME* name = X509_get_subject_name(cert);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("vmr test"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("vmr standin"), -1, -1, 0);
     X509_set_issuer_name(cert, name);
     X509V3_CTX context;
     X509V3_set_ctx_nodb(&context);
@@ -40,7 +40,7 @@ TestCertificate TestCertificate::Create(const std::string& subjectAltName) {
     X509_EXTENSION_free(basic);
     X509_sign(cert, key, EVP_sha256());
 
-    TestCertificate result;
+    SelfSignedCertificate result;
     BIO* certBio = BIO_new(BIO_s_mem());
     PEM_write_bio_X509(certBio, cert);
     result.CertificatePem = ReadBio(certBio);
@@ -54,7 +54,7 @@ TestCertificate TestCertificate::Create(const std::string& subjectAltName) {
     return result;
 }
 
-std::shared_ptr<boost::asio::ssl::context> TestCertificate::ServerContext() const {
+std::shared_ptr<boost::asio::ssl::context> SelfSignedCertificate::ServerContext() const {
     namespace ssl = boost::asio::ssl;
     auto context = std::make_shared<ssl::context>(ssl::context::tls_server);
     context->use_certificate_chain(boost::asio::buffer(CertificatePem));
@@ -62,4 +62,4 @@ std::shared_ptr<boost::asio::ssl::context> TestCertificate::ServerContext() cons
     return context;
 }
 
-}  // namespace VMR::Tests
+}  // namespace VMR::Standin

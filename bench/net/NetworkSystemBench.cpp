@@ -99,6 +99,12 @@ struct Setup {
     }
 };
 
+// Frames per round trip: a completion that waited for a later frame to resume its caller would show here.
+void CountFrames(benchmark::State& state, Setup& setup) {
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(setup.Loop.GetTime().FrameCount),
+                                                  benchmark::Counter::kAvgIterations);
+}
+
 void RoundTripsThroughNetworkSystem(benchmark::State& state, Setup& setup) {
     NetworkSystem network(setup.Config, setup.Persistance);
     network.Initialize();
@@ -116,6 +122,7 @@ void RoundTripsThroughNetworkSystem(benchmark::State& state, Setup& setup) {
         if (!task.Result().IsSuccess()) state.SkipWithError("request failed");
     }
     state.SetItemsProcessed(state.iterations());
+    CountFrames(state, setup);
     network.Dispose();
 }
 
@@ -159,6 +166,7 @@ void BM_GraphQLRoundTrip_BareBeastPersistent(benchmark::State& state) {
         while (!done) setup.Loop.Step(1e-4);
         if (failure || response.result_int() != 200) state.SkipWithError("request failed");
     }
+    CountFrames(state, setup);
     state.SetItemsProcessed(state.iterations());
 }
 
@@ -189,6 +197,7 @@ void BM_GraphQLRoundTrip_BareHttpClient(benchmark::State& state) {
         setup.Finish(task);
         if (task.Result().Status != 200) state.SkipWithError("request failed");
     }
+    CountFrames(state, setup);
     state.SetItemsProcessed(state.iterations());
 }
 

@@ -3,7 +3,10 @@
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/use_awaitable.hpp>
 
+#include <sys/socket.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 
 #include "platform/loop/PlayerLoop.h"
@@ -21,18 +24,11 @@ void PooledConnection::Close() {
 bool PooledConnection::LooksReusable() {
     auto& socket = Lowest().socket();
     if (!socket.is_open()) return false;
-    boost::system::error_code ec;
-    const size_t waiting = socket.available(ec);
-    if (ec || waiting > 0) return false;
-    // available() is 0 both for "nothing yet" and for an orderly close: a non-blocking peek tells them apart.
-    const bool wasBlocking = !socket.non_blocking();
-    socket.non_blocking(true, ec);
-    if (ec) return false;
+    // One non-blocking peek, no mode switches: data or an end of stream means the server is closing it,
+    // "would block" that it is quietly waiting for the next request.
     char byte = 0;
-    const size_t peeked = socket.receive(asio::buffer(&byte, 1), asio::socket_base::message_peek, ec);
-    boost::system::error_code ignored;
-    if (wasBlocking) socket.non_blocking(false, ignored);
-    return peeked == 0 && ec == asio::error::would_block;
+    const ssize_t peeked = ::recv(socket.native_handle(), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
 }
 
 HttpConnectionPool::HttpConnectionPool(asio::execution_context& context)

@@ -10,6 +10,8 @@ pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavut
 pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
 # Drawing: GL ES 3 through EGL on the system's Mesa.
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET egl glesv2)
+# Text: FreeType rasterises, HarfBuzz shapes.
+pkg_check_modules(FONTS REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
 find_package(ICU REQUIRED COMPONENTS uc i18n data)
 if(VMR_BUILD_TESTS)
   find_package(GTest REQUIRED)

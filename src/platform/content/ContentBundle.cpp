@@ -241,7 +241,9 @@ std::shared_ptr<void> ContentBundle::Make(const Entry& entry, std::string& error
             error = "bundle '" + _name + "': sprite '" + entry.Key + "' lies outside its image";
             return nullptr;
         }
-        return std::make_shared<Sprite>(entry.Key, std::move(texture), rect, entry.Pivot);
+        auto sprite = std::make_shared<Sprite>(entry.Key, std::move(texture), rect, entry.Pivot);
+        sprite->SetBorder(entry.Border);
+        return sprite;
     }
     if (entry.Type == ContentType<Texture2D>::Name) return TextureOf(entry.File, error);
     if (entry.Type == ContentType<FontAsset>::Name) {

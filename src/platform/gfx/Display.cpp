@@ -1,11 +1,15 @@
 #include "platform/gfx/Display.h"
 
+#include <filesystem>
+
+#include "platform/app/Application.h"
 #include "platform/app/Screen.h"
 #include "platform/capture/ScreenCapture.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/engine/Engine.h"
 #include "platform/gfx/GraphicsDevice.h"
 #include "platform/gfx/UiRenderer.h"
+#include "platform/text/FontLibrary.h"
 
 namespace VMR::Platform {
 
@@ -22,7 +26,16 @@ std::unique_ptr<Display> Display::Open(Engine& engine) {
 
 Display::Display(Engine& engine, std::unique_ptr<GraphicsDevice> device) : _engine(engine), _device(std::move(device)) {
     if (!_device) return;
-    _renderer = std::make_unique<UiRenderer>(*_device);
+    std::string error;
+    const auto config =
+        FontLibrary::LoadConfig((std::filesystem::path(Application::ReadOnlyDataPath()) / "Fonts.json").string(), error);
+    if (config) {
+        _fonts = std::make_unique<FontLibrary>(*config);
+        TextMetrics::SetCurrent(_fonts.get());
+    } else {
+        PlatformLog::Error("Display: " + error + "; labels are not drawn");
+    }
+    _renderer = std::make_unique<UiRenderer>(*_device, _fonts.get());
     _hook = engine.Loop().AddHook(LoopStage::EndOfFrame, DrawOrder, [this] {
         if (_drawing) Draw();
     });
@@ -34,6 +47,7 @@ Display::~Display() {
     ScreenCapture::SetFrameSource({});
     _engine.Loop().RemoveHook(_hook);
     _renderer.reset();
+    _fonts.reset();
     _device.reset();
 }
 

@@ -8,6 +8,7 @@
 namespace VMR::Platform {
 
 class Engine;
+class FontLibrary;
 class GraphicsDevice;
 class UiRenderer;
 
@@ -18,7 +19,8 @@ class Display {
 public:
     enum class Mode { StateOnly, Offscreen };
 
-    // Off-screen drawing; state only (nothing drawn, a log line) when no GL context can be made.
+    // Off-screen drawing; state only (nothing drawn, a log line) when no GL context can be made. Text is
+    // laid out and drawn with the fonts of the read-only data's Fonts.json while the display is open.
     static std::unique_ptr<Display> Open(Engine& engine);
     ~Display();
     Display(const Display&) = delete;
@@ -32,12 +34,15 @@ public:
     // With drawing off, frames run as they would headless (benchmarks compare the two).
     void SetDrawing(bool drawing) { _drawing = drawing; }
     int DrawCallCount() const;
+    // The fonts labels are drawn with; null when they could not be loaded (labels are then not drawn).
+    FontLibrary* Fonts() const { return _fonts.get(); }
 
 private:
     Display(Engine& engine, std::unique_ptr<GraphicsDevice> device);
 
     Engine& _engine;
     std::unique_ptr<GraphicsDevice> _device;
+    std::unique_ptr<FontLibrary> _fonts;
     std::unique_ptr<UiRenderer> _renderer;
     PlayerLoop::HookId _hook = 0;
     bool _drawing = true;

@@ -12,7 +12,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/text/FontLibrary.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
 
 namespace VMR::Platform {
@@ -36,11 +39,15 @@ void main() {
 constexpr const char* FragmentShader = R"(#version 300 es
 precision mediump float;
 uniform sampler2D uTexture;
+uniform float uStencilPass;
 in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
 void main() {
-    fragColor = texture(uTexture, vUv) * vColor;
+    vec4 texel = texture(uTexture, vUv);
+    // A mask's shape is where its picture is not transparent.
+    if (uStencilPass > 0.5 && texel.a < 0.01) discard;
+    fragColor = texel * vColor;
 }
 )";
 
@@ -74,10 +81,12 @@ const Camera* ViewOf(const Canvas& canvas) {
 
 }  // namespace
 
-UiRenderer::UiRenderer(GraphicsDevice& device) : _device(device), _textures(device.MaxTextureSize()) {}
+UiRenderer::UiRenderer(GraphicsDevice& device, FontLibrary* fonts)
+    : _device(device), _textures(device.MaxTextureSize()), _fonts(fonts) {}
 
 UiRenderer::~UiRenderer() {
     if (!_device.MakeCurrent()) return;
+    _glyphs.reset();
     if (_program) glDeleteProgram(_program);
     if (_vertexBuffer) glDeleteBuffers(1, &_vertexBuffer);
     if (_indexBuffer) glDeleteBuffers(1, &_indexBuffer);
@@ -109,6 +118,8 @@ bool UiRenderer::Prepare() {
         return false;
     }
     _screenLocation = glGetUniformLocation(_program, "uScreen");
+    _stencilPassLocation = glGetUniformLocation(_program, "uStencilPass");
+    if (_fonts) _glyphs = std::make_unique<GlyphAtlas>(*_fonts);
     glGenVertexArrays(1, &_vertexArray);
     glBindVertexArray(_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
@@ -132,6 +143,13 @@ bool UiRenderer::DrawFrame(Engine& engine, int width, int height) {
     _textures.Prune();
     glUseProgram(_program);
     glUniform2f(_screenLocation, static_cast<float>(_width), static_cast<float>(_height));
+    glUniform1f(_stencilPassLocation, 0.0f);
+    _stencilDepth = 0;
+    _clips.clear();
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glBindVertexArray(_vertexArray);
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_DEPTH_TEST);
@@ -209,10 +227,34 @@ void UiRenderer::DrawCanvases(std::vector<CanvasEntry>& entries) {
 void UiRenderer::Collect(Transform& transform, const Canvas& entry, const Camera* view) {
     GameObject& object = transform.GetGameObject();
     if (!object.ActiveInHierarchy()) return;
+    const Mask* mask = object.GetComponent<Mask>();
+    Graphic* maskGraphic = mask && mask->IsActiveAndEnabled() && mask->MaskEnabled() ? mask->MaskGraphic() : nullptr;
+    const RectMask2D* rectMask = object.GetComponent<RectMask2D>();
+    if (rectMask && !rectMask->IsActiveAndEnabled()) rectMask = nullptr;
     for (const auto& component : object.Components()) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
-        // Labels wait for glyph drawing; their character boxes would only hide what is under them.
-        if (graphic && graphic->IsActiveAndEnabled() && !dynamic_cast<Text*>(graphic)) Emit(*graphic, view);
+        if (!graphic || !graphic->IsActiveAndEnabled()) continue;
+        if (graphic == maskGraphic && !mask->ShowMaskGraphic()) continue;
+        if (auto* text = dynamic_cast<Text*>(graphic)) {
+            EmitText(*text, view);
+        } else {
+            Emit(*graphic, view);
+        }
+    }
+    if (maskGraphic) WriteStencil(*maskGraphic, view, true);
+    if (rectMask) {
+        Flush();
+        Rect clip = rectMask->ScreenClipRect(view);
+        if (!_clips.empty()) {
+            const Rect& outer = _clips.back();
+            const float left = std::max(clip.XMin(), outer.XMin());
+            const float bottom = std::max(clip.YMin(), outer.YMin());
+            const float right = std::min(clip.XMax(), outer.XMax());
+            const float top = std::min(clip.YMax(), outer.YMax());
+            clip = Rect(left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom));
+        }
+        _clips.push_back(clip);
+        ApplyClip();
     }
     for (int i = 0; i < transform.ChildCount(); ++i) {
         Transform& child = transform.GetChild(i);
@@ -220,11 +262,67 @@ void UiRenderer::Collect(Transform& transform, const Canvas& entry, const Camera
         if (nested && nested != &entry && nested->IsActiveAndEnabled() && nested->OverrideSorting()) continue;
         Collect(child, entry, view);
     }
+    if (rectMask) {
+        Flush();
+        _clips.pop_back();
+        ApplyClip();
+    }
+    if (maskGraphic) WriteStencil(*maskGraphic, view, false);
 }
 
-void UiRenderer::Emit(Graphic& graphic, const Camera* view) {
+void UiRenderer::WriteStencil(Graphic& graphic, const Camera* view, bool increment) {
+    Flush();
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glUniform1f(_stencilPassLocation, 1.0f);
+    // Only where every mask around this one passes, so nested masks intersect; undone the same way.
+    glStencilFunc(GL_EQUAL, _stencilDepth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, increment ? GL_INCR : GL_DECR);
+    Emit(graphic, view, true);
+    Flush();
+    _stencilDepth += increment ? 1 : -1;
+    glUniform1f(_stencilPassLocation, 0.0f);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilFunc(GL_EQUAL, _stencilDepth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+void UiRenderer::ApplyClip() {
+    if (_clips.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const Rect& clip = _clips.back();
+    const int left = static_cast<int>(std::lround(clip.XMin()));
+    const int bottom = static_cast<int>(std::lround(clip.YMin()));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, std::max(0, static_cast<int>(std::lround(clip.XMax())) - left),
+              std::max(0, static_cast<int>(std::lround(clip.YMax())) - bottom));
+}
+
+bool UiRenderer::Project(const Transform& transform, const Vector3& local, const Camera* view, float& x, float& y) const {
+    const Vector3 world = transform.TransformPoint(local);
+    if (!view) {
+        x = world.x;
+        y = world.y;
+        return true;
+    }
+    const Vector3 screen = view->WorldToScreenPoint(world);
+    x = screen.x;
+    y = screen.y;
+    // Behind the camera nothing of the graphic is drawn (no clipping of single triangles).
+    return screen.z >= view->NearClipPlane;
+}
+
+void UiRenderer::AddBatch(unsigned texture, int indexCount) {
+    if (_batches.empty() || _batches.back().Texture != texture) {
+        _batches.push_back({texture, static_cast<int>(_indices.size()) - indexCount, 0});
+    }
+    _batches.back().IndexCount += indexCount;
+}
+
+void UiRenderer::Emit(Graphic& graphic, const Camera* view, bool stencil) {
     const Color renderer = graphic.RendererColor();
-    const float alpha = renderer.a * CanvasGroup::CombinedAlpha(graphic.GetGameObject());
+    const float alpha = stencil ? 1.0f : renderer.a * CanvasGroup::CombinedAlpha(graphic.GetGameObject());
     if (alpha <= 0.0f) return;
     unsigned texture = _textures.White();
     if (auto* image = dynamic_cast<Image*>(&graphic); image && image->GetSprite()) {
@@ -238,25 +336,73 @@ void UiRenderer::Emit(Graphic& graphic, const Camera* view) {
     const Transform& transform = graphic.GetTransform();
     const size_t base = _vertices.size();
     for (const UIVertex& vertex : mesh.Vertices()) {
-        const Vector3 world = transform.TransformPoint(vertex.Position);
-        Vector3 screen = world;
-        if (view) {
-            screen = view->WorldToScreenPoint(world);
-            // Behind the camera nothing of the graphic is drawn (no clipping of single triangles).
-            if (screen.z < view->NearClipPlane) {
-                _vertices.resize(base);
-                return;
-            }
+        float x = 0.0f;
+        float y = 0.0f;
+        if (!Project(transform, vertex.Position, view, x, y)) {
+            _vertices.resize(base);
+            return;
         }
         const Color tint = vertex.Tint;
-        _vertices.push_back({screen.x, screen.y, vertex.Uv0.x, vertex.Uv0.y, Byte(tint.r * renderer.r),
-                             Byte(tint.g * renderer.g), Byte(tint.b * renderer.b), Byte(tint.a * alpha)});
-    }
-    if (_batches.empty() || _batches.back().Texture != texture) {
-        _batches.push_back({texture, static_cast<int>(_indices.size()), 0});
+        _vertices.push_back({x, y, vertex.Uv0.x, vertex.Uv0.y, Byte(tint.r * renderer.r), Byte(tint.g * renderer.g),
+                             Byte(tint.b * renderer.b), Byte(tint.a * alpha)});
     }
     for (const int index : mesh.Indices()) _indices.push_back(static_cast<uint32_t>(base + static_cast<size_t>(index)));
-    _batches.back().IndexCount += static_cast<int>(mesh.Indices().size());
+    AddBatch(texture, static_cast<int>(mesh.Indices().size()));
+}
+
+void UiRenderer::EmitText(Text& text, const Camera* view) {
+    if (!_glyphs) return;
+    const Color color = text.GetColor();
+    const Color renderer = text.RendererColor();
+    const float alpha = renderer.a * CanvasGroup::CombinedAlpha(text.GetGameObject());
+    if (alpha <= 0.0f) return;
+    const Transform& transform = text.GetTransform();
+    // Glyphs are rasterised at the size they cover on screen, so text stays sharp under the scaler.
+    float x0 = 0.0f;
+    float y0 = 0.0f;
+    float x1 = 0.0f;
+    float y1 = 0.0f;
+    if (!Project(transform, Vector3(0, 0, 0), view, x0, y0) || !Project(transform, Vector3(0, 1, 0), view, x1, y1)) return;
+    const float pixelsPerUnit = std::hypot(x1 - x0, y1 - y0);
+    if (pixelsPerUnit <= 0.0f) return;
+    const TextLayout layout = text.Layout();
+    for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
+        if (glyph.Code == U'\n' || glyph.Code == U' ' || glyph.Face < 0 || glyph.Size <= 0.0f) continue;
+        const int pixelSize = std::max(1, static_cast<int>(std::lround(glyph.Size * pixelsPerUnit)));
+        const GlyphAtlas::Entry& entry = _glyphs->Get(glyph.Face, glyph.GlyphId, pixelSize);
+        if (!entry.Texture) continue;
+        const TextLayout::Line& line = layout.Lines()[static_cast<size_t>(glyph.Line)];
+        // Units of the label per pixel of the rasterised glyph.
+        const float unit = glyph.Size / static_cast<float>(std::min(pixelSize, GlyphAtlas::MaxPixelSize));
+        const float baseline = line.Top - line.Ascent;
+        const float left = glyph.X + static_cast<float>(entry.Left) * unit;
+        const float top = baseline + static_cast<float>(entry.Top) * unit;
+        const float right = left + static_cast<float>(entry.Width) * unit;
+        const float bottom = top - static_cast<float>(entry.Height) * unit;
+        const Color tint = glyph.Tinted ? glyph.Tint : color;
+        const uint8_t r = Byte(tint.r * renderer.r);
+        const uint8_t g = Byte(tint.g * renderer.g);
+        const uint8_t b = Byte(tint.b * renderer.b);
+        const uint8_t a = Byte(tint.a * alpha);
+        const Vector3 corners[4] = {{left, bottom, 0}, {left, top, 0}, {right, top, 0}, {right, bottom, 0}};
+        const float us[4] = {entry.U0, entry.U0, entry.U1, entry.U1};
+        const float vs[4] = {entry.V1, entry.V0, entry.V0, entry.V1};
+        const size_t base = _vertices.size();
+        bool visible = true;
+        for (int k = 0; k < 4 && visible; ++k) {
+            float x = 0.0f;
+            float y = 0.0f;
+            visible = Project(transform, corners[k], view, x, y);
+            _vertices.push_back({x, y, us[k], vs[k], r, g, b, a});
+        }
+        if (!visible) {
+            _vertices.resize(base);
+            continue;
+        }
+        const auto first = static_cast<uint32_t>(base);
+        _indices.insert(_indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
+        AddBatch(entry.Texture, 6);
+    }
 }
 
 void UiRenderer::Flush() {

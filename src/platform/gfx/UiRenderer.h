@@ -5,23 +5,31 @@
 #include <vector>
 
 #include "platform/gfx/GlTextureCache.h"
+#include "platform/gfx/GlyphAtlas.h"
+#include "platform/math/Rect.h"
 
 namespace VMR::Platform {
 
 class Camera;
 class Canvas;
 class Engine;
+class FontLibrary;
 class GraphicsDevice;
 class Graphic;
+class Text;
 class Transform;
+struct Vector3;
 
 // Draws one frame from the objects' state: the cameras by depth (each clears its rect, the first with
 // its background colour), the canvases they see after each, then the overlay canvases; canvases by
 // sorting layer and order, a canvas's graphics in hierarchy order. All of a frame's geometry goes into
-// one vertex list, drawn in as few calls as its textures allow.
+// one vertex list, drawn in as few calls as its textures allow. Labels draw their glyphs from the
+// font library's atlas; a Mask clips its subtree through the stencil buffer, a RectMask2D through the
+// scissor rect, nested ones intersecting.
 class UiRenderer {
 public:
-    explicit UiRenderer(GraphicsDevice& device);
+    // Without fonts, labels are not drawn.
+    UiRenderer(GraphicsDevice& device, FontLibrary* fonts);
     ~UiRenderer();
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
@@ -52,13 +60,26 @@ private:
     bool Prepare();
     void FindCanvases(Transform& transform, std::vector<CanvasEntry>& entries);
     void Collect(Transform& transform, const Canvas& entry, const Camera* view);
-    void Emit(Graphic& graphic, const Camera* view);
+    // With `stencil`, the graphic's shape is emitted whatever its alpha (for writing the stencil).
+    void Emit(Graphic& graphic, const Camera* view, bool stencil = false);
+    void EmitText(Text& text, const Camera* view);
+    // A vertex at a point of the transform's local space; false when it lies behind the camera.
+    bool Project(const Transform& transform, const Vector3& local, const Camera* view, float& x, float& y) const;
+    // Adds the indices just appended to the batch of their texture.
+    void AddBatch(unsigned texture, int indexCount);
     void DrawCanvases(std::vector<CanvasEntry>& entries);
+    void WriteStencil(Graphic& graphic, const Camera* view, bool increment);
+    void ApplyClip();
     void Flush();
     bool CheckErrors();
 
     GraphicsDevice& _device;
     GlTextureCache _textures;
+    FontLibrary* _fonts;
+    std::unique_ptr<GlyphAtlas> _glyphs;
+    int _stencilDepth = 0;
+    std::vector<Rect> _clips;
+    int _stencilPassLocation = -1;
     unsigned _program = 0;
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;

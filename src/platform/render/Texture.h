@@ -7,6 +7,7 @@
 
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
+#include "platform/math/Vector4.h"
 
 namespace VMR::Platform {
 
@@ -57,11 +58,16 @@ public:
     Rect GetRect() const { return _rect; }
     Vector2 Pivot() const { return _pivot; }
     Vector2 Size() const { return _rect.Size(); }
+    // The edges a sliced image keeps at their size, in pixels: left, bottom, right, top.
+    Vector4 Border() const { return _border; }
+    void SetBorder(Vector4 border) { _border = border; }
+    bool HasBorder() const { return _border.x > 0.0f || _border.y > 0.0f || _border.z > 0.0f || _border.w > 0.0f; }
 
 private:
     std::shared_ptr<Texture2D> _texture;
     Rect _rect;
     Vector2 _pivot;
+    Vector4 _border;
 };
 
 }  // namespace VMR::Platform

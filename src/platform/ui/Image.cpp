@@ -156,6 +156,40 @@ void PopulateTiled(VertexHelper& mesh, const Rect& r, const Rect& uv, Color tint
     }
 }
 
+// Nine quads: the corners keep the sprite's border size (shrunk alike when the rect is smaller than
+// the borders), the edges stretch along one axis and the centre along both.
+void PopulateSliced(VertexHelper& mesh, const Rect& r, const Rect& uv, Color tint, const Sprite& sprite,
+                    float pixelsPerUnit) {
+    const Vector4 border = sprite.Border();
+    const Vector2 size = sprite.Size();
+    Vector4 edge = border / pixelsPerUnit;
+    const float horizontal = edge.x + edge.z;
+    const float vertical = edge.y + edge.w;
+    if (horizontal > r.width && horizontal > 0.0f) {
+        const float scale = r.width / horizontal;
+        edge.x *= scale;
+        edge.z *= scale;
+    }
+    if (vertical > r.height && vertical > 0.0f) {
+        const float scale = r.height / vertical;
+        edge.y *= scale;
+        edge.w *= scale;
+    }
+    const float xs[4] = {r.XMin(), r.XMin() + edge.x, r.XMax() - edge.z, r.XMax()};
+    const float ys[4] = {r.YMin(), r.YMin() + edge.y, r.YMax() - edge.w, r.YMax()};
+    const float us[4] = {uv.XMin(), uv.XMin() + (size.x > 0 ? uv.width * border.x / size.x : 0.0f),
+                         uv.XMax() - (size.x > 0 ? uv.width * border.z / size.x : 0.0f), uv.XMax()};
+    const float vs[4] = {uv.YMin(), uv.YMin() + (size.y > 0 ? uv.height * border.y / size.y : 0.0f),
+                         uv.YMax() - (size.y > 0 ? uv.height * border.w / size.y : 0.0f), uv.YMax()};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (xs[column + 1] - xs[column] <= 0.0f || ys[row + 1] - ys[row] <= 0.0f) continue;
+            AddQuad(mesh, Rect(xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]),
+                    Rect(us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]), tint);
+        }
+    }
+}
+
 void PopulateRadial(VertexHelper& mesh, const Rect& r, const Rect& uv, Color tint, Image::FillMethod method, int fillOrigin,
                     bool clockwise, float amount) {
     constexpr float Pi = 3.14159265358979f;
@@ -225,6 +259,10 @@ void Image::OnPopulateMesh(VertexHelper& mesh) {
     const Rect uv = OuterUv(_sprite.get());
     if (_type == Type::Tiled && _sprite) {
         PopulateTiled(mesh, r, uv, tint, _sprite->Size() / _pixelsPerUnit);
+        return;
+    }
+    if (_type == Type::Sliced && _sprite && _sprite->HasBorder() && _pixelsPerUnit > 0.0f) {
+        PopulateSliced(mesh, r, uv, tint, *_sprite, _pixelsPerUnit);
         return;
     }
     Rect area = uv;

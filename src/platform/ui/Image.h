@@ -54,7 +54,8 @@ public:
     bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const override;
 
 protected:
-    // Simple and sliced draw the rectangle; filled draws the filled fraction of it.
+    // Simple and sliced (nine quads with the sprite's borders) fill the rectangle; tiled repeats the sprite;
+    // filled draws the filled fraction of it.
     void OnPopulateMesh(VertexHelper& mesh) override;
 
 private:

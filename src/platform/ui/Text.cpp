@@ -106,6 +106,7 @@ TextLayoutSettings Text::Settings() const {
     settings.Wrap = _wrap;
     settings.LineSpacing = _lineSpacing;
     settings.Alignment = _alignment;
+    settings.Font = _fontName;
     return settings;
 }
 

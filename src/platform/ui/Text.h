@@ -10,8 +10,8 @@
 
 namespace VMR::Platform {
 
-// A text graphic. The text is kept exactly as given (markup included); sizes come from the
-// deterministic metrics of TextLayout, so layouts and link hit tests are the same on every machine.
+// A text graphic. The text is kept exactly as given (markup included); sizes come from TextLayout: the
+// real font when the engine draws, fixed metrics in state-only runs.
 // Its glyphs are drawn with a font material (the TextShaderProperties values), shared by the labels of
 // one font until a label reads its own copy.
 class Text : public Graphic, public ILayoutElement {
@@ -34,7 +34,10 @@ public:
     float LineSpacing() const { return _lineSpacing; }
     void SetLineSpacing(float spacing);
     const std::string& FontName() const { return _fontName; }
-    void SetFontName(std::string name) { _fontName = std::move(name); }
+    void SetFontName(std::string name) {
+        _fontName = std::move(name);
+        Changed();
+    }
 
     // The font material drawn with: the font's shared one, or the label's own copy once it has one.
     const std::shared_ptr<Material>& FontSharedMaterial() const { return _fontMaterial.Current; }

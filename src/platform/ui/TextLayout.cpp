@@ -1,5 +1,6 @@
 #include "platform/ui/TextLayout.h"
 
+#include "platform/ui/TextMetrics.h"
 #include "platform/ui/Utf8.h"
 
 #include <algorithm>
@@ -42,15 +43,104 @@ bool ParseFloat(std::string_view text, float& out) {
     return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// #RGB, #RRGGBB, #RRGGBBAA or a colour name; false for anything else (the span keeps its colour).
+bool ParseColor(std::string_view value, Color& out) {
+    struct Named {
+        std::string_view Name;
+        Color Value;
+    };
+    static constexpr Named Names[] = {
+        {"black", {0, 0, 0, 1}},     {"white", {1, 1, 1, 1}},         {"red", {1, 0, 0, 1}},
+        {"green", {0, 1, 0, 1}},     {"blue", {0, 0, 1, 1}},          {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"orange", {1, 0.5f, 0, 1}}, {"purple", {0.63f, 0.125f, 0.94f, 1}},
+    };
+    if (value.empty()) return false;
+    if (value.front() != '#') {
+        const std::string name = Lower(value);
+        for (const Named& named : Names) {
+            if (named.Name == name) {
+                out = named.Value;
+                return true;
+            }
+        }
+        return false;
+    }
+    value.remove_prefix(1);
+    const size_t digits = value.size();
+    if (digits != 3 && digits != 6 && digits != 8) return false;
+    int channels[4] = {255, 255, 255, 255};
+    for (size_t c = 0; c < (digits == 8 ? 4u : 3u); ++c) {
+        if (digits == 3) {
+            const int d = HexDigit(value[c]);
+            if (d < 0) return false;
+            channels[c] = d * 17;
+        } else {
+            const int high = HexDigit(value[c * 2]);
+            const int low = HexDigit(value[c * 2 + 1]);
+            if (high < 0 || low < 0) return false;
+            channels[c] = high * 16 + low;
+        }
+    }
+    out = Color(channels[0] / 255.0f, channels[1] / 255.0f, channels[2] / 255.0f, channels[3] / 255.0f);
+    return true;
+}
+
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextLayoutSettings& settings) : _settings(settings) {
     Parse(text);
+    Measure();
+}
+
+void TextLayout::Measure() {
+    TextMetrics* metrics = TextMetrics::Current();
+    if (!metrics) {
+        for (Glyph& glyph : _glyphs) glyph.Width = glyph.Code == U'\n' ? 0.0f : glyph.Size * AdvancePerEm;
+        return;
+    }
+    // Runs of one style are shaped together, so kerning and fallback fonts apply across them.
+    std::vector<char32_t> codes;
+    std::vector<ShapedGlyph> shaped;
+    size_t first = 0;
+    while (first < _glyphs.size()) {
+        const Glyph& head = _glyphs[first];
+        size_t end = first;
+        codes.clear();
+        while (end < _glyphs.size() && _glyphs[end].Code != U'\n' && _glyphs[end].Size == head.Size &&
+               _glyphs[end].Bold == head.Bold && _glyphs[end].Italic == head.Italic) {
+            codes.push_back(_glyphs[end].Code);
+            ++end;
+        }
+        if (end == first) {
+            _glyphs[first].Width = 0.0f;
+            ++first;
+            continue;
+        }
+        shaped.clear();
+        metrics->Shape(_settings.Font, head.Bold, head.Italic, head.Size, codes, shaped);
+        for (size_t k = first; k < end; ++k) {
+            const ShapedGlyph* one = k - first < shaped.size() ? &shaped[k - first] : nullptr;
+            _glyphs[k].Width = one ? one->Advance : 0.0f;
+            _glyphs[k].Face = one ? one->Face : -1;
+            _glyphs[k].GlyphId = one ? one->GlyphId : 0;
+        }
+        first = end;
+    }
 }
 
 void TextLayout::Parse(std::string_view text) {
     std::vector<float> sizes{_settings.FontSize};
     std::vector<int> openLinks;
+    std::vector<Color> colors;
+    int bold = 0;
+    int italic = 0;
     bool noParse = false;
 
     auto addGlyph = [&](char32_t code) {
@@ -58,6 +148,10 @@ void TextLayout::Parse(std::string_view text) {
         glyph.Code = code;
         glyph.Size = sizes.back();
         glyph.Link = openLinks.empty() ? -1 : openLinks.back();
+        glyph.Bold = bold > 0;
+        glyph.Italic = italic > 0;
+        glyph.Tinted = !colors.empty();
+        if (glyph.Tinted) glyph.Tint = colors.back();
         if (code != U'\n') Utf8::Append(_plain, code);
         else _plain.push_back('\n');
         if (glyph.Link >= 0) {
@@ -108,6 +202,20 @@ void TextLayout::Parse(std::string_view text) {
                             }
                             sizes.push_back(std::max(size, 0.0f));
                         }
+                    } else if (name == "b") {
+                        bold = std::max(0, bold + (closing ? -1 : 1));
+                    } else if (name == "i") {
+                        italic = std::max(0, italic + (closing ? -1 : 1));
+                    } else if (name == "color") {
+                        Color color;
+                        if (closing) {
+                            if (!colors.empty()) colors.pop_back();
+                        } else if (ParseColor(value, color)) {
+                            colors.push_back(color);
+                        } else {
+                            // An unreadable colour still opens a span, so its closing tag matches.
+                            colors.push_back(colors.empty() ? Color::White() : colors.back());
+                        }
                     } else if (name == "link") {
                         if (closing) {
                             if (!openLinks.empty()) openLinks.pop_back();
@@ -133,10 +241,7 @@ std::vector<TextLayout::Line> TextLayout::BreakLines(float width, bool wrap) con
     const int count = static_cast<int>(_glyphs.size());
     if (count == 0) return lines;
 
-    auto advance = [&](int index) {
-        return _glyphs[static_cast<size_t>(index)].Code == U'\n' ? 0.0f
-                                                                : _glyphs[static_cast<size_t>(index)].Size * AdvancePerEm;
-    };
+    auto advance = [&](int index) { return _glyphs[static_cast<size_t>(index)].Width; };
     auto span = [&](int from, int to) {
         float sum = 0.0f;
         for (int k = from; k < to; ++k) sum += advance(k);
@@ -147,7 +252,7 @@ std::vector<TextLayout::Line> TextLayout::BreakLines(float width, bool wrap) con
         line.FirstGlyph = first;
         line.GlyphCount = end - first;
         line.Width = lineWidth;
-        line.Height = LineHeightFor(line);
+        MeasureLine(line);
         lines.push_back(line);
     };
 
@@ -184,13 +289,17 @@ std::vector<TextLayout::Line> TextLayout::BreakLines(float width, bool wrap) con
     return lines;
 }
 
-float TextLayout::LineHeightFor(const Line& line) const {
+void TextLayout::MeasureLine(Line& line) const {
     float size = 0.0f;
     for (int k = line.FirstGlyph; k < line.FirstGlyph + line.GlyphCount; ++k) {
         size = std::max(size, _glyphs[static_cast<size_t>(k)].Size);
     }
     if (line.GlyphCount == 0) size = _settings.FontSize;
-    return size * LineHeightPerEm * _settings.LineSpacing;
+    LineMetrics metrics{size * AscentPerEm, size * LineHeightPerEm};
+    if (TextMetrics* font = TextMetrics::Current()) metrics = font->Line(_settings.Font, size);
+    // Extra spacing goes below the line, so the first line's glyphs stay where the font puts them.
+    line.Height = metrics.Height * _settings.LineSpacing;
+    line.Ascent = metrics.Ascent;
 }
 
 Vector2 TextLayout::PreferredSize() const {
@@ -229,7 +338,7 @@ void TextLayout::Arrange(const Rect& area) {
         for (int k = line.FirstGlyph; k < line.FirstGlyph + line.GlyphCount; ++k) {
             Glyph& glyph = _glyphs[static_cast<size_t>(k)];
             glyph.X = x;
-            glyph.Advance = glyph.Code == U'\n' ? 0.0f : glyph.Size * AdvancePerEm;
+            glyph.Advance = glyph.Width;
             glyph.Line = static_cast<int>(index);
             x += glyph.Advance;
         }

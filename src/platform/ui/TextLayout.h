@@ -4,8 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/math/Vector2.h"
+#include "platform/math/Color.h"
 #include "platform/math/Rect.h"
+#include "platform/math/Vector2.h"
 
 namespace VMR::Platform {
 
@@ -35,19 +36,31 @@ struct TextLayoutSettings {
     bool Wrap = false;        // break lines at the area's width
     float LineSpacing = 1.0f;
     TextAnchor Alignment = TextAnchor::UpperLeft;
+    std::string Font = "Default";
 };
 
-// A deterministic stand-in for font metrics: every character advances half its size, every line is 1.2
-// times its largest size high. Markup is parsed but never changes the stored text.
+// Lays rich text out with the installed TextMetrics (the real font when drawing), or, without them,
+// with fixed metrics: every character advances half its size, every line is 1.2 times its largest size
+// high. Markup is parsed but never changes the stored text.
 class TextLayout {
 public:
     static constexpr float AdvancePerEm = 0.5f;
     static constexpr float LineHeightPerEm = 1.2f;
+    static constexpr float AscentPerEm = 0.9f;
 
     struct Glyph {
         char32_t Code = 0;
         float Size = 0.0f;
         int Link = -1;
+        bool Bold = false;
+        bool Italic = false;
+        // The colour of a <color> span; the graphic's colour elsewhere.
+        bool Tinted = false;
+        Color Tint;
+        // What the font gives it (filled on parsing).
+        float Width = 0.0f;
+        int Face = -1;
+        unsigned GlyphId = 0;
         // Placement in the area's coordinates (filled by Arrange).
         float X = 0.0f;
         float Advance = 0.0f;
@@ -58,7 +71,8 @@ public:
         int GlyphCount = 0;
         float Width = 0.0f;
         float Height = 0.0f;
-        float Top = 0.0f;  // y of the line's top edge
+        float Ascent = 0.0f;  // from the top edge down to the baseline
+        float Top = 0.0f;     // y of the line's top edge
     };
 
     TextLayout(std::string_view text, const TextLayoutSettings& settings);
@@ -82,8 +96,9 @@ public:
 
 private:
     void Parse(std::string_view text);
+    void Measure();
     std::vector<Line> BreakLines(float width, bool wrap) const;
-    float LineHeightFor(const Line& line) const;
+    void MeasureLine(Line& line) const;
 
     TextLayoutSettings _settings;
     std::string _plain;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/app/Application.h"
 #include "platform/app/Screen.h"
 #include "platform/capture/ScreenCapture.h"
 #include "platform/core/PlatformLog.h"
@@ -13,10 +17,15 @@
 #include "platform/loop/TestLoop.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
+#include "platform/text/FontLibrary.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Utf8.h"
 
 namespace VMR::Platform {
 namespace {
@@ -34,6 +43,8 @@ protected:
     DrawTest() {
         Screen::Reset();
         Screen::SetSize(200, 100);
+        // The shipped fonts record.
+        Application::SetReadOnlyDataPath(VMR_SOURCE_DIR "/data");
         display = Display::Open(engine);
         canvasRect = &RectTransform::Create("Canvas");
         canvas = &canvasRect->GetGameObject().AddComponent<Canvas>();
@@ -49,9 +60,11 @@ protected:
     // An image of the colour at a rect given by its bottom-left screen pixel and size.
     Image& Box(const std::string& name, int x, int y, int width, int height, Color color,
                RectTransform* parent = nullptr) {
-        RectTransform& rect = RectTransform::Create(name, parent ? parent : canvasRect);
+        RectTransform& rect = RectTransform::Create(name, canvasRect);
         rect.SetSizeDelta({static_cast<float>(width), static_cast<float>(height)});
         rect.SetAnchoredPosition({static_cast<float>(x) + width * 0.5f - 100.0f, static_cast<float>(y) + height * 0.5f - 50.0f});
+        // Placed on the screen first, so a child's rect is given in screen pixels too.
+        if (parent) rect.SetParent(parent, true);
         Image& image = rect.GetGameObject().AddComponent<Image>();
         image.SetColor(color);
         return image;
@@ -72,6 +85,41 @@ protected:
             for (int x = x0; x < x1; ++x) count += At(x, y) == pixel ? 1 : 0;
         }
         return count;
+    }
+
+    // A label in a rect given like Box's, white on the black clear colour.
+    Text& Label(const std::string& name, int x, int y, int width, int height, const std::string& content,
+                float size = 20.0f) {
+        RectTransform& rect = RectTransform::Create(name, canvasRect);
+        rect.SetSizeDelta({static_cast<float>(width), static_cast<float>(height)});
+        rect.SetAnchoredPosition({static_cast<float>(x) + width * 0.5f - 100.0f, static_cast<float>(y) + height * 0.5f - 50.0f});
+        Text& text = rect.GetGameObject().AddComponent<Text>();
+        text.SetFontSize(size);
+        text.SetColor(Color::White());
+        text.SetText(content);
+        return text;
+    }
+    // The bounding box of the pixels that are not the clear colour: {left, bottom, right, top}, right
+    // and top exclusive; all -1 when there are none.
+    std::array<int, 4> LitBounds(int x0 = 0, int y0 = 0, int x1 = 200, int y1 = 100) {
+        std::array<int, 4> bounds{-1, -1, -1, -1};
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                if (At(x, y) == Black) continue;
+                if (bounds[0] < 0) bounds = {x, y, x + 1, y + 1};
+                bounds = {std::min(bounds[0], x), std::min(bounds[1], y), std::max(bounds[2], x + 1), std::max(bounds[3], y + 1)};
+            }
+        }
+        return bounds;
+    }
+    float Advance(const std::string& text, float size = 20.0f) {
+        std::u32string codes;
+        for (size_t i = 0; i < text.size();) codes.push_back(Utf8::Next(text, i));
+        std::vector<ShapedGlyph> shaped;
+        display->Fonts()->Shape("Default", false, false, size, codes, shaped);
+        float sum = 0.0f;
+        for (const ShapedGlyph& glyph : shaped) sum += glyph.Advance;
+        return sum;
     }
 
     static std::shared_ptr<Texture2D> Solid(int width, int height, Pixel pixel) {
@@ -180,6 +228,44 @@ TEST_F(DrawTest, FillsCoverTheirFraction) {
     }
 }
 
+TEST_F(DrawTest, SlicedSpriteKeepsItsCornersAtEverySize) {
+    // A 32 x 32 texture with an 8 pixel border: red corners, green edges, a blue centre.
+    auto texture = Texture2D::Create("Frame", 32, 32);
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const bool edgeX = x < 8 || x >= 24;
+            const bool edgeY = y < 8 || y >= 24;
+            const Pixel pixel = edgeX && edgeY ? Red : (edgeX || edgeY ? Green : Blue);
+            rgba.insert(rgba.end(), {pixel.R, pixel.G, pixel.B, pixel.A});
+        }
+    }
+    texture->SetPixels(std::move(rgba));
+    auto sprite = Sprite::Create("Frame", texture);
+    sprite->SetBorder({8, 8, 8, 8});
+    for (const auto& [width, height] : {std::pair{40, 40}, std::pair{120, 60}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Image& image = Box("Sliced", 10, 10, width, height, Color::White());
+        image.SetSprite(sprite);
+        image.SetType(Image::Type::Sliced);
+        frame = Frame();
+        const int right = 10 + width;
+        const int top = 10 + height;
+        for (const auto& [x, y] : {std::pair{13, 13}, std::pair{right - 4, 13}, std::pair{13, top - 4},
+                                  std::pair{right - 4, top - 4}}) {
+            EXPECT_EQ(At(x, y), Red) << x << "," << y;
+        }
+        // Just past a corner the edge begins: the corner did not stretch with the rect.
+        EXPECT_EQ(At(21, 13), Green);
+        EXPECT_EQ(At(13, 21), Green);
+        EXPECT_EQ(At(10 + width / 2, top - 4), Green);
+        EXPECT_EQ(At(10 + width / 2, 10 + height / 2), Blue);
+        EXPECT_EQ(CountIn(10, 10, 18, 18, Red), 8 * 8);
+        EXPECT_EQ(CountIn(18, 10, 26, 18, Red), 0);
+        DestroyImmediate(image.GetGameObject());
+    }
+}
+
 TEST_F(DrawTest, CanvasGroupAlphaHalvesAChildsContribution) {
     RectTransform& group = RectTransform::Create("Group", canvasRect);
     group.GetGameObject().AddComponent<CanvasGroup>().SetAlpha(0.5f);
@@ -243,6 +329,133 @@ TEST_F(DrawTest, WorldAndCameraCanvasesLandWhereTheirCameraProjectsThem) {
     EXPECT_EQ(At(30, 50), Red);
     EXPECT_EQ(CountIn(0, 0, 200, 100, Red), 20 * 20);
     EXPECT_EQ(At(140, 70), Green);
+}
+
+TEST_F(DrawTest, HelloCoversTheFontsAdvancesAndWrapsAtTheAreasWidth) {
+    ASSERT_NE(display->Fonts(), nullptr);
+    const float hello = Advance("Hello");
+    ASSERT_GT(hello, 30.0f);
+    Text& text = Label("Hello", 10, 10, 180, 80, "Hello");
+    frame = Frame();
+    const auto lit = LitBounds();
+    ASSERT_GE(lit[0], 0) << "nothing drawn";
+    // From the H's stem to the o's right side: the advances less the side bearings.
+    EXPECT_NEAR(lit[0], 10, 3);
+    EXPECT_NEAR(lit[2] - lit[0], hello, 4);
+    EXPECT_LE(lit[2], 10 + static_cast<int>(std::ceil(hello)));
+    // One line, at the top of the area.
+    EXPECT_LE(lit[3], 90);
+    EXPECT_GT(lit[3], 90 - 8);
+    EXPECT_LT(lit[3] - lit[1], 24);
+
+    // Three words in an area a little wider than two: two lines, none past the area's right edge.
+    const float two = Advance("Hello Hello");
+    text.GetRectTransform()->SetSizeDelta({two + 2.0f, 80.0f});
+    text.GetRectTransform()->SetAnchoredPosition({10.0f + (two + 2.0f) * 0.5f - 100.0f, 0.0f});
+    text.SetText("Hello Hello Hello");
+    frame = Frame();
+    const auto wrapped = LitBounds();
+    EXPECT_LE(wrapped[2], 10 + static_cast<int>(std::ceil(two)) + 1);
+    EXPECT_NEAR(wrapped[2] - wrapped[0], two, 4);
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 99; y >= 0; --y) {
+        const bool rowLit = CountIn(0, y, 200, y + 1, Black) < 200;
+        if (rowLit && !inBand) ++bands;
+        inBand = rowLit;
+    }
+    EXPECT_EQ(bands, 2);
+}
+
+TEST_F(DrawTest, ColourTagColoursOnlyItsSpan) {
+    ASSERT_NE(display->Fonts(), nullptr);
+    Text& text = Label("Tagged", 10, 10, 180, 80, "HH<color=#FF0000>HH</color>HH");
+    frame = Frame();
+    const TextLayout layout = text.Layout();
+    ASSERT_EQ(layout.Glyphs().size(), 6u);
+    // Screen x of the span's edges (the label's rect starts at x 10).
+    const float local = text.GetRectTransform()->GetRect().XMin();
+    const int spanLeft = 10 + static_cast<int>(layout.Glyphs()[2].X - local);
+    const int spanRight = 10 + static_cast<int>(layout.Glyphs()[4].X - local);
+    int redInside = 0;
+    int redOutside = 0;
+    int whiteInside = 0;
+    int whiteOutside = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const Pixel pixel = At(x, y);
+            const bool red = pixel.R > 100 && pixel.G < 20 && pixel.B < 20;
+            const bool white = pixel.R > 100 && pixel.G > 100 && pixel.B > 100;
+            const bool inside = x >= spanLeft && x < spanRight;
+            (inside ? redInside : redOutside) += red ? 1 : 0;
+            (inside ? whiteInside : whiteOutside) += white ? 1 : 0;
+        }
+    }
+    EXPECT_GT(redInside, 20);
+    EXPECT_EQ(redOutside, 0);
+    EXPECT_EQ(whiteInside, 0);
+    EXPECT_GT(whiteOutside, 40);
+}
+
+TEST_F(DrawTest, CharactersTheFontLacksDrawThroughTheFallbackOrAsTheMissingBox) {
+    FontLibrary* fonts = display->Fonts();
+    ASSERT_NE(fonts, nullptr);
+    const std::u32string cjk = U"漢字";
+    std::vector<ShapedGlyph> shaped;
+    fonts->Shape("Default", false, false, 20.0f, cjk, shaped);
+    ASSERT_EQ(shaped.size(), 2u);
+    const FontFace* face = fonts->Face(shaped[0].Face);
+    if (!face || face->Path().find("CJK") == std::string::npos) {
+        GTEST_SKIP() << "no CJK fallback font installed (Debian fonts-noto-cjk)";
+    }
+    EXPECT_NE(shaped[0].GlyphId, 0u);
+    EXPECT_NEAR(shaped[0].Advance, 20.0f, 0.5f) << "a CJK character is one em wide";
+
+    Label("Cjk", 10, 50, 180, 40, "漢字");
+    // A character no installed font has: the default font's missing-glyph box, never a crash.
+    Label("Missing", 10, 10, 180, 40, "\xF4\x8F\xBF\xBD");
+    frame = Frame();
+    const auto cjkLit = LitBounds(0, 50, 200, 90);
+    EXPECT_NEAR(cjkLit[2] - cjkLit[0], 40, 4);
+    EXPECT_GT(200 * 40 - CountIn(0, 50, 200, 90, Black), 80);
+    EXPECT_GT(200 * 40 - CountIn(0, 10, 200, 50, Black), 20);
+}
+
+TEST_F(DrawTest, MasksClipTheirSubtreeAndNestedMasksIntersect) {
+    // A rect mask over the left half of a box: the child shows only inside the mask.
+    Image& holder = Box("RectMask", 10, 10, 40, 80, Color::White());
+    holder.SetEnabled(false);
+    holder.GetGameObject().AddComponent<RectMask2D>();
+    Box("Clipped", 10, 10, 80, 80, Color::Red(), holder.GetRectTransform());
+    frame = Frame();
+    EXPECT_EQ(CountIn(0, 0, 200, 100, Red), 40 * 80);
+    EXPECT_EQ(At(30, 50), Red);
+    EXPECT_EQ(At(60, 50), Black);
+
+    // A stencil mask with a hidden graphic filled to one quarter: only that quarter of the child shows.
+    Image& shape = Box("Mask", 110, 10, 80, 80, Color::White());
+    shape.SetType(Image::Type::Filled);
+    shape.SetFillMethod(Image::FillMethod::Radial360);
+    shape.SetFillAmount(0.25f);
+    shape.GetGameObject().AddComponent<Mask>().SetShowMaskGraphic(false);
+    Box("Masked", 110, 10, 80, 80, Color::Green(), shape.GetRectTransform());
+    // Inside it, a rect mask over the bottom half: the two intersect.
+    frame = Frame();
+    EXPECT_NEAR(CountIn(110, 10, 190, 90, Green), 40 * 40, 80);
+    EXPECT_EQ(At(130, 30), Green);  // bottom left quadrant
+    EXPECT_EQ(At(170, 70), Black);
+    EXPECT_EQ(CountIn(110, 10, 190, 90, Pixel{255, 255, 255, 255}), 0) << "the hidden mask graphic is drawn";
+
+    RectTransform& inner = RectTransform::Create("Inner", shape.GetRectTransform());
+    inner.SetSizeDelta({80, 20});
+    inner.SetAnchoredPosition({0, -30});  // the bottom 20 rows
+    inner.GetGameObject().AddComponent<Mask>();
+    inner.GetGameObject().AddComponent<Image>().SetColor(Color(0, 0, 1, 1));
+    frame = Frame();
+    // The inner mask's own graphic shows only where the outer mask passes: the bottom left.
+    EXPECT_NEAR(CountIn(110, 10, 190, 90, Blue), 40 * 20, 60);
+    EXPECT_EQ(At(130, 20), Blue);
+    EXPECT_EQ(At(170, 20), Black);
 }
 
 TEST_F(DrawTest, ScreenCaptureReadsTheDrawnFrame) {

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace VMR::Platform {
+
+class FontLibrary;
+
+// Glyphs rasterised once per face and pixel size into shared textures (white, coverage as alpha, so
+// text batches with images under one shader). A full page opens the next one.
+class GlyphAtlas {
+public:
+    static constexpr int PageSize = 1024;
+    // Larger text is drawn from glyphs of this size, scaled.
+    static constexpr int MaxPixelSize = 200;
+
+    struct Entry {
+        unsigned Texture = 0;  // 0: nothing to draw (a space, or a glyph that cannot be rendered)
+        float U0 = 0, V0 = 0, U1 = 0, V1 = 0;
+        int Width = 0;
+        int Height = 0;
+        int Left = 0;
+        int Top = 0;
+    };
+
+    explicit GlyphAtlas(FontLibrary& fonts) : _fonts(fonts) {}
+    ~GlyphAtlas();
+    GlyphAtlas(const GlyphAtlas&) = delete;
+    GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+    const Entry& Get(int face, unsigned glyphId, int pixelSize);
+    size_t PageCount() const { return _pages.size(); }
+
+private:
+    struct Page {
+        unsigned Texture = 0;
+        int ShelfX = 0;
+        int ShelfY = 0;
+        int ShelfHeight = 0;
+    };
+
+    bool Place(int width, int height, Page*& page, int& x, int& y);
+
+    FontLibrary& _fonts;
+    std::vector<Page> _pages;
+    std::unordered_map<uint64_t, Entry> _entries;
+};
+
+}  // namespace VMR::Platform

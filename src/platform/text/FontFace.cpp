@@ -1,0 +1,138 @@
+#include "platform/text/FontFace.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/core/PlatformLog.h"
+
+namespace VMR::Platform {
+
+namespace {
+
+// One FreeType library for the process: faces outlive no library, and the loop is single-threaded.
+FT_Library Library() {
+    static FT_Library library = [] {
+        FT_Library made = nullptr;
+        if (FT_Init_FreeType(&made) != 0) {
+            PlatformLog::Error("FontFace: FreeType cannot start; text is not drawn");
+            return static_cast<FT_Library>(nullptr);
+        }
+        return made;
+    }();
+    return library;
+}
+
+}  // namespace
+
+std::unique_ptr<FontFace> FontFace::Open(const std::string& path, std::shared_ptr<const std::string> bytes) {
+    auto face = std::unique_ptr<FontFace>(new FontFace());
+    face->_path = path;
+    face->_bytes = std::move(bytes);
+    if (face->_bytes) {
+        face->_blob = hb_blob_create(face->_bytes->data(), static_cast<unsigned>(face->_bytes->size()),
+                                     HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+    } else {
+        face->_blob = hb_blob_create_from_file_or_fail(path.c_str());
+    }
+    if (!face->_blob || hb_blob_get_length(face->_blob) == 0) {
+        PlatformLog::Error("FontFace: the font file '" + path + "' cannot be read");
+        return nullptr;
+    }
+    face->_face = hb_face_create(face->_blob, 0);
+    const unsigned unitsPerEm = hb_face_get_upem(face->_face);
+    if (hb_face_get_glyph_count(face->_face) == 0 || unitsPerEm == 0) {
+        PlatformLog::Error("FontFace: '" + path + "' is not a font file");
+        return nullptr;
+    }
+    face->_unitsPerEm = static_cast<float>(unitsPerEm);
+    face->_font = hb_font_create(face->_face);
+    // Shaping at the em's own units keeps advances exact for every size.
+    hb_font_set_scale(face->_font, static_cast<int>(unitsPerEm), static_cast<int>(unitsPerEm));
+    return face;
+}
+
+FontFace::~FontFace() {
+    if (_rasteriser) FT_Done_Face(_rasteriser);
+    if (_font) hb_font_destroy(_font);
+    if (_face) hb_face_destroy(_face);
+    if (_blob) hb_blob_destroy(_blob);
+}
+
+bool FontFace::HasGlyph(char32_t code) const {
+    hb_codepoint_t glyph = 0;
+    return hb_font_get_nominal_glyph(_font, code, &glyph) != 0;
+}
+
+void FontFace::Shape(std::span<const char32_t> codes, float size, int faceIndex, std::vector<ShapedGlyph>& out) const {
+    const size_t base = out.size();
+    out.resize(base + codes.size(), ShapedGlyph{0.0f, faceIndex, 0});
+    if (codes.empty()) return;
+    hb_buffer_t* buffer = hb_buffer_create();
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(codes.data()), static_cast<int>(codes.size()), 0,
+                        static_cast<int>(codes.size()));
+    hb_buffer_guess_segment_properties(buffer);
+    // Layout breaks and hit-tests by character, so one character never turns into another's glyph.
+    static const hb_feature_t NoLigatures[] = {{HB_TAG('l', 'i', 'g', 'a'), 0, 0, static_cast<unsigned>(-1)},
+                                               {HB_TAG('c', 'l', 'i', 'g'), 0, 0, static_cast<unsigned>(-1)}};
+    hb_shape(_font, buffer, NoLigatures, 2);
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+    const float scale = size / _unitsPerEm;
+    for (unsigned i = 0; i < count; ++i) {
+        const unsigned cluster = infos[i].cluster;
+        if (cluster >= codes.size()) continue;
+        ShapedGlyph& glyph = out[base + cluster];
+        if (glyph.Advance == 0.0f && glyph.GlyphId == 0) glyph.GlyphId = infos[i].codepoint;
+        glyph.Advance += static_cast<float>(positions[i].x_advance) * scale;
+    }
+    hb_buffer_destroy(buffer);
+}
+
+LineMetrics FontFace::Line(float size) const {
+    hb_font_extents_t extents{};
+    hb_font_get_h_extents(_font, &extents);
+    const float scale = size / _unitsPerEm;
+    LineMetrics metrics;
+    metrics.Ascent = static_cast<float>(extents.ascender) * scale;
+    metrics.Height = static_cast<float>(extents.ascender - extents.descender + extents.line_gap) * scale;
+    return metrics;
+}
+
+bool FontFace::Rasterize(unsigned glyphId, int pixelSize, Bitmap& out) {
+    out = Bitmap{};
+    if (!_rasteriser && !_rasteriserFailed) {
+        FT_Library library = Library();
+        const FT_Error error =
+            !library ? 1
+            : _bytes ? FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(_bytes->data()),
+                                          static_cast<FT_Long>(_bytes->size()), 0, &_rasteriser)
+                     : FT_New_Face(library, _path.c_str(), 0, &_rasteriser);
+        if (error != 0) {
+            _rasteriser = nullptr;
+            _rasteriserFailed = true;
+            PlatformLog::Error("FontFace: FreeType cannot open '" + _path + "'");
+        }
+    }
+    if (!_rasteriser || pixelSize <= 0) return false;
+    if (FT_Set_Pixel_Sizes(_rasteriser, 0, static_cast<FT_UInt>(pixelSize)) != 0) return false;
+    if (FT_Load_Glyph(_rasteriser, glyphId, FT_LOAD_DEFAULT) != 0) return false;
+    if (FT_Render_Glyph(_rasteriser->glyph, FT_RENDER_MODE_NORMAL) != 0) return false;
+    const FT_Bitmap& bitmap = _rasteriser->glyph->bitmap;
+    out.Width = static_cast<int>(bitmap.width);
+    out.Height = static_cast<int>(bitmap.rows);
+    out.Left = _rasteriser->glyph->bitmap_left;
+    out.Top = _rasteriser->glyph->bitmap_top;
+    out.Coverage.resize(static_cast<size_t>(out.Width) * static_cast<size_t>(out.Height));
+    for (int row = 0; row < out.Height; ++row) {
+        std::memcpy(out.Coverage.data() + static_cast<size_t>(row) * static_cast<size_t>(out.Width),
+                    bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch, static_cast<size_t>(out.Width));
+    }
+    return true;
+}
+
+}  // namespace VMR::Platform

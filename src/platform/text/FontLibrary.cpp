@@ -1,0 +1,161 @@
+#include "platform/text/FontLibrary.h"
+
+#include <boost/json.hpp>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/PlatformLog.h"
+
+namespace VMR::Platform {
+
+namespace {
+
+// Past this many distinct runs the cache starts over, so a stream of changing texts cannot grow it.
+constexpr size_t MaxShapedRuns = 8192;
+
+std::string Text(const boost::json::object& object, const char* key) {
+    const boost::json::value* value = object.if_contains(key);
+    return value && value->is_string() ? std::string(value->as_string()) : std::string();
+}
+
+}  // namespace
+
+std::optional<FontLibrary::Config> FontLibrary::LoadConfig(const std::string& path, std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = "the fonts record '" + path + "' cannot be read";
+        return std::nullopt;
+    }
+    std::stringstream contents;
+    contents << file.rdbuf();
+    boost::system::error_code parseError;
+    const boost::json::value root = boost::json::parse(contents.str(), parseError);
+    if (parseError || !root.is_object()) {
+        error = "the fonts record '" + path + "' is not a JSON object";
+        return std::nullopt;
+    }
+    const auto& object = root.as_object();
+    Config config;
+    config.DefaultFamily = Text(object, "default");
+    if (const auto* families = object.if_contains("families"); families && families->is_object()) {
+        for (const auto& [name, value] : families->as_object()) {
+            if (!value.is_object()) continue;
+            const auto& styles = value.as_object();
+            config.Families[std::string(name)] = {Text(styles, "regular"), Text(styles, "bold"), Text(styles, "italic"),
+                                                  Text(styles, "boldItalic")};
+        }
+    }
+    if (const auto* fallbacks = object.if_contains("fallbacks"); fallbacks && fallbacks->is_array()) {
+        for (const auto& value : fallbacks->as_array()) {
+            if (value.is_string()) config.Fallbacks.emplace_back(value.as_string());
+        }
+    }
+    if (config.DefaultFamily.empty() || !config.Families.count(config.DefaultFamily) ||
+        config.Families[config.DefaultFamily].Regular.empty()) {
+        error = "the fonts record '" + path + "' names no default family with a regular file";
+        return std::nullopt;
+    }
+    return config;
+}
+
+FontLibrary::FontLibrary(Config config) : _config(std::move(config)) {}
+
+FontLibrary::~FontLibrary() {
+    if (TextMetrics::Current() == this) TextMetrics::SetCurrent(nullptr);
+}
+
+void FontLibrary::AddFamily(const std::string& name, const std::string& path, std::shared_ptr<const std::string> bytes) {
+    _config.Families[name] = Family{path, {}, {}, {}};
+    if (bytes) _bytes[path] = std::move(bytes);
+    _shaped.clear();
+}
+
+int FontLibrary::OpenFace(const std::string& path, std::shared_ptr<const std::string> bytes) {
+    if (path.empty()) return -1;
+    if (auto found = _faceByPath.find(path); found != _faceByPath.end()) return found->second;
+    if (!bytes) {
+        if (auto carried = _bytes.find(path); carried != _bytes.end()) bytes = carried->second;
+    }
+    auto face = FontFace::Open(path, std::move(bytes));
+    int index = -1;
+    if (face) {
+        index = static_cast<int>(_faces.size());
+        _faces.push_back(std::move(face));
+    }
+    _faceByPath[path] = index;
+    return index;
+}
+
+const FontLibrary::Family& FontLibrary::FamilyOf(const std::string& font) const {
+    if (auto found = _config.Families.find(font); found != _config.Families.end()) return found->second;
+    static const Family none;
+    auto fallback = _config.Families.find(_config.DefaultFamily);
+    return fallback != _config.Families.end() ? fallback->second : none;
+}
+
+int FontLibrary::FaceFor(const std::string& font, bool bold, bool italic) {
+    const Family& family = FamilyOf(font);
+    // A style the family has no file for draws with its regular face.
+    const std::string& styled = bold && italic ? family.BoldItalic : bold ? family.Bold : italic ? family.Italic : family.Regular;
+    int face = OpenFace(styled);
+    if (face < 0) face = OpenFace(family.Regular);
+    if (face < 0 && &family != &FamilyOf(_config.DefaultFamily)) face = FaceFor(_config.DefaultFamily, bold, italic);
+    return face;
+}
+
+FontFace* FontLibrary::Face(int index) const {
+    return index >= 0 && index < static_cast<int>(_faces.size()) ? _faces[static_cast<size_t>(index)].get() : nullptr;
+}
+
+void FontLibrary::Shape(const std::string& font, bool bold, bool italic, float size, std::span<const char32_t> codes,
+                        std::vector<ShapedGlyph>& out) {
+    std::string key = font;
+    key.push_back(static_cast<char>((bold ? 1 : 0) | (italic ? 2 : 0)));
+    key.append(reinterpret_cast<const char*>(&size), sizeof size);
+    key.append(reinterpret_cast<const char*>(codes.data()), codes.size_bytes());
+    if (auto found = _shaped.find(key); found != _shaped.end()) {
+        out.insert(out.end(), found->second.begin(), found->second.end());
+        return;
+    }
+    const int primary = FaceFor(font, bold, italic);
+    std::vector<ShapedGlyph> shaped;
+    if (primary < 0) {
+        shaped.resize(codes.size());
+    } else {
+        if (!_fallbacksOpened) {
+            _fallbacksOpened = true;
+            for (const std::string& path : _config.Fallbacks) {
+                if (const int face = OpenFace(path); face >= 0) _fallbacks.push_back(face);
+            }
+        }
+        // Each character goes to the first face that has it; spaces and controls stay with the primary.
+        auto faceOf = [&](char32_t code) {
+            if (code <= U' ' || _faces[static_cast<size_t>(primary)]->HasGlyph(code)) return primary;
+            for (const int fallback : _fallbacks) {
+                if (_faces[static_cast<size_t>(fallback)]->HasGlyph(code)) return fallback;
+            }
+            return primary;
+        };
+        size_t first = 0;
+        while (first < codes.size()) {
+            const int face = faceOf(codes[first]);
+            size_t end = first + 1;
+            while (end < codes.size() && faceOf(codes[end]) == face) ++end;
+            _faces[static_cast<size_t>(face)]->Shape(codes.subspan(first, end - first), size, face, shaped);
+            first = end;
+        }
+    }
+    out.insert(out.end(), shaped.begin(), shaped.end());
+    if (_shaped.size() >= MaxShapedRuns) _shaped.clear();
+    _shaped.emplace(std::move(key), std::move(shaped));
+}
+
+LineMetrics FontLibrary::Line(const std::string& font, float size) {
+    const FontFace* face = Face(FaceFor(font, false, false));
+    if (!face) return {size * 0.9f, size * 1.2f};
+    return face->Line(size);
+}
+
+}  // namespace VMR::Platform

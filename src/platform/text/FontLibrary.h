@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/text/FontFace.h"
+#include "platform/ui/TextMetrics.h"
+
+namespace VMR::Platform {
+
+// The fonts text is drawn with: families by name (a file per style), and the fallback files consulted,
+// in order, for characters a family lacks. A character no font has draws the missing-glyph box of its
+// family. Shaped runs are kept, so laying out the same text again costs no shaping.
+class FontLibrary final : public TextMetrics {
+public:
+    struct Family {
+        std::string Regular;
+        std::string Bold;
+        std::string Italic;
+        std::string BoldItalic;
+    };
+    struct Config {
+        std::string DefaultFamily;
+        std::map<std::string, Family> Families;
+        std::vector<std::string> Fallbacks;
+    };
+
+    // Reads the fonts record (JSON: "default", "families" of "regular"/"bold"/"italic"/"boldItalic"
+    // file paths, "fallbacks"); nullopt, with the reason, when it is missing or malformed.
+    static std::optional<Config> LoadConfig(const std::string& path, std::string& error);
+
+    explicit FontLibrary(Config config);
+    ~FontLibrary() override;
+
+    // A font of a content bundle, by name: its file on disk or its bytes.
+    void AddFamily(const std::string& name, const std::string& path, std::shared_ptr<const std::string> bytes = nullptr);
+
+    void Shape(const std::string& font, bool bold, bool italic, float size, std::span<const char32_t> codes,
+               std::vector<ShapedGlyph>& out) override;
+    LineMetrics Line(const std::string& font, float size) override;
+
+    // The face a shaped glyph names; null for none.
+    FontFace* Face(int index) const;
+    // The face a family draws a style with; -1 when none of its files opens.
+    int FaceFor(const std::string& font, bool bold, bool italic);
+
+private:
+    int OpenFace(const std::string& path, std::shared_ptr<const std::string> bytes = nullptr);
+    const Family& FamilyOf(const std::string& font) const;
+
+    Config _config;
+    std::vector<std::unique_ptr<FontFace>> _faces;
+    std::unordered_map<std::string, int> _faceByPath;  // -1 for files that failed
+    std::map<std::string, std::shared_ptr<const std::string>> _bytes;
+    std::vector<int> _fallbacks;
+    bool _fallbacksOpened = false;
+    std::unordered_map<std::string, std::vector<ShapedGlyph>> _shaped;
+};
+
+}  // namespace VMR::Platform

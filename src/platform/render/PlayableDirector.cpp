@@ -11,7 +11,8 @@ PlayableDirector::PlayableDirector(const PlayableDirector& other)
       WrapMode(other.WrapMode),
       PlayOnAwake(other.PlayOnAwake),
       UseUnscaledTime(other.UseUnscaledTime),
-      _signals(other._signals) {}
+      _signals(other._signals),
+      _asset(other._asset) {}
 
 void PlayableDirector::AddSignal(double time, std::string name) {
     Signal signal{time, std::move(name)};
@@ -25,6 +26,23 @@ void PlayableDirector::Play() {
     _state = PlayState::Playing;
     _fromStart = _time <= 0.0;
     ++_plays;
+}
+
+void PlayableDirector::Play(std::shared_ptr<const TimelineAsset> asset) {
+    Stop();
+    _asset = std::move(asset);
+    _signals.clear();
+    Duration = 0.0;
+    if (_asset) {
+        Duration = _asset->Duration;
+        for (const auto& [time, name] : _asset->Signals) AddSignal(time, name);
+    }
+    Play();
+}
+
+void PlayableDirector::Play(std::shared_ptr<const TimelineAsset> asset, DirectorWrapMode wrapMode) {
+    WrapMode = wrapMode;
+    Play(std::move(asset));
 }
 
 void PlayableDirector::Pause() { _state = PlayState::Paused; }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -12,6 +14,13 @@ namespace VMR::Platform {
 // stop (back to the start).
 enum class DirectorWrapMode { Hold, Loop, None };
 enum class PlayState { Paused, Playing };
+
+// A timeline as authored: its length and the signals it fires, by time.
+struct TimelineAsset {
+    std::string Name;
+    double Duration = 0.0;
+    std::vector<std::pair<double, std::string>> Signals;
+};
 
 // The timeline player: a duration, signals at times, play / pause / resume / stop and a wrap mode. Time
 // advances in the update with scaled (or unscaled) time; signals fire as time passes them.
@@ -28,6 +37,10 @@ public:
 
     void AddSignal(double time, std::string name);
     void Play();
+    // Holds the asset (its duration and signals) and plays it from its start.
+    void Play(std::shared_ptr<const TimelineAsset> asset);
+    void Play(std::shared_ptr<const TimelineAsset> asset, DirectorWrapMode wrapMode);
+    const std::shared_ptr<const TimelineAsset>& PlayableAsset() const { return _asset; }
     void Pause();
     void Resume();
     // Back to the start, paused; raises the stopped event when it was playing.
@@ -55,6 +68,7 @@ private:
     void FireBetween(double from, double to);
 
     std::vector<Signal> _signals;
+    std::shared_ptr<const TimelineAsset> _asset;
     double _time = 0.0;
     PlayState _state = PlayState::Paused;
     bool _fromStart = false;

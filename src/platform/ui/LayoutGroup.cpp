@@ -77,6 +77,23 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float positi
     child.SetAnchoredPosition(anchored);
 }
 
+void LayoutGroup::SetChildAlongAxisWithScale(RectTransform& child, int axis, float position, float scaleFactor) const {
+    SetChildAlongAxisWithScale(child, axis, position, At(child.SizeDelta(), axis), scaleFactor);
+}
+
+void LayoutGroup::SetChildAlongAxisWithScale(RectTransform& child, int axis, float position, float size,
+                                             float scaleFactor) const {
+    child.SetAnchors(Vector2::Up(), Vector2::Up());
+    Vector2 delta = child.SizeDelta();
+    Put(delta, axis, size);
+    Vector2 anchored = child.AnchoredPosition();
+    Put(anchored, axis,
+        axis == 0 ? position + size * child.Pivot().x * scaleFactor
+                  : -position - size * (1.0f - child.Pivot().y) * scaleFactor);
+    child.SetSizeDelta(delta);
+    child.SetAnchoredPosition(anchored);
+}
+
 void HorizontalOrVerticalLayoutGroup::SetSpacing(float spacing) {
     _spacing = spacing;
     SetDirty();

@@ -56,6 +56,10 @@ protected:
     float AlignmentOnAxis(int axis) const;
     void SetChildAlongAxis(RectTransform& child, int axis, float position) const;
     void SetChildAlongAxis(RectTransform& child, int axis, float position, float size) const;
+    // With a scale factor: the child's size along the axis counts scaled from its pivot.
+    void SetChildAlongAxisWithScale(RectTransform& child, int axis, float position, float scaleFactor) const;
+    void SetChildAlongAxisWithScale(RectTransform& child, int axis, float position, float size,
+                                    float scaleFactor) const;
     void CollectChildren();
     void OnTransformChildrenChanged() override { SetDirty(); }
     void OnRectTransformDimensionsChange() override { SetDirty(); }

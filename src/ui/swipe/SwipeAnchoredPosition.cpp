@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -100,19 +101,22 @@ void SwipeAnchoredPosition::FocusOnPanel(int indexFocus) {
         direction = delta > 0 ? SwipeDirection::Left : SwipeDirection::Right;
     }
     for (int step = 0; step < std::abs(delta); ++step) {
-        // All destinations from the same start values before any is applied.
-        std::vector<Vector2> destinations;
-        destinations.reserve(_panels.size());
-        for (const auto& panel : _panels) destinations.push_back(panel->GetDestination(direction, _panels));
+        const std::vector<Vector2> destinations = Destinations(direction);
         for (size_t i = 0; i < _panels.size(); ++i) _panels[i]->StartState = destinations[i];
         for (const auto& panel : _panels) panel->Set(panel->StartState);
     }
 }
 
-void SwipeAnchoredPosition::SetEndStatesTowards(SwipeDirection direction) {
+std::vector<Vector2> SwipeAnchoredPosition::Destinations(SwipeDirection direction) const {
+    // All from the same start values before any is applied.
     std::vector<Vector2> destinations;
     destinations.reserve(_panels.size());
     for (const auto& panel : _panels) destinations.push_back(panel->GetDestination(direction, _panels));
+    return destinations;
+}
+
+void SwipeAnchoredPosition::SetEndStatesTowards(SwipeDirection direction) {
+    const std::vector<Vector2> destinations = Destinations(direction);
     for (size_t i = 0; i < _panels.size(); ++i) _panels[i]->EndState = destinations[i];
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Handle.h"
 #include "platform/math/Vector2.h"
@@ -59,6 +60,7 @@ private:
 
     void Follow(const Models::SwipeResult& evt);
     Platform::Task<> EndOfSwipeAsync(Models::SwipeResult evt, Platform::CancellationToken token);
+    std::vector<Platform::Vector2> Destinations(Models::SwipeDirection direction) const;
     void SetEndStatesTowards(Models::SwipeDirection direction);
 
     PanelList _panels;

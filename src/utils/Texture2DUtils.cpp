@@ -1,0 +1,54 @@
+#include "utils/Texture2DUtils.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <vector>
+
+#include "platform/image/ImageConversion.h"
+#include "platform/io/FileWorker.h"
+#include "utils/StringUtils.h"
+#include "utils/logging/Log.h"
+
+namespace VMR::Core::Utils {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw fs::filesystem_error("Cannot open the file", fs::path(path), std::error_code(errno, std::generic_category()));
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw fs::filesystem_error("Cannot read the file", fs::path(path), std::make_error_code(std::errc::io_error));
+    return bytes;
+}
+
+}  // namespace
+
+Platform::Task<std::shared_ptr<Platform::Texture2D>> Texture2DUtils::CreateFromFile(std::string path,
+                                                                                   Platform::CancellationToken token) {
+    if (StringUtils::IsBlank(path)) {
+        Logging::Log::Error("Given path is null or empty!", LOG);
+        co_return nullptr;
+    }
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) {
+        Logging::Log::Error("Given file path doesn't exist!", LOG);
+        co_return nullptr;
+    }
+    const auto bytes = co_await Platform::FileWorker::RunAsync<std::vector<uint8_t>>([path] { return ReadBytes(path); },
+                                                                                     token);
+    // The decoder gives the texture the picture's own size.
+    auto texture = Platform::Texture2D::Create(fs::path(path).filename().string(), 2, 2);
+    if (!Platform::ImageConversion::LoadImage(*texture, bytes)) {
+        Logging::Log::Error("Failed to load image!", LOG);
+        co_return nullptr;
+    }
+    co_return texture;
+}
+
+}  // namespace VMR::Core::Utils

@@ -15,6 +15,7 @@
 #include "net/RequestResult.h"
 #include "net/graphql/GraphQLHttpClient.h"
 #include "net/graphql/GraphQLHttpClientExtensions.h"
+#include "net/graphql/GraphQLSerializer.h"
 #include "net/http/NetworkResponse.h"
 #include "platform/di/Roles.h"
 #include "platform/net/HttpClient.h"
@@ -48,6 +49,8 @@ public:
     GraphQLUtils::GraphQLHttpClient* ApiGraphQL() { return _api ? &_api->Client : nullptr; }
     GraphQLUtils::GraphQLHttpClient* GameGraphQL() { return _game ? &_game->Client : nullptr; }
     NetworkHttpClient* Http() { return _httpClient.get(); }
+    // The JSON rule of both GraphQL clients, for requests converted with GraphQLToHttpRequest.
+    const GraphQLUtils::GraphQLSerializer& Serializer() const { return _serializer; }
     bool HasCookie() const { return _hasCookie; }
     int32_t ApiRequestCount() const { return _api ? _api->Count : 0; }
     int32_t GameRequestCount() const { return _game ? _game->Count : 0; }
@@ -155,6 +158,7 @@ private:
     std::unique_ptr<Server> _api;
     std::unique_ptr<Server> _game;
     std::unique_ptr<NetworkHttpClient> _httpClient;
+    GraphQLUtils::GraphQLSerializer _serializer;
     bool _hasCookie = false;
     // Exchanges outlive their callers; they look here before touching the system again.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -3,6 +3,7 @@
 #include <boost/asio/ip/tcp.hpp>
 
 #include "net/NetworkTestSupport.h"
+#include "net/graphql/GraphQLHttpRequestWithHeader.h"
 
 namespace VMR::Tests {
 namespace {
@@ -253,6 +254,52 @@ TEST_F(NetworkSystemTest, RawSend_WritesBodiesOnlyInEditorRuns) {
         EXPECT_EQ(Lines("RECEIVED :"), editor ? 1u : 0u);
     }
     EXPECT_EQ(_network->ApiRequestCount(), 0) << "raw sends are not counted";
+}
+
+TEST_F(NetworkSystemTest, ReplyHeaders_ReadByNameWithTheirValues) {
+    _standin.Api().Handle("CardAcknowledgeCard", [](const Standin::GraphQLRequest&) {
+        auto reply = Standin::ServerReply::Json(AckAnswer());
+        reply.Headers.Set("Set-Cookie", "session=fresh");
+        return reply;
+    });
+    const auto exchange = Await(_network->ApiGraphQL()->SendMutationAsync<AckGQL::Response>(Ack("headers"), {}));
+    ASSERT_TRUE(exchange.Response);
+    const auto headers = GraphQLUtils::GraphQLHttpClientExtensions::GetHeaders(&*exchange.Response);
+    ASSERT_TRUE(headers);
+    ASSERT_TRUE(headers->contains("set-cookie")) << "names are found whatever their case";
+    EXPECT_EQ(headers->at("SET-COOKIE"), (std::vector<std::string>{"session=fresh"}));
+    EXPECT_EQ(headers->at("Server"), (std::vector<std::string>{"vmr-standin"}));
+
+    // A reply that did not come over HTTP has none, nor an absent one.
+    GraphQLUtils::GraphQLResponse<AckGQL::Response> local;
+    EXPECT_FALSE(GraphQLUtils::GraphQLHttpClientExtensions::GetHeaders(&local));
+    EXPECT_FALSE(GraphQLUtils::GraphQLHttpClientExtensions::GetHeaders<AckGQL::Response>(nullptr));
+}
+
+TEST_F(NetworkSystemTest, CookieRequestRecord_AddsItsOwnCookieOnlyWhenNotBlank) {
+    _network->SetHeader("session=client");
+    for (const auto& [cookie, expected] : std::vector<std::pair<std::string, std::string>>{
+             {"session=own", "session=own"}, {"  ", "session=client"}, {"", "session=client"}}) {
+        const GraphQLUtils::GraphQLHttpRequestWithHeader record(Ack("cookie"), cookie);
+        const auto http = record.ToHttpRequestMessage(*_network->ApiGraphQL());
+        EXPECT_EQ(http.Headers.Get("cookie"), expected) << "'" << cookie << "'";
+        EXPECT_EQ(http.Body, _network->ApiGraphQL()->ToHttpRequest(Ack("cookie")).Body);
+    }
+}
+
+TEST_F(NetworkSystemTest, Serializer_WritesTheClientsBodyAndReadsTheirReplies) {
+    _standin.Api().Answer("CardAcknowledgeCard", AckAnswer(false));
+    const auto converted = _network->GraphQLToHttpRequest(Ack("export"), true);
+    EXPECT_EQ(_network->Serializer().SerializeRequest(Ack("export")), converted.Body);
+
+    const auto body = Await(_network->Http()->SendAsync(converted)).Body;
+    GraphQLUtils::GraphQLResponse<AckGQL::Response> response;
+    std::string error;
+    ASSERT_TRUE(_network->Serializer().TryDeserializeResponse(body, response, error)) << error;
+    ASSERT_TRUE(response.Data && response.Data->CardAcknowledgeCard);
+    EXPECT_EQ(response.Data->CardAcknowledgeCard->Success, false);
+    EXPECT_FALSE(_network->Serializer().TryDeserializeResponse("{", response, error));
+    EXPECT_FALSE(error.empty());
 }
 
 }  // namespace

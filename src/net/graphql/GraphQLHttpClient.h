@@ -94,6 +94,7 @@ public:
             exchange.Failure = GraphQLFailure::Parse;
             co_return exchange;
         }
+        response.Headers = std::move(answer.Headers);
         exchange.Response = std::move(response);
         co_return exchange;
     }

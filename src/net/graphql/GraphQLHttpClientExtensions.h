@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +24,16 @@ struct GraphQLSendResult {
     std::vector<Http::NetworkError> Errors;
     bool IsCancellation = false;
 };
+
+// Header names compare without regard to letter case, as HTTP reads them.
+struct HeaderNameLess {
+    bool operator()(std::string_view a, std::string_view b) const {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                            [&](char x, char y) { return lower(x) < lower(y); });
+    }
+};
+using ResponseHeaders = std::map<std::string, std::vector<std::string>, HeaderNameLess>;
 
 // One exchange with a GraphQL client, every failure turned into a value and one line under "Network".
 class GraphQLHttpClientExtensions {
@@ -84,6 +96,16 @@ public:
     static std::optional<std::vector<GraphQLError>> GetErrors(const GraphQLResponse<T>* response) {
         if (!response || !response->Errors || response->Errors->empty()) return std::nullopt;
         return *response->Errors;
+    }
+
+    // Each header of the HTTP answer with its values, in the answer's order; absent when the reply did not
+    // come over HTTP or carries no headers.
+    template <class T>
+    static std::optional<ResponseHeaders> GetHeaders(const GraphQLResponse<T>* response) {
+        if (!response || !response->Headers) return std::nullopt;
+        ResponseHeaders headers;
+        for (const auto& [name, value] : response->Headers->Entries()) headers[name].push_back(value);
+        return headers;
     }
 };
 

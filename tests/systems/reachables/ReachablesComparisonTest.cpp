@@ -195,5 +195,37 @@ TEST_F(ReachablesComparisonTest, SelectionMediaTypeAndOldLayoutCleaning) {
     EXPECT_TRUE(std::filesystem::exists(Root() / "video" / "hd" / "Cards" / "a.webm"));
 }
 
+TEST_F(ReachablesComparisonTest, CleaningLeavesLinksAloneAndNeverDeletesThroughThem) {
+    namespace fs = std::filesystem;
+    const auto outside = DataFolder() / "outside";
+    for (const auto* name : {"cards/stale.webm", "legacy/x.webm", "sd/Cards/a.webm", "lone.webm"}) Write(outside / name, "o");
+    const auto manifest = Manifest({{"a", "a.webm", "a"}});
+    const auto folder = fs::path(manifest->GetLocalDirectoryPath());
+    // A listed catalog whose folder is a link, an unlisted one, and a linked file in a real catalog.
+    fs::create_directories(folder);
+    fs::create_directory_symlink(outside / "cards", folder / "Cards");
+    fs::create_directory_symlink(outside / "legacy", folder / "Legacy");
+    _cleaner.CleanManifest(manifest.get());
+
+    auto other = Manifest({{"a", "a.webm", "a"}}, "Real");
+    const auto real = fs::path(other->GetLocalDirectoryPath()) / "Real";
+    Write(real / "a.webm", "a");
+    fs::create_symlink(outside / "lone.webm", real / "linked.webm");
+    _cleaner.CleanManifest(other.get());
+
+    // A discriminant folder that is a link, and a media type folder reached through one.
+    fs::create_directory_symlink(outside / "sd", Root() / "video" / "sd");
+    _cleaner.CleanSelection(MediaType::Video, "hd");
+    _cleaner.CleanMediaTypes({MediaType::Text});
+
+    EXPECT_EQ(Tree(outside), (std::set<std::string>{"cards/", "cards/stale.webm", "legacy/", "legacy/x.webm", "sd/", "sd/Cards/",
+                                                    "sd/Cards/a.webm", "lone.webm"}));
+    EXPECT_TRUE(fs::is_symlink(folder / "Legacy"));
+    EXPECT_TRUE(fs::is_symlink(real / "linked.webm"));
+    EXPECT_TRUE(fs::is_symlink(Root() / "video" / "sd"));
+    EXPECT_TRUE(Logged("Symbolic link in the media cache left alone: " + (folder / "Legacy").generic_string()));
+    EXPECT_TRUE(Logged("Symbolic link in the media cache left alone: " + (real / "linked.webm").generic_string()));
+}
+
 }  // namespace
 }  // namespace VMR::Tests

@@ -191,3 +191,35 @@ TEST_F(ReachablesDownloadTest, ACanceledTransferLeavesNoFileBehind) {
 
 }  // namespace
 }  // namespace VMR::Tests
+
+namespace VMR::Tests {
+namespace {
+
+TEST_F(ReachablesDownloadTest, NoTransferWritesOrDeletesThroughALink) {
+    const auto remote = Serve(Files(1));
+    const auto outside = DataFolder() / "outside";
+    Write(outside / "file0.webm", "not the cache's");
+    // The media type's folder of the destination is a link out of the cache; and a file that is a link.
+    std::filesystem::create_directories(Root() / "video");
+    std::filesystem::create_directory_symlink(outside, Root() / "video" / "hd");
+    const auto linkedFile = Root() / "video" / "sd" / "file0.webm";
+    std::filesystem::create_directories(linkedFile.parent_path());
+    std::filesystem::create_symlink(outside / "file0.webm", linkedFile);
+
+    for (const auto& destination : {Path("file0.webm"), linkedFile.generic_string()}) {
+        for (const bool deletePrevious : {true, false}) {
+            auto task = _download.DownloadSingleFileAsync(TransferUrl("file0.webm"), destination, deletePrevious, {}, {},
+                                                          remote->GetReachable("file0"));
+            ASSERT_TRUE(Finish(task));
+            EXPECT_FALSE(task.Result()) << destination;
+        }
+    }
+    EXPECT_EQ(Media().Count(), 0u);
+    EXPECT_EQ(Read(outside / "file0.webm"), "not the cache's");
+    EXPECT_EQ(Tree(outside), (std::set<std::string>{"file0.webm"}));
+    EXPECT_TRUE(std::filesystem::is_symlink(linkedFile));
+    EXPECT_EQ(CountLogged("goes through a symbolic link"), 4u);
+}
+
+}  // namespace
+}  // namespace VMR::Tests

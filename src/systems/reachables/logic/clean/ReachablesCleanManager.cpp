@@ -11,6 +11,7 @@
 #include "systems/reachables/utils/ReachablesUtils.h"
 #include "utils/FileUtils.h"
 #include "utils/StringUtils.h"
+#include "utils/logging/Log.h"
 
 namespace VMR::Core::Systems::Reachables::Logic::Clean {
 
@@ -36,13 +37,42 @@ std::string Generic(const fs::path& path) { return path.generic_string(); }
 
 }  // namespace
 
+bool ReachablesCleanManager::IsLinkLeftAlone(const std::string& path) {
+    if (!ReachablesExtensions::GoesThroughLink(path)) return false;
+    Core::Utils::Logging::Log::Warning("Symbolic link in the media cache left alone: " + path, LOG);
+    return true;
+}
+
 void ReachablesCleanManager::DeleteDirectory(const std::string& path) {
-    if (ReachablesTransfers::IsBusy(path)) return;
-    FileUtils::TryDeleteDirectory(path);
+    if (ReachablesTransfers::IsBusy(path) || IsLinkLeftAlone(path)) return;
+    if (!HoldsLink(path)) {
+        FileUtils::TryDeleteDirectory(path);
+        return;
+    }
+    // Everything but the links goes; folders that still hold one stay.
+    for (const auto& entry : Entries(path)) {
+        std::error_code error;
+        const auto child = Generic(entry.path());
+        if (entry.is_symlink(error))
+            IsLinkLeftAlone(child);
+        else if (entry.is_directory(error))
+            DeleteDirectory(child);
+        else
+            FileUtils::TryDeleteFile(child);
+    }
+    std::error_code error;
+    fs::remove(path, error);
+}
+
+bool ReachablesCleanManager::HoldsLink(const std::string& path) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(path, error), end; !error && it != end; it.increment(error))
+        if (it->is_symlink(error)) return true;
+    return false;
 }
 
 void ReachablesCleanManager::DeleteFile(const std::string& path) {
-    if (ReachablesTransfers::IsBusy(path)) return;
+    if (ReachablesTransfers::IsBusy(path) || IsLinkLeftAlone(path)) return;
     FileUtils::TryDeleteFile(path);
 }
 
@@ -69,7 +99,7 @@ void ReachablesCleanManager::CleanMediaTypes(const std::vector<Utils::MediaType>
 void ReachablesCleanManager::CleanSelection(Utils::MediaType mediaType, std::string_view discriminant) const {
     if (StringUtils::IsBlank(discriminant)) return;
     const auto folder = ReachablesUtils::GetSelectionsDirectory(mediaType);
-    if (!ReachablesExtensions::IsValidDirectory(folder)) return;
+    if (!ReachablesExtensions::IsValidDirectory(folder) || IsLinkLeftAlone(folder)) return;
     const auto selected = StringUtils::SanitizeEnum(discriminant, true);
     for (const auto& entry : Entries(folder)) {
         std::error_code error;
@@ -81,7 +111,7 @@ void ReachablesCleanManager::CleanSelection(Utils::MediaType mediaType, std::str
 void ReachablesCleanManager::CleanManifest(const Structure::ReachablesManifest* manifest) const {
     if (!manifest) return;
     const auto folder = manifest->GetLocalDirectoryPath();
-    if (!ReachablesExtensions::IsValidDirectory(folder)) return;
+    if (!ReachablesExtensions::IsValidDirectory(folder) || IsLinkLeftAlone(folder)) return;
     if (manifest->Catalogs.empty()) {
         DeleteDirectory(folder);
         return;
@@ -100,7 +130,7 @@ void ReachablesCleanManager::CleanManifest(const Structure::ReachablesManifest* 
 void ReachablesCleanManager::CleanCatalog(const Structure::ReachablesCatalog* catalog) const {
     if (!catalog) return;
     const auto folder = catalog->GetLocalDirectoryPath();
-    if (!ReachablesExtensions::IsValidDirectory(folder)) return;
+    if (!ReachablesExtensions::IsValidDirectory(folder) || IsLinkLeftAlone(folder)) return;
     if (catalog->Content.empty()) {
         DeleteDirectory(folder);
         return;

@@ -10,7 +10,7 @@
 namespace VMR::Core::Systems::Reachables::Logic::Clean {
 
 // Removes from disk what the selection and the new manifests no longer name. Anything a running
-// transfer is writing is left alone. Ordinary deletion failures are logged by the file helpers and the
+// transfer is writing, and any symbolic link, is left alone. Ordinary deletion failures are logged by the file helpers and the
 // cleaning goes on; a refused access ends the calling operation.
 class ReachablesCleanManager {
 public:
@@ -28,6 +28,9 @@ public:
     void CleanCatalog(const Structure::ReachablesCatalog* catalog) const;
 
 private:
+    // Links inside the cache are logged and never deleted, nor deleted through.
+    static bool IsLinkLeftAlone(const std::string& path);
+    static bool HoldsLink(const std::string& path);
     static void DeleteDirectory(const std::string& path);
     static void DeleteFile(const std::string& path);
 };

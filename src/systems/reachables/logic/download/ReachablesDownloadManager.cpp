@@ -52,7 +52,7 @@ std::string WebError(const Platform::HttpResponse& response) {
 ReachablesDownloadManager::ReachablesDownloadManager(const Network::NetworkConfig& config)
     : _config(config), _http(std::make_unique<Platform::HttpClient>()), _log(LOG, !Platform::Application::IsEditor()) {}
 
-ReachablesDownloadManager::~ReachablesDownloadManager() = default;
+ReachablesDownloadManager::~ReachablesDownloadManager() { *_alive = false; }
 
 Platform::Task<std::pair<int, ReachablesManifestPtr>> ReachablesDownloadManager::DownloadAsync(
     std::shared_ptr<Comparison::ReachablesManifestComparison> comparison, Progress progressAction,
@@ -89,7 +89,9 @@ Platform::Task<std::pair<int, ReachablesManifestPtr>> ReachablesDownloadManager:
         if (!catalog->Content.empty()) manifest->Add(catalog);
     }
 
+    const auto alive = _alive;
     auto failed = co_await DownloadMultipleFilesBulkedAsync(jobs, ReachablesConsts::DOWNLOAD_BULK_SIZE, progressAction, token);
+    if (!*alive) co_return std::pair<int, ReachablesManifestPtr>{static_cast<int>(jobs.size()), nullptr};
     for (int pass = 0; pass < ReachablesConsts::MAX_FILE_RETRY && !token.IsCancellationRequested(); ++pass) {
         // Wrong content comes back wrong: only transfers that failed are tried again.
         std::vector<ReachableDownload> retried;
@@ -97,6 +99,7 @@ Platform::Task<std::pair<int, ReachablesManifestPtr>> ReachablesDownloadManager:
             if (!IsRejected(job.MediaType, job.Key)) retried.push_back(job);
         if (retried.empty()) break;
         auto stillFailed = co_await DownloadMultipleFilesBulkedAsync(retried, 1, progressAction, token);
+        if (!*alive) co_return std::pair<int, ReachablesManifestPtr>{static_cast<int>(jobs.size()), nullptr};
         for (auto& job : failed)
             if (IsRejected(job.MediaType, job.Key)) stillFailed.push_back(std::move(job));
         failed = std::move(stillFailed);
@@ -123,7 +126,9 @@ Platform::Task<std::vector<ReachableDownload>> ReachablesDownloadManager::Downlo
             flattened = [progressAction, index, groupCount](float p) {
                 progressAction(MathUtils::FlattenProgress(p, index, groupCount));
             };
+        const auto alive = _alive;
         auto groupFailed = co_await DownloadMultipleFilesInParallelAsync(std::move(group), flattened, token);
+        if (!*alive) co_return failed;
         for (auto& job : groupFailed) failed.push_back(std::move(job));
         group.clear();
         ++groupIndex;
@@ -135,7 +140,9 @@ Platform::Task<std::vector<ReachableDownload>> ReachablesDownloadManager::Downlo
 Platform::Task<bool> ReachablesDownloadManager::RunJobAsync(ReachableDownload job, std::shared_ptr<std::vector<float>> slots,
                                                            size_t index, Platform::CancellationToken token) {
     Progress slot = [slots, index](float p) { (*slots)[index] = p; };
+    const auto alive = _alive;
     auto result = co_await TransferAsync(job.Url, job.Destination, true, std::move(slot), token, job.Expected);
+    if (!*alive) co_return false;
     if (result == DownloadResult::Rejected) Reject(job.MediaType, job.Key);
     co_return result == DownloadResult::Downloaded || result == DownloadResult::Present;
 }
@@ -144,6 +151,7 @@ Platform::Task<std::vector<ReachableDownload>> ReachablesDownloadManager::Downlo
     std::vector<ReachableDownload> downloads, Progress progressAction, Platform::CancellationToken token) {
     if (downloads.empty()) co_return downloads;
     auto slots = std::make_shared<std::vector<float>>(downloads.size(), 0.0f);
+    const auto alive = _alive;
     std::vector<Platform::Task<bool>> tasks;
     tasks.reserve(downloads.size());
     for (size_t i = 0; i < downloads.size(); ++i) {
@@ -178,6 +186,7 @@ Platform::Task<std::vector<ReachableDownload>> ReachablesDownloadManager::Downlo
         } catch (const Platform::OperationCanceledException&) {
             throw;
         } catch (const std::exception& error) {
+            if (!*alive) co_return downloads;
             _log.Error("Failed to download " + downloads[i].Filename + ": " + error.what());
         }
         if (!succeeded) failed.push_back(downloads[i]);
@@ -200,13 +209,20 @@ Platform::Task<DownloadResult> ReachablesDownloadManager::TransferAsync(std::str
                                                                        Platform::CancellationToken token,
                                                                        ReachablePtr expected) {
     const auto name = LastSegment(url);
+    const auto alive = _alive;
     // A second transfer to the same file waits for the first, then takes its result when it fits.
     if (ReachablesTransfers::IsActive(destination)) {
         std::function<bool()> busy = [destination] { return ReachablesTransfers::IsActive(destination); };
         co_await Platform::WaitWhile(std::move(busy), token);
+        if (!*alive) co_return DownloadResult::Failed;
         if (expected && ReachablesExtensions::IsValidFile(destination) &&
             ReachablesVerification::IsFileVerified(destination, *expected))
             co_return DownloadResult::Present;
+    }
+    // Checked before anything is deleted or made: the cache never writes through a link.
+    if (ReachablesExtensions::GoesThroughLink(destination)) {
+        _log.Error("Failed to download " + name + ": its path goes through a symbolic link, left alone (" + destination + ")");
+        co_return DownloadResult::Failed;
     }
     if (deletePrevious) {
         FileUtils::TryDeleteFile(destination);
@@ -235,6 +251,10 @@ Platform::Task<DownloadResult> ReachablesDownloadManager::TransferAsync(std::str
     while (!request.IsCompleted() && !token.IsCancellationRequested()) {
         if (progressCallback) progressCallback(static_cast<float>(progress->Fraction()));
         co_await Platform::NextFrame();
+        if (!*alive) {
+            RemoveQuietly(temporary);
+            co_return DownloadResult::Failed;
+        }
     }
 
     Platform::HttpResponse response;
@@ -243,6 +263,11 @@ Platform::Task<DownloadResult> ReachablesDownloadManager::TransferAsync(std::str
         response = co_await std::move(request);
     } catch (const Platform::OperationCanceledException&) {
         canceled = true;
+    }
+    // Only the temporary exists so far: nothing ever stands under the final name half-written.
+    if (!*alive) {
+        RemoveQuietly(temporary);
+        co_return DownloadResult::Failed;
     }
     if (canceled) {
         RemoveQuietly(temporary);

@@ -62,6 +62,8 @@ private:
     std::unique_ptr<Platform::HttpClient> _http;
     std::set<std::pair<Utils::MediaType, std::string>> _rejected;
     Core::Utils::Logging::Log _log;
+    // Transfers outlive the manager when the client quits during them.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Systems::Reachables::Logic::Download

@@ -46,6 +46,7 @@ VideosSystem::VideosSystem(Lazy<Reachables::Logic::ReachablesSystem> reachables,
 VideosSystem::VideosSystem(Files::VideoMaterialsLibrary& library) : _library(library) {}
 
 VideosSystem::~VideosSystem() {
+    *_alive = false;
     for (auto& [key, reader] : _readers) reader->Dispose();
 }
 
@@ -89,6 +90,8 @@ Task<bool> VideosSystem::PrepareAsync(std::string videoKey, bool isLooping, floa
 
 Task<bool> VideosSystem::PrepareOnceAsync(PrepareArguments arguments, bool mayRefetchCorrupt, CancellationToken token) {
     const std::string key = arguments.VideoKey;
+    // Every await may outlive the system (a quit during a preparation): nothing of it is touched then.
+    const auto alive = _alive;
     if (StringUtils::IsBlank(key)) {
         _log.Error("Can't play with an empty key.");
         co_return false;
@@ -112,6 +115,7 @@ Task<bool> VideosSystem::PrepareOnceAsync(PrepareArguments arguments, bool mayRe
             co_return false;
         }
         const bool downloaded = co_await LazyDownloadAsync(key, arguments.Progress, token);
+        if (!*alive) co_return false;
         if (!downloaded) {
             _log.Error("Failed to lazy download " + key + "!");
             co_return false;
@@ -144,6 +148,7 @@ Task<bool> VideosSystem::PrepareOnceAsync(PrepareArguments arguments, bool mayRe
     reader->Set(player);
 
     const bool prepared = co_await player->PrepareAsync(token);
+    if (!*alive) co_return false;
     const bool released = reader->IsDisposed() || Find(key) != reader;
     if (prepared && !released && !token.IsCancellationRequested()) {
         player->SetTime(arguments.StartTime > 0 ? arguments.StartTime : 0.0f);
@@ -292,7 +297,8 @@ void VideosSystem::ResetPlayer(std::string_view videoKey) {
 }
 
 Task<> VideosSystem::AwaitEndOfVideosAsync(std::string videoKey, CancellationToken token) {
-    while (!token.IsCancellationRequested() && IsPlaying(videoKey)) co_await NextFrame();
+    const auto alive = _alive;
+    while (!token.IsCancellationRequested() && *alive && IsPlaying(videoKey)) co_await NextFrame();
 }
 
 void VideosSystem::Release(std::string_view videoKey) {

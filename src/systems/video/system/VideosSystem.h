@@ -160,6 +160,8 @@ private:
     Utils::Logging::Log _log{LOG, false};
     Platform::Handle<Native::VideoPlayersHolder> _playersHolder;
     bool _initialized = false;
+    // Preparations and on-demand downloads outlive the system when the client quits during them.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Systems::Video

@@ -35,6 +35,8 @@ private:
     const Network::NetworkConfig& _config;
     std::unique_ptr<Platform::HttpClient> _http;
     Core::Utils::Logging::Log _log{LOG};
+    // Requests outlive the manager when the client quits during them.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Systems::Reachables::Logic::Http

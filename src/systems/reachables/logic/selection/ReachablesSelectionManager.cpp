@@ -14,6 +14,11 @@ ReachablesSelectionManager::ReachablesSelectionManager(const Network::NetworkCon
     _selectors[Utils::MediaType::Text] = std::make_shared<Selectors::TextReachablesSelector>(persistance);
 }
 
+ReachablesSelectionManager::~ReachablesSelectionManager() {
+    for (auto& [type, selector] : _selectors)
+        if (selector) selector->Abandon();
+}
+
 Platform::Task<std::string> ReachablesSelectionManager::SelectAsync(std::shared_ptr<Structure::ReachablesShelf> shelf,
                                                                    Platform::CancellationToken token) {
     if (!shelf || shelf->Manifests.empty()) co_return std::string();
@@ -26,6 +31,7 @@ Platform::Task<std::string> ReachablesSelectionManager::SelectAsync(std::shared_
         if (token.IsCancellationRequested()) break;
         auto sample = shelf->GetSample(discriminant);
         if (co_await selector->SelectAsync(discriminant, std::move(sample), token)) co_return discriminant;
+        if (selector->IsAbandoned()) co_return std::string();
     }
     selector->Clear();
     co_return std::string();

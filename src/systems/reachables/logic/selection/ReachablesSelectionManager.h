@@ -18,6 +18,9 @@ public:
     ReachablesSelectionManager(const Network::NetworkConfig& config, Download::ReachablesDownloadManager& download,
                                Video::VideoCompatibilityService& compatibility, Persistance::PersistanceSystem& persistance,
                                Selectors::VideoReachablesSelector::PlayersHost host = {});
+    ~ReachablesSelectionManager();
+    ReachablesSelectionManager(const ReachablesSelectionManager&) = delete;
+    ReachablesSelectionManager& operator=(const ReachablesSelectionManager&) = delete;
 
     // The empty text when none fits.
     Platform::Task<std::string> SelectAsync(std::shared_ptr<Structure::ReachablesShelf> shelf, Platform::CancellationToken token);

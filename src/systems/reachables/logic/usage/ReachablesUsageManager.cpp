@@ -11,9 +11,12 @@ using Utils::ReachablesPersistance;
 namespace {
 
 struct SaveLease {
+    std::shared_ptr<bool> Alive;
     std::set<std::pair<Utils::MediaType, std::string>>& Saving;
     std::pair<Utils::MediaType, std::string> File;
-    ~SaveLease() { Saving.erase(File); }
+    ~SaveLease() {
+        if (*Alive) Saving.erase(File);
+    }
 };
 
 // Puts a copy of every entry of `from` into `into`, replacing entries of the same key.
@@ -63,8 +66,10 @@ Platform::Task<> ReachablesUsageManager::AcquireAsync(const std::pair<Utils::Med
                                                       Platform::CancellationToken token) {
     auto& saving = _saving;
     const auto key = file;
-    std::function<bool()> busy = [&saving, key] { return saving.contains(key); };
+    const auto alive = _alive;
+    std::function<bool()> busy = [&saving, key, alive] { return *alive && saving.contains(key); };
     if (saving.contains(key)) co_await Platform::WaitWhile(std::move(busy), token);
+    if (!*alive) throw Platform::OperationCanceledException();
     saving.insert(key);
 }
 
@@ -72,9 +77,11 @@ Platform::Task<bool> ReachablesUsageManager::WriteLocalAsync(Utils::MediaType ty
     const auto local = _localGroup.GetManifest(type);
     if (!local) co_return false;
     const std::pair<Utils::MediaType, std::string> file{type, Core::Utils::StringUtils::SanitizeEnum(local->Discriminant, true)};
+    const auto alive = _alive;
     co_await AcquireAsync(file, token);
-    SaveLease lease{_saving, file};
+    SaveLease lease{alive, _saving, file};
     auto merged = co_await ReachablesPersistance::ReadManifestAsync(type, local->Discriminant, token);
+    if (!*alive) co_return false;
     if (!merged || merged->MediaType != type) {
         merged = std::make_shared<ReachablesManifest>(type, local->Discriminant);
     }
@@ -87,7 +94,7 @@ Platform::Task<bool> ReachablesUsageManager::WriteAsync(ReachablesManifestPtr ma
     const std::pair<Utils::MediaType, std::string> file{manifest->MediaType,
                                                         Core::Utils::StringUtils::SanitizeEnum(manifest->Discriminant, true)};
     co_await AcquireAsync(file, token);
-    SaveLease lease{_saving, file};
+    SaveLease lease{_alive, _saving, file};
     co_return co_await ReachablesPersistance::SaveManifestAsync(manifest, token);
 }
 

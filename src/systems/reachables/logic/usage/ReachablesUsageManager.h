@@ -59,6 +59,11 @@ public:
     // Saves the media type's local manifest merged into the one on disk of the same discriminant, so files
     // of earlier runs stay listed. False when there is no local manifest.
     Platform::Task<bool> WriteLocalAsync(Utils::MediaType type, Platform::CancellationToken token);
+    ReachablesUsageManager() = default;
+    ~ReachablesUsageManager() { *_alive = false; }
+    ReachablesUsageManager(const ReachablesUsageManager&) = delete;
+    ReachablesUsageManager& operator=(const ReachablesUsageManager&) = delete;
+
     // Saves a manifest as it is, replacing the one on disk.
     Platform::Task<bool> WriteAsync(Structure::ReachablesManifestPtr manifest, Platform::CancellationToken token);
 
@@ -69,6 +74,8 @@ private:
     ManifestsGroup _localGroup;
     ManifestsGroup _remoteGroup;
     std::set<std::pair<Utils::MediaType, std::string>> _saving;
+    // Saves outlive the manager when the client quits during them.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Systems::Reachables::Logic::Usage

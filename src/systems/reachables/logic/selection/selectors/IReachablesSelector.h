@@ -16,6 +16,13 @@ public:
                                              Platform::CancellationToken token) = 0;
     // Releases what the selector holds.
     virtual void Clear() {}
+    // Its owner is gone (the client quits): a selection still running touches nothing of it more. The
+    // selector itself stays alive with the selection that holds it.
+    void Abandon() { _abandoned = true; }
+    bool IsAbandoned() const { return _abandoned; }
+
+private:
+    bool _abandoned = false;
 };
 
 }  // namespace VMR::Core::Systems::Reachables::Logic::Selection::Selectors

@@ -58,13 +58,16 @@ Platform::Task<bool> VideoReachablesSelector::SelectAsync(std::string manifestDi
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     bool downloaded = co_await _download.DownloadSingleFileAsync(url, destination, true, {}, token, sample);
+    if (IsAbandoned()) co_return false;
     if (!downloaded) downloaded = co_await _download.DownloadSingleFileAsync(url, destination, true, {}, token, sample);
+    if (IsAbandoned()) co_return false;
     if (!downloaded) {
         _log.Error("Failed to download sample " + sample->Filename + "!");
         co_return false;
     }
     if (!_player) co_return false;
     const bool readable = co_await _compatibility.CheckFileReadabilityAsync(_player, destination, token);
+    if (IsAbandoned()) co_return false;
     _log.Info("Sample " + sample->Filename + " is " + (readable ? "readable" : "not readable") + "!");
     co_return readable;
 }

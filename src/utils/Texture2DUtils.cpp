@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/image/ImageConversion.h"
-#include "platform/io/FileWorker.h"
 #include "utils/StringUtils.h"
 #include "utils/logging/Log.h"
 
@@ -40,8 +39,8 @@ Platform::Task<std::shared_ptr<Platform::Texture2D>> Texture2DUtils::CreateFromF
         Logging::Log::Error("Given file path doesn't exist!", LOG);
         co_return nullptr;
     }
-    const auto bytes = co_await Platform::FileWorker::RunAsync<std::vector<uint8_t>>([path] { return ReadBytes(path); },
-                                                                                     token);
+    token.ThrowIfCancellationRequested();
+    const auto bytes = ReadBytes(path);
     // The decoder gives the texture the picture's own size.
     auto texture = Platform::Texture2D::Create(fs::path(path).filename().string(), 2, 2);
     if (!Platform::ImageConversion::LoadImage(*texture, bytes)) {

@@ -386,8 +386,12 @@ TEST_F(ReachablesSystemTest, QuittingDuringAPreparationOrAnOnDemandDownloadTouch
     Loop().StepFrames(300);
     EXPECT_FALSE(std::filesystem::exists(card)) << "a file under its final name before it was whole";
     // Whatever resumed after the system went ended as a failure, never as a success.
-    if (preparation.IsSucceeded()) EXPECT_LT(preparation.Result(), 0.0f);
-    if (onDemand.IsSucceeded()) EXPECT_FALSE(onDemand.Result());
+    if (preparation.IsSucceeded()) {
+        EXPECT_LT(preparation.Result(), 0.0f);
+    }
+    if (onDemand.IsSucceeded()) {
+        EXPECT_FALSE(onDemand.Result());
+    }
 }
 
 }  // namespace

@@ -2,45 +2,191 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "assets/AddressablesLibrary.h"
+#include "contracts/common/CommonEnums.h"
+#include "platform/content/ContentSystem.h"
+#include "platform/di/Di.h"
 #include "platform/task/Tasks.h"
-#include "platform/ui/FontAsset.h"
+#include "utils/StringUtils.h"
+#include "utils/logging/Log.h"
 
 namespace VMR::Core::Services::Addressables {
 
-// Remote assets by key and label. Built by the remote-assets subsystem.
-class AddressablesService {
+// The client's gateway to the remote content: sizes and downloads the content labels at sign-in, and
+// loads assets by key, key list, reference or label. A load made with releaseOnNavigate is released at
+// the next main-scene change; a reference load without it is held by key until released; any other load
+// stays for the run.
+class AddressablesService : public Platform::IInitializable {
 public:
-    virtual ~AddressablesService() = default;
-    // True once the remote content delivery was initialised and sized in the sign-in scene.
-    virtual bool IsPrepared() const = 0;
-    // Releases every asset loaded to be released on navigation (logs "Releasing {0} asset(s) !"); with
-    // none pending it does nothing. Called on every main-scene change.
-    virtual void ReleasePendings() = 0;
+    static constexpr std::string_view LOG = "AddressablesService";
+    static constexpr std::string_view ALL_LABEL = "all";
+    static constexpr std::string_view FONT_PREFIX = "font";
+    static constexpr std::string_view DEFAULT_SUFFIX = "default";
+    // How often a running label download is polled.
+    static constexpr double POLL_SECONDS = 0.01;
 
-    // Fonts and download sizes, for the font service. A store that serves no fonts keeps these: no group,
-    // no font, nothing to download.
-    // Every font of a content label, the callback called once per loaded font; releaseOnNavigate false
-    // keeps them loaded across main-scene changes.
-    virtual Platform::Task<std::vector<std::shared_ptr<Platform::FontAsset>>> GetFontGroupAsync(
-        std::string groupName, std::function<void(const Platform::FontAsset&)> progressionCallback,
-        Platform::CancellationToken token, bool releaseOnNavigate) {
-        (void)groupName, (void)progressionCallback, (void)token, (void)releaseOnNavigate;
-        co_return std::vector<std::shared_ptr<Platform::FontAsset>>{};
+    using Inject = Platform::Deps<Platform::ContentSystem, AddressablesLibrary>;
+    AddressablesService(Platform::ContentSystem& content, AddressablesLibrary& labels) : _content(content), _labels(labels) {}
+    virtual ~AddressablesService() = default;
+
+    void Initialize() override;
+
+    // Sizes what the language still needs ("all", plus its font label for the extra languages) in
+    // decimal megabytes; -1 when sizing failed or was cancelled.
+    Platform::Task<float> PrepareAsync(DTO::TcgCommon::LanguageCode language, Platform::CancellationToken token = {});
+    // Downloads the language's labels one after the other; true when it ended without a fault.
+    Platform::Task<bool> DownloadAsync(DTO::TcgCommon::LanguageCode language, std::function<void(float)> progressAction = {},
+                                       Platform::CancellationToken token = {});
+    // Deletes the content system's two folders, each only when it lies inside the persistent data folder.
+    void ClearAllCache();
+
+    virtual bool IsPrepared() const { return _isPrepared; }
+    bool IsReady() const { return _isReady; }
+    bool IsFaulted() const { return _isFaulted; }
+    float NormalizedProgress() const { return _normalizedProgress; }
+    float TotalSizeMegaBytes() const { return _totalSizeMegaBytes; }
+    bool MustDownload() const { return _totalSizeMegaBytes > 0; }
+    int CurrentDownloadIndex() const { return _currentDownloadIndex; }
+    int TotalDownloadCount() const { return _totalDownloadCount; }
+
+    // The font label of a language: "font-" and its lower-cased name with "-" for "_".
+    static std::string FontLabelOf(DTO::TcgCommon::LanguageCode language);
+    static bool IsExtraLanguage(DTO::TcgCommon::LanguageCode language);
+
+    // Loads by key, by reference and by label.
+    template <class T>
+    Platform::Task<std::shared_ptr<T>> GetSingleAsync(std::string key, bool releaseOnNavigate) {
+        key = Utils::StringUtils::SanitizeTurkish(key);
+        const bool valid = co_await IsValidKeyAsync<T>(key);
+        if (!valid) {
+            _log.Warning("Addressable invalid key " + key);
+            co_return nullptr;
+        }
+        co_return co_await FetchHandleAsync<T>(_content.LoadAssetAsync<T>(key), releaseOnNavigate);
     }
-    // One font by key; nothing (and "Addressable invalid key " + key logged) for a key the store lacks.
-    virtual Platform::Task<std::shared_ptr<Platform::FontAsset>> GetFontAsync(std::string key, bool releaseOnNavigate) {
-        (void)key, (void)releaseOnNavigate;
-        co_return nullptr;
+    template <class T>
+    Platform::Task<std::shared_ptr<T>> GetSingleAsync(Platform::ContentReference reference, bool releaseOnNavigate) {
+        const std::string key = Utils::StringUtils::SanitizeTurkish(reference.RuntimeKey);
+        if (IsBlank(key)) {
+            _log.Error("The given asset reference is not set.");
+            co_return nullptr;
+        }
+        Platform::TypedContentHandle<T> handle = _content.LoadAssetAsync<T>(reference);
+        if (!releaseOnNavigate) Hold(key, handle);
+        co_return co_await FetchHandleAsync<T>(handle, releaseOnNavigate);
     }
-    // Bytes still to download for a content label; 0 when its content is on the device.
-    virtual Platform::Task<int64_t> GetDownloadSizeAsync(std::string label, Platform::CancellationToken token) {
-        (void)label, (void)token;
-        co_return 0;
+    // The caller owns the handle and releases it.
+    template <class T>
+    Platform::Task<std::pair<std::shared_ptr<T>, Platform::TypedContentHandle<T>>> GetSingleWithHandleAsync(std::string key) {
+        key = Utils::StringUtils::SanitizeTurkish(key);
+        const bool valid = co_await IsValidKeyAsync<T>(key);
+        if (!valid) co_return std::pair<std::shared_ptr<T>, Platform::TypedContentHandle<T>>{};
+        Platform::TypedContentHandle<T> handle = _content.LoadAssetAsync<T>(key);
+        std::shared_ptr<T> asset = co_await FetchHandleAsync<T>(handle, false);
+        co_return std::make_pair(std::move(asset), std::move(handle));
     }
+    // Keys are validated one at a time while the loads already started run on; unknown keys are skipped.
+    template <class T>
+    Platform::Task<std::vector<std::shared_ptr<T>>> GetMultipleAsync(std::vector<std::string> keys, bool releaseOnNavigate) {
+        std::vector<Platform::TypedContentHandle<T>> handles;
+        handles.reserve(keys.size());
+        for (const std::string& raw : keys) {
+            const std::string key = Utils::StringUtils::SanitizeTurkish(raw);
+            const bool valid = co_await IsValidKeyAsync<T>(key);
+            if (valid) handles.push_back(_content.LoadAssetAsync<T>(key));
+        }
+        co_return co_await FetchHandlesAsync<T>(std::move(handles), releaseOnNavigate);
+    }
+    template <class T>
+    Platform::Task<std::vector<std::shared_ptr<T>>> GetMultipleAsync(std::vector<Platform::ContentReference> references,
+                                                                     bool releaseOnNavigate) {
+        std::vector<Platform::TypedContentHandle<T>> handles;
+        handles.reserve(references.size());
+        for (const Platform::ContentReference& reference : references) handles.push_back(_content.LoadAssetAsync<T>(reference));
+        co_return co_await FetchHandlesAsync<T>(std::move(handles), releaseOnNavigate);
+    }
+    // A cancelled token ends the wait (cancelled), not the load; a pending group is released at the next
+    // scene change even while it still runs.
+    template <class T>
+    Platform::Task<std::vector<std::shared_ptr<T>>> GetGroupAsync(std::string groupName,
+                                                                  std::function<void(const std::shared_ptr<T>&)> progressionCallback,
+                                                                  Platform::CancellationToken token, bool releaseOnNavigate) {
+        groupName = Utils::StringUtils::SanitizeTurkish(groupName);
+        Platform::ContentHandle handle = _content.LoadAssetsAsync<T>(groupName, std::move(progressionCallback));
+        if (releaseOnNavigate) _pendingHandles.push_back(handle);
+        // By reference: GCC 12 destroys the by-value captures of a lambda made inside a co_await twice.
+        if (!handle.IsDone()) co_await Platform::WaitUntil([&handle] { return handle.IsDone(); }, token);
+        co_return handle.Results<T>();
+    }
+    template <class T>
+    Platform::Task<bool> IsValidKeyAsync(std::string key) {
+        if (IsBlank(key)) co_return false;
+        Platform::ContentHandle locations = _content.LoadResourceLocationsAsync(key, std::string(Platform::ContentType<T>::Name));
+        co_await locations.Completion();
+        const bool found = !locations.Locations().empty();
+        _content.Release(locations);
+        co_return found;
+    }
+    // The common tail of every single load: a pending handle is recorded whether the load succeeded or not.
+    template <class T>
+    Platform::Task<std::shared_ptr<T>> FetchHandleAsync(Platform::TypedContentHandle<T> handle, bool releaseOnNavigate) {
+        co_await handle.Completion();
+        std::shared_ptr<T> asset = handle.Status() == Platform::ContentStatus::Succeeded ? handle.Result() : nullptr;
+        if (releaseOnNavigate) _pendingHandles.push_back(handle);
+        co_return asset;
+    }
+    // A failed load leaves no gap.
+    template <class T>
+    Platform::Task<std::vector<std::shared_ptr<T>>> FetchHandlesAsync(std::vector<Platform::TypedContentHandle<T>> handles,
+                                                                      bool releaseOnNavigate) {
+        std::vector<std::shared_ptr<T>> assets;
+        assets.reserve(handles.size());
+        for (auto& handle : handles) {
+            std::shared_ptr<T> asset = co_await FetchHandleAsync<T>(handle, releaseOnNavigate);
+            if (asset) assets.push_back(std::move(asset));
+        }
+        co_return assets;
+    }
+
+    // Releases the reference hold under the key as given (not sanitised).
+    void Release(const std::string& key);
+    void ReleaseAll();
+    // Called at every main-scene change, before the old scene goes.
+    virtual void ReleasePendings();
+
+    // What the tables hold, for tests and the developer tools.
+    size_t PendingCount() const { return _pendingHandles.size(); }
+    size_t UnreleasedCount() const { return _unreleasedHandles.size(); }
+
+private:
+    static bool IsBlank(std::string_view text);
+    // Stores a reference hold; the hold it replaces is released, since nothing else reaches it.
+    void Hold(const std::string& key, Platform::ContentHandle handle);
+    // Whether the label walk fetches the label for this language.
+    bool IsFetched(const std::string& label, DTO::TcgCommon::LanguageCode language) const;
+    void Report(float progress, const std::function<void(float)>& progressAction);
+    Platform::Task<bool> FinishDownload(const std::function<void(float)>& progressAction);
+
+    Platform::ContentSystem& _content;
+    AddressablesLibrary& _labels;
+    std::vector<Platform::ContentHandle> _pendingHandles;
+    std::map<std::string, Platform::ContentHandle> _unreleasedHandles;
+    Utils::Logging::Log _log{LOG};
+
+    bool _isPrepared = false;
+    bool _isReady = false;
+    bool _isFaulted = false;
+    float _normalizedProgress = 0;
+    float _totalSizeMegaBytes = 0;
+    int _currentDownloadIndex = 0;
+    int _totalDownloadCount = 0;
 };
 
 }  // namespace VMR::Core::Services::Addressables

@@ -70,6 +70,8 @@ protected:
         Container.Bind<NavigationSetup>().FromInstance(Setup);
         Container.Bind<EnvVariables>().FromInstance(Env);
         Container.Bind<Core::Services::Popup::PopupService>().To<Tests::RecordingPopupService>();
+        Container.Bind<Platform::ContentSystem>().AsSingle();
+        Container.Bind<Core::Services::Addressables::AddressablesLibrary>().AsSingle();
         Container.Bind<Core::Services::Addressables::AddressablesService>().To<Tests::RecordingAddressablesService>();
         Container.Bind<Core::Systems::Video::Files::VideoMaterialsLibrary>().AsSingle();
         Container.Bind<Core::Systems::Video::VideosSystem>().To<Tests::RecordingVideosSystem>();

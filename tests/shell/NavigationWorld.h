@@ -39,6 +39,10 @@ public:
     void Start(const std::string& firstScene) {
         auto load = World.Scenes().LoadSceneAsync(firstScene);
         EXPECT_TRUE(_loop.RunUntil([&] { return load.IsCompleted(); }, 10));
+        if (!Container.HasBinding<Platform::ContentSystem>())
+            Container.Bind<Platform::ContentSystem>().AsSingle();
+        if (!Container.HasBinding<Core::Services::Addressables::AddressablesLibrary>())
+            Container.Bind<Core::Services::Addressables::AddressablesLibrary>().FromInstance(Labels);
         if (!Container.HasBinding<Core::Services::Addressables::AddressablesService>())
             Container.Bind<Core::Services::Addressables::AddressablesService>().To<RecordingAddressablesService>();
         Container.BindInterfacesAndSelfTo<Core::Systems::Device::ExitSystem>();
@@ -57,6 +61,7 @@ public:
     Platform::Engine World;
     Core::Services::Navigation::NavigationSetup Setup;
     Core::Systems::Env::EnvVariables Env;
+    Core::Services::Addressables::AddressablesLibrary Labels;
 };
 
 }  // namespace VMR::Tests

@@ -33,10 +33,14 @@ public:
 
 class RecordingAddressablesService : public Core::Services::Addressables::AddressablesService {
 public:
+    using Inject = Platform::Deps<Platform::ContentSystem, Core::Services::Addressables::AddressablesLibrary>;
+    RecordingAddressablesService(Platform::ContentSystem& content, Core::Services::Addressables::AddressablesLibrary& labels)
+        : AddressablesService(content, labels) {}
     bool IsPrepared() const override { return true; }
     void ReleasePendings() override {
         ++Releases;
         if (OnRelease) OnRelease();
+        AddressablesService::ReleasePendings();
     }
     int Releases = 0;
     std::function<void()> OnRelease;

@@ -124,6 +124,8 @@ public:
     static constexpr std::string_view CATALOG_FILE = "catalog.json";
 
     explicit ContentSystem(Options options);
+    // No content server: every initialisation fails (the container's default for a bare binding).
+    ContentSystem() : ContentSystem(Options{}) {}
     ~ContentSystem();
     ContentSystem(const ContentSystem&) = delete;
     ContentSystem& operator=(const ContentSystem&) = delete;

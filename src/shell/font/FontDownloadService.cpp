@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "assets/AddressablesService.h"
+#include "platform/content/ContentSystem.h"
 #include "overlays/popup/PopupService.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/navigation/NavigationService.h"
@@ -34,8 +34,16 @@ Platform::Task<bool> FontDownloadService::IsLanguageAvailableAsync(LanguageCode 
     const auto& extra = ExtraLanguages();
     if (std::find(extra.begin(), extra.end(), language) == extra.end()) co_return true;
     const std::string label = std::string(FONT_LABEL_PREFIX) + Localization::LocalizationUtils::GetFileCode(language);
-    const int64_t size = co_await _assets.GetDownloadSizeAsync(label, token);
-    co_return size <= 0;
+    Platform::ContentHandle size = _content.GetDownloadSizeAsync(label);
+    try {
+        if (!size.IsDone()) co_await Platform::WaitUntil([&size] { return size.IsDone(); }, token);
+    } catch (...) {
+        _content.Release(size);
+        throw;
+    }
+    const int64_t bytes = size.Bytes();
+    _content.Release(size);
+    co_return bytes <= 0;
 }
 
 void FontDownloadService::UserLanguageUpdate(LanguageCode languageCode) {

@@ -8,8 +8,8 @@
 #include "platform/di/Di.h"
 #include "platform/task/Tasks.h"
 
-namespace VMR::Core::Services::Addressables {
-class AddressablesService;
+namespace VMR::Platform {
+class ContentSystem;
 }
 namespace VMR::Core::Services::Navigation {
 class NavigationService;
@@ -36,17 +36,18 @@ public:
     static const std::vector<DTO::TcgCommon::LanguageCode>& ExtraLanguages();
 
     using Inject = Platform::Deps<Navigation::NavigationService, Popup::PopupService, Persistance::PersistanceService,
-                                  Localization::LocalizationService, Addressables::AddressablesService>;
+                                  Localization::LocalizationService, Platform::ContentSystem>;
     FontDownloadService(Navigation::NavigationService& nav, Popup::PopupService& popup,
                         Persistance::PersistanceService& persistance, Localization::LocalizationService& localization,
-                        Addressables::AddressablesService& assets)
-        : _nav(nav), _popup(popup), _persistance(persistance), _localization(localization), _assets(assets) {}
+                        Platform::ContentSystem& content)
+        : _nav(nav), _popup(popup), _persistance(persistance), _localization(localization), _content(content) {}
     ~FontDownloadService() override;
 
     void Initialize() override;
     void Dispose() override;
 
-    // Always true for a language outside ExtraLanguages; otherwise true when its pack needs no download.
+    // Always true for a language outside ExtraLanguages; otherwise true when its pack needs no download
+    // (asked of the content system itself).
     Platform::Task<bool> IsLanguageAvailableAsync(DTO::TcgCommon::LanguageCode language, Platform::CancellationToken token = {});
     // Stores the language (written at once) and, from the popup's button, goes back to the sign-in scene.
     void UserLanguageUpdate(DTO::TcgCommon::LanguageCode languageCode);
@@ -56,7 +57,7 @@ private:
     Popup::PopupService& _popup;
     Persistance::PersistanceService& _persistance;
     Localization::LocalizationService& _localization;
-    Addressables::AddressablesService& _assets;
+    Platform::ContentSystem& _content;
     std::unique_ptr<Platform::CancellationTokenSource> _token;
 };
 

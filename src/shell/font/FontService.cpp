@@ -48,7 +48,7 @@ Platform::Task<> FontService::StartAsync(CancellationToken token) {
 
 Platform::Task<> FontService::LoadAsync(CancellationToken token) {
     co_await Platform::WaitUntil([this] { return _assets.IsPrepared(); }, token);
-    auto fonts = co_await _assets.GetFontGroupAsync(std::string(DEFAULT_FONTS_GROUP), [](const FontAsset&) {}, token, false);
+    auto fonts = co_await _assets.GetGroupAsync<FontAsset>(std::string(DEFAULT_FONTS_GROUP), {}, token, false);
     if (token.IsCancellationRequested()) co_return;
     for (const std::shared_ptr<FontAsset>& font : fonts) {
         if (!font) continue;
@@ -62,7 +62,7 @@ Platform::Task<> FontService::LoadAsync(CancellationToken token) {
             if (token.IsCancellationRequested()) co_return;
             if (!available) continue;
             const std::string key = FallbackKey(font->Name(), Localization::LocalizationUtils::GetFileCode(language));
-            auto fallback = co_await _assets.GetFontAsync(key, false);
+            auto fallback = co_await _assets.GetSingleAsync<FontAsset>(key, false);
             if (token.IsCancellationRequested()) co_return;
             if (fallback) font->FallbackFontAssetTable.push_back(std::move(fallback));
         }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assets/AddressablesService.h"
+#include "support/ContentServer.h"
 #include "contracts/LogCapture.h"
 #include "overlays/popup/PopupService.h"
 #include "platform/secrets/SecretBackends.h"
@@ -29,34 +30,30 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-// The remote asset store: a default group, loose fonts by key and the labels whose packs are missing.
-class FakeAssets final : public VMR::Core::Services::Addressables::AddressablesService {
-public:
-    bool IsPrepared() const override { return Prepared; }
-    void ReleasePendings() override {}
-    Task<std::vector<std::shared_ptr<FontAsset>>> GetFontGroupAsync(std::string groupName,
-                                                                   std::function<void(const FontAsset&)> progression,
-                                                                   CancellationToken, bool) override {
-        Groups.push_back(groupName);
-        for (const auto& font : Defaults) progression(*font);
-        co_return Defaults;
-    }
-    Task<std::shared_ptr<FontAsset>> GetFontAsync(std::string key, bool) override {
-        co_await NextFrame();
-        if (!Loose.count(key)) co_return nullptr;
-        co_return std::make_shared<FontAsset>(key);
-    }
-    Task<int64_t> GetDownloadSizeAsync(std::string label, CancellationToken) override {
-        SizeQueries.push_back(label);
-        co_return Missing.count(label) ? 1024 : 0;
-    }
+// The default group of two fonts, one of them a second time from another bundle of the label, and one
+// fallback pack per extra language.
+constexpr const char* FONTS = R"({ "bundles": [
+  { "name": "fonts-default", "labels": ["font-default"],
+    "assets": [ { "key": "Sofia-Regular SDF", "type": "font", "installed": "truetype/dejavu/DejaVuSans.ttf" },
+                { "key": "NotoSans-Bold SDF", "type": "font", "installed": "truetype/dejavu/DejaVuSans-Bold.ttf" } ] },
+  { "name": "fonts-default-again", "labels": ["font-default"],
+    "assets": [ { "key": "Sofia-Regular SDF", "type": "font", "installed": "truetype/dejavu/DejaVuSans.ttf" } ] },
+  { "name": "fonts-ja-jp", "labels": ["font-ja-jp"],
+    "assets": [ { "key": "NotoSans-Bold-ja-jp", "type": "font", "installed": "truetype/dejavu/DejaVuSans.ttf" },
+                { "key": "NotoSans-Bold SDF-ja-jp", "type": "font", "installed": "truetype/dejavu/DejaVuSans.ttf" } ] },
+  { "name": "fonts-zh-cn", "labels": ["font-zh-cn"],
+    "assets": [ { "key": "NotoSans-Bold-zh-cn", "type": "font", "installed": "truetype/dejavu/DejaVuSans.ttf" },
+                { "key": "NotoSans-Bold SDF-zh-cn", "type": "font", "installed": "truetype/dejavu/DejaVuSans.ttf" } ] },
+  { "name": "fonts-ko-kr", "labels": ["font-ko-kr"],
+    "assets": [ { "key": "NotoSans-Bold-ko-kr", "type": "font", "installed": "truetype/dejavu/DejaVuSans.ttf" },
+                { "key": "NotoSans-Bold SDF-ko-kr", "type": "font", "installed": "truetype/dejavu/DejaVuSans.ttf" } ] } ] })";
 
+// The content service, told prepared or not by the test.
+class GatedAssets final : public VMR::Core::Services::Addressables::AddressablesService {
+public:
+    using AddressablesService::AddressablesService;
+    bool IsPrepared() const override { return Prepared; }
     bool Prepared = true;
-    std::vector<std::shared_ptr<FontAsset>> Defaults;
-    std::set<std::string> Loose;
-    std::set<std::string> Missing;
-    Strings Groups;
-    Strings SizeQueries;
 };
 
 Strings FallbackNames(const FontAsset& font) {
@@ -87,13 +84,14 @@ public:
 class FontServiceTest : public ::testing::Test {
 protected:
     FontServiceTest() {
-        Assets.Defaults = {std::make_shared<FontAsset>("Sofia-Regular SDF"), std::make_shared<FontAsset>("NotoSans-Bold SDF")};
-        Assets.Loose = {"NotoSans-Bold-ja-jp", "NotoSans-Bold-zh-cn", "NotoSans-Bold-ko-kr", "NotoSans-Bold SDF-ja-jp",
-                        "NotoSans-Bold SDF-zh-cn", "NotoSans-Bold SDF-ko-kr"};
-        // An old fallback from an earlier start is dropped.
-        Assets.Defaults[1]->FallbackFontAssetTable.push_back(std::make_shared<FontAsset>("stale"));
+        std::string error;
+        EXPECT_TRUE(Server.Start(FONTS, error)) << error;
+        Content = Server.MakeSystem();
+        Assets = std::make_unique<GatedAssets>(*Content, Labels);
+        Initialize();
         auto& container = Shell.Container;
-        container.Bind<VMR::Core::Services::Addressables::AddressablesService>().FromInstance(Assets);
+        container.Bind<VMR::Core::Services::Addressables::AddressablesService>().FromInstance(*Assets);
+        container.Bind<ContentSystem>().FromInstance(*Content);
         container.Bind<VMR::Core::Services::Popup::PopupService>().FromInstance(Popups);
         container.Bind<VMR::Core::Systems::Persistance::CredentialStore>().FromInstance(Credentials);
         container.BindInterfacesAndSelfTo<VMR::Core::Systems::Persistance::PersistanceSystem>().FromInstance(Persistance);
@@ -105,21 +103,38 @@ protected:
         Shell.Start("SettingsScene");
     }
     ~FontServiceTest() override { Fonts.reset(); }
+    void Initialize() {
+        ContentHandle init = Content->InitializeAsync();
+        ASSERT_TRUE(Server.Await(init));
+        Content->Release(init);
+    }
+    // Brings the packs of these labels onto the device.
+    void Arrive(const std::set<std::string>& labels) {
+        for (const auto& label : labels) {
+            ContentHandle download = Content->DownloadDependenciesAsync(label);
+            ASSERT_TRUE(Server.Await(download));
+            ASSERT_EQ(download.Status(), ContentStatus::Succeeded) << label;
+            Content->Release(download);
+        }
+    }
     FontDownloadService& Download() { return Shell.Container.Resolve<FontDownloadService>(); }
     FontService& StartFonts() {
-        Fonts = std::make_unique<FontService>(Assets, Download());
+        Fonts = std::make_unique<FontService>(*Assets, Download());
         Fonts->Initialize();
         return *Fonts;
     }
     void Start() {
         StartFonts();
-        ASSERT_TRUE(Loop.RunUntil([&] { return Fonts->IsReady(); }, 100));
+        ASSERT_TRUE(Loop.RunUntil([&] { return Fonts->IsReady(); }, 400));
     }
 
     TestLoop Loop;
     LogCapture Log;
     TempDirectory Data;
-    FakeAssets Assets;
+    VMR::Tests::ContentServer Server{Loop};
+    VMR::Core::Services::Addressables::AddressablesLibrary Labels;
+    std::unique_ptr<ContentSystem> Content;
+    std::unique_ptr<GatedAssets> Assets;
     PressablePopup Popups;
     NoTexts Texts;
     VMR::Core::Systems::Persistance::CredentialStore Credentials{
@@ -131,36 +146,43 @@ protected:
 
 TEST_F(FontServiceTest, FallbacksFollowThePacksOnTheDevice) {
     struct Case {
-        std::set<std::string> Missing;
+        std::set<std::string> Arrived;
         Strings Sofia;
         Strings Noto;
     };
+    // Packs arrive one case after the other and stay in the cache.
     const std::vector<Case> cases = {
-        {{"font-ja-jp", "font-zh-cn", "font-ko-kr"}, {}, {}},
-        {{"font-zh-cn", "font-ko-kr"}, {"NotoSans-Bold-ja-jp"}, {"NotoSans-Bold SDF-ja-jp"}},
-        {{}, {"NotoSans-Bold-ja-jp", "NotoSans-Bold-zh-cn", "NotoSans-Bold-ko-kr"},
+        {{}, {}, {}},
+        {{"font-ja-jp"}, {"NotoSans-Bold-ja-jp"}, {"NotoSans-Bold SDF-ja-jp"}},
+        {{"font-zh-cn", "font-ko-kr"}, {"NotoSans-Bold-ja-jp", "NotoSans-Bold-zh-cn", "NotoSans-Bold-ko-kr"},
          {"NotoSans-Bold SDF-ja-jp", "NotoSans-Bold SDF-zh-cn", "NotoSans-Bold SDF-ko-kr"}},
     };
     for (const auto& c : cases) {
-        Assets.Missing = c.Missing;
-        Assets.Groups.clear();
+        Arrive(c.Arrived);
         Start();
-        EXPECT_EQ(Assets.Groups, Strings{"font-default"});
-        EXPECT_EQ(FallbackNames(*Assets.Defaults[0]), c.Sofia);
-        EXPECT_EQ(FallbackNames(*Assets.Defaults[1]), c.Noto);
+        auto sofia = Fonts->GetFontAsync("Sofia-Regular SDF");
+        auto noto = Fonts->GetFontAsync("NotoSans-Bold SDF");
+        ASSERT_TRUE(sofia.IsCompleted() && noto.IsCompleted());
+        ASSERT_TRUE(sofia.Result() && noto.Result());
+        EXPECT_EQ(FallbackNames(*sofia.Result()), c.Sofia);
+        EXPECT_EQ(FallbackNames(*noto.Result()), c.Noto);
+        // An old fallback from an earlier start is dropped by the next one.
+        noto.Result()->FallbackFontAssetTable.push_back(std::make_shared<FontAsset>("stale"));
         Fonts->Dispose();
+        Fonts.reset();
     }
 }
 
-TEST_F(FontServiceTest, WaitsForTheAssetStoreAndAnswersByName) {
-    Assets.Prepared = false;
+TEST_F(FontServiceTest, WaitsForTheContentServiceAndAnswersByName) {
+    Arrive({"font-ja-jp", "font-zh-cn", "font-ko-kr"});
+    Assets->Prepared = false;
     auto& fonts = StartFonts();
     auto font = fonts.GetFontAsync("NotoSans-Bold SDF");
     Loop.StepFrames(5);
     EXPECT_FALSE(fonts.IsReady());
     EXPECT_TRUE(font.IsPending());
-    Assets.Prepared = true;
-    ASSERT_TRUE(Loop.RunUntil([&] { return font.IsCompleted(); }, 100));
+    Assets->Prepared = true;
+    ASSERT_TRUE(Loop.RunUntil([&] { return font.IsCompleted(); }, 200));
     ASSERT_NE(font.Result(), nullptr);
     EXPECT_EQ(font.Result()->Name(), "NotoSans-Bold SDF");
     EXPECT_EQ(FallbackNames(*font.Result()).size(), 3u);
@@ -174,24 +196,27 @@ TEST_F(FontServiceTest, WaitsForTheAssetStoreAndAnswersByName) {
 }
 
 TEST_F(FontServiceTest, ADuplicateNameIsSkippedAndTheServiceStillBecomesReady) {
-    Assets.Defaults.push_back(std::make_shared<FontAsset>("NotoSans-Bold SDF"));
     Start();
-    EXPECT_TRUE(Assets.Defaults[2]->FallbackFontAssetTable.empty());
     bool logged = false;
-    for (const auto& [level, line] : Log.Lines) logged |= line == "FontService | Duplicate font NotoSans-Bold SDF skipped";
+    for (const auto& [level, line] : Log.Lines) logged |= line == "FontService | Duplicate font Sofia-Regular SDF skipped";
     EXPECT_TRUE(logged);
+    auto sofia = Fonts->GetFontAsync("Sofia-Regular SDF");
+    ASSERT_TRUE(sofia.IsCompleted() && sofia.Result());
 }
 
-TEST_F(FontServiceTest, OnlyTheExtraLanguagesAskTheStore) {
+TEST_F(FontServiceTest, OnlyTheExtraLanguagesAskTheContentSystemAndEveryQueryIsReleased) {
     auto french = Download().IsLanguageAvailableAsync(LanguageCode::FR_FR);
     ASSERT_TRUE(french.IsCompleted());
     EXPECT_TRUE(french.Result());
-    EXPECT_TRUE(Assets.SizeQueries.empty());
-    Assets.Missing = {"font-ko-kr"};
     auto korean = Download().IsLanguageAvailableAsync(LanguageCode::KO_KR);
-    ASSERT_TRUE(korean.IsCompleted());
+    EXPECT_TRUE(Content->LiveHandles() == Strings{"size font-ko-kr"});
+    ASSERT_TRUE(Loop.RunUntil([&] { return korean.IsCompleted(); }, 100));
     EXPECT_FALSE(korean.Result());
-    EXPECT_EQ(Assets.SizeQueries, Strings{"font-ko-kr"});
+    Arrive({"font-ko-kr"});
+    auto arrived = Download().IsLanguageAvailableAsync(LanguageCode::KO_KR);
+    ASSERT_TRUE(Loop.RunUntil([&] { return arrived.IsCompleted(); }, 100));
+    EXPECT_TRUE(arrived.Result());
+    EXPECT_TRUE(Content->LiveHandles().empty());
 }
 
 TEST_F(FontServiceTest, ALanguageChosenInTheSettingsIsStoredAndLeadsBackToSignIn) {

@@ -2,8 +2,12 @@
 
 #include <filesystem>
 
+#include "assets/AddressablesService.h"
+#include "assets/RemoteAssetsService.h"
 #include "cards/CatalogsService.h"
 #include "platform/analytics/AnalyticsService.h"
+#include "platform/app/Application.h"
+#include "platform/content/ContentSystem.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/push/NotificationPermission.h"
 #include "platform/push/PushMessaging.h"
@@ -86,6 +90,8 @@ std::unique_ptr<GlobalInstaller> GlobalInstaller::Load(const std::string& readOn
             installer->_gameWsSecrets = Systems::Network::WebSocket::WebSocketSecrets::Load(
                 persistentDataFolder, Utils::Env::EnvUtils::GetEnvName());
             loaded = true;
+        } else if (slot.Type == "AddressablesLibrary") {
+            loaded = ReadTyped(path, installer->_addressables);
         } else if (slot.Type == "NavigationSetup") {
             loaded = ReadTyped(path, installer->_navSetup);
         } else if (slot.Type == "ResolutionScriptable") {
@@ -133,6 +139,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
 
     container.Bind<Network::NetworkConfig>().FromInstance(_netConfig);
     container.Bind<Network::WebSocket::WebSocketSecrets>().FromInstance(_gameWsSecrets);
+    container.Bind<Services::Addressables::AddressablesLibrary>().FromInstance(_addressables);
     // The first service bound, so the first initialised.
     container.BindInterfacesAndSelfTo<Network::NetworkSystem>().AsSingle();
 
@@ -149,6 +156,11 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Platform::AnalyticsService>().AsSingle();
     container.Bind<Platform::PushMessaging>().AsSingle();
     container.Bind<Platform::NotificationPermission>().AsSingle();
+    container.Bind<Platform::ContentSystem>().FromMethod([](Platform::DiContainer& resolver) {
+        const auto& urls = resolver.Resolve<Network::NetworkConfig>().Current();
+        return std::make_unique<Platform::ContentSystem>(
+            Platform::ContentSystem::Options{urls.Content, Platform::Application::PersistentDataPath()});
+    });
     container.Bind<Services::Localization::LocalizationTextSource>().To<ReachablesTextSource>();
 
     // The services, in initialisation order.
@@ -172,6 +184,8 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Navigation::Back::BackService>().AsSingle();
     container.BindInterfacesAndSelfTo<Pause::PauseService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Catalogs::CatalogsService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::RemoteAssets::RemoteAssetsService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Addressables::AddressablesService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Localization::LocalizationService>().AsSingle();
     container.BindInterfacesAndSelfTo<Systems::Reachables::Logic::ReachablesSystem>().AsSingle();
     container.Bind<Services::Notifications::NotificationsNetService>().AsSingle();

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "assets/AddressablesLibrary.h"
 #include "duel/client/DuelParameters.h"
 #include "net/NetworkConfig.h"
 #include "net/websocket/WebSocketSecrets.h"
@@ -84,6 +85,7 @@ private:
 
     Systems::Network::NetworkConfig _netConfig;
     Systems::Network::WebSocket::WebSocketSecrets _gameWsSecrets;
+    Services::Addressables::AddressablesLibrary _addressables;
     Services::Navigation::NavigationSetup _navSetup;
     Services::Resolution::ResolutionScriptable _resolutions;
     Systems::Env::EnvVariables _env;

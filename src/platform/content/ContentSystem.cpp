@@ -182,6 +182,8 @@ void ContentSystem::DropHolds(ContentOperation& operation) {
 }
 
 Task<> ContentSystem::UnloadUnusedAssetsAsync() {
+    // Nothing to free costs no frame.
+    if (_unused.empty()) co_return;
     co_await NextFrame();
     _unused.clear();
 }

@@ -230,6 +230,10 @@ void NavigationService::UnloadOverlays() {
     if (!scenes) return;
     // Overlays still loading are unloaded when their load ends, since they are no longer registered.
     for (const Registered& overlay : overlays) {
+        if (overlay.Scene.IsValid()) {
+            if (auto* content = _container.TryResolve<Platform::ContentSystem>()) content->UnloadSceneAsync(overlay.Scene);
+            continue;
+        }
         if (scenes->GetSceneByName(overlay.Name)) scenes->UnloadSceneAsync(overlay.Name).Forget();
     }
 }
@@ -284,7 +288,8 @@ Task<> NavigationService::LoadMainSceneAsync(std::string nextSceneName, std::str
         const bool unloaded = co_await scenes.UnloadSceneAsync(previousSceneName);
         if (!unloaded) throw std::runtime_error("The scene " + previousSceneName + " could not be unloaded");
     }
-    // Headless there are no unreferenced engine assets left to unload once the scene's objects are gone.
+    // Bundles released with the old scene are freed before the next one loads.
+    if (auto* content = _container.TryResolve<Platform::ContentSystem>()) co_await content->UnloadUnusedAssetsAsync();
     Platform::Scene* scene = co_await scenes.LoadSceneAsync(nextSceneName);
     if (!scene) throw std::runtime_error("The scene " + nextSceneName + " could not be loaded");
     _engine->SetActiveScene(*scene);
@@ -363,6 +368,40 @@ Task<> NavigationService::RemoveTransitionSceneAsync(std::string sceneName) {
     Erase(_transitionScenes, sceneName);
     Platform::SceneManager& scenes = Scenes();
     if (scenes.GetSceneByName(sceneName)) co_await scenes.UnloadSceneAsync(sceneName);
+}
+
+Task<Platform::ContentHandle> NavigationService::AddTransitionAdressableSceneAsync(std::string sceneName, std::string sceneKey,
+                                                                               Bundle bundle) {
+    if (Find(_transitionScenes, sceneName)) co_return Platform::ContentHandle{};
+    const uint64_t id = ++_nextRegistration;
+    _transitionScenes.push_back({sceneName, std::move(bundle), id, {}});
+    auto* content = _container.TryResolve<Platform::ContentSystem>();
+    Platform::ContentHandle scene = content ? content->LoadSceneAsync(sceneKey) : Platform::ContentHandle{};
+    if (scene.IsValid()) co_await scene.Completion();
+    Registered* entry = Find(_transitionScenes, sceneName);
+    const bool stillRegistered = entry && entry->Id == id;
+    if (scene.Status() != Platform::ContentStatus::Succeeded) {
+        // Unregistered so that a later add can try again.
+        if (stillRegistered) Erase(_transitionScenes, sceneName);
+        if (content) content->Release(scene);
+        co_return Platform::ContentHandle{};
+    }
+    // Removed (or cleared) while loading: it goes at once.
+    if (!stillRegistered) {
+        content->UnloadSceneAsync(scene);
+        co_return Platform::ContentHandle{};
+    }
+    entry->Scene = scene;
+    co_return scene;
+}
+
+Task<> NavigationService::RemoveTransitionAdressableSceneAsync(std::string sceneName, Platform::ContentHandle scene) {
+    if (!Find(_transitionScenes, sceneName)) co_return;
+    Erase(_transitionScenes, sceneName);
+    auto* content = _container.TryResolve<Platform::ContentSystem>();
+    if (!content || !scene.IsValid()) co_return;
+    Platform::ContentHandle unload = content->UnloadSceneAsync(std::move(scene));
+    co_await unload.Completion();
 }
 
 Task<> NavigationService::AddContextSceneAsync(std::string sceneName, Bundle bundle) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/content/ContentSystem.h"
 #include "platform/di/Di.h"
 #include "platform/rx/Subject.h"
 #include "platform/rx/Unit.h"
@@ -85,6 +86,11 @@ public:
     Platform::Task<> AddTransitionSceneAsync(std::string sceneName, Bundle bundle = {});
     Platform::Task<> RemoveTransitionSceneAsync(std::string sceneName);
     bool IsTransitionSceneLoaded(std::string_view sceneName) const { return Find(_transitionScenes, sceneName); }
+    // Overlays kept in the remote content, loaded from the scene stored under the key. The empty handle
+    // when the name is registered already or the load failed (the name is then free again).
+    Platform::Task<Platform::ContentHandle> AddTransitionAdressableSceneAsync(std::string sceneName, std::string sceneKey,
+                                                                              Bundle bundle = {});
+    Platform::Task<> RemoveTransitionAdressableSceneAsync(std::string sceneName, Platform::ContentHandle scene);
 
     Platform::Task<> AddContextSceneAsync(std::string sceneName, Bundle bundle = {});
     Platform::Task<> RemoveContextSceneAsync(std::string sceneName);
@@ -136,6 +142,8 @@ private:
         std::string Name;
         Bundle SceneBundle;
         uint64_t Id = 0;
+        // Set for a remote overlay once loaded: it is unloaded through the content system.
+        Platform::ContentHandle Scene;
     };
     using Registry = std::vector<Registered>;
     struct PendingClear {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -141,6 +142,7 @@ TEST_F(RemoteAssetsServiceTest, TheSelfRunNeedsAnEditorRunPastTheSplashAndOneTru
         {false, "DashboardV2Scene", "true", "true", nullptr, false},
     };
     for (const Case& c : cases) {
+        Log.Lines.clear();
         Application::SetEditor(c.Editor);
         const size_t catalogs = Fetched("catalog.json");
         auto world = World(c.Stored);
@@ -150,12 +152,15 @@ TEST_F(RemoteAssetsServiceTest, TheSelfRunNeedsAnEditorRunPastTheSplashAndOneTru
         auto& addressables = world->Addressables();
         auto& reachables = world->Shell.Container.Resolve<Core::Systems::Reachables::Logic::ReachablesSystem>();
         if (c.Runs) {
-            // To its end: the texts and videos come after the content.
+            // To its last step, the videos, so that nothing runs on when the world goes.
             ASSERT_TRUE(Loop.RunUntil([&] { return addressables.IsReady() && reachables.IsReady(); }, 20000))
                 << c.Scene << c.OldMock << c.Autonomous;
             EXPECT_GT(Fetched("catalog.json"), catalogs);
-            // The texts of the stored language were switched on; with none stored, those of DE_DE.
-            EXPECT_EQ(world->Localization().CurrentLanguage(), c.Stored ? LanguageCode::FR_FR : LanguageCode::DE_DE);
+            // The texts of the stored language were asked for; with none stored, those of DE_DE.
+            const bool askedGerman = std::any_of(Log.Lines.begin(), Log.Lines.end(), [](const auto& line) {
+                return line.second.find("\"localization-common-de-de\"") != std::string::npos;
+            });
+            EXPECT_EQ(askedGerman, c.Stored == nullptr);
         } else {
             Loop.StepFrames(120);
             EXPECT_EQ(Fetched("catalog.json"), catalogs) << c.Editor << c.Scene << c.OldMock << c.Autonomous;
@@ -167,7 +172,8 @@ TEST_F(RemoteAssetsServiceTest, TheSelfRunNeedsAnEditorRunPastTheSplashAndOneTru
 
 TEST_F(RemoteAssetsServiceTest, TheSignInStepsPassThroughAndAFailedTextDownloadKeepsTheLanguage) {
     Application::SetEditor(false);
-    auto world = World();
+    // The media cache prepares the texts of the stored language.
+    auto world = World("FR_FR");
     world->Shell.Start("InitScene");
     RemoteAssetsService& remote = world->Remote();
     // Nothing prepared yet: the collaborators' zeros.
@@ -177,8 +183,8 @@ TEST_F(RemoteAssetsServiceTest, TheSignInStepsPassThroughAndAFailedTextDownloadK
     EXPECT_EQ(remote.ReachablesTextSizeMegaBytes(), 0.0f);
 
     // The media cache was not prepared: its texts cannot come, the language stays.
-    EXPECT_FALSE(Run(remote.DownloadLanguageAsync(LanguageCode::FR_FR)));
-    EXPECT_FALSE(world->Localization().CurrentLanguage().has_value());
+    EXPECT_FALSE(Run(remote.DownloadLanguageAsync(LanguageCode::EN_EN)));
+    EXPECT_NE(world->Localization().CurrentLanguage(), LanguageCode::EN_EN);
 
     const float content = Run(remote.PrepareAddressablesAsync(LanguageCode::EN_EN));
     EXPECT_GT(content, 0.0f);

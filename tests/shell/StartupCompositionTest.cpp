@@ -10,9 +10,13 @@
 #include <vector>
 
 #include "contracts/LogCapture.h"
+#include "assets/AddressablesLibrary.h"
+#include "assets/AddressablesService.h"
+#include "assets/RemoteAssetsService.h"
 #include "net/NetworkConfig.h"
 #include "net/NetworkSystem.h"
 #include "platform/app/Application.h"
+#include "platform/content/ContentSystem.h"
 #include "platform/di/Di.h"
 #include "platform/engine/Engine.h"
 #include "platform/loop/TestLoop.h"
@@ -130,6 +134,21 @@ TEST_F(StartupCompositionTest, BoundRecordsHoldTheShippedValues) {
         EXPECT_EQ(env.Get(variable.at("Key").as_string()), std::string(variable.at("Value").as_string()));
     }
     EXPECT_EQ(Container->Resolve<Core::Utils::GameInfo>().GameName, "Vellmoor");
+}
+
+TEST_F(StartupCompositionTest, TheContentServiceReadsItsCatalogueAddressAndItsLabels) {
+    WriteUrlsOverride(R"({"Content": "http://127.0.0.1:9/content/catalog.json"})");
+    Boot();
+    auto& content = Container->Resolve<ContentSystem>();
+    EXPECT_EQ(content.CatalogUrl(), "http://127.0.0.1:9/content/catalog.json");
+    EXPECT_EQ(std::filesystem::path(content.CacheFolder()).parent_path(), Persistent());
+    const auto& labels = Container->Resolve<Core::Services::Addressables::AddressablesLibrary>().Labels;
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(labels.front(), "sprite-card-body");
+    EXPECT_EQ(labels.back(), "all");
+    auto& addressables = Container->Resolve<Core::Services::Addressables::AddressablesService>();
+    EXPECT_FALSE(addressables.IsPrepared());
+    Container->Resolve<Core::Services::RemoteAssets::RemoteAssetsService>();
 }
 
 TEST_F(StartupCompositionTest, StartsWithoutErrorLines) {

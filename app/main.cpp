@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     double quitAfter = 0;
     std::string screenshot;
     std::vector<double> screenshotTimes;
+    bool headless = false;
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--screenshot-at" && i + 1 < argc) {
             screenshotTimes.push_back(std::atof(argv[++i]));
         } else if (arg == "--headless") {
-            // There is no window back end yet: every run draws off-screen.
+            headless = true;
         } else {
             arguments.emplace_back(arg);
         }
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
         Platform::PlayerLoop loop;
         Platform::HttpConnections::Configure(loop.Io(), Platform::Application::ReadOnlyDataPath());
         Platform::Engine engine(loop);
-        const auto display = Platform::Display::Open(engine);
+        const auto display = Platform::Display::Open(engine, !headless);
         Platform::DiContainer container;
         container.SetEditorRun(Platform::Application::IsEditor());
         engine.Scenes().SetApplicationContainer(&container);

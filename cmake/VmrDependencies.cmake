@@ -12,6 +12,8 @@ pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET egl glesv2)
 # Text: FreeType rasterises, HarfBuzz shapes.
 pkg_check_modules(FONTS REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
+# The desktop window and its input.
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 find_package(ICU REQUIRED COMPONENTS uc i18n data)
 if(VMR_BUILD_TESTS)
   find_package(GTest REQUIRED)

@@ -1,6 +1,11 @@
 #include "platform/gfx/Display.h"
 
+#include <boost/json.hpp>
+
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
@@ -9,6 +14,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/gfx/GraphicsDevice.h"
 #include "platform/gfx/UiRenderer.h"
+#include "platform/gfx/WindowDevice.h"
 #include "platform/text/FontLibrary.h"
 
 namespace VMR::Platform {
@@ -16,9 +22,55 @@ namespace VMR::Platform {
 namespace {
 // After the engine's own end of frame (destroys, scene loads) and every tickable of that stage.
 constexpr int DrawOrder = PlayerLoop::TickableOrder + 1000;
+// Before the event system routes this frame's input.
+constexpr int PumpOrder = -1000;
+
+struct WindowSettings {
+    std::string Title;
+    int Width = 1280;
+    int Height = 720;
+};
+
+std::optional<boost::json::object> ReadRecord(const std::string& name) {
+    const auto path = std::filesystem::path(Application::ReadOnlyDataPath()) / name;
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream contents;
+    contents << file.rdbuf();
+    boost::system::error_code error;
+    const boost::json::value root = boost::json::parse(contents.str(), error);
+    if (!file || error || !root.is_object()) {
+        PlatformLog::Warning("Display: the record '" + path.string() + "' cannot be read; its defaults stand");
+        return std::nullopt;
+    }
+    return root.as_object();
+}
+
+// The title is the game's displayed name; the size, the window record's.
+WindowSettings ReadWindowSettings() {
+    WindowSettings settings;
+    if (const auto info = ReadRecord("GameInfo.json")) {
+        if (const auto* name = info->if_contains("GameName"); name && name->is_string()) settings.Title = name->as_string();
+    }
+    if (const auto window = ReadRecord("Window.json")) {
+        if (const auto* width = window->if_contains("width"); width && width->is_int64() && width->as_int64() > 0)
+            settings.Width = static_cast<int>(width->as_int64());
+        if (const auto* height = window->if_contains("height"); height && height->is_int64() && height->as_int64() > 0)
+            settings.Height = static_cast<int>(height->as_int64());
+    }
+    if (settings.Title.empty()) settings.Title = Application::ProductName();
+    return settings;
+}
+
 }  // namespace
 
-std::unique_ptr<Display> Display::Open(Engine& engine) {
+std::unique_ptr<Display> Display::Open(Engine& engine, bool window) {
+    if (window) {
+        const WindowSettings settings = ReadWindowSettings();
+        if (auto device = WindowDevice::Create(settings.Title, settings.Width, settings.Height)) {
+            return std::unique_ptr<Display>(new Display(engine, std::move(device)));
+        }
+        PlatformLog::Info("Display: no window; drawing off-screen");
+    }
     auto device = GraphicsDevice::CreateOffscreen();
     if (!device) PlatformLog::Warning("Display: nothing is drawn; the engine keeps its state only");
     return std::unique_ptr<Display>(new Display(engine, std::move(device)));
@@ -26,6 +78,13 @@ std::unique_ptr<Display> Display::Open(Engine& engine) {
 
 Display::Display(Engine& engine, std::unique_ptr<GraphicsDevice> device) : _engine(engine), _device(std::move(device)) {
     if (!_device) return;
+    if (_device->GetKind() == GraphicsDevice::Kind::Window) {
+        _window = static_cast<WindowDevice*>(_device.get());
+        _inputHook = engine.Loop().AddHook(LoopStage::Input, PumpOrder, [this] {
+            // Closing the window ends the run the way SIGTERM does.
+            _window->PumpEvents([this] { _engine.Loop().RequestQuit(); });
+        });
+    }
     std::string error;
     const auto config =
         FontLibrary::LoadConfig((std::filesystem::path(Application::ReadOnlyDataPath()) / "Fonts.json").string(), error);
@@ -46,6 +105,7 @@ Display::~Display() {
     if (!_device) return;
     ScreenCapture::SetFrameSource({});
     _engine.Loop().RemoveHook(_hook);
+    if (_inputHook) _engine.Loop().RemoveHook(_inputHook);
     _renderer.reset();
     _fonts.reset();
     _device.reset();
@@ -61,6 +121,10 @@ bool Display::Draw() {
 RgbaImage Display::ReadFrame() {
     if (!_device || !_drawn) return {};
     return _device->ReadFrame();
+}
+
+void Display::SetWindowSize(int width, int height) {
+    if (_window) _window->SetSize(width, height);
 }
 
 int Display::DrawCallCount() const { return _renderer ? _renderer->DrawCallCount() : 0; }

@@ -11,22 +11,30 @@ class Engine;
 class FontLibrary;
 class GraphicsDevice;
 class UiRenderer;
+class WindowDevice;
 
 // The drawing back end of one engine: at the end of every frame (after deferred destroys and scene
 // loads) it draws what the objects hold and presents it, and screen captures read that frame. Drawing
 // never waits for the display, so the loop keeps its own pacing.
 class Display {
 public:
-    enum class Mode { StateOnly, Offscreen };
+    enum class Mode { StateOnly, Offscreen, Window };
 
     // Off-screen drawing; state only (nothing drawn, a log line) when no GL context can be made. Text is
     // laid out and drawn with the fonts of the read-only data's Fonts.json while the display is open.
-    static std::unique_ptr<Display> Open(Engine& engine);
+    // With `window`, a desktop window (titled with the game's displayed name, sized by the read-only data's
+    // Window.json) when a
+    // display answers; off-screen otherwise.
+    static std::unique_ptr<Display> Open(Engine& engine, bool window = false);
     ~Display();
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
 
-    Mode GetMode() const { return _device ? Mode::Offscreen : Mode::StateOnly; }
+    Mode GetMode() const { return !_device ? Mode::StateOnly : _window ? Mode::Window : Mode::Offscreen; }
+    // The window, or null off-screen.
+    WindowDevice* Window() const { return _window; }
+    // Resizes the window; Screen follows once the window reports its new size.
+    void SetWindowSize(int width, int height);
     // Draws the current state now (tests call it between frames).
     bool Draw();
     // The last drawn frame, rows from the top; empty when nothing was drawn.
@@ -44,7 +52,9 @@ private:
     std::unique_ptr<GraphicsDevice> _device;
     std::unique_ptr<FontLibrary> _fonts;
     std::unique_ptr<UiRenderer> _renderer;
+    WindowDevice* _window = nullptr;
     PlayerLoop::HookId _hook = 0;
+    PlayerLoop::HookId _inputHook = 0;
     bool _drawing = true;
     bool _drawn = false;
 };

@@ -1,0 +1,182 @@
+#include "platform/gfx/WindowDevice.h"
+
+#include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+
+#include "platform/app/Screen.h"
+#include "platform/core/PlatformLog.h"
+#include "platform/ui/TestInput.h"
+
+namespace VMR::Platform {
+
+namespace {
+
+// Screen points count from the bottom left; the window's from the top left.
+Vector2 ScreenPoint(int x, int y) {
+    return {static_cast<float>(x), static_cast<float>(Screen::Height() - 1 - y)};
+}
+
+InputButton ButtonOf(uint8_t button) {
+    if (button == SDL_BUTTON_RIGHT) return InputButton::Right;
+    if (button == SDL_BUTTON_MIDDLE) return InputButton::Middle;
+    return InputButton::Left;
+}
+
+bool EditKeyOf(SDL_Keycode key, EditKey& out) {
+    switch (key) {
+        case SDLK_BACKSPACE: out = EditKey::Backspace; return true;
+        case SDLK_DELETE: out = EditKey::Delete; return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: out = EditKey::Return; return true;
+        case SDLK_ESCAPE: out = EditKey::Escape; return true;
+        case SDLK_TAB: out = EditKey::Tab; return true;
+        case SDLK_LEFT: out = EditKey::Left; return true;
+        case SDLK_RIGHT: out = EditKey::Right; return true;
+        case SDLK_HOME: out = EditKey::Home; return true;
+        case SDLK_END: out = EditKey::End; return true;
+        default: return false;
+    }
+}
+
+// Touch points get pointer ids after the mouse's.
+int FingerPointer(SDL_FingerID finger) { return 1 + static_cast<int>(finger & 0xFFFF); }
+
+}  // namespace
+
+std::unique_ptr<WindowDevice> WindowDevice::Create(const std::string& title, int width, int height) {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!x11 || !*x11) && (!wayland || !*wayland)) return nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        PlatformLog::Warning(std::string("WindowDevice: no window (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        PlatformLog::Warning(std::string("WindowDevice: the window cannot be made (") + SDL_GetError() + ")");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        PlatformLog::Warning(std::string("WindowDevice: no GL ES 3 context for the window (") + SDL_GetError() + ")");
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    // Presenting must not wait for the display: the loop keeps its own pacing.
+    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(0);
+    auto device = std::unique_ptr<WindowDevice>(new WindowDevice(window, context));
+    device->Initialize();
+    int drawableWidth = width;
+    int drawableHeight = height;
+    SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
+    Screen::SetSize(drawableWidth, drawableHeight);
+    Screen::SetSafeArea(Rect(0, 0, static_cast<float>(drawableWidth), static_cast<float>(drawableHeight)));
+    SDL_StartTextInput();
+    return device;
+}
+
+WindowDevice::~WindowDevice() {
+    if (MakeCurrent()) ReleaseFrameBuffer();
+    SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool WindowDevice::MakeCurrent() {
+    if (SDL_GL_GetCurrentContext() == _context) return true;
+    return SDL_GL_MakeCurrent(_window, static_cast<SDL_GLContext>(_context)) == 0;
+}
+
+void WindowDevice::Present() {
+    if (!FrameBuffer() || !MakeCurrent()) return;
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(_window, &width, &height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, FrameBuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, FrameWidth(), FrameHeight(), 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    SDL_GL_SwapWindow(_window);
+    glBindFramebuffer(GL_FRAMEBUFFER, FrameBuffer());
+}
+
+void WindowDevice::SetSize(int width, int height) { SDL_SetWindowSize(_window, width, height); }
+
+void WindowDevice::PumpEvents(const std::function<void()>& onClose) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                if (onClose) onClose();
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    int width = 0;
+                    int height = 0;
+                    SDL_GL_GetDrawableSize(_window, &width, &height);
+                    Screen::SetSize(width, height);
+                    Screen::SetSafeArea(Rect(0, 0, static_cast<float>(width), static_cast<float>(height)));
+                } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                    if (onClose) onClose();
+                } else if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+                    TestInput::Leave(0);
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.which == SDL_TOUCH_MOUSEID) break;
+                TestInput::PointerDown(0, ScreenPoint(event.button.x, event.button.y), ButtonOf(event.button.button));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.which == SDL_TOUCH_MOUSEID) break;
+                TestInput::PointerUp(0, ScreenPoint(event.button.x, event.button.y), ButtonOf(event.button.button));
+                break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+                TestInput::PointerMove(0, ScreenPoint(event.motion.x, event.motion.y));
+                break;
+            case SDL_MOUSEWHEEL: {
+                int x = 0;
+                int y = 0;
+                SDL_GetMouseState(&x, &y);
+                TestInput::Scroll(ScreenPoint(x, y),
+                                  {static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                const Vector2 point{event.tfinger.x * static_cast<float>(Screen::Width()),
+                                    (1.0f - event.tfinger.y) * static_cast<float>(Screen::Height())};
+                const int pointer = FingerPointer(event.tfinger.fingerId);
+                if (event.type == SDL_FINGERDOWN) TestInput::PointerDown(pointer, point);
+                if (event.type == SDL_FINGERMOTION) TestInput::PointerMove(pointer, point);
+                if (event.type == SDL_FINGERUP) TestInput::PointerUp(pointer, point);
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                EditKey key{};
+                if (!EditKeyOf(event.key.keysym.sym, key)) break;
+                if (event.type == SDL_KEYDOWN) TestInput::KeyDown(key);
+                else TestInput::KeyUp(key);
+                break;
+            }
+            case SDL_TEXTINPUT:
+                TestInput::TypeText(event.text.text);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace VMR::Platform

@@ -3,19 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/app/Application.h"
+
 namespace VMR::Core::Utils {
 
-// The system copy buffer. Headless runs keep it in the process.
+// The system copy buffer while a window is open; headless runs keep it in the process.
 class ClipboardUtils {
 public:
-    static std::string Get() { return Buffer(); }
-    static void Set(std::string_view text) { Buffer() = std::string(text); }
-
-private:
-    static std::string& Buffer() {
-        static std::string buffer;
-        return buffer;
-    }
+    static std::string Get() { return Platform::Application::Clipboard(); }
+    static void Set(std::string_view text) { Platform::Application::SetClipboard(std::string(text)); }
 };
 
 }  // namespace VMR::Core::Utils

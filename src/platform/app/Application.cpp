@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/app/WindowBackend.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/loop/PlayerLoop.h"
 #include "platform/rx/Subject.h"
@@ -76,8 +77,18 @@ const std::string& Application::ProductName() { return State().ProductName; }
 const std::string& Application::CompanyName() { return State().CompanyName; }
 void Application::SetProductName(std::string name) { State().ProductName = std::move(name); }
 void Application::SetCompanyName(std::string name) { State().CompanyName = std::move(name); }
-const std::string& Application::Clipboard() { return State().Clipboard; }
-void Application::SetClipboard(std::string text) { State().Clipboard = std::move(text); }
+// With a window the system clipboard holds the text; the process keeps the last one it saw.
+const std::string& Application::Clipboard() {
+    if (WindowBackend* window = WindowBackend::Current()) {
+        if (auto text = window->ReadClipboard()) State().Clipboard = std::move(*text);
+    }
+    return State().Clipboard;
+}
+
+void Application::SetClipboard(std::string text) {
+    if (WindowBackend* window = WindowBackend::Current()) window->WriteClipboard(text);
+    State().Clipboard = std::move(text);
+}
 bool Application::IsFocused() { return State().Focused; }
 bool Application::IsPaused() { return State().Paused; }
 

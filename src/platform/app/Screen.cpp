@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "platform/app/WindowBackend.h"
+
 namespace VMR::Platform {
 
 namespace {
@@ -38,9 +40,13 @@ void Screen::SetResolution(int width, int height, FullScreenMode mode) {
     if (width <= 0 || height <= 0) return;
     SetSize(width, height);
     State().Mode = mode;
+    if (WindowBackend* window = WindowBackend::Current()) window->ApplyResolution(width, height, mode);
 }
 
-void Screen::SetFullScreenMode(FullScreenMode mode) { State().Mode = mode; }
+void Screen::SetFullScreenMode(FullScreenMode mode) {
+    State().Mode = mode;
+    if (WindowBackend* window = WindowBackend::Current()) window->ApplyFullScreenMode(mode);
+}
 
 void Screen::SetSize(int width, int height) {
     State().Width = width;

@@ -8,11 +8,13 @@
 #include <sstream>
 
 #include "platform/app/Application.h"
+#include "platform/app/Cursor.h"
 #include "platform/app/Screen.h"
 #include "platform/capture/ScreenCapture.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/engine/Engine.h"
 #include "platform/gfx/GraphicsDevice.h"
+#include "platform/gfx/SdlWindowBackend.h"
 #include "platform/gfx/UiRenderer.h"
 #include "platform/gfx/WindowDevice.h"
 #include "platform/text/FontLibrary.h"
@@ -80,6 +82,11 @@ Display::Display(Engine& engine, std::unique_ptr<GraphicsDevice> device) : _engi
     if (!_device) return;
     if (_device->GetKind() == GraphicsDevice::Kind::Window) {
         _window = static_cast<WindowDevice*>(_device.get());
+        // The window opens windowed; from here on Screen's modes, the cursor and the clipboard act on it.
+        Screen::SetFullScreenMode(FullScreenMode::Windowed);
+        _windowBackend = std::make_unique<SdlWindowBackend>(_window->Window());
+        WindowBackend::SetCurrent(_windowBackend.get());
+        Cursor::SetCursor(Cursor::Texture(), Cursor::Hotspot(), Cursor::Mode());
         _inputHook = engine.Loop().AddHook(LoopStage::Input, PumpOrder, [this] {
             // Closing the window ends the run the way SIGTERM does.
             _window->PumpEvents([this] { _engine.Loop().RequestQuit(); });
@@ -106,6 +113,8 @@ Display::~Display() {
     ScreenCapture::SetFrameSource({});
     _engine.Loop().RemoveHook(_hook);
     if (_inputHook) _engine.Loop().RemoveHook(_inputHook);
+    if (_windowBackend && WindowBackend::Current() == _windowBackend.get()) WindowBackend::SetCurrent(nullptr);
+    _windowBackend.reset();
     _renderer.reset();
     _fonts.reset();
     _device.reset();

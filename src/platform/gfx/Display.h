@@ -11,6 +11,7 @@ class Engine;
 class FontLibrary;
 class GraphicsDevice;
 class UiRenderer;
+class WindowBackend;
 class WindowDevice;
 
 // The drawing back end of one engine: at the end of every frame (after deferred destroys and scene
@@ -23,8 +24,7 @@ public:
     // Off-screen drawing; state only (nothing drawn, a log line) when no GL context can be made. Text is
     // laid out and drawn with the fonts of the read-only data's Fonts.json while the display is open.
     // With `window`, a desktop window (titled with the game's displayed name, sized by the read-only data's
-    // Window.json) when a
-    // display answers; off-screen otherwise.
+    // Window.json) when a display answers; off-screen otherwise.
     static std::unique_ptr<Display> Open(Engine& engine, bool window = false);
     ~Display();
     Display(const Display&) = delete;
@@ -53,6 +53,7 @@ private:
     std::unique_ptr<FontLibrary> _fonts;
     std::unique_ptr<UiRenderer> _renderer;
     WindowDevice* _window = nullptr;
+    std::unique_ptr<WindowBackend> _windowBackend;
     PlayerLoop::HookId _hook = 0;
     PlayerLoop::HookId _inputHook = 0;
     bool _drawing = true;

@@ -3,8 +3,12 @@
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
+#include "platform/app/Application.h"
+#include "platform/app/Input.h"
 #include "platform/app/Screen.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/ui/TestInput.h"
@@ -40,8 +44,58 @@ bool EditKeyOf(SDL_Keycode key, EditKey& out) {
     }
 }
 
+// Polled keys, as shortcuts and the back key read them.
+KeyCode KeyCodeOf(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+    if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
+    switch (key) {
+        case SDLK_ESCAPE: return KeyCode::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return KeyCode::Return;
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_DELETE: return KeyCode::Delete;
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_LSHIFT: return KeyCode::LeftShift;
+        case SDLK_RSHIFT: return KeyCode::RightShift;
+        case SDLK_LCTRL: return KeyCode::LeftControl;
+        case SDLK_RCTRL: return KeyCode::RightControl;
+        case SDLK_LALT: return KeyCode::LeftAlt;
+        case SDLK_RALT: return KeyCode::RightAlt;
+        default: return KeyCode::None;
+    }
+}
+
 // Touch points get pointer ids after the mouse's.
 int FingerPointer(SDL_FingerID finger) { return 1 + static_cast<int>(finger & 0xFFFF); }
+
+// SDL's video and its GL driver stay loaded until the process ends: unloading the driver with the last
+// window leaves its allocations behind unreachable, and a later window would load it again.
+bool StartVideo() {
+    static const bool started = [] {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            PlatformLog::Warning(std::string("WindowDevice: no window (") + SDL_GetError() + ")");
+            return false;
+        }
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        if (SDL_GL_LoadLibrary(nullptr) != 0) {
+            PlatformLog::Warning(std::string("WindowDevice: no GL library for a window (") + SDL_GetError() + ")");
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return false;
+        }
+        return true;
+    }();
+    return started;
+}
 
 }  // namespace
 
@@ -49,37 +103,25 @@ std::unique_ptr<WindowDevice> WindowDevice::Create(const std::string& title, int
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((!x11 || !*x11) && (!wayland || !*wayland)) return nullptr;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        PlatformLog::Warning(std::string("WindowDevice: no window (") + SDL_GetError() + ")");
-        return nullptr;
-    }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    if (!StartVideo()) return nullptr;
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         PlatformLog::Warning(std::string("WindowDevice: the window cannot be made (") + SDL_GetError() + ")");
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
         PlatformLog::Warning(std::string("WindowDevice: no GL ES 3 context for the window (") + SDL_GetError() + ")");
         SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     // Presenting must not wait for the display: the loop keeps its own pacing.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(0);
     auto device = std::unique_ptr<WindowDevice>(new WindowDevice(window, context));
     device->Initialize();
-    int drawableWidth = width;
-    int drawableHeight = height;
-    SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
-    Screen::SetSize(drawableWidth, drawableHeight);
-    Screen::SetSafeArea(Rect(0, 0, static_cast<float>(drawableWidth), static_cast<float>(drawableHeight)));
+    device->ReadDisplay();
+    device->ReadSize();
     SDL_StartTextInput();
     return device;
 }
@@ -88,7 +130,6 @@ WindowDevice::~WindowDevice() {
     if (MakeCurrent()) ReleaseFrameBuffer();
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
     SDL_DestroyWindow(_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool WindowDevice::MakeCurrent() {
@@ -111,7 +152,35 @@ void WindowDevice::Present() {
 
 void WindowDevice::SetSize(int width, int height) { SDL_SetWindowSize(_window, width, height); }
 
+// The whole window is safe on a desktop.
+void WindowDevice::ReadSize() {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(_window, &width, &height);
+    Screen::SetSize(width, height);
+    Screen::SetSafeArea(Rect(0, 0, static_cast<float>(width), static_cast<float>(height)));
+}
+
+void WindowDevice::ReadDisplay() {
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(_window));
+    float dpi = 0.0f;
+    if (SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0.0f) Screen::SetDpi(dpi);
+    std::vector<Resolution> resolutions;
+    for (int i = 0, count = SDL_GetNumDisplayModes(display); i < count; ++i) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDisplayMode(display, i, &mode) != 0) continue;
+        const Resolution resolution{mode.w, mode.h, mode.refresh_rate > 0 ? mode.refresh_rate : 60};
+        if (std::find(resolutions.begin(), resolutions.end(), resolution) == resolutions.end())
+            resolutions.push_back(resolution);
+    }
+    // The display lists its largest first; the client expects them ascending.
+    std::reverse(resolutions.begin(), resolutions.end());
+    if (!resolutions.empty()) Screen::SetResolutions(std::move(resolutions));
+}
+
 void WindowDevice::PumpEvents(const std::function<void()>& onClose) {
+    // A wheel turns for the frame it was read in.
+    Input::SetMouseScrollDelta({});
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -119,16 +188,19 @@ void WindowDevice::PumpEvents(const std::function<void()>& onClose) {
                 if (onClose) onClose();
                 break;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    int width = 0;
-                    int height = 0;
-                    SDL_GL_GetDrawableSize(_window, &width, &height);
-                    Screen::SetSize(width, height);
-                    Screen::SetSafeArea(Rect(0, 0, static_cast<float>(width), static_cast<float>(height)));
-                } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-                    if (onClose) onClose();
-                } else if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
-                    TestInput::Leave(0);
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: ReadSize(); break;
+                    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                        ReadDisplay();
+                        ReadSize();
+                        break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        if (onClose) onClose();
+                        break;
+                    case SDL_WINDOWEVENT_LEAVE: TestInput::Leave(0); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: Application::SetFocused(true); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: Application::SetFocused(false); break;
+                    default: break;
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -147,6 +219,7 @@ void WindowDevice::PumpEvents(const std::function<void()>& onClose) {
                 int x = 0;
                 int y = 0;
                 SDL_GetMouseState(&x, &y);
+                Input::SetMouseScrollDelta({static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
                 TestInput::Scroll(ScreenPoint(x, y),
                                   {static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
                 break;
@@ -164,9 +237,15 @@ void WindowDevice::PumpEvents(const std::function<void()>& onClose) {
             }
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
+                const bool down = event.type == SDL_KEYDOWN;
+                Input::SetKey(KeyCodeOf(event.key.keysym.sym), down);
+                if (down && event.key.keysym.sym == SDLK_v && (event.key.keysym.mod & KMOD_CTRL) != 0) {
+                    TestInput::Paste(Application::Clipboard());
+                    break;
+                }
                 EditKey key{};
                 if (!EditKeyOf(event.key.keysym.sym, key)) break;
-                if (event.type == SDL_KEYDOWN) TestInput::KeyDown(key);
+                if (down) TestInput::KeyDown(key);
                 else TestInput::KeyUp(key);
                 break;
             }

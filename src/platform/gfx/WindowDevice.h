@@ -31,6 +31,9 @@ public:
 
 private:
     WindowDevice(SDL_Window* window, void* context) : _window(window), _context(context) {}
+    // Screen's size and safe area from the drawable; its DPI and modes from the window's display.
+    void ReadSize();
+    void ReadDisplay();
 
     SDL_Window* _window;
     void* _context;

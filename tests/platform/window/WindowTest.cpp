@@ -15,19 +15,26 @@
 #include <thread>
 
 #include "platform/app/Application.h"
+#include "platform/app/Cursor.h"
+#include "platform/app/Input.h"
 #include "platform/app/Screen.h"
+#include "platform/capture/ScreenCapture.h"
 #include "platform/engine/Engine.h"
 #include "platform/gfx/Display.h"
 #include "platform/gfx/WindowDevice.h"
-#include "platform/app/Input.h"
 #include "platform/loop/TestLoop.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/BaseRaycaster.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/BaseRaycaster.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TestInput.h"
+#include "platform/ui/Text.h"
+#include "utils/ClipboardUtils.h"
 
 extern char** environ;
 
@@ -81,9 +88,16 @@ private:
     std::string _skip;
 };
 
+// One server for the whole run: SDL's video stays connected to it until the process ends.
+XServer& Server() {
+    static XServer server;
+    return server;
+}
+
 class WindowTest : public testing::Test {
 protected:
     void SetUp() override {
+        const XServer& server = Server();
         if (!server.Skip().empty()) GTEST_SKIP() << server.Skip();
         previousDisplay = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
         setenv("DISPLAY", server.Display.c_str(), 1);
@@ -100,6 +114,7 @@ protected:
         loop.Step();
     }
     void TearDown() override {
+        Cursor::Reset();
         display.reset();
         EventSystem::ClearPendingInput();
         Input::Reset();
@@ -131,7 +146,24 @@ protected:
         SDL_PushEvent(&event);
     }
 
-    XServer server;
+    void SendKey(uint32_t type, SDL_Keycode key, uint16_t modifiers = KMOD_NONE) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.windowID = SDL_GetWindowID(display->Window()->Window());
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = key;
+        event.key.keysym.mod = modifiers;
+        SDL_PushEvent(&event);
+    }
+
+    // The window's size as the window system reports it.
+    std::pair<int, int> WindowSize() const {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(display->Window()->Window(), &width, &height);
+        return {width, height};
+    }
+
     std::string previousDisplay;
     TestLoop loop;
     Engine engine{loop.Loop()};
@@ -153,12 +185,15 @@ TEST_F(WindowTest, ClickOnTheWindowAtAButtonInvokesIt) {
     rect.GetGameObject().AddComponent<Button>().OnClick().AddListener([&] { ++clicks; });
     loop.Step();
 
+    // A click elsewhere first: the events are routed in order, so had it reached the button, the count
+    // would pass one.
     SendMouse(SDL_MOUSEBUTTONDOWN, width * 3 / 4, height / 4);
     SendMouse(SDL_MOUSEBUTTONUP, width * 3 / 4, height / 4);
-    EXPECT_FALSE(StepUntil([&] { return clicks > 0; })) << "a click elsewhere reached the button";
     SendMouse(SDL_MOUSEBUTTONDOWN, width / 4, height / 4);
     SendMouse(SDL_MOUSEBUTTONUP, width / 4, height / 4);
-    EXPECT_TRUE(StepUntil([&] { return clicks == 1; }));
+    ASSERT_TRUE(StepUntil([&] { return clicks > 0; }));
+    loop.Step();
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(WindowTest, ResizingTheWindowUpdatesScreenAndTheCanvasScaler) {
@@ -173,8 +208,83 @@ TEST_F(WindowTest, ResizingTheWindowUpdatesScreenAndTheCanvasScaler) {
     display->SetWindowSize(600, 150);
     ASSERT_TRUE(StepUntil([] { return Screen::Width() == 600; }));
     EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1.5f);
-    // The drawn frame follows the window.
+    // The drawn frame follows the window, and a capture reads it back.
+    RectTransform& rect = RectTransform::Create("Red", canvasRect);
+    rect.SetSizeDelta({1000, 1000});
+    rect.GetGameObject().AddComponent<Image>().SetColor(Color(1, 0, 0, 1));
+    loop.Step();
     EXPECT_EQ(display->ReadFrame().Width(), 600);
+    const RgbaImage captured = ScreenCapture::CaptureScreenshotAsImage();
+    ASSERT_EQ(captured.Width(), 600);
+    EXPECT_EQ(captured.GetPixel(300, 75), (RgbaImage::Pixel{255, 0, 0, 255}));
+}
+
+TEST_F(WindowTest, SetResolutionActsOnTheWindow) {
+    Screen::SetResolution(320, 200, FullScreenMode::Windowed);
+    EXPECT_EQ(Screen::Width(), 320);
+    ASSERT_TRUE(StepUntil([&] { return WindowSize() == std::pair{320, 200}; }))
+        << WindowSize().first << "x" << WindowSize().second;
+    EXPECT_FALSE(Screen::FullScreen());
+
+    // Full screen on the desktop takes the whole of the server's 640 x 480 screen.
+    Screen::SetResolution(320, 200, FullScreenMode::FullScreenWindow);
+    ASSERT_TRUE(StepUntil([] { return Screen::Width() == 640 && Screen::Height() == 480; }))
+        << Screen::Width() << "x" << Screen::Height();
+    EXPECT_NE(SDL_GetWindowFlags(display->Window()->Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+
+    // Back in a window, it has its windowed size again.
+    Screen::SetFullScreenMode(FullScreenMode::Windowed);
+    ASSERT_TRUE(StepUntil([] { return Screen::Width() == 320 && Screen::Height() == 200; }))
+        << Screen::Width() << "x" << Screen::Height();
+    EXPECT_EQ(SDL_GetWindowFlags(display->Window()->Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+}
+
+TEST_F(WindowTest, ClipboardIsTheSystemsBothWays) {
+    Core::Utils::ClipboardUtils::Set("LOBBY-1234");
+    char* system = SDL_GetClipboardText();
+    EXPECT_STREQ(system, "LOBBY-1234");
+    SDL_free(system);
+
+    SDL_SetClipboardText("from the desktop");
+    EXPECT_EQ(Core::Utils::ClipboardUtils::Get(), "from the desktop");
+}
+
+TEST_F(WindowTest, KeysReachPolledInputAndTheFocusedFieldWhereCtrlVPastes) {
+    RectTransform& rect = RectTransform::Create("Field", canvasRect);
+    rect.SetSizeDelta({300, 40});
+    rect.GetGameObject().AddComponent<Image>();
+    InputField& field = rect.GetGameObject().AddComponent<InputField>();
+    RectTransform& label = RectTransform::Create("Text", &rect);
+    field.SetTextComponent(&label.GetGameObject().AddComponent<Text>());
+    loop.Step();
+    TestInput::Tap({Screen::Width() / 2.0f, Screen::Height() / 2.0f});
+    loop.Step();
+    ASSERT_TRUE(field.IsFocused());
+
+    SendKey(SDL_KEYDOWN, SDLK_F11);
+    ASSERT_TRUE(StepUntil([] { return Input::GetKey(KeyCode::F11); }));
+    SendKey(SDL_KEYUP, SDLK_F11);
+    ASSERT_TRUE(StepUntil([] { return !Input::GetKey(KeyCode::F11); }));
+
+    SDL_SetClipboardText("ab");
+    SendKey(SDL_KEYDOWN, SDLK_v, KMOD_LCTRL);
+    SendKey(SDL_KEYUP, SDLK_v, KMOD_LCTRL);
+    SendKey(SDL_KEYDOWN, SDLK_BACKSPACE);
+    EXPECT_TRUE(StepUntil([&] { return field.GetText() == "a"; })) << field.GetText();
+}
+
+TEST_F(WindowTest, CursorImageIsTheWindowsSystemCursor) {
+    auto texture = Texture2D::Create("Pointer", 8, 8);
+    ASSERT_TRUE(texture->SetPixels(std::vector<uint8_t>(8 * 8 * 4, 255)));
+    Cursor::SetCursor(texture, {2, 2}, CursorMode::Auto);
+    EXPECT_NE(SDL_GetCursor(), SDL_GetDefaultCursor());
+
+    // A texture without pixels cannot be shown: the arrow comes back.
+    Cursor::SetCursor(Texture2D::Create("Empty", 8, 8), {0, 0}, CursorMode::Auto);
+    EXPECT_EQ(SDL_GetCursor(), SDL_GetDefaultCursor());
+    Cursor::SetCursor(texture, {2, 2}, CursorMode::Auto);
+    Cursor::SetCursor(nullptr, {0, 0}, CursorMode::Auto);
+    EXPECT_EQ(SDL_GetCursor(), SDL_GetDefaultCursor());
 }
 
 }  // namespace

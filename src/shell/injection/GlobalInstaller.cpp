@@ -39,6 +39,7 @@
 #include "systems/video/compatibility/VideoCompatibilityService.h"
 #include "systems/video/keys/VideoAssetsService.h"
 #include "systems/video/system/VideosSystem.h"
+#include "ui/camera/CameraBindingService.h"
 #include "utils/FileUtils.h"
 #include "utils/JSON.h"
 #include "utils/RecordFile.h"
@@ -184,6 +185,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Navigation::Back::BackService>().AsSingle();
     container.BindInterfacesAndSelfTo<Pause::PauseService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Catalogs::CatalogsService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Camera::CameraBindingService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::RemoteAssets::RemoteAssetsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Addressables::AddressablesService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Localization::LocalizationService>().AsSingle();

@@ -187,3 +187,54 @@ TEST(JSON, RequiredFieldsMustBePresentWhenReadAndWritten) {
     ASSERT_TRUE(JSON::TrySerialize(play, json));
     EXPECT_EQ(json, R"({"duel":"d","card":4})") << "an empty optional field is still left out";
 }
+
+namespace {
+
+// A record on the helper's own rules: declared names, no family rule of its own.
+struct Plain {
+    int Count = 0;
+    std::string URLValue;
+    std::string Note = "untouched";
+    static const Json::RecordTable<Plain>& JsonTable() {
+        static const Json::RecordTable<Plain> table{{
+            Json::Field<&Plain::Count>("Count"),
+            Json::Field<&Plain::URLValue>("URLValue"),
+            Json::Field<&Plain::Note>("Note"),
+        }};
+        return table;
+    }
+};
+
+}  // namespace
+
+TEST(JSON, HelperRulesMatchMemberNamesThatDifferOnlyInCase) {
+    struct Case {
+        const char* Json;
+        int Count;
+        std::string URLValue;
+    };
+    const Case cases[] = {
+        {R"({"Count": 1, "URLValue": "a"})", 1, "a"},
+        {R"({"count": 2, "urlvalue": "b"})", 2, "b"},
+        {R"({"COUNT": 3, "uRlVaLuE": "c"})", 3, "c"},
+        // An exact name is found whatever other spellings come before it; the later member wins.
+        {R"({"count": 4, "Count": 5})", 5, ""},
+        // Not a spelling of any field: ignored.
+        {R"({"Count_": 6, "URL": "d"})", 0, ""},
+    };
+    for (const auto& c : cases) {
+        Plain plain;
+        ASSERT_TRUE(JSON::TryDeserialize(c.Json, plain)) << c.Json;
+        EXPECT_EQ(plain.Count, c.Count) << c.Json;
+        EXPECT_EQ(plain.URLValue, c.URLValue) << c.Json;
+        EXPECT_EQ(plain.Note, "untouched") << c.Json;
+    }
+}
+
+TEST(JSON, FamiliesWithTheirOwnRuleKeepExactMatching) {
+    // The contracts' rule lowers the first letter; another spelling is not theirs.
+    Summary summary;
+    ASSERT_TRUE(JSON::TryDeserialize(R"({"LEVEL": 3, "Extra": "x", "extra": "kept"})", summary));
+    EXPECT_EQ(summary.Level, 0);
+    EXPECT_EQ(summary.Extra, "kept");
+}

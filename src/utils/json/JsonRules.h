@@ -15,6 +15,10 @@ enum class NameCase : uint8_t {
     LowerCamel,  // leading capitals lowered as a word: "URLValue" as "urlValue", "ID" as "id"
 };
 
+// How member names read from JSON find their field: exactly, or exactly first and then ignoring the
+// letter case (ASCII) of the name.
+enum class NameMatch : uint8_t { Exact, ExactThenIgnoreCase };
+
 // Whether empty optional values (and empty pointers, null raw values) are written as null or left out.
 enum class NullHandling : uint8_t { Omit, Include };
 
@@ -23,9 +27,10 @@ struct Rules {
     NameCase Names = NameCase::Declared;
     EnumEncoding Enums = EnumEncoding::Default;
     EnumEncoding EnumKeys = EnumEncoding::Default;
+    NameMatch Matching = NameMatch::Exact;
 
-    // The helper's own defaults: declared names, enumerations as numbers unless the enumeration says
-    // otherwise, enumeration map keys by name.
+    // The helper's own defaults: declared names, matched ignoring case when no name matches exactly,
+    // enumerations as numbers unless the enumeration says otherwise, enumeration map keys by name.
     static const Rules Helper;
     // Server data contracts: first letter lowered, enumerations by member name.
     static const Rules Contract;
@@ -37,7 +42,8 @@ struct Rules {
     static const Rules Settings;
 };
 
-inline constexpr Rules Rules::Helper{};
+inline constexpr Rules Rules::Helper{NameCase::Declared, EnumEncoding::Default, EnumEncoding::Default,
+                                     NameMatch::ExactThenIgnoreCase};
 inline constexpr Rules Rules::Contract{NameCase::LowerFirst, EnumEncoding::Name, EnumEncoding::Name};
 inline constexpr Rules Rules::Media{NameCase::Declared, EnumEncoding::Name, EnumEncoding::Name};
 inline constexpr Rules Rules::Catalogue{NameCase::LowerCamel, EnumEncoding::Default, EnumEncoding::Default};

@@ -181,7 +181,8 @@ inline std::string WireName(std::string_view name, NameCase names) {
 //     }
 //
 // (the definition may as well sit inline in the header). Fields are written in table order; members
-// read from JSON are matched by wire name, members without a field are ignored, missing or null members
+// read from JSON are matched by wire name (and, under the helper's own rules, by a name that differs
+// only in letter case), members without a field are ignored, missing or null members
 // leave their field as it is.
 template <class R>
 class RecordTable {
@@ -218,12 +219,29 @@ public:
         if (cursor < _fields.size() && _fields[cursor].Wire == wire) return &_fields[cursor++];
         const auto found = std::lower_bound(_byWire.begin(), _byWire.end(), wire,
                                             [this](uint32_t index, std::string_view key) { return _fields[index].Wire < key; });
-        if (found == _byWire.end() || _fields[*found].Wire != wire) return nullptr;
-        cursor = *found + 1;
-        return &_fields[*found];
+        if (found != _byWire.end() && _fields[*found].Wire == wire) {
+            cursor = *found + 1;
+            return &_fields[*found];
+        }
+        if (_rules.Matching != NameMatch::ExactThenIgnoreCase) return nullptr;
+        // Only names that match no field exactly come here; the first field in table order wins.
+        for (size_t i = 0; i < _fields.size(); ++i) {
+            if (!EqualsIgnoringCase(_fields[i].Wire, wire)) continue;
+            cursor = i + 1;
+            return &_fields[i];
+        }
+        return nullptr;
     }
 
 private:
+    static bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        for (size_t i = 0; i < a.size(); ++i)
+            if (lower(a[i]) != lower(b[i])) return false;
+        return true;
+    }
+
     Rules _rules;
     std::vector<FieldEntry<R>> _fields;
     std::vector<std::string> _names;

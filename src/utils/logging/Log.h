@@ -77,6 +77,11 @@ public:
         if (IsEnabled) PrintError(Format(LogText(obj), _prefix));
     }
     void Report(std::string_view message, bool isSuccess) const { isSuccess ? Info(message) : Error(message); }
+    template <class T>
+        requires(!TextLike<T>)
+    void Report(const T& obj, bool isSuccess) const {
+        isSuccess ? Info(obj) : Error(obj);
+    }
 
     template <class T>
     void Jsonify(const T& obj) const {
@@ -110,6 +115,51 @@ public:
     template <SourceObject S>
     static void Error(std::string_view message, const S* source) {
         Error(message, std::string_view(PrefixFromObject(source)));
+    }
+    template <SourceObject S>
+    static void Report(std::string_view message, bool isSuccess, const S* source) {
+        Report(message, isSuccess, std::string_view(PrefixFromObject(source)));
+    }
+    // The object's text form as the message (an absent object: empty).
+    template <class T>
+        requires(!TextLike<T>)
+    static void Info(const T& obj, std::string_view prefix) {
+        Info(std::string_view(LogText(obj)), prefix);
+    }
+    template <class T>
+        requires(!TextLike<T>)
+    static void Warning(const T& obj, std::string_view prefix) {
+        Warning(std::string_view(LogText(obj)), prefix);
+    }
+    template <class T>
+        requires(!TextLike<T>)
+    static void Error(const T& obj, std::string_view prefix) {
+        Error(std::string_view(LogText(obj)), prefix);
+    }
+    template <class T>
+        requires(!TextLike<T>)
+    static void Report(const T& obj, bool isSuccess, std::string_view prefix) {
+        Report(std::string_view(LogText(obj)), isSuccess, prefix);
+    }
+    template <class T, SourceObject S>
+        requires(!TextLike<T>)
+    static void Info(const T& obj, const S* source) {
+        Info(std::string_view(LogText(obj)), source);
+    }
+    template <class T, SourceObject S>
+        requires(!TextLike<T>)
+    static void Warning(const T& obj, const S* source) {
+        Warning(std::string_view(LogText(obj)), source);
+    }
+    template <class T, SourceObject S>
+        requires(!TextLike<T>)
+    static void Error(const T& obj, const S* source) {
+        Error(std::string_view(LogText(obj)), source);
+    }
+    template <class T, SourceObject S>
+        requires(!TextLike<T>)
+    static void Report(const T& obj, bool isSuccess, const S* source) {
+        Report(std::string_view(LogText(obj)), isSuccess, source);
     }
 
     // The object as indented JSON (null members left out), at information or error severity. A failed

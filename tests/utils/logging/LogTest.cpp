@@ -111,6 +111,14 @@ TEST(Log, LineShapesForPrefixesAndObjects) {
     fromType.Report("failed", false);
     Log::Info("from source", &system);
     Log::Report("done", true, "Word");
+    // Static forms with an object as the message, under a word or a source object.
+    Log::Warning(7, "Word");
+    Log::Error(std::optional<int>(), &system);
+    Log::Info(std::optional<std::string>("held"), &unnamed);
+    Log::Report(2.5, false, "Word");
+    Log::Report(std::make_unique<int>(9), true, &system);
+    Log::Report("refused", false, &unnamed);
+    fromObject.Report(false, true);
 
     EXPECT_EQ(folder.Console, (std::vector<std::string>{
                                   "[i] " + Date + " | no prefix",
@@ -120,6 +128,13 @@ TEST(Log, LineShapesForPrefixesAndObjects) {
                                   "[e] " + Date + " | Unnamed | failed",
                                   "[i] " + Date + " | NetworkSystem | from source",
                                   "[i] " + Date + " | Word | done",
+                                  "[w] " + Date + " | Word | 7",
+                                  "[e] " + Date + " | NetworkSystem | ",
+                                  "[i] " + Date + " | Unnamed | held",
+                                  "[e] " + Date + " | Word | 2.5",
+                                  "[i] " + Date + " | NetworkSystem | 9",
+                                  "[e] " + Date + " | Unnamed | refused",
+                                  "[i] " + Date + " | NetworkSystem | False",
                               }));
 }
 

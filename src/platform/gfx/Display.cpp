@@ -69,6 +69,8 @@ std::unique_ptr<Display> Display::Open(Engine& engine, bool window) {
     if (window) {
         const WindowSettings settings = ReadWindowSettings();
         if (auto device = WindowDevice::Create(settings.Title, settings.Width, settings.Height)) {
+            PlatformLog::Info("Display: a window of " + std::to_string(Screen::Width()) + "x" +
+                              std::to_string(Screen::Height()) + " on " + device->RendererName());
             return std::unique_ptr<Display>(new Display(engine, std::move(device)));
         }
         PlatformLog::Info("Display: no window; drawing off-screen");

@@ -104,6 +104,11 @@ std::unique_ptr<WindowDevice> WindowDevice::Create(const std::string& title, int
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((!x11 || !*x11) && (!wayland || !*wayland)) return nullptr;
     if (!StartVideo()) return nullptr;
+    // A window larger than the desktop would open partly off it.
+    if (SDL_Rect usable{}; SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        width = std::min(width, usable.w);
+        height = std::min(height, usable.h);
+    }
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
@@ -249,6 +254,9 @@ void WindowDevice::PumpEvents(const std::function<void()>& onClose) {
                 else TestInput::KeyUp(key);
                 break;
             }
+            case SDL_TEXTEDITING:
+                TestInput::Compose(event.edit.text);
+                break;
             case SDL_TEXTINPUT:
                 TestInput::TypeText(event.text.text);
                 break;

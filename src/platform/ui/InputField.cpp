@@ -167,14 +167,26 @@ void InputField::Changed() {
 }
 
 void InputField::UpdateLabel() {
-    if (Graphic* placeholder = _placeholder.Get()) placeholder->SetEnabled(_text.empty());
+    if (Graphic* placeholder = _placeholder.Get()) placeholder->SetEnabled(_text.empty() && _composition.empty());
     Text* label = _textComponent.Get();
     if (!label) return;
     if (_contentType == ContentType::Password || _contentType == ContentType::Pin) {
         label->SetText(std::string(static_cast<size_t>(Length()), '*'));
+    } else if (!_composition.empty()) {
+        std::u32string characters = Utf8::Decode(_text);
+        characters.insert(static_cast<size_t>(std::clamp(_caret, 0, static_cast<int>(characters.size()))),
+                          _composition);
+        label->SetText(Utf8::Encode(characters));
     } else {
         label->SetText(_text);
     }
+}
+
+void InputField::SetComposition(const std::string& text) {
+    std::u32string composition = _focused && !_readOnly ? Utf8::Decode(text) : std::u32string();
+    if (composition == _composition) return;
+    _composition = std::move(composition);
+    UpdateLabel();
 }
 
 void InputField::ActivateInputField() {
@@ -192,6 +204,10 @@ void InputField::DeactivateInputField() { EndEdit(false); }
 void InputField::EndEdit(bool canceled) {
     if (!_focused) return;
     _focused = false;
+    if (!_composition.empty()) {
+        _composition.clear();
+        UpdateLabel();
+    }
     if (canceled && _text != _originalText) {
         _text = _originalText;
         Changed();

@@ -59,6 +59,9 @@ public:
     void SetSelection(int anchor, int focus);
     void MoveTextEnd(bool shift);
     void MoveTextStart(bool shift);
+    // Text an input method is still composing: shown at the caret, not yet part of the value; empty ends it.
+    void SetComposition(const std::string& text);
+    const std::u32string& Composition() const { return _composition; }
     // Whether the content type takes the character at that place of the text.
     bool IsCharacterValid(char32_t character, int position) const;
 
@@ -101,6 +104,7 @@ private:
     int _caret = 0;
     int _anchor = 0;
     std::string _originalText;
+    std::u32string _composition;
     UiEvent<std::string> _onValueChanged;
     UiEvent<std::string> _onEndEdit;
     UiEvent<std::string> _onSubmit;

@@ -1,7 +1,9 @@
 #include "platform/ui/TestInput.h"
 
 #include "platform/app/Input.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
 
 namespace VMR::Platform {
 
@@ -92,6 +94,13 @@ void TestInput::Paste(std::string text) {
     event.Characters = std::move(text);
     event.Pasted = true;
     EventSystem::Enqueue(event);
+}
+
+void TestInput::Compose(const std::string& text) {
+    EventSystem* system = EventSystem::Current();
+    GameObject* selected = system ? system->CurrentSelectedGameObject() : nullptr;
+    if (!selected) return;
+    if (InputField* field = selected->GetComponent<InputField>()) field->SetComposition(text);
 }
 
 }  // namespace VMR::Platform

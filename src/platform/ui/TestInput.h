@@ -29,6 +29,9 @@ public:
     // Typed characters, or a paste from the clipboard, for the focused input field.
     static void TypeText(std::string text);
     static void Paste(std::string text);
+    // An input method's text still being composed, for the focused input field; empty ends it. Applied
+    // at once rather than queued: only the latest composition counts.
+    static void Compose(const std::string& text);
 };
 
 }  // namespace VMR::Platform

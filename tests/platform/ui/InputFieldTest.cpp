@@ -132,4 +132,33 @@ TEST_F(InputFieldTest, SetWithoutNotifyRaisesNothingAndCaretEditsInPlace) {
     EXPECT_EQ(field->GetText(), "J worl");
 }
 
+TEST_F(InputFieldTest, CompositionShowsAtTheCaretUntilCommittedAndNeverEntersTheValue) {
+    TestInput::Compose("ni");  // nothing is focused yet
+    EXPECT_TRUE(field->Composition().empty());
+
+    field->SetTextWithoutNotify("ab");
+    Focus();
+    TestInput::KeyDown(EditKey::Left);
+    loop.Step();
+    TestInput::Compose("ni");
+    EXPECT_EQ(text->GetText(), "anib");
+    EXPECT_EQ(field->GetText(), "ab");
+    EXPECT_TRUE(changes.empty());
+
+    // The input method commits: the composition ends and its result is typed.
+    const std::string committed = "a\u4F60b";
+    TestInput::Compose("");
+    TestInput::TypeText("\u4F60");
+    loop.Step();
+    EXPECT_EQ(field->GetText(), committed);
+    EXPECT_EQ(text->GetText(), committed);
+
+    // An edit that ends drops what was still being composed.
+    TestInput::Compose("hao");
+    TestInput::KeyDown(EditKey::Return);
+    loop.Step();
+    EXPECT_EQ(text->GetText(), committed);
+    EXPECT_EQ(ends, (Strings{committed}));
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -271,6 +272,16 @@ TEST_F(WindowTest, KeysReachPolledInputAndTheFocusedFieldWhereCtrlVPastes) {
     SendKey(SDL_KEYUP, SDLK_v, KMOD_LCTRL);
     SendKey(SDL_KEYDOWN, SDLK_BACKSPACE);
     EXPECT_TRUE(StepUntil([&] { return field.GetText() == "a"; })) << field.GetText();
+
+    // An input method's composition shows in the field before it is committed.
+    SDL_Event editing{};
+    editing.type = SDL_TEXTEDITING;
+    editing.edit.windowID = SDL_GetWindowID(display->Window()->Window());
+    std::strcpy(editing.edit.text, "ni");
+    SDL_PushEvent(&editing);
+    EXPECT_TRUE(StepUntil([&] { return field.TextComponent()->GetText() == "ani"; }))
+        << field.TextComponent()->GetText();
+    EXPECT_EQ(field.GetText(), "a");
 }
 
 TEST_F(WindowTest, CursorImageIsTheWindowsSystemCursor) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SplashPlaceholder.h"
+#include "overlays/OverlayScenes.h"
 #include "platform/app/Application.h"
 #include "platform/di/Di.h"
 #include "platform/capture/ScreenCapture.h"
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
         container.SetEditorRun(Platform::Application::IsEditor());
         engine.Scenes().SetApplicationContainer(&container);
         App::SplashPlaceholder::RegisterIfMissing(engine.Scenes());
+        Core::Scenes::OverlayScenes::Register(engine.Scenes());
 
         auto loaded = engine.Scenes().SceneLoadedRx().Subscribe(
             [](Platform::Scene* scene) { Log::Info("Scene loaded: " + scene->Name(), LOG); });

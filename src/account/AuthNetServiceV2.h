@@ -1,5 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "platform/task/Tasks.h"
+
 namespace VMR::Core::Services::Network::Auth {
 
 // Sign-in and sign-out against the API server. Built by the sign-in subsystem.
@@ -10,6 +15,9 @@ public:
     // both sockets, drops the token from the GraphQL clients, clears the duel state and replaces the main
     // scene with "AuthScene".
     virtual void Logout() = 0;
+    // A one-time login code for the portal's single sign-on; nothing when the request fails, its answer
+    // cannot be read or the token is cancelled.
+    virtual Platform::Task<std::optional<std::string>> GetLoginCodeAsync(Platform::CancellationToken token) = 0;
 };
 
 }  // namespace VMR::Core::Services::Network::Auth

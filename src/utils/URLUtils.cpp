@@ -26,6 +26,7 @@ const Json::RecordTable<WebLinks>& WebLinks::JsonTable() {
         Json::Field<&WebLinks::GooglePlayPackage>("GooglePlayPackage"),
         Json::Field<&WebLinks::AppStoreId>("AppStoreId"),
         Json::Field<&WebLinks::WebsiteRoot>("WebsiteRoot"),
+        Json::Field<&WebLinks::SsoUrlFormat>("SsoUrlFormat"),
     }};
     return table;
 }
@@ -81,6 +82,13 @@ bool URLUtils::Configure(const WebLinks& links, std::string& problem) {
     }
     if (!HttpsOrigin(links.MarketplaceCollectionPage)) {
         problem = "MarketplaceCollectionPage is not an https address";
+        return false;
+    }
+    // Optional, but a present entry must be a secure address: it carries a one-time login code.
+    std::string ssoSample = links.SsoUrlFormat;
+    if (const size_t slot = ssoSample.find("{0}"); slot != std::string::npos) ssoSample.replace(slot, 3, "env");
+    if (!links.SsoUrlFormat.empty() && !HttpsOrigin(ssoSample)) {
+        problem = "SsoUrlFormat is not an https address";
         return false;
     }
     Current() = links;

@@ -18,6 +18,8 @@ struct WebLinks {
     std::string GooglePlayPackage;          // the app's package identifier
     std::string AppStoreId;                 // the app's App Store identifier (digits)
     std::string WebsiteRoot;                // product website origin
+    // The portal's single sign-on entry: https, "{0}" is the environment name in its host
+    std::string SsoUrlFormat;
 
     static const Json::RecordTable<WebLinks>& JsonTable();
 };

@@ -69,7 +69,7 @@ protected:
         }
         Container.Bind<NavigationSetup>().FromInstance(Setup);
         Container.Bind<EnvVariables>().FromInstance(Env);
-        Container.Bind<Core::Services::Popup::PopupService>().To<Tests::RecordingPopupService>();
+        Container.Bind<Core::Scenes::Context::Popup::PopupService>().To<Tests::RecordingPopupService>();
         Container.Bind<Platform::ContentSystem>().AsSingle();
         Container.Bind<Core::Services::Addressables::AddressablesLibrary>().AsSingle();
         Container.Bind<Core::Services::Addressables::AddressablesService>().To<Tests::RecordingAddressablesService>();
@@ -93,7 +93,7 @@ protected:
     }
     NavigationService& Nav() { return Container.Resolve<NavigationService>(); }
     Tests::RecordingPopupService& Popups() {
-        return static_cast<Tests::RecordingPopupService&>(Container.Resolve<Core::Services::Popup::PopupService>());
+        return static_cast<Tests::RecordingPopupService&>(Container.Resolve<Core::Scenes::Context::Popup::PopupService>());
     }
     Tests::RecordingAddressablesService& Addressables() {
         return static_cast<Tests::RecordingAddressablesService&>(

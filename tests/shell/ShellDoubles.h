@@ -16,19 +16,23 @@
 namespace VMR::Tests {
 
 // Doubles of the neighbouring services, bound through the container as the real ones will be.
-class RecordingPopupService : public Core::Services::Popup::PopupService {
+// The real popup service with a stand-in for the popup layer: it takes every request and keeps it.
+class RecordingPopupService : public Core::Scenes::Context::Popup::PopupService {
 public:
-    void Display(const std::string& message, const std::string& title, const std::vector<Core::Services::Popup::PopupButton>&) override {
-        Shown.push_back(title + ": " + message);
+    RecordingPopupService() {
+        _sub = ShowEvent().Subscribe([this](const Request& request) {
+            request->IsShown = true;
+            Requests.push_back(request);
+            Shown.push_back(request->Title + ": " + request->Message +
+                            (request->IsQuitable && request->Buttons ? " (buttons)" : ""));
+        });
     }
-    void Display(const std::string& message, const std::string& title, const std::string&, std::function<void()>) override {
-        Shown.push_back(title + ": " + message);
-    }
-    void DisplayQuitable(const std::string& message, const std::string& title, std::function<void()>,
-                         const std::vector<Core::Services::Popup::PopupButton>& buttons) override {
-        Shown.push_back(title + ": " + message + (buttons.empty() ? "" : " (buttons)"));
-    }
+    ~RecordingPopupService() override { _sub.Dispose(); }
     std::vector<std::string> Shown;
+    std::vector<Request> Requests;
+
+private:
+    Platform::Disposable _sub;
 };
 
 class RecordingAddressablesService : public Core::Services::Addressables::AddressablesService {

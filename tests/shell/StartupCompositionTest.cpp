@@ -15,6 +15,7 @@
 #include "assets/RemoteAssetsService.h"
 #include "net/NetworkConfig.h"
 #include "net/NetworkSystem.h"
+#include "overlays/OverlayScenes.h"
 #include "platform/app/Application.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/di/Di.h"
@@ -83,6 +84,7 @@ protected:
         ASSERT_NE(Installer, nullptr);
         World = std::make_unique<Engine>(Loop.Loop());
         World->Scenes().Register("Scenes/InitScene.scene", [](SceneBuildContext& context) { context.CreateRoot("Splash"); });
+        Core::Scenes::OverlayScenes::Register(World->Scenes());
         Container = std::make_unique<DiContainer>();
         World->Scenes().SetApplicationContainer(Container.get());
         auto splash = World->Scenes().LoadSceneAsync("InitScene");

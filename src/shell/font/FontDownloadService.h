@@ -14,7 +14,7 @@ class ContentSystem;
 namespace VMR::Core::Services::Navigation {
 class NavigationService;
 }
-namespace VMR::Core::Services::Popup {
+namespace VMR::Core::Scenes::Context::Popup {
 class PopupService;
 }
 namespace VMR::Core::Services::Persistance {
@@ -35,9 +35,9 @@ public:
 
     static const std::vector<DTO::TcgCommon::LanguageCode>& ExtraLanguages();
 
-    using Inject = Platform::Deps<Navigation::NavigationService, Popup::PopupService, Persistance::PersistanceService,
+    using Inject = Platform::Deps<Navigation::NavigationService, Scenes::Context::Popup::PopupService, Persistance::PersistanceService,
                                   Localization::LocalizationService, Platform::ContentSystem>;
-    FontDownloadService(Navigation::NavigationService& nav, Popup::PopupService& popup,
+    FontDownloadService(Navigation::NavigationService& nav, Scenes::Context::Popup::PopupService& popup,
                         Persistance::PersistanceService& persistance, Localization::LocalizationService& localization,
                         Platform::ContentSystem& content)
         : _nav(nav), _popup(popup), _persistance(persistance), _localization(localization), _content(content) {}
@@ -54,7 +54,7 @@ public:
 
 private:
     Navigation::NavigationService& _nav;
-    Popup::PopupService& _popup;
+    Scenes::Context::Popup::PopupService& _popup;
     Persistance::PersistanceService& _persistance;
     Localization::LocalizationService& _localization;
     Platform::ContentSystem& _content;

@@ -16,7 +16,12 @@
 #include "duel/client/mappers/DuelLobbyMapper.h"
 #include "duel/client/mappers/DuelSupplementMapper.h"
 #include "net/NetworkSystem.h"
+#include "overlays/loading/LoadingService.h"
+#include "overlays/popup/PopupService.h"
+#include "overlays/toast/ToastService.h"
+#include "overlays/webview/WebViewService.h"
 #include "shell/back/BackService.h"
+#include "shell/kyc/KYCService.h"
 #include "shell/injection/ReachablesTextSource.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/localization/ParseCustomTagService.h"
@@ -182,10 +187,16 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Systems::Video::VideoCompatibilityService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Localization::ParseCustomTagService>().AsSingle();
     container.Bind<Services::Video::VideoAssetsService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::KYC::KYCService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::WebView::WebViewService>().AsSingle();
     container.BindInterfacesAndSelfTo<Navigation::Back::BackService>().AsSingle();
     container.BindInterfacesAndSelfTo<Pause::PauseService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Catalogs::CatalogsService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Scenes::Context::Popup::PopupService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Camera::CameraBindingService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Scenes::Context::Toast::ToastService>().AsSingle();
+    // As itself only: no role of its own is ever called.
+    container.Bind<Scenes::Transition::Loading::LoadingService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::RemoteAssets::RemoteAssetsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Addressables::AddressablesService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Localization::LocalizationService>().AsSingle();

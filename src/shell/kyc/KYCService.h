@@ -12,7 +12,7 @@ class NetworkSystem;
 namespace VMR::Core::Services::Localization {
 class LocalizationService;
 }
-namespace VMR::Core::Services::Popup {
+namespace VMR::Core::Scenes::Context::Popup {
 class PopupService;
 }
 namespace VMR::Core::Services::WebView {
@@ -27,10 +27,10 @@ class KYCService : public Platform::IInitializable, public Platform::IDisposable
 public:
     static constexpr std::string_view LOG = "KYCService";
 
-    using Inject = Platform::Deps<Systems::Network::NetworkSystem, Localization::LocalizationService, Popup::PopupService,
+    using Inject = Platform::Deps<Systems::Network::NetworkSystem, Localization::LocalizationService, Scenes::Context::Popup::PopupService,
                                   WebView::WebViewService>;
     KYCService(Systems::Network::NetworkSystem& net, Localization::LocalizationService& localization,
-               Popup::PopupService& popup, WebView::WebViewService& webView)
+               Scenes::Context::Popup::PopupService& popup, WebView::WebViewService& webView)
         : _net(net), _localization(localization), _popup(popup), _webView(webView) {}
 
     void Initialize() override;
@@ -42,7 +42,7 @@ private:
 
     Systems::Network::NetworkSystem& _net;
     Localization::LocalizationService& _localization;
-    Popup::PopupService& _popup;
+    Scenes::Context::Popup::PopupService& _popup;
     WebView::WebViewService& _webView;
     Platform::Disposable _sub;
     Utils::Logging::Log _log{LOG};

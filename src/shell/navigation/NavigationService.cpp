@@ -106,7 +106,7 @@ bool NavigationService::IsLocked(std::string_view sceneName) const {
 }
 
 void NavigationService::ShowLockPopup() const {
-    if (auto* popup = _container.TryResolve<Popup::PopupService>()) {
+    if (auto* popup = _container.TryResolve<Scenes::Context::Popup::PopupService>()) {
         popup->DisplayQuitable(std::string(LOCKED_MESSAGE), std::string(LOCKED_TITLE), nullptr, {});
     } else {
         _log.Warning(LOCKED_MESSAGE);

@@ -17,8 +17,8 @@ using Utils::StringUtils;
 using Utils::Extensions::CancellationTokenSourceExtensions;
 
 RedeemCodeService::RedeemCodeService(Profile::NewProfileNetService& net, User::UserService& user, Time::TimeService& time,
-                                     Localization::LocalizationService& localization, Popup::PopupService& popup,
-                                     Loading::LoadingService& loading)
+                                     Localization::LocalizationService& localization, Scenes::Context::Popup::PopupService& popup,
+                                     Scenes::Transition::Loading::LoadingService& loading)
     : _net(net), _user(user), _time(time), _localization(localization), _popup(popup), _loading(loading) {}
 
 RedeemCodeService::~RedeemCodeService() { CancellationTokenSourceExtensions::CancelAndDispose(_redeemToken); }

@@ -24,10 +24,10 @@ class TimeService;
 namespace VMR::Core::Services::Localization {
 class LocalizationService;
 }
-namespace VMR::Core::Services::Popup {
+namespace VMR::Core::Scenes::Context::Popup {
 class PopupService;
 }
-namespace VMR::Core::Services::Loading {
+namespace VMR::Core::Scenes::Transition::Loading {
 class LoadingService;
 }
 
@@ -41,10 +41,10 @@ public:
     static constexpr std::string_view BUTTON_TEXT = "Ok";
 
     using Inject = Platform::Deps<Profile::NewProfileNetService, User::UserService, Time::TimeService,
-                                  Localization::LocalizationService, Popup::PopupService, Loading::LoadingService>;
+                                  Localization::LocalizationService, Scenes::Context::Popup::PopupService, Scenes::Transition::Loading::LoadingService>;
     RedeemCodeService(Profile::NewProfileNetService& net, User::UserService& user, Time::TimeService& time,
-                      Localization::LocalizationService& localization, Popup::PopupService& popup,
-                      Loading::LoadingService& loading);
+                      Localization::LocalizationService& localization, Scenes::Context::Popup::PopupService& popup,
+                      Scenes::Transition::Loading::LoadingService& loading);
     ~RedeemCodeService();
 
     void RedeemCode(std::string code);
@@ -59,8 +59,8 @@ private:
     User::UserService& _user;
     Time::TimeService& _time;
     Localization::LocalizationService& _localization;
-    Popup::PopupService& _popup;
-    Loading::LoadingService& _loading;
+    Scenes::Context::Popup::PopupService& _popup;
+    Scenes::Transition::Loading::LoadingService& _loading;
     std::unique_ptr<Platform::CancellationTokenSource> _redeemToken;
     // Counts the redemptions that opened the blocking overlay: one close shuts it, so only the latest closes.
     uint64_t _overlayOpenings = 0;

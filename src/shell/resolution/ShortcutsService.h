@@ -19,7 +19,7 @@ class SettingsService;
 namespace VMR::Core::Services::Duel {
 class DuelFacade;
 }
-namespace VMR::Core::Services::Loading {
+namespace VMR::Core::Scenes::Transition::Loading {
 class LoadingService;
 }
 namespace VMR::Core::Services::Layout {
@@ -38,10 +38,10 @@ public:
     static constexpr std::string_view LOG = "ShortcutsService";
 
     using Inject = Platform::Deps<Navigation::NavigationService, Network::Auth::AuthNetServiceV2, Settings::SettingsService,
-                                  Duel::DuelFacade, Loading::LoadingService, Layout::LayoutService,
+                                  Duel::DuelFacade, Scenes::Transition::Loading::LoadingService, Layout::LayoutService,
                                   Reconnection::ReconnectionService>;
     ShortcutsService(Navigation::NavigationService& nav, Network::Auth::AuthNetServiceV2& auth,
-                     Settings::SettingsService& settings, Duel::DuelFacade& facade, Loading::LoadingService& loading,
+                     Settings::SettingsService& settings, Duel::DuelFacade& facade, Scenes::Transition::Loading::LoadingService& loading,
                      Layout::LayoutService& layout, Reconnection::ReconnectionService& reconnection)
         : _nav(nav), _auth(auth), _settings(settings), _facade(facade), _loading(loading), _layout(layout),
           _reconnection(reconnection) {}
@@ -59,7 +59,7 @@ private:
     Network::Auth::AuthNetServiceV2& _auth;
     Settings::SettingsService& _settings;
     Duel::DuelFacade& _facade;
-    Loading::LoadingService& _loading;
+    Scenes::Transition::Loading::LoadingService& _loading;
     Layout::LayoutService& _layout;
     Reconnection::ReconnectionService& _reconnection;
     std::unique_ptr<Platform::CancellationTokenSource> _token;

@@ -62,16 +62,13 @@ Strings FallbackNames(const FontAsset& font) {
     return names;
 }
 
-// Keeps the action of the last one-button popup, so the test can press it.
+// Hands out the action of the last popup's first button, so the test can press it.
 class PressablePopup final : public VMR::Tests::RecordingPopupService {
 public:
-    void Display(const std::string& message, const std::string& title, const std::string& button,
-                 std::function<void()> callback) override {
-        RecordingPopupService::Display(message, title, button, callback);
-        LastCallback = std::move(callback);
+    std::function<void()> LastCallback() const {
+        if (Requests.empty() || !Requests.back()->Buttons || Requests.back()->Buttons->empty()) return nullptr;
+        return Requests.back()->Buttons->front().ClickCallback;
     }
-    using RecordingPopupService::Display;
-    std::function<void()> LastCallback;
 };
 
 // No text files: the localisation service stays not ready.
@@ -92,7 +89,7 @@ protected:
         auto& container = Shell.Container;
         container.Bind<VMR::Core::Services::Addressables::AddressablesService>().FromInstance(*Assets);
         container.Bind<ContentSystem>().FromInstance(*Content);
-        container.Bind<VMR::Core::Services::Popup::PopupService>().FromInstance(Popups);
+        container.Bind<VMR::Core::Scenes::Context::Popup::PopupService>().FromInstance(Popups);
         container.Bind<VMR::Core::Systems::Persistance::CredentialStore>().FromInstance(Credentials);
         container.BindInterfacesAndSelfTo<VMR::Core::Systems::Persistance::PersistanceSystem>().FromInstance(Persistance);
         container.BindInterfacesAndSelfTo<VMR::Core::Services::Persistance::PersistanceService>();
@@ -227,8 +224,8 @@ TEST_F(FontServiceTest, ALanguageChosenInTheSettingsIsStoredAndLeadsBackToSignIn
     ASSERT_TRUE(Loop.RunUntil([&] { return std::filesystem::exists(Data.Path() / "data" / "dev1" / "device-settings.json"); }, 100));
     // The texts are not loaded: the popup speaks English.
     ASSERT_EQ(Popups.Shown, Strings{"Info: Game need additional data. Going back to auth."});
-    ASSERT_TRUE(Popups.LastCallback);
-    Popups.LastCallback();
+    ASSERT_TRUE(Popups.LastCallback());
+    Popups.LastCallback()();
     ASSERT_TRUE(Loop.RunUntil([&] { return Shell.Nav().CurrentSceneName() == "AuthScene" && !Shell.Nav().IsBusy(); }, 300));
     EXPECT_EQ(Shell.Nav().StackSize(), 1);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/ShellDoubles.h"
 #include "net/NetworkTestSupport.h"
 #include "overlays/popup/PopupService.h"
 #include "overlays/webview/WebViewService.h"
@@ -20,31 +21,9 @@ using VMR::DTO::TcgCommon::LanguageCode;
 
 namespace {
 
-struct Shown {
-    std::string Message;
-    std::string Title;
-    std::vector<Popup::PopupButton> Buttons;
-};
-
-class RecordingPopup final : public Popup::PopupService {
-public:
-    void Display(const std::string& message, const std::string& title, const std::vector<Popup::PopupButton>& buttons) override {
-        Popups.push_back({message, title, buttons});
-    }
-    void Display(const std::string& message, const std::string& title, const std::string& buttonText,
-                 std::function<void()> callback) override {
-        Popups.push_back({message, title, {{buttonText, std::move(callback)}}});
-    }
-    void DisplayQuitable(const std::string& message, const std::string& title, std::function<void()>,
-                         const std::vector<Popup::PopupButton>& buttons) override {
-        Popups.push_back({message, title, buttons});
-    }
-    std::vector<Shown> Popups;
-};
-
 class RecordingWebView final : public WebView::WebViewService {
 public:
-    void Open(const std::string& url, const std::vector<std::string>& parameters) override {
+    void Open(const std::string& url, const std::vector<WebView::WebViewUrlParameter>& parameters) override {
         Opened.push_back(url);
         Parameters += parameters.size();
     }
@@ -103,7 +82,7 @@ protected:
     EnglishTexts _texts{_data.Path()};
     Localization::ParseCustomTagService _parse;
     Localization::LocalizationService _localization{_texts, _persistance, _parse};
-    RecordingPopup _popup;
+    VMR::Tests::RecordingPopupService _popup;
     RecordingWebView _webView;
     KYC::KYCService _kyc{*_network, _localization, _popup, _webView};
 };
@@ -113,18 +92,19 @@ TEST_F(KYCServiceTest, AVerificationRefusalOpensOnePromptWhoseButtonOpensThePort
     Await(SendAck("plain"));
     Answer({"not-found"});
     Await(SendAck("refused"));
-    EXPECT_TRUE(_popup.Popups.empty());
+    EXPECT_TRUE(_popup.Requests.empty());
 
     Answer({"USER_VERIFIED_REQUIRED"});
     Await(SendAck("unverified"));
-    ASSERT_EQ(_popup.Popups.size(), 1u);
-    const Shown& shown = _popup.Popups[0];
+    ASSERT_EQ(_popup.Requests.size(), 1u);
+    const auto& shown = *_popup.Requests[0];
     EXPECT_EQ(shown.Title, "Error");
     EXPECT_EQ(shown.Message, "Verify your identity on the portal.");
-    ASSERT_EQ(shown.Buttons.size(), 1u);
-    EXPECT_EQ(shown.Buttons[0].first, "OK");
+    ASSERT_TRUE(shown.Buttons);
+    ASSERT_EQ(shown.Buttons->size(), 1u);
+    EXPECT_EQ((*shown.Buttons)[0].Name, "OK");
     EXPECT_TRUE(_webView.Opened.empty());
-    shown.Buttons[0].second();
+    (*shown.Buttons)[0].ClickCallback();
     EXPECT_EQ(_webView.Opened, std::vector<std::string>{VMR::Core::Utils::URLUtils::PORTAL()});
     EXPECT_EQ(_webView.Parameters, 0u);
 }
@@ -133,7 +113,7 @@ TEST_F(KYCServiceTest, NothingAfterDisposal) {
     _kyc.Dispose();
     Answer({"user-verified-required"});
     Await(SendAck("late"));
-    EXPECT_TRUE(_popup.Popups.empty());
+    EXPECT_TRUE(_popup.Requests.empty());
 }
 
 }  // namespace

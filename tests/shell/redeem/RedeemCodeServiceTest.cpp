@@ -72,7 +72,7 @@ private:
     VMR::Platform::ReactiveProperty<UserPtr> _current;
 };
 
-class JournalLoading final : public Loading::LoadingService {
+class JournalLoading final : public VMR::Core::Scenes::Transition::Loading::LoadingService {
 public:
     void EnableBlockingLoading(bool visible, const std::optional<std::string>&) override {
         Calls.push_back(visible ? "on" : "off");

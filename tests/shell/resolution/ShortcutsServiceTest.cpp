@@ -33,6 +33,10 @@ public:
     explicit JournalAuth(Journal& journal) : _journal(journal) {}
     void Logout() override { _journal.Calls.push_back("logout"); }
 
+    VMR::Platform::Task<std::optional<std::string>> GetLoginCodeAsync(VMR::Platform::CancellationToken) override {
+        co_return std::nullopt;
+    }
+
 private:
     Journal& _journal;
 };
@@ -52,7 +56,7 @@ public:
 private:
     Journal& _journal;
 };
-class JournalLoading final : public Core::Services::Loading::LoadingService {
+class JournalLoading final : public Core::Scenes::Transition::Loading::LoadingService {
 public:
     explicit JournalLoading(Journal& journal) : _journal(journal) {}
     void EnableBlockingLoading(bool visible, const std::optional<std::string>&) override {
@@ -99,11 +103,11 @@ protected:
 
     void Start(const std::string& firstScene) {
         auto& container = Shell.Container;
-        container.Bind<Core::Services::Popup::PopupService>().To<Tests::RecordingPopupService>();
+        container.Bind<Core::Scenes::Context::Popup::PopupService>().To<Tests::RecordingPopupService>();
         container.Bind<Core::Services::Network::Auth::AuthNetServiceV2>().FromInstance(Auth);
         container.Bind<Core::Services::Reconnection::ReconnectionService>().FromInstance(Reconnection);
         container.Bind<Core::Services::Settings::SettingsService>().FromInstance(Settings);
-        container.Bind<Core::Services::Loading::LoadingService>().FromInstance(Loading);
+        container.Bind<Core::Scenes::Transition::Loading::LoadingService>().FromInstance(Loading);
         container.Bind<Core::Services::Layout::LayoutService>().FromInstance(Layout);
         container.Bind<Core::Services::Duel::DuelFacade>().FromInstance(Duel);
         container.BindInterfacesAndSelfTo<Core::Services::Shortcuts::ShortcutsService>();

@@ -1,0 +1,17 @@
+#include "overlays/OverlayScenes.h"
+
+#include "overlays/loading/LoadingScene.h"
+#include "overlays/overlay/OverlayScene.h"
+#include "overlays/popup/PopupScene.h"
+#include "overlays/toast/ToastScene.h"
+
+namespace VMR::Core::Scenes {
+
+void OverlayScenes::Register(Platform::SceneManager& scenes) {
+    Context::Popup::PopupScene::Register(scenes);
+    Context::Toast::ToastScene::Register(scenes);
+    Context::Overlay::OverlayScene::Register(scenes);
+    Transition::Loading::LoadingScene::Register(scenes);
+}
+
+}  // namespace VMR::Core::Scenes

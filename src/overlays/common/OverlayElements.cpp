@@ -1,0 +1,56 @@
+#include "overlays/common/OverlayElements.h"
+
+#include "platform/engine/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/BaseRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace VMR::Core::Scenes::Context {
+
+using namespace Platform;
+
+RectTransform& OverlayElements::CanvasRoot(SceneBuildContext& context, std::string name, int sortingOrder) {
+    GameObject& root = context.CreateRoot(std::move(name));
+    RectTransform& rect = RectTransform::Ensure(root);
+    Canvas& canvas = root.AddComponent<Canvas>();
+    canvas.SetRenderMode(RenderMode::ScreenSpaceOverlay);
+    canvas.SetSortingOrder(sortingOrder);
+    root.AddComponent<GraphicRaycaster>();
+    return rect;
+}
+
+RectTransform& OverlayElements::Stretch(std::string name, Transform& parent) {
+    RectTransform& rect = RectTransform::Create(std::move(name), parent);
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetOffsetMin({0, 0});
+    rect.SetOffsetMax({0, 0});
+    return rect;
+}
+
+RectTransform& OverlayElements::Box(std::string name, Transform& parent, Vector2 position, Vector2 size) {
+    RectTransform& rect = RectTransform::Create(std::move(name), parent);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+void OverlayElements::Paint(RectTransform& rect, Color color) {
+    Image& image = rect.GetGameObject().AddComponent<Image>();
+    image.SetColor(color);
+}
+
+Text& OverlayElements::Label(std::string name, Transform& parent, Vector2 position, Vector2 size, float fontSize,
+                             Color color) {
+    RectTransform& rect = Box(std::move(name), parent, position, size);
+    Text& text = rect.GetGameObject().AddComponent<Text>();
+    text.SetFontSize(fontSize);
+    text.SetColor(color);
+    text.SetAlignment(TextAnchor::MiddleCenter);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+}  // namespace VMR::Core::Scenes::Context

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
+
+namespace VMR::Platform {
+class GameObject;
+class RectTransform;
+class SceneBuildContext;
+class Text;
+class Transform;
+}  // namespace VMR::Platform
+
+namespace VMR::Core::Scenes::Context {
+
+// The few element kinds the overlay scene builders lay out in code, as the editor would.
+class OverlayElements {
+public:
+    // A screen-space root canvas with its ray caster, at that sorting order.
+    static Platform::RectTransform& CanvasRoot(Platform::SceneBuildContext& context, std::string name, int sortingOrder);
+    // A child filling its parent.
+    static Platform::RectTransform& Stretch(std::string name, Platform::Transform& parent);
+    // A child anchored at its parent's centre.
+    static Platform::RectTransform& Box(std::string name, Platform::Transform& parent, Platform::Vector2 position,
+                                        Platform::Vector2 size);
+    // An image that takes ray casts.
+    static void Paint(Platform::RectTransform& rect, Platform::Color color);
+    static Platform::Text& Label(std::string name, Platform::Transform& parent, Platform::Vector2 position,
+                                 Platform::Vector2 size, float fontSize, Platform::Color color);
+};
+
+}  // namespace VMR::Core::Scenes::Context

@@ -1,0 +1,71 @@
+#include "overlays/overlay/VersionUIController.h"
+
+#include <cmath>
+
+#include "net/NetworkSystem.h"
+#include "platform/app/Application.h"
+#include "platform/loop/Time.h"
+#include "platform/ui/Text.h"
+#include "utils/StringUtils.h"
+#include "utils/env/EnvUtils.h"
+
+namespace VMR::Core::Scenes::Context::Overlay {
+
+using namespace Platform;
+
+void VersionUIController::SetTexts(Text& version, Text& frameRate, Text& requests) {
+    _versionText = version;
+    _frameRateText = frameRate;
+    _requestsTxt = requests;
+}
+
+std::string VersionUIController::VersionText(const std::string& version, std::string_view environment) {
+    return version + "-" + Utils::StringUtils::ToFirstLetterUppercase(environment);
+}
+
+std::string VersionUIController::RequestsText(int api, int game, double seconds) {
+    const int total = api + game;
+    // Halves go to the even neighbour.
+    const double rate = seconds > 0 ? std::nearbyint(static_cast<double>(total) / seconds) : 0.0;
+    return "A:" + std::to_string(api) + " / G:" + std::to_string(game) + " / T:" + std::to_string(total) + " (" +
+           std::to_string(static_cast<long long>(rate)) + ")";
+}
+
+void VersionUIController::Start() {
+    if (auto* text = _versionText.Get()) {
+        text->SetText(VersionText(Application::Version(), Utils::Env::EnvUtils::GetEnvName()));
+    }
+    if (auto* text = _frameRateText.Get()) text->SetText("");
+    if (auto* text = _requestsTxt.Get()) text->SetText("");
+    _isRefreshing = IsRefreshing(Application::IsEditor(), Utils::Env::EnvUtils::IsLive());
+    _nextRefresh = Time::TimeSinceStart() + FIRST_REFRESH;
+}
+
+void VersionUIController::Update() {
+    if (!_isRefreshing) return;
+    _deltaTime += (static_cast<float>(Time::UnscaledDeltaTime()) - _deltaTime) * 0.1f;
+    if (Time::TimeSinceStart() >= _nextRefresh) {
+        _nextRefresh += REFRESH_PERIOD;
+        Refresh();
+    }
+}
+
+void VersionUIController::Refresh() {
+    UpdateFPS();
+    UpdateRequestCounter();
+}
+
+void VersionUIController::UpdateFPS() {
+    if (_deltaTime <= 0.0f) return;
+    if (auto* text = _frameRateText.Get()) {
+        text->SetText(std::to_string(static_cast<long long>(std::lround(1.0f / _deltaTime))) + " fps");
+    }
+}
+
+void VersionUIController::UpdateRequestCounter() {
+    auto* text = _requestsTxt.Get();
+    if (!text || !_net) return;
+    text->SetText(RequestsText(_net->ApiRequestCount(), _net->GameRequestCount(), Time::TimeSinceStart()));
+}
+
+}  // namespace VMR::Core::Scenes::Context::Overlay

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "platform/di/Di.h"
+#include "platform/engine/Engine.h"
+
+namespace VMR::Platform {
+class Text;
+}
+namespace VMR::Core::Systems::Network {
+class NetworkSystem;
+}
+
+namespace VMR::Core::Scenes::Context::Overlay {
+
+// The version label; outside the live environment it also shows the frame rate and the request counters.
+class VersionUIController : public Platform::Behaviour {
+public:
+    static constexpr double FIRST_REFRESH = 1.0;
+    static constexpr double REFRESH_PERIOD = 0.2;
+
+    using InjectMethod = Platform::Deps<Systems::Network::NetworkSystem>;
+    void Construct(Systems::Network::NetworkSystem& net) { _net = &net; }
+    void SetTexts(Platform::Text& version, Platform::Text& frameRate, Platform::Text& requests);
+
+    // The requests line for these counters after that much game time.
+    static std::string RequestsText(int api, int game, double seconds);
+    static std::string VersionText(const std::string& version, std::string_view environment);
+    // Refreshing is on in the editor and outside the live environment.
+    static bool IsRefreshing(bool isEditor, bool isLive) { return isEditor || !isLive; }
+
+    void Refresh();
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void UpdateFPS();
+    void UpdateRequestCounter();
+
+    Systems::Network::NetworkSystem* _net = nullptr;
+    Platform::Handle<Platform::Text> _versionText;
+    Platform::Handle<Platform::Text> _frameRateText;
+    Platform::Handle<Platform::Text> _requestsTxt;
+    float _deltaTime = 0.0f;
+    bool _isRefreshing = false;
+    double _nextRefresh = 0.0;
+};
+
+}  // namespace VMR::Core::Scenes::Context::Overlay

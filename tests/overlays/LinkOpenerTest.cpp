@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <boost/url/parse.hpp>
+#include <boost/url/url_view.hpp>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "OverlayWorld.h"
+#include "account/AuthNetServiceV2.h"
+#include "contracts/LogCapture.h"
+#include "net/NetworkTestSupport.h"
+#include "overlays/webview/WebViewService.h"
+#include "platform/browser/RecordingUrlOpener.h"
+#include "platform/browser/SystemBrowser.h"
+#include "platform/task/TaskCompletionSource.h"
+#include "platform/ui/Text.h"
+#include "shell/kyc/KYCService.h"
+#include "standin/GraphQLEndpoint.h"
+#include "support/FakeUserService.h"
+#include "utils/URLUtils.h"
+
+using namespace VMR;
+using namespace VMR::Platform;
+using Core::Services::WebView::WebViewService;
+using Core::Services::WebView::WebViewUrlParameter;
+using Core::Services::WebView::WebViewUtils;
+
+namespace {
+
+// Answers each login-code request when the test says so.
+class PendingAuth final : public Core::Services::Network::Auth::AuthNetServiceV2 {
+public:
+    void Logout() override {}
+    Task<std::optional<std::string>> GetLoginCodeAsync(CancellationToken token) override {
+        auto source = std::make_shared<TaskCompletionSource<std::optional<std::string>>>();
+        Pending.push_back(source);
+        Tokens.push_back(token);
+        co_return co_await source->GetTask();
+    }
+    void Answer(size_t index, std::optional<std::string> code) { Pending.at(index)->TrySetResult(std::move(code)); }
+    std::vector<std::shared_ptr<TaskCompletionSource<std::optional<std::string>>>> Pending;
+    std::vector<CancellationToken> Tokens;
+};
+
+Core::Utils::WebLinks TestLinks() {
+    Core::Utils::WebLinks links;
+    links.PortalRoot = "https://portal.test";
+    links.LoginRoot = "https://login.test";
+    links.SupportRoot = "https://support.test";
+    links.ExplorerRoot = "https://explorer.test";
+    links.WebsiteRoot = "https://www.test";
+    links.MarketplaceCollectionPage = "https://market.test/collection";
+    links.SsoUrlFormat = "https://sso.{0}.test/api/bootstrap-session";
+    return links;
+}
+
+std::map<std::string, std::string> DecodedQuery(const std::string& address) {
+    std::map<std::string, std::string> query;
+    auto parsed = boost::urls::parse_uri(address);
+    EXPECT_TRUE(parsed) << address;
+    if (!parsed) return query;
+    for (const auto& param : parsed->params()) query[std::string(param.key)] = std::string(param.value);
+    return query;
+}
+
+std::string WithoutQuery(const std::string& address) { return address.substr(0, address.find('?')); }
+
+class LinkOpenerTest : public Tests::Overlays::OverlayWorld {
+protected:
+    void SetUp() override {
+        std::string problem;
+        ASSERT_TRUE(Core::Utils::URLUtils::Configure(TestLinks(), problem)) << problem;
+        World.Container.Bind<Core::Services::User::UserService>().FromInstance(Users);
+        World.Container.Bind<Core::Services::Network::Auth::AuthNetServiceV2>().FromInstance(Auth);
+        World.Container.BindInterfacesAndSelfTo<WebViewService>();
+        Start({"Scenes/Context/PopupScene.scene"});
+    }
+    WebViewService& Links() { return Resolve<WebViewService>(); }
+    void SignIn() { Users.SetUser(std::make_shared<Core::Models::UserModel>()); }
+    size_t LogLines(const std::string& text) {
+        size_t count = 0;
+        for (const auto& [level, line] : Logs.Lines) count += line.find(text) != std::string::npos ? 1 : 0;
+        return count;
+    }
+
+    Tests::LogCapture Logs;
+    RecordingUrlOpener Browser;
+    SystemBrowser::Override BrowserGuard{Browser};
+    Tests::FakeUserService Users;
+    PendingAuth Auth;
+};
+
+TEST_F(LinkOpenerTest, APageOutsideThePortalOpensDirectlyAndIsLoggedWithoutItsQuery) {
+    Links().Open("https://support.test/hc/articles?ticket=secret#part", {WebViewUrlParameter{"lang", "fr fr"}});
+    ASSERT_EQ(Browser.Opened.size(), 1u);
+    EXPECT_EQ(Browser.Opened[0], "https://support.test/hc/articles?ticket=secret&lang=fr%20fr#part");
+    EXPECT_EQ(LogLines("Will open URL : https://support.test/hc/articles"), 1u);
+    EXPECT_EQ(LogLines("secret"), 0u);
+    EXPECT_TRUE(Auth.Pending.empty());
+}
+
+TEST_F(LinkOpenerTest, APortalPageWhileSignedOutOpensDirectly) {
+    Links().Open("https://portal.test/market", {});
+    EXPECT_EQ(Browser.Opened, std::vector<std::string>{"https://portal.test/market"});
+    EXPECT_TRUE(Auth.Pending.empty());
+}
+
+TEST_F(LinkOpenerTest, APortalPageWhileSignedInGoesThroughTheSignOnEntry) {
+    SignIn();
+    const std::string page = "https://portal.test/market/a b?sort=new&x=1#top";
+    Links().Open(page, {});
+    EXPECT_TRUE(Browser.Opened.empty());
+    ASSERT_EQ(Auth.Pending.size(), 1u);
+    Auth.Answer(0, std::string("one-time"));
+    ASSERT_EQ(Browser.Opened.size(), 1u);
+    const std::string& opened = Browser.Opened[0];
+    EXPECT_EQ(WithoutQuery(opened), "https://sso.dev1.test/api/bootstrap-session");
+    const auto query = DecodedQuery(opened);
+    EXPECT_EQ(query.size(), 2u);
+    EXPECT_EQ(query.at("login_code"), "one-time");
+    // Encoded once: the page comes back whole, with its own query and fragment.
+    EXPECT_EQ(query.at("ref"), page);
+    EXPECT_NE(opened.find("%20"), std::string::npos);
+    EXPECT_EQ(LogLines("one-time"), 0u);
+}
+
+TEST_F(LinkOpenerTest, AFailedCodeRequestStillOpensTheEntryWithAnEmptyCode) {
+    SignIn();
+    Links().Open("https://portal.test/account", {});
+    Auth.Answer(0, std::nullopt);
+    ASSERT_EQ(Browser.Opened.size(), 1u);
+    const auto query = DecodedQuery(Browser.Opened[0]);
+    EXPECT_EQ(query.at("login_code"), "");
+    EXPECT_EQ(query.at("ref"), "https://portal.test/account");
+}
+
+TEST_F(LinkOpenerTest, ANewerPortalLinkCancelsThePendingOne) {
+    SignIn();
+    Links().Open("https://portal.test/first", {});
+    Links().Open("https://portal.test/second", {});
+    ASSERT_EQ(Auth.Tokens.size(), 2u);
+    EXPECT_TRUE(Auth.Tokens[0].IsCancellationRequested());
+    Auth.Answer(1, std::string("code-2"));
+    Auth.Answer(0, std::string("code-1"));
+    ASSERT_EQ(Browser.Opened.size(), 1u);
+    EXPECT_EQ(DecodedQuery(Browser.Opened[0]).at("ref"), "https://portal.test/second");
+    EXPECT_EQ(DecodedQuery(Browser.Opened[0]).at("login_code"), "code-2");
+}
+
+TEST_F(LinkOpenerTest, ClosingForgetsThePageAndMayHandItToTheBrowser) {
+    Links().SetUrl("https://support.test/page");
+    EXPECT_TRUE(Links().IsOpened());
+    Links().Close(true);
+    EXPECT_FALSE(Links().IsOpened());
+    EXPECT_EQ(Browser.Opened, std::vector<std::string>{"https://support.test/page"});
+    Links().SetUrl("https://support.test/other");
+    Links().Close(false);
+    EXPECT_FALSE(Links().IsOpened());
+    EXPECT_EQ(Browser.Opened.size(), 1u);
+}
+
+TEST(WebViewUtilsTest, ParametersAreEncodedAndJoinedToAnExistingQuery) {
+    struct Case {
+        const char* Url;
+        bool IncludeSource;
+        std::vector<std::optional<WebViewUrlParameter>> Parameters;
+        const char* Expected;
+    };
+    const std::vector<Case> cases = {
+        {"https://a.test/p", false, {}, "https://a.test/p"},
+        {"https://a.test/p", true, {}, "https://a.test/p?source=tcg"},
+        {"https://a.test/p", true, {WebViewUrlParameter{"k", "v"}}, "https://a.test/p?source=tcg&k=v"},
+        {"https://a.test/p?x=1", false, {WebViewUrlParameter{"k", "v"}}, "https://a.test/p?x=1&k=v"},
+        {"https://a.test/p#f", false, {WebViewUrlParameter{"k", "v"}}, "https://a.test/p?k=v#f"},
+        {"https://a.test/p", false, {std::nullopt, WebViewUrlParameter{"a b", "c&d=e#f?"}},
+         "https://a.test/p?a%20b=c%26d%3De%23f%3F"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WebViewUtils::AddParameters(c.Url, c.IncludeSource, c.Parameters), c.Expected);
+    EXPECT_EQ(WebViewUtils::Loggable("https://a.test/p?code=1#x"), "https://a.test/p");
+    EXPECT_EQ(WebViewUtils::EscapeUriString("https://a.test/a b?q=%41&x=\xC3\xBC#f"), "https://a.test/a%20b?q=%41&x=%C3%BC#f");
+    EXPECT_EQ(WebViewUtils::EscapeUriString("https://a.test/100%"), "https://a.test/100%25");
+}
+
+// The identity-verification refusal of a real request, end to end: the stand-in refuses, the popup layer
+// shows the prompt, its button opens the portal.
+class VerificationPromptTest : public Tests::Overlays::OverlayWorld {
+protected:
+    void SetUp() override {
+        std::string problem;
+        ASSERT_TRUE(Core::Utils::URLUtils::Configure(TestLinks(), problem)) << problem;
+        ASSERT_TRUE(Server.Start(problem)) << problem;
+        Config.ApiGraphQLFormat = Server.ApiGraphQLUrl();
+        Config.GameGraphQLFormat = Server.GameGraphQLUrl();
+        Config.ApiWSFormat = Server.ApiSocketUrl();
+        Config.GameWSFormat = Server.GameSocketUrl();
+        Config.ReachablesFormat = Server.ReachablesUrl();
+        Config.BugReportUploadFormat = Server.BugReportUrl();
+        auto& container = World.Container;
+        container.Bind<Core::Systems::Network::NetworkConfig>().FromInstance(Config);
+        container.BindInterfacesAndSelfTo<Core::Systems::Network::NetworkSystem>();
+        container.Bind<Core::Services::User::UserService>().FromInstance(Users);
+        container.BindInterfacesAndSelfTo<Core::Services::KYC::KYCService>();
+        container.BindInterfacesAndSelfTo<WebViewService>();
+        Start({"Scenes/Context/PopupScene.scene"});
+    }
+    void TearDown() override {
+        if (World.Container.IsStarted()) World.Container.Dispose();
+        Server.Stop();
+    }
+
+    RecordingUrlOpener Browser;
+    SystemBrowser::Override BrowserGuard{Browser};
+    Tests::FakeUserService Users;
+    Core::Systems::Network::NetworkConfig Config;
+    VMR::Standin::Standin Server{Loop.Io(), VMR::Standin::Standin::Options{}};
+};
+
+TEST_F(VerificationPromptTest, AKycRefusalShowsThePromptWhoseButtonOpensThePortal) {
+    Server.Api().Handle("CardAcknowledgeCard", [](const VMR::Standin::GraphQLRequest&) {
+        return VMR::Standin::ServerReply::Json(VMR::Standin::GraphQLEndpoint::ErrorsDocument({"USER_VERIFIED_REQUIRED"}));
+    });
+    auto& network = Resolve<Core::Systems::Network::NetworkSystem>();
+    auto sent = network.RequestApiAsync<Tests::NetworkTesting::AckGQL::Response, Tests::NetworkTesting::Success>(
+        Tests::NetworkTesting::Ack("card"),
+        [](const Tests::NetworkTesting::AckGQL::Response& response) { return response.CardAcknowledgeCard; });
+    ASSERT_TRUE(Loop.RunUntil([&] { return sent.IsCompleted(); }, 20000));
+    Loop.Step();
+    GameObject& panel = Get("PopupScene", "PopupCanvas/Popup/Panel");
+    ASSERT_TRUE(UiTreeQuery::IsVisible(panel));
+    EXPECT_EQ(UiTreeQuery::FindByName(panel, "Title")->GetComponent<Text>()->GetText(), "Error");
+    EXPECT_EQ(UiTreeQuery::FindByName(panel, "Message")->GetComponent<Text>()->GetText(),
+              "Verify your identity on the portal.");
+    GameObject& row = Get("PopupScene", "PopupCanvas/Popup/Panel/Container/Buttons");
+    GameObject* button = nullptr;
+    for (int i = 0; i < row.GetTransform().ChildCount(); ++i) {
+        GameObject& child = row.GetTransform().GetChild(i).GetGameObject();
+        if (child.ActiveSelf()) button = &child;
+    }
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetComponentInChildren<Text>()->GetText(), "OK");
+    Tap(*button);
+    EXPECT_EQ(Browser.Opened, std::vector<std::string>{"https://portal.test"});
+    Loop.StepSeconds(0.5);
+    EXPECT_FALSE(UiTreeQuery::IsVisible(panel));
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "OverlayWorld.h"
+#include "cards/DisplayCardsService.h"
+#include "cards/LoadingCardsService.h"
+#include "cards/display/NewCardUIDisplayer.h"
+#include "contracts/LogCapture.h"
+#include "overlays/loading/LoadingService.h"
+#include "platform/ui/Text.h"
+
+using namespace VMR;
+using namespace VMR::Platform;
+using Core::Scenes::Transition::Loading::LoadingService;
+using Core::Services::Cards::CardModel;
+
+namespace {
+
+// A loading set of the given size, handed out in order.
+class FixedLoadingCards final : public Core::Services::Cards::LoadingCardsService {
+public:
+    bool IsReady() const override { return true; }
+    Task<std::vector<CardModel>> GetRandomStaticCardAsync(int count, CancellationToken) override {
+        ++Draws;
+        std::vector<CardModel> cards;
+        for (int i = 0; i < std::min(count, Size); ++i) {
+            CardModel card;
+            card.IAN = "card-" + std::to_string(i);
+            card.Season = 4;
+            cards.push_back(card);
+        }
+        co_return cards;
+    }
+    int Size = 3;
+    int Draws = 0;
+};
+
+class RecordingDisplay final : public Core::Services::Cards::DisplayCardsService {
+public:
+    Task<> DisplayCardAsync(const CardModel& model, Core::Services::Cards::NewCardUIDisplayer&, bool isFull,
+                            CancellationToken token, std::optional<bool>, std::optional<bool>, std::optional<int>,
+                            bool displaySkeletonFirst, bool awaitArtDisplay, std::function<void(float)>, bool,
+                            bool) override {
+        Painted.push_back(model.IAN.value_or(""));
+        EXPECT_FALSE(isFull);
+        EXPECT_TRUE(displaySkeletonFirst);
+        EXPECT_FALSE(awaitArtDisplay);
+        Tokens.push_back(token);
+        co_return;
+    }
+    std::vector<std::string> Painted;
+    std::vector<CancellationToken> Tokens;
+};
+
+class LoadingOverlayTest : public Tests::Overlays::OverlayWorld {
+protected:
+    void SetUp() override {
+        World.Container.Bind<LoadingService>().AsSingle();
+        World.Container.Bind<Core::Services::Cards::LoadingCardsService>().FromInstance(Cards);
+        World.Container.Bind<Core::Services::Cards::DisplayCardsService>().FromInstance(Display);
+        Start({});
+        _loaded = World.World.Scenes().SceneLoadedRx().Subscribe([this](Scene* scene) { Events.push_back("+" + scene->Name()); });
+        _unloaded = World.World.Scenes().SceneUnloadedRx().Subscribe([this](const std::string& name) { Events.push_back("-" + name); });
+    }
+    void TearDown() override {
+        // The overlay goes while its doubles are still there.
+        Loading().Hide();
+        Loop.StepFrames(5);
+        _loaded.Dispose();
+        _unloaded.Dispose();
+    }
+    LoadingService& Loading() { return Resolve<LoadingService>(); }
+    bool Shown() { return World.World.Scenes().GetSceneByName("LoadingScene") != nullptr; }
+    GameObject& Part(const std::string& path) { return Get("LoadingScene", "LoadingCanvas/" + path); }
+    void Settle() { Loop.StepFrames(5); }
+
+    FixedLoadingCards Cards;
+    RecordingDisplay Display;
+    std::vector<std::string> Events;
+    Tests::LogCapture Logs;
+
+private:
+    Disposable _loaded;
+    Disposable _unloaded;
+};
+
+TEST_F(LoadingOverlayTest, OneCloseEndsEveryOpenAndTheFirstStartKeepsItsMessage) {
+    Loading().EnableBlockingLoading(false, std::nullopt);
+    Settle();
+    EXPECT_FALSE(Shown());
+    Loading().EnableBlockingLoading(true, "First");
+    Loading().EnableBlockingLoading(true, "Second");
+    Settle();
+    ASSERT_TRUE(Shown());
+    EXPECT_TRUE(Part("Blocking").ActiveSelf());
+    EXPECT_FALSE(Part("Animated").ActiveSelf());
+    EXPECT_EQ(Part("Blocking/Message").GetComponent<Text>()->GetText(), "Second");
+    Loading().Show(std::string("Chests"));
+    Settle();
+    // Still the blocking overlay with the message it started with.
+    EXPECT_EQ(Part("Blocking/Message").GetComponent<Text>()->GetText(), "Second");
+    EXPECT_FALSE(Part("Animated").ActiveSelf());
+    Loading().EnableBlockingLoading(false, std::nullopt);
+    Settle();
+    EXPECT_FALSE(Shown());
+    EXPECT_FALSE(Loading().IsOpened());
+    EXPECT_EQ(Events, (std::vector<std::string>{"+LoadingScene", "-LoadingScene"}));
+}
+
+TEST_F(LoadingOverlayTest, AnOpenInTheFrameOfACloseIsShownOnceTheRemovalEnds) {
+    Loading().EnableBlockingLoading(true, std::nullopt);
+    Settle();
+    ASSERT_TRUE(Shown());
+    Loading().EnableBlockingLoading(false, std::nullopt);
+    Loading().EnableBlockingLoading(true, std::string("Again"));
+    Settle();
+    EXPECT_EQ(Events, (std::vector<std::string>{"+LoadingScene", "-LoadingScene", "+LoadingScene"}));
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(Part("Blocking/Message").GetComponent<Text>()->GetText(), "Again");
+    // Closed again before the removal ends: nothing comes back.
+    Loading().Hide();
+    Loading().Show();
+    Loading().Hide();
+    Settle();
+    EXPECT_FALSE(Shown());
+}
+
+TEST_F(LoadingOverlayTest, TheBlockingCoverStopsTaps) {
+    Loading().EnableBlockingLoading(true, std::nullopt);
+    Settle();
+    TapAt({960, 540});
+    TapAt({5, 5});
+    EXPECT_EQ(BelowClicks, 0);
+    Loading().EnableBlockingLoading(false, std::nullopt);
+    Settle();
+    TapAt({960, 540});
+    EXPECT_EQ(BelowClicks, 1);
+}
+
+TEST_F(LoadingOverlayTest, TheCardsTurnAndTheTextCycles) {
+    Loading().Show();
+    Loop.Step();
+    ASSERT_TRUE(Loop.RunUntil([&] { return Shown(); }, 10));
+    // Read in the middle of each 0.75 s step.
+    Loop.StepFrames(20);
+    const Text& text = *Part("Animated/LoadingText").GetComponent<Text>();
+    std::vector<std::string> texts;
+    bool faceSeen = false;
+    for (int i = 0; i < 4; ++i) {
+        texts.push_back(text.GetText());
+        for (int f = 0; f < 45; ++f) {
+            Loop.Step();
+            faceSeen = faceSeen || Part("Animated/FirstCard/CardDisplayer").ActiveSelf();
+        }
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Loading", "Loading.", "Loading..", "Loading..."}));
+    EXPECT_TRUE(faceSeen);
+    EXPECT_EQ(Display.Painted, (std::vector<std::string>{"card-0", "card-1", "card-2"}));
+}
+
+TEST_F(LoadingOverlayTest, ATwoCardSetLeavesTheCardsFaceDownWithoutFailing) {
+    Cards.Size = 2;
+    Loading().Show();
+    Loop.StepSeconds(9.0);
+    ASSERT_TRUE(Shown());
+    EXPECT_FALSE(Part("Animated/FirstCard/CardDisplayer").ActiveSelf());
+    EXPECT_TRUE(Part("Animated/FirstCard/CardBack").ActiveSelf());
+    EXPECT_TRUE(Display.Painted.empty());
+    // One draw per cycle, never a spin.
+    EXPECT_GE(Cards.Draws, 2);
+    EXPECT_LE(Cards.Draws, 3);
+    for (const auto& [level, line] : Logs.Lines) {
+        EXPECT_EQ(line.find("LoadingManager"), std::string::npos) << line;
+    }
+}
+
+TEST_F(LoadingOverlayTest, UnloadingStopsTheAnimation) {
+    Loading().Show();
+    Loop.StepSeconds(1.0);
+    ASSERT_FALSE(Display.Tokens.empty());
+    Loading().Hide();
+    Settle();
+    EXPECT_FALSE(Shown());
+    for (const auto& token : Display.Tokens) EXPECT_TRUE(token.IsCancellationRequested());
+    const int draws = Cards.Draws;
+    const size_t painted = Display.Painted.size();
+    Loop.StepSeconds(8.0);
+    EXPECT_EQ(Cards.Draws, draws);
+    EXPECT_EQ(Display.Painted.size(), painted);
+}
+
+}  // namespace

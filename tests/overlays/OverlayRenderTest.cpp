@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "OverlayWorld.h"
+#include "platform/app/Application.h"
+#include "platform/gfx/Display.h"
+#include "platform/image/RgbaImage.h"
+
+using namespace VMR;
+using namespace VMR::Platform;
+
+namespace {
+
+// The popup and toast layers drawn off-screen over a plain main scene, read back as pixels.
+class OverlayRenderTest : public Tests::Overlays::OverlayWorld {
+protected:
+    static constexpr int WIDTH = 1280;
+    static constexpr int HEIGHT = 720;
+
+    void SetUp() override {
+        Screen::SetSize(WIDTH, HEIGHT);
+        Application::SetReadOnlyDataPath(VMR_SOURCE_DIR "/data");
+        _display = Display::Open(World.World);
+        ASSERT_EQ(_display->GetMode(), Display::Mode::Offscreen);
+        Start({"Scenes/Context/PopupScene.scene", "Scenes/Context/ToastScene.scene"});
+    }
+    void TearDown() override {
+        if (World.Container.IsStarted()) World.Container.Dispose();
+        _display.reset();
+        Screen::Reset();
+    }
+
+    RgbaImage Frame() {
+        Loop.Step();
+        return _display->ReadFrame();
+    }
+    // y counts from the bottom, as screen points do.
+    static RgbaImage::Pixel At(const RgbaImage& frame, int x, int y) { return frame.GetPixel(x, frame.Height() - 1 - y); }
+    static int Bright(const RgbaImage& frame, int x0, int y0, int x1, int y1) {
+        int count = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const auto pixel = At(frame, x, y);
+                count += pixel.R > 200 && pixel.G > 200 && pixel.B > 200 ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+private:
+    std::unique_ptr<Display> _display;
+};
+
+TEST_F(OverlayRenderTest, APopupShowsItsPanelAndTitleAndAToastItsLabel) {
+    const RgbaImage before = Frame();
+    const auto plain = At(before, 640, 360);
+    ASSERT_TRUE(Popups().Display("The message", "Title", "Ok", nullptr));
+    Loop.StepFrames(3);
+    const RgbaImage popup = Frame();
+    // The panel's colour where only the panel is, and the shade over the main scene beside it.
+    const auto panel = At(popup, 300, 360);
+    EXPECT_LT(panel.R, 60);
+    EXPECT_LT(panel.B, 80);
+    EXPECT_GT(panel.B, panel.R);
+    const auto shaded = At(popup, 40, 360);
+    EXPECT_LT(shaded.R, plain.R);
+    EXPECT_NE(shaded, panel);
+    // Light title glyphs in the title's band above the panel's centre.
+    EXPECT_GT(Bright(popup, 540, 590, 740, 630), 20);
+    EXPECT_EQ(Bright(popup, 240, 470, 400, 520), 0);
+
+    Popups().Hide();
+    Loop.StepSeconds(0.5);
+    Resolve<Core::Scenes::Context::Toast::ToastService>().ShowToast({"Deck saved", 0});
+    Loop.StepSeconds(1.5);
+    const RgbaImage toast = Frame();
+    // The toast sits 100 above the bottom edge, 120 high, its label left of its hide button.
+    EXPECT_GT(Bright(toast, 400, 110, 840, 210), 20);
+    EXPECT_EQ(Bright(toast, 20, 110, 160, 210), Bright(before, 20, 110, 160, 210));
+}
+
+}  // namespace

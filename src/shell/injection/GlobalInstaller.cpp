@@ -2,8 +2,11 @@
 
 #include <filesystem>
 
+#include "assets/AccountAssetsService.h"
 #include "assets/AddressablesService.h"
+#include "assets/GlobalCardExtrasService.h"
 #include "assets/RemoteAssetsService.h"
+#include "assets/libraries/SeasonExtrasService.h"
 #include "cards/CatalogsService.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/app/Application.h"
@@ -69,6 +72,15 @@ bool CheckRecord(const std::string& path) {
     return Utils::RecordFile::ReadObject(path, GlobalInstaller::LOG).has_value();
 }
 
+// Libraries that name sprites or materials read them from the editor assets.
+template <class T, class... A>
+bool ReadLibrary(T& library, const std::string& path, const A&... assets) {
+    auto read = T::Load(path, assets...);
+    if (!read) return false;
+    library = std::move(*read);
+    return true;
+}
+
 template <class T>
 bool ReadTyped(const std::string& path, T& record) {
     auto read = Utils::RecordFile::Read<T>(path, GlobalInstaller::LOG);
@@ -82,6 +94,10 @@ bool ReadTyped(const std::string& path, T& record) {
 std::unique_ptr<GlobalInstaller> GlobalInstaller::Load(const std::string& readOnlyDataFolder,
                                                        const std::string& persistentDataFolder) {
     std::unique_ptr<GlobalInstaller> installer(new GlobalInstaller());
+    auto editorAssets = Services::Addressables::EditorAssets::Load(readOnlyDataFolder);
+    if (!editorAssets) return nullptr;
+    installer->_editorAssets = std::move(*editorAssets);
+    const auto& assets = installer->_editorAssets;
     for (const RecordSlot& slot : RECORDS) {
         const std::string path = RecordPath(readOnlyDataFolder, slot.Type);
         bool loaded = false;
@@ -118,11 +134,32 @@ std::unique_ptr<GlobalInstaller> GlobalInstaller::Load(const std::string& readOn
                 Utils::RecordFile::ReportInvalid(path, LOG, "GameName is blank");
                 loaded = false;
             }
+        } else if (slot.Type == "GlobalCardExtrasLibrary") {
+            loaded = ReadLibrary(installer->_globalExtras, path, assets);
+        } else if (slot.Type == "IconLibrary") {
+            loaded = ReadLibrary(installer->_icons, path, assets);
+        } else if (slot.Type == "ChestExtrasLibrary") {
+            loaded = ReadLibrary(installer->_chestExtras, path);
+        } else if (slot.Type == "SeasonExtrasLibrary") {
+            loaded = ReadLibrary(installer->_seasonExtrasLibrary, path, assets);
+        } else if (slot.Type == "MissionExtrasLibrary") {
+            loaded = ReadLibrary(installer->_missionExtras, path, assets);
+        } else if (slot.Type == "MaterialsExtrasLibrary") {
+            loaded = ReadLibrary(installer->_lib, path, assets);
+        } else if (slot.Type == "DeckExtrasLibrary") {
+            loaded = ReadLibrary(installer->_deckLibrary, path, assets);
+        } else if (slot.Type == "DeckBoxExtrasLibrary") {
+            loaded = ReadLibrary(installer->_deckBoxLibrary, path, assets);
+        } else if (slot.Type == "CardExtrasLibrary") {
+            loaded = ReadLibrary(installer->_cardExtrasLibrary, path, assets);
         } else {
             loaded = CheckRecord(path);
         }
         if (!loaded) return nullptr;
     }
+    if (!ReadLibrary(installer->_boosterExtras, RecordPath(readOnlyDataFolder, "BoosterExtrasLibrary")) ||
+        !ReadLibrary(installer->_glowMaterials, RecordPath(readOnlyDataFolder, "GlowMaterialLibrary"), assets))
+        return nullptr;
     // Every web link (portal, identity check, support) is built from these roots.
     if (!Utils::URLUtils::Load(readOnlyDataFolder)) return nullptr;
     return installer;
@@ -152,9 +189,18 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Navigation::NavigationSetup>().FromInstance(_navSetup);
     container.Bind<Services::Resolution::ResolutionScriptable>().FromInstance(_resolutions);
     container.Bind<Env::EnvVariables>().FromInstance(_env);
+    container.Bind<Services::Addressables::GlobalCardExtrasLibrary>().FromInstance(_globalExtras);
     container.Bind<Utils::GameInfo>().FromInstance(_gameInfo);
     container.Bind<Services::Video::VideosLibrary>().FromInstance(_videos);
     container.Bind<Systems::Video::Files::VideoMaterialsLibrary>().FromInstance(_videosMaterials);
+    container.Bind<Services::Addressables::IconLibrary>().FromInstance(_icons);
+    container.Bind<Services::Addressables::ChestExtrasLibrary>().FromInstance(_chestExtras);
+    container.Bind<Services::Addressables::SeasonExtrasLibrary>().FromInstance(_seasonExtrasLibrary);
+    container.Bind<Services::Addressables::MissionExtrasLibrary>().FromInstance(_missionExtras);
+    container.Bind<Services::Addressables::MaterialsExtrasLibrary>().FromInstance(_lib);
+    container.Bind<Services::Addressables::DeckExtrasLibrary>().FromInstance(_deckLibrary);
+    container.Bind<Services::Addressables::DeckBoxExtrasLibrary>().FromInstance(_deckBoxLibrary);
+    container.Bind<Services::Addressables::CardExtrasLibrary>().FromInstance(_cardExtrasLibrary);
     container.Bind<Services::Duel::DuelParameters>().FromInstance(_duelParams);
 
     // Platform objects the systems are built on: no roles of their own.
@@ -191,6 +237,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Services::WebView::WebViewService>().AsSingle();
     container.BindInterfacesAndSelfTo<Navigation::Back::BackService>().AsSingle();
     container.BindInterfacesAndSelfTo<Pause::PauseService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Addressables::SeasonExtrasService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Catalogs::CatalogsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Context::Popup::PopupService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Camera::CameraBindingService>().AsSingle();
@@ -199,6 +246,8 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Scenes::Transition::Loading::LoadingService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::RemoteAssets::RemoteAssetsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Addressables::AddressablesService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Addressables::GlobalCardExtrasService>().AsSingle();
+    container.Bind<Services::Addressables::AccountAssetsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Localization::LocalizationService>().AsSingle();
     container.BindInterfacesAndSelfTo<Systems::Reachables::Logic::ReachablesSystem>().AsSingle();
     container.Bind<Services::Notifications::NotificationsNetService>().AsSingle();

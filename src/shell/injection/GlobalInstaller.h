@@ -6,6 +6,18 @@
 #include <string_view>
 
 #include "assets/AddressablesLibrary.h"
+#include "assets/libraries/BoosterExtrasLibrary.h"
+#include "assets/libraries/CardExtrasLibrary.h"
+#include "assets/libraries/ChestExtrasLibrary.h"
+#include "assets/libraries/DeckBoxExtrasLibrary.h"
+#include "assets/libraries/DeckExtrasLibrary.h"
+#include "assets/libraries/EditorAssets.h"
+#include "assets/libraries/GlobalCardExtrasLibrary.h"
+#include "assets/libraries/GlowMaterialLibrary.h"
+#include "assets/libraries/IconLibrary.h"
+#include "assets/libraries/MaterialsExtrasLibrary.h"
+#include "assets/libraries/MissionExtrasLibrary.h"
+#include "assets/libraries/SeasonExtrasLibrary.h"
 #include "duel/client/DuelParameters.h"
 #include "net/NetworkConfig.h"
 #include "net/websocket/WebSocketSecrets.h"
@@ -64,7 +76,8 @@ public:
         {"_gameInfo", "GameInfo"},
     }};
 
-    // Reads and checks every record, then this environment's web links (URLUtils). A missing or invalid
+    // Reads the sprite sheet and the materials the records name, every record, the two libraries of the
+    // opening-result overlay, then this environment's web links (URLUtils). A missing or invalid
     // file stops the start: absent, with one error line naming the file.
     static std::unique_ptr<GlobalInstaller> Load(const std::string& readOnlyDataFolder,
                                                  const std::string& persistentDataFolder);
@@ -79,6 +92,9 @@ public:
     const Services::Navigation::NavigationSetup& NavSetup() const { return _navSetup; }
     const Systems::Env::EnvVariables& Env() const { return _env; }
     const Utils::GameInfo& Game() const { return _gameInfo; }
+    // Bound by the opening-result overlay's installer.
+    Services::Addressables::BoosterExtrasLibrary& BoosterLibrary() { return _boosterExtras; }
+    Services::Addressables::GlowMaterialLibrary& GlowLibrary() { return _glowMaterials; }
 
 private:
     GlobalInstaller() = default;
@@ -94,6 +110,18 @@ private:
     Systems::Video::Files::VideoMaterialsLibrary _videosMaterials;
     Services::Duel::DuelParameters _duelParams;
     Utils::GameInfo _gameInfo;
+    Services::Addressables::EditorAssets _editorAssets;
+    Services::Addressables::GlobalCardExtrasLibrary _globalExtras;
+    Services::Addressables::IconLibrary _icons;
+    Services::Addressables::ChestExtrasLibrary _chestExtras;
+    Services::Addressables::SeasonExtrasLibrary _seasonExtrasLibrary;
+    Services::Addressables::MissionExtrasLibrary _missionExtras;
+    Services::Addressables::MaterialsExtrasLibrary _lib;
+    Services::Addressables::DeckExtrasLibrary _deckLibrary;
+    Services::Addressables::DeckBoxExtrasLibrary _deckBoxLibrary;
+    Services::Addressables::CardExtrasLibrary _cardExtrasLibrary;
+    Services::Addressables::BoosterExtrasLibrary _boosterExtras;
+    Services::Addressables::GlowMaterialLibrary _glowMaterials;
 };
 
 }  // namespace VMR::Core::Injection

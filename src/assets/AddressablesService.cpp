@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "assets/GlobalCardExtrasService.h"
 #include "platform/app/Application.h"
 #include "utils/FileUtils.h"
 #include "utils/json/Json.h"
@@ -212,6 +213,24 @@ void AddressablesService::ReleasePendings() {
     std::vector<ContentHandle> pending = std::move(_pendingHandles);
     _pendingHandles.clear();
     for (const ContentHandle& handle : pending) _content.Release(handle);
+}
+
+std::shared_ptr<Platform::Sprite> AddressablesService::FromCardExtras(const std::string& key) const {
+    std::shared_ptr<Platform::Sprite> sprite;
+    if (_cardExtras && (*_cardExtras)->HasInCache(key, sprite)) return sprite;
+    return nullptr;
+}
+
+Platform::Task<std::shared_ptr<Platform::Sprite>> AddressablesService::GetSingleWithCacheAsync(std::string key, bool releaseOnNavigate) {
+    key = Utils::StringUtils::SanitizeTurkish(key);
+    if (auto cached = FromCardExtras(key)) co_return cached;
+    co_return co_await GetSingleAsync<Platform::Sprite>(key, releaseOnNavigate);
+}
+
+Platform::Task<std::shared_ptr<Platform::Sprite>> AddressablesService::GetSingleWithCacheAsync(Platform::ContentReference reference,
+                                                                                               bool releaseOnNavigate) {
+    if (auto cached = FromCardExtras(Utils::StringUtils::SanitizeTurkish(reference.RuntimeKey))) co_return cached;
+    co_return co_await GetSingleAsync<Platform::Sprite>(std::move(reference), releaseOnNavigate);
 }
 
 }  // namespace VMR::Core::Services::Addressables

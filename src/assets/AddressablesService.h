@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +20,8 @@
 
 namespace VMR::Core::Services::Addressables {
 
+class GlobalCardExtrasService;
+
 // The client's gateway to the remote content: sizes and downloads the content labels at sign-in, and
 // loads assets by key, key list, reference or label. A load made with releaseOnNavigate is released at
 // the next main-scene change; a reference load without it is held by key until released; any other load
@@ -32,8 +35,11 @@ public:
     // How often a running label download is polled.
     static constexpr double POLL_SECONDS = 0.01;
 
-    using Inject = Platform::Deps<Platform::ContentSystem, AddressablesLibrary>;
+    // The card extras preload through this service and it looks in their cache first: each needs the other.
+    using Inject = Platform::Deps<Platform::ContentSystem, AddressablesLibrary, Platform::Lazy<GlobalCardExtrasService>>;
     AddressablesService(Platform::ContentSystem& content, AddressablesLibrary& labels) : _content(content), _labels(labels) {}
+    AddressablesService(Platform::ContentSystem& content, AddressablesLibrary& labels, Platform::Lazy<GlobalCardExtrasService> cardExtras)
+        : _content(content), _labels(labels), _cardExtras(cardExtras) {}
     virtual ~AddressablesService() = default;
 
     void Initialize() override;
@@ -82,6 +88,10 @@ public:
         if (!releaseOnNavigate) Hold(key, handle);
         co_return co_await FetchHandleAsync<T>(handle, releaseOnNavigate);
     }
+    // A sprite the card extras preloaded comes from memory and leaves no handle; any other is loaded as
+    // GetSingleAsync loads it.
+    Platform::Task<std::shared_ptr<Platform::Sprite>> GetSingleWithCacheAsync(std::string key, bool releaseOnNavigate);
+    Platform::Task<std::shared_ptr<Platform::Sprite>> GetSingleWithCacheAsync(Platform::ContentReference reference, bool releaseOnNavigate);
     // The caller owns the handle and releases it.
     template <class T>
     Platform::Task<std::pair<std::shared_ptr<T>, Platform::TypedContentHandle<T>>> GetSingleWithHandleAsync(std::string key) {
@@ -113,16 +123,19 @@ public:
         co_return co_await FetchHandlesAsync<T>(std::move(handles), releaseOnNavigate);
     }
     // A cancelled token ends the wait (cancelled), not the load; a pending group is released at the next
-    // scene change even while it still runs.
+    // scene change even while it still runs. The group's status and error go where given.
     template <class T>
     Platform::Task<std::vector<std::shared_ptr<T>>> GetGroupAsync(std::string groupName,
                                                                   std::function<void(const std::shared_ptr<T>&)> progressionCallback,
-                                                                  Platform::CancellationToken token, bool releaseOnNavigate) {
+                                                                  Platform::CancellationToken token, bool releaseOnNavigate,
+                                                                  Platform::ContentStatus* status = nullptr, std::string* error = nullptr) {
         groupName = Utils::StringUtils::SanitizeTurkish(groupName);
         Platform::ContentHandle handle = _content.LoadAssetsAsync<T>(groupName, std::move(progressionCallback));
         if (releaseOnNavigate) _pendingHandles.push_back(handle);
         // By reference: GCC 12 destroys the by-value captures of a lambda made inside a co_await twice.
         if (!handle.IsDone()) co_await Platform::WaitUntil([&handle] { return handle.IsDone(); }, token);
+        if (status) *status = handle.Status();
+        if (error) *error = handle.Error();
         co_return handle.Results<T>();
     }
     template <class T>
@@ -174,8 +187,12 @@ private:
     void Report(float progress, const std::function<void(float)>& progressAction);
     Platform::Task<bool> FinishDownload(const std::function<void(float)>& progressAction);
 
+    // The sprite the card extras hold under the sanitised key, if any.
+    std::shared_ptr<Platform::Sprite> FromCardExtras(const std::string& key) const;
+
     Platform::ContentSystem& _content;
     AddressablesLibrary& _labels;
+    std::optional<Platform::Lazy<GlobalCardExtrasService>> _cardExtras;
     std::vector<Platform::ContentHandle> _pendingHandles;
     std::map<std::string, Platform::ContentHandle> _unreleasedHandles;
     Utils::Logging::Log _log{LOG};

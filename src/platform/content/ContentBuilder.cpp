@@ -142,6 +142,11 @@ bool ContentBuilder::Build(std::string_view description, const std::string& outp
 }
 
 bool ContentBuilder::BuildFolder(const std::string& descriptionsFolder, const std::string& outputFolder, std::string& error) {
+    return BuildFolder(descriptionsFolder, {}, outputFolder, error);
+}
+
+bool ContentBuilder::BuildFolder(const std::string& descriptionsFolder, const std::vector<std::string>& moreDescriptions,
+                                 const std::string& outputFolder, std::string& error) {
     std::error_code ec;
     std::vector<fs::path> descriptions;
     for (const auto& entry : fs::directory_iterator(descriptionsFolder, ec))
@@ -161,6 +166,8 @@ bool ContentBuilder::BuildFolder(const std::string& descriptionsFolder, const st
             return false;
         }
     }
+    for (const std::string& text : moreDescriptions)
+        if (!AddDescription(text, outputFolder, catalog, error)) return false;
     return Finish(catalog, outputFolder, error);
 }
 

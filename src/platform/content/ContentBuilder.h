@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace VMR::Platform {
 
@@ -20,6 +21,9 @@ public:
     static bool Build(std::string_view description, const std::string& outputFolder, std::string& error);
     // Every "*.json" description of a folder, in name order, into one catalogue.
     static bool BuildFolder(const std::string& descriptionsFolder, const std::string& outputFolder, std::string& error);
+    // The same, with further descriptions made by the caller, added after the folder's.
+    static bool BuildFolder(const std::string& descriptionsFolder, const std::vector<std::string>& moreDescriptions,
+                            const std::string& outputFolder, std::string& error);
 };
 
 }  // namespace VMR::Platform

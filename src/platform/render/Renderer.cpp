@@ -61,4 +61,9 @@ Vector3 LineRenderer::GetPosition(int index) const {
     return _positions[static_cast<size_t>(index)];
 }
 
+void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> sprite) {
+    _size = sprite ? sprite->Size() * (1.0f / PIXELS_PER_UNIT) : Vector2{};
+    _sprite = std::move(sprite);
+}
+
 }  // namespace VMR::Platform

@@ -50,12 +50,27 @@ private:
     bool _instanced = false;
 };
 
+enum class SpriteDrawMode { Simple, Sliced, Tiled };
+
 class SpriteRenderer : public Renderer {
 public:
-    std::shared_ptr<Sprite> SpriteValue;
+    static constexpr float PIXELS_PER_UNIT = 100.0f;
+
+    const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
+    // The drawn size follows the new sprite (its pixels at PIXELS_PER_UNIT), whatever the draw mode.
+    void SetSprite(std::shared_ptr<Sprite> sprite);
+    // The drawn size in world units; a sliced or tiled renderer stretches its sprite to it.
+    Vector2 Size() const { return _size; }
+    void SetSize(Vector2 size) { _size = size; }
+
+    SpriteDrawMode DrawMode = SpriteDrawMode::Simple;
     Color Tint = Color::White();
     bool FlipX = false;
     bool FlipY = false;
+
+private:
+    std::shared_ptr<Sprite> _sprite;
+    Vector2 _size;
 };
 
 // A trail behind a moving object: what it is asked to emit, for how long, how wide.

@@ -80,8 +80,7 @@ TEST(EditorAssetsTest, AnUnknownSlotOrAPageOutsideTheFolderIsRefused) {
     std::ofstream(path) << R"({ "Borders": { "Fyre": "card-border-fire" } })";
     EXPECT_FALSE(CardExtrasLibrary::Load(path, *assets).has_value());
 
-    fs::create_directories(folder.Path() / "sprites");
-    std::ofstream(folder.Path() / "sprites" / "index.json") << R"({ "Pages": ["../page.png"], "Sprites": [] })";
+    std::ofstream(folder.Path() / "SpriteSheet.json") << R"({ "Pages": ["../page.png"], "Sprites": [] })";
     std::ofstream(folder.Path() / "Materials.json") << R"({ "Materials": [] })";
     EXPECT_FALSE(EditorAssets::Load(folder.Path().string()).has_value());
     EXPECT_EQ(Errors(log).size(), 2u);

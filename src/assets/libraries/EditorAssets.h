@@ -11,12 +11,12 @@
 
 namespace VMR::Core::Services::Addressables {
 
-// The sprites and materials that editor-set records name: the shipped sprite sheet ("sprites/index.json",
+// The sprites and materials that editor-set records name: the shipped sprite sheet ("SpriteSheet.json",
 // its PNG pages beside it) and the materials record ("Materials.json"), both in the read-only data folder.
 class EditorAssets {
 public:
     static constexpr std::string_view LOG = "EditorAssets";
-    static constexpr std::string_view SHEET_INDEX = "sprites/index.json";
+    static constexpr std::string_view SHEET_INDEX = "SpriteSheet.json";
     static constexpr std::string_view MATERIALS_FILE = "Materials.json";
 
     // Absent, with one error line naming the file, when the sheet, a page or the materials cannot be read.

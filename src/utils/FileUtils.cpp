@@ -12,6 +12,7 @@
 #include <vector>
 #include <unistd.h>
 
+#include "platform/io/FileWorker.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Utils {
@@ -124,8 +125,58 @@ bool WriteReplacing(const std::string& path, std::string_view data, std::error_c
         error = std::error_code(errno, std::generic_category());
         ok = false;
     }
-    if (!ok) ::unlink(temporary.c_str());
-    return ok;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // The rename itself must survive a power cut, or the old content may come back.
+    const std::string folder = target.parent_path().empty() ? std::string(".") : target.parent_path().string();
+    const int directory = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory >= 0) {
+        (void)::fsync(directory);
+        ::close(directory);
+    }
+    return true;
+}
+
+// What a read on the file worker found.
+struct ReadOutcome {
+    bool Missing = false;
+    std::optional<std::string> Text;
+    std::error_code Error;
+};
+
+// Only the worker clears stale temporaries: this process's own are stale only when no write of the path
+// can be running, which holds where writes run one after the other.
+ReadOutcome ReadNow(const std::string& path, bool clearStale) {
+    ReadOutcome outcome;
+    std::error_code error;
+    if (!fs::exists(path, error) || fs::is_directory(path, error)) {
+        outcome.Missing = true;
+        return outcome;
+    }
+    if (clearStale) RemoveStaleTemporaries(fs::path(path));
+    std::string text;
+    if (ReadAll(path, text, outcome.Error)) outcome.Text = std::move(text);
+    return outcome;
+}
+
+// Logged or thrown on the caller's side, never on the worker.
+std::optional<std::string> FinishRead(const std::string& path, ReadOutcome outcome) {
+    if (outcome.Missing) return std::nullopt;
+    if (outcome.Text) return std::move(outcome.Text);
+    if (ReachesCaller(outcome.Error)) ThrowSystem(outcome.Error, path);
+    Logging::Log::Error("Failed to read file, exception is: " + Describe(outcome.Error, path), FileUtils::LOG);
+    return std::nullopt;
+}
+
+// A folder that cannot be made throws: that failure reaches the caller.
+std::error_code WriteNow(const std::string& path, std::string_view data) {
+    const auto folder = fs::path(path).parent_path();
+    if (!folder.empty() && !fs::exists(folder)) fs::create_directories(folder);
+    std::error_code error;
+    WriteReplacing(path, data, error);
+    return error;
 }
 
 }  // namespace
@@ -160,16 +211,16 @@ bool FileUtils::TryDeleteFile(const std::string& path) {
     return false;
 }
 
+std::optional<std::string> FileUtils::TryRead(const std::string& path) {
+    if (IsBlank(path)) return std::nullopt;
+    return FinishRead(path, ReadNow(path, false));
+}
+
 Platform::Task<std::optional<std::string>> FileUtils::TryReadAsync(std::string path, Platform::CancellationToken token) {
-    std::error_code error;
-    if (IsBlank(path) || !fs::exists(path, error) || fs::is_directory(path, error)) co_return std::nullopt;
+    if (IsBlank(path)) co_return std::nullopt;
     token.ThrowIfCancellationRequested();
-    RemoveStaleTemporaries(fs::path(path));
-    std::string text;
-    if (ReadAll(path, text, error)) co_return text;
-    if (ReachesCaller(error)) ThrowSystem(error, path);
-    LogError("Failed to read file, exception is: " + Describe(error, path));
-    co_return std::nullopt;
+    auto outcome = co_await Platform::FileWorker::RunAsync<ReadOutcome>([path] { return ReadNow(path, true); }, token);
+    co_return FinishRead(path, std::move(outcome));
 }
 
 Platform::Task<std::optional<std::string>> FileUtils::TryReadWithLocalWebRequestAsync(std::string path,
@@ -182,21 +233,25 @@ Platform::Task<std::optional<std::string>> FileUtils::TryReadWithLocalWebRequest
         if (!url || url->scheme() != "file") throw std::runtime_error("Web request failed: unsupported address " + path);
         file = std::string(url->path());
     }
-    std::string text;
-    std::error_code error;
-    if (!ReadAll(file, text, error)) throw std::runtime_error("Web request failed: " + Describe(error, file));
-    co_return text;
+    auto outcome = co_await Platform::FileWorker::RunAsync<ReadOutcome>(
+        [file] {
+            ReadOutcome read;
+            std::string text;
+            if (ReadAll(file, text, read.Error)) read.Text = std::move(text);
+            return read;
+        },
+        token);
+    if (!outcome.Text) throw std::runtime_error("Web request failed: " + Describe(outcome.Error, file));
+    co_return std::move(outcome.Text);
 }
 
 Platform::Task<> FileUtils::TryWriteAsync(std::string path, std::optional<std::string> value,
                                           Platform::CancellationToken token) {
     if (IsBlank(path) || !value) co_return;
-    const auto folder = fs::path(path).parent_path();
-    // Outside the handled errors: a folder that cannot be made fails the task.
-    if (!folder.empty() && !fs::exists(folder)) fs::create_directories(folder);
     token.ThrowIfCancellationRequested();
-    std::error_code error;
-    if (WriteReplacing(path, *value, error)) co_return;
+    const auto error = co_await Platform::FileWorker::RunAsync<std::error_code>(
+        [path, data = std::move(*value)] { return WriteNow(path, data); }, token);
+    if (!error) co_return;
     if (ReachesCaller(error)) ThrowSystem(error, path);
     LogError("Failed to write file, exception is: " + Describe(error, path));
 }

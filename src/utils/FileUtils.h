@@ -19,7 +19,11 @@ public:
     static bool TryDeleteDirectory(const std::string& path);
     static bool TryDeleteFile(const std::string& path);
 
+    // Reads and writes run on the platform's file worker and complete in a later frame's update phase;
+    // writes of one path land in the order they were asked for.
     static Platform::Task<std::optional<std::string>> TryReadAsync(std::string path, Platform::CancellationToken token);
+    // The same read at once, on the caller's thread: for the records read at start-up.
+    static std::optional<std::string> TryRead(const std::string& path);
     // For files packaged inside the application where plain reads cannot reach them. Here it reads
     // "file:" URLs and plain paths; any other address fails the task.
     static Platform::Task<std::optional<std::string>> TryReadWithLocalWebRequestAsync(std::string path,

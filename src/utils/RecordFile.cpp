@@ -10,10 +10,8 @@ namespace VMR::Core::Utils {
 using Logging::Log;
 
 std::optional<std::string> RecordFile::ReadText(const std::string& path, std::string_view logTag) {
-    // A local read completes at once.
-    auto read = FileUtils::TryReadAsync(path, {});
     try {
-        auto text = read.Result();
+        auto text = FileUtils::TryRead(path);
         if (!text) Log::Error("Missing record " + path, logTag);
         return text;
     } catch (const std::exception& error) {

@@ -1,6 +1,9 @@
 #include "platform/loop/TestLoop.h"
 
+#include <chrono>
 #include <limits>
+
+#include "platform/io/FileWorker.h"
 
 namespace VMR::Platform {
 
@@ -28,6 +31,8 @@ void TestLoop::StepSeconds(double seconds, double dt) {
 bool TestLoop::RunUntil(const std::function<bool()>& predicate, int maxFrames, double dt) {
     for (int i = 0; i < maxFrames; ++i) {
         if (predicate()) return true;
+        // Frames here take no real time; file work does, so a wait for it gives the worker a moment.
+        if (FileWorker::Pending() > 0) FileWorker::WaitForProgress(std::chrono::milliseconds(2));
         Step(dt);
     }
     return predicate();

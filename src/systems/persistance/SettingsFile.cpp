@@ -1,12 +1,9 @@
 #include "systems/persistance/SettingsFile.h"
 
-#include <boost/asio/post.hpp>
-
 #include <exception>
 #include <filesystem>
 #include <system_error>
 
-#include "platform/loop/PlayerLoop.h"
 #include "systems/persistance/SettingText.h"
 #include "utils/FileUtils.h"
 #include "utils/logging/Log.h"
@@ -19,21 +16,7 @@ Platform::Task<std::optional<std::string>> SettingsFile::ReadAsync(std::string p
 
 Platform::Task<> SettingsFile::WriteTextAsync(std::string path, TextObject object, Platform::CancellationToken token) {
     token.ThrowIfCancellationRequested();
-    Platform::TaskCompletionSource<> done;
-    boost::asio::post(Platform::PlayerLoop::Current().Io(),
-                      [done, path = std::move(path), object = std::move(object), token]() mutable {
-                          auto write = Utils::FileUtils::SerializeAndWriteAsync(path, std::move(object), token);
-                          if (write.IsSucceeded()) {
-                              done.TrySetResult();
-                          } else if (write.IsCanceled()) {
-                              done.TrySetCanceled();
-                          } else if (auto error = write.Exception()) {
-                              done.TrySetException(error);
-                          } else {
-                              done.TrySetResult();
-                          }
-                      });
-    co_await done.GetTask();
+    co_await Utils::FileUtils::SerializeAndWriteAsync(std::move(path), std::move(object), std::move(token));
 }
 
 std::optional<SettingsFile::TextObject> SettingsFile::ParseTextObject(std::string_view json) {

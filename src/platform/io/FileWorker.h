@@ -1,0 +1,80 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+#include "platform/loop/PlayerLoop.h"
+#include "platform/task/Awaiters.h"
+#include "platform/task/Task.h"
+
+namespace VMR::Platform {
+
+namespace Detail {
+template <class R>
+struct FileJobState {
+    std::atomic<bool> Done{false};
+    std::optional<R> Value;
+    std::exception_ptr Error;
+};
+template <>
+struct FileJobState<void> {
+    std::atomic<bool> Done{false};
+    std::exception_ptr Error;
+};
+}  // namespace Detail
+
+// File work off the frame loop: one platform thread runs the jobs one after the other, in the order they
+// were given, so two writes of one path land in that order. A job touches nothing but what it captured
+// (paths, bytes); its task resumes in a later update phase, so client code stays on the loop's thread.
+// Without a loop (start-up records, tools) the work runs inline.
+class FileWorker {
+public:
+    template <class R>
+    static Task<R> RunAsync(std::function<R()> work, CancellationToken token = {});
+
+    // Jobs given and not finished yet.
+    static size_t Pending();
+    // Waits at most `timeout` for a job to finish; false when none did (or none was pending).
+    static bool WaitForProgress(std::chrono::microseconds timeout);
+
+private:
+    static void Enqueue(std::function<void()> job);
+};
+
+template <class R>
+Task<R> FileWorker::RunAsync(std::function<R()> work, CancellationToken token) {
+    token.ThrowIfCancellationRequested();
+    if (!PlayerLoop::TryCurrent()) {
+        if constexpr (std::is_void_v<R>) {
+            work();
+            co_return;
+        } else {
+            co_return work();
+        }
+    }
+    auto state = std::make_shared<Detail::FileJobState<R>>();
+    Enqueue([state, work = std::move(work)]() mutable {
+        try {
+            if constexpr (std::is_void_v<R>)
+                work();
+            else
+                state->Value.emplace(work());
+        } catch (...) {
+            state->Error = std::current_exception();
+        }
+        state->Done.store(true, std::memory_order_release);
+    });
+    // A cancelled wait leaves the job to finish on its own: a write is never cut in half.
+    co_await WaitUntil([state] { return state->Done.load(std::memory_order_acquire); }, token);
+    if (state->Error) std::rethrow_exception(state->Error);
+    if constexpr (!std::is_void_v<R>) co_return std::move(*state->Value);
+}
+
+}  // namespace VMR::Platform

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/loop/TestLoop.h"
+#include "platform/task/Tasks.h"
+#include "utils/FileUtils.h"
+#include "utils/UtilsTestSupport.h"
+
+using VMR::Core::Utils::FileUtils;
+using VMR::Platform::CancellationToken;
+using VMR::Platform::Task;
+using VMR::Platform::TestLoop;
+using VMR::Tests::LoggedFolder;
+
+// With a loop running, file work leaves the frame: the loop steps on and the task ends in a later frame.
+TEST(FileUtilsFrames, LargeWriteCompletesOnALaterFrameWhileTheLoopSteps) {
+    LoggedFolder folder;
+    TestLoop loop;
+    const auto path = folder.Root + "/settings/large.json";
+    const std::string large(16 * 1024 * 1024, 'x');
+    auto write = FileUtils::TryWriteAsync(path, large, CancellationToken::None());
+    EXPECT_FALSE(write.IsCompleted()) << "the write ran inside the frame";
+    int frames = 0;
+    ASSERT_TRUE(loop.RunUntil([&] {
+        ++frames;
+        return write.IsCompleted();
+    }));
+    EXPECT_TRUE(write.IsSucceeded());
+    EXPECT_GT(frames, 1);
+    EXPECT_EQ(std::filesystem::file_size(path), large.size());
+
+    auto read = FileUtils::TryReadAsync(path, CancellationToken::None());
+    EXPECT_FALSE(read.IsCompleted());
+    ASSERT_TRUE(loop.RunUntil([&] { return read.IsCompleted(); }));
+    EXPECT_EQ(read.Result()->size(), large.size());
+    EXPECT_TRUE(folder.Console.empty());
+}
+
+TEST(FileUtilsFrames, WritesOfOnePathLandInTheOrderTheyWereAskedFor) {
+    LoggedFolder folder;
+    TestLoop loop;
+    const auto path = folder.Root + "/order.json";
+    std::vector<Task<>> writes;
+    std::vector<int> finished;
+    // A large first write must not be overtaken by the small ones after it.
+    writes.push_back(FileUtils::TryWriteAsync(path, std::string(4 * 1024 * 1024, 'a'), CancellationToken::None()));
+    for (int i = 1; i <= 20; ++i) writes.push_back(FileUtils::TryWriteAsync(path, std::to_string(i), CancellationToken::None()));
+    ASSERT_TRUE(loop.RunUntil([&] {
+        for (size_t i = 0; i < writes.size(); ++i)
+            if (writes[i].IsCompleted() && std::find(finished.begin(), finished.end(), static_cast<int>(i)) == finished.end())
+                finished.push_back(static_cast<int>(i));
+        return finished.size() == writes.size();
+    }));
+    for (const auto& write : writes) EXPECT_TRUE(write.IsSucceeded());
+    EXPECT_EQ(LoggedFolder::ReadFile(path), "20");
+    EXPECT_TRUE(std::is_sorted(finished.begin(), finished.end()));
+    // Nothing half-written is left beside it.
+    EXPECT_EQ(LoggedFolder::Names(folder.Root), (std::vector<std::string>{"order.json"}));
+}
+
+TEST(FileUtilsFrames, StaleTemporaryBesideAPathGoesWithItsNextWrite) {
+    LoggedFolder folder;
+    TestLoop loop;
+    const auto path = folder.Root + "/settings.json";
+    const std::string stale = folder.Root + "/.settings.json.999999999-3.partial";
+    LoggedFolder::WriteFile(stale, "{\"half");
+    auto write = FileUtils::TryWriteAsync(path, std::string("{}"), CancellationToken::None());
+    ASSERT_TRUE(loop.RunUntil([&] { return write.IsCompleted(); }));
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_EQ(LoggedFolder::ReadFile(path), "{}");
+}

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 #include <vector>
 #include <unistd.h>
@@ -219,7 +220,8 @@ std::optional<std::string> FileUtils::TryRead(const std::string& path) {
 Platform::Task<std::optional<std::string>> FileUtils::TryReadAsync(std::string path, Platform::CancellationToken token) {
     if (IsBlank(path)) co_return std::nullopt;
     token.ThrowIfCancellationRequested();
-    auto outcome = co_await Platform::FileWorker::RunAsync<ReadOutcome>([path] { return ReadNow(path, true); }, token);
+    std::function<ReadOutcome()> read = [path] { return ReadNow(path, true); };
+    auto outcome = co_await Platform::FileWorker::RunAsync<ReadOutcome>(std::move(read), token);
     co_return FinishRead(path, std::move(outcome));
 }
 
@@ -233,14 +235,13 @@ Platform::Task<std::optional<std::string>> FileUtils::TryReadWithLocalWebRequest
         if (!url || url->scheme() != "file") throw std::runtime_error("Web request failed: unsupported address " + path);
         file = std::string(url->path());
     }
-    auto outcome = co_await Platform::FileWorker::RunAsync<ReadOutcome>(
-        [file] {
-            ReadOutcome read;
-            std::string text;
-            if (ReadAll(file, text, read.Error)) read.Text = std::move(text);
-            return read;
-        },
-        token);
+    std::function<ReadOutcome()> readFile = [file] {
+        ReadOutcome read;
+        std::string text;
+        if (ReadAll(file, text, read.Error)) read.Text = std::move(text);
+        return read;
+    };
+    auto outcome = co_await Platform::FileWorker::RunAsync<ReadOutcome>(std::move(readFile), token);
     if (!outcome.Text) throw std::runtime_error("Web request failed: " + Describe(outcome.Error, file));
     co_return std::move(outcome.Text);
 }
@@ -249,8 +250,8 @@ Platform::Task<> FileUtils::TryWriteAsync(std::string path, std::optional<std::s
                                           Platform::CancellationToken token) {
     if (IsBlank(path) || !value) co_return;
     token.ThrowIfCancellationRequested();
-    const auto error = co_await Platform::FileWorker::RunAsync<std::error_code>(
-        [path, data = std::move(*value)] { return WriteNow(path, data); }, token);
+    std::function<std::error_code()> write = [path, data = std::move(*value)] { return WriteNow(path, data); };
+    const auto error = co_await Platform::FileWorker::RunAsync<std::error_code>(std::move(write), token);
     if (!error) co_return;
     if (ReachesCaller(error)) ThrowSystem(error, path);
     LogError("Failed to write file, exception is: " + Describe(error, path));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <system_error>
 #include <vector>
@@ -39,8 +40,8 @@ Platform::Task<std::shared_ptr<Platform::Texture2D>> Texture2DUtils::CreateFromF
         Logging::Log::Error("Given file path doesn't exist!", LOG);
         co_return nullptr;
     }
-    token.ThrowIfCancellationRequested();
-    const auto bytes = ReadBytes(path);
+    std::function<std::vector<uint8_t>()> read = [path] { return ReadBytes(path); };
+    const auto bytes = co_await Platform::FileWorker::RunAsync<std::vector<uint8_t>>(std::move(read), token);
     // The decoder gives the texture the picture's own size.
     auto texture = Platform::Texture2D::Create(fs::path(path).filename().string(), 2, 2);
     if (!Platform::ImageConversion::LoadImage(*texture, bytes)) {

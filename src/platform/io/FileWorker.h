@@ -48,17 +48,44 @@ private:
     static void Enqueue(std::function<void()> job);
 };
 
+namespace Detail {
+
+// Callables of a co_await expression are named first: temporaries there are not safe with this compiler.
+template <class R>
+Task<R> RunFileJobInline(std::function<R()> work) {
+    if constexpr (std::is_void_v<R>) {
+        work();
+        co_return;
+    } else {
+        R value = work();
+        co_return value;
+    }
+}
+
+template <class R>
+Task<R> AwaitFileJob(std::shared_ptr<FileJobState<R>> state, CancellationToken token) {
+    std::function<bool()> done = [state] { return state->Done.load(std::memory_order_acquire); };
+    // A cancelled wait leaves the job to finish on its own: a write is never cut in half.
+    co_await WaitUntil(std::move(done), token);
+    if (state->Error) std::rethrow_exception(state->Error);
+    if constexpr (!std::is_void_v<R>) co_return std::move(*state->Value);
+}
+
+template <class R>
+Task<R> CanceledFileJob() {
+    throw OperationCanceledException();
+    if constexpr (std::is_void_v<R>)
+        co_return;
+    else
+        co_return R{};
+}
+
+}  // namespace Detail
+
 template <class R>
 Task<R> FileWorker::RunAsync(std::function<R()> work, CancellationToken token) {
-    token.ThrowIfCancellationRequested();
-    if (!PlayerLoop::TryCurrent()) {
-        if constexpr (std::is_void_v<R>) {
-            work();
-            co_return;
-        } else {
-            co_return work();
-        }
-    }
+    if (token.IsCancellationRequested()) return Detail::CanceledFileJob<R>();
+    if (!PlayerLoop::TryCurrent()) return Detail::RunFileJobInline<R>(std::move(work));
     auto state = std::make_shared<Detail::FileJobState<R>>();
     Enqueue([state, work = std::move(work)]() mutable {
         try {
@@ -71,10 +98,7 @@ Task<R> FileWorker::RunAsync(std::function<R()> work, CancellationToken token) {
         }
         state->Done.store(true, std::memory_order_release);
     });
-    // A cancelled wait leaves the job to finish on its own: a write is never cut in half.
-    co_await WaitUntil([state] { return state->Done.load(std::memory_order_acquire); }, token);
-    if (state->Error) std::rethrow_exception(state->Error);
-    if constexpr (!std::is_void_v<R>) co_return std::move(*state->Value);
+    return Detail::AwaitFileJob<R>(std::move(state), std::move(token));
 }
 
 }  // namespace VMR::Platform

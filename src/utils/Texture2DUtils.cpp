@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/image/ImageConversion.h"
+#include "platform/io/FileWorker.h"
 #include "utils/StringUtils.h"
 #include "utils/logging/Log.h"
 

@@ -42,11 +42,9 @@ public:
         return _pending;
     }
 
-    bool WaitForProgress(std::chrono::microseconds timeout) {
+    bool WaitForIdle(std::chrono::microseconds timeout) {
         std::unique_lock lock(_mutex);
-        if (_pending == 0) return false;
-        const uint64_t finished = _finished;
-        return _progress.wait_for(lock, timeout, [&] { return _finished != finished; });
+        return _progress.wait_for(lock, timeout, [&] { return _pending == 0; });
     }
 
 private:
@@ -61,7 +59,6 @@ private:
             job = nullptr;
             lock.lock();
             --_pending;
-            ++_finished;
             _progress.notify_all();
         }
     }
@@ -71,7 +68,6 @@ private:
     std::condition_variable _progress;
     std::deque<std::function<void()>> _jobs;
     size_t _pending = 0;
-    uint64_t _finished = 0;
     bool _started = false;
     pid_t _owner = 0;
 };
@@ -92,6 +88,6 @@ void FileWorker::Enqueue(std::function<void()> job) { Instance().Enqueue(std::mo
 
 size_t FileWorker::Pending() { return Instance().Pending(); }
 
-bool FileWorker::WaitForProgress(std::chrono::microseconds timeout) { return Instance().WaitForProgress(timeout); }
+bool FileWorker::WaitForIdle(std::chrono::microseconds timeout) { return Instance().WaitForIdle(timeout); }
 
 }  // namespace VMR::Platform

@@ -41,8 +41,8 @@ public:
 
     // Jobs given and not finished yet.
     static size_t Pending();
-    // Waits at most `timeout` for a job to finish; false when none did (or none was pending).
-    static bool WaitForProgress(std::chrono::microseconds timeout);
+    // Waits at most `timeout` until no job is left; false when some still are.
+    static bool WaitForIdle(std::chrono::microseconds timeout);
 
 private:
     static void Enqueue(std::function<void()> job);

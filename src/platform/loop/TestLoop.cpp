@@ -15,6 +15,9 @@ TestLoop::TestLoop(double maximumDeltaTime)
 }
 
 void TestLoop::Step(double dt) {
+    // Frames here take no real time and file work does: the worker finishes what it was given before the
+    // next frame, so a file task always ends in the frame after it started, whatever the disk's speed.
+    if (FileWorker::Pending() > 0) FileWorker::WaitForIdle(std::chrono::seconds(10));
     _clock->Advance(dt);
     _loop->RunFrame();
 }
@@ -31,8 +34,6 @@ void TestLoop::StepSeconds(double seconds, double dt) {
 bool TestLoop::RunUntil(const std::function<bool()>& predicate, int maxFrames, double dt) {
     for (int i = 0; i < maxFrames; ++i) {
         if (predicate()) return true;
-        // Frames here take no real time; file work does, so a wait for it gives the worker a moment.
-        if (FileWorker::Pending() > 0) FileWorker::WaitForProgress(std::chrono::milliseconds(2));
         Step(dt);
     }
     return predicate();

@@ -217,6 +217,8 @@ TEST_F(FontServiceTest, OnlyTheExtraLanguagesAskTheContentSystemAndEveryQueryIsR
 }
 
 TEST_F(FontServiceTest, ALanguageChosenInTheSettingsIsStoredAndLeadsBackToSignIn) {
+    // The device file is read off the frame; a choice is stored once it is.
+    ASSERT_TRUE(Loop.RunUntil([&] { return Persistance.DeviceSettingsReady(); }, 100));
     Download().UserLanguageUpdate(LanguageCode::FR_FR);
     EXPECT_EQ(Persistance.GetDeviceSettingAsNullableEnum<LanguageCode>(
                   VMR::Core::Systems::Persistance::DeviceSettings::Language),

@@ -1,15 +1,52 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "contracts/gameplay/GameplayRecords.h"
+#include "platform/di/Di.h"
+#include "platform/rx/Disposable.h"
 #include "utils/DateTime.h"
+
+namespace VMR::Core::Services::Network {
+class WebSocketService;
+}
 
 namespace VMR::Core::Services::Time {
 
-// The clock of the game server. Built by the sign-in subsystem.
-class TimeService {
+// The server's clock: each ping answer of the API socket sets the shift between the server's date and the
+// device's, and every "now" by server time is the device's UTC time plus that shift.
+class TimeService : public Platform::IInitializable, public Platform::IDisposable {
 public:
-    virtual ~TimeService() = default;
+    static constexpr std::string_view LOG = "TimeService";
+
+    // The socket channels create their handlers in their own start, before this one's.
+    using Inject = Platform::Deps<Platform::Lazy<Network::WebSocketService>>;
+    explicit TimeService(Platform::Lazy<Network::WebSocketService> sockets);
+    ~TimeService() override = default;
+
+    void Initialize() override;
+    void Dispose() override;
+
     // The current UTC time corrected by the shift to the server's clock.
-    virtual Utils::DateTime ServerUtcNow() const = 0;
+    virtual Utils::DateTime ServerUtcNow() const { return GetCompensatedUtcNow(); }
+    Utils::DateTime GetCompensatedUtcNow() const;
+    // Zero when `end` is not later than the server's now.
+    Utils::Ticks DurationFromNow(Utils::DateTime end) const;
+    float SecondsFromNow(Utils::DateTime end) const;
+    int MillisecondsFromNow(Utils::DateTime end) const;
+    Utils::Ticks Shift() const { return _shift; }
+
+    void OnPing(const std::optional<DTO::TcgGameplay::ApiPing>& ping);
+
+private:
+    static Utils::DateTime DeviceUtcNow();
+
+    Platform::Lazy<Network::WebSocketService> _sockets;
+    Utils::Ticks _shift{0};
+    Platform::Disposable _sub;
 };
 
 }  // namespace VMR::Core::Services::Time

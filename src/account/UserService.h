@@ -1,22 +1,65 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "account/UserModel.h"
+#include "account/UserNetService.h"
+#include "platform/di/Di.h"
 #include "platform/rx/ReactiveProperty.h"
+#include "platform/rx/Subject.h"
+#include "platform/rx/Unit.h"
 #include "platform/task/Tasks.h"
+#include "utils/logging/Log.h"
+
+namespace VMR::Core::Systems::Analytics {
+class AnalyticsSystem;
+}
 
 namespace VMR::Core::Services::User {
 
-// The current user. Built by the sign-in subsystem; the shell only reads it.
+// The signed-in player for the whole run, as one observable model. The first user stored while none was
+// raises the user-connection event (the sockets open on it) and starts analytics collection.
 class UserService {
 public:
-    virtual ~UserService() = default;
-    // Absent while nobody is signed in; a subscriber gets the current value at once, then every new one
-    // (a new model at sign-in and after each refresh, absent at sign-out).
-    virtual Platform::ReadOnlyReactiveProperty<std::shared_ptr<const Models::UserModel>> CurrentUserRx() const = 0;
-    // Reloads the current user from the API server and publishes it.
-    virtual Platform::Task<> RefreshAsync(Platform::CancellationToken token) = 0;
+    static constexpr std::string_view LOG = "UserService";
+    using UserPtr = std::shared_ptr<const Models::UserModel>;
+    using UserResponse = Systems::Network::Http::NetworkResponse<std::optional<DTO::TcgApi::FUser>>;
+
+    // Both are resolved on first use: the net service is bound after this one, as itself.
+    using Inject = Platform::Deps<Platform::Lazy<UserNetService>, Platform::Lazy<Systems::Analytics::AnalyticsSystem>>;
+    UserService(Platform::Lazy<UserNetService> net, Platform::Lazy<Systems::Analytics::AnalyticsSystem> analytics);
+    virtual ~UserService() { *_alive = false; }
+    UserService(const UserService&) = delete;
+    UserService& operator=(const UserService&) = delete;
+
+    // Absent while nobody is signed in; a subscriber gets the current value at once, then every new one.
+    virtual Platform::ReadOnlyReactiveProperty<UserPtr> CurrentUserRx() const { return _currentUser.AsReadOnly(); }
+    bool IsConnected() const { return CurrentUserRx().Value() != nullptr; }
+    // False until the first refresh has ended, whatever its outcome.
+    bool IsReady() const { return _isReady; }
+    // Fires when a user is stored while none was (no replay).
+    Platform::Observable<Platform::Unit> UserConnectionEvent() const { return _userConnectionEvent.AsObservable(); }
+    // Each absent value of the current user; a subscriber arriving while nobody is signed in gets one at once.
+    Platform::Observable<Platform::Unit> UserDisconnectionEvent() const;
+
+    // Replaces the current user; an absent record empties it.
+    void Set(const std::optional<DTO::TcgApi::FUser>& user);
+    // With isLogout, analytics collection stops too.
+    void Clear(bool isLogout);
+    // Fetches and stores the current user. Refreshes run one after the other, each with its own request.
+    virtual Platform::Task<UserResponse> RefreshAsync(Platform::CancellationToken token);
+
+private:
+    Platform::Lazy<UserNetService> _net;
+    Platform::Lazy<Systems::Analytics::AnalyticsSystem> _analytics;
+    Utils::Logging::Log _log{LOG};
+    Platform::ReactiveProperty<UserPtr> _currentUser;
+    Platform::Subject<Platform::Unit> _userConnectionEvent;
+    bool _isRefreshing = false;
+    bool _isReady = false;
+    // False once the service is gone: a refresh in flight touches nothing then.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Services::User

@@ -9,6 +9,7 @@
 #include "account/UserService.h"
 #include "assets/AddressablesService.h"
 #include "overlays/popup/PopupService.h"
+#include "platform/di/Di.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "support/FakeUserService.h"
 #include "systems/video/system/VideosSystem.h"
@@ -62,6 +63,7 @@ public:
 
 class FakeTimeService : public Core::Services::Time::TimeService {
 public:
+    FakeTimeService() : TimeService(Platform::Lazy<Core::Services::Network::WebSocketService>(UnusedContainer())) {}
     Core::Utils::DateTime ServerUtcNow() const override { return Now; }
     Core::Utils::DateTime Now = Core::Utils::DateTimeFormat::UtcNow();
 };

@@ -2,6 +2,11 @@
 
 #include <filesystem>
 
+#include "account/NetworkStatusService.h"
+#include "account/TimeService.h"
+#include "account/UserNetService.h"
+#include "account/UserService.h"
+#include "account/WebSocketService.h"
 #include "assets/AccountAssetsService.h"
 #include "assets/AddressablesService.h"
 #include "assets/GlobalCardExtrasService.h"
@@ -227,7 +232,11 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Services::Purchase::PurchaseService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Purchase::MobilePurchaseService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Duel::DuelStatusService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Network::NetworkStatusService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Network::WebSocketService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Resolution::ResolutionService>().AsSingle();
+    // Before the settings facade, which follows the signed-in account from its start.
+    container.BindInterfacesAndSelfTo<Services::User::UserService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Persistance::PersistanceService>().AsSingle();
     container.BindInterfacesAndSelfTo<Navigation::NavigationService>().AsSingle();
     container.BindInterfacesAndSelfTo<Systems::Video::VideoCompatibilityService>().AsSingle();
@@ -235,9 +244,11 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Services::Video::VideoAssetsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::KYC::KYCService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::WebView::WebViewService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Time::TimeService>().AsSingle();
     container.BindInterfacesAndSelfTo<Navigation::Back::BackService>().AsSingle();
     container.BindInterfacesAndSelfTo<Pause::PauseService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Addressables::SeasonExtrasService>().AsSingle();
+    container.Bind<Services::User::UserNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Catalogs::CatalogsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Context::Popup::PopupService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Camera::CameraBindingService>().AsSingle();

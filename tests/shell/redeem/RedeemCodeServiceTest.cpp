@@ -57,20 +57,7 @@ public:
     Strings Sent;
 };
 
-class CountingUsers final : public User::UserService {
-public:
-    using UserPtr = std::shared_ptr<const UserModel>;
-    VMR::Platform::ReadOnlyReactiveProperty<UserPtr> CurrentUserRx() const override { return _current.AsReadOnly(); }
-    VMR::Platform::Task<> RefreshAsync(VMR::Platform::CancellationToken) override {
-        ++Refreshes;
-        co_return;
-    }
-    void SetUser(UserPtr user) { _current.SetValue(std::move(user)); }
-    int Refreshes = 0;
-
-private:
-    VMR::Platform::ReactiveProperty<UserPtr> _current;
-};
+using CountingUsers = VMR::Tests::FakeUserService;
 
 class JournalLoading final : public VMR::Core::Scenes::Transition::Loading::LoadingService {
 public:

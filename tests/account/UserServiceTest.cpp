@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -161,7 +162,8 @@ TEST_F(UserServiceTest, AFailedRefreshKeepsTheUser_AndStillMarksReady) {
     EXPECT_EQ(Lines("UserService | Failed to fetch user!"), 1u);
 
     // The first refresh of a run that fails marks ready too.
-    UserService fresh(Platform::Lazy<UserNetService>(_container), Platform::Lazy<Core::Systems::Analytics::AnalyticsSystem>(_container));
+    UserService fresh{Platform::Lazy<UserNetService>(_container),
+                      Platform::Lazy<Core::Systems::Analytics::AnalyticsSystem>(_container)};
     EXPECT_FALSE(fresh.IsReady());
     EXPECT_FALSE(Await(fresh.RefreshAsync({})).IsSuccess());
     EXPECT_TRUE(fresh.IsReady());

@@ -63,6 +63,7 @@ public:
 
 class FakeTimeService : public Core::Services::Time::TimeService {
 public:
+    using Inject = Platform::Deps<>;
     FakeTimeService() : TimeService(Platform::Lazy<Core::Services::Network::WebSocketService>(UnusedContainer())) {}
     Core::Utils::DateTime ServerUtcNow() const override { return Now; }
     Core::Utils::DateTime Now = Core::Utils::DateTimeFormat::UtcNow();

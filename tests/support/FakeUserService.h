@@ -19,6 +19,7 @@ inline Platform::DiContainer& UnusedContainer() {
 class FakeUserService : public Core::Services::User::UserService {
 public:
     using UserPtr = std::shared_ptr<const Core::Models::UserModel>;
+    using Inject = Platform::Deps<>;
     FakeUserService()
         : UserService(Platform::Lazy<Core::Services::User::UserNetService>(UnusedContainer()),
                       Platform::Lazy<Core::Systems::Analytics::AnalyticsSystem>(UnusedContainer())) {}

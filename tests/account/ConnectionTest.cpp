@@ -151,7 +151,9 @@ TEST_F(ConnectionTest, GameSocket_CheckedWithThreePings) {
 }
 
 TEST_F(ConnectionTest, GameSocket_AFailedOpenKeepsTheChannelEnabled) {
-    _config.GameWSFormat = "ws://127.0.0.1:1/game/socket";
+    // A game server that drops every upgrade.
+    _standin.Server().RouteSocket(Standin::Standin::GameSocketPath,
+                                  [](boost::beast::tcp_stream, Standin::HttpServer::UpgradeRequest) {});
     Connect();
     auto connect = Sockets().ConnectToGameAwaitable();
     ASSERT_TRUE(Steps([&] { return connect.IsCompleted(); }, 10.0));

@@ -121,7 +121,11 @@ TEST_F(UserServiceTest, SignInFetchesTheUserWithTheBearer_ThenOpensTheApiSocket)
         const auto user = Users().CurrentUserRx().Value();
         order.push_back(user ? "connected " + user->Uuid : "connected without user");
     }));
-    subscriptions.Add(Status().IsApiEnabled().Subscribe([&](const bool& enabled) { order.push_back(enabled ? "api on" : "api off"); }));
+    // The socket service, subscribed first, turns the channel on once the API socket is opening.
+    subscriptions.Add(Status().IsApiEnabled().Subscribe([&](const bool& enabled) {
+        const bool opening = Sockets().Api().CurrentState() == Systems::Connecting;
+        order.push_back(enabled ? (opening ? "api on, opening" : "api on, not opening") : "api off");
+    }));
     EXPECT_FALSE(Users().IsReady());
 
     const auto response = SignIn("tok-1");
@@ -130,7 +134,7 @@ TEST_F(UserServiceTest, SignInFetchesTheUserWithTheBearer_ThenOpensTheApiSocket)
     ASSERT_EQ(_standin.Api().Count("UserFindCurrent"), 1u);
     EXPECT_EQ(_standin.Api().Last("UserFindCurrent")->Http.Headers.Get("Authorization"), "Bearer tok-1");
     EXPECT_EQ(Users().CurrentUserRx().Value()->Username, "Standin Player");
-    EXPECT_EQ(order, (std::vector<std::string>{"api off", "connected 5d9c2f4a-1b7e-4c3a-a8f0-2e6b9d1c7a45", "api on"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"api off", "api on, opening", "connected 5d9c2f4a-1b7e-4c3a-a8f0-2e6b9d1c7a45"}));
     EXPECT_TRUE(Logged("UserService | User Standin Player refresh! (vudoru:320)"));
 
     auto& hub = _standin.ApiSocket();

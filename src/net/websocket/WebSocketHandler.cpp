@@ -119,7 +119,10 @@ Platform::Task<WebSocketConnectionResult> WebSocketHandler::OpenAsync(Platform::
 }
 
 Platform::Task<bool> WebSocketHandler::OpenAndlistenAsync(Platform::CancellationToken token) {
+    const auto alive = _alive;
     const auto result = co_await OpenAsync(token);
+    // The handler may have gone while the open was pending.
+    if (!*alive) co_return false;
     if (result != WebSocketConnectionResult::Succeed) {
         Utils::Logging::Log::Error("Failed to open the WS (" + std::string(Utils::Json::EnumToName(result)) + ")!",
                                    _log.Prefix());

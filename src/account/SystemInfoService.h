@@ -1,23 +1,51 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "account/SystemInfos.h"
+#include "net/http/NetworkResponse.h"
+#include "platform/di/Di.h"
+#include "platform/task/Tasks.h"
+#include "utils/logging/Log.h"
+
+namespace VMR::Core::Systems::Network {
+class NetworkSystem;
+}
 
 namespace VMR::Core::Services::SystemInfo {
 
-// The server's system information, as the start-up flow reads it.
-struct SystemInfos {
-    std::vector<std::string> DashboardFeaturedCardIans;
-};
-
-// Fetches the server's system information once at start. Built by the account subsystem.
-class SystemInfoService {
+// The server's system information, fetched once at launch (before any sign-in) and held for the run.
+class SystemInfoService : public Platform::IInitializable, public Platform::IDisposable {
 public:
-    virtual ~SystemInfoService() = default;
-    // True once the information has been fetched.
-    virtual bool IsReady() const = 0;
-    // The fetched information; absent (null) until IsReady.
-    virtual const SystemInfos* GetSystemInfos() const = 0;
+    static constexpr std::string_view LOG = "SystemInfoService";
+    static constexpr int START_TRY_COUNT = 3;
+    using InfoResponse = Systems::Network::Http::NetworkResponse<std::optional<DTO::TcgApi::FSystemInfo>>;
+
+    using Inject = Platform::Deps<Systems::Network::NetworkSystem>;
+    explicit SystemInfoService(Systems::Network::NetworkSystem& net) : _net(net) {}
+    ~SystemInfoService() override;
+    SystemInfoService(const SystemInfoService&) = delete;
+    SystemInfoService& operator=(const SystemInfoService&) = delete;
+
+    void Initialize() override;
+    void Dispose() override;
+
+    // True once the start-up fetch has ended, however it ended: readers waiting for it must not wait forever.
+    virtual bool IsReady() const { return _infos.has_value(); }
+    // Absent (null) until then.
+    virtual const SystemInfos* GetSystemInfos() const { return _infos ? &*_infos : nullptr; }
+
+private:
+    Platform::Task<> InitializeAsync(Platform::CancellationToken token);
+    Platform::Task<std::optional<InfoResponse>> FetchSystemInfosAsync(int maxTryCount, Platform::CancellationToken token);
+
+    Systems::Network::NetworkSystem& _net;
+    Utils::Logging::Log _log{LOG};
+    std::unique_ptr<Platform::CancellationTokenSource> _token;
+    std::optional<SystemInfos> _infos;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Services::SystemInfo

@@ -121,6 +121,10 @@ TEST_F(GlobalInstallerTest, MissingOrInvalidRecordStopsTheStartNamingTheFile) {
 }
 
 TEST_F(GlobalInstallerTest, ServicesStartInBindingOrderAndTheExitFlagGoesFirst) {
+    // The start-up requests go to a closed loopback port, never to the configured hosts.
+    std::filesystem::create_directories(Folder.Path() / "persistent" / "dev1");
+    std::ofstream(Folder.Path() / "persistent" / "dev1" / "urls.json")
+        << R"({"ApiGraphQL":"http://127.0.0.1:1/graphql","GameGraphQL":"http://127.0.0.1:1/graphql"})";
     auto installer = GlobalInstaller::Load(std::string(VMR_SOURCE_DIR) + "/data", Application::PersistentDataPath());
     ASSERT_NE(installer, nullptr);
     Engine world(Loop.Loop());

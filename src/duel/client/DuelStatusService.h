@@ -39,7 +39,7 @@ public:
     Platform::ReadOnlyReactiveProperty<EndValue> End() const { return _end->AsReadOnly(); }
     Platform::ReadOnlyReactiveProperty<ResultValue> Result() const { return _result->AsReadOnly(); }
 
-    bool IsDuelInitialized() const { return _init->Value() != nullptr; }
+    virtual bool IsDuelInitialized() const { return _init->Value() != nullptr; }
     bool IsDuelStarted() const { return _start->Value() != nullptr; }
     bool IsDuelEnded() const { return _end->Value() != nullptr; }
     // The end delay included: until the end step is published the duel still counts as ongoing.

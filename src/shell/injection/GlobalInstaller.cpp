@@ -2,10 +2,15 @@
 
 #include <filesystem>
 
+#include "account/ClaimableService.h"
 #include "account/NetworkStatusService.h"
+#include "account/PromoService.h"
+#include "account/ReconnectionService.h"
+#include "account/SystemInfoService.h"
 #include "account/TimeService.h"
 #include "account/UserNetService.h"
 #include "account/UserService.h"
+#include "account/VipService.h"
 #include "account/WebSocketService.h"
 #include "assets/AccountAssetsService.h"
 #include "assets/AddressablesService.h"
@@ -13,6 +18,7 @@
 #include "assets/RemoteAssetsService.h"
 #include "assets/libraries/SeasonExtrasService.h"
 #include "cards/CatalogsService.h"
+#include "craft/InventoryNetService.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/app/Application.h"
 #include "platform/content/ContentSystem.h"
@@ -20,6 +26,7 @@
 #include "platform/push/NotificationPermission.h"
 #include "platform/push/PushMessaging.h"
 #include "platform/task/TaskState.h"
+#include "profile/PerksNetService.h"
 #include "duel/client/DuelStatusService.h"
 #include "duel/client/mappers/DuelLobbyMapper.h"
 #include "duel/client/mappers/DuelSupplementMapper.h"
@@ -234,6 +241,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Services::Duel::DuelStatusService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Network::NetworkStatusService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Network::WebSocketService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::SystemInfo::SystemInfoService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Resolution::ResolutionService>().AsSingle();
     // Before the settings facade, which follows the signed-in account from its start.
     container.BindInterfacesAndSelfTo<Services::User::UserService>().AsSingle();
@@ -244,13 +252,17 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Services::Video::VideoAssetsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::KYC::KYCService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::WebView::WebViewService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Network::Craft::InventoryNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Time::TimeService>().AsSingle();
     container.BindInterfacesAndSelfTo<Navigation::Back::BackService>().AsSingle();
     container.BindInterfacesAndSelfTo<Pause::PauseService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Addressables::SeasonExtrasService>().AsSingle();
     container.Bind<Services::User::UserNetService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Vip::VipService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Catalogs::CatalogsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Context::Popup::PopupService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Promo::PromoService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Claimable::ClaimableService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Camera::CameraBindingService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Context::Toast::ToastService>().AsSingle();
     // As itself only: no role of its own is ever called.
@@ -261,9 +273,12 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Services::Addressables::AccountAssetsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Localization::LocalizationService>().AsSingle();
     container.BindInterfacesAndSelfTo<Systems::Reachables::Logic::ReachablesSystem>().AsSingle();
+    container.Bind<Services::Profile::PerksNetService>().AsSingle();
     container.Bind<Services::Notifications::NotificationsNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Duel::Mappers::DuelSupplementMapper>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Duel::Mappers::DuelLobbyMapper>().AsSingle();
+    // Last of the account and duel services: it watches the sockets and drives the duel bootstrap.
+    container.BindInterfacesAndSelfTo<Services::Reconnection::ReconnectionService>().AsSingle();
     // Bound last so that it is disposed first: from then on scene code knows the application is ending.
     container.BindInterfacesAndSelfTo<Device::ExitSystem>().AsSingle();
 }

@@ -42,7 +42,8 @@ private:
 };
 class JournalReconnection final : public Core::Services::Reconnection::ReconnectionService {
 public:
-    explicit JournalReconnection(Journal& journal) : _journal(journal) {}
+    // Never initialised: the recovery's own collaborators are not needed here.
+    JournalReconnection(DiContainer& unused, Journal& journal) : ReconnectionService(unused), _journal(journal) {}
     void Reconnect() override { _journal.Calls.push_back("reconnect"); }
 
 private:
@@ -131,7 +132,8 @@ protected:
     Tests::LogCapture Logs;
     Journal Log;
     JournalAuth Auth{Log};
-    JournalReconnection Reconnection{Log};
+    DiContainer NoServices;
+    JournalReconnection Reconnection{NoServices, Log};
     JournalSettings Settings{Log};
     JournalLoading Loading{Log};
     JournalLayout Layout{Log};

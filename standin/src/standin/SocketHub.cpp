@@ -6,10 +6,12 @@
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/json.hpp>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <deque>
 
@@ -23,13 +25,32 @@ namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 constexpr auto Awaitable = asio::as_tuple(asio::use_awaitable);
 
-std::string UtcNow() {
-    const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+// With milliseconds, so a shifted server clock reads as exactly as it was set.
+std::string UtcNow(double shiftSeconds) {
+    const auto shifted = std::chrono::system_clock::now() +
+                         std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(shiftSeconds));
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(shifted.time_since_epoch()).count() % 1000;
+    const auto now = std::chrono::system_clock::to_time_t(shifted);
     std::tm utc{};
     gmtime_r(&now, &utc);
     char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+    char fraction[8];
+    std::snprintf(fraction, sizeof fraction, ".%03dZ", static_cast<int>(millis));
+    return std::string(text) + fraction;
+}
+
+asio::awaitable<void> Refuse(beast::tcp_stream stream, unsigned version) {
+    namespace http = beast::http;
+    http::response<http::string_body> response{http::status::service_unavailable, version};
+    response.set(http::field::content_type, "text/plain");
+    response.body() = "upgrades refused";
+    response.keep_alive(false);
+    response.prepare_payload();
+    co_await http::async_write(stream, response, Awaitable);
+    boost::system::error_code ignored;
+    stream.socket().shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+    stream.socket().close(ignored);
 }
 
 class Session final : public SocketSession, public std::enable_shared_from_this<Session> {
@@ -140,6 +161,11 @@ void SocketHub::Attach(HttpServer& server, const std::string& path) {
     server.RouteSocket(path, [this, alive = std::weak_ptr<bool>(_alive)](beast::tcp_stream stream,
                                                                          HttpServer::UpgradeRequest request) {
         if (alive.expired()) return;
+        if (_refuseUpgrades) {
+            ++_refused;
+            asio::co_spawn(_io, Refuse(std::move(stream), request.version()), asio::detached);
+            return;
+        }
         auto session = std::make_shared<Session>(_nextId++, std::move(stream), alive, *this);
         asio::co_spawn(_io, Session::Run(session, std::move(request)), asio::detached);
     });
@@ -157,7 +183,7 @@ bool SocketHub::IsPing(const std::string& text) {
 
 std::string SocketHub::PingAnswer() const {
     if (_kind == Kind::Api) {
-        boost::json::object answer{{"eventType", "PING_SUCCESS"}, {"payloadPing", {{"serverDate", UtcNow()}}}};
+        boost::json::object answer{{"eventType", "PING_SUCCESS"}, {"payloadPing", {{"serverDate", UtcNow(_serverDateShift)}}}};
         return boost::json::serialize(answer);
     }
     boost::json::object answer{{"type", "PROBE"},

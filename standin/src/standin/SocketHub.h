@@ -53,6 +53,11 @@ public:
 
     void SetTextHook(TextHook hook);
     void SetAnswerPings(bool answer) { _answerPings = answer; }
+    // Upgrades answered with 503 instead of being accepted, as a server that is down would.
+    void RefuseUpgrades(bool refuse) { _refuseUpgrades = refuse; }
+    size_t RefusedCount() const { return _refused; }
+    // Added to the date the API socket's ping answers carry, to play a server whose clock runs ahead.
+    void SetServerDateShift(double seconds) { _serverDateShift = seconds; }
     // The answer to a ping: the API socket's PING_SUCCESS event or the game socket's ping probe.
     std::string PingAnswer() const;
     static bool IsPing(const std::string& text);
@@ -82,6 +87,9 @@ private:
     Kind _kind;
     TextHook _hook;
     bool _answerPings = true;
+    bool _refuseUpgrades = false;
+    size_t _refused = 0;
+    double _serverDateShift = 0.0;
     uint64_t _nextId = 1;
     size_t _accepted = 0;
     size_t _pingsAnswered = 0;

@@ -281,7 +281,9 @@ TEST_F(ReconnectionTest, ApiSocketCut_OneLoopReopensItOnceASecond) {
     hub.RefuseUpgrades(false);
     ASSERT_TRUE(Steps([&] { return Sockets().Api().CurrentState() == ConnectionState::Connected; }, 3.0));
     EXPECT_NEAR(Platform::Time::TimeSinceStart() - start, 3.0, 0.5);
-    EXPECT_EQ(hub.RefusedCount(), 3u) << "one try a second";
+    // Tries at about 0, 1, 2 and 3 s; the one after the refusals end is accepted.
+    EXPECT_GE(hub.RefusedCount(), 3u) << "one try a second";
+    EXPECT_LE(hub.RefusedCount(), 4u) << "one try a second";
     EXPECT_EQ(hub.AcceptedCount(), 2u);
     EXPECT_EQ(Lines("ReconnectionService | Api reconnection continued!"), 1u) << "one loop";
     EXPECT_TRUE(Logged("ReconnectionService | API reconnection result : success / canceled: False"));

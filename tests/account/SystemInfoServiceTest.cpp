@@ -71,7 +71,9 @@ TEST_F(SystemInfoServiceTest, StartUpFetch_TriesAndOutcomes) {
              EXPECT_TRUE(infos.ShredEnabled);
              EXPECT_FALSE(infos.RankedEnabled);
          }},
-        {"a null answer", {R"({"data":{"systemGetInfo":null}})"}, false, 1, 0, ExpectDefaults},
+        // The transport counts an answer without the record as no success: it is tried again.
+        {"null answers", {R"({"data":{"systemGetInfo":null}})", R"({"data":{"systemGetInfo":null}})",
+                          R"({"data":{"systemGetInfo":null}})"}, false, 3, 1, ExpectDefaults},
         // Last: its standing answer replaces the fixture's.
         {"three failures", {}, true, 3, 1, ExpectDefaults},
     };
@@ -99,7 +101,7 @@ TEST_F(SystemInfoServiceTest, SentWithoutBearer_AndAnEndedAppStillGetsTheDefault
         SystemInfoService service(*_network);
         Run(service);
         ASSERT_EQ(_standin.Api().Count(OPERATION), 1u);
-        EXPECT_EQ(_standin.Api().Last(OPERATION)->Http.Headers.Get("Authorization"), "");
+        EXPECT_FALSE(_standin.Api().Last(OPERATION)->Http.Headers.Get("Authorization").has_value());
         service.Dispose();
     }
     // Disposed before its first frame: nothing is sent, nothing logged, and readers are not left waiting.

@@ -277,7 +277,7 @@ TEST_F(ReconnectionTest, ApiSocketCut_OneLoopReopensItOnceASecond) {
     hub.CutAll();
     ASSERT_TRUE(Until([&] { return hub.RefusedCount() == 1; }));
     const double start = Platform::Time::TimeSinceStart();
-    Steps([] { return false; }, 2.9);
+    Loop().StepSeconds(2.9, STEP);
     hub.RefuseUpgrades(false);
     ASSERT_TRUE(Steps([&] { return Sockets().Api().CurrentState() == ConnectionState::Connected; }, 3.0));
     EXPECT_NEAR(Platform::Time::TimeSinceStart() - start, 3.0, 0.5);
@@ -309,7 +309,7 @@ TEST_F(ReconnectionTest, ASignOutDuringTheOutageEndsTheApiLoop) {
     Users().Clear(true);
     const size_t attempts = hub.RefusedCount() + hub.AcceptedCount();
     hub.RefuseUpgrades(false);
-    Steps([] { return false; }, 5.0);
+    Loop().StepSeconds(5.0, STEP);
     EXPECT_EQ(hub.RefusedCount() + hub.AcceptedCount(), attempts) << "no upgrade after the sign-out";
     EXPECT_EQ(Sockets().Api().CurrentState(), ConnectionState::Disconnected);
     EXPECT_FALSE(Logged("API reconnection result"));
@@ -332,7 +332,7 @@ TEST_F(ReconnectionTest, OfflineClosesBothSockets_BackOnlineTheApiLoopReconnects
     }));
     EXPECT_TRUE(Status().IsApiEnabled().Value());
     EXPECT_TRUE(Status().IsGameEnabled().Value());
-    Steps([] { return false; }, 2.5);
+    Loop().StepSeconds(2.5, STEP);
     EXPECT_GE(_standin.ApiSocket().RefusedCount(), 2u) << "the API loop keeps trying";
     EXPECT_TRUE(_side.Calls.empty()) << "the game recovery waits for the API socket";
 

@@ -38,9 +38,12 @@ protected:
         ASSERT_TRUE(Until([&] { return Sockets().Api().CurrentState() == ConnectionState::Connected; }));
     }
     // Pushes and waits until the API socket has read it (the pack service, subscribed first, has seen it).
+    // Ping answers may arrive in between: they are not the push.
     void Push(const std::string& text) {
         size_t seen = 0;
-        auto subscription = Sockets().Api().TypedReceptionEvent().Subscribe([&](const auto&) { ++seen; });
+        auto subscription = Sockets().Api().TypedReceptionEvent().Subscribe([&](const DTO::TcgGameplay::ApiMessage& message) {
+            if (message.EventType != DTO::TcgCommon::ApiEvents::PING_SUCCESS) ++seen;
+        });
         _standin.ApiSocket().Push(text);
         ASSERT_TRUE(Until([&] { return seen == 1; }));
         subscription.Dispose();

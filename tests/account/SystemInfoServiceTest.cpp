@@ -86,12 +86,12 @@ TEST_F(SystemInfoServiceTest, StartUpFetch_TriesAndOutcomes) {
 
         SystemInfoService service(*_network);
         EXPECT_FALSE(service.IsReady());
-        EXPECT_FALSE(service.SystemInfos().has_value());
+        EXPECT_EQ(service.GetSystemInfos(), nullptr);
         Run(service);
         EXPECT_EQ(_standin.Api().Count(OPERATION) - before, c.Requests);
         EXPECT_EQ(Lines("SystemInfoService | Failed to fetch system infos !") - errorsBefore, c.ErrorLines);
-        ASSERT_TRUE(service.SystemInfos().has_value());
-        c.Check(*service.SystemInfos());
+        ASSERT_NE(service.GetSystemInfos(), nullptr);
+        c.Check(*service.GetSystemInfos());
         service.Dispose();
     }
 }
@@ -110,7 +110,7 @@ TEST_F(SystemInfoServiceTest, SentWithoutBearer_AndAnEndedAppStillGetsTheDefault
     service.Dispose();
     Loop().StepFrames(5);
     EXPECT_TRUE(service.IsReady());
-    ExpectDefaults(*service.SystemInfos());
+    ExpectDefaults(*service.GetSystemInfos());
     EXPECT_EQ(_standin.Api().Count(OPERATION), 1u);
     EXPECT_EQ(Lines("SystemInfoService |"), 0u);
 }

@@ -11,6 +11,7 @@
 #include "assets/AddressablesService.h"
 #include "assets/RemoteAssetsService.h"
 #include "contracts/LogCapture.h"
+#include "net/NetworkSystem.h"
 #include "platform/app/Application.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/loop/TestLoop.h"
@@ -37,8 +38,10 @@ using Core::Systems::Persistance::DeviceSettings;
 using DTO::TcgCommon::LanguageCode;
 namespace fs = std::filesystem;
 
+// Never initialised: it serves the test's own record and sends nothing.
 class ReadySystemInfo final : public Core::Services::SystemInfo::SystemInfoService {
 public:
+    explicit ReadySystemInfo(Core::Systems::Network::NetworkSystem& net) : SystemInfoService(net) {}
     bool IsReady() const override { return Ready; }
     const Core::Services::SystemInfo::SystemInfos* GetSystemInfos() const override { return Ready ? &Infos : nullptr; }
     bool Ready = true;
@@ -95,7 +98,8 @@ struct ClientWorld {
     Core::Systems::Persistance::PersistanceSystem Store;
     ContentSystem Content;
     Core::Services::Addressables::AddressablesLibrary Labels;
-    ReadySystemInfo Info;
+    Core::Systems::Network::NetworkSystem Network{Config, Store};
+    ReadySystemInfo Info{Network};
     // Last, so that its services go before what they hold.
     Tests::NavigationWorld Shell;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/loop/TestLoop.h"
 #include "shell/injection/GlobalInstaller.h"
+#include "standin/Standin.h"
 #include "support/TempDirectory.h"
 #include "systems/env/EnvVariables.h"
 #include "utils/GameInfo.h"
@@ -41,6 +43,8 @@ namespace {
 class StartupCompositionTest : public ::testing::Test {
 protected:
     TestLoop Loop;
+    // Serves the start-up requests on the test's loop; outlives the container.
+    Standin::Standin Server{Loop.Io(), Standin::Standin::Options{}};
     Tests::LogCapture Logs;
     TempDirectory Folder;
     std::unique_ptr<Engine> World;
@@ -48,6 +52,8 @@ protected:
     std::unique_ptr<DiContainer> Container;
 
     void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(Server.Start(error)) << error;
         // Whatever an earlier case configured must not pass for what the start-up read.
         Core::Utils::WebLinks stale;
         for (auto* root : {&stale.PortalRoot, &stale.LoginRoot, &stale.SupportRoot, &stale.ExplorerRoot,
@@ -69,15 +75,20 @@ protected:
     std::filesystem::path ShippedData() const { return std::filesystem::path(VMR_SOURCE_DIR) / "data"; }
     std::filesystem::path Persistent() const { return Folder.Path() / "persistent"; }
 
-    // A tester's address override in the environment's data folder, as the stand-in writes it.
+    // A tester's address override in the environment's data folder, as the stand-in writes it; the given
+    // members replace the stand-in's own, so that the start-up requests stay on loopback.
     void WriteUrlsOverride(const std::string& text) {
+        auto urls = boost::json::parse(Server.UrlsJson()).as_object();
+        for (const auto& [key, value] : boost::json::parse(text).as_object()) urls[key] = value;
         const auto folder = Persistent() / std::string(Core::Utils::Env::EnvUtils::GetEnvName());
         std::filesystem::create_directories(folder);
-        std::ofstream(folder / "urls.json", std::ios::binary | std::ios::trunc) << text;
+        std::ofstream(folder / "urls.json", std::ios::binary | std::ios::trunc) << boost::json::serialize(urls);
+        _urlsWritten = true;
     }
 
     // What app/main.cpp does, up to the container's start.
     void Boot() {
+        if (!_urlsWritten) WriteUrlsOverride("{}");
         ASSERT_TRUE(Application::ParseCommandLine(
             {"--read-only-dir", ShippedData().string(), "--data-dir", Persistent().string()}));
         Installer = GlobalInstaller::Load(Application::ReadOnlyDataPath(), Application::PersistentDataPath());
@@ -99,6 +110,9 @@ protected:
         const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         return boost::json::parse(text).as_object();
     }
+
+private:
+    bool _urlsWritten = false;
 };
 
 TEST_F(StartupCompositionTest, WebLinksAreThoseOfTheBuildsEnvironment) {

@@ -132,7 +132,9 @@ TEST_F(StandinTest, Sockets_AnswerPingsAsEachServerDoes) {
         if (c.Name == "api") {
             EXPECT_EQ(message.at("eventType"), "PING_SUCCESS");
             const std::string date(message.at("payloadPing").at("serverDate").as_string());
-            EXPECT_EQ(date.size(), 20u) << date;
+            // UTC with milliseconds, so that a shifted clock shows fractions of a second.
+            ASSERT_EQ(date.size(), 24u) << date;
+            EXPECT_EQ(date[19], '.') << date;
             EXPECT_EQ(date.back(), 'Z');
         } else {
             EXPECT_EQ(message.at("type"), "PROBE");

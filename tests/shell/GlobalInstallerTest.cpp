@@ -15,6 +15,7 @@
 #include "shell/navigation/NavigationService.h"
 #include "shell/pause/PauseService.h"
 #include "shell/persistance/PersistanceService.h"
+#include "standin/Standin.h"
 #include "support/TempDirectory.h"
 #include "systems/device/ExitSystem.h"
 #include "systems/persistance/PersistanceSystem.h"
@@ -121,10 +122,11 @@ TEST_F(GlobalInstallerTest, MissingOrInvalidRecordStopsTheStartNamingTheFile) {
 }
 
 TEST_F(GlobalInstallerTest, ServicesStartInBindingOrderAndTheExitFlagGoesFirst) {
-    // The start-up requests go to a closed loopback port, never to the configured hosts.
-    std::filesystem::create_directories(Folder.Path() / "persistent" / "dev1");
-    std::ofstream(Folder.Path() / "persistent" / "dev1" / "urls.json")
-        << R"({"ApiGraphQL":"http://127.0.0.1:1/graphql","GameGraphQL":"http://127.0.0.1:1/graphql"})";
+    // The start-up requests go to a loopback stand-in, never to the configured hosts.
+    Standin::Standin standin(Loop.Io(), Standin::Standin::Options{});
+    std::string problem;
+    ASSERT_TRUE(standin.Start(problem)) << problem;
+    ASSERT_TRUE(standin.WriteUrlsJson(Folder.Path() / "persistent" / "dev1" / "urls.json", problem)) << problem;
     auto installer = GlobalInstaller::Load(std::string(VMR_SOURCE_DIR) + "/data", Application::PersistentDataPath());
     ASSERT_NE(installer, nullptr);
     Engine world(Loop.Loop());
@@ -155,6 +157,8 @@ TEST_F(GlobalInstallerTest, ServicesStartInBindingOrderAndTheExitFlagGoesFirst) 
         EXPECT_EQ(g_journal, (std::vector<std::string>{"probe init, navigation not started",
                                                         "probe dispose, exiting yes", "overlay kept at once"}));
     }
+    // The requests of the start end against the stand-in before it goes.
+    Loop.StepFrames(10);
     // Fire-and-forget failures reach the console, not the run's log file.
     Logs.Lines.clear();
     {

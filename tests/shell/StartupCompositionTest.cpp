@@ -79,7 +79,8 @@ protected:
     // members replace the stand-in's own, so that the start-up requests stay on loopback.
     void WriteUrlsOverride(const std::string& text) {
         auto urls = boost::json::parse(Server.UrlsJson()).as_object();
-        for (const auto& [key, value] : boost::json::parse(text).as_object()) urls[key] = value;
+        const auto members = boost::json::parse(text);
+        for (const auto& [key, value] : members.as_object()) urls[key] = value;
         const auto folder = Persistent() / std::string(Core::Utils::Env::EnvUtils::GetEnvName());
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "urls.json", std::ios::binary | std::ios::trunc) << boost::json::serialize(urls);
@@ -127,7 +128,8 @@ TEST_F(StartupCompositionTest, WebLinksAreThoseOfTheBuildsEnvironment) {
 }
 
 TEST_F(StartupCompositionTest, NetworkAddressesFollowTheShippedFormatsAndTheTestersOverride) {
-    WriteUrlsOverride(R"({"ApiGraphQL": "http://127.0.0.1:9/graphql"})");
+    // A blank member keeps the shipped format.
+    WriteUrlsOverride(R"({"ApiGraphQL": "http://127.0.0.1:9/graphql", "GameGraphQL": ""})");
     Boot();
     const auto env = std::string(Core::Utils::Env::EnvUtils::GetEnvName());
     const auto formats = ShippedRecord("NetworkConfig.json");

@@ -45,8 +45,11 @@ void WebSocketService::Dispose() {
 
 void WebSocketService::OnUserConnection() {
     const auto user = _users.CurrentUserRx().Value();
-    const auto iv = Utils::Cryptography::DeductIv(user ? user->Uuid : std::string(), Utils::Cryptography::IV_LENGTH,
-                                                  Utils::Cryptography::IV_OFFSET);
+    // Without the IV values the key is empty too: the decipher stays off.
+    const auto settings = _secrets.Iv();
+    const auto iv = settings ? Utils::Cryptography::DeductIv(user ? user->Uuid : std::string(), Utils::Cryptography::IV_LENGTH,
+                                                             settings->Offset, settings->CountedLetter)
+                             : std::string();
     _game->SetSecrets(_secrets.Key(), iv);
     ConnectToApiAwaitable().Forget();
     _status.SetApiEnabled(true);

@@ -196,13 +196,14 @@ std::optional<std::string> Cryptography::Decrypt(std::string_view encrypted, std
     }
 }
 
-std::string Cryptography::DeductIv(std::string_view uuid, int ivLength, int offset) {
+std::string Cryptography::DeductIv(std::string_view uuid, int ivLength, int offset, char countedLetter) {
     if (IsBlank(uuid)) return std::string(ERROR_RESULT);
     const std::string id = Sanitize(uuid);
     // A negative offset or an id of hyphens only has no window to take the IV from.
     if (id.empty() || offset < 0) return std::string(ERROR_RESULT);
-    const auto count = std::count_if(id.begin(), id.end(), [](char c) {
-        return std::tolower(static_cast<unsigned char>(c)) == IV_COUNTED_LETTER;
+    const auto letter = std::tolower(static_cast<unsigned char>(countedLetter));
+    const auto count = std::count_if(id.begin(), id.end(), [letter](char c) {
+        return std::tolower(static_cast<unsigned char>(c)) == letter;
     });
     std::string iv;
     for (int i = 0; i < ivLength; ++i)
@@ -231,7 +232,7 @@ void CryptographyTester::Test() {
     static constexpr std::string_view uuid = "3f2a9c1e-7b4d-4e8a-9a61-0c5d2e8f4b17";
     static constexpr std::string_view key = "Zq8Lm2Rt5Vx9Bn4Kp7Wd3Hs6Jf1Gc0Ae";
     Logging::Log::Info("Uuid : " + std::string(uuid), LOG);
-    const auto iv = Cryptography::DeductIv(uuid, Cryptography::IV_LENGTH, Cryptography::IV_OFFSET);
+    const auto iv = Cryptography::DeductIv(uuid, Cryptography::IV_LENGTH, 5, 'a');
     const auto encrypted = Cryptography::Encrypt("This is the content, and it is longer than the previous one!", key, iv);
     Logging::Log::Info("Encrypted : " + encrypted + " (" + std::to_string(encrypted.size()) + ")", LOG);
     const auto decrypted = Cryptography::Decrypt(encrypted, key, iv).value_or("");

@@ -24,10 +24,6 @@ public:
             {{MD5, "MD5"}, {SHA1, "SHA1"}, {SHA256, "SHA256"}, {SHA384, "SHA384"}, {SHA512, "SHA512"}});
     }
 
-    // Shared with the game server: the letter whose occurrences in the id shift the IV window, and the
-    // offset the socket service passes.
-    static constexpr char IV_COUNTED_LETTER = 'a';
-    static constexpr int IV_OFFSET = 5;
     static constexpr int IV_LENGTH = 16;
 
     // Base64 cipher text, or ERROR_RESULT for a blank argument or a failure (logged).
@@ -35,7 +31,9 @@ public:
     // The plain text; ERROR_RESULT for a blank argument, malformed Base64 or a key or IV of a refused
     // size; absent when the padding check fails (wrong key or IV, damaged text). Failures are logged.
     static std::optional<std::string> Decrypt(std::string_view encrypted, std::string_view key, std::string_view iv);
-    static std::string DeductIv(std::string_view uuid, int ivLength, int offset);
+    // The window of the id without hyphens that starts at offset plus the count of countedLetter (either
+    // case) in it, wrapping around; both values are shared with the game server.
+    static std::string DeductIv(std::string_view uuid, int ivLength, int offset, char countedLetter);
 
     // These throw on failure (unknown algorithm, missing or unreadable file).
     static std::string Hash(HashingAlgorithm hashingAlgoType, std::string_view content);

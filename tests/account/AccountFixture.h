@@ -32,7 +32,7 @@ class AccountFixture : public NetworkFixture {
 protected:
     AccountFixture() {
         Platform::Reachability::Set(Platform::NetworkReachability::ReachableViaLocalAreaNetwork);
-        _secrets = WebSocketSecrets(_standin.SocketKey("dev1"), "", "", "", "", "", "");
+        EXPECT_TRUE(WebSocketSecrets::TryParse(_standin.SecretsJson(), _secrets));
         _container.Bind<NetworkConfig>().FromInstance(_config);
         _container.Bind<WebSocketSecrets>().FromInstance(_secrets);
         _container.Bind<NetworkSystem>().FromInstance(*_network);

@@ -173,7 +173,7 @@ TEST_F(ConnectionTest, EncipheredGamePushesRead_WithTheSignedInUsersIv) {
     ASSERT_TRUE(connect.Result());
     const auto iv = Core::Utils::Cryptography::DeductIv(Users().CurrentUserRx().Value()->Uuid,
                                                         Core::Utils::Cryptography::IV_LENGTH,
-                                                        Core::Utils::Cryptography::IV_OFFSET);
+                                                        _standin.SocketIvOffset(), _standin.SocketIvCountedLetter());
     ASSERT_TRUE(hub.PushEnciphered(R"({"type":"STEP","duelUuid":"duel-9","numbering":4})", _standin.SocketKey("dev1"), iv));
     ASSERT_TRUE(Until([&] {
         return std::any_of(typed.begin(), typed.end(), [](const auto& m) { return m.DuelUuid == "duel-9"; });

@@ -186,13 +186,29 @@ TEST_F(NetworkConfigTest, Load_TheShippedRecordAndRefusals) {
 
 TEST_F(NetworkConfigTest, Secrets_PerEnvironmentKeysFromTheDataFolder) {
     WriteText(_data.Path() / "dev1" / "websocket-secrets.json",
-              R"({"dev1":"SECRET1","dev2":"SECRET2","dev3":"SECRET3","dev4":"SECRET4","testing":"SECRETt","community":"SECRETc","live":"SECRETl"})");
+              R"({"dev1":"SECRET1","dev2":"SECRET2","dev3":"SECRET3","dev4":"SECRET4","testing":"SECRETt","community":"SECRETc","live":"SECRETl","ivOffset":7,"ivCountedLetter":"e"})");
     const auto secrets = WebSocketSecrets::Load(Data(), "dev1");
     const std::pair<const char*, const char*> expected[] = {
         {"dev1", "SECRET1"}, {"dev2", "SECRET2"},       {"dev3", "SECRET3"}, {"dev4", "SECRET4"},
         {"testing", "SECRETt"}, {"community", "SECRETc"}, {"live", "SECRETl"}, {"staging", ""}};
     for (const auto& [environment, key] : expected) EXPECT_EQ(secrets.KeyFor(environment), key) << environment;
     EXPECT_EQ(secrets.Key(), secrets.KeyFor(Core::Utils::Env::EnvUtils::GetEnvName()));
+    ASSERT_TRUE(secrets.Iv());
+    EXPECT_EQ(secrets.Iv()->Offset, 7);
+    EXPECT_EQ(secrets.Iv()->CountedLetter, 'e');
+
+    // Either IV value missing or unusable counts as a missing key.
+    const std::string env(Core::Utils::Env::EnvUtils::GetEnvName());
+    const auto file = _data.Path() / env / "websocket-secrets.json";
+    for (const char* iv : {R"("ivCountedLetter":"e")", R"("ivOffset":7)", R"("ivOffset":-1,"ivCountedLetter":"e")",
+                           R"("ivOffset":7,"ivCountedLetter":"ee")", R"("ivOffset":7,"ivCountedLetter":"7")"}) {
+        WriteText(file, R"({")" + env + R"(":"SECRETx",)" + iv + "}");
+        const auto partial = WebSocketSecrets::Load(Data(), env);
+        EXPECT_FALSE(partial.Iv()) << iv;
+        EXPECT_EQ(partial.KeyFor(env), "SECRETx") << iv;
+        EXPECT_EQ(partial.Key(), "") << iv;
+    }
+    EXPECT_EQ(CountContaining(_log, "No IV values in " + file.string()), 5u);
 
     EXPECT_EQ(WebSocketSecrets::Load(Data(), "dev2").Key(), "") << "no file: no keys";
     WriteText(_data.Path() / "dev3" / "websocket-secrets.json", R"({"dev3": ["SECRET3"]})");
@@ -228,6 +244,10 @@ TEST_F(NetworkConfigTest, Standin_WritesTheOverrideAndTheKeysTheClientReads) {
         EXPECT_EQ(secrets.KeyFor(environment).size(), 32u) << "an AES-256 key for " << environment;
     }
     EXPECT_EQ(secrets.KeyFor("live"), "") << "the stand-in never plays the live servers";
+    ASSERT_TRUE(secrets.Iv());
+    EXPECT_EQ(secrets.Iv()->Offset, standin.SocketIvOffset());
+    EXPECT_EQ(secrets.Iv()->CountedLetter, standin.SocketIvCountedLetter());
+    EXPECT_EQ(secrets.Key(), standin.SocketKey("dev1"));
     standin.Stop();
 }
 

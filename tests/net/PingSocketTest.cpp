@@ -208,7 +208,7 @@ TEST_F(PingSocketTest, GameSocket_DeciphersWithTheSharedDevelopmentKey) {
     const std::string user = "3f2504e0-4f89-11d3-9a0c-0305e82c3301";
     const auto key = _standin.SocketKey("dev1");
     const auto iv = Core::Utils::Cryptography::DeductIv(user, Core::Utils::Cryptography::IV_LENGTH,
-                                                        Core::Utils::Cryptography::IV_OFFSET);
+                                                        _standin.SocketIvOffset(), _standin.SocketIvCountedLetter());
     GameSocket socket(_standin.GameSocketUrl());
     socket.SetSecrets(key, iv);
     std::vector<FGameMessage> typed;

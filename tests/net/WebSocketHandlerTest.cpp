@@ -47,7 +47,9 @@ protected:
         return count;
     }
     std::string Key() const { return _standin.SocketKey("dev1"); }
-    static std::string Iv() { return Core::Utils::Cryptography::DeductIv(USER_ID, 16, 5); }
+    std::string Iv() const {
+        return Core::Utils::Cryptography::DeductIv(USER_ID, 16, _standin.SocketIvOffset(), _standin.SocketIvCountedLetter());
+    }
 
     LogCapture _log;
     Standin::Standin _standin;

@@ -108,17 +108,19 @@ TEST(Cryptography, WrongKeyFailsThePaddingCheckWithAbsentResult) {
 
 TEST(Cryptography, IvDerivation) {
     const std::string id = "3f2a9c1e-7b4d-4e8a-9a61-0c5d2e8f4b17";
-    const auto iv = Cryptography::DeductIv(id, 16, Cryptography::IV_OFFSET);
+    const auto iv = Cryptography::DeductIv(id, 16, 5, 'a');
     ASSERT_EQ(iv.size(), 16u);
-    EXPECT_EQ(Cryptography::DeductIv(id, 16, Cryptography::IV_OFFSET), iv);
-    EXPECT_EQ(Cryptography::DeductIv("3f2a9c1e7b4d4e8a9a610c5d2e8f4b17", 16, Cryptography::IV_OFFSET), iv);
-    // Three "a" (either case) shift the window by three.
+    EXPECT_EQ(Cryptography::DeductIv(id, 16, 5, 'a'), iv);
+    EXPECT_EQ(Cryptography::DeductIv("3f2a9c1e7b4d4e8a9a610c5d2e8f4b17", 16, 5, 'a'), iv);
+    // Three "a" (either case) shift the window by three; the counted letter is a setting.
     const std::string sanitized = "3f2a9c1e7b4d4e8A9a610c5d2e8f4b17";
-    EXPECT_EQ(Cryptography::DeductIv(sanitized, 4, 0), "a9c1");
-    EXPECT_EQ(Cryptography::DeductIv(sanitized, 3, 28), "73f");  // wraps around the end
-    EXPECT_EQ(Cryptography::DeductIv(" ", 16, 0), "");
-    EXPECT_EQ(Cryptography::DeductIv(id, 0, 0), "");
-    EXPECT_EQ(Cryptography::DeductIv(id, 16, -1), "");
+    EXPECT_EQ(Cryptography::DeductIv(sanitized, 4, 0, 'a'), "a9c1");
+    EXPECT_EQ(Cryptography::DeductIv(sanitized, 4, 0, 'A'), "a9c1");
+    EXPECT_EQ(Cryptography::DeductIv(sanitized, 4, 0, 'c'), "2a9c");  // two "c"
+    EXPECT_EQ(Cryptography::DeductIv(sanitized, 3, 28, 'a'), "73f");  // wraps around the end
+    EXPECT_EQ(Cryptography::DeductIv(" ", 16, 0, 'a'), "");
+    EXPECT_EQ(Cryptography::DeductIv(id, 0, 0, 'a'), "");
+    EXPECT_EQ(Cryptography::DeductIv(id, 16, -1, 'a'), "");
 }
 
 TEST(Cryptography, DigestsAreUpperCaseHex) {

@@ -1,5 +1,6 @@
 #include "net/websocket/WebSocketSecrets.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,6 +24,8 @@ const Utils::Json::RecordTable<WebSocketSecrets>& WebSocketSecrets::JsonTable() 
         Utils::Json::Field("_testing", &WebSocketSecrets::_testing, "testing"),
         Utils::Json::Field("_community", &WebSocketSecrets::_community, "community"),
         Utils::Json::Field("_live", &WebSocketSecrets::_live, "live"),
+        Utils::Json::Field("_ivOffset", &WebSocketSecrets::_ivOffset, "ivOffset"),
+        Utils::Json::Field("_ivCountedLetter", &WebSocketSecrets::_ivCountedLetter, "ivCountedLetter"),
     }};
     return table;
 }
@@ -49,7 +52,15 @@ WebSocketSecrets WebSocketSecrets::Load(const std::string& persistentDataFolder,
         Log::Error("Invalid socket keys file " + path.string(), LOG);
         return {};
     }
+    if (!secrets.Iv()) Log::Warning("No IV values in " + path.string(), LOG);
     return secrets;
+}
+
+std::optional<WebSocketSecrets::IvSettings> WebSocketSecrets::Iv() const {
+    if (!_ivOffset || *_ivOffset < 0 || _ivCountedLetter.size() != 1 ||
+        !std::isalpha(static_cast<unsigned char>(_ivCountedLetter[0])))
+        return std::nullopt;
+    return IvSettings{*_ivOffset, _ivCountedLetter[0]};
 }
 
 std::string WebSocketSecrets::KeyFor(std::string_view environment) const {
@@ -64,6 +75,7 @@ std::string WebSocketSecrets::KeyFor(std::string_view environment) const {
 }
 
 std::string WebSocketSecrets::Key() const {
+    if (!Iv()) return {};
     if (EnvUtils::IsDev1()) return _dev1;
     if (EnvUtils::IsDev2()) return _dev2;
     if (EnvUtils::IsDev3()) return _dev3;

@@ -28,14 +28,23 @@ public:
           _community(std::move(community)),
           _live(std::move(live)) {}
 
-    // The keys of <persistent>/<environment>/websocket-secrets.json. A missing file gives no keys (one
-    // warning: enciphered game messages will then read as empty); an unreadable or invalid one too, with
-    // an error line naming the file.
+    // The keys and IV values of <persistent>/<environment>/websocket-secrets.json. A missing file gives no
+    // keys (one warning: enciphered game messages will then read as empty), as do missing IV values (one
+    // warning); an unreadable or invalid file too, with an error line naming the file.
     static WebSocketSecrets Load(const std::string& persistentDataFolder, std::string_view environment);
     // The keys in a JSON text as above; false (and no keys) when it is not such an object.
     static bool TryParse(std::string_view text, WebSocketSecrets& secrets);
 
-    // The key of the environment the client was built for; the empty text when it has none.
+    // The IV derivation's values, kept with the keys: the offset and the counted letter.
+    struct IvSettings {
+        int Offset = 0;
+        char CountedLetter = '\0';
+    };
+    // Absent when the file lacks either value or holds an unusable one (a negative offset, not one letter).
+    std::optional<IvSettings> Iv() const;
+
+    // The key of the environment the client was built for; the empty text when it has none, or when the
+    // IV values are missing (the messages could not be read either way).
     std::string Key() const;
     // The key of a named environment ("dev1" ... "live"); the empty text for any other name.
     std::string KeyFor(std::string_view environment) const;
@@ -50,6 +59,8 @@ private:
     std::string _testing;
     std::string _community;
     std::string _live;
+    std::optional<int> _ivOffset;
+    std::string _ivCountedLetter;
 };
 
 }  // namespace VMR::Core::Systems::Network::WebSocket

@@ -104,6 +104,20 @@ std::string Standin::SocketKey(const std::string& environment) const {
     return key && key->is_string() ? std::string(key->as_string()) : std::string();
 }
 
+int Standin::SocketIvOffset() const {
+    boost::system::error_code ec;
+    const auto parsed = boost::json::parse(_secretsJson, ec);
+    const auto* offset = !ec && parsed.is_object() ? parsed.as_object().if_contains("ivOffset") : nullptr;
+    return offset && offset->is_int64() ? static_cast<int>(offset->as_int64()) : -1;
+}
+
+char Standin::SocketIvCountedLetter() const {
+    boost::system::error_code ec;
+    const auto parsed = boost::json::parse(_secretsJson, ec);
+    const auto* letter = !ec && parsed.is_object() ? parsed.as_object().if_contains("ivCountedLetter") : nullptr;
+    return letter && letter->is_string() && letter->as_string().size() == 1 ? letter->as_string()[0] : '\0';
+}
+
 bool Standin::WriteUrlsJson(const fs::path& file, std::string& error) const { return WriteFile(file, UrlsJson(), error); }
 
 bool Standin::WriteSecretsJson(const fs::path& file, std::string& error) const { return WriteFile(file, _secretsJson, error); }

@@ -83,6 +83,9 @@ public:
     // fixtures), which the client reads as its "websocket-secrets.json"; the empty text for an
     // environment without one (live).
     std::string SocketKey(const std::string& environment) const;
+    // The IV derivation's made-up values of the same file, with which the tests encipher as the server.
+    int SocketIvOffset() const;
+    char SocketIvCountedLetter() const;
     const std::string& SecretsJson() const { return _secretsJson; }
     bool WriteSecretsJson(const std::filesystem::path& file, std::string& error) const;
 

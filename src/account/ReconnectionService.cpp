@@ -170,7 +170,7 @@ Platform::Task<> ReconnectionService::GameReconnectionAsync(Platform::Cancellati
         const auto quit = [&container] {
             if (auto* owner = container.TryResolve<Duel::DuelBootstrapService>()) owner->Quit();
         };
-        auto* popup = _container.TryResolve<Popup::PopupService>();
+        auto* popup = _container.TryResolve<Scenes::Context::Popup::PopupService>();
         if (!popup || !popup->Display(text, "", "Ok", quit)) {
             // Without the popup the dead duel would have no way out.
             _log.Warning("The game ended popup could not be shown: quitting the duel.");

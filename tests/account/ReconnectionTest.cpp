@@ -17,6 +17,7 @@
 #include "platform/app/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/loop/Time.h"
+#include "platform/rx/Disposable.h"
 #include "shell/pause/PauseService.h"
 
 namespace VMR::Tests {
@@ -89,20 +90,25 @@ public:
 private:
     DuelSide& _side;
 };
-class FakePopup final : public Core::Services::Popup::PopupService {
+// The real popup service; its layer takes each request while it can show one and keeps the first button.
+class FakePopup final : public Core::Scenes::Context::Popup::PopupService {
 public:
-    void Display(const std::string&, const std::string&, const std::vector<Core::Services::Popup::PopupButton>&) override {}
-    bool Display(const std::string& message, const std::string& title, const std::string& button,
-                 std::function<void()> callback) override {
-        Shown.push_back(title + "|" + message + "|" + button);
-        if (CanShow) Press = std::move(callback);
-        return CanShow;
+    FakePopup() {
+        _sub = ShowEvent().Subscribe([this](const Request& request) {
+            const auto* first = request->Buttons && !request->Buttons->empty() ? &request->Buttons->front() : nullptr;
+            Shown.push_back(request->Title + "|" + request->Message + "|" + (first ? first->Name : ""));
+            if (!CanShow) return;
+            request->IsShown = true;
+            if (first) Press = first->ClickCallback;
+        });
     }
-    void DisplayQuitable(const std::string&, const std::string&, std::function<void()>,
-                         const std::vector<Core::Services::Popup::PopupButton>&) override {}
+    ~FakePopup() override { _sub.Dispose(); }
     bool CanShow = true;
     Strings Shown;
     std::function<void()> Press;
+
+private:
+    Platform::Disposable _sub;
 };
 
 class ReconnectionTest : public AccountFixture {
@@ -114,7 +120,7 @@ protected:
             _container.Bind<Core::Services::Duel::DuelStatusService>().FromInstance(_duel);
             _container.Bind<Core::Services::Matchmaking::LobbyService>().FromInstance(_lobby);
             _container.Bind<Core::Services::Matchmaking::QueueService>().FromInstance(_queue);
-            _container.Bind<Core::Services::Popup::PopupService>().FromInstance(_popup);
+            _container.Bind<Core::Scenes::Context::Popup::PopupService>().FromInstance(_popup);
         }
         _container.BindInterfacesAndSelfTo<ReconnectionService>().AsSingle();
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "account/SystemInfoService.h"
+#include "net/NetworkSystem.h"
 #include "assets/AccountAssetsService.h"
 #include "assets/AddressablesLibrary.h"
 #include "assets/AddressablesService.h"
@@ -35,6 +36,8 @@ namespace VMR::Tests {
 
 class ReadySystemInfo final : public Core::Services::SystemInfo::SystemInfoService {
 public:
+    // Never initialised: the network system is not asked.
+    explicit ReadySystemInfo(Core::Systems::Network::NetworkSystem& net) : SystemInfoService(net) {}
     bool IsReady() const override { return true; }
     const Core::Services::SystemInfo::SystemInfos* GetSystemInfos() const override { return &Infos; }
     Core::Services::SystemInfo::SystemInfos Infos;
@@ -112,7 +115,8 @@ struct CardExtrasWorld {
     Core::Services::Addressables::CardExtrasLibrary CardExtras;
     Core::Services::Addressables::GlobalCardExtrasLibrary GlobalExtras;
     Core::Services::Addressables::IconLibrary Icons;
-    ReadySystemInfo Info;
+    Core::Systems::Network::NetworkSystem Net{Config, Store};
+    ReadySystemInfo Info{Net};
     // Last, so that its services go before what they hold.
     NavigationWorld Shell;
 };

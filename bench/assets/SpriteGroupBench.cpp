@@ -202,6 +202,6 @@ void GroupFromCacheVersusDirectDecode(benchmark::State& state) {
     state.counters["group_frames"] = frames;
     state.counters["bundle_downloads"] = content.BundleDownloads();
 }
-BENCHMARK(GroupFromCacheVersusDirectDecode)->Arg(5000)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(GroupFromCacheVersusDirectDecode)->Arg(5000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

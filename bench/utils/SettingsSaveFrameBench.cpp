@@ -29,7 +29,8 @@ double LongestFrame(VMR::Platform::TestLoop& loop, int frames, const std::string
     for (int i = 0; i < frames; ++i) {
         const auto start = Clock::now();
         if (i == 0 && savePath) save = FileUtils::SerializeAndWriteAsync(*savePath, settings, {});
-        loop.Step();
+        // The bare frame: a test step would wait for the file worker first.
+        loop.Loop().RunFrame();
         longest = std::max(longest, std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     }
     // Keeps the comparison fair: the next round starts with no write still running.

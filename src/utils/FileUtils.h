@@ -1,11 +1,16 @@
 #pragma once
 
+#include <exception>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/io/FileWorker.h"
 #include "platform/task/Tasks.h"
 #include "utils/JSON.h"
+#include "utils/logging/Log.h"
 
 namespace VMR::Core::Utils {
 
@@ -47,18 +52,36 @@ public:
     static bool IsBlank(std::string_view text);
 
 private:
+    struct SerializedText {
+        std::string Json;
+        std::string Error;
+    };
     static void LogError(const std::string& message);
 };
 
 template <class T>
 Platform::Task<> FileUtils::SerializeAndWriteAsync(std::string path, T value, Platform::CancellationToken token) {
     if (IsBlank(path) || Json::Detail::IsEmptyValue(value)) co_return;
-    std::string json;
-    if (!JSON::TrySerialize(value, json, true)) {
+    // A large record takes longer than a frame to write out: it is serialised on the file worker, from the
+    // task's own copy, and any error is logged back here on the loop.
+    auto owned = std::make_shared<T>(std::move(value));
+    std::function<SerializedText()> serialize = [owned] {
+        SerializedText result;
+        try {
+            Json::SerializeTo(result.Json, *owned, true, Json::NullHandling::Omit);
+        } catch (const std::exception& error) {
+            result.Error = error.what();
+            result.Json.clear();
+        }
+        return result;
+    };
+    auto serialized = co_await Platform::FileWorker::RunAsync<SerializedText>(std::move(serialize), token);
+    if (!serialized.Error.empty()) Logging::Log::Error(serialized.Error, JSON::LOG);
+    if (IsBlank(serialized.Json)) {
         LogError("Failed to serialize file to " + path + ".");
         co_return;
     }
-    co_await TryWriteAsync(path, std::move(json), token);
+    co_await TryWriteAsync(path, std::move(serialized.Json), token);
 }
 
 template <class T>

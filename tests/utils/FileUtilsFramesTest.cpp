@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,11 +25,14 @@ TEST(FileUtilsFrames, LargeWriteCompletesOnALaterFrameWhileTheLoopSteps) {
     const std::string large(16 * 1024 * 1024, 'x');
     auto write = FileUtils::TryWriteAsync(path, large, CancellationToken::None());
     EXPECT_FALSE(write.IsCompleted()) << "the write ran inside the frame";
+    // Bare frames, as the client runs them: a test step would wait for the worker.
     int frames = 0;
-    ASSERT_TRUE(loop.RunUntil([&] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!write.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
+        loop.Loop().RunFrame();
         ++frames;
-        return write.IsCompleted();
-    }));
+    }
+    ASSERT_TRUE(write.IsCompleted());
     EXPECT_TRUE(write.IsSucceeded());
     EXPECT_GT(frames, 1);
     EXPECT_EQ(std::filesystem::file_size(path), large.size());

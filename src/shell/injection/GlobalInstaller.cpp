@@ -36,6 +36,8 @@
 #include "overlays/toast/ToastService.h"
 #include "overlays/webview/WebViewService.h"
 #include "shell/back/BackService.h"
+#include "shell/font/FontDownloadService.h"
+#include "shell/font/FontService.h"
 #include "shell/kyc/KYCService.h"
 #include "shell/injection/ReachablesTextSource.h"
 #include "shell/localization/LocalizationService.h"
@@ -250,10 +252,12 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Systems::Video::VideoCompatibilityService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Localization::ParseCustomTagService>().AsSingle();
     container.Bind<Services::Video::VideoAssetsService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Font::FontService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::KYC::KYCService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::WebView::WebViewService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Network::Craft::InventoryNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Time::TimeService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Font::FontDownloadService>().AsSingle();
     container.BindInterfacesAndSelfTo<Navigation::Back::BackService>().AsSingle();
     container.BindInterfacesAndSelfTo<Pause::PauseService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Addressables::SeasonExtrasService>().AsSingle();

@@ -5,6 +5,7 @@
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
 #include "overlays/popup/PopupInstaller.h"
+#include "overlays/popup/networkstatus/NetworkStatusBanner.h"
 #include "overlays/popup/view/PopUpUIController.h"
 #include "overlays/popup/view/PopupTransitionPresenter.h"
 #include "shell/injection/InstantiationService.h"
@@ -109,7 +110,9 @@ void Build(SceneBuildContext& context) {
 
     auto& ui = popup.GetGameObject().AddComponent<View::PopUpUIController>();
     ui.SetParts(std::move(parts));
-    context.SetInstaller(Injection::BaseLocalInstaller::AsSceneInstaller(std::make_shared<PopupInstaller>(ui)));
+    // Last on the canvas, so a popup never hides the state of the links.
+    auto& banner = NetworkStatus::NetworkStatusBanner::Build(canvas);
+    context.SetInstaller(Injection::BaseLocalInstaller::AsSceneInstaller(std::make_shared<PopupInstaller>(ui, banner)));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "overlays/overlay/OverlayScene.h"
 #include "overlays/popup/PopupScene.h"
 #include "overlays/toast/ToastScene.h"
+#include "overlays/webview/scene/WebViewScene.h"
 
 namespace VMR::Core::Scenes {
 
@@ -12,6 +13,7 @@ void OverlayScenes::Register(Platform::SceneManager& scenes) {
     Context::Toast::ToastScene::Register(scenes);
     Context::Overlay::OverlayScene::Register(scenes);
     Transition::Loading::LoadingScene::Register(scenes);
+    Services::WebView::WebViewScene::Register(scenes);
 }
 
 }  // namespace VMR::Core::Scenes

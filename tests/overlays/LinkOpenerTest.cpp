@@ -13,6 +13,10 @@
 #include "contracts/LogCapture.h"
 #include "net/NetworkTestSupport.h"
 #include "overlays/webview/WebViewService.h"
+#include "overlays/webview/scene/WebViewController.h"
+#include "platform/app/Screen.h"
+#include "platform/browser/WebView.h"
+#include "shell/navigation/NavigationService.h"
 #include "platform/browser/RecordingUrlOpener.h"
 #include "platform/browser/SystemBrowser.h"
 #include "platform/task/TaskCompletionSource.h"
@@ -160,6 +164,89 @@ TEST_F(LinkOpenerTest, ClosingForgetsThePageAndMayHandItToTheBrowser) {
     Links().Close(false);
     EXPECT_FALSE(Links().IsOpened());
     EXPECT_EQ(Browser.Opened.size(), 1u);
+}
+
+// The in-app browser scene, which no flow opens: shown over the screen, driven by its bar.
+class InAppBrowserTest : public LinkOpenerTest {
+protected:
+    void Open(const std::string& url, bool clearCookies) {
+        Links().SetUrl(url);
+        Links().MustClearCookies = clearCookies;
+        auto& nav = Resolve<Core::Services::Navigation::NavigationService>();
+        auto added = nav.AddTransitionSceneAsync("WebViewScene");
+        ASSERT_TRUE(Loop.RunUntil([&] { return added.IsCompleted(); }, 300));
+        Loop.StepFrames(3);
+    }
+    Core::Services::WebView::WebViewController& View() {
+        return *Get("WebViewScene", "WebViewCanvas").GetComponent<Core::Services::WebView::WebViewController>();
+    }
+    std::string UrlText() { return Get("WebViewScene", "WebViewCanvas/Bar/UrlText").GetComponent<Text>()->GetText(); }
+};
+
+TEST_F(InAppBrowserTest, ThePageFillsTheScreenAboveTheBarAndReportsWhereItGoes) {
+    Screen::SetSize(1080, 1920);
+    Screen::SetSafeArea(Rect(0, 60, 1080, 1800));
+    Open("https://portal.test/my page", true);
+    WebView* page = View().CurrentWebView();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Url(), "https://portal.test/my%20page");
+    // A 9:16 portrait screen: a 150-pixel bar on the safe area's bottom edge.
+    EXPECT_EQ(page->CurrentMargins(), (WebView::Margins{0, 60, 0, 210}));
+    EXPECT_EQ(page->TextZoom(), 100);
+    EXPECT_TRUE(page->GetVisibility());
+    EXPECT_FALSE(page->IsPaused());
+    EXPECT_EQ(UrlText(), "https://portal.test/my page");
+    EXPECT_EQ(LogLines("WebViewManager | Cookies cleared at web view opening!"), 1u);
+    const auto& bar = dynamic_cast<const RectTransform&>(Get("WebViewScene", "WebViewCanvas/Bar").GetTransform());
+    EXPECT_FLOAT_EQ(bar.SizeDelta().y, 150.0f);
+    EXPECT_FLOAT_EQ(bar.AnchoredPosition().y, 60.0f);
+    // Once loaded, the page is asked for its agent and its address.
+    EXPECT_EQ(page->EvaluatedScripts().size(), 2u);
+    page->SimulateMessageFromPage("url:https://portal.test/next");
+    EXPECT_EQ(Links().Url(), "https://portal.test/next");
+    EXPECT_EQ(UrlText(), "https://portal.test/next");
+    page->SimulateMessageFromPage("ua=agent");
+    EXPECT_EQ(Links().Url(), "https://portal.test/next") << "only url: messages carry an address";
+}
+
+TEST_F(InAppBrowserTest, BarHeightGrowsWithTheWidthRatio) {
+    EXPECT_FLOAT_EQ(Core::Services::WebView::WebViewController::BarHeight(1080, 1920), 150.0f);
+    EXPECT_NEAR(Core::Services::WebView::WebViewController::BarHeight(1920, 1080), 474.07f, 0.01f);
+    EXPECT_FLOAT_EQ(Core::Services::WebView::WebViewController::BarHeight(100, 0), 150.0f) << "no division by zero";
+}
+
+TEST_F(InAppBrowserTest, LeaveContinuesInTheSystemBrowserAndQuitOnlyCloses) {
+    Open("https://support.test/a", false);
+    EXPECT_EQ(LogLines("Cookies cleared"), 0u);
+    Tap(Get("WebViewScene", "WebViewCanvas/Bar/LeaveButton"));
+    EXPECT_EQ(View().CurrentWebView(), nullptr) << "hidden: the browser component is gone";
+    EXPECT_FALSE(Links().IsOpened());
+    EXPECT_EQ(Browser.Opened, std::vector<std::string>{"https://support.test/a"});
+
+    Links().SetUrl("https://support.test/b");
+    View().Show(Links().Url());
+    Loop.StepFrames(3);
+    Tap(Get("WebViewScene", "WebViewCanvas/Bar/QuitButton"));
+    EXPECT_EQ(View().CurrentWebView(), nullptr);
+    EXPECT_FALSE(Links().IsOpened());
+    EXPECT_EQ(Browser.Opened.size(), 1u);
+}
+
+TEST_F(InAppBrowserTest, BackGoesOnlyWhereTheHistoryAllows) {
+    Open("https://support.test/a", false);
+    WebView* page = View().CurrentWebView();
+    ASSERT_NE(page, nullptr);
+    Tap(Get("WebViewScene", "WebViewCanvas/Bar/BackButton"));
+    EXPECT_EQ(page->Url(), "https://support.test/a");
+    page->LoadUrl("https://support.test/b");
+    Loop.StepFrames(3);
+    Tap(Get("WebViewScene", "WebViewCanvas/Bar/BackButton"));
+    Loop.StepFrames(3);
+    EXPECT_EQ(page->Url(), "https://support.test/a");
+    const size_t calls = page->Calls().size();
+    Tap(Get("WebViewScene", "WebViewCanvas/Bar/ReloadButton"));
+    ASSERT_GT(page->Calls().size(), calls);
+    EXPECT_EQ(page->Calls()[calls], "Reload");
 }
 
 TEST(WebViewUtilsTest, ParametersAreEncodedAndJoinedToAnExistingQuery) {

@@ -158,7 +158,13 @@ HttpClient::HttpClient(boost::asio::io_context& io, TlsClientOptions tls) : _io(
     _tls = HttpConnectionPool::Of(io).TlsContext(settings, [&] { return TlsClientContext::Create(tls, _tlsError); });
 }
 
-HttpClient::~HttpClient() = default;
+HttpClient::~HttpClient() {
+    // A transfer cut by its owner's end closes its connection; it ends canceled once the loop polls again,
+    // which removes its partial file and frees its frames.
+    for (auto& weak : _inFlight) {
+        if (auto exchange = weak.lock()) exchange->Cancel();
+    }
+}
 
 Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, CancellationToken token) {
     return RunAsync(std::move(request), std::nullopt, nullptr, std::move(token));
@@ -200,8 +206,13 @@ Task<HttpResponse> HttpClient::RunAsync(HttpRequest request, std::optional<std::
         });
     }
     auto completion = ex->Completion.GetTask();
-    asio::co_spawn(_io, Run(ex), asio::detached);
-    RegistrationGuard guard{token.Register([weak = std::weak_ptr<Exchange>(ex)] {
+    const std::weak_ptr<Exchange> weak = ex;
+    std::erase_if(_inFlight, [](const std::weak_ptr<Exchange>& entry) { return entry.expired(); });
+    _inFlight.push_back(weak);
+    asio::co_spawn(_io, Run(std::move(ex)), asio::detached);
+    // Only the transfer owns its exchange: this frame waits on the exchange's completion, so holding it
+    // here too would keep both alive for good when the io_context drops the transfer unfinished.
+    RegistrationGuard guard{token.Register([weak] {
         if (auto exchange = weak.lock()) exchange->Cancel();
     })};
     co_return co_await std::move(completion);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/net/HttpHeaders.h"
 #include "platform/net/HttpProgress.h"
@@ -21,10 +22,14 @@ class context;
 
 namespace VMR::Platform {
 
+namespace HttpDetail {
+struct Exchange;
+}
+
 // HTTP/1.1 over the frame loop's io_context: https with peer and host verification, plain http to loopback
 // only. Exchanges share a per-origin pool of persistent connections that resume TLS sessions. Failures
 // come back as values in the response; a cancellation closes its own connection and ends the task
-// canceled. The task resumes in the update phase.
+// canceled. Destroying the client cancels what it still has in flight. The task resumes in the update phase.
 class HttpClient {
 public:
     HttpClient();
@@ -52,6 +57,8 @@ private:
     std::shared_ptr<boost::asio::ssl::context> _tls;
     std::string _tlsError;
     HttpHeaders _defaultHeaders;
+    // Exchanges still running; each one is owned by its own transfer, never by the client.
+    std::vector<std::weak_ptr<HttpDetail::Exchange>> _inFlight;
 };
 
 }  // namespace VMR::Platform

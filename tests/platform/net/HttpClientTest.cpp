@@ -178,6 +178,74 @@ TEST_F(HttpClientTest, DownloadCutShort_FailsAndKeepsNoPartialFile) {
     EXPECT_FALSE(std::filesystem::exists(target.string() + ".download"));
 }
 
+TEST_F(HttpClientTest, ClientDestroyedMidDownload_EndsCanceledAndKeepsNoFile) {
+    TempDirectory temp;
+    const auto& dir = temp.Path();
+    {
+        std::ofstream out(dir / "source.bin", std::ios::binary);
+        out << std::string(4 * 1024 * 1024, 'x');
+    }
+    _server.Route("/trickle", [&](const ServerRequest&) {
+        ServerReply reply;
+        reply.ContentType = "application/octet-stream";
+        reply.File = dir / "source.bin";
+        reply.ChunkBytes = 8 * 1024;
+        reply.ChunkPauseSeconds = 0.02;
+        return reply;
+    });
+    const auto target = dir / "trickle.bin";
+    auto progress = std::make_shared<HttpProgress>();
+    Task<HttpResponse> task;
+    {
+        HttpClient owner;
+        task = owner.DownloadAsync(HttpRequest::Get(Url("/trickle")), target, progress);
+        ASSERT_TRUE(Until([&] { return progress->Received > 0; }));
+        ASSERT_TRUE(task.IsPending());
+    }
+    // The transfer ends without its owner and without the server's help.
+    ASSERT_TRUE(Finish(task, 2000));
+    EXPECT_TRUE(task.IsCanceled());
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_FALSE(std::filesystem::exists(target.string() + ".download"));
+    EXPECT_TRUE(Until([&] { return _server.OpenConnections() == 0; }, 2000));
+}
+
+// The client quits: its HTTP client goes and the loop never polls again, so the io_context drops the
+// transfer unfinished. Everything it held is freed (the sanitizer build reports any leak) and the task ends.
+TEST(HttpClientQuitTest, LoopEndingMidDownload_FreesTheTransferAndKeepsNoFile) {
+    TempDirectory temp;
+    const auto& dir = temp.Path();
+    {
+        std::ofstream out(dir / "source.bin", std::ios::binary);
+        out << std::string(4 * 1024 * 1024, 'x');
+    }
+    const auto target = dir / "quit.bin";
+    auto progress = std::make_shared<HttpProgress>();
+    Task<HttpResponse> task;
+    {
+        TestLoop loop;
+        loop.Loop().SetIoWait(std::chrono::microseconds(500));
+        HttpServer server(loop.Io());
+        std::string error;
+        ASSERT_TRUE(server.Start(0, error)) << error;
+        server.Route("/trickle", [&](const ServerRequest&) {
+            ServerReply reply;
+            reply.ContentType = "application/octet-stream";
+            reply.File = dir / "source.bin";
+            reply.ChunkBytes = 8 * 1024;
+            reply.ChunkPauseSeconds = 0.02;
+            return reply;
+        });
+        HttpClient client;
+        task = client.DownloadAsync(HttpRequest::Get(server.BaseUrl() + "/trickle"), target, progress);
+        ASSERT_TRUE(loop.RunUntil([&] { return progress->Received > 0; }));
+        ASSERT_TRUE(task.IsPending());
+    }
+    EXPECT_TRUE(task.IsCanceled());
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_FALSE(std::filesystem::exists(target.string() + ".download"));
+}
+
 TEST_F(HttpClientTest, Redirects_AreFollowedForGetUpToTheLimit) {
     _server.Route("/final", [](const ServerRequest&) { return ServerReply::Text("arrived"); });
     auto redirect = [](std::string location, int status = 302) {

@@ -358,5 +358,41 @@ TEST_F(ReachablesSystemTest, AFailedPreparationChangesAndDeletesNothing) {
     EXPECT_TRUE(Logged("ReachablesSystem | Failed to clear cache!"));
 }
 
+TEST_F(ReachablesSystemTest, QuittingDuringAPreparationOrAnOnDemandDownloadTouchesNothingFreed) {
+    const std::string key = "9876543210987-1-full";
+    const auto card = Root() / HD / "Cards" / "9876543210987-1-full-opaque.webm";
+    Platform::Task<float> preparation;
+    Platform::Task<bool> onDemand;
+    {
+        Run run(*this);
+        Media().SetThrottle(16, 0.02);
+        preparation = run.System.PrepareAsync(ReachablesFilterData{{FEATURED}});
+        ASSERT_TRUE(Loop().RunUntil([&] { return Media().Count() > 0; }));
+        Loop().StepFrames(3);
+        ASSERT_FALSE(preparation.IsCompleted());
+    }
+    // The loop winds on after the system went, as it does when the client quits.
+    Loop().StepFrames(300);
+    {
+        Run run(*this);
+        Media().SetThrottle(64, 0.001);
+        Start(run);
+        Media().SetThrottle(16, 0.02);
+        onDemand = run.System.LazyDownloadAsync(MediaType::Video, key);
+        ASSERT_TRUE(Loop().RunUntil([&] { return Media().Count(HD + "Cards/9876543210987-1-full-opaque.webm") > 0; }));
+        Loop().StepFrames(3);
+        ASSERT_FALSE(onDemand.IsCompleted());
+    }
+    Loop().StepFrames(300);
+    EXPECT_FALSE(std::filesystem::exists(card)) << "a file under its final name before it was whole";
+    // Whatever resumed after the system went ended as a failure, never as a success.
+    if (preparation.IsSucceeded()) {
+        EXPECT_LT(preparation.Result(), 0.0f);
+    }
+    if (onDemand.IsSucceeded()) {
+        EXPECT_FALSE(onDemand.Result());
+    }
+}
+
 }  // namespace
 }  // namespace VMR::Tests

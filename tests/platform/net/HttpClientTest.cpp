@@ -19,6 +19,24 @@ using Standin::HttpServer;
 using Standin::ServerReply;
 using Standin::ServerRequest;
 
+// Serves `content` at `path` from a file in `dir`, in chunks with a pause after each.
+void ServeSlowly(HttpServer& server, const std::string& path, const std::filesystem::path& dir,
+                 const std::string& content, size_t chunkBytes) {
+    const auto file = dir / "source.bin";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    }
+    server.Route(path, [file, chunkBytes](const ServerRequest&) {
+        ServerReply reply;
+        reply.ContentType = "application/octet-stream";
+        reply.File = file;
+        reply.ChunkBytes = chunkBytes;
+        reply.ChunkPauseSeconds = 0.02;
+        return reply;
+    });
+}
+
 class HttpClientTest : public NetTest {
 protected:
     HttpClientTest() : _server(Loop().Io()) {
@@ -107,18 +125,7 @@ TEST_F(HttpClientTest, Download_ReportsIncreasingProgressAndWritesTheSameBytes) 
     TempDirectory temp;
     const auto& dir = temp.Path();
     const std::string content = RandomBytes(3 * 1024 * 1024);
-    {
-        std::ofstream out(dir / "source.bin", std::ios::binary);
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    }
-    _server.Route("/media/big.bin", [&](const ServerRequest&) {
-        ServerReply reply;
-        reply.ContentType = "application/octet-stream";
-        reply.File = dir / "source.bin";
-        reply.ChunkBytes = 128 * 1024;
-        reply.ChunkPauseSeconds = 0.02;
-        return reply;
-    });
+    ServeSlowly(_server, "/media/big.bin", dir, content, 128 * 1024);
     auto progress = std::make_shared<HttpProgress>();
     const auto target = dir / "nested" / "big.bin";
     auto task = _client.DownloadAsync(HttpRequest::Get(Url("/media/big.bin")), target, progress);
@@ -181,18 +188,7 @@ TEST_F(HttpClientTest, DownloadCutShort_FailsAndKeepsNoPartialFile) {
 TEST_F(HttpClientTest, ClientDestroyedMidDownload_EndsCanceledAndKeepsNoFile) {
     TempDirectory temp;
     const auto& dir = temp.Path();
-    {
-        std::ofstream out(dir / "source.bin", std::ios::binary);
-        out << std::string(4 * 1024 * 1024, 'x');
-    }
-    _server.Route("/trickle", [&](const ServerRequest&) {
-        ServerReply reply;
-        reply.ContentType = "application/octet-stream";
-        reply.File = dir / "source.bin";
-        reply.ChunkBytes = 8 * 1024;
-        reply.ChunkPauseSeconds = 0.02;
-        return reply;
-    });
+    ServeSlowly(_server, "/trickle", dir, std::string(4 * 1024 * 1024, 'x'), 8 * 1024);
     const auto target = dir / "trickle.bin";
     auto progress = std::make_shared<HttpProgress>();
     Task<HttpResponse> task;
@@ -215,10 +211,6 @@ TEST_F(HttpClientTest, ClientDestroyedMidDownload_EndsCanceledAndKeepsNoFile) {
 TEST(HttpClientQuitTest, LoopEndingMidDownload_FreesTheTransferAndKeepsNoFile) {
     TempDirectory temp;
     const auto& dir = temp.Path();
-    {
-        std::ofstream out(dir / "source.bin", std::ios::binary);
-        out << std::string(4 * 1024 * 1024, 'x');
-    }
     const auto target = dir / "quit.bin";
     auto progress = std::make_shared<HttpProgress>();
     Task<HttpResponse> task;
@@ -228,14 +220,7 @@ TEST(HttpClientQuitTest, LoopEndingMidDownload_FreesTheTransferAndKeepsNoFile) {
         HttpServer server(loop.Io());
         std::string error;
         ASSERT_TRUE(server.Start(0, error)) << error;
-        server.Route("/trickle", [&](const ServerRequest&) {
-            ServerReply reply;
-            reply.ContentType = "application/octet-stream";
-            reply.File = dir / "source.bin";
-            reply.ChunkBytes = 8 * 1024;
-            reply.ChunkPauseSeconds = 0.02;
-            return reply;
-        });
+        ServeSlowly(server, "/trickle", dir, std::string(4 * 1024 * 1024, 'x'), 8 * 1024);
         HttpClient client;
         task = client.DownloadAsync(HttpRequest::Get(server.BaseUrl() + "/trickle"), target, progress);
         ASSERT_TRUE(loop.RunUntil([&] { return progress->Received > 0; }));

@@ -1,19 +1,59 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "cards/CardModel.h"
+#include "platform/di/Di.h"
 #include "platform/task/Tasks.h"
+#include "utils/logging/Log.h"
+
+namespace VMR::Core::Services::Catalogs {
+class CatalogsService;
+}
+namespace VMR::Core::Services::Localization {
+class LocalizationService;
+}
 
 namespace VMR::Core::Services::Cards {
 
-// The sample cards of loading screens. Built by the cards subsystem; callers look it up when used.
-class LoadingCardsService {
+class NetCardService;
+
+// The sample cards of loading screens: once per run, once the catalogues and the texts are ready, the
+// first COUNT season-4 cards of the catalogue are made into models; random picks come from that pool.
+class LoadingCardsService : public Platform::IInitializable, public Platform::IDisposable {
 public:
-    virtual ~LoadingCardsService() = default;
-    virtual bool IsReady() const = 0;
-    // Waits until the set is ready, then gives its cards in a random order, at most count of them.
-    virtual Platform::Task<std::vector<CardModel>> GetRandomStaticCardAsync(int count, Platform::CancellationToken token) = 0;
+    static constexpr std::string_view LOG = "LoadingCardsService";
+    static constexpr int COUNT = 64;
+    static constexpr int SEASON = 4;
+
+    using Inject = Platform::Deps<Catalogs::CatalogsService, NetCardService, Localization::LocalizationService>;
+    LoadingCardsService(Catalogs::CatalogsService& catalogs, NetCardService& cards, Localization::LocalizationService& localization)
+        : _catalogs(&catalogs), _cards(&cards), _localization(&localization) {}
+    ~LoadingCardsService() override;
+
+    void Initialize() override;
+    void Dispose() override;
+
+    virtual bool IsReady() const { return _isReady; }
+    // Waits until the pool is built (for ever when it cannot be: only the token ends the wait), then gives
+    // count of its cards in a random order, or all of them when the pool is smaller.
+    virtual Platform::Task<std::vector<CardModel>> GetRandomStaticCardAsync(int count, Platform::CancellationToken token);
+    Platform::Task<> ParseCardAsync(Platform::CancellationToken token);
+
+protected:
+    // For doubles that give their own cards.
+    LoadingCardsService() = default;
+
+private:
+    Catalogs::CatalogsService* _catalogs = nullptr;
+    NetCardService* _cards = nullptr;
+    Localization::LocalizationService* _localization = nullptr;
+    Utils::Logging::Log _log{LOG};
+    std::unique_ptr<Platform::CancellationTokenSource> _token;
+    std::vector<std::shared_ptr<CardModel>> _pool;
+    bool _isReady = false;
 };
 
 }  // namespace VMR::Core::Services::Cards

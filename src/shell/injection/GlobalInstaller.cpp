@@ -18,6 +18,13 @@
 #include "assets/RemoteAssetsService.h"
 #include "assets/libraries/SeasonExtrasService.h"
 #include "cards/CatalogsService.h"
+#include "cards/CollectionNetService.h"
+#include "cards/DeckExtrasService.h"
+#include "cards/DeckNetService.h"
+#include "cards/FoilService.h"
+#include "cards/LoadingCardsService.h"
+#include "cards/LockCardService.h"
+#include "cards/NetCardService.h"
 #include "craft/InventoryNetService.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/app/Application.h"
@@ -160,6 +167,8 @@ std::unique_ptr<GlobalInstaller> GlobalInstaller::Load(const std::string& readOn
             loaded = ReadLibrary(installer->_missionExtras, path, assets);
         } else if (slot.Type == "MaterialsExtrasLibrary") {
             loaded = ReadLibrary(installer->_lib, path, assets);
+        } else if (slot.Type == "PlayBlastsLibrary") {
+            loaded = ReadLibrary(installer->_blastsLibrary, path, assets);
         } else if (slot.Type == "DeckExtrasLibrary") {
             loaded = ReadLibrary(installer->_deckLibrary, path, assets);
         } else if (slot.Type == "DeckBoxExtrasLibrary") {
@@ -212,6 +221,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Services::Addressables::SeasonExtrasLibrary>().FromInstance(_seasonExtrasLibrary);
     container.Bind<Services::Addressables::MissionExtrasLibrary>().FromInstance(_missionExtras);
     container.Bind<Services::Addressables::MaterialsExtrasLibrary>().FromInstance(_lib);
+    container.Bind<Scenes::Main::Play::Branches::UI::Blasts::View::PlayBlastsLibrary>().FromInstance(_blastsLibrary);
     container.Bind<Services::Addressables::DeckExtrasLibrary>().FromInstance(_deckLibrary);
     container.Bind<Services::Addressables::DeckBoxExtrasLibrary>().FromInstance(_deckBoxLibrary);
     container.Bind<Services::Addressables::CardExtrasLibrary>().FromInstance(_cardExtrasLibrary);
@@ -249,17 +259,22 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Services::User::UserService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Persistance::PersistanceService>().AsSingle();
     container.BindInterfacesAndSelfTo<Navigation::NavigationService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Cards::NetCardService>().AsSingle();
     container.BindInterfacesAndSelfTo<Systems::Video::VideoCompatibilityService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Localization::ParseCustomTagService>().AsSingle();
     container.Bind<Services::Video::VideoAssetsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Font::FontService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Cards::LockCardService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::KYC::KYCService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::WebView::WebViewService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Network::Craft::InventoryNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Time::TimeService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Font::FontDownloadService>().AsSingle();
+    container.Bind<Services::Cards::FoilService>().AsSingle();
     container.BindInterfacesAndSelfTo<Navigation::Back::BackService>().AsSingle();
     container.BindInterfacesAndSelfTo<Pause::PauseService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Cards::DeckNetService>().AsSingle();
+    container.Bind<Services::Cards::DeckExtrasService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Addressables::SeasonExtrasService>().AsSingle();
     container.Bind<Services::User::UserNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Vip::VipService>().AsSingle();
@@ -274,11 +289,13 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Services::RemoteAssets::RemoteAssetsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Addressables::AddressablesService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Addressables::GlobalCardExtrasService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Cards::LoadingCardsService>().AsSingle();
     container.Bind<Services::Addressables::AccountAssetsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Localization::LocalizationService>().AsSingle();
     container.BindInterfacesAndSelfTo<Systems::Reachables::Logic::ReachablesSystem>().AsSingle();
     container.Bind<Services::Profile::PerksNetService>().AsSingle();
     container.Bind<Services::Notifications::NotificationsNetService>().AsSingle();
+    container.Bind<Services::Cards::CollectionNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Duel::Mappers::DuelSupplementMapper>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Duel::Mappers::DuelLobbyMapper>().AsSingle();
     // Last of the account and duel services: it watches the sockets and drives the duel bootstrap.

@@ -18,6 +18,7 @@
 #include "assets/libraries/MaterialsExtrasLibrary.h"
 #include "assets/libraries/MissionExtrasLibrary.h"
 #include "assets/libraries/SeasonExtrasLibrary.h"
+#include "duel/blasts/PlayBlastsLibrary.h"
 #include "duel/client/DuelParameters.h"
 #include "net/NetworkConfig.h"
 #include "net/websocket/WebSocketSecrets.h"
@@ -117,6 +118,7 @@ private:
     Services::Addressables::SeasonExtrasLibrary _seasonExtrasLibrary;
     Services::Addressables::MissionExtrasLibrary _missionExtras;
     Services::Addressables::MaterialsExtrasLibrary _lib;
+    Scenes::Main::Play::Branches::UI::Blasts::View::PlayBlastsLibrary _blastsLibrary;
     Services::Addressables::DeckExtrasLibrary _deckLibrary;
     Services::Addressables::DeckBoxExtrasLibrary _deckBoxLibrary;
     Services::Addressables::CardExtrasLibrary _cardExtrasLibrary;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "collection/shell/filters/CollectionType.h"
+#include "collection/shell/filters/NatureType.h"
+#include "collection/shell/filters/PossessionType.h"
+#include "collection/shell/filters/QualityType.h"
+#include "collection/shell/filters/RangeType.h"
+#include "contracts/common/CommonEnums.h"
+
+namespace VMR::Core::Scenes::Main::NewCollection::Filters {
+
+// A restriction of the filter hub: a Disable flag hides a whole panel section, a NotAllowed list hides
+// those toggles (and the hub takes the values out of every model it builds).
+struct NewCollectionFilterOption {
+    bool DisableColors = false;
+    std::optional<std::vector<DTO::TcgCommon::CardElement>> ElementsNotAllowed;
+    bool DisableRunes = false;
+    std::optional<std::vector<DTO::TcgCommon::ECardRune>> RunesNotAllowed;
+    bool DisablePowerRange = false;
+    std::optional<std::vector<RangeType>> RangeTypesNotAllowed;
+    bool DisableRarities = false;
+    std::optional<std::vector<DTO::TcgCommon::CardRarity>> RaritiesNotAllowed;
+    // Nothing reads these two.
+    bool DisableRanks = false;
+    std::optional<std::vector<int>> RanksNotAllowed;
+    bool DisableGrades = false;
+    std::optional<std::vector<DTO::TcgCommon::CardGrade>> GradesNotAllowed;
+    bool DisableCollections = false;
+    std::optional<std::vector<CollectionType>> CollectionsNotAllowed;
+    bool DisableAffilations = false;
+    std::optional<std::vector<PossessionType>> PossessionsNotAllowed;
+    bool DisableAdvancements = false;
+    std::optional<std::vector<DTO::TcgCommon::CardAdvancement>> AdvancementsNotAllowed;
+    bool DisableNatures = false;
+    std::optional<std::vector<NatureType>> NaturesNotAllowed;
+    bool DisableQualities = false;
+    std::optional<std::vector<QualityType>> QualitiesNotAllowed;
+};
+
+}  // namespace VMR::Core::Scenes::Main::NewCollection::Filters

@@ -35,6 +35,7 @@ inline DTO::TcgGame::FCardForDuel CardRecord(std::string uuid, std::string catal
 class FakeNetCardService final : public Core::Services::Cards::NetCardService {
 public:
     using CardModelPtr = std::shared_ptr<Core::Services::Cards::CardModel>;
+    using Inject = Platform::Deps<>;
 
     Platform::Task<CardModelPtr> MapAsync(DTO::TcgGame::FCardForDuel dto, Platform::CancellationToken) override {
         Converted.push_back(dto.Uuid.value_or(""));

@@ -4,21 +4,16 @@
 #include <string_view>
 #include <vector>
 
+// The collaborators are complete: every container binding of the service builds its factory.
 #include "cards/CardModel.h"
+#include "cards/CatalogsService.h"
+#include "cards/NetCardService.h"
 #include "platform/di/Di.h"
 #include "platform/task/Tasks.h"
+#include "shell/localization/LocalizationService.h"
 #include "utils/logging/Log.h"
 
-namespace VMR::Core::Services::Catalogs {
-class CatalogsService;
-}
-namespace VMR::Core::Services::Localization {
-class LocalizationService;
-}
-
 namespace VMR::Core::Services::Cards {
-
-class NetCardService;
 
 // The sample cards of loading screens: once per run, once the catalogues and the texts are ready, the
 // first COUNT season-4 cards of the catalogue are made into models; random picks come from that pool.

@@ -9,29 +9,20 @@
 #include <utility>
 #include <vector>
 
+// The collaborators are complete: every container binding of the converter builds its factory.
+#include "assets/GlobalCardExtrasService.h"
 #include "cards/CardModel.h"
+#include "cards/CatalogsService.h"
 #include "contracts/game/GameRecords.h"
 #include "platform/di/Di.h"
 #include "platform/task/Tasks.h"
+#include "shell/localization/LocalizationService.h"
+#include "systems/video/keys/VideoAssetsService.h"
+#include "utils/GameInfo.h"
 #include "utils/logging/Log.h"
 
-namespace VMR::Core::Utils {
-struct GameInfo;
-}
-namespace VMR::Core::Services::Video {
-class VideoAssetsService;
-}
-namespace VMR::Core::Services::Addressables {
-class GlobalCardExtrasService;
-}
-namespace VMR::Core::Services::Localization {
-class LocalizationService;
-}
 namespace VMR::Core::Services::User {
 class UserService;
-}
-namespace VMR::Core::Services::Catalogs {
-class CatalogsService;
 }
 
 namespace VMR::Core::Services::Cards {

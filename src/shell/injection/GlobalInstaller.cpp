@@ -38,6 +38,7 @@
 #include "duel/client/mappers/DuelLobbyMapper.h"
 #include "duel/client/mappers/DuelSupplementMapper.h"
 #include "net/NetworkSystem.h"
+#include "overlays/layout/LayoutService.h"
 #include "overlays/loading/LoadingService.h"
 #include "overlays/popup/PopupService.h"
 #include "overlays/toast/ToastService.h"
@@ -282,6 +283,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Scenes::Context::Popup::PopupService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Promo::PromoService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Claimable::ClaimableService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Layout::LayoutService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Camera::CameraBindingService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Context::Toast::ToastService>().AsSingle();
     // As itself only: no role of its own is ever called.

@@ -71,7 +71,7 @@ private:
 class JournalLayout final : public Core::Services::Layout::LayoutService {
 public:
     explicit JournalLayout(Journal& journal) : _journal(journal) {}
-    void ShowFooter(std::shared_ptr<const Core::Services::Layout::FooterModel> model) override {
+    void ShowFooter(std::shared_ptr<const Core::Services::Layout::LayoutFooterModel> model) override {
         _journal.Calls.push_back(model ? "footer" : "clear footer");
     }
 

@@ -37,7 +37,7 @@ public:
     virtual Platform::ReadOnlyReactiveProperty<UserPtr> CurrentUserRx() const { return _currentUser.AsReadOnly(); }
     bool IsConnected() const { return CurrentUserRx().Value() != nullptr; }
     // False until the first refresh has ended, whatever its outcome.
-    bool IsReady() const { return _isReady; }
+    virtual bool IsReady() const { return _isReady; }
     // Fires when a user is stored while none was (no replay).
     Platform::Observable<Platform::Unit> UserConnectionEvent() const { return _userConnectionEvent.AsObservable(); }
     // Each absent value of the current user; a subscriber arriving while nobody is signed in gets one at once.

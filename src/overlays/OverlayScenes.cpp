@@ -1,5 +1,7 @@
 #include "overlays/OverlayScenes.h"
 
+#include "overlays/background/BackgroundScene.h"
+#include "overlays/layout/LayoutScene.h"
 #include "overlays/loading/LoadingScene.h"
 #include "overlays/overlay/OverlayScene.h"
 #include "overlays/popup/PopupScene.h"
@@ -12,6 +14,8 @@ void OverlayScenes::Register(Platform::SceneManager& scenes) {
     Context::Popup::PopupScene::Register(scenes);
     Context::Toast::ToastScene::Register(scenes);
     Context::Overlay::OverlayScene::Register(scenes);
+    Context::Layout::LayoutScene::Register(scenes);
+    Context::Background::BackgroundScene::Register(scenes);
     Transition::Loading::LoadingScene::Register(scenes);
     Services::WebView::WebViewScene::Register(scenes);
 }

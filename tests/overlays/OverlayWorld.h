@@ -38,12 +38,13 @@
 
 namespace VMR::Tests::Overlays {
 
-// The English texts the overlay layer reads.
+// The English texts the overlay layer reads; a test may add files of other languages.
 class OverlayTexts final : public Core::Services::Localization::LocalizationTextSource {
 public:
     explicit OverlayTexts(const std::filesystem::path& folder) : _folder(folder) {
         Write("common", R"({"common/popup-generic-title": "Notice", "common/loading": "Loading", "common/ok": "OK",
-                            "common/error": "Error"})");
+                            "common/error": "Error", "common/numbers/thousand": "K",
+                            "common/numbers/million": "M", "common/numbers/billion": "B"})");
         Write("error", R"({"error/user-verified-required": "Verify your identity on the portal."})");
     }
     bool IsTextReady() const override { return true; }
@@ -52,14 +53,16 @@ public:
         return std::filesystem::exists(path) ? path.string() : std::string();
     }
 
-private:
-    void Write(const std::string& category, const std::string& json) {
-        const auto name = Core::Services::Localization::LocalizationUtils::GetFileName(
-            DTO::TcgCommon::LanguageCode::EN_EN, category, true);
+    // One text file of another language (or another English one).
+    void Write(const std::string& category, const std::string& json,
+               DTO::TcgCommon::LanguageCode language = DTO::TcgCommon::LanguageCode::EN_EN) {
+        const auto name = Core::Services::Localization::LocalizationUtils::GetFileName(language, category, true);
         std::FILE* file = std::fopen((_folder / name).c_str(), "wb");
         std::fwrite(json.data(), 1, json.size(), file);
         std::fclose(file);
     }
+
+private:
     std::filesystem::path _folder;
 };
 

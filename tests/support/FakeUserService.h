@@ -28,8 +28,11 @@ public:
         ++Refreshes;
         co_return UserResponse::Failure();
     }
+    bool IsReady() const override { return Ready; }
     void SetUser(UserPtr user) { _current.SetValue(std::move(user)); }
     int Refreshes = 0;
+    // As after the first refresh.
+    bool Ready = true;
 
 private:
     Platform::ReactiveProperty<UserPtr> _current;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "utils/json/EnumTable.h"
+
 namespace VMR::Core::Services::Audio {
 
-// The interface sounds, by the names the remote audio clips are keyed with; values are stored, keep them.
+// The interface sounds, by the names of their remote clips: a member's key is its name in lower case with "-" for
+// "_". Values are stored, keep them.
 enum class AudioUiSounds {
     sfx_ui_click = 0,
     sfx_ui_buy_animation = 1,
@@ -38,5 +41,44 @@ enum class AudioUiSounds {
     sfx_ui_untoggle_collection = 31,
     sfx_ui_footer = 32,
 };
+
+constexpr auto JsonEnumTable(AudioUiSounds) {
+    using enum AudioUiSounds;
+    return Utils::Json::MakeEnumTable<AudioUiSounds>({
+        {sfx_ui_click, "sfx_ui_click"},
+        {sfx_ui_buy_animation, "sfx_ui_buy_animation"},
+        {sfx_ui_card_duplicate, "sfx_ui_card_duplicate"},
+        {sfx_ui_click_animation, "sfx_ui_click_animation"},
+        {sfx_ui_click_bottom_bar, "sfx_ui_click_bottom_bar"},
+        {sfx_ui_click_cancel, "sfx_ui_click_cancel"},
+        {sfx_ui_click_claim_ark, "sfx_ui_click_claim_ark"},
+        {sfx_ui_click_claim_eternal_shard, "sfx_ui_click_claim_eternal_shard"},
+        {sfx_ui_click_claim_static_shard, "sfx_ui_click_claim_static_shard"},
+        {sfx_ui_click_claim_vudoru, "sfx_ui_click_claim_vudoru"},
+        {sfx_ui_click_close_global, "sfx_ui_click_close_global"},
+        {sfx_ui_click_close_list, "sfx_ui_click_close_list"},
+        {sfx_ui_click_filters, "sfx_ui_click_filters"},
+        {sfx_ui_click_forge, "sfx_ui_click_forge"},
+        {sfx_ui_click_global, "sfx_ui_click_global"},
+        {sfx_ui_click_merge, "sfx_ui_click_merge"},
+        {sfx_ui_click_next_card, "sfx_ui_click_next_card"},
+        {sfx_ui_click_observe_card, "sfx_ui_click_observe_card"},
+        {sfx_ui_click_open_card, "sfx_ui_click_open_card"},
+        {sfx_ui_click_open_list, "sfx_ui_click_open_list"},
+        {sfx_ui_click_replace_card, "sfx_ui_click_replace_card"},
+        {sfx_ui_click_return, "sfx_ui_click_return"},
+        {sfx_ui_click_select_option, "sfx_ui_click_select_option"},
+        {sfx_ui_click_shop, "sfx_ui_click_shop"},
+        {sfx_ui_informations, "sfx_ui_informations"},
+        {sfx_ui_save_deck, "sfx_ui_save_deck"},
+        {sfx_ui_toggle, "sfx_ui_toggle"},
+        {sfx_ui_toggle_card, "sfx_ui_toggle_card"},
+        {sfx_ui_toggle_collection, "sfx_ui_toggle_collection"},
+        {sfx_ui_untoggle, "sfx_ui_untoggle"},
+        {sfx_ui_untoggle_card, "sfx_ui_untoggle_card"},
+        {sfx_ui_untoggle_collection, "sfx_ui_untoggle_collection"},
+        {sfx_ui_footer, "sfx_ui_footer"},
+    });
+}
 
 }  // namespace VMR::Core::Services::Audio

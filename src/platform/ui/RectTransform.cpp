@@ -156,7 +156,6 @@ void RectTransform::Apply() {
     const bool first = !_hasApplied;
     _hasApplied = true;
     if (!first && rect == _appliedRect) return;
-    const bool resized = first || rect.Size() != _appliedRect.Size();
     _appliedRect = rect;
 
     // Children are collected first: a listener may change the tree.
@@ -167,7 +166,9 @@ void RectTransform::Apply() {
     for (auto& child : children) {
         if (RectTransform* alive = child.Get()) alive->Apply();
     }
-    if (!resized || first) return;
+    // A new pivot moves the rectangle within its own space without resizing it: its graphics are rebuilt
+    // all the same, or they would still draw where the rectangle was.
+    if (first) return;
     std::vector<Handle<UIBehaviour>> listeners;
     for (const auto& component : GetGameObject().Components()) {
         if (auto* behaviour = dynamic_cast<UIBehaviour*>(component.get())) listeners.emplace_back(behaviour);

@@ -1,0 +1,13 @@
+#include "overlays/layout/LayoutSounds.h"
+
+#include "overlays/audio/AudioService.h"
+#include "platform/di/DiContainer.h"
+#include "utils/StringUtils.h"
+
+namespace VMR::Core::Scenes::Context::Layout {
+
+void LayoutSounds::Play(Platform::DiContainer& container, Services::Audio::AudioUiSounds sound) {
+    if (auto* audio = container.TryResolve<Services::Audio::AudioService>()) audio->PlaySound(Utils::StringUtils::SanitizeEnum(sound));
+}
+
+}  // namespace VMR::Core::Scenes::Context::Layout

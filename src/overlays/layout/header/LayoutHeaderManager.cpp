@@ -1,0 +1,105 @@
+#include "overlays/layout/header/LayoutHeaderManager.h"
+
+#include <cstdio>
+
+#include "account/UserService.h"
+#include "overlays/layout/LayoutService.h"
+#include "overlays/layout/header/LayoutHeaderController.h"
+#include "shell/localization/LocalizationService.h"
+#include "utils/StringUtils.h"
+#include "utils/extensions/CancellationTokenSourceExtensions.h"
+#include "utils/json/EnumTable.h"
+#include "wallet/VmrTokenService.h"
+
+namespace VMR::Core::Scenes::Context::Layout {
+
+using namespace Platform;
+using Services::Layout::LayoutClickType;
+using Services::Layout::LayoutHeaderCurrency;
+using Utils::Extensions::CancellationTokenSourceExtensions;
+
+LayoutHeaderManager::~LayoutHeaderManager() { CancellationTokenSourceExtensions::CancelAndDispose(_token); }
+
+void LayoutHeaderManager::Initialize() {
+    _disposables.Add(_view.ClickEvent().Subscribe([this](const LayoutHeaderCurrency& currency) { OnHeaderClicked(currency); }));
+    _disposables.Add(_layout.Header().Subscribe([this](const auto& model) { OnHeaderModelChanged(model); }));
+    _token = CancellationTokenSourceExtensions::Renew(_token);
+    FollowUserWhenReadyAsync(_token->Token()).Forget();
+}
+
+void LayoutHeaderManager::Dispose() {
+    _disposables.Dispose();
+    CancellationTokenSourceExtensions::CancelAndDispose(_token);
+    _token.reset();
+}
+
+Task<> LayoutHeaderManager::FollowUserWhenReadyAsync(CancellationToken token) {
+    co_await WaitUntil([this] { return _user.IsReady(); }, token);
+    if (token.IsCancellationRequested()) co_return;
+    _disposables.Add(_user.CurrentUserRx().Subscribe([this](const auto& user) { OnUserUpdated(user); }));
+    if (auto* tokens = _container.TryResolve<Services::Wallet::VmrTokenService>()) {
+        _disposables.Add(tokens->VmrTokenAccountInfoRx().Subscribe([this](const auto& info) { OnVmrTokenCountUpdated(info); }));
+    } else {
+        OnVmrTokenCountUpdated(nullptr);
+    }
+}
+
+void LayoutHeaderManager::OnHeaderModelChanged(const std::shared_ptr<const Services::Layout::LayoutHeaderModel>& model) {
+    if (!model) {
+        _view.SetVisible(false);
+        return;
+    }
+    _view.SetTitle(model->Title);
+    for (int value = 0; value <= static_cast<int>(LayoutHeaderCurrency::FreeMint); ++value) {
+        const auto currency = static_cast<LayoutHeaderCurrency>(value);
+        const auto& list = model->VisibleCurrencies;
+        const bool visible = list && std::find(list->begin(), list->end(), currency) != list->end();
+        _view.SetCurrency(currency, visible, model->IsMoreVisible(currency));
+    }
+    _view.SetVisible(true);
+}
+
+void LayoutHeaderManager::OnHeaderClicked(LayoutHeaderCurrency currency) {
+    switch (currency) {
+        case LayoutHeaderCurrency::Rir:
+            _layout.TriggerClick(LayoutClickType::BuyArk);
+            break;
+        case LayoutHeaderCurrency::VmrToken:
+            _layout.TriggerClick(LayoutClickType::BuyVmrToken);
+            break;
+        default:
+            _log.Info("Click on currency " + std::string(Utils::Json::EnumToName(currency)) + " in header, not implemented!");
+            break;
+    }
+}
+
+std::string LayoutHeaderManager::Shorten(int amount) const {
+    return Utils::StringUtils::FormatShortenQuantity(static_cast<float>(amount), _localization.CurrentCulture(),
+                                                     _localization.GetQuantitySuffix());
+}
+
+void LayoutHeaderManager::OnUserUpdated(const std::shared_ptr<const Models::UserModel>& user) {
+    _view.SetAmount(LayoutHeaderCurrency::Vudoru, Shorten(user ? user->FreeGemsCount : 0));
+    _view.SetAmount(LayoutHeaderCurrency::Rir, Shorten(user ? user->Rir : 0));
+    _view.SetAmount(LayoutHeaderCurrency::StaticStones, Shorten(user ? user->CraftingStonesStatic : 0));
+    _view.SetAmount(LayoutHeaderCurrency::EternalStones, Shorten(user ? user->CraftingStonesEternal : 0));
+}
+
+std::string LayoutHeaderManager::TokenText(const Services::Wallet::TokenAccountInfo* info) {
+    if (!info) return "0";
+    char text[64];
+    std::snprintf(text, sizeof(text), "%.10f", info->BalanceUi);
+    std::string result(text);
+    if (result.find('.') != std::string::npos) {
+        while (!result.empty() && result.back() == '0') result.pop_back();
+        if (!result.empty() && result.back() == '.') result.pop_back();
+    }
+    if (result == "-0") result = "0";
+    return result;
+}
+
+void LayoutHeaderManager::OnVmrTokenCountUpdated(const std::shared_ptr<const Services::Wallet::TokenAccountInfo>& info) {
+    _view.SetAmount(LayoutHeaderCurrency::VmrToken, TokenText(info.get()));
+}
+
+}  // namespace VMR::Core::Scenes::Context::Layout

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "LayoutWorld.h"
+#include "account/UserModel.h"
+#include "platform/app/Application.h"
+#include "platform/app/SystemInfo.h"
+#include "platform/loop/Clock.h"
+#include "platform/ui/Text.h"
+#include "overlays/layout/header/LayoutHeaderStatusController.h"
+#include "wallet/VmrTokenService.h"
+
+using namespace VMR;
+using namespace VMR::Platform;
+using Core::Services::Layout::LayoutHeaderCurrency;
+using Core::Services::Layout::LayoutHeaderModel;
+using Currencies = LayoutHeaderModel::Currencies;
+using Strings = std::vector<std::string>;
+using enum LayoutHeaderCurrency;
+
+namespace {
+
+class FakeTokens final : public Core::Services::Wallet::VmrTokenService {
+public:
+    ReadOnlyReactiveProperty<AccountPtr> VmrTokenAccountInfoRx() const override { return Account.AsReadOnly(); }
+    ReactiveProperty<AccountPtr> Account;
+};
+
+std::shared_ptr<const Core::Models::UserModel> User(int vudoru, int rir, int staticStones, int eternalStones) {
+    auto user = std::make_shared<Core::Models::UserModel>();
+    user->FreeGemsCount = vudoru;
+    user->Rir = rir;
+    user->CraftingStonesStatic = staticStones;
+    user->CraftingStonesEternal = eternalStones;
+    return user;
+}
+
+class LayoutHeaderTest : public Tests::Overlays::LayoutWorld {
+protected:
+    ~LayoutHeaderTest() override {
+        Application::Reset();
+        SystemInfo::Reset();
+        SystemClock::Set(nullptr);
+    }
+
+    void Show(std::optional<std::string> title, std::optional<Currencies> currencies, bool ark = false, bool token = false) {
+        Layout().ShowHeader(std::make_shared<const LayoutHeaderModel>(std::move(title), ark, token, currencies));
+    }
+    float PivotY() { return Rect("Header/Body").Pivot().y; }
+    bool Shown() { return Bar("Header/Body").ActiveSelf(); }
+    bool CounterShown(const std::string& name) { return Bar("Header/Body/Currencies/" + name).ActiveSelf(); }
+    bool MoreShown(const std::string& name) { return Bar("Header/Body/Currencies/" + name + "/More").ActiveSelf(); }
+    std::string Amount(const std::string& name) { return Part<Text>("Header/Body/Currencies/" + name + "/Value").GetText(); }
+    std::string StatusText(const std::string& name) { return Part<Text>("Header/Body/Status/" + name).GetText(); }
+};
+
+TEST_F(LayoutHeaderTest, ShowingTwiceRunsOneSlideAndHidingThenShowingReversesFromWhereItIs) {
+    StartLayout();
+    EXPECT_FALSE(Shown());
+    Show("Shop", Currencies{Rir});
+    Loop.StepSeconds(0.1);
+    EXPECT_TRUE(Shown());
+    EXPECT_GT(PivotY(), 0.0f);
+    EXPECT_LT(PivotY(), 1.0f);
+    // Another title: the bar is asked to show again while it slides in, and the slide goes on.
+    Show("Deck", Currencies{Rir});
+    Loop.StepSeconds(0.16);
+    EXPECT_FLOAT_EQ(PivotY(), 1.0f);
+
+    Layout().ShowHeader(nullptr);
+    Loop.StepSeconds(0.1);
+    const float turned = PivotY();
+    EXPECT_LT(turned, 1.0f);
+    EXPECT_GT(turned, 0.0f);
+    Show("Deck", Currencies{Rir});
+    Loop.Step();
+    EXPECT_GE(PivotY(), turned);
+    Loop.StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(PivotY(), 1.0f);
+    Loop.StepSeconds(0.5);
+    EXPECT_TRUE(Shown());
+
+    Layout().ShowHeader(nullptr);
+    Loop.StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(PivotY(), 0.0f);
+    EXPECT_FALSE(Shown());
+}
+
+TEST_F(LayoutHeaderTest, NoCurrencyListHidesTheCountersNotTheBarAndABlankTitleGivesTheReducedHeader) {
+    StartLayout();
+    Show("Deck", std::nullopt);
+    Loop.StepSeconds(0.3);
+    EXPECT_TRUE(Shown());
+    for (const char* name : {"Rir", "Vudoru", "VmrToken", "StaticStones", "EternalStones", "FreeMint"})
+        EXPECT_FALSE(CounterShown(name)) << name;
+    EXPECT_TRUE(Bar("Header/Body/TitleContainer").ActiveSelf());
+    EXPECT_FALSE(Bar("Header/Body/ReducedBackground").ActiveSelf());
+    EXPECT_EQ(Part<Text>("Header/Body/TitleContainer/Title").GetText(), "Deck");
+
+    Show("  ", Currencies{EternalStones, Rir});
+    Loop.Step();
+    EXPECT_FALSE(Bar("Header/Body/TitleContainer").ActiveSelf());
+    EXPECT_TRUE(Bar("Header/Body/ReducedBackground").ActiveSelf());
+    EXPECT_TRUE(CounterShown("Rir"));
+    EXPECT_TRUE(CounterShown("EternalStones"));
+    EXPECT_FALSE(CounterShown("Vudoru"));
+}
+
+TEST_F(LayoutHeaderTest, OnlyABuyableCounterShowsItsMarkerAndRaisesItsBuyClick) {
+    StartLayout();
+    JournalClicks();
+    struct Case {
+        bool Ark;
+        bool Token;
+        Strings Clicks;
+    };
+    const std::vector<Case> cases = {
+        {false, false, {}},
+        {true, false, {"click BuyArk"}},
+        {false, true, {"click BuyVmrToken"}},
+        {true, true, {"click BuyArk", "click BuyVmrToken"}},
+    };
+    for (const Case& c : cases) {
+        Show("Shop", Currencies{Rir, VmrToken, Vudoru}, c.Ark, c.Token);
+        Loop.StepSeconds(0.3);
+        Journal.Calls.clear();
+        TapBar("Header/Body/Currencies/Rir");
+        TapBar("Header/Body/Currencies/VmrToken");
+        TapBar("Header/Body/Currencies/Vudoru");
+        EXPECT_EQ(Journal.Calls, c.Clicks) << "ark " << c.Ark << ", token " << c.Token;
+        EXPECT_EQ(MoreShown("Rir"), c.Ark);
+        EXPECT_EQ(MoreShown("VmrToken"), c.Token);
+        EXPECT_FALSE(MoreShown("Vudoru"));
+    }
+}
+
+TEST_F(LayoutHeaderTest, AmountsFollowTheUserOnceReadyShortenedForTheLanguage) {
+    Users.Ready = false;
+    Users.SetUser(User(999, 1234, 12345678, 1500000000));
+    StartLayout();
+    Show("Shop", Currencies{Rir, Vudoru, StaticStones, EternalStones, VmrToken});
+    Loop.StepSeconds(0.3);
+    EXPECT_EQ(Amount("Rir"), "0");
+    Users.Ready = true;
+    Loop.StepFrames(2);
+    EXPECT_EQ(Amount("Vudoru"), "999");
+    EXPECT_EQ(Amount("Rir"), "1.2K");
+    EXPECT_EQ(Amount("StaticStones"), "12.3M");
+    EXPECT_EQ(Amount("EternalStones"), "1.5B");
+    // Without token account information, and without a wallet service at all.
+    EXPECT_EQ(Amount("VmrToken"), "0");
+
+    Texts.Write("common", R"({"common/numbers/thousand": "万", "common/numbers/million": "千万",
+                              "common/numbers/billion": "百億"})",
+                DTO::TcgCommon::LanguageCode::JA_JP);
+    auto& localization = Resolve<Core::Services::Localization::LocalizationService>();
+    auto change = localization.ChangeLanguageAsync(DTO::TcgCommon::LanguageCode::JA_JP);
+    ASSERT_TRUE(Loop.RunUntil([&] { return change.IsCompleted(); }, 600));
+    Users.SetUser(User(9999, 123456, 12345678, 0));
+    EXPECT_EQ(Amount("Vudoru"), "9999");
+    EXPECT_EQ(Amount("Rir"), "12.3万");
+    EXPECT_EQ(Amount("StaticStones"), "1.2千万");
+    EXPECT_EQ(Amount("EternalStones"), "0");
+
+    Users.SetUser(nullptr);
+    EXPECT_EQ(Amount("Rir"), "0");
+}
+
+TEST_F(LayoutHeaderTest, TheTokenCounterShowsThePlainBalanceOrZeroWithoutAccount) {
+    FakeTokens tokens;
+    World.Container.Bind<Core::Services::Wallet::VmrTokenService>().FromInstance(tokens);
+    StartLayout();
+    Show("Wallet", Currencies{VmrToken});
+    Loop.StepSeconds(0.3);
+    EXPECT_EQ(Amount("VmrToken"), "0");
+    struct Case {
+        double Balance;
+        const char* Text;
+    };
+    for (const Case& c : {Case{12.5, "12.5"}, Case{3.0, "3"}, Case{0.0001, "0.0001"}, Case{1234567.25, "1234567.25"}}) {
+        tokens.Account.SetValue(std::make_shared<const Core::Services::Wallet::TokenAccountInfo>(
+            Core::Services::Wallet::TokenAccountInfo{0, c.Balance}));
+        EXPECT_EQ(Amount("VmrToken"), c.Text);
+    }
+    tokens.Account.SetValue(nullptr);
+    EXPECT_EQ(Amount("VmrToken"), "0");
+}
+
+TEST_F(LayoutHeaderTest, PhonesShowTheLocalTimeAndBatteryDesktopsNothing) {
+    using namespace std::chrono;
+    auto clock = std::make_shared<ManualSystemClock>(sys_days{2026y / 12 / 27} + 9h + 5min, seconds(3600));
+    SystemClock::Set(clock);
+    Application::SetEditor(false);
+    Application::SetPlatform(PlatformKind::Phone);
+    SystemInfo::Facts facts = SystemInfo::Get();
+    facts.BatteryLevel = 0.57f;
+    SystemInfo::Set(facts);
+    StartLayout();
+    Show("Shop", std::nullopt);
+    Loop.StepSeconds(0.3);
+    EXPECT_EQ(StatusText("Hour"), "10:05");
+    EXPECT_EQ(StatusText("Battery"), "57%");
+    clock->Advance(minutes(1));
+    facts.BatteryLevel = -1.0f;
+    SystemInfo::Set(facts);
+    Loop.StepSeconds(1.1);
+    EXPECT_EQ(StatusText("Hour"), "10:06");
+    EXPECT_EQ(StatusText("Battery"), "100%");
+}
+
+TEST_F(LayoutHeaderTest, DesktopsLeaveTheStatusEmpty) {
+    Application::SetEditor(false);
+    Application::SetPlatform(PlatformKind::Desktop);
+    StartLayout();
+    Show("Shop", std::nullopt);
+    Loop.StepSeconds(1.5);
+    EXPECT_EQ(StatusText("Hour"), "");
+    EXPECT_EQ(StatusText("Battery"), "");
+}
+
+TEST(LayoutHeaderStatusTest, BatteryTextIsTheLevelTimesOneHundredInTheFloatsShortForm) {
+    using Core::Scenes::Context::Layout::LayoutHeaderStatusController;
+    EXPECT_EQ(LayoutHeaderStatusController::BatteryText(0.57f), "57%");
+    EXPECT_EQ(LayoutHeaderStatusController::BatteryText(1.0f), "100%");
+    EXPECT_EQ(LayoutHeaderStatusController::BatteryText(0.125f), "12.5%");
+    EXPECT_EQ(LayoutHeaderStatusController::BatteryText(-1.0f), "100%");
+}
+
+}  // namespace

@@ -1,0 +1,540 @@
+#include "duel/client/DuelFacade.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <sstream>
+#include <utility>
+
+#include "account/ReconnectionService.h"
+#include "account/TimeService.h"
+#include "account/UserService.h"
+#include "account/WebSocketService.h"
+#include "contracts/game/GameMessageReader.h"
+#include "duel/client/DuelMockService.h"
+#include "duel/client/DuelStatusService.h"
+#include "duel/client/PlayNetService.h"
+#include "duel/client/mappers/DuelActionMapper.h"
+#include "duel/client/mappers/DuelLobbyMapper.h"
+#include "duel/client/mappers/DuelStepMapper.h"
+#include "duel/client/mappers/DuelSupplementMapper.h"
+#include "duel/client/models/protocol/DuelAction.h"
+#include "duel/client/models/protocol/DuelLobby.h"
+#include "duel/client/models/protocol/DuelMessage.h"
+#include "duel/client/models/protocol/DuelSupplement.h"
+#include "duel/scene/PlayActionsEnricher.h"
+#include "platform/app/Application.h"
+#include "platform/loop/Time.h"
+#include "shell/persistance/PersistanceService.h"
+#include "utils/JSON.h"
+#include "utils/env/EnvUtils.h"
+#include "utils/extensions/CancellationTokenSourceExtensions.h"
+#include "utils/json/Json.h"
+
+namespace VMR::Core::Services::Duel {
+
+namespace {
+
+using DTO::TcgGame::FGameMessage;
+using DTO::TcgGame::MessageTypes;
+using Models::Protocol::DuelMessage;
+using Utils::Extensions::CancellationTokenSourceExtensions;
+
+template <class T>
+std::string NameOf(T value) {
+    const auto name = Utils::Json::EnumToName(value);
+    return name.empty() ? std::to_string(static_cast<int32_t>(value)) : std::string(name);
+}
+
+std::string SecondsText(float seconds) {
+    std::ostringstream text;
+    text << seconds;
+    return text.str();
+}
+
+std::string_view SourceName(MessageSource source) {
+    switch (source) {
+        case MessageSource::WebSocket: return "WebSocket";
+        case MessageSource::GraphQL: return "GraphQL";
+        case MessageSource::Reconnection: return "Reconnection";
+        case MessageSource::Spectator: return "Spectator";
+        case MessageSource::Mock: return "Mock";
+    }
+    return "Unknown";
+}
+
+bool SkipsDuelChecks(MessageSource source) { return source == MessageSource::Reconnection || source == MessageSource::Mock; }
+
+// Clears a flag when the coroutine that set it ends, however it ends, unless a later run owns it by then
+// or the facade is gone.
+struct RunGuard {
+    std::shared_ptr<bool> Alive;
+    bool& Flag;
+    const uint64_t& Current;
+    uint64_t Mine;
+    ~RunGuard() {
+        if (*Alive && Current == Mine) Flag = false;
+    }
+};
+
+}  // namespace
+
+DuelFacade::DuelFacade() = default;
+
+DuelFacade::DuelFacade(User::UserService& user, Persistance::PersistanceService& persistance, Time::TimeService& time,
+                       Network::WebSocketService& ws, DuelStatusService& status,
+                       Reconnection::ReconnectionService& reconnection, Systems::Network::NetworkSystem& netSystem,
+                       Mappers::DuelStepMapper& stepMapper, Mappers::DuelActionMapper& actionMapper,
+                       Mappers::DuelSupplementMapper& supplementMapper, Mappers::DuelLobbyMapper& lobbyMapper)
+    : _user(&user),
+      _persistance(&persistance),
+      _time(&time),
+      _ws(&ws),
+      _status(&status),
+      _reconnection(&reconnection),
+      _netSystem(&netSystem),
+      _stepMapper(&stepMapper),
+      _actionMapper(&actionMapper),
+      _supplementMapper(&supplementMapper),
+      _lobbyMapper(&lobbyMapper) {}
+
+DuelFacade::~DuelFacade() { *_alive = false; }
+
+void DuelFacade::Initialize() {
+    _net = std::make_unique<PlayNetService>(*_netSystem);
+    _mock = std::make_unique<DuelMockService>(*_status);
+    _sub = _ws->Game().TypedReceptionEvent().Subscribe(
+        [this](const FGameMessage& message) { Enqueue(message, MessageSource::WebSocket); });
+}
+
+void DuelFacade::Dispose() {
+    _sub.Dispose();
+    _actionEvent.Dispose();
+    _supplementEvent.Dispose();
+    _lobbyEvent.Dispose();
+    if (_net) _net->Dispose();
+    CancellationTokenSourceExtensions::CancelAndDispose(_dequeueToken);
+    _dequeueToken.reset();
+}
+
+Platform::Observable<std::string> DuelFacade::MutationErrorEvent() const {
+    return _net ? _net->MutationErrorEvent() : Platform::Observable<std::string>();
+}
+
+void DuelFacade::SetPlayReady() { _isPlayReady = true; }
+
+void DuelFacade::Clear() {
+    ++_clears;
+    _numbering = 0;
+    _isMock = false;
+    _isReconnecting = false;
+    _isPlayReady = false;
+    _isHoldingReplay = false;
+    _pendings.clear();
+    _unnumbereds.clear();
+    CancellationTokenSourceExtensions::CancelAndDispose(_dequeueToken);
+    _dequeueToken.reset();
+}
+
+Platform::CancellationToken DuelFacade::DequeueToken() {
+    if (!_dequeueToken) _dequeueToken = std::make_unique<Platform::CancellationTokenSource>();
+    return _dequeueToken->Token();
+}
+
+bool DuelFacade::IsAffectedByNumbering(const DuelMessage& message) {
+    if (message.Source == MessageSource::Spectator) return false;
+    switch (message.Type()) {
+        case MessageTypes::ACTION:
+        case MessageTypes::LOBBY:
+        case MessageTypes::STEP:
+            return true;
+        case MessageTypes::SUPPLEMENT:
+            return message.Message.Supplement &&
+                   message.Message.Supplement->Type == DTO::TcgGame::SupplementTypes::CAPTURE_PREVIEW;
+        case MessageTypes::PROBE:
+            return false;
+        default:
+            // A type this build does not know still holds its place in the order, so that it cannot stall it.
+            return true;
+    }
+}
+
+void DuelFacade::Enqueue(FGameMessage message, MessageSource source) {
+    if (message.Type == MessageTypes::PROBE) return;
+    // Command answers and stored histories were not read by the game message reader.
+    DTO::TcgGame::GameMessageReader::DropUnknown(message);
+    if (Platform::Application::IsEditor()) {
+        std::string json;
+        Utils::JSON::TrySerialize(message, json, true);
+        _log.Info("Enqueue from " + std::string(SourceName(source)) + " : " + NameOf(message.Type) +
+                  " (MessageNumbering: " + std::to_string(message.Numbering) +
+                  " / CurrentNumbering: " + std::to_string(_numbering) + ")\n" + json);
+    }
+    if (message.Type == MessageTypes::STEP && message.Step && message.Step->Type == DTO::TcgGame::StepTypes::INIT)
+        _numbering = 0;
+    auto wrapped = std::make_shared<const DuelMessage>(std::move(message), source);
+    if (!IsAffectedByNumbering(*wrapped)) {
+        ReadAsync(std::move(wrapped), DequeueToken()).Forget();
+        return;
+    }
+    if (!AddPending(std::move(wrapped))) return;
+    // A run whose token was cancelled by Clear never reads again: a new one takes over at once.
+    if (_isDequeuing && !_runToken.IsCancellationRequested()) return;
+    _runToken = DequeueToken();
+    _isDequeuing = true;
+    _dequeueTask = DequeueAsync(++_run, _runToken);
+}
+
+bool DuelFacade::IsOfHeldDuel(const FGameMessage& message) const {
+    const auto& init = _status->Init().Value();
+    return init && message.DuelUuid && *message.DuelUuid == init->DuelUuid;
+}
+
+bool DuelFacade::AddPending(MessagePtr wrapped) {
+    const int32_t numbering = wrapped->Numbering();
+    if (numbering == 0 && _numbering == 0) {
+        _unnumbereds.push_back(std::move(wrapped));
+        return true;
+    }
+    if (_numbering != 0 && numbering <= _numbering) {
+        _log.Info("Dropping message with numbering " + std::to_string(numbering) + ", already read (current numbering: " +
+                  std::to_string(_numbering) + ")");
+        return false;
+    }
+    const auto pending = _pendings.find(numbering);
+    if (pending == _pendings.end()) {
+        _pendings.emplace(numbering, std::move(wrapped));
+        return true;
+    }
+    // A message of another duel must not keep this duel's own message of that numbering out.
+    if (_status->IsDuelInitialized() && !IsOfHeldDuel(pending->second->Message) && IsOfHeldDuel(wrapped->Message)) {
+        _log.Info("Replacing pending message with numbering " + std::to_string(numbering) + " of another duel");
+        pending->second = std::move(wrapped);
+        return true;
+    }
+    _log.Info("Dropping message with numbering " + std::to_string(numbering) + ", already pending");
+    return false;
+}
+
+DuelFacade::MessagePtr DuelFacade::TakeNext() {
+    if (!_unnumbereds.empty()) {
+        auto next = std::move(_unnumbereds.front());
+        _unnumbereds.pop_front();
+        return next;
+    }
+    if (_pendings.empty()) return nullptr;
+    auto smallest = _pendings.begin();
+    for (auto it = _pendings.begin(); it != _pendings.end(); ++it)
+        if (it->first < smallest->first) smallest = it;
+    auto next = std::move(smallest->second);
+    _pendings.erase(smallest);
+    return next;
+}
+
+Platform::Task<bool> DuelFacade::WaitForNumberingAsync(int32_t expected, Platform::CancellationToken token) {
+    const auto alive = _alive;
+    // Real time, not the wall clock: a clock change must not stretch or cut the window.
+    double deadline = Platform::Time::RealtimeSinceStartup() + NUMERING_TIMEOUT;
+    while (!_pendings.contains(expected) && !token.IsCancellationRequested()) {
+        const double now = Platform::Time::RealtimeSinceStartup();
+        if (_isHoldingReplay) {
+            deadline = now + NUMERING_TIMEOUT;
+        } else if (now >= deadline) {
+            break;
+        }
+        auto frame = Platform::NextFrame(token);
+        co_await frame;
+        if (!*alive) co_return false;
+    }
+    co_return _pendings.contains(expected);
+}
+
+Platform::Task<> DuelFacade::DequeueAsync(uint64_t run, Platform::CancellationToken token) {
+    const auto alive = _alive;
+    RunGuard guard{alive, _isDequeuing, _run, run};
+    while (!token.IsCancellationRequested()) {
+        MessagePtr taken;
+        if (_numbering != 0) {
+            // Fixed for this wait: an initialise step enqueued meanwhile does not change what it waits for.
+            const int32_t expected = _numbering + 1;
+            if (!_pendings.contains(expected)) {
+                bool arrived = false;
+                try {
+                    auto waiting = WaitForNumberingAsync(expected, token);
+                    arrived = co_await waiting;
+                } catch (const Platform::OperationCanceledException&) {
+                    co_return;
+                }
+                if (!*alive || token.IsCancellationRequested()) co_return;
+                if (!arrived) {
+                    std::vector<int32_t> keys;
+                    keys.reserve(_pendings.size());
+                    for (const auto& [key, value] : _pendings) keys.push_back(key);
+                    std::sort(keys.begin(), keys.end());
+                    std::string waiting;
+                    for (const auto key : keys) waiting += (waiting.empty() ? "" : ", ") + std::to_string(key);
+                    _log.Error("Timeout while waiting for message with numbering " + std::to_string(expected) +
+                               ", will reconnect! (waiting numberings: " + waiting + ")");
+                    _reconnection->Reconnect();
+                    co_return;
+                }
+            }
+            const auto entry = _pendings.find(expected);
+            taken = std::move(entry->second);
+            _pendings.erase(entry);
+        } else {
+            taken = TakeNext();
+        }
+        if (!taken) co_return;
+        try {
+            // A read that completes at once resumes here inline: messages in order cost no frame.
+            auto reading = ReadAsync(taken, token);
+            co_await reading;
+        } catch (const Platform::OperationCanceledException&) {
+            co_return;
+        } catch (const std::exception& failure) {
+            Utils::Logging::Log::Error("Failed to read message with numbering " + std::to_string(taken->Numbering()) +
+                                           " of type " + NameOf(taken->Type()) + ": " + failure.what(),
+                                       LOG);
+        } catch (...) {
+            Utils::Logging::Log::Error("Failed to read message with numbering " + std::to_string(taken->Numbering()) +
+                                           " of type " + NameOf(taken->Type()) + "!",
+                                       LOG);
+        }
+        if (!*alive || !HasPendings()) co_return;
+    }
+}
+
+Platform::Task<> DuelFacade::ReadAsync(MessagePtr message, Platform::CancellationToken token) {
+    if (!message) {
+        _log.Error("Cannot read a null message!");
+        co_return;
+    }
+    const auto alive = _alive;
+    const auto type = message->Type();
+    const auto source = message->Source;
+    const auto& game = message->Message;
+    if (!SkipsDuelChecks(source) && _status->IsDuelInitialized()) {
+        const auto& known = _status->Init().Value()->DuelUuid;
+        const auto received = game.DuelUuid.value_or("");
+        // Its numbering is left alone: taking it would make this duel's own message of that number stale.
+        if (known != received) {
+            _log.Error("Received a message from an invalid duel (duel uuid mismatch), ignoring it!\nCurrent known duel is: " +
+                       known + "\nReceived message is from: " + received);
+            co_return;
+        }
+    }
+    if (IsAffectedByNumbering(*message)) {
+        _numbering = message->Numbering();
+        _log.Info("Applying message with numbering " + std::to_string(_numbering));
+    }
+    if (!SkipsDuelChecks(source) && game.ExecuteAt) {
+        const float seconds = _time->SecondsFromNow(*game.ExecuteAt);
+        _log.Info("Message treatment will be delayed of " + SecondsText(seconds) + " seconds!");
+        if (seconds > 0) {
+            auto delay = Platform::Delay(seconds, false, token);
+            co_await delay;
+            if (!*alive) co_return;
+        }
+    }
+    switch (type) {
+        case MessageTypes::ACTION: {
+            auto actions = ReadActionsAsync(*message, token);
+            co_await actions;
+            break;
+        }
+        case MessageTypes::LOBBY: {
+            const auto lobby = game.Lobby ? _lobbyMapper->Map(*game.Lobby, source) : nullptr;
+            if (!lobby) {
+                _log.Error("Failed to map lobby!");
+                break;
+            }
+            _lobbyEvent.OnNext(lobby);
+            if (lobby->Type == DTO::TcgGame::LobbyTypes::SPECTATOR_EVENTS) {
+                RelaySpectatorEvents(*lobby);
+            } else {
+                _log.Info("Lobby type is not spectator events, facade job is finished!");
+            }
+            break;
+        }
+        case MessageTypes::PROBE:
+            break;
+        case MessageTypes::STEP: {
+            const auto* record = game.Step ? &*game.Step : nullptr;
+            auto mapping = _stepMapper->MapAsync(record, source, token);
+            auto step = co_await mapping;
+            if (!*alive) co_return;
+            if (!step) {
+                _log.Error("Failed to map step!");
+                break;
+            }
+            _status->SetStepAsync(std::move(step), token).Forget();
+            break;
+        }
+        case MessageTypes::SUPPLEMENT: {
+            const auto supplement = game.Supplement ? _supplementMapper->Map(*game.Supplement, source) : nullptr;
+            if (!supplement) {
+                _log.Error("Failed to map supplement!");
+                break;
+            }
+            _supplementEvent.OnNext(supplement);
+            break;
+        }
+        default:
+            _log.Error("Unknown message type received!");
+            break;
+    }
+}
+
+Platform::Task<> DuelFacade::ReadActionsAsync(const DuelMessage& message, Platform::CancellationToken token) {
+    const auto& actions = message.Message.Actions;
+    if (!actions || actions->empty()) {
+        _log.Info("Received an empty " + NameOf(message.Type()) + " message!");
+        co_return;
+    }
+    const auto alive = _alive;
+    for (const auto& record : *actions) {
+        auto mapping = _actionMapper->MapAsync(record, message.Source, token);
+        auto action = co_await mapping;
+        if (!*alive) co_return;
+        if (_enricher) _enricher->Enrich(action, *actions);
+        if (!action) {
+            _log.Error("Failed to map action of type " + NameOf(record.Type));
+            continue;
+        }
+        _actionEvent.OnNext(std::move(action));
+    }
+}
+
+void DuelFacade::RelaySpectatorEvents(const Models::Protocol::DuelLobby& lobby) {
+    const auto payload = lobby.SpectatorEvents();
+    if (!payload || !payload->Events || payload->Events->empty()) {
+        _log.Info("Received a spectator events that is null or empty after mapping!");
+        return;
+    }
+    const auto& events = *payload->Events;
+    auto id = _persistance->GetString(Persistance::PersistanceService::AccountSettings::SpectatedPlayerProfileId, "");
+    const Models::Protocol::Lobby::SpectatorEvents* chosen = nullptr;
+    if (std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isspace(c) != 0; })) {
+        _log.Info("No spectated profileId found, using default!");
+        chosen = &events.front();
+        id = chosen->PlayerProfileId;
+        _persistance->Set(Persistance::PersistanceService::AccountSettings::SpectatedPlayerProfileId, id, true);
+    } else {
+        for (const auto& entry : events) {
+            if (entry.PlayerProfileId == id) {
+                chosen = &entry;
+                break;
+            }
+        }
+    }
+    if (!chosen || !chosen->ParsedEvents || chosen->ParsedEvents->empty()) {
+        _log.Info("Events for spectated player " + id + " are null or empty!");
+        return;
+    }
+    // Copied first: a relayed read may publish a lobby event whose subscriber drops this one.
+    const auto relayed = *chosen->ParsedEvents;
+    _log.Info("Will enqueue " + std::to_string(relayed.size()) + " events!");
+    for (const auto& event : relayed) Enqueue(event, MessageSource::Spectator);
+}
+
+Platform::Task<> DuelFacade::SetReconnectionAsync(Models::Reconnection::DuelReconnectionData data,
+                                                  Platform::CancellationToken token) {
+    const auto alive = _alive;
+    const uint64_t replay = ++_replay;
+    _isReconnecting = true;
+    RunGuard reconnecting{alive, _isReconnecting, _replay, replay};
+    _status->SetRole(data.Role());
+    std::string profileId;
+    if (data.Role() == DuelRole::Spectator) {
+        profileId = _persistance->GetString(Persistance::PersistanceService::AccountSettings::SpectatedPlayerProfileId, "");
+    } else if (const auto& user = _user->CurrentUserRx().Value()) {
+        profileId = user->ProfileId;
+    }
+    const auto entry = data.Players().find(profileId);
+    if (entry == data.Players().end()) {
+        _log.Error("Reconnection data doesn't contain player profileId!");
+        co_return;
+    }
+    const auto& player = entry->second;
+    if (!player.IsValid()) {
+        _log.Error("Player reconnection data are null!");
+        co_return;
+    }
+    if (!player.Steps || player.Steps->empty()) co_return;
+    for (const auto& step : *player.Steps) Enqueue(step, MessageSource::Reconnection);
+    {
+        _isHoldingReplay = true;
+        RunGuard holding{alive, _isHoldingReplay, _replay, replay};
+        // A clear belongs to the next duel: this history must not reach it.
+        const uint64_t clears = _clears;
+        auto ready = Platform::WaitUntil([this, alive, clears] { return !*alive || _isPlayReady || _clears != clears; }, token);
+        co_await ready;
+        if (!*alive || _clears != clears) co_return;
+        if (player.Actions)
+            for (const auto& action : *player.Actions) Enqueue(action, MessageSource::Reconnection);
+        if (player.Supplements)
+            for (const auto& supplement : *player.Supplements) Enqueue(supplement, MessageSource::Reconnection);
+    }
+}
+
+bool DuelFacade::IsMockAllowed() { return Platform::Application::IsEditor() && !Utils::Env::EnvUtils::IsLive(); }
+
+void DuelFacade::MockMessages(std::vector<FGameMessage> messages) {
+    if (!IsMockAllowed()) {
+        _log.Warning("Mock messages are for development runs only, ignoring them!");
+        return;
+    }
+    if (messages.empty()) return;
+    _isMock = true;
+    for (auto& message : messages) Enqueue(std::move(message), MessageSource::Mock);
+}
+
+void DuelFacade::MockActions(const std::vector<std::shared_ptr<Models::Protocol::DuelAction>>& actions) {
+    if (!IsMockAllowed()) {
+        _log.Warning("Mock actions are for development runs only, ignoring them!");
+        return;
+    }
+    if (!_isMock || actions.empty()) return;
+    for (const auto& action : actions) _actionEvent.OnNext(action);
+}
+
+bool DuelFacade::Process(const Messages& messages) {
+    if (!messages || messages->empty()) return false;
+    const auto source = _isMock ? MessageSource::Mock : MessageSource::GraphQL;
+    bool result = true;
+    for (const auto& message : *messages) {
+        if (result && message.Type == MessageTypes::PROBE && message.Probe &&
+            message.Probe->Type == DTO::TcgGame::ProbeTypes::REQUEST_RESULT) {
+            result = message.Probe->RequestResult && message.Probe->RequestResult->Success;
+            if (!result) _log.Error("Received a failure from request result probe!");
+        }
+        Enqueue(message, source);
+    }
+    return result;
+}
+
+Platform::Task<bool> DuelFacade::SendAsync(bool isPause, Platform::CancellationToken token) {
+    if (!_status->IsDuelInitialized()) {
+        _log.Info(isPause ? "No duel is initialized, can't pause!" : "No duel is initialized, can't resume!");
+        co_return false;
+    }
+    _log.Info(isPause ? "Duel pause!" : "Duel resume!");
+    // Neither command has a mock answer.
+    if (_isMock) co_return false;
+    auto sending = isPause ? _net->PauseAsync(token) : _net->ResumeAsync(token);
+    const auto alive = _alive;
+    auto response = co_await sending;
+    if (!*alive || !response.IsSuccess()) co_return false;
+    co_return Process(response.Data());
+}
+
+Platform::Task<bool> DuelFacade::PauseDuelAsync(Platform::CancellationToken cancellationToken) {
+    return SendAsync(true, std::move(cancellationToken));
+}
+
+Platform::Task<bool> DuelFacade::ResumeDuelAsync(Platform::CancellationToken cancellationToken) {
+    return SendAsync(false, std::move(cancellationToken));
+}
+
+}  // namespace VMR::Core::Services::Duel

@@ -21,7 +21,7 @@ std::string HourText() {
     const auto local = std::chrono::floor<std::chrono::minutes>(SystemClock::LocalNow());
     const auto day = std::chrono::floor<std::chrono::days>(local);
     const std::chrono::hh_mm_ss<std::chrono::minutes> time(local - day);
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof(text), "%02d:%02d", static_cast<int>(time.hours().count()),
                   static_cast<int>(time.minutes().count()));
     return text;

@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/gfx/GraphicsDevice.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -329,6 +330,9 @@ void UiRenderer::Emit(Graphic& graphic, const Camera* view, bool stencil) {
         texture = _textures.Get(image->GetSprite()->GetTexture());
     } else if (auto* raw = dynamic_cast<RawImage*>(&graphic); raw && raw->GetTexture()) {
         texture = _textures.Get(std::dynamic_pointer_cast<Texture2D>(raw->GetTexture()));
+    } else if (const auto& material = graphic.MaterialForRendering(); image && material) {
+        // An image without a sprite shows its material's main texture, as layered artworks do.
+        if (auto main = std::dynamic_pointer_cast<Texture2D>(material->GetTexture("_MainTex"))) texture = _textures.Get(main);
     }
     if (!texture) return;
     const VertexHelper& mesh = graphic.Mesh();

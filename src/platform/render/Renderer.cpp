@@ -4,7 +4,19 @@ namespace VMR::Platform {
 
 Renderer::Renderer(const Renderer& other)
     : Behaviour(other), SortingOrder(other.SortingOrder), _materials(other._materials),
-      _instanced(other._materials.size(), false) {}
+      _instanced(other._materials.size(), false), _properties(other._properties) {}
+
+float Renderer::ReadFloat(std::string_view name) const {
+    if (auto value = _properties.TryGetFloat(name)) return *value;
+    auto material = SharedMaterial();
+    return material ? material->GetFloat(name) : 0.0f;
+}
+
+int Renderer::ReadInt(std::string_view name) const {
+    if (auto value = _properties.TryGetInt(name)) return *value;
+    auto material = SharedMaterial();
+    return material ? material->GetInt(name) : 0;
+}
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     if (_materials.empty()) {

@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/math/Gradient.h"
 #include "platform/render/Material.h"
+#include "platform/render/MaterialPropertyBlock.h"
 #include "platform/render/Mesh.h"
 
 namespace VMR::Platform {
@@ -26,6 +27,15 @@ public:
     int SortingOrder = 0;
     bool IsVisible() const { return IsActiveAndEnabled(); }
 
+    // The renderer's own property overrides: read them into a block, change it, write it back, so that
+    // values set earlier for other properties stay. Setting one never copies the material.
+    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = _properties; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { _properties = block; }
+    bool HasPropertyBlock() const { return !_properties.IsEmpty(); }
+    // What the shader reads: the override when there is one, else the first material's value.
+    float ReadFloat(std::string_view name) const;
+    int ReadInt(std::string_view name) const;
+
 protected:
     Renderer() = default;
     // A copy shares the materials until it reads its own.
@@ -34,6 +44,7 @@ protected:
 private:
     std::vector<std::shared_ptr<Material>> _materials;
     std::vector<bool> _instanced;
+    MaterialPropertyBlock _properties;
 };
 
 class MeshRenderer : public Renderer {};

@@ -17,7 +17,7 @@ std::shared_ptr<Material>& Slot() {
 const std::shared_ptr<Material>& CanvasMaterial::Default() { return Slot(); }
 
 const Material& CanvasMaterial::ForRendering(const Graphic& graphic) {
-    if (const Material* own = graphic.GetMaterial()) return *own;
+    if (const auto& drawn = graphic.MaterialForRendering()) return *drawn;
     return *Slot();
 }
 

@@ -21,6 +21,17 @@ Graphic::Graphic(const Graphic& other)
       _fadeFrom(other.RendererColor()),
       _fadeTo(other.RendererColor()) {}
 
+void Graphic::SetMaterial(std::shared_ptr<Material> material) {
+    _material = std::move(material);
+    _modified.reset();
+    SetMaterialDirty();
+}
+
+void Graphic::SetModifiedMaterial(std::shared_ptr<Material> material) {
+    _modified = std::move(material);
+    SetMaterialDirty();
+}
+
 void Graphic::SetColor(Color color) {
     if (_color == color) return;
     _color = color;

@@ -24,7 +24,16 @@ public:
     // The material drawn with; absent means the canvas's default material.
     Material* GetMaterial() const { return _material.get(); }
     const std::shared_ptr<Material>& SharedMaterial() const { return _material; }
-    void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
+    void SetMaterial(std::shared_ptr<Material> material);
+    // The material actually drawn with: the own one until a modifier (a mask's stencil) replaces it.
+    // Absent, like the own one, means the canvas's default material.
+    const std::shared_ptr<Material>& MaterialForRendering() const { return _modified ? _modified : _material; }
+    // A modifier's replacement for the own material; a new own material drops it.
+    void SetModifiedMaterial(std::shared_ptr<Material> material);
+
+    // The redraw mark: material values changed in place, so the batch drawn with them is stale.
+    void SetMaterialDirty() { ++_materialDirtyMarks; }
+    int MaterialDirtyMarks() const { return _materialDirtyMarks; }
 
     // The renderer's tint moves from its current value to the target over duration seconds (scaled
     // time unless ignoreTimeScale). useAlpha / useRgb choose which channels follow the target.
@@ -67,6 +76,8 @@ private:
     Color _color = Color::White();
     bool _raycastTarget = true;
     std::shared_ptr<Material> _material;
+    std::shared_ptr<Material> _modified;
+    int _materialDirtyMarks = 0;
     Color _fadeFrom = Color::White();
     Color _fadeTo = Color::White();
     double _fadeStart = 0.0;

@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subject.h"
+#include "platform/rx/Unit.h"
 #include "platform/ui/EventData.h"
 #include "platform/ui/EventHandlers.h"
 
@@ -90,6 +91,22 @@ public:
     void OnDeselect(BaseEventData& data) override { Publish(data); }
 };
 
+// Each time the object becomes active in the hierarchy (or the trigger is enabled). Added to an active
+// object, it publishes nothing for that first enable: nobody can have subscribed yet.
+class ObservableEnableTrigger : public Behaviour {
+public:
+    ObservableEnableTrigger() = default;
+    ObservableEnableTrigger(const ObservableEnableTrigger& other) : Behaviour(other) {}
+    Observable<Unit> AsObservable() const { return _subject->AsObservable(); }
+
+protected:
+    void OnEnable() override { _subject->OnNext(Unit{}); }
+    void OnDestroy() override { _subject->OnCompleted(); }
+
+private:
+    std::unique_ptr<Subject<Unit>> _subject = std::make_unique<Subject<Unit>>();
+};
+
 // The stream of one notification of an object, adding its trigger on first use.
 class ObservableTriggers {
 public:
@@ -113,6 +130,7 @@ public:
     static auto OnScrollAsObservable(GameObject& o) { return For<ObservableScrollTrigger>(o); }
     static auto OnSelectAsObservable(GameObject& o) { return For<ObservableSelectTrigger>(o); }
     static auto OnDeselectAsObservable(GameObject& o) { return For<ObservableDeselectTrigger>(o); }
+    static auto OnEnableAsObservable(GameObject& o) { return For<ObservableEnableTrigger>(o); }
 };
 
 }  // namespace VMR::Platform

@@ -270,3 +270,32 @@ TEST_F(RenderFixture, SplineContainerEvaluatesInWorldSpace) {
     EXPECT_EQ(line.GetPosition(1), Vector3(1, 1, 1));
     EXPECT_EQ(line.PositionCount(), 2);
 }
+
+TEST_F(RenderFixture, PropertyOverridesAreReadBeforeTheSharedMaterialAndKeepEachOther) {
+    auto shared = Material::Create("Card/Layer");
+    shared->SetFloat("_Strength", 0.5f);
+    shared->SetInt("_FoilOn", 0);
+    auto& layer = GameObject::Create("Layer").AddComponent<SpriteRenderer>();
+    layer.SetSharedMaterial(shared);
+    EXPECT_FALSE(layer.HasPropertyBlock());
+
+    MaterialPropertyBlock block;
+    layer.GetPropertyBlock(block);
+    block.SetInt("_FoilOn", 1);
+    layer.SetPropertyBlock(block);
+    // A second writer reads the block back first, so the earlier override survives.
+    MaterialPropertyBlock again;
+    layer.GetPropertyBlock(again);
+    again.SetFloat("_Strength", 2.0f);
+    layer.SetPropertyBlock(again);
+
+    EXPECT_EQ(layer.ReadInt("_FoilOn"), 1);
+    EXPECT_EQ(layer.ReadFloat("_Strength"), 2.0f);
+    EXPECT_EQ(layer.ReadFloat("_GreyscaleFactor"), 0.0f);
+    // Never copied: the shared material and its other users are untouched.
+    EXPECT_EQ(layer.SharedMaterial(), shared);
+    EXPECT_EQ(shared->GetInt("_FoilOn"), 0);
+    EXPECT_EQ(shared->GetFloat("_Strength"), 0.5f);
+    shared->SetFloat("_Dissolve", 0.3f);
+    EXPECT_EQ(layer.ReadFloat("_Dissolve"), 0.3f);
+}

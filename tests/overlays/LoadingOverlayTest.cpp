@@ -39,11 +39,13 @@ public:
 
 class RecordingDisplay final : public Core::Services::Cards::DisplayCardsService {
 public:
-    Task<> DisplayCardAsync(const CardModel& model, Core::Services::Cards::NewCardUIDisplayer&, bool isFull,
-                            CancellationToken token, std::optional<bool>, std::optional<bool>, std::optional<int>,
+    RecordingDisplay() : DisplayCardsService(NoCollaborators{}) {}
+    Task<> DisplayCardAsync(std::shared_ptr<CardModel> model, Core::Services::Cards::ICardDisplayer* displayer, bool isFull,
+                            CancellationToken token, std::optional<bool>, std::optional<bool>, std::optional<Skin>,
                             bool displaySkeletonFirst, bool awaitArtDisplay, std::function<void(float)>, bool,
                             bool) override {
-        Painted.push_back(model.IAN.value_or(""));
+        EXPECT_NE(displayer, nullptr);
+        Painted.push_back(model->IAN.value_or(""));
         EXPECT_FALSE(isFull);
         EXPECT_TRUE(displaySkeletonFirst);
         EXPECT_FALSE(awaitArtDisplay);

@@ -138,8 +138,8 @@ void LoadingManager::SetCardFront(const CardModel& model, Card& card) {
     auto* display = _container.TryResolve<Services::Cards::DisplayCardsService>();
     auto* face = card.CardDisplayer();
     if (!display || !face || !_token) return;
-    display->DisplayCardAsync(model, *face, false, _token->Token(), std::nullopt, std::nullopt, std::nullopt, true, false,
-                              nullptr, false, false)
+    display->DisplayCardAsync(std::make_shared<CardModel>(model), face, false, _token->Token(), std::nullopt, std::nullopt,
+                              std::nullopt, true, false, nullptr, false, false)
         .Forget();
 }
 

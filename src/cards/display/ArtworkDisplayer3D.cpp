@@ -1,0 +1,159 @@
+#include "cards/display/ArtworkDisplayer3D.h"
+
+#include "cards/display/ArtLayers.h"
+#include "cards/display/ArtworkDisplayerConsts.h"
+#include "platform/engine/ReferenceMap.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+
+namespace VMR::Core::Services::Cards {
+
+using namespace Platform;
+using Consts = ArtworkDisplayerConsts;
+
+namespace {
+template <class T>
+void SetShown(const Handle<T>& part, bool shown) {
+    if (auto* target = part.Get()) target->GetGameObject().SetActive(shown);
+}
+}  // namespace
+
+void ArtworkDisplayer3D::RemapReferences(const ReferenceMap& map) {
+    map.RemapAll(_parts.StencilRenderer, _parts.ClassicArt, _parts.VideoRenderer, _parts.ClassicArtContainer, _parts.LayersArtContainer);
+    map.Remap(_parts.Layers);
+}
+
+std::vector<Renderer*> ArtworkDisplayer3D::AllRenderers() const {
+    std::vector<Renderer*> renderers;
+    for (Renderer* renderer : {static_cast<Renderer*>(_parts.StencilRenderer.Get()), static_cast<Renderer*>(_parts.VideoRenderer.Get()),
+                               static_cast<Renderer*>(_parts.ClassicArt.Get())})
+        if (renderer) renderers.push_back(renderer);
+    for (const auto& layer : _parts.Layers)
+        if (auto* renderer = layer.Get()) renderers.push_back(renderer);
+    return renderers;
+}
+
+void ArtworkDisplayer3D::Hide() {
+    for (const auto& layer : _parts.Layers) SetShown(layer, false);
+    SetShown(_parts.VideoRenderer, false);
+    SetShown(_parts.ClassicArt, false);
+}
+
+void ArtworkDisplayer3D::DisplayClassicArt(SpritePtr art) {
+    SetShown(_parts.ClassicArtContainer, true);
+    SetShown(_parts.LayersArtContainer, false);
+    if (auto* renderer = _parts.ClassicArt.Get()) {
+        if (auto material = renderer->GetMaterial()) material->SetTexture(Consts::MAIN_TEX, art ? art->GetTexture() : nullptr);
+        SetShown(_parts.ClassicArt, true);
+    }
+    ApplyVortexPosition();
+}
+
+void ArtworkDisplayer3D::SetClassicMaterial(MaterialPtr mat) {
+    if (auto* renderer = _parts.ClassicArt.Get()) renderer->SetSharedMaterial(std::move(mat));
+    ApplyVortexPosition();
+}
+
+void ArtworkDisplayer3D::DisplayLayerArt(SpritePtr art) {
+    SetShown(_parts.LayersArtContainer, true);
+    SetShown(_parts.ClassicArtContainer, false);
+    const std::shared_ptr<Texture> texture = art ? std::shared_ptr<Texture>(art->GetTexture()) : nullptr;
+    for (size_t i = 0; i < _parts.Layers.size(); ++i) {
+        auto* layer = _parts.Layers[i].Get();
+        if (!layer) continue;
+        auto material = layer->SharedMaterial() ? layer->SharedMaterial()->Copy() : Material::Create();
+        material->SetInt(Consts::INDEX, static_cast<int>(i));
+        material->SetInt(Consts::TIME_ON, 1);
+        material->SetTexture(Consts::MAIN_TEX, texture);
+        material->SetInt(Consts::PARRALAX_MODE, 1);
+        material->SetFloat(Consts::STENCIL_REF, static_cast<float>(_stencilRef));
+        layer->SetSharedMaterial(material);
+        material->SetFloat(Consts::CLASSIC_ART_FACTOR, 0.0f);
+        SetShown(_parts.Layers[i], true);
+    }
+    ApplyVortexPosition();
+}
+
+void ArtworkDisplayer3D::UpdateLayersDisplayModifier(bool isFoil, bool isGreyScale, const std::optional<std::vector<int>>& foilLayers) {
+    for (size_t i = 0; i < _parts.Layers.size(); ++i) {
+        auto* layer = _parts.Layers[i].Get();
+        if (!layer) continue;
+        const bool foil = ArtLayers::IsFoilLayer(isFoil, foilLayers, static_cast<int>(i));
+        ArtLayers::Override(*layer, [&](MaterialPropertyBlock& block) {
+            block.SetInt(Consts::FOIL_ON, foil ? 1 : 0);
+            block.SetFloat(Consts::GREYSCALE_FACTOR, isGreyScale ? 1.0f : 0.0f);
+        });
+    }
+}
+
+void ArtworkDisplayer3D::ActivateParralaxeDepth(bool activate, int, float, float, float) {
+    for (size_t i = 0; i < _parts.Layers.size(); ++i) {
+        auto* layer = _parts.Layers[i].Get();
+        if (!layer) continue;
+        auto& transform = layer->GetTransform();
+        const float at = static_cast<float>(i);
+        const float scale = activate ? 1.5f - 0.25f * at : 1.0f;
+        transform.SetLocalPosition({0.0f, 0.0f, activate ? 1.0f - 0.25f * at : -0.01f * at});
+        transform.SetLocalScale({scale, scale, scale});
+    }
+}
+
+void ArtworkDisplayer3D::SetFoilStrength(float amount) {
+    // The 3D foil shader is five times as strong as the UI one at the same value.
+    for (const auto& handle : _parts.Layers) {
+        if (auto* layer = handle.Get()) {
+            if (auto material = layer->GetMaterial()) material->SetFloat(Consts::FOIL_STRENGTH, amount / 5.0f);
+        }
+    }
+}
+
+MyVideoRenderer ArtworkDisplayer3D::GetVideoRenderer() {
+    MyVideoRenderer renderer;
+    renderer.VideoRendererGame = Handle<Renderer>(_parts.VideoRenderer.Get());
+    return renderer;
+}
+
+void ArtworkDisplayer3D::SetStencilRef(int stencilRef) {
+    _stencilRef = stencilRef;
+    SetFloat(Consts::STENCIL_REF, static_cast<float>(stencilRef));
+}
+
+void ArtworkDisplayer3D::SetFloat(std::string_view propertyName, float value) {
+    for (Renderer* renderer : AllRenderers())
+        if (auto material = renderer->GetMaterial()) material->SetFloat(propertyName, value);
+}
+
+void ArtworkDisplayer3D::SetVortexPosition(Vector3 position) {
+    _vortexPosition = position;
+    ApplyVortexPosition();
+}
+
+void ArtworkDisplayer3D::ApplyVortexPosition() {
+    const Vector4 centre(_vortexPosition.x, _vortexPosition.y, _vortexPosition.z, 0.0f);
+    for (Renderer* renderer : AllRenderers())
+        if (auto material = renderer->GetMaterial()) material->SetVector(Consts::VORTEX_POSITION, centre);
+}
+
+float ArtworkDisplayer3D::GetVortexStrength() {
+    auto* stencil = _parts.StencilRenderer.Get();
+    auto material = stencil ? stencil->GetMaterial() : nullptr;
+    return material ? material->GetFloat(Consts::VORTEX_STRENGTH) : 0.0f;
+}
+
+void ArtworkDisplayer3D::SetVortexStrength(float strength) { SetFloat(Consts::VORTEX_STRENGTH, strength); }
+void ArtworkDisplayer3D::SetVertexIntensity(float intensity) { SetFloat(Consts::VORTEX_INTENSITY, intensity); }
+
+float ArtworkDisplayer3D::GetDissolve() {
+    auto* stencil = _parts.StencilRenderer.Get();
+    auto material = stencil ? stencil->GetMaterial() : nullptr;
+    return material ? material->GetFloat(Consts::DISSOLVE) : 0.0f;
+}
+
+void ArtworkDisplayer3D::SetDissolve(float dissolve) { SetFloat(Consts::DISSOLVE, dissolve); }
+
+void ArtworkDisplayer3D::SetRenderQueue(int renderQueue) {
+    for (Renderer* renderer : AllRenderers())
+        if (auto material = renderer->GetMaterial()) material->SetRenderQueue(renderQueue);
+}
+
+}  // namespace VMR::Core::Services::Cards

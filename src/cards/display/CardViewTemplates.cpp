@@ -1,0 +1,317 @@
+#include "cards/display/CardViewTemplates.h"
+
+#include "cards/display/ArtworkDisplayerUI.h"
+#include "cards/display/CardColorWidget.h"
+#include "cards/display/CardForSelectionUIDisplayer.h"
+#include "cards/display/CardViewSettings.h"
+#include "cards/display/NewCardUIDisplayer.h"
+#include "cards/display/ProductUIDisplayer.h"
+#include "cards/display/RectCardUIDisplayer.h"
+#include "cards/display/RunesDisplayerUI.h"
+#include "cards/display/SquareCardUIDisplayer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui/Clickable.h"
+#include "ui/pointer/Draggable.h"
+
+namespace VMR::Core::Services::Cards {
+
+using namespace Platform;
+
+namespace {
+
+RectTransform& Box(std::string name, Transform& parent, Vector2 position, Vector2 size) {
+    RectTransform& rect = RectTransform::Create(std::move(name), parent);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+RectTransform& Stretch(std::string name, Transform& parent) {
+    RectTransform& rect = RectTransform::Create(std::move(name), parent);
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    return rect;
+}
+
+Image& Picture(std::string name, Transform& parent, Vector2 position, Vector2 size) {
+    Image& image = Box(std::move(name), parent, position, size).GetGameObject().AddComponent<Image>();
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+Image& StretchPicture(std::string name, Transform& parent) {
+    Image& image = Stretch(std::move(name), parent).GetGameObject().AddComponent<Image>();
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+Text& Label(std::string name, Transform& parent, Vector2 position, Vector2 size, float fontSize) {
+    Text& text = Box(std::move(name), parent, position, size).GetGameObject().AddComponent<Text>();
+    text.SetFontSize(fontSize);
+    text.SetColor(Color::White());
+    text.SetAlignment(TextAnchor::MiddleCenter);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+GameObject& Container(std::string name, Transform& parent) { return Stretch(std::move(name), parent).GetGameObject(); }
+
+// A hit target over the whole view that draws nothing.
+UI::Clickable& ClickArea(RectTransform& rect) {
+    Image& hit = rect.GetGameObject().AddComponent<Image>();
+    hit.SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));
+    return rect.GetGameObject().AddComponent<UI::Clickable>();
+}
+
+}  // namespace
+
+ArtworkDisplayerUI& CardViewTemplates::BuildArtworkDisplayerUI(std::string name, Transform& parent, Vector2 position, Vector2 frameSize,
+                                                               Vector2 artSize, const CardViewSettings& settings) {
+    RectTransform& frame = Box(std::move(name), parent, position, frameSize);
+    // The frame shows only its own rectangle of the larger artwork and takes the drags.
+    Image& viewport = frame.GetGameObject().AddComponent<Image>();
+    viewport.SetColor(Color::White());
+    frame.GetGameObject().AddComponent<Mask>().SetShowMaskGraphic(false);
+    ArtworkDisplayerUI::Parts parts;
+    parts.Draggable = frame.GetGameObject().AddComponent<UI::Draggable>();
+    parts.Draggable->SetTransmitClick(true);
+    parts.Draggable->SetEnabled(false);
+
+    RectTransform& rotation = Stretch("Rotation", frame);
+    parts.ParallaxRotationTransform = rotation;
+    RectTransform& art = Box("ArtContainer", rotation, {0.0f, 0.0f}, artSize);
+    parts.ArtContainer = art;
+
+    RectTransform& classic = Stretch("Classic", art);
+    parts.ClassicArtContainer = classic;
+    parts.ClassicArt = StretchPicture("ClassicArt", classic);
+
+    RectTransform& layers = Stretch("Layers", art);
+    parts.LayersArtContainer = layers;
+    for (int i = 0; i < LAYER_COUNT; ++i) parts.Layers.emplace_back(StretchPicture("Layer" + std::to_string(i), layers));
+
+    RectTransform& video = Stretch("Video", art);
+    parts.VideoContainer = video;
+    RawImage& videoImage = Stretch("VideoRenderer", video).GetGameObject().AddComponent<RawImage>();
+    videoImage.SetRaycastTarget(false);
+    videoImage.GetGameObject().SetActive(false);
+    parts.VideoRenderer = videoImage;
+
+    parts.Clamp = settings.Clamp;
+    parts.Sensitivity = settings.Sensitivity;
+    ArtworkDisplayerUI& displayer = frame.GetGameObject().AddComponent<ArtworkDisplayerUI>();
+    displayer.SetParts(std::move(parts));
+    return displayer;
+}
+
+RunesDisplayerUI& CardViewTemplates::BuildRunes(std::string name, Transform& parent, Vector2 position) {
+    RectTransform& root = Box(std::move(name), parent, position, {90.0f, 40.0f});
+    RunesDisplayerUI::Parts parts;
+    RectTransform& small = Stretch("Small", root);
+    parts.SmallContainer = small.GetGameObject();
+    parts.SmallBackground = StretchPicture("Background", small);
+    parts.SmallIcon = Picture("Icon", small, {0.0f, 0.0f}, {28.0f, 28.0f});
+    RectTransform& medium = Stretch("Medium", root);
+    parts.MediumContainer = medium.GetGameObject();
+    parts.MediumBackground = StretchPicture("Background", medium);
+    parts.MediumIcon1 = Picture("Icon1", medium, {-15.0f, 0.0f}, {28.0f, 28.0f});
+    parts.MediumIcon2 = Picture("Icon2", medium, {15.0f, 0.0f}, {28.0f, 28.0f});
+    RectTransform& big = Stretch("Big", root);
+    parts.BigContainer = big.GetGameObject();
+    parts.BigBackground = StretchPicture("Background", big);
+    parts.BigIcon1 = Picture("Icon1", big, {-30.0f, 0.0f}, {28.0f, 28.0f});
+    parts.BigIcon2 = Picture("Icon2", big, {0.0f, 0.0f}, {28.0f, 28.0f});
+    parts.BigIcon3 = Picture("Icon3", big, {30.0f, 0.0f}, {28.0f, 28.0f});
+    for (auto* container : {&small, &medium, &big}) container->GetGameObject().SetActive(false);
+    RunesDisplayerUI& runes = root.GetGameObject().AddComponent<RunesDisplayerUI>();
+    runes.SetParts(std::move(parts));
+    return runes;
+}
+
+NewCardUIDisplayer& CardViewTemplates::BuildNewCard(std::string name, Transform& parent, const CardViewSettings& settings) {
+    RectTransform& root = Box(std::move(name), parent, {0.0f, 0.0f}, {300.0f, 420.0f});
+    NewCardUIDisplayer::Parts parts;
+    parts.CGroup = root.GetGameObject().AddComponent<CanvasGroup>();
+    parts.Clickable = ClickArea(root);
+
+    RectTransform& data = Stretch("Data", root);
+    parts.DataContainer = data.GetGameObject();
+    // The border is the card's background: the artwork and the captions lie over it.
+    Image& border = StretchPicture("Border", data);
+    border.SetType(Image::Type::Sliced);
+    parts.Border = border;
+    parts.Art = BuildArtworkDisplayerUI("Art", data, {0.0f, 40.0f}, {260.0f, 250.0f}, {420.0f, 320.0f}, settings);
+    parts.Element = Picture("Element", data, {-120.0f, 180.0f}, {44.0f, 44.0f});
+    parts.Rarity = Picture("Rarity", data, {120.0f, 180.0f}, {36.0f, 36.0f});
+    Image& gradeContainer = Picture("GradeContainer", data, {120.0f, -110.0f}, {48.0f, 48.0f});
+    parts.GradeContainer = gradeContainer;
+    parts.Grade = Picture("Grade", gradeContainer.GetTransform(), {0.0f, 0.0f}, {32.0f, 32.0f});
+    Image& randomGrade = Picture("RandomGrade", gradeContainer.GetTransform(), {0.0f, 0.0f}, {32.0f, 32.0f});
+    randomGrade.GetGameObject().SetActive(false);
+    parts.RandomGrade = randomGrade;
+    Image& nameBackground = Picture("NameBackground", data, {0.0f, -105.0f}, {260.0f, 40.0f});
+    parts.NameBackground = nameBackground;
+    Text& nameLabel = Label("Name", nameBackground.GetTransform(), {0.0f, 0.0f}, {0.0f, 0.0f}, 20.0f);
+    nameLabel.RectRef().SetAnchors({0.3f, 0.0f}, {0.7f, 1.0f});
+    parts.Name = nameLabel;
+    parts.Power = Label("Power", data, {-120.0f, -110.0f}, {48.0f, 40.0f}, 24.0f);
+    parts.ArtistName = Label("ArtistName", data, {0.0f, -140.0f}, {260.0f, 20.0f}, 12.0f);
+    parts.SeasonName = Label("SeasonName", data, {0.0f, -160.0f}, {260.0f, 20.0f}, 12.0f);
+    parts.Web3Infos = Label("Web3Infos", data, {0.0f, -180.0f}, {260.0f, 20.0f}, 12.0f);
+    parts.Copyright = Label("Copyright", data, {0.0f, -198.0f}, {260.0f, 16.0f}, 10.0f);
+    parts.Runes = BuildRunes("Runes", data, {0.0f, -70.0f});
+
+    RectTransform& skeleton = Stretch("Skeleton", root);
+    Image& placeholder = skeleton.GetGameObject().AddComponent<Image>();
+    placeholder.SetColor(Color(0.2f, 0.2f, 0.24f, 1.0f));
+    placeholder.SetRaycastTarget(false);
+    skeleton.GetGameObject().SetActive(false);
+    parts.SkeletonContainer = skeleton.GetGameObject();
+
+    NewCardUIDisplayer& view = root.GetGameObject().AddComponent<NewCardUIDisplayer>();
+    view.SetParts(std::move(parts));
+    return view;
+}
+
+SquareCardUIDisplayer& CardViewTemplates::BuildSquare(std::string name, Transform& parent) {
+    RectTransform& root = Box(std::move(name), parent, {0.0f, 0.0f}, {160.0f, 160.0f});
+    SquareCardUIDisplayer::Parts parts;
+    parts.Clickable = ClickArea(root);
+    RectTransform& data = Stretch("Data", root);
+    parts.DataContainer = data.GetGameObject();
+    parts.Art = StretchPicture("Art", data);
+    parts.Border = StretchPicture("Border", data);
+    parts.PowerBg = Picture("PowerBg", data, {-60.0f, 60.0f}, {36.0f, 36.0f});
+    parts.Power = Label("Power", parts.PowerBg->GetTransform(), {0.0f, 0.0f}, {36.0f, 36.0f}, 18.0f);
+    parts.Color = Picture("Color", data, {60.0f, 60.0f}, {32.0f, 32.0f});
+    parts.RarityIcon = Picture("RarityIcon", data, {60.0f, -60.0f}, {24.0f, 24.0f});
+    parts.BlockchainStateIcon = Picture("BlockchainStateIcon", data, {-60.0f, -60.0f}, {24.0f, 24.0f});
+    parts.TopRightBorder = Picture("TopRightBorder", data, {55.0f, 55.0f}, {50.0f, 50.0f});
+    RectTransform& grade = Box("GradeContainer", data, {55.0f, 20.0f}, {40.0f, 40.0f});
+    parts.GradeContainer = grade.GetGameObject();
+    parts.GradeIcon = StretchPicture("GradeIcon", grade);
+    RectTransform& rank = Box("RankContainer", data, {0.0f, -60.0f}, {100.0f, 24.0f});
+    parts.RankContainer = rank.GetGameObject();
+    Image& fill = StretchPicture("RankFill", rank);
+    fill.SetType(Image::Type::Filled);
+    fill.SetFillMethod(Image::FillMethod::Horizontal);
+    parts.RankFill = fill;
+    parts.RankValue = Label("RankValue", rank, {0.0f, 0.0f}, {100.0f, 24.0f}, 14.0f);
+    RectTransform& runes = Box("RuneContainer", data, {0.0f, -30.0f}, {100.0f, 30.0f});
+    parts.RuneContainer = runes.GetGameObject();
+    parts.RuneBg = StretchPicture("RuneBg", runes);
+    for (int i = 0; i < RUNE_SLOTS; ++i)
+        parts.RuneIcon.emplace_back(Picture("RuneIcon" + std::to_string(i), runes, {-30.0f + 30.0f * static_cast<float>(i), 0.0f}, {24.0f, 24.0f}));
+    parts.Selected = Container("Selected", root);
+    parts.LockedContainer = Container("Locked", root);
+    parts.UsedInDeckContainer = Container("UsedInDeck", root);
+    parts.SwapContainer = Container("Swap", root);
+    parts.EmptyContainer = Container("Empty", root);
+    parts.SkeletonContainer = Container("Skeleton", root);
+    for (auto* mark : {&parts.Selected, &parts.LockedContainer, &parts.UsedInDeckContainer, &parts.SwapContainer, &parts.EmptyContainer,
+                       &parts.SkeletonContainer})
+        (*mark)->SetActive(false);
+    SquareCardUIDisplayer& view = root.GetGameObject().AddComponent<SquareCardUIDisplayer>();
+    view.SetParts(std::move(parts));
+    return view;
+}
+
+RectCardUIDisplayer& CardViewTemplates::BuildRect(std::string name, Transform& parent) {
+    RectTransform& root = Box(std::move(name), parent, {0.0f, 0.0f}, {320.0f, 80.0f});
+    RectCardUIDisplayer::Parts parts;
+    parts.Clickable = ClickArea(root);
+    RectTransform& data = Stretch("Data", root);
+    parts.DataContainer = data.GetGameObject();
+    parts.Art = Picture("Art", data, {-110.0f, 0.0f}, {80.0f, 80.0f});
+    parts.Border = StretchPicture("Border", data);
+    parts.Color = Picture("Color", data, {130.0f, 0.0f}, {32.0f, 32.0f});
+    parts.Power = Label("Power", data, {80.0f, 0.0f}, {48.0f, 40.0f}, 20.0f);
+    RectTransform& empty = Stretch("Empty", root);
+    parts.EmptyContainer = empty.GetGameObject();
+    parts.Leader = Picture("Leader", empty, {0.0f, 0.0f}, {40.0f, 40.0f});
+    parts.SkeletonContainer = Container("Skeleton", root);
+    parts.EmptyContainer->SetActive(false);
+    parts.SkeletonContainer->SetActive(false);
+    RectCardUIDisplayer& view = root.GetGameObject().AddComponent<RectCardUIDisplayer>();
+    view.SetParts(std::move(parts));
+    return view;
+}
+
+CardForSelectionUIDisplayer& CardViewTemplates::BuildForSelection(std::string name, Transform& parent) {
+    RectTransform& root = Box(std::move(name), parent, {0.0f, 0.0f}, {180.0f, 240.0f});
+    CardForSelectionUIDisplayer::Parts parts;
+    parts.Clickable = ClickArea(root);
+    RectTransform& data = Stretch("Data", root);
+    parts.DataContainer = data.GetGameObject();
+    parts.Art = StretchPicture("Art", data);
+    parts.Border = StretchPicture("Border", data);
+    parts.Color = Picture("Color", data, {65.0f, 95.0f}, {32.0f, 32.0f});
+    parts.PowerBorder = Picture("PowerBorder", data, {-65.0f, 95.0f}, {40.0f, 40.0f});
+    parts.Power = Label("Power", parts.PowerBorder->GetTransform(), {0.0f, 0.0f}, {40.0f, 40.0f}, 18.0f);
+    parts.Runes = BuildRunes("Runes", data, {0.0f, -95.0f});
+    parts.SelectedContainer = Container("Selected", root);
+    parts.SwapContainer = Container("Swap", root);
+    parts.EmptyContainer = Container("Empty", root);
+    parts.SkeletonContainer = Container("Skeleton", root);
+    for (auto* mark : {&parts.SelectedContainer, &parts.SwapContainer, &parts.EmptyContainer, &parts.SkeletonContainer})
+        (*mark)->SetActive(false);
+    CardForSelectionUIDisplayer& view = root.GetGameObject().AddComponent<CardForSelectionUIDisplayer>();
+    view.SetParts(std::move(parts));
+    return view;
+}
+
+CardColorWidget& CardViewTemplates::BuildColorWidget(std::string name, Transform& parent) {
+    RectTransform& root = Box(std::move(name), parent, {0.0f, 0.0f}, {40.0f, 40.0f});
+    auto slice = [&root](std::string sliceName, Color color) {
+        Image& image = StretchPicture(std::move(sliceName), root);
+        image.SetType(Image::Type::Filled);
+        image.SetFillMethod(Image::FillMethod::Radial360);
+        image.SetColor(color);
+        image.GetGameObject().SetActive(false);
+        return Handle<Image>(image);
+    };
+    CardColorWidget::Parts parts;
+    parts.GreenColor = slice("Green", Color(0.3f, 0.8f, 0.3f, 1.0f));
+    parts.BrownColor = slice("Brown", Color(0.55f, 0.4f, 0.25f, 1.0f));
+    parts.PurpleColor = slice("Purple", Color(0.55f, 0.3f, 0.75f, 1.0f));
+    parts.BlueColor = slice("Blue", Color(0.25f, 0.45f, 0.9f, 1.0f));
+    parts.RedColor = slice("Red", Color(0.9f, 0.25f, 0.2f, 1.0f));
+    parts.YellowColor = slice("Yellow", Color(0.95f, 0.85f, 0.3f, 1.0f));
+    parts.WhiteColor = slice("White", Color(0.95f, 0.95f, 0.95f, 1.0f));
+    CardColorWidget& widget = root.GetGameObject().AddComponent<CardColorWidget>();
+    widget.SetParts(std::move(parts));
+    return widget;
+}
+
+ProductUIDisplayer& CardViewTemplates::BuildProduct(std::string name, Transform& parent, const CardViewSettings& settings) {
+    RectTransform& root = Box(std::move(name), parent, {0.0f, 0.0f}, {300.0f, 500.0f});
+    ProductUIDisplayer::Parts parts;
+    NewCardUIDisplayer& card = BuildNewCard("Card", root, settings);
+    card.GetTransform().SetLocalPosition({0.0f, 40.0f, 0.0f});
+    parts.CardDisplayer = card;
+    RectTransform& frame = Stretch("Frame", root);
+    parts.BorderContainer = Container("BorderContainer", frame);
+    parts.ColorContainer = Container("ColorContainer", frame);
+    parts.GradeContainer = Container("GradeContainer", frame);
+    RectTransform& tags = Box("Tags", root, {0.0f, -215.0f}, {300.0f, 60.0f});
+    auto tag = [&tags](std::string tagName, float x, Handle<GameObject>& container, Handle<Button>& button) {
+        RectTransform& rect = Box(std::move(tagName), tags, {x, 0.0f}, {70.0f, 50.0f});
+        rect.GetGameObject().AddComponent<Image>();
+        button = rect.GetGameObject().AddComponent<Button>();
+        container = rect.GetGameObject();
+    };
+    tag("Lore", -111.0f, parts.LoreTag, parts.LoreBtn);
+    tag("Shop", -37.0f, parts.ShopTag, parts.ShopBtn);
+    tag("Craft", 37.0f, parts.CraftTag, parts.CraftBtn);
+    tag("Merge", 111.0f, parts.MergeTag, parts.MergeBtn);
+    ProductUIDisplayer& product = root.GetGameObject().AddComponent<ProductUIDisplayer>();
+    product.SetParts(std::move(parts));
+    return product;
+}
+
+}  // namespace VMR::Core::Services::Cards

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "cards/display/CardViewTemplates.h"
+#include "cards/display/DisplayWorld.h"
+#include "cards/display/NewCardUIDisplayer.h"
+#include "platform/app/Screen.h"
+#include "platform/capture/ScreenCapture.h"
+#include "platform/gfx/Display.h"
+#include "platform/image/ImageCodec.h"
+#include "platform/image/RgbaImage.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiTreeQuery.h"
+
+namespace {
+
+using namespace VMR;
+using namespace VMR::Platform;
+using namespace VMR::Core::Services::Cards;
+using Pixel = RgbaImage::Pixel;
+
+constexpr int WIDTH = 400;
+constexpr int HEIGHT = 500;
+
+// The colour of a texture at a point of its page, in pixels, filtered between the four nearest texels
+// as the renderer's sampler does.
+Pixel TexelAt(const Texture2D& texture, float px, float py) {
+    const auto& rgba = texture.Pixels();
+    auto texel = [&](int x, int y, int channel) {
+        x = std::clamp(x, 0, texture.Width() - 1);
+        y = std::clamp(y, 0, texture.Height() - 1);
+        return static_cast<float>(rgba[(static_cast<size_t>(y) * static_cast<size_t>(texture.Width()) + static_cast<size_t>(x)) * 4 +
+                                       static_cast<size_t>(channel)]);
+    };
+    const float fx = px - 0.5f;
+    const float fy = py - 0.5f;
+    const int x0 = static_cast<int>(std::floor(fx));
+    const int y0 = static_cast<int>(std::floor(fy));
+    const float ax = fx - static_cast<float>(x0);
+    const float ay = fy - static_cast<float>(y0);
+    uint8_t out[4];
+    for (int c = 0; c < 4; ++c) {
+        const float top = texel(x0, y0, c) * (1 - ax) + texel(x0 + 1, y0, c) * ax;
+        const float bottom = texel(x0, y0 + 1, c) * (1 - ax) + texel(x0 + 1, y0 + 1, c) * ax;
+        out[c] = static_cast<uint8_t>(std::lround(top * (1 - ay) + bottom * ay));
+    }
+    return {out[0], out[1], out[2], out[3]};
+}
+
+bool Near(Pixel a, Pixel b, int tolerance = 6) {
+    return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance && std::abs(a.B - b.B) <= tolerance;
+}
+
+std::string Show(Pixel p) {
+    return std::to_string(p.R) + "," + std::to_string(p.G) + "," + std::to_string(p.B) + "," + std::to_string(p.A);
+}
+
+// The screen rectangle of an element of an overlay canvas: {left, bottom, right, top}.
+std::array<float, 4> ScreenRect(GameObject& object) {
+    const auto corners = RectTransform::Ensure(object).GetWorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+TEST(CardRenderTest, APaintedCardShowsItsArtworkInTheArtRectAndItsBorderOnTheFrame) {
+    TestLoop loop;
+    Screen::Reset();
+    Screen::SetSize(WIDTH, HEIGHT);
+    Tests::DisplayWorld world{loop};
+    ASSERT_TRUE(world.Ready());
+    auto display = Display::Open(world.Extras->Shell.World);
+    ASSERT_EQ(display->GetMode(), Display::Mode::Offscreen);
+
+    auto& canvasRect = RectTransform::Create("Canvas");
+    canvasRect.GetGameObject().AddComponent<Canvas>();
+    auto& card = CardViewTemplates::BuildNewCard("Card", canvasRect, world.Settings);
+    auto model = Tests::MakeCard("1020110001001");
+    model->OwnerUuid = "player-1";
+    auto paint = world.Display().DisplayCardAsync(model, &card, false, {}, std::nullopt, std::nullopt, std::nullopt, false, true);
+    ASSERT_TRUE(world.Finish(paint));
+    loop.Step();
+    const RgbaImage frame = display->ReadFrame();
+    if (const char* keep = std::getenv("VMR_KEEP_FRAMES")) {
+        const auto png = ImageCodec::EncodePng(frame);
+        std::ofstream(std::string(keep) + "/painted-card.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
+                                                                                        static_cast<std::streamsize>(png.size()));
+    }
+    auto at = [&](float x, float y) { return frame.GetPixel(static_cast<int>(x), frame.Height() - 1 - static_cast<int>(y)); };
+
+    auto* art = UiTreeQuery::FindByPath(card.GetGameObject(), "Data/Art");
+    auto* border = UiTreeQuery::FindByPath(card.GetGameObject(), "Data/Border");
+    ASSERT_TRUE(art && border);
+    const auto artRect = ScreenRect(*art);
+    const auto artwork = world.Extras->Extras().GetSmallArtworkSprite("1020110001001")->GetTexture();
+    const Pixel artPixel = at((artRect[0] + artRect[2]) / 2.0f, (artRect[1] + artRect[3]) / 2.0f);
+    const Pixel artTexel = TexelAt(*artwork, static_cast<float>(artwork->Width()) / 2.0f, static_cast<float>(artwork->Height()) / 2.0f);
+    EXPECT_TRUE(Near(artPixel, artTexel)) << Show(artPixel) << " vs " << Show(artTexel);
+
+    // The frame: beside the artwork, where the border is the only picture.
+    const auto frameRect = ScreenRect(*border);
+    ASSERT_EQ(card.GetParts().Border->SpriteName(), "card-border-fire");
+    // The middle of the strip between the card's edge and the artwork shows the border sprite: shaded,
+    // never the artwork's colour, and plain white once the border has no sprite.
+    const float stripX = std::floor((frameRect[0] + artRect[0]) / 2.0f);
+    const float stripY = std::floor((artRect[1] + artRect[3]) / 2.0f);
+    const Pixel framePixel = at(stripX, stripY);
+    EXPECT_FALSE(Near(framePixel, artTexel, 30)) << Show(framePixel);
+    EXPECT_FALSE(Near(framePixel, Pixel{0, 0, 0, 255}, 30)) << Show(framePixel);
+    EXPECT_FALSE(Near(framePixel, Pixel{255, 255, 255, 255}, 30)) << Show(framePixel);
+    card.GetParts().Border->SetSprite(nullptr);
+    loop.Step();
+    const RgbaImage bare = display->ReadFrame();
+    const Pixel barePixel = bare.GetPixel(static_cast<int>(stripX), bare.Height() - 1 - static_cast<int>(stripY));
+    EXPECT_TRUE(Near(barePixel, Pixel{255, 255, 255, 255})) << Show(barePixel);
+    display.reset();
+    Screen::Reset();
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cards/CardModel.h"
+#include "cards/display/CardColorWidget.h"
+#include "cards/display/CardViewSettings.h"
+#include "cards/display/CardViewTemplates.h"
+#include "cards/display/NewCollectionBoxLibrary.h"
+#include "cards/display/ProductUIDisplayer.h"
+#include "cards/display/RunesDisplayerUI.h"
+#include "cards/display/SquareCardUIDisplayer.h"
+#include "collection/shell/CardMaterials.h"
+#include "collection/shell/CardSprites.h"
+#include "platform/engine/Engine.h"
+#include "platform/loop/TestLoop.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+using namespace VMR;
+using namespace VMR::Platform;
+using namespace VMR::Core::Services::Cards;
+using Core::Scenes::Main::NewCollection::CardMaterials;
+using Core::Scenes::Main::NewCollection::CardSprites;
+using DTO::TcgCommon::CardAdvancement;
+using DTO::TcgCommon::CardElement;
+
+std::shared_ptr<Sprite> Named(const std::string& name) { return Sprite::Create(name, Texture2D::Create(name, 2, 2)); }
+
+CardSprites WithRunes(size_t count) {
+    CardSprites sprites;
+    std::vector<std::shared_ptr<Sprite>> runes;
+    for (size_t i = 0; i < count; ++i) runes.push_back(Named("rune-" + std::to_string(i)));
+    sprites.RunesSprites = runes;
+    sprites.RunesContainerSprite = std::make_shared<CardSprites::Sizes>(CardSprites::Sizes{Named("small"), Named("medium"), Named("big")});
+    return sprites;
+}
+
+std::shared_ptr<CardModel> Card(size_t runes = 0) {
+    auto card = std::make_shared<CardModel>();
+    card->IAN = "1020110001001";
+    card->Runes = std::make_shared<std::vector<RuneModel>>(runes);
+    return card;
+}
+
+bool Shown(const Handle<GameObject>& object) { return object->ActiveSelf(); }
+template <class T>
+bool Shown(const Handle<T>& part) {
+    return part->GetGameObject().ActiveSelf();
+}
+
+class CardViewsTest : public ::testing::Test {
+protected:
+    Transform& Root() { return RectTransform::Create("Root"); }
+    TestLoop Loop;
+    Engine engine{Loop.Loop()};
+    CardMaterials Materials;
+};
+
+TEST_F(CardViewsTest, ALockedSquareCardIsNeverMarkedUsedInADeck) {
+    auto& square = CardViewTemplates::BuildSquare("Square", Root());
+    struct Case {
+        bool Locked, InDeck, LockedShown, UsedShown;
+    };
+    for (const Case& c : {Case{false, false, false, false}, Case{false, true, false, true}, Case{true, false, true, false},
+                          Case{true, true, true, false}}) {
+        auto model = Card();
+        model->IsLocked = c.Locked;
+        model->IsInDeck = c.InDeck;
+        const CardSprites sprites;
+        square.DisplayModel(model, &sprites, Materials, false, false);
+        EXPECT_EQ(Shown(square.GetParts().LockedContainer), c.LockedShown) << c.Locked << c.InDeck;
+        EXPECT_EQ(Shown(square.GetParts().UsedInDeckContainer), c.UsedShown) << c.Locked << c.InDeck;
+    }
+}
+
+TEST_F(CardViewsTest, StandardCardsShowTheirRankGaugeOthersTheirGrade) {
+    auto& square = CardViewTemplates::BuildSquare("Square", Root());
+    struct Case {
+        CardAdvancement Advancement;
+        int Rank;
+        float Fill;
+    };
+    for (const Case& c : {Case{CardAdvancement::STANDARD, 1, 0.0f}, Case{CardAdvancement::STANDARD, 3, 0.5f},
+                          Case{CardAdvancement::STANDARD, 5, 1.0f}, Case{CardAdvancement::ALTERNATIVE, 5, 0.25f}}) {
+        SCOPED_TRACE(c.Rank);
+        auto model = Card();
+        model->Advancement = c.Advancement;
+        model->Rank = c.Rank;
+        const CardSprites sprites;
+        // Left as it was when the grade shows.
+        square.GetParts().RankFill->SetFillAmount(0.25f);
+        square.DisplayModel(model, &sprites, Materials, false, false);
+        const bool standard = c.Advancement == CardAdvancement::STANDARD;
+        EXPECT_EQ(Shown(square.GetParts().RankContainer), standard);
+        EXPECT_EQ(Shown(square.GetParts().GradeContainer), !standard);
+        if (standard) {
+            EXPECT_EQ(square.GetParts().RankValue->GetText(), std::to_string(c.Rank));
+        }
+        EXPECT_FLOAT_EQ(square.GetParts().RankFill->FillAmount(), c.Fill);
+    }
+}
+
+TEST_F(CardViewsTest, RuneBadgeShowsOneTwoOrThreeRunesAndNoneBeyond) {
+    auto& runes = CardViewTemplates::BuildRunes("Runes", Root(), {0, 0});
+    auto& square = CardViewTemplates::BuildSquare("Square", Root());
+    const auto& parts = runes.GetParts();
+    struct Case {
+        size_t Count;
+        bool Small, Medium, Big;
+        int SquareSlots;
+    };
+    for (const Case& c : {Case{0, false, false, false, 0}, Case{1, true, false, false, 1}, Case{2, false, true, false, 2},
+                          Case{3, false, false, true, 3}, Case{4, false, false, false, 3}}) {
+        SCOPED_TRACE(c.Count);
+        const CardSprites sprites = WithRunes(c.Count);
+        runes.Display(&sprites);
+        EXPECT_EQ(Shown(parts.SmallContainer), c.Small);
+        EXPECT_EQ(Shown(parts.MediumContainer), c.Medium);
+        EXPECT_EQ(Shown(parts.BigContainer), c.Big);
+        square.DisplayModel(Card(c.Count), &sprites, Materials, false, false);
+        int slots = 0;
+        for (const auto& slot : square.GetParts().RuneIcon) slots += Shown(slot) ? 1 : 0;
+        EXPECT_EQ(slots, c.SquareSlots);
+        EXPECT_EQ(Shown(square.GetParts().RuneContainer), c.Count > 0);
+    }
+    const CardSprites three = WithRunes(3);
+    runes.Display(&three);
+    EXPECT_EQ(parts.BigBackground->SpriteName(), "big");
+    EXPECT_EQ(parts.BigIcon3->SpriteName(), "rune-2");
+    const CardSprites two = WithRunes(2);
+    runes.Display(&two);
+    EXPECT_EQ(parts.MediumBackground->SpriteName(), "medium");
+    runes.Display(nullptr);
+    EXPECT_FALSE(Shown(parts.MediumContainer));
+}
+
+TEST_F(CardViewsTest, ColourBadgeSplitsTheCircleBetweenDistinctElements) {
+    auto& widget = CardViewTemplates::BuildColorWidget("Colors", Root());
+    const auto& parts = widget.GetParts();
+    auto angle = [](const Handle<Image>& slice) {
+        const float z = slice->GetTransform().LocalEulerAngles().z;
+        return z > 180.0f ? z - 360.0f : z;
+    };
+    const std::vector<CardElement> twice{CardElement::FIRE, CardElement::FIRE};
+    widget.EnableColors(&twice);
+    EXPECT_TRUE(Shown(parts.RedColor));
+    EXPECT_FLOAT_EQ(parts.RedColor->FillAmount(), 1.0f);
+    EXPECT_NEAR(angle(parts.RedColor), -160.0f, 1e-2f);  // 200 degrees
+    EXPECT_FALSE(Shown(parts.BlueColor));
+
+    const std::vector<CardElement> three{CardElement::WATER, CardElement::LIFE, CardElement::FIRE};
+    widget.EnableColors(&three);
+    for (const auto* slice : {&parts.BlueColor, &parts.GreenColor, &parts.RedColor}) EXPECT_FLOAT_EQ((*slice)->FillAmount(), 0.34f);
+    EXPECT_NEAR(angle(parts.BlueColor), -160.0f, 1e-2f);
+    EXPECT_NEAR(angle(parts.GreenColor), 80.0f, 1e-2f);
+    EXPECT_NEAR(angle(parts.RedColor), -40.0f, 1e-2f);
+    EXPECT_FALSE(Shown(parts.YellowColor));
+
+    // Nothing to show changes nothing.
+    const std::vector<CardElement> none;
+    widget.EnableColors(&none);
+    widget.EnableColors(nullptr);
+    EXPECT_TRUE(Shown(parts.GreenColor));
+}
+
+TEST_F(CardViewsTest, BoxSpritesBySeasonSetAndPrestige) {
+    NewCollectionBoxLibrary boxes;
+    boxes._solvaneBoxSprite = Named("solvane");
+    boxes._solvanePrestigeBoxSprite = Named("solvane-prestige");
+    boxes._korvellBoxSprite = Named("korvell");
+    boxes._korvellPrestigeBoxSprite = Named("korvell-prestige");
+    boxes._varrowBoxSprite = Named("varrow");
+    boxes._varrowPrestigeBoxSprite = Named("varrow-prestige");
+    boxes._ironDuskBoxSprite = Named("iron-dusk");
+    boxes._ironDuskPrestigeBoxSprite = Named("iron-dusk-prestige");
+    boxes._gsBoxSprite = Named("gs");
+    struct Case {
+        int Season, Set;
+        bool Prestige;
+        const char* Expected;
+    };
+    for (const Case& c : {Case{1, 7, false, "solvane"}, Case{1, 1, true, "solvane-prestige"}, Case{2, 1, false, "korvell"},
+                          Case{2, 1, true, "korvell-prestige"}, Case{2, 2, false, "gs"}, Case{2, 2, true, "gs"},
+                          Case{2, 3, true, "solvane"}, Case{3, 1, true, "varrow-prestige"}, Case{4, 2, false, "iron-dusk"},
+                          Case{9, 1, true, "solvane"}}) {
+        EXPECT_EQ(boxes.GetBoxSprite(c.Season, c.Set, c.Prestige)->Name, c.Expected) << c.Season << "/" << c.Set << "/" << c.Prestige;
+    }
+}
+
+TEST_F(CardViewsTest, ProductFrameAndTags) {
+    CardViewSettings settings;
+    auto& product = CardViewTemplates::BuildProduct("Product", Root(), settings);
+    const auto& parts = product.GetParts();
+    product.SetFrameDisplaySimplified();
+    EXPECT_FALSE(Shown(parts.BorderContainer));
+    EXPECT_FALSE(Shown(parts.GradeContainer));
+    product.SetFrameDisplayFull();
+    EXPECT_TRUE(Shown(parts.ColorContainer));
+    product.EnableShop(false);
+    EXPECT_FALSE(Shown(parts.ShopTag));
+    EXPECT_TRUE(Shown(parts.LoreTag));
+    int lore = 0;
+    auto subscription = product.LoreEvent().Subscribe([&](Unit) { ++lore; });
+    parts.LoreBtn->OnClick().Invoke();
+    EXPECT_EQ(lore, 1);
+    subscription.Dispose();
+    EXPECT_NE(product.CardDisplayer(), nullptr);
+}
+
+}  // namespace

@@ -21,6 +21,8 @@
 #include "cards/CollectionNetService.h"
 #include "cards/DeckExtrasService.h"
 #include "cards/DeckNetService.h"
+#include "cards/DisplayCardsService.h"
+#include "cards/DisplayDecksService.h"
 #include "cards/FoilService.h"
 #include "cards/LoadingCardsService.h"
 #include "cards/LockCardService.h"
@@ -264,6 +266,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Systems::Video::VideoCompatibilityService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Localization::ParseCustomTagService>().AsSingle();
     container.Bind<Services::Video::VideoAssetsService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Cards::DisplayCardsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Font::FontService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Cards::LockCardService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::KYC::KYCService>().AsSingle();
@@ -273,6 +276,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Services::Font::FontDownloadService>().AsSingle();
     container.Bind<Services::Cards::FoilService>().AsSingle();
     container.BindInterfacesAndSelfTo<Navigation::Back::BackService>().AsSingle();
+    container.Bind<Services::Cards::DisplayDecksService>().AsSingle();
     container.BindInterfacesAndSelfTo<Pause::PauseService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Cards::DeckNetService>().AsSingle();
     container.Bind<Services::Cards::DeckExtrasService>().AsSingle();

@@ -46,6 +46,8 @@ struct DisplayWorld {
         std::string error;
         EXPECT_TRUE(Standin.Start(error)) << error;
         Platform::Application::SetReadOnlyDataPath(DATA);
+        // The media cache keeps its files there: never in the shipped folder.
+        Platform::Application::SetPersistentDataPath((Temp.Path() / "persistent").string());
         Extras = std::make_unique<CardExtrasWorld>(loop, Standin, Temp.Path() / "world");
         auto assets = Core::Services::Addressables::EditorAssets::Load(DATA);
         EXPECT_TRUE(assets.has_value());

@@ -201,6 +201,10 @@ void AddressablesService::Release(const std::string& key) {
     _content.Release(handle);
 }
 
+void AddressablesService::Release(const ContentHandle& handle) {
+    if (handle.IsValid()) _content.Release(handle);
+}
+
 void AddressablesService::ReleaseAll() {
     for (const auto& [key, handle] : _unreleasedHandles) _content.Release(handle);
     _unreleasedHandles.clear();

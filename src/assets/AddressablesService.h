@@ -170,6 +170,8 @@ public:
 
     // Releases the reference hold under the key as given (not sanitised).
     void Release(const std::string& key);
+    // Releases a handle the caller owns (from GetSingleWithHandleAsync); an empty one is ignored.
+    void Release(const Platform::ContentHandle& handle);
     void ReleaseAll();
     // Called at every main-scene change, before the old scene goes.
     virtual void ReleasePendings();

@@ -1,5 +1,6 @@
 #include "overlays/OverlayScenes.h"
 
+#include "overlays/audio/scene/AudioScene.h"
 #include "overlays/background/BackgroundScene.h"
 #include "overlays/layout/LayoutScene.h"
 #include "overlays/loading/LoadingScene.h"
@@ -15,6 +16,7 @@ void OverlayScenes::Register(Platform::SceneManager& scenes) {
     Context::Toast::ToastScene::Register(scenes);
     Context::Overlay::OverlayScene::Register(scenes);
     Context::Layout::LayoutScene::Register(scenes);
+    Context::Audio::AudioScene::Register(scenes);
     Context::Background::BackgroundScene::Register(scenes);
     Transition::Loading::LoadingScene::Register(scenes);
     Services::WebView::WebViewScene::Register(scenes);

@@ -40,6 +40,7 @@
 #include "duel/client/mappers/DuelLobbyMapper.h"
 #include "duel/client/mappers/DuelSupplementMapper.h"
 #include "net/NetworkSystem.h"
+#include "overlays/audio/AudioService.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/loading/LoadingService.h"
 #include "overlays/popup/PopupService.h"
@@ -52,6 +53,7 @@
 #include "shell/injection/ReachablesTextSource.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/localization/ParseCustomTagService.h"
+#include "shell/navigation/NavigationCheats.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/notifications/NotificationsNetService.h"
 #include "shell/pause/PauseService.h"
@@ -302,6 +304,9 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Services::Profile::PerksNetService>().AsSingle();
     container.Bind<Services::Notifications::NotificationsNetService>().AsSingle();
     container.Bind<Services::Cards::CollectionNetService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Audio::AudioService>().AsSingle();
+    // Navigation keys for development runs only.
+    if (Platform::Application::IsEditor()) container.BindInterfacesAndSelfTo<Navigation::NavigationCheats>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Duel::Mappers::DuelSupplementMapper>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Duel::Mappers::DuelLobbyMapper>().AsSingle();
     // Last of the account and duel services: it watches the sockets and drives the duel bootstrap.

@@ -18,13 +18,10 @@
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subject.h"
+#include "shell/persistance/PersistanceService.h"
 #include "systems/persistance/DeviceSettings.h"
 #include "utils/IVerifiableDisposable.h"
 #include "utils/logging/Log.h"
-
-namespace VMR::Core::Services::Persistance {
-class PersistanceService;
-}
 
 namespace VMR::Core::Services::Audio {
 

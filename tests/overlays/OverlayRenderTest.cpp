@@ -4,9 +4,11 @@
 #include <string>
 
 #include "OverlayWorld.h"
+#include "overlays/popup/networkstatus/NetworkStatusUIController.h"
 #include "platform/app/Application.h"
 #include "platform/gfx/Display.h"
 #include "platform/image/RgbaImage.h"
+#include "platform/rx/ReactiveProperty.h"
 
 using namespace VMR;
 using namespace VMR::Platform;
@@ -79,6 +81,42 @@ TEST_F(OverlayRenderTest, APopupShowsItsPanelAndTitleAndAToastItsLabel) {
     // The toast sits 100 above the bottom edge, 120 high, its label left of its hide button.
     EXPECT_GT(Bright(toast, 400, 110, 840, 210), 20);
     EXPECT_EQ(Bright(toast, 20, 110, 160, 210), Bright(before, 20, 110, 160, 210));
+}
+
+TEST_F(OverlayRenderTest, TheBannerShowsALightInItsStateColourForEachLinkNotUp) {
+    using State = Core::Systems::Network::ConnectionState;
+    using Core::Scenes::Context::Popup::NetworkStatus::NetworkStatusUIController;
+    ReactiveProperty<State> http{State::Disconnected};
+    ReactiveProperty<State> api{State::Connecting};
+    ReactiveProperty<State> game{State::Connected};
+    ReactiveProperty<bool> apiEnabled{true};
+    ReactiveProperty<bool> gameEnabled{true};
+    const RgbaImage before = Frame();
+    auto banner = Get("PopupScene", "PopupCanvas/NetworkStatus").GetComponent<NetworkStatusUIController>();
+    ASSERT_TRUE(banner);
+    banner->Listen(NetworkStatusUIController::Sources{http.AsReadOnly(), api.AsReadOnly(), game.AsReadOnly(),
+                                                      apiEnabled.AsReadOnly(), gameEnabled.AsReadOnly()});
+    Loop.StepSeconds(0.3);
+    const RgbaImage frame = Frame();
+    const auto light = [&](const std::string& name) {
+        const auto centre = Centre(Get("PopupScene", "PopupCanvas/NetworkStatus/" + name));
+        return At(frame, static_cast<int>(centre.x), static_cast<int>(centre.y));
+    };
+    // Red for a link that is down, amber for one connecting, and nothing over the screen for one that is up.
+    const auto down = light("Http");
+    EXPECT_GT(down.R, 180);
+    EXPECT_LT(down.G, 100);
+    const auto connecting = light("Api");
+    EXPECT_GT(connecting.R, 180);
+    EXPECT_GT(connecting.G, 130);
+    EXPECT_LT(connecting.B, 100);
+    const auto centre = Centre(Get("PopupScene", "PopupCanvas/NetworkStatus/Game"));
+    EXPECT_EQ(light("Game"), At(before, static_cast<int>(centre.x), static_cast<int>(centre.y)));
+    // A light slid out leaves nothing at the screen's edge either.
+    EXPECT_EQ(At(frame, WIDTH - 2, static_cast<int>(centre.y)), At(before, WIDTH - 2, static_cast<int>(centre.y)));
+    // The lights sit in the top-right corner.
+    EXPECT_GT(Centre(Get("PopupScene", "PopupCanvas/NetworkStatus/Http")).x, WIDTH * 0.9f);
+    EXPECT_GT(Centre(Get("PopupScene", "PopupCanvas/NetworkStatus/Http")).y, HEIGHT * 0.85f);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "utils/TextureUtils.h"
 
@@ -51,6 +52,8 @@ NetworkStatusUIController& NetworkStatusBanner::Build(Transform& parent) {
     banner.SetPivot({1, 1});
     banner.SetSizeDelta({SLOT, 3 * SLOT + 12.0f});
     banner.SetAnchoredPosition({-12, -12});
+    // A light slid out of its slot is clipped away instead of showing at the screen's edge.
+    banner.GetGameObject().AddComponent<RectMask2D>();
     NetworkStatusUIController::Parts parts;
     parts.Http = Indicator("Http", banner, 0);
     parts.Api = Indicator("Api", banner, 1);

@@ -18,9 +18,18 @@ void NetworkStatusUIController::Listen(Services::Network::NetworkStatusService& 
     Listen(Sources{status.HttpState(), status.ApiState(), status.GameState(), status.IsApiEnabled(), status.IsGameEnabled()});
 }
 
-void NetworkStatusUIController::Listen(Sources sources) { _sources = std::move(sources); }
+void NetworkStatusUIController::Listen(Sources sources) {
+    _sources = std::move(sources);
+    if (_started) Follow();
+}
 
 void NetworkStatusUIController::Start() {
+    _started = true;
+    Follow();
+}
+
+void NetworkStatusUIController::Follow() {
+    _disposables.Clear();
     if (!_sources) return;
     const auto follow = [this](const ReadOnlyReactiveProperty<ConnectionState>& state, Handle<NetworkStatusComponent> indicator) {
         _disposables.Add(state.Subscribe([this, indicator](const ConnectionState& value) { SetState(value, indicator.Get()); }));

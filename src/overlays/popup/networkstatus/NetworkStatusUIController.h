@@ -43,7 +43,7 @@ public:
     };
 
     void SetParts(Parts parts);
-    // Given before the banner starts; subscriptions begin at its start.
+    // Subscriptions begin at the banner's start, or at once when it has started; a new source replaces the old.
     void Listen(Services::Network::NetworkStatusService& status);
     void Listen(Sources sources);
 
@@ -56,7 +56,10 @@ protected:
 
 private:
     Parts _parts;
+    void Follow();
+
     std::optional<Sources> _sources;
+    bool _started = false;
     Platform::CompositeDisposable _disposables;
 };
 

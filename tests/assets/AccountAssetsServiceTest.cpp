@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,9 +12,9 @@
 #include "platform/app/Application.h"
 #include "platform/secrets/SecretBackends.h"
 #include "shell/localization/LocalizationService.h"
-#include "shell/localization/LocalizationUtils.h"
 #include "shell/localization/ParseCustomTagService.h"
 #include "support/TempDirectory.h"
+#include "support/WrittenTexts.h"
 #include "systems/persistance/CredentialStore.h"
 #include "systems/persistance/PersistanceSystem.h"
 
@@ -27,30 +26,13 @@ using Core::Services::Addressables::AccountAssetsService;
 using DTO::TcgCommon::LanguageCode;
 namespace Localization = Core::Services::Localization;
 
-class CosmeticTexts final : public Localization::LocalizationTextSource {
-public:
-    explicit CosmeticTexts(const std::filesystem::path& folder) : _folder(folder) {
-        const std::string json = R"({"reward/avatar/name": "Avatar", "reward/avatar/unlock": "Unlock with",
-            "card-info/12/name": "Amber Warden", "card-info/12/unlock": "the Warden",
-            "entity/avatar/avatar-blue-knight/name": "Blue Knight",
-            "reward/avatar-frame/name": "Avatar frame", "entity/avatar-frame/frame-gold/name": "Gold frame",
-            "reward/in-game-footer/name": "Footer", "entity/card-back/card-back-solvane/name": "Solvane back",
-            "entity/card-back/card-back-solvane/description": " ",
-            "entity/insignia/insignia-founder/unlock": "Be there first"})";
-        const auto path = _folder / Localization::LocalizationUtils::GetFileName(LanguageCode::EN_EN, "common", true);
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        std::fwrite(json.data(), 1, json.size(), file);
-        std::fclose(file);
-    }
-    bool IsTextReady() const override { return true; }
-    std::string GetTextLocalPath(const std::string& key) const override {
-        const auto path = _folder / (key + ".json");
-        return std::filesystem::exists(path) ? path.string() : std::string();
-    }
-
-private:
-    std::filesystem::path _folder;
-};
+const std::string COSMETIC_TEXTS = R"({"reward/avatar/name": "Avatar", "reward/avatar/unlock": "Unlock with",
+    "card-info/12/name": "Amber Warden", "card-info/12/unlock": "the Warden",
+    "entity/avatar/avatar-blue-knight/name": "Blue Knight",
+    "reward/avatar-frame/name": "Avatar frame", "entity/avatar-frame/frame-gold/name": "Gold frame",
+    "reward/in-game-footer/name": "Footer", "entity/card-back/card-back-solvane/name": "Solvane back",
+    "entity/card-back/card-back-solvane/description": " ",
+    "entity/insignia/insignia-founder/unlock": "Be there first"})";
 
 class AccountAssetsServiceTest : public ::testing::Test {
 protected:
@@ -82,7 +64,7 @@ protected:
     Core::Systems::Persistance::CredentialStore _credentials{
         "dev1", [data = _data.Path()] { return SecretBackends::OpenAsync(data, SecretBackends::Probe::FileOnly); }};
     Core::Systems::Persistance::PersistanceSystem _persistance{_credentials, (_data.Path() / "data").string(), "dev1"};
-    CosmeticTexts _texts{_data.Path()};
+    Tests::WrittenTexts _texts{_data.Path(), COSMETIC_TEXTS};
     Localization::ParseCustomTagService _parse;
     Localization::LocalizationService _localization{_texts, _persistance, _parse};
 };

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,32 +12,13 @@
 #include "cards/NetCardService.h"
 #include "contracts/LogCapture.h"
 #include "platform/app/Application.h"
-#include "shell/localization/LocalizationUtils.h"
 #include "support/FakeUserService.h"
 #include "support/TempDirectory.h"
+#include "support/WrittenTexts.h"
 #include "systems/video/keys/VideoAssetsService.h"
 #include "utils/GameInfo.h"
 
 namespace VMR::Tests {
-
-// Texts of one category in English, written by the test.
-class CardTexts final : public Core::Services::Localization::LocalizationTextSource {
-public:
-    CardTexts(const std::filesystem::path& folder, const std::string& json) : _folder(folder) {
-        const auto path = _folder / Core::Services::Localization::LocalizationUtils::GetFileName(DTO::TcgCommon::LanguageCode::EN_EN, "common", true);
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        std::fwrite(json.data(), 1, json.size(), file);
-        std::fclose(file);
-    }
-    bool IsTextReady() const override { return true; }
-    std::string GetTextLocalPath(const std::string& key) const override {
-        const auto path = _folder / (key + ".json");
-        return std::filesystem::exists(path) ? path.string() : std::string();
-    }
-
-private:
-    std::filesystem::path _folder;
-};
 
 inline const std::string CARD_TEXTS = R"({
     "card-info/1020110001001/name": "Amber Warden", "card-info/1020110001001/description": "Keeps the gate",
@@ -117,7 +97,7 @@ struct CardsWorld {
     LogCapture Log;
     TempDirectory Temp;
     Standin::Standin Standin{Loop.Io(), Standin::Standin::Options{}};
-    CardTexts Texts;
+    WrittenTexts Texts;
     Core::Systems::Persistance::CredentialStore Credentials;
     Core::Systems::Persistance::PersistanceSystem Store;
     Core::Services::Localization::ParseCustomTagService Parse;

@@ -3,8 +3,6 @@
 // Both rounds include the frame that follows, in which the painter finishes the artwork's depth step.
 #include <benchmark/benchmark.h>
 
-#if defined(VMR_CARD_PAINT_BENCH)
-
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -119,5 +117,3 @@ void PaintFiftyCardsPerFrame(benchmark::State& state) {
 BENCHMARK(PaintFiftyCardsPerFrame)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-#endif

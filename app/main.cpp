@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SplashPlaceholder.h"
+#include "account/auth/AuthScene.h"
 #include "overlays/OverlayScenes.h"
 #include "platform/app/Application.h"
 #include "platform/di/Di.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
         engine.Scenes().SetApplicationContainer(&container);
         App::SplashPlaceholder::RegisterIfMissing(engine.Scenes());
         Core::Scenes::OverlayScenes::Register(engine.Scenes());
+        Core::Scenes::Main::Auth::AuthScene::Register(engine.Scenes());
 
         auto loaded = engine.Scenes().SceneLoadedRx().Subscribe(
             [](Platform::Scene* scene) { Log::Info("Scene loaded: " + scene->Name(), LOG); });

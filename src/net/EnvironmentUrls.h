@@ -16,6 +16,10 @@ struct EnvironmentUrls {
     std::string Reachables;
     // The remote content's catalogue.
     std::string Content;
+    // The device-code sign-in host; its paths are the client's own.
+    std::string SignIn;
+    // The anonymous connectivity probe: a public site outside the game's servers.
+    std::string Probe;
 
     EnvironmentUrls() = default;
     EnvironmentUrls(std::string bugReport, std::string apiGraphQL, std::string gameGraphQL, std::string apiWebSocket,
@@ -38,6 +42,8 @@ struct EnvironmentUrls {
             Utils::Json::Field<&EnvironmentUrls::GameWebSocket>("GameWebSocket"),
             Utils::Json::Field<&EnvironmentUrls::Reachables>("Reachables"),
             Utils::Json::Field<&EnvironmentUrls::Content>("Content"),
+            Utils::Json::Field<&EnvironmentUrls::SignIn>("SignIn"),
+            Utils::Json::Field<&EnvironmentUrls::Probe>("Probe"),
         }};
         return table;
     }

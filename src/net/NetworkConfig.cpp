@@ -33,6 +33,8 @@ constexpr Override OVERRIDES[] = {
     {&EnvironmentUrls::GameWebSocket, "Game WS url will be overwritten with : "},
     {&EnvironmentUrls::Reachables, "Reachables url will be overwritten with : "},
     {&EnvironmentUrls::Content, "Content url will be overwritten with : "},
+    {&EnvironmentUrls::SignIn, "Sign-in url will be overwritten with : "},
+    {&EnvironmentUrls::Probe, "Connectivity probe url will be overwritten with : "},
 };
 
 }  // namespace
@@ -46,6 +48,8 @@ const Utils::Json::RecordTable<NetworkConfig>& NetworkConfig::JsonTable() {
         Utils::Json::Field<&NetworkConfig::GameWSFormat>("GameWSFormat"),
         Utils::Json::Field<&NetworkConfig::ReachablesFormat>("ReachablesFormat"),
         Utils::Json::Field<&NetworkConfig::ContentCatalogFormat>("ContentCatalogFormat"),
+        Utils::Json::Field<&NetworkConfig::SignInFormat>("SignInFormat"),
+        Utils::Json::Field<&NetworkConfig::ConnectivityProbeFormat>("ConnectivityProbeFormat"),
     }};
     return table;
 }
@@ -110,6 +114,8 @@ EnvironmentUrls NetworkConfig::Resolve(std::string_view environment, bool isLive
                          Fill(GameGraphQLFormat, environment), Fill(ApiWSFormat, environment),
                          Fill(GameWSFormat, environment), Fill(ReachablesFormat, environment));
     urls.Content = Fill(ContentCatalogFormat, environment);
+    urls.SignIn = Fill(SignInFormat, environment);
+    urls.Probe = Fill(ConnectivityProbeFormat, environment);
     if (isLive) return urls;
 
     const auto path = std::filesystem::path(persistentDataFolder) / std::string(environment) / std::string(FILENAME);

@@ -11,7 +11,7 @@ namespace VMR::Core::Systems::Network {
 
 // The endpoint formats of a deployment ("data/NetworkConfig.json"), one per address, "{0}" standing for
 // the environment name. Outside the live environment a tester's "urls.json" in the environment's data
-// folder replaces any of the six addresses; the result is resolved once and kept for the run.
+// folder replaces any of the addresses; the result is resolved once and kept for the run.
 class NetworkConfig {
 public:
     static constexpr std::string_view FILENAME = "urls.json";
@@ -26,6 +26,9 @@ public:
     std::string ReachablesFormat;
     // Optional: a deployment without remote content leaves it out.
     std::string ContentCatalogFormat;
+    // Optional: the sign-in host (the device-code paths are below it) and the connectivity probe.
+    std::string SignInFormat;
+    std::string ConnectivityProbeFormat;
 
     // The record in <folder>/NetworkConfig.json; absent, with one error line naming the file, when it is
     // missing, not JSON, or lacks one of the six formats.

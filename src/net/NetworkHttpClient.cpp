@@ -20,6 +20,16 @@ Platform::Task<Platform::HttpResponse> NetworkHttpClient::SendAsync(Platform::Ht
     return _http.SendAsync(Prepare(std::move(request)), std::move(token));
 }
 
+Platform::Task<Platform::HttpResponse> NetworkHttpClient::SendAnonymousAsync(Platform::HttpRequest request,
+                                                                             Platform::CancellationToken token) {
+    const std::string authorization(NetworkUtils::HEADER_ACCESS_TOKEN_NAME);
+    for (const auto& [name, value] : _defaultHeaders.Entries()) {
+        if (name != authorization && !request.Headers.Contains(name)) request.Headers.Add(name, value);
+    }
+    request.Headers.Remove(authorization);
+    return _http.SendAsync(std::move(request), std::move(token));
+}
+
 Platform::Task<Platform::HttpResponse> NetworkHttpClient::DownloadAsync(Platform::HttpRequest request,
                                                                         std::filesystem::path file,
                                                                         std::shared_ptr<Platform::HttpProgress> progress,

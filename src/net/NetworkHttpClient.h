@@ -32,6 +32,9 @@ public:
     Platform::HttpRequest Prepare(Platform::HttpRequest request) const;
 
     Platform::Task<Platform::HttpResponse> SendAsync(Platform::HttpRequest request, Platform::CancellationToken token = {});
+    // With the default headers only: no bearer, whatever the address (requests that must name no account).
+    Platform::Task<Platform::HttpResponse> SendAnonymousAsync(Platform::HttpRequest request,
+                                                              Platform::CancellationToken token = {});
     Platform::Task<Platform::HttpResponse> DownloadAsync(Platform::HttpRequest request, std::filesystem::path file,
                                                          std::shared_ptr<Platform::HttpProgress> progress = nullptr,
                                                          Platform::CancellationToken token = {});

@@ -59,6 +59,8 @@ void NetworkSystem::Initialize() {
     _authorized.Add(urls.ApiGraphQL);
     _authorized.Add(urls.GameGraphQL);
     _authorized.Add(urls.BugReport);
+    // The probe is left out on purpose: it goes to a site outside the game's servers.
+    if (!urls.SignIn.empty()) _authorized.Add(urls.SignIn + std::string(SIGN_IN_PATHS));
 
     // One connection handler for all three clients; it keeps no cookies of its own.
     _handler = std::make_unique<Platform::HttpClient>();

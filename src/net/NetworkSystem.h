@@ -36,6 +36,8 @@ public:
     static constexpr std::string_view KYC_ERROR = "user-verified-required";
     // Variables whose names hold one of these words (any case) are masked in error lines.
     static constexpr std::string_view MASK = "***";
+    // Below the sign-in host, only the device-code service's own paths receive the bearer.
+    static constexpr std::string_view SIGN_IN_PATHS = "/api/oauth2/";
 
     using Inject = Platform::Deps<NetworkConfig, Persistance::PersistanceSystem>;
     NetworkSystem(NetworkConfig& config, Persistance::PersistanceSystem& persistance);
@@ -49,6 +51,7 @@ public:
     GraphQLUtils::GraphQLHttpClient* ApiGraphQL() { return _api ? &_api->Client : nullptr; }
     GraphQLUtils::GraphQLHttpClient* GameGraphQL() { return _game ? &_game->Client : nullptr; }
     NetworkHttpClient* Http() { return _httpClient.get(); }
+    const NetworkConfig& Config() const { return _config; }
     // The JSON rule of both GraphQL clients, for requests converted with GraphQLToHttpRequest.
     const GraphQLUtils::GraphQLSerializer& Serializer() const { return _serializer; }
     bool HasCookie() const { return _hasCookie; }

@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
               << "  Content       " << standin.ContentUrl() << " (" << options.Content.string() << ")\n"
               << "  BugReport     " << standin.BugReportUrl() << "\n"
               << "  SignIn        " << standin.SignInUrl() << "\n"
+              << "  Probe         " << standin.ProbeUrl() << "\n"
               << "  PatchNotes    " << standin.PatchNotesUrl() << "\n"
               << "  Chain         " << standin.ChainUrl() << std::endl;
     if (urlsJson) {

@@ -1,11 +1,13 @@
 // The payload read of an access token: its middle part decoded from URL-safe Base64 and its expiry read
-// from the JSON inside. Base64 text that is not valid is refused with its format error only.
+// from the JSON inside, as the sign-in scene does with a saved token. Base64 text that is not valid is
+// refused with its format error only.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "account/auth/JwtDates.h"
 #include "utils/Base64Utils.h"
 #include "utils/JSON.h"
 #include "utils/json/Json.h"
@@ -37,6 +39,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto text = VMR::Fuzz::AsText(data, size);
+    // Whatever the token, the verdict is given without throwing; a token that is not one has expired.
+    const bool expired = VMR::Core::Scenes::Main::Auth::Logic::JwtDates::IsTokenExpired(
+        text, VMR::Core::Utils::DateTimeFormat::UtcNow());
+    FUZZ_CHECK(expired || text.find('.') != std::string::npos);
     if (const auto payload = Base64Utils::DecodeJwtPayload(text)) {
         Claims claims;
         (void)VMR::Core::Utils::JSON::TryDeserialize(*payload, claims);

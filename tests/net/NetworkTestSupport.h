@@ -54,6 +54,8 @@ protected:
         _config.ApiWSFormat = _standin.ApiSocketUrl();
         _config.GameWSFormat = _standin.GameSocketUrl();
         _config.ReachablesFormat = _standin.ReachablesUrl();
+        _config.SignInFormat = _standin.SignInUrl();
+        _config.ConnectivityProbeFormat = _standin.ProbeUrl();
         _network = std::make_unique<NetworkSystem>(_config, _persistance);
         _network->Initialize();
         _subscription = _network->ResultEvent().Subscribe([this](const RequestResult& result) { _results.push_back(result); });

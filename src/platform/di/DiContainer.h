@@ -84,6 +84,14 @@ public:
             _binding.Name = std::string(TypeName<Impl>());
             return *this;
         }
+        // The same instance also answers for one of its bases (an interface its users know it by).
+        template <class Base>
+            requires std::is_base_of_v<Base, T>
+        BindingBuilder& AlsoAs() {
+            _container.AddContract<Base>(_binding);
+            _binding.Casts[std::type_index(typeid(Base))] = &CastTo<Base, T>;
+            return *this;
+        }
         // A ready instance owned elsewhere; it gets no role calls.
         BindingBuilder& FromInstance(T& instance) {
             _binding.Instance = &instance;
@@ -217,6 +225,15 @@ private:
     template <class Contract, class Impl>
     static void* CastTo(void* impl) {
         return static_cast<Contract*>(static_cast<Impl*>(impl));
+    }
+
+    template <class Contract>
+    void AddContract(Binding& binding) {
+        const std::type_index type(typeid(Contract));
+        if (_byContract.contains(type) && !_byContract[type]->Disabled) {
+            throw DiException("DiContainer: " + std::string(TypeName<Contract>()) + " is bound twice");
+        }
+        _byContract[type] = &binding;
     }
 
     template <class T>

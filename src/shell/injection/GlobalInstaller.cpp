@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "account/ClaimableService.h"
+#include "account/auth/AuthNetServiceV2.h"
+#include "account/auth/MaintenanceNetService.h"
 #include "account/NetworkStatusService.h"
 #include "account/PromoService.h"
 #include "account/ReconnectionService.h"
@@ -160,6 +162,12 @@ std::unique_ptr<GlobalInstaller> GlobalInstaller::Load(const std::string& readOn
                 Utils::RecordFile::ReportInvalid(path, LOG, "GameName is blank");
                 loaded = false;
             }
+        } else if (slot.Type == "NetCheckParameters") {
+            loaded = ReadTyped(path, installer->_netCheckParams);
+            if (loaded && !(installer->_netCheckParams.TimeLimitSeconds > 0.0)) {
+                Utils::RecordFile::ReportInvalid(path, LOG, "TimeLimitSeconds is not above 0");
+                loaded = false;
+            }
         } else if (slot.Type == "GlobalCardExtrasLibrary") {
             loaded = ReadLibrary(installer->_globalExtras, path, assets);
         } else if (slot.Type == "IconLibrary") {
@@ -209,6 +217,8 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     ReportUnobservedFailuresToConsole();
 
     container.Bind<Network::NetworkConfig>().FromInstance(_netConfig);
+    // The sprites and materials the scenes built in code name.
+    container.Bind<Services::Addressables::EditorAssets>().FromInstance(_editorAssets);
     container.Bind<Network::WebSocket::WebSocketSecrets>().FromInstance(_gameWsSecrets);
     container.Bind<Services::Addressables::AddressablesLibrary>().FromInstance(_addressables);
     // The first service bound, so the first initialised.
@@ -231,6 +241,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Services::Addressables::DeckBoxExtrasLibrary>().FromInstance(_deckBoxLibrary);
     container.Bind<Services::Addressables::CardExtrasLibrary>().FromInstance(_cardExtrasLibrary);
     container.Bind<Services::Duel::DuelParameters>().FromInstance(_duelParams);
+    container.Bind<Scenes::Main::Auth::Logic::NetCheckParameters>().FromInstance(_netCheckParams);
 
     // Platform objects the systems are built on: no roles of their own.
     container.Bind<Systems::Persistance::CredentialStore>().AsSingle();
@@ -273,6 +284,9 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Services::Cards::LockCardService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::KYC::KYCService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::WebView::WebViewService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Scenes::Main::Auth::Service::MaintenanceNetService>().AsSingle().NonLazy();
+    // No role: created on first use. The portal links and the log-out shortcut know it by its interface.
+    container.Bind<Scenes::Main::Auth::Service::AuthNetServiceV2>().AsSingle().AlsoAs<Services::Network::Auth::AuthNetServiceV2>();
     container.BindInterfacesAndSelfTo<Services::Network::Craft::InventoryNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Time::TimeService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Font::FontDownloadService>().AsSingle();

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "account/auth/NetCheckParameters.h"
 #include "assets/AddressablesLibrary.h"
 #include "assets/libraries/BoosterExtrasLibrary.h"
 #include "assets/libraries/CardExtrasLibrary.h"
@@ -45,7 +46,7 @@ public:
         std::string_view Field;
         std::string_view Type;
     };
-    static constexpr std::array<RecordSlot, 29> RECORDS = {{
+    static constexpr std::array<RecordSlot, 30> RECORDS = {{
         {"_netConfig", "NetworkConfig"},
         {"_gameWsSecrets", "WebSocketSecrets"},
         {"_addressables", "AddressablesLibrary"},
@@ -75,6 +76,7 @@ public:
         {"_skinsParams", "PlaySkinsParameters"},
         {"_duelParams", "DuelParameters"},
         {"_gameInfo", "GameInfo"},
+        {"_netCheckParams", "NetCheckParameters"},
     }};
 
     // Reads the sprite sheet and the materials the records name, every record, the two libraries of the
@@ -111,6 +113,7 @@ private:
     Systems::Video::Files::VideoMaterialsLibrary _videosMaterials;
     Services::Duel::DuelParameters _duelParams;
     Utils::GameInfo _gameInfo;
+    Scenes::Main::Auth::Logic::NetCheckParameters _netCheckParams;
     Services::Addressables::EditorAssets _editorAssets;
     Services::Addressables::GlobalCardExtrasLibrary _globalExtras;
     Services::Addressables::IconLibrary _icons;

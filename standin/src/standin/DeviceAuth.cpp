@@ -116,6 +116,10 @@ ServerReply DeviceAuth::ServeToken(const ServerRequest& request) {
     Code* code = deviceCode.empty() ? nullptr : Find(deviceCode);
     if (!code || code->ClientId != Member(*body, "client_id")) return OAuthError("invalid_grant");
     ++code->Polls;
+    if (!_refusal.empty() && _refusals != 0) {
+        if (_refusals > 0) --_refusals;
+        return OAuthError(_refusal.c_str());
+    }
     if (code->Denied) return OAuthError("access_denied");
     if (_approval == Approval::Automatic && code->Polls > _pendingPolls) code->Approved = true;
     if (!code->Approved) return OAuthError("authorization_pending");

@@ -31,6 +31,12 @@ public:
     void SetVerificationBase(std::string base) { _verificationBase = std::move(base); }
     // The access token handed out; by default a fresh JWT valid for a week.
     void SetAccessToken(std::string token) { _fixedToken = std::move(token); }
+    // The next `count` token polls (every one with -1) are refused with this OAuth error code, such as
+    // "slow_down", "expired_token" or "access_denied"; an empty code ends the script.
+    void RefuseTokens(std::string error, int count = -1) {
+        _refusal = std::move(error);
+        _refusals = count;
+    }
 
     // An empty device code means the latest one. False when there is no such code.
     bool Approve(const std::string& deviceCode = {});
@@ -58,6 +64,8 @@ private:
     int _pendingPolls = 0;
     std::string _verificationBase = "http://127.0.0.1";
     std::string _fixedToken;
+    std::string _refusal;
+    int _refusals = 0;
     std::vector<Code> _codes;
     std::vector<std::string> _issued;
     std::vector<std::string> _loginCodes;

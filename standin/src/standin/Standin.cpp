@@ -81,6 +81,17 @@ void Standin::Routes() {
     });
     _server.Route(BugReportPath, [this](const ServerRequest& request) { return _bugs.Serve(request); });
     _server.Route(ChainPath, [this](const ServerRequest& request) { return _chain.Serve(request); });
+    _server.Route(ProbePath, [this](const ServerRequest& request) {
+        _probeRequests.push_back(request);
+        ServerReply reply = ServerReply::Text("", "text/plain; charset=utf-8", 204);
+        switch (_probeReply) {
+            case ProbeReply::NoContent: break;
+            case ProbeReply::ErrorStatus: reply = ServerReply::Text("unavailable", "text/plain; charset=utf-8", _probeStatus); break;
+            case ProbeReply::Refuse: reply = ServerReply::Dropped(); break;
+            case ProbeReply::NoAnswer: reply.HoldUntilReleased = true; break;
+        }
+        return reply;
+    });
     _server.Route(PatchNotesPath, [this](const ServerRequest&) {
         ++_patchNotesRequests;
         if (_patchNotes.empty()) return ServerReply::NotFound();
@@ -92,6 +103,7 @@ std::string Standin::UrlsJson() const {
     boost::json::object urls{
         {"BugReport", BugReportUrl()},     {"ApiGraphQL", ApiGraphQLUrl()},     {"GameGraphQL", GameGraphQLUrl()},
         {"ApiWebSocket", ApiSocketUrl()}, {"GameWebSocket", GameSocketUrl()}, {"Reachables", ReachablesUrl()}, {"Content", ContentUrl()},
+        {"SignIn", SignInUrl()},          {"Probe", ProbeUrl()},
     };
     return boost::json::serialize(urls);
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "standin/BugReports.h"
 #include "standin/ChainRpc.h"
@@ -44,6 +45,7 @@ public:
     static constexpr const char* DeviceCodePath = "/api/oauth2/device";
     static constexpr const char* TokenPath = "/api/oauth2/token";
     static constexpr const char* LoginCodePath = "/api/oauth2/create-login-code";
+    static constexpr const char* ProbePath = "/probe";
     static constexpr const char* PatchNotesPath = "/vellmoor/public-data/main/patch-notes-blast.md";
 
     // On the current frame loop's io_context.
@@ -72,9 +74,11 @@ public:
     // The sign-in host: the three device-code paths are below it.
     std::string SignInUrl() const { return BaseUrl(); }
     std::string PatchNotesUrl() const { return BaseUrl() + PatchNotesPath; }
+    // The connectivity probe, answered 204 unless scripted.
+    std::string ProbeUrl() const { return BaseUrl() + ProbePath; }
 
     // The client's address override: the members "BugReport", "ApiGraphQL", "GameGraphQL",
-    // "ApiWebSocket", "GameWebSocket", "Reachables" and "Content".
+    // "ApiWebSocket", "GameWebSocket", "Reachables", "Content", "SignIn" and "Probe".
     std::string UrlsJson() const;
     // Written through a temporary file renamed into place.
     bool WriteUrlsJson(const std::filesystem::path& file, std::string& error) const;
@@ -101,6 +105,17 @@ public:
     HttpServer& Server() { return _server; }
 
     void SetPatchNotes(std::string markdown) { _patchNotes = std::move(markdown); }
+
+    // How the probe answers: 204, an error status, a closed connection, or never (until released by
+    // HttpServer::ReleaseHeldAnswers).
+    enum class ProbeReply { NoContent, ErrorStatus, Refuse, NoAnswer };
+    void ScriptProbe(ProbeReply reply, int status = 503) {
+        _probeReply = reply;
+        _probeStatus = status;
+    }
+    size_t ProbeRequests() const { return _probeRequests.size(); }
+    // Every probe as received, to see what it carried.
+    const std::vector<ServerRequest>& Probes() const { return _probeRequests; }
     size_t PatchNotesRequests() const { return _patchNotesRequests; }
 
 private:
@@ -120,6 +135,9 @@ private:
     BugReports _bugs;
     std::string _patchNotes;
     size_t _patchNotesRequests = 0;
+    ProbeReply _probeReply = ProbeReply::NoContent;
+    int _probeStatus = 503;
+    std::vector<ServerRequest> _probeRequests;
     std::string _secretsJson = "{}";
 };
 

@@ -1,0 +1,247 @@
+#include "account/auth/AuthScene.h"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "account/auth/AuthInstaller.h"
+#include "account/auth/ui/AuthDownloadUIController.h"
+#include "account/auth/ui/AuthLanguageUIController.h"
+#include "account/auth/ui/AuthTosUIController.h"
+#include "account/auth/ui/AuthUIController.h"
+#include "account/auth/ui/AuthUIControllerV2.h"
+#include "account/auth/ui/LanguageWidget.h"
+#include "account/auth/ui/TOSPoolContainer.h"
+#include "overlays/common/CanvasOrder.h"
+#include "overlays/common/OverlayElements.h"
+#include "platform/app/Application.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "ui/pointer/Hoverable.h"
+#include "utils/logging/Log.h"
+
+namespace VMR::Core::Scenes::Main::Auth {
+
+using namespace Platform;
+using E = Scenes::Context::OverlayElements;
+
+namespace {
+
+constexpr Color BACKDROP{0.06f, 0.07f, 0.11f, 1.0f};
+constexpr Color PANEL{0.12f, 0.13f, 0.19f, 1.0f};
+constexpr Color ACCENT{0.85f, 0.62f, 0.22f, 1.0f};
+constexpr Color INK{0.95f, 0.95f, 0.95f, 1.0f};
+constexpr Color FILL{0.95f, 0.95f, 0.95f, 1.0f};
+constexpr Color EMPTY{0.20f, 0.22f, 0.30f, 1.0f};
+
+constexpr std::array<std::string_view, UI::AuthLanguageUIController::LANGUAGE_COUNT> LANGUAGE_LABELS = {
+    "Deutsch", "English", "Español", "Français", "Italiano", "日本語", "한국어", "Português", "中文"};
+constexpr std::array<std::string_view, UI::AuthLanguageUIController::LANGUAGE_COUNT> LANGUAGE_NAMES = {
+    "DE_DE", "EN_EN", "ES_ES", "FR_FR", "IT_IT", "JA_JP", "KO_KR", "PT_PT", "ZH_CN"};
+
+std::string ReadTerms() {
+    const auto path = std::filesystem::path(Application::ReadOnlyDataPath()) / std::string(AuthScene::TERMS_FILE);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Core::Utils::Logging::Log::Error("Failed to read " + path.string() + ", the terms page stays empty", "AuthScene");
+        return {};
+    }
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+Button& MakeButton(std::string name, Transform& parent, Vector2 position, Vector2 size, Color color, std::string label) {
+    RectTransform& rect = E::Box(std::move(name), parent, position, size);
+    E::Paint(rect, color);
+    E::Label("Label", rect, {0, 0}, size, 32, INK).SetText(std::move(label));
+    return rect.GetGameObject().AddComponent<Button>();
+}
+
+// A full-screen screen: its container (inactive until shown) with the group that fades it.
+template <class View>
+View& Screen(std::string name, RectTransform& root) {
+    RectTransform& rect = E::Stretch(std::move(name), root);
+    auto& group = rect.GetGameObject().AddComponent<CanvasGroup>();
+    group.SetAlpha(0.0f);
+    auto& view = rect.GetGameObject().template AddComponent<View>();
+    view.SetFrame(rect.GetGameObject(), group);
+    rect.GetGameObject().SetActive(false);
+    return view;
+}
+
+UI::AuthLanguageUIController& BuildLanguage(RectTransform& root) {
+    auto& view = Screen<UI::AuthLanguageUIController>("LanguageScreen", root);
+    auto& rect = RectTransform::Ensure(view.GetGameObject());
+    E::Label("Title", rect, {0, 520}, {900, 80}, 48, INK).SetText("Language");
+    std::array<UI::LanguageWidget*, UI::AuthLanguageUIController::LANGUAGE_COUNT> widgets{};
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        const float x = static_cast<float>(static_cast<int>(i % 3) - 1) * 320.0f;
+        const float y = 320.0f - static_cast<float>(i / 3) * 160.0f;
+        RectTransform& box = E::Box("Language_" + std::string(LANGUAGE_NAMES[i]), rect, {x, y}, {300, 130});
+        RectTransform& empty = E::Stretch("BgEmpty", box);
+        E::Paint(empty, EMPTY);
+        RectTransform& fill = E::Stretch("BgFill", box);
+        E::Paint(fill, FILL);
+        fill.GetGameObject().SetActive(false);
+        Text& label = E::Label("Label", box, {0, 0}, {300, 130}, 34, INK);
+        label.SetText(std::string(LANGUAGE_LABELS[i]));
+        auto& button = box.GetGameObject().AddComponent<Button>();
+        auto& hover = box.GetGameObject().AddComponent<Core::UI::Hoverable>();
+        auto& widget = box.GetGameObject().AddComponent<UI::LanguageWidget>();
+        widget.SetParts({label, empty.GetGameObject(), fill.GetGameObject(), button, hover});
+        widgets[i] = &widget;
+    }
+    Button& confirm = MakeButton("ConfirmButton", rect, {0, -300}, {420, 120}, ACCENT, "OK");
+    confirm.SetInteractable(false);
+    view.SetParts(confirm, widgets);
+    return view;
+}
+
+UI::AuthTosUIController& BuildTerms(RectTransform& root) {
+    auto& view = Screen<UI::AuthTosUIController>("TosScreen", root);
+    auto& rect = RectTransform::Ensure(view.GetGameObject());
+    RectTransform& viewport = E::Box("Scroll", rect, {0, 120}, {1000, 900});
+    E::Paint(viewport, PANEL);
+    viewport.GetGameObject().AddComponent<RectMask2D>();
+    RectTransform& content = RectTransform::Create("Content", viewport);
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({0, 900});
+    auto& lines = content.GetGameObject().AddComponent<VerticalLayoutGroup>();
+    lines.SetChildControlHeight(false);
+    lines.SetChildForceExpandHeight(false);
+    lines.SetSpacing(8);
+    auto& scroll = viewport.GetGameObject().AddComponent<ScrollRect>();
+    scroll.SetContent(&content);
+    scroll.SetViewport(&viewport);
+    scroll.SetHorizontal(false);
+    scroll.SetMovementType(ScrollRect::MovementType::Clamped);
+    Text& line = E::Label("LineTemplate", content, {0, 0}, {960, 60}, 28, INK);
+    line.SetAlignment(TextAnchor::MiddleLeft);
+
+    RectTransform& box = E::Box("CheckBox", rect, {-380, -420}, {90, 90});
+    E::Paint(box, EMPTY);
+    auto& toggle = box.GetGameObject().AddComponent<Toggle>();
+    RectTransform& mark = E::Box("CheckMark", box, {0, 0}, {60, 60});
+    E::Paint(mark, ACCENT);
+    mark.GetGameObject().SetActive(false);
+    E::Label("CheckLabel", rect, {60, -420}, {700, 90}, 30, INK).SetText("I accept the terms of service");
+
+    Button& confirm = MakeButton("ConfirmButton", rect, {220, -560}, {380, 120}, ACCENT, "OK");
+    confirm.SetInteractable(false);
+    Button& back = MakeButton("ReturnButton", rect, {-220, -560}, {380, 120}, EMPTY, "<");
+
+    UI::AuthTosUIController::Parts parts;
+    parts.LineTemplate = line;
+    parts.Scroll = scroll;
+    parts.Check = toggle;
+    parts.CheckMark = mark.GetGameObject();
+    parts.ConfirmBtn = confirm;
+    parts.ReturnBtn = back;
+    view.SetParts(std::move(parts));
+    view.TosContent = ReadTerms();
+    return view;
+}
+
+UI::AuthDownloadUIController& BuildDownload(RectTransform& root) {
+    auto& view = Screen<UI::AuthDownloadUIController>("DownloadScreen", root);
+    auto& rect = RectTransform::Ensure(view.GetGameObject());
+    UI::AuthDownloadUIController::Parts parts;
+    for (const char* name : {"ArtDisplayer", "ArtDisplayer2"}) {
+        RectTransform& art = E::Box(name, rect, {0, 300}, {420, 560});
+        Image& image = art.GetGameObject().AddComponent<Image>();
+        image.SetRaycastTarget(false);
+        (std::string_view(name) == "ArtDisplayer" ? view.ArtDisplayer : view.ArtDisplayer2) = image;
+    }
+    const char* names[] = {"CardName", "CardTitle"};
+    for (size_t i = 0; i < 2; ++i) {
+        parts.Incoming[i] = E::Label(names[i], rect, {0, -40 - 60.0f * static_cast<float>(i)}, {900, 56}, 36, INK);
+        parts.Shown[i] = E::Label(std::string(names[i]) + "2", rect, {0, -40 - 60.0f * static_cast<float>(i)}, {900, 56}, 36, INK);
+    }
+    RectTransform& viewport = E::Box("ScrollDescription", rect, {0, -260}, {900, 200});
+    viewport.GetGameObject().AddComponent<RectMask2D>();
+    RectTransform& content = RectTransform::Create("Content", viewport);
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({0, 200});
+    auto& scroll = viewport.GetGameObject().AddComponent<ScrollRect>();
+    scroll.SetContent(&content);
+    scroll.SetViewport(&viewport);
+    scroll.SetHorizontal(false);
+    scroll.SetMovementType(ScrollRect::MovementType::Clamped);
+    view.ScrollDescription = scroll;
+    parts.Incoming[2] = E::Label("CardDescription", content, {0, -100}, {880, 200}, 28, INK);
+    parts.Shown[2] = E::Label("CardDescription2", content, {0, -100}, {880, 200}, 28, INK);
+
+    RectTransform& bar = E::Box("DownloadBar", rect, {0, -480}, {900, 24});
+    E::Paint(bar, PANEL);
+    RectTransform& fill = RectTransform::Create("Fill", bar);
+    fill.SetAnchors({0, 0}, {0, 1});
+    fill.SetSizeDelta({0, 0});
+    E::Paint(fill, ACCENT);
+    parts.DownloadBar = fill;
+    parts.DownloadDescription = E::Label("DownloadDescription", rect, {0, -540}, {900, 50}, 28, INK);
+    parts.DownloadPercentage = E::Label("DownloadPercentage", rect, {0, -430}, {300, 50}, 28, INK);
+    parts.DownloadPercentage->SetText("0%");
+    view.SetParts(std::move(parts));
+    return view;
+}
+
+// Views that no flow shows: the one-button root view and the pooled terms list.
+void BuildUnused(RectTransform& root) {
+    RectTransform& holder = E::Stretch("Unused", root);
+    RectTransform& single = E::Stretch("AuthV2", holder);
+    single.GetGameObject().AddComponent<UI::AuthUIControllerV2>().SetButton(
+        MakeButton("LoginButton", single, {0, 0}, {420, 120}, ACCENT, "Log in"));
+    RectTransform& pool = E::Box("TOSPool", holder, {0, 0}, {1000, 800});
+    RectTransform& content = RectTransform::Create("Content", pool);
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    content.GetGameObject().AddComponent<VerticalLayoutGroup>();
+    RectTransform& row = E::Box("Row", content, {0, 0}, {1000, 60});
+    auto& entry = row.GetGameObject().AddComponent<UI::TOSPoolEntry>();
+    entry.SetTextElement(E::Label("Text", row, {0, 0}, {1000, 60}, 28, INK));
+    pool.GetGameObject().AddComponent<UI::TOSPoolContainer>().SetTemplate(&entry);
+    holder.GetGameObject().SetActive(false);
+}
+
+void Build(SceneBuildContext& context) {
+    RectTransform& root = E::CanvasRoot(context, "AuthCanvas", Scenes::Context::CanvasOrder::MAIN_SCENES);
+    E::Paint(E::Stretch("Backdrop", root), BACKDROP);
+    RectTransform& start = E::Stretch("StartContainer", root);
+    E::Label("GameTitle", start, {0, 0}, {900, 120}, 72, ACCENT).SetText("Vellmoor");
+
+    auto& ui = root.GetGameObject().AddComponent<UI::AuthUIController>();
+    ui.Language = BuildLanguage(root);
+    ui.TOS = BuildTerms(root);
+    ui.Download = BuildDownload(root);
+    BuildUnused(root);
+
+    RectTransform& footer = RectTransform::Create("Footer", root);
+    footer.SetAnchors({0, 0}, {1, 0});
+    footer.SetPivot({0.5f, 0});
+    footer.SetSizeDelta({0, 80});
+    Text& version = E::Label("VersionText", footer, {-300, 40}, {500, 60}, 24, INK);
+    Text& copyright = E::Label("CopyrightText", footer, {300, 40}, {500, 60}, 24, INK);
+    ui.SetFooter(start.GetGameObject(), version, copyright);
+
+    context.SetInstaller(Injection::BaseLocalInstaller::AsSceneInstaller(std::make_shared<Logic::AuthInstaller>(ui)));
+}
+
+}  // namespace
+
+void AuthScene::Register(SceneManager& scenes) {
+    if (!scenes.IsRegistered(NAME)) scenes.Register(std::string(PATH), Build);
+}
+
+}  // namespace VMR::Core::Scenes::Main::Auth

@@ -81,6 +81,10 @@ TEST_F(NetworkConfigTest, Overrides_ReplaceOnlyTheNonBlankMembersLiterally) {
          with(&EnvironmentUrls::Reachables, "https://cdn.example/{0}"),
          {"Reachables url will be overwritten with : https://cdn.example/{0}"}},
         {"unknown member", R"({"Elsewhere":"https://x.example"})", base, {}},
+        {"sign-in host", R"({"SignIn":"http://127.0.0.1:9"})", with(&EnvironmentUrls::SignIn, "http://127.0.0.1:9"),
+         {"Sign-in url will be overwritten with : http://127.0.0.1:9"}},
+        {"probe", R"({"Probe":"http://127.0.0.1:9/probe"})", with(&EnvironmentUrls::Probe, "http://127.0.0.1:9/probe"),
+         {"Connectivity probe url will be overwritten with : http://127.0.0.1:9/probe"}},
         {"not JSON", "{\"ApiGraphQL\":", base, {}},
         {"not an object", "[1,2]", base, {}},
     };

@@ -77,8 +77,11 @@ AuthManagerV2::~AuthManagerV2() { *_alive = false; }
 
 void AuthManagerV2::Initialize() {
     _lifeToken = std::make_unique<Platform::CancellationTokenSource>();
-    // The layout service belongs to the overlay layer; until it is bound there are no bars to hide.
-    if (auto* layout = _container.TryResolve<Services::Layout::LayoutService>()) layout->ShowFooter(nullptr);
+    // The sign-in scene has no bars.
+    if (auto* layout = _container.TryResolve<Services::Layout::LayoutService>()) {
+        layout->ShowHeader(nullptr);
+        layout->ShowFooter(nullptr);
+    }
     _lifeDisposables.Add(_auth.CurrentStepRx().Subscribe([this](const std::optional<AuthStep>& step) { OnStepUpdate(step); }));
     InitializeAsync(_lifeToken->Token()).Forget();
 }

@@ -240,6 +240,8 @@ TEST_F(NetworkConfigTest, Standin_WritesTheOverrideAndTheKeysTheClientReads) {
     EnvironmentUrls expected(standin.BugReportUrl(), standin.ApiGraphQLUrl(), standin.GameGraphQLUrl(),
                              standin.ApiSocketUrl(), standin.GameSocketUrl(), standin.ReachablesUrl());
     expected.Content = standin.ContentUrl();
+    expected.SignIn = standin.SignInUrl();
+    expected.Probe = standin.ProbeUrl();
     EXPECT_EQ(urls, expected);
     EXPECT_EQ(CountContaining(_log, "Override is neither"), 0u) << "loopback addresses are not warned";
     const auto secrets = WebSocketSecrets::Load(Data(), "dev1");

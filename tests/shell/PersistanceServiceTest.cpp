@@ -302,6 +302,9 @@ TEST(SessionCookieTest, ExpirationOfCookieTexts) {
         {"sid=1; Expires=Wed, 31 Feb 2015 07:28:00 GMT", nullptr},
         {"sid=1; Expires=Wed, 21 Oct 2015 25:28:00 GMT", nullptr},
         {"sid=1; Expires=Wed, 21 Oct 2015 07:28:00 PST", nullptr},
+        {"sid=1; Expires=Mon, 01 Jan 1601 00:00:00 GMT", "1601-01-01T00:00:00Z"},
+        {"sid=1; Expires=Sun, 31 Dec 1600 23:59:59 GMT", nullptr},
+        {"sid=1; Expires=2Oct 0000 07:2:0 ", nullptr},
         {"", nullptr},
         {";;;", nullptr},
     };

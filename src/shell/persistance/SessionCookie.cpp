@@ -91,6 +91,8 @@ std::optional<Utils::DateTime> ParseHttpDate(std::string_view text) {
     reader.SkipSeparators();
     if (!reader.Number(4, yearValue, digits) || (digits != 2 && digits != 4)) return std::nullopt;
     if (digits == 2) yearValue += yearValue < 70 ? 2000 : 1900;
+    // Cookie dates before 1601 are invalid; year 0 also could not be written back as a date.
+    if (yearValue < 1601) return std::nullopt;
     reader.SkipSeparators();
     if (!reader.Number(2, hour, digits) || !reader.Expect(':') || !reader.Number(2, minute, digits) ||
         !reader.Expect(':') || !reader.Number(2, second, digits))

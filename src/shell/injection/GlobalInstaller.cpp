@@ -38,8 +38,11 @@
 #include "platform/push/PushMessaging.h"
 #include "platform/task/TaskState.h"
 #include "profile/PerksNetService.h"
+#include "duel/client/DuelFacade.h"
 #include "duel/client/DuelStatusService.h"
+#include "duel/client/mappers/DuelActionMapper.h"
 #include "duel/client/mappers/DuelLobbyMapper.h"
+#include "duel/client/mappers/DuelStepMapper.h"
 #include "duel/client/mappers/DuelSupplementMapper.h"
 #include "net/NetworkSystem.h"
 #include "overlays/audio/AudioService.h"
@@ -323,6 +326,10 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     if (Platform::Application::IsEditor()) container.BindInterfacesAndSelfTo<Navigation::NavigationCheats>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Duel::Mappers::DuelSupplementMapper>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Duel::Mappers::DuelLobbyMapper>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Duel::Mappers::DuelStepMapper>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Duel::Mappers::DuelActionMapper>().AsSingle();
+    // After the socket channels: it listens to the game socket from its start.
+    container.BindInterfacesAndSelfTo<Services::Duel::DuelFacade>().AsSingle();
     // Last of the account and duel services: it watches the sockets and drives the duel bootstrap.
     container.BindInterfacesAndSelfTo<Services::Reconnection::ReconnectionService>().AsSingle();
     // Bound last so that it is disposed first: from then on scene code knows the application is ending.

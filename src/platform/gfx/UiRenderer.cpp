@@ -8,7 +8,9 @@
 #include "platform/core/PlatformLog.h"
 #include "platform/engine/Engine.h"
 #include "platform/gfx/GraphicsDevice.h"
+#include "platform/gfx/SceneRenderer.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Material.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -87,6 +89,7 @@ UiRenderer::UiRenderer(GraphicsDevice& device, FontLibrary* fonts)
 
 UiRenderer::~UiRenderer() {
     if (!_device.MakeCurrent()) return;
+    _scene.reset();
     _glyphs.reset();
     if (_program) glDeleteProgram(_program);
     if (_vertexBuffer) glDeleteBuffers(1, &_vertexBuffer);
@@ -121,6 +124,7 @@ bool UiRenderer::Prepare() {
     _screenLocation = glGetUniformLocation(_program, "uScreen");
     _stencilPassLocation = glGetUniformLocation(_program, "uStencilPass");
     if (_fonts) _glyphs = std::make_unique<GlyphAtlas>(*_fonts);
+    _scene = std::make_unique<SceneRenderer>(_textures, _targets);
     glGenVertexArrays(1, &_vertexArray);
     glBindVertexArray(_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
@@ -136,21 +140,18 @@ bool UiRenderer::Prepare() {
     return true;
 }
 
-bool UiRenderer::DrawFrame(Engine& engine, int width, int height) {
-    _drawCalls = 0;
-    if (!_device.MakeCurrent() || !_device.BeginFrame(width, height) || !Prepare()) return false;
-    _width = _device.FrameWidth();
-    _height = _device.FrameHeight();
-    _textures.Prune();
+int UiRenderer::DrawCallCount() const { return _drawCalls + (_scene ? _scene->DrawCallCount() : 0); }
+
+void UiRenderer::UseUiState(int width, int height) {
     glUseProgram(_program);
-    glUniform2f(_screenLocation, static_cast<float>(_width), static_cast<float>(_height));
+    glUniform2f(_screenLocation, static_cast<float>(width), static_cast<float>(height));
     glUniform1f(_stencilPassLocation, 0.0f);
-    _stencilDepth = 0;
-    _clips.clear();
+    glViewport(0, 0, width, height);
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
     glBindVertexArray(_vertexArray);
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_DEPTH_TEST);
@@ -158,8 +159,23 @@ bool UiRenderer::DrawFrame(Engine& engine, int width, int height) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_SCISSOR_TEST);
+}
+
+bool UiRenderer::DrawFrame(Engine& engine, int width, int height) {
+    _drawCalls = 0;
+    if (!_device.MakeCurrent() || !_device.BeginFrame(width, height) || !Prepare()) return false;
+    _width = _device.FrameWidth();
+    _height = _device.FrameHeight();
+    GLint screenBuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screenBuffer);
+    _textures.Prune();
+    _targets.Prune();
+    _stencilDepth = 0;
+    _clips.clear();
+    UseUiState(_width, _height);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    _scene->BeginFrame(engine);
 
     // Canvases to draw, each root (or sorting override) once, with the camera that sees it.
     std::vector<CanvasEntry> entries;
@@ -174,28 +190,27 @@ bool UiRenderer::DrawFrame(Engine& engine, int width, int height) {
     for (Camera* camera : Camera::AllCameras()) {
         if (camera->IsActiveAndEnabled()) cameras.push_back(camera);
     }
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->Depth < b->Depth; });
-    bool first = true;
+    // Render textures are drawn before the screen, so whatever shows them this frame shows this frame's.
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+        if ((a->TargetTexture != nullptr) != (b->TargetTexture != nullptr)) return a->TargetTexture != nullptr;
+        return a->Depth < b->Depth;
+    });
+    std::vector<const RenderTexture*> drawnTargets;
+    bool firstOnScreen = true;
     for (Camera* camera : cameras) {
-        const Rect pixels = camera->PixelRect();
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(static_cast<int>(pixels.x), static_cast<int>(pixels.y), static_cast<int>(pixels.width),
-                  static_cast<int>(pixels.height));
-        if (first) {
-            const Color background = camera->BackgroundColor;
-            glClearColor(background.r, background.g, background.b, 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-            first = false;
-        } else {
-            glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        if (const auto& target = camera->TargetTexture) {
+            if (!_targets.Bind(target)) continue;
+            const bool first = std::find(drawnTargets.begin(), drawnTargets.end(), target.get()) == drawnTargets.end();
+            if (first) drawnTargets.push_back(target.get());
+            DrawCamera(*camera, entries, target->Width(), target->Height(), first);
+            continue;
         }
-        glDisable(GL_SCISSOR_TEST);
-        std::vector<CanvasEntry> seen;
-        for (const CanvasEntry& entry : entries) {
-            if (entry.View == camera) seen.push_back(entry);
-        }
-        DrawCanvases(seen);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screenBuffer));
+        DrawCamera(*camera, entries, _width, _height, firstOnScreen);
+        firstOnScreen = false;
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screenBuffer));
+    UseUiState(_width, _height);
     std::vector<CanvasEntry> overlays;
     for (const CanvasEntry& entry : entries) {
         if (!entry.View) overlays.push_back(entry);
@@ -203,6 +218,39 @@ bool UiRenderer::DrawFrame(Engine& engine, int width, int height) {
     DrawCanvases(overlays);
     glBindVertexArray(0);
     return CheckErrors();
+}
+
+void UiRenderer::DrawCamera(Camera& camera, const std::vector<CanvasEntry>& entries, int width, int height, bool first) {
+    const Rect pixels = camera.PixelRect();
+    UseUiState(width, height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<int>(pixels.x), static_cast<int>(pixels.y), static_cast<int>(pixels.width),
+              static_cast<int>(pixels.height));
+    const Color background = camera.BackgroundColor;
+    switch (camera.ClearFlags) {
+        case CameraClearFlags::Skybox:
+            if (first) {
+                glClearColor(background.r, background.g, background.b, 1.0f);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            } else {
+                glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            }
+            break;
+        case CameraClearFlags::SolidColor:
+            // A render texture keeps the colour's alpha, so what shows it can see through the background.
+            glClearColor(background.r, background.g, background.b, camera.TargetTexture ? background.a : 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); break;
+        case CameraClearFlags::Nothing: break;
+    }
+    _scene->DrawCamera(camera, pixels);
+    UseUiState(width, height);
+    std::vector<CanvasEntry> seen;
+    for (const CanvasEntry& entry : entries) {
+        if (entry.View == &camera) seen.push_back(entry);
+    }
+    DrawCanvases(seen);
 }
 
 void UiRenderer::FindCanvases(Transform& transform, std::vector<CanvasEntry>& entries) {
@@ -329,7 +377,12 @@ void UiRenderer::Emit(Graphic& graphic, const Camera* view, bool stencil) {
     if (auto* image = dynamic_cast<Image*>(&graphic); image && image->GetSprite()) {
         texture = _textures.Get(image->GetSprite()->GetTexture());
     } else if (auto* raw = dynamic_cast<RawImage*>(&graphic); raw && raw->GetTexture()) {
-        texture = _textures.Get(std::dynamic_pointer_cast<Texture2D>(raw->GetTexture()));
+        if (const auto* target = dynamic_cast<const RenderTexture*>(raw->GetTexture().get())) {
+            // Nothing shows before a camera has drawn into it.
+            texture = _targets.ColorTexture(target);
+        } else {
+            texture = _textures.Get(std::dynamic_pointer_cast<Texture2D>(raw->GetTexture()));
+        }
     } else if (const auto& material = graphic.MaterialForRendering(); image && material) {
         // An image without a sprite shows its material's main texture, as layered artworks do.
         if (auto main = std::dynamic_pointer_cast<Texture2D>(material->GetTexture("_MainTex"))) texture = _textures.Get(main);

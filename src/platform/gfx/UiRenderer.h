@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/gfx/GlRenderTargets.h"
 #include "platform/gfx/GlTextureCache.h"
 #include "platform/gfx/GlyphAtlas.h"
 #include "platform/math/Rect.h"
@@ -16,12 +17,14 @@ class Engine;
 class FontLibrary;
 class GraphicsDevice;
 class Graphic;
+class SceneRenderer;
 class Text;
 class Transform;
 struct Vector3;
 
-// Draws one frame from the objects' state: the cameras by depth (each clears its rect, the first with
-// its background colour), the canvases they see after each, then the overlay canvases; canvases by
+// Draws one frame from the objects' state: the cameras that draw into render textures first, then the
+// screen's cameras, each group by depth; each camera clears its rect as its clear flags say, draws its 3D
+// objects (SceneRenderer) and then the canvases it sees; then the overlay canvases; canvases by
 // sorting layer and order, a canvas's graphics in hierarchy order. All of a frame's geometry goes into
 // one vertex list, drawn in as few calls as its textures allow. Labels draw their glyphs from the
 // font library's atlas; a Mask clips its subtree through the stencil buffer, a RectMask2D through the
@@ -36,7 +39,7 @@ public:
 
     // False when the frame could not be drawn (the reason is logged once per kind).
     bool DrawFrame(Engine& engine, int width, int height);
-    int DrawCallCount() const { return _drawCalls; }
+    int DrawCallCount() const;
     GlTextureCache& Textures() { return _textures; }
 
 private:
@@ -58,6 +61,11 @@ private:
     };
 
     bool Prepare();
+    // The UI program's state, for a target of the given size.
+    void UseUiState(int width, int height);
+    // Clears, draws the 3D objects and then the canvases the camera sees; `first` is whether it is the
+    // first camera to draw into its target this frame.
+    void DrawCamera(Camera& camera, const std::vector<CanvasEntry>& entries, int width, int height, bool first);
     void FindCanvases(Transform& transform, std::vector<CanvasEntry>& entries);
     void Collect(Transform& transform, const Canvas& entry, const Camera* view);
     // With `stencil`, the graphic's shape is emitted whatever its alpha (for writing the stencil).
@@ -75,6 +83,8 @@ private:
 
     GraphicsDevice& _device;
     GlTextureCache _textures;
+    GlRenderTargets _targets;
+    std::unique_ptr<SceneRenderer> _scene;
     FontLibrary* _fonts;
     std::unique_ptr<GlyphAtlas> _glyphs;
     int _stencilDepth = 0;

@@ -5,6 +5,7 @@
 
 #include "platform/app/Screen.h"
 #include "platform/math/Mathf.h"
+#include "platform/render/RenderTexture.h"
 
 namespace VMR::Platform {
 
@@ -28,7 +29,13 @@ Camera* Camera::Main() {
 
 Rect Camera::PixelRect() const {
     if (PixelRectOverride.width > 0.0f && PixelRectOverride.height > 0.0f) return PixelRectOverride;
-    return Rect(0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    const float width = static_cast<float>(TargetTexture ? TargetTexture->Width() : Screen::Width());
+    const float height = static_cast<float>(TargetTexture ? TargetTexture->Height() : Screen::Height());
+    const float left = std::clamp(ViewportRect.x, 0.0f, 1.0f);
+    const float bottom = std::clamp(ViewportRect.y, 0.0f, 1.0f);
+    const float right = std::clamp(ViewportRect.x + ViewportRect.width, 0.0f, 1.0f);
+    const float top = std::clamp(ViewportRect.y + ViewportRect.height, 0.0f, 1.0f);
+    return Rect(left * width, bottom * height, std::max(0.0f, right - left) * width, std::max(0.0f, top - bottom) * height);
 }
 
 float Camera::Aspect() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -8,6 +9,12 @@
 #include "platform/math/Rect.h"
 
 namespace VMR::Platform {
+
+class RenderTexture;
+
+// What a camera clears before drawing: the stand-in has no sky, so Skybox clears to the background
+// colour for the first camera drawn and only depth for later ones.
+enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 // A viewpoint. Screen points are in pixels of the screen (origin bottom left) with z the distance in
 // front of the camera; the camera covers the screen's rect unless given its own.
@@ -23,8 +30,13 @@ public:
     float Depth = 0.0f;
     int CullingMask = ~0;
     Color BackgroundColor = Color(0.19f, 0.3f, 0.47f, 0.0f);
-    // In pixels; empty means the whole screen.
+    CameraClearFlags ClearFlags = CameraClearFlags::Skybox;
+    // The part of the screen (or of the target texture) drawn to, in fractions of it.
+    Rect ViewportRect{0.0f, 0.0f, 1.0f, 1.0f};
+    // In pixels; empty means the viewport rect.
     Rect PixelRectOverride;
+    // Drawn into this texture instead of the screen when set.
+    std::shared_ptr<RenderTexture> TargetTexture;
 
     Rect PixelRect() const;
     float Aspect() const;

@@ -17,11 +17,29 @@ void Mesh::RecalculateBounds() {
 }
 
 bool Mesh::TrianglesValid() const {
-    if (Triangles.size() % 3 != 0) return false;
-    for (int index : Triangles) {
-        if (index < 0 || index >= VertexCount()) return false;
+    for (int subMesh = 0; subMesh < SubMeshCount(); ++subMesh) {
+        const std::vector<int>& triangles = GetTriangles(subMesh);
+        if (triangles.size() % 3 != 0) return false;
+        for (int index : triangles) {
+            if (index < 0 || index >= VertexCount()) return false;
+        }
     }
     return true;
+}
+
+void Mesh::SetSubMeshCount(int count) { _subMeshes.resize(count > 1 ? static_cast<size_t>(count - 1) : 0); }
+
+void Mesh::SetTriangles(std::vector<int> triangles, int subMesh) {
+    if (subMesh < 0 || subMesh >= SubMeshCount()) return;
+    if (subMesh == 0) Triangles = std::move(triangles);
+    else _subMeshes[static_cast<size_t>(subMesh - 1)] = std::move(triangles);
+}
+
+const std::vector<int>& Mesh::GetTriangles(int subMesh) const {
+    static const std::vector<int> none;
+    if (subMesh == 0) return Triangles;
+    if (subMesh < 0 || subMesh >= SubMeshCount()) return none;
+    return _subMeshes[static_cast<size_t>(subMesh - 1)];
 }
 
 void Mesh::RecalculateNormals() {
@@ -47,6 +65,7 @@ void Mesh::Clear() {
     UV2.clear();
     Tangents.clear();
     Colors.clear();
+    _subMeshes.clear();
     _bounds = Bounds();
 }
 

@@ -13,7 +13,8 @@
 namespace VMR::Platform {
 
 // Geometry as values: vertices, triangles (three indices each), normals, two UV sets, tangents, colours
-// and the bounds around the vertices.
+// and the bounds around the vertices. `Triangles` is the first sub-mesh; a renderer's n-th material
+// draws the n-th sub-mesh.
 class Mesh {
 public:
     static std::shared_ptr<Mesh> Create(std::string name = "Mesh") {
@@ -31,6 +32,13 @@ public:
     std::vector<Vector4> Tangents;
     std::vector<Color> Colors;
 
+    int SubMeshCount() const { return 1 + static_cast<int>(_subMeshes.size()); }
+    // At least one; new sub-meshes start empty.
+    void SetSubMeshCount(int count);
+    void SetTriangles(std::vector<int> triangles, int subMesh);
+    // Empty for a sub-mesh that does not exist.
+    const std::vector<int>& GetTriangles(int subMesh) const;
+
     int VertexCount() const { return static_cast<int>(Vertices.size()); }
     const Bounds& GetBounds() const { return _bounds; }
     void RecalculateBounds();
@@ -42,6 +50,8 @@ public:
 
 private:
     Bounds _bounds;
+    // Sub-meshes after the first.
+    std::vector<std::vector<int>> _subMeshes;
 };
 
 }  // namespace VMR::Platform

@@ -63,6 +63,25 @@ std::shared_ptr<Mesh> MeshFilter::GetMesh() {
     return SharedMesh;
 }
 
+TrailRenderer::TrailRenderer(const TrailRenderer& other)
+    : Renderer(other), Time(other.Time), WidthMultiplier(other.WidthMultiplier), StartWidth(other.StartWidth),
+      EndWidth(other.EndWidth), MinVertexDistance(other.MinVertexDistance), Emitting(other.Emitting),
+      ColorGradient(other.ColorGradient) {}
+
+void TrailRenderer::Clear() {
+    ++_clears;
+    _points.clear();
+}
+
+void TrailRenderer::LateUpdate() {
+    _now += GetGameObject().GetEngine().Loop().GetTime().DeltaTime;
+    std::erase_if(_points, [this](const Point& point) { return _now - point.Time > Time; });
+    if (!Emitting) return;
+    const Vector3 position = GetTransform().Position();
+    if (!_points.empty() && Vector3::Distance(_points.back().Position, position) < MinVertexDistance) return;
+    _points.push_back({position, _now});
+}
+
 void LineRenderer::SetPosition(int index, Vector3 position) {
     if (index < 0 || index >= PositionCount()) return;
     _positions[static_cast<size_t>(index)] = position;

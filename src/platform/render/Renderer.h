@@ -32,6 +32,7 @@ public:
     void GetPropertyBlock(MaterialPropertyBlock& block) const { block = _properties; }
     void SetPropertyBlock(const MaterialPropertyBlock& block) { _properties = block; }
     bool HasPropertyBlock() const { return !_properties.IsEmpty(); }
+    const MaterialPropertyBlock& PropertyBlock() const { return _properties; }
     // What the shader reads: the override when there is one, else the first material's value.
     float ReadFloat(std::string_view name) const;
     int ReadInt(std::string_view name) const;
@@ -84,18 +85,44 @@ private:
     Vector2 _size;
 };
 
-// A trail behind a moving object: what it is asked to emit, for how long, how wide.
+// The material and sorting a particle system on the same object is drawn with.
+class ParticleSystemRenderer : public Renderer {};
+
+// A trail behind a moving object: while emitting, the object's positions (each at least MinVertexDistance
+// from the last) for `Time` seconds, drawn as a strip facing the camera, its width going from StartWidth
+// at the object to EndWidth at the tail and its colour along ColorGradient (0 at the object).
 class TrailRenderer : public Renderer {
 public:
+    TrailRenderer() = default;
+    // A copy starts without points.
+    TrailRenderer(const TrailRenderer& other);
+
     float Time = 5.0f;
     float WidthMultiplier = 1.0f;
+    float StartWidth = 1.0f;
+    float EndWidth = 1.0f;
+    float MinVertexDistance = 0.1f;
     bool Emitting = true;
     Gradient ColorGradient;
     int ClearCount() const { return _clears; }
-    void Clear() { ++_clears; }
+    void Clear();
+
+    struct Point {
+        Vector3 Position;
+        double Time = 0.0;
+    };
+    const std::vector<Point>& Points() const { return _points; }
+    // The clock the points' times are on.
+    double Now() const { return _now; }
+
+protected:
+    void LateUpdate() override;
+    void OnDisable() override { _points.clear(); }
 
 private:
     int _clears = 0;
+    std::vector<Point> _points;
+    double _now = 0.0;
 };
 
 class LineRenderer : public Renderer {
@@ -108,6 +135,8 @@ public:
     const std::vector<Vector3>& Positions() const { return _positions; }
 
     float WidthMultiplier = 1.0f;
+    float StartWidth = 1.0f;
+    float EndWidth = 1.0f;
     Color StartColor = Color::White();
     Color EndColor = Color::White();
     bool UseWorldSpace = true;

@@ -1,0 +1,254 @@
+#include "platform/gfx/ShaderLibrary.h"
+
+#include <GLES3/gl3.h>
+
+#include <boost/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/app/Application.h"
+#include "platform/core/PlatformLog.h"
+#include "platform/render/Material.h"
+
+namespace VMR::Platform {
+
+namespace {
+
+constexpr const char* VertexSource = R"(
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vNormal;
+out vec3 vWorld;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = mat3(uModel) * aNormal;
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* FragmentSource = R"(
+precision highp float;
+uniform sampler2D uMainTex;
+uniform vec4 uMainTexST;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform float uAlpha;
+uniform float uTime;
+uniform vec3 uCameraPosition;
+#ifdef LIT
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+#endif
+#ifdef DISSOLVE
+uniform sampler2D uNoise;
+uniform float uDissolve;
+uniform vec4 uEdgeColor;
+uniform float uEdgeWidth;
+#endif
+#ifdef GLOW
+uniform vec4 uGlowColor;
+uniform float uGlowIntensity;
+#endif
+#ifdef TINT
+uniform vec4 uTintColor;
+#endif
+#ifdef SCROLL
+uniform vec2 uScrollSpeed;
+#endif
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vNormal;
+in vec3 vWorld;
+out vec4 fragColor;
+void main() {
+    vec2 uv = vUv * uMainTexST.xy + uMainTexST.zw;
+#ifdef SCROLL
+    uv += uScrollSpeed * uTime;
+#endif
+    vec4 texel = texture(uMainTex, uv);
+#ifdef TEXT
+    vec4 color = vec4(uColor.rgb * vColor.rgb, texel.a * uColor.a * vColor.a);
+#else
+    vec4 color = texel * uColor * vColor;
+#endif
+#ifdef DISSOLVE
+    // The noise decides which pixels are gone first; at 1 nothing is left.
+    float noise = texture(uNoise, vUv).r;
+    if (uDissolve >= 1.0 || noise < uDissolve) discard;
+    if (uDissolve > 0.0 && noise < uDissolve + uEdgeWidth) color.rgb = uEdgeColor.rgb;
+#endif
+    vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
+#ifdef LIT
+    float diffuse = max(dot(normal, -uLightDirection), 0.0);
+    color.rgb *= uAmbient + uLightColor * diffuse;
+#endif
+#ifdef GLOW
+    vec3 toCamera = normalize(uCameraPosition - vWorld);
+    float rim = 1.0 - max(dot(normal, toCamera), 0.0);
+    color.rgb += uGlowColor.rgb * uGlowColor.a * uGlowIntensity * rim * rim;
+#endif
+#ifdef TINT
+    color *= uTintColor;
+#endif
+    color.rgb += uEmission;
+    color.a *= uAlpha;
+    fragColor = color;
+}
+)";
+
+struct FeatureName {
+    const char* Name;
+    unsigned Bit;
+    const char* Define;
+};
+constexpr FeatureName Features[] = {
+    {"Lit", ShaderLibrary::Lit, "LIT"},           {"Dissolve", ShaderLibrary::Dissolve, "DISSOLVE"},
+    {"Glow", ShaderLibrary::Glow, "GLOW"},        {"Tint", ShaderLibrary::Tint, "TINT"},
+    {"Scroll", ShaderLibrary::Scroll, "SCROLL"}, {"Text", ShaderLibrary::Text, "TEXT"},
+};
+
+unsigned CompileStage(GLenum kind, const std::string& source) {
+    const GLuint shader = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[512] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        PlatformLog::Error(std::string("ShaderLibrary: a shader does not compile: ") + log);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+}  // namespace
+
+ShaderLibrary::ShaderLibrary() {
+    const auto path = std::filesystem::path(Application::ReadOnlyDataPath()) / "Shaders.json";
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream contents;
+    contents << file.rdbuf();
+    boost::system::error_code error;
+    const boost::json::value root = boost::json::parse(contents.str(), error);
+    const boost::json::object* shaders = nullptr;
+    if (file && !error && root.is_object()) {
+        if (const auto* found = root.as_object().if_contains("Shaders"); found && found->is_object())
+            shaders = &found->as_object();
+    }
+    if (!shaders) {
+        PlatformLog::Warning("ShaderLibrary: the record '" + path.string() + "' cannot be read; every shader is drawn unlit");
+        return;
+    }
+    for (const auto& [name, value] : *shaders) {
+        unsigned bits = 0;
+        if (value.is_array()) {
+            for (const auto& feature : value.as_array()) {
+                if (!feature.is_string()) continue;
+                for (const FeatureName& known : Features) {
+                    if (feature.as_string() == known.Name) bits |= known.Bit;
+                }
+            }
+        }
+        _table[std::string(name)] = bits;
+    }
+}
+
+ShaderLibrary::~ShaderLibrary() {
+    for (auto& [features, program] : _programs) {
+        if (program.Id) glDeleteProgram(program.Id);
+    }
+}
+
+unsigned ShaderLibrary::FeaturesOf(const std::string& shaderName) {
+    if (auto found = _table.find(shaderName); found != _table.end()) return found->second;
+    if (std::find(_unknownLogged.begin(), _unknownLogged.end(), shaderName) == _unknownLogged.end()) {
+        _unknownLogged.push_back(shaderName);
+        PlatformLog::Warning("ShaderLibrary: the shader '" + shaderName + "' is unknown; it is drawn unlit");
+    }
+    return 0;
+}
+
+const ShaderLibrary::Program* ShaderLibrary::For(const Material& material) {
+    unsigned features = FeaturesOf(material.ShaderName());
+    for (const FeatureName& known : Features) {
+        if (material.IsKeywordEnabled(known.Define)) features |= known.Bit;
+    }
+    if (auto found = _programs.find(features); found != _programs.end()) return &found->second;
+    if (std::find(_failed.begin(), _failed.end(), features) != _failed.end()) return nullptr;
+    return Compile(features);
+}
+
+const ShaderLibrary::Program* ShaderLibrary::Compile(unsigned features) {
+    std::string defines = "#version 300 es\n";
+    for (const FeatureName& known : Features) {
+        if (features & known.Bit) defines += std::string("#define ") + known.Define + "\n";
+    }
+    const unsigned vertex = CompileStage(GL_VERTEX_SHADER, defines + VertexSource);
+    const unsigned fragment = CompileStage(GL_FRAGMENT_SHADER, defines + FragmentSource);
+    GLuint id = 0;
+    if (vertex && fragment) {
+        id = glCreateProgram();
+        glAttachShader(id, vertex);
+        glAttachShader(id, fragment);
+        glLinkProgram(id);
+        GLint linked = 0;
+        glGetProgramiv(id, GL_LINK_STATUS, &linked);
+        if (!linked) {
+            PlatformLog::Error("ShaderLibrary: a 3D program does not link");
+            glDeleteProgram(id);
+            id = 0;
+        }
+    }
+    if (vertex) glDeleteShader(vertex);
+    if (fragment) glDeleteShader(fragment);
+    if (!id) {
+        _failed.push_back(features);
+        return nullptr;
+    }
+    Program program;
+    program.Id = id;
+    program.Features = features;
+    auto at = [id](const char* name) { return glGetUniformLocation(id, name); };
+    program.Model = at("uModel");
+    program.ViewProjection = at("uViewProjection");
+    program.MainTexture = at("uMainTex");
+    program.MainTextureTransform = at("uMainTexST");
+    program.Color = at("uColor");
+    program.Emission = at("uEmission");
+    program.Alpha = at("uAlpha");
+    program.Time = at("uTime");
+    program.LightDirection = at("uLightDirection");
+    program.LightColor = at("uLightColor");
+    program.Ambient = at("uAmbient");
+    program.CameraPosition = at("uCameraPosition");
+    program.Noise = at("uNoise");
+    program.DissolveAmount = at("uDissolve");
+    program.EdgeColor = at("uEdgeColor");
+    program.EdgeWidth = at("uEdgeWidth");
+    program.GlowColor = at("uGlowColor");
+    program.GlowIntensity = at("uGlowIntensity");
+    program.TintColor = at("uTintColor");
+    program.ScrollSpeed = at("uScrollSpeed");
+    glUseProgram(id);
+    glUniform1i(program.MainTexture, 0);
+    if (program.Noise >= 0) glUniform1i(program.Noise, 1);
+    return &_programs.emplace(features, program).first->second;
+}
+
+}  // namespace VMR::Platform

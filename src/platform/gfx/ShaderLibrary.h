@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace VMR::Platform {
+
+class Material;
+
+// The few GL programs 3D objects are drawn with, each the same source with some effects switched on
+// (lighting, dissolve, glow, tint, scrolling, text). A material's shader name picks its effects from the
+// read-only data's "Shaders.json"; a material keyword named after an effect ("DISSOLVE") adds it. An
+// unknown shader name draws unlit and is logged once.
+class ShaderLibrary {
+public:
+    enum Feature : unsigned { Lit = 1, Dissolve = 2, Glow = 4, Tint = 8, Scroll = 16, Text = 32 };
+
+    struct Program {
+        unsigned Id = 0;
+        unsigned Features = 0;
+        int Model = -1;
+        int ViewProjection = -1;
+        int MainTexture = -1;
+        int MainTextureTransform = -1;
+        int Color = -1;
+        int Emission = -1;
+        int Alpha = -1;
+        int Time = -1;
+        int LightDirection = -1;
+        int LightColor = -1;
+        int Ambient = -1;
+        int CameraPosition = -1;
+        int Noise = -1;
+        int DissolveAmount = -1;
+        int EdgeColor = -1;
+        int EdgeWidth = -1;
+        int GlowColor = -1;
+        int GlowIntensity = -1;
+        int TintColor = -1;
+        int ScrollSpeed = -1;
+    };
+
+    // Reads the shader table from the read-only data folder (every shader unlit when it cannot be read).
+    ShaderLibrary();
+    ~ShaderLibrary();
+    ShaderLibrary(const ShaderLibrary&) = delete;
+    ShaderLibrary& operator=(const ShaderLibrary&) = delete;
+
+    // The program for the material, compiled on first use; null when GL refuses it.
+    const Program* For(const Material& material);
+    // The effects of a shader name, as the table gives them.
+    unsigned FeaturesOf(const std::string& shaderName);
+
+private:
+    const Program* Compile(unsigned features);
+
+    std::unordered_map<std::string, unsigned> _table;
+    std::vector<std::string> _unknownLogged;
+    std::map<unsigned, Program> _programs;
+    std::vector<unsigned> _failed;
+};
+
+}  // namespace VMR::Platform

@@ -14,6 +14,7 @@
 #include "platform/di/Di.h"
 #include "platform/capture/ScreenCapture.h"
 #include "platform/engine/Engine.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/gfx/Display.h"
 #include "platform/loop/PlayerLoop.h"
 #include "platform/net/HttpConnections.h"
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
         Platform::HttpConnections::Configure(loop.Io(), Platform::Application::ReadOnlyDataPath());
         Platform::Engine engine(loop);
         const auto display = Platform::Display::Open(engine, !headless);
+        // Headless runs have no listener: sound goes to the silent sink, keeping playback time the same.
+        const auto audio = Platform::AudioOutput::Open(loop, !headless);
         Platform::DiContainer container;
         container.SetEditorRun(Platform::Application::IsEditor());
         engine.Scenes().SetApplicationContainer(&container);

@@ -1,28 +1,45 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace VMR::Platform {
 
-// A loaded sound: its name and length. Nothing is decoded or heard here; sources only keep time
-// against the length.
+// A loaded sound: its name, length and, when it was decoded, its samples (32-bit float, interleaved, at
+// its frequency). A clip without samples plays as silence for its length; sources keep time against the
+// length either way.
 class AudioClip {
 public:
     AudioClip(std::string name, double lengthSeconds, int frequency = 48000, int channels = 2)
         : _name(std::move(name)), _length(lengthSeconds < 0 ? 0 : lengthSeconds), _frequency(frequency),
           _channels(channels) {}
+    // A clip of the given samples; its length follows from them.
+    AudioClip(std::string name, std::vector<float> samples, int frequency, int channels);
+
+    static std::shared_ptr<const AudioClip> Create(std::string name, std::vector<float> samples, int frequency,
+                                                   int channels) {
+        return std::make_shared<const AudioClip>(std::move(name), std::move(samples), frequency, channels);
+    }
+    // Decodes an ogg, mp3 or wav file once, at the mixer's rate in stereo. A file that cannot be decoded
+    // gives a clip of zero length without samples, with one error line naming it.
+    static std::shared_ptr<const AudioClip> Load(std::string name, const std::string& path);
 
     const std::string& Name() const { return _name; }
     double Length() const { return _length; }
     int Frequency() const { return _frequency; }
     int Channels() const { return _channels; }
     long long Samples() const { return static_cast<long long>(_length * _frequency); }
+    bool HasData() const { return !_data.empty(); }
+    // Frames of Channels() samples each.
+    const std::vector<float>& Data() const { return _data; }
 
 private:
     std::string _name;
     double _length;
     int _frequency;
     int _channels;
+    std::vector<float> _data;
 };
 
 }  // namespace VMR::Platform

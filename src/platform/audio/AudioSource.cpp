@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioPlayLog.h"
 #include "platform/loop/Time.h"
 
@@ -13,28 +15,57 @@ AudioSource::AudioSource(const AudioSource& other)
       Loop(other.Loop),
       Mute(other.Mute),
       PlayOnAwake(other.PlayOnAwake),
+      SpatialBlend(other.SpatialBlend),
       _clip(other._clip),
-      _volume(other._volume) {}
+      _volume(other._volume),
+      _pitch(other._pitch) {}
+
+namespace {
+std::vector<AudioSource*>& Registry() {
+    static std::vector<AudioSource*> sources;
+    return sources;
+}
+}  // namespace
+
+AudioSource::~AudioSource() { std::erase(Registry(), this); }
+
+const std::vector<AudioSource*>& AudioSource::All() { return Registry(); }
+
+uint64_t AudioSource::NextId() {
+    static uint64_t next = 0;
+    return ++next;
+}
 
 void AudioSource::OnEnable() {
+    if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
     if (PlayOnAwake && _clip) Play();
 }
 
-void AudioSource::Update() { Tick(Time::UnscaledDeltaTime()); }
+void AudioSource::Update() {
+    if (AudioListener::Held()) return;
+    Tick(Time::UnscaledDeltaTime());
+}
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+    std::erase(Registry(), this);
+}
+
+void AudioSource::SetPitch(float pitch) { _pitch = std::clamp(pitch, 0.0f, 3.0f); }
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     if (clip == _clip) return;
     if (_playing || _paused) Stop();
     _clip = std::move(clip);
     _time = 0.0;
+    ++_generation;
 }
 
 void AudioSource::SetVolume(float volume) { _volume = std::clamp(volume, 0.0f, 1.0f); }
 
 void AudioSource::SetTime(double seconds) {
     _time = _clip ? std::clamp(seconds, 0.0, _clip->Length()) : 0.0;
+    ++_generation;
 }
 
 void AudioSource::Play() {
@@ -42,12 +73,14 @@ void AudioSource::Play() {
     _time = 0.0;
     _playing = true;
     _paused = false;
+    ++_generation;
     AudioPlayLog::Add(AudioPlayLog::Kind::Play, _clip->Name(), _volume);
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale) {
     if (!clip) return;
     AudioPlayLog::Add(AudioPlayLog::Kind::OneShot, clip->Name(), _volume * volumeScale);
+    if (AudioOutput* output = AudioOutput::Current()) output->Mixer().PlayOneShot(clip, volumeScale, *this);
 }
 
 void AudioSource::Pause() {
@@ -69,13 +102,14 @@ void AudioSource::Stop() {
     _playing = false;
     _paused = false;
     _time = 0.0;
+    ++_generation;
     if (wasActive) AudioPlayLog::Add(AudioPlayLog::Kind::Stop, _clip ? _clip->Name() : "", _volume);
 }
 
 void AudioSource::Tick(double deltaSeconds) {
     if (!_playing || !_clip) return;
     const double length = _clip->Length();
-    _time += deltaSeconds;
+    _time += deltaSeconds * _pitch;
     if (_time < length) return;
     if (Loop && length > 0) {
         _time = std::fmod(_time, length);

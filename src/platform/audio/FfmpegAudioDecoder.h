@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace VMR::Platform {
+
+// Decodes a whole sound file (ogg, mp3, wav and the like) to interleaved stereo float samples at a given
+// rate, through FFmpeg's decoders and libswresample. Only local files are read, and only plain audio
+// containers (no playlists that would open other files).
+class FfmpegAudioDecoder {
+public:
+    static constexpr int OutputRate = 48000;
+    // Longer sounds are cut here, so a damaged length cannot take the memory.
+    static constexpr double MaxSeconds = 600.0;
+
+    static bool Decode(const std::string& path, int rate, std::vector<float>& samples, std::string& error);
+};
+
+}  // namespace VMR::Platform

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app/Application.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/AudioRingBuffer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/PlatformLog.h"
+#include "platform/engine/Engine.h"
+#include "platform/loop/TestLoop.h"
+#include "support/ProgramRunner.h"
+#include "support/TempDirectory.h"
+
+namespace VMR::Platform {
+namespace {
+
+constexpr int Rate = 48000;
+
+std::shared_ptr<const AudioClip> Sine(const std::string& name, double frequency, double seconds, float amplitude = 0.5f) {
+    std::vector<float> samples;
+    const auto frames = static_cast<size_t>(seconds * Rate);
+    for (size_t i = 0; i < frames; ++i) {
+        const auto value = static_cast<float>(amplitude * std::sin(2.0 * M_PI * frequency * static_cast<double>(i) / Rate));
+        samples.insert(samples.end(), {value, value});
+    }
+    return AudioClip::Create(name, std::move(samples), Rate, 2);
+}
+
+// The strength of one frequency in the left channel of the last `seconds` of interleaved stereo samples
+// (Goertzel), normalised so a full-scale sine reads about 1.
+double Strength(const std::vector<float>& stereo, double frequency, double seconds = 0.2) {
+    const auto count = std::min(stereo.size() / 2, static_cast<size_t>(seconds * Rate));
+    const size_t first = stereo.size() / 2 - count;
+    const double coefficient = 2.0 * std::cos(2.0 * M_PI * frequency / Rate);
+    double previous = 0.0;
+    double before = 0.0;
+    for (size_t i = 0; i < count; ++i) {
+        const double next = stereo[(first + i) * 2] + coefficient * previous - before;
+        before = previous;
+        previous = next;
+    }
+    const double power = previous * previous + before * before - coefficient * previous * before;
+    return count ? 2.0 * std::sqrt(power) / static_cast<double>(count) : 0.0;
+}
+
+double Loudest(const std::vector<float>& stereo, double seconds) {
+    const auto count = std::min(stereo.size(), static_cast<size_t>(seconds * Rate) * 2);
+    double loudest = 0.0;
+    for (size_t i = stereo.size() - count; i < stereo.size(); ++i) loudest = std::max(loudest, std::abs(double(stereo[i])));
+    return loudest;
+}
+
+class AudioOutputTest : public testing::Test {
+protected:
+    AudioOutputTest() : output(AudioOutput::Open(loop.Loop(), false)) {}
+    ~AudioOutputTest() override {
+        AudioListener::SetVolume(1.0f);
+        AudioListener::SetPause(false);
+        Application::SetPaused(false);
+    }
+
+    AudioSource& Source(std::shared_ptr<const AudioClip> clip, bool looping = false) {
+        GameObject& object = engine.CreateGameObject(clip ? clip->Name() : "Silent");
+        AudioSource& source = object.AddComponent<AudioSource>();
+        source.PlayOnAwake = false;
+        source.Loop = looping;
+        source.SetClip(std::move(clip));
+        return source;
+    }
+
+    TestLoop loop;
+    Engine engine{loop.Loop()};
+    std::unique_ptr<AudioOutput> output;
+};
+
+TEST(AudioRingBufferTest, WrapsAroundAndReadsSilenceWhenDry) {
+    AudioRingBuffer ring(8);
+    const float first[6] = {1, 2, 3, 4, 5, 6};
+    EXPECT_EQ(ring.Write(first, 6), 6u);
+    float out[8] = {};
+    ring.Read(out, 4);
+    EXPECT_EQ(out[3], 4.0f);
+    EXPECT_FALSE(ring.TakeRanDry());
+    // Across the end of the storage; more than fits is cut.
+    const float second[8] = {7, 8, 9, 10, 11, 12, 13, 14};
+    EXPECT_EQ(ring.Write(second, 8), 6u);
+    EXPECT_EQ(ring.Available(), 8u);
+    ring.Read(out, 8);
+    EXPECT_EQ(out[0], 5.0f);
+    EXPECT_EQ(out[7], 12.0f);
+    ring.Read(out, 3);
+    EXPECT_EQ(out[0], 0.0f);
+    EXPECT_TRUE(ring.TakeRanDry());
+    EXPECT_FALSE(ring.TakeRanDry());
+}
+
+TEST_F(AudioOutputTest, SilentSinkTakesSamplesAtTheClockPace) {
+    EXPECT_FALSE(output->HasDevice());
+    EXPECT_EQ(AudioOutput::Current(), output.get());
+    loop.StepSeconds(0.5);
+    EXPECT_NEAR(static_cast<double>(output->Played().size()) / 2.0 / Rate, loop.Loop().GetTime().UnscaledTime, 1e-3);
+    EXPECT_EQ(Loudest(output->Played(), 0.5), 0.0);
+}
+
+TEST_F(AudioOutputTest, LoopingClipKeepsItsTimeModuloTheLengthAndKeepsSounding) {
+    AudioSource& source = Source(Sine("Hum", 440, 0.25), true);
+    source.Play();
+    loop.StepSeconds(1.1);
+    const double elapsed = loop.Loop().GetTime().UnscaledTime;
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_LT(source.Time(), 0.25);
+    EXPECT_NEAR(source.Time(), std::fmod(elapsed, 0.25), 0.02);
+    EXPECT_NEAR(Strength(output->Played(), 440), 0.5, 0.05);
+
+    // A clip that does not loop ends at its length and falls silent.
+    AudioSource& once = Source(Sine("Once", 660, 0.25));
+    once.Play();
+    loop.StepSeconds(0.5);
+    EXPECT_FALSE(once.IsPlaying());
+    EXPECT_LT(Strength(output->Played(), 660), 0.01);
+}
+
+TEST_F(AudioOutputTest, PauseStopsTimeAndSoundAndUnpauseResumes) {
+    AudioSource& source = Source(Sine("Theme", 440, 2.0));
+    source.Play();
+    loop.StepSeconds(0.3);
+    source.Pause();
+    const double paused = source.Time();
+    loop.StepSeconds(0.5);
+    EXPECT_EQ(source.Time(), paused);
+    EXPECT_EQ(Loudest(output->Played(), 0.4), 0.0);
+    source.UnPause();
+    loop.StepSeconds(0.3);
+    EXPECT_NEAR(source.Time(), paused + 0.3, 0.02);
+    EXPECT_NEAR(Strength(output->Played(), 440), 0.5, 0.05);
+}
+
+TEST_F(AudioOutputTest, ListenerAndApplicationPauseHoldEverySource) {
+    AudioSource& source = Source(Sine("Theme", 440, 5.0));
+    source.Play();
+    loop.StepSeconds(0.3);
+    for (int held = 0; held < 2; ++held) {
+        SCOPED_TRACE(held == 0 ? "listener" : "application");
+        if (held == 0) AudioListener::SetPause(true);
+        else Application::SetPaused(true);
+        const double before = source.Time();
+        loop.StepSeconds(0.3);
+        EXPECT_EQ(source.Time(), before);
+        EXPECT_EQ(Loudest(output->Played(), 0.25), 0.0);
+        AudioListener::SetPause(false);
+        Application::SetPaused(false);
+        loop.StepSeconds(0.3);
+        EXPECT_GT(source.Time(), before + 0.25);
+        EXPECT_NEAR(Strength(output->Played(), 440), 0.5, 0.05);
+    }
+}
+
+TEST_F(AudioOutputTest, SourcesMixAtTheirVolumesUnderTheListenersVolume) {
+    AudioSource& low = Source(Sine("Low", 440, 2.0), true);
+    AudioSource& high = Source(Sine("High", 660, 2.0), true);
+    low.Play();
+    high.Play();
+    struct Case {
+        const char* Name;
+        float HighVolume;
+        float Listener;
+        double Low;
+        double High;
+    };
+    const Case cases[] = {
+        {"both", 1.0f, 1.0f, 0.5, 0.5},
+        {"quiet high", 0.5f, 1.0f, 0.5, 0.25},
+        {"listener at half", 1.0f, 0.5f, 0.25, 0.25},
+        {"listener off", 1.0f, 0.0f, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        high.SetVolume(c.HighVolume);
+        AudioListener::SetVolume(c.Listener);
+        loop.StepSeconds(0.3);
+        EXPECT_NEAR(Strength(output->Played(), 440), c.Low, 0.04);
+        EXPECT_NEAR(Strength(output->Played(), 660), c.High, 0.04);
+        // Nothing between the two.
+        EXPECT_LT(Strength(output->Played(), 550), 0.03);
+    }
+    high.Mute = true;
+    AudioListener::SetVolume(1.0f);
+    loop.StepSeconds(0.3);
+    EXPECT_LT(Strength(output->Played(), 660), 0.03);
+}
+
+TEST_F(AudioOutputTest, PitchSpeedsTimeAndRaisesTheTone) {
+    AudioSource& source = Source(Sine("Beep", 440, 4.0));
+    source.SetPitch(2.0f);
+    source.Play();
+    loop.StepSeconds(0.5);
+    EXPECT_NEAR(source.Time(), 1.0, 0.05);
+    EXPECT_NEAR(Strength(output->Played(), 880), 0.5, 0.05);
+    EXPECT_LT(Strength(output->Played(), 440), 0.03);
+}
+
+TEST_F(AudioOutputTest, OneShotPlaysOverTheSourceAndEndsWithIt) {
+    AudioSource& source = Source(Sine("Music", 440, 4.0), true);
+    source.Play();
+    source.PlayOneShot(Sine("Click", 660, 1.0), 0.5f);
+    loop.StepSeconds(0.3);
+    EXPECT_NEAR(Strength(output->Played(), 440), 0.5, 0.05);
+    EXPECT_NEAR(Strength(output->Played(), 660), 0.25, 0.04);
+    loop.StepSeconds(1.0);
+    EXPECT_LT(Strength(output->Played(), 660), 0.03);
+    source.PlayOneShot(Sine("Click", 660, 1.0), 1.0f);
+    source.SetEnabled(false);
+    loop.StepSeconds(0.3);
+    EXPECT_EQ(Loudest(output->Played(), 0.25), 0.0);
+}
+
+class AudioDecodeTest : public AudioOutputTest {
+protected:
+    static void SetUpTestSuite() {
+        _files = std::make_unique<TempDirectory>();
+        // Half a second of 440 Hz at 44.1 kHz, mono: decoded, it must come out at the mixer's rate in stereo.
+        _made = true;
+        for (const char* name : {"tone.wav", "tone.ogg"}) {
+            _made = _made && RunProgram({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
+                                         "sine=frequency=440:duration=0.5:sample_rate=44100", "-ac", "1",
+                                         (_files->Path() / name).string()}) == 0;
+        }
+        std::ofstream(_files->Path() / "broken.ogg", std::ios::binary) << std::string(2048, '\x33');
+    }
+    static void TearDownTestSuite() { _files.reset(); }
+    static std::string PathOf(const char* name) { return (_files->Path() / name).string(); }
+
+    static inline std::unique_ptr<TempDirectory> _files;
+    static inline bool _made = false;
+};
+
+TEST_F(AudioDecodeTest, FilesAreDecodedOnceAndResampledToTheMixer) {
+    ASSERT_TRUE(_made) << "the ffmpeg program could not make the sample sounds";
+    for (const char* name : {"tone.wav", "tone.ogg"}) {
+        SCOPED_TRACE(name);
+        auto clip = AudioClip::Load(name, PathOf(name));
+        ASSERT_TRUE(clip->HasData());
+        EXPECT_EQ(clip->Frequency(), Rate);
+        EXPECT_EQ(clip->Channels(), 2);
+        EXPECT_NEAR(clip->Length(), 0.5, 0.03);
+        // The generator's tone is at an eighth of full scale; mono spreads over both sides at -3 dB.
+        EXPECT_NEAR(Strength(clip->Data(), 440, 0.3), 0.125 / std::sqrt(2.0), 0.01);
+        EXPECT_LT(Strength(clip->Data(), 550, 0.3), 0.01);
+    }
+}
+
+TEST_F(AudioDecodeTest, UndecodableClipLogsOneLineAndPlaysAsSilenceOfZeroLength) {
+    std::vector<std::string> errors;
+    PlatformLog::SetSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    auto broken = AudioClip::Load("Broken", PathOf("broken.ogg"));
+    auto missing = AudioClip::Load("Missing", PathOf("nothing-here.ogg"));
+    AudioSource& bad = Source(broken, true);
+    AudioSource& good = Source(Sine("Fine", 440, 2.0), true);
+    bad.Play();
+    good.Play();
+    loop.StepSeconds(0.3);
+    PlatformLog::SetSink({});
+    EXPECT_EQ(broken->Length(), 0.0);
+    EXPECT_FALSE(broken->HasData());
+    EXPECT_FALSE(missing->HasData());
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("Broken"), std::string::npos);
+    EXPECT_NE(errors[1].find("Missing"), std::string::npos);
+    // The mixer goes on with the sources that have sound.
+    EXPECT_NEAR(Strength(output->Played(), 440), 0.5, 0.05);
+}
+
+}  // namespace
+}  // namespace VMR::Platform

@@ -279,6 +279,8 @@ struct Setup {
         Container.Bind<Services::Duel::Mappers::DuelActionMapper>().AsSingle();
         Container.Bind<Services::Duel::Mappers::DuelSupplementMapper>().AsSingle();
         Container.Bind<Services::Duel::Mappers::DuelLobbyMapper>().AsSingle();
+        // No popup layer listens: the duel-closure popup of a command is never asked for here.
+        Container.Bind<Scenes::Context::Popup::PopupService>().AsSingle();
         Container.BindInterfacesAndSelfTo<Services::Duel::DuelFacade>().AsSingle();
         Container.AttachToLoop(Loop.Loop());
         Container.Start();

@@ -1,14 +1,57 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "net/http/NetworkError.h"
+#include "platform/di/Di.h"
+#include "platform/task/Tasks.h"
+#include "utils/logging/Log.h"
+
+// Held whole, so that any container binding of the service builds.
+#include "duel/client/DuelNetService.h"
+#include "shell/localization/LocalizationService.h"
+
 namespace VMR::Core::Services::Matchmaking {
 
-// The matchmaking queue the player waits in. Built by the duel client.
+// The matchmaking queue the player waits in: entering with a deck, leaving, and the text of a refusal.
 class QueueService {
 public:
+    static constexpr std::string_view LOG = "NewQueueService";
+    static constexpr std::string_view BAN_UNLOCK_KEY = "matchmakingBanUnlockAt";
+    // A refusal that carries no server error still has to read as one.
+    static constexpr std::string_view REFUSED_TEXT = "Could not enter the queue.";
+
+    using Inject = Platform::Deps<Duel::DuelNetService, Localization::LocalizationService>;
+    QueueService(Duel::DuelNetService& net, Localization::LocalizationService& localization);
     virtual ~QueueService() = default;
-    virtual bool IsInQueue() const = 0;
-    // Whether the queue joined last is the ranked one.
-    virtual bool IsRanked() const = 0;
+
+    virtual bool IsInQueue() const { return _isInQueue; }
+    // Whether the latest entry that passed the local checks was for the ranked queue.
+    virtual bool IsRanked() const { return _isRanked; }
+    // Leaves IsRanked as it is.
+    void Clear() { _isInQueue = false; }
+
+    // No text when the player is now in the queue, else the text to show; a refusal is never blank.
+    virtual Platform::Task<std::optional<std::string>> JoinAsync(std::string deckUuid, bool isRanked,
+                                                                 Platform::CancellationToken token);
+    // True when the queue was left.
+    virtual Platform::Task<bool> LeaveAsync(Platform::CancellationToken token);
+    // The first error's text, logged; empty for no error.
+    std::string GetLocalizedError(const std::vector<Systems::Network::Http::NetworkError>* errors);
+
+protected:
+    // For doubles that override what they use.
+    QueueService() = default;
+
+private:
+    Duel::DuelNetService* _net = nullptr;
+    Localization::LocalizationService* _localization = nullptr;
+    Utils::Logging::Log _log{LOG};
+    bool _isInQueue = false;
+    bool _isRanked = false;
 };
 
 }  // namespace VMR::Core::Services::Matchmaking

@@ -11,6 +11,7 @@
 #include "account/UserService.h"
 #include "account/WebSocketService.h"
 #include "contracts/game/GameMessageReader.h"
+#include "duel/client/DuelBootstrapService.h"
 #include "duel/client/DuelMockService.h"
 #include "duel/client/DuelStatusService.h"
 #include "duel/client/PlayNetService.h"
@@ -21,7 +22,11 @@
 #include "duel/client/models/protocol/DuelAction.h"
 #include "duel/client/models/protocol/DuelLobby.h"
 #include "duel/client/models/protocol/DuelMessage.h"
+#include "duel/client/models/extensions/DuelDtoExtensions.h"
 #include "duel/client/models/protocol/DuelSupplement.h"
+#include "duel/client/models/protocol/steps/InitializeStep.h"
+#include "duel/hud/runeinput/PlayRuneInputModel.h"
+#include "duel/scene/models/PlayCardModel.h"
 #include "duel/scene/PlayActionsEnricher.h"
 #include "platform/app/Application.h"
 #include "platform/loop/Time.h"
@@ -85,7 +90,8 @@ DuelFacade::DuelFacade(User::UserService& user, Persistance::PersistanceService&
                        Network::WebSocketService& ws, DuelStatusService& status,
                        Reconnection::ReconnectionService& reconnection, Systems::Network::NetworkSystem& netSystem,
                        Mappers::DuelStepMapper& stepMapper, Mappers::DuelActionMapper& actionMapper,
-                       Mappers::DuelSupplementMapper& supplementMapper, Mappers::DuelLobbyMapper& lobbyMapper)
+                       Mappers::DuelSupplementMapper& supplementMapper, Mappers::DuelLobbyMapper& lobbyMapper,
+                       Popups& popup, Platform::Lazy<DuelBootstrapService> bootstrap)
     : _user(&user),
       _persistance(&persistance),
       _time(&time),
@@ -96,7 +102,9 @@ DuelFacade::DuelFacade(User::UserService& user, Persistance::PersistanceService&
       _stepMapper(&stepMapper),
       _actionMapper(&actionMapper),
       _supplementMapper(&supplementMapper),
-      _lobbyMapper(&lobbyMapper) {}
+      _lobbyMapper(&lobbyMapper),
+      _popup(&popup),
+      _bootstrap(std::move(bootstrap)) {}
 
 DuelFacade::~DuelFacade() { *_alive = false; }
 
@@ -128,8 +136,10 @@ void DuelFacade::Clear() {
     _numbering = 0;
     _isMock = false;
     _isReconnecting = false;
+    _isEndRead = false;
     _isPlayReady = false;
     _isHoldingReplay = false;
+    _isHoldingForReplay = false;
     _pendings.clear();
     _unnumbereds.clear();
     CancellationTokenSourceExtensions::CancelAndDispose(_dequeueToken);
@@ -178,11 +188,21 @@ void DuelFacade::Enqueue(FGameMessage message, MessageSource source) {
         return;
     }
     if (!AddPending(std::move(wrapped))) return;
+    if (_isHoldingForReplay) return;
+    StartDequeuer();
+}
+
+void DuelFacade::StartDequeuer() {
     // A run whose token was cancelled by Clear never reads again: a new one takes over at once.
     if (_isDequeuing && !_runToken.IsCancellationRequested()) return;
     _runToken = DequeueToken();
     _isDequeuing = true;
     _dequeueTask = DequeueAsync(++_run, _runToken);
+}
+
+void DuelFacade::HoldForReplay(bool hold) {
+    _isHoldingForReplay = hold;
+    if (!hold && HasPendings()) StartDequeuer();
 }
 
 bool DuelFacade::IsOfHeldDuel(const FGameMessage& message) const {
@@ -368,6 +388,7 @@ Platform::Task<> DuelFacade::ReadAsync(MessagePtr message, Platform::Cancellatio
                 _log.Error("Failed to map step!");
                 break;
             }
+            if (step->Type == DTO::TcgGame::StepTypes::END) _isEndRead = true;
             _status->SetStepAsync(std::move(step), token).Forget();
             break;
         }
@@ -444,6 +465,16 @@ Platform::Task<> DuelFacade::SetReconnectionAsync(Models::Reconnection::DuelReco
     const uint64_t replay = ++_replay;
     _isReconnecting = true;
     RunGuard reconnecting{alive, _isReconnecting, _replay, replay};
+    // The history goes in now; live pushes held meanwhile join it by their numbers, and a replay that
+    // brings nothing lets them be read.
+    _isHoldingForReplay = false;
+    struct Release {
+        DuelFacade& Facade;
+        std::shared_ptr<bool> Alive;
+        ~Release() {
+            if (*Alive && Facade.HasPendings()) Facade.StartDequeuer();
+        }
+    } release{*this, alive};
     _status->SetRole(data.Role());
     std::string profileId;
     if (data.Role() == DuelRole::Spectator) {
@@ -499,19 +530,221 @@ void DuelFacade::MockActions(const std::vector<std::shared_ptr<Models::Protocol:
     for (const auto& action : actions) _actionEvent.OnNext(action);
 }
 
-bool DuelFacade::Process(const Messages& messages) {
+std::string DuelFacade::GetDuelUuid() const {
+    const auto& init = _status->Init().Value();
+    return init ? init->DuelUuid : std::string();
+}
+
+bool DuelFacade::IsProbeSuccess(const FGameMessage& message) {
+    if (message.Type != MessageTypes::PROBE || !message.Probe ||
+        message.Probe->Type != DTO::TcgGame::ProbeTypes::REQUEST_RESULT)
+        return true;
+    const bool success = message.Probe->RequestResult && message.Probe->RequestResult->Success;
+    if (!success) _log.Error("Received a failure from request result probe!");
+    return success;
+}
+
+bool DuelFacade::Process(const Messages& messages, bool enqueue) {
     if (!messages || messages->empty()) return false;
     const auto source = _isMock ? MessageSource::Mock : MessageSource::GraphQL;
     bool result = true;
     for (const auto& message : *messages) {
-        if (result && message.Type == MessageTypes::PROBE && message.Probe &&
-            message.Probe->Type == DTO::TcgGame::ProbeTypes::REQUEST_RESULT) {
-            result = message.Probe->RequestResult && message.Probe->RequestResult->Success;
-            if (!result) _log.Error("Received a failure from request result probe!");
-        }
-        Enqueue(message, source);
+        if (enqueue) Enqueue(message, source);
+        // Only the first failing probe is told.
+        if (result) result = IsProbeSuccess(message);
     }
     return result;
+}
+
+Platform::Task<> DuelFacade::CheckForDuelClosure(const Response* response, Platform::CancellationToken token) {
+    if (!_status->IsDuelOngoing() || _status->Role() == DuelRole::Spectator) co_return;
+    // Not a success: a reply with data but no selected field counts too.
+    if (!response || response->IsSuccess() || !response->HasErrors()) co_return;
+    const auto& errors = *response->Errors();
+    if (std::none_of(errors.begin(), errors.end(), [](const auto& error) { return error.Message == NOT_IN_DUEL; }))
+        co_return;
+    const auto alive = _alive;
+    // The end step may be among the messages in flight.
+    auto reading = Platform::WaitWhile([this, alive] { return *alive && _isDequeuing; }, token);
+    co_await reading;
+    if (!*alive) co_return;
+    // An end step read but still in its delay ends the duel all the same.
+    if (_status->IsDuelOngoing() && !_isEndRead) {
+        _log.Error("Missed duel end client side leading to a corrupted state, will quit!");
+        if (_bootstrap) (*_bootstrap)->Quit();
+        if (_popup) _popup->Display(std::string(DUEL_ENDED_MESSAGE), "", "Ok", nullptr);
+    } else {
+        _log.Info("Duel end received while waiting for dequeue task to finish, error was expected!");
+    }
+}
+
+Platform::Task<DuelFacade::Messages> DuelFacade::SubmitAsync(MockSender mock, NetSender send,
+                                                             Platform::CancellationToken token) {
+    const auto alive = _alive;
+    std::optional<Response> response;
+    if (_isMock) {
+        if (mock) {
+            auto answering = mock();
+            response = co_await answering;
+        }
+    } else if (send) {
+        auto sending = send();
+        response = co_await sending;
+    }
+    if (!*alive) co_return std::nullopt;
+    if (response && response->IsSuccess()) co_return response->Data();
+    auto closure = CheckForDuelClosure(response ? &*response : nullptr, token);
+    co_await closure;
+    co_return std::nullopt;
+}
+
+Platform::Task<bool> DuelFacade::CommandAsync(MockSender mock, NetSender send, Platform::CancellationToken token) {
+    const auto alive = _alive;
+    const uint64_t clears = _clears;
+    auto submitting = SubmitAsync(std::move(mock), std::move(send), token);
+    const auto messages = co_await submitting;
+    if (!*alive) co_return false;
+    // After a clear these messages would be read ahead of a resumed duel's history, which brings them again.
+    co_return Process(messages, _clears == clears);
+}
+
+Platform::Task<bool> DuelFacade::MulliganAsync(std::optional<std::vector<MulliganPair>> cards, bool isValidation,
+                                               Platform::CancellationToken token) {
+    DTO::TcgGame::MulliganInput input;
+    input.DuelUuid = GetDuelUuid();
+    input.Validate = isValidation;
+    if (cards) {
+        input.MulliganState.emplace();
+        input.MulliganState->reserve(cards->size());
+        for (auto& [uuid, discard] : *cards) input.MulliganState->push_back({.CardUuid = std::move(uuid), .Discard = discard});
+    }
+    return CommandAsync(nullptr, [this, input, token]() { return _net->MulliganAsync(input, token); }, token);
+}
+
+Platform::Task<bool> DuelFacade::PlayCardAsync(std::string cardUuid, Coordinates position, const RuneChoice* rune,
+                                               Platform::CancellationToken token) {
+    using Models::Extensions::DuelDtoExtensions;
+    DTO::TcgGame::PlayCardInput input{.CardUuid = std::move(cardUuid),
+                                      .DuelUuid = GetDuelUuid(),
+                                      .Position = DuelDtoExtensions::ToDTO(position),
+                                      .RuneInput = DuelDtoExtensions::ToDTO(rune)};
+    return CommandAsync([this, input, token]() { return _mock->MockPlayCardAsync(input, token); },
+                        [this, input, token]() { return _net->PlayCardAsync(input, token); }, token);
+}
+
+Platform::Task<bool> DuelFacade::EndTurnAsync(Platform::CancellationToken token) {
+    DTO::TcgGame::DuelEndTurnInput input{.DuelUuid = GetDuelUuid()};
+    return CommandAsync([this, input, token]() { return _mock->MockEndTurnAsync(input, token); },
+                        [this, input, token]() { return _net->EndTurnAsync(input, token); }, token);
+}
+
+Platform::Task<bool> DuelFacade::DiscardAsync(std::string cardUuid, Platform::CancellationToken token) {
+    DTO::TcgGame::DiscardInput input{.CardUuid = std::move(cardUuid), .DuelUuid = GetDuelUuid()};
+    return CommandAsync([this, input, token]() { return _mock->MockDiscardAsync(input, token); },
+                        [this, input, token]() { return _net->DiscardAsync(input, token); }, token);
+}
+
+Platform::Task<bool> DuelFacade::SpecialAttackAsync(DTO::TcgGame::SpecialAttackInput input,
+                                                    Platform::CancellationToken token) {
+    input.DuelUuid = GetDuelUuid();
+    return CommandAsync([this, input, token]() { return _mock->MockBlastAsync(input, token); },
+                        [this, input, token]() { return _net->SpecialAttackAsync(input, token); }, token);
+}
+
+namespace {
+DTO::TcgGame::SpecialAttackInput Blast(DTO::TcgCommon::SpecialAttack name, int32_t phase, int32_t level) {
+    DTO::TcgGame::SpecialAttackInput input;
+    input.SpecialAttackName = name;
+    input.Phase = phase;
+    input.SpecialAttackLevel = level;
+    return input;
+}
+}  // namespace
+
+Platform::Task<bool> DuelFacade::BlastFireballAsync(Coordinates position, int32_t blastLevel,
+                                                    Platform::CancellationToken token) {
+    auto input = Blast(DTO::TcgCommon::SpecialAttack::SA_FIREBALL, 1, blastLevel);
+    input.FireBall = DTO::TcgGame::SaFireBallInput{.TargetPosition = Models::Extensions::DuelDtoExtensions::ToDTO(position)};
+    return SpecialAttackAsync(std::move(input), std::move(token));
+}
+
+Platform::Task<bool> DuelFacade::BlastDroneAsync(Coordinates position1, Coordinates position2, int32_t blastLevel,
+                                                 Platform::CancellationToken token) {
+    using Models::Extensions::DuelDtoExtensions;
+    auto input = Blast(DTO::TcgCommon::SpecialAttack::SA_DRONE_COMMAND, 1, blastLevel);
+    input.Drone = DTO::TcgGame::SaDroneInput{.Target1Position = DuelDtoExtensions::ToDTO(position1),
+                                             .Target2Position = DuelDtoExtensions::ToDTO(position2)};
+    return SpecialAttackAsync(std::move(input), std::move(token));
+}
+
+Platform::Task<bool> DuelFacade::BlastWaveAsync(std::optional<Coordinates> position,
+                                                std::optional<DTO::TcgCommon::BoardDirection> direction,
+                                                int32_t blastLevel, Platform::CancellationToken token) {
+    auto input = Blast(DTO::TcgCommon::SpecialAttack::SA_GRAVITATIONAL_WAVE, 1, blastLevel);
+    input.Wave = DTO::TcgGame::SaWaveInput{.Direction = direction,
+                                           .TargetPosition = Models::Extensions::DuelDtoExtensions::ToDTO(position)};
+    return SpecialAttackAsync(std::move(input), std::move(token));
+}
+
+Platform::Task<bool> DuelFacade::BlastHackPhase1Async(int32_t blastLevel, Platform::CancellationToken token) {
+    return SpecialAttackAsync(Blast(DTO::TcgCommon::SpecialAttack::SA_HACK, 1, blastLevel), std::move(token));
+}
+
+Platform::Task<bool> DuelFacade::BlastHackPhase2Async(int32_t blastLevel, std::string cardUuid,
+                                                      std::optional<Coordinates> position, const RuneChoice* rune,
+                                                      Platform::CancellationToken token) {
+    using Models::Extensions::DuelDtoExtensions;
+    auto input = Blast(DTO::TcgCommon::SpecialAttack::SA_HACK, 2, blastLevel);
+    input.Hack = DTO::TcgGame::SaHackInput{.CardUuid = std::move(cardUuid),
+                                           .Position = DuelDtoExtensions::ToDTO(position),
+                                           .RuneInput = DuelDtoExtensions::ToDTO(rune)};
+    return SpecialAttackAsync(std::move(input), std::move(token));
+}
+
+Platform::Task<bool> DuelFacade::BlastDrawOfFatePhase1Async(int32_t blastLevel,
+                                                            std::optional<DTO::TcgCommon::CardElement> element,
+                                                            Platform::CancellationToken token) {
+    auto input = Blast(DTO::TcgCommon::SpecialAttack::SA_DRAW_OF_FATE, 1, blastLevel);
+    input.DrawOfFate = DTO::TcgGame::SaDrawOfFateInput{.Element = element};
+    return SpecialAttackAsync(std::move(input), std::move(token));
+}
+
+Platform::Task<bool> DuelFacade::BlastDrawOfFatePhaseNAsync(int32_t blastLevel, int32_t phase,
+                                                            std::optional<Coordinates> position,
+                                                            std::optional<bool> isDiscard, const RuneChoice* rune,
+                                                            Platform::CancellationToken token) {
+    using Models::Extensions::DuelDtoExtensions;
+    auto input = Blast(DTO::TcgCommon::SpecialAttack::SA_DRAW_OF_FATE, phase, blastLevel);
+    input.DrawOfFate = DTO::TcgGame::SaDrawOfFateInput{.Discard = isDiscard,
+                                                       .Position = DuelDtoExtensions::ToDTO(position),
+                                                       .RuneInput = DuelDtoExtensions::ToDTO(rune)};
+    return SpecialAttackAsync(std::move(input), std::move(token));
+}
+
+Platform::Task<bool> DuelFacade::BlastDrawOfFateReorderAsync(int32_t blastLevel,
+                                                             const std::vector<std::shared_ptr<PlayCard>>* cards,
+                                                             Platform::CancellationToken token) {
+    auto input = Blast(DTO::TcgCommon::SpecialAttack::SA_DRAW_OF_FATE, 2, blastLevel);
+    input.DrawOfFate.emplace();
+    if (cards && !cards->empty()) {
+        input.DrawOfFate->CardUuids.emplace();
+        input.DrawOfFate->CardUuids->reserve(cards->size());
+        for (const auto& card : *cards)
+            if (card) input.DrawOfFate->CardUuids->push_back(card->Uuid().value_or(""));
+    }
+    return SpecialAttackAsync(std::move(input), std::move(token));
+}
+
+Platform::Task<bool> DuelFacade::EmoteAsync(std::string emoteId, Platform::CancellationToken token) {
+    DTO::TcgGame::SendEmoteInput input{.DuelUuid = GetDuelUuid(), .EmoteId = std::move(emoteId)};
+    return CommandAsync([this, input, token]() { return _mock->MockEmoteAsync(input, token); },
+                        [this, input, token]() { return _net->EmoteAsync(input, token); }, token);
+}
+
+Platform::Task<bool> DuelFacade::SurrenderAsync(Platform::CancellationToken token) {
+    DTO::TcgGame::DuelSurrenderInput input{.DuelUuid = GetDuelUuid()};
+    return CommandAsync([this, input, token]() { return _mock->MockSurrenderAsync(input, token); },
+                        [this, input, token]() { return _net->SurrenderAsync(input, token); }, token);
 }
 
 Platform::Task<bool> DuelFacade::SendAsync(bool isPause, Platform::CancellationToken token) {
@@ -521,12 +754,10 @@ Platform::Task<bool> DuelFacade::SendAsync(bool isPause, Platform::CancellationT
     }
     _log.Info(isPause ? "Duel pause!" : "Duel resume!");
     // Neither command has a mock answer.
-    if (_isMock) co_return false;
-    auto sending = isPause ? _net->PauseAsync(token) : _net->ResumeAsync(token);
-    const auto alive = _alive;
-    auto response = co_await sending;
-    if (!*alive || !response.IsSuccess()) co_return false;
-    co_return Process(response.Data());
+    auto sending = CommandAsync(nullptr,
+                                [this, isPause, token]() { return isPause ? _net->PauseAsync(token) : _net->ResumeAsync(token); },
+                                token);
+    co_return co_await sending;
 }
 
 Platform::Task<bool> DuelFacade::PauseDuelAsync(Platform::CancellationToken cancellationToken) {

@@ -39,11 +39,14 @@
 #include "platform/task/TaskState.h"
 #include "profile/PerksNetService.h"
 #include "duel/client/DuelFacade.h"
+#include "duel/client/DuelNetService.h"
 #include "duel/client/DuelStatusService.h"
 #include "duel/client/mappers/DuelActionMapper.h"
 #include "duel/client/mappers/DuelLobbyMapper.h"
 #include "duel/client/mappers/DuelStepMapper.h"
 #include "duel/client/mappers/DuelSupplementMapper.h"
+#include "matchmaking/LobbyNetService.h"
+#include "matchmaking/QueueService.h"
 #include "net/NetworkSystem.h"
 #include "overlays/audio/AudioService.h"
 #include "overlays/layout/LayoutService.h"
@@ -320,6 +323,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Systems::Reachables::Logic::ReachablesSystem>().AsSingle();
     container.Bind<Services::Profile::PerksNetService>().AsSingle();
     container.Bind<Services::Notifications::NotificationsNetService>().AsSingle();
+    container.Bind<Scenes::Transition::Lobby::LobbyNetService>().AsSingle();
     container.Bind<Services::Cards::CollectionNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Audio::AudioService>().AsSingle();
     // Navigation keys for development runs only.
@@ -330,6 +334,9 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Services::Duel::Mappers::DuelActionMapper>().AsSingle();
     // After the socket channels: it listens to the game socket from its start.
     container.BindInterfacesAndSelfTo<Services::Duel::DuelFacade>().AsSingle();
+    // The duel bootstrap joins them once the lobby state and the deck picker are bound.
+    container.Bind<Services::Matchmaking::QueueService>().AsSingle();
+    container.Bind<Services::Duel::DuelNetService>().AsSingle();
     // Last of the account and duel services: it watches the sockets and drives the duel bootstrap.
     container.BindInterfacesAndSelfTo<Services::Reconnection::ReconnectionService>().AsSingle();
     // Bound last so that it is disposed first: from then on scene code knows the application is ending.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "account/ReconnectionService.h"
 #include "account/TimeService.h"
 #include "account/WebSocketService.h"
+#include "duel/client/DuelBootstrapService.h"
 #include "duel/client/DuelFacade.h"
 #include "duel/client/DuelStatusService.h"
 #include "duel/client/mappers/DuelActionMapper.h"
@@ -22,6 +24,7 @@
 #include "duel/client/models/protocol/DuelSupplement.h"
 #include "net/NetworkTestSupport.h"
 #include "net/websocket/WebSocketSecrets.h"
+#include "overlays/popup/PopupService.h"
 #include "platform/app/Reachability.h"
 #include "platform/di/Di.h"
 #include "shell/persistance/PersistanceService.h"
@@ -131,11 +134,47 @@ public:
     int Count = 0;
 };
 
+// Counts the quits the facade asks for; no flow of its own.
+class RecordingBootstrap final : public Core::Services::Duel::DuelBootstrapService {
+public:
+    Platform::Task<bool> JoinQueueAwaitable(bool) override { co_return false; }
+    Platform::Task<bool> StartReconnectionDuelAwaitable(bool) override { co_return false; }
+    Platform::Task<bool> StartReconnectionLobbyAwaitable(bool) override { co_return false; }
+    void Quit() override { ++Quits; }
+    void Clear() override {}
+    int Quits = 0;
+};
+
+// The real popup service with a layer that shows every request it can: "title|message|first button".
+class ShownPopups final : public Core::Scenes::Context::Popup::PopupService {
+public:
+    ShownPopups() {
+        _sub = ShowEvent().Subscribe([this](const Request& request) {
+            const auto* first = request->Buttons && !request->Buttons->empty() ? &request->Buttons->front() : nullptr;
+            Shown.push_back(request->Title + "|" + request->Message + "|" + (first ? first->Name : ""));
+            if (!CanShow) return;
+            request->IsShown = true;
+            Press = first ? first->ClickCallback : nullptr;
+        });
+    }
+    ~ShownPopups() override { _sub.Dispose(); }
+    // False: the layer refuses every popup, as when another one is up.
+    bool CanShow = true;
+    std::vector<std::string> Shown;
+    // The first button of the last popup shown.
+    std::function<void()> Press;
+
+private:
+    Platform::Disposable _sub;
+};
+
 // The facade with its real collaborators on a loopback stand-in, the card converter and the reconnection
 // service excepted; every publication of the facade and of the duel status lands in one journal.
 class DuelFacadeFixture : public NetworkFixture {
 protected:
-    DuelFacadeFixture() {
+    // Without start, a derived fixture binds what it adds (its own bootstrap among them) and then calls
+    // StartContainer.
+    explicit DuelFacadeFixture(bool start = true) {
         Platform::Reachability::Set(Platform::NetworkReachability::ReachableViaLocalAreaNetwork);
         EXPECT_TRUE(Core::Systems::Network::WebSocket::WebSocketSecrets::TryParse(_standin.SecretsJson(), _secrets));
         _container.Bind<NetworkConfig>().FromInstance(_config);
@@ -145,8 +184,10 @@ protected:
         _container.Bind<Core::Systems::Persistance::PersistanceSystem>().FromInstance(_persistance);
         _container.Bind<Core::Services::User::UserService>().To<FakeUserService>();
         _container.Bind<Core::Services::Cards::NetCardService>().To<FakeNetCardService>();
-        _container.Bind<Core::Services::Duel::DuelParameters>().FromInstance(_parameters);
+        _container.Bind<Core::Services::Duel::DuelParameters>().FromInstance(Parameters);
         _container.Bind<Core::Services::Reconnection::ReconnectionService>().FromInstance(Reconnection);
+        _container.Bind<Core::Scenes::Context::Popup::PopupService>().FromInstance(Popups);
+        if (start) _container.Bind<Core::Services::Duel::DuelBootstrapService>().FromInstance(Bootstrap);
         _container.BindInterfacesAndSelfTo<Core::Services::Persistance::PersistanceService>().AsSingle();
         _container.BindInterfacesAndSelfTo<DuelStatusService>().AsSingle();
         _container.BindInterfacesAndSelfTo<Core::Services::Network::NetworkStatusService>().AsSingle();
@@ -157,10 +198,14 @@ protected:
         _container.Bind<Core::Services::Duel::Mappers::DuelSupplementMapper>().AsSingle();
         _container.Bind<Core::Services::Duel::Mappers::DuelLobbyMapper>().AsSingle();
         _container.BindInterfacesAndSelfTo<DuelFacade>().AsSingle();
+        if (start) StartContainer();
+    }
+    void StartContainer() {
         _container.AttachToLoop(Loop().Loop());
         _container.Start();
         Watch();
     }
+    Platform::DiContainer& Container() { return _container; }
     ~DuelFacadeFixture() override {
         _subscriptions.Dispose();
         if (_container.IsStarted()) _container.Dispose();
@@ -203,6 +248,10 @@ protected:
 
     std::vector<std::string> Journal;
     RecordingReconnection Reconnection;
+    ShownPopups Popups;
+    RecordingBootstrap Bootstrap;
+    // Read by the duel status through a reference: a test may change it before the end step arrives.
+    Core::Services::Duel::DuelParameters Parameters;
 
 private:
     void Watch() {
@@ -228,7 +277,6 @@ private:
     }
 
     Core::Systems::Network::WebSocket::WebSocketSecrets _secrets;
-    Core::Services::Duel::DuelParameters _parameters;
     Platform::DiContainer _container;
     Platform::CompositeDisposable _subscriptions;
 };

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "contracts/game/GameRecords.h"
+#include "net/http/NetworkResponse.h"
+#include "platform/di/Di.h"
+#include "platform/task/Tasks.h"
+
+#include "net/NetworkSystem.h"
+
+namespace VMR::Core::Services::Duel::Models::Protocol::Entities {
+class DuelCustomOptions;
+}
+
+namespace VMR::Core::Scenes::Transition::Lobby {
+
+// The friendly-lobby operations of the game server, one per method; the callers judge the answers. A lobby
+// answer succeeds with a lobby record, a yes/no answer with true.
+class LobbyNetService {
+public:
+    using LobbyResponse = Systems::Network::Http::NetworkResponse<std::optional<DTO::TcgGame::FLobby>>;
+    using BoolResponse = Systems::Network::Http::NetworkResponse<bool>;
+
+    using Inject = Platform::Deps<Systems::Network::NetworkSystem>;
+    explicit LobbyNetService(Systems::Network::NetworkSystem& net) : _net(&net) {}
+    virtual ~LobbyNetService() = default;
+
+    // The lobby the player is in; no data for none.
+    virtual Platform::Task<LobbyResponse> GetLobbyAsync(Platform::CancellationToken token);
+    Platform::Task<LobbyResponse> CreateLobbyAsync(Platform::CancellationToken token);
+    // The code is sent without its "-" separators.
+    Platform::Task<LobbyResponse> JoinLobbyAsync(std::string code, Platform::CancellationToken token);
+    Platform::Task<LobbyResponse> SpectateLobbyAsync(std::string code, Platform::CancellationToken token);
+    virtual Platform::Task<BoolResponse> LeaveLobbyAsync(Platform::CancellationToken token);
+    Platform::Task<BoolResponse> KickSpectatorAsync(std::string profileId, Platform::CancellationToken token);
+    Platform::Task<BoolResponse> BanSpectatorAsync(std::string profileId, Platform::CancellationToken token);
+    Platform::Task<BoolResponse> SelectDeckAsync(std::string deckUuid, Platform::CancellationToken token);
+    Platform::Task<BoolResponse> SetReadyAsync(bool isReady, Platform::CancellationToken token);
+    Platform::Task<BoolResponse> SetCustomOptionsAsync(const Services::Duel::Models::Protocol::Entities::DuelCustomOptions& options,
+                                                       Platform::CancellationToken token);
+
+protected:
+    // For doubles that override what they use.
+    LobbyNetService() = default;
+
+private:
+    Systems::Network::NetworkSystem* _net = nullptr;
+};
+
+}  // namespace VMR::Core::Scenes::Transition::Lobby

@@ -2,6 +2,7 @@
 
 #include "cards/display/ArtLayers.h"
 #include "cards/display/ArtworkDisplayerConsts.h"
+#include "cards/display/CardViewHelpers.h"
 #include "platform/engine/ReferenceMap.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
@@ -10,13 +11,7 @@ namespace VMR::Core::Services::Cards {
 
 using namespace Platform;
 using Consts = ArtworkDisplayerConsts;
-
-namespace {
-template <class T>
-void SetShown(const Handle<T>& part, bool shown) {
-    if (auto* target = part.Get()) target->GetGameObject().SetActive(shown);
-}
-}  // namespace
+using CardViewHelpers::Show;
 
 void ArtworkDisplayer3D::RemapReferences(const ReferenceMap& map) {
     map.RemapAll(_parts.StencilRenderer, _parts.ClassicArt, _parts.VideoRenderer, _parts.ClassicArtContainer, _parts.LayersArtContainer);
@@ -34,17 +29,17 @@ std::vector<Renderer*> ArtworkDisplayer3D::AllRenderers() const {
 }
 
 void ArtworkDisplayer3D::Hide() {
-    for (const auto& layer : _parts.Layers) SetShown(layer, false);
-    SetShown(_parts.VideoRenderer, false);
-    SetShown(_parts.ClassicArt, false);
+    for (const auto& layer : _parts.Layers) Show(layer, false);
+    Show(_parts.VideoRenderer, false);
+    Show(_parts.ClassicArt, false);
 }
 
 void ArtworkDisplayer3D::DisplayClassicArt(SpritePtr art) {
-    SetShown(_parts.ClassicArtContainer, true);
-    SetShown(_parts.LayersArtContainer, false);
+    Show(_parts.ClassicArtContainer, true);
+    Show(_parts.LayersArtContainer, false);
     if (auto* renderer = _parts.ClassicArt.Get()) {
         if (auto material = renderer->GetMaterial()) material->SetTexture(Consts::MAIN_TEX, art ? art->GetTexture() : nullptr);
-        SetShown(_parts.ClassicArt, true);
+        Show(_parts.ClassicArt, true);
     }
     ApplyVortexPosition();
 }
@@ -55,8 +50,8 @@ void ArtworkDisplayer3D::SetClassicMaterial(MaterialPtr mat) {
 }
 
 void ArtworkDisplayer3D::DisplayLayerArt(SpritePtr art) {
-    SetShown(_parts.LayersArtContainer, true);
-    SetShown(_parts.ClassicArtContainer, false);
+    Show(_parts.LayersArtContainer, true);
+    Show(_parts.ClassicArtContainer, false);
     const std::shared_ptr<Texture> texture = art ? std::shared_ptr<Texture>(art->GetTexture()) : nullptr;
     for (size_t i = 0; i < _parts.Layers.size(); ++i) {
         auto* layer = _parts.Layers[i].Get();
@@ -69,7 +64,7 @@ void ArtworkDisplayer3D::DisplayLayerArt(SpritePtr art) {
         material->SetFloat(Consts::STENCIL_REF, static_cast<float>(_stencilRef));
         layer->SetSharedMaterial(material);
         material->SetFloat(Consts::CLASSIC_ART_FACTOR, 0.0f);
-        SetShown(_parts.Layers[i], true);
+        Show(_parts.Layers[i], true);
     }
     ApplyVortexPosition();
 }

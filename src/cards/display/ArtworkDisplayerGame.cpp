@@ -2,6 +2,7 @@
 
 #include "cards/display/ArtLayers.h"
 #include "cards/display/ArtworkDisplayerConsts.h"
+#include "cards/display/CardViewHelpers.h"
 #include "platform/engine/ReferenceMap.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
@@ -10,13 +11,7 @@ namespace VMR::Core::Services::Cards {
 
 using namespace Platform;
 using Consts = ArtworkDisplayerConsts;
-
-namespace {
-template <class T>
-void SetShown(const Handle<T>& part, bool shown) {
-    if (auto* target = part.Get()) target->GetGameObject().SetActive(shown);
-}
-}  // namespace
+using CardViewHelpers::Show;
 
 void ArtworkDisplayerGame::RemapReferences(const ReferenceMap& map) {
     map.RemapAll(_parts.ClassicArtContainer, _parts.LayersArtContainer, _parts.ClassicArt, _parts.VideoRenderer);
@@ -24,21 +19,21 @@ void ArtworkDisplayerGame::RemapReferences(const ReferenceMap& map) {
 }
 
 void ArtworkDisplayerGame::Hide() {
-    for (const auto& layer : _parts.Layers) SetShown(layer, false);
-    SetShown(_parts.VideoRenderer, false);
-    SetShown(_parts.ClassicArt, false);
+    for (const auto& layer : _parts.Layers) Show(layer, false);
+    Show(_parts.VideoRenderer, false);
+    Show(_parts.ClassicArt, false);
 }
 
 void ArtworkDisplayerGame::DisplayClassicArt(SpritePtr art) {
-    SetShown(_parts.ClassicArtContainer, true);
-    SetShown(_parts.LayersArtContainer, false);
+    Show(_parts.ClassicArtContainer, true);
+    Show(_parts.LayersArtContainer, false);
     auto* renderer = _parts.ClassicArt.Get();
     if (!renderer) return;
     // The renderer keeps the size it is drawn at, whatever the new sprite's pixels.
     const Vector2 size = renderer->Size();
     renderer->SetSprite(std::move(art));
     renderer->SetSize(size);
-    SetShown(_parts.ClassicArt, true);
+    Show(_parts.ClassicArt, true);
 }
 
 void ArtworkDisplayerGame::SetClassicMaterial(MaterialPtr mat) {
@@ -46,8 +41,8 @@ void ArtworkDisplayerGame::SetClassicMaterial(MaterialPtr mat) {
 }
 
 void ArtworkDisplayerGame::DisplayLayerArt(SpritePtr art) {
-    SetShown(_parts.LayersArtContainer, true);
-    SetShown(_parts.ClassicArtContainer, false);
+    Show(_parts.LayersArtContainer, true);
+    Show(_parts.ClassicArtContainer, false);
     const std::shared_ptr<Texture> texture = art ? std::shared_ptr<Texture>(art->GetTexture()) : nullptr;
     for (size_t i = 0; i < _parts.Layers.size(); ++i) {
         auto* layer = _parts.Layers[i].Get();
@@ -59,7 +54,7 @@ void ArtworkDisplayerGame::DisplayLayerArt(SpritePtr art) {
         material->SetInt(Consts::PARRALAX_MODE, 1);
         layer->SetSharedMaterial(std::move(material));
         layer->SetSprite(art);
-        SetShown(_parts.Layers[i], true);
+        Show(_parts.Layers[i], true);
     }
 }
 

@@ -30,9 +30,9 @@ inline const std::string CARD_TEXTS = R"({
 // The card converter on the test catalogue, with the card extras preloaded from the stand-in's content
 // and the texts above: everything it waits for is ready once Ready() returned true.
 struct CardsWorld {
-    explicit CardsWorld(Platform::TestLoop& loop, const std::string& catalogue = "conversion")
+    explicit CardsWorld(Platform::TestLoop& loop, const std::string& catalogue = "conversion", const std::string& texts = CARD_TEXTS)
         : Loop(loop),
-          Texts(Temp.Path(), CARD_TEXTS),
+          Texts(Temp.Path(), texts),
           Credentials("dev1", [data = Temp.Path()] {
               return Platform::SecretBackends::OpenAsync(data, Platform::SecretBackends::Probe::FileOnly);
           }),

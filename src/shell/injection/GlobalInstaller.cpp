@@ -29,7 +29,10 @@
 #include "cards/LoadingCardsService.h"
 #include "cards/LockCardService.h"
 #include "cards/NetCardService.h"
+#include "cards/rewards/RewardDisplayService.h"
 #include "craft/InventoryNetService.h"
+#include "inventory/loot/ChestExtrasService.h"
+#include "missions/inbox/AcknowledgeNetService.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/app/Application.h"
 #include "platform/content/ContentSystem.h"
@@ -192,6 +195,10 @@ std::unique_ptr<GlobalInstaller> GlobalInstaller::Load(const std::string& readOn
             loaded = ReadLibrary(installer->_deckLibrary, path, assets);
         } else if (slot.Type == "DeckBoxExtrasLibrary") {
             loaded = ReadLibrary(installer->_deckBoxLibrary, path, assets);
+        } else if (slot.Type == "RewardDisplayersLibrary") {
+            loaded = ReadLibrary(installer->_rewardDisplayersLibrary, path, assets);
+        } else if (slot.Type == "PlaySkinsParameters") {
+            loaded = ReadLibrary(installer->_skinsParams, path, assets);
         } else if (slot.Type == "CardExtrasLibrary") {
             loaded = ReadLibrary(installer->_cardExtrasLibrary, path, assets);
         } else {
@@ -245,7 +252,10 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Scenes::Main::Play::Branches::UI::Blasts::View::PlayBlastsLibrary>().FromInstance(_blastsLibrary);
     container.Bind<Services::Addressables::DeckExtrasLibrary>().FromInstance(_deckLibrary);
     container.Bind<Services::Addressables::DeckBoxExtrasLibrary>().FromInstance(_deckBoxLibrary);
+    container.Bind<Services::Cards::RewardDisplayersLibrary>().FromInstance(_rewardDisplayersLibrary);
     container.Bind<Services::Addressables::CardExtrasLibrary>().FromInstance(_cardExtrasLibrary);
+    // The duel and the reward screens both read the skins.
+    container.Bind<Scenes::Main::Play::Root::Parameters::Skins::PlaySkinsParameters>().FromInstance(_skinsParams);
     container.Bind<Services::Duel::DuelParameters>().FromInstance(_duelParams);
     container.Bind<Scenes::Main::Auth::Logic::NetCheckParameters>().FromInstance(_netCheckParams);
 
@@ -287,6 +297,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Services::Video::VideoAssetsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Cards::DisplayCardsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Font::FontService>().AsSingle();
+    container.Bind<Scenes::Main::Loot::Service::ChestExtrasService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Cards::LockCardService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::KYC::KYCService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::WebView::WebViewService>().AsSingle();
@@ -299,6 +310,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Services::Cards::FoilService>().AsSingle();
     container.BindInterfacesAndSelfTo<Navigation::Back::BackService>().AsSingle();
     container.Bind<Services::Cards::DisplayDecksService>().AsSingle();
+    container.Bind<Services::Cards::RewardDisplayService>().AsSingle();
     container.BindInterfacesAndSelfTo<Pause::PauseService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Cards::DeckNetService>().AsSingle();
     container.Bind<Services::Cards::DeckExtrasService>().AsSingle();
@@ -325,6 +337,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Services::Notifications::NotificationsNetService>().AsSingle();
     container.Bind<Scenes::Transition::Lobby::LobbyNetService>().AsSingle();
     container.Bind<Services::Cards::CollectionNetService>().AsSingle();
+    container.Bind<Scenes::Transition::Inbox::Services::AcknowledgeNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Audio::AudioService>().AsSingle();
     // Navigation keys for development runs only.
     if (Platform::Application::IsEditor()) container.BindInterfacesAndSelfTo<Navigation::NavigationCheats>().AsSingle();

@@ -19,8 +19,10 @@
 #include "assets/libraries/MaterialsExtrasLibrary.h"
 #include "assets/libraries/MissionExtrasLibrary.h"
 #include "assets/libraries/SeasonExtrasLibrary.h"
+#include "cards/rewards/RewardDisplayersLibrary.h"
 #include "duel/blasts/PlayBlastsLibrary.h"
 #include "duel/client/DuelParameters.h"
+#include "duel/scene/skins/PlaySkinsParameters.h"
 #include "net/NetworkConfig.h"
 #include "net/websocket/WebSocketSecrets.h"
 #include "platform/di/Di.h"
@@ -124,7 +126,9 @@ private:
     Scenes::Main::Play::Branches::UI::Blasts::View::PlayBlastsLibrary _blastsLibrary;
     Services::Addressables::DeckExtrasLibrary _deckLibrary;
     Services::Addressables::DeckBoxExtrasLibrary _deckBoxLibrary;
+    Services::Cards::RewardDisplayersLibrary _rewardDisplayersLibrary;
     Services::Addressables::CardExtrasLibrary _cardExtrasLibrary;
+    Scenes::Main::Play::Root::Parameters::Skins::PlaySkinsParameters _skinsParams;
     Services::Addressables::BoosterExtrasLibrary _boosterExtras;
     Services::Addressables::GlowMaterialLibrary _glowMaterials;
 };

@@ -107,9 +107,12 @@ TEST_F(RewardAcknowledgeTest, NetService_SendsWhatItIsGiven_AndACancelledTokenGi
     EXPECT_TRUE(sent.Result().Data());
     EXPECT_EQ(Sent("CardAcknowledgeCards", "cardsUuids"), (std::vector<Strings>{{"u2", "u1"}}));
 
+    // Cancelled while the server takes its time.
+    World.Cards.Standin.Api().DelayFrames("CardChestAcknowledgeCardChests", 30);
     Platform::CancellationTokenSource cancelled;
-    cancelled.Cancel();
     auto never = World.Ack->AcknowledgeChestsAsync({"chest-1"}, cancelled.Token());
+    Loop.StepFrames(2);
+    cancelled.Cancel();
     ASSERT_TRUE(Loop.RunUntil([&] { return never.IsCompleted(); }, 2000));
     ASSERT_TRUE(never.IsSucceeded());
     EXPECT_EQ(never.Result().Status(), Core::Systems::Network::Http::NetworkResponseStatus::Canceled);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/AccountAssetsService.h"
 #include "assets/libraries/EditorAssets.h"
 #include "cards/CardModel.h"
 #include "cards/CardsWorld.h"
@@ -106,9 +107,10 @@ struct RewardsWorld {
         Net = std::make_unique<Core::Systems::Network::NetworkSystem>(Config, Cards.Store);
         Net->Initialize();
         Ack = std::make_unique<Core::Scenes::Transition::Inbox::Services::AcknowledgeNetService>(*Net);
-        auto& container = Cards.Extras->Shell.Container;
+        // On the world's own texts: the container's cosmetic service would read another text source.
+        Account = std::make_unique<Core::Services::Addressables::AccountAssetsService>(Cards.Extras->Addressables(), Cards.Localization);
         Service = std::make_unique<Core::Services::Cards::RewardDisplayService>(
-            Library, Cards.Catalogs, BlastIcons, container.Resolve<Core::Services::Addressables::AccountAssetsService>(),
+            Library, Cards.Catalogs, BlastIcons, *Account,
             Cards.Extras->Addressables(), Cards.Localization, *Cards.Cards, Painter, Cards.Extras->Icons, Cards.Extras->Extras(), Chests,
             *Ack, SkinParams);
     }
@@ -141,6 +143,7 @@ struct RewardsWorld {
     Core::Systems::Network::NetworkConfig Config;
     std::unique_ptr<Core::Systems::Network::NetworkSystem> Net;
     std::unique_ptr<Core::Scenes::Transition::Inbox::Services::AcknowledgeNetService> Ack;
+    std::unique_ptr<Core::Services::Addressables::AccountAssetsService> Account;
     std::unique_ptr<Core::Services::Cards::RewardDisplayService> Service;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/app/Application.h"
 #include "platform/di/Di.h"
 #include "platform/capture/ScreenCapture.h"
+#include "platform/core/PlayerLog.h"
 #include "platform/engine/Engine.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/gfx/Display.h"
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
         }
     }
     if (!Platform::Application::ParseCommandLine(arguments)) return 2;
+    // The engine's own console file, which bug reports carry.
+    Platform::PlayerLog::Open(Platform::Application::PersistentDataPath());
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
@@ -136,5 +139,6 @@ int main(int argc, char** argv) {
         unloaded.Dispose();
         if (failed) exitCode = 1;
     }
+    Platform::PlayerLog::Close();
     return exitCode;
 }

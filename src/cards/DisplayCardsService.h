@@ -75,7 +75,7 @@ public:
                                               bool awaitArtDisplay = false, Progress lazyDownloadProgressCallback = {},
                                               bool checkVideoSettings = true, bool isBorderOverwritten = false);
     // One display per surface: a newer one cancels the older.
-    Platform::Task<> DisplayArtworkAwaitable(std::string ian, IArtDisplayer* displayer, bool isFull, bool isFoil, bool isGreyscale, Skin skin,
+    virtual Platform::Task<> DisplayArtworkAwaitable(std::string ian, IArtDisplayer* displayer, bool isFull, bool isFoil, bool isGreyscale, Skin skin,
                                              SpritePtr art = nullptr, bool releaseVideosAtSceneChange = true,
                                              Progress lazyDownloadProgressCallback = {}, bool checkVideoSettings = false);
     Platform::Task<> DisplayArtworkAsync(std::string ian, IArtDisplayer* displayer, bool isFull, bool isFoil, bool isGreyscale, Skin skin,

@@ -30,7 +30,6 @@ public:
         Container.Bind<Core::Services::Navigation::NavigationSetup>().FromInstance(Setup);
         Container.Bind<Core::Systems::Env::EnvVariables>().FromInstance(Env);
         Container.Bind<Core::Systems::Video::Files::VideoMaterialsLibrary>().AsSingle();
-        Container.Bind<Core::Systems::Video::VideosSystem>().To<RecordingVideosSystem>();
         Container.BindInterfacesAndSelfTo<Core::Services::Navigation::NavigationService>();
     }
     ~NavigationWorld() { World.Scenes().SetApplicationContainer(nullptr); }
@@ -39,6 +38,9 @@ public:
     void Start(const std::string& firstScene) {
         auto load = World.Scenes().LoadSceneAsync(firstScene);
         EXPECT_TRUE(_loop.RunUntil([&] { return load.IsCompleted(); }, 10));
+        // A test may bind a video system of its own.
+        if (!Container.HasBinding<Core::Systems::Video::VideosSystem>())
+            Container.Bind<Core::Systems::Video::VideosSystem>().To<RecordingVideosSystem>();
         if (!Container.HasBinding<Platform::ContentSystem>())
             Container.Bind<Platform::ContentSystem>().AsSingle();
         if (!Container.HasBinding<Core::Services::Addressables::AddressablesLibrary>())

@@ -19,9 +19,13 @@ enum class KeyCode {
 };
 
 struct Gyroscope {
+    // Whether the device has one at all (phones played through the input stand-in set it).
+    bool supported = false;
     bool enabled = false;
     Quaternion attitude = Quaternion::Identity();
+    // Radians per second about each device axis; the unbiased rate has the sensor's drift removed.
     Vector3 rotationRate;
+    Vector3 rotationRateUnbiased;
     Vector3 gravity{0.0f, -1.0f, 0.0f};
 };
 

@@ -27,11 +27,11 @@ RgbaImage Enlarge(const RgbaImage& image, int factor) {
     return large;
 }
 
-void WriteCapture(const std::filesystem::path& target, int superSize) {
+bool WriteCapture(const std::filesystem::path& target, int superSize) {
     const auto bytes = ImageCodec::EncodePng(ScreenCapture::CaptureScreenshotAsImage(superSize));
     if (bytes.empty()) {
         PlatformLog::Error("ScreenCapture: nothing to capture for " + target.string());
-        return;
+        return false;
     }
     std::error_code error;
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
@@ -44,14 +44,16 @@ void WriteCapture(const std::filesystem::path& target, int superSize) {
             PlatformLog::Error("ScreenCapture: cannot write " + partial.string());
             out.close();
             std::filesystem::remove(partial, error);
-            return;
+            return false;
         }
     }
     std::filesystem::rename(partial, target, error);
     if (error) {
         PlatformLog::Error("ScreenCapture: cannot move the capture to " + target.string() + ": " + error.message());
         std::filesystem::remove(partial, error);
+        return false;
     }
+    return true;
 }
 
 }  // namespace
@@ -69,12 +71,15 @@ RgbaImage ScreenCapture::CaptureScreenshotAsImage(int superSize) {
     return superSize > 1 ? Enlarge(frame, superSize) : frame;
 }
 
-void ScreenCapture::CaptureScreenshot(const std::string& path, int superSize) {
+void ScreenCapture::CaptureScreenshot(const std::string& path, int superSize, std::function<void(bool)> done) {
     std::filesystem::path target(path);
     const std::string& persistent = Application::PersistentDataPath();
     if (target.is_relative() && !persistent.empty()) target = std::filesystem::path(persistent) / target;
     // The picture is the frame being drawn now, so it is taken when this frame ends, and written then.
-    PlayerLoop::Current().Post(LoopStage::EndOfFrame, [target, superSize] { WriteCapture(target, superSize); });
+    PlayerLoop::Current().Post(LoopStage::EndOfFrame, [target, superSize, done = std::move(done)] {
+        const bool written = WriteCapture(target, superSize);
+        if (done) done(written);
+    });
 }
 
 }  // namespace VMR::Platform

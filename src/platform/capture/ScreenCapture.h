@@ -19,7 +19,8 @@ public:
     static void SetFrameSource(FrameSource source);
 
     // A scale factor above 1 enlarges the picture by that factor (nearest neighbour).
-    static void CaptureScreenshot(const std::string& path, int superSize = 1);
+    // done, when given, hears whether the file was written, after the attempt.
+    static void CaptureScreenshot(const std::string& path, int superSize = 1, std::function<void(bool)> done = {});
     // The current frame as it would be captured, at once.
     static RgbaImage CaptureScreenshotAsImage(int superSize = 1);
 };

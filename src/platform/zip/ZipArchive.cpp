@@ -82,10 +82,14 @@ ZipArchive::Result ZipArchive::CreateFromFolder(const std::string& sourceFolder,
             if (fs::weakly_canonical(entry.path()) == target) continue;  // the archive itself, written inside the folder
             zip_source_t* source = zip_source_file(archive.get(), entry.path().c_str(), 0, -1);
             if (!source) return Fail(zip_strerror(archive.get()));
-            if (zip_file_add(archive.get(), name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+            const zip_int64_t index = zip_file_add(archive.get(), name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+            if (index < 0) {
                 zip_source_free(source);
                 return Fail(zip_strerror(archive.get()));
             }
+            // Deflate at its best ratio: archives made here are uploaded.
+            if (zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 9) < 0)
+                return Fail(zip_strerror(archive.get()));
         }
     }
     if (error) return Fail(error.message());

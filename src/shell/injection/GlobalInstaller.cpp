@@ -52,11 +52,15 @@
 #include "matchmaking/QueueService.h"
 #include "net/NetworkSystem.h"
 #include "overlays/audio/AudioService.h"
+#include "overlays/bugreport/BugReportService.h"
+#include "overlays/bugreport/ShakeService.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/loading/LoadingService.h"
 #include "overlays/popup/PopupService.h"
 #include "overlays/toast/ToastService.h"
+#include "overlays/videosdisplay/VideosDisplayService.h"
 #include "overlays/webview/WebViewService.h"
+#include "overlays/zoom/ZoomService.h"
 #include "shell/back/BackService.h"
 #include "shell/font/FontDownloadService.h"
 #include "shell/font/FontService.h"
@@ -300,6 +304,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Scenes::Main::Loot::Service::ChestExtrasService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Cards::LockCardService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::KYC::KYCService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Scenes::Transition::VideosDisplay::VideosDisplayService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::WebView::WebViewService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Main::Auth::Service::MaintenanceNetService>().AsSingle().NonLazy();
     // No role: created on first use. The portal links and the log-out shortcut know it by its interface.
@@ -315,7 +320,10 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Services::Cards::DeckNetService>().AsSingle();
     container.Bind<Services::Cards::DeckExtrasService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Addressables::SeasonExtrasService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Scenes::Transition::Zoom::ZoomService>().AsSingle();
     container.Bind<Services::User::UserNetService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Scenes::Transition::BugReport::ShakeService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Scenes::Transition::BugReport::BugReportService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Vip::VipService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Catalogs::CatalogsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Context::Popup::PopupService>().AsSingle();

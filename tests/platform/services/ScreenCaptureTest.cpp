@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
@@ -66,4 +67,19 @@ TEST_F(ScreenCaptureTest, CaptureShowsTheFrameSourceEnlargedBySuperSize) {
     EXPECT_EQ(image->Height(), 2);
     EXPECT_EQ(image->GetPixel(1, 1), (RgbaImage::Pixel{255, 0, 0, 255}));
     EXPECT_EQ(image->GetPixel(2, 0), (RgbaImage::Pixel{0, 0, 255, 255}));
+}
+
+TEST_F(ScreenCaptureTest, ACaptureThatCannotBeWrittenReportsItsFailure) {
+    // A folder where the file should go.
+    const auto target = _dir.Path() / "screenshot.png";
+    std::filesystem::create_directories(target);
+    std::optional<bool> written;
+    ScreenCapture::CaptureScreenshot(target.string(), 1, [&](bool ok) { written = ok; });
+    _loop.StepFrames(2);
+    EXPECT_EQ(written, std::optional<bool>(false));
+    const auto good = _dir.Path() / "good.png";
+    ScreenCapture::CaptureScreenshot(good.string(), 1, [&](bool ok) { written = ok; });
+    _loop.StepFrames(2);
+    EXPECT_EQ(written, std::optional<bool>(true));
+    EXPECT_TRUE(std::filesystem::exists(good));
 }

@@ -27,7 +27,7 @@ public:
     virtual Platform::Task<Response<std::optional<DTO::TcgApi::FUser>>> GetUserAsync(Platform::CancellationToken token = {});
     Platform::Task<Response<std::optional<DTO::TcgApi::FUserProfileStats>>> GetUserPublicProfileStatsAsync(
         std::string userUuid, Platform::CancellationToken token = {});
-    Platform::Task<Response<std::optional<DTO::TcgApi::FCommandResult>>> UpdateLanguageAsync(
+    virtual Platform::Task<Response<std::optional<DTO::TcgApi::FCommandResult>>> UpdateLanguageAsync(
         DTO::TcgCommon::LanguageCode language, Platform::CancellationToken token = {});
 
 private:

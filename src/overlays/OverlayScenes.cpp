@@ -7,6 +7,7 @@
 #include "overlays/loading/LoadingScene.h"
 #include "overlays/overlay/OverlayScene.h"
 #include "overlays/popup/PopupScene.h"
+#include "overlays/settings/SettingsScene.h"
 #include "overlays/toast/ToastScene.h"
 #include "overlays/videosdisplay/VideosDisplayScene.h"
 #include "overlays/webview/scene/WebViewScene.h"
@@ -26,6 +27,7 @@ void OverlayScenes::Register(Platform::SceneManager& scenes) {
     Transition::BugReport::BugReportScene::Register(scenes);
     Transition::Zoom::ZoomScene::Register(scenes);
     Transition::VideosDisplay::VideosDisplayScene::Register(scenes);
+    Transition::Settings::SettingsScene::Register(scenes);
 }
 
 }  // namespace VMR::Core::Scenes

@@ -105,7 +105,12 @@ TEST_F(GlobalInstallerTest, MissingOrInvalidRecordStopsTheStartNamingTheFile) {
     for (const Case c : {Case{"IconLibrary.json", nullptr}, Case{"DuelParameters.json", "[1, 2]"},
                          Case{"NavigationSetup.json", "{\"SetupScenes\": 3}"}, Case{"EnvVariables.json", "{"},
                          Case{"GameInfo.json", "{\"GameName\": \" \"}"}, Case{"GameInfo.json", "{}"},
-                         Case{"web_links.json", nullptr}, Case{"web_links.json", "{\"dev1\": {\"PortalRoot\": 7}}"}}) {
+                         Case{"web_links.json", nullptr}, Case{"web_links.json", "{\"dev1\": {\"PortalRoot\": 7}}"},
+                         Case{"PlayGlowParameters.json", "{\"Default\": 3}"},
+                         Case{"PlayGlowParameters.json", "{\"Default\": {\"PlayerBaseColor\": [1, 1]}}"},
+                         Case{"SettingsLanguageFlagsScriptable.json", nullptr},
+                         Case{"SettingsLanguageFlagsScriptable.json",
+                              "{\"Flags\": [{\"Language\": \"EN_EN\", \"Icon\": \"no-such-sprite\"}]}"}}) {
         const auto data = CopyOfData();
         if (c.Text) {
             std::ofstream(data / c.File, std::ios::binary | std::ios::trunc) << c.Text;

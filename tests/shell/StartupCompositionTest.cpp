@@ -23,6 +23,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/loop/TestLoop.h"
 #include "shell/injection/GlobalInstaller.h"
+#include "duel/scene/parameters/PlayGlowParameters.h"
+#include "overlays/settings/SettingsService.h"
+#include "overlays/settings/system/SettingsLanguageFlagsScriptable.h"
 #include "standin/Standin.h"
 #include "support/TempDirectory.h"
 #include "systems/env/EnvVariables.h"
@@ -152,6 +155,15 @@ TEST_F(StartupCompositionTest, BoundRecordsHoldTheShippedValues) {
         EXPECT_EQ(env.Get(variable.at("Key").as_string()), std::string(variable.at("Value").as_string()));
     }
     EXPECT_EQ(Container->Resolve<Core::Utils::GameInfo>().GameName, "Vellmoor");
+    // Outside a duel too: the settings preview the glow colours, and every language has its flag.
+    const auto& glow = Container->Resolve<Core::Scenes::Main::Play::Root::Parameters::PlayGlowParameters>();
+    const auto glowRecord = ShippedRecord("PlayGlowParameters.json");
+    EXPECT_FLOAT_EQ(glow.Tritanope.OpponentBaseColor.g,
+                    static_cast<float>(glowRecord.at("Tritanope").as_object().at("OpponentBaseColor").as_array().at(1).to_number<double>()));
+    const auto& flags = Container->Resolve<Core::Scenes::Transition::Settings::SettingsLanguageFlagsScriptable>();
+    for (const auto& entry : Core::Utils::Json::Detail::EnumTableOf<DTO::TcgCommon::LanguageCode>.Names)
+        EXPECT_NE(flags.GetSprite(entry.Value), nullptr) << entry.Name;
+    EXPECT_FALSE(Container->Resolve<Core::Services::Settings::SettingsService>().IsOpened());
 }
 
 TEST_F(StartupCompositionTest, TheContentServiceReadsItsCatalogueAddressAndItsLabels) {

@@ -7,8 +7,10 @@ namespace VMR::Core::Scenes::Context {
 struct CanvasOrder {
     static constexpr int BACKGROUND_PANELS = -100;
     static constexpr int MAIN_SCENES = 0;
-    static constexpr int LAYOUT_BARS = 1;
-    static constexpr int TOASTS = 2;
+    // Below the bars: the settings keep the header above them and close by the quit footer.
+    static constexpr int SETTINGS = 1;
+    static constexpr int LAYOUT_BARS = 2;
+    static constexpr int TOASTS = 3;
     static constexpr int OVERLAY_SCENES = 5;
     static constexpr int LOADING = 50;
     static constexpr int POPUPS = 100;

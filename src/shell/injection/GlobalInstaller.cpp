@@ -57,6 +57,7 @@
 #include "overlays/layout/LayoutService.h"
 #include "overlays/loading/LoadingService.h"
 #include "overlays/popup/PopupService.h"
+#include "overlays/settings/SettingsService.h"
 #include "overlays/toast/ToastService.h"
 #include "overlays/videosdisplay/VideosDisplayService.h"
 #include "overlays/webview/WebViewService.h"
@@ -167,6 +168,10 @@ std::unique_ptr<GlobalInstaller> GlobalInstaller::Load(const std::string& readOn
             auto duelParams = Services::Duel::DuelParameters::Load(path);
             loaded = duelParams.has_value();
             if (duelParams) installer->_duelParams = std::move(*duelParams);
+        } else if (slot.Type == "PlayGlowParameters") {
+            auto glow = Scenes::Main::Play::Root::Parameters::PlayGlowParameters::Load(path);
+            loaded = glow.has_value();
+            if (glow) installer->_glowParams = std::move(*glow);
         } else if (slot.Type == "EnvVariables") {
             loaded = ReadTyped(path, installer->_env);
         } else if (slot.Type == "GameInfo") {
@@ -211,7 +216,8 @@ std::unique_ptr<GlobalInstaller> GlobalInstaller::Load(const std::string& readOn
         if (!loaded) return nullptr;
     }
     if (!ReadLibrary(installer->_boosterExtras, RecordPath(readOnlyDataFolder, "BoosterExtrasLibrary")) ||
-        !ReadLibrary(installer->_glowMaterials, RecordPath(readOnlyDataFolder, "GlowMaterialLibrary"), assets))
+        !ReadLibrary(installer->_glowMaterials, RecordPath(readOnlyDataFolder, "GlowMaterialLibrary"), assets) ||
+        !ReadLibrary(installer->_languageFlags, RecordPath(readOnlyDataFolder, "SettingsLanguageFlagsScriptable"), assets))
         return nullptr;
     // Every web link (portal, identity check, support) is built from these roots.
     if (!Utils::URLUtils::Load(readOnlyDataFolder)) return nullptr;
@@ -253,8 +259,12 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Services::Addressables::SeasonExtrasLibrary>().FromInstance(_seasonExtrasLibrary);
     container.Bind<Services::Addressables::MissionExtrasLibrary>().FromInstance(_missionExtras);
     container.Bind<Services::Addressables::MaterialsExtrasLibrary>().FromInstance(_lib);
+    // The settings scene's installer binds it again, with the materials, for its own container.
+    container.Bind<Scenes::Transition::Settings::SettingsLanguageFlagsScriptable>().FromInstance(_languageFlags);
     container.Bind<Scenes::Main::Play::Branches::UI::Blasts::View::PlayBlastsLibrary>().FromInstance(_blastsLibrary);
     container.Bind<Services::Addressables::DeckExtrasLibrary>().FromInstance(_deckLibrary);
+    // Also read outside duels: the settings preview the glow colours.
+    container.Bind<Scenes::Main::Play::Root::Parameters::PlayGlowParameters>().FromInstance(_glowParams);
     container.Bind<Services::Addressables::DeckBoxExtrasLibrary>().FromInstance(_deckBoxLibrary);
     container.Bind<Services::Cards::RewardDisplayersLibrary>().FromInstance(_rewardDisplayersLibrary);
     container.Bind<Services::Addressables::CardExtrasLibrary>().FromInstance(_cardExtrasLibrary);
@@ -322,6 +332,8 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Services::Addressables::SeasonExtrasService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Transition::Zoom::ZoomService>().AsSingle();
     container.Bind<Services::User::UserNetService>().AsSingle();
+    // As itself only: it records the request and adds the scene, nothing more.
+    container.Bind<Services::Settings::SettingsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Transition::BugReport::ShakeService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Transition::BugReport::BugReportService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Vip::VipService>().AsSingle();

@@ -22,9 +22,11 @@
 #include "cards/rewards/RewardDisplayersLibrary.h"
 #include "duel/blasts/PlayBlastsLibrary.h"
 #include "duel/client/DuelParameters.h"
+#include "duel/scene/parameters/PlayGlowParameters.h"
 #include "duel/scene/skins/PlaySkinsParameters.h"
 #include "net/NetworkConfig.h"
 #include "net/websocket/WebSocketSecrets.h"
+#include "overlays/settings/system/SettingsLanguageFlagsScriptable.h"
 #include "platform/di/Di.h"
 #include "shell/navigation/NavigationSetup.h"
 #include "shell/resolution/ResolutionScriptable.h"
@@ -82,8 +84,8 @@ public:
     }};
 
     // Reads the sprite sheet and the materials the records name, every record, the two libraries of the
-    // opening-result overlay, then this environment's web links (URLUtils). A missing or invalid
-    // file stops the start: absent, with one error line naming the file.
+    // opening-result overlay, the settings' language flags, then this environment's web links (URLUtils).
+    // A missing or invalid file stops the start: absent, with one error line naming the file.
     static std::unique_ptr<GlobalInstaller> Load(const std::string& readOnlyDataFolder,
                                                  const std::string& persistentDataFolder);
 
@@ -114,6 +116,7 @@ private:
     // Materials are made in code; its record file is only checked.
     Systems::Video::Files::VideoMaterialsLibrary _videosMaterials;
     Services::Duel::DuelParameters _duelParams;
+    Scenes::Main::Play::Root::Parameters::PlayGlowParameters _glowParams;
     Utils::GameInfo _gameInfo;
     Scenes::Main::Auth::Logic::NetCheckParameters _netCheckParams;
     Services::Addressables::EditorAssets _editorAssets;
@@ -131,6 +134,7 @@ private:
     Scenes::Main::Play::Root::Parameters::Skins::PlaySkinsParameters _skinsParams;
     Services::Addressables::BoosterExtrasLibrary _boosterExtras;
     Services::Addressables::GlowMaterialLibrary _glowMaterials;
+    Scenes::Transition::Settings::SettingsLanguageFlagsScriptable _languageFlags;
 };
 
 }  // namespace VMR::Core::Injection

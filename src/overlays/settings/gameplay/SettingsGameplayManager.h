@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/di/Di.h"
+#include "platform/rx/Disposable.h"
+
+namespace VMR::Core::Services::Persistance {
+class PersistanceService;
+}
+namespace VMR::Core::Services::User {
+class UserService;
+}
+
+namespace VMR::Core::Scenes::Transition::Settings {
+
+class SettingsController;
+
+// Three duel options stored in the signed-in account's settings; without an account the section is hidden.
+class SettingsGameplayManager : public Platform::IInitializable, public Platform::IDisposable {
+public:
+    using Inject = Platform::Deps<Services::Persistance::PersistanceService, Services::User::UserService, SettingsController>;
+    SettingsGameplayManager(Services::Persistance::PersistanceService& persistance, Services::User::UserService& users,
+                            SettingsController& ctrl)
+        : _persistance(persistance), _users(users), _ctrl(ctrl) {}
+    ~SettingsGameplayManager() override { _disposables.Dispose(); }
+
+    void Initialize() override;
+    void Dispose() override { _disposables.Dispose(); }
+
+private:
+    Services::Persistance::PersistanceService& _persistance;
+    Services::User::UserService& _users;
+    SettingsController& _ctrl;
+    Platform::CompositeDisposable _disposables;
+};
+
+}  // namespace VMR::Core::Scenes::Transition::Settings

@@ -79,7 +79,20 @@ Task<bool> ContentHandle::Completion() const {
 ContentSystem::ContentSystem(Options options)
     : _options(std::move(options)), _http(std::make_unique<HttpClient>()), _lifetime(std::make_unique<CancellationTokenSource>()) {}
 
-ContentSystem::~ContentSystem() { _lifetime->Cancel(); }
+ContentSystem::~ContentSystem() {
+    _lifetime->Cancel();
+    // Operations still running end with the system: a caller waiting on one resumes canceled instead of
+    // waiting for good, since its handle would keep the wait and the operation alive together.
+    std::vector<OperationPtr> running;
+    for (const auto& [id, weak] : _live)
+        if (auto operation = weak.lock(); operation && !operation->Done) running.push_back(std::move(operation));
+    for (const OperationPtr& operation : running) {
+        operation->Status = ContentStatus::Failed;
+        operation->Error = "the content system was shut down";
+        operation->Done = true;
+        operation->Completion.TrySetCanceled();
+    }
+}
 
 std::string ContentSystem::LocalDataFolder() const { return (fs::path(_options.PersistentFolder) / LOCAL_DATA_FOLDER).string(); }
 
@@ -184,7 +197,8 @@ void ContentSystem::DropHolds(ContentOperation& operation) {
 Task<> ContentSystem::UnloadUnusedAssetsAsync() {
     // Nothing to free costs no frame.
     if (_unused.empty()) co_return;
-    co_await NextFrame();
+    // The system may go during the frame: the wait then ends canceled without touching it.
+    co_await NextFrame(_lifetime->Token());
     _unused.clear();
 }
 

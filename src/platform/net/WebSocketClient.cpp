@@ -51,11 +51,16 @@ Task<WebSocketResult> WebSocketClient::ConnectAsync(std::string url, Cancellatio
     } else {
         _connection = MakePlainConnection(_io, _options);
     }
-    auto connection = _connection;
-    TaskCompletionSource<WebSocketResult> done;
-    auto completion = done.GetTask();
-    connection->StartConnect(*parsed, done);
-    RegistrationGuard guard{token.Register([weak = std::weak_ptr<Connection>(connection)] {
+    // Only the connect holds the source of its outcome, and only the client its connection: this frame
+    // waits on that outcome, so holding either here too would keep both alive for good when the
+    // io_context drops the connect unfinished (the loop ended). Dropped, the source ends the task canceled.
+    Task<WebSocketResult> completion;
+    {
+        TaskCompletionSource<WebSocketResult> done;
+        completion = done.GetTask();
+        _connection->StartConnect(*parsed, done);
+    }
+    RegistrationGuard guard{token.Register([weak = std::weak_ptr<Connection>(_connection)] {
         auto c = weak.lock();
         if (!c || c->State != WebSocketState::Connecting) return;
         c->Canceled = true;
@@ -84,6 +89,8 @@ Task<WebSocketReceiveResult> WebSocketClient::ReceiveAsync(char* buffer, size_t 
         c->Reader.reset();
         c->Settle([done = reader.Done]() mutable { done.TrySetCanceled(); });
     })};
+    // The connection holds the source this frame waits on: see ConnectAsync.
+    connection.reset();
     co_return co_await std::move(completion);
 }
 
@@ -100,13 +107,17 @@ Task<WebSocketResult> WebSocketClient::SendAsync(std::string text, bool endOfMes
     connection->Outbox.push_back(out);
     connection->StartWriter();
     auto completion = out->Done.GetTask();
-    RegistrationGuard guard{token.Register([weak = std::weak_ptr<Connection>(connection), out] {
+    RegistrationGuard guard{token.Register([weak = std::weak_ptr<Connection>(connection), weakOut = std::weak_ptr<Connection::Outbound>(out)] {
         auto c = weak.lock();
+        auto pending = weakOut.lock();
         // A frame already on its way is finished: cutting it would break the stream.
-        if (!c || out->Started) return;
-        std::erase(c->Outbox, out);
-        c->Settle([out] { out->Done.TrySetCanceled(); });
+        if (!c || !pending || pending->Started) return;
+        std::erase(c->Outbox, pending);
+        c->Settle([pending] { pending->Done.TrySetCanceled(); });
     })};
+    // The connection and the queued frame hold the source this frame waits on: see ConnectAsync.
+    connection.reset();
+    out.reset();
     co_return co_await std::move(completion);
 }
 
@@ -120,7 +131,11 @@ Task<WebSocketResult> WebSocketClient::CloseAsync(CancellationToken token) {
     out->IsClose = true;
     connection->Outbox.push_back(out);
     connection->StartWriter();
-    co_return co_await out->Done.GetTask();
+    auto completion = out->Done.GetTask();
+    // The connection and the queued frame hold the source this frame waits on: see ConnectAsync.
+    connection.reset();
+    out.reset();
+    co_return co_await std::move(completion);
 }
 
 void WebSocketClient::Abort() {

@@ -82,8 +82,7 @@ TEST_F(AuthSceneTest, SavedTokens_UnusableOnesEndAtLogInWithoutARequest) {
     }
 }
 
-// Off until a WebSocket connection still opening when the loop ends is freed: it leaks today.
-TEST_F(AuthSceneTest, DISABLED_OlderPlainFileToken_IsMovedAndUsed) {
+TEST_F(AuthSceneTest, OlderPlainFileToken_IsMovedAndUsed) {
     const std::string token = Standin::DeviceAuth::MakeJwt("standin-user", 7 * 24 * 3600);
     WriteDeviceFile({{"Language", "EN_EN"}, {"RevisionTOS", "1"}, {"AccessToken", token}});
     Boot();
@@ -96,8 +95,7 @@ TEST_F(AuthSceneTest, DISABLED_OlderPlainFileToken_IsMovedAndUsed) {
     EXPECT_EQ(plain.find(token), std::string::npos) << "the plain file keeps no token";
 }
 
-// Off until a WebSocket connection still opening when the loop ends is freed: it leaks today.
-TEST_F(AuthSceneTest, DISABLED_LogOut_UndoesTheSignInAndReturnsToTheSignInScene) {
+TEST_F(AuthSceneTest, LogOut_UndoesTheSignInAndReturnsToTheSignInScene) {
     const std::string token = Standin::DeviceAuth::MakeJwt("standin-user", 7 * 24 * 3600);
     Boot();
     World->Scenes().Register("Scenes/Dashboard/DashboardV2Scene.scene",

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/content/ContentBuilder.h"
 #include "platform/content/ContentSystem.h"
@@ -217,6 +218,26 @@ TEST_F(ContentSystemTest, GroupLocationsAndTypedLoads) {
     ASSERT_EQ(locations.Locations().size(), 1u);
     EXPECT_EQ(locations.Locations()[0].Bundle, "shared");
     EXPECT_TRUE(noLocations.Locations().empty());
+}
+
+// Waits on an operation while holding its handle, as the content's callers do.
+Task<bool> WaitFor(ContentHandle handle) { co_return co_await handle.Completion(); }
+
+// The content system goes (the application quits) while operations still run: whoever waits on one ends
+// canceled instead of waiting for good, and the wait and the operation are freed together (the sanitizer
+// build reports any leak); the system's own runs unwind later without touching it.
+TEST_F(ContentSystemTest, SystemGoneWhileOperationsRun_TheirWaitsEndCanceled) {
+    auto system = MakeSystem();
+    Initialize(*system);
+    system->HoldKeyForFrames("body-fire", 5);
+    std::vector<Task<bool>> waits;
+    waits.push_back(WaitFor(system->LoadResourceLocationsAsync("grey", "material")));
+    waits.push_back(WaitFor(system->LoadAssetAsync<Sprite>("body-fire")));
+    waits.push_back(WaitFor(system->GetDownloadSizeAsync("sprite-card-body")));
+    for (const auto& wait : waits) ASSERT_TRUE(wait.IsPending());
+    system.reset();
+    for (const auto& wait : waits) EXPECT_TRUE(wait.IsCanceled());
+    _loop.StepFrames(10);
 }
 
 TEST(ContentCatalogTest, RefusesMalformedCatalogues) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 #include "support/NetTest.h"
@@ -286,6 +287,69 @@ TEST_F(WebSocketClientTest, Dispose_DropsWithoutHandshakeAndEndsPendingReceive) 
     EXPECT_TRUE(Until([&] { return _hub.OpenCount() == 0; }));
     auto send = client.SendAsync("nobody there");
     EXPECT_EQ(send.Result().Error, WebSocketError::InvalidState);
+}
+
+// Awaits a connect through a client only this task holds, as a socket handler's opening does; `freed`
+// is set once the task's frame, and with it the client, is gone.
+Task<> ConnectHeld(std::shared_ptr<WebSocketClient> client, std::string url, std::shared_ptr<bool> freed) {
+    struct Mark {
+        std::shared_ptr<bool> Flag;
+        ~Mark() { *Flag = true; }
+    } mark{std::move(freed)};
+    co_await client->ConnectAsync(std::move(url));
+}
+
+// The client quits while a socket is still opening: the loop ends without polling again, so the io_context
+// drops the unfinished connect. Everything it held is freed (the sanitizer build reports any leak) and the
+// waiting task ends, whichever stage the connect had reached and whether the client went first or only
+// the waiting task still held it.
+TEST(WebSocketClientQuitTest, LoopEndingMidConnect_FreesTheConnection) {
+    struct Case {
+        std::string Name;
+        bool Accepted;
+        bool HeldByTheTask;
+    };
+    const std::vector<Case> cases = {
+        {"handshake sent, client gone", true, false},
+        {"handshake sent, client held by the task", true, true},
+        {"connect issued, client gone", false, false},
+        {"connect issued, client held by the task", false, true},
+    };
+    for (const auto& c : cases) {
+        Task<WebSocketResult> task;
+        auto freed = std::make_shared<bool>(false);
+        {
+            TestLoop loop;
+            loop.Loop().SetIoWait(std::chrono::microseconds(500));
+            HttpServer server(loop.Io());
+            std::string error;
+            ASSERT_TRUE(server.Start(0, error)) << error;
+            server.Route("/hang", [](const ServerRequest&) {
+                auto reply = ServerReply::Json("{}");
+                reply.DelaySeconds = 30;
+                return reply;
+            });
+            const std::string url = server.BaseUrl("ws") + "/hang";
+            std::optional<WebSocketClient> client;
+            if (c.HeldByTheTask) {
+                // Nobody keeps the task: its frame goes as soon as it ends, as a forgotten opening's does.
+                ConnectHeld(std::make_shared<WebSocketClient>(), url, freed).Forget();
+            } else {
+                client.emplace();
+                task = client->ConnectAsync(url);
+                ASSERT_TRUE(task.IsPending()) << c.Name;
+            }
+            if (c.Accepted) {
+                ASSERT_TRUE(loop.RunUntil([&] { return server.RequestCount() == 1; })) << c.Name;
+            }
+            EXPECT_FALSE(*freed) << c.Name;
+        }
+        if (c.HeldByTheTask) {
+            EXPECT_TRUE(*freed) << c.Name;
+        } else {
+            EXPECT_FALSE(task.IsPending()) << c.Name;
+        }
+    }
 }
 
 }  // namespace

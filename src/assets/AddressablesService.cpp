@@ -44,18 +44,24 @@ bool IsInside(const std::filesystem::path& folder, const std::filesystem::path& 
     return childPart != child.end() && !childPart->empty();
 }
 
-// Releases a content operation when its scope ends, however it ends.
+// Releases a content operation when its scope ends, however it ends, unless the service went first (the
+// content system may be gone too).
 struct ReleaseOnExit {
     Platform::ContentSystem& Content;
     ContentHandle Handle;
+    std::shared_ptr<bool> Alive;
     void Now() {
-        if (Handle.IsValid()) Content.Release(Handle);
+        if (Handle.IsValid() && *Alive) Content.Release(Handle);
         Handle = {};
     }
     ~ReleaseOnExit() { Now(); }
 };
 
 }  // namespace
+
+AddressablesService::~AddressablesService() { Dispose(); }
+
+void AddressablesService::Dispose() { *_alive = false; }
 
 void AddressablesService::Initialize() {
     _pendingHandles.clear();
@@ -77,18 +83,22 @@ bool AddressablesService::IsExtraLanguage(LanguageCode language) {
 Task<float> AddressablesService::PrepareAsync(LanguageCode language, CancellationToken token) {
     // Each attempt reports its own outcome, so a retry after a failed label can succeed.
     _isFaulted = false;
+    const auto alive = _alive;
     ContentHandle init = _content.InitializeAsync();
     co_await init.Completion();
+    ThrowIfGone(alive);
     _content.Release(init);
     if (token.IsCancellationRequested()) co_return -1.0f;
 
     ContentHandle all = _content.GetDownloadSizeAsync(std::string(ALL_LABEL));
     co_await all.Completion();
+    ThrowIfGone(alive);
     int64_t bytes = all.Bytes();
     if (IsExtraLanguage(language)) {
         // Its status does not matter: whatever it reports is added.
         ContentHandle font = _content.GetDownloadSizeAsync(FontLabelOf(language));
         co_await font.Completion();
+        ThrowIfGone(alive);
         bytes += font.Bytes();
         _content.Release(font);
     }
@@ -142,6 +152,7 @@ Task<bool> AddressablesService::DownloadAsync(LanguageCode language, std::functi
     _totalDownloadCount = static_cast<int>(labels.size()) - 4 + (IsExtraLanguage(language) ? 1 : 0);
     Report(0.0f, progressAction);
     const float step = _totalDownloadCount > 0 ? 1.0f / static_cast<float>(_totalDownloadCount) : 1.0f;
+    const auto alive = _alive;
     for (size_t i = 0;; ++i) {
         if (i >= labels.size()) co_return co_await FinishDownload(progressAction);
         // A cancelled walk is no success: no final progress, not ready.
@@ -151,12 +162,14 @@ Task<bool> AddressablesService::DownloadAsync(LanguageCode language, std::functi
         _currentDownloadIndex = static_cast<int>(i);
         ContentHandle download = _content.DownloadDependenciesAsync(label);
         // A wait cancelled by the token ends the walk by unwinding; the operation is released all the same.
-        ReleaseOnExit releaseOnExit{_content, download};
+        ReleaseOnExit releaseOnExit{_content, download, alive};
         while (download.PercentComplete() < 1.0f && !download.IsDone() && !token.IsCancellationRequested()) {
             Report((static_cast<float>(i) + download.PercentComplete()) * step, progressAction);
             co_await Platform::Delay(POLL_SECONDS, false, token);
+            ThrowIfGone(alive);
         }
         if (!download.IsDone()) co_await download.Completion();
+        ThrowIfGone(alive);
         _log.Info("Finished to download " + label + " with status : " + std::string(Platform::ToString(download.Status())));
         if (download.Status() == ContentStatus::Failed) {
             _isFaulted = true;
@@ -166,6 +179,7 @@ Task<bool> AddressablesService::DownloadAsync(LanguageCode language, std::functi
         releaseOnExit.Now();
         if (token.IsCancellationRequested()) co_return false;
         co_await Platform::NextFrame(token);
+        ThrowIfGone(alive);
     }
 }
 

@@ -422,4 +422,38 @@ TEST_F(AddressablesLoadTest, AGroupWaitCancelledLeavesTheLoadToTheNextSceneChang
     EXPECT_FALSE(Content->IsReleased(group.front().get()));
 }
 
+
+// The application quits during the sign-in download: the service and then the content system go, and the
+// loop either runs on for a while or ends at once (which ends every wait as canceled). The download's task
+// ends without touching either of them (the sanitizer build reports any use after free).
+TEST(AddressablesServiceDisposalTest, ServiceAndContentGoneMidDownload_TheDownloadEndsWithoutTouchingThem) {
+    for (const bool loopGoesOn : {true, false}) {
+        Task<bool> download;
+        {
+            TestLoop loop;
+            VMR::Tests::ContentServer server{loop};
+            AddressablesLibrary labels = ShippedLibrary();
+            std::string error;
+            ASSERT_TRUE(server.Start(Description(labels), error)) << error;
+            Application::SetPersistentDataPath(server.Persistent().string());
+            auto content = server.MakeSystem();
+            auto service = std::make_unique<AddressablesService>(*content, labels);
+            service->Initialize();
+            auto prepare = service->PrepareAsync(LanguageCode::EN_EN);
+            ASSERT_TRUE(loop.RunUntil([&] { return prepare.IsCompleted(); }, 3000));
+            ASSERT_GT(prepare.Result(), 0.0f);
+            server.Files().SetThrottle(16, 0.05);
+            download = service->DownloadAsync(LanguageCode::EN_EN);
+            ASSERT_TRUE(loop.RunUntil([&] { return server.Files().ActiveTransfers() > 0; }, 3000));
+            loop.StepFrames(3);
+            ASSERT_TRUE(download.IsPending()) << (loopGoesOn ? "loop goes on" : "loop ends");
+            service.reset();
+            content.reset();
+            if (loopGoesOn) loop.StepSeconds(1.0);
+        }
+        Application::Reset();
+        EXPECT_FALSE(download.IsPending()) << (loopGoesOn ? "loop goes on" : "loop ends");
+    }
+}
+
 }  // namespace

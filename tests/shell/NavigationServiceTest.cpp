@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "NavigationWorld.h"
 #include "ShellDoubles.h"
 #include "contracts/LogCapture.h"
 #include "platform/di/Di.h"
@@ -467,6 +469,56 @@ TEST_F(NavigationServiceTest, BundleWritesNeedARegisteredScene) {
     EXPECT_EQ(Stack(), "[ InitScene* ]");
     nav.SetMainBundle({});
     EXPECT_TRUE(nav.GetMainBundle(bundle));
+}
+
+
+// The application quits while a change runs: its container is disposed and goes, then the loop either runs
+// on for a while or ends at once (which ends every wait as canceled). The change's task ends without
+// touching the gone service or its collaborators (the sanitizer build reports any use after free).
+TEST(NavigationServiceDisposalTest, ContainerGoneDuringAChange_TheChangeEndsWithoutTouchingIt) {
+    struct Case {
+        std::string Name;
+        bool Pop;
+        // The moment of the quit, tested frame by frame once the change has started.
+        std::function<bool(NavigationService&, Engine&)> Reached;
+    };
+    const std::vector<Case> cases = {
+        {"push, fading in", false, [](NavigationService&, Engine&) { return true; }},
+        {"push, between unload and load", false,
+         [](NavigationService&, Engine& world) { return world.Scenes().GetSceneByName("InitScene") == nullptr; }},
+        {"push, fading out", false,
+         [](NavigationService&, Engine& world) { return world.Scenes().GetSceneByName("AuthScene") != nullptr; }},
+        {"pop, fading in", true, [](NavigationService&, Engine&) { return true; }},
+        {"pop, fading out", true,
+         [](NavigationService&, Engine& world) { return world.Scenes().GetSceneByName("InitScene") != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        for (const bool loopGoesOn : {true, false}) {
+            const std::string name = c.Name + (loopGoesOn ? ", loop goes on" : ", loop ends");
+            Task<> change;
+            {
+                TestLoop loop;
+                {
+                    Tests::NavigationWorld world(loop, {"InitScene", "AuthScene"});
+                    world.Start("InitScene");
+                    auto& nav = world.Nav();
+                    if (c.Pop) {
+                        auto push = nav.PushAsync("AuthScene", {}, false, false);
+                        ASSERT_TRUE(loop.RunUntil([&] { return push.IsCompleted(); }, 200)) << name;
+                        change = nav.PopAsync();
+                    } else {
+                        change = nav.PushAsync("AuthScene");
+                    }
+                    loop.Step();
+                    ASSERT_TRUE(loop.RunUntil([&] { return c.Reached(nav, world.World); }, 200)) << name;
+                    ASSERT_TRUE(change.IsPending()) << name;
+                    world.Container.Dispose();
+                }
+                if (loopGoesOn) loop.StepSeconds(1.0);
+            }
+            EXPECT_TRUE(change.IsCompleted()) << name;
+        }
+    }
 }
 
 }  // namespace

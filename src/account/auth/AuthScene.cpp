@@ -21,6 +21,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask2D.h"
@@ -234,6 +235,10 @@ void Build(SceneBuildContext& context) {
     Text& version = E::Label("VersionText", footer, {-300, 40}, {500, 60}, 24, INK);
     Text& copyright = E::Label("CopyrightText", footer, {300, 40}, {500, 60}, 24, INK);
     ui.SetFooter(start.GetGameObject(), version, copyright);
+
+    // The scene brings its own event system: once the splash is gone nothing else routes the player's taps,
+    // to its screens or to the popups shown over them.
+    context.CreateRoot("EventSystem").AddComponent<Platform::EventSystem>();
 
     context.SetInstaller(Injection::BaseLocalInstaller::AsSceneInstaller(std::make_shared<Logic::AuthInstaller>(ui)));
 }

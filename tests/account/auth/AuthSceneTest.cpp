@@ -10,7 +10,9 @@ namespace VMR::Tests::AuthTesting {
 namespace {
 
 using Core::Systems::Network::ConnectionState;
+using Probe = Standin::Standin::ProbeReply;
 
+constexpr const char* VERSION = "IsClientVersionCompatible";
 constexpr const char* USER = "UserFindCurrent";
 
 class AuthSceneTest : public AuthSceneWorld {
@@ -35,6 +37,88 @@ protected:
         ASSERT_TRUE(Until([&] { return Server.ProbeRequests() > probes && Step().has_value(); }, 3000));
     }
 };
+
+TEST_F(AuthSceneTest, FirstStart_LanguageTermsWithReturnDownloadAndLogIn) {
+    Boot();
+    OpenAuthScene();
+    ASSERT_TRUE(UntilStep(AuthStep::Language));
+    Settle();
+    EXPECT_TRUE(Shown("LanguageScreen"));
+    EXPECT_FALSE(Shown("StartContainer"));
+    EXPECT_FALSE(Interactable("LanguageScreen/ConfirmButton"));
+    Tap("LanguageScreen/ConfirmButton");
+    Settle();
+    EXPECT_EQ(Server.ProbeRequests(), 0u) << "confirm does nothing before a pick";
+
+    Tap("LanguageScreen/Language_FR_FR");
+    EXPECT_TRUE(Interactable("LanguageScreen/ConfirmButton"));
+    Tap("LanguageScreen/ConfirmButton");
+    ASSERT_TRUE(UntilStep(AuthStep::TOS, 20000));
+    EXPECT_EQ(Server.ProbeRequests(), 1u);
+    EXPECT_FALSE(Server.Probes().at(0).Headers.Get("Authorization").has_value());
+    EXPECT_EQ(ApiCount(VERSION), 1u);
+    EXPECT_EQ(Settings().GetEnum(DeviceSettings::Language, LanguageCode::Unknown), LanguageCode::FR_FR);
+    Settle();
+    EXPECT_TRUE(Shown("TosScreen"));
+    EXPECT_FALSE(Shown("LanguageScreen"));
+    EXPECT_NE(TextOf("Footer/CopyrightText").find("Vellmoor. Tous droits"), std::string::npos) << TextOf("Footer/CopyrightText");
+    EXPECT_FALSE(Interactable("TosScreen/ConfirmButton"));
+    Tap("TosScreen/CheckBox");
+    EXPECT_TRUE(Interactable("TosScreen/ConfirmButton"));
+    Tap("TosScreen/CheckBox");
+    EXPECT_FALSE(Interactable("TosScreen/ConfirmButton"));
+    Tap("TosScreen/ReturnButton");
+
+    ASSERT_TRUE(UntilStep(AuthStep::Language));
+    Settle();
+    EXPECT_TRUE(Interactable("LanguageScreen/ConfirmButton")) << "the earlier pick stays";
+    Tap("LanguageScreen/Language_EN_EN");
+    Tap("LanguageScreen/ConfirmButton");
+    ASSERT_TRUE(UntilStep(AuthStep::TOS, 20000));
+    Settle();
+    EXPECT_NE(TextOf("Footer/CopyrightText").find("Vellmoor. All rights reserved."), std::string::npos)
+        << TextOf("Footer/CopyrightText");
+    EXPECT_EQ(TextOf("Footer/VersionText").rfind("VERSION ", 0), 0u) << TextOf("Footer/VersionText");
+    EXPECT_FALSE(Interactable("TosScreen/ConfirmButton")) << "each request needs a fresh tick";
+    Tap("TosScreen/CheckBox");
+    Tap("TosScreen/ConfirmButton");
+
+    ASSERT_TRUE(UntilStep(AuthStep::Download, 20000));
+    EXPECT_EQ(Settings().GetInt(DeviceSettings::RevisionTOS, 0), 1);
+    EXPECT_FALSE(PopupShown()) << "no size warning on a desktop";
+    ASSERT_TRUE(UntilStep(AuthStep::LogIn, 60000));
+    EXPECT_EQ(Settings().GetEnum(DeviceSettings::Language, LanguageCode::Unknown), LanguageCode::EN_EN);
+    EXPECT_EQ(Server.Auth().DeviceRequests(), 0u);
+    EXPECT_EQ(ApiCount(USER), 0u);
+    EXPECT_EQ(Server.ProbeRequests(), 1u);
+    EXPECT_EQ(ApiCount(VERSION), 1u);
+}
+
+TEST_F(AuthSceneTest, PhoneStart_WarnsOfTheSizeBeforeTheDownload) {
+    Boot(Platform::PlatformKind::Phone);
+    StoreSettings(std::nullopt);
+    OpenAuthScene();
+    ASSERT_TRUE(Until([&] { return PopupShown(); }, 20000));
+    EXPECT_EQ(PopupText("Panel/Container/Title"), "Warning");
+    EXPECT_NE(PopupText("Panel/Container/Message").find("MB of game data"), std::string::npos);
+    EXPECT_EQ(Step(), std::nullopt) << "the download waits for the warning";
+    const auto buttons = PopupButtons();
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(ButtonLabel(*buttons[0]), "OK");
+    Tap(*buttons[0]);
+    ASSERT_TRUE(UntilStep(AuthStep::Download, 600));
+    ASSERT_TRUE(UntilStep(AuthStep::LogIn, 60000));
+}
+
+TEST_F(AuthSceneTest, PhoneStart_AWarningThatCannotShowLetsTheDownloadGoOn) {
+    Boot(Platform::PlatformKind::Phone);
+    StoreSettings(std::nullopt);
+    ASSERT_TRUE(Resolve<Core::Scenes::Context::Popup::PopupService>().Display("Busy", "", "OK", {}));
+    OpenAuthScene();
+    ASSERT_TRUE(UntilStep(AuthStep::Download, 20000));
+    EXPECT_EQ(PopupText("Panel/Container/Message"), "Busy");
+    EXPECT_FALSE(Platform::Application::IsQuitting());
+}
 
 TEST_F(AuthSceneTest, SecondStart_RestoresTheSavedSignIn) {
     const std::string token = Standin::DeviceAuth::MakeJwt("standin-user", 7 * 24 * 3600);
@@ -132,6 +216,96 @@ TEST_F(AuthSceneTest, LogOut_UndoesTheSignInAndReturnsToTheSignInScene) {
     ASSERT_EQ(devices.size(), 1u);
     EXPECT_FALSE(devices[0].Headers.Get("Authorization").has_value());
     EXPECT_TRUE(NeverLogged(token));
+}
+
+// A failed check or download: its popup with one button that quits, nothing else.
+struct Failure {
+    std::string Name;
+    std::function<void(Standin::Standin&)> Script;
+    std::string Title;
+    std::string Message;
+    std::string Button;
+    size_t VersionRequests;
+};
+
+class AuthSceneFailureTest : public AuthSceneTest, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(AuthSceneFailureTest, ShowsItsPopupWhoseOnlyButtonQuits) {
+    const auto& failure = GetParam();
+    Boot();
+    StoreSettings(std::nullopt);
+    Network().SetHeader("session=standin");
+    failure.Script(Server);
+    OpenAuthScene();
+    ASSERT_TRUE(Until([&] { return PopupShown(); }, 40000));
+    Settle();
+    EXPECT_EQ(PopupText("Panel/Container/Title"), failure.Title);
+    EXPECT_EQ(PopupText("Panel/Container/Message"), failure.Message);
+    const auto buttons = PopupButtons();
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(ButtonLabel(*buttons[0]), failure.Button);
+    EXPECT_EQ(ApiCount(VERSION), failure.VersionRequests);
+    Loop.StepSeconds(2.0, FRAME);
+    EXPECT_NE(Step(), AuthStep::LogIn);
+    EXPECT_NE(Step(), AuthStep::LoggedIn);
+    EXPECT_FALSE(Platform::Application::IsQuitting());
+    // Each failure comes while the blocking overlay covers the scene: the popup's button is above it.
+    EXPECT_TRUE(Resolve<Core::Scenes::Transition::Loading::LoadingService>().IsBlocking());
+    Tap(*buttons[0]);
+    EXPECT_TRUE(Platform::Application::IsQuitting());
+}
+
+const std::string CONNECTION = "Connection cannot be established.\nCheck your network status or try again later.";
+const std::string OUTDATED =
+    "A new version of the application is now available. Apply the update, then relaunch the application.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, AuthSceneFailureTest,
+    ::testing::Values(
+        Failure{"Probe503", [](Standin::Standin& t) { t.ScriptProbe(Probe::ErrorStatus, 503); }, "", CONNECTION, "", 0},
+        Failure{"ProbeNeverAnswers", [](Standin::Standin& t) { t.ScriptProbe(Probe::NoAnswer); }, "", CONNECTION, "", 0},
+        Failure{"VersionFailsTwice",
+                [](Standin::Standin& t) { t.Api().AnswerErrors(VERSION, {"INTERNAL_ERROR"}); }, "",
+                "Your internet connection seem to be limited, please retry later.", "", 2},
+        Failure{"VersionIncompatible",
+                [](Standin::Standin& t) { t.Api().Answer(VERSION, R"({"data":{"isClientVersionCompatible":{"compatible":false}}})"); },
+                "", OUTDATED, "", 1},
+        Failure{"VersionNull",
+                [](Standin::Standin& t) { t.Api().Answer(VERSION, R"({"data":{"isClientVersionCompatible":null}})"); }, "",
+                OUTDATED, "", 1},
+        Failure{"ContentDownloadFails",
+                [](Standin::Standin& t) {
+                    t.Server().RoutePrefix(Standin::Standin::ContentPrefix, [&t](const Standin::ServerRequest& request) {
+                        const std::string relative = request.Path.substr(std::string(Standin::Standin::ContentPrefix).size());
+                        if (relative == "catalog.json") return t.Content().Serve(request, relative);
+                        return Standin::ServerReply::Json(R"({"error":"unavailable"})", 503);
+                    });
+                },
+                "Error", "Assets download failed, please retry or restart the application.", "Ok", 1}),
+    [](const ::testing::TestParamInfo<Failure>& info) { return info.param.Name; });
+
+TEST_F(AuthSceneTest, VersionFailingTwice_DropsTheCookieHeaderBetweenItsTwoRequests) {
+    Boot();
+    StoreSettings(std::nullopt);
+    Network().SetHeader("session=standin");
+    Server.Api().AnswerErrors(VERSION, {"INTERNAL_ERROR"});
+    OpenAuthScene();
+    ASSERT_TRUE(Until([&] { return PopupShown(); }, 20000));
+    std::vector<bool> cookies;
+    for (const auto& request : Server.Api().Requests()) {
+        if (request.OperationName == VERSION) cookies.push_back(request.Http.Headers.Get("cookie").has_value());
+    }
+    EXPECT_EQ(cookies, (std::vector<bool>{true, false}));
+}
+
+TEST_F(AuthSceneTest, AFailurePopupThatCannotShow_QuitsAtOnce) {
+    Boot();
+    StoreSettings(std::nullopt);
+    ASSERT_TRUE(Resolve<Core::Scenes::Context::Popup::PopupService>().Display("Busy", "", "OK", {}));
+    Server.ScriptProbe(Probe::ErrorStatus, 503);
+    OpenAuthScene();
+    ASSERT_TRUE(Until([] { return Platform::Application::IsQuitting(); }, 20000));
+    EXPECT_EQ(Step(), std::nullopt);
 }
 
 }  // namespace

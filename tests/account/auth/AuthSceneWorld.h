@@ -62,7 +62,11 @@ protected:
         EXPECT_TRUE(Server.Start(error)) << error;
     }
     ~AuthSceneWorld() override {
-        if (Container && Container->IsStarted()) Container->Dispose();
+        // A scene change still fading ends first, as the player would see it end before quitting.
+        if (Container && Container->IsStarted()) {
+            Loop.RunUntil([&] { return !Nav().IsBusy(); }, 300, FRAME);
+            Container->Dispose();
+        }
         if (World) World->Scenes().SetApplicationContainer(nullptr);
         Container.reset();
         World.reset();
@@ -82,7 +86,8 @@ protected:
         std::ofstream(EnvFolder() / "device-settings.json", std::ios::binary | std::ios::trunc) << boost::json::serialize(settings);
     }
 
-    // The composition root up to its start, as app/main.cpp builds it; the splash holds the event system.
+    // The composition root up to its start, as app/main.cpp builds it; the sign-in scene brings its own
+    // event system, as a real run has nothing else once the splash is gone.
     void Boot(Platform::PlatformKind platform = Platform::PlatformKind::Desktop) {
         std::string error;
         ASSERT_TRUE(Server.WriteUrlsJson(EnvFolder() / "urls.json", error)) << error;
@@ -96,17 +101,12 @@ protected:
         World = std::make_unique<Platform::Engine>(Loop.Loop());
         World->Scenes().Register("Scenes/InitScene.scene",
                                  [](Platform::SceneBuildContext& context) { context.CreateRoot("Splash"); });
-        // Input outlives the splash, which the first push unloads.
-        World->Scenes().Register("Scenes/Input.scene", [](Platform::SceneBuildContext& context) {
-            context.CreateRoot("EventSystem").AddComponent<Platform::EventSystem>();
-        });
         Core::Scenes::OverlayScenes::Register(World->Scenes());
         Core::Scenes::Main::Auth::AuthScene::Register(World->Scenes());
         Container = std::make_unique<Platform::DiContainer>();
         World->Scenes().SetApplicationContainer(Container.get());
-        auto input = World->Scenes().LoadSceneAsync("Input");
         auto splash = World->Scenes().LoadSceneAsync("InitScene");
-        ASSERT_TRUE(Loop.RunUntil([&] { return input.IsCompleted() && splash.IsCompleted(); }, 10));
+        ASSERT_TRUE(Loop.RunUntil([&] { return splash.IsCompleted(); }, 10));
         Installer->InstallBindings(*Container);
         Container->Start();
         Container->AttachToLoop(Loop.Loop());

@@ -43,6 +43,34 @@ protected:
     AuthDownloadUIController& Download() { return *Part("DownloadScreen").GetComponent<AuthDownloadUIController>(); }
 };
 
+TEST_F(AuthScreensTest, Language_HoverFillsPickingMovesTheFillConfirmSendsTheLastPick) {
+    EXPECT_TRUE(FilledCodes().empty());
+    EXPECT_FALSE(Interactable("LanguageScreen/ConfirmButton"));
+    struct Action {
+        std::string Name;
+        std::function<void()> Run;
+        std::vector<std::string> Filled;
+    };
+    const std::vector<Action> actions = {
+        {"hover German", [&] { Hover("DE_DE"); }, {"DE_DE"}},
+        {"hover Korean", [&] { Hover("KO_KR"); }, {"KO_KR"}},
+        {"pick Japanese", [&] { Tap("LanguageScreen/Language_JA_JP"); }, {"JA_JP"}},
+        {"pick French", [&] { Tap("LanguageScreen/Language_FR_FR"); }, {"FR_FR"}},
+        {"hover Italian", [&] { Hover("IT_IT"); }, {"FR_FR", "IT_IT"}},
+        {"hover French", [&] { Hover("FR_FR"); }, {"FR_FR"}},
+        {"leave", [&] { Platform::TestInput::Leave(); Loop.Step(FRAME); Loop.Step(FRAME); }, {"FR_FR"}},
+    };
+    for (const auto& action : actions) {
+        action.Run();
+        EXPECT_EQ(FilledCodes(), action.Filled) << action.Name;
+    }
+    EXPECT_TRUE(Interactable("LanguageScreen/ConfirmButton"));
+    Hover("ZH_CN");
+    Tap("LanguageScreen/ConfirmButton");
+    ASSERT_TRUE(Until([&] { return Auth().CurrentLanguageRx().Value() == LanguageCode::FR_FR; }, 60));
+    EXPECT_EQ(Auth().LanguageForUpdateUser, LanguageCode::FR_FR);
+}
+
 TEST_F(AuthScreensTest, DownloadPercentage_IsClampedAndCutToAWholeNumber) {
     struct Case {
         float Value;

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "account/auth/AuthSceneWorld.h"
+#include "platform/gfx/Display.h"
+#include "platform/image/ImageCodec.h"
+#include "platform/image/RgbaImage.h"
+
+namespace VMR::Tests::AuthTesting {
+namespace {
+
+// Screen pixels of a rectangle (y from the bottom, as screen points are).
+struct Area {
+    int X0, Y0, X1, Y1;
+};
+
+// The sign-in scene of a first start drawn off-screen and read back as pixels.
+class AuthRenderTest : public AuthSceneWorld {
+protected:
+    // The scene is laid out for the full-HD screen of the platform's default.
+    static constexpr int WIDTH = 1920;
+    static constexpr int HEIGHT = 1080;
+
+    void SetUp() override {
+        Platform::Screen::SetSize(WIDTH, HEIGHT);
+        Boot();
+        _display = Platform::Display::Open(*World);
+        ASSERT_EQ(_display->GetMode(), Platform::Display::Mode::Offscreen);
+        OpenAuthScene();
+    }
+    void TearDown() override {
+        _display.reset();
+        Platform::Screen::Reset();
+    }
+
+    Platform::RgbaImage Frame() {
+        Loop.Step(FRAME);
+        return _display->ReadFrame();
+    }
+    Area AreaOf(const std::string& path) {
+        const auto* rect = dynamic_cast<const Platform::RectTransform*>(&Part(path).GetTransform());
+        const auto corners = rect->GetWorldCorners();
+        return {static_cast<int>(corners[0].x), static_cast<int>(corners[0].y), static_cast<int>(corners[2].x),
+                static_cast<int>(corners[2].y)};
+    }
+    static Platform::RgbaImage::Pixel At(const Platform::RgbaImage& frame, int x, int y) {
+        return frame.GetPixel(x, frame.Height() - 1 - y);
+    }
+    // How many pixels of the area differ between two frames.
+    static int Changed(const Platform::RgbaImage& a, const Platform::RgbaImage& b, const Area& area) {
+        int count = 0;
+        for (int y = std::max(area.Y0, 0); y < std::min(area.Y1, HEIGHT); ++y) {
+            for (int x = std::max(area.X0, 0); x < std::min(area.X1, WIDTH); ++x) count += At(a, x, y) != At(b, x, y) ? 1 : 0;
+        }
+        return count;
+    }
+    // For a look at the screen: VMR_AUTH_SCREENSHOT names the PNG file to write.
+    static void Keep(const Platform::RgbaImage& frame, const std::string& suffix) {
+        const char* path = std::getenv("VMR_AUTH_SCREENSHOT");
+        if (!path) return;
+        const auto png = Platform::ImageCodec::EncodePng(frame);
+        if (std::FILE* file = std::fopen((std::string(path) + suffix + ".png").c_str(), "wb")) {
+            std::fwrite(png.data(), 1, png.size(), file);
+            std::fclose(file);
+        }
+    }
+
+private:
+    std::unique_ptr<Platform::Display> _display;
+};
+
+TEST_F(AuthRenderTest, LanguageAndTermsStepsDrawDifferently_TickingTheBoxRedrawsTheConfirmButton) {
+    ASSERT_TRUE(UntilStep(AuthStep::Language));
+    Settle();
+    const auto language = Frame();
+    Keep(language, "-language");
+
+    Tap("LanguageScreen/Language_EN_EN");
+    Tap("LanguageScreen/ConfirmButton");
+    ASSERT_TRUE(UntilStep(AuthStep::TOS, 20000));
+    Settle();
+    const auto terms = Frame();
+    Keep(terms, "-terms");
+    const Area screen{0, 0, WIDTH, HEIGHT};
+    EXPECT_GT(Changed(language, terms, screen), WIDTH * HEIGHT / 20) << "the terms screen replaces the languages";
+
+    const Area confirm = AreaOf("TosScreen/ConfirmButton");
+    ASSERT_GT(confirm.X1 - confirm.X0, 0);
+    ASSERT_FALSE(Interactable("TosScreen/ConfirmButton"));
+    Tap("TosScreen/CheckBox");
+    ASSERT_TRUE(Interactable("TosScreen/ConfirmButton"));
+    Settle();
+    const auto ticked = Frame();
+    Keep(ticked, "-ticked");
+    EXPECT_GT(Changed(terms, ticked, confirm), (confirm.X1 - confirm.X0) * (confirm.Y1 - confirm.Y0) / 10)
+        << "an enabled button is drawn in its own colours";
+}
+
+}  // namespace
+}  // namespace VMR::Tests::AuthTesting

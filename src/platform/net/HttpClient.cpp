@@ -88,7 +88,7 @@ asio::awaitable<HttpResponse> Follow(Exchange& ex) {
     for (int hop = 0;; ++hop) {
         std::string error;
         bool unsupported = false;
-        auto url = NetUrl::Parse(current, error, &unsupported);
+        auto url = ex.Pool.ParseUrl(current, error, &unsupported);
         if (!url) co_return HttpResponse::Failure(unsupported ? HttpError::UnsupportedScheme : HttpError::InvalidUrl, error);
         if (url->Scheme == "ws" || url->Scheme == "wss") {
             co_return HttpResponse::Failure(HttpError::UnsupportedScheme, "not an http address: " + current);

@@ -155,6 +155,16 @@ void HttpConnectionPool::Sweep() {
     }
 }
 
+std::optional<NetUrl> HttpConnectionPool::ParseUrl(const std::string& text, std::string& error, bool* unsupportedScheme) {
+    if (auto known = _urls.find(text); known != _urls.end()) return known->second;
+    auto url = NetUrl::Parse(text, error, unsupportedScheme);
+    if (!url) return url;
+    // Addresses made up per request (queries, media names) must not grow it without bound.
+    if (_urls.size() >= MaxRememberedUrls) _urls.clear();
+    _urls.emplace(text, *url);
+    return url;
+}
+
 std::shared_ptr<asio::ssl::context> HttpConnectionPool::TlsContext(
     const std::string& settingsKey, const std::function<std::shared_ptr<asio::ssl::context>()>& create) {
     if (auto existing = _tls[settingsKey].lock()) return existing;

@@ -17,6 +17,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+
+#include "platform/net/NetUrl.h"
 
 namespace VMR::Platform {
 class PlayerLoop;
@@ -68,6 +71,7 @@ public:
     static asio::execution_context::id id;
     static constexpr int MaxPerOrigin = 6;
     static constexpr double DefaultIdleSeconds = 20.0;
+    static constexpr size_t MaxRememberedUrls = 64;
 
     explicit HttpConnectionPool(asio::execution_context& context);
     ~HttpConnectionPool() override;
@@ -87,6 +91,9 @@ public:
     void Release(std::unique_ptr<PooledConnection> connection, std::optional<double> keepAliveSeconds);
     // The connection (or the permission to open one) is gone: closes it and lets the next waiter open one.
     void Discard(std::unique_ptr<PooledConnection> connection, const std::string& key);
+
+    // NetUrl::Parse, remembering the addresses that parsed: clients send to a few endpoints again and again.
+    std::optional<NetUrl> ParseUrl(const std::string& text, std::string& error, bool* unsupportedScheme);
 
     void SetIdleSeconds(double seconds) { _idleSeconds = seconds; }
     double IdleSeconds() const { return _idleSeconds; }
@@ -118,6 +125,7 @@ private:
     size_t _idleCount = 0;
     std::map<std::string, Origin> _origins;
     std::map<std::string, std::weak_ptr<asio::ssl::context>> _tls;
+    std::unordered_map<std::string, NetUrl> _urls;
     double _idleSeconds = DefaultIdleSeconds;
     uint64_t _nextId = 1;
     bool _shutDown = false;

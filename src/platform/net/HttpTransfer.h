@@ -58,9 +58,52 @@ struct TemporaryFile {
     }
 };
 
+inline void CopyHeaders(const http::fields& fields, HttpResponse& response) {
+    for (const auto& field : fields) {
+        response.Headers.Add(std::string(field.name_string()), std::string(field.value()));
+    }
+}
+
+// An HTTP/1.0 answer, "Connection: close" or bytes beyond the answer end the connection's use.
+template <class Parser>
+void NoteReuse(Exchange& ex, const Parser& parser, const beast::flat_buffer& buffer, const HttpResponse& response) {
+    ex.Reusable = parser.get().version() == 11 && parser.keep_alive() && buffer.size() == 0;
+    if (ex.Reusable) ex.KeepAliveSeconds = KeepAliveTimeout(response.Headers);
+}
+
+template <class Stream>
+asio::awaitable<HttpResponse> ReadWhole(Exchange& ex, Stream& stream, beast::flat_buffer& buffer) {
+    http::response_parser<http::string_body> parser;
+    parser.header_limit(HeaderLimit);
+    parser.body_limit(ex.Request.MaxResponseBytes);
+    auto [readError, readBytes] = co_await http::async_read(stream, buffer, parser, Awaitable);
+    if (readError == http::error::body_limit) {
+        co_return HttpResponse::Failure(HttpError::ResponseTooLarge,
+                                        "answer larger than " + std::to_string(ex.Request.MaxResponseBytes) + " bytes");
+    }
+    if (readError && !parser.is_header_done()) {
+        co_return HttpResponse::Failure(HttpError::ReceiveFailed, "no answer: " + readError.message());
+    }
+    if (readError) co_return HttpResponse::Failure(HttpError::ReceiveFailed, "answer cut short: " + readError.message());
+    HttpResponse response;
+    response.Status = static_cast<int>(parser.get().result_int());
+    CopyHeaders(parser.get(), response);
+    response.Body = std::move(parser.get().body());
+    response.BytesReceived = response.Body.size();
+    NoteReuse(ex, parser, buffer, response);
+    co_return response;
+}
+
+// GCC 12 at -O1 pairs asio's aligned frame allocation with the frame's own operator delete and calls them
+// mismatched; they are asio's matching pair.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 template <class Stream>
 asio::awaitable<HttpResponse> Transfer(Exchange& ex, Stream& stream, const NetUrl& url, const HttpHeaders& headers) {
-    http::request<http::string_body> request;
+    // The body is sent from the request itself: a request sent again on another connection still has it.
+    http::request<http::span_body<const char>> request;
     request.version(11);
     request.method_string(ex.Request.Method);
     request.target(url.Target);
@@ -74,7 +117,7 @@ asio::awaitable<HttpResponse> Transfer(Exchange& ex, Stream& stream, const NetUr
         if (HttpHeaders::NameEquals(name, "Host")) continue;
         request.insert(name, value);
     }
-    request.body() = ex.Request.Body;
+    request.body() = {ex.Request.Body.data(), ex.Request.Body.size()};
     request.prepare_payload();
 
     auto [writeError, written] = co_await http::async_write(stream, request, Awaitable);
@@ -82,6 +125,10 @@ asio::awaitable<HttpResponse> Transfer(Exchange& ex, Stream& stream, const NetUr
     if (writeError) co_return HttpResponse::Failure(HttpError::SendFailed, "sending failed: " + writeError.message());
 
     beast::flat_buffer buffer;
+    // An answer that can only end up in memory is read whole in one operation.
+    if (!ex.File && !FollowsRedirects(ex) && ex.Request.Method != "HEAD") {
+        co_return co_await ReadWhole(ex, stream, buffer);
+    }
     http::response_parser<http::buffer_body> parser;
     parser.body_limit(boost::none);
     parser.header_limit(HeaderLimit);
@@ -93,9 +140,7 @@ asio::awaitable<HttpResponse> Transfer(Exchange& ex, Stream& stream, const NetUr
 
     HttpResponse response;
     response.Status = static_cast<int>(parser.get().result_int());
-    for (const auto& field : parser.get()) {
-        response.Headers.Add(std::string(field.name_string()), std::string(field.value()));
-    }
+    CopyHeaders(parser.get(), response);
     // The next hop replaces this connection, so the redirect's body is never read.
     if (FollowsRedirects(ex) && IsRedirect(response.Status) && response.Headers.Contains("Location")) {
         co_return response;
@@ -172,10 +217,11 @@ asio::awaitable<HttpResponse> Transfer(Exchange& ex, Stream& stream, const NetUr
         temporary.Keep = true;
         if (ex.Progress) ex.Progress->Done = true;
     }
-    // An HTTP/1.0 answer, "Connection: close" or bytes beyond the answer end the connection's use.
-    ex.Reusable = parser.get().version() == 11 && parser.keep_alive() && buffer.size() == 0;
-    if (ex.Reusable) ex.KeepAliveSeconds = KeepAliveTimeout(response.Headers);
+    NoteReuse(ex, parser, buffer, response);
     co_return response;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace VMR::Platform::HttpDetail

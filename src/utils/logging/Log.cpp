@@ -71,10 +71,36 @@ const LogSettings& Log::Settings() { return State().Settings; }
 
 std::string Log::DateString() {
     const auto now = std::chrono::time_point_cast<Ticks>(Now());
-    auto text = DateTimeFormat::ToIso8601(now, false);
-    text.pop_back();  // "Z"
-    if (State().Settings.IsEditorRun) return text.substr(text.find('T') + 1);
-    text[text.find('T')] = ' ';
+    const bool editor = State().Settings.IsEditorRun;
+    // Every line carries one: the text up to the second is made once a second, the fraction each time.
+    struct SecondText {
+        std::chrono::time_point<std::chrono::system_clock, std::chrono::seconds> Second;
+        bool Editor = false;
+        bool Valid = false;
+        std::string Head;
+    };
+    static SecondText cached;
+    const auto second = std::chrono::floor<std::chrono::seconds>(now);
+    if (!cached.Valid || cached.Second != second || cached.Editor != editor) {
+        auto text = DateTimeFormat::ToIso8601(second, false);
+        text.resize(text.find('.'));
+        if (editor) {
+            text = text.substr(text.find('T') + 1);
+        } else {
+            text[text.find('T')] = ' ';
+        }
+        cached = SecondText{second, editor, true, std::move(text)};
+    }
+    auto fraction = (now - std::chrono::time_point_cast<Ticks>(second)).count();
+    char digits[8] = {'.'};
+    for (int i = 7; i >= 1; --i) {
+        digits[i] = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+    std::string text;
+    text.reserve(cached.Head.size() + sizeof digits);
+    text += cached.Head;
+    text.append(digits, sizeof digits);
     return text;
 }
 

@@ -171,6 +171,39 @@ TEST(Log, EditorRunUsesTimeOnlyAndWritesNoFile) {
     EXPECT_FALSE(std::filesystem::exists(folder.Root + "/dev1"));
 }
 
+TEST(Log, LineDatesFollowTheClockWithinASecondAcrossSecondsAndBackwards) {
+    LoggedFolder folder(true);
+    std::string when;
+    auto settings = Log::Settings();
+    settings.Now = [&when] {
+        VMR::Core::Utils::DateTime time{};
+        VMR::Core::Utils::DateTimeFormat::TryParseIso8601(when, time);
+        return std::chrono::time_point_cast<std::chrono::system_clock::duration>(time);
+    };
+    Log::Configure(settings);
+    struct Case {
+        std::string Clock;
+        bool Editor;
+        std::string Date;
+    };
+    const std::vector<Case> cases = {
+        {"2026-01-02T15:04:05.1234567Z", true, "15:04:05.1234567"},
+        {"2026-01-02T15:04:05.0000001Z", true, "15:04:05.0000001"},
+        {"2026-01-02T15:04:05Z", true, "15:04:05.0000000"},
+        {"2026-01-02T15:04:05Z", false, "2026-01-02 15:04:05.0000000"},
+        {"2026-01-02T15:04:06.9999999Z", false, "2026-01-02 15:04:06.9999999"},
+        {"2025-12-31T23:59:59.5Z", false, "2025-12-31 23:59:59.5000000"},
+        {"1969-12-31T23:59:59.25Z", false, "1969-12-31 23:59:59.2500000"},
+        {"2026-01-02T15:04:06.9999999Z", true, "15:04:06.9999999"},
+    };
+    for (const Case& test : cases) {
+        when = test.Clock;
+        settings.IsEditorRun = test.Editor;
+        Log::Configure(settings);
+        EXPECT_EQ(Log::DateString(), test.Date) << test.Clock << (test.Editor ? " (editor)" : "");
+    }
+}
+
 TEST(Log, JsonifyWritesIndentedJsonWithoutNullMembers) {
     LoggedFolder folder;
     Log log("Json");

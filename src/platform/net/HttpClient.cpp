@@ -4,6 +4,7 @@
 #include <boost/asio/detached.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -20,7 +21,10 @@ namespace {
 
 using namespace HttpDetail;
 
-bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
+// One pass over the text: find_first_of would search the two characters once per character of it.
+bool HasLineBreak(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
+}
 
 asio::awaitable<NetConnect::StepResult> Open(Exchange& ex, const NetUrl& url) {
     auto& connection = *ex.Connection;
@@ -32,7 +36,8 @@ asio::awaitable<NetConnect::StepResult> Open(Exchange& ex, const NetUrl& url) {
     }
     auto& lowest = connection.Lowest();
     lowest.expires_after(NetConnect::ConnectLimit);
-    auto step = co_await NetConnect::ConnectTcp(ex.Resolver, lowest, url);
+    if (!ex.Resolver) ex.Resolver.emplace(ex.Io);
+    auto step = co_await NetConnect::ConnectTcp(*ex.Resolver, lowest, url);
     if (step && url.Secure && !ex.Stopped()) step = co_await NetConnect::HandshakeTls(*connection.Secure, url);
     lowest.expires_never();
     co_return step;
@@ -83,9 +88,12 @@ asio::awaitable<HttpResponse> ExchangeOnce(Exchange& ex, const NetUrl& url, cons
 }
 
 asio::awaitable<HttpResponse> Follow(Exchange& ex) {
-    std::string current = ex.Request.Url;
-    HttpHeaders headers = ex.Request.Headers;
+    // The request's own address and headers until a redirect replaces them.
+    std::string redirected;
+    std::optional<HttpHeaders> crossOrigin;
     for (int hop = 0;; ++hop) {
+        const std::string& current = hop == 0 ? ex.Request.Url : redirected;
+        const HttpHeaders& headers = crossOrigin ? *crossOrigin : ex.Request.Headers;
         std::string error;
         bool unsupported = false;
         auto url = ex.Pool.ParseUrl(current, error, &unsupported);
@@ -116,10 +124,11 @@ asio::awaitable<HttpResponse> Follow(Exchange& ex) {
         // Credentials stay with the origin they were meant for.
         if (nextUrl->Origin() != url->Origin()) {
             ex.DropCredentials = true;
-            headers.Remove("Authorization");
-            headers.Remove("Cookie");
+            if (!crossOrigin) crossOrigin = ex.Request.Headers;
+            crossOrigin->Remove("Authorization");
+            crossOrigin->Remove("Cookie");
         }
-        current = *next;
+        redirected = std::move(*next);
     }
 }
 
@@ -131,7 +140,7 @@ asio::awaitable<void> Run(std::shared_ptr<Exchange> ex) {
         response = HttpResponse::Failure(HttpError::ReceiveFailed, e.what());
     }
     ex->Finished = true;
-    ex->Deadline.cancel();
+    if (ex->Deadline) ex->Deadline->cancel();
     ex->EndHop();
     if (ex->Canceled) {
         ex->Completion.TrySetCanceled();
@@ -196,9 +205,10 @@ Task<HttpResponse> HttpClient::RunAsync(HttpRequest request, std::optional<std::
     ex->File = std::move(file);
     ex->Progress = std::move(progress);
     if (ex->Request.TimeoutSeconds) {
-        ex->Deadline.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        ex->Deadline.emplace(_io);
+        ex->Deadline->expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(*ex->Request.TimeoutSeconds)));
-        ex->Deadline.async_wait([weak = std::weak_ptr<Exchange>(ex)](boost::system::error_code ec) {
+        ex->Deadline->async_wait([weak = std::weak_ptr<Exchange>(ex)](boost::system::error_code ec) {
             auto exchange = weak.lock();
             if (ec || !exchange || exchange->Finished) return;
             exchange->TimedOut = true;

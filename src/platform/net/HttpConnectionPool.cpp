@@ -69,10 +69,11 @@ asio::awaitable<HttpConnectionPool::Grant> HttpConnectionPool::Acquire(const std
     }
     waiter.MayOpen = false;
     waiter.Handed.reset();
-    waiter.Wake.expires_at(asio::steady_timer::time_point::max());
+    if (!waiter.Wake) waiter.Wake.emplace(waiter.Io);
+    waiter.Wake->expires_at(asio::steady_timer::time_point::max());
     waiter.Queued = true;
     origin.Waiting.push_back(&waiter);
-    co_await waiter.Wake.async_wait(asio::as_tuple(asio::use_awaitable));
+    co_await waiter.Wake->async_wait(asio::as_tuple(asio::use_awaitable));
     if (waiter.Queued) Withdraw(key, waiter);
     if (waiter.Handed) co_return Grant{std::move(waiter.Handed), false};
     co_return Grant{nullptr, waiter.MayOpen};
@@ -83,7 +84,7 @@ void HttpConnectionPool::Withdraw(const std::string& key, PoolWaiter& waiter) {
     waiter.Queued = false;
     auto found = _origins.find(key);
     if (found != _origins.end()) std::erase(found->second.Waiting, &waiter);
-    waiter.Wake.cancel();
+    if (waiter.Wake) waiter.Wake->cancel();
 }
 
 std::unique_ptr<PooledConnection> HttpConnectionPool::NewConnection(const std::string& key) {
@@ -97,7 +98,7 @@ void HttpConnectionPool::HandOver(Origin& origin, std::unique_ptr<PooledConnecti
     origin.Waiting.pop_front();
     next->Queued = false;
     next->Handed = std::move(connection);
-    next->Wake.cancel();
+    if (next->Wake) next->Wake->cancel();
 }
 
 void HttpConnectionPool::LetNextOpen(Origin& origin) {
@@ -107,7 +108,7 @@ void HttpConnectionPool::LetNextOpen(Origin& origin) {
     ++origin.Open;
     next->Queued = false;
     next->MayOpen = true;
-    next->Wake.cancel();
+    if (next->Wake) next->Wake->cancel();
 }
 
 void HttpConnectionPool::Release(std::unique_ptr<PooledConnection> connection, std::optional<double> keepAliveSeconds) {

@@ -55,8 +55,10 @@ struct PooledConnection {
 
 // Waits in arrival order for a connection of its origin.
 struct PoolWaiter {
-    explicit PoolWaiter(asio::io_context& io) : Wake(io) {}
-    asio::steady_timer Wake;
+    explicit PoolWaiter(asio::io_context& io) : Io(io) {}
+    asio::io_context& Io;
+    // Made only when the exchange has to wait: most never do.
+    std::optional<asio::steady_timer> Wake;
     std::unique_ptr<PooledConnection> Handed;
     bool MayOpen = false;
     bool Queued = false;

@@ -33,7 +33,7 @@ inline bool IsRedirect(int status) {
 
 struct Exchange {
     Exchange(asio::io_context& io, std::shared_ptr<asio::ssl::context> tls)
-        : Io(io), Tls(std::move(tls)), Pool(HttpConnectionPool::Of(io)), Waiter(io), Resolver(io), Deadline(io) {}
+        : Io(io), Tls(std::move(tls)), Pool(HttpConnectionPool::Of(io)), Waiter(io) {}
 
     asio::io_context& Io;
     std::shared_ptr<asio::ssl::context> Tls;
@@ -45,8 +45,9 @@ struct Exchange {
     std::optional<std::filesystem::path> File;
     std::shared_ptr<HttpProgress> Progress;
     TaskCompletionSource<HttpResponse> Completion;
-    tcp::resolver Resolver;
-    asio::steady_timer Deadline;
+    // Made when needed: a reused connection resolves nothing, most requests have no time limit.
+    std::optional<tcp::resolver> Resolver;
+    std::optional<asio::steady_timer> Deadline;
     // The connection of the current hop and its pool key.
     std::unique_ptr<PooledConnection> Connection;
     std::string PoolKey;
@@ -75,7 +76,7 @@ struct Exchange {
     // Pending operations then complete with an error at the next poll of the io_context; only this
     // exchange's own connection is closed.
     void Abort() {
-        Resolver.cancel();
+        if (Resolver) Resolver->cancel();
         if (Connection) Connection->Close();
         Pool.Withdraw(PoolKey, Waiter);
     }

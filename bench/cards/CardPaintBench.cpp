@@ -21,6 +21,7 @@
 #include "platform/render/Material.h"
 #include "platform/ui/Image.h"
 #include "utils/FileUtils.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ double Seconds(std::chrono::steady_clock::time_point start) {
 }
 
 std::vector<std::string> CatalogueIans(int count) {
-    std::ifstream in(std::string(VMR_SOURCE_DIR) + "/data/catalogs/map-cards.json");
+    std::ifstream in(::VMR::Tests::SourceDir() + "/data/catalogs/map-cards.json");
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<std::string> ians;
     const boost::json::value catalogue = boost::json::parse(text);

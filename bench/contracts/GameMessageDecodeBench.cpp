@@ -12,6 +12,7 @@
 
 #include "contracts/ContractJson.h"
 #include "contracts/game/GameMessageReader.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ namespace json = boost::json;
 // mulligan and start, then actions, supplements, probes and lobby events, renumbered in order.
 const std::string& DuelText() {
     static const std::string text = [] {
-        std::ifstream file(VMR_SOURCE_DIR "/tests/fixtures/contracts/game_stream.json");
+        std::ifstream file(::VMR::Tests::SourceDir() + "/tests/fixtures/contracts/game_stream.json");
         std::stringstream content;
         content << file.rdbuf();
         const auto fixture = json::parse(content.str()).as_array();

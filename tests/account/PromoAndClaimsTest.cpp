@@ -7,6 +7,7 @@
 #include "account/ClaimableService.h"
 #include "account/PromoService.h"
 #include "cards/CatalogsService.h"
+#include "support/TestPaths.h"
 
 namespace VMR::Tests {
 namespace {
@@ -26,7 +27,7 @@ std::string NewProducts(const std::vector<std::string>& skus) {
 class PromoServiceTest : public AccountFixture {
 protected:
     PromoServiceTest() {
-        Platform::Application::SetReadOnlyDataPath(std::string(VMR_TEST_FIXTURES) + "/catalogs/purchase");
+        Platform::Application::SetReadOnlyDataPath(::VMR::Tests::FixturesDir() + "/catalogs/purchase");
         _container.BindInterfacesAndSelfTo<CatalogsService>().AsSingle();
         _container.BindInterfacesAndSelfTo<PromoService>().AsSingle();
     }

@@ -13,6 +13,7 @@
 #include "platform/loop/TestLoop.h"
 #include "support/ContentServer.h"
 #include "utils/RecordFile.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ using Strings = std::vector<std::string>;
 namespace fs = std::filesystem;
 
 AddressablesLibrary ShippedLibrary() {
-    auto library = VMR::Core::Utils::RecordFile::Read<AddressablesLibrary>(std::string(VMR_SOURCE_DIR) + "/data/AddressablesLibrary.json", "test");
+    auto library = VMR::Core::Utils::RecordFile::Read<AddressablesLibrary>(::VMR::Tests::SourceDir() + "/data/AddressablesLibrary.json", "test");
     EXPECT_TRUE(library.has_value());
     return library.value_or(AddressablesLibrary{});
 }

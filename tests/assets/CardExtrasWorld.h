@@ -31,6 +31,7 @@
 #include "systems/reachables/logic/ReachablesSystem.h"
 #include "systems/video/compatibility/VideoCompatibilityService.h"
 #include "utils/RecordFile.h"
+#include "support/TestPaths.h"
 
 namespace VMR::Tests {
 
@@ -46,7 +47,7 @@ public:
 // The application container of the content, the media cache and the card extras, with the shipped
 // libraries, against the stand-in (or any content server given by its catalogue address).
 struct CardExtrasWorld {
-    static inline const std::string DATA = std::string(VMR_SOURCE_DIR) + "/data";
+    static inline const std::string DATA = ::VMR::Tests::SourceDir() + "/data";
 
     CardExtrasWorld(Platform::TestLoop& loop, Standin::Standin& standin, const std::filesystem::path& data, std::string contentUrl = {})
         : Credentials("dev1", [data] { return Platform::SecretBackends::OpenAsync(data, Platform::SecretBackends::Probe::FileOnly); }),

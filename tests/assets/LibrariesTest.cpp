@@ -17,6 +17,7 @@
 #include "assets/libraries/SeasonExtrasService.h"
 #include "contracts/LogCapture.h"
 #include "support/TempDirectory.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ using namespace VMR::DTO::TcgCommon;
 using VMR::Platform::Sprite;
 namespace fs = std::filesystem;
 
-const std::string DATA = std::string(VMR_SOURCE_DIR) + "/data";
+const std::string DATA = ::VMR::Tests::SourceDir() + "/data";
 
 std::shared_ptr<Sprite> Named(const std::string& name) { return std::make_shared<Sprite>(name, nullptr, VMR::Platform::Rect(0, 0, 1, 1)); }
 

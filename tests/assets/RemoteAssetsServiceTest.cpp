@@ -28,6 +28,7 @@
 #include "systems/reachables/logic/ReachablesSystem.h"
 #include "systems/video/compatibility/VideoCompatibilityService.h"
 #include "utils/RecordFile.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ struct ClientWorld {
           Shell(loop, {"InitScene", "DashboardV2Scene"}) {
         Config.ReachablesFormat = standin.ReachablesUrl();
         Labels = Core::Utils::RecordFile::Read<Core::Services::Addressables::AddressablesLibrary>(
-                     std::string(VMR_SOURCE_DIR) + "/data/AddressablesLibrary.json", "test")
+                     ::VMR::Tests::SourceDir() + "/data/AddressablesLibrary.json", "test")
                      .value_or(Core::Services::Addressables::AddressablesLibrary{});
         auto read = Store.ReadDeviceSettingsAsync();
         EXPECT_TRUE(loop.RunUntil([&] { return read.IsCompleted(); }, 100));

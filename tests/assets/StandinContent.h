@@ -12,6 +12,7 @@
 #include "platform/loop/TestLoop.h"
 #include "standin/Standin.h"
 #include "utils/RecordFile.h"
+#include "support/TestPaths.h"
 
 namespace VMR::Tests {
 
@@ -19,7 +20,7 @@ namespace VMR::Tests {
 struct StandinContent {
     StandinContent(Platform::TestLoop& loop, Standin::Standin& standin, const std::filesystem::path& persistent)
         : Labels(Core::Utils::RecordFile::Read<Core::Services::Addressables::AddressablesLibrary>(
-                     std::string(VMR_SOURCE_DIR) + "/data/AddressablesLibrary.json", "test")
+                     ::VMR::Tests::SourceDir() + "/data/AddressablesLibrary.json", "test")
                      .value_or(Core::Services::Addressables::AddressablesLibrary{})),
           Content(Platform::ContentSystem::Options{standin.ContentUrl(), persistent.string()}),
           Assets(Content, Labels) {

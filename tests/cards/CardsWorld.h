@@ -17,6 +17,7 @@
 #include "support/WrittenTexts.h"
 #include "systems/video/keys/VideoAssetsService.h"
 #include "utils/GameInfo.h"
+#include "support/TestPaths.h"
 
 namespace VMR::Tests {
 
@@ -50,7 +51,7 @@ struct CardsWorld {
         Extras->Shell.Start("InitScene");
         // A name of the fixtures' catalogues, or a folder of the test's own.
         Platform::Application::SetReadOnlyDataPath(catalogue.starts_with("/") ? catalogue
-                                                                              : std::string(VMR_TEST_FIXTURES) + "/catalogs/" + catalogue);
+                                                                              : ::VMR::Tests::FixturesDir() + "/catalogs/" + catalogue);
         Catalogs.Initialize();
         Game.GameName = "Vellmoor";
         Cards = std::make_unique<Core::Services::Cards::NetCardService>(container.Resolve<Core::Services::Video::VideoAssetsService>(),

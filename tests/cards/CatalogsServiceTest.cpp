@@ -10,6 +10,7 @@
 #include "contracts/LogCapture.h"
 #include "platform/app/Application.h"
 #include "platform/loop/TestLoop.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
         Application::SetReadOnlyDataPath({});
     }
     void Load(const std::string& fixture) {
-        Application::SetReadOnlyDataPath(std::string(VMR_TEST_FIXTURES) + "/catalogs/" + fixture);
+        Application::SetReadOnlyDataPath(::VMR::Tests::FixturesDir() + "/catalogs/" + fixture);
         Catalogs.Initialize();
         ASSERT_TRUE(Loop.RunUntil([&] { return Catalogs.IsReady(); }, 100));
     }
@@ -184,7 +185,7 @@ TEST_F(CatalogsServiceTest, AFileThatCannotBeReadLeavesItsMapAbsentAndLoadingGoe
 }
 
 TEST_F(CatalogsServiceTest, AnAwaitedLookupAskedBeforeLoadingAnswersOnceReady) {
-    Application::SetReadOnlyDataPath(std::string(VMR_TEST_FIXTURES) + "/catalogs/complete");
+    Application::SetReadOnlyDataPath(::VMR::Tests::FixturesDir() + "/catalogs/complete");
     EXPECT_EQ(Catalogs.GetCard("1020110001001"), nullptr);
     EXPECT_TRUE(Catalogs.GetCardsFromSeason(1).empty());
     auto lookup = Catalogs.GetCardAsync("1020110001001-1-KORVELL-FIRE-3-S", {});
@@ -243,7 +244,7 @@ TEST_F(CatalogsServiceTest, RunesOfAVariant) {
 }
 
 TEST_F(CatalogsServiceTest, TheShippedCataloguesReadWholeAndCoverTheCardSet) {
-    Application::SetReadOnlyDataPath(std::string(VMR_SOURCE_DIR) + "/data");
+    Application::SetReadOnlyDataPath(::VMR::Tests::SourceDir() + "/data");
     Catalogs.Initialize();
     ASSERT_TRUE(Loop.RunUntil([&] { return Catalogs.IsReady(); }, 100));
     EXPECT_TRUE(Errors().empty());

@@ -10,6 +10,7 @@
 #include "cards/CardsWorld.h"
 #include "cards/DeckExtrasService.h"
 #include "duel/blasts/PlayBlastsLibrary.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ using namespace VMR::DTO::TcgCommon;
 namespace Api = DTO::TcgApi;
 using Core::Services::Cards::DeckExtrasService;
 
-const std::string DATA = std::string(VMR_SOURCE_DIR) + "/data";
+const std::string DATA = ::VMR::Tests::SourceDir() + "/data";
 
 Api::FGqlCard Card(std::string uuid, std::string catalogId) {
     Api::FGqlCard card;

@@ -12,6 +12,7 @@
 #include "cards/CardsWorld.h"
 #include "cards/FoilService.h"
 #include "cards/LoadingCardsService.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -112,9 +113,9 @@ TEST(LoadingCardsServiceEmpty, NoSeasonFourCardsLeavesThePoolUnbuilt) {
 }
 
 TEST(FoilServiceTest, StoredIntensityScalesTheFoilMaterials) {
-    auto assets = Core::Services::Addressables::EditorAssets::Load(std::string(VMR_SOURCE_DIR) + "/data");
+    auto assets = Core::Services::Addressables::EditorAssets::Load(::VMR::Tests::SourceDir() + "/data");
     ASSERT_TRUE(assets);
-    auto materials = Core::Services::Addressables::MaterialsExtrasLibrary::Load(std::string(VMR_SOURCE_DIR) + "/data/MaterialsExtrasLibrary.json",
+    auto materials = Core::Services::Addressables::MaterialsExtrasLibrary::Load(::VMR::Tests::SourceDir() + "/data/MaterialsExtrasLibrary.json",
                                                                              *assets);
     ASSERT_TRUE(materials);
     Core::Services::Cards::FoilService foil(*materials);

@@ -15,6 +15,7 @@
 
 #include "contracts/ContractJson.h"
 #include "contracts/api/ApiOperations.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST(ApiAccountContracts, OperationCountsPerAreaMatchTheTables) {
         {"blockchain, bridge and souvenir cards", {19, 4}},
         {"system, statistics, support and website", {23, 3}},
     };
-    std::map<std::string, std::pair<int, int>> counted = DocumentText::OperationsPerArea(VMR_SOURCE_DIR "/src/contracts/api/api.schema");
+    std::map<std::string, std::pair<int, int>> counted = DocumentText::OperationsPerArea(::VMR::Tests::SourceDir() + "/src/contracts/api/api.schema");
     ASSERT_FALSE(counted.empty()) << "api.schema not found";
     for (const auto& [name, count] : expected) {
         SCOPED_TRACE(name);

@@ -17,6 +17,7 @@
 
 #include "contracts/ContractJson.h"
 #include "contracts/api/ApiOperations.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST(ApiCardDeckContracts, OperationCountsPerAreaMatchTheSchemaData) {
         {"cards", {34, 27}},        {"card chests", {18, 10}}, {"decks, cosmetics, emotes and configuration", {23, 20}},
         {"crafting and token rates", {9, 6}}, {"duel history, PvE, events and insignia", {15, 8}},
     };
-    std::map<std::string, std::pair<int, int>> counted = DocumentText::OperationsPerArea(VMR_SOURCE_DIR "/src/contracts/api/api.schema");
+    std::map<std::string, std::pair<int, int>> counted = DocumentText::OperationsPerArea(::VMR::Tests::SourceDir() + "/src/contracts/api/api.schema");
     ASSERT_FALSE(counted.empty()) << "api.schema not found";
     for (const auto& [name, count] : expected) {
         SCOPED_TRACE(name);

@@ -10,6 +10,7 @@
 #include "contracts/game/GameMessageReader.h"
 #include "contracts/game/GameOperations.h"
 #include "contracts/LogCapture.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ namespace Common = VMR::DTO::TcgCommon;
 using VMR::Core::Utils::DateTime;
 
 std::string ReadFixture(const std::string& name) {
-    std::ifstream file(std::string(VMR_TEST_FIXTURES) + "/contracts/" + name);
+    std::ifstream file(::VMR::Tests::FixturesDir() + "/contracts/" + name);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();

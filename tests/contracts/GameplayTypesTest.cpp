@@ -14,6 +14,7 @@
 #include "contracts/game/GameRecords.h"
 #include "contracts/gameplay/GameplayRecords.h"
 #include "utils/json/JsonError.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ std::vector<std::string> With(std::vector<std::string> wires, std::vector<std::s
 }
 
 TEST(GameplayTypes, TheSchemaDeclaresEveryType) {
-    std::ifstream file(VMR_SOURCE_DIR "/src/contracts/gameplay/gameplay.schema");
+    std::ifstream file(::VMR::Tests::SourceDir() + "/src/contracts/gameplay/gameplay.schema");
     ASSERT_TRUE(file);
     int records = 0;
     int twins = 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include <unistd.h>
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ Run CheckSchemas(const std::string& common, const std::string& game, const std::
     std::ofstream(folder / "common.schema") << common;
     std::ofstream(folder / "game.schema") << game;
     if (!twins.empty()) std::ofstream(folder / "twins.schema") << twins;
-    std::string command = "python3 " VMR_SOURCE_DIR "/src/contracts/generator/contracts_gen.py --check";
+    std::string command = "python3 " + ::VMR::Tests::SourceDir() + "/src/contracts/generator/contracts_gen.py --check";
     if (!printDocument.empty()) command += " --print-document " + printDocument;
     command += " '" + (folder / "common.schema").string() + "' '" + (folder / "game.schema").string() + "'";
     if (!twins.empty()) command += " '" + (folder / "twins.schema").string() + "'";

@@ -10,6 +10,7 @@
 #include "standin/Standin.h"
 #include "support/TempDirectory.h"
 #include "utils/env/EnvUtils.h"
+#include "support/TestPaths.h"
 
 namespace VMR::Tests {
 namespace {
@@ -171,7 +172,7 @@ TEST_F(NetworkConfigTest, GetCurrent_ResolvesOnceForTheRun) {
 }
 
 TEST_F(NetworkConfigTest, Load_TheShippedRecordAndRefusals) {
-    const auto shipped = NetworkConfig::Load(VMR_SOURCE_DIR "/data");
+    const auto shipped = NetworkConfig::Load(::VMR::Tests::SourceDir() + "/data");
     ASSERT_TRUE(shipped);
     for (const auto* format : {&shipped->BugReportUploadFormat, &shipped->ApiGraphQLFormat, &shipped->GameGraphQLFormat,
                                &shipped->ApiWSFormat, &shipped->GameWSFormat, &shipped->ReachablesFormat}) {

@@ -19,6 +19,7 @@
 #include "support/TempDirectory.h"
 #include "systems/device/ExitSystem.h"
 #include "systems/persistance/PersistanceSystem.h"
+#include "support/TestPaths.h"
 
 using namespace VMR;
 using namespace VMR::Platform;
@@ -73,7 +74,7 @@ protected:
     }
     std::filesystem::path CopyOfData() {
         const auto copy = Folder.Path() / "data";
-        std::filesystem::copy(std::filesystem::path(VMR_SOURCE_DIR) / "data", copy);
+        std::filesystem::copy(std::filesystem::path(::VMR::Tests::SourceDir()) / "data", copy);
         return copy;
     }
     std::vector<std::string> Errors() {
@@ -85,14 +86,14 @@ protected:
 };
 
 TEST_F(GlobalInstallerTest, ShippedRecordsAllLoad) {
-    auto installer = GlobalInstaller::Load(std::string(VMR_SOURCE_DIR) + "/data", Application::PersistentDataPath());
+    auto installer = GlobalInstaller::Load(::VMR::Tests::SourceDir() + "/data", Application::PersistentDataPath());
     ASSERT_NE(installer, nullptr);
     EXPECT_TRUE(Errors().empty());
     EXPECT_FALSE(installer->Env().ParseBool("IS_EXTERNAL_TEST"));
     // Every record but the deployment's socket keys ships as a file.
     for (const auto& slot : GlobalInstaller::RECORDS) {
         if (slot.Type == "WebSocketSecrets") continue;
-        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(VMR_SOURCE_DIR) / "data" / (std::string(slot.Type) + ".json")))
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(::VMR::Tests::SourceDir()) / "data" / (std::string(slot.Type) + ".json")))
             << slot.Type;
     }
 }
@@ -132,7 +133,7 @@ TEST_F(GlobalInstallerTest, ServicesStartInBindingOrderAndTheExitFlagGoesFirst) 
     std::string problem;
     ASSERT_TRUE(standin.Start(problem)) << problem;
     ASSERT_TRUE(standin.WriteUrlsJson(Folder.Path() / "persistent" / "dev1" / "urls.json", problem)) << problem;
-    auto installer = GlobalInstaller::Load(std::string(VMR_SOURCE_DIR) + "/data", Application::PersistentDataPath());
+    auto installer = GlobalInstaller::Load(::VMR::Tests::SourceDir() + "/data", Application::PersistentDataPath());
     ASSERT_NE(installer, nullptr);
     Engine world(Loop.Loop());
     world.Scenes().Register("Scenes/InitScene.scene", [](SceneBuildContext& context) { context.CreateRoot("Splash"); });

@@ -32,6 +32,7 @@
 #include "utils/GameInfo.h"
 #include "utils/URLUtils.h"
 #include "utils/env/EnvUtils.h"
+#include "support/TestPaths.h"
 
 using namespace VMR;
 using namespace VMR::Platform;
@@ -75,7 +76,7 @@ protected:
         UnobservedTaskFailures::SetHandler(nullptr);
     }
 
-    std::filesystem::path ShippedData() const { return std::filesystem::path(VMR_SOURCE_DIR) / "data"; }
+    std::filesystem::path ShippedData() const { return std::filesystem::path(::VMR::Tests::SourceDir()) / "data"; }
     std::filesystem::path Persistent() const { return Folder.Path() / "persistent"; }
 
     // A tester's address override in the environment's data folder, as the stand-in writes it; the given

@@ -5,6 +5,7 @@
 
 #include "systems/env/EnvVariables.h"
 #include "TempFolder.h"
+#include "support/TestPaths.h"
 
 using VMR::Core::Systems::Env::EnvVariable;
 using VMR::Core::Systems::Env::EnvVariables;
@@ -54,7 +55,7 @@ TEST(EnvVariables, EnvironmentNameIsTheLastPieceOfTheDefineSymbol) {
 }
 
 TEST(EnvVariables, LoadsTheShippedRecordAndRefusesBrokenOnes) {
-    auto shipped = EnvVariables::Load(std::string(VMR_SOURCE_DIR) + "/data/" + std::string(EnvVariables::FILE_NAME));
+    auto shipped = EnvVariables::Load(::VMR::Tests::SourceDir() + "/data/" + std::string(EnvVariables::FILE_NAME));
     ASSERT_TRUE(shipped.has_value());
     EXPECT_FALSE(shipped->ParseBool(EnvVariables::KEY_IS_EXTERNAL_TEST));
     EXPECT_EQ(shipped->Get(EnvVariables::KEY_SCRIPTING_SYMBOLS), EnvVariables::SYMBOLS_DEFAULT);

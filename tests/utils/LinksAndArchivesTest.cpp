@@ -8,6 +8,7 @@
 #include "utils/UtilsTestSupport.h"
 #include "utils/ZipUtils.h"
 #include "utils/env/EnvUtils.h"
+#include "support/TestPaths.h"
 
 using VMR::Core::Utils::ClipboardUtils;
 using VMR::Core::Utils::URLUtils;
@@ -30,7 +31,7 @@ TEST(EnvUtils, TheBuildsEnvironmentAndItsFlags) {
 
 TEST(URLUtils, ShippedLinksLoadAndBuildTheAddresses) {
     LoggedFolder folder;
-    ASSERT_TRUE(URLUtils::Load(std::string(VMR_SOURCE_DIR) + "/data"));
+    ASSERT_TRUE(URLUtils::Load(::VMR::Tests::SourceDir() + "/data"));
     const auto root = URLUtils::Links().PortalRoot;
     EXPECT_EQ(URLUtils::GetPortalRoot(""), root);
     EXPECT_EQ(URLUtils::GetPortalRoot("  "), root);

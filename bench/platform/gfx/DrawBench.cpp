@@ -14,12 +14,13 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextLayout.h"
+#include "support/TestPaths.h"
 
 using namespace VMR::Platform;
 
 namespace {
 
-const std::string DataDir = VMR_SOURCE_DIR "/data";
+const std::string DataDir = ::VMR::Tests::SourceDir() + "/data";
 
 // A 1280 x 720 overlay canvas of 2,000 images and 200 labels, stepped one frame per iteration.
 void CanvasFrame(benchmark::State& state, bool drawing) {

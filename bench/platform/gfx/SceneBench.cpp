@@ -16,6 +16,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "support/TestPaths.h"
 
 using namespace VMR::Platform;
 
@@ -39,7 +40,7 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 // dissolve, a glow and a transparent tint layer, and 3 particle systems, on a 1280 x 720 frame. Each
 // round steps one frame drawn and one with drawing off; the ratio takes each side's fastest round.
 void BM_BoardFrameDrawnVersusDrawingOff(benchmark::State& state) {
-    Application::SetReadOnlyDataPath(VMR_SOURCE_DIR "/data");
+    Application::SetReadOnlyDataPath(::VMR::Tests::SourceDir() + "/data");
     Screen::Reset();
     Screen::SetSize(1280, 720);
     TestLoop loop;

@@ -19,6 +19,11 @@
 
 namespace VMR::Standin {
 
+// Where the build put the stand-in's fixtures and made content; only one source file knows the checkout's
+// path, so the sources that include this header compile the same in every clone.
+std::filesystem::path FixturesDir();
+std::filesystem::path ContentDir();
+
 // The local stand-in for every server the client talks to, on one loopback port: the API and game
 // GraphQL endpoints, both sockets, the device-code sign-in service, the media files, the patch notes, the
 // chain's JSON-RPC and the bug-report upload. It serves fixtures and what a test scripts; it decides no
@@ -27,9 +32,9 @@ class Standin {
 public:
     struct Options {
         uint16_t Port = 0;
-        std::filesystem::path Fixtures = VMR_STANDIN_FIXTURES;
+        std::filesystem::path Fixtures = FixturesDir();
         // The bundles and catalogue made from the fixtures' content descriptions by the build.
-        std::filesystem::path Content = VMR_STANDIN_CONTENT;
+        std::filesystem::path Content = ContentDir();
         // Serves https with this context (a certificate made by the test); the sockets need plain http.
         std::shared_ptr<boost::asio::ssl::context> Tls;
     };

@@ -39,6 +39,7 @@
 #include "standin/Standin.h"
 #include "support/TempDirectory.h"
 #include "utils/env/EnvUtils.h"
+#include "support/TestPaths.h"
 
 namespace VMR::Tests::AuthTesting {
 
@@ -93,7 +94,7 @@ protected:
         ASSERT_TRUE(Server.WriteUrlsJson(EnvFolder() / "urls.json", error)) << error;
         ASSERT_TRUE(Server.WriteSecretsJson(EnvFolder() / "websocket-secrets.json", error)) << error;
         ASSERT_TRUE(Platform::Application::ParseCommandLine(
-            {"--read-only-dir", (std::filesystem::path(VMR_SOURCE_DIR) / "data").string(), "--data-dir", Persistent().string()}));
+            {"--read-only-dir", (std::filesystem::path(::VMR::Tests::SourceDir()) / "data").string(), "--data-dir", Persistent().string()}));
         Platform::Application::SetPlatform(platform);
         Installer = Core::Injection::GlobalInstaller::Load(Platform::Application::ReadOnlyDataPath(),
                                                            Platform::Application::PersistentDataPath());

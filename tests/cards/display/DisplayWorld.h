@@ -25,6 +25,7 @@
 #include "systems/video/reader/VideoMaterialsLibrary.h"
 #include "systems/video/system/VideosSystem.h"
 #include "utils/RecordFile.h"
+#include "support/TestPaths.h"
 
 namespace VMR::Tests {
 
@@ -40,7 +41,7 @@ public:
 // The card painter on the stand-in's content: card extras preloaded, the shipped materials, card display
 // data and view settings, the real video system on the media cache. Ready() once the extras are.
 struct DisplayWorld {
-    static inline const std::string DATA = std::string(VMR_SOURCE_DIR) + "/data";
+    static inline const std::string DATA = ::VMR::Tests::SourceDir() + "/data";
 
     explicit DisplayWorld(Platform::TestLoop& loop) : Loop(loop) {
         std::string error;

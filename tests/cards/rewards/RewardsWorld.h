@@ -21,6 +21,7 @@
 #include "missions/inbox/AcknowledgeNetService.h"
 #include "net/NetworkSystem.h"
 #include "platform/loop/Time.h"
+#include "support/TestPaths.h"
 
 namespace VMR::Tests {
 
@@ -81,7 +82,7 @@ public:
 // The reward service on the shipped libraries, the shipped catalogue and the stand-in's content, with
 // the acknowledgement sent to the stand-in on loopback.
 struct RewardsWorld {
-    static inline const std::string DATA = std::string(VMR_SOURCE_DIR) + "/data";
+    static inline const std::string DATA = ::VMR::Tests::SourceDir() + "/data";
 
     explicit RewardsWorld(Platform::TestLoop& loop) : Loop(loop), Cards(loop, DATA, REWARD_TEXTS) {
         auto assets = Core::Services::Addressables::EditorAssets::Load(DATA);

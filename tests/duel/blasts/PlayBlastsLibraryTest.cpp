@@ -9,6 +9,7 @@
 #include "contracts/LogCapture.h"
 #include "duel/blasts/PlayBlastsLibrary.h"
 #include "support/TempDirectory.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using namespace VMR;
 using namespace VMR::DTO::TcgCommon;
 using Core::Scenes::Main::Play::Branches::UI::Blasts::View::PlayBlastsLibrary;
 
-const std::string DATA = std::string(VMR_SOURCE_DIR) + "/data";
+const std::string DATA = ::VMR::Tests::SourceDir() + "/data";
 
 std::string NameOf(const std::shared_ptr<Platform::Sprite>& sprite) { return sprite ? sprite->Name : "(none)"; }
 

@@ -27,6 +27,7 @@
 #include "systems/device/ExitSystem.h"
 #include "systems/env/EnvVariables.h"
 #include "utils/JSON.h"
+#include "support/TestPaths.h"
 
 using namespace VMR;
 using namespace VMR::Tests::DuelTesting;
@@ -379,7 +380,7 @@ TEST_F(DuelBootstrapTest, TheDeveloperStartFeedsItsStepsOnlyInAnEditorRunAndWith
     for (const auto& c : cases) {
         Journal.clear();
         Platform::Application::SetEditor(c.Editor);
-        std::filesystem::current_path(std::filesystem::path(VMR_TEST_FIXTURES) / "duel" / c.Folder);
+        std::filesystem::current_path(std::filesystem::path(::VMR::Tests::FixturesDir()) / "duel" / c.Folder);
         auto start = Bootstrap().StartFromMockAsync({});
         const bool finished = Finish(start, 200);
         std::filesystem::current_path(directory);

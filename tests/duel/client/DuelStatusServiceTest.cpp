@@ -10,6 +10,7 @@
 #include "support/TempDirectory.h"
 
 #include <fstream>
+#include "support/TestPaths.h"
 
 using namespace VMR;
 using namespace VMR::Core::Services::Duel;
@@ -147,7 +148,7 @@ TEST_F(DuelStatusServiceTest, TypeWithoutAnInitialiseStepIsUnknownWithAnErrorLin
 
 TEST(DuelParametersTest, ShippedRecordLoadsAndAnUnknownWinTypeMakesARecordInvalid) {
     Tests::LogCapture logs;
-    const auto shipped = DuelParameters::Load(std::string(VMR_SOURCE_DIR) + "/data/DuelParameters.json");
+    const auto shipped = DuelParameters::Load(::VMR::Tests::SourceDir() + "/data/DuelParameters.json");
     ASSERT_TRUE(shipped);
     EXPECT_GT(shipped->EndDelay, 0);
     EXPECT_EQ(shipped->NotDelayeds, (std::vector<DuelWinType>{DuelWinType::SURRENDER, DuelWinType::DISCONNECT}));

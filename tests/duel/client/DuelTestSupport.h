@@ -11,11 +11,12 @@
 #include "cards/CardModel.h"
 #include "cards/NetCardService.h"
 #include "contracts/game/GameMessageReader.h"
+#include "support/TestPaths.h"
 
 namespace VMR::Tests {
 
 inline std::vector<DTO::TcgGame::FGameMessage> ReadGameStream() {
-    std::ifstream file(std::string(VMR_TEST_FIXTURES) + "/contracts/game_stream.json");
+    std::ifstream file(::VMR::Tests::FixturesDir() + "/contracts/game_stream.json");
     std::stringstream text;
     text << file.rdbuf();
     std::string error;

@@ -12,6 +12,7 @@
 #include "support/TempDirectory.h"
 #include "systems/persistance/CredentialStore.h"
 #include "systems/persistance/PersistanceSystem.h"
+#include "support/TestPaths.h"
 
 using namespace VMR;
 using Core::Scenes::Main::Play::Root::Parameters::GlowColors;
@@ -33,7 +34,7 @@ Color Mix(Color from, Color to, float t) {
 }
 
 PlayGlowParameters Shipped() {
-    auto glow = PlayGlowParameters::Load(VMR_SOURCE_DIR "/data/PlayGlowParameters.json");
+    auto glow = PlayGlowParameters::Load(::VMR::Tests::SourceDir() + "/data/PlayGlowParameters.json");
     EXPECT_TRUE(glow.has_value());
     return glow.value_or(PlayGlowParameters{});
 }

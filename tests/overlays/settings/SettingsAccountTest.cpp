@@ -11,6 +11,7 @@
 #include "ui/widgets/CustomCheckbox.h"
 #include "utils/ClipboardUtils.h"
 #include "utils/URLUtils.h"
+#include "support/TestPaths.h"
 
 using namespace VMR;
 using namespace VMR::Platform;
@@ -24,7 +25,7 @@ class SettingsAccountTest : public Tests::Overlays::SettingsWorld {
 protected:
     static constexpr const char* POPUP = "AccountActionPopup/Canvas/";
 
-    void SetUp() override { ASSERT_TRUE(Core::Utils::URLUtils::Load(VMR_SOURCE_DIR "/data")); }
+    void SetUp() override { ASSERT_TRUE(Core::Utils::URLUtils::Load(::VMR::Tests::SourceDir() + "/data")); }
 
     bool PopupShown() { return Part("AccountActionPopup/Canvas").ActiveSelf() && Part(std::string(POPUP) + "Panel").ActiveSelf(); }
     Core::UI::CustomCheckbox& Box(const char* name) {

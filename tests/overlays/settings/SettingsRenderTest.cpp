@@ -11,6 +11,7 @@
 #include "platform/gfx/Display.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/image/RgbaImage.h"
+#include "support/TestPaths.h"
 
 using namespace VMR;
 using namespace VMR::Platform;
@@ -30,7 +31,7 @@ protected:
 
     void SetUp() override {
         Screen::SetSize(WIDTH, HEIGHT);
-        Application::SetReadOnlyDataPath(VMR_SOURCE_DIR "/data");
+        Application::SetReadOnlyDataPath(::VMR::Tests::SourceDir() + "/data");
         _display = Display::Open(World.World);
         ASSERT_EQ(_display->GetMode(), Display::Mode::Offscreen);
     }

@@ -39,6 +39,7 @@
 #include "ui/widgets/CustomDropdownEntry.h"
 #include "ui/widgets/CustomSlider.h"
 #include "ui/widgets/CustomToggle.h"
+#include "support/TestPaths.h"
 
 namespace VMR::Tests::Overlays {
 
@@ -142,10 +143,10 @@ protected:
         // A published tab navigates: its scenes are placeholders.
         for (const char* scene : {"NewCollectionRootScene", "InventoryScene", "DashboardV2Scene"})
             RegisterMainScene(std::string("Scenes/Main/") + scene + ".scene");
-        auto resolutions = Core::Services::Resolution::ResolutionScriptable::Load(VMR_SOURCE_DIR "/data/ResolutionScriptable.json");
+        auto resolutions = Core::Services::Resolution::ResolutionScriptable::Load(::VMR::Tests::SourceDir() + "/data/ResolutionScriptable.json");
         EXPECT_TRUE(resolutions.has_value());
         if (resolutions) Resolutions = std::move(*resolutions);
-        auto glow = Core::Scenes::Main::Play::Root::Parameters::PlayGlowParameters::Load(VMR_SOURCE_DIR "/data/PlayGlowParameters.json");
+        auto glow = Core::Scenes::Main::Play::Root::Parameters::PlayGlowParameters::Load(::VMR::Tests::SourceDir() + "/data/PlayGlowParameters.json");
         EXPECT_TRUE(glow.has_value());
         if (glow) Glow = *glow;
         Materials.FoilInUI = std::make_shared<Platform::Material>("Foil");

@@ -17,6 +17,7 @@
 #include "systems/video/FolderVideosSystem.h"
 #include "systems/video/VideoSamples.h"
 #include "systems/video/reader/VideoMaterialsLibrary.h"
+#include "support/TestPaths.h"
 
 using namespace VMR;
 using namespace VMR::Platform;
@@ -36,7 +37,7 @@ protected:
         const auto media = Data.Path() / "media";
         std::filesystem::create_directories(media);
         Videos.Local[SHORT] = (media / (std::string(SHORT) + ".mp4")).string();
-        std::filesystem::copy_file(VMR_SOURCE_DIR "/standin/fixtures/media/video/2x-sd-mp4/Cards/1020110001001-1-small.mp4",
+        std::filesystem::copy_file(::VMR::Tests::SourceDir() + "/standin/fixtures/media/video/2x-sd-mp4/Cards/1020110001001-1-small.mp4",
                                    Videos.Local[SHORT]);
         Videos.Local[LONG] = (media / "long-intro.mp4").string();
         ASSERT_TRUE(VideoSamples::Make(Videos.Local[LONG], 6.0));

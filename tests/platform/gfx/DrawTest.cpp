@@ -26,6 +26,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Utf8.h"
+#include "support/TestPaths.h"
 
 namespace VMR::Platform {
 namespace {
@@ -44,7 +45,7 @@ protected:
         Screen::Reset();
         Screen::SetSize(200, 100);
         // The shipped fonts record.
-        Application::SetReadOnlyDataPath(VMR_SOURCE_DIR "/data");
+        Application::SetReadOnlyDataPath(::VMR::Tests::SourceDir() + "/data");
         display = Display::Open(engine);
         canvasRect = &RectTransform::Create("Canvas");
         canvas = &canvasRect->GetGameObject().AddComponent<Canvas>();

@@ -27,6 +27,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "support/TestPaths.h"
 
 namespace VMR::Platform {
 namespace {
@@ -64,7 +65,7 @@ protected:
     SceneDrawTest() {
         Screen::Reset();
         Screen::SetSize(200, 100);
-        Application::SetReadOnlyDataPath(VMR_SOURCE_DIR "/data");
+        Application::SetReadOnlyDataPath(::VMR::Tests::SourceDir() + "/data");
         display = Display::Open(engine);
         camera = &MakeCamera("Main Camera", 0.0f);
         camera->GetGameObject().SetTag(Camera::MainCameraTag);

@@ -14,6 +14,7 @@
 #include "support/NetTest.h"
 #include "support/TempDirectory.h"
 #include "support/TestCertificate.h"
+#include "support/TestPaths.h"
 
 namespace VMR::Tests {
 namespace {
@@ -258,7 +259,7 @@ TEST(HttpConnectionsRecordTest, IdleTime_IsReadFromTheDataFolderAndBadRecordsKee
         EXPECT_DOUBLE_EQ(HttpConnections::IdleSeconds(loop.Io()), c.IdleSeconds) << c.Name;
     }
     TestLoop loop;
-    EXPECT_TRUE(HttpConnections::Configure(loop.Io(), std::string(VMR_SOURCE_DIR) + "/data"));
+    EXPECT_TRUE(HttpConnections::Configure(loop.Io(), ::VMR::Tests::SourceDir() + "/data"));
     EXPECT_DOUBLE_EQ(HttpConnections::IdleSeconds(loop.Io()), 20);
 }
 

@@ -36,6 +36,7 @@
 #include "platform/ui/TestInput.h"
 #include "platform/ui/Text.h"
 #include "utils/ClipboardUtils.h"
+#include "support/TestPaths.h"
 
 extern char** environ;
 
@@ -105,7 +106,7 @@ protected:
         Screen::Reset();
         Input::Reset();
         EventSystem::ClearPendingInput();
-        Application::SetReadOnlyDataPath(VMR_SOURCE_DIR "/data");
+        Application::SetReadOnlyDataPath(::VMR::Tests::SourceDir() + "/data");
         display = Display::Open(engine, true);
         if (display->GetMode() != Display::Mode::Window) GTEST_SKIP() << "SDL made no window on " << server.Display;
         GameObject::Create("EventSystem").AddComponent<EventSystem>();

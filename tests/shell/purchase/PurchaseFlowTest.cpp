@@ -12,6 +12,7 @@
 #include "shell/purchase/MobilePurchaseService.h"
 #include "shell/purchase/PurchaseService.h"
 #include "systems/analytics/AnalyticsSystem.h"
+#include "support/TestPaths.h"
 
 using namespace VMR::Platform;
 using namespace VMR::Core::Services::Purchase;
@@ -25,7 +26,7 @@ class PurchaseFlowTest : public ::testing::Test {
 protected:
     PurchaseFlowTest() {
         Application::SetPlatform(PlatformKind::Phone);
-        Application::SetReadOnlyDataPath(std::string(VMR_TEST_FIXTURES) + "/catalogs/purchase");
+        Application::SetReadOnlyDataPath(::VMR::Tests::FixturesDir() + "/catalogs/purchase");
         Store.AddCatalogueProduct("dur_idud.chest_01", {"Chest", "A chest", "1,99 €", 1.99, "EUR"});
         Store.AddCatalogueProduct("dur_idud.pack_02", {"Pack", "A pack", "4,99 €", 4.99, "EUR"});
         Results.reserve(8);

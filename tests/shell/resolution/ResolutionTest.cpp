@@ -12,6 +12,7 @@
 #include "systems/device/PlatformSystem.h"
 #include "utils/JSON.h"
 #include "utils/native/ResizeApplicationUtils.h"
+#include "support/TestPaths.h"
 
 using namespace VMR::Platform;
 using namespace VMR::Core::Services::Resolution;
@@ -135,7 +136,7 @@ TEST_F(ResizeTest, DoesNothingInTheEditorOrOnPhones) {
 }  // namespace
 
 TEST(ResolutionScriptableTest, TheShippedRecordLoadsAndBadOnesAreRefused) {
-    const auto shipped = ResolutionScriptable::Load(std::string(VMR_SOURCE_DIR) + "/data/" + ResolutionScriptable::FILE_NAME);
+    const auto shipped = ResolutionScriptable::Load(::VMR::Tests::SourceDir() + "/data/" + ResolutionScriptable::FILE_NAME);
     ASSERT_TRUE(shipped.has_value());
     EXPECT_EQ(shipped->GetResolution(shipped->DefaultRatioIndex, shipped->DefaultResolutionIndex), "1920x1080");
     EXPECT_EQ(shipped->GetDisplayMode(shipped->DefaultDisplayModeIndex), "Windowed");

@@ -94,7 +94,7 @@ protected:
     }
     static boost::json::object Json(const std::filesystem::path& file) { return boost::json::parse(Read(file)).as_object(); }
     std::string ServedManifestText(const std::string& discriminant = "2x-hd-mp4") const {
-        return Read(std::filesystem::path(VMR_STANDIN_FIXTURES) / "media" / "video" / discriminant / "reachables-manifest.json");
+        return Read(::VMR::Standin::FixturesDir() / "media" / "video" / discriminant / "reachables-manifest.json");
     }
     // The served video manifest with one change applied to its JSON.
     void ServeVideoManifest(const std::function<void(boost::json::object&)>& change) {
@@ -142,7 +142,7 @@ TEST_F(ReachablesSystemTest, FirstStartDownloadsWhatTheSelectionKeepsInTheCacheL
     EXPECT_EQ(progress.back(), 1.0f);
 
     EXPECT_EQ(Tree(Root()), FIRST_START_TREE);
-    EXPECT_EQ(Read(run.System.GetVideoLocalPath("intro")), Read(std::filesystem::path(VMR_STANDIN_FIXTURES) / "media" / HD /
+    EXPECT_EQ(Read(run.System.GetVideoLocalPath("intro")), Read(::VMR::Standin::FixturesDir() / "media" / HD /
                                                                  "Screens" / "intro-opaque.webm"));
     EXPECT_EQ(run.System.GetVideoRemotePath("9876543210987-1-full"),
               Endpoint() + "/" + HD + "Cards/9876543210987-1-full-opaque.webm");
@@ -328,7 +328,7 @@ TEST_F(ReachablesSystemTest, LanguageChoosesTheTextsAndAnotherLanguageCleansTheF
         french.Store.SetDeviceSetting(DeviceSettings::Language, std::string("FR_FR"));
         Start(french);
         EXPECT_EQ(Read(french.System.GetTextLocalPath("localization-common-fr-fr")),
-                  Read(std::filesystem::path(VMR_STANDIN_FIXTURES) / "media" / "text" / "fr-fr" / "Localization" /
+                  Read(::VMR::Standin::FixturesDir() / "media" / "text" / "fr-fr" / "Localization" /
                        "localization-common-fr-fr.json"));
     }
     EXPECT_TRUE(std::filesystem::exists(Root() / "text" / "fr-fr" / "Localization" / "localization-common-fr-fr.json"));

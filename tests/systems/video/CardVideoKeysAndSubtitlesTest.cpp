@@ -7,6 +7,7 @@
 #include "systems/video/keys/VideoAssetsService.h"
 #include "systems/video/keys/VideosLibrary.h"
 #include "systems/video/subtitles/SRTUtils.h"
+#include "support/TestPaths.h"
 
 using namespace std::chrono_literals;
 using VMR::Core::Services::SRT::SRTEntry;
@@ -30,7 +31,7 @@ protected:
 }  // namespace
 
 TEST_F(CardVideoKeysTest, KeyFollowsThePatternOfTheShippedRecord) {
-    const auto shipped = VideosLibrary::Load(std::string(VMR_SOURCE_DIR) + "/data/VideosLibrary.json");
+    const auto shipped = VideosLibrary::Load(::VMR::Tests::SourceDir() + "/data/VideosLibrary.json");
     ASSERT_TRUE(shipped.has_value());
     // The media names of card videos: "<IAN>-<level>-<variant>".
     EXPECT_EQ(shipped->GetCardVideoKey("1234567890123", 2, true), "1234567890123-2-full");

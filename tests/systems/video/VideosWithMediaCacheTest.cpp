@@ -15,6 +15,7 @@
 #include "systems/video/keys/VideoAssetsService.h"
 #include "systems/video/keys/VideosLibrary.h"
 #include "systems/video/system/VideosSystem.h"
+#include "support/TestPaths.h"
 
 namespace VMR::Tests {
 namespace {
@@ -75,7 +76,7 @@ protected:
     void ServeClip(const std::string& path, const std::string& key, const std::string& bytes) {
         Media().Put(path, bytes);
         _served[key] = bytes;
-        auto manifest = boost::json::parse(Read(std::filesystem::path(VMR_STANDIN_FIXTURES) / "media" / HD /
+        auto manifest = boost::json::parse(Read(::VMR::Standin::FixturesDir() / "media" / HD /
                                                 "reachables-manifest.json"))
                             .as_object();
         for (auto& catalog : manifest["Catalogs"].as_array()) {
@@ -170,7 +171,7 @@ namespace VMR::Tests {
 
 // From a card's IAN, through the shipped key pattern, to the clip the stand-in serves for it.
 TEST_F(VideosWithMediaCacheTest, CardVideoKeyFromTheShippedPatternNamesTheServedClip) {
-    auto keys = Core::Services::Video::VideosLibrary::Load(std::string(VMR_SOURCE_DIR) + "/data/VideosLibrary.json");
+    auto keys = Core::Services::Video::VideosLibrary::Load(::VMR::Tests::SourceDir() + "/data/VideosLibrary.json");
     ASSERT_TRUE(keys.has_value());
     Core::Services::Video::VideoAssetsService service(*keys, _videos);
     const std::string key = service.GetAnimationKey("9876543210987", 1, true);

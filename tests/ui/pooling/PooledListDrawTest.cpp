@@ -18,6 +18,7 @@
 #include "ui/pooling/BasePoolEntry.h"
 #include "ui/pooling/PoolScrollRect.h"
 #include "ui/pooling/VerticalListPoolContainer.h"
+#include "support/TestPaths.h"
 
 namespace VMR::Tests::Pooling {
 namespace {
@@ -46,7 +47,7 @@ protected:
     PooledListDrawTest() {
         Screen::Reset();
         Screen::SetSize(200, 400);
-        Application::SetReadOnlyDataPath(VMR_SOURCE_DIR "/data");
+        Application::SetReadOnlyDataPath(::VMR::Tests::SourceDir() + "/data");
         display = Display::Open(engine);
         RectTransform& canvasRect = RectTransform::Create("Canvas");
         canvasRect.GetGameObject().AddComponent<Canvas>();

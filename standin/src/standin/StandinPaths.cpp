@@ -1,0 +1,9 @@
+#include "standin/Standin.h"
+
+namespace VMR::Standin {
+
+std::filesystem::path FixturesDir() { return VMR_STANDIN_FIXTURES; }
+
+std::filesystem::path ContentDir() { return VMR_STANDIN_CONTENT; }
+
+} // namespace VMR::Standin

@@ -7,8 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "SplashPlaceholder.h"
+#include "DashboardPlaceholder.h"
 #include "account/auth/AuthScene.h"
+#include "account/init/InitScene.h"
 #include "overlays/OverlayScenes.h"
 #include "platform/app/Application.h"
 #include "platform/di/Di.h"
@@ -101,9 +102,10 @@ int main(int argc, char** argv) {
         Platform::DiContainer container;
         container.SetEditorRun(Platform::Application::IsEditor());
         engine.Scenes().SetApplicationContainer(&container);
-        App::SplashPlaceholder::RegisterIfMissing(engine.Scenes());
+        Core::Scenes::Main::Init::InitScene::Register(engine.Scenes());
         Core::Scenes::OverlayScenes::Register(engine.Scenes());
         Core::Scenes::Main::Auth::AuthScene::Register(engine.Scenes());
+        App::DashboardPlaceholder::RegisterIfMissing(engine.Scenes());
 
         auto loaded = engine.Scenes().SceneLoadedRx().Subscribe(
             [](Platform::Scene* scene) { Log::Info("Scene loaded: " + scene->Name(), LOG); });

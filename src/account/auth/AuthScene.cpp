@@ -21,6 +21,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
@@ -45,6 +46,7 @@ constexpr Color ACCENT{0.85f, 0.62f, 0.22f, 1.0f};
 constexpr Color INK{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr Color FILL{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr Color EMPTY{0.20f, 0.22f, 0.30f, 1.0f};
+constexpr Vector2 REFERENCE_RESOLUTION{1920, 1080};
 
 constexpr std::array<std::string_view, UI::AuthLanguageUIController::LANGUAGE_COUNT> LANGUAGE_LABELS = {
     "Deutsch", "English", "Español", "Français", "Italiano", "日本語", "한국어", "Português", "中文"};
@@ -83,7 +85,7 @@ View& Screen(std::string name, RectTransform& root) {
 UI::AuthLanguageUIController& BuildLanguage(RectTransform& root) {
     auto& view = Screen<UI::AuthLanguageUIController>("LanguageScreen", root);
     auto& rect = RectTransform::Ensure(view.GetGameObject());
-    E::Label("Title", rect, {0, 520}, {900, 80}, 48, INK).SetText("Language");
+    E::Label("Title", rect, {0, 440}, {900, 80}, 48, INK).SetText("Language");
     std::array<UI::LanguageWidget*, UI::AuthLanguageUIController::LANGUAGE_COUNT> widgets{};
     for (size_t i = 0; i < widgets.size(); ++i) {
         const float x = static_cast<float>(static_cast<int>(i % 3) - 1) * 320.0f;
@@ -111,13 +113,13 @@ UI::AuthLanguageUIController& BuildLanguage(RectTransform& root) {
 UI::AuthTosUIController& BuildTerms(RectTransform& root) {
     auto& view = Screen<UI::AuthTosUIController>("TosScreen", root);
     auto& rect = RectTransform::Ensure(view.GetGameObject());
-    RectTransform& viewport = E::Box("Scroll", rect, {0, 120}, {1000, 900});
+    RectTransform& viewport = E::Box("Scroll", rect, {0, 150}, {1000, 640});
     E::Paint(viewport, PANEL);
     viewport.GetGameObject().AddComponent<RectMask2D>();
     RectTransform& content = RectTransform::Create("Content", viewport);
     content.SetAnchors({0, 1}, {1, 1});
     content.SetPivot({0.5f, 1});
-    content.SetSizeDelta({0, 900});
+    content.SetSizeDelta({0, 640});
     auto& lines = content.GetGameObject().AddComponent<VerticalLayoutGroup>();
     lines.SetChildControlHeight(false);
     lines.SetChildForceExpandHeight(false);
@@ -130,17 +132,17 @@ UI::AuthTosUIController& BuildTerms(RectTransform& root) {
     Text& line = E::Label("LineTemplate", content, {0, 0}, {960, 60}, 28, INK);
     line.SetAlignment(TextAnchor::MiddleLeft);
 
-    RectTransform& box = E::Box("CheckBox", rect, {-380, -420}, {90, 90});
+    RectTransform& box = E::Box("CheckBox", rect, {-380, -230}, {90, 90});
     E::Paint(box, EMPTY);
     auto& toggle = box.GetGameObject().AddComponent<Toggle>();
     RectTransform& mark = E::Box("CheckMark", box, {0, 0}, {60, 60});
     E::Paint(mark, ACCENT);
     mark.GetGameObject().SetActive(false);
-    E::Label("CheckLabel", rect, {60, -420}, {700, 90}, 30, INK).SetText("I accept the terms of service");
+    E::Label("CheckLabel", rect, {60, -230}, {700, 90}, 30, INK).SetText("I accept the terms of service");
 
-    Button& confirm = MakeButton("ConfirmButton", rect, {220, -560}, {380, 120}, ACCENT, "OK");
+    Button& confirm = MakeButton("ConfirmButton", rect, {220, -360}, {380, 120}, ACCENT, "OK");
     confirm.SetInteractable(false);
-    Button& back = MakeButton("ReturnButton", rect, {-220, -560}, {380, 120}, EMPTY, "<");
+    Button& back = MakeButton("ReturnButton", rect, {-220, -360}, {380, 120}, EMPTY, "<");
 
     UI::AuthTosUIController::Parts parts;
     parts.LineTemplate = line;
@@ -159,7 +161,7 @@ UI::AuthDownloadUIController& BuildDownload(RectTransform& root) {
     auto& rect = RectTransform::Ensure(view.GetGameObject());
     UI::AuthDownloadUIController::Parts parts;
     for (const char* name : {"ArtDisplayer", "ArtDisplayer2"}) {
-        RectTransform& art = E::Box(name, rect, {0, 300}, {420, 560});
+        RectTransform& art = E::Box(name, rect, {0, 250}, {360, 480});
         Image& image = art.GetGameObject().AddComponent<Image>();
         image.SetRaycastTarget(false);
         (std::string_view(name) == "ArtDisplayer" ? view.ArtDisplayer : view.ArtDisplayer2) = image;
@@ -169,7 +171,7 @@ UI::AuthDownloadUIController& BuildDownload(RectTransform& root) {
         parts.Incoming[i] = E::Label(names[i], rect, {0, -40 - 60.0f * static_cast<float>(i)}, {900, 56}, 36, INK);
         parts.Shown[i] = E::Label(std::string(names[i]) + "2", rect, {0, -40 - 60.0f * static_cast<float>(i)}, {900, 56}, 36, INK);
     }
-    RectTransform& viewport = E::Box("ScrollDescription", rect, {0, -260}, {900, 200});
+    RectTransform& viewport = E::Box("ScrollDescription", rect, {0, -230}, {900, 200});
     viewport.GetGameObject().AddComponent<RectMask2D>();
     RectTransform& content = RectTransform::Create("Content", viewport);
     content.SetAnchors({0, 1}, {1, 1});
@@ -184,15 +186,15 @@ UI::AuthDownloadUIController& BuildDownload(RectTransform& root) {
     parts.Incoming[2] = E::Label("CardDescription", content, {0, -100}, {880, 200}, 28, INK);
     parts.Shown[2] = E::Label("CardDescription2", content, {0, -100}, {880, 200}, 28, INK);
 
-    RectTransform& bar = E::Box("DownloadBar", rect, {0, -480}, {900, 24});
+    RectTransform& bar = E::Box("DownloadBar", rect, {0, -405}, {900, 24});
     E::Paint(bar, PANEL);
     RectTransform& fill = RectTransform::Create("Fill", bar);
     fill.SetAnchors({0, 0}, {0, 1});
     fill.SetSizeDelta({0, 0});
     E::Paint(fill, ACCENT);
     parts.DownloadBar = fill;
-    parts.DownloadDescription = E::Label("DownloadDescription", rect, {0, -540}, {900, 50}, 28, INK);
-    parts.DownloadPercentage = E::Label("DownloadPercentage", rect, {0, -430}, {300, 50}, 28, INK);
+    parts.DownloadDescription = E::Label("DownloadDescription", rect, {0, -440}, {900, 50}, 28, INK);
+    parts.DownloadPercentage = E::Label("DownloadPercentage", rect, {0, -365}, {300, 50}, 28, INK);
     parts.DownloadPercentage->SetText("0%");
     view.SetParts(std::move(parts));
     return view;
@@ -218,6 +220,11 @@ void BuildUnused(RectTransform& root) {
 
 void Build(SceneBuildContext& context) {
     RectTransform& root = E::CanvasRoot(context, "AuthCanvas", Scenes::Context::CanvasOrder::MAIN_SCENES);
+    // Laid out in full-HD units; the whole frame stays on any screen, wider or taller.
+    auto& scaler = root.GetGameObject().AddComponent<CanvasScaler>();
+    scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution(REFERENCE_RESOLUTION);
+    scaler.SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
     E::Paint(E::Stretch("Backdrop", root), BACKDROP);
     RectTransform& start = E::Stretch("StartContainer", root);
     E::Label("GameTitle", start, {0, 0}, {900, 120}, 72, ACCENT).SetText("Vellmoor");

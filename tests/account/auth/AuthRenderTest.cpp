@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "account/auth/AuthSceneWorld.h"
 #include "platform/gfx/Display.h"
@@ -21,9 +23,9 @@ struct Area {
 // The sign-in scene of a first start drawn off-screen and read back as pixels.
 class AuthRenderTest : public AuthSceneWorld {
 protected:
-    // The scene is laid out for the full-HD screen of the platform's default.
-    static constexpr int WIDTH = 1920;
-    static constexpr int HEIGHT = 1080;
+    // The platform's default screen; the scene is laid out in its units and scaled to others.
+    int WIDTH = 1920;
+    int HEIGHT = 1080;
 
     void SetUp() override {
         Platform::Screen::SetSize(WIDTH, HEIGHT);
@@ -51,7 +53,7 @@ protected:
         return frame.GetPixel(x, frame.Height() - 1 - y);
     }
     // How many pixels of the area differ between two frames.
-    static int Changed(const Platform::RgbaImage& a, const Platform::RgbaImage& b, const Area& area) {
+    int Changed(const Platform::RgbaImage& a, const Platform::RgbaImage& b, const Area& area) {
         int count = 0;
         for (int y = std::max(area.Y0, 0); y < std::min(area.Y1, HEIGHT); ++y) {
             for (int x = std::max(area.X0, 0); x < std::min(area.X1, WIDTH); ++x) count += At(a, x, y) != At(b, x, y) ? 1 : 0;
@@ -99,6 +101,61 @@ TEST_F(AuthRenderTest, LanguageAndTermsStepsDrawDifferently_TickingTheBoxRedraws
     EXPECT_GT(Changed(terms, ticked, confirm), (confirm.X1 - confirm.X0) * (confirm.Y1 - confirm.Y0) / 10)
         << "an enabled button is drawn in its own colours";
 }
+
+static bool Inside(const Area& inner, const Area& outer) {
+    return inner.X0 >= outer.X0 && inner.Y0 >= outer.Y0 && inner.X1 <= outer.X1 && inner.Y1 <= outer.Y1;
+}
+static bool Overlap(const Area& a, const Area& b) { return a.X0 < b.X1 && b.X0 < a.X1 && a.Y0 < b.Y1 && b.Y0 < a.Y1; }
+
+// The same screens on the window's default size and on a phone held upright.
+class AuthLayoutRenderTest : public AuthRenderTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    AuthLayoutRenderTest() {
+        WIDTH = GetParam().first;
+        HEIGHT = GetParam().second;
+    }
+    void ExpectOnScreenClearOfTheFooter(const std::vector<std::string>& parts) {
+        const Area screen{0, 0, WIDTH, HEIGHT};
+        const Area version = AreaOf("Footer/VersionText");
+        const Area copyright = AreaOf("Footer/CopyrightText");
+        for (const auto& part : parts) {
+            SCOPED_TRACE(part);
+            const Area area = AreaOf(part);
+            EXPECT_TRUE(Inside(area, screen)) << area.X0 << "," << area.Y0 << " " << area.X1 << "," << area.Y1;
+            EXPECT_FALSE(Overlap(area, version) || Overlap(area, copyright)) << "under the footer";
+        }
+    }
+    // The part is drawn: its centre does not show the backdrop.
+    void ExpectDrawn(const Platform::RgbaImage& frame, const std::string& part) {
+        const Area area = AreaOf(part);
+        EXPECT_NE(At(frame, (area.X0 + area.X1) / 2, (area.Y0 + area.Y1) / 2), At(frame, 2, HEIGHT / 2)) << part;
+    }
+    std::string Suffix(const char* step) const { return "-" + std::string(step) + "-" + std::to_string(WIDTH) + "x" + std::to_string(HEIGHT); }
+};
+
+TEST_P(AuthLayoutRenderTest, LanguageAndTermsScreensFitTheScreenAboveTheFooter) {
+    ASSERT_TRUE(UntilStep(AuthStep::Language));
+    Settle();
+    const auto language = Frame();
+    Keep(language, Suffix("language"));
+    ExpectOnScreenClearOfTheFooter({"LanguageScreen/Title", "LanguageScreen/Language_DE_DE", "LanguageScreen/Language_ZH_CN",
+                                    "LanguageScreen/ConfirmButton"});
+    ExpectDrawn(language, "LanguageScreen/ConfirmButton");
+
+    Tap("LanguageScreen/Language_EN_EN");
+    Tap("LanguageScreen/ConfirmButton");
+    ASSERT_TRUE(UntilStep(AuthStep::TOS, 20000));
+    Settle();
+    const auto terms = Frame();
+    Keep(terms, Suffix("terms"));
+    ExpectOnScreenClearOfTheFooter({"TosScreen/Scroll", "TosScreen/CheckBox", "TosScreen/CheckLabel",
+                                    "TosScreen/ConfirmButton", "TosScreen/ReturnButton"});
+    for (const char* part : {"TosScreen/CheckBox", "TosScreen/ConfirmButton", "TosScreen/ReturnButton"}) ExpectDrawn(terms, part);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, AuthLayoutRenderTest,
+                         ::testing::Values(std::pair(1280, 720), std::pair(1920, 1080), std::pair(1080, 2340)),
+                         [](const auto& info) { return std::to_string(info.param.first) + "x" + std::to_string(info.param.second); });
 
 }  // namespace
 }  // namespace VMR::Tests::AuthTesting

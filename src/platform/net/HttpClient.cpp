@@ -139,23 +139,57 @@ asio::awaitable<void> Run(std::shared_ptr<Exchange> ex) {
     } catch (const std::exception& e) {
         response = HttpResponse::Failure(HttpError::ReceiveFailed, e.what());
     }
-    ex->Finished = true;
-    if (ex->Deadline) ex->Deadline->cancel();
-    ex->EndHop();
-    if (ex->Canceled) {
-        ex->Completion.TrySetCanceled();
-        co_return;
-    }
-    if (ex->TimedOut && !response.HasResponse()) response = ex->StoppedResponse();
-    ex->Completion.TrySetResult(std::move(response));
+    Complete(*ex, std::move(response));
 }
 
-struct RegistrationGuard {
-    CancellationRegistration Registration;
-    ~RegistrationGuard() { Registration.Dispose(); }
-};
+// A request whose answer can only end in memory goes straight onto an idle connection of its origin;
+// every other case (and every failure to parse or check the address) takes the full exchange.
+bool StartOnIdle(const std::shared_ptr<Exchange>& ex) {
+    if (ex->File || FollowsRedirects(*ex) || ex->Request.Method == "HEAD") return false;
+    std::string error;
+    const auto* known = ex->Pool.Known(ex->Request.Url, error, nullptr);
+    if (!known) return false;
+    const NetUrl& url = known->Url;
+    if (url.Scheme == "ws" || url.Scheme == "wss" || (!url.Secure && !url.Loopback) || (url.Secure && !ex->Tls)) {
+        return false;
+    }
+    std::string key = known->Origin;
+    if (url.Secure) key += " " + std::to_string(reinterpret_cast<uintptr_t>(ex->Tls->native_handle()));
+    auto connection = ex->Pool.TakeIdle(key);
+    if (!connection) return false;
+    ex->PoolKey = std::move(key);
+    ex->Connection = std::move(connection);
+    ex->Reusable = false;
+    ex->Unsent = false;
+    ex->KeepAliveSeconds.reset();
+    if (url.Secure) {
+        SendOnIdleTls(ex, *ex->Connection->Secure, url, known->HostHeader);
+    } else {
+        SendOnIdlePlain(ex, *ex->Connection->Plain, url, known->HostHeader);
+    }
+    return true;
+}
 
 }  // namespace
+
+void HttpDetail::Complete(Exchange& ex, HttpResponse response) {
+    if (ex.Finished) return;
+    ex.Finished = true;
+    if (ex.Deadline) ex.Deadline->cancel();
+    ex.Registration.Dispose();
+    ex.EndHop();
+    if (ex.Canceled) {
+        ex.Completion.TrySetCanceled();
+        return;
+    }
+    if (ex.TimedOut && !response.HasResponse()) response = ex.StoppedResponse();
+    ex.Completion.TrySetResult(std::move(response));
+}
+
+void HttpDetail::Restart(std::shared_ptr<Exchange> ex) {
+    ex->EndHop();
+    asio::co_spawn(ex->Io, Run(std::move(ex)), asio::detached);
+}
 
 HttpClient::HttpClient() : HttpClient(PlayerLoop::Current().Io(), TlsClientOptions{}) {}
 
@@ -186,16 +220,17 @@ Task<HttpResponse> HttpClient::DownloadAsync(HttpRequest request, std::filesyste
 
 Task<HttpResponse> HttpClient::RunAsync(HttpRequest request, std::optional<std::filesystem::path> file,
                                         std::shared_ptr<HttpProgress> progress, CancellationToken token) {
-    token.ThrowIfCancellationRequested();
+    if (token.IsCancellationRequested()) return Task<HttpResponse>::FromCanceled();
     for (const auto* headers : {&_defaultHeaders, &request.Headers}) {
         for (const auto& [name, value] : headers->Entries()) {
             if (name.empty() || HasLineBreak(name) || HasLineBreak(value)) {
-                co_return HttpResponse::Failure(HttpError::SendFailed, "header with a line break: " + name);
+                return Task<HttpResponse>::FromResult(
+                    HttpResponse::Failure(HttpError::SendFailed, "header with a line break: " + name));
             }
         }
     }
     if (request.Method.empty() || request.Method.find_first_of(" \r\n") != std::string::npos) {
-        co_return HttpResponse::Failure(HttpError::SendFailed, "bad method");
+        return Task<HttpResponse>::FromResult(HttpResponse::Failure(HttpError::SendFailed, "bad method"));
     }
 
     auto ex = std::make_shared<Exchange>(_io, _tls);
@@ -215,17 +250,18 @@ Task<HttpResponse> HttpClient::RunAsync(HttpRequest request, std::optional<std::
             exchange->Abort();
         });
     }
+    // The caller awaits the completion itself: no frame of this client sits between the two.
     auto completion = ex->Completion.GetTask();
     const std::weak_ptr<Exchange> weak = ex;
     std::erase_if(_inFlight, [](const std::weak_ptr<Exchange>& entry) { return entry.expired(); });
     _inFlight.push_back(weak);
-    asio::co_spawn(_io, Run(std::move(ex)), asio::detached);
-    // Only the transfer owns its exchange: this frame waits on the exchange's completion, so holding it
-    // here too would keep both alive for good when the io_context drops the transfer unfinished.
-    RegistrationGuard guard{token.Register([weak] {
+    // Only the transfer owns its exchange: holding it here too would keep it alive for good when the
+    // io_context drops the transfer unfinished.
+    ex->Registration = token.Register([weak] {
         if (auto exchange = weak.lock()) exchange->Cancel();
-    })};
-    co_return co_await std::move(completion);
+    });
+    if (!StartOnIdle(ex)) asio::co_spawn(_io, Run(std::move(ex)), asio::detached);
+    return completion;
 }
 
 std::string_view ToString(HttpError error) {

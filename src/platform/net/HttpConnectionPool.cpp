@@ -50,19 +50,26 @@ double HttpConnectionPool::Now() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-asio::awaitable<HttpConnectionPool::Grant> HttpConnectionPool::Acquire(const std::string& key, PoolWaiter& waiter) {
-    Origin& origin = _origins[key];
+std::unique_ptr<PooledConnection> HttpConnectionPool::TakeIdle(const std::string& key) {
+    if (_idleCount == 0) return nullptr;
+    auto found = _origins.find(key);
+    if (found == _origins.end()) return nullptr;
+    Origin& origin = found->second;
     // The most recently used first: it is the least likely to have been closed by the server.
     while (!origin.Idle.empty()) {
         auto connection = std::move(origin.Idle.back());
         origin.Idle.pop_back();
         --_idleCount;
-        if (Now() < connection->IdleUntil && connection->LooksReusable()) {
-            co_return Grant{std::move(connection), false};
-        }
+        if (Now() < connection->IdleUntil && connection->LooksReusable()) return connection;
         connection->Close();
         --origin.Open;
     }
+    return nullptr;
+}
+
+asio::awaitable<HttpConnectionPool::Grant> HttpConnectionPool::Acquire(const std::string& key, PoolWaiter& waiter) {
+    if (auto idle = TakeIdle(key)) co_return Grant{std::move(idle), false};
+    Origin& origin = _origins[key];
     if (origin.Open < MaxPerOrigin && origin.Waiting.empty()) {
         ++origin.Open;
         co_return Grant{nullptr, true};
@@ -156,14 +163,15 @@ void HttpConnectionPool::Sweep() {
     }
 }
 
-std::optional<NetUrl> HttpConnectionPool::ParseUrl(const std::string& text, std::string& error, bool* unsupportedScheme) {
-    if (auto known = _urls.find(text); known != _urls.end()) return known->second;
+const HttpConnectionPool::KnownUrl* HttpConnectionPool::Known(const std::string& text, std::string& error,
+                                                               bool* unsupportedScheme) {
+    if (auto known = _urls.find(text); known != _urls.end()) return &known->second;
     auto url = NetUrl::Parse(text, error, unsupportedScheme);
-    if (!url) return url;
+    if (!url) return nullptr;
     // Addresses made up per request (queries, media names) must not grow it without bound.
     if (_urls.size() >= MaxRememberedUrls) _urls.clear();
-    _urls.emplace(text, *url);
-    return url;
+    KnownUrl known{*url, url->Origin(), url->HostHeader()};
+    return &_urls.emplace(text, std::move(known)).first->second;
 }
 
 std::shared_ptr<asio::ssl::context> HttpConnectionPool::TlsContext(

@@ -94,8 +94,22 @@ public:
     // The connection (or the permission to open one) is gone: closes it and lets the next waiter open one.
     void Discard(std::unique_ptr<PooledConnection> connection, const std::string& key);
 
+    // An idle connection of the key that still looks open, or none; stale ones are closed on the way.
+    std::unique_ptr<PooledConnection> TakeIdle(const std::string& key);
+
+    // An address that parsed, with the texts every request to it needs.
+    struct KnownUrl {
+        NetUrl Url;
+        std::string Origin;
+        std::string HostHeader;
+    };
     // NetUrl::Parse, remembering the addresses that parsed: clients send to a few endpoints again and again.
-    std::optional<NetUrl> ParseUrl(const std::string& text, std::string& error, bool* unsupportedScheme);
+    // The entry stays valid until the next address is parsed.
+    const KnownUrl* Known(const std::string& text, std::string& error, bool* unsupportedScheme);
+    std::optional<NetUrl> ParseUrl(const std::string& text, std::string& error, bool* unsupportedScheme) {
+        const auto* known = Known(text, error, unsupportedScheme);
+        return known ? std::optional<NetUrl>(known->Url) : std::nullopt;
+    }
 
     void SetIdleSeconds(double seconds) { _idleSeconds = seconds; }
     double IdleSeconds() const { return _idleSeconds; }
@@ -127,7 +141,7 @@ private:
     size_t _idleCount = 0;
     std::map<std::string, Origin> _origins;
     std::map<std::string, std::weak_ptr<asio::ssl::context>> _tls;
-    std::unordered_map<std::string, NetUrl> _urls;
+    std::unordered_map<std::string, KnownUrl> _urls;
     double _idleSeconds = DefaultIdleSeconds;
     uint64_t _nextId = 1;
     bool _shutDown = false;

@@ -34,6 +34,8 @@ inline bool IsRedirect(int status) {
 struct Exchange {
     Exchange(asio::io_context& io, std::shared_ptr<asio::ssl::context> tls)
         : Io(io), Tls(std::move(tls)), Pool(HttpConnectionPool::Of(io)), Waiter(io) {}
+    // An exchange the io_context dropped unfinished still lets go of the caller's token.
+    ~Exchange() { Registration.Dispose(); }
 
     asio::io_context& Io;
     std::shared_ptr<asio::ssl::context> Tls;
@@ -55,6 +57,8 @@ struct Exchange {
     bool Reusable = false;
     bool Unsent = false;
     std::optional<double> KeepAliveSeconds;
+    // The caller's token, released when the exchange ends.
+    CancellationRegistration Registration;
     bool DropCredentials = false;
     bool Canceled = false;
     bool TimedOut = false;
@@ -97,5 +101,18 @@ asio::awaitable<HttpResponse> TransferPlain(Exchange& ex, beast::tcp_stream& str
                                             const HttpHeaders& headers);
 asio::awaitable<HttpResponse> TransferTls(Exchange& ex, beast::ssl_stream<beast::tcp_stream>& stream,
                                           const NetUrl& url, const HttpHeaders& headers);
+
+// The request on an idle connection that has served before, when its answer can only end in memory
+// (no file, no redirect to follow, not HEAD): one write and one read, without the coroutine chain of a
+// full exchange. It ends with Complete, or with Restart when the connection failed before the request
+// was written (the server had closed it while idle).
+void SendOnIdlePlain(std::shared_ptr<Exchange> ex, beast::tcp_stream& stream, const NetUrl& url,
+                     const std::string& hostHeader);
+void SendOnIdleTls(std::shared_ptr<Exchange> ex, beast::ssl_stream<beast::tcp_stream>& stream, const NetUrl& url,
+                   const std::string& hostHeader);
+
+// Defined by the client: the end of every exchange, and a full exchange started afresh.
+void Complete(Exchange& ex, HttpResponse response);
+void Restart(std::shared_ptr<Exchange> ex);
 
 }  // namespace VMR::Platform::HttpDetail

@@ -71,43 +71,50 @@ void NoteReuse(Exchange& ex, const Parser& parser, const beast::flat_buffer& buf
     if (ex.Reusable) ex.KeepAliveSeconds = KeepAliveTimeout(response.Headers);
 }
 
-template <class Stream>
-asio::awaitable<HttpResponse> ReadWhole(Exchange& ex, Stream& stream, beast::flat_buffer& buffer) {
-    http::response_parser<http::string_body> parser;
+using WholeParser = http::response_parser<http::string_body>;
+
+inline void LimitWhole(const Exchange& ex, WholeParser& parser) {
     parser.header_limit(HeaderLimit);
     parser.body_limit(ex.Request.MaxResponseBytes);
-    auto [readError, readBytes] = co_await http::async_read(stream, buffer, parser, Awaitable);
+}
+
+// The response of an answer read whole into `parser`.
+inline HttpResponse WholeAnswer(Exchange& ex, WholeParser& parser, const beast::flat_buffer& buffer,
+                                const beast::error_code& readError) {
     if (readError == http::error::body_limit) {
-        co_return HttpResponse::Failure(HttpError::ResponseTooLarge,
-                                        "answer larger than " + std::to_string(ex.Request.MaxResponseBytes) + " bytes");
+        return HttpResponse::Failure(HttpError::ResponseTooLarge,
+                                     "answer larger than " + std::to_string(ex.Request.MaxResponseBytes) + " bytes");
     }
     if (readError && !parser.is_header_done()) {
-        co_return HttpResponse::Failure(HttpError::ReceiveFailed, "no answer: " + readError.message());
+        return HttpResponse::Failure(HttpError::ReceiveFailed, "no answer: " + readError.message());
     }
-    if (readError) co_return HttpResponse::Failure(HttpError::ReceiveFailed, "answer cut short: " + readError.message());
+    if (readError) return HttpResponse::Failure(HttpError::ReceiveFailed, "answer cut short: " + readError.message());
     HttpResponse response;
     response.Status = static_cast<int>(parser.get().result_int());
     CopyHeaders(parser.get(), response);
     response.Body = std::move(parser.get().body());
     response.BytesReceived = response.Body.size();
     NoteReuse(ex, parser, buffer, response);
-    co_return response;
+    return response;
 }
 
-// GCC 12 at -O1 pairs asio's aligned frame allocation with the frame's own operator delete and calls them
-// mismatched; they are asio's matching pair.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
 template <class Stream>
-asio::awaitable<HttpResponse> Transfer(Exchange& ex, Stream& stream, const NetUrl& url, const HttpHeaders& headers) {
-    // The body is sent from the request itself: a request sent again on another connection still has it.
-    http::request<http::span_body<const char>> request;
+asio::awaitable<HttpResponse> ReadWhole(Exchange& ex, Stream& stream, beast::flat_buffer& buffer) {
+    WholeParser parser;
+    LimitWhole(ex, parser);
+    auto [readError, readBytes] = co_await http::async_read(stream, buffer, parser, Awaitable);
+    co_return WholeAnswer(ex, parser, buffer, readError);
+}
+
+using OutgoingRequest = http::request<http::span_body<const char>>;
+
+// The body is sent from the request itself: a request sent again on another connection still has it.
+inline void BuildRequest(const Exchange& ex, const NetUrl& url, const std::string& hostHeader,
+                         const HttpHeaders& headers, OutgoingRequest& request) {
     request.version(11);
     request.method_string(ex.Request.Method);
     request.target(url.Target);
-    request.set(http::field::host, url.HostHeader());
+    request.set(http::field::host, hostHeader);
     for (const auto& [name, value] : ex.Defaults.Entries()) {
         if (headers.Contains(name) || HttpHeaders::NameEquals(name, "Host")) continue;
         if (ex.DropCredentials && IsCredential(name)) continue;
@@ -119,6 +126,66 @@ asio::awaitable<HttpResponse> Transfer(Exchange& ex, Stream& stream, const NetUr
     }
     request.body() = {ex.Request.Body.data(), ex.Request.Body.size()};
     request.prepare_payload();
+}
+
+// What one write and one read on an idle connection keep alive while they run.
+struct IdleSend {
+    explicit IdleSend(std::shared_ptr<Exchange> ex) : Ex(std::move(ex)) {}
+    std::shared_ptr<Exchange> Ex;
+    OutgoingRequest Request;
+    beast::flat_buffer Buffer;
+    WholeParser Parser;
+};
+
+// Whatever a completion throws ends its exchange as the coroutine chain would, never the frame loop's poll.
+template <class Body>
+void Guarded(Exchange& ex, Body&& body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        Complete(ex, HttpResponse::Failure(HttpError::ReceiveFailed, e.what()));
+    }
+}
+
+template <class Stream>
+void SendOnIdle(std::shared_ptr<Exchange> ex, Stream& stream, const NetUrl& url, const std::string& hostHeader) {
+    auto send = std::make_unique<IdleSend>(std::move(ex));
+    BuildRequest(*send->Ex, url, hostHeader, send->Ex->Request.Headers, send->Request);
+    auto& request = send->Request;
+    http::async_write(stream, request, [send = std::move(send), &stream](beast::error_code writeError, size_t) mutable {
+        auto& exchange = *send->Ex;
+        Guarded(exchange, [&] {
+            exchange.Unsent = static_cast<bool>(writeError);
+            if (writeError) {
+                // Nothing reached a server that had closed the idle connection: the request goes again.
+                if (!exchange.Stopped()) return Restart(send->Ex);
+                return Complete(exchange, HttpResponse::Failure(HttpError::SendFailed, "sending failed: " + writeError.message()));
+            }
+            LimitWhole(exchange, send->Parser);
+            auto& buffer = send->Buffer;
+            auto& parser = send->Parser;
+            http::async_read(stream, buffer, parser, [send = std::move(send)](beast::error_code readError, size_t) {
+                auto& ex = *send->Ex;
+                Guarded(ex, [&] {
+                    auto response = WholeAnswer(ex, send->Parser, send->Buffer, readError);
+                    response.FinalUrl = ex.Request.Url;
+                    Complete(ex, std::move(response));
+                });
+            });
+        });
+    });
+}
+
+// GCC 12 at -O1 pairs asio's aligned frame allocation with the frame's own operator delete and calls them
+// mismatched; they are asio's matching pair.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+template <class Stream>
+asio::awaitable<HttpResponse> Transfer(Exchange& ex, Stream& stream, const NetUrl& url, const HttpHeaders& headers) {
+    OutgoingRequest request;
+    BuildRequest(ex, url, url.HostHeader(), headers, request);
 
     auto [writeError, written] = co_await http::async_write(stream, request, Awaitable);
     ex.Unsent = static_cast<bool>(writeError);

@@ -6,4 +6,8 @@ asio::awaitable<HttpResponse> TransferPlain(Exchange& ex, beast::tcp_stream& str
     return Transfer(ex, stream, url, headers);
 }
 
+void SendOnIdlePlain(std::shared_ptr<Exchange> ex, beast::tcp_stream& stream, const NetUrl& url, const std::string& hostHeader) {
+    SendOnIdle(std::move(ex), stream, url, hostHeader);
+}
+
 }  // namespace VMR::Platform::HttpDetail

@@ -114,6 +114,78 @@ TEST_F(HttpConnectionPoolTest, ServerClosesAfterReadingAMutation_FailsAndSendsIt
     EXPECT_EQ(posts, 1u);
 }
 
+// A request whose answer stays in memory goes straight onto the idle connection; every rule of a full
+// exchange still holds there.
+TEST_F(HttpConnectionPoolTest, PostsOnAReusedConnection_KeepTheRulesOfAFullExchange) {
+    struct Case {
+        std::string Name;
+        std::function<void(ServerReply&)> Shape;
+        std::function<void(HttpRequest&)> Limit;
+        bool CancelWhileWaiting = false;
+        std::optional<HttpError> Error;
+        bool Reused = true;
+    };
+    const std::vector<Case> cases = {
+        {"answer", [](ServerReply&) {}, [](HttpRequest&) {}, false, std::nullopt, true},
+        {"Connection: close", [](ServerReply& r) { r.AnnounceClose = true; }, [](HttpRequest&) {}, false, std::nullopt, false},
+        {"body over the limit", [](ServerReply& r) { r.Body = std::string(1000, 'x'); },
+         [](HttpRequest& q) { q.MaxResponseBytes = 10; }, false, HttpError::ResponseTooLarge, false},
+        {"time limit", [](ServerReply& r) { r.DelaySeconds = 10; }, [](HttpRequest& q) { q.TimeoutSeconds = 0.2; }, false,
+         HttpError::Timeout, false},
+        {"canceled", [](ServerReply& r) { r.DelaySeconds = 30; }, [](HttpRequest&) {}, true, std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        HttpServer server(Loop().Io());
+        std::string error;
+        ASSERT_TRUE(server.Start(0, error)) << error;
+        server.Route("/ok", [](const ServerRequest&) { return ServerReply::Json(R"({"ok":true})"); });
+        server.Route("/special", [&](const ServerRequest& request) {
+            auto reply = ServerReply::Json(request.Body);
+            c.Shape(reply);
+            return reply;
+        });
+        auto post = [&](const std::string& path, CancellationToken token = {}) {
+            auto request = HttpRequest::Post(server.BaseUrl() + path, R"({"n":1})", "application/json");
+            if (path == "/special") c.Limit(request);
+            return _client.SendAsync(std::move(request), std::move(token));
+        };
+        auto warm = post("/ok");
+        ASSERT_TRUE(Finish(warm)) << c.Name;
+
+        CancellationTokenSource source;
+        LoopStage stage = LoopStage::Idle;
+        auto task = post("/special", source.Token());
+        auto resumed = [&]() -> Task<> {
+            try {
+                (void)co_await task;
+            } catch (const OperationCanceledException&) {
+            }
+            stage = PlayerLoop::Current().Stage();
+        };
+        auto awaiting = resumed();
+        if (c.CancelWhileWaiting) {
+            ASSERT_TRUE(Until([&] { return server.RequestCount() == 2; })) << c.Name;
+            source.Cancel();
+        }
+        ASSERT_TRUE(Finish(awaiting)) << c.Name;
+        EXPECT_EQ(stage, LoopStage::Update) << c.Name;
+        if (c.CancelWhileWaiting) {
+            EXPECT_TRUE(task.IsCanceled()) << c.Name;
+            EXPECT_TRUE(Until([&] { return server.ClosedWhileWaiting() == 1; })) << c.Name;
+        } else if (c.Error) {
+            EXPECT_EQ(task.Result().Error, *c.Error) << c.Name << ": " << task.Result().ErrorMessage;
+        } else {
+            EXPECT_EQ(task.Result().Body, R"({"n":1})") << c.Name;
+            EXPECT_EQ(task.Result().FinalUrl, server.BaseUrl() + "/special") << c.Name;
+        }
+
+        auto next = post("/ok");
+        ASSERT_TRUE(Finish(next)) << c.Name;
+        EXPECT_EQ(next.Result().Body, R"({"ok":true})") << c.Name;
+        EXPECT_EQ(server.AcceptedConnections(), c.Reused ? 1u : 2u) << c.Name;
+    }
+}
+
 // Answers wait until the test releases them, so how many are on the wire at once never depends on
 // how fast the machine is.
 class ParallelPoolTest : public HttpConnectionPoolTest {
@@ -222,6 +294,12 @@ TEST_F(HttpConnectionPoolTest, Https_ResumesTheSessionOnANewConnectionAndStillCh
     const std::string url = secure.BaseUrl("https") + "/hello";
 
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Get(client, url).Body, "hello") << i;
+    // Posts, whose answers stay in memory, take the same connection.
+    for (int i = 0; i < 2; ++i) {
+        auto post = client.SendAsync(HttpRequest::Post(url, "{}", "application/json"));
+        ASSERT_TRUE(Finish(post)) << i;
+        EXPECT_EQ(post.Result().Body, "hello") << i;
+    }
     EXPECT_EQ(secure.AcceptedConnections(), 1u);
     ASSERT_TRUE(Until([&] { return secure.OpenConnections() == 0; }));
     EXPECT_EQ(Get(client, url).Body, "hello");

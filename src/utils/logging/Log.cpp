@@ -28,6 +28,17 @@ struct RunState {
     // Set while the run's file is being prepared: a line logged from inside the preparation (a failed
     // deletion while pruning) must not start the preparation again.
     bool Preparing = false;
+    // The run's file stays open between lines (flushed after each): a request logs a line, and opening
+    // and closing the file for every one of them would cost more than the request.
+    std::FILE* File = nullptr;
+    std::string OpenPath;
+
+    void CloseFile() {
+        if (File) std::fclose(File);
+        File = nullptr;
+        OpenPath.clear();
+    }
+    ~RunState() { CloseFile(); }
 };
 
 RunState& State() {
@@ -63,6 +74,7 @@ const std::optional<std::string>& Log::Filepath() { return State().Filepath; }
 void Log::Configure(LogSettings settings) {
     auto& state = State();
     state.Settings = std::move(settings);
+    state.CloseFile();
     state.Filepath.reset();
     state.Preparing = false;
 }
@@ -121,6 +133,9 @@ void Log::PrintError(const std::string& line) { Emit(Platform::LogLevel::Error, 
 
 void Log::Emit(Platform::LogLevel level, std::string_view tag, const std::string& line) {
     Platform::PlatformLog::Write(level, line);
+    // Only a line bound for a file needs its tagged copy.
+    const auto& state = State();
+    if (state.Settings.IsEditorRun || (!state.Filepath && IsBlank(state.Settings.PersistentDataPath))) return;
     std::string tagged(tag);
     tagged += line;
     Write(tagged);
@@ -131,15 +146,20 @@ void Log::Write(const std::string& line) {
     if (state.Settings.IsEditorRun) return;
     Init();
     if (!state.Filepath) return;
-    std::FILE* file = std::fopen(state.Filepath->c_str(), "ab");
+    if (!state.File || state.OpenPath != *state.Filepath) {
+        state.CloseFile();
+        state.File = std::fopen(state.Filepath->c_str(), "ab");
+        if (state.File) state.OpenPath = *state.Filepath;
+    }
     bool written = false;
     int error = 0;
-    if (file) {
-        written = std::fwrite(line.data(), 1, line.size(), file) == line.size() && std::fputc('\n', file) != EOF;
-        if (!written) error = errno;
-        if (std::fclose(file) != 0 && written) {
-            written = false;
+    if (state.File) {
+        written = std::fwrite(line.data(), 1, line.size(), state.File) == line.size() &&
+                  std::fputc('\n', state.File) != EOF && std::fflush(state.File) == 0;
+        // The next line opens the file afresh.
+        if (!written) {
             error = errno;
+            state.CloseFile();
         }
     } else {
         error = errno;

@@ -21,6 +21,7 @@
 #include "platform/loop/PlayerLoop.h"
 #include "platform/net/HttpConnections.h"
 #include "platform/task/Tasks.h"
+#include "shell/injection/ApplicationShutdown.h"
 #include "shell/injection/GlobalInstaller.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/navigation/SceneUtils.h"
@@ -135,8 +136,7 @@ int main(int argc, char** argv) {
         loop.Run();
         loop.RemoveHook(quitHook);
         Log::Info("quit after " + std::to_string(Platform::Time::FrameCount()) + " frames", LOG);
-        // The exit flag is disposed first, so scene code winding down skips its overlay removals.
-        if (container.IsStarted()) container.Dispose();
+        Core::Injection::ShutDownApplication(engine, container);
         loaded.Dispose();
         unloaded.Dispose();
         if (failed) exitCode = 1;

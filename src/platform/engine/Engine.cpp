@@ -43,6 +43,8 @@ Engine::~Engine() {
     if (current == this) current = _previous;
 }
 
+void Engine::UnloadScenes() { _scenes->UnloadAll(); }
+
 Engine& Engine::Current() {
     if (!current) throw std::logic_error("Engine: no engine exists on this thread");
     return *current;

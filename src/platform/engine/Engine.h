@@ -33,6 +33,9 @@ public:
 
     PlayerLoop& Loop() const { return _loop; }
     SceneManager& Scenes() const { return *_scenes; }
+    // Tears down every loaded scene now, sub-scenes first: the end of a run, while the services that the
+    // scenes' containers resolve through still stand.
+    void UnloadScenes();
     // Where new root objects go: the last scene made active, or the engine's own untitled scene.
     Scene& ActiveScene() const { return *_activeScene; }
     void SetActiveScene(Scene& scene) { _activeScene = &scene; }

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/di/Di.h"
+#include "platform/engine/Engine.h"
+#include "platform/loop/TestLoop.h"
+#include "platform/task/Tasks.h"
+#include "shell/injection/ApplicationShutdown.h"
+#include "systems/device/ExitSystem.h"
+
+using namespace VMR;
+using Platform::Deps;
+
+namespace {
+
+// An application service that goes away with the application's container; its destructor marks the
+// shared record, so a later call shows up in the record (and under the address checker).
+struct Gone {
+    bool Destroyed = false;
+    std::vector<std::string> Calls;
+};
+
+class GlobalRegistry final : public Platform::IDisposable {
+public:
+    using Inject = Deps<Gone>;
+    explicit GlobalRegistry(Gone& record) : _record(record) {}
+    ~GlobalRegistry() override { _record.Destroyed = true; }
+    void Dispose() override { _record.Calls.push_back("registry disposed"); }
+    void Unregister(const std::string& who) {
+        _record.Calls.push_back(std::string(_record.Destroyed ? "after destruction: " : "") + "unregister " + who);
+    }
+
+private:
+    Gone& _record;
+};
+
+// A scene's manager that tells the application service goodbye as the scene unloads.
+class SceneManagerProbe final : public Platform::IDisposable {
+public:
+    using Inject = Deps<GlobalRegistry, Core::Systems::Device::ExitSystem, Gone>;
+    SceneManagerProbe(GlobalRegistry& registry, Core::Systems::Device::ExitSystem& exit, Gone& record)
+        : _registry(registry), _exit(exit), _record(record) {}
+    void Dispose() override {
+        _record.Calls.push_back(_exit.IsExiting() ? "scene disposed while exiting" : "scene disposed");
+        _registry.Unregister("scene");
+    }
+
+private:
+    GlobalRegistry& _registry;
+    Core::Systems::Device::ExitSystem& _exit;
+    Gone& _record;
+};
+
+}  // namespace
+
+TEST(ShutdownOrderTest, ScenesUnloadWhileTheApplicationServicesStand_ThenTheServicesGo) {
+    Platform::TestLoop loop;
+    Gone record;
+    {
+        Platform::Engine engine(loop.Loop());
+        Platform::DiContainer container;
+        container.Bind<Gone>().FromInstance(record);
+        container.BindInterfacesAndSelfTo<GlobalRegistry>().AsSingle();
+        container.BindInterfacesAndSelfTo<Core::Systems::Device::ExitSystem>().AsSingle();
+        engine.Scenes().SetApplicationContainer(&container);
+        engine.Scenes().Register("Scenes/Probe/ProbeScene.scene", [](Platform::SceneBuildContext& context) {
+            context.CreateRoot("Probe");
+            context.SetInstaller([](Platform::DiContainer& scene) {
+                scene.BindInterfacesAndSelfTo<SceneManagerProbe>().AsSingle();
+            });
+        });
+        container.Start();
+        auto load = engine.Scenes().LoadSceneAsync("ProbeScene");
+        ASSERT_TRUE(loop.RunUntil([&] { return load.IsCompleted(); }, 20));
+        ASSERT_NE(load.Result(), nullptr);
+
+        Core::Injection::ShutDownApplication(engine, container);
+        EXPECT_TRUE(container.IsDisposed());
+        EXPECT_EQ(engine.Scenes().LoadedCount(), 0);
+        // A second call (the engine's own teardown follows) finds nothing left to do.
+        Core::Injection::ShutDownApplication(engine, container);
+    }
+    EXPECT_EQ(record.Calls,
+              (std::vector<std::string>{"scene disposed while exiting", "unregister scene", "registry disposed"}));
+}

@@ -16,16 +16,20 @@ class NewCardUIDisplayer;
 
 // The eight reward displayers. A model without an entry of its kind leaves the parts as the template has them.
 
-class AtomicRewardDisplayer : public Platform::Behaviour, public IRewardDisplayer {
+// The displayers whose only part is one icon image.
+class IconRewardDisplayer : public Platform::Behaviour, public IRewardDisplayer {
 public:
     void SetParts(Platform::Image* icon) { _icon = icon; }
-    ICardDisplayer* Display(const NewRewardModel& model) override;
 
 protected:
     void RemapReferences(const Platform::ReferenceMap& map) override { map.RemapAll(_icon); }
 
-private:
     Platform::Handle<Platform::Image> _icon;
+};
+
+class AtomicRewardDisplayer : public IconRewardDisplayer {
+public:
+    ICardDisplayer* Display(const NewRewardModel& model) override;
 };
 
 class BlastRewardDisplayer : public Platform::Behaviour, public IRewardDisplayer {
@@ -53,16 +57,9 @@ private:
     Platform::Handle<NewCardUIDisplayer> _displayer;
 };
 
-class ChestRewardDisplayer : public Platform::Behaviour, public IRewardDisplayer {
+class ChestRewardDisplayer : public IconRewardDisplayer {
 public:
-    void SetParts(Platform::Image* icon) { _icon = icon; }
     ICardDisplayer* Display(const NewRewardModel& model) override;
-
-protected:
-    void RemapReferences(const Platform::ReferenceMap& map) override { map.RemapAll(_icon); }
-
-private:
-    Platform::Handle<Platform::Image> _icon;
 };
 
 class CosmeticRewardDisplayer : public Platform::Behaviour, public IRewardDisplayer {
@@ -82,42 +79,21 @@ private:
     Parts _parts;
 };
 
-class CurrencyRewardDisplayer : public Platform::Behaviour, public IRewardDisplayer {
+class CurrencyRewardDisplayer : public IconRewardDisplayer {
 public:
-    void SetParts(Platform::Image* icon) { _icon = icon; }
     // Without a colour override the icon keeps the template's colour.
     ICardDisplayer* Display(const NewRewardModel& model) override;
-
-protected:
-    void RemapReferences(const Platform::ReferenceMap& map) override { map.RemapAll(_icon); }
-
-private:
-    Platform::Handle<Platform::Image> _icon;
 };
 
-class MintPassRewardDisplayer : public Platform::Behaviour, public IRewardDisplayer {
+class MintPassRewardDisplayer : public IconRewardDisplayer {
 public:
-    void SetParts(Platform::Image* icon) { _icon = icon; }
     ICardDisplayer* Display(const NewRewardModel& model) override;
-
-protected:
-    void RemapReferences(const Platform::ReferenceMap& map) override { map.RemapAll(_icon); }
-
-private:
-    Platform::Handle<Platform::Image> _icon;
 };
 
-class RandomCardRewardDisplayer : public Platform::Behaviour, public IRewardDisplayer {
+class RandomCardRewardDisplayer : public IconRewardDisplayer {
 public:
-    void SetParts(Platform::Image* icon) { _icon = icon; }
     ICardDisplayer* Display(const NewRewardModel& model) override;
     void SetIcon(RewardSpritePtr icon);
-
-protected:
-    void RemapReferences(const Platform::ReferenceMap& map) override { map.RemapAll(_icon); }
-
-private:
-    Platform::Handle<Platform::Image> _icon;
 };
 
 }  // namespace VMR::Core::Services::Cards

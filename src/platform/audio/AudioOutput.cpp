@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <string_view>
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/FfmpegAudioDecoder.h"
@@ -16,6 +18,26 @@ namespace {
 // After the sources' updates and the engine's end of frame, before the drawing.
 constexpr int MixOrder = PlayerLoop::TickableOrder + 500;
 AudioOutput* current = nullptr;
+
+// SDL's own driver order, except that on a machine with no sound card ALSA is not tried: its library would
+// print its failures on stderr before the next driver or the silent sink takes over. A driver named in
+// SDL_AUDIODRIVER is the user's choice and goes through SDL as is.
+bool StartAudio() {
+#ifndef __linux__
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+#else
+    const char* chosen = std::getenv("SDL_AUDIODRIVER");
+    std::error_code error;
+    if ((chosen && *chosen) || std::filesystem::exists("/dev/snd", error)) return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+        const std::string_view name = SDL_GetAudioDriver(i);
+        // "disk" writes a file and "dummy" plays nothing: the silent sink does that better.
+        if (name == "alsa" || name == "disk" || name == "dummy") continue;
+        if (SDL_AudioInit(name.data()) == 0) return true;
+    }
+    return false;
+#endif
+}
 }  // namespace
 
 AudioOutput* AudioOutput::Current() { return current; }
@@ -40,7 +62,7 @@ std::unique_ptr<AudioOutput> AudioOutput::Open(PlayerLoop& loop, bool device) {
 
 bool AudioOutput::OpenDevice() {
     // SDL's audio stays initialised for the process, as its video does.
-    static const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    static const bool started = StartAudio();
     if (!started) return false;
     // The ring holds a little more than the lead, so a frame's writing always fits.
     _ring = std::make_unique<AudioRingBuffer>(static_cast<size_t>(Rate() * LeadSeconds * 4) * 2);

@@ -19,8 +19,8 @@ namespace {
 constexpr int MixOrder = PlayerLoop::TickableOrder + 500;
 AudioOutput* current = nullptr;
 
-// SDL's own driver order, except that on a machine with no sound card ALSA is not tried: its library would
-// print its failures on stderr before the next driver or the silent sink takes over. A driver named in
+// SDL's own driver order, except that on a machine with no sound card ALSA is not tried, directly or under
+// sndio: its library would print its failures on stderr before the next driver or the silent sink takes over. A driver named in
 // SDL_AUDIODRIVER is the user's choice and goes through SDL as is.
 bool StartAudio() {
 #ifndef __linux__
@@ -32,7 +32,7 @@ bool StartAudio() {
     for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
         const std::string_view name = SDL_GetAudioDriver(i);
         // "disk" writes a file and "dummy" plays nothing: the silent sink does that better.
-        if (name == "alsa" || name == "disk" || name == "dummy") continue;
+        if (name == "alsa" || name == "sndio" || name == "disk" || name == "dummy") continue;
         if (SDL_AudioInit(name.data()) == 0) return true;
     }
     return false;

@@ -15,12 +15,13 @@
 namespace {
 
 void Usage() {
-    std::cerr << "usage: vmr-standin [--port N] [--fixtures DIR] [--urls-json FILE] [--secrets-json FILE] [--manual-approval]\n"
+    std::cerr << "usage: vmr-standin [--port N] [--fixtures DIR] [--urls-json FILE] [--secrets-json FILE] [--manual-approval] [--duel NAME]\n"
                  "  --port N           listen on this loopback port (default: a free one)\n"
                  "  --fixtures DIR     fixture folder (default: the source tree's standin/fixtures)\n"
                  "  --urls-json FILE   write the client's address override there\n"
                  "  --secrets-json FILE write the made-up game socket keys there\n"
-                 "  --manual-approval  device codes wait for approval instead of passing at once\n";
+                 "  --manual-approval  device codes wait for approval instead of passing at once\n"
+                 "  --duel NAME        the duel script of fixtures/game/duels that joins play (default: ranked)\n";
 }
 
 std::optional<uint16_t> ParsePort(std::string_view text) {
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     std::optional<std::string> urlsJson;
     std::optional<std::string> secretsJson;
     bool manualApproval = false;
+    std::optional<std::string> duel;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -54,6 +56,8 @@ int main(int argc, char** argv) {
             urlsJson = argv[++i];
         } else if (arg == "--secrets-json" && hasValue) {
             secretsJson = argv[++i];
+        } else if (arg == "--duel" && hasValue) {
+            duel = argv[++i];
         } else if (arg == "--manual-approval") {
             manualApproval = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -72,6 +76,11 @@ int main(int argc, char** argv) {
     std::string error;
     if (!standin.Start(error)) {
         std::cerr << "vmr-standin: " << error << "\n";
+        return 1;
+    }
+    // Another fixture folder may hold no duel scripts: only a named one must exist.
+    if (!standin.Duels().Play(duel.value_or("ranked")) && duel) {
+        std::cerr << "vmr-standin: no duel script " << *duel << "\n";
         return 1;
     }
     std::cout << "vmr-standin listening on " << standin.BaseUrl() << "\n"

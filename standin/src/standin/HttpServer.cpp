@@ -233,6 +233,7 @@ asio::awaitable<void> HttpServer::Impl::Serve(std::shared_ptr<Connection> connec
             const bool clientStayed = co_await Hold(*connection, stream, reply);
             if (!clientStayed || !Running) break;
         }
+        if (reply.Prepare) reply.Prepare(reply);
         const bool keepAlive = message.keep_alive();
         const unsigned version = reply.Version ? *reply.Version : message.version();
         if (!co_await Write(stream, reply, keepAlive && !reply.AnnounceClose, version)) break;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,8 @@ struct ServerReply {
     // Kept alive until the answer has been written (or the connection dropped): lets a handler see how
     // many of its answers are on the wire at once.
     std::shared_ptr<void> Hold;
+    // Called just before the answer is written, after any hold: an answer made when it goes out.
+    std::function<void(ServerReply&)> Prepare;
 
     static ServerReply Json(std::string body, int status = 200) {
         ServerReply reply;

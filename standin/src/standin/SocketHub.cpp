@@ -65,6 +65,14 @@ public:
     void Send(std::string text, size_t fragmentBytes) override { Queue(Outgoing{std::move(text), fragmentBytes, true, false}); }
     void SendBinary(std::string bytes) override { Queue(Outgoing{std::move(bytes), 0, false, false}); }
     void Close() override { Queue(Outgoing{{}, 0, true, true}); }
+    void CutAfterQueued() override {
+        if (!_open) return;
+        if (!_writing) {
+            Cut();
+            return;
+        }
+        Queue(Outgoing{{}, 0, true, false, true});
+    }
     void Cut() override {
         _open = false;
         boost::system::error_code ignored;
@@ -100,6 +108,7 @@ private:
         size_t Fragment = 0;
         bool Text = true;
         bool IsClose = false;
+        bool IsCut = false;
     };
 
     bool HubAlive() const { return !_hubAlive.expired(); }
@@ -117,6 +126,10 @@ private:
             Outgoing out = std::move(self->_outbox.front());
             self->_outbox.pop_front();
             boost::system::error_code ec;
+            if (out.IsCut) {
+                self->Cut();
+                break;
+            }
             if (out.IsClose) {
                 auto [closeError] = co_await self->_ws.async_close(websocket::close_code::normal, Awaitable);
                 ec = closeError;
@@ -259,6 +272,7 @@ void SocketHub::OnAccepted(const std::shared_ptr<SocketSession>& session, HttpHe
     ++_accepted;
     _sessions[session->Id()] = session;
     _handshakes.push_back(std::move(headers));
+    if (_acceptHook) _acceptHook(*session);
 }
 
 void SocketHub::OnText(SocketSession& session, const std::string& text) {

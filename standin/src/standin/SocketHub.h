@@ -28,6 +28,8 @@ public:
     virtual void SendBinary(std::string bytes) = 0;
     // Drops the TCP connection without a closing handshake.
     virtual void Cut() = 0;
+    // Drops it once every message queued so far has been written: what is sent later is lost.
+    virtual void CutAfterQueued() = 0;
     // Closing handshake with a normal close code.
     virtual void Close() = 0;
 };
@@ -39,6 +41,8 @@ public:
     enum class Kind { Plain, Api, Game };
     // Called for every received text; replaces the default (ping answers).
     using TextHook = std::function<void(SocketSession& session, const std::string& text)>;
+    // Called for every accepted connection, once it is open.
+    using AcceptHook = std::function<void(SocketSession& session)>;
 
     // The client's ping text, exactly as it sends it.
     static constexpr const char* PingText = "{\"action\": \"ping\"}";
@@ -52,6 +56,7 @@ public:
     void Attach(HttpServer& server, const std::string& path);
 
     void SetTextHook(TextHook hook);
+    void SetAcceptHook(AcceptHook hook) { _acceptHook = std::move(hook); }
     void SetAnswerPings(bool answer) { _answerPings = answer; }
     // Upgrades answered with 503 instead of being accepted, as a server that is down would.
     void RefuseUpgrades(bool refuse) { _refuseUpgrades = refuse; }
@@ -86,6 +91,7 @@ private:
     boost::asio::io_context& _io;
     Kind _kind;
     TextHook _hook;
+    AcceptHook _acceptHook;
     bool _answerPings = true;
     bool _refuseUpgrades = false;
     size_t _refused = 0;

@@ -40,6 +40,7 @@ bool Standin::Start(std::string& error) {
     if (!_api.LoadFixtures(fixtures / "api" / "graphql", error)) return false;
     if (!_game.LoadFixtures(fixtures / "game" / "graphql", error)) return false;
     if (!_chain.LoadFixtures(fixtures / "chain" / "accounts.json", error)) return false;
+    if (!_duels.LoadScripts(fixtures / "game" / "duels", error)) return false;
     std::error_code ec;
     const fs::path secrets = fixtures / "socket-secrets.json";
     if (fs::is_regular_file(secrets, ec)) {
@@ -54,11 +55,13 @@ bool Standin::Start(std::string& error) {
     const fs::path notes = fixtures / "patch-notes" / "patch-notes-blast.md";
     if (_patchNotes.empty() && fs::is_regular_file(notes, ec)) _patchNotes = ReadText(notes);
     if (!_server.Start(_options.Port, error)) return false;
+    _duels.AttachToLoop();
     _auth.SetVerificationBase(BaseUrl());
     return true;
 }
 
 void Standin::Stop() {
+    _duels.DetachFromLoop();
     _apiSocket.CutAll();
     _gameSocket.CutAll();
     _server.Stop();

@@ -15,6 +15,7 @@
 #include "standin/GraphQLEndpoint.h"
 #include "standin/HttpServer.h"
 #include "standin/MediaFiles.h"
+#include "standin/ScriptedDuels.h"
 #include "standin/SocketHub.h"
 
 namespace VMR::Standin {
@@ -102,6 +103,8 @@ public:
     GraphQLEndpoint& Game() { return _game; }
     SocketHub& ApiSocket() { return _apiSocket; }
     SocketHub& GameSocket() { return _gameSocket; }
+    // The scripted duels of "game/duels/"; none is played until a test or the program picks one.
+    ScriptedDuels& Duels() { return _duels; }
     DeviceAuth& Auth() { return _auth; }
     MediaFiles& Media() { return _media; }
     MediaFiles& Content() { return _content; }
@@ -133,6 +136,7 @@ private:
     GraphQLEndpoint _game{"game"};
     SocketHub _apiSocket;
     SocketHub _gameSocket;
+    ScriptedDuels _duels{_game, _gameSocket};
     DeviceAuth _auth;
     MediaFiles _media;
     MediaFiles _content;

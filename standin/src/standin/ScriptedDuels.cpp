@@ -1,0 +1,582 @@
+#include "standin/ScriptedDuels.h"
+
+#include <boost/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+
+#include "platform/core/PlatformLog.h"
+#include "platform/loop/PlayerLoop.h"
+
+namespace VMR::Standin {
+
+namespace json = boost::json;
+
+namespace {
+
+// What the game server's schema says of the command inputs, as far as the checks need it.
+enum class Kind { Text, Int, Bool, Record, Enum, Duel, Card, Cell };
+struct Member {
+    std::string_view Name;
+    Kind Type;
+    std::string_view Of = {};
+    bool List = false;
+};
+
+const std::map<std::string_view, std::vector<Member>>& Records() {
+    static const std::map<std::string_view, std::vector<Member>> records = {
+        {"BoardCoordinatesInput", {{"x", Kind::Cell}, {"y", Kind::Cell}}},
+        {"UseRuneInput",
+         {{"mageRune", Kind::Record, "UseMageRuneInput"}, {"overpoweringRune", Kind::Record, "UseOverpoweringRuneInput"}}},
+        {"UseMageRuneInput", {{"targetPosition", Kind::Record, "BoardCoordinatesInput"}}},
+        {"UseOverpoweringRuneInput", {{"targetPosition", Kind::Record, "BoardCoordinatesInput"}}},
+        {"MulliganInput",
+         {{"duelUuid", Kind::Duel}, {"mulliganState", Kind::Record, "MulliganState", true}, {"validate", Kind::Bool}}},
+        {"MulliganState", {{"cardUuid", Kind::Card}, {"discard", Kind::Bool}}},
+        {"PlayCardInput",
+         {{"cardUuid", Kind::Card},
+          {"duelUuid", Kind::Duel},
+          {"position", Kind::Record, "BoardCoordinatesInput"},
+          {"runeInput", Kind::Record, "UseRuneInput"}}},
+        {"DiscardInput", {{"cardUuid", Kind::Card}, {"duelUuid", Kind::Duel}}},
+        {"DuelEndTurnInput", {{"duelUuid", Kind::Duel}}},
+        {"DuelSurrenderInput", {{"duelUuid", Kind::Duel}}},
+        {"SendEmoteInput", {{"duelUuid", Kind::Duel}, {"emoteId", Kind::Text}}},
+        {"SpecialAttackInput",
+         {{"drawOfFate", Kind::Record, "SaDrawOfFateInput"},
+          {"drone", Kind::Record, "SaDroneInput"},
+          {"duelUuid", Kind::Duel},
+          {"fireBall", Kind::Record, "SaFireBallInput"},
+          {"hack", Kind::Record, "SaHackInput"},
+          {"phase", Kind::Int},
+          {"specialAttackLevel", Kind::Int},
+          {"specialAttackName", Kind::Enum, "SpecialAttack"},
+          {"wave", Kind::Record, "SaWaveInput"}}},
+        {"SaFireBallInput", {{"targetPosition", Kind::Record, "BoardCoordinatesInput"}}},
+        {"SaWaveInput", {{"direction", Kind::Enum, "BoardDirection"}, {"targetPosition", Kind::Record, "BoardCoordinatesInput"}}},
+        {"SaDroneInput",
+         {{"target1Position", Kind::Record, "BoardCoordinatesInput"}, {"target2Position", Kind::Record, "BoardCoordinatesInput"}}},
+        {"SaHackInput",
+         {{"cardUuid", Kind::Card}, {"position", Kind::Record, "BoardCoordinatesInput"}, {"runeInput", Kind::Record, "UseRuneInput"}}},
+        {"SaDrawOfFateInput",
+         {{"cardUuids", Kind::Card, {}, true},
+          {"discard", Kind::Bool},
+          {"element", Kind::Enum, "CardElement"},
+          {"position", Kind::Record, "BoardCoordinatesInput"},
+          {"runeInput", Kind::Record, "UseRuneInput"}}},
+    };
+    return records;
+}
+
+const std::map<std::string_view, std::vector<std::string_view>>& Enums() {
+    static const std::map<std::string_view, std::vector<std::string_view>> enums = {
+        {"SpecialAttack", {"SA_DRAW_OF_FATE", "SA_DRONE_COMMAND", "SA_FIREBALL", "SA_GRAVITATIONAL_WAVE", "SA_HACK", "SA_NONE"}},
+        {"BoardDirection", {"EAST", "NORTH", "SOUTH", "WEST"}},
+        {"CardElement", {"AIR", "DARK", "EARTH", "FIRE", "LIFE", "LIGHT", "WATER"}},
+    };
+    return enums;
+}
+
+// The nine commands and their input record; pause and resume take none.
+const std::map<std::string_view, std::string_view>& CommandInputs() {
+    static const std::map<std::string_view, std::string_view> commands = {
+        {"DuelMulligan", "MulliganInput"},
+        {"DuelPlayCard", "PlayCardInput"},
+        {"DuelDiscard", "DiscardInput"},
+        {"DuelUseSpecialAttack", "SpecialAttackInput"},
+        {"DuelSurrender", "DuelSurrenderInput"},
+        {"DuelEndTurn", "DuelEndTurnInput"},
+        {"DuelSendEmote", "SendEmoteInput"},
+        {"DuelPauseCurrentDuel", ""},
+        {"DuelResumeCurrentDuel", ""},
+    };
+    return commands;
+}
+
+constexpr int BOARD_SIZE = 4;
+
+std::string FieldOf(std::string_view operation) {
+    std::string field(operation);
+    if (!field.empty()) field[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(field[0])));
+    return field;
+}
+
+std::string TextOf(const json::object& object, std::string_view key) {
+    const auto* value = object.if_contains(key);
+    return value && value->is_string() ? std::string(value->as_string()) : std::string();
+}
+
+bool IsNumbered(const json::object& message) {
+    const auto type = TextOf(message, "type");
+    if (type == "ACTION" || type == "LOBBY" || type == "STEP") return true;
+    if (type != "SUPPLEMENT") return false;
+    const auto* supplement = message.if_contains("supplement");
+    return supplement && supplement->is_object() && TextOf(supplement->as_object(), "type") == "CAPTURE_PREVIEW";
+}
+
+bool IsStep(const json::object& message, std::string_view step) {
+    if (TextOf(message, "type") != "STEP") return false;
+    const auto* record = message.if_contains("step");
+    return record && record->is_object() && TextOf(record->as_object(), "type") == step;
+}
+
+json::object Probe(const std::string& duel, bool success) {
+    return json::object{{"type", "PROBE"},
+                        {"duelUuid", duel},
+                        {"numbering", 0},
+                        {"probe", {{"type", "REQUEST_RESULT"}, {"requestResult", {{"success", success}}}}}};
+}
+
+ServerReply Data(const std::string& field, json::value data) {
+    return ServerReply::Json(json::serialize(json::object{{"data", json::object{{field, std::move(data)}}}}));
+}
+
+ServerReply Error(const std::string& message, const std::string& code) {
+    json::array errors{json::object{{"message", message}, {"extensions", {{"code", code}}}}};
+    return ServerReply::Json(json::serialize(json::object{{"data", nullptr}, {"errors", std::move(errors)}}));
+}
+
+struct CheckContext {
+    const std::string* Duel = nullptr;  // none: the duel checks are not made
+    const std::set<std::string>* Cards = nullptr;
+};
+
+std::string CheckRecord(const std::string& path, const json::value& value, std::string_view record, const CheckContext& context);
+
+std::string CheckScalar(const std::string& path, const json::value& value, const Member& member, const CheckContext& context) {
+    switch (member.Type) {
+        case Kind::Text:
+            return value.is_string() ? "" : path + " is not a text";
+        case Kind::Bool:
+            return value.is_bool() ? "" : path + " is not a bool";
+        case Kind::Int:
+            return value.is_int64() || value.is_uint64() ? "" : path + " is not an integer";
+        case Kind::Cell: {
+            if (!value.is_int64() && !value.is_uint64()) return path + " is not an integer";
+            const auto coordinate = value.is_int64() ? value.as_int64() : static_cast<int64_t>(value.as_uint64());
+            if (context.Duel && (coordinate < 0 || coordinate >= BOARD_SIZE))
+                return path + " " + std::to_string(coordinate) + " is not on the board";
+            return "";
+        }
+        case Kind::Enum: {
+            if (!value.is_string()) return path + " is not an enumeration name";
+            const auto& names = Enums().at(member.Of);
+            const std::string_view name(value.as_string());
+            return std::find(names.begin(), names.end(), name) != names.end() ? "" : path + " " + std::string(name) + " is not a " + std::string(member.Of);
+        }
+        case Kind::Duel:
+            if (!value.is_string()) return path + " is not a text";
+            if (context.Duel && value.as_string() != *context.Duel) return path + " is not the running duel";
+            return "";
+        case Kind::Card:
+            if (!value.is_string()) return path + " is not a text";
+            if (context.Duel && context.Cards && !context.Cards->contains(std::string(value.as_string())))
+                return path + " " + std::string(value.as_string()) + " is not a card of the duel";
+            return "";
+        case Kind::Record:
+            return CheckRecord(path, value, member.Of, context);
+    }
+    return "";
+}
+
+std::string CheckRecord(const std::string& path, const json::value& value, std::string_view record, const CheckContext& context) {
+    if (!value.is_object()) return path + " is not a " + std::string(record);
+    const auto& members = Records().at(record);
+    const auto& object = value.as_object();
+    for (const auto& [key, item] : object) {
+        const auto member = std::find_if(members.begin(), members.end(), [&](const Member& m) { return m.Name == key; });
+        const std::string at = path + "." + std::string(key);
+        if (member == members.end()) return at + " is not a member of " + std::string(record);
+        if (item.is_null()) continue;
+        if (member->List) {
+            if (!item.is_array()) return at + " is not a list";
+            const auto& list = item.as_array();
+            for (size_t i = 0; i < list.size(); ++i) {
+                if (auto error = CheckScalar(at + "[" + std::to_string(i) + "]", list[i], *member, context); !error.empty())
+                    return error;
+            }
+            continue;
+        }
+        if (auto error = CheckScalar(at, item, *member, context); !error.empty()) return error;
+    }
+    // The duel uuid is what every command is about.
+    const bool hasDuel = std::any_of(members.begin(), members.end(), [](const Member& m) { return m.Type == Kind::Duel; });
+    if (context.Duel && hasDuel) {
+        const auto* duel = object.if_contains("duelUuid");
+        if (!duel || duel->is_null()) return path + ".duelUuid is missing";
+    }
+    return "";
+}
+
+}  // namespace
+
+ScriptedDuels::ScriptedDuels(GraphQLEndpoint& game, SocketHub& socket) : _game(game), _socket(socket) {
+    _socket.SetAcceptHook([this](SocketSession& session) { OnAccepted(session); });
+}
+
+ScriptedDuels::~ScriptedDuels() {
+    DetachFromLoop();
+    _socket.SetAcceptHook(nullptr);
+}
+
+bool ScriptedDuels::LoadScripts(const std::filesystem::path& folder, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return true;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        boost::system::error_code parseError;
+        auto document = json::parse(text, parseError);
+        const auto name = entry.path().string();
+        if (parseError || !document.is_object()) {
+            error = name + ": not a JSON object";
+            return false;
+        }
+        const auto& object = document.as_object();
+        const auto* join = object.if_contains("join");
+        if (TextOf(object, "duelUuid").empty() || TextOf(object, "player").empty() || !join || !join->is_array()) {
+            error = name + ": a duel script needs \"duelUuid\", \"player\" and the \"join\" messages";
+            return false;
+        }
+        _scripts[entry.path().stem().string()] = Script{object};
+    }
+    return true;
+}
+
+std::vector<std::string> ScriptedDuels::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, script] : _scripts) names.push_back(name);
+    return names;
+}
+
+bool ScriptedDuels::Play(const std::string& script) {
+    if (!_scripts.contains(script)) return false;
+    _playing = script;
+    _duel.reset();
+    _scheduled.clear();
+    InstallHandlers();
+    return true;
+}
+
+void ScriptedDuels::Stop() {
+    RemoveHandlers();
+    _playing.clear();
+    _duel.reset();
+    _scheduled.clear();
+}
+
+void ScriptedDuels::ClearHooks() {
+    _outOfOrder.clear();
+    _twice.clear();
+    _foreign.clear();
+    _withheld.clear();
+    _cutAfter.clear();
+    _refuseJoins = false;
+    _notInDuel = false;
+    _stateDelayFrames = 0;
+}
+
+void ScriptedDuels::AttachToLoop() {
+    if (_loop) return;
+    _loop = Platform::PlayerLoop::TryCurrent();
+    if (!_loop) return;
+    _hook = _loop->AddHook(Platform::LoopStage::Update, Platform::PlayerLoop::ComponentOrder, [this] { OnFrame(); });
+}
+
+void ScriptedDuels::DetachFromLoop() {
+    if (_loop && Platform::PlayerLoop::TryCurrent() == _loop) _loop->RemoveHook(_hook);
+    _loop = nullptr;
+}
+
+const json::object& ScriptedDuels::Current() const { return _scripts.at(_playing).Document; }
+
+std::string ScriptedDuels::DuelUuid() const { return _duel ? _duel->Uuid : std::string(); }
+
+size_t ScriptedDuels::Count(const std::string& operation) const {
+    return static_cast<size_t>(
+        std::count_if(_commands.begin(), _commands.end(), [&](const Command& command) { return command.Operation == operation; }));
+}
+
+size_t ScriptedDuels::MalformedCount() const {
+    return static_cast<size_t>(std::count_if(_commands.begin(), _commands.end(), [](const Command& command) { return command.Malformed; }));
+}
+
+json::array ScriptedDuels::History(const std::string& profileId) const {
+    if (!_duel) return {};
+    const auto it = _duel->Histories.find(profileId);
+    return it == _duel->Histories.end() ? json::array{} : it->second;
+}
+
+size_t ScriptedDuels::Held() const { return _duel ? _duel->Held.size() : 0; }
+
+std::string ScriptedDuels::PlayerOfToken(const std::optional<std::string>& authorization) const {
+    if (authorization) {
+        std::string token = *authorization;
+        if (token.starts_with("Bearer ")) token = token.substr(7);
+        if (const auto it = _players.find(token); it != _players.end()) return it->second;
+    }
+    return _playing.empty() ? std::string() : TextOf(Current(), "player");
+}
+
+std::string ScriptedDuels::PlayerOf(const GraphQLRequest& request) const {
+    return PlayerOfToken(request.Http.Headers.Get("Authorization"));
+}
+
+std::string ScriptedDuels::PlayerOf(const SocketSession& session) const {
+    // The game socket carries the bearer in a header of its own.
+    return PlayerOfToken(session.RequestHeaders().Get("x-authorization"));
+}
+
+void ScriptedDuels::InstallHandlers() {
+    _game.Handle("MatchmakingEnterRankedQueue",
+                 [this](const GraphQLRequest& request) { return Join(request, "matchmakingEnterRankedQueue"); });
+    _game.Handle("MatchmakingEnterEventQueue",
+                 [this](const GraphQLRequest& request) { return Join(request, "matchmakingEnterEventQueue"); });
+    _game.Handle("DuelPvPAiInitializeDuel", [this](const GraphQLRequest& request) { return Join(request, "duelPvPAiInitializeDuel"); });
+    _game.Handle("MatchmakingLeaveQueue", [this](const GraphQLRequest& request) { return LeaveQueue(request); });
+    _game.Handle("DuelGetCurrentState", [this](const GraphQLRequest& request) { return CurrentState(request); });
+    _game.Handle("LobbyGetState", [this](const GraphQLRequest& request) { return LobbyState(request); });
+    _game.Handle("LobbyLeave", [this](const GraphQLRequest& request) { return LobbyLeave(request); });
+    for (const auto& [operation, input] : CommandInputs()) {
+        const std::string name(operation);
+        _game.Handle(name, [this, name](const GraphQLRequest& request) { return Serve(name, request); });
+    }
+}
+
+void ScriptedDuels::RemoveHandlers() {
+    for (const char* operation : {"MatchmakingEnterRankedQueue", "MatchmakingEnterEventQueue", "DuelPvPAiInitializeDuel",
+                                  "MatchmakingLeaveQueue", "DuelGetCurrentState", "LobbyGetState", "LobbyLeave"})
+        _game.Handle(operation, nullptr);
+    for (const auto& [operation, input] : CommandInputs()) _game.Handle(std::string(operation), nullptr);
+}
+
+ServerReply ScriptedDuels::Join(const GraphQLRequest& request, const char* field) {
+    if (_refuseJoins) return Data(field, json::object{{"success", false}});
+    const auto& script = Current();
+    _duel.emplace();
+    _duel->Uuid = TextOf(script, "duelUuid");
+    _duel->Player = PlayerOf(request);
+    _duel->InQueue = true;
+    _scheduled.clear();
+    Schedule(script.at("join").as_array());
+    return Data(field, json::object{{"success", true}});
+}
+
+ServerReply ScriptedDuels::LeaveQueue(const GraphQLRequest& request) {
+    if (!_duel || !_duel->InQueue || _duel->Player != PlayerOf(request)) return Error("PLAYER_IS_NOT_IN_QUEUE", "PLAYER_IS_NOT_IN_QUEUE");
+    // Left before the duel was made: nothing of it goes out.
+    _duel.reset();
+    _scheduled.clear();
+    return Data("matchmakingLeaveQueue", json::object{{"success", true}});
+}
+
+std::string ScriptedDuels::CurrentStateDocument(const std::string& player) const {
+    json::array events;
+    if (_duel && _duel->Started && !_duel->Ended && _duel->Player == player) {
+        events.push_back(json::object{{"playerProfileId", player}, {"events", json::serialize(History(player))}});
+    }
+    return json::serialize(json::object{{"data", {{"duelGetCurrentState", {{"duelEvents", std::move(events)}}}}}});
+}
+
+ServerReply ScriptedDuels::CurrentState(const GraphQLRequest& request) {
+    const auto player = PlayerOf(request);
+    if (_stateDelayFrames <= 0) return ServerReply::Json(CurrentStateDocument(player));
+    ServerReply reply;
+    reply.DelayFrames = _stateDelayFrames;
+    // Made as it goes out; the endpoint outlives the server's connections.
+    reply.Prepare = [this, player](ServerReply& ready) { ready.Body = CurrentStateDocument(player); };
+    return reply;
+}
+
+ServerReply ScriptedDuels::LobbyState(const GraphQLRequest&) {
+    const auto* lobby = Current().if_contains("lobby");
+    return Data("lobbyGetState", lobby ? *lobby : json::value(nullptr));
+}
+
+ServerReply ScriptedDuels::LobbyLeave(const GraphQLRequest&) { return Data("lobbyLeave", json::object{{"success", true}}); }
+
+std::string ScriptedDuels::Check(const std::string& operation, const json::value& variables, bool duelChecks) const {
+    const auto& input = CommandInputs().at(operation);
+    if (input.empty()) {
+        const bool none = variables.is_null() || (variables.is_object() && variables.as_object().empty());
+        return none ? "" : "variables: " + operation + " takes none";
+    }
+    if (!variables.is_object()) return "variables: not an object";
+    const auto& object = variables.as_object();
+    const auto* value = object.if_contains("input");
+    if (!value || object.size() != 1) return "variables: exactly one member \"input\" is expected";
+    std::set<std::string> cards;
+    if (const auto* list = Current().if_contains("cards"); list && list->is_array()) {
+        for (const auto& card : list->as_array())
+            if (card.is_string()) cards.insert(std::string(card.as_string()));
+    }
+    const std::string duel = _duel ? _duel->Uuid : std::string();
+    CheckContext context;
+    if (duelChecks) {
+        context.Duel = &duel;
+        context.Cards = &cards;
+    }
+    return CheckRecord("input", *value, input, context);
+}
+
+ServerReply ScriptedDuels::Serve(const std::string& operation, const GraphQLRequest& request) {
+    Command command{operation, PlayerOf(request), request.Variables};
+    const auto refuse = [&](std::string reason, bool malformed) {
+        command.Reason = std::move(reason);
+        command.Malformed = malformed;
+        Platform::PlatformLog::Warning("Standin | " + operation + " refused: " + command.Reason);
+        _commands.push_back(command);
+        return malformed ? Error(command.Reason, BadInputCode) : Error(NotInDuelCode, NotInDuelCode);
+    };
+    // The schema's own checks come first, as a GraphQL server makes them before any resolver runs.
+    if (auto error = Check(operation, request.Variables, false); !error.empty()) return refuse(error, true);
+    const bool inDuel = _duel && _duel->Started && !_duel->Ended && _duel->Player == command.Player;
+    if (_notInDuel || !inDuel) return refuse(NotInDuelCode, false);
+    if (auto error = Check(operation, request.Variables, true); !error.empty()) return refuse(error, true);
+
+    json::array answer;
+    json::array later;
+    const auto* commands = Current().if_contains("commands");
+    const auto* entries = commands && commands->is_object() ? commands->as_object().if_contains(operation) : nullptr;
+    size_t& used = _duel->Used[operation];
+    if (entries && entries->is_array() && used < entries->as_array().size()) {
+        const auto& entry = entries->as_array()[used++];
+        command.Scripted = true;
+        if (entry.is_object()) {
+            if (const auto* messages = entry.as_object().if_contains("answer"); messages && messages->is_array()) answer = messages->as_array();
+            if (const auto* messages = entry.as_object().if_contains("push"); messages && messages->is_array()) later = messages->as_array();
+        }
+    }
+    _commands.push_back(command);
+    if (!command.Scripted) {
+        Platform::PlatformLog::Warning("Standin | the duel script has no more answers to " + operation);
+        return Data(FieldOf(operation), json::array{Probe(_duel->Uuid, false)});
+    }
+    json::array reply;
+    const bool probed = !answer.empty() && answer.front().is_object() && TextOf(answer.front().as_object(), "type") == "PROBE";
+    if (!probed) reply.push_back(Probe(_duel->Uuid, true));
+    for (auto& message : Produce(answer)) {
+        if (message.Numbering != 0 && _withheld.contains(message.Numbering)) continue;
+        // Repeated on the socket, as a server that also pushes what it answers.
+        if (message.Numbering != 0 && _twice.contains(message.Numbering)) Write(message);
+        reply.push_back(std::move(message.Message));
+    }
+    if (!later.empty()) Schedule(std::move(later));
+    return Data(FieldOf(operation), std::move(reply));
+}
+
+bool ScriptedDuels::Produce(const std::string& batch) {
+    if (_playing.empty() || !_duel) return false;
+    const auto* batches = Current().if_contains("later");
+    const auto* messages = batches && batches->is_object() ? batches->as_object().if_contains(batch) : nullptr;
+    if (!messages || !messages->is_array()) return false;
+    Send(Produce(messages->as_array()));
+    return true;
+}
+
+std::vector<ScriptedDuels::Outgoing> ScriptedDuels::Produce(const json::array& messages) {
+    std::vector<Outgoing> produced;
+    if (!_duel) return produced;
+    for (const auto& item : messages) {
+        if (!item.is_object()) continue;
+        Outgoing out;
+        out.Message = item.as_object();
+        out.Message["duelUuid"] = _duel->Uuid;
+        if (IsStep(out.Message, "INIT")) {
+            auto& initialize = out.Message["step"].as_object()["initialize"];
+            if (initialize.is_object() && !initialize.as_object().contains("duelUuid")) initialize.as_object()["duelUuid"] = _duel->Uuid;
+            _duel->Started = true;
+            _duel->InQueue = false;
+        }
+        if (IsStep(out.Message, "END")) _duel->Ended = true;
+        if (IsNumbered(out.Message)) {
+            out.Numbering = ++_duel->LastNumber;
+            out.Message["numbering"] = out.Numbering;
+            _duel->Histories[_duel->Player].push_back(out.Message);
+        } else {
+            out.Message["numbering"] = 0;
+        }
+        produced.push_back(std::move(out));
+    }
+    return produced;
+}
+
+void ScriptedDuels::Schedule(json::array messages) {
+    if (!_loop || _pushDelayFrames <= 0) {
+        Send(Produce(messages));
+        return;
+    }
+    _scheduled.push_back(Scheduled{_frame + static_cast<uint64_t>(_pushDelayFrames), std::move(messages)});
+}
+
+void ScriptedDuels::OnFrame() {
+    ++_frame;
+    while (!_scheduled.empty() && _scheduled.front().Frame <= _frame) {
+        auto batch = std::move(_scheduled.front().Messages);
+        _scheduled.pop_front();
+        Send(Produce(batch));
+    }
+}
+
+void ScriptedDuels::Send(std::vector<Outgoing> messages) {
+    for (const auto& message : messages) SendOne(message);
+}
+
+void ScriptedDuels::SendOne(const Outgoing& message) {
+    const int32_t number = message.Numbering;
+    if (number != 0 && _withheld.contains(number)) return;
+    if (number != 0 && _outOfOrder.erase(number)) {
+        _duel->OutOfOrder.push_back(message);
+        return;
+    }
+    if (number != 0 && _foreign.contains(number)) {
+        Outgoing copy = message;
+        copy.Foreign = true;
+        copy.Message["duelUuid"] = _duel->Uuid + ForeignSuffix;
+        Write(copy);
+    }
+    Write(message);
+    if (number != 0 && _twice.contains(number)) Write(message);
+    auto stashed = std::move(_duel->OutOfOrder);
+    _duel->OutOfOrder.clear();
+    for (const auto& late : stashed) Write(late);
+}
+
+std::vector<SocketSession*> ScriptedDuels::OpenSessions() const {
+    std::vector<SocketSession*> open;
+    if (!_duel) return open;
+    for (auto* session : _socket.Sessions()) {
+        if (session->IsOpen() && !_cut.contains(session->Id()) && PlayerOf(*session) == _duel->Player) open.push_back(session);
+    }
+    return open;
+}
+
+void ScriptedDuels::Write(const Outgoing& message) {
+    const auto sessions = OpenSessions();
+    if (sessions.empty()) {
+        // Kept for the player's next socket.
+        _duel->Held.push_back(message);
+        return;
+    }
+    const auto text = json::serialize(message.Message);
+    for (auto* session : sessions) session->Send(text);
+    if (message.Numbering != 0) _pushed.push_back(message.Foreign ? -message.Numbering : message.Numbering);
+    if (message.Numbering != 0 && !message.Foreign && _cutAfter.erase(message.Numbering)) {
+        for (auto* session : sessions) {
+            _cut.insert(session->Id());
+            session->CutAfterQueued();
+        }
+    }
+}
+
+void ScriptedDuels::OnAccepted(SocketSession& session) {
+    if (!_duel || _duel->Held.empty() || PlayerOf(session) != _duel->Player) return;
+    auto held = std::move(_duel->Held);
+    _duel->Held.clear();
+    for (const auto& message : held) Write(message);
+}
+
+}  // namespace VMR::Standin

@@ -25,6 +25,7 @@
 #include "shell/injection/GlobalInstaller.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/navigation/SceneUtils.h"
+#include "shell/scripted/ScriptedPlayer.h"
 #include "utils/logging/Log.h"
 
 namespace {
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     std::string screenshot;
     std::vector<double> screenshotTimes;
     bool headless = false;
+    bool scripted = false;
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -70,6 +72,8 @@ int main(int argc, char** argv) {
             screenshotTimes.push_back(std::atof(argv[++i]));
         } else if (arg == "--headless") {
             headless = true;
+        } else if (arg == Core::Services::Scripted::ScriptedPlayer::SWITCH) {
+            scripted = true;
         } else {
             arguments.emplace_back(arg);
         }
@@ -85,6 +89,7 @@ int main(int argc, char** argv) {
     logSettings.IsEditorRun = Platform::Application::IsEditor();
     Log::Configure(logSettings);
     Log::Info("started, environment " VMR_ENVIRONMENT_NAME, LOG);
+    if (scripted && !Core::Services::Scripted::ScriptedPlayer::Allowed()) return 2;
     if (!screenshot.empty() && screenshotTimes.empty()) screenshotTimes.push_back(0.0);
     std::sort(screenshotTimes.begin(), screenshotTimes.end());
 
@@ -107,6 +112,8 @@ int main(int argc, char** argv) {
         Core::Scenes::OverlayScenes::Register(engine.Scenes());
         Core::Scenes::Main::Auth::AuthScene::Register(engine.Scenes());
         App::DashboardPlaceholder::RegisterIfMissing(engine.Scenes());
+        std::unique_ptr<Core::Services::Scripted::ScriptedPlayer> player;
+        if (scripted) player = std::make_unique<Core::Services::Scripted::ScriptedPlayer>(engine);
 
         auto loaded = engine.Scenes().SceneLoadedRx().Subscribe(
             [](Platform::Scene* scene) { Log::Info("Scene loaded: " + scene->Name(), LOG); });

@@ -1,0 +1,159 @@
+#include "shell/scripted/ScriptedPlayer.h"
+
+#include <boost/url/parse.hpp>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "platform/loop/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TestInput.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UiTreeQuery.h"
+#include "utils/env/EnvUtils.h"
+#include "utils/logging/Log.h"
+
+namespace VMR::Core::Services::Scripted {
+
+namespace {
+
+using Platform::GameObject;
+using Platform::UiTreeQuery;
+using Utils::Logging::Log;
+
+GameObject* Child(GameObject& root, std::string_view path) { return UiTreeQuery::FindByPath(root, path); }
+
+bool Interactable(GameObject* object) {
+    auto* button = object ? object->GetComponent<Platform::Button>() : nullptr;
+    return button && button->IsInteractable() && UiTreeQuery::IsVisible(*object);
+}
+
+std::string TextOf(GameObject& root, std::string_view path) {
+    auto* found = Child(root, path);
+    auto* text = found ? found->GetComponent<Platform::Text>() : nullptr;
+    return text ? text->GetText() : std::string();
+}
+
+GameObject* IfInteractable(GameObject* object) { return Interactable(object) ? object : nullptr; }
+
+GameObject* NextOnLanguage(GameObject& screen) {
+    auto* english = Child(screen, "Language_EN_EN");
+    auto* fill = english ? Child(*english, "BgFill") : nullptr;
+    if (english && !(fill && fill->ActiveSelf())) return IfInteractable(english);
+    return IfInteractable(Child(screen, "ConfirmButton"));
+}
+
+GameObject* NextOnTerms(GameObject& screen) {
+    auto* box = Child(screen, "CheckBox");
+    auto* toggle = box ? box->GetComponent<Platform::Toggle>() : nullptr;
+    if (toggle && !toggle->IsOn()) return UiTreeQuery::IsVisible(*box) ? box : nullptr;
+    return IfInteractable(Child(screen, "ConfirmButton"));
+}
+
+// A popup is answered with its first shown button; its words go to the log first, as its reason.
+GameObject* NextOnPopup(GameObject& panel) {
+    auto* row = Child(panel, "Container/Buttons");
+    if (!row) return nullptr;
+    const auto& transform = row->GetTransform();
+    for (int i = 0; i < transform.ChildCount(); ++i) {
+        auto& button = transform.GetChild(i).GetGameObject();
+        if (!Interactable(&button)) continue;
+        Log::Info("popup \"" + TextOf(panel, "Container/Title") + "\": " + TextOf(panel, "Container/Message") +
+                      " - pressing \"" + TextOf(button, "Label") + "\"",
+                  ScriptedPlayer::LOG);
+        return &button;
+    }
+    return nullptr;
+}
+
+// The target's path below the screen, for the log.
+std::string PathBelow(const GameObject& screen, const GameObject& target) {
+    std::string path;
+    for (const Platform::Transform* at = &target.GetTransform(); at && &at->GetGameObject() != &screen; at = at->Parent())
+        path = path.empty() ? at->GetGameObject().Name() : at->GetGameObject().Name() + "/" + path;
+    return path;
+}
+
+Platform::Vector2 Centre(const GameObject& object) {
+    const auto* rect = dynamic_cast<const Platform::RectTransform*>(&object.GetTransform());
+    if (!rect) return {};
+    const auto corners = rect->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+}
+
+// Pages may carry one-time codes: only their origin is logged.
+std::string OriginOf(const std::string& url) {
+    const auto parsed = boost::urls::parse_uri(url);
+    if (!parsed) return "an unreadable address";
+    return std::string(parsed->scheme()) + "://" + std::string(parsed->encoded_host_and_port());
+}
+
+}  // namespace
+
+bool ScriptedPlayer::Allowed() {
+    if (!Utils::Env::EnvUtils::IsLive()) return true;
+    Log::Error("The scripted player is refused in live builds", LOG);
+    return false;
+}
+
+std::vector<ScriptedPlayer::Screen> ScriptedPlayer::DefaultScreens() {
+    return {
+        {"PopupScene", "PopupCanvas/Popup/Panel", NextOnPopup},
+        {"AuthScene", "AuthCanvas/LanguageScreen", NextOnLanguage},
+        {"AuthScene", "AuthCanvas/TosScreen", NextOnTerms},
+    };
+}
+
+ScriptedPlayer::ScriptedPlayer(Platform::Engine& engine) : _engine(engine), _screens(DefaultScreens()) {
+    _hook = _engine.Loop().AddHook(Platform::LoopStage::Update, 0, [this] { OnFrame(); });
+    Log::Info("The scripted player answers the screens; links are recorded, not opened", LOG);
+}
+
+ScriptedPlayer::~ScriptedPlayer() { _engine.Loop().RemoveHook(_hook); }
+
+GameObject* ScriptedPlayer::Find(const std::string& scene, const std::string& path) const {
+    Platform::Scene* found = _engine.Scenes().GetSceneByName(scene);
+    if (!found || !found->IsLoaded()) return nullptr;
+    const size_t slash = path.find('/');
+    const std::string rootName = path.substr(0, slash);
+    for (GameObject* root : found->GetRootGameObjects()) {
+        if (root->Name() != rootName) continue;
+        return slash == std::string::npos ? root : UiTreeQuery::FindByPath(*root, path.substr(slash + 1));
+    }
+    return nullptr;
+}
+
+void ScriptedPlayer::OnFrame() {
+    for (; _pagesLogged < _opener.Opened.size(); ++_pagesLogged)
+        Log::Info("the browser was asked to open a page on " + OriginOf(_opener.Opened[_pagesLogged]), LOG);
+    if (Platform::Time::UnscaledTime() < _nextTapAt) return;
+    for (const Screen& screen : _screens) {
+        if (TapIfSettled(screen)) {
+            _nextTapAt = Platform::Time::UnscaledTime() + PAUSE_SECONDS;
+            return;
+        }
+    }
+}
+
+bool ScriptedPlayer::TapIfSettled(const Screen& screen) {
+    GameObject* root = Find(screen.Scene, screen.Path);
+    // Still fading in, or out: a tap now would land on the screen before or after it.
+    if (!root || !UiTreeQuery::IsVisible(*root) || Platform::CanvasGroup::CombinedAlpha(*root) < 0.99f) return false;
+    GameObject* target = screen.Next(*root);
+    if (!target) return false;
+    const std::string name = screen.Scene + "/" + screen.Path + "/" + PathBelow(*root, *target);
+    const double now = Platform::Time::UnscaledTime();
+    Tapped& tapped = _tapped[name];
+    if (tapped.Count >= MAX_TAPS_PER_TARGET) return false;
+    if (tapped.Count > 0 && now < tapped.At + RETRY_SECONDS) return false;
+    tapped.At = now;
+    if (++tapped.Count == MAX_TAPS_PER_TARGET) Log::Warning(name + " does not react; it is not tapped again", LOG);
+    Platform::TestInput::Tap(Centre(*target));
+    _taps.push_back(name);
+    Log::Info("tap " + name, LOG);
+    return true;
+}
+
+}  // namespace VMR::Core::Services::Scripted

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/browser/RecordingUrlOpener.h"
+#include "platform/browser/SystemBrowser.h"
+#include "platform/loop/PlayerLoop.h"
+
+namespace VMR::Platform {
+class Engine;
+class GameObject;
+}  // namespace VMR::Platform
+
+namespace VMR::Core::Services::Scripted {
+
+// A developer's stand-in for the player, for unattended runs: once a known screen has settled it taps
+// what a player would (English, the terms ticked and confirmed, the developer provider, enter) through
+// injected input, and presses a popup's first button so that a quitting popup ends the run with its
+// reason in the log. Links are recorded, never opened. Live builds refuse it.
+class ScriptedPlayer {
+public:
+    static constexpr std::string_view LOG = "ScriptedPlayer";
+    static constexpr std::string_view SWITCH = "--scripted-player";
+    // Between two taps: past a screen's fade and the answer it starts.
+    static constexpr double PAUSE_SECONDS = 0.6;
+    // A target still shown this long after its tap missed it (an overlay took the tap) and is tapped
+    // again; sooner, its screen is only slow to leave.
+    static constexpr double RETRY_SECONDS = 5.0;
+    // A target that does not react after this many taps is left alone.
+    static constexpr int MAX_TAPS_PER_TARGET = 10;
+
+    // What a screen wants tapped next, below the screen; null for nothing yet.
+    using Decide = std::function<Platform::GameObject*(Platform::GameObject& screen)>;
+    struct Screen {
+        std::string Scene;
+        std::string Path;  // from the scene's root object
+        Decide Next;
+    };
+
+    explicit ScriptedPlayer(Platform::Engine& engine);
+    ~ScriptedPlayer();
+    ScriptedPlayer(const ScriptedPlayer&) = delete;
+    ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
+
+    // False, with an error line, in a live build.
+    static bool Allowed();
+
+    // Every tap so far, as "Scene/path".
+    const std::vector<std::string>& Taps() const { return _taps; }
+    // The pages the client asked the browser to open.
+    const std::vector<std::string>& OpenedPages() const { return _opener.Opened; }
+    // The screens it knows, in the order they are looked at.
+    static std::vector<Screen> DefaultScreens();
+
+private:
+    void OnFrame();
+    bool TapIfSettled(const Screen& screen);
+    Platform::GameObject* Find(const std::string& scene, const std::string& path) const;
+
+    Platform::Engine& _engine;
+    Platform::RecordingUrlOpener _opener;
+    Platform::SystemBrowser::Override _browser{_opener};
+    std::vector<Screen> _screens;
+    std::vector<std::string> _taps;
+    struct Tapped {
+        int Count = 0;
+        double At = 0.0;
+    };
+    std::map<std::string, Tapped> _tapped;
+    size_t _pagesLogged = 0;
+    double _nextTapAt = 0.0;
+    Platform::PlayerLoop::HookId _hook{};
+};
+
+}  // namespace VMR::Core::Services::Scripted

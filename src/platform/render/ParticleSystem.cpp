@@ -122,6 +122,12 @@ Vector4 ParticleSystem::GetCustomData(int stream) const {
     return it == _customData.end() ? Vector4::Zero() : it->second;
 }
 
+std::optional<Color> ParticleSystem::CustomColorOf(const Particle& particle, ParticleSystemCustomData stream) const {
+    if (!CustomData.Enabled || CustomData.GetMode(stream) != ParticleSystemCustomDataMode::Color) return std::nullopt;
+    const float t = particle.Lifetime > 0.0f ? particle.Age / particle.Lifetime : 1.0f;
+    return CustomData.GetColor(stream).Evaluate(t);
+}
+
 void ParticleSystem::OnEnable() {
     if (Main.PlayOnAwake) Play(false);
 }

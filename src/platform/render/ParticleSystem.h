@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -11,6 +14,9 @@
 #include "platform/math/Vector4.h"
 
 namespace VMR::Platform {
+
+enum class ParticleSystemCustomData { Custom1 = 0, Custom2 = 1 };
+enum class ParticleSystemCustomDataMode { Disabled, Vector, Color };
 
 // A particle effect: it plays when its object becomes active (when set to), runs for its duration (for
 // ever when looping) and emits at its rate and in its bursts while it plays. Particles live in world space
@@ -47,6 +53,31 @@ public:
         bool Enabled = false;
         Gradient Color;
     };
+    // Per-particle values over each particle's lifetime that the effect's shader reads, one set per
+    // stream. Kept as set (no drawing reads them); a particle's value is read with CustomColorOf.
+    class CustomDataModule {
+    public:
+        bool Enabled = false;
+        void SetMode(ParticleSystemCustomData stream, ParticleSystemCustomDataMode mode) { At(stream).Mode = mode; }
+        ParticleSystemCustomDataMode GetMode(ParticleSystemCustomData stream) const { return At(stream).Mode; }
+        void SetColor(ParticleSystemCustomData stream, Gradient gradient) {
+            At(stream).Color = std::move(gradient);
+            ++At(stream).ColorChanges;
+        }
+        const Gradient& GetColor(ParticleSystemCustomData stream) const { return At(stream).Color; }
+        // How many times the stream's gradient was set.
+        int ColorChangeCount(ParticleSystemCustomData stream) const { return At(stream).ColorChanges; }
+
+    private:
+        struct Stream {
+            ParticleSystemCustomDataMode Mode = ParticleSystemCustomDataMode::Disabled;
+            Gradient Color;
+            int ColorChanges = 0;
+        };
+        Stream& At(ParticleSystemCustomData stream) { return _streams[static_cast<size_t>(stream) % 2]; }
+        const Stream& At(ParticleSystemCustomData stream) const { return _streams[static_cast<size_t>(stream) % 2]; }
+        std::array<Stream, 2> _streams;
+    };
     struct MainModule {
         float Duration = 5.0f;
         bool Loop = true;
@@ -64,6 +95,7 @@ public:
     EmissionModule Emission;
     ShapeModule Shape;
     ColorOverLifetimeModule ColorOverLifetime;
+    CustomDataModule CustomData;
 
     // With children, every particle system below (active ones) does the same.
     void Play(bool withChildren = true);
@@ -87,6 +119,9 @@ public:
     // Per-stream values the shader reads from each particle.
     void SetCustomData(int stream, Vector4 value) { _customData[stream] = value; }
     Vector4 GetCustomData(int stream) const;
+    // A particle's colour on a stream in colour mode: the stream's gradient at the particle's age over its
+    // lifetime. None while the module is off or the stream is not in colour mode.
+    std::optional<Color> CustomColorOf(const Particle& particle, ParticleSystemCustomData stream) const;
 
 protected:
     void OnEnable() override;

@@ -250,6 +250,110 @@ TEST_F(RenderFixture, TimelineFiresSignalsAndEndsByItsWrapMode) {
     b.Dispose();
 }
 
+TEST_F(RenderFixture, TimelineTracksFollowItsTimeAndEvaluateRewindsWithoutSignals) {
+    GameObject& root = GameObject::Create("Opening");
+    GameObject& wrapper = GameObject::Create("Wrapper", root.GetTransform());
+    GameObject& flash = GameObject::Create("Flash", root.GetTransform());
+    auto& director = root.AddComponent<PlayableDirector>();
+    auto asset = std::make_shared<TimelineAsset>();
+    asset->Duration = 2.0;
+    asset->Signals = {{1.5, "open"}};
+    // Keys out of order on purpose: the track sorts them.
+    asset->Tracks.push_back({"wrapper", TimelineTrackKind::LocalPosition, {{2.0, {0, 4, 0}}, {1.0, {0, 2, 0}}}});
+    asset->Tracks.push_back({"wrapper", TimelineTrackKind::LocalScale, {{0.0, {1, 1, 1}}, {2.0, {3, 3, 3}}}});
+    asset->Tracks.push_back({"flash", TimelineTrackKind::Activation, {}, 0.5, 1.0});
+    asset->Tracks.push_back({"unbound", TimelineTrackKind::LocalPosition, {{0.0, {9, 9, 9}}}});
+    director.SetGenericBinding("wrapper", &wrapper);
+    director.SetGenericBinding("flash", &flash);
+    std::vector<std::string> signals;
+    auto subscription = director.SignalRx().Subscribe([&](const std::string& name) { signals.push_back(name); });
+
+    director.Play(asset, DirectorWrapMode::Hold);
+    struct Case {
+        double At;
+        Vector3 Position;
+        float Scale;
+        bool FlashShown;
+    };
+    // Held before the first key; linear between keys; the activation inside its range only.
+    const Case cases[] = {{0.75, {0, 2, 0}, 1.75f, true}, {1.5, {0, 3, 0}, 2.5f, false}, {2.5, {0, 4, 0}, 3.0f, false}};
+    double now = 0.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.At);
+        loop.StepSeconds(c.At - now, 0.05);
+        now = c.At;
+        ExpectNear(wrapper.GetTransform().LocalPosition(), c.Position, 0.06f);
+        EXPECT_NEAR(wrapper.GetTransform().LocalScale().x, c.Scale, 0.06f);
+        EXPECT_EQ(flash.ActiveSelf(), c.FlashShown);
+    }
+    EXPECT_EQ(signals, std::vector<std::string>{"open"});
+
+    // Rewound while stopped: the first pose, and no signal fires again.
+    director.Stop();
+    director.SetTime(0.0);
+    director.Evaluate();
+    ExpectNear(wrapper.GetTransform().LocalPosition(), {0, 2, 0});
+    ExpectNear(wrapper.GetTransform().LocalScale(), {1, 1, 1});
+    EXPECT_FALSE(flash.ActiveSelf());
+    director.SetTime(0.75);
+    director.Evaluate();
+    EXPECT_TRUE(flash.ActiveSelf());
+    EXPECT_FALSE(director.IsPlaying());
+    EXPECT_EQ(signals, std::vector<std::string>{"open"});
+    subscription.Dispose();
+}
+
+TEST_F(RenderFixture, ClonedDirectorDrivesTheCopiesOfItsBoundObjects) {
+    GameObject& root = GameObject::Create("Template");
+    GameObject& part = GameObject::Create("Part", root.GetTransform());
+    GameObject& outside = GameObject::Create("Outside");
+    auto& director = root.AddComponent<PlayableDirector>();
+    director.AddTrack({"part", TimelineTrackKind::LocalEulerAngles, {{0.0, {0, 90, 0}}}});
+    director.AddTrack({"outside", TimelineTrackKind::LocalPosition, {{0.0, {5, 0, 0}}}});
+    director.SetGenericBinding("part", &part);
+    director.SetGenericBinding("outside", &outside);
+
+    auto& copy = Instantiate(director);
+    GameObject* copiedPart = copy.GetGenericBinding("part");
+    ASSERT_NE(copiedPart, nullptr);
+    EXPECT_NE(copiedPart, &part);
+    EXPECT_EQ(copy.GetGenericBinding("outside"), &outside);
+    copy.Evaluate();
+    EXPECT_NEAR(copiedPart->GetTransform().LocalEulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_NEAR(part.GetTransform().LocalEulerAngles().y, 0.0f, 1e-3f);
+    ExpectNear(outside.GetTransform().LocalPosition(), {5, 0, 0});
+
+    // A destroyed binding is skipped.
+    DestroyImmediate(*copiedPart);
+    EXPECT_EQ(copy.GetGenericBinding("part"), nullptr);
+    copy.Evaluate();
+}
+
+TEST_F(RenderFixture, ParticleCustomDataKeepsAGradientPerStream) {
+    auto& effect = GameObject::Create("Opening").AddComponent<ParticleSystem>();
+    auto& data = effect.CustomData;
+    EXPECT_EQ(data.GetMode(ParticleSystemCustomData::Custom1), ParticleSystemCustomDataMode::Disabled);
+    const Color gold(1.0f, 0.8f, 0.2f, 1.0f);
+    data.SetColor(ParticleSystemCustomData::Custom1, Gradient({{gold, 0.0f}, {gold, 0.0f}}, {{1.0f, 0.0f}, {0.0f, 0.0f}}));
+    data.SetColor(ParticleSystemCustomData::Custom2, Gradient({{Color::Blue(), 0.0f}, {Color::Red(), 1.0f}}, {}));
+    EXPECT_EQ(data.ColorChangeCount(ParticleSystemCustomData::Custom1), 1);
+    EXPECT_EQ(data.GetColor(ParticleSystemCustomData::Custom1).ColorKeys().size(), 2u);
+    EXPECT_EQ(data.GetColor(ParticleSystemCustomData::Custom1).Evaluate(0.5f), Color(1.0f, 0.8f, 0.2f, 0.0f));
+
+    ParticleSystem::Particle particle;
+    particle.Age = 0.5f;
+    particle.Lifetime = 1.0f;
+    // Read per particle only while the module is on and the stream is in colour mode.
+    EXPECT_FALSE(effect.CustomColorOf(particle, ParticleSystemCustomData::Custom2).has_value());
+    data.Enabled = true;
+    EXPECT_FALSE(effect.CustomColorOf(particle, ParticleSystemCustomData::Custom2).has_value());
+    data.SetMode(ParticleSystemCustomData::Custom2, ParticleSystemCustomDataMode::Color);
+    EXPECT_EQ(effect.CustomColorOf(particle, ParticleSystemCustomData::Custom2), Color(0.5f, 0.0f, 0.5f, 1.0f));
+
+    auto& copy = Instantiate(effect);
+    EXPECT_EQ(copy.CustomData.GetColor(ParticleSystemCustomData::Custom1).Evaluate(0.0f).g, 0.8f);
+}
+
 TEST_F(RenderFixture, SplineContainerEvaluatesInWorldSpace) {
     GameObject& path = GameObject::Create("Path");
     path.GetTransform().SetPosition({10, 0, 0});

@@ -2,6 +2,7 @@
 
 #include "overlays/audio/scene/AudioScene.h"
 #include "overlays/background/BackgroundScene.h"
+#include "overlays/booster/BoosterAnimationScene.h"
 #include "overlays/bugreport/BugReportScene.h"
 #include "overlays/layout/LayoutScene.h"
 #include "overlays/loading/LoadingScene.h"
@@ -28,6 +29,7 @@ void OverlayScenes::Register(Platform::SceneManager& scenes) {
     Transition::Zoom::ZoomScene::Register(scenes);
     Transition::VideosDisplay::VideosDisplayScene::Register(scenes);
     Transition::Settings::SettingsScene::Register(scenes);
+    Transition::BoosterAnimation::Scene::BoosterAnimationScene::Register(scenes);
 }
 
 }  // namespace VMR::Core::Scenes

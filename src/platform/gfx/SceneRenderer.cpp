@@ -525,6 +525,7 @@ void SceneRenderer::Bind(const ShaderLibrary::Program& program, const Material& 
     glUniformMatrix4fv(program.ViewProjection, 1, GL_FALSE, _viewProjection.m);
     auto main = picture ? picture : ReadTexture(material, block, "_MainTex");
     if (!main) main = ReadTexture(material, block, "_BaseMap");
+    if (!main) main = ReadTexture(material, block, "_MainTexture");
     glActiveTexture(GL_TEXTURE0);
     unsigned mainName = TextureName(main);
     glBindTexture(GL_TEXTURE_2D, mainName ? mainName : _textures.White());
@@ -533,6 +534,7 @@ void SceneRenderer::Bind(const ShaderLibrary::Program& program, const Material& 
     Color color = Color::White();
     if (auto value = ReadColor(material, block, "_Color")) color = *value;
     else if (auto base = ReadColor(material, block, "_BaseColor")) color = *base;
+    else if (auto backdrop = ReadColor(material, block, "_BackgroundColor")) color = *backdrop;
     glUniform4f(program.Color, color.r, color.g, color.b, color.a);
     const Color emission = ReadColor(material, block, "_EmissionColor").value_or(Color::Clear());
     glUniform3f(program.Emission, emission.r, emission.g, emission.b);

@@ -32,6 +32,7 @@
 #include "cards/rewards/RewardDisplayService.h"
 #include "craft/InventoryNetService.h"
 #include "inventory/loot/ChestExtrasService.h"
+#include "inventory/opening/BoosterAnimationService.h"
 #include "missions/inbox/AcknowledgeNetService.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/app/Application.h"
@@ -192,6 +193,10 @@ std::unique_ptr<GlobalInstaller> GlobalInstaller::Load(const std::string& readOn
             loaded = ReadLibrary(installer->_icons, path, assets);
         } else if (slot.Type == "ChestExtrasLibrary") {
             loaded = ReadLibrary(installer->_chestExtras, path);
+        } else if (slot.Type == "BoosterAnimationLibrary") {
+            loaded = ReadLibrary(installer->_boosterAnimationLibrary, path);
+        } else if (slot.Type == "ChestAnimationLibrary") {
+            loaded = ReadLibrary(installer->_chestAnimationLibrary, path, assets);
         } else if (slot.Type == "SeasonExtrasLibrary") {
             loaded = ReadLibrary(installer->_seasonExtrasLibrary, path, assets);
         } else if (slot.Type == "MissionExtrasLibrary") {
@@ -256,6 +261,8 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Systems::Video::Files::VideoMaterialsLibrary>().FromInstance(_videosMaterials);
     container.Bind<Services::Addressables::IconLibrary>().FromInstance(_icons);
     container.Bind<Services::Addressables::ChestExtrasLibrary>().FromInstance(_chestExtras);
+    container.Bind<Scenes::Transition::BoosterAnimation::Asset::BoosterAnimationLibrary>().FromInstance(_boosterAnimationLibrary);
+    container.Bind<Scenes::Transition::BoosterAnimation::Asset::ChestAnimationLibrary>().FromInstance(_chestAnimationLibrary);
     container.Bind<Services::Addressables::SeasonExtrasLibrary>().FromInstance(_seasonExtrasLibrary);
     container.Bind<Services::Addressables::MissionExtrasLibrary>().FromInstance(_missionExtras);
     container.Bind<Services::Addressables::MaterialsExtrasLibrary>().FromInstance(_lib);
@@ -343,6 +350,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Services::Claimable::ClaimableService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Layout::LayoutService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Camera::CameraBindingService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Scenes::Transition::BoosterAnimation::Logic::BoosterAnimationService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Context::Toast::ToastService>().AsSingle();
     // As itself only: no role of its own is ever called.
     container.Bind<Scenes::Transition::Loading::LoadingService>().AsSingle();

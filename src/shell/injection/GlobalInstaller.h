@@ -24,6 +24,7 @@
 #include "duel/client/DuelParameters.h"
 #include "duel/scene/parameters/PlayGlowParameters.h"
 #include "duel/scene/skins/PlaySkinsParameters.h"
+#include "inventory/opening/BoosterAnimationLibrary.h"
 #include "net/NetworkConfig.h"
 #include "net/websocket/WebSocketSecrets.h"
 #include "overlays/settings/system/SettingsLanguageFlagsScriptable.h"
@@ -123,6 +124,8 @@ private:
     Services::Addressables::GlobalCardExtrasLibrary _globalExtras;
     Services::Addressables::IconLibrary _icons;
     Services::Addressables::ChestExtrasLibrary _chestExtras;
+    Scenes::Transition::BoosterAnimation::Asset::BoosterAnimationLibrary _boosterAnimationLibrary;
+    Scenes::Transition::BoosterAnimation::Asset::ChestAnimationLibrary _chestAnimationLibrary;
     Services::Addressables::SeasonExtrasLibrary _seasonExtrasLibrary;
     Services::Addressables::MissionExtrasLibrary _missionExtras;
     Services::Addressables::MaterialsExtrasLibrary _lib;

@@ -1,0 +1,143 @@
+#include "inventory/opening/BoosterAnimationService.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "overlays/booster/BoosterAnimationManager.h"
+#include "platform/loop/Time.h"
+#include "platform/task/Awaiters.h"
+#include "shell/navigation/NavigationService.h"
+#include "utils/extensions/CancellationTokenSourceExtensions.h"
+
+namespace VMR::Core::Scenes::Transition::BoosterAnimation::Logic {
+
+using Platform::CancellationToken;
+using Platform::Task;
+using Utils::Extensions::CancellationTokenSourceExtensions;
+
+BoosterAnimationService::BoosterAnimationService(Services::Navigation::NavigationService& navigation)
+    : _navigationService(navigation),
+      _subscriptions(std::make_unique<Platform::CompositeDisposable>()),
+      _tokenSource(std::make_unique<Platform::CancellationTokenSource>()) {}
+
+BoosterAnimationService::~BoosterAnimationService() { *_alive = false; }
+
+void BoosterAnimationService::Initialize() {}
+
+void BoosterAnimationService::Dispose() {
+    *_alive = false;
+    _subscriptions->Dispose();
+    CancellationTokenSourceExtensions::CancelAndDispose(_tokenSource);
+    _manager = nullptr;
+}
+
+void BoosterAnimationService::Register(BoosterAnimationManager& manager) {
+    _subscriptions->Dispose();
+    _subscriptions = std::make_unique<Platform::CompositeDisposable>();
+    _manager = &manager;
+    _subscriptions->Add(manager.SkipButtonClickEvent().Subscribe([this](const Platform::Unit&) { OnSkipButtonClick(); }));
+}
+
+void BoosterAnimationService::Unregister(BoosterAnimationManager& manager) {
+    if (_manager != &manager) return;
+    _manager = nullptr;
+    _subscriptions->Dispose();
+    _subscriptions = std::make_unique<Platform::CompositeDisposable>();
+}
+
+void BoosterAnimationService::OnSkipButtonClick() {
+    _isAnimationRunning = false;
+    if (_tokenSource && !_tokenSource->IsDisposed()) _tokenSource->Cancel();
+}
+
+Task<bool> BoosterAnimationService::WaitNavigationReadyAsync() {
+    const auto alive = _alive;
+    const double deadline = Platform::Time::TimeSinceStart() + READY_WAIT_SECONDS;
+    while (!_navigationService.IsReady() && Platform::Time::TimeSinceStart() < deadline) {
+        co_await Platform::NextFrame();
+        if (!*alive) co_return false;
+    }
+    co_return _navigationService.IsReady();
+}
+
+Task<> BoosterAnimationService::LoadSceneAsync() {
+    if (_sceneInstance.IsValid()) co_return;
+    const auto alive = _alive;
+    const bool navigationReady = co_await WaitNavigationReadyAsync();
+    if (!*alive) co_return;
+    if (!navigationReady) {
+        _log.Error("NavigationService never ready");
+        co_return;
+    }
+    auto add = _navigationService.AddTransitionAdressableSceneAsync(std::string(SCENE_NAME), std::string(SCENE_KEY));
+    Platform::ContentHandle scene = co_await add;
+    if (!*alive) co_return;
+    _sceneInstance = scene;
+    if (!_sceneInstance.IsValid()) co_return;
+    // The manager registers when the scene's container starts, within the load's last frame or the next.
+    while (!_manager) {
+        co_await Platform::NextFrame();
+        if (!*alive) co_return;
+    }
+    _isReady = true;
+}
+
+Task<> BoosterAnimationService::UnloadSceneAsync() {
+    const auto alive = _alive;
+    const bool navigationReady = co_await WaitNavigationReadyAsync();
+    if (!*alive) co_return;
+    if (!navigationReady) {
+        _log.Error("NavigationService never ready");
+        co_return;
+    }
+    if (_sceneInstance.IsValid()) {
+        // Cleared first: a load started meanwhile loads the scene anew.
+        Platform::ContentHandle scene = std::exchange(_sceneInstance, Platform::ContentHandle{});
+        auto remove = _navigationService.RemoveTransitionAdressableSceneAsync(std::string(SCENE_NAME), std::move(scene));
+        co_await remove;
+        if (!*alive) co_return;
+    } else {
+        _log.Error("No valid scene found to unload");
+    }
+    _isReady = false;
+}
+
+void BoosterAnimationService::RunBoosterAnimation(ChestAnimationParameters parameters, int cardCount) {
+    _tokenSource = CancellationTokenSourceExtensions::Renew(_tokenSource);
+    _isAnimationRunning = true;
+    RunAsync(std::move(parameters), cardCount, _tokenSource->Token()).Forget();
+}
+
+Task<> BoosterAnimationService::RunAsync(ChestAnimationParameters parameters, int cardCount, CancellationToken token) {
+    const auto alive = _alive;
+    const double deadline = Platform::Time::TimeSinceStart() + READY_WAIT_SECONDS;
+    while (!_isReady && Platform::Time::TimeSinceStart() < deadline) {
+        auto frame = Platform::NextFrame(token);
+        try {
+            co_await frame;
+        } catch (const Platform::OperationCanceledException&) {
+            co_return;
+        }
+        if (!*alive) co_return;
+    }
+    if (token.IsCancellationRequested()) co_return;
+    if (!_isReady || !_manager) {
+        _log.Error("Service initialization error");
+        _isAnimationRunning = false;
+        co_return;
+    }
+    try {
+        auto run = _manager->RunAnimationAsync(parameters, cardCount, token);
+        co_await run;
+    } catch (const Platform::OperationCanceledException&) {
+    } catch (const std::exception& error) {
+        // The caller waits for the flag: a failed run has to end it.
+        if (*alive) _log.Error(std::string("The animation failed: ") + error.what());
+    }
+    if (!*alive) co_return;
+    // A skip has already ended this run, and a newer run owns the flag.
+    if (!token.IsCancellationRequested()) _isAnimationRunning = false;
+}
+
+}  // namespace VMR::Core::Scenes::Transition::BoosterAnimation::Logic

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "BoosterWorld.h"
+#include "platform/app/Application.h"
+#include "platform/app/Screen.h"
+#include "platform/gfx/Display.h"
+#include "platform/image/ImageCodec.h"
+#include "platform/image/RgbaImage.h"
+#include "platform/math/Random.h"
+#include "platform/render/Camera.h"
+#include "support/TestPaths.h"
+
+using namespace VMR;
+using namespace VMR::Platform;
+
+namespace {
+
+// The opening scene drawn off-screen: the chest over the tinted backdrop, then the cards landed on both
+// sides showing the look's card back.
+class BoosterAnimationRenderTest : public Tests::Overlays::BoosterWorld {
+protected:
+    static constexpr int WIDTH = 1280;
+    static constexpr int HEIGHT = 720;
+
+    void SetUp() override {
+        Random::InitState(11);
+        Screen::SetSize(WIDTH, HEIGHT);
+        Application::SetReadOnlyDataPath(::VMR::Tests::SourceDir() + "/data");
+        _display = Display::Open(World.World);
+        ASSERT_EQ(_display->GetMode(), Display::Mode::Offscreen);
+        Boot();
+        // The placeholder main scene is one screen-space canvas, which would draw over every camera.
+        Get(MAIN, "MainCanvas").SetActive(false);
+    }
+    void TearDown() override {
+        if (World.Container.IsStarted()) World.Container.Dispose();
+        _display.reset();
+        Screen::Reset();
+    }
+    RgbaImage Frame() {
+        Loop.Step();
+        return _display->ReadFrame();
+    }
+    static RgbaImage::Pixel At(const RgbaImage& frame, int x, int y) { return frame.GetPixel(x, frame.Height() - 1 - y); }
+    static bool Near(RgbaImage::Pixel pixel, Color color, int tolerance = 6) {
+        auto channel = [](float value) { return static_cast<int>(value * 255.0f + 0.5f); };
+        return std::abs(pixel.R - channel(color.r)) <= tolerance && std::abs(pixel.G - channel(color.g)) <= tolerance &&
+               std::abs(pixel.B - channel(color.b)) <= tolerance;
+    }
+    // Where a world point lands on the screen, y from the bottom.
+    Vector2 OnScreen(Vector3 world) {
+        auto* camera = Get(SCENE, "BoosterAnimation/BoosterCamera").GetComponent<Camera>();
+        const Vector3 point = camera->WorldToScreenPoint(world);
+        return {point.x, point.y};
+    }
+    static void Keep(const RgbaImage& image, const std::string& name) {
+        if (const char* folder = std::getenv("VMR_FRAME_DIR")) {
+            const auto png = ImageCodec::EncodePng(image);
+            std::ofstream(std::string(folder) + "/" + name, std::ios::binary)
+                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        }
+    }
+
+private:
+    std::unique_ptr<Display> _display;
+};
+
+TEST_F(BoosterAnimationRenderTest, TheChestRisesOverTheBackdropAndTheCardsLandShowingTheirBack) {
+    const Color background = Library._boosterAnimations[0].BackgroundColor;
+    Animation().RunBoosterAnimation(Chest(), 6);
+    Loop.StepSeconds(2.5);
+    const RgbaImage chest = Frame();
+    Keep(chest, "booster-chest.png");
+    // The backdrop in the look's colour at the corners, the chest's body in the middle, its neon lit.
+    EXPECT_TRUE(Near(At(chest, 20, HEIGHT - 20), background));
+    // Above the doors, which are sliding apart by now.
+    const Vector2 body = OnScreen(Get(SCENE, "BoosterAnimation/Chest/ChestAndBase/Body").GetTransform().TransformPoint({0, 30, 0}));
+    EXPECT_TRUE(Near(At(chest, static_cast<int>(body.x), static_cast<int>(body.y)), {0.32f, 0.26f, 0.22f, 1.0f}));
+    const Vector2 neon = OnScreen(Get(SCENE, "BoosterAnimation/Chest/ChestAndBase/LeftNeon").GetTransform().Position());
+    const auto lit = At(chest, static_cast<int>(neon.x), static_cast<int>(neon.y));
+    EXPECT_GT(lit.B, 150);
+    EXPECT_GT(lit.G, 120);
+
+    RunUntilCardsOut();
+    Loop.StepSeconds(0.4);
+    const RgbaImage cards = Frame();
+    Keep(cards, "booster-cards.png");
+    const Color back{0.6f, 0.1f, 0.1f, 1.0f};
+    for (int path : {0, 1}) {
+        SCOPED_TRACE(path);
+        const Vector2 landed = OnScreen(PathEnd(path));
+        EXPECT_TRUE(Near(At(cards, static_cast<int>(landed.x), static_cast<int>(landed.y)), back));
+    }
+    // The skip button, bottom right, over the 3D scene.
+    EXPECT_FALSE(Near(At(cards, WIDTH - 120, 80), background, 20));
+    EXPECT_TRUE(Near(At(cards, 20, HEIGHT - 20), background));
+}
+
+}  // namespace

@@ -8,6 +8,8 @@
 #include "account/auth/MaintenanceNetService.h"
 #include "assets/RemoteAssetsService.h"
 #include "net/NetworkSystem.h"
+#include "account/auth/AuthNetServiceV2.h"
+#include "overlays/webview/WebViewService.h"
 #include "overlays/loading/LoadingService.h"
 #include "overlays/popup/PopupService.h"
 #include "shell/font/FontService.h"
@@ -17,6 +19,7 @@
 #include "utils/GameInfo.h"
 #include "account/auth/AuthDownloadSlides.h"
 #include "account/auth/AuthLanguageManager.h"
+#include "account/auth/AuthLogInManager.h"
 #include "account/auth/AuthManagerV2.h"
 #include "account/auth/AuthService.h"
 #include "account/auth/AuthTosManager.h"
@@ -57,6 +60,7 @@ void AuthInstaller::InstallLocalBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<AuthLanguageManager>().AsSingle();
     container.BindInterfacesAndSelfTo<AuthTosManager>().AsSingle();
     container.BindInterfacesAndSelfTo<AuthDownloadManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<AuthLogInManager>().AsSingle();
     container.BindInterfacesAndSelfTo<AuthManagerV2>().AsSingle();
     container.BindInterfacesAndSelfTo<AuthService>().AsSingle();
 }

@@ -10,8 +10,7 @@ class AuthUIController;
 namespace VMR::Core::Scenes::Main::Auth::Logic {
 
 // The sign-in scene's bindings: the root view, then the screen managers before the start-up sequence,
-// so that each has subscribed to the sign-in state before the first question. The log-in screens'
-// managers come with their own flow.
+// so that each has subscribed to the sign-in state before the first question.
 class AuthInstaller : public Injection::BaseLocalInstaller {
 public:
     static constexpr std::string_view SLIDES_FILE = "AuthDownloadSlides.json";

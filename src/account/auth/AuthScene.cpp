@@ -10,6 +10,8 @@
 #include "account/auth/AuthInstaller.h"
 #include "account/auth/ui/AuthDownloadUIController.h"
 #include "account/auth/ui/AuthLanguageUIController.h"
+#include "account/auth/ui/AuthLogInUIController.h"
+#include "account/auth/ui/AuthRegisterUIController.h"
 #include "account/auth/ui/AuthTosUIController.h"
 #include "account/auth/ui/AuthUIController.h"
 #include "account/auth/ui/AuthUIControllerV2.h"
@@ -24,6 +26,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
@@ -200,7 +203,35 @@ UI::AuthDownloadUIController& BuildDownload(RectTransform& root) {
     return view;
 }
 
-// Views that no flow shows: the one-button root view and the pooled terms list.
+UI::AuthLogInUIController& BuildLogIn(RectTransform& root) {
+    auto& view = Screen<UI::AuthLogInUIController>("LogInScreen", root);
+    auto& rect = RectTransform::Ensure(view.GetGameObject());
+    E::Label("Title", rect, {0, 400}, {900, 80}, 48, INK).SetText("Sign in");
+    UI::AuthLogInUIController::Parts parts;
+
+    RectTransform& options = E::Stretch("Options", rect);
+    const std::pair<const char*, const char*> providers[] = {
+        {"AppleButton", "Apple"}, {"GoogleButton", "Google"}, {"PhantomButton", "Phantom"},
+        {"EpicButton", "Epic Games"}, {"DevButton", "Developer"}};
+    Platform::Handle<Button>* slots[] = {&parts.AppleBtn, &parts.GoogleBtn, &parts.PhantomBtn, &parts.EpicBtn, &parts.DevBtn};
+    for (size_t i = 0; i < std::size(providers); ++i) {
+        const float y = 220.0f - static_cast<float>(i) * 140.0f;
+        *slots[i] = MakeButton(providers[i].first, options, {0, y}, {520, 110}, i + 1 == std::size(providers) ? EMPTY : ACCENT,
+                               providers[i].second);
+    }
+    parts.OptionsContainer = options.GetGameObject();
+
+    RectTransform& loading = E::Stretch("Loading", rect);
+    parts.LoadingText = E::Label("LoadingText", loading, {0, 80}, {900, 80}, 40, INK);
+    parts.CancelBtn = MakeButton("CancelButton", loading, {0, -120}, {420, 110}, EMPTY, "Cancel");
+    parts.LoadingContainer = loading.GetGameObject();
+    loading.GetGameObject().SetActive(false);
+
+    view.SetParts(std::move(parts));
+    return view;
+}
+
+// Views that no flow shows: the one-button root view, the pooled terms list and the registration form.
 void BuildUnused(RectTransform& root) {
     RectTransform& holder = E::Stretch("Unused", root);
     RectTransform& single = E::Stretch("AuthV2", holder);
@@ -215,6 +246,17 @@ void BuildUnused(RectTransform& root) {
     auto& entry = row.GetGameObject().AddComponent<UI::TOSPoolEntry>();
     entry.SetTextElement(E::Label("Text", row, {0, 0}, {1000, 60}, 28, INK));
     pool.GetGameObject().AddComponent<UI::TOSPoolContainer>().SetTemplate(&entry);
+    RectTransform& form = E::Stretch("Register", holder);
+    auto& registration = form.GetGameObject().AddComponent<UI::AuthRegisterUIController>();
+    for (const auto& [name, y] : {std::pair<const char*, float>{"UsernameInput", 120}, {"EmailInput", -20}}) {
+        RectTransform& field = E::Box(name, form, {0, y}, {700, 100});
+        E::Paint(field, PANEL);
+        auto& input = field.GetGameObject().AddComponent<InputField>();
+        input.SetTextComponent(&E::Label("Text", field, {0, 0}, {680, 90}, 32, INK));
+        (std::string_view(name) == "UsernameInput" ? registration.UsernameInput : registration.EmailInput) = input;
+    }
+    registration.SetButtons(MakeButton("ReturnButton", form, {-220, -200}, {380, 110}, EMPTY, "<"),
+                            MakeButton("ConfirmButton", form, {220, -200}, {380, 110}, ACCENT, "OK"));
     holder.GetGameObject().SetActive(false);
 }
 
@@ -233,6 +275,7 @@ void Build(SceneBuildContext& context) {
     ui.Language = BuildLanguage(root);
     ui.TOS = BuildTerms(root);
     ui.Download = BuildDownload(root);
+    ui.LogIn = BuildLogIn(root);
     BuildUnused(root);
 
     RectTransform& footer = RectTransform::Create("Footer", root);

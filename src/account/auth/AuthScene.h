@@ -8,8 +8,8 @@ class SceneManager;
 
 namespace VMR::Core::Scenes::Main::Auth {
 
-// The sign-in scene, built in code with stable object names: the start container, the language, terms
-// and download screens, the footer, and the log-in screens' empty slots.
+// The sign-in scene, built in code with stable object names: the start container, the language, terms,
+// download and log-in screens, the footer, and the logged-in screen's empty slot.
 class AuthScene {
 public:
     static constexpr std::string_view PATH = "Scenes/Auth/AuthScene.scene";

@@ -89,6 +89,10 @@ ServerReply DeviceAuth::ServeDevice(const ServerRequest& request) {
     if (request.Method != "POST") return OAuthError("invalid_request", 405);
     auto body = ParseObject(request.Body);
     if (!body || Member(*body, "client_id").empty()) return OAuthError("invalid_request");
+    if (_deviceRefusals != 0) {
+        if (_deviceRefusals > 0) --_deviceRefusals;
+        return OAuthError("unauthorized_client");
+    }
     Code code;
     const std::string number = std::to_string(_codes.size() + 1);
     code.DeviceCode = "standin-device-" + number;

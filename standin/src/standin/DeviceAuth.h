@@ -38,6 +38,9 @@ public:
         _refusals = count;
     }
 
+    // The next `count` device-code requests (every one with -1) are refused; 0 ends the script.
+    void RefuseDeviceCodes(int count = -1) { _deviceRefusals = count; }
+
     // An empty device code means the latest one. False when there is no such code.
     bool Approve(const std::string& deviceCode = {});
     bool Deny(const std::string& deviceCode = {});
@@ -66,6 +69,7 @@ private:
     std::string _fixedToken;
     std::string _refusal;
     int _refusals = 0;
+    int _deviceRefusals = 0;
     std::vector<Code> _codes;
     std::vector<std::string> _issued;
     std::vector<std::string> _loginCodes;

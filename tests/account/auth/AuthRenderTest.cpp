@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "account/auth/AuthSceneWorld.h"
+#include "platform/browser/RecordingUrlOpener.h"
+#include "platform/browser/SystemBrowser.h"
 #include "platform/gfx/Display.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/image/RgbaImage.h"
@@ -32,8 +34,14 @@ protected:
         Boot();
         _display = Platform::Display::Open(*World);
         ASSERT_EQ(_display->GetMode(), Platform::Display::Mode::Offscreen);
+        if (ReturningPlayer()) {
+            Settings().Set(DeviceSettings::Language, LanguageCode::EN_EN, true);
+            Settings().Set(DeviceSettings::RevisionTOS, int32_t{1}, true);
+        }
         OpenAuthScene();
     }
+    // A player who chose the language and accepted the terms before, and has no token.
+    virtual bool ReturningPlayer() const { return false; }
     void TearDown() override {
         _display.reset();
         Platform::Screen::Reset();
@@ -156,6 +164,37 @@ TEST_P(AuthLayoutRenderTest, LanguageAndTermsScreensFitTheScreenAboveTheFooter) 
 INSTANTIATE_TEST_SUITE_P(Sizes, AuthLayoutRenderTest,
                          ::testing::Values(std::pair(1280, 720), std::pair(1920, 1080), std::pair(1080, 2340)),
                          [](const auto& info) { return std::to_string(info.param.first) + "x" + std::to_string(info.param.second); });
+
+class AuthLogInRenderTest : public AuthRenderTest {
+protected:
+    bool ReturningPlayer() const override { return true; }
+};
+
+TEST_F(AuthLogInRenderTest, TheProviderButtonsGiveWayToTheAuthenticatingLineAndComeBackOnCancel) {
+    ASSERT_TRUE(UntilStep(AuthStep::LogIn, 60000));
+    Settle();
+    const auto choosing = Frame();
+    Keep(choosing, "-login");
+    const Area dev = AreaOf("LogInScreen/Options/DevButton");
+    ASSERT_GT(dev.X1 - dev.X0, 0);
+    const int devPixels = (dev.X1 - dev.X0) * (dev.Y1 - dev.Y0);
+
+    Server.Auth().SetApproval(Standin::DeviceAuth::Approval::Manual);
+    Platform::RecordingUrlOpener browser;
+    Platform::SystemBrowser::Override guard{browser};
+    Tap("LogInScreen/Options/DevButton");
+    Loop.StepSeconds(1.2, FRAME);
+    const auto authenticating = Frame();
+    Keep(authenticating, "-authenticating");
+    EXPECT_GT(Changed(choosing, authenticating, dev), devPixels / 4) << "the buttons are gone";
+    const Area line = AreaOf("LogInScreen/Loading/LoadingText");
+    EXPECT_GT(Changed(choosing, authenticating, line), 50) << "the authenticating line is drawn";
+
+    Tap("LogInScreen/Loading/CancelButton");
+    Loop.StepSeconds(0.6, FRAME);
+    const auto back = Frame();
+    EXPECT_EQ(Changed(choosing, back, dev), 0) << "the buttons are drawn as before";
+}
 
 }  // namespace
 }  // namespace VMR::Tests::AuthTesting

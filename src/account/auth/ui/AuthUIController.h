@@ -18,10 +18,11 @@ class AuthStepView;
 class AuthLanguageUIController;
 class AuthTosUIController;
 class AuthDownloadUIController;
+class AuthLogInUIController;
 
 // The sign-in scene's root view: exactly one of its five screens at a time, over the start container
 // shown until the first step, and the version and copyright footer. A screen whose slot is empty (the
-// log-in screens come with their own flow) is skipped.
+// logged-in screen comes with its own flow) is skipped.
 class AuthUIController : public Platform::Behaviour {
 public:
     AuthUIController() = default;
@@ -29,7 +30,7 @@ public:
 
     Platform::Handle<AuthLanguageUIController> Language;
     Platform::Handle<AuthTosUIController> TOS;
-    Platform::Handle<AuthStepView> LogIn;
+    Platform::Handle<AuthLogInUIController> LogIn;
     Platform::Handle<AuthDownloadUIController> Download;
     Platform::Handle<AuthStepView> LoggedIn;
 

@@ -165,6 +165,39 @@ INSTANTIATE_TEST_SUITE_P(Sizes, AuthLayoutRenderTest,
                          ::testing::Values(std::pair(1280, 720), std::pair(1920, 1080), std::pair(1080, 2340)),
                          [](const auto& info) { return std::to_string(info.param.first) + "x" + std::to_string(info.param.second); });
 
+class AuthLogInLayoutRenderTest : public AuthLayoutRenderTest {
+protected:
+    bool ReturningPlayer() const override { return true; }
+};
+
+TEST_P(AuthLogInLayoutRenderTest, ProviderButtonsAndTheAuthenticatingLineFitTheScreenAboveTheFooter) {
+    ASSERT_TRUE(UntilStep(AuthStep::LogIn, 60000));
+    Settle();
+    const auto choosing = Frame();
+    Keep(choosing, Suffix("login"));
+    const std::vector<std::string> buttons = {"LogInScreen/Options/AppleButton", "LogInScreen/Options/GoogleButton",
+                                              "LogInScreen/Options/PhantomButton", "LogInScreen/Options/EpicButton",
+                                              "LogInScreen/Options/DevButton"};
+    std::vector<std::string> parts = buttons;
+    parts.push_back("LogInScreen/Title");
+    ExpectOnScreenClearOfTheFooter(parts);
+    for (const auto& button : buttons) ExpectDrawn(choosing, button);
+
+    Server.Auth().SetApproval(Standin::DeviceAuth::Approval::Manual);
+    Platform::RecordingUrlOpener browser;
+    Platform::SystemBrowser::Override guard{browser};
+    Tap("LogInScreen/Options/DevButton");
+    Settle();
+    const auto authenticating = Frame();
+    Keep(authenticating, Suffix("authenticating"));
+    ExpectOnScreenClearOfTheFooter({"LogInScreen/Loading/LoadingText", "LogInScreen/Loading/CancelButton"});
+    ExpectDrawn(authenticating, "LogInScreen/Loading/CancelButton");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, AuthLogInLayoutRenderTest,
+                         ::testing::Values(std::pair(1280, 720), std::pair(1920, 1080), std::pair(1080, 2340)),
+                         [](const auto& info) { return std::to_string(info.param.first) + "x" + std::to_string(info.param.second); });
+
 class AuthLogInRenderTest : public AuthRenderTest {
 protected:
     bool ReturningPlayer() const override { return true; }

@@ -3,6 +3,7 @@
 #include "account/auth/AuthDownloadManager.h"
 #include "account/auth/AuthSceneWorld.h"
 #include "account/auth/ui/AuthDownloadUIController.h"
+#include "account/auth/ui/AuthRegisterUIController.h"
 #include "account/auth/ui/AuthUIControllerV2.h"
 #include "account/auth/ui/LanguageWidget.h"
 #include "account/auth/ui/TOSPoolContainer.h"
@@ -189,6 +190,24 @@ TEST_F(AuthScreensTest, FlowlessViews_AnswerAsBuilt) {
     entry.SetText("A line of terms");
     EXPECT_EQ(TextOf("Unused/TOSPool/Content/Row/Text"), "A line of terms");
     EXPECT_NE(Part("Unused/TOSPool").GetComponent<Core::Scenes::Main::Auth::UI::TOSPoolContainer>(), nullptr);
+
+    auto& form = *Part("Unused/Register").GetComponent<Core::Scenes::Main::Auth::UI::AuthRegisterUIController>();
+    EXPECT_FALSE(Shown("Unused/Register"));
+    EXPECT_TRUE(form.UsernameInput && form.EmailInput);
+    int returns = 0;
+    int confirms = 0;
+    auto onReturn = form.ReturnEvent().Subscribe([&](const Platform::Unit&) { ++returns; });
+    auto onConfirm = form.ConfirmEvent().Subscribe([&](const Platform::Unit&) { ++confirms; });
+    Part("Unused/Register/ConfirmButton").GetComponent<Platform::Button>()->OnClick().Invoke();
+    EXPECT_EQ(std::make_pair(returns, confirms), std::make_pair(0, 1));
+    Part("Unused/Register/ReturnButton").GetComponent<Platform::Button>()->OnClick().Invoke();
+    EXPECT_EQ(std::make_pair(returns, confirms), std::make_pair(1, 1));
+    form.SetConfirmInteractable(false);
+    EXPECT_FALSE(Interactable("Unused/Register/ConfirmButton"));
+    form.SetConfirmInteractable(true);
+    EXPECT_TRUE(Interactable("Unused/Register/ConfirmButton"));
+    onReturn.Dispose();
+    onConfirm.Dispose();
 }
 
 }  // namespace

@@ -178,8 +178,11 @@ Platform::Task<Http::NetworkResponse<TFragment>> NetworkSystem::RequestWithLimit
     }
     // Every await may outlive the system; nothing of it is touched then.
     const auto alive = _alive;
-    if (auto shared = co_await server->InFlight.template CheckAsync<TFragment>(request, token)) co_return *shared;
-    if (!*alive || token.IsCancellationRequested()) co_return Response::Failure();
+    // With nothing in flight there is nothing to share.
+    if (server->InFlight.Count() > 0) {
+        if (auto shared = co_await server->InFlight.template CheckAsync<TFragment>(request, token)) co_return *shared;
+        if (!*alive || token.IsCancellationRequested()) co_return Response::Failure();
+    }
 
     const std::string operation(request.OperationName);
     auto handle = server->Limiter.Add();
@@ -197,8 +200,10 @@ Platform::Task<Http::NetworkResponse<TFragment>> NetworkSystem::RequestWithLimit
         co_return Response::Failure();
     }
 
-    if (auto shared = co_await server->InFlight.template CheckAsync<TFragment>(request, token)) co_return *shared;
-    if (!*alive || token.IsCancellationRequested()) co_return Response::Failure();
+    if (server->InFlight.Count() > 0) {
+        if (auto shared = co_await server->InFlight.template CheckAsync<TFragment>(request, token)) co_return *shared;
+        if (!*alive || token.IsCancellationRequested()) co_return Response::Failure();
+    }
 
     ++server->Count;
     auto exchange = server->InFlight.Register(request);
@@ -211,17 +216,29 @@ Platform::Task<> NetworkSystem::RunExchangeAsync(Server* server, std::shared_ptr
                                                  DTO::OperationRequest<TVariables> request,
                                                  std::function<TFragment(const TResponse&)> selector) {
     using Response = Http::NetworkResponse<TFragment>;
+    using Extensions = GraphQLUtils::GraphQLHttpClientExtensions;
     const auto token = exchange->Token.Token();
     const auto alive = _alive;
-    Response response;
+    // The exchange's steps in this one frame: one more task per step would cost more than the step.
+    std::optional<Response> outcome;
     try {
-        response = co_await GraphQLUtils::GraphQLHttpClientExtensions::SendAsync<TResponse, TFragment>(
-            server->Client, request, std::move(selector), token);
+        const std::string operation(request.OperationName);
+        Extensions::LogSending(server->Client, operation);
+        GraphQLUtils::GraphQLExchange<TResponse> answer;
+        try {
+            auto sent = server->Client.PostAsync(request, token);
+            auto http = co_await std::move(sent);
+            answer = GraphQLUtils::GraphQLHttpClient::ReadAnswer<TResponse>(std::move(http));
+        } catch (const Platform::OperationCanceledException& canceled) {
+            answer = GraphQLUtils::GraphQLHttpClient::Canceled<TResponse>(canceled);
+        }
+        outcome = Extensions::ToResponse(Extensions::Interpret(std::move(answer), operation, token), selector);
     } catch (const std::exception& failure) {
         // A selector that throws must not leave the twins waiting.
-        response = Response::Failure();
+        outcome = Response::Failure();
         Utils::Logging::Log::Error(std::string(request.OperationName) + " failed to read its answer: " + failure.what(), LOG);
     }
+    Response response = std::move(*outcome);
     if (!*alive) co_return;
     // Published once for the exchange, unless every waiting caller gave up.
     if (!token.IsCancellationRequested() && response.Status() != Http::NetworkResponseStatus::Canceled) {

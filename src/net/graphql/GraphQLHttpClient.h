@@ -63,40 +63,57 @@ public:
         return http;
     }
 
-    // Queries too go out this way. Failures come back in the result, never as exceptions.
-    template <class T, class TVariables>
-    Platform::Task<GraphQLExchange<T>> SendMutationAsync(DTO::OperationRequest<TVariables> request,
-                                                         Platform::CancellationToken token) {
+    // The operation's POST, sent; the answer as it came.
+    template <class TVariables>
+    Platform::Task<Platform::HttpResponse> PostAsync(const DTO::OperationRequest<TVariables>& request,
+                                                     Platform::CancellationToken token) {
+        return _http.SendAsync(ToHttpRequest(request), std::move(token));
+    }
+
+    // What an HTTP answer makes of the exchange.
+    template <class T>
+    static GraphQLExchange<T> ReadAnswer(Platform::HttpResponse answer) {
         GraphQLExchange<T> exchange;
-        auto http = ToHttpRequest(request);
-        Platform::HttpResponse answer;
-        try {
-            answer = co_await _http.SendAsync(std::move(http), token);
-        } catch (const Platform::OperationCanceledException& canceled) {
-            exchange.Failure = GraphQLFailure::Canceled;
-            exchange.Message = canceled.what();
-            co_return exchange;
-        }
-        // Nothing of this client is touched past the await: its owner may be gone.
         if (!answer.HasResponse()) {
             exchange.Failure = GraphQLFailure::Transport;
             exchange.Message = std::string(Platform::ToString(answer.Error)) + ": " + answer.ErrorMessage;
-            co_return exchange;
+            return exchange;
         }
         if (answer.Status < 200 || answer.Status > 299) {
             exchange.Failure = GraphQLFailure::HttpStatus;
             exchange.StatusCode = answer.Status;
             exchange.Body = std::move(answer.Body);
-            co_return exchange;
+            return exchange;
         }
         GraphQLResponse<T> response;
         if (!GraphQLResponseReader::Read(answer.Body, response, exchange.Message)) {
             exchange.Failure = GraphQLFailure::Parse;
-            co_return exchange;
+            return exchange;
         }
         response.Headers = std::move(answer.Headers);
         exchange.Response = std::move(response);
-        co_return exchange;
+        return exchange;
+    }
+    template <class T>
+    static GraphQLExchange<T> Canceled(const Platform::OperationCanceledException& canceled) {
+        GraphQLExchange<T> exchange;
+        exchange.Failure = GraphQLFailure::Canceled;
+        exchange.Message = canceled.what();
+        return exchange;
+    }
+
+    // Queries too go out this way. Failures come back in the result, never as exceptions.
+    template <class T, class TVariables>
+    Platform::Task<GraphQLExchange<T>> SendMutationAsync(DTO::OperationRequest<TVariables> request,
+                                                         Platform::CancellationToken token) {
+        Platform::HttpResponse answer;
+        try {
+            answer = co_await PostAsync(request, token);
+        } catch (const Platform::OperationCanceledException& canceled) {
+            co_return Canceled<T>(canceled);
+        }
+        // Nothing of this client is touched past the await: its owner may be gone.
+        co_return ReadAnswer<T>(std::move(answer));
     }
 
 private:

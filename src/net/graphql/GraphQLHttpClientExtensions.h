@@ -47,25 +47,36 @@ public:
                                                                       DTO::OperationRequest<TVariables> request,
                                                                       std::function<TFragment(const TResponse&)> selector,
                                                                       Platform::CancellationToken token) {
-        auto result = co_await TrySendAsync<TResponse>(client, request, token);
-        auto response = Http::NetworkResponse<TFragment>::Create(result.Response ? &*result.Response : nullptr, selector,
-                                                                 result.IsCancellation);
-        if (!result.IsCancellation) {
-            for (auto& error : result.Errors) response.AddError(std::move(error));
-        }
-        co_return response;
+        const std::string operation(request.OperationName);
+        LogSending(client, operation);
+        auto exchange = co_await client.SendMutationAsync<TResponse>(request, token);
+        co_return ToResponse(Interpret(std::move(exchange), operation, token), selector);
     }
 
     template <class T, class TVariables>
     static Platform::Task<GraphQLSendResult<T>> TrySendAsync(GraphQLHttpClient& client,
                                                              DTO::OperationRequest<TVariables> request,
                                                              Platform::CancellationToken token) {
-        GraphQLSendResult<T> result;
         const std::string operation(request.OperationName);
-        if (!Utils::Env::EnvUtils::IsLive()) {
-            Utils::Logging::Log::Warning("Sending request for operation " + operation + " at " + client.Endpoint(), LOG);
-        }
+        LogSending(client, operation);
         auto exchange = co_await client.SendMutationAsync<T>(request, token);
+        co_return Interpret(std::move(exchange), operation, token);
+    }
+
+    // The steps of an exchange around its send, for callers that send themselves.
+    static void LogSending(const GraphQLHttpClient& client, std::string_view operation) {
+        if (Utils::Env::EnvUtils::IsLive()) return;
+        constexpr std::string_view start = "Sending request for operation ";
+        std::string message;
+        message.reserve(start.size() + operation.size() + 4 + client.Endpoint().size());
+        message.append(start).append(operation).append(" at ").append(client.Endpoint());
+        Utils::Logging::Log::Warning(message, LOG);
+    }
+    template <class T>
+    static GraphQLSendResult<T> Interpret(GraphQLExchange<T> exchange, std::string_view operationName,
+                                          const Platform::CancellationToken& token) {
+        GraphQLSendResult<T> result;
+        const std::string operation(operationName);
         const std::string kind(FailureName(exchange.Failure));
         switch (exchange.Failure) {
             case GraphQLFailure::None:
@@ -89,7 +100,17 @@ public:
                 break;
         }
         if (token.IsCancellationRequested()) result.IsCancellation = true;
-        co_return result;
+        return result;
+    }
+    template <class TResponse, class TFragment>
+    static Http::NetworkResponse<TFragment> ToResponse(GraphQLSendResult<TResponse> result,
+                                                       const std::function<TFragment(const TResponse&)>& selector) {
+        auto response = Http::NetworkResponse<TFragment>::Create(result.Response ? &*result.Response : nullptr, selector,
+                                                                 result.IsCancellation);
+        if (!result.IsCancellation) {
+            for (auto& error : result.Errors) response.AddError(std::move(error));
+        }
+        return response;
     }
 
     template <class T>

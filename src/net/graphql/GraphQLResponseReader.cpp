@@ -4,9 +4,10 @@
 
 namespace VMR::Core::Systems::Network::GraphQLUtils {
 
-bool GraphQLResponseReader::ParseObject(std::string_view body, boost::json::value& root, std::string& error) {
+bool GraphQLResponseReader::ParseObject(std::string_view body, boost::json::value& root, std::string& error,
+                                        boost::json::storage_ptr storage) {
     boost::system::error_code ec;
-    root = boost::json::parse(boost::json::string_view(body.data(), body.size()), ec);
+    root = boost::json::parse(boost::json::string_view(body.data(), body.size()), ec, std::move(storage));
     if (ec) {
         error = ec.message();
         return false;

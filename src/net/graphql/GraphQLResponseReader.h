@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/json/monotonic_resource.hpp>
 #include <boost/json/value.hpp>
 
 #include <optional>
@@ -10,6 +11,7 @@
 #include "contracts/ContractJson.h"
 #include "net/graphql/GraphQLResponse.h"
 #include "utils/json/Json.h"
+#include "utils/json/JsonParser.h"
 
 namespace VMR::Core::Systems::Network::GraphQLUtils {
 
@@ -21,8 +23,11 @@ public:
     template <class T>
     static bool Read(std::string_view body, GraphQLResponse<T>& response, std::string& error) {
         response = GraphQLResponse<T>();
-        boost::json::value root;
-        if (!ParseObject(body, root, error)) return false;
+        // The tree lives only while the record is read (which copies what it keeps): it goes in scratch memory.
+        Utils::Json::ScratchArena arena(body.size());
+        boost::json::monotonic_resource resource(arena.Data(), arena.Size());
+        boost::json::value root(&resource);
+        if (!ParseObject(body, root, error, &resource)) return false;
         try {
             const auto& object = root.as_object();
             if (const auto* data = object.if_contains("data"); data && !data->is_null()) {
@@ -43,7 +48,8 @@ public:
     static std::vector<GraphQLError> ReadFailureErrors(std::string_view body);
 
 private:
-    static bool ParseObject(std::string_view body, boost::json::value& root, std::string& error);
+    static bool ParseObject(std::string_view body, boost::json::value& root, std::string& error,
+                            boost::json::storage_ptr storage = {});
     static bool ReadErrors(const boost::json::value& root, std::optional<std::vector<GraphQLError>>& errors,
                            std::string& error);
 };

@@ -81,7 +81,9 @@ void Log::Configure(LogSettings settings) {
 
 const LogSettings& Log::Settings() { return State().Settings; }
 
-std::string Log::DateString() {
+namespace {
+
+void AppendDate(std::string& out) {
     const auto now = std::chrono::time_point_cast<Ticks>(Now());
     const bool editor = State().Settings.IsEditorRun;
     // Every line carries one: the text up to the second is made once a second, the fraction each time.
@@ -109,15 +111,23 @@ std::string Log::DateString() {
         digits[i] = static_cast<char>('0' + fraction % 10);
         fraction /= 10;
     }
+    out += cached.Head;
+    out.append(digits, sizeof digits);
+}
+
+}  // namespace
+
+std::string Log::DateString() {
     std::string text;
-    text.reserve(cached.Head.size() + sizeof digits);
-    text += cached.Head;
-    text.append(digits, sizeof digits);
+    AppendDate(text);
     return text;
 }
 
 std::string Log::Format(std::string_view message, std::string_view prefix) {
-    std::string line = DateString();
+    std::string line;
+    // A line per request: one allocation for all of it.
+    line.reserve(32 + prefix.size() + 3 + message.size());
+    AppendDate(line);
     line += " | ";
     if (!IsBlank(prefix)) {
         line += prefix;

@@ -94,16 +94,8 @@ Display::Display(Engine& engine, std::unique_ptr<GraphicsDevice> device) : _engi
             _window->PumpEvents([this] { _engine.Loop().RequestQuit(); });
         });
     }
-    std::string error;
-    const auto config =
-        FontLibrary::LoadConfig((std::filesystem::path(Application::ReadOnlyDataPath()) / "Fonts.json").string(), error);
-    if (config) {
-        _fonts = std::make_unique<FontLibrary>(*config);
-        TextMetrics::SetCurrent(_fonts.get());
-    } else {
-        PlatformLog::Error("Display: " + error + "; labels are not drawn");
-    }
-    _renderer = std::make_unique<UiRenderer>(*_device, _fonts.get());
+    // Labels are drawn with the fonts they were laid out with, so the glyphs' faces match.
+    _renderer = std::make_unique<UiRenderer>(*_device, &FontLibrary::Shared());
     _hook = engine.Loop().AddHook(LoopStage::EndOfFrame, DrawOrder, [this] {
         if (_drawing) Draw();
     });
@@ -118,7 +110,6 @@ Display::~Display() {
     if (_windowBackend && WindowBackend::Current() == _windowBackend.get()) WindowBackend::SetCurrent(nullptr);
     _windowBackend.reset();
     _renderer.reset();
-    _fonts.reset();
     _device.reset();
 }
 
@@ -137,6 +128,8 @@ RgbaImage Display::ReadFrame() {
 void Display::SetWindowSize(int width, int height) {
     if (_window) _window->SetSize(width, height);
 }
+
+FontLibrary* Display::Fonts() const { return &FontLibrary::Shared(); }
 
 int Display::DrawCallCount() const { return _renderer ? _renderer->DrawCallCount() : 0; }
 

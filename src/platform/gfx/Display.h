@@ -22,7 +22,7 @@ public:
     enum class Mode { StateOnly, Offscreen, Window };
 
     // Off-screen drawing; state only (nothing drawn, a log line) when no GL context can be made. Text is
-    // laid out and drawn with the fonts of the read-only data's Fonts.json while the display is open.
+    // drawn with the shared fonts it is laid out with.
     // With `window`, a desktop window (titled with the game's displayed name, sized by the read-only data's
     // Window.json) when a display answers; off-screen otherwise.
     static std::unique_ptr<Display> Open(Engine& engine, bool window = false);
@@ -42,15 +42,14 @@ public:
     // With drawing off, frames run as they would headless (benchmarks compare the two).
     void SetDrawing(bool drawing) { _drawing = drawing; }
     int DrawCallCount() const;
-    // The fonts labels are drawn with; null when they could not be loaded (labels are then not drawn).
-    FontLibrary* Fonts() const { return _fonts.get(); }
+    // The fonts labels are drawn with.
+    FontLibrary* Fonts() const;
 
 private:
     Display(Engine& engine, std::unique_ptr<GraphicsDevice> device);
 
     Engine& _engine;
     std::unique_ptr<GraphicsDevice> _device;
-    std::unique_ptr<FontLibrary> _fonts;
     std::unique_ptr<UiRenderer> _renderer;
     WindowDevice* _window = nullptr;
     std::unique_ptr<WindowBackend> _windowBackend;

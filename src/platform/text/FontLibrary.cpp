@@ -3,9 +3,11 @@
 #include <boost/json.hpp>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "platform/app/Application.h"
 #include "platform/core/PlatformLog.h"
 
 namespace VMR::Platform {
@@ -20,7 +22,26 @@ std::string Text(const boost::json::object& object, const char* key) {
     return value && value->is_string() ? std::string(value->as_string()) : std::string();
 }
 
+std::string& SharedRecord() {
+    static std::string path;
+    return path;
+}
+
 }  // namespace
+
+void FontLibrary::SetSharedRecord(std::string path) { SharedRecord() = std::move(path); }
+
+FontLibrary& FontLibrary::Shared() {
+    static const std::unique_ptr<FontLibrary> shared = [] {
+        std::string path = SharedRecord();
+        if (path.empty()) path = (std::filesystem::path(Application::ReadOnlyDataPath()) / "Fonts.json").string();
+        std::string error;
+        auto config = LoadConfig(path, error);
+        if (!config) PlatformLog::Error("FontLibrary: " + error + "; text takes no room and is not drawn");
+        return std::make_unique<FontLibrary>(config ? std::move(*config) : Config{});
+    }();
+    return *shared;
+}
 
 std::optional<FontLibrary::Config> FontLibrary::LoadConfig(const std::string& path, std::string& error) {
     std::ifstream file(path, std::ios::binary);
@@ -63,7 +84,7 @@ std::optional<FontLibrary::Config> FontLibrary::LoadConfig(const std::string& pa
 FontLibrary::FontLibrary(Config config) : _config(std::move(config)) {}
 
 FontLibrary::~FontLibrary() {
-    if (TextMetrics::Current() == this) TextMetrics::SetCurrent(nullptr);
+    if (TextMetrics::Installed() == this) TextMetrics::SetCurrent(nullptr);
 }
 
 void FontLibrary::AddFamily(const std::string& name, const std::string& path, std::shared_ptr<const std::string> bytes) {

@@ -13,11 +13,18 @@
 
 namespace VMR::Platform {
 
-// The fonts text is drawn with: families by name (a file per style), and the fallback files consulted,
-// in order, for characters a family lacks. A character no font has draws the missing-glyph box of its
-// family. Shaped runs are kept, so laying out the same text again costs no shaping.
+// The fonts text is laid out and drawn with: families by name (a file per style), and the fallback files
+// consulted, in order, for characters a family lacks. A character no font has draws the missing-glyph box
+// of its family. Shaped runs are kept, so laying out the same text again costs no shaping.
 class FontLibrary final : public TextMetrics {
 public:
+    // The process's fonts, used in every mode (measuring needs no display, only drawing does): read on
+    // first use from the fonts record set below, or else from the read-only data's "Fonts.json". When
+    // that record cannot be read (one error line), text has no font: it takes no room and draws nothing.
+    static FontLibrary& Shared();
+    // The record the shared fonts are read from; only before their first use (tests pin the shipped one).
+    static void SetSharedRecord(std::string path);
+
     struct Family {
         std::string Regular;
         std::string Bold;

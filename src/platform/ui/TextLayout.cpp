@@ -101,10 +101,6 @@ TextLayout::TextLayout(std::string_view text, const TextLayoutSettings& settings
 
 void TextLayout::Measure() {
     TextMetrics* metrics = TextMetrics::Current();
-    if (!metrics) {
-        for (Glyph& glyph : _glyphs) glyph.Width = glyph.Code == U'\n' ? 0.0f : glyph.Size * AdvancePerEm;
-        return;
-    }
     // Runs of one style are shaped together, so kerning and fallback fonts apply across them.
     std::vector<char32_t> codes;
     std::vector<ShapedGlyph> shaped;
@@ -295,8 +291,7 @@ void TextLayout::MeasureLine(Line& line) const {
         size = std::max(size, _glyphs[static_cast<size_t>(k)].Size);
     }
     if (line.GlyphCount == 0) size = _settings.FontSize;
-    LineMetrics metrics{size * AscentPerEm, size * LineHeightPerEm};
-    if (TextMetrics* font = TextMetrics::Current()) metrics = font->Line(_settings.Font, size);
+    const LineMetrics metrics = TextMetrics::Current()->Line(_settings.Font, size);
     // Extra spacing goes below the line, so the first line's glyphs stay where the font puts them.
     line.Height = metrics.Height * _settings.LineSpacing;
     line.Ascent = metrics.Ascent;

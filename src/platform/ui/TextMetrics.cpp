@@ -1,16 +1,23 @@
 #include "platform/ui/TextMetrics.h"
 
+#include "platform/text/FontLibrary.h"
+
 namespace VMR::Platform {
 
 namespace {
-TextMetrics*& Installed() {
+TextMetrics*& Slot() {
     static TextMetrics* metrics = nullptr;
     return metrics;
 }
 }  // namespace
 
-TextMetrics* TextMetrics::Current() { return Installed(); }
+TextMetrics* TextMetrics::Current() {
+    TextMetrics* installed = Slot();
+    return installed ? installed : &FontLibrary::Shared();
+}
 
-void TextMetrics::SetCurrent(TextMetrics* metrics) { Installed() = metrics; }
+void TextMetrics::SetCurrent(TextMetrics* metrics) { Slot() = metrics; }
+
+TextMetrics* TextMetrics::Installed() { return Slot(); }
 
 }  // namespace VMR::Platform

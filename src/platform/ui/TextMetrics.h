@@ -19,8 +19,7 @@ struct LineMetrics {
     float Height = 0.0f;
 };
 
-// Where text layout takes its sizes from. Without one installed, layout uses fixed metrics (every
-// character half its size wide), so state-only runs lay text out the same on every machine.
+// Where text layout takes its sizes from: the shared fonts, unless other metrics are installed.
 class TextMetrics {
 public:
     virtual ~TextMetrics() = default;
@@ -30,9 +29,12 @@ public:
                        std::vector<ShapedGlyph>& out) = 0;
     virtual LineMetrics Line(const std::string& font, float size) = 0;
 
+    // The installed metrics, or the shared fonts; never null.
     static TextMetrics* Current();
     // Installs (or, with null, removes) the metrics every layout uses from now on.
     static void SetCurrent(TextMetrics* metrics);
+    // What SetCurrent installed, or null.
+    static TextMetrics* Installed();
 };
 
 }  // namespace VMR::Platform

@@ -7,9 +7,11 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/Text.h"
+#include "support/ShippedFont.h"
 
 using namespace VMR::Platform;
 using namespace VMR::Platform::UiTesting;
+using VMR::Tests::ShippedFont;
 
 namespace {
 
@@ -165,11 +167,15 @@ TEST_F(LayoutTest, AFittedTextFollowsItsTextOnTheNextPass) {
     fitter.SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
     text.SetText("<b>Hello</b>");
     loop.Step();
-    EXPECT_EQ(label.Size(), Vector2(50, 24));
+    const ShippedFont& font = ShippedFont::Get();
+    const Vector2 bold(font.Width("Hello", 20, true), font.LineHeight(20));
+    EXPECT_FLOAT_EQ(label.Size().x, bold.x);
+    EXPECT_FLOAT_EQ(label.Size().y, bold.y);
     text.SetText("Hello\nworld!");
-    EXPECT_EQ(label.Size(), Vector2(50, 24));  // nothing moves until the layout pass
+    EXPECT_EQ(label.Size(), bold);  // nothing moves until the layout pass
     loop.Step();
-    EXPECT_EQ(label.Size(), Vector2(60, 48));
+    EXPECT_FLOAT_EQ(label.Size().x, font.Width("world!", 20));  // the wider line
+    EXPECT_FLOAT_EQ(label.Size().y, 2 * font.LineHeight(20));
 }
 
 }  // namespace

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "platform/text/FontLibrary.h"
 #include "platform/ui/TextLayout.h"
+#include "support/ShippedFont.h"
+#include "support/TestPaths.h"
 
 using namespace VMR::Platform;
+using VMR::Tests::ShippedFont;
 
 namespace {
 
@@ -14,51 +21,95 @@ TextLayoutSettings Settings(float size = 20.0f, bool wrap = false, TextAnchor al
     return settings;
 }
 
+float Width(const char* text, float size = 20.0f, bool bold = false) { return ShippedFont::Get().Width(text, size, bold); }
+float LineHeight(float size = 20.0f) { return ShippedFont::Get().LineHeight(size); }
+
 }  // namespace
 
 TEST(TextLayoutTest, MarkupIsMeasuredButNotShown) {
+    // The runs a text is shaped in: one per size and style.
+    struct Run {
+        const char* Text;
+        float Size = 20.0f;
+        bool Bold = false;
+    };
     struct Case {
         const char* Text;
         bool RichText;
         const char* Plain;
-        float Width;
+        std::vector<Run> Runs;
     };
     const Case cases[] = {
-        {"Hello", true, "Hello", 50.0f},
-        {"<b>Hi</b> <color=#ff0000>you</color>", true, "Hi you", 60.0f},
-        {"<b>Hi</b>", false, "<b>Hi</b>", 90.0f},
-        {"a<unknown>b", true, "a<unknown>b", 110.0f},  // unknown tags stay as typed
-        {"1 < 2", true, "1 < 2", 50.0f},
-        {"<noparse><b></noparse>x", true, "<b>x", 40.0f},
-        {"caf\xC3\xA9", true, "caf\xC3\xA9", 40.0f},  // one character, two bytes
-        {"<size=40>A</size>b", true, "Ab", 30.0f},
-        {"<size=50%>AA</size>", true, "AA", 10.0f},
+        {"Hello", true, "Hello", {{"Hello"}}},
+        {"<b>Hi</b> <color=#ff0000>you</color>", true, "Hi you", {{"Hi", 20.0f, true}, {" you"}}},
+        {"<b>Hi</b>", false, "<b>Hi</b>", {{"<b>Hi</b>"}}},
+        {"a<unknown>b", true, "a<unknown>b", {{"a<unknown>b"}}},  // unknown tags stay as typed
+        {"1 < 2", true, "1 < 2", {{"1 < 2"}}},
+        {"<noparse><b></noparse>x", true, "<b>x", {{"<b>x"}}},
+        {"caf\xC3\xA9", true, "caf\xC3\xA9", {{"caf\xC3\xA9"}}},  // one character, two bytes
+        {"<size=40>A</size>b", true, "Ab", {{"A", 40.0f}, {"b"}}},
+        {"<size=50%>AA</size>", true, "AA", {{"AA", 10.0f}}},
     };
     for (const Case& c : cases) {
         TextLayoutSettings settings = Settings();
         settings.RichText = c.RichText;
         const TextLayout layout(c.Text, settings);
         EXPECT_EQ(layout.PlainText(), c.Plain) << c.Text;
-        EXPECT_FLOAT_EQ(layout.PreferredSize().x, c.Width) << c.Text;
+        float width = 0.0f;
+        for (const Run& run : c.Runs) width += Width(run.Text, run.Size, run.Bold);
+        EXPECT_GT(width, 0.0f) << c.Text;
+        EXPECT_FLOAT_EQ(layout.PreferredSize().x, width) << c.Text;
     }
 }
 
+TEST(TextLayoutTest, CharactersTakeTheFontsOwnAdvances) {
+    // A proportional font: as many narrow letters take less room than wide ones, and the same text scales
+    // with its size.
+    const float narrow = TextLayout("iiii", Settings()).PreferredSize().x;
+    const float wide = TextLayout("WWWW", Settings()).PreferredSize().x;
+    EXPECT_LT(narrow * 2.0f, wide);
+    EXPECT_FLOAT_EQ(TextLayout("Hello", Settings(40.0f)).PreferredSize().x,
+                    2.0f * TextLayout("Hello", Settings(20.0f)).PreferredSize().x);
+    EXPECT_GT(TextLayout("<b>Hello</b>", Settings()).PreferredSize().x, TextLayout("Hello", Settings()).PreferredSize().x);
+}
+
+TEST(TextLayoutTest, MissingCharactersFallBackThenTakeTheMissingGlyph) {
+    TextLayout layout("A\xE6\x97\xA5\xF4\x8F\xBF\xBD", Settings());  // "A", a CJK ideograph, a code no font has
+    ASSERT_EQ(layout.Glyphs().size(), 3u);
+    ASSERT_FALSE(ShippedFont::Get().HasGlyph(U'\u65E5'));
+    const TextLayout::Glyph& latin = layout.Glyphs()[0];
+    const TextLayout::Glyph& cjk = layout.Glyphs()[1];
+    const TextLayout::Glyph& missing = layout.Glyphs()[2];
+    EXPECT_NE(cjk.Face, latin.Face);  // drawn by the fallback font
+    EXPECT_NE(cjk.GlyphId, 0u);
+    EXPECT_GT(cjk.Width, 0.0f);
+    EXPECT_EQ(missing.Face, latin.Face);  // the default font's missing-glyph box
+    EXPECT_EQ(missing.GlyphId, 0u);
+    EXPECT_GT(missing.Width, 0.0f);
+}
+
 TEST(TextLayoutTest, PreferredHeightCountsLinesAndTheirLargestSize) {
+    const float line = LineHeight();
+    EXPECT_GT(line, 20.0f);
     EXPECT_FLOAT_EQ(TextLayout("", Settings()).PreferredSize().y, 0.0f);
-    EXPECT_FLOAT_EQ(TextLayout("one", Settings()).PreferredSize().y, 24.0f);
-    EXPECT_FLOAT_EQ(TextLayout("one\ntwo", Settings()).PreferredSize().y, 48.0f);
-    EXPECT_FLOAT_EQ(TextLayout("one<br>two", Settings()).PreferredSize().y, 48.0f);
-    EXPECT_FLOAT_EQ(TextLayout("a<size=40>b</size>\nc", Settings()).PreferredSize().y, 48.0f + 24.0f);
+    EXPECT_FLOAT_EQ(TextLayout("one", Settings()).PreferredSize().y, line);
+    EXPECT_FLOAT_EQ(TextLayout("one\ntwo", Settings()).PreferredSize().y, 2.0f * line);
+    EXPECT_FLOAT_EQ(TextLayout("one<br>two", Settings()).PreferredSize().y, 2.0f * line);
+    EXPECT_FLOAT_EQ(TextLayout("a<size=40>b</size>\nc", Settings()).PreferredSize().y, LineHeight(40.0f) + line);
+    TextLayoutSettings spaced = Settings();
+    spaced.LineSpacing = 1.5f;
+    EXPECT_FLOAT_EQ(TextLayout("one\ntwo", spaced).PreferredSize().y, 3.0f * line);
 }
 
 TEST(TextLayoutTest, WrapsAtSpacesAndBreaksLongWords) {
-    // Each character is 10 wide at size 20.
+    const float line = LineHeight();
     const TextLayout words("aaa bbb ccc", Settings());
-    EXPECT_FLOAT_EQ(words.PreferredHeight(75.0f), 48.0f);   // "aaa bbb " / "ccc"
-    EXPECT_FLOAT_EQ(words.PreferredHeight(35.0f), 72.0f);   // three lines
-    EXPECT_FLOAT_EQ(words.PreferredHeight(1000.0f), 24.0f);
-    const TextLayout longWord("abcdefgh", Settings());
-    EXPECT_FLOAT_EQ(longWord.PreferredHeight(30.0f), 72.0f);  // abc / def / gh
+    EXPECT_FLOAT_EQ(words.PreferredHeight(Width("aaa bbb") + 1.0f), 2.0f * line);  // "aaa bbb " / "ccc"
+    const float widestWord = std::max({Width("aaa"), Width("bbb"), Width("ccc")});
+    EXPECT_FLOAT_EQ(words.PreferredHeight(widestWord + 1.0f), 3.0f * line);  // a word a line
+    EXPECT_FLOAT_EQ(words.PreferredHeight(1000.0f), line);
+    const TextLayout longWord("aaaaaaaa", Settings());
+    EXPECT_FLOAT_EQ(longWord.PreferredHeight(Width("aaa") + 0.5f), 3.0f * line);  // aaa / aaa / aa
 }
 
 TEST(TextLayoutTest, FindsTheLinkUnderAPoint) {
@@ -72,20 +123,52 @@ TEST(TextLayoutTest, FindsTheLinkUnderAPoint) {
 
     // Area 400 x 100 with its origin at the centre, text at the top left.
     layout.Arrange(Rect(-200.0f, -50.0f, 400.0f, 100.0f));
-    EXPECT_EQ(layout.FindLinkAt({-200.0f + 5.0f, 40.0f}), -1);          // "R"
-    EXPECT_EQ(layout.FindLinkAt({-200.0f + 55.0f, 40.0f}), 0);          // "t" of "the"
-    EXPECT_EQ(layout.FindLinkAt({-200.0f + 195.0f, 40.0f}), 1);         // "F" of "FAQ"
-    EXPECT_EQ(layout.FindLinkAt({-200.0f + 55.0f, 10.0f}), -1);         // below the line
-    EXPECT_EQ(layout.FindLinkAt({-200.0f + 300.0f, 40.0f}), -1);        // past the end
+    const float left = -200.0f;
+    const float inLine = 50.0f - LineHeight() * 0.5f;
+    const float the = left + Width("Read ") + Width("t") * 0.5f;
+    EXPECT_EQ(layout.FindLinkAt({left + Width("R") * 0.5f, inLine}), -1);
+    EXPECT_EQ(layout.FindLinkAt({the, inLine}), 0);
+    EXPECT_EQ(layout.FindLinkAt({left + Width("Read the terms and ") + Width("F") * 0.5f, inLine}), 1);
+    EXPECT_EQ(layout.FindLinkAt({the, 50.0f - LineHeight() - 5.0f}), -1);  // below the line
+    EXPECT_EQ(layout.FindLinkAt({left + Width("Read the terms and FAQ") + 10.0f, inLine}), -1);  // past the end
 }
 
 TEST(TextLayoutTest, AlignmentMovesLinesInsideTheArea) {
     TextLayout layout("<link=x>ab</link>", Settings(20.0f, false, TextAnchor::LowerRight));
     layout.Arrange(Rect(0.0f, 0.0f, 100.0f, 100.0f));
-    EXPECT_EQ(layout.FindLinkAt({85.0f, 10.0f}), 0);
+    EXPECT_EQ(layout.FindLinkAt({100.0f - Width("ab") * 0.5f, LineHeight() * 0.5f}), 0);
+    EXPECT_EQ(layout.FindLinkAt({100.0f - Width("ab") - 5.0f, LineHeight() * 0.5f}), -1);
     EXPECT_EQ(layout.FindLinkAt({5.0f, 90.0f}), -1);
     TextLayout centred("<link=x>ab</link>", Settings(20.0f, false, TextAnchor::MiddleCenter));
     centred.Arrange(Rect(0.0f, 0.0f, 100.0f, 100.0f));
     EXPECT_EQ(centred.FindLinkAt({50.0f, 50.0f}), 0);
-    EXPECT_EQ(centred.FindLinkAt({50.0f, 70.0f}), -1);
+    EXPECT_EQ(centred.FindLinkAt({50.0f, 50.0f + LineHeight() * 0.5f + 5.0f}), -1);
+}
+
+TEST(TextLayoutTest, TextWithoutAReadableFontTakesNoRoomAndDoesNotFail) {
+    struct Case {
+        const char* What;
+        std::string Regular;
+    };
+    const Case cases[] = {
+        {"no font record", ""},
+        {"a missing file", "/nonexistent/Font.ttf"},
+        {"a file that is not a font", VMR::Tests::SourceDir() + "/data/Fonts.json"},
+    };
+    for (const Case& c : cases) {
+        FontLibrary::Config config;
+        if (!c.Regular.empty()) {
+            config.DefaultFamily = "Default";
+            config.Families["Default"].Regular = c.Regular;
+        }
+        FontLibrary fonts(config);
+        TextMetrics::SetCurrent(&fonts);
+        TextLayout layout("Hi <b>there</b>\n\xE6\x97\xA5", Settings(20.0f, true));
+        layout.Arrange(Rect(0.0f, 0.0f, 10.0f, 100.0f));
+        EXPECT_FLOAT_EQ(layout.PreferredSize().x, 0.0f) << c.What;
+        EXPECT_EQ(layout.Lines().size(), 2u) << c.What;
+        for (const TextLayout::Glyph& glyph : layout.Glyphs()) EXPECT_LT(glyph.Face, 0) << c.What;
+    }
+    // The library took itself out again: layout is back on the shipped font.
+    EXPECT_FLOAT_EQ(TextLayout("Hello", Settings()).PreferredSize().x, Width("Hello"));
 }

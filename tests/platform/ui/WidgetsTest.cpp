@@ -9,9 +9,11 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiTreeQuery.h"
+#include "support/ShippedFont.h"
 
 using namespace VMR::Platform;
 using namespace VMR::Platform::UiTesting;
+using VMR::Tests::ShippedFont;
 using Strings = std::vector<std::string>;
 
 namespace {
@@ -212,10 +214,12 @@ TEST_F(WidgetsTest, TextFindsTheLinkUnderAScreenPoint) {
     ASSERT_EQ(text.LinkInfo().size(), 1u);
     const auto corners = rect.GetWorldCorners();
     const Vector2 topLeft(corners[1].x, corners[1].y);
-    EXPECT_EQ(text.FindIntersectingLink(topLeft + Vector2(95, -10), nullptr), 0);  // "t" of "the"
-    EXPECT_EQ(text.FindIntersectingLink(topLeft + Vector2(25, -10), nullptr), -1);
-    EXPECT_FLOAT_EQ(text.PreferredWidth(), 160.0f);
-    EXPECT_FLOAT_EQ(text.PreferredHeight(), 24.0f);
+    const ShippedFont& font = ShippedFont::Get();
+    const float the = font.Width("Accept ", 20) + font.Width("t", 20) * 0.5f;
+    EXPECT_EQ(text.FindIntersectingLink(topLeft + Vector2(the, -10), nullptr), 0);  // "t" of "the"
+    EXPECT_EQ(text.FindIntersectingLink(topLeft + Vector2(the - font.Width("t ", 20), -10), nullptr), -1);
+    EXPECT_FLOAT_EQ(text.PreferredWidth(), font.Width("Accept the terms", 20));
+    EXPECT_FLOAT_EQ(text.PreferredHeight(), font.LineHeight(20));
 }
 
 TEST_F(WidgetsTest, InspectorFindsAndDumpsWhatIsShown) {

@@ -91,6 +91,7 @@ void FontLibrary::AddFamily(const std::string& name, const std::string& path, st
     _config.Families[name] = Family{path, {}, {}, {}};
     if (bytes) _bytes[path] = std::move(bytes);
     _shaped.clear();
+    FontsChanged();
 }
 
 int FontLibrary::OpenFace(const std::string& path, std::shared_ptr<const std::string> bytes) {

@@ -6,11 +6,13 @@
 #include "platform/render/Material.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/TextMetrics.h"
 #include "platform/ui/TextShaderProperties.h"
 
 namespace VMR::Platform {
 
 void Text::Changed() {
+    _measured.reset();
     SetVerticesDirty();
     SetLayoutDirty();
 }
@@ -33,6 +35,7 @@ void Text::SetSupportRichText(bool value) {
 
 void Text::SetAlignment(TextAnchor alignment) {
     _alignment = alignment;
+    _measured.reset();
     SetVerticesDirty();
 }
 
@@ -110,16 +113,24 @@ TextLayoutSettings Text::Settings() const {
     return settings;
 }
 
-std::string Text::PlainText() const { return TextLayout(_text, Settings()).PlainText(); }
+const TextLayout& Text::Measured() const {
+    if (!_measured || _measuredFonts != TextMetrics::Generation()) {
+        _measured.emplace(_text, Settings());
+        _measuredFonts = TextMetrics::Generation();
+    }
+    return *_measured;
+}
+
+std::string Text::PlainText() const { return Measured().PlainText(); }
 
 TextLayout Text::Layout() const {
-    TextLayout layout(_text, Settings());
+    TextLayout layout = Measured();
     if (const RectTransform* rect = GetRectTransform()) layout.Arrange(rect->GetRect());
     return layout;
 }
 
 const std::vector<TextLink>& Text::LinkInfo() const {
-    _links = TextLayout(_text, Settings()).Links();
+    _links = Measured().Links();
     return _links;
 }
 
@@ -131,10 +142,10 @@ int Text::FindIntersectingLink(Vector2 screenPoint, const Camera* camera) const 
     return Layout().FindLinkAt(local);
 }
 
-float Text::PreferredWidth() const { return TextLayout(_text, Settings()).PreferredSize().x; }
+float Text::PreferredWidth() const { return Measured().PreferredSize().x; }
 
 float Text::PreferredHeight() const {
-    const TextLayout layout(_text, Settings());
+    const TextLayout& layout = Measured();
     const RectTransform* rect = GetRectTransform();
     if (_wrap && rect) return layout.PreferredHeight(rect->GetRect().width);
     return layout.PreferredSize().y;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +12,9 @@
 
 namespace VMR::Platform {
 
-// A text graphic. The text is kept exactly as given (markup included); sizes come from TextLayout: the
-// real font when the engine draws, fixed metrics in state-only runs.
+// A text graphic. The text is kept exactly as given (markup included); sizes come from TextLayout, with
+// the font's own metrics in every mode. The measured text is kept until the text, its settings or the
+// fonts change, since layout passes ask for its sizes several times a frame.
 // Its glyphs are drawn with a font material (the TextShaderProperties values), shared by the labels of
 // one font until a label reads its own copy.
 class Text : public Graphic, public ILayoutElement {
@@ -76,6 +79,8 @@ protected:
 private:
     TextLayoutSettings Settings() const;
     void Changed();
+    // The text parsed and measured, not yet placed in a rectangle.
+    const TextLayout& Measured() const;
 
     std::string _text;
     float _fontSize = 14.0f;
@@ -99,6 +104,8 @@ private:
     FontMaterialSlot _fontMaterial;
     float _meshPadding = 0.0f;
     mutable std::vector<TextLink> _links;
+    mutable std::optional<TextLayout> _measured;
+    mutable uint64_t _measuredFonts = 0;
 };
 
 }  // namespace VMR::Platform

@@ -132,6 +132,8 @@ void TextLayout::Measure() {
 }
 
 void TextLayout::Parse(std::string_view text) {
+    _glyphs.reserve(text.size());
+    _plain.reserve(text.size());
     std::vector<float> sizes{_settings.FontSize};
     std::vector<int> openLinks;
     std::vector<Color> colors;

@@ -39,15 +39,10 @@ struct TextLayoutSettings {
     std::string Font = "Default";
 };
 
-// Lays rich text out with the installed TextMetrics (the real font when drawing), or, without them,
-// with fixed metrics: every character advances half its size, every line is 1.2 times its largest size
-// high. Markup is parsed but never changes the stored text.
+// Lays rich text out with the font's own metrics (TextMetrics), whether or not anything is drawn.
+// Markup is parsed but never changes the stored text.
 class TextLayout {
 public:
-    static constexpr float AdvancePerEm = 0.5f;
-    static constexpr float LineHeightPerEm = 1.2f;
-    static constexpr float AscentPerEm = 0.9f;
-
     struct Glyph {
         char32_t Code = 0;
         float Size = 0.0f;

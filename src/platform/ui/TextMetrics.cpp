@@ -9,6 +9,10 @@ TextMetrics*& Slot() {
     static TextMetrics* metrics = nullptr;
     return metrics;
 }
+uint64_t& Changes() {
+    static uint64_t changes = 1;
+    return changes;
+}
 }  // namespace
 
 TextMetrics* TextMetrics::Current() {
@@ -16,7 +20,14 @@ TextMetrics* TextMetrics::Current() {
     return installed ? installed : &FontLibrary::Shared();
 }
 
-void TextMetrics::SetCurrent(TextMetrics* metrics) { Slot() = metrics; }
+void TextMetrics::SetCurrent(TextMetrics* metrics) {
+    if (Slot() != metrics) FontsChanged();
+    Slot() = metrics;
+}
+
+uint64_t TextMetrics::Generation() { return Changes(); }
+
+void TextMetrics::FontsChanged() { ++Changes(); }
 
 TextMetrics* TextMetrics::Installed() { return Slot(); }
 

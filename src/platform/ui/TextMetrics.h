@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -35,6 +36,12 @@ public:
     static void SetCurrent(TextMetrics* metrics);
     // What SetCurrent installed, or null.
     static TextMetrics* Installed();
+    // Changes whenever text may measure differently (other metrics installed, a font added), so
+    // measurements kept from before are taken again.
+    static uint64_t Generation();
+
+protected:
+    static void FontsChanged();
 };
 
 }  // namespace VMR::Platform

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "platform/text/FontLibrary.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
@@ -176,6 +177,31 @@ TEST_F(LayoutTest, AFittedTextFollowsItsTextOnTheNextPass) {
     loop.Step();
     EXPECT_FLOAT_EQ(label.Size().x, font.Width("world!", 20));  // the wider line
     EXPECT_FLOAT_EQ(label.Size().y, 2 * font.LineHeight(20));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayoutTest, ALabelIsMeasuredAgainWhenItsTextOrTheFontsChange) {
+    RectTransform& label = RectTransform::Create("Label", canvasRect);
+    Text& text = label.GetGameObject().AddComponent<Text>();
+    text.SetFontSize(20);
+    text.SetWrapText(false);
+    text.SetText("Hello");
+    const ShippedFont& font = ShippedFont::Get();
+    EXPECT_FLOAT_EQ(text.PreferredWidth(), font.Width("Hello", 20));
+    text.SetFontSize(40);
+    EXPECT_FLOAT_EQ(text.PreferredWidth(), font.Width("Hello", 40));
+    text.SetText("Hello<br>you");
+    EXPECT_FLOAT_EQ(text.PreferredHeight(), 2 * font.LineHeight(40));
+    {
+        // Metrics with no font at all: the label takes no room until they go again.
+        FontLibrary none{FontLibrary::Config{}};
+        TextMetrics::SetCurrent(&none);
+        EXPECT_FLOAT_EQ(text.PreferredWidth(), 0.0f);
+    }
+    EXPECT_FLOAT_EQ(text.PreferredWidth(), font.Width("Hello", 40));
 }
 
 }  // namespace

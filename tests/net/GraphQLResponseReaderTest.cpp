@@ -41,8 +41,13 @@ TEST(GraphQLResponseReaderTest, Read_ReplyShapes) {
     GraphQLResponse<AckGQL::Response> withDetails;
     std::string error;
     ASSERT_TRUE(GraphQLResponseReader::Read(cases[1].Body, withDetails, error));
+    // A later reply reuses the scratch memory of the first one's tree: what the first kept is its own.
+    GraphQLResponse<AckGQL::Response> later;
+    ASSERT_TRUE(GraphQLResponseReader::Read(
+        R"({"errors":[{"message":"overwrite","extensions":{"until":"1999-12-31","more":[1,2,3]}}]})", later, error));
     EXPECT_EQ(withDetails.Errors->at(1).Message, "b");
     EXPECT_EQ(withDetails.Errors->at(1).Extensions->at("until"), "2030-01-01");
+    EXPECT_EQ(later.Errors->at(0).Extensions->at("more").as_array().size(), 3u);
 }
 
 TEST(GraphQLResponseReaderTest, ReadFailureErrors_ArrayOrOneMessageObject) {

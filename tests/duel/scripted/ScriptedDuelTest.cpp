@@ -1,0 +1,511 @@
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "account/NetworkStatusService.h"
+#include "account/ReconnectionService.h"
+#include "account/TimeService.h"
+#include "account/UserNetService.h"
+#include "account/UserService.h"
+#include "account/WebSocketService.h"
+#include "duel/client/DuelBootstrapService.h"
+#include "duel/client/DuelFacade.h"
+#include "duel/client/DuelFacadeFixture.h"
+#include "duel/client/DuelNetService.h"
+#include "duel/client/DuelStatusService.h"
+#include "duel/client/mappers/DuelActionMapper.h"
+#include "duel/client/mappers/DuelLobbyMapper.h"
+#include "duel/client/mappers/DuelStepMapper.h"
+#include "duel/client/mappers/DuelSupplementMapper.h"
+#include "duel/client/models/protocol/DuelAction.h"
+#include "duel/client/models/protocol/steps/InitializeStep.h"
+#include "duel/client/models/protocol/steps/MulliganStep.h"
+#include "duel/client/models/protocol/steps/StartStep.h"
+#include "duel/scene/models/PlayCardModel.h"
+#include "matchmaking/DeckSelectionService.h"
+#include "matchmaking/LobbyNetService.h"
+#include "matchmaking/LobbyService.h"
+#include "matchmaking/QueueService.h"
+#include "net/NetworkTestSupport.h"
+#include "net/websocket/WebSocketSecrets.h"
+#include "overlays/layout/LayoutService.h"
+#include "platform/analytics/AnalyticsService.h"
+#include "platform/app/Reachability.h"
+#include "platform/engine/Engine.h"
+#include "shell/ShellDoubles.h"
+#include "shell/localization/LocalizationService.h"
+#include "shell/localization/ParseCustomTagService.h"
+#include "shell/navigation/NavigationService.h"
+#include "shell/navigation/NavigationSetup.h"
+#include "shell/pause/PauseService.h"
+#include "shell/persistance/PersistanceService.h"
+#include "support/WrittenTexts.h"
+#include "systems/analytics/AnalyticsSystem.h"
+#include "systems/device/ExitSystem.h"
+#include "systems/env/EnvVariables.h"
+
+namespace VMR::Tests {
+namespace {
+
+using namespace NetworkTesting;
+namespace json = boost::json;
+using Core::Services::Duel::DuelBootstrapService;
+using Core::Services::Duel::DuelFacade;
+using Core::Services::Duel::DuelStatusService;
+using Core::Services::Navigation::NavigationService;
+using Core::Systems::Network::ConnectionState;
+using Cell = DuelFacade::Coordinates;
+using Numbers = std::vector<int32_t>;
+
+constexpr const char* PLAYER = "standin-player";
+
+class FakeDecks final : public Core::Services::Matchmaking::DeckSelectionService {
+public:
+    Platform::Task<std::string> GetOrSelectDeckAsync(Core::Services::Cards::DeckFilters, Platform::CancellationToken) override {
+        co_return "deck-ranked";
+    }
+};
+
+class FakeLobby final : public Core::Services::Matchmaking::LobbyService {
+public:
+    void Clear() override {}
+    bool IsInLobby() const override { return false; }
+    void Set(const Core::Services::Duel::Models::Protocol::Entities::DuelLobbyState&, Core::Services::Duel::LobbyRole) override {}
+};
+
+// The duel scene's sub-scenes are ready as soon as the placeholder scene starts.
+class PlayReadyNotice final : public Platform::IInitializable {
+public:
+    using Inject = Platform::Deps<DuelFacade>;
+    explicit PlayReadyNotice(DuelFacade& facade) : _facade(facade) {}
+    void Initialize() override { _facade.SetPlayReady(); }
+
+private:
+    DuelFacade& _facade;
+};
+
+// What the duel scene would show, folded from the held steps and the published actions: board, hands,
+// health, power and turn. Sources and replay flags are left aside.
+struct Model {
+    std::map<std::pair<int32_t, int32_t>, std::string> Board;
+    std::vector<std::string> Hand;
+    int32_t Health[2] = {0, 0};
+    int32_t Power[2] = {0, 0};
+    int32_t Turn = 0;
+    bool YourTurn = false;
+    bool Ended = false;
+    bool Result = false;
+
+    std::string Describe() const {
+        std::string text = "board";
+        for (const auto& [cell, card] : Board) text += " " + std::to_string(cell.first) + "," + std::to_string(cell.second) + "=" + card;
+        text += " | hand";
+        for (const auto& card : Hand) text += " " + card;
+        text += " | health " + std::to_string(Health[0]) + "/" + std::to_string(Health[1]);
+        text += " | power " + std::to_string(Power[0]) + "/" + std::to_string(Power[1]);
+        text += " | turn " + std::to_string(Turn) + (YourTurn ? " yours" : " theirs");
+        text += Ended ? " | ended" : "";
+        text += Result ? " | result" : "";
+        return text;
+    }
+};
+
+std::string UuidOf(const std::shared_ptr<Core::Scenes::Main::Play::Root::Gameplay::Models::PlayCardModel>& card) {
+    return card ? card->Uuid().value_or("?") : "none";
+}
+
+// The fault-free script's fold, as the whole ranked duel shows it.
+std::string Reference() {
+    Model model;
+    model.Board = {{{0, 0}, "card-p2"}, {{1, 1}, "card-p1"}, {{2, 1}, "card-o1"}};
+    model.Hand = {"card-p4", "card-p5", "card-p6"};
+    model.Health[0] = 18;
+    model.Health[1] = 10;
+    model.Power[0] = 2;
+    model.Power[1] = 2;
+    model.Turn = 4;
+    model.Ended = true;
+    model.Result = true;
+    return model.Describe();
+}
+
+class ScriptedDuelTest : public NetworkFixture {
+protected:
+    ScriptedDuelTest() : _world(Loop().Loop()), _texts(_data.Path(), "{}") {
+        Platform::Reachability::Set(Platform::NetworkReachability::ReachableViaLocalAreaNetwork);
+        EXPECT_TRUE(Core::Systems::Network::WebSocket::WebSocketSecrets::TryParse(_standin.SecretsJson(), _secrets));
+        EXPECT_TRUE(Duels().Play("ranked"));
+        for (const char* scene : {"DashboardV2Scene", "VersusScene", "LobbyScene", "PlayRootScene"}) {
+            const std::string name(scene);
+            _world.Scenes().Register("Scenes/" + name + ".scene", [name](Platform::SceneBuildContext& context) {
+                context.CreateRoot(name + "Root");
+                if (name == "PlayRootScene")
+                    context.SetInstaller([](Platform::DiContainer& container) {
+                        container.BindInterfacesAndSelfTo<PlayReadyNotice>().AsSingle();
+                    });
+            });
+        }
+        _parameters.EndDelay = 2;
+        _world.Scenes().SetApplicationContainer(&_container);
+        _env.Set(Core::Systems::Env::EnvVariables::KEY_IS_EXTERNAL_TEST, "False");
+        auto& c = _container;
+        c.Bind<NetworkConfig>().FromInstance(_config);
+        c.Bind<Core::Systems::Network::WebSocket::WebSocketSecrets>().FromInstance(_secrets);
+        c.Bind<NetworkSystem>().FromInstance(*_network);
+        c.Bind<Core::Systems::Persistance::CredentialStore>().FromInstance(_credentials);
+        c.Bind<Core::Systems::Persistance::PersistanceSystem>().FromInstance(_persistance);
+        c.Bind<Platform::AnalyticsService>().AsSingle();
+        c.BindInterfacesAndSelfTo<Core::Systems::Analytics::AnalyticsSystem>().AsSingle();
+        c.BindInterfacesAndSelfTo<Core::Services::Network::NetworkStatusService>().AsSingle();
+        c.BindInterfacesAndSelfTo<Core::Services::Network::WebSocketService>().AsSingle();
+        c.BindInterfacesAndSelfTo<Core::Services::User::UserService>().AsSingle();
+        c.BindInterfacesAndSelfTo<Core::Services::Time::TimeService>().AsSingle();
+        c.Bind<Core::Services::User::UserNetService>().AsSingle();
+        c.BindInterfacesAndSelfTo<Core::Services::Persistance::PersistanceService>().AsSingle();
+        c.BindInterfacesAndSelfTo<Core::Services::Pause::PauseService>().AsSingle();
+        c.Bind<Core::Services::Cards::NetCardService>().To<FakeNetCardService>();
+        c.Bind<Core::Services::Duel::DuelParameters>().FromInstance(_parameters);
+        c.Bind<Core::Scenes::Context::Popup::PopupService>().FromInstance(Popups);
+        c.Bind<Core::Services::Navigation::NavigationSetup>().FromInstance(_setup);
+        c.Bind<Core::Systems::Env::EnvVariables>().FromInstance(_env);
+        c.Bind<Core::Systems::Video::Files::VideoMaterialsLibrary>().AsSingle();
+        c.Bind<Core::Systems::Video::VideosSystem>().To<RecordingVideosSystem>();
+        c.Bind<Platform::ContentSystem>().AsSingle();
+        c.Bind<Core::Services::Addressables::AddressablesLibrary>().FromInstance(_labels);
+        c.Bind<Core::Services::Addressables::AddressablesService>().To<RecordingAddressablesService>();
+        c.BindInterfacesAndSelfTo<NavigationService>().AsSingle();
+        c.Bind<Core::Services::Localization::LocalizationTextSource>().FromInstance(_texts);
+        c.BindInterfacesAndSelfTo<Core::Services::Localization::ParseCustomTagService>().AsSingle();
+        c.BindInterfacesAndSelfTo<Core::Services::Localization::LocalizationService>().AsSingle();
+        c.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>().AsSingle();
+        c.Bind<Core::Services::Matchmaking::DeckSelectionService>().FromInstance(_decks);
+        c.Bind<Core::Services::Matchmaking::LobbyService>().FromInstance(_lobby);
+        c.Bind<Core::Scenes::Transition::Lobby::LobbyNetService>().AsSingle();
+        c.BindInterfacesAndSelfTo<DuelStatusService>().AsSingle();
+        c.Bind<Core::Services::Duel::Mappers::DuelStepMapper>().AsSingle();
+        c.Bind<Core::Services::Duel::Mappers::DuelActionMapper>().AsSingle();
+        c.Bind<Core::Services::Duel::Mappers::DuelSupplementMapper>().AsSingle();
+        c.Bind<Core::Services::Duel::Mappers::DuelLobbyMapper>().AsSingle();
+        c.BindInterfacesAndSelfTo<DuelFacade>().AsSingle();
+        c.BindInterfacesAndSelfTo<DuelBootstrapService>().AsSingle();
+        c.Bind<Core::Services::Matchmaking::QueueService>().AsSingle();
+        c.Bind<Core::Services::Duel::DuelNetService>().AsSingle();
+        c.BindInterfacesAndSelfTo<Core::Services::Reconnection::ReconnectionService>().AsSingle();
+        auto load = _world.Scenes().LoadSceneAsync("DashboardV2Scene");
+        EXPECT_TRUE(Loop().RunUntil([&] { return load.IsCompleted(); }, 10));
+        c.BindInterfacesAndSelfTo<Core::Systems::Device::ExitSystem>();
+        c.AttachToLoop(Loop().Loop());
+        c.Start();
+        EXPECT_TRUE(Until([&] { return Nav().IsReady(); }, 50));
+        Watch();
+        // Signed in as the sign-in flows do it: the API socket opens on the user's arrival.
+        _network->SetAccessToken("standin-token");
+        Sockets().SetHeader("standin-token");
+        EXPECT_TRUE(Await(Users().RefreshAsync({})).IsSuccess());
+        EXPECT_TRUE(Until([&] { return Sockets().Api().CurrentState() == ConnectionState::Connected; }, 500));
+    }
+    ~ScriptedDuelTest() override {
+        if (_container.IsStarted()) Loop().RunUntil([&] { return !Nav().IsBusy(); }, 200);
+        _subscriptions.Dispose();
+        if (_container.IsStarted()) _container.Dispose();
+        Loop().StepFrames(20);
+        _world.Scenes().SetApplicationContainer(nullptr);
+        Platform::Reachability::Set(std::nullopt);
+    }
+
+    Standin::ScriptedDuels& Duels() { return _standin.Duels(); }
+    DuelFacade& Facade() { return _container.Resolve<DuelFacade>(); }
+    DuelStatusService& Status() { return _container.Resolve<DuelStatusService>(); }
+    DuelBootstrapService& Bootstrap() { return _container.Resolve<DuelBootstrapService>(); }
+    NavigationService& Nav() { return _container.Resolve<NavigationService>(); }
+    Core::Services::Network::WebSocketService& Sockets() { return _container.Resolve<Core::Services::Network::WebSocketService>(); }
+    Core::Services::User::UserService& Users() { return _container.Resolve<Core::Services::User::UserService>(); }
+    bool IsGameConnected() { return Sockets().Game().CurrentState() == ConnectionState::Connected; }
+    size_t Errors(std::string_view text) const {
+        return static_cast<size_t>(std::count_if(_log.Lines.begin(), _log.Lines.end(), [&](const auto& entry) {
+            return entry.first == Platform::LogLevel::Error && entry.second.find(text) != std::string::npos;
+        }));
+    }
+
+    bool Command(const Platform::Task<bool>& command) {
+        EXPECT_TRUE(Finish(command, 2000));
+        return command.IsSucceeded() && command.Result();
+    }
+    // Read up to this number, with the frame loop settled.
+    bool ReadUpTo(int32_t numbering, int frames = 2000) {
+        return Until([&] { return Facade().Numbering() == numbering && !Nav().IsBusy(); }, frames);
+    }
+    // A resume that has run to its end: the history replayed on the duel scene opened again.
+    bool Resumed(int32_t numbering) {
+        return Until(
+            [&] { return Bootstrap().IsReconnection() && !Facade().IsReconnecting() && Facade().Numbering() == numbering && !Nav().IsBusy(); },
+            3000);
+    }
+
+    // Join, the duel scene, the mulligan, a play and a blast; the turn ends and the opponent's three
+    // messages (8 to 10) follow on the socket.
+    void PlayToTheOpponentsTurn() {
+        auto join = Bootstrap().JoinQueueAwaitable(true);
+        ASSERT_TRUE(Until([&] { return Nav().IsTransitionSceneLoaded("VersusScene") || join.IsCompleted(); }, 2000));
+        EXPECT_TRUE(Nav().IsTransitionSceneLoaded("VersusScene"));
+        ASSERT_TRUE(Finish(join, 2000));
+        ASSERT_TRUE(join.IsSucceeded() && join.Result());
+        EXPECT_EQ(Nav().CurrentSceneName(), "PlayRootScene");
+        ASSERT_TRUE(ReadUpTo(2));
+        using Pairs = std::vector<DuelFacade::MulliganPair>;
+        EXPECT_TRUE(Command(Facade().MulliganAsync(Pairs{{"card-p3", true}}, true, {})));
+        EXPECT_TRUE(Command(Facade().PlayCardAsync("card-p1", Cell(1, 1), nullptr, {})));
+        EXPECT_TRUE(Command(Facade().BlastFireballAsync(Cell(2, 2), 1, {})));
+        EXPECT_TRUE(Command(Facade().EndTurnAsync({})));
+    }
+    // The second play and the last turn's end; the end step and the result follow on the socket.
+    void PlayToTheEnd(bool play = true) {
+        if (play) {
+            EXPECT_TRUE(Command(Facade().PlayCardAsync("card-p2", Cell(0, 0), nullptr, {})));
+        }
+        EXPECT_TRUE(Command(Facade().EndTurnAsync({})));
+        EXPECT_TRUE(Loop().RunUntil([&] { return Status().End().Value() != nullptr; }, 400, 0.05));
+    }
+
+    // Quits the duel and takes the versus overlay away, as the next start expects.
+    void EndDuel() {
+        Bootstrap().Quit();
+        ASSERT_TRUE(Until([&] { return !Nav().IsBusy() && _standin.GameSocket().OpenCount() == 0; }, 2000));
+        if (Nav().IsTransitionSceneLoaded("VersusScene")) {
+            ASSERT_TRUE(Finish(Nav().RemoveTransitionSceneAsync("VersusScene"), 200));
+        }
+        Clears = 0;
+    }
+
+    // The numbers the history's messages publish under, one per action and per step but the end step,
+    // whose publication waits out its delay.
+    Numbers Expected() {
+        Numbers numbers;
+        for (const auto& item : Duels().History(PLAYER)) {
+            const auto& message = item.as_object();
+            const auto numbering = static_cast<int32_t>(message.at("numbering").as_int64());
+            const std::string type(message.at("type").as_string());
+            if (type == "ACTION") numbers.insert(numbers.end(), message.at("actions").as_array().size(), numbering);
+            if (type == "STEP" && message.at("step").at("type") != "END") numbers.push_back(numbering);
+        }
+        return numbers;
+    }
+
+    DuelTesting::ShownPopups Popups;
+    // Published since the last clear of a held duel: the fold and the numbers it was published under.
+    Model State;
+    Numbers Stream;
+    int Clears = 0;
+
+private:
+    void Watch() {
+        auto& facade = Facade();
+        _subscriptions.Add(facade.ActionEvent().Subscribe([this](const DuelFacade::ActionPtr& action) {
+            Stream.push_back(Facade().Numbering());
+            if (action) Fold(*action);
+        }));
+        auto& status = Status();
+        _subscriptions.Add(status.Init().Subscribe([this](const DuelStatusService::InitValue& step) {
+            if (!step) {
+                if (_held) {
+                    ++Clears;
+                    State = Model{};
+                    Stream.clear();
+                }
+                _held = false;
+                return;
+            }
+            _held = true;
+            Stream.push_back(Facade().Numbering());
+            State.Health[0] = step->Player->HealthPoints;
+            State.Health[1] = step->Opponent->HealthPoints;
+            State.Power[0] = step->Player->PlayablePower;
+            State.Power[1] = step->Opponent->PlayablePower;
+        }));
+        _subscriptions.Add(status.Mulligan().Subscribe([this](const DuelStatusService::MulliganValue& step) {
+            if (!step) return;
+            Stream.push_back(Facade().Numbering());
+            State.Hand.clear();
+            for (const auto& card : step->PlayerHand) State.Hand.push_back(UuidOf(card.Card));
+        }));
+        _subscriptions.Add(status.Start().Subscribe([this](const DuelStatusService::StartValue& step) {
+            if (!step) return;
+            Stream.push_back(Facade().Numbering());
+            State.Hand.clear();
+            if (step->PlayerHand)
+                for (const auto& card : *step->PlayerHand) State.Hand.push_back(UuidOf(card));
+        }));
+        _subscriptions.Add(status.End().Subscribe([this](const DuelStatusService::EndValue& step) {
+            if (step) State.Ended = true;
+        }));
+        _subscriptions.Add(status.Result().Subscribe([this](const DuelStatusService::ResultValue& step) {
+            if (!step) return;
+            Stream.push_back(Facade().Numbering());
+            State.Result = true;
+        }));
+    }
+    void Fold(const Core::Services::Duel::Models::Protocol::DuelAction& action) {
+        if (const auto insert = action.BoardCardInsert()) State.Board[{insert->Position.X, insert->Position.Y}] = UuidOf(insert->Card);
+        if (const auto remove = action.BoardCardRemove()) State.Board.erase({remove->Position.X, remove->Position.Y});
+        if (const auto insert = action.HandCardInsert()) State.Hand.push_back(UuidOf(insert->Card));
+        if (const auto remove = action.HandCardRemove()) std::erase(State.Hand, remove->CardUuid);
+        if (const auto health = action.HealthUpdate()) State.Health[health->IsPlayers ? 0 : 1] = health->Health;
+        if (const auto power = action.PlayablePowerUpdate()) State.Power[power->IsPlayers ? 0 : 1] = power->PlayablePower;
+        if (const auto swap = action.SwapTurn()) {
+            State.Turn = swap->TurnNumber;
+            State.YourTurn = swap->IsPlayersTurn;
+        }
+    }
+
+    Platform::Engine _world;
+    WrittenTexts _texts;
+    Core::Systems::Network::WebSocket::WebSocketSecrets _secrets;
+    Core::Services::Navigation::NavigationSetup _setup;
+    Core::Systems::Env::EnvVariables _env;
+    Core::Services::Addressables::AddressablesLibrary _labels;
+    Core::Services::Duel::DuelParameters _parameters;
+    FakeDecks _decks;
+    FakeLobby _lobby;
+    Platform::DiContainer _container;
+    Platform::CompositeDisposable _subscriptions;
+    bool _held = false;
+};
+
+TEST_F(ScriptedDuelTest, AWholeRankedDuelPlaysFromTheJoinToTheQuit) {
+    PlayToTheOpponentsTurn();
+    ASSERT_TRUE(ReadUpTo(10));
+    EXPECT_EQ(State.Board.size(), 2u) << "the opponent's card is on the board";
+    PlayToTheEnd();
+    EXPECT_TRUE(Status().Result().Value());
+    EXPECT_EQ(State.Describe(), Reference());
+    EXPECT_EQ(Stream, Expected());
+    EXPECT_EQ(Clears, 0);
+    EXPECT_EQ(Duels().MalformedCount(), 0u);
+    EXPECT_EQ(Duels().Commands().size(), 6u);
+    EXPECT_EQ(Duels().LastNumber(), 14);
+
+    // A duel pushed on the dashboard pops back to it, and the game socket closes.
+    Bootstrap().Quit();
+    EXPECT_TRUE(Until([&] { return !Nav().IsBusy() && Nav().CurrentSceneName() == "DashboardV2Scene"; }, 2000));
+    EXPECT_FALSE(Status().IsDuelInitialized());
+    EXPECT_TRUE(Until([&] { return _standin.GameSocket().OpenCount() == 0; }, 200));
+    EXPECT_FALSE(IsGameConnected());
+    EXPECT_TRUE(Popups.Shown.empty());
+}
+
+TEST_F(ScriptedDuelTest, ACutWhileTheDuelGoesOnIsResumedFromTheWholeHistory) {
+    struct Case {
+        const char* Name;
+        int32_t CutAfter;
+        size_t Held;
+    };
+    // The opponent's turn pushes 8, 9 and 10: those after the cut wait for the next socket.
+    const std::vector<Case> cases = {{"after the first push", 8, 2}, {"after the last push", 10, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(Duels().Play("ranked"));
+        Duels().ClearHooks();
+        Duels().CutAfter(c.CutAfter);
+        const auto sockets = _standin.GameSocket().AcceptedCount();
+        const auto reads = _standin.Game().Count("DuelGetCurrentState");
+        PlayToTheOpponentsTurn();
+        ASSERT_TRUE(Until([&] { return !IsGameConnected(); }, 500));
+        EXPECT_EQ(Duels().Held(), c.Held);
+        ASSERT_TRUE(Resumed(10));
+        EXPECT_EQ(Clears, 1);
+        EXPECT_EQ(_standin.GameSocket().AcceptedCount(), sockets + 2) << "the join's and the resume's";
+        EXPECT_EQ(_standin.Game().Count("DuelGetCurrentState"), reads + 1);
+        EXPECT_EQ(Duels().Held(), 0u);
+        // After the resume's clear: the history from the initialise step, each number once, in order.
+        EXPECT_EQ(Stream, Expected());
+        PlayToTheEnd();
+        EXPECT_EQ(Stream, Expected()) << "the live messages follow the history";
+        EXPECT_EQ(State.Describe(), Reference());
+        EndDuel();
+    }
+    EXPECT_EQ(Duels().MalformedCount(), 0u);
+}
+
+TEST_F(ScriptedDuelTest, APlaySentDuringACutReachesTheServerOnceAndCountsOnce) {
+    struct Case {
+        const char* Name;
+        int AnswerFrames;  // how long the play's answer is held back
+        int ClearsBeforeTheAnswer;
+    };
+    // The current state is answered 40 frames after its request: the play's answer comes before the
+    // resume's clear, or well after it.
+    const std::vector<Case> cases = {{"answered before the clear", 0, 0}, {"answered after the clear", 120, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(Duels().Play("ranked"));
+        Duels().ClearHooks();
+        Duels().CutAfter(10);
+        Duels().DelayCurrentState(40);
+        _standin.Game().DelayFrames("DuelPlayCard", 0);
+        const auto plays = Duels().Count("DuelPlayCard");
+        PlayToTheOpponentsTurn();
+        ASSERT_TRUE(Until([&] { return !IsGameConnected(); }, 500));
+        _standin.Game().DelayFrames("DuelPlayCard", c.AnswerFrames);
+        auto play = Facade().PlayCardAsync("card-p2", Cell(0, 0), nullptr, {});
+        EXPECT_TRUE(Command(play));
+        EXPECT_EQ(Clears, c.ClearsBeforeTheAnswer);
+        EXPECT_EQ(Duels().Count("DuelPlayCard"), plays + 2) << "sent once, never again";
+        ASSERT_TRUE(Resumed(11));
+        EXPECT_EQ(Clears, 1);
+        EXPECT_EQ(Stream, Expected());
+        EXPECT_EQ(State.Board.at({0, 0}), "card-p2");
+        EXPECT_EQ(State.Health[1], 10);
+        PlayToTheEnd(false);
+        EXPECT_EQ(Stream, Expected());
+        EXPECT_EQ(State.Describe(), Reference());
+        EXPECT_EQ(Duels().Count("DuelPlayCard"), plays + 2);
+        EndDuel();
+    }
+}
+
+TEST_F(ScriptedDuelTest, DisorderedRepeatedForeignAndWithheldNumbersArePublishedOnceInOrder) {
+    struct Case {
+        const char* Name;
+        std::function<void(Standin::ScriptedDuels&)> Hook;
+        int Clears;
+        size_t ForeignErrors;
+    };
+    const std::vector<Case> cases = {
+        {"pushed out of order", [](auto& d) { d.PushOutOfOrder(8); }, 0, 0},
+        {"a push twice", [](auto& d) { d.PushTwice(9); }, 0, 0},
+        {"an answer pushed as well", [](auto& d) { d.PushTwice(5); }, 0, 0},
+        {"another duel's message first", [](auto& d) { d.PushForeignBefore(9); }, 0, 1},
+        {"a number withheld", [](auto& d) { d.Withhold(9); }, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(Duels().Play("ranked"));
+        Duels().ClearHooks();
+        c.Hook(Duels());
+        const auto foreign = Errors("Received a message from an invalid duel");
+        const auto reads = _standin.Game().Count("DuelGetCurrentState");
+        PlayToTheOpponentsTurn();
+        // A withheld number is waited for 10 s, then a resume fills it.
+        ASSERT_TRUE(Loop().RunUntil([&] { return Facade().Numbering() == 10 && !Facade().IsReconnecting() && !Nav().IsBusy(); }, 600, 0.05));
+        EXPECT_EQ(Clears, c.Clears);
+        EXPECT_EQ(_standin.Game().Count("DuelGetCurrentState"), reads + static_cast<size_t>(c.Clears));
+        EXPECT_EQ(Errors("Received a message from an invalid duel") - foreign, c.ForeignErrors);
+        EXPECT_EQ(Stream, Expected());
+        PlayToTheEnd();
+        EXPECT_EQ(Stream, Expected());
+        EXPECT_EQ(State.Describe(), Reference());
+        EndDuel();
+    }
+    EXPECT_EQ(Errors("Timeout while waiting for message with numbering 9"), 1u);
+}
+
+}  // namespace
+}  // namespace VMR::Tests

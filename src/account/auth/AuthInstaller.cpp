@@ -5,21 +5,27 @@
 #include "account/UserService.h"
 #include "account/WebSocketService.h"
 #include "account/auth/AuthDownloadManager.h"
+#include "account/auth/AuthNetServiceV2.h"
 #include "account/auth/MaintenanceNetService.h"
+#include "assets/AccountAssetsService.h"
 #include "assets/RemoteAssetsService.h"
 #include "net/NetworkSystem.h"
 #include "account/auth/AuthNetServiceV2.h"
 #include "overlays/webview/WebViewService.h"
 #include "overlays/loading/LoadingService.h"
 #include "overlays/popup/PopupService.h"
+#include "overlays/settings/SettingsService.h"
 #include "shell/font/FontService.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/localization/ParseCustomTagService.h"
+#include "shell/navigation/NavigationService.h"
 #include "shell/persistance/PersistanceService.h"
+#include "systems/device/NotificationsSystem.h"
 #include "utils/GameInfo.h"
 #include "account/auth/AuthDownloadSlides.h"
 #include "account/auth/AuthLanguageManager.h"
 #include "account/auth/AuthLogInManager.h"
+#include "account/auth/AuthLoggedInManager.h"
 #include "account/auth/AuthManagerV2.h"
 #include "account/auth/AuthService.h"
 #include "account/auth/AuthTosManager.h"
@@ -59,6 +65,7 @@ void AuthInstaller::InstallLocalBindings(Platform::DiContainer& container) {
     container.Bind<UI::AuthUIController>().FromInstance(*_ui);
     container.BindInterfacesAndSelfTo<AuthLanguageManager>().AsSingle();
     container.BindInterfacesAndSelfTo<AuthTosManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<AuthLoggedInManager>().AsSingle();
     container.BindInterfacesAndSelfTo<AuthDownloadManager>().AsSingle();
     container.BindInterfacesAndSelfTo<AuthLogInManager>().AsSingle();
     container.BindInterfacesAndSelfTo<AuthManagerV2>().AsSingle();

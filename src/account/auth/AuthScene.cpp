@@ -12,6 +12,7 @@
 #include "account/auth/ui/AuthLanguageUIController.h"
 #include "account/auth/ui/AuthLogInUIController.h"
 #include "account/auth/ui/AuthRegisterUIController.h"
+#include "account/auth/ui/AuthLoggedInUIController.h"
 #include "account/auth/ui/AuthTosUIController.h"
 #include "account/auth/ui/AuthUIController.h"
 #include "account/auth/ui/AuthUIControllerV2.h"
@@ -231,6 +232,28 @@ UI::AuthLogInUIController& BuildLogIn(RectTransform& root) {
     return view;
 }
 
+UI::AuthLoggedInUIController& BuildLoggedIn(RectTransform& root) {
+    auto& view = Screen<UI::AuthLoggedInUIController>("LoggedInScreen", root);
+    auto& rect = RectTransform::Ensure(view.GetGameObject());
+    UI::AuthLoggedInUIController::Parts parts;
+    RectTransform& avatar = E::Box("AvatarContainer", rect, {0, 250}, {320, 320});
+    Image& picture = E::Box("Avatar", avatar, {0, 0}, {260, 260}).GetGameObject().AddComponent<Image>();
+    picture.SetRaycastTarget(false);
+    Image& frame = E::Box("Frame", avatar, {0, 0}, {320, 320}).GetGameObject().AddComponent<Image>();
+    frame.SetRaycastTarget(false);
+    avatar.GetGameObject().SetActive(false);
+    parts.AvatarContainer = avatar.GetGameObject();
+    parts.Avatar = picture;
+    parts.Frame = frame;
+    parts.Username = E::Label("Username", rect, {0, 20}, {900, 80}, 48, INK);
+    parts.EnterBtn = MakeButton("EnterButton", rect, {0, -160}, {460, 130}, ACCENT, "Enter");
+    parts.FeedbackBtn = MakeButton("FeedbackButton", rect, {-360, -360}, {320, 100}, EMPTY, "Feedback");
+    parts.SettingsBtn = MakeButton("SettingsButton", rect, {0, -360}, {320, 100}, EMPTY, "Settings");
+    parts.LogOutBtn = MakeButton("LogOutButton", rect, {360, -360}, {320, 100}, EMPTY, "Log out");
+    view.SetParts(std::move(parts));
+    return view;
+}
+
 // Views that no flow shows: the one-button root view, the pooled terms list and the registration form.
 void BuildUnused(RectTransform& root) {
     RectTransform& holder = E::Stretch("Unused", root);
@@ -276,6 +299,7 @@ void Build(SceneBuildContext& context) {
     ui.TOS = BuildTerms(root);
     ui.Download = BuildDownload(root);
     ui.LogIn = BuildLogIn(root);
+    ui.LoggedIn = BuildLoggedIn(root);
     BuildUnused(root);
 
     RectTransform& footer = RectTransform::Create("Footer", root);

@@ -229,5 +229,38 @@ TEST_F(AuthLogInRenderTest, TheProviderButtonsGiveWayToTheAuthenticatingLineAndC
     EXPECT_EQ(Changed(choosing, back, dev), 0) << "the buttons are drawn as before";
 }
 
+// A second start with a saved sign-in: the logged-in screen with the player's avatar and the enter button.
+class AuthLoggedInRenderTest : public AuthRenderTest {
+protected:
+    void SetUp() override {
+        WriteDeviceFile({{"Language", "EN_EN"},
+                         {"RevisionTOS", "1"},
+                         {"AccessToken", Standin::DeviceAuth::MakeJwt("standin-user", 7 * 24 * 3600)}});
+        AuthRenderTest::SetUp();
+    }
+};
+
+TEST_F(AuthLoggedInRenderTest, TheLoggedInStepDrawsTheAvatarAndTheButtons) {
+    ASSERT_TRUE(UntilStep(AuthStep::LoggedIn, 60000));
+    ASSERT_TRUE(Until([&] { return Part("LoggedInScreen/AvatarContainer").ActiveSelf(); }, 300));
+    Settle();
+    const auto frame = Frame();
+    Keep(frame, "-logged-in");
+    const auto centre = [](const Area& area) { return std::make_pair((area.X0 + area.X1) / 2, (area.Y0 + area.Y1) / 2); };
+    // The cosmetics' sheet is one colour; the enter button is the accent, the others the dark panel.
+    const auto [ax, ay] = centre(AreaOf("LoggedInScreen/AvatarContainer/Avatar"));
+    EXPECT_EQ(At(frame, ax, ay), (Platform::RgbaImage::Pixel{60, 160, 120, 255}));
+    const Area enter = AreaOf("LoggedInScreen/EnterButton");
+    const Area logOut = AreaOf("LoggedInScreen/LogOutButton");
+    EXPECT_NE(At(frame, enter.X0 + 4, enter.Y0 + 4), At(frame, logOut.X0 + 4, logOut.Y0 + 4));
+    const Area name = AreaOf("LoggedInScreen/Username");
+    const auto backdrop = At(frame, name.X0 + 1, name.Y0 + 1);
+    int inked = 0;
+    for (int y = name.Y0; y < name.Y1; ++y) {
+        for (int x = name.X0; x < name.X1; ++x) inked += At(frame, x, y) != backdrop ? 1 : 0;
+    }
+    EXPECT_GT(inked, 200) << "the name is drawn";
+}
+
 }  // namespace
 }  // namespace VMR::Tests::AuthTesting

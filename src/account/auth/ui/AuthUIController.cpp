@@ -3,6 +3,7 @@
 #include "account/auth/ui/AuthDownloadUIController.h"
 #include "account/auth/ui/AuthLanguageUIController.h"
 #include "account/auth/ui/AuthLogInUIController.h"
+#include "account/auth/ui/AuthLoggedInUIController.h"
 #include "account/auth/ui/AuthTosUIController.h"
 #include "platform/ui/Text.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"

@@ -19,10 +19,11 @@ class AuthLanguageUIController;
 class AuthTosUIController;
 class AuthDownloadUIController;
 class AuthLogInUIController;
+class AuthLoggedInUIController;
 
 // The sign-in scene's root view: exactly one of its five screens at a time, over the start container
-// shown until the first step, and the version and copyright footer. A screen whose slot is empty (the
-// logged-in screen comes with its own flow) is skipped.
+// shown until the first step, and the version and copyright footer. A screen whose slot is empty is
+// skipped.
 class AuthUIController : public Platform::Behaviour {
 public:
     AuthUIController() = default;
@@ -32,7 +33,7 @@ public:
     Platform::Handle<AuthTosUIController> TOS;
     Platform::Handle<AuthLogInUIController> LogIn;
     Platform::Handle<AuthDownloadUIController> Download;
-    Platform::Handle<AuthStepView> LoggedIn;
+    Platform::Handle<AuthLoggedInUIController> LoggedIn;
 
     void SetFooter(Platform::GameObject& startContainer, Platform::Text& versionText, Platform::Text& copyrightText);
 

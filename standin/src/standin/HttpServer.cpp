@@ -55,6 +55,7 @@ struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
     std::map<std::string, Handler> Exact;
     std::map<std::string, Handler> Prefixes;
     std::map<std::string, SocketAcceptor> Sockets;
+    std::function<void(const ServerRequest&)> Observer;
     std::map<uint64_t, std::weak_ptr<Connection>> Connections;
     uint64_t NextConnection = 1;
     size_t Requests = 0;
@@ -227,6 +228,7 @@ asio::awaitable<void> HttpServer::Impl::Serve(std::shared_ptr<Connection> connec
         }
         ServerRequest request = Convert(message, connection->Id);
         ++Requests;
+        if (Observer) Observer(request);
         ServerReply reply = Dispatch(request);
         if (reply.Drop) break;
         if (reply.DelaySeconds > 0 || reply.DelayFrames > 0 || reply.HoldUntilReleased) {
@@ -386,6 +388,10 @@ void HttpServer::RoutePrefix(std::string prefix, Handler handler) {
 
 void HttpServer::RouteSocket(std::string path, SocketAcceptor acceptor) {
     _impl->Sockets[std::move(path)] = std::move(acceptor);
+}
+
+void HttpServer::SetRequestObserver(std::function<void(const ServerRequest&)> observer) {
+    _impl->Observer = std::move(observer);
 }
 
 size_t HttpServer::RequestCount() const { return _impl->Requests; }

@@ -56,6 +56,9 @@ public:
     void ReleaseHeldAnswers();
     size_t HeldAnswers() const;
 
+    // Sees every request but the socket upgrades, in the order they arrive, before it is answered.
+    void SetRequestObserver(std::function<void(const ServerRequest&)> observer);
+
     size_t RequestCount() const;
     size_t AcceptedConnections() const;
     // TLS handshakes that sent the whole certificate exchange, and those that resumed a session.

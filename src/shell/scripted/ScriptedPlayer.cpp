@@ -52,6 +52,12 @@ GameObject* NextOnTerms(GameObject& screen) {
     return IfInteractable(Child(screen, "ConfirmButton"));
 }
 
+// The developer provider: the stand-in approves its device codes by itself. While the sign-in polls, the
+// provider buttons are hidden, so nothing is tapped twice.
+GameObject* NextOnLogIn(GameObject& screen) { return IfInteractable(Child(screen, "Options/DevButton")); }
+
+GameObject* NextOnLoggedIn(GameObject& screen) { return IfInteractable(Child(screen, "EnterButton")); }
+
 // A popup is answered with its first shown button; its words go to the log first, as its reason.
 GameObject* NextOnPopup(GameObject& panel) {
     auto* row = Child(panel, "Container/Buttons");
@@ -103,6 +109,8 @@ std::vector<ScriptedPlayer::Screen> ScriptedPlayer::DefaultScreens() {
         {"PopupScene", "PopupCanvas/Popup/Panel", NextOnPopup},
         {"AuthScene", "AuthCanvas/LanguageScreen", NextOnLanguage},
         {"AuthScene", "AuthCanvas/TosScreen", NextOnTerms},
+        {"AuthScene", "AuthCanvas/LogInScreen", NextOnLogIn},
+        {"AuthScene", "AuthCanvas/LoggedInScreen", NextOnLoggedIn},
     };
 }
 

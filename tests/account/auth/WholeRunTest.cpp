@@ -66,6 +66,12 @@ TEST_F(WholeRunTest, FirstStartOnAnEmptyFolder_SplashThenTheSignInAnsweredByTheS
     ASSERT_GE(Loaded.size(), 2u);
     EXPECT_EQ(Loaded.front(), "InitScene");
     EXPECT_NE(std::find(Loaded.begin(), Loaded.end(), "AuthScene"), Loaded.end());
+
+    // Then the developer provider, whose device code the stand-in approves, and enter.
+    ASSERT_TRUE(Until([&] { return std::find(Loaded.begin(), Loaded.end(), "DashboardV2Scene") != Loaded.end(); }, 30000))
+        << "the signed-in player enters the app";
+    EXPECT_EQ(std::vector<std::string>(Player->Taps().begin() + 4, Player->Taps().end()),
+              (std::vector<std::string>{auth + "LogInScreen/Options/DevButton", auth + "LoggedInScreen/EnterButton"}));
 }
 
 TEST_F(WholeRunTest, AQuittingPopupIsPressed_TheRunEndsWithItsReasonInTheLog) {

@@ -125,29 +125,39 @@ Platform::Task<bool> DuelBootstrapService::ConfirmAsync(std::string message, std
     co_return true;
 }
 
-Platform::Task<bool> DuelBootstrapService::JoinQueueAwaitable(bool isRanked) { return JoinQueueAsync(isRanked, RenewFlow()); }
-
-Platform::Task<bool> DuelBootstrapService::JoinQueueAsync(bool isRanked, Platform::CancellationToken token) {
+Platform::Task<std::optional<std::string>> DuelBootstrapService::PrepareDuelAsync(Platform::CancellationToken token,
+                                                                                std::string_view canceledLine) {
     const auto alive = _alive;
     auto selecting = SelectDeckAsync(token);
-    const auto deckUuid = co_await selecting;
-    if (!*alive) co_return false;
+    std::string deckUuid = co_await selecting;
+    if (!*alive) co_return std::nullopt;
     if (token.IsCancellationRequested()) {
-        _log.Error("Queue join canceled!");
-        co_return false;
+        _log.Error(canceledLine);
+        co_return std::nullopt;
     }
     if (Utils::StringUtils::IsBlank(deckUuid)) {
         _log.Error("No deck selected!");
-        co_return false;
+        co_return std::nullopt;
     }
     Clear();
     auto connecting = _ws->ConnectToGameAwaitable();
     const bool connected = co_await connecting;
-    if (!*alive) co_return false;
+    if (!*alive) co_return std::nullopt;
     if (!connected) {
         _log.Error("Failed to connected to Game WS!");
-        co_return false;
+        co_return std::nullopt;
     }
+    co_return deckUuid;
+}
+
+Platform::Task<bool> DuelBootstrapService::JoinQueueAwaitable(bool isRanked) { return JoinQueueAsync(isRanked, RenewFlow()); }
+
+Platform::Task<bool> DuelBootstrapService::JoinQueueAsync(bool isRanked, Platform::CancellationToken token) {
+    const auto alive = _alive;
+    auto preparing = PrepareDuelAsync(token, "Queue join canceled!");
+    const auto prepared = co_await preparing;
+    if (!*alive || !prepared) co_return false;
+    const std::string& deckUuid = *prepared;
     auto joining = _queue->JoinAsync(deckUuid, isRanked, token);
     const auto text = co_await joining;
     if (!*alive || token.IsCancellationRequested()) co_return false;
@@ -175,25 +185,10 @@ Platform::Task<bool> DuelBootstrapService::StartAIDuelAwaitable() { return Start
 
 Platform::Task<bool> DuelBootstrapService::StartAIDuelAsync(Platform::CancellationToken token) {
     const auto alive = _alive;
-    auto selecting = SelectDeckAsync(token);
-    const auto deckUuid = co_await selecting;
-    if (!*alive) co_return false;
-    if (token.IsCancellationRequested()) {
-        _log.Error("AI duel start canceled!");
-        co_return false;
-    }
-    if (Utils::StringUtils::IsBlank(deckUuid)) {
-        _log.Error("No deck selected!");
-        co_return false;
-    }
-    Clear();
-    auto connecting = _ws->ConnectToGameAwaitable();
-    const bool connected = co_await connecting;
-    if (!*alive) co_return false;
-    if (!connected) {
-        _log.Error("Failed to connected to Game WS!");
-        co_return false;
-    }
+    auto preparing = PrepareDuelAsync(token, "AI duel start canceled!");
+    const auto prepared = co_await preparing;
+    if (!*alive || !prepared) co_return false;
+    const std::string& deckUuid = *prepared;
     auto adding = _navigation->AddTransitionSceneAsync(std::string(VERSUS_SCENE));
     co_await adding;
     if (!*alive) co_return false;

@@ -93,6 +93,9 @@ private:
     Platform::Task<bool> StartReconnectionLobbyAsync(bool showConfirmationPopup, Platform::CancellationToken token);
     Platform::Task<> LeaveQueueAsync(Platform::CancellationToken token);
     Platform::Task<std::string> SelectDeckAsync(Platform::CancellationToken token);
+    // The start of a queue join and of an AI duel: the deck picked, the last duel cleared, the game socket
+    // connected. The deck's uuid, or none (logged) when the flow ends there.
+    Platform::Task<std::optional<std::string>> PrepareDuelAsync(Platform::CancellationToken token, std::string_view canceledLine);
     Platform::Task<> WaitForDuelAsync(Platform::CancellationToken token);
     Platform::Task<> NavigateToPlayAwaitable();
     Platform::Task<> WaitForNavigationAsync(Platform::CancellationToken token);

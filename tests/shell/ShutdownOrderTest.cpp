@@ -53,6 +53,28 @@ private:
     Gone& _record;
 };
 
+// A task that waits on the loop and, once its wait ends, tells the application service.
+Platform::Task<void> WaitThenUnregister(GlobalRegistry& registry, std::string who, double seconds) {
+    try {
+        co_await Platform::Delay(seconds);
+    } catch (const Platform::OperationCanceledException&) {
+        who += " (canceled)";
+    }
+    registry.Unregister(who);
+}
+
+// A scene's manager that starts a wait as it is disposed.
+class WaitingOnDisposeProbe final : public Platform::IDisposable {
+public:
+    using Inject = Deps<GlobalRegistry>;
+    explicit WaitingOnDisposeProbe(GlobalRegistry& registry) : _registry(registry) {}
+    void Dispose() override { _wait = WaitThenUnregister(_registry, "scene's wait", 5.0); }
+
+private:
+    GlobalRegistry& _registry;
+    Platform::Task<void> _wait;
+};
+
 }  // namespace
 
 TEST(ShutdownOrderTest, ScenesUnloadWhileTheApplicationServicesStand_ThenTheServicesGo) {
@@ -84,4 +106,36 @@ TEST(ShutdownOrderTest, ScenesUnloadWhileTheApplicationServicesStand_ThenTheServ
     }
     EXPECT_EQ(record.Calls,
               (std::vector<std::string>{"scene disposed while exiting", "unregister scene", "registry disposed"}));
+}
+
+// Tasks still waiting when the run ends resume while the services they touch stand, including waits the
+// unloading scenes start; the loop's own teardown comes after the container is gone.
+TEST(ShutdownOrderTest, PendingWaitsEndBeforeTheServicesGo) {
+    Platform::TestLoop loop;
+    Gone record;
+    {
+        Platform::Engine engine(loop.Loop());
+        Platform::DiContainer container;
+        container.Bind<Gone>().FromInstance(record);
+        container.BindInterfacesAndSelfTo<GlobalRegistry>().AsSingle();
+        container.BindInterfacesAndSelfTo<Core::Systems::Device::ExitSystem>().AsSingle();
+        engine.Scenes().SetApplicationContainer(&container);
+        engine.Scenes().Register("Scenes/Probe/WaitingScene.scene", [](Platform::SceneBuildContext& context) {
+            context.CreateRoot("Waiting");
+            context.SetInstaller([](Platform::DiContainer& scene) {
+                scene.BindInterfacesAndSelfTo<WaitingOnDisposeProbe>().AsSingle();
+            });
+        });
+        container.Start();
+        auto load = engine.Scenes().LoadSceneAsync("WaitingScene");
+        ASSERT_TRUE(loop.RunUntil([&] { return load.IsCompleted(); }, 20));
+        auto pending = WaitThenUnregister(container.Resolve<GlobalRegistry>(), "pending wait", 60.0);
+        loop.StepFrames(2);
+        ASSERT_FALSE(pending.IsCompleted());
+
+        Core::Injection::ShutDownApplication(engine, container);
+        EXPECT_TRUE(pending.IsCompleted());
+    }
+    EXPECT_EQ(record.Calls, (std::vector<std::string>{"unregister pending wait (canceled)",
+                                                      "unregister scene's wait (canceled)", "registry disposed"}));
 }

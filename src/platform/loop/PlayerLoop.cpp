@@ -186,10 +186,9 @@ size_t PlayerLoop::PendingWaiterCount() const {
     return count;
 }
 
-void PlayerLoop::Shutdown() {
+void PlayerLoop::EndPendingWaits() {
     // Pending waits end as canceled so every suspended task unwinds and frees its frame.
     _stage = LoopStage::Shutdown;
-    _work.reset();
     for (int round = 0; round < ShutdownRounds; ++round) {
         std::vector<LoopWaiter*> waiters;
         std::vector<std::function<void()>> posted;
@@ -206,6 +205,11 @@ void PlayerLoop::Shutdown() {
             waiter->Continuation.resume();
         }
     }
+}
+
+void PlayerLoop::Shutdown() {
+    _work.reset();
+    EndPendingWaits();
     if (PendingWaiterCount() > 0) {
         PlatformLog::Warning("PlayerLoop | tasks still waiting at shutdown: " + std::to_string(PendingWaiterCount()));
     }

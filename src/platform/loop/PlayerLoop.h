@@ -84,6 +84,11 @@ public:
 
     size_t PendingWaiterCount() const;
 
+    // Ends every pending wait as canceled and resumes its task now, while the state those tasks touch
+    // still stands; from here on a new wait ends at once. The application's shutdown calls it before
+    // scenes and services go (the destructor does it again for whatever is left).
+    void EndPendingWaits();
+
 private:
     struct Hook {
         HookId Id;

@@ -45,10 +45,9 @@ unsigned GlTextureCache::Get(const std::shared_ptr<Texture2D>& texture) {
         entry = Entry{};
         entry.Source = texture;
     }
-    if (entry.Pixels != texture->Pixels().data() || entry.Width != texture->Width() || entry.Height != texture->Height()) {
-        entry.Pixels = texture->Pixels().data();
-        entry.Width = texture->Width();
-        entry.Height = texture->Height();
+    if (!entry.Uploaded || entry.Version != texture->PixelsVersion()) {
+        entry.Uploaded = true;
+        entry.Version = texture->PixelsVersion();
         if (texture->Width() > _maxTextureSize || texture->Height() > _maxTextureSize) {
             if (!entry.Refused) {
                 PlatformLog::Error("GlTextureCache: the texture " + texture->Name + " (" + std::to_string(texture->Width()) +

@@ -28,10 +28,9 @@ private:
     struct Entry {
         std::weak_ptr<Texture2D> Source;
         unsigned Name = 0;
-        // The pixels uploaded: new pixels come in a new buffer.
-        const void* Pixels = nullptr;
-        int Width = 0;
-        int Height = 0;
+        // The version of the pixels uploaded.
+        uint64_t Version = 0;
+        bool Uploaded = false;
         bool Refused = false;
     };
 

@@ -6,6 +6,7 @@ bool Texture2D::SetPixels(std::vector<uint8_t> rgba) {
     if (_width <= 0 || _height <= 0) return false;
     if (rgba.size() != static_cast<size_t>(_width) * static_cast<size_t>(_height) * 4) return false;
     _pixels = std::move(rgba);
+    ++_version;
     return true;
 }
 
@@ -13,6 +14,7 @@ void Texture2D::Reinitialize(int width, int height) {
     _width = width;
     _height = height;
     _pixels.clear();
+    ++_version;
 }
 
 std::shared_ptr<Sprite> Sprite::Create(std::string name, std::shared_ptr<Texture2D> texture) {

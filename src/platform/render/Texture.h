@@ -40,9 +40,13 @@ public:
     const std::vector<uint8_t>& Pixels() const { return _pixels; }
     // Changes the size and drops the pixels.
     void Reinitialize(int width, int height);
+    // Moves on with every change of the pixels or the size, so copies on the GPU know when to upload again
+    // (a new pixel buffer can land at the address of the one it replaced).
+    uint64_t PixelsVersion() const { return _version; }
 
 private:
     std::vector<uint8_t> _pixels;
+    uint64_t _version = 0;
 };
 
 // A region of a texture shown by images and sprite renderers.

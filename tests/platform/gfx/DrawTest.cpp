@@ -173,6 +173,10 @@ TEST_F(DrawTest, SpriteTextureTintedAndRedrawnWhenItsPixelsChange) {
     image.SetColor(Color::White());
     texture->SetPixels(Solid(4, 4, Blue)->Pixels());
     EXPECT_EQ(Frame().GetPixel(20, 79), Blue);
+    // Two changes between draws: the last buffer can come back at the address of the one drawn before.
+    texture->SetPixels(Solid(4, 4, Green)->Pixels());
+    texture->SetPixels(Solid(4, 4, Red)->Pixels());
+    EXPECT_EQ(Frame().GetPixel(20, 79), Red);
 }
 
 TEST_F(DrawTest, TextureOverTheLimitIsRefusedWithAnErrorLine) {

@@ -22,6 +22,7 @@ public:
     std::optional<std::string> Get(std::string_view name) const;
     const std::vector<Entry>& Entries() const { return _entries; }
     bool Empty() const { return _entries.empty(); }
+    void Reserve(size_t count) { _entries.reserve(count); }
 
     static bool NameEquals(std::string_view a, std::string_view b);
 

@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -59,6 +60,7 @@ struct TemporaryFile {
 };
 
 inline void CopyHeaders(const http::fields& fields, HttpResponse& response) {
+    response.Headers.Reserve(static_cast<size_t>(std::distance(fields.begin(), fields.end())));
     for (const auto& field : fields) {
         response.Headers.Add(std::string(field.name_string()), std::string(field.value()));
     }

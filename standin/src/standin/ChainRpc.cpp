@@ -2,8 +2,7 @@
 
 #include <boost/json.hpp>
 
-#include <fstream>
-#include <iterator>
+#include "standin/FixtureFiles.h"
 
 namespace VMR::Standin {
 
@@ -19,8 +18,7 @@ ServerReply RpcError(const json::value& id, int code, const std::string& message
 bool ChainRpc::LoadFixtures(const std::filesystem::path& file, std::string& error) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return true;
-    std::ifstream in(file, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = ReadFixtureText(file);
     boost::system::error_code parseError;
     auto value = json::parse(text, parseError);
     if (parseError || !value.is_object()) {

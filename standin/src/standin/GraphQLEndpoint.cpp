@@ -2,10 +2,8 @@
 
 #include <boost/json.hpp>
 
-#include <fstream>
-#include <iterator>
-
 #include "platform/core/PlatformLog.h"
+#include "standin/FixtureFiles.h"
 
 namespace VMR::Standin {
 
@@ -14,19 +12,14 @@ namespace json = boost::json;
 GraphQLEndpoint::GraphQLEndpoint(std::string name) : _name(std::move(name)) {}
 
 bool GraphQLEndpoint::LoadFixtures(const std::filesystem::path& folder, std::string& error) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) return true;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (auto& [path, text] : ReadJsonFixtures(folder)) {
         boost::system::error_code parseError;
         json::parse(text, parseError);
         if (parseError) {
-            error = entry.path().string() + ": " + parseError.message();
+            error = path.string() + ": " + parseError.message();
             return false;
         }
-        Answer(entry.path().stem().string(), std::move(text));
+        Answer(path.stem().string(), std::move(text));
     }
     return true;
 }

@@ -3,12 +3,11 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string_view>
 
 #include "platform/core/PlatformLog.h"
 #include "platform/loop/PlayerLoop.h"
+#include "standin/FixtureFiles.h"
 
 namespace VMR::Standin {
 
@@ -222,15 +221,10 @@ ScriptedDuels::~ScriptedDuels() {
 }
 
 bool ScriptedDuels::LoadScripts(const std::filesystem::path& folder, std::string& error) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) return true;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const auto& [path, text] : ReadJsonFixtures(folder)) {
         boost::system::error_code parseError;
         auto document = json::parse(text, parseError);
-        const auto name = entry.path().string();
+        const auto name = path.string();
         if (parseError || !document.is_object()) {
             error = name + ": not a JSON object";
             return false;
@@ -241,7 +235,7 @@ bool ScriptedDuels::LoadScripts(const std::filesystem::path& folder, std::string
             error = name + ": a duel script needs \"duelUuid\", \"player\" and the \"join\" messages";
             return false;
         }
-        _scripts[entry.path().stem().string()] = Script{object};
+        _scripts[path.stem().string()] = Script{object};
     }
     return true;
 }

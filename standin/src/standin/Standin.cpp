@@ -3,20 +3,13 @@
 #include <boost/json.hpp>
 
 #include <fstream>
-#include <iterator>
 
 #include "platform/loop/PlayerLoop.h"
+#include "standin/FixtureFiles.h"
 
 namespace VMR::Standin {
 
 namespace fs = std::filesystem;
-
-namespace {
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-}  // namespace
 
 Standin::Standin() : Standin(Platform::PlayerLoop::Current().Io(), Options{}) {}
 
@@ -44,7 +37,7 @@ bool Standin::Start(std::string& error) {
     std::error_code ec;
     const fs::path secrets = fixtures / "socket-secrets.json";
     if (fs::is_regular_file(secrets, ec)) {
-        _secretsJson = ReadText(secrets);
+        _secretsJson = ReadFixtureText(secrets);
         boost::system::error_code parseError;
         const auto parsed = boost::json::parse(_secretsJson, parseError);
         if (parseError || !parsed.is_object()) {
@@ -53,7 +46,7 @@ bool Standin::Start(std::string& error) {
         }
     }
     const fs::path notes = fixtures / "patch-notes" / "patch-notes-blast.md";
-    if (_patchNotes.empty() && fs::is_regular_file(notes, ec)) _patchNotes = ReadText(notes);
+    if (_patchNotes.empty() && fs::is_regular_file(notes, ec)) _patchNotes = ReadFixtureText(notes);
     if (!_server.Start(_options.Port, error)) return false;
     _duels.AttachToLoop();
     _auth.SetVerificationBase(BaseUrl());

@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
     std::vector<double> screenshotTimes;
     bool headless = false;
     bool scripted = false;
+    std::string scriptedVideo;
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -74,6 +75,8 @@ int main(int argc, char** argv) {
             headless = true;
         } else if (arg == Core::Services::Scripted::ScriptedPlayer::SWITCH) {
             scripted = true;
+        } else if (arg == Core::Services::Scripted::ScriptedPlayer::VIDEO_SWITCH && i + 1 < argc) {
+            scriptedVideo = argv[++i];
         } else {
             arguments.emplace_back(arg);
         }
@@ -113,7 +116,10 @@ int main(int argc, char** argv) {
         Core::Scenes::Main::Auth::AuthScene::Register(engine.Scenes());
         App::DashboardPlaceholder::RegisterIfMissing(engine.Scenes());
         std::unique_ptr<Core::Services::Scripted::ScriptedPlayer> player;
-        if (scripted) player = std::make_unique<Core::Services::Scripted::ScriptedPlayer>(engine);
+        if (scripted) {
+            player = std::make_unique<Core::Services::Scripted::ScriptedPlayer>(engine);
+            if (!scriptedVideo.empty()) player->PrepareVideoOnDashboard(scriptedVideo);
+        }
 
         auto loaded = engine.Scenes().SceneLoadedRx().Subscribe(
             [](Platform::Scene* scene) { Log::Info("Scene loaded: " + scene->Name(), LOG); });

@@ -16,12 +16,16 @@ namespace {
 
 void Usage() {
     std::cerr << "usage: vmr-standin [--port N] [--fixtures DIR] [--urls-json FILE] [--secrets-json FILE] [--manual-approval] [--duel NAME]\n"
+                 "                   [--media-throttle BYTES:SECONDS[:PATH-PART]]\n"
                  "  --port N           listen on this loopback port (default: a free one)\n"
                  "  --fixtures DIR     fixture folder (default: the source tree's standin/fixtures)\n"
                  "  --urls-json FILE   write the client's address override there\n"
                  "  --secrets-json FILE write the made-up game socket keys there\n"
                  "  --manual-approval  device codes wait for approval instead of passing at once\n"
-                 "  --duel NAME        the duel script of fixtures/game/duels that joins play (default: ranked)\n";
+                 "  --duel NAME        the duel script of fixtures/game/duels that joins play (default: ranked)\n"
+                 "  --media-throttle BYTES:SECONDS[:PATH-PART]\n"
+                 "                     test hook: media files (only those whose path contains PATH-PART) go out\n"
+                 "                     in pieces of BYTES with a pause of SECONDS between them\n";
 }
 
 std::optional<uint16_t> ParsePort(std::string_view text) {
@@ -29,6 +33,33 @@ std::optional<uint16_t> ParsePort(std::string_view text) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || value > 65535) return std::nullopt;
     return static_cast<uint16_t>(value);
+}
+
+struct Throttle {
+    size_t ChunkBytes = 0;
+    double PauseSeconds = 0;
+    std::string PathPart;
+};
+
+// "<chunk-bytes>:<pause-seconds>[:<path-part>]", both numbers positive.
+std::optional<Throttle> ParseThrottle(std::string_view text) {
+    const size_t colon = text.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    const std::string_view bytes = text.substr(0, colon);
+    std::string_view seconds = text.substr(colon + 1);
+    Throttle throttle;
+    if (const size_t second = seconds.find(':'); second != std::string_view::npos) {
+        throttle.PathPart = std::string(seconds.substr(second + 1));
+        seconds = seconds.substr(0, second);
+        if (throttle.PathPart.empty()) return std::nullopt;
+    }
+    auto [bytesEnd, bytesEc] = std::from_chars(bytes.data(), bytes.data() + bytes.size(), throttle.ChunkBytes);
+    if (bytesEc != std::errc() || bytesEnd != bytes.data() + bytes.size() || throttle.ChunkBytes == 0) return std::nullopt;
+    auto [secondsEnd, secondsEc] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), throttle.PauseSeconds);
+    if (secondsEc != std::errc() || secondsEnd != seconds.data() + seconds.size() || !(throttle.PauseSeconds > 0) ||
+        throttle.PauseSeconds > 60)
+        return std::nullopt;
+    return throttle;
 }
 
 }  // namespace
@@ -40,6 +71,7 @@ int main(int argc, char** argv) {
     std::optional<std::string> secretsJson;
     bool manualApproval = false;
     std::optional<std::string> duel;
+    std::optional<Throttle> mediaThrottle;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -58,6 +90,12 @@ int main(int argc, char** argv) {
             secretsJson = argv[++i];
         } else if (arg == "--duel" && hasValue) {
             duel = argv[++i];
+        } else if (arg == "--media-throttle" && hasValue) {
+            mediaThrottle = ParseThrottle(argv[++i]);
+            if (!mediaThrottle) {
+                std::cerr << "vmr-standin: bad media throttle " << argv[i] << " (BYTES:SECONDS)\n";
+                return 2;
+            }
         } else if (arg == "--manual-approval") {
             manualApproval = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -73,6 +111,7 @@ int main(int argc, char** argv) {
     Platform::PlayerLoop loop;
     Standin::Standin standin(loop.Io(), options);
     if (manualApproval) standin.Auth().SetApproval(Standin::DeviceAuth::Approval::Manual);
+    if (mediaThrottle) standin.Media().SetThrottle(mediaThrottle->ChunkBytes, mediaThrottle->PauseSeconds, mediaThrottle->PathPart);
     std::string error;
     if (!standin.Start(error)) {
         std::cerr << "vmr-standin: " << error << "\n";

@@ -140,10 +140,20 @@ TEST_F(StandinProgramTest, ListensOnLoopbackOnlyAndStopsCleanlyOnSignals) {
     }
 }
 
-TEST_F(StandinProgramTest, RefusesABadPort) {
-    Program program;
-    ASSERT_TRUE(program.Start({ProgramPath().string(), "--port", "99999"}));
-    EXPECT_EQ(program.Wait(), 2);
+TEST_F(StandinProgramTest, RefusesBadValues) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"--port", "99999"},
+        {"--media-throttle", "64"},
+        {"--media-throttle", "0:0.5"},
+        {"--media-throttle", "64:0"},
+        {"--media-throttle", "64:soon"},
+        {"--media-throttle", "64:0.5:"},
+    };
+    for (const auto& [option, value] : cases) {
+        Program program;
+        ASSERT_TRUE(program.Start({ProgramPath().string(), option, value}));
+        EXPECT_EQ(program.Wait(), 2) << option << " " << value;
+    }
 }
 
 }  // namespace

@@ -325,6 +325,20 @@ TEST_F(StandinTest, Media_ServesTheFolderAndNothingOutsideIt) {
     EXPECT_EQ(media.Count("video/default/set1/clip.txt"), 1u);
 }
 
+TEST_F(StandinTest, Media_ThrottleFilterSlowsOnlyTheMatchingPaths) {
+    auto& media = _standin.Media();
+    media.Put("video/hd/Cards/a.mp4", "card");
+    media.Put("video/hd/Screens/b.webm", "screen");
+    Standin::ServerRequest request;
+    request.Method = "GET";
+    media.SetThrottle(64, 0.5, "/Cards/");
+    EXPECT_EQ(media.Serve(request, "video/hd/Cards/a.mp4").ChunkBytes, 64u);
+    EXPECT_EQ(media.Serve(request, "video/hd/Screens/b.webm").ChunkBytes, 0u);
+    media.SetThrottle(64, 0.5);
+    EXPECT_EQ(media.Serve(request, "video/hd/Screens/b.webm").ChunkBytes, 64u);
+    EXPECT_DOUBLE_EQ(media.Serve(request, "video/hd/Screens/b.webm").ChunkPauseSeconds, 0.5);
+}
+
 TEST_F(StandinTest, Chain_GetAccountInfoFromTheAccountTable) {
     auto& chain = _standin.Chain();
     chain.SetAccount("Wallet1", json::object{{"lamports", 5}, {"data", json::array{"AQID", "base64"}}});

@@ -2,6 +2,7 @@
 
 #include <boost/url/parse.hpp>
 
+#include "platform/di/Di.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/loop/Time.h"
@@ -12,6 +13,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiTreeQuery.h"
+#include "shell/navigation/SceneUtils.h"
+#include "systems/video/system/VideosSystem.h"
 #include "utils/env/EnvUtils.h"
 #include "utils/logging/Log.h"
 
@@ -96,6 +99,13 @@ std::string OriginOf(const std::string& url) {
     return std::string(parsed->scheme()) + "://" + std::string(parsed->encoded_host_and_port());
 }
 
+// Only the key is kept across the await: the player and the video system may be gone by then.
+Platform::Task<> PrepareVideoAsync(Systems::Video::VideosSystem& videos, std::string key) {
+    auto preparing = videos.PrepareAsync(key);
+    const bool prepared = co_await preparing;
+    Log::Info("the video " + key + (prepared ? " is prepared" : " could not be prepared"), ScriptedPlayer::LOG);
+}
+
 }  // namespace
 
 bool ScriptedPlayer::Allowed() {
@@ -136,6 +146,7 @@ GameObject* ScriptedPlayer::Find(const std::string& scene, const std::string& pa
 void ScriptedPlayer::OnFrame() {
     for (; _pagesLogged < _opener.Opened.size(); ++_pagesLogged)
         Log::Info("the browser was asked to open a page on " + OriginOf(_opener.Opened[_pagesLogged]), LOG);
+    PrepareDashboardVideo();
     if (Platform::Time::UnscaledTime() < _nextTapAt) return;
     for (const Screen& screen : _screens) {
         if (TapIfSettled(screen)) {
@@ -143,6 +154,21 @@ void ScriptedPlayer::OnFrame() {
             return;
         }
     }
+}
+
+void ScriptedPlayer::PrepareDashboardVideo() {
+    if (_dashboardVideo.empty() || _dashboardVideoStarted) return;
+    Platform::Scene* dashboard = _engine.Scenes().GetSceneByName(Navigation::SceneUtils::DASHBOARD_SCENE);
+    if (!dashboard || !dashboard->IsLoaded()) return;
+    _dashboardVideoStarted = true;
+    Platform::DiContainer* container = _engine.Scenes().ApplicationContainer();
+    auto* videos = container ? container->TryResolve<Systems::Video::VideosSystem>() : nullptr;
+    if (!videos) {
+        Log::Error("no video system to prepare the video " + _dashboardVideo, LOG);
+        return;
+    }
+    Log::Info("preparing the video " + _dashboardVideo + " on the dashboard", LOG);
+    PrepareVideoAsync(*videos, _dashboardVideo).Forget();
 }
 
 bool ScriptedPlayer::TapIfSettled(const Screen& screen) {

@@ -26,6 +26,8 @@ class ScriptedPlayer {
 public:
     static constexpr std::string_view LOG = "ScriptedPlayer";
     static constexpr std::string_view SWITCH = "--scripted-player";
+    // Followed by a video key: see PrepareVideoOnDashboard.
+    static constexpr std::string_view VIDEO_SWITCH = "--scripted-video";
     // Between two taps: past a screen's fade and the answer it starts.
     static constexpr double PAUSE_SECONDS = 0.6;
     // A target still shown this long after its tap missed it (an overlay took the tap) and is tapped
@@ -50,6 +52,10 @@ public:
     // False, with an error line, in a live build.
     static bool Allowed();
 
+    // Once the dashboard shows, the video system prepares this video as a card shown there would, so
+    // that a file the start-up download left out is fetched on demand.
+    void PrepareVideoOnDashboard(std::string videoKey) { _dashboardVideo = std::move(videoKey); }
+
     // Every tap so far, as "Scene/path".
     const std::vector<std::string>& Taps() const { return _taps; }
     // The pages the client asked the browser to open.
@@ -59,6 +65,7 @@ public:
 
 private:
     void OnFrame();
+    void PrepareDashboardVideo();
     bool TapIfSettled(const Screen& screen);
     Platform::GameObject* Find(const std::string& scene, const std::string& path) const;
 
@@ -73,6 +80,8 @@ private:
     };
     std::map<std::string, Tapped> _tapped;
     size_t _pagesLogged = 0;
+    std::string _dashboardVideo;
+    bool _dashboardVideoStarted = false;
     double _nextTapAt = 0.0;
     Platform::PlayerLoop::HookId _hook{};
 };

@@ -7,9 +7,10 @@ namespace VMR::Standin {
 
 namespace fs = std::filesystem;
 
-void MediaFiles::SetThrottle(size_t chunkBytes, double pauseSeconds) {
+void MediaFiles::SetThrottle(size_t chunkBytes, double pauseSeconds, std::string pathFilter) {
     _chunkBytes = chunkBytes;
     _pauseSeconds = pauseSeconds;
+    _throttleFilter = std::move(pathFilter);
 }
 
 void MediaFiles::Put(const std::string& relativePath, std::string content) { _contents[relativePath] = std::move(content); }
@@ -88,8 +89,10 @@ ServerReply MediaFiles::Serve(const ServerRequest& request, const std::string& r
     if (request.Method != "GET" && request.Method != "HEAD") return ServerReply::Json(R"({"error":"method-not-allowed"})", 405);
     _lastHeaders[relativePath] = request.Headers;
     ServerReply reply;
-    reply.ChunkBytes = _chunkBytes;
-    reply.ChunkPauseSeconds = _pauseSeconds;
+    if (_throttleFilter.empty() || relativePath.find(_throttleFilter) != std::string::npos) {
+        reply.ChunkBytes = _chunkBytes;
+        reply.ChunkPauseSeconds = _pauseSeconds;
+    }
     if (auto failure = _failures.find(relativePath); failure != _failures.end()) {
         reply.Status = failure->second.first;
         reply.Body = R"({"error":"scripted"})";

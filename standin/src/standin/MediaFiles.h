@@ -18,8 +18,9 @@ public:
 
     void SetRoot(std::filesystem::path root) { _root = std::move(root); }
     const std::filesystem::path& Root() const { return _root; }
-    // Bodies go out in pieces of this size with a pause between them (slow downloads).
-    void SetThrottle(size_t chunkBytes, double pauseSeconds);
+    // Bodies go out in pieces of this size with a pause between them (slow downloads); with a filter, only
+    // those of relative paths that contain it.
+    void SetThrottle(size_t chunkBytes, double pauseSeconds, std::string pathFilter = {});
     // Serves this content at the relative path instead of a file.
     void Put(const std::string& relativePath, std::string content);
     // Answers the relative path with this status (0 lifts it).
@@ -51,6 +52,7 @@ private:
     std::filesystem::path _root;
     size_t _chunkBytes = 0;
     double _pauseSeconds = 0.0;
+    std::string _throttleFilter;
     std::map<std::string, std::string> _contents;
     std::map<std::string, int> _statuses;
     std::map<std::string, size_t> _counts;

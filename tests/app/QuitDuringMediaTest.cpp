@@ -225,6 +225,8 @@ struct QuitCase {
     // contains this part (its transfer is under way).
     std::string OutputLine;
     std::string DownloadPathPart;
+    // A line that would show that what the quit should cut had ended before it.
+    std::string EndedLine;
 };
 
 class QuitDuringMediaTest : public ::testing::Test {
@@ -274,6 +276,7 @@ protected:
             const size_t at = output.find(report);
             EXPECT_TRUE(at == std::string::npos) << "a sanitizer report in the client's output:\n" << FromLineOf(output, at);
         }
+        EXPECT_EQ(output.find(c.EndedLine), std::string::npos) << "the quit came too late: " << c.EndedLine;
         EXPECT_EQ(IncompleteFiles(cacheRoot), std::vector<std::string>{});
 
         EXPECT_EQ(standin.Stop(), std::optional<int>(0)) << Tail(standin.Output());
@@ -283,7 +286,18 @@ protected:
 // A card's video that the start-up download leaves out, fetched on demand on the dashboard and held open
 // by the stand-in.
 TEST_F(QuitDuringMediaTest, DuringAnOnDemandVideoDownload) {
-    Run({"on-demand download", "64:0.5:/Cards/", {"--scripted-video", "1020110001001-1-full"}, "", "/Cards/"});
+    Run({"on-demand download", "64:0.5:/Cards/", {"--scripted-video", "1020110001001-1-full"}, "", "/Cards/",
+         "Successfully downloaded 1020110001001-1-full"});
+}
+
+// The start-up's media preparation: while its video sample downloads, and while a player checks that
+// the sample reads.
+TEST_F(QuitDuringMediaTest, DuringTheMediaPreparation) {
+    const std::vector<QuitCase> cases = {
+        {"sample download", "64:0.5:samples/", {}, "", "samples/", "Successfully downloaded sample-"},
+        {"sample check", "", {}, "VideoCompatibilityService | Just started preparation", "", "VideoReachablesSelector | Sample "},
+    };
+    for (const auto& c : cases) Run(c);
 }
 
 }  // namespace

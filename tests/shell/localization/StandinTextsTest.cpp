@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <boost/json.hpp>
+
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,6 +11,8 @@
 #include "platform/ui/Text.h"
 #include "shell/localization/Localizable.h"
 #include "shell/localization/LocalizationService.h"
+#include "shell/localization/LocalizationUtils.h"
+#include "standin/Standin.h"
 #include "systems/persistance/CredentialStore.h"
 #include "systems/persistance/PersistanceSystem.h"
 #include "systems/reachables/MediaServerFixture.h"
@@ -105,6 +110,44 @@ TEST_F(StandinTextsTest, TheServedTextsOfTwoLanguagesReachTheScreen) {
         ASSERT_EQ(text->LinkInfo().size(), 1u);
         EXPECT_EQ(text->LinkInfo()[0].Id, "https://www.vmr.test/terms");
         _engine.DestroyImmediate(object);
+    }
+}
+
+TEST_F(StandinTextsTest, EveryCategoryTheClientLoadsIsServedInBothLanguagesWithTheSameKeys) {
+    struct Language {
+        LanguageCode Code;
+        const char* Name;
+        const char* ConnectionError;
+    };
+    const std::vector<Language> languages = {
+        {LanguageCode::EN_EN, "EN_EN", "No connection to the server.\nCheck your network or try again later."},
+        {LanguageCode::FR_FR, "FR_FR", "Connexion au serveur impossible.\nVérifiez votre réseau ou réessayez plus tard."},
+    };
+    for (const Language& language : languages) {
+        Run run(*this, language.Name);
+        SignIn(run, language.Code);
+        for (const std::string& category : LocalizationUtils::CATEGORIES())
+            EXPECT_NE(run.System.GetTextLocalPath(LocalizationUtils::GetFileName(language.Code, category, false)), "")
+                << language.Name << " " << category;
+        // A category of its own, and a key of "common" that a later category must not hide.
+        EXPECT_EQ(run.Localization.Get("auth/error/connection"), language.ConnectionError);
+        EXPECT_EQ(run.Localization.Get("common/ok"), language.Code == LanguageCode::EN_EN ? "OK" : "D'accord");
+    }
+    EXPECT_FALSE(Logged("Failed to read a dictionary"));
+    EXPECT_FALSE(Logged("localization file"));
+
+    // A key served in one language only would show blank in the other.
+    const auto text = ::VMR::Standin::FixturesDir() / "media" / "text";
+    for (const std::string& category : LocalizationUtils::CATEGORIES()) {
+        std::set<std::string> keys[2];
+        for (int i = 0; i < 2; ++i) {
+            const auto code = LocalizationUtils::GetFileCode(languages[i].Code);
+            const auto file = text / code / "Localization" / LocalizationUtils::GetFileName(languages[i].Code, category, true);
+            const boost::json::value parsed = boost::json::parse(Read(file));
+            for (const auto& entry : parsed.as_object()) keys[i].insert(std::string(entry.key()));
+        }
+        EXPECT_FALSE(keys[0].empty()) << category;
+        EXPECT_EQ(keys[0], keys[1]) << category;
     }
 }
 

@@ -32,7 +32,18 @@ const std::set<std::string> FIRST_START_TREE = {
     "text/en-en/",
     "text/en-en/reachables-manifest.json",
     "text/en-en/Localization/",
+    "text/en-en/Localization/localization-adventure-en-en.json",
+    "text/en-en/Localization/localization-auth-en-en.json",
+    "text/en-en/Localization/localization-card-info-en-en.json",
+    "text/en-en/Localization/localization-collection-en-en.json",
     "text/en-en/Localization/localization-common-en-en.json",
+    "text/en-en/Localization/localization-dashboard-en-en.json",
+    "text/en-en/Localization/localization-entity-en-en.json",
+    "text/en-en/Localization/localization-error-en-en.json",
+    "text/en-en/Localization/localization-inventory-en-en.json",
+    "text/en-en/Localization/localization-mission-en-en.json",
+    "text/en-en/Localization/localization-play-en-en.json",
+    "text/en-en/Localization/localization-profile-en-en.json",
     "text/en-en/Localization/localization-shop-en-en.json",
     "video/",
     "video/2x-hd-mp4/",
@@ -109,9 +120,9 @@ protected:
         size_t count = 0;
         for (const auto* file : {"intro", "outro", "menu", "shop", "victory", "defeat"})
             count += Media().Count(HD + "Screens/" + file + "-opaque.webm");
-        return count + Media().Count(HD + "Cards/1234567890123-1-full-opaque.webm") +
-               Media().Count("text/en-en/Localization/localization-common-en-en.json") +
-               Media().Count("text/en-en/Localization/localization-shop-en-en.json");
+        for (const auto& entry : FIRST_START_TREE)
+            if (entry.starts_with("text/en-en/Localization/localization-")) count += Media().Count(entry);
+        return count + Media().Count(HD + "Cards/1234567890123-1-full-opaque.webm");
     }
 
     Core::Systems::Network::NetworkConfig _config;
@@ -162,7 +173,7 @@ TEST_F(ReachablesSystemTest, FirstStartDownloadsWhatTheSelectionKeepsInTheCacheL
               std::optional<std::string>("must-revalidate"));
     EXPECT_LE(Media().PeakTransfers(), 4u);
     EXPECT_GE(Media().PeakTransfers(), 2u);
-    EXPECT_EQ(FileRequests(), 9u);
+    EXPECT_EQ(FileRequests(), 20u);
     EXPECT_EQ(Media().Count(HD + "Cards/1234567890123-2-full-opaque.webm"), 0u);
     EXPECT_EQ(Media().Count(HD + "Screens/opening-chest.webm"), 0u);
 }

@@ -56,6 +56,8 @@ struct ClientWorld {
           Store(Credentials, (data / "data").string(), "dev1"),
           Content(ContentSystem::Options{standin.ContentUrl(), (data / "persistent").string()}),
           Shell(loop, {"InitScene", "DashboardV2Scene"}) {
+        // The media cache finds its folder through the application's data folder, which the fixture resets.
+        Application::SetPersistentDataPath((data / "data").string());
         Config.ReachablesFormat = standin.ReachablesUrl();
         Labels = Core::Utils::RecordFile::Read<Core::Services::Addressables::AddressablesLibrary>(
                      ::VMR::Tests::SourceDir() + "/data/AddressablesLibrary.json", "test")

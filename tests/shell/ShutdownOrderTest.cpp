@@ -29,7 +29,8 @@ public:
     ~GlobalRegistry() override { _record.Destroyed = true; }
     void Dispose() override { _record.Calls.push_back("registry disposed"); }
     void Unregister(const std::string& who) {
-        _record.Calls.push_back(std::string(_record.Destroyed ? "after destruction: " : "") + "unregister " + who);
+        _record.Calls.push_back(std::string(_record.Destroyed ? "after destruction: " : "") + "unregister " +
+                                who);
     }
 
 private:
@@ -75,37 +76,48 @@ private:
     Platform::Task<void> _wait;
 };
 
+// The application's services, and one loaded scene whose manager is the probe.
+struct Application {
+    Application(Platform::TestLoop& loop, Gone& record) : Engine(loop.Loop()) {
+        Container.Bind<Gone>().FromInstance(record);
+        Container.BindInterfacesAndSelfTo<GlobalRegistry>().AsSingle();
+        Container.BindInterfacesAndSelfTo<Core::Systems::Device::ExitSystem>().AsSingle();
+        Engine.Scenes().SetApplicationContainer(&Container);
+        Container.Start();
+    }
+    template <class Probe>
+    bool LoadSceneWith(Platform::TestLoop& loop) {
+        Engine.Scenes().Register("Scenes/Probe/ProbeScene.scene", [](Platform::SceneBuildContext& context) {
+            context.CreateRoot("Probe");
+            context.SetInstaller(
+                [](Platform::DiContainer& scene) { scene.BindInterfacesAndSelfTo<Probe>().AsSingle(); });
+        });
+        auto load = Engine.Scenes().LoadSceneAsync("ProbeScene");
+        return loop.RunUntil([&] { return load.IsCompleted(); }, 20) && load.Result() != nullptr;
+    }
+    void ShutDown() { Core::Injection::ShutDownApplication(Engine, Container); }
+
+    Platform::Engine Engine;
+    Platform::DiContainer Container;
+};
+
 }  // namespace
 
 TEST(ShutdownOrderTest, ScenesUnloadWhileTheApplicationServicesStand_ThenTheServicesGo) {
     Platform::TestLoop loop;
     Gone record;
     {
-        Platform::Engine engine(loop.Loop());
-        Platform::DiContainer container;
-        container.Bind<Gone>().FromInstance(record);
-        container.BindInterfacesAndSelfTo<GlobalRegistry>().AsSingle();
-        container.BindInterfacesAndSelfTo<Core::Systems::Device::ExitSystem>().AsSingle();
-        engine.Scenes().SetApplicationContainer(&container);
-        engine.Scenes().Register("Scenes/Probe/ProbeScene.scene", [](Platform::SceneBuildContext& context) {
-            context.CreateRoot("Probe");
-            context.SetInstaller([](Platform::DiContainer& scene) {
-                scene.BindInterfacesAndSelfTo<SceneManagerProbe>().AsSingle();
-            });
-        });
-        container.Start();
-        auto load = engine.Scenes().LoadSceneAsync("ProbeScene");
-        ASSERT_TRUE(loop.RunUntil([&] { return load.IsCompleted(); }, 20));
-        ASSERT_NE(load.Result(), nullptr);
+        Application app(loop, record);
+        ASSERT_TRUE(app.LoadSceneWith<SceneManagerProbe>(loop));
 
-        Core::Injection::ShutDownApplication(engine, container);
-        EXPECT_TRUE(container.IsDisposed());
-        EXPECT_EQ(engine.Scenes().LoadedCount(), 0);
+        app.ShutDown();
+        EXPECT_TRUE(app.Container.IsDisposed());
+        EXPECT_EQ(app.Engine.Scenes().LoadedCount(), 0);
         // A second call (the engine's own teardown follows) finds nothing left to do.
-        Core::Injection::ShutDownApplication(engine, container);
+        app.ShutDown();
     }
-    EXPECT_EQ(record.Calls,
-              (std::vector<std::string>{"scene disposed while exiting", "unregister scene", "registry disposed"}));
+    EXPECT_EQ(record.Calls, (std::vector<std::string>{"scene disposed while exiting", "unregister scene",
+                                                      "registry disposed"}));
 }
 
 // Tasks still waiting when the run ends resume while the services they touch stand, including waits the
@@ -114,28 +126,16 @@ TEST(ShutdownOrderTest, PendingWaitsEndBeforeTheServicesGo) {
     Platform::TestLoop loop;
     Gone record;
     {
-        Platform::Engine engine(loop.Loop());
-        Platform::DiContainer container;
-        container.Bind<Gone>().FromInstance(record);
-        container.BindInterfacesAndSelfTo<GlobalRegistry>().AsSingle();
-        container.BindInterfacesAndSelfTo<Core::Systems::Device::ExitSystem>().AsSingle();
-        engine.Scenes().SetApplicationContainer(&container);
-        engine.Scenes().Register("Scenes/Probe/WaitingScene.scene", [](Platform::SceneBuildContext& context) {
-            context.CreateRoot("Waiting");
-            context.SetInstaller([](Platform::DiContainer& scene) {
-                scene.BindInterfacesAndSelfTo<WaitingOnDisposeProbe>().AsSingle();
-            });
-        });
-        container.Start();
-        auto load = engine.Scenes().LoadSceneAsync("WaitingScene");
-        ASSERT_TRUE(loop.RunUntil([&] { return load.IsCompleted(); }, 20));
-        auto pending = WaitThenUnregister(container.Resolve<GlobalRegistry>(), "pending wait", 60.0);
+        Application app(loop, record);
+        ASSERT_TRUE(app.LoadSceneWith<WaitingOnDisposeProbe>(loop));
+        auto pending = WaitThenUnregister(app.Container.Resolve<GlobalRegistry>(), "pending wait", 60.0);
         loop.StepFrames(2);
         ASSERT_FALSE(pending.IsCompleted());
 
-        Core::Injection::ShutDownApplication(engine, container);
+        app.ShutDown();
         EXPECT_TRUE(pending.IsCompleted());
     }
-    EXPECT_EQ(record.Calls, (std::vector<std::string>{"unregister pending wait (canceled)",
-                                                      "unregister scene's wait (canceled)", "registry disposed"}));
+    EXPECT_EQ(record.Calls,
+              (std::vector<std::string>{"unregister pending wait (canceled)",
+                                        "unregister scene's wait (canceled)", "registry disposed"}));
 }

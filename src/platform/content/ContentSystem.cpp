@@ -211,8 +211,24 @@ Task<> ContentSystem::WaitForHeldKey(const std::string& key) {
 
 ContentHandle ContentSystem::InitializeAsync() {
     auto operation = Begin("initialize", _options.CatalogUrl);
+    _initializing = operation;
     RunInitializeAsync(operation).Forget();
     return ContentHandle(operation);
+}
+
+Task<bool> ContentSystem::EnsureInitializedAsync() {
+    if (_catalog) co_return true;
+    ContentHandle own;
+    OperationPtr running = _initializing.lock();
+    if (!running || running->Done) {
+        own = InitializeAsync();
+        running = own._operation;
+    }
+    // Ends canceled when the system goes meanwhile, before anything of it is touched.
+    const ContentHandle initialization(running);
+    co_await initialization.Completion();
+    if (own.IsValid()) Release(own);
+    co_return _catalog.has_value();
 }
 
 Task<> ContentSystem::RunInitializeAsync(OperationPtr operation) {
@@ -329,7 +345,8 @@ ContentHandle ContentSystem::GetDownloadSizeAsync(std::string label) {
 
 Task<> ContentSystem::RunSizeAsync(OperationPtr operation, std::string label) {
     co_await NextFrame(_lifetime->Token());
-    if (!_catalog) {
+    const bool initialized = co_await EnsureInitializedAsync();
+    if (!initialized) {
         Finish(operation, ContentStatus::Failed, "the content is not initialised");
         co_return;
     }
@@ -352,8 +369,9 @@ ContentHandle ContentSystem::DownloadDependenciesAsync(std::string label) {
 
 Task<> ContentSystem::RunDownloadAsync(OperationPtr operation, std::string label) {
     co_await NextFrame(_lifetime->Token());
-    if (!_catalog || !_catalog->HasLabel(label)) {
-        Finish(operation, ContentStatus::Failed, _catalog ? "unknown label" : "the content is not initialised");
+    const bool initialized = co_await EnsureInitializedAsync();
+    if (!initialized || !_catalog->HasLabel(label)) {
+        Finish(operation, ContentStatus::Failed, initialized ? "unknown label" : "the content is not initialised");
         co_return;
     }
     std::vector<const ContentBundleInfo*> missing;
@@ -429,7 +447,8 @@ ContentHandle ContentSystem::LoadAsync(std::string key, std::string type) {
 Task<> ContentSystem::RunLoadAsync(OperationPtr operation, std::string key, std::string type) {
     co_await NextFrame(_lifetime->Token());
     co_await WaitForHeldKey(key);
-    if (!_catalog) {
+    const bool initialized = co_await EnsureInitializedAsync();
+    if (!initialized) {
         Finish(operation, ContentStatus::Failed, "the content is not initialised");
         co_return;
     }
@@ -467,8 +486,9 @@ Task<> ContentSystem::RunGroupAsync(OperationPtr operation, std::string label, s
                                     std::function<void(const std::shared_ptr<void>&)> callback) {
     co_await NextFrame(_lifetime->Token());
     co_await WaitForHeldKey(label);
-    if (!_catalog || !_catalog->HasLabel(label)) {
-        Finish(operation, ContentStatus::Failed, _catalog ? "unknown label" : "the content is not initialised");
+    const bool initialized = co_await EnsureInitializedAsync();
+    if (!initialized || !_catalog->HasLabel(label)) {
+        Finish(operation, ContentStatus::Failed, initialized ? "unknown label" : "the content is not initialised");
         co_return;
     }
     for (const ContentBundleInfo* bundle : _catalog->BundlesOfLabel(label)) {
@@ -502,7 +522,8 @@ ContentHandle ContentSystem::LoadResourceLocationsAsync(std::string key, std::st
 
 Task<> ContentSystem::RunLocationsAsync(OperationPtr operation, std::string key, std::string type) {
     co_await NextFrame(_lifetime->Token());
-    if (!_catalog) {
+    const bool initialized = co_await EnsureInitializedAsync();
+    if (!initialized) {
         Finish(operation, ContentStatus::Failed, "the content is not initialised");
         co_return;
     }
@@ -522,7 +543,8 @@ Task<> ContentSystem::RunSceneAsync(OperationPtr operation, std::string key) {
     co_await NextFrame(token);
     co_await WaitForHeldKey(key);
     const ContentAssetInfo* asset = nullptr;
-    if (_catalog)
+    const bool initialized = co_await EnsureInitializedAsync();
+    if (initialized)
         for (const ContentAssetInfo& candidate : _catalog->Assets)
             if (candidate.Key == key && candidate.Type == ContentType<ContentScene>::Name) asset = &candidate;
     Engine* engine = Engine::TryCurrent();

@@ -139,7 +139,8 @@ public:
     const ContentCatalog* Catalog() const { return _catalog ? &*_catalog : nullptr; }
 
     // Fetches the catalogue; without an answer, the last good one kept here serves (an offline start).
-    // A failed initialisation is tried again by the next call.
+    // A failed initialisation is tried again by the next call. Any other operation started before the
+    // catalogue is there waits for the initialisation under way, or starts one.
     ContentHandle InitializeAsync();
     // The bytes still to download for a label: its bundles and their dependencies not in the cache, each
     // once. An unknown label fails.
@@ -199,6 +200,8 @@ private:
     ContentHandle LoadGroupAsync(std::string label, std::string type, std::function<void(const std::shared_ptr<void>&)> callback);
 
     Task<> RunInitializeAsync(std::shared_ptr<Detail::ContentOperation> operation);
+    // True once the catalogue is there, initialising first when it is not.
+    Task<bool> EnsureInitializedAsync();
     Task<> RunSizeAsync(std::shared_ptr<Detail::ContentOperation> operation, std::string label);
     Task<> RunDownloadAsync(std::shared_ptr<Detail::ContentOperation> operation, std::string label);
     Task<> RunLoadAsync(std::shared_ptr<Detail::ContentOperation> operation, std::string key, std::string type);
@@ -223,6 +226,7 @@ private:
     std::unique_ptr<HttpClient> _http;
     std::unique_ptr<CancellationTokenSource> _lifetime;
     std::optional<ContentCatalog> _catalog;
+    std::weak_ptr<Detail::ContentOperation> _initializing;
     std::map<std::string, LoadedBundle> _loaded;
     std::vector<std::unique_ptr<ContentBundle>> _unused;
     std::map<std::string, std::pair<int64_t, int64_t>> _verified;

@@ -182,12 +182,22 @@ TEST_F(AudioPlayerTest, MovingBetweenMenuScenesKeepsTheMenuMusicAndItsClip) {
     EXPECT_TRUE(Audio().IsMusicReading());
 }
 
+// The sign-in screen asks for its music before the start-up sequence initialises the content.
+TEST_F(AudioPlayerTest, AMenuMusicAskedForBeforeTheContentIsInitialisedPlays) {
+    Start(false);
+    Navigate("NewCollectionScene");
+    ASSERT_TRUE(Loop.RunUntil([&] { return Plays("bgm-hl-menu") == 1; }, 300));
+    EXPECT_TRUE(Audio().IsMusicReading());
+}
+
 TEST_F(AudioPlayerTest, AMenuMusicWhoseClipFailedPlaysAtTheNextSceneChange) {
-    // A first start: the content is not there when the menu music is first asked for.
+    // The content server cannot give its catalogue when the menu music is first asked for.
+    Server.Files().SetStatus("catalog.json", 503);
     Start(false);
     Navigate("NewCollectionScene");
     ASSERT_TRUE(Loop.RunUntil([&] { return Logged("AudioManager | Failed to find audio file for bgm-hl-menu"); }, 300));
     EXPECT_FALSE(Audio().IsMusicReading());
+    Server.Files().SetStatus("catalog.json", 0);
     InitializeContent();
     Navigate("InventoryScene");
     ASSERT_TRUE(Loop.RunUntil([&] { return Plays("bgm-hl-menu") == 1; }, 300));

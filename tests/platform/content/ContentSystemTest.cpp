@@ -152,6 +152,34 @@ TEST_F(ContentSystemTest, FailedInitialisationIsRetried) {
     Initialize(*system);
 }
 
+// Operations asked for before the catalogue is there wait for its initialisation, starting one when none
+// runs: a screen may ask for its music before the start-up sequence initialises the content.
+TEST_F(ContentSystemTest, OperationsBeforeInitialisation_WaitForIt) {
+    auto system = MakeSystem();
+    auto sprite = system->LoadAssetAsync<Sprite>("body-water");
+    ContentHandle locations = system->LoadResourceLocationsAsync("grey");
+    ContentHandle init = system->InitializeAsync();
+    for (const ContentHandle& handle : {ContentHandle(sprite), locations, init}) ASSERT_TRUE(Await(handle));
+    EXPECT_EQ(sprite.Status(), ContentStatus::Succeeded) << sprite.Error();
+    EXPECT_EQ(locations.Locations().size(), 1u);
+    EXPECT_EQ(init.Status(), ContentStatus::Succeeded);
+    for (const ContentHandle& handle : {ContentHandle(sprite), locations, init}) system->Release(handle);
+    // The initialisation an operation started on its own is released with it.
+    EXPECT_TRUE(system->LiveHandles().empty());
+}
+
+TEST_F(ContentSystemTest, OperationsBeforeAFailedInitialisation_FailAndTheNextTriesAgain) {
+    _media.SetStatus("catalog.json", 503);
+    auto system = MakeSystem();
+    ContentHandle size = system->GetDownloadSizeAsync("all");
+    ASSERT_TRUE(Await(size));
+    EXPECT_EQ(size.Status(), ContentStatus::Failed);
+    EXPECT_EQ(size.Error(), "the content is not initialised");
+    system->Release(size);
+    _media.SetStatus("catalog.json", 0);
+    EXPECT_GT(SizeOf(*system, "all"), 0);
+}
+
 TEST_F(ContentSystemTest, LastReleaseMarksItsSpriteReleased) {
     auto system = MakeSystem();
     Initialize(*system);
@@ -237,6 +265,17 @@ TEST_F(ContentSystemTest, SystemGoneWhileOperationsRun_TheirWaitsEndCanceled) {
     for (const auto& wait : waits) ASSERT_TRUE(wait.IsPending());
     system.reset();
     for (const auto& wait : waits) EXPECT_TRUE(wait.IsCanceled());
+    _loop.StepFrames(10);
+}
+
+TEST_F(ContentSystemTest, SystemGoneWhileTheInitialisationALoadStartedRuns_TheWaitEndsCanceled) {
+    _media.SetThrottle(8, 0.5);
+    auto system = MakeSystem();
+    Task<bool> wait = WaitFor(system->LoadAssetAsync<Sprite>("body-fire"));
+    _loop.StepFrames(3);
+    ASSERT_TRUE(wait.IsPending());
+    system.reset();
+    EXPECT_TRUE(wait.IsCanceled());
     _loop.StepFrames(10);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <any>
+#include <coroutine>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "contracts/OperationRequest.h"
@@ -19,8 +21,49 @@ namespace VMR::Core::Systems::Network {
 // it for the others; it is cancelled only when every caller waiting on it has given up.
 class NetworkInFlightChecker {
 public:
+    struct Exchange;
+
+    // One caller waiting for an exchange to end, tested once per pass of the update phase (the wait costs
+    // no task frame of its own): the end, the caller's token or the exchange being abandoned lets it go on.
+    // A token that fires is noticed at the next test, never inside Cancel(); the loop ending its pending
+    // waits (the application quitting) ends it canceled, before the services it would touch go.
+    class Wait final : public Platform::LoopWaiter {
+    public:
+        Wait(const Exchange& exchange, Platform::CancellationToken token) : _exchange(exchange), _token(std::move(token)) {}
+        Wait(const Wait&) = delete;
+        Wait& operator=(const Wait&) = delete;
+
+        bool await_ready() const { return Over(); }
+        void await_suspend(std::coroutine_handle<> handle) {
+            Continuation = handle;
+            Platform::PlayerLoop::Current().Register(Platform::LoopStage::Update, this);
+        }
+        void await_resume() const {
+            if (_aborted) throw Platform::OperationCanceledException();
+        }
+
+        bool Poll() override { return Over(); }
+        void Abort() override { _aborted = true; }
+
+    private:
+        bool Over() const;
+
+        const Exchange& _exchange;
+        Platform::CancellationToken _token;
+        bool _aborted = false;
+    };
+
+    // One request on its way. The text of its variables is written only once a request of the same
+    // operation looks for a twin: most requests never meet one.
     struct Exchange {
-        GraphQLUtils::GraphQLRequestKey Key;
+        Exchange(std::string_view operationName, std::string_view query) : OperationName(operationName), Query(query) {}
+        virtual ~Exchange() = default;
+        Exchange(const Exchange&) = delete;
+        Exchange& operator=(const Exchange&) = delete;
+
+        // Views of the operation class's constants, which live for the whole run.
+        std::string_view OperationName;
+        std::string_view Query;
         // Callers still waiting for the answer (the sender included).
         int Waiters = 0;
         bool Finished = false;
@@ -29,16 +72,45 @@ public:
         // The NetworkResponse<T> of the exchange, once finished.
         std::any Response;
         Platform::CancellationTokenSource Token;
+
+        // GraphQLRequestExtensions::VariablesText of the request, written on first use.
+        const std::string& VariablesText() {
+            if (!_variables) _variables = WriteVariables();
+            return *_variables;
+        }
+
+    protected:
+        virtual std::string WriteVariables() const = 0;
+
+    private:
+        std::optional<std::string> _variables;
+    };
+
+    // The exchange with the request it sends.
+    template <class TVariables>
+    struct ExchangeOf final : Exchange {
+        explicit ExchangeOf(DTO::OperationRequest<TVariables> request)
+            : Exchange(request.OperationName, request.Query), Request(std::move(request)) {}
+        const DTO::OperationRequest<TVariables> Request;
+
+    private:
+        std::string WriteVariables() const override { return GraphQLUtils::GraphQLRequestExtensions::VariablesText(Request); }
     };
 
     explicit NetworkInFlightChecker(std::string logName) : _logName(std::move(logName)) {}
 
     size_t Count() const { return _requests.size(); }
 
-    // An exchange everyone gave up is not joined: it can only end canceled.
-    std::shared_ptr<Exchange> Find(const GraphQLUtils::GraphQLRequestKey& key) const {
+    // The exchange of an identical request: same operation name, query and variables text. An exchange
+    // everyone gave up is not joined: it can only end canceled.
+    template <class TVariables>
+    std::shared_ptr<Exchange> Find(const DTO::OperationRequest<TVariables>& request) const {
+        std::optional<std::string> variables;
         for (const auto& exchange : _requests) {
-            if (exchange->Key == key && !exchange->Token.IsCancellationRequested()) return exchange;
+            if (exchange->Token.IsCancellationRequested() || exchange->OperationName != request.OperationName) continue;
+            if (!variables) variables = GraphQLUtils::GraphQLRequestExtensions::VariablesText(request);
+            // The long query text last: requests of one operation differ in their variables.
+            if (exchange->VariablesText() == *variables && exchange->Query == request.Query) return exchange;
         }
         return nullptr;
     }
@@ -49,7 +121,7 @@ public:
     Platform::Task<std::optional<Http::NetworkResponse<T>>> CheckAsync(const DTO::OperationRequest<TVariables>& request,
                                                                        Platform::CancellationToken token) {
         if (_requests.empty()) return Platform::Task<std::optional<Http::NetworkResponse<T>>>::FromResult(std::nullopt);
-        auto exchange = Find(GraphQLUtils::GraphQLRequestExtensions::KeyOf(request));
+        auto exchange = Find(request);
         if (!exchange) return Platform::Task<std::optional<Http::NetworkResponse<T>>>::FromResult(std::nullopt);
         Utils::Logging::Log::Info(std::string(request.OperationName) +
                                       " is already in flight with the same parameter(s)! (total: " +
@@ -61,9 +133,8 @@ public:
 
     // Marks the request as in flight, with its sender as the first waiting caller.
     template <class TVariables>
-    std::shared_ptr<Exchange> Register(const DTO::OperationRequest<TVariables>& request) {
-        auto exchange = std::make_shared<Exchange>();
-        exchange->Key = GraphQLUtils::GraphQLRequestExtensions::KeyOf(request);
+    std::shared_ptr<ExchangeOf<TVariables>> Register(DTO::OperationRequest<TVariables> request) {
+        auto exchange = std::make_shared<ExchangeOf<TVariables>>(std::move(request));
         exchange->Waiters = 1;
         _requests.push_back(exchange);
         return exchange;
@@ -71,10 +142,10 @@ public:
 
     // Ends the exchange and hands its response to every caller waiting on it.
     template <class T>
-    void Notify(const std::shared_ptr<Exchange>& exchange, Http::NetworkResponse<T> response) {
-        std::erase(_requests, exchange);
-        exchange->Response = std::move(response);
-        exchange->Finished = true;
+    void Notify(Exchange& exchange, Http::NetworkResponse<T> response) {
+        std::erase_if(_requests, [&exchange](const std::shared_ptr<Exchange>& entry) { return entry.get() == &exchange; });
+        exchange.Response = std::move(response);
+        exchange.Finished = true;
     }
 
     // Gives up every exchange; they still end with Notify.
@@ -90,33 +161,47 @@ public:
         _requests.clear();
     }
 
-    // Waits, once per frame, for the exchange's end or the caller's token.
+    // Waits for the exchange's end, its abandonment or the caller's token.
     template <class T>
     static Platform::Task<Http::NetworkResponse<T>> WaitAsync(std::shared_ptr<Exchange> exchange,
                                                               Platform::CancellationToken token) {
-        while (!exchange->Finished && !exchange->Abandoned && !token.IsCancellationRequested()) co_await Platform::Yield();
-        if (!exchange->Finished) {
-            if (--exchange->Waiters == 0 && !exchange->Token.IsCancellationRequested()) exchange->Token.Cancel();
+        Wait wait(*exchange, token);
+        co_await wait;
+        co_return Outcome<T>(*exchange);
+    }
+
+    // What a caller whose wait is over gets: the exchange's response, or Canceled when it gave up first
+    // (the exchange itself is cancelled once every caller gave up).
+    template <class T>
+    static Http::NetworkResponse<T> Outcome(Exchange& exchange) {
+        if (!exchange.Finished) {
+            if (--exchange.Waiters == 0 && !exchange.Token.IsCancellationRequested()) exchange.Token.Cancel();
             auto canceled = Http::NetworkResponse<T>::Failure();
             canceled.SetStatus(Http::NetworkResponseStatus::Canceled);
-            co_return canceled;
+            return canceled;
         }
-        if (const auto* response = std::any_cast<Http::NetworkResponse<T>>(&exchange->Response)) co_return *response;
+        if (const auto* response = std::any_cast<Http::NetworkResponse<T>>(&exchange.Response)) return *response;
         // Identical requests select alike; a caller that breaks that rule still gets an answer.
-        Utils::Logging::Log::Error(std::string(exchange->Key.OperationName) + " was shared with a caller of another data type",
+        Utils::Logging::Log::Error(std::string(exchange.OperationName) + " was shared with a caller of another data type",
                                    "NetworkInFlightChecker");
-        co_return Http::NetworkResponse<T>::Failure();
+        return Http::NetworkResponse<T>::Failure();
     }
 
 private:
     template <class T>
     static Platform::Task<std::optional<Http::NetworkResponse<T>>> JoinAsync(std::shared_ptr<Exchange> exchange,
                                                                              Platform::CancellationToken token) {
-        co_return co_await WaitAsync<T>(std::move(exchange), std::move(token));
+        Wait wait(*exchange, token);
+        co_await wait;
+        co_return Outcome<T>(*exchange);
     }
 
     std::string _logName;
     std::vector<std::shared_ptr<Exchange>> _requests;
 };
+
+inline bool NetworkInFlightChecker::Wait::Over() const {
+    return _exchange.Finished || _exchange.Abandoned || _token.IsCancellationRequested();
+}
 
 }  // namespace VMR::Core::Systems::Network

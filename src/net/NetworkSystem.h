@@ -141,8 +141,7 @@ private:
 
     // The exchange of a registered request, on the exchange's own token; it always ends with Notify.
     template <class TResponse, class TFragment, class TVariables>
-    Platform::Task<> RunExchangeAsync(Server* server, std::shared_ptr<NetworkInFlightChecker::Exchange> exchange,
-                                      DTO::OperationRequest<TVariables> request,
+    Platform::Task<> RunExchangeAsync(Server* server, std::shared_ptr<NetworkInFlightChecker::ExchangeOf<TVariables>> exchange,
                                       std::function<TFragment(const TResponse&)> selector);
 
     template <class TFragment, class TVariables>
@@ -184,19 +183,19 @@ Platform::Task<Http::NetworkResponse<TFragment>> NetworkSystem::RequestWithLimit
         if (!*alive || token.IsCancellationRequested()) co_return Response::Failure();
     }
 
-    const std::string operation(request.OperationName);
+    const std::string_view operation = request.OperationName;
     auto handle = server->Limiter.Add();
     auto counts = [server] {
         return " (" + std::to_string(server->Limiter.CurrentCount()) + " / " + std::to_string(server->Limiter.NextCount()) + ")";
     };
-    if (!handle->IsReady()) _log->Warning(operation + " request will be delayed!" + counts());
+    if (!handle->IsReady()) _log->Warning(std::string(operation) + " request will be delayed!" + counts());
     while (!handle->IsReady() && !token.IsCancellationRequested()) {
         co_await Platform::Yield();
         if (!*alive) co_return Response::Failure();
     }
     if (token.IsCancellationRequested()) {
         server->Limiter.Cancel(handle);
-        _log->Warning(operation + " has been cancelled before being allowed!" + counts());
+        _log->Warning(std::string(operation) + " has been cancelled before being allowed!" + counts());
         co_return Response::Failure();
     }
 
@@ -206,23 +205,26 @@ Platform::Task<Http::NetworkResponse<TFragment>> NetworkSystem::RequestWithLimit
     }
 
     ++server->Count;
-    auto exchange = server->InFlight.Register(request);
-    RunExchangeAsync<TResponse, TFragment>(server, exchange, std::move(request), std::move(selector)).Forget();
-    co_return co_await NetworkInFlightChecker::WaitAsync<TFragment>(std::move(exchange), std::move(token));
+    auto exchange = server->InFlight.Register(std::move(request));
+    RunExchangeAsync<TResponse, TFragment>(server, exchange, std::move(selector)).Forget();
+    NetworkInFlightChecker::Wait wait(*exchange, token);
+    co_await wait;
+    co_return NetworkInFlightChecker::Outcome<TFragment>(*exchange);
 }
 
 template <class TResponse, class TFragment, class TVariables>
-Platform::Task<> NetworkSystem::RunExchangeAsync(Server* server, std::shared_ptr<NetworkInFlightChecker::Exchange> exchange,
-                                                 DTO::OperationRequest<TVariables> request,
+Platform::Task<> NetworkSystem::RunExchangeAsync(Server* server,
+                                                 std::shared_ptr<NetworkInFlightChecker::ExchangeOf<TVariables>> exchange,
                                                  std::function<TFragment(const TResponse&)> selector) {
     using Response = Http::NetworkResponse<TFragment>;
     using Extensions = GraphQLUtils::GraphQLHttpClientExtensions;
+    const auto& request = exchange->Request;
     const auto token = exchange->Token.Token();
     const auto alive = _alive;
     // The exchange's steps in this one frame: one more task per step would cost more than the step.
     std::optional<Response> outcome;
     try {
-        const std::string operation(request.OperationName);
+        const std::string_view operation = request.OperationName;
         Extensions::LogSending(server->Client, operation);
         GraphQLUtils::GraphQLExchange<TResponse> answer;
         try {
@@ -251,7 +253,7 @@ Platform::Task<> NetworkSystem::RunExchangeAsync(Server* server, std::shared_ptr
         }
     }
     if (!*alive) co_return;
-    server->InFlight.Notify(exchange, std::move(response));
+    server->InFlight.Notify(*exchange, std::move(response));
 }
 
 template <class TFragment, class TVariables>

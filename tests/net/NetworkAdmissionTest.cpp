@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "net/AuthorizedEndpoints.h"
+#include "net/NetworkInFlightChecker.h"
 #include "net/NetworkRateLimiter.h"
 #include "net/NetworkTestSupport.h"
 #include "net/graphql/GraphQLRequestExtensions.h"
@@ -94,6 +95,61 @@ TEST(RequestIdentityTest, SameNameQueryAndVariableText) {
     const DTO::OperationRequest<AckGQL::Variables>* none = nullptr;
     EXPECT_TRUE(GraphQLRequestExtensions::IsEquivalent(none, none));
     EXPECT_FALSE(GraphQLRequestExtensions::IsEquivalent(none, &a));
+}
+
+// The sender and a twin wait on one exchange. Its end, a caller's token firing or the exchange being
+// abandoned lets a caller go on at the next update, never inside Cancel(); the application quitting ends
+// a caller still waiting, canceled, at once.
+TEST(InFlightWaitTest, CallersGoOnAtTheNextUpdate_QuittingEndsThemAtOnce) {
+    Platform::TestLoop loop;
+    NetworkInFlightChecker checker("Checker");
+    CancellationTokenSource senderQuits;
+    CancellationTokenSource twinQuits;
+    auto exchange = checker.Register(Ack("x"));
+    auto sender = NetworkInFlightChecker::WaitAsync<Success>(exchange, senderQuits.Token());
+    auto twin = checker.CheckAsync<Success>(Ack("x"), twinQuits.Token());
+    auto other = checker.CheckAsync<Success>(Ack("y"), {});
+    ASSERT_TRUE(other.IsCompleted());
+    EXPECT_FALSE(other.Result().has_value()) << "other variables are another request";
+
+    twinQuits.Cancel();
+    EXPECT_TRUE(twin.IsPending()) << "not resumed inside Cancel()";
+    loop.Step();
+    ASSERT_TRUE(twin.IsCompleted());
+    ASSERT_TRUE(twin.Result().has_value());
+    EXPECT_EQ(twin.Result()->Status(), NetworkResponseStatus::Canceled);
+    EXPECT_FALSE(exchange->Token.IsCancellationRequested()) << "the sender still waits";
+    loop.StepFrames(3);
+    EXPECT_TRUE(sender.IsPending());
+
+    const auto answer = NetworkResponse<Success>::Success(Success(DTO::TcgApi::FSuccess{}));
+    checker.Notify(*exchange, answer);
+    EXPECT_EQ(checker.Count(), 0u);
+    loop.Step();
+    ASSERT_TRUE(sender.IsCompleted());
+    EXPECT_TRUE(sender.Result().IsSameInstance(answer));
+
+    // Every caller giving up cancels the exchange.
+    auto quitting = checker.Register(Ack("z"));
+    CancellationTokenSource quits;
+    auto alone = NetworkInFlightChecker::WaitAsync<Success>(quitting, quits.Token());
+    quits.Cancel();
+    loop.Step();
+    ASSERT_TRUE(alone.IsCompleted());
+    EXPECT_EQ(alone.Result().Status(), NetworkResponseStatus::Canceled);
+    EXPECT_TRUE(quitting->Token.IsCancellationRequested());
+
+    auto abandoned = checker.Register(Ack("w"));
+    auto left = NetworkInFlightChecker::WaitAsync<Success>(abandoned, {});
+    checker.AbandonAll();
+    loop.Step();
+    ASSERT_TRUE(left.IsCompleted());
+    EXPECT_EQ(left.Result().Status(), NetworkResponseStatus::Canceled);
+
+    NetworkInFlightChecker quitter("Quitter");
+    auto waiting = NetworkInFlightChecker::WaitAsync<Success>(quitter.Register(Ack("q")), {});
+    loop.Loop().EndPendingWaits();
+    EXPECT_TRUE(waiting.IsCanceled()) << "the application quitting ends it before the services go";
 }
 
 TEST(AuthorizedEndpointsTest, OriginAndPathDecideWhoSeesTheToken) {

@@ -56,6 +56,8 @@ public:
     template <class TVariables>
     Platform::HttpRequest ToHttpRequest(const DTO::OperationRequest<TVariables>& request) const {
         auto http = Platform::HttpRequest::Post(_endpoint, DTO::ContractJson::WriteRequest(request), "application/json");
+        // Room for the content type, the defaults and the bearer at once.
+        http.Headers.Reserve(2 + _defaultHeaders.Entries().size());
         for (const auto& [name, value] : _defaultHeaders.Entries()) http.Headers.Set(name, value);
         if (_bearer && _authorized.Allows(_endpoint)) {
             http.Headers.Set(std::string(NetworkUtils::HEADER_ACCESS_TOKEN_NAME), NetworkUtils::BearerValue(*_bearer));

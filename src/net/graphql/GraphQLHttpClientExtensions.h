@@ -67,24 +67,23 @@ public:
     static void LogSending(const GraphQLHttpClient& client, std::string_view operation) {
         if (Utils::Env::EnvUtils::IsLive()) return;
         constexpr std::string_view start = "Sending request for operation ";
-        std::string message;
-        message.reserve(start.size() + operation.size() + 4 + client.Endpoint().size());
-        message.append(start).append(operation).append(" at ").append(client.Endpoint());
-        Utils::Logging::Log::Warning(message, LOG);
+        // The line is formatted from a view of it: one buffer serves every request of the frame loop's thread.
+        thread_local std::string message;
+        message.assign(start).append(operation).append(" at ").append(client.Endpoint());
+        Utils::Logging::Log::Warning(std::string_view(message), LOG);
     }
     template <class T>
     static GraphQLSendResult<T> Interpret(GraphQLExchange<T> exchange, std::string_view operationName,
                                           const Platform::CancellationToken& token) {
         GraphQLSendResult<T> result;
-        const std::string operation(operationName);
-        const std::string kind(FailureName(exchange.Failure));
+        // Built for the failure lines only: most exchanges succeed.
+        const auto failure = [&] { return std::string(FailureName(exchange.Failure)) + " on " + std::string(operationName) + " : "; };
         switch (exchange.Failure) {
             case GraphQLFailure::None:
                 result.Response = std::move(exchange.Response);
                 break;
             case GraphQLFailure::HttpStatus:
-                Utils::Logging::Log::Error(kind + " on " + operation + " : " +
-                                               exchange.Body.substr(0, LOGGED_BODY_LENGTH) + " (" +
+                Utils::Logging::Log::Error(failure() + exchange.Body.substr(0, LOGGED_BODY_LENGTH) + " (" +
                                                std::to_string(exchange.StatusCode) + ")",
                                            LOG);
                 for (const auto& error : GraphQLResponseReader::ReadFailureErrors(exchange.Body)) {
@@ -96,7 +95,7 @@ public:
                 [[fallthrough]];
             case GraphQLFailure::Parse:
             case GraphQLFailure::Transport:
-                Utils::Logging::Log::Error(kind + " on " + operation + " : " + exchange.Message, LOG);
+                Utils::Logging::Log::Error(failure() + exchange.Message, LOG);
                 break;
         }
         if (token.IsCancellationRequested()) result.IsCancellation = true;

@@ -5,6 +5,7 @@
 #include <boost/asio/steady_timer.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -21,9 +22,9 @@ namespace {
 
 using namespace HttpDetail;
 
-// One pass over the text: find_first_of would search the two characters once per character of it.
+// Two vectorised scans: find_first_of would search the two characters once per character of the text.
 bool HasLineBreak(const std::string& text) {
-    return std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
+    return std::memchr(text.data(), '\r', text.size()) != nullptr || std::memchr(text.data(), '\n', text.size()) != nullptr;
 }
 
 asio::awaitable<NetConnect::StepResult> Open(Exchange& ex, const NetUrl& url) {
@@ -153,11 +154,14 @@ bool StartOnIdle(const std::shared_ptr<Exchange>& ex) {
     if (url.Scheme == "ws" || url.Scheme == "wss" || (!url.Secure && !url.Loopback) || (url.Secure && !ex->Tls)) {
         return false;
     }
-    std::string key = known->Origin;
-    if (url.Secure) key += " " + std::to_string(reinterpret_cast<uintptr_t>(ex->Tls->native_handle()));
-    auto connection = ex->Pool.TakeIdle(key);
+    // The connection carries its key: the exchange needs its own only to open or wait for one.
+    std::unique_ptr<PooledConnection> connection;
+    if (url.Secure) {
+        connection = ex->Pool.TakeIdle(known->Origin + " " + std::to_string(reinterpret_cast<uintptr_t>(ex->Tls->native_handle())));
+    } else {
+        connection = ex->Pool.TakeIdle(known->Origin);
+    }
     if (!connection) return false;
-    ex->PoolKey = std::move(key);
     ex->Connection = std::move(connection);
     ex->Reusable = false;
     ex->Unsent = false;

@@ -119,12 +119,11 @@ void HttpConnectionPool::LetNextOpen(Origin& origin) {
 }
 
 void HttpConnectionPool::Release(std::unique_ptr<PooledConnection> connection, std::optional<double> keepAliveSeconds) {
-    const std::string key = connection->Key;
     if (_shutDown) {
         connection->Close();
         return;
     }
-    Origin& origin = _origins[key];
+    Origin& origin = _origins[connection->Key];
     if (!origin.Waiting.empty()) {
         HandOver(origin, std::move(connection));
         return;
@@ -143,7 +142,7 @@ void HttpConnectionPool::Release(std::unique_ptr<PooledConnection> connection, s
 void HttpConnectionPool::Discard(std::unique_ptr<PooledConnection> connection, const std::string& key) {
     if (connection) connection->Close();
     if (_shutDown) return;
-    Origin& origin = _origins[key];
+    Origin& origin = _origins[connection ? connection->Key : key];
     --origin.Open;
     LetNextOpen(origin);
 }

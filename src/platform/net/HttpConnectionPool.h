@@ -7,6 +7,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
 
@@ -46,6 +47,9 @@ struct PooledConnection {
     // Exchanges completed on it: a failure on a connection that has served before may be a server that
     // closed it while it was idle.
     int Served = 0;
+    // Read buffer of the requests sent without the full exchange; empty between answers (bytes beyond an
+    // answer end the connection's use), its storage kept for the next one.
+    beast::flat_buffer Buffer;
 
     beast::tcp_stream& Lowest() { return Secure ? beast::get_lowest_layer(*Secure) : *Plain; }
     void Close();
@@ -91,7 +95,8 @@ public:
     std::unique_ptr<PooledConnection> NewConnection(const std::string& key);
     // Back to the pool for reuse, kept at most `keepAliveSeconds` when the server announced a limit.
     void Release(std::unique_ptr<PooledConnection> connection, std::optional<double> keepAliveSeconds);
-    // The connection (or the permission to open one) is gone: closes it and lets the next waiter open one.
+    // The connection (or the permission to open one, of `key`) is gone: closes it and lets the next waiter
+    // open one.
     void Discard(std::unique_ptr<PooledConnection> connection, const std::string& key);
 
     // An idle connection of the key that still looks open, or none; stale ones are closed on the way.

@@ -7,6 +7,10 @@
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/span_body.hpp>
+#include <boost/beast/http/string_body.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
 
 #include <filesystem>
@@ -26,6 +30,8 @@ namespace VMR::Platform::HttpDetail {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 using tcp = asio::ip::tcp;
+using OutgoingRequest = beast::http::request<beast::http::span_body<const char>>;
+using WholeParser = beast::http::response_parser<beast::http::string_body>;
 
 inline bool IsRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
@@ -57,6 +63,10 @@ struct Exchange {
     bool Reusable = false;
     bool Unsent = false;
     std::optional<double> KeepAliveSeconds;
+    // The request and answer of a request sent straight onto an idle connection (SendOnIdle), made in
+    // place: one allocation fewer per request.
+    std::optional<OutgoingRequest> IdleRequest;
+    std::optional<WholeParser> IdleParser;
     // The caller's token, released when the exchange ends.
     CancellationRegistration Registration;
     bool DropCredentials = false;

@@ -73,8 +73,6 @@ void NoteReuse(Exchange& ex, const Parser& parser, const beast::flat_buffer& buf
     if (ex.Reusable) ex.KeepAliveSeconds = KeepAliveTimeout(response.Headers);
 }
 
-using WholeParser = http::response_parser<http::string_body>;
-
 inline void LimitWhole(const Exchange& ex, WholeParser& parser) {
     parser.header_limit(HeaderLimit);
     parser.body_limit(ex.Request.MaxResponseBytes);
@@ -108,8 +106,6 @@ asio::awaitable<HttpResponse> ReadWhole(Exchange& ex, Stream& stream, beast::fla
     co_return WholeAnswer(ex, parser, buffer, readError);
 }
 
-using OutgoingRequest = http::request<http::span_body<const char>>;
-
 // The body is sent from the request itself: a request sent again on another connection still has it.
 inline void BuildRequest(const Exchange& ex, const NetUrl& url, const std::string& hostHeader,
                          const HttpHeaders& headers, OutgoingRequest& request) {
@@ -130,15 +126,6 @@ inline void BuildRequest(const Exchange& ex, const NetUrl& url, const std::strin
     request.prepare_payload();
 }
 
-// What one write and one read on an idle connection keep alive while they run.
-struct IdleSend {
-    explicit IdleSend(std::shared_ptr<Exchange> ex) : Ex(std::move(ex)) {}
-    std::shared_ptr<Exchange> Ex;
-    OutgoingRequest Request;
-    beast::flat_buffer Buffer;
-    WholeParser Parser;
-};
-
 // Whatever a completion throws ends its exchange as the coroutine chain would, never the frame loop's poll.
 template <class Body>
 void Guarded(Exchange& ex, Body&& body) {
@@ -151,27 +138,29 @@ void Guarded(Exchange& ex, Body&& body) {
 
 template <class Stream>
 void SendOnIdle(std::shared_ptr<Exchange> ex, Stream& stream, const NetUrl& url, const std::string& hostHeader) {
-    auto send = std::make_unique<IdleSend>(std::move(ex));
-    BuildRequest(*send->Ex, url, hostHeader, send->Ex->Request.Headers, send->Request);
-    auto& request = send->Request;
-    http::async_write(stream, request, [send = std::move(send), &stream](beast::error_code writeError, size_t) mutable {
-        auto& exchange = *send->Ex;
+    auto& request = ex->IdleRequest.emplace();
+    BuildRequest(*ex, url, hostHeader, ex->Request.Headers, request);
+    // The handlers hold the exchange, and with it the request, parser and connection they work on.
+    http::async_write(stream, request, [ex = std::move(ex), &stream](beast::error_code writeError, size_t) mutable {
+        auto& exchange = *ex;
         Guarded(exchange, [&] {
             exchange.Unsent = static_cast<bool>(writeError);
             if (writeError) {
                 // Nothing reached a server that had closed the idle connection: the request goes again.
-                if (!exchange.Stopped()) return Restart(send->Ex);
+                if (!exchange.Stopped()) return Restart(ex);
                 return Complete(exchange, HttpResponse::Failure(HttpError::SendFailed, "sending failed: " + writeError.message()));
             }
-            LimitWhole(exchange, send->Parser);
-            auto& buffer = send->Buffer;
-            auto& parser = send->Parser;
-            http::async_read(stream, buffer, parser, [send = std::move(send)](beast::error_code readError, size_t) {
-                auto& ex = *send->Ex;
-                Guarded(ex, [&] {
-                    auto response = WholeAnswer(ex, send->Parser, send->Buffer, readError);
-                    response.FinalUrl = ex.Request.Url;
-                    Complete(ex, std::move(response));
+            auto& parser = exchange.IdleParser.emplace();
+            LimitWhole(exchange, parser);
+            auto& buffer = exchange.Connection->Buffer;
+            buffer.clear();
+            http::async_read(stream, buffer, parser, [ex = std::move(ex)](beast::error_code readError, size_t) {
+                auto& done = *ex;
+                Guarded(done, [&] {
+                    auto response = WholeAnswer(done, *done.IdleParser, done.Connection->Buffer, readError);
+                    // Nothing is sent again past this point: the address can go to the answer.
+                    response.FinalUrl = std::move(done.Request.Url);
+                    Complete(done, std::move(response));
                 });
             });
         });

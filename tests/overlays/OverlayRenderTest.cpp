@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
+#include "OffscreenWorld.h"
 #include "OverlayWorld.h"
 #include "overlays/popup/networkstatus/NetworkStatusUIController.h"
-#include "platform/app/Application.h"
-#include "platform/gfx/Display.h"
 #include "platform/image/RgbaImage.h"
 #include "platform/rx/ReactiveProperty.h"
-#include "support/TestPaths.h"
 
 using namespace VMR;
 using namespace VMR::Platform;
@@ -17,43 +14,12 @@ using namespace VMR::Platform;
 namespace {
 
 // The popup and toast layers drawn off-screen over a plain main scene, read back as pixels.
-class OverlayRenderTest : public Tests::Overlays::OverlayWorld {
+class OverlayRenderTest : public Tests::Overlays::OffscreenWorld<Tests::Overlays::OverlayWorld> {
 protected:
-    static constexpr int WIDTH = 1280;
-    static constexpr int HEIGHT = 720;
-
     void SetUp() override {
-        Screen::SetSize(WIDTH, HEIGHT);
-        Application::SetReadOnlyDataPath(::VMR::Tests::SourceDir() + "/data");
-        _display = Display::Open(World.World);
-        ASSERT_EQ(_display->GetMode(), Display::Mode::Offscreen);
+        ASSERT_NO_FATAL_FAILURE(OffscreenWorld::SetUp());
         Start({"Scenes/Context/PopupScene.scene", "Scenes/Context/ToastScene.scene"});
     }
-    void TearDown() override {
-        if (World.Container.IsStarted()) World.Container.Dispose();
-        _display.reset();
-        Screen::Reset();
-    }
-
-    RgbaImage Frame() {
-        Loop.Step();
-        return _display->ReadFrame();
-    }
-    // y counts from the bottom, as screen points do.
-    static RgbaImage::Pixel At(const RgbaImage& frame, int x, int y) { return frame.GetPixel(x, frame.Height() - 1 - y); }
-    static int Bright(const RgbaImage& frame, int x0, int y0, int x1, int y1) {
-        int count = 0;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                const auto pixel = At(frame, x, y);
-                count += pixel.R > 200 && pixel.G > 200 && pixel.B > 200 ? 1 : 0;
-            }
-        }
-        return count;
-    }
-
-private:
-    std::unique_ptr<Display> _display;
 };
 
 TEST_F(OverlayRenderTest, APopupShowsItsPanelAndTitleAndAToastItsLabel) {
@@ -71,8 +37,8 @@ TEST_F(OverlayRenderTest, APopupShowsItsPanelAndTitleAndAToastItsLabel) {
     EXPECT_LT(shaded.R, plain.R);
     EXPECT_NE(shaded, panel);
     // Light title glyphs in the title's band above the panel's centre.
-    EXPECT_GT(Bright(popup, 540, 590, 740, 630), 20);
-    EXPECT_EQ(Bright(popup, 240, 470, 400, 520), 0);
+    EXPECT_GT(Bright(popup, {540, 590, 740, 630}), 20);
+    EXPECT_EQ(Bright(popup, {240, 470, 400, 520}), 0);
 
     Popups().Hide();
     Loop.StepSeconds(0.5);
@@ -80,8 +46,8 @@ TEST_F(OverlayRenderTest, APopupShowsItsPanelAndTitleAndAToastItsLabel) {
     Loop.StepSeconds(1.5);
     const RgbaImage toast = Frame();
     // The toast sits 100 above the bottom edge, 120 high, its label left of its hide button.
-    EXPECT_GT(Bright(toast, 400, 110, 840, 210), 20);
-    EXPECT_EQ(Bright(toast, 20, 110, 160, 210), Bright(before, 20, 110, 160, 210));
+    EXPECT_GT(Bright(toast, {400, 110, 840, 210}), 20);
+    EXPECT_EQ(Bright(toast, {20, 110, 160, 210}), Bright(before, {20, 110, 160, 210}));
 }
 
 TEST_F(OverlayRenderTest, TheBannerShowsALightInItsStateColourForEachLinkNotUp) {

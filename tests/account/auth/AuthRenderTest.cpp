@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -11,8 +10,8 @@
 #include "platform/browser/RecordingUrlOpener.h"
 #include "platform/browser/SystemBrowser.h"
 #include "platform/gfx/Display.h"
-#include "platform/image/ImageCodec.h"
 #include "platform/image/RgbaImage.h"
+#include "support/FrameFile.h"
 
 namespace VMR::Tests::AuthTesting {
 namespace {
@@ -70,13 +69,7 @@ protected:
     }
     // For a look at the screen: VMR_AUTH_SCREENSHOT names the PNG file to write.
     static void Keep(const Platform::RgbaImage& frame, const std::string& suffix) {
-        const char* path = std::getenv("VMR_AUTH_SCREENSHOT");
-        if (!path) return;
-        const auto png = Platform::ImageCodec::EncodePng(frame);
-        if (std::FILE* file = std::fopen((std::string(path) + suffix + ".png").c_str(), "wb")) {
-            std::fwrite(png.data(), 1, png.size(), file);
-            std::fclose(file);
-        }
+        if (const char* path = std::getenv("VMR_AUTH_SCREENSHOT")) WritePng(frame, std::string(path) + suffix + ".png");
     }
 
 private:

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -14,12 +13,12 @@
 #include "platform/app/Screen.h"
 #include "platform/capture/ScreenCapture.h"
 #include "platform/gfx/Display.h"
-#include "platform/image/ImageCodec.h"
 #include "platform/image/RgbaImage.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTreeQuery.h"
+#include "support/FrameFile.h"
 
 namespace {
 
@@ -88,11 +87,7 @@ TEST(CardRenderTest, APaintedCardShowsItsArtworkInTheArtRectAndItsBorderOnTheFra
     ASSERT_TRUE(world.Finish(paint));
     loop.Step();
     const RgbaImage frame = display->ReadFrame();
-    if (const char* keep = std::getenv("VMR_KEEP_FRAMES")) {
-        const auto png = ImageCodec::EncodePng(frame);
-        std::ofstream(std::string(keep) + "/painted-card.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                                                        static_cast<std::streamsize>(png.size()));
-    }
+    if (const char* keep = std::getenv("VMR_KEEP_FRAMES")) Tests::WritePng(frame, std::string(keep) + "/painted-card.png");
     auto at = [&](float x, float y) { return frame.GetPixel(static_cast<int>(x), frame.Height() - 1 - static_cast<int>(y)); };
 
     auto* art = UiTreeQuery::FindByPath(card.GetGameObject(), "Data/Art");

@@ -3,17 +3,16 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "cards/rewards/RewardTileTemplate.h"
 #include "cards/rewards/RewardsWorld.h"
 #include "platform/app/Screen.h"
 #include "platform/gfx/Display.h"
-#include "platform/image/ImageCodec.h"
 #include "platform/image/RgbaImage.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "support/FrameFile.h"
 
 namespace {
 
@@ -66,11 +65,7 @@ TEST(RewardRenderTest, TilesShowTheirIconTintAmountAndBadge) {
     loop.Step();
 
     const RgbaImage frame = display->ReadFrame();
-    if (const char* keep = std::getenv("VMR_KEEP_FRAMES")) {
-        const auto png = ImageCodec::EncodePng(frame);
-        std::ofstream(std::string(keep) + "/reward-tiles.png", std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    }
+    if (const char* keep = std::getenv("VMR_KEEP_FRAMES")) Tests::WritePng(frame, std::string(keep) + "/reward-tiles.png");
     auto at = [&](std::array<float, 2> point) {
         return frame.GetPixel(static_cast<int>(point[0]), frame.Height() - 1 - static_cast<int>(point[1]));
     };

@@ -1,19 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <memory>
 #include <string>
 
+#include "../OffscreenWorld.h"
 #include "BoosterWorld.h"
-#include "platform/app/Application.h"
-#include "platform/app/Screen.h"
-#include "platform/gfx/Display.h"
-#include "platform/image/ImageCodec.h"
 #include "platform/image/RgbaImage.h"
 #include "platform/math/Random.h"
 #include "platform/render/Camera.h"
-#include "support/TestPaths.h"
+#include "support/FrameFile.h"
 
 using namespace VMR;
 using namespace VMR::Platform;
@@ -22,31 +17,15 @@ namespace {
 
 // The opening scene drawn off-screen: the chest over the tinted backdrop, then the cards landed on both
 // sides showing the look's card back.
-class BoosterAnimationRenderTest : public Tests::Overlays::BoosterWorld {
+class BoosterAnimationRenderTest : public Tests::Overlays::OffscreenWorld<Tests::Overlays::BoosterWorld> {
 protected:
-    static constexpr int WIDTH = 1280;
-    static constexpr int HEIGHT = 720;
-
     void SetUp() override {
         Random::InitState(11);
-        Screen::SetSize(WIDTH, HEIGHT);
-        Application::SetReadOnlyDataPath(::VMR::Tests::SourceDir() + "/data");
-        _display = Display::Open(World.World);
-        ASSERT_EQ(_display->GetMode(), Display::Mode::Offscreen);
+        ASSERT_NO_FATAL_FAILURE(OffscreenWorld::SetUp());
         Boot();
         // The placeholder main scene is one screen-space canvas, which would draw over every camera.
         Get(MAIN, "MainCanvas").SetActive(false);
     }
-    void TearDown() override {
-        if (World.Container.IsStarted()) World.Container.Dispose();
-        _display.reset();
-        Screen::Reset();
-    }
-    RgbaImage Frame() {
-        Loop.Step();
-        return _display->ReadFrame();
-    }
-    static RgbaImage::Pixel At(const RgbaImage& frame, int x, int y) { return frame.GetPixel(x, frame.Height() - 1 - y); }
     static bool Near(RgbaImage::Pixel pixel, Color color, int tolerance = 6) {
         auto channel = [](float value) { return static_cast<int>(value * 255.0f + 0.5f); };
         return std::abs(pixel.R - channel(color.r)) <= tolerance && std::abs(pixel.G - channel(color.g)) <= tolerance &&
@@ -58,16 +37,10 @@ protected:
         const Vector3 point = camera->WorldToScreenPoint(world);
         return {point.x, point.y};
     }
+    // For a look at the picture: set VMR_FRAME_DIR.
     static void Keep(const RgbaImage& image, const std::string& name) {
-        if (const char* folder = std::getenv("VMR_FRAME_DIR")) {
-            const auto png = ImageCodec::EncodePng(image);
-            std::ofstream(std::string(folder) + "/" + name, std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        }
+        if (const char* folder = std::getenv("VMR_FRAME_DIR")) Tests::WritePng(image, std::string(folder) + "/" + name);
     }
-
-private:
-    std::unique_ptr<Display> _display;
 };
 
 TEST_F(BoosterAnimationRenderTest, TheChestRisesOverTheBackdropAndTheCardsLandShowingTheirBack) {

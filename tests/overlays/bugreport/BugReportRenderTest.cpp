@@ -1,18 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <memory>
 #include <span>
 #include <string>
 
+#include "../OffscreenWorld.h"
 #include "BugReportWorld.h"
-#include "platform/app/Screen.h"
-#include "platform/gfx/Display.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/image/RgbaImage.h"
 #include "platform/ui/Image.h"
-#include "support/TestPaths.h"
+#include "support/FrameFile.h"
 
 using namespace VMR;
 using namespace VMR::Platform;
@@ -20,43 +17,21 @@ using namespace VMR::Platform;
 namespace {
 
 // The form drawn off-screen over a main scene of one known colour, and the report's screenshot of it.
-class BugReportRenderTest : public Tests::Overlays::BugReportWorld {
+class BugReportRenderTest : public Tests::Overlays::OffscreenWorld<Tests::Overlays::BugReportWorld> {
 protected:
-    static constexpr int WIDTH = 1280;
-    static constexpr int HEIGHT = 720;
     static constexpr Color GREEN{0.1f, 0.7f, 0.3f, 1.0f};
 
     void SetUp() override {
-        Screen::SetSize(WIDTH, HEIGHT);
-        Application::SetReadOnlyDataPath(::VMR::Tests::SourceDir() + "/data");
-        _display = Display::Open(World.World);
-        ASSERT_EQ(_display->GetMode(), Display::Mode::Offscreen);
+        ASSERT_NO_FATAL_FAILURE(OffscreenWorld::SetUp());
         Boot();
         Get(MAIN, "MainCanvas/Below").GetComponent<Image>()->SetColor(GREEN);
         Loop.Step();
     }
-    void TearDown() override {
-        if (World.Container.IsStarted()) World.Container.Dispose();
-        _display.reset();
-        Screen::Reset();
-    }
-    RgbaImage Frame() {
-        Loop.Step();
-        return _display->ReadFrame();
-    }
-    static RgbaImage::Pixel At(const RgbaImage& frame, int x, int y) { return frame.GetPixel(x, frame.Height() - 1 - y); }
     static bool Greenish(RgbaImage::Pixel pixel) { return pixel.G > 140 && pixel.R < 80 && pixel.B < 120; }
     // For a look at the picture: set VMR_FRAME_DIR.
     static void Keep(const RgbaImage& image, const std::string& name) {
-        if (const char* folder = std::getenv("VMR_FRAME_DIR")) {
-            const auto png = ImageCodec::EncodePng(image);
-            std::ofstream(std::string(folder) + "/" + name, std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        }
+        if (const char* folder = std::getenv("VMR_FRAME_DIR")) Tests::WritePng(image, std::string(folder) + "/" + name);
     }
-
-private:
-    std::unique_ptr<Display> _display;
 };
 
 TEST_F(BugReportRenderTest, TheScreenshotShowsTheSceneWithoutTheFormAndTheFormDrawsOverTheScene) {

@@ -1,17 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "LayoutWorld.h"
 #include "account/UserModel.h"
-#include "platform/app/Application.h"
-#include "platform/gfx/Display.h"
-#include "platform/image/ImageCodec.h"
+#include "overlays/OffscreenWorld.h"
 #include "platform/image/RgbaImage.h"
-#include "support/TestPaths.h"
+#include "support/FrameFile.h"
 
 using namespace VMR;
 using namespace VMR::Platform;
@@ -22,63 +19,25 @@ using Core::Services::Layout::LayoutHeaderModel;
 
 namespace {
 
-// Screen pixels of a rectangle, shrunk by a margin (y from the bottom, as screen points are).
-struct Area {
-    int X0, Y0, X1, Y1;
-};
+using Tests::Overlays::Area;
 
 // The bars drawn off-screen over a plain main scene, read back where the tree puts each element.
-class LayoutRenderTest : public Tests::Overlays::LayoutWorld {
+class LayoutRenderTest : public Tests::Overlays::OffscreenWorld<Tests::Overlays::LayoutWorld> {
 protected:
-    static constexpr int WIDTH = 1280;
-    static constexpr int HEIGHT = 720;
-
     void SetUp() override {
-        Screen::SetSize(WIDTH, HEIGHT);
-        Application::SetReadOnlyDataPath(::VMR::Tests::SourceDir() + "/data");
-        _display = Display::Open(World.World);
-        ASSERT_EQ(_display->GetMode(), Display::Mode::Offscreen);
+        ASSERT_NO_FATAL_FAILURE(OffscreenWorld::SetUp());
         StartLayout();
     }
-    void TearDown() override {
-        if (World.Container.IsStarted()) World.Container.Dispose();
-        _display.reset();
-        Screen::Reset();
-    }
-
-    RgbaImage Frame() {
-        Loop.Step();
-        return _display->ReadFrame();
-    }
+    // The element's screen pixels, shrunk by a margin.
     Area AreaOf(const std::string& path, int margin = 0) {
         const auto corners = Rect(path).GetWorldCorners();
         return {static_cast<int>(corners[0].x) + margin, static_cast<int>(corners[0].y) + margin,
                 static_cast<int>(corners[2].x) - margin, static_cast<int>(corners[2].y) - margin};
     }
-    static RgbaImage::Pixel At(const RgbaImage& frame, int x, int y) { return frame.GetPixel(x, frame.Height() - 1 - y); }
-    static int Bright(const RgbaImage& frame, const Area& area) {
-        int count = 0;
-        for (int y = area.Y0; y < area.Y1; ++y) {
-            for (int x = area.X0; x < area.X1; ++x) {
-                const auto pixel = At(frame, x, y);
-                count += pixel.R > 200 && pixel.G > 200 && pixel.B > 200 ? 1 : 0;
-            }
-        }
-        return count;
-    }
     // For a look at the screen: VMR_LAYOUT_SCREENSHOT names the PNG file to write.
     static void Keep(const RgbaImage& frame) {
-        const char* path = std::getenv("VMR_LAYOUT_SCREENSHOT");
-        if (!path) return;
-        const auto png = ImageCodec::EncodePng(frame);
-        if (std::FILE* file = std::fopen(path, "wb")) {
-            std::fwrite(png.data(), 1, png.size(), file);
-            std::fclose(file);
-        }
+        if (const char* path = std::getenv("VMR_LAYOUT_SCREENSHOT")) Tests::WritePng(frame, path);
     }
-
-private:
-    std::unique_ptr<Display> _display;
 };
 
 TEST_F(LayoutRenderTest, TheTitleTheCountersAndTheSelectedTabShowWhereTheTreePutsThem) {

@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "SettingsWorld.h"
+#include "overlays/OffscreenWorld.h"
 #include "overlays/settings/SettingsElements.h"
-#include "platform/app/Screen.h"
-#include "platform/gfx/Display.h"
-#include "platform/image/ImageCodec.h"
 #include "platform/image/RgbaImage.h"
-#include "support/TestPaths.h"
+#include "support/FrameFile.h"
 
 using namespace VMR;
 using namespace VMR::Platform;
@@ -19,38 +15,16 @@ using Core::Scenes::Transition::Settings::ColorblindMode;
 
 namespace {
 
-struct Area {
-    int X0, Y0, X1, Y1;
-};
+using Tests::Overlays::Area;
 
 // The settings drawn off-screen over a plain main scene, read back where the tree puts each widget.
-class SettingsRenderTest : public Tests::Overlays::SettingsWorld {
+class SettingsRenderTest : public Tests::Overlays::OffscreenWorld<Tests::Overlays::SettingsWorld, 1920, 1080> {
 protected:
-    static constexpr int WIDTH = 1920;
-    static constexpr int HEIGHT = 1080;
-
-    void SetUp() override {
-        Screen::SetSize(WIDTH, HEIGHT);
-        Application::SetReadOnlyDataPath(::VMR::Tests::SourceDir() + "/data");
-        _display = Display::Open(World.World);
-        ASSERT_EQ(_display->GetMode(), Display::Mode::Offscreen);
-    }
-    void TearDown() override {
-        if (World.Container.IsStarted()) World.Container.Dispose();
-        _display.reset();
-        Screen::Reset();
-    }
-
-    RgbaImage Frame() {
-        Loop.Step();
-        return _display->ReadFrame();
-    }
     Area AreaOf(const std::string& path) {
         const auto corners = dynamic_cast<const RectTransform&>(Part(path).GetTransform()).GetWorldCorners();
         return {static_cast<int>(corners[0].x), static_cast<int>(corners[0].y), static_cast<int>(corners[2].x),
                 static_cast<int>(corners[2].y)};
     }
-    static RgbaImage::Pixel At(const RgbaImage& frame, int x, int y) { return frame.GetPixel(x, frame.Height() - 1 - y); }
     static void ExpectPixel(RgbaImage::Pixel pixel, Color color) {
         EXPECT_NEAR(pixel.R, color.r * 255.0f, 6.0f);
         EXPECT_NEAR(pixel.G, color.g * 255.0f, 6.0f);
@@ -58,17 +32,8 @@ protected:
     }
     // For a look at the screen: VMR_SETTINGS_SCREENSHOT names the PNG file to write.
     static void Keep(const RgbaImage& frame) {
-        const char* path = std::getenv("VMR_SETTINGS_SCREENSHOT");
-        if (!path) return;
-        const auto png = ImageCodec::EncodePng(frame);
-        if (std::FILE* file = std::fopen(path, "wb")) {
-            std::fwrite(png.data(), 1, png.size(), file);
-            std::fclose(file);
-        }
+        if (const char* path = std::getenv("VMR_SETTINGS_SCREENSHOT")) Tests::WritePng(frame, path);
     }
-
-private:
-    std::unique_ptr<Display> _display;
 };
 
 TEST_F(SettingsRenderTest, TheSectionsWidgetsAndTheTwoGlowPreviewsShowInTheirColours) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +11,6 @@
 #include "platform/core/PlatformLog.h"
 #include "platform/engine/Engine.h"
 #include "platform/gfx/Display.h"
-#include "platform/image/ImageCodec.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/loop/Time.h"
 #include "platform/render/Camera.h"
@@ -27,6 +25,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "support/FrameFile.h"
 #include "support/TestPaths.h"
 
 namespace VMR::Platform {
@@ -121,11 +120,7 @@ protected:
     }
     void Save(const char* name) {
         // For looking at a frame while working on the renderer.
-        const char* folder = std::getenv("VMR_TEST_FRAMES");
-        if (!folder) return;
-        const std::vector<uint8_t> png = ImageCodec::EncodePng(frame);
-        std::ofstream(std::string(folder) + "/" + name + ".png", std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        if (const char* folder = std::getenv("VMR_TEST_FRAMES")) Tests::WritePng(frame, std::string(folder) + "/" + name + ".png");
     }
 
     TestLoop loop;

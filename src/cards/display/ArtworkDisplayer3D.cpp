@@ -56,11 +56,7 @@ void ArtworkDisplayer3D::DisplayLayerArt(SpritePtr art) {
     for (size_t i = 0; i < _parts.Layers.size(); ++i) {
         auto* layer = _parts.Layers[i].Get();
         if (!layer) continue;
-        auto material = layer->SharedMaterial() ? layer->SharedMaterial()->Copy() : Material::Create();
-        material->SetInt(Consts::INDEX, static_cast<int>(i));
-        material->SetInt(Consts::TIME_ON, 1);
-        material->SetTexture(Consts::MAIN_TEX, texture);
-        material->SetInt(Consts::PARRALAX_MODE, 1);
+        auto material = ArtLayers::LayerMaterial(*layer, i, texture);
         material->SetFloat(Consts::STENCIL_REF, static_cast<float>(_stencilRef));
         layer->SetSharedMaterial(material);
         material->SetFloat(Consts::CLASSIC_ART_FACTOR, 0.0f);
@@ -70,15 +66,7 @@ void ArtworkDisplayer3D::DisplayLayerArt(SpritePtr art) {
 }
 
 void ArtworkDisplayer3D::UpdateLayersDisplayModifier(bool isFoil, bool isGreyScale, const std::optional<std::vector<int>>& foilLayers) {
-    for (size_t i = 0; i < _parts.Layers.size(); ++i) {
-        auto* layer = _parts.Layers[i].Get();
-        if (!layer) continue;
-        const bool foil = ArtLayers::IsFoilLayer(isFoil, foilLayers, static_cast<int>(i));
-        ArtLayers::Override(*layer, [&](MaterialPropertyBlock& block) {
-            block.SetInt(Consts::FOIL_ON, foil ? 1 : 0);
-            block.SetFloat(Consts::GREYSCALE_FACTOR, isGreyScale ? 1.0f : 0.0f);
-        });
-    }
+    ArtLayers::OverrideDisplayModifier(_parts.Layers, isFoil, isGreyScale, foilLayers);
 }
 
 void ArtworkDisplayer3D::ActivateParralaxeDepth(bool activate, int, float, float, float) {
@@ -118,6 +106,12 @@ void ArtworkDisplayer3D::SetFloat(std::string_view propertyName, float value) {
         if (auto material = renderer->GetMaterial()) material->SetFloat(propertyName, value);
 }
 
+float ArtworkDisplayer3D::StencilFloat(std::string_view propertyName) {
+    auto* stencil = _parts.StencilRenderer.Get();
+    auto material = stencil ? stencil->GetMaterial() : nullptr;
+    return material ? material->GetFloat(propertyName) : 0.0f;
+}
+
 void ArtworkDisplayer3D::SetVortexPosition(Vector3 position) {
     _vortexPosition = position;
     ApplyVortexPosition();
@@ -129,20 +123,12 @@ void ArtworkDisplayer3D::ApplyVortexPosition() {
         if (auto material = renderer->GetMaterial()) material->SetVector(Consts::VORTEX_POSITION, centre);
 }
 
-float ArtworkDisplayer3D::GetVortexStrength() {
-    auto* stencil = _parts.StencilRenderer.Get();
-    auto material = stencil ? stencil->GetMaterial() : nullptr;
-    return material ? material->GetFloat(Consts::VORTEX_STRENGTH) : 0.0f;
-}
+float ArtworkDisplayer3D::GetVortexStrength() { return StencilFloat(Consts::VORTEX_STRENGTH); }
 
 void ArtworkDisplayer3D::SetVortexStrength(float strength) { SetFloat(Consts::VORTEX_STRENGTH, strength); }
 void ArtworkDisplayer3D::SetVertexIntensity(float intensity) { SetFloat(Consts::VORTEX_INTENSITY, intensity); }
 
-float ArtworkDisplayer3D::GetDissolve() {
-    auto* stencil = _parts.StencilRenderer.Get();
-    auto material = stencil ? stencil->GetMaterial() : nullptr;
-    return material ? material->GetFloat(Consts::DISSOLVE) : 0.0f;
-}
+float ArtworkDisplayer3D::GetDissolve() { return StencilFloat(Consts::DISSOLVE); }
 
 void ArtworkDisplayer3D::SetDissolve(float dissolve) { SetFloat(Consts::DISSOLVE, dissolve); }
 

@@ -54,6 +54,8 @@ protected:
 private:
     // The stencil mask, the video, the flat artwork and every layer.
     std::vector<Platform::Renderer*> AllRenderers() const;
+    // The effects are read back from the stencil mask's material, which every effect is written on.
+    float StencilFloat(std::string_view propertyName);
     void ApplyVortexPosition();
 
     Parts _parts;

@@ -47,11 +47,7 @@ void ArtworkDisplayerGame::DisplayLayerArt(SpritePtr art) {
     for (size_t i = 0; i < _parts.Layers.size(); ++i) {
         auto* layer = _parts.Layers[i].Get();
         if (!layer) continue;
-        auto material = layer->SharedMaterial() ? layer->SharedMaterial()->Copy() : Material::Create();
-        material->SetInt(Consts::INDEX, static_cast<int>(i));
-        material->SetInt(Consts::TIME_ON, 1);
-        material->SetTexture(Consts::MAIN_TEX, texture);
-        material->SetInt(Consts::PARRALAX_MODE, 1);
+        auto material = ArtLayers::LayerMaterial(*layer, i, texture);
         layer->SetSharedMaterial(std::move(material));
         layer->SetSprite(art);
         Show(_parts.Layers[i], true);
@@ -59,15 +55,7 @@ void ArtworkDisplayerGame::DisplayLayerArt(SpritePtr art) {
 }
 
 void ArtworkDisplayerGame::UpdateLayersDisplayModifier(bool isFoil, bool isGreyScale, const std::optional<std::vector<int>>& foilLayers) {
-    for (size_t i = 0; i < _parts.Layers.size(); ++i) {
-        auto* layer = _parts.Layers[i].Get();
-        if (!layer) continue;
-        const bool foil = ArtLayers::IsFoilLayer(isFoil, foilLayers, static_cast<int>(i));
-        ArtLayers::Override(*layer, [&](MaterialPropertyBlock& block) {
-            block.SetInt(Consts::FOIL_ON, foil ? 1 : 0);
-            block.SetFloat(Consts::GREYSCALE_FACTOR, isGreyScale ? 1.0f : 0.0f);
-        });
-    }
+    ArtLayers::OverrideDisplayModifier(_parts.Layers, isFoil, isGreyScale, foilLayers);
 }
 
 void ArtworkDisplayerGame::ActivateParralaxeDepth(bool activate, int maxDepth, float depthSpacing, float maxScale, float scaleStep) {

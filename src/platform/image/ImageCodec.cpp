@@ -41,15 +41,21 @@ void JpegErrorExit(j_common_ptr info) {
 
 void JpegSilence(j_common_ptr, int) {}
 
+// The library's error handling, set to jump back with the message and to keep its warnings quiet.
+jpeg_error_mgr* UseJpegErrors(JpegErrorManager& manager) {
+    jpeg_error_mgr* errors = jpeg_std_error(&manager.Base);
+    manager.Base.error_exit = JpegErrorExit;
+    manager.Base.emit_message = JpegSilence;
+    manager.Message[0] = '\0';
+    return errors;
+}
+
 // Returns false with the library's message in `message`.
 bool DecodeJpegInto(const uint8_t* data, size_t size, std::vector<uint8_t>& pixels, int& width, int& height,
                     char* message, size_t messageSize) {
     jpeg_decompress_struct info;
     JpegErrorManager manager;
-    info.err = jpeg_std_error(&manager.Base);
-    manager.Base.error_exit = JpegErrorExit;
-    manager.Base.emit_message = JpegSilence;
-    manager.Message[0] = '\0';
+    info.err = UseJpegErrors(manager);
     if (setjmp(manager.Jump)) {
         std::snprintf(message, messageSize, "%s", manager.Message);
         jpeg_destroy_decompress(&info);
@@ -83,10 +89,7 @@ bool EncodeJpegInto(const RgbaImage& image, int quality, unsigned char** out, un
                     size_t messageSize) {
     jpeg_compress_struct info;
     JpegErrorManager manager;
-    info.err = jpeg_std_error(&manager.Base);
-    manager.Base.error_exit = JpegErrorExit;
-    manager.Base.emit_message = JpegSilence;
-    manager.Message[0] = '\0';
+    info.err = UseJpegErrors(manager);
     if (setjmp(manager.Jump)) {
         std::snprintf(message, messageSize, "%s", manager.Message);
         jpeg_destroy_compress(&info);

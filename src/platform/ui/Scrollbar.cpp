@@ -111,7 +111,7 @@ void Scrollbar::UpdateDrag(const PointerEventData& eventData) {
 
 void Scrollbar::OnPointerDown(PointerEventData& eventData) {
     Selectable::OnPointerDown(eventData);
-    if (eventData.Button != InputButton::Left || !IsActiveAndEnabled() || !IsInteractable()) return;
+    if (!TakesLeftPress(eventData)) return;
     RectTransform* handle = _handleRect.Get();
     if (!handle || RectTransformUtility::RectangleContainsScreenPoint(*handle, eventData.Position,
                                                                       eventData.EnterEventCamera())) {
@@ -128,7 +128,7 @@ void Scrollbar::OnPointerDown(PointerEventData& eventData) {
 }
 
 void Scrollbar::OnBeginDrag(PointerEventData& eventData) {
-    if (eventData.Button != InputButton::Left || !IsActiveAndEnabled() || !IsInteractable()) return;
+    if (!TakesLeftPress(eventData)) return;
     _offset = Vector2::Zero();
     RectTransform* handle = _handleRect.Get();
     if (handle && RectTransformUtility::RectangleContainsScreenPoint(*handle, eventData.PressPosition,
@@ -142,7 +142,7 @@ void Scrollbar::OnBeginDrag(PointerEventData& eventData) {
 }
 
 void Scrollbar::OnDrag(PointerEventData& eventData) {
-    if (eventData.Button != InputButton::Left || !IsActiveAndEnabled() || !IsInteractable()) return;
+    if (!TakesLeftPress(eventData)) return;
     UpdateDrag(eventData);
 }
 

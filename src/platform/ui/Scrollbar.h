@@ -2,6 +2,7 @@
 
 #include "platform/rx/Observable.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/TrackDirection.h"
 #include "platform/ui/UiEvent.h"
 
 namespace VMR::Platform {
@@ -15,7 +16,7 @@ class Scrollbar : public Selectable,
                   public IDragHandler,
                   public IInitializePotentialDragHandler {
 public:
-    enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+    using Direction = TrackDirection;
 
     Scrollbar() = default;
     Scrollbar(const Scrollbar& other);
@@ -48,8 +49,8 @@ private:
     void Set(float value, bool sendCallback);
     void UpdateVisuals();
     void UpdateDrag(const PointerEventData& eventData);
-    int AxisIndex() const { return _direction == Direction::LeftToRight || _direction == Direction::RightToLeft ? 0 : 1; }
-    bool ReverseValue() const { return _direction == Direction::RightToLeft || _direction == Direction::TopToBottom; }
+    int AxisIndex() const { return TrackAxis(_direction); }
+    bool ReverseValue() const { return IsReversed(_direction); }
 
     float _value = 0.0f;
     float _size = 0.2f;

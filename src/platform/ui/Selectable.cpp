@@ -34,6 +34,10 @@ void Selectable::SetInteractable(bool interactable) {
 
 bool Selectable::IsInteractable() const { return _interactable && CanvasGroup::AllowsInteraction(GetGameObject()); }
 
+bool Selectable::TakesLeftPress(const PointerEventData& eventData) const {
+    return eventData.Button == InputButton::Left && IsActiveAndEnabled() && IsInteractable();
+}
+
 void Selectable::SetTransition(Transition transition) {
     _transition = transition;
     EvaluateAndTransition(true);

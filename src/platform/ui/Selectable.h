@@ -64,6 +64,8 @@ protected:
     // The state hook: the default tints the target graphic for the state.
     virtual void DoStateTransition(SelectionState state, bool instant);
     void EvaluateAndTransition(bool instant = false);
+    // A left-button event on an active, enabled and interactable widget: the only kind that moves a value.
+    bool TakesLeftPress(const PointerEventData& eventData) const;
     void RemapReferences(const ReferenceMap& map) override;
 
     void Awake() override;

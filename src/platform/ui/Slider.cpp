@@ -134,7 +134,7 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
 }
 
 void Slider::OnPointerDown(PointerEventData& eventData) {
-    if (eventData.Button != InputButton::Left || !IsActiveAndEnabled() || !IsInteractable()) return;
+    if (!TakesLeftPress(eventData)) return;
     Selectable::OnPointerDown(eventData);
     _offset = Vector2::Zero();
     RectTransform* handle = _handleRect.Get();
@@ -152,7 +152,7 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
 }
 
 void Slider::OnDrag(PointerEventData& eventData) {
-    if (eventData.Button != InputButton::Left || !IsActiveAndEnabled() || !IsInteractable()) return;
+    if (!TakesLeftPress(eventData)) return;
     UpdateDrag(eventData);
 }
 

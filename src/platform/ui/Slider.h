@@ -2,6 +2,7 @@
 
 #include "platform/rx/Observable.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/TrackDirection.h"
 #include "platform/ui/UiEvent.h"
 
 namespace VMR::Platform {
@@ -12,7 +13,7 @@ class RectTransform;
 // on the track.
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
 public:
-    enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+    using Direction = TrackDirection;
 
     Slider() = default;
     Slider(const Slider& other);
@@ -51,8 +52,8 @@ private:
     float ClampValue(float value) const;
     void UpdateDrag(const PointerEventData& eventData);
     void UpdateVisuals();
-    int AxisIndex() const { return _direction == Direction::LeftToRight || _direction == Direction::RightToLeft ? 0 : 1; }
-    bool ReverseValue() const { return _direction == Direction::RightToLeft || _direction == Direction::TopToBottom; }
+    int AxisIndex() const { return TrackAxis(_direction); }
+    bool ReverseValue() const { return IsReversed(_direction); }
 
     float _minValue = 0.0f;
     float _maxValue = 1.0f;

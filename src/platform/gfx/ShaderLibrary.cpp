@@ -11,6 +11,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/gfx/GlProgram.h"
 #include "platform/render/Material.h"
 
 namespace VMR::Platform {
@@ -120,23 +121,6 @@ constexpr FeatureName Features[] = {
     {"Scroll", ShaderLibrary::Scroll, "SCROLL"}, {"Text", ShaderLibrary::Text, "TEXT"},
 };
 
-unsigned CompileStage(GLenum kind, const std::string& source) {
-    const GLuint shader = glCreateShader(kind);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[512] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        PlatformLog::Error(std::string("ShaderLibrary: a shader does not compile: ") + log);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
 }  // namespace
 
 ShaderLibrary::ShaderLibrary() {
@@ -199,24 +183,8 @@ const ShaderLibrary::Program* ShaderLibrary::Compile(unsigned features) {
     for (const FeatureName& known : Features) {
         if (features & known.Bit) defines += std::string("#define ") + known.Define + "\n";
     }
-    const unsigned vertex = CompileStage(GL_VERTEX_SHADER, defines + VertexSource);
-    const unsigned fragment = CompileStage(GL_FRAGMENT_SHADER, defines + FragmentSource);
-    GLuint id = 0;
-    if (vertex && fragment) {
-        id = glCreateProgram();
-        glAttachShader(id, vertex);
-        glAttachShader(id, fragment);
-        glLinkProgram(id);
-        GLint linked = 0;
-        glGetProgramiv(id, GL_LINK_STATUS, &linked);
-        if (!linked) {
-            PlatformLog::Error("ShaderLibrary: a 3D program does not link");
-            glDeleteProgram(id);
-            id = 0;
-        }
-    }
-    if (vertex) glDeleteShader(vertex);
-    if (fragment) glDeleteShader(fragment);
+    const GLuint id = GlProgram::Build(defines + VertexSource, defines + FragmentSource, "ShaderLibrary",
+                                       "ShaderLibrary: a 3D program does not link");
     if (!id) {
         _failed.push_back(features);
         return nullptr;

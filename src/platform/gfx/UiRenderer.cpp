@@ -7,6 +7,7 @@
 
 #include "platform/core/PlatformLog.h"
 #include "platform/engine/Engine.h"
+#include "platform/gfx/GlProgram.h"
 #include "platform/gfx/GraphicsDevice.h"
 #include "platform/gfx/SceneRenderer.h"
 #include "platform/render/Camera.h"
@@ -54,22 +55,6 @@ void main() {
 }
 )";
 
-unsigned Compile(GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[512] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        PlatformLog::Error(std::string("UiRenderer: a shader does not compile: ") + log);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
 uint8_t Byte(float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
 // The canvas whose sorting applies to a canvas: itself when it is a root or overrides.
@@ -100,24 +85,8 @@ UiRenderer::~UiRenderer() {
 bool UiRenderer::Prepare() {
     if (_program) return true;
     if (_broken) return false;
-    const unsigned vertex = Compile(GL_VERTEX_SHADER, VertexShader);
-    const unsigned fragment = Compile(GL_FRAGMENT_SHADER, FragmentShader);
-    if (!vertex || !fragment) {
-        _broken = true;
-        return false;
-    }
-    _program = glCreateProgram();
-    glAttachShader(_program, vertex);
-    glAttachShader(_program, fragment);
-    glLinkProgram(_program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = 0;
-    glGetProgramiv(_program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        PlatformLog::Error("UiRenderer: the UI shader does not link");
-        glDeleteProgram(_program);
-        _program = 0;
+    _program = GlProgram::Build(VertexShader, FragmentShader, "UiRenderer", "UiRenderer: the UI shader does not link");
+    if (!_program) {
         _broken = true;
         return false;
     }

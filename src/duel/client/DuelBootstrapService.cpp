@@ -125,6 +125,15 @@ Platform::Task<bool> DuelBootstrapService::ConfirmAsync(std::string message, std
     co_return true;
 }
 
+Platform::Task<bool> DuelBootstrapService::ConnectToGameAsync() {
+    const auto alive = _alive;
+    auto connecting = _ws->ConnectToGameAwaitable();
+    const bool connected = co_await connecting;
+    if (!*alive) co_return false;
+    if (!connected) _log.Error("Failed to connected to Game WS!");
+    co_return connected;
+}
+
 Platform::Task<std::optional<std::string>> DuelBootstrapService::PrepareDuelAsync(Platform::CancellationToken token,
                                                                                 std::string_view canceledLine) {
     const auto alive = _alive;
@@ -140,13 +149,9 @@ Platform::Task<std::optional<std::string>> DuelBootstrapService::PrepareDuelAsyn
         co_return std::nullopt;
     }
     Clear();
-    auto connecting = _ws->ConnectToGameAwaitable();
+    auto connecting = ConnectToGameAsync();
     const bool connected = co_await connecting;
-    if (!*alive) co_return std::nullopt;
-    if (!connected) {
-        _log.Error("Failed to connected to Game WS!");
-        co_return std::nullopt;
-    }
+    if (!*alive || !connected) co_return std::nullopt;
     co_return deckUuid;
 }
 
@@ -213,13 +218,9 @@ Platform::Task<bool> DuelBootstrapService::StartLobbyAwaitable() { return StartL
 Platform::Task<bool> DuelBootstrapService::StartLobbyAsync(Platform::CancellationToken token) {
     const auto alive = _alive;
     Clear();
-    auto connecting = _ws->ConnectToGameAwaitable();
+    auto connecting = ConnectToGameAsync();
     const bool connected = co_await connecting;
-    if (!*alive) co_return false;
-    if (!connected) {
-        _log.Error("Failed to connected to Game WS!");
-        co_return false;
-    }
+    if (!*alive || !connected) co_return false;
     _navigation->AddTransitionSceneAsync(std::string(LOBBY_SCENE)).Forget();
     auto waiting = WaitForDuelAsync(token);
     co_await waiting;
@@ -302,13 +303,9 @@ Platform::Task<bool> DuelBootstrapService::StartReconnectionLobbyAsync(bool show
         const bool confirmed = co_await confirming;
         if (!*alive || !confirmed) co_return false;
     }
-    auto connecting = _ws->ConnectToGameAwaitable();
+    auto connecting = ConnectToGameAsync();
     const bool connected = co_await connecting;
-    if (!*alive) co_return false;
-    if (!connected) {
-        _log.Error("Failed to connected to Game WS!");
-        co_return false;
-    }
+    if (!*alive || !connected) co_return false;
     const DuelLobbyState lobby(*response.Data());
     auto role = LobbyRole::Spectator;
     if (const auto user = _user->CurrentUserRx().Value()) {

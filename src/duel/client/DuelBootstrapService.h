@@ -98,6 +98,8 @@ private:
     Platform::Task<std::optional<std::string>> PrepareDuelAsync(Platform::CancellationToken token, std::string_view canceledLine);
     Platform::Task<> WaitForDuelAsync(Platform::CancellationToken token);
     Platform::Task<> NavigateToPlayAwaitable();
+    // The game socket connected; false, after the error line, when it does not connect.
+    Platform::Task<bool> ConnectToGameAsync();
     Platform::Task<> WaitForNavigationAsync(Platform::CancellationToken token);
     // Shows a one-button popup and waits for its button; false when it could not be shown.
     Platform::Task<bool> ConfirmAsync(std::string message, std::string title, std::string button,

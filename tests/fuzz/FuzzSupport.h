@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,12 @@ struct LogCounts {
 void QuietLogs();
 LogCounts& Logged();
 void ResetLogged();
+
+// A fresh folder of this process for the files a target works on ("vmr-fuzz-<name>-<pid>", in memory
+// where the system has /dev/shm), removed with what it holds when the program exits.
+std::filesystem::path ScratchFolder(const std::string& name);
+// The bytes as the whole of the file.
+void WriteWhole(const std::filesystem::path& path, const uint8_t* data, size_t size);
 
 inline std::string_view AsText(const uint8_t* data, size_t size) {
     return {reinterpret_cast<const char*>(data), size};

@@ -2,12 +2,10 @@
 // getter on what was read, then written back and read again. A file that holds no settings is kept
 // aside byte for byte, never lost.
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 
 #include "FuzzSupport.h"
 #include "platform/loop/TestLoop.h"
@@ -30,10 +28,7 @@ struct Place {
 Place& Here() {
     static Place place = [] {
         Place made;
-        const char* shm = "/dev/shm";
-        const fs::path base = fs::is_directory(shm) ? fs::path(shm) : fs::temp_directory_path();
-        made.Folder = base / ("vmr-fuzz-settings-" + std::to_string(getpid()));
-        fs::create_directories(made.Folder);
+        made.Folder = VMR::Fuzz::ScratchFolder("settings");
         made.File = (made.Folder / "device-settings.json").string();
         return made;
     }();
@@ -70,10 +65,6 @@ void ReadEveryGetter(const Container& container) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     VMR::Fuzz::QuietLogs();
     (void)Here();
-    std::atexit([] {
-        std::error_code error;
-        fs::remove_all(Here().Folder, error);
-    });
     return 0;
 }
 
@@ -82,10 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     std::error_code error;
     fs::remove(here.File + ".corrupt", error);
-    {
-        std::ofstream file(here.File, std::ios::binary | std::ios::trunc);
-        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
+    VMR::Fuzz::WriteWhole(here.File, data, size);
 
     Container container;
     auto read = container.ReadAsync(here.File);

@@ -1,11 +1,8 @@
 // Zip extraction of any bytes: an archive is extracted, or refused with one console line, and nothing
 // is ever written outside the destination folder, nor any link inside it.
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "FuzzSupport.h"
 #include "utils/ZipUtils.h"
@@ -24,12 +21,9 @@ struct Place {
 Place& Here() {
     static Place place = [] {
         Place made;
-        const char* shm = "/dev/shm";
-        const fs::path base = fs::is_directory(shm) ? fs::path(shm) : fs::temp_directory_path();
-        made.Root = base / ("vmr-fuzz-zip-" + std::to_string(getpid()));
+        made.Root = VMR::Fuzz::ScratchFolder("zip");
         made.Archive = made.Root / "archive.zip";
         made.Destination = made.Root / "out";
-        fs::create_directories(made.Root);
         return made;
     }();
     return place;
@@ -49,10 +43,6 @@ std::string Listing(const fs::path& root) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     VMR::Fuzz::QuietLogs();
     (void)Here();
-    std::atexit([] {
-        std::error_code error;
-        fs::remove_all(Here().Root, error);
-    });
     return 0;
 }
 
@@ -60,10 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto& here = Here();
     std::error_code error;
     fs::remove_all(here.Destination, error);
-    {
-        std::ofstream file(here.Archive, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    VMR::Fuzz::WriteWhole(here.Archive, data, size);
     // A first extraction, then a second over it: without overwrite it must fail on any file it would
     // replace, with overwrite it replaces.
     VMR::Fuzz::ResetLogged();

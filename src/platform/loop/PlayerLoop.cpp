@@ -121,10 +121,15 @@ void PlayerLoop::RunHooks(LoopStage stage) {
         (*run)();
     }
     --_hookIterationDepth;
-    if (_hookIterationDepth == 0) {
-        std::erase_if(hooks, [](const Hook& hook) { return hook.Removed; });
-        std::stable_sort(hooks.begin(), hooks.end(), [](const Hook& a, const Hook& b) { return a.Order < b.Order; });
-    }
+    if (_hookIterationDepth == 0) TidyHooks(Queue(stage));
+}
+
+void PlayerLoop::TidyHooks(StageQueue& queue) {
+    // Most frames change no hook: the sort's buffer would be an allocation per stage and frame.
+    if (!queue.HooksUntidy) return;
+    queue.HooksUntidy = false;
+    std::erase_if(queue.Hooks, [](const Hook& hook) { return hook.Removed; });
+    std::stable_sort(queue.Hooks.begin(), queue.Hooks.end(), [](const Hook& a, const Hook& b) { return a.Order < b.Order; });
 }
 
 void PlayerLoop::Continue(StageQueue& queue) {
@@ -148,18 +153,19 @@ PlayerLoop::HookId PlayerLoop::AddHook(LoopStage stage, int order, std::function
     auto& hooks = Queue(stage).Hooks;
     const HookId id = _nextHookId++;
     hooks.push_back(Hook{id, order, std::make_shared<std::function<void()>>(std::move(hook))});
-    if (_hookIterationDepth == 0) {
-        std::stable_sort(hooks.begin(), hooks.end(), [](const Hook& a, const Hook& b) { return a.Order < b.Order; });
-    }
+    Queue(stage).HooksUntidy = true;
+    if (_hookIterationDepth == 0) TidyHooks(Queue(stage));
     return id;
 }
 
 void PlayerLoop::RemoveHook(HookId id) {
     for (auto& queue : _queues) {
         for (auto& hook : queue.Hooks) {
-            if (hook.Id == id) hook.Removed = true;
+            if (hook.Id != id) continue;
+            hook.Removed = true;
+            queue.HooksUntidy = true;
         }
-        if (_hookIterationDepth == 0) std::erase_if(queue.Hooks, [](const Hook& hook) { return hook.Removed; });
+        if (_hookIterationDepth == 0) TidyHooks(queue);
     }
 }
 

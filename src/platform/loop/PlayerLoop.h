@@ -104,6 +104,8 @@ private:
         std::vector<std::function<void()>> Posted;
         std::vector<std::function<void()>> PostedCurrent;
         std::vector<Hook> Hooks;
+        // Hooks were added or removed since the last sort.
+        bool HooksUntidy = false;
     };
     static constexpr size_t StageCount = static_cast<size_t>(LoopStage::Shutdown) + 1;
 
@@ -112,6 +114,7 @@ private:
     void PollIo();
     void RunStage(LoopStage stage);
     void RunHooks(LoopStage stage);
+    void TidyHooks(StageQueue& queue);
     void Continue(StageQueue& queue);
     void Shutdown();
 

@@ -55,9 +55,13 @@ public:
 
     template <class TVariables>
     Platform::HttpRequest ToHttpRequest(const DTO::OperationRequest<TVariables>& request) const {
-        auto http = Platform::HttpRequest::Post(_endpoint, DTO::ContractJson::WriteRequest(request), "application/json");
+        Platform::HttpRequest http;
+        http.Method = "POST";
+        http.Url = _endpoint;
+        http.Body = DTO::ContractJson::WriteRequest(request);
         // Room for the content type, the defaults and the bearer at once.
         http.Headers.Reserve(2 + _defaultHeaders.Entries().size());
+        http.Headers.Add("Content-Type", "application/json");
         for (const auto& [name, value] : _defaultHeaders.Entries()) http.Headers.Set(name, value);
         if (_bearer && _authorized.Allows(_endpoint)) {
             http.Headers.Set(std::string(NetworkUtils::HEADER_ACCESS_TOKEN_NAME), NetworkUtils::BearerValue(*_bearer));

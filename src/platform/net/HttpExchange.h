@@ -63,10 +63,6 @@ struct Exchange {
     bool Reusable = false;
     bool Unsent = false;
     std::optional<double> KeepAliveSeconds;
-    // The request and answer of a request sent straight onto an idle connection (SendOnIdle), made in
-    // place: one allocation fewer per request.
-    std::optional<OutgoingRequest> IdleRequest;
-    std::optional<WholeParser> IdleParser;
     // The caller's token, released when the exchange ends.
     CancellationRegistration Registration;
     bool DropCredentials = false;

@@ -20,6 +20,8 @@ public:
     bool Contains(std::string_view name) const;
     // The first field of that name.
     std::optional<std::string> Get(std::string_view name) const;
+    // The first field of that name, without a copy; null when there is none.
+    const std::string* Find(std::string_view name) const;
     const std::vector<Entry>& Entries() const { return _entries; }
     bool Empty() const { return _entries.empty(); }
     void Reserve(size_t count) { _entries.reserve(count); }

@@ -29,7 +29,7 @@ inline bool IsCredential(const std::string& name) {
 
 // The "timeout=" of a Keep-Alive field, in seconds.
 inline std::optional<double> KeepAliveTimeout(const HttpHeaders& headers) {
-    const auto field = headers.Get("Keep-Alive");
+    const auto* field = headers.Find("Keep-Alive");
     if (!field) return std::nullopt;
     for (size_t start = 0; start < field->size();) {
         size_t end = field->find(',', start);
@@ -136,28 +136,39 @@ void Guarded(Exchange& ex, Body&& body) {
     }
 }
 
+// The request and answer of a request sent straight onto an idle connection. Kept apart from the
+// exchange: together they would pass the allocator's per-thread cache size, which costs more than the
+// second allocation.
+struct IdleSend {
+    explicit IdleSend(std::shared_ptr<Exchange> exchange) : Ex(std::move(exchange)) {}
+    std::shared_ptr<Exchange> Ex;
+    OutgoingRequest Request;
+    WholeParser Parser;
+};
+
 template <class Stream>
 void SendOnIdle(std::shared_ptr<Exchange> ex, Stream& stream, const NetUrl& url, const std::string& hostHeader) {
-    auto& request = ex->IdleRequest.emplace();
-    BuildRequest(*ex, url, hostHeader, ex->Request.Headers, request);
-    // The handlers hold the exchange, and with it the request, parser and connection they work on.
-    http::async_write(stream, request, [ex = std::move(ex), &stream](beast::error_code writeError, size_t) mutable {
-        auto& exchange = *ex;
+    auto send = std::make_unique<IdleSend>(std::move(ex));
+    auto& request = send->Request;
+    BuildRequest(*send->Ex, url, hostHeader, send->Ex->Request.Headers, request);
+    // The handlers hold the exchange, and with it the connection they work on.
+    http::async_write(stream, request, [send = std::move(send), &stream](beast::error_code writeError, size_t) mutable {
+        auto& exchange = *send->Ex;
         Guarded(exchange, [&] {
             exchange.Unsent = static_cast<bool>(writeError);
             if (writeError) {
                 // Nothing reached a server that had closed the idle connection: the request goes again.
-                if (!exchange.Stopped()) return Restart(ex);
+                if (!exchange.Stopped()) return Restart(std::move(send->Ex));
                 return Complete(exchange, HttpResponse::Failure(HttpError::SendFailed, "sending failed: " + writeError.message()));
             }
-            auto& parser = exchange.IdleParser.emplace();
+            auto& parser = send->Parser;
             LimitWhole(exchange, parser);
             auto& buffer = exchange.Connection->Buffer;
             buffer.clear();
-            http::async_read(stream, buffer, parser, [ex = std::move(ex)](beast::error_code readError, size_t) {
-                auto& done = *ex;
+            http::async_read(stream, buffer, parser, [send = std::move(send)](beast::error_code readError, size_t) {
+                auto& done = *send->Ex;
                 Guarded(done, [&] {
-                    auto response = WholeAnswer(done, *done.IdleParser, done.Connection->Buffer, readError);
+                    auto response = WholeAnswer(done, send->Parser, done.Connection->Buffer, readError);
                     // Nothing is sent again past this point: the address can go to the answer.
                     response.FinalUrl = std::move(done.Request.Url);
                     Complete(done, std::move(response));

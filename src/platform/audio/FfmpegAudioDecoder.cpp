@@ -9,17 +9,14 @@ extern "C" {
 }
 
 #include <memory>
-#include <string_view>
+
+#include "platform/media/FfmpegInput.h"
 
 namespace VMR::Platform {
 
 namespace {
 
-std::string Describe(int code) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return text;
-}
+using FfmpegInput::Describe;
 
 struct FormatCloser {
     void operator()(AVFormatContext* format) const { avformat_close_input(&format); }
@@ -41,25 +38,11 @@ struct FrameCloser {
 
 bool FfmpegAudioDecoder::Decode(const std::string& path, int rate, std::vector<float>& samples, std::string& error) {
     samples.clear();
-    std::string_view local = path;
-    if (local.starts_with("file://")) local.remove_prefix(7);
-    if (local.empty()) {
-        error = "no file given";
-        return false;
-    }
-    const std::string file(local);
-    AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
-    av_dict_set(&options, "format_whitelist", "ogg,mp3,wav,flac,mov,mp4,m4a,aac,matroska,webm", 0);
-    AVFormatContext* opened = nullptr;
-    int result = avformat_open_input(&opened, file.c_str(), nullptr, &options);
-    av_dict_free(&options);
-    if (result < 0) {
-        error = "cannot open " + file + ": " + Describe(result);
-        return false;
-    }
+    AVFormatContext* opened = FfmpegInput::OpenLocal(path, "ogg,mp3,wav,flac,mov,mp4,m4a,aac,matroska,webm", error);
+    if (!opened) return false;
     std::unique_ptr<AVFormatContext, FormatCloser> format(opened);
-    if ((result = avformat_find_stream_info(format.get(), nullptr)) < 0) {
+    int result = avformat_find_stream_info(format.get(), nullptr);
+    if (result < 0) {
         error = "no streams: " + Describe(result);
         return false;
     }

@@ -10,17 +10,14 @@ extern "C" {
 }
 
 #include <cmath>
-#include <string_view>
+
+#include "platform/media/FfmpegInput.h"
 
 namespace VMR::Platform {
 
 namespace {
 
-std::string Describe(int code) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof(text));
-    return text;
-}
+using FfmpegInput::Describe;
 
 // Larger pictures are refused: a forged header must not make us allocate gigabytes per frame.
 constexpr int MaxDimension = 8192;
@@ -54,26 +51,11 @@ void FfmpegVideoDecoder::Close() {
 
 bool FfmpegVideoDecoder::Open(const std::string& path, std::string& error) {
     Close();
-    std::string_view local = path;
-    if (local.starts_with("file://")) local.remove_prefix(7);
-    if (local.empty()) {
-        error = "no file given";
-        return false;
-    }
-    const std::string file(local);
-
-    AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    const std::string file = FfmpegInput::LocalFile(path);
     // Plain video containers only: playlist and concatenation formats would read other files.
-    av_dict_set(&options, "format_whitelist", "mov,mp4,m4a,3gp,3g2,mj2,matroska,webm,avi,mpegts,ogg,flv", 0);
-    int result = avformat_open_input(&_format, file.c_str(), nullptr, &options);
-    av_dict_free(&options);
-    if (result < 0) {
-        error = "cannot open " + file + ": " + Describe(result);
-        _format = nullptr;
-        return false;
-    }
-    result = avformat_find_stream_info(_format, nullptr);
+    _format = FfmpegInput::OpenLocal(path, "mov,mp4,m4a,3gp,3g2,mj2,matroska,webm,avi,mpegts,ogg,flv", error);
+    if (!_format) return false;
+    int result = avformat_find_stream_info(_format, nullptr);
     if (result < 0) {
         error = "cannot read the streams of " + file + ": " + Describe(result);
         Close();

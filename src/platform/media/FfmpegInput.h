@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct AVFormatContext;
+
+namespace VMR::Platform::FfmpegInput {
+
+// The library's text for one of its error codes.
+std::string Describe(int code);
+// The file a path names, without its "file://" prefix; empty when it names none.
+std::string LocalFile(std::string_view path);
+// The local file opened for demuxing through the file protocol alone and only as one of the listed
+// container formats, so that what it holds cannot make the library read anything else. nullptr, with
+// `error` set, when there is no file or it does not open.
+AVFormatContext* OpenLocal(std::string_view path, const char* formats, std::string& error);
+
+}  // namespace VMR::Platform::FfmpegInput

@@ -50,12 +50,7 @@ protected:
         const auto sprite = task.Result();
         return sprite ? sprite->Name : "(none)";
     }
-    std::vector<std::string> Lines(LogLevel level) const {
-        std::vector<std::string> lines;
-        for (const auto& [at, line] : Log.Lines)
-            if (at == level) lines.push_back(line);
-        return lines;
-    }
+    std::vector<std::string> Lines(LogLevel level) const { return Log.LinesAt(level); }
 
     TestLoop Loop;
     Tests::LogCapture Log;

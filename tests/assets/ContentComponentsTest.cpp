@@ -44,12 +44,7 @@ protected:
         _content = std::make_unique<Tests::StandinContent>(Loop, _standin, _data.Path() / "persistent");
     }
     ~ContentComponentsTest() override { Application::Reset(); }
-    std::vector<std::string> Lines(LogLevel level) const {
-        std::vector<std::string> lines;
-        for (const auto& [at, line] : Log.Lines)
-            if (at == level) lines.push_back(line);
-        return lines;
-    }
+    std::vector<std::string> Lines(LogLevel level) const { return Log.LinesAt(level); }
     AddressableSprite& Place(GameObject& object, const std::string& key) {
         auto& component = object.AddComponent<AddressableSprite>();
         component.Construct(_content->Assets);

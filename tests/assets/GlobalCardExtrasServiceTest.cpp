@@ -75,12 +75,7 @@ protected:
         EXPECT_TRUE(Loop.RunUntil([&] { return task.IsCompleted(); }, 2000));
         return task.Result();
     }
-    std::vector<std::string> Lines(LogLevel level) const {
-        std::vector<std::string> lines;
-        for (const auto& [at, line] : Log.Lines)
-            if (at == level) lines.push_back(line);
-        return lines;
-    }
+    std::vector<std::string> Lines(LogLevel level) const { return Log.LinesAt(level); }
     size_t Count(const std::string& prefix) const {
         return std::count_if(Log.Lines.begin(), Log.Lines.end(), [&](const auto& line) { return line.second.starts_with(prefix); });
     }

@@ -30,12 +30,7 @@ const std::string DATA = ::VMR::Tests::SourceDir() + "/data";
 
 std::shared_ptr<Sprite> Named(const std::string& name) { return std::make_shared<Sprite>(name, nullptr, VMR::Platform::Rect(0, 0, 1, 1)); }
 
-std::vector<std::string> Errors(const VMR::Tests::LogCapture& log) {
-    std::vector<std::string> errors;
-    for (const auto& [level, line] : log.Lines)
-        if (level == VMR::Platform::LogLevel::Error) errors.push_back(line);
-    return errors;
-}
+std::vector<std::string> Errors(const VMR::Tests::LogCapture& log) { return log.LinesAt(VMR::Platform::LogLevel::Error); }
 
 TEST(EditorAssetsTest, ShippedSheetAndMaterialsServeEveryShippedLibrary) {
     VMR::Tests::LogCapture log;

@@ -87,12 +87,7 @@ struct CardsWorld {
         EXPECT_TRUE(Loop.RunUntil([&] { return task.IsCompleted(); }, frames));
         return task.IsSucceeded() ? task.Result() : T{};
     }
-    std::vector<std::string> Lines(Platform::LogLevel level) const {
-        std::vector<std::string> lines;
-        for (const auto& [at, line] : Log.Lines)
-            if (at == level) lines.push_back(line);
-        return lines;
-    }
+    std::vector<std::string> Lines(Platform::LogLevel level) const { return Log.LinesAt(level); }
 
     Platform::TestLoop& Loop;
     LogCapture Log;

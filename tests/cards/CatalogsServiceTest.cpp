@@ -33,12 +33,7 @@ protected:
         Catalogs.Initialize();
         ASSERT_TRUE(Loop.RunUntil([&] { return Catalogs.IsReady(); }, 100));
     }
-    std::vector<std::string> Errors() const {
-        std::vector<std::string> errors;
-        for (const auto& [level, line] : Log.Lines)
-            if (level == LogLevel::Error) errors.push_back(line);
-        return errors;
-    }
+    std::vector<std::string> Errors() const { return Log.LinesAt(LogLevel::Error); }
     bool Logged(const std::string& line) const {
         for (const auto& entry : Log.Lines)
             if (entry.second == line) return true;

@@ -30,6 +30,14 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
+    // The lines written at one level, in order.
+    std::vector<std::string> LinesAt(Platform::LogLevel level) const {
+        std::vector<std::string> lines;
+        for (const auto& [at, line] : Lines)
+            if (at == level) lines.push_back(line);
+        return lines;
+    }
+
     std::vector<std::pair<Platform::LogLevel, std::string>> Lines;
 };
 

@@ -131,13 +131,9 @@ TEST_F(PauseServiceTest, PauseAndFocusChangesReachTheSubscribers) {
     Application::SetPaused(false);
     Application::SetFocused(true);
     EXPECT_EQ(seen, (std::vector<std::string>{"paused", "blur", "resumed", "focus"}));
-    std::vector<std::string> lines;
-    for (const auto& [level, line] : Logs.Lines)
-        if (level == LogLevel::Info) lines.push_back(line);
-    EXPECT_EQ(lines, (std::vector<std::string>{"PauseService | Pause changed : paused",
-                                               "PauseService | Focused changed : not focused",
-                                               "PauseService | Pause changed : not paused",
-                                               "PauseService | Focused changed : focused"}));
+    EXPECT_EQ(Logs.LinesAt(LogLevel::Info),
+              (std::vector<std::string>{"PauseService | Pause changed : paused", "PauseService | Focused changed : not focused",
+                                        "PauseService | Pause changed : not paused", "PauseService | Focused changed : focused"}));
 
     // The holder survives scene loads and outlives the service's streams.
     EXPECT_EQ(&pause.Holder()->GetGameObject().GetScene(), &World.DefaultScene());

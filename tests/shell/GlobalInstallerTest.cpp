@@ -77,12 +77,7 @@ protected:
         std::filesystem::copy(std::filesystem::path(::VMR::Tests::SourceDir()) / "data", copy);
         return copy;
     }
-    std::vector<std::string> Errors() {
-        std::vector<std::string> errors;
-        for (const auto& [level, line] : Logs.Lines)
-            if (level == LogLevel::Error) errors.push_back(line);
-        return errors;
-    }
+    std::vector<std::string> Errors() { return Logs.LinesAt(LogLevel::Error); }
 };
 
 TEST_F(GlobalInstallerTest, ShippedRecordsAllLoad) {

@@ -108,12 +108,7 @@ struct DisplayWorld {
     bool Finish(const Platform::Task<T>& task, int frames = 600) {
         return Loop.RunUntil([&] { return task.IsCompleted(); }, frames);
     }
-    std::vector<std::string> Lines(Platform::LogLevel level) const {
-        std::vector<std::string> lines;
-        for (const auto& [at, line] : Log.Lines)
-            if (at == level) lines.push_back(line);
-        return lines;
-    }
+    std::vector<std::string> Lines(Platform::LogLevel level) const { return Log.LinesAt(level); }
 
     Platform::TestLoop& Loop;
     LogCapture Log;

@@ -45,14 +45,20 @@ constexpr const char* OTHER_DUEL = "duel-9e77";
 constexpr const char* LOCAL = "prf-7f3a21";
 constexpr const char* OPPONENT = "prf-09bc44";
 
+// A message of the duel with its number and nothing in it yet.
+inline FGameMessage Envelope(MessageTypes type, int32_t numbering, const char* duel) {
+    FGameMessage message;
+    message.Type = type;
+    message.DuelUuid = duel;
+    message.Numbering = numbering;
+    return message;
+}
+
 // One action message whose actions are deck-size updates: each published action names its size, so the
 // journal shows what was read and in which order.
 inline FGameMessage Action(int32_t numbering, std::vector<int32_t> sizes = {}, const char* duel = DUEL) {
     if (sizes.empty()) sizes.push_back(numbering);
-    FGameMessage message;
-    message.Type = MessageTypes::ACTION;
-    message.DuelUuid = duel;
-    message.Numbering = numbering;
+    FGameMessage message = Envelope(MessageTypes::ACTION, numbering, duel);
     message.Actions.emplace();
     for (const auto size : sizes) {
         DTO::TcgGame::FActionMessage action;
@@ -65,10 +71,7 @@ inline FGameMessage Action(int32_t numbering, std::vector<int32_t> sizes = {}, c
 }
 
 inline FGameMessage Step(int32_t numbering, DTO::TcgGame::StepTypes type, const char* duel = DUEL) {
-    FGameMessage message;
-    message.Type = MessageTypes::STEP;
-    message.DuelUuid = duel;
-    message.Numbering = numbering;
+    FGameMessage message = Envelope(MessageTypes::STEP, numbering, duel);
     DTO::TcgGame::FStepMessage step;
     step.Type = type;
     switch (type) {
@@ -99,10 +102,7 @@ inline FGameMessage Step(int32_t numbering, DTO::TcgGame::StepTypes type, const 
 }
 
 inline FGameMessage Supplement(int32_t numbering, DTO::TcgGame::SupplementTypes type, const char* duel = DUEL) {
-    FGameMessage message;
-    message.Type = MessageTypes::SUPPLEMENT;
-    message.DuelUuid = duel;
-    message.Numbering = numbering;
+    FGameMessage message = Envelope(MessageTypes::SUPPLEMENT, numbering, duel);
     DTO::TcgGame::FSupplementMessage supplement;
     supplement.Type = type;
     if (type == DTO::TcgGame::SupplementTypes::EMOTE) {
@@ -115,10 +115,7 @@ inline FGameMessage Supplement(int32_t numbering, DTO::TcgGame::SupplementTypes 
 }
 
 inline FGameMessage Probe(int32_t numbering, DTO::TcgGame::ProbeTypes type) {
-    FGameMessage message;
-    message.Type = MessageTypes::PROBE;
-    message.DuelUuid = DUEL;
-    message.Numbering = numbering;
+    FGameMessage message = Envelope(MessageTypes::PROBE, numbering, DUEL);
     DTO::TcgGame::FProbeMessage probe;
     probe.Type = type;
     if (type == DTO::TcgGame::ProbeTypes::REQUEST_RESULT) probe.RequestResult = DTO::TcgGame::FRequestResultProbe{.Success = true};

@@ -98,11 +98,9 @@ TEST_F(AudioServiceTest, BlankKeysLogAndGiveNoHandle) {
     EXPECT_EQ(Audio().PlaySound(" "), nullptr);
     EXPECT_EQ(Audio().PlayMusic("", AudioLoopTransition::Fade), nullptr);
     EXPECT_TRUE(Published.empty());
-    std::vector<std::string> errors;
-    for (const auto& [level, line] : Logs.Lines)
-        if (level == Platform::LogLevel::Error) errors.push_back(line);
-    EXPECT_EQ(errors, (std::vector<std::string>{"AudioService | Cannot play sound with a null or empty key!",
-                                                "AudioService | Cannot play music with a null or empty key!"}));
+    EXPECT_EQ(Logs.LinesAt(Platform::LogLevel::Error),
+              (std::vector<std::string>{"AudioService | Cannot play sound with a null or empty key!",
+                                        "AudioService | Cannot play music with a null or empty key!"}));
 }
 
 TEST_F(AudioServiceTest, TheSameMusicGoesOnAndANewOneStopsTheOldBeforeItIsPublished) {

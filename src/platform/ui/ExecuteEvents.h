@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -24,6 +25,7 @@ public:
     template <class Handler, class Data, class Arg>
     static bool Execute(GameObject* target, Data& data, void (Handler::*method)(Arg&)) {
         if (!target || !target->ActiveInHierarchy()) return false;
+        Delivery delivery;
         // Collected first: a handler may add or remove components, or destroy the object.
         std::vector<Handle<Component>> handlers;
         for (const auto& component : target->Components()) {
@@ -39,6 +41,11 @@ public:
         }
         return handled;
     }
+
+    // Runs action once the notification being delivered has reached every handler of its object (at once
+    // when none is): a handler that switches off another handler of its object, or the element it works
+    // through, does so without taking this notification from a handler that comes after it.
+    static void AfterDelivery(std::function<void()> action);
 
     // The object itself or its nearest ancestor with a running handler.
     template <class Handler>
@@ -58,6 +65,16 @@ public:
         Execute<Handler>(target, data, method);
         return target;
     }
+
+private:
+    // Marks a delivery in progress; the outermost one runs the actions deferred meanwhile when it ends.
+    class Delivery {
+    public:
+        Delivery();
+        ~Delivery();
+        Delivery(const Delivery&) = delete;
+        Delivery& operator=(const Delivery&) = delete;
+    };
 };
 
 }  // namespace VMR::Platform

@@ -1,9 +1,11 @@
 #include "ui/pointer/AntiSpam.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
 #include "platform/physics/Collider.h"
 #include "platform/task/Awaiters.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/Image.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
@@ -11,43 +13,57 @@ namespace VMR::Core::UI {
 
 using Utils::Extensions::CancellationTokenSourceExtensions;
 
+namespace {
+template <class T>
+void SwitchOnEnabled(const Platform::Handle<T>& held, std::function<bool()>& read, std::function<void(bool)>& write) {
+    read = [held] { return held && held->Enabled(); };
+    write = [held](bool value) {
+        if (held) held->SetEnabled(value);
+    };
+}
+}  // namespace
+
 AntiSpam::~AntiSpam() { CancellationTokenSourceExtensions::CancelAndDispose(_token); }
+
+bool AntiSpam::FindSwitch(Switch& found) const {
+    Platform::GameObject& object = GetGameObject();
+    if (Platform::Image* image = object.GetComponent<Platform::Image>()) {
+        Platform::Handle<Platform::Image> held(image);
+        found.Read = [held] { return held && held->RaycastTarget(); };
+        found.Write = [held](bool value) {
+            if (held) held->SetRaycastTarget(value);
+        };
+        return true;
+    }
+    if (Platform::Button* button = object.GetComponent<Platform::Button>()) {
+        SwitchOnEnabled(Platform::Handle<Platform::Button>(button), found.Read, found.Write);
+        return true;
+    }
+    if (Platform::Collider* collider = object.GetComponent<Platform::Collider>()) {
+        SwitchOnEnabled(Platform::Handle<Platform::Collider>(collider), found.Read, found.Write);
+        return true;
+    }
+    return false;
+}
 
 void AntiSpam::OnPointerClick(Platform::PointerEventData&) {
     if (Disabled || _busy) return;
     if (!_token) _token = std::make_unique<Platform::CancellationTokenSource>();
-    Platform::GameObject& object = GetGameObject();
-    std::function<bool()> read;
-    std::function<void(bool)> write;
-    if (Platform::Image* image = object.GetComponent<Platform::Image>()) {
-        Platform::Handle<Platform::Image> held(image);
-        read = [held] { return held && held->RaycastTarget(); };
-        write = [held](bool value) {
-            if (held) held->SetRaycastTarget(value);
-        };
-    } else if (Platform::Button* button = object.GetComponent<Platform::Button>()) {
-        Platform::Handle<Platform::Button> held(button);
-        read = [held] { return held && held->Enabled(); };
-        write = [held](bool value) {
-            if (held) held->SetEnabled(value);
-        };
-    } else if (Platform::Collider* collider = object.GetComponent<Platform::Collider>()) {
-        Platform::Handle<Platform::Collider> held(collider);
-        read = [held] { return held && held->Enabled(); };
-        write = [held](bool value) {
-            if (held) held->SetEnabled(value);
-        };
-    } else {
-        return;
-    }
-    BlockAsync(std::move(read), std::move(write), _token->Token()).Forget();
+    Switch found;
+    if (!FindSwitch(found)) return;
+    _switch = std::move(found);
+    BlockAsync(_token->Token()).Forget();
 }
 
-Platform::Task<> AntiSpam::BlockAsync(std::function<bool()> read, std::function<void(bool)> write,
-                                     Platform::CancellationToken token) {
+Platform::Task<> AntiSpam::BlockAsync(Platform::CancellationToken token) {
     _busy = true;
-    const bool before = read();
-    write(false);
+    const bool before = _switch.Read();
+    // A button that comes after this component among the object's click handlers has not had the click yet:
+    // switched off now, it would miss the very click that starts the period.
+    Platform::Handle<AntiSpam> self(this);
+    Platform::ExecuteEvents::AfterDelivery([self, token] {
+        if (self && !token.IsCancellationRequested()) self->_switch.Write(false);
+    });
     const int delay = DelayOverrideMilliseconds > 0 ? DelayOverrideMilliseconds : ANTISPAM_DELAY_MS;
     try {
         co_await Platform::Delay(delay / 1000.0, false, token);
@@ -55,7 +71,7 @@ Platform::Task<> AntiSpam::BlockAsync(std::function<bool()> read, std::function<
         // Destroyed meanwhile: the switch stays as it is.
         co_return;
     }
-    write(before);
+    _switch.Write(before);
     _busy = false;
 }
 

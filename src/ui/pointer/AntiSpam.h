@@ -12,7 +12,8 @@ namespace VMR::Core::UI {
 
 // After a click, makes its own object unclickable for a while: the first of its image (raycast target),
 // its button (enabled) or its 3D collider (enabled) is switched off, then put back as it was. The click
-// that starts the period still reaches the object's other handlers.
+// that starts the period still reaches every other click handler of the object, whatever their order:
+// the switch goes off once that click has been delivered.
 class AntiSpam : public Platform::Behaviour, public Platform::IPointerClickHandler {
 public:
     static constexpr int ANTISPAM_DELAY_MS = 1000;
@@ -35,10 +36,16 @@ protected:
     void OnDestroy() override;
 
 private:
-    Platform::Task<> BlockAsync(std::function<bool()> read, std::function<void(bool)> write,
-                                Platform::CancellationToken token);
+    struct Switch {
+        std::function<bool()> Read;
+        std::function<void(bool)> Write;
+    };
+
+    bool FindSwitch(Switch& found) const;
+    Platform::Task<> BlockAsync(Platform::CancellationToken token);
 
     bool _busy = false;
+    Switch _switch;
     std::unique_ptr<Platform::CancellationTokenSource> _token;
 };
 

@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/PhysicsRaycaster.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
@@ -209,6 +210,39 @@ TEST_F(EventSystemTest, NothingReachesDisabledComponentsOrInactiveObjects) {
     TestInput::Tap(Centre(child));
     loop.Step();
     EXPECT_TRUE(TakeLog().empty());
+}
+
+// On a click, switches off the object's other handlers once the click has been delivered.
+class SwitchesOthersOff : public Behaviour, public IPointerClickHandler {
+public:
+    std::vector<std::string>* Log = nullptr;
+    Behaviour* Other = nullptr;
+
+    void OnPointerClick(PointerEventData&) override {
+        Log->push_back("guard:click");
+        ExecuteEvents::AfterDelivery([this] {
+            Log->push_back("guard:after");
+            Other->SetEnabled(false);
+        });
+    }
+};
+
+TEST_F(EventSystemTest, AnActionDeferredByAHandlerRunsOnceEveryHandlerOfTheObjectHadTheNotification) {
+    RectTransform& rect = Box("Target", {0, 0}, {100, 100});
+    SwitchesOthersOff& guard = rect.GetGameObject().AddComponent<SwitchesOthersOff>();
+    PressRecorder& recorder = RecordPresses(rect);
+    guard.Log = &log;
+    guard.Other = &recorder;
+    TestInput::Tap(Centre(rect));
+    TestInput::Tap(Centre(rect));
+    loop.Step();
+    EXPECT_EQ(TakeLog(), (Strings{"Target:enter", "Target:down", "Target:up", "guard:click", "Target:click", "guard:after",
+                                  "guard:click", "guard:after"}));
+
+    // Outside a delivery the action runs at once.
+    bool ran = false;
+    ExecuteEvents::AfterDelivery([&ran] { ran = true; });
+    EXPECT_TRUE(ran);
 }
 
 TEST_F(EventSystemTest, AKeptRecordFollowsThePointerWhileItIsDown) {

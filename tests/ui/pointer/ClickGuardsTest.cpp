@@ -105,6 +105,40 @@ TEST_F(ClickGuardsTest, AntiSpamPutsBackWhatItFound) {
     EXPECT_TRUE(button.Enabled());
 }
 
+TEST_F(ClickGuardsTest, TheClickThatStartsAPeriodReachesTheButtonWhateverTheComponentOrder) {
+    for (const bool guardFirst : {true, false}) {
+        SCOPED_TRACE(guardFirst ? "guard added first" : "button added first");
+        // No image of its own (hit through a child): the button's enabled flag is the switch.
+        RectTransform& parent = RectTransform::Create(guardFirst ? "GuardFirst" : "ButtonFirst", canvasRect);
+        parent.SetSizeDelta({200, 200});
+        Box("Face", {0, 0}, {200, 200}, &parent);
+        GameObject& object = parent.GetGameObject();
+        if (guardFirst) object.AddComponent<AntiSpam>();
+        int clicks = 0;
+        Button& button = object.AddComponent<Button>();
+        button.OnClick().AddListener([&clicks] { ++clicks; });
+        if (!guardFirst) object.AddComponent<AntiSpam>();
+
+        // Two taps routed in one frame: the first is delivered, the second already finds the switch off.
+        TestInput::Tap(Centre(parent));
+        TestInput::Tap(Centre(parent));
+        loop.Step();
+        EXPECT_EQ(clicks, 1);
+        EXPECT_FALSE(button.Enabled());
+        loop.StepSeconds(0.5);
+        TestInput::Tap(Centre(parent));
+        loop.Step();
+        EXPECT_EQ(clicks, 1);
+        loop.StepSeconds(0.6);
+        EXPECT_TRUE(button.Enabled());
+        TestInput::Tap(Centre(parent));
+        loop.Step();
+        EXPECT_EQ(clicks, 2);
+        object.SetActive(false);
+        loop.StepSeconds(1.2);
+    }
+}
+
 struct GuardCase {
     const char* Name;
     bool CompleteBeforeStart;

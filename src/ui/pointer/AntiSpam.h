@@ -32,6 +32,13 @@ public:
 
     void OnPointerClick(Platform::PointerEventData& eventData) override;
 
+    // True while a blocking period runs: the object refuses taps.
+    bool IsBlocking() const { return _busy; }
+    // Runs cast with the objects that blocking periods took out of ray casts (an image or a collider
+    // switched off) back in them, so that a tap passed on from above finds a guarded element where it
+    // lies instead of reaching what is under it. The switches are off again when it returns.
+    static void WithGuardedObjectsInRays(const std::function<void()>& cast);
+
 protected:
     void OnDestroy() override;
 
@@ -39,13 +46,18 @@ private:
     struct Switch {
         std::function<bool()> Read;
         std::function<void(bool)> Write;
+        // An image's raycast target or a collider: off, the object is no longer under any pointer.
+        bool TakesOutOfRays = false;
     };
 
     bool FindSwitch(Switch& found) const;
+    void SwitchOff(bool before);
     Platform::Task<> BlockAsync(Platform::CancellationToken token);
 
     bool _busy = false;
     Switch _switch;
+    // Set while this period holds the object out of ray casts.
+    bool _outOfRays = false;
     std::unique_ptr<Platform::CancellationTokenSource> _token;
 };
 

@@ -7,15 +7,26 @@
 #include "platform/ui/EventData.h"
 #include "platform/ui/EventSystem.h"
 #include "ui/Clickable.h"
+#include "ui/pointer/AntiSpam.h"
 
 namespace VMR::Core::UI {
+
+namespace {
+bool InsideABlockingGuard(const Platform::GameObject& object) {
+    for (const Platform::Transform* at = &object.GetTransform(); at; at = at->Parent()) {
+        const AntiSpam* guard = at->GetGameObject().GetComponent<AntiSpam>();
+        if (guard && guard->IsBlocking()) return true;
+    }
+    return false;
+}
+}  // namespace
 
 bool ClickPassThrough::PassClickToLayerBelow(const Platform::GameObject& self,
                                              const Platform::PointerEventData& eventData) {
     Platform::EventSystem* events = Platform::EventSystem::Current();
     if (!events) return false;
     std::vector<Platform::RaycastResult> hits;
-    events->RaycastAll(eventData, hits);
+    AntiSpam::WithGuardedObjectsInRays([&] { events->RaycastAll(eventData, hits); });
     // Collected first: a click may rebuild the tree under the pointer.
     std::vector<Platform::Handle<Platform::GameObject>> objects;
     objects.reserve(hits.size());
@@ -23,6 +34,7 @@ bool ClickPassThrough::PassClickToLayerBelow(const Platform::GameObject& self,
     for (const auto& handle : objects) {
         Platform::GameObject* object = handle.Get();
         if (!object || object == &self) continue;
+        if (InsideABlockingGuard(*object)) return false;
         if (auto* button = object->GetComponent<Platform::Button>(); button && button->IsActiveAndEnabled()) {
             if (!button->IsInteractable()) return false;
             button->OnClick().Invoke();

@@ -10,11 +10,13 @@
 #include "platform/ui/UiTreeQuery.h"
 #include "platform/ui/UiFixture.h"
 #include "ui/Clickable.h"
+#include "ui/pointer/AntiSpam.h"
 #include "ui/pointer/Draggable.h"
 #include "ui/pointer/Hoverable.h"
 
 using namespace VMR::Platform;
 using namespace VMR::Platform::UiTesting;
+using VMR::Core::UI::AntiSpam;
 using VMR::Core::UI::ClickEvent;
 using VMR::Core::UI::ClickPhase;
 using VMR::Core::UI::Clickable;
@@ -316,6 +318,80 @@ TEST_F(PassThroughTest, ElementsThatAreNotInteractableStopTheTap) {
     clickable->IsInteractable = false;
     Tap(clickablePoint);
     EXPECT_EQ(clickableClicks, 0);
+}
+
+TEST_F(PassThroughTest, ATapOnAButtonThatAGuardBlocksStopsThere) {
+    struct Case {
+        const char* Name;
+        bool OwnImage;       // false: hit through a child, the guard switches the button itself off
+        bool ReachedAfter;   // the walk takes hits one by one, so only a button hit itself gets taps passed on
+    };
+    for (const Case& c : {Case{"image switch", true, true}, Case{"button switch", false, false}}) {
+        SCOPED_TRACE(c.Name);
+        // Under the fixture's sheet, a button over another one at the same place.
+        RectTransform& belowRect = Box(std::string("Below ") + c.Name, {0, 150}, {80, 80});
+        int belowClicks = 0;
+        belowRect.GetGameObject().AddComponent<Button>().OnClick().AddListener([&belowClicks] { ++belowClicks; });
+        RectTransform& guardedRect = RectTransform::Create(std::string("Guarded ") + c.Name, canvasRect);
+        guardedRect.SetSizeDelta({80, 80});
+        guardedRect.SetAnchoredPosition({0, 150});
+        if (c.OwnImage) {
+            guardedRect.GetGameObject().AddComponent<Image>();
+        } else {
+            Box("Face", {0, 0}, {80, 80}, &guardedRect);
+        }
+        int guardedClicks = 0;
+        guardedRect.GetGameObject().AddComponent<Button>().OnClick().AddListener([&guardedClicks] { ++guardedClicks; });
+        guardedRect.GetGameObject().AddComponent<AntiSpam>();
+        const int sheet = draggable->GetTransform().GetSiblingIndex();
+        belowRect.SetSiblingIndex(sheet);
+        guardedRect.SetSiblingIndex(sheet + 1);
+        const Vector2 at = Centre(guardedRect);
+
+        // A direct tap, the sheet out of the way, starts the guard's period.
+        draggable->GetGameObject().SetActive(false);
+        Tap(at);
+        draggable->GetGameObject().SetActive(true);
+        ASSERT_EQ(guardedClicks, 1);
+        Tap(at);
+        EXPECT_EQ(guardedClicks, 1);
+        EXPECT_EQ(belowClicks, 0) << "the tap went past the blocked button";
+        if (Image* image = guardedRect.GetGameObject().GetComponent<Image>()) {
+            EXPECT_FALSE(image->RaycastTarget()) << "the guard's switch is off again";
+        }
+
+        loop.StepSeconds(1.2);
+        Tap(at);
+        EXPECT_EQ(guardedClicks, c.ReachedAfter ? 2 : 1);
+        if (c.ReachedAfter) {
+            EXPECT_EQ(belowClicks, 0);
+        }
+        belowRect.GetGameObject().SetActive(false);
+        guardedRect.GetGameObject().SetActive(false);
+    }
+}
+
+TEST_F(PassThroughTest, AButtonAboveABlockedOneStillGetsTheTap) {
+    RectTransform& guardedRect = Box("Guarded", {0, 150}, {80, 80});
+    int guardedClicks = 0;
+    guardedRect.GetGameObject().AddComponent<Button>().OnClick().AddListener([&guardedClicks] { ++guardedClicks; });
+    guardedRect.GetGameObject().AddComponent<AntiSpam>();
+    RectTransform& aboveRect = Box("Above", {0, 150}, {80, 80});
+    int aboveClicks = 0;
+    aboveRect.GetGameObject().AddComponent<Button>().OnClick().AddListener([&aboveClicks] { ++aboveClicks; });
+    const int sheet = draggable->GetTransform().GetSiblingIndex();
+    guardedRect.SetSiblingIndex(sheet);
+    aboveRect.SetSiblingIndex(sheet + 1);
+    draggable->GetGameObject().SetActive(false);
+    aboveRect.GetGameObject().SetActive(false);
+    Tap(Centre(guardedRect));
+    aboveRect.GetGameObject().SetActive(true);
+    draggable->GetGameObject().SetActive(true);
+    ASSERT_EQ(guardedClicks, 1);
+
+    Tap(Centre(guardedRect));
+    EXPECT_EQ(aboveClicks, 1);
+    EXPECT_EQ(guardedClicks, 1);
 }
 
 TEST_F(PassThroughTest, NothingScrolledOutOfAMaskedViewportIsReached) {

@@ -3,6 +3,7 @@
 #include "platform/core/TypeName.h"
 #include "platform/engine/GameObject.h"
 #include "platform/task/Awaiters.h"
+#include "platform/ui/Utf8.h"
 #include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 #include "utils/extensions/TransformExtensions.h"
@@ -24,25 +25,47 @@ void SplittedInputField::Set(std::string_view text) {
 }
 
 std::string SplittedInputField::RemoveSeparators(std::string_view text) const {
-    std::string out(text);
-    if (Separator.empty()) return out;
-    for (size_t at = out.find(Separator); at != std::string::npos; at = out.find(Separator, at)) out.erase(at, Separator.size());
+    if (Separator.empty()) return std::string(text);
+    // Walked a character at a time: a separator is only ever taken whole from a character boundary, so a
+    // separator that matches the tail bytes of some character never cuts that character in two.
+    std::string out;
+    out.reserve(text.size());
+    size_t at = 0;
+    while (at < text.size()) {
+        if (text.substr(at).starts_with(Separator)) {
+            at += Separator.size();
+            continue;
+        }
+        const size_t start = at;
+        Platform::Utf8::Next(text, at);
+        out.append(text.substr(start, at - start));
+    }
     return out;
 }
 
 std::string SplittedInputField::AddSeparators(std::string_view text) const {
     // Without a usable separator or group size the text stays as it is.
     if (Utils::StringUtils::IsBlank(text) || Size < 1 || Utils::StringUtils::IsBlank(Separator) ||
-        text.size() <= static_cast<size_t>(Size))
+        CharacterCount(text) <= static_cast<size_t>(Size))
         return std::string(text);
     const std::string plain = RemoveSeparators(text);
     std::string out;
     out.reserve(plain.size() + plain.size() / static_cast<size_t>(Size) * Separator.size());
-    for (size_t i = 0; i < plain.size(); ++i) {
-        if (i > 0 && i % static_cast<size_t>(Size) == 0) out += Separator;
-        out += plain[i];
+    size_t at = 0;
+    for (size_t character = 0; at < plain.size(); ++character) {
+        if (character > 0 && character % static_cast<size_t>(Size) == 0) out += Separator;
+        // The bytes are copied as they are: a malformed byte stays one character of its own.
+        const size_t start = at;
+        Platform::Utf8::Next(plain, at);
+        out.append(plain, start, at - start);
     }
     return out;
+}
+
+size_t SplittedInputField::CharacterCount(std::string_view text) {
+    size_t count = 0;
+    for (size_t at = 0; at < text.size(); ++count) Platform::Utf8::Next(text, at);
+    return count;
 }
 
 void SplittedInputField::Start() {

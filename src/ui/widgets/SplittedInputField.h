@@ -14,6 +14,7 @@ namespace VMR::Core::Scenes::Common::UI {
 
 // A field that shows its text in groups of `Size` characters between separators (codes typed or pasted by
 // the player) and hands the text out without them. Typing regroups the whole text one frame later.
+// Characters are UTF-8 sequences: a separator never goes inside one, and lengths count them, not bytes.
 class SplittedInputField : public Platform::Behaviour {
 public:
     SplittedInputField() = default;
@@ -37,6 +38,7 @@ protected:
     void RemapReferences(const Platform::ReferenceMap& map) override { map.Remap(InputField); }
 
 private:
+    static size_t CharacterCount(std::string_view text);
     Platform::Task<> UpdateNextFrameAsync(Platform::CancellationToken token);
     void Release();
 

@@ -138,6 +138,41 @@ TEST_F(SplittedInputFieldTest, PastedTextIsGroupedOneFrameLaterWithTheCaretAtThe
     EXPECT_EQ(field->GetText(), "ABCD-EFGH-IJ");
 }
 
+TEST_F(SplittedInputFieldTest, GroupsCharactersNotBytes) {
+    SplittedInputField& splitted = Splitted();
+    struct Case {
+        const char* Separator;
+        const char* Plain;
+        const char* Grouped;
+    };
+    const std::vector<Case> cases = {
+        {"-", "ÄÖÜ", "ÄÖÜ"},                                // six bytes, three characters: one group
+        {"-", "ÄÖÜß", "ÄÖÜß"},
+        {"-", "AAAÄB", "AAAÄ-B"},                           // the fourth byte is inside Ä
+        {"-", "日本語のコード", "日本語の-コード"},
+        {"-", "😀😀😀😀😀", "😀😀😀😀-😀"},
+        {"·", "ABCDEFGHI", "ABCD·EFGH·I"},                  // a separator of two bytes
+        {"·", "ÀÉÎÕÜ", "ÀÉÎÕ·Ü"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Plain);
+        splitted.Separator = c.Separator;
+        EXPECT_EQ(splitted.AddSeparators(c.Plain), c.Grouped);
+        EXPECT_EQ(splitted.RemoveSeparators(c.Grouped), c.Plain);
+        splitted.Set(c.Plain);
+        EXPECT_EQ(field->GetText(), c.Grouped);
+        EXPECT_EQ(splitted.Text(), c.Plain);
+    }
+
+    splitted.Separator = "-";
+    field->SetText("");
+    Focus(*field);
+    TestInput::Paste("ÄÖÜßÉ");
+    loop.StepFrames(2);
+    EXPECT_EQ(field->GetText(), "ÄÖÜß-É");
+    EXPECT_EQ(field->CaretPosition(), 6) << "the caret counts characters";
+}
+
 TEST_F(SplittedInputFieldTest, WithoutAFieldLogsAndStaysInert) {
     VMR::Tests::LogCapture logs;
     RectTransform& rect = Box("Lonely", {0, 0}, {10, 10});

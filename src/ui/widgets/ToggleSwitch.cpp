@@ -15,15 +15,26 @@ Platform::Observable<Platform::Unit> ToggleSwitch::ClickEvent() const {
     return Platform::Observable<Platform::Unit>();
 }
 
+void ToggleSwitch::Awake() { ApplyStartValue(); }
+
 void ToggleSwitch::Start() {
+    // Set up after it woke (built on an active object): the start value is taken now, unless an owner has
+    // already given the switch its state. Later start values change nothing.
+    ApplyStartValue();
+    _startPending = false;
+}
+
+void ToggleSwitch::ApplyStartValue() {
     // A switch that starts off keeps the look the scene gave it.
-    if (_startValue) {
-        _isOn = true;
-        ShowInstant();
-    }
+    if (!_startPending || !_startValue) return;
+    _startPending = false;
+    _isOn = true;
+    ShowInstant();
 }
 
 void ToggleSwitch::SetIsOn(bool state, bool instantSwitch) {
+    // The owner's word wins over the start value, whichever of the two Starts runs first.
+    _startPending = false;
     _isOn = state;
     if (instantSwitch) {
         ShowInstant();

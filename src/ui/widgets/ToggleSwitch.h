@@ -15,7 +15,8 @@
 namespace VMR::Core::Scenes::Common {
 
 // A passive on/off switch: it reports clicks and changes only when its owner tells it to, so the owner
-// may refuse a change or wait for the server first.
+// may refuse a change or wait for the server first. The start value is taken when the switch is created,
+// before any Start, so an owner that sets the state in its own Start keeps it.
 class ToggleSwitch : public Platform::Behaviour {
 public:
     static constexpr float ON_PIVOT_X = 0.35f;
@@ -34,7 +35,8 @@ public:
           _secondIcon(other._secondIcon),
           _selectedColor(other._selectedColor),
           _disableColor(other._disableColor),
-          _isOn(other._isOn) {}
+          _isOn(other._isOn),
+          _startPending(other._startPending) {}
     ~ToggleSwitch() override;
 
     void SetParts(Core::UI::Clickable* clickable, Platform::RectTransform* toggleHandle, Platform::Graphic* firstIcon,
@@ -52,11 +54,13 @@ public:
 
     // One value per left click; empty without a clickable.
     Platform::Observable<Platform::Unit> ClickEvent() const;
-    bool GetIsOn() const { return _isOn; }
+    // The start value until it is applied or an owner sets the state.
+    bool GetIsOn() const { return _isOn || (_startPending && _startValue); }
     void SetIsOn(bool state, bool instantSwitch = false);
-    void Toggle() { SetIsOn(!_isOn, false); }
+    void Toggle() { SetIsOn(!GetIsOn(), false); }
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
     void RemapReferences(const Platform::ReferenceMap& map) override {
@@ -64,6 +68,7 @@ protected:
     }
 
 private:
+    void ApplyStartValue();
     void ShowInstant();
     Platform::Task<> AnimateAsync(bool state, Platform::CancellationToken token);
 
@@ -75,6 +80,8 @@ private:
     Platform::Color _selectedColor = Platform::Color::White();
     Platform::Color _disableColor = Platform::Color::White();
     bool _isOn = false;
+    // Until the start value is applied or an owner sets the state.
+    bool _startPending = true;
     std::unique_ptr<Platform::CancellationTokenSource> _animToken;
 };
 

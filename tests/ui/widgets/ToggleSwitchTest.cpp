@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "platform/ui/Text.h"
@@ -97,6 +98,62 @@ TEST_F(ToggleSwitchTest, SecondToggleResumesFromThePartialValues) {
     EXPECT_FLOAT_EQ(knob->Pivot().x, OFF);
     EXPECT_EQ(first->GetColor(), Color::White());
     EXPECT_EQ(second->GetColor(), GREY);
+}
+
+// A screen that decides the switch's state in its own Start, as the owners of these switches do.
+class SwitchOwner : public Behaviour {
+public:
+    Handle<ToggleSwitch> Switch;
+    bool Wanted = false;
+    std::optional<bool> SeenAtStart;
+
+protected:
+    void Start() override {
+        SeenAtStart = Switch->GetIsOn();
+        Switch->SetIsOn(Wanted, true);
+    }
+};
+
+TEST_F(ToggleSwitchTest, AnOwnerThatSetsTheStateInItsStartKeepsIt) {
+    struct Case {
+        const char* Name;
+        bool BuiltInactive;  // set up before it woke, as a scene is loaded
+        bool OwnerFirst;     // the owner's Start runs before the switch's
+    };
+    const std::vector<Case> cases = {
+        {"inactive, owner first", true, true},
+        {"inactive, switch first", true, false},
+        {"active, owner first", false, true},
+        {"active, switch first", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        RectTransform& rect = Box(c.Name, {0, 0}, {120, 60});
+        if (c.BuiltInactive) rect.GetGameObject().SetActive(false);
+        auto& clickable = rect.GetGameObject().AddComponent<VMR::Core::UI::Clickable>();
+        RectTransform& handle = Box("Knob", {0, 0}, {40, 40}, &rect);
+        Image* left = Box("First", {-40, 0}, {20, 20}, &rect).GetGameObject().GetComponent<Image>();
+        Image* right = Box("Second", {40, 0}, {20, 20}, &rect).GetGameObject().GetComponent<Image>();
+        handle.SetPivot({OFF, 0.5f});
+        left->SetColor(Color::White());
+        right->SetColor(GREY);
+        SwitchOwner* owner = c.OwnerFirst ? &rect.GetGameObject().AddComponent<SwitchOwner>() : nullptr;
+        auto& toggle = rect.GetGameObject().AddComponent<ToggleSwitch>();
+        if (!owner) owner = &rect.GetGameObject().AddComponent<SwitchOwner>();
+        toggle.SetParts(&clickable, &handle, left, right);
+        toggle.SetColors(Color::White(), GREY);
+        toggle.SetStartValue(true);
+        owner->Switch = &toggle;
+        owner->Wanted = false;
+        if (c.BuiltInactive) rect.GetGameObject().SetActive(true);
+        loop.StepFrames(3);
+        EXPECT_EQ(owner->SeenAtStart, std::optional<bool>(true)) << "the owner reads the start value";
+        EXPECT_FALSE(toggle.GetIsOn());
+        EXPECT_FLOAT_EQ(handle.Pivot().x, OFF);
+        EXPECT_EQ(left->GetColor(), Color::White());
+        EXPECT_EQ(right->GetColor(), GREY);
+        rect.GetGameObject().SetActive(false);
+    }
 }
 
 class SwitchUIComponentTest : public UiFixture {};

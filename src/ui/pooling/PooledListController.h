@@ -111,18 +111,19 @@ public:
         const Platform::Rect view = RectTransformExtensions::GetScreenRect(*_viewport);
         auto* first = dynamic_cast<Platform::RectTransform*>(&content.GetChild(0));
         auto* last = dynamic_cast<Platform::RectTransform*>(&content.GetChild(k));
+        // A written FirstEntryIndex may lie anywhere: an entry moves only to show a model of the list, and
+        // the indices are worked out wide so that no sum overflows.
         if (diff > 0.0f && first) {
-            if (!Overlaps(RectTransformExtensions::GetScreenRect(*first), view) && FirstEntryIndex + k < count - 1) {
+            const int64_t index = static_cast<int64_t>(FirstEntryIndex) + k + 1;
+            if (!Overlaps(RectTransformExtensions::GetScreenRect(*first), view) && InModels(index)) {
                 first->GetTransform().SetAsLastSibling();
                 _poolScrollRect->ShiftY(-first->GetRect().height);
-                const int index = FirstEntryIndex + k + 1;
                 ++FirstEntryIndex;
-                Bind(*first, index, index);
+                Bind(*first, static_cast<int>(index), static_cast<int>(index));
             }
         } else if (diff < 0.0f && last) {
-            // A written FirstEntryIndex may lie past the list; nothing outside it is bound.
-            if (!Overlaps(RectTransformExtensions::GetScreenRect(*last), view) && FirstEntryIndex >= 1 &&
-                FirstEntryIndex - 1 < count) {
+            const int64_t index = static_cast<int64_t>(FirstEntryIndex) - 1;
+            if (!Overlaps(RectTransformExtensions::GetScreenRect(*last), view) && InModels(index)) {
                 last->GetTransform().SetAsFirstSibling();
                 _poolScrollRect->ShiftY(last->GetRect().height);
                 --FirstEntryIndex;
@@ -161,13 +162,13 @@ public:
         Platform::Transform& content = _content->GetTransform();
         for (int j = 0; j < content.ChildCount(); ++j) content.GetChild(j).GetGameObject().SetActive(false);
         for (int j = 0; j < shown && j < content.ChildCount(); ++j) {
-            const int modelIndex = FirstEntryIndex + j;
+            const int64_t modelIndex = static_cast<int64_t>(FirstEntryIndex) + j;
             if (modelIndex >= ModelCount()) break;
             // An entry whose model index lies outside the list stays hidden.
-            if (modelIndex < 0) continue;
+            if (!InModels(modelIndex)) continue;
             Platform::Transform& child = content.GetChild(j);
             child.GetGameObject().SetActive(true);
-            Bind(child, modelIndex, modelIndex);
+            Bind(child, static_cast<int>(modelIndex), static_cast<int>(modelIndex));
         }
     }
 
@@ -245,6 +246,7 @@ private:
     static constexpr std::string_view LOG = "PooledListController";
 
     int ModelCount() const { return static_cast<int>(Models.size()); }
+    bool InModels(int64_t index) const { return index >= 0 && index < static_cast<int64_t>(Models.size()); }
     float TemplateHeight() const {
         const TEntry* entryTemplate = _entryTemplate.Get();
         const auto* rect = entryTemplate ? entryTemplate->GetGameObject().template GetComponent<Platform::RectTransform>() : nullptr;
@@ -256,7 +258,7 @@ private:
     }
     void Bind(Platform::Transform& child, int modelIndex, int placeInList) {
         TEntry* entry = child.GetGameObject().template GetComponent<TEntry>();
-        if (!entry) return;
+        if (!entry || !InModels(modelIndex)) return;
         const TModel& model = Models[static_cast<size_t>(modelIndex)];
         entry->SetModel(model, placeInList);
         OnSetModel(*entry, model);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,31 @@ TEST_F(PooledListControllerTest, NoModelOutsideTheListIsEverBound) {
     TestInput::PointerUp(1, Centre(*view) + Vector2(0, -300));
     loop.Step();
     EXPECT_EQ(Shown(), Range(17, 3));
+}
+
+TEST_F(PooledListControllerTest, AFirstEntryIndexWrittenFarFromTheListBindsNothingWhenScrolled) {
+    // -8 with seven entries in use asks for the model just before the first, in either scroll direction.
+    for (const int written : {-8, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        for (const float move : {150.0f, -150.0f}) {
+            SCOPED_TRACE(std::to_string(written) + (move > 0 ? " down" : " up"));
+            RankList& list = Build(500);
+            list.Models = MakeRows(20);
+            list.Init();
+            list.SetFirstEntryIndex(0);
+            content->SetAnchoredPosition({0, 100});
+            loop.Step();
+            list.FirstEntryIndex = written;
+            const int highlights = list.Highlights;
+            content->SetAnchoredPosition({0, 100 + move});
+            loop.StepFrames(2);
+            EXPECT_EQ(list.Highlights, highlights) << "no entry took a model";
+            for (const int shown : Shown()) {
+                EXPECT_GE(shown, 0);
+                EXPECT_LT(shown, 20);
+            }
+            view->GetGameObject().SetActive(false);
+        }
+    }
 }
 
 TEST_F(PooledListControllerTest, AZeroHighTemplateLogsItsErrorAndCreatesNoEntry) {

@@ -31,7 +31,14 @@ void CarouselDots::Clear() {
 }
 
 void CarouselDots::SelectFocusDot(int index) {
-    if (Platform::RectTransform* fill = _fill.Get()) fill->SetSiblingIndex(index);
+    Platform::RectTransform* fill = _fill.Get();
+    if (!fill || !fill->GetGameObject().ActiveSelf()) return;
+    // The filled dot is one of the row's dots: an index past them would move it to either end of the row.
+    int dots = 1;
+    for (const auto& dot : _dots)
+        if (dot) ++dots;
+    if (index < 0 || index >= dots) return;
+    fill->SetSiblingIndex(index);
 }
 
 }  // namespace VMR::Core::Scenes::Common::UI

@@ -24,6 +24,7 @@ public:
     // The row then holds `totalDots` dots, the filled one first.
     void Initialize(int totalDots);
     void Clear();
+    // Moves the filled dot to the index-th place; an index outside the row's dots is ignored.
     void SelectFocusDot(int index);
 
 protected:

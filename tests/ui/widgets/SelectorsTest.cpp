@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -108,6 +109,31 @@ TEST_F(SelectorsTest, CarouselDotsRebuildTheRowAndMoveTheFilledDot) {
     dots.Clear();
     EXPECT_EQ(row.ChildCount(), 1);
     EXPECT_FALSE(fill.GetGameObject().ActiveSelf());
+}
+
+TEST_F(SelectorsTest, CarouselDotsIgnoreAFocusOutsideTheDots) {
+    RectTransform& row = Box("Row", {0, 0}, {400, 40});
+    RectTransform& empty = Box("Empty", {0, 200}, {20, 20});
+    empty.GetGameObject().SetActive(false);
+    RectTransform& fill = Box("Fill", {0, 0}, {20, 20}, &row);
+    auto& dots = row.GetGameObject().AddComponent<CarouselDots>();
+    dots.SetParts(&row, &empty, &fill);
+    loop.Step();
+    dots.Initialize(4);
+    dots.SelectFocusDot(3);
+    ASSERT_EQ(fill.GetSiblingIndex(), 3);
+    dots.SelectFocusDot(1);
+    for (const int index : {-1, 4, 99, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(index);
+        dots.SelectFocusDot(index);
+        EXPECT_EQ(fill.GetSiblingIndex(), 1);
+        EXPECT_EQ(row.ChildCount(), 4);
+    }
+    // Without dots, every place is outside them.
+    dots.Clear();
+    dots.SelectFocusDot(0);
+    EXPECT_EQ(fill.GetSiblingIndex(), 0);
+    EXPECT_EQ(row.ChildCount(), 1);
 }
 
 class MultiStatesButtonTest : public SelectorsTest {

@@ -49,13 +49,14 @@ void PoolScrollRect::StopDrag() {
 
 void PoolScrollRect::OnBeginDrag(PointerEventData& eventData) {
     IsDragStopped = false;
-    _lastEvent = std::static_pointer_cast<PointerEventData>(eventData.shared_from_this());
+    // An event made outside the event system has no owner to share with: it is held as a copy.
+    _lastEvent = eventData.Share();
     Platform::ScrollRect::OnBeginDrag(eventData);
 }
 
 void PoolScrollRect::OnDrag(PointerEventData& eventData) {
     if (IsDragStopped) return;
-    _lastEvent = std::static_pointer_cast<PointerEventData>(eventData.shared_from_this());
+    _lastEvent = eventData.Share();
     Platform::ScrollRect::OnDrag(eventData);
 }
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "contracts/LogCapture.h"
+#include "platform/ui/EventData.h"
+#include "platform/ui/EventSystem.h"
 #include "ui/pooling/PoolFixture.h"
 
 namespace VMR::Tests::Pooling {
@@ -225,6 +227,36 @@ TEST_F(PoolContainerTest, StopDragIgnoresTheRestOfThatDragOnly) {
     EXPECT_FALSE(scroll->IsDragStopped);
     EXPECT_GT(content->AnchoredPosition().y, stoppedAt + 30.0f);
     TestInput::PointerUp(1, at);
+    loop.Step();
+}
+
+TEST_F(PoolContainerTest, DragHandlersTakeEventsThatNoSharedPointerOwns) {
+    RowList& list = List();
+    list.Fill(MakeRows(20));
+    loop.Step();
+    // A record of the caller's own, as a drag forwarded by another element is.
+    PointerEventData drag(EventSystem::Current());
+    drag.PointerId = 1;
+    drag.Position = Centre(*view);
+    drag.PressPosition = drag.Position;
+    ASSERT_NO_THROW(scroll->OnBeginDrag(drag));
+    drag.Delta = {0, 40};
+    drag.Position += drag.Delta;
+    ASSERT_NO_THROW(scroll->OnDrag(drag));
+    EXPECT_TRUE(scroll->IsDragging());
+    EXPECT_NEAR(content->AnchoredPosition().y, 40.0f, 0.01f);
+
+    // Stopped through the record it held, the rest of that drag is ignored.
+    scroll->StopDrag();
+    EXPECT_FALSE(scroll->IsDragging());
+    drag.Position += drag.Delta;
+    ASSERT_NO_THROW(scroll->OnDrag(drag));
+    ASSERT_NO_THROW(scroll->OnEndDrag(drag));
+    EXPECT_NEAR(content->AnchoredPosition().y, 40.0f, 0.01f);
+
+    ASSERT_NO_THROW(scroll->OnBeginDrag(drag));
+    ASSERT_NO_THROW(scroll->OnEndDrag(drag));
+    EXPECT_FALSE(scroll->IsDragging());
     loop.Step();
 }
 

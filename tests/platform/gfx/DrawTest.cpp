@@ -26,6 +26,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Utf8.h"
+#include "support/FrameFile.h"
 #include "support/TestPaths.h"
 
 namespace VMR::Platform {
@@ -112,6 +113,27 @@ protected:
             }
         }
         return bounds;
+    }
+    // Rows from the top whose pixels are not all the clear colour, counted as runs (bands of ink).
+    int LitBands() {
+        int bands = 0;
+        bool inBand = false;
+        for (int y = 99; y >= 0; --y) {
+            const bool rowLit = CountIn(0, y, 200, y + 1, Black) < 200;
+            if (rowLit && !inBand) ++bands;
+            inBand = rowLit;
+        }
+        return bands;
+    }
+    // For looking at a frame while working on text.
+    void Save(const char* name) {
+        if (const char* folder = std::getenv("VMR_TEST_FRAMES")) Tests::WritePng(frame, std::string(folder) + "/" + name + ".png");
+    }
+    bool HasCjkFallback() {
+        std::vector<ShapedGlyph> shaped;
+        display->Fonts()->Shape("Default", false, false, 20.0f, std::u32string(U"漢"), shaped);
+        const FontFace* face = shaped.empty() ? nullptr : display->Fonts()->Face(shaped[0].Face);
+        return face && face->Path().find("CJK") != std::string::npos;
     }
     float Advance(const std::string& text, float size = 20.0f) {
         std::u32string codes;
@@ -362,14 +384,7 @@ TEST_F(DrawTest, HelloCoversTheFontsAdvancesAndWrapsAtTheAreasWidth) {
     const auto wrapped = LitBounds();
     EXPECT_LE(wrapped[2], 10 + static_cast<int>(std::ceil(two)) + 1);
     EXPECT_NEAR(wrapped[2] - wrapped[0], two, 4);
-    int bands = 0;
-    bool inBand = false;
-    for (int y = 99; y >= 0; --y) {
-        const bool rowLit = CountIn(0, y, 200, y + 1, Black) < 200;
-        if (rowLit && !inBand) ++bands;
-        inBand = rowLit;
-    }
-    EXPECT_EQ(bands, 2);
+    EXPECT_EQ(LitBands(), 2);
 }
 
 TEST_F(DrawTest, ColourTagColoursOnlyItsSpan) {
@@ -424,6 +439,33 @@ TEST_F(DrawTest, CharactersTheFontLacksDrawThroughTheFallbackOrAsTheMissingBox) 
     EXPECT_NEAR(cjkLit[2] - cjkLit[0], 40, 4);
     EXPECT_GT(200 * 40 - CountIn(0, 50, 200, 90, Black), 80);
     EXPECT_GT(200 * 40 - CountIn(0, 10, 200, 50, Black), 20);
+}
+
+TEST_F(DrawTest, WrappedJapaneseKeepsPunctuationOffLineStartsAndStaysInItsBox) {
+    if (!HasCjkFallback()) GTEST_SKIP() << "no CJK fallback font installed (Debian fonts-noto-cjk)";
+    // Eight ideographs of 16 px to a line: a line cut after eight characters would start with "。" and "、".
+    const int left = 20, bottom = 10, width = 136, height = 80;
+    Text& label = Label("Japanese", left, bottom, width, height, "これはテストです。次の「引用」は、ここで終わります。", 16.0f);
+    frame = Frame();
+    Save("wrapped-japanese");
+    const TextLayout layout = label.Layout();
+    ASSERT_EQ(layout.Lines().size(), 4u);
+    const std::u32string closing = U"。、」）";
+    for (const TextLayout::Line& line : layout.Lines()) {
+        const char32_t head = layout.Glyphs()[static_cast<size_t>(line.FirstGlyph)].Code;
+        const char32_t tail = layout.Glyphs()[static_cast<size_t>(line.FirstGlyph + line.GlyphCount - 1)].Code;
+        EXPECT_EQ(closing.find(head), std::u32string::npos) << "a line starts with closing punctuation";
+        EXPECT_NE(tail, U'「') << "a line ends with an opening bracket";
+        EXPECT_LE(line.Width, static_cast<float>(width));
+    }
+    // Every stroke inside the box, and the lines' ink in rows apart from each other.
+    const auto lit = LitBounds();
+    ASSERT_GE(lit[0], 0) << "nothing drawn";
+    EXPECT_GE(lit[0], left);
+    EXPECT_GE(lit[1], bottom);
+    EXPECT_LE(lit[2], left + width);
+    EXPECT_LE(lit[3], bottom + height);
+    EXPECT_EQ(LitBands(), 4);
 }
 
 TEST_F(DrawTest, MasksClipTheirSubtreeAndNestedMasksIntersect) {

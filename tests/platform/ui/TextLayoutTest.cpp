@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/text/FontLibrary.h"
 #include "platform/ui/TextLayout.h"
+#include "platform/ui/Utf8.h"
 #include "support/ShippedFont.h"
 #include "support/TestPaths.h"
 
@@ -23,6 +25,22 @@ TextLayoutSettings Settings(float size = 20.0f, bool wrap = false, TextAnchor al
 
 float Width(const char* text, float size = 20.0f, bool bold = false) { return ShippedFont::Get().Width(text, size, bold); }
 float LineHeight(float size = 20.0f) { return ShippedFont::Get().LineHeight(size); }
+
+// The text of each line of a layout wrapped at a width, each checked to fit it.
+std::vector<std::string> WrappedLines(const std::string& text, float width) {
+    TextLayout layout(text, Settings(20.0f, true));
+    layout.Arrange(Rect(0.0f, 0.0f, width, 1000.0f));
+    std::vector<std::string> lines;
+    for (const TextLayout::Line& line : layout.Lines()) {
+        EXPECT_LE(line.Width, width) << text;
+        std::string shown;
+        for (int k = line.FirstGlyph; k < line.FirstGlyph + line.GlyphCount; ++k) {
+            Utf8::Append(shown, layout.Glyphs()[static_cast<size_t>(k)].Code);
+        }
+        lines.push_back(shown);
+    }
+    return lines;
+}
 
 }  // namespace
 
@@ -112,6 +130,30 @@ TEST(TextLayoutTest, WrapsAtSpacesAndBreaksLongWords) {
     EXPECT_FLOAT_EQ(longWord.PreferredHeight(Width("aaa") + 0.5f), 3.0f * line);  // aaa / aaa / aa
 }
 
+TEST(TextLayoutTest, WrappedLinesEndWhereUnicodeLineBreakingAllows) {
+    // The first line's width holds `Fits` and not one character more.
+    struct Case {
+        const char* Language;
+        const char* Text;
+        const char* Fits;
+        std::vector<std::string> Lines;
+    };
+    const Case cases[] = {
+        {"English, after a hyphen", "well-known fact", "well-kno", {"well-", "known ", "fact"}},
+        {"English, never at a no-break space", "it is 1\u00A0km", "it is 1", {"it is ", "1\u00A0km"}},
+        {"French, the colon kept by its no-break space", "Il dit\u00A0: oui", "Il dit\u00A0", {"Il ", "dit\u00A0: ", "oui"}},
+        {"Japanese, never before a full stop", "これはテストです。", "これはテストです", {"これはテストで", "す。"}},
+        {"Japanese, an opening bracket goes with what follows", "次の「引用」", "次の「", {"次の", "「引", "用」"}},
+        {"Japanese, never before a small kana", "あちょっと", "あちょ", {"あ", "ちょっ", "と"}},
+        {"Chinese, never before a comma or a full stop", "你好，世界。", "你好", {"你", "好，", "世", "界。"}},
+        {"Chinese, never before a closing parenthesis", "测试（中文）好", "测试（中文", {"测试（中", "文）好"}},
+    };
+    for (const Case& c : cases) {
+        const float width = TextLayout(c.Fits, Settings()).PreferredSize().x + 0.5f;
+        EXPECT_EQ(WrappedLines(c.Text, width), c.Lines) << c.Language;
+    }
+}
+
 TEST(TextLayoutTest, FindsTheLinkUnderAPoint) {
     TextLayout layout(R"(Read <link="https://example.test/terms">the terms</link> and <link=faq>FAQ</link>)",
                       Settings());
@@ -172,3 +214,4 @@ TEST(TextLayoutTest, TextWithoutAReadableFontTakesNoRoomAndDoesNotFail) {
     // The library took itself out again: layout is back on the shipped font.
     EXPECT_FLOAT_EQ(TextLayout("Hello", Settings()).PreferredSize().x, Width("Hello"));
 }
+

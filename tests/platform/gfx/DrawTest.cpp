@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/FontAsset.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Utf8.h"
 #include "support/FrameFile.h"
@@ -135,11 +138,11 @@ protected:
         const FontFace* face = shaped.empty() ? nullptr : display->Fonts()->Face(shaped[0].Face);
         return face && face->Path().find("CJK") != std::string::npos;
     }
-    float Advance(const std::string& text, float size = 20.0f) {
+    float Advance(const std::string& text, float size = 20.0f, const std::string& font = "Default") {
         std::u32string codes;
         for (size_t i = 0; i < text.size();) codes.push_back(Utf8::Next(text, i));
         std::vector<ShapedGlyph> shaped;
-        display->Fonts()->Shape("Default", false, false, size, codes, shaped);
+        display->Fonts()->Shape(font, false, false, size, codes, shaped);
         float sum = 0.0f;
         for (const ShapedGlyph& glyph : shaped) sum += glyph.Advance;
         return sum;
@@ -466,6 +469,30 @@ TEST_F(DrawTest, WrappedJapaneseKeepsPunctuationOffLineStartsAndStaysInItsBox) {
     EXPECT_LE(lit[2], left + width);
     EXPECT_LE(lit[3], bottom + height);
     EXPECT_EQ(LitBands(), 4);
+}
+
+TEST_F(DrawTest, LabelNamingAContentFontDrawsItsGlyphsAndOthersKeepTheSystemFont) {
+    std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", std::ios::binary);
+    auto bytes = std::make_shared<const std::string>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes->empty());
+    FontAsset font("Drawn Mono SDF");
+    font.SetFile("mono.ttf", bytes);
+    display->Fonts()->AddFont(font);
+    const float narrow = Advance("i");
+    const float mono = Advance("i", 20.0f, "Drawn Mono SDF");
+    ASSERT_GT(mono, 1.5f * narrow);
+
+    Label("System", 10, 55, 180, 40, "iiii");
+    Label("Content", 10, 10, 180, 40, "iiii").SetFontName("Drawn Mono SDF");
+    frame = Frame();
+    const auto system = LitBounds(0, 50, 200, 100);
+    const auto content = LitBounds(0, 0, 200, 50);
+    ASSERT_GE(system[0], 0);
+    ASSERT_GE(content[0], 0);
+    // From the first stem to the last: three advances and one stem.
+    EXPECT_GE(content[2] - content[0], static_cast<int>(3.0f * mono));
+    EXPECT_LT(content[2] - content[0], static_cast<int>(4.0f * mono));
+    EXPECT_LT(system[2] - system[0], static_cast<int>(4.0f * narrow) + 1);
 }
 
 TEST_F(DrawTest, MasksClipTheirSubtreeAndNestedMasksIntersect) {

@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "contracts/LogCapture.h"
+#include "platform/content/ContentBundle.h"
 #include "platform/text/FontLibrary.h"
+#include "platform/ui/FontAsset.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/Utf8.h"
+#include "platform/zip/ZipArchive.h"
 #include "support/ShippedFont.h"
+#include "support/TempDirectory.h"
 #include "support/TestPaths.h"
 
 using namespace VMR::Platform;
@@ -40,6 +49,30 @@ std::vector<std::string> WrappedLines(const std::string& text, float width) {
         lines.push_back(shown);
     }
     return lines;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A content bundle of these files read back from its bytes, as a downloaded one is.
+std::unique_ptr<ContentBundle> FontBundle(const TempDirectory& folder, std::map<std::string, std::string> files,
+                                          const std::string& index) {
+    files[std::string(ContentBundle::INDEX)] = index;
+    const auto path = folder.Path() / "fonts.bundle";
+    EXPECT_TRUE(ZipArchive::CreateFromEntries(files, path.string()));
+    std::string error;
+    auto bundle = ContentBundle::Read("fonts", ReadFile(path), error);
+    EXPECT_NE(bundle, nullptr) << error;
+    return bundle;
+}
+
+std::shared_ptr<FontAsset> FontOf(ContentBundle& bundle, const char* key) {
+    std::string error;
+    auto font = std::static_pointer_cast<FontAsset>(bundle.Asset(key, "font", error));
+    EXPECT_NE(font, nullptr) << error;
+    return font;
 }
 
 }  // namespace
@@ -215,3 +248,78 @@ TEST(TextLayoutTest, TextWithoutAReadableFontTakesNoRoomAndDoesNotFail) {
     EXPECT_FLOAT_EQ(TextLayout("Hello", Settings()).PreferredSize().x, Width("Hello"));
 }
 
+TEST(TextLayoutTest, ContentFontsMeasureTheTextThatNamesThemAndConsultTheirFallbacksFirst) {
+    const std::string mono = ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
+    const std::string sans = ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    ASSERT_FALSE(mono.empty() || sans.empty()) << "the DejaVu fonts are a build dependency";
+    TempDirectory folder;
+    TempDirectory otherFolder;
+    auto bundle = FontBundle(folder, {{"mono.ttf", mono}, {"sans.ttf", sans}, {"broken.ttf", "not a font"}}, R"({ "assets": [
+        { "key": "Mono SDF", "type": "font", "file": "mono.ttf" },
+        { "key": "Installed SDF", "type": "font", "installed": "truetype/dejavu/DejaVuSansMono.ttf" },
+        { "key": "Broken SDF", "type": "font", "file": "broken.ttf" },
+        { "key": "Default", "type": "font", "file": "mono.ttf" },
+        { "key": "Mono SDF-hr-hr", "type": "font", "file": "sans.ttf" } ] })");
+    // Another bundle's file of the same name holds other glyphs.
+    auto other = FontBundle(otherFolder, {{"mono.ttf", sans}}, R"({ "assets": [
+        { "key": "Other SDF", "type": "font", "file": "mono.ttf" } ] })");
+    ASSERT_TRUE(bundle && other);
+    std::string error;
+    const auto config = FontLibrary::LoadConfig(VMR::Tests::SourceDir() + "/data/Fonts.json", error);
+    ASSERT_TRUE(config) << error;
+    FontLibrary fonts(*config);
+    TextMetrics::SetCurrent(&fonts);
+    VMR::Tests::LogCapture log;
+    auto widthIn = [](const std::string& font, const char* text) {
+        TextLayoutSettings settings = Settings();
+        settings.Font = font;
+        return TextLayout(text, settings).PreferredSize().x;
+    };
+
+    struct Case {
+        const char* What;
+        std::shared_ptr<FontAsset> Font;
+        bool DrawsItsFile;  // else the default family
+        std::vector<std::string> Errors;
+    };
+    const Case cases[] = {
+        {"carried bytes", FontOf(*bundle, "Mono SDF"), true, {}},
+        {"an installed file", FontOf(*bundle, "Installed SDF"), true, {}},
+        {"carried bytes that are no font", FontOf(*bundle, "Broken SDF"), false, {"FontFace: 'broken.ttf' is not a font file"}},
+        {"a font without a file", std::make_shared<FontAsset>("Fileless SDF"), false,
+         {"FontLibrary: the font 'Fileless SDF' has no file; its text draws with the default family"}},
+        {"the default family's name", FontOf(*bundle, "Default"), false,
+         {"FontLibrary: the font 'Default' cannot replace the default family"}},
+    };
+    for (const Case& c : cases) {
+        log.Lines.clear();
+        fonts.AddFont(*c.Font);
+        const float narrow = widthIn(c.Font->Name(), "iiii");
+        if (c.DrawsItsFile) {
+            EXPECT_FLOAT_EQ(narrow, widthIn(c.Font->Name(), "WWWW")) << c.What << ": monospaced";
+            EXPECT_GT(narrow, 1.5f * Width("iiii")) << c.What;
+        } else {
+            EXPECT_FLOAT_EQ(narrow, Width("iiii")) << c.What;
+        }
+        EXPECT_EQ(log.LinesAt(LogLevel::Error), c.Errors) << c.What;
+    }
+    fonts.AddFont(*FontOf(*other, "Other SDF"));
+    EXPECT_FLOAT_EQ(widthIn("Other SDF", "iiii"), Width("iiii"));
+    EXPECT_GT(widthIn("Mono SDF", "iiii"), 1.5f * Width("iiii"));
+
+    // A letter the monospaced face lacks goes to the font's own fallback.
+    const auto font = FontOf(*bundle, "Mono SDF");
+    font->FallbackFontAssetTable = {FontOf(*bundle, "Mono SDF-hr-hr")};
+    fonts.AddFont(*font);
+    TextLayoutSettings settings = Settings();
+    settings.Font = "Mono SDF";
+    const TextLayout layout("A\u01C4", settings);
+    ASSERT_EQ(layout.Glyphs().size(), 2u);
+    const FontFace* latin = fonts.Face(layout.Glyphs()[0].Face);
+    const FontFace* lacking = fonts.Face(layout.Glyphs()[1].Face);
+    ASSERT_TRUE(latin && lacking);
+    EXPECT_EQ(latin->Path(), "mono.ttf");
+    EXPECT_EQ(lacking->Path(), "sans.ttf");
+    EXPECT_NE(layout.Glyphs()[1].GlyphId, 0u);
+    TextMetrics::SetCurrent(nullptr);
+}

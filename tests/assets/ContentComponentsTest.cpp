@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/app/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Renderer.h"
+#include "platform/text/FontLibrary.h"
 #include "platform/ui/FontAsset.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -198,6 +200,41 @@ TEST_F(ContentComponentsTest, FontReferenciesGiveEachTextItsFontAndCountMissingE
     EXPECT_EQ(number.AppliedFont()->Name(), "SofiaSansExtraCondensed-Bold SDF");
     // The new font's material gets the text's outline, glow and shadow settings again.
     EXPECT_FLOAT_EQ(romanText->FontMaterial()->GetFloat(TextShaderProperties::FaceDilate), 0.4f);
+}
+
+TEST_F(ContentComponentsTest, ATextGivenAContentFontDrawsWithItsFileAndItsLanguagesFallback) {
+    ASSERT_TRUE(_content->Download(Loop, LanguageCode::JA_JP));
+    FontsWorld fonts(Loop, *_content, _data.Path());
+    fonts.Shell.Start("InitScene");
+    auto& registry = fonts.Fonts();
+    ASSERT_TRUE(Loop.RunUntil([&] { return registry.IsReady(); }, 2000));
+
+    auto& root = World.CreateGameObject("Panel");
+    auto& object = World.CreateGameObject("Number", &root.GetTransform());
+    auto& text = object.AddComponent<Text>();
+    text.SetText("Hello \u6F22\u5B57");
+    auto& number = object.AddComponent<AddressableFont>();
+    number.SetFontType(FontType::Number);
+    auto& plain = World.CreateGameObject("Plain", &root.GetTransform()).AddComponent<Text>();
+    plain.SetText("Hello \u6F22\u5B57");
+    auto& references = root.AddComponent<AddressablesFontReferencies>();
+    references.SetReferencies({&number});
+    references.Construct(registry);
+    ASSERT_TRUE(Loop.RunUntil([&] { return number.AppliedFont() != nullptr; }, 200));
+
+    // The file that draws a character: in the stand-in's content, the font of this type is one DejaVu
+    // file and its Japanese fallback the bold CJK file; the system fonts are regular ones.
+    const auto fileOf = [](const Text& label, size_t character) {
+        const TextLayout layout = label.Layout();
+        if (character >= layout.Glyphs().size()) return std::string();
+        const FontFace* face = FontLibrary::Shared().Face(layout.Glyphs()[character].Face);
+        return face ? std::filesystem::path(face->Path()).filename().string() : std::string();
+    };
+    EXPECT_EQ(fileOf(text, 0), "DejaVuSansCondensed-Bold.ttf");
+    EXPECT_EQ(fileOf(text, 6), "NotoSansCJK-Bold.ttc");
+    EXPECT_EQ(fileOf(plain, 0), "DejaVuSans.ttf");
+    EXPECT_EQ(fileOf(plain, 6), "NotoSansCJK-Regular.ttc");
+    EXPECT_TRUE(Lines(LogLevel::Error).empty()) << Lines(LogLevel::Error).front();
 }
 
 TEST_F(ContentComponentsTest, AfterAJapaneseDownloadEveryFontOfTheTableHasItsFallbackAndAReadableFile) {

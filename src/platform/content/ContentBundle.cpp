@@ -179,8 +179,8 @@ Vector4 ContentBundle::BorderOf(std::string_view key) const {
 }
 
 ContentFontFile ContentBundle::FontFileOf(const FontAsset* font) const {
-    auto found = _fontFiles.find(font);
-    return found == _fontFiles.end() ? ContentFontFile{} : found->second;
+    if (!font || !Holds(font)) return {};
+    return {font->FilePath(), font->FileBytes()};
 }
 
 bool ContentBundle::Holds(const void* asset) const {
@@ -254,7 +254,7 @@ std::shared_ptr<void> ContentBundle::Make(const Entry& entry, std::string& error
                 error = "bundle '" + _name + "': font '" + entry.Key + "' names no installed font";
                 return nullptr;
             }
-            _fontFiles[font.get()] = {path->string(), nullptr};
+            font->SetFile(path->string());
             return font;
         }
         auto bytes = _files.find(entry.File);
@@ -262,7 +262,7 @@ std::shared_ptr<void> ContentBundle::Make(const Entry& entry, std::string& error
             error = "bundle '" + _name + "' lacks the file '" + entry.File + "'";
             return nullptr;
         }
-        _fontFiles[font.get()] = {entry.File, std::make_shared<const std::string>(bytes->second)};
+        font->SetFile(entry.File, std::make_shared<const std::string>(bytes->second));
         return font;
     }
     if (entry.Type == ContentType<AudioClip>::Name) return std::make_shared<AudioClip>(entry.Key, entry.Length);

@@ -153,7 +153,6 @@ private:
     std::vector<Entry> _entries;
     std::map<std::string, std::shared_ptr<void>> _made;
     std::map<std::string, std::shared_ptr<Texture2D>> _textures;
-    std::map<const FontAsset*, ContentFontFile> _fontFiles;
     bool _released = false;
 };
 

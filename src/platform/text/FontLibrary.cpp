@@ -65,7 +65,7 @@ std::optional<FontLibrary::Config> FontLibrary::LoadConfig(const std::string& pa
             if (!value.is_object()) continue;
             const auto& styles = value.as_object();
             config.Families[std::string(name)] = {Text(styles, "regular"), Text(styles, "bold"), Text(styles, "italic"),
-                                                  Text(styles, "boldItalic")};
+                                                  Text(styles, "boldItalic"), {}};
         }
     }
     if (const auto* fallbacks = object.if_contains("fallbacks"); fallbacks && fallbacks->is_array()) {
@@ -87,26 +87,52 @@ FontLibrary::~FontLibrary() {
     if (TextMetrics::Installed() == this) TextMetrics::SetCurrent(nullptr);
 }
 
-void FontLibrary::AddFamily(const std::string& name, const std::string& path, std::shared_ptr<const std::string> bytes) {
-    _config.Families[name] = Family{path, {}, {}, {}};
-    if (bytes) _bytes[path] = std::move(bytes);
+std::string FontLibrary::KeyOf(const FontAsset& font) {
+    const std::shared_ptr<const std::string>& bytes = font.FileBytes();
+    if (!bytes) return font.FilePath();
+    if (auto known = _keyOfBytes.find(bytes.get()); known != _keyOfBytes.end()) return known->second;
+    // Kept with the bytes it names, so the address is never reused for other bytes.
+    std::string key = "carried #" + std::to_string(_carried.size()) + " " + font.FilePath();
+    _carried[key] = CarriedFile{font.FilePath(), bytes};
+    _keyOfBytes[bytes.get()] = key;
+    return key;
+}
+
+void FontLibrary::AddFont(const FontAsset& font) {
+    if (font.Name() == _config.DefaultFamily) {
+        PlatformLog::Error("FontLibrary: the font '" + font.Name() + "' cannot replace the default family");
+        return;
+    }
+    if (font.FilePath().empty()) {
+        PlatformLog::Error("FontLibrary: the font '" + font.Name() + "' has no file; its text draws with the default family");
+        return;
+    }
+    Family family;
+    family.Regular = KeyOf(font);
+    for (const std::shared_ptr<FontAsset>& fallback : font.FallbackFontAssetTable) {
+        if (!fallback) continue;
+        if (fallback->FilePath().empty()) {
+            PlatformLog::Error("FontLibrary: the fallback '" + fallback->Name() + "' of '" + font.Name() + "' has no file");
+            continue;
+        }
+        family.Fallbacks.push_back(KeyOf(*fallback));
+    }
+    _config.Families[font.Name()] = std::move(family);
     _shaped.clear();
     FontsChanged();
 }
 
-int FontLibrary::OpenFace(const std::string& path, std::shared_ptr<const std::string> bytes) {
-    if (path.empty()) return -1;
-    if (auto found = _faceByPath.find(path); found != _faceByPath.end()) return found->second;
-    if (!bytes) {
-        if (auto carried = _bytes.find(path); carried != _bytes.end()) bytes = carried->second;
-    }
-    auto face = FontFace::Open(path, std::move(bytes));
+int FontLibrary::OpenFace(const std::string& key) {
+    if (key.empty()) return -1;
+    if (auto found = _faceByPath.find(key); found != _faceByPath.end()) return found->second;
+    const auto carried = _carried.find(key);
+    auto face = carried != _carried.end() ? FontFace::Open(carried->second.Path, carried->second.Bytes) : FontFace::Open(key);
     int index = -1;
     if (face) {
         index = static_cast<int>(_faces.size());
         _faces.push_back(std::move(face));
     }
-    _faceByPath[path] = index;
+    _faceByPath[key] = index;
     return index;
 }
 
@@ -152,9 +178,16 @@ void FontLibrary::Shape(const std::string& font, bool bold, bool italic, float s
                 if (const int face = OpenFace(path); face >= 0) _fallbacks.push_back(face);
             }
         }
+        std::vector<int> own;
+        for (const std::string& key : FamilyOf(font).Fallbacks) {
+            if (const int face = OpenFace(key); face >= 0) own.push_back(face);
+        }
         // Each character goes to the first face that has it; spaces and controls stay with the primary.
         auto faceOf = [&](char32_t code) {
             if (code <= U' ' || _faces[static_cast<size_t>(primary)]->HasGlyph(code)) return primary;
+            for (const int fallback : own) {
+                if (_faces[static_cast<size_t>(fallback)]->HasGlyph(code)) return fallback;
+            }
             for (const int fallback : _fallbacks) {
                 if (_faces[static_cast<size_t>(fallback)]->HasGlyph(code)) return fallback;
             }

@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "platform/text/FontFace.h"
+#include "platform/ui/FontAsset.h"
 #include "platform/ui/TextMetrics.h"
 
 namespace VMR::Platform {
 
 // The fonts text is laid out and drawn with: families by name (a file per style), and the fallback files
-// consulted, in order, for characters a family lacks. A character no font has draws the missing-glyph box
-// of its family. Shaped runs are kept, so laying out the same text again costs no shaping.
+// consulted, in order, for characters a family lacks: the family's own (a content font's fallback
+// fonts), then the record's. A character no font has draws the missing-glyph box of its family. Shaped
+// runs are kept, so laying out the same text again costs no shaping.
 class FontLibrary final : public TextMetrics {
 public:
     // The process's fonts, used in every mode (measuring needs no display, only drawing does): read on
@@ -30,6 +32,7 @@ public:
         std::string Bold;
         std::string Italic;
         std::string BoldItalic;
+        std::vector<std::string> Fallbacks;
     };
     struct Config {
         std::string DefaultFamily;
@@ -44,8 +47,10 @@ public:
     explicit FontLibrary(Config config);
     ~FontLibrary() override;
 
-    // A font of a content bundle, by name: its file on disk or its bytes.
-    void AddFamily(const std::string& name, const std::string& path, std::shared_ptr<const std::string> bytes = nullptr);
+    // A font that content brought, drawn from now on for text that names it: its file (installed or
+    // carried) and, in order, the files of its fallback fonts. It replaces a family of that name, but
+    // never the default one; a font without a file is refused with an error line.
+    void AddFont(const FontAsset& font);
 
     void Shape(const std::string& font, bool bold, bool italic, float size, std::span<const char32_t> codes,
                std::vector<ShapedGlyph>& out) override;
@@ -57,13 +62,22 @@ public:
     int FaceFor(const std::string& font, bool bold, bool italic);
 
 private:
-    int OpenFace(const std::string& path, std::shared_ptr<const std::string> bytes = nullptr);
+    struct CarriedFile {
+        std::string Path;
+        std::shared_ptr<const std::string> Bytes;
+    };
+
+    // The key a family names a file by: its path when installed, else one key per carried copy (two
+    // bundles may carry different files under one name).
+    std::string KeyOf(const FontAsset& font);
+    int OpenFace(const std::string& key);
     const Family& FamilyOf(const std::string& font) const;
 
     Config _config;
     std::vector<std::unique_ptr<FontFace>> _faces;
     std::unordered_map<std::string, int> _faceByPath;  // -1 for files that failed
-    std::map<std::string, std::shared_ptr<const std::string>> _bytes;
+    std::map<std::string, CarriedFile> _carried;
+    std::map<const std::string*, std::string> _keyOfBytes;
     std::vector<int> _fallbacks;
     bool _fallbacksOpened = false;
     std::unordered_map<std::string, std::vector<ShapedGlyph>> _shaped;

@@ -1,12 +1,18 @@
 #include "platform/ui/TextLayout.h"
 
-#include "platform/ui/TextMetrics.h"
-#include "platform/ui/Utf8.h"
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cctype>
+#include <memory>
+
+#include "platform/core/PlatformLog.h"
+#include "platform/ui/TextMetrics.h"
+#include "platform/ui/Utf8.h"
 
 namespace VMR::Platform {
 
@@ -90,6 +96,28 @@ bool ParseColor(std::string_view value, Color& out) {
     }
     out = Color(channels[0] / 255.0f, channels[1] / 255.0f, channels[2] / 255.0f, channels[3] / 255.0f);
     return true;
+}
+
+// Spaces a line may end with: they hang past the area's edge and take no room there.
+bool IsHangingSpace(char32_t code) {
+    return code == U' ' || code == U'\t' || code == U'\u3000' || code == U'\u1680' || (code >= U'\u2000' && code <= U'\u2006') ||
+           (code >= U'\u2008' && code <= U'\u200A') || code == U'\u205F';
+}
+
+// The language-neutral rules: they already keep closing punctuation and small kana off a line's start.
+// One iterator per thread, since making one reads the rules again.
+icu::BreakIterator* LineBreaker() {
+    thread_local const std::unique_ptr<icu::BreakIterator> breaker = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+        if (U_FAILURE(status) || !made) {
+            PlatformLog::Error(std::string("TextLayout: no Unicode line breaking (") + u_errorName(status) +
+                               "); wrapped text breaks after spaces only");
+            made.reset();
+        }
+        return made;
+    }();
+    return breaker.get();
 }
 
 }  // namespace
@@ -234,17 +262,53 @@ void TextLayout::Parse(std::string_view text) {
     }
 }
 
+const std::vector<uint8_t>& TextLayout::BreakOpportunities() const {
+    if (_breaksFound) return _breakBefore;
+    _breaksFound = true;
+    const size_t count = _glyphs.size();
+    _breakBefore.assign(count, 0);
+    icu::BreakIterator* breaker = count > 1 ? LineBreaker() : nullptr;
+    if (!breaker) {
+        for (size_t i = 1; i < count; ++i)
+            _breakBefore[i] = IsHangingSpace(_glyphs[i - 1].Code) && !IsHangingSpace(_glyphs[i].Code) ? 1 : 0;
+        return _breakBefore;
+    }
+    // The glyphs are the visible text, one per code point: where each starts in UTF-16 maps the
+    // iterator's offsets back to them.
+    icu::UnicodeString text;
+    std::vector<int32_t> starts;
+    starts.reserve(count);
+    for (const Glyph& glyph : _glyphs) {
+        starts.push_back(text.length());
+        text.append(static_cast<UChar32>(glyph.Code));
+    }
+    breaker->setText(text);
+    size_t glyph = 0;
+    for (int32_t offset = breaker->next(); offset != icu::BreakIterator::DONE; offset = breaker->next()) {
+        while (glyph < count && starts[glyph] < offset) ++glyph;
+        if (glyph < count && starts[glyph] == offset) _breakBefore[glyph] = 1;
+    }
+    // The iterator refers to its text: it is left on one that outlives this call.
+    static const icu::UnicodeString none;
+    breaker->setText(none);
+    return _breakBefore;
+}
+
 std::vector<TextLayout::Line> TextLayout::BreakLines(float width, bool wrap) const {
     std::vector<Line> lines;
     const int count = static_cast<int>(_glyphs.size());
     if (count == 0) return lines;
+    const bool wrapping = wrap && width > 0.0f;
+    const std::vector<uint8_t>* breaks = wrapping ? &BreakOpportunities() : nullptr;
 
+    auto code = [&](int index) { return _glyphs[static_cast<size_t>(index)].Code; };
     auto advance = [&](int index) { return _glyphs[static_cast<size_t>(index)].Width; };
     auto span = [&](int from, int to) {
         float sum = 0.0f;
         for (int k = from; k < to; ++k) sum += advance(k);
         return sum;
     };
+    auto overflows = [&](float lineWidth, float step) { return lineWidth + step > width + 1e-3f; };
     auto finish = [&](int first, int end, float lineWidth) {
         Line line;
         line.FirstGlyph = first;
@@ -253,34 +317,41 @@ std::vector<TextLayout::Line> TextLayout::BreakLines(float width, bool wrap) con
         MeasureLine(line);
         lines.push_back(line);
     };
+    // A wrapped line keeps the spaces it ends with, but they take no room.
+    auto wrapAt = [&](int first, int end) {
+        int last = end;
+        while (last > first && IsHangingSpace(code(last - 1))) --last;
+        finish(first, end, span(first, last));
+    };
 
     int first = 0;
-    int lastSpace = -1;
+    int lastBreak = -1;
     float lineWidth = 0.0f;
     for (int i = 0; i < count; ++i) {
-        const char32_t code = _glyphs[static_cast<size_t>(i)].Code;
-        if (code == U'\n') {
+        if (code(i) == U'\n') {
             finish(first, i + 1, lineWidth);
             first = i + 1;
             lineWidth = 0.0f;
-            lastSpace = -1;
+            lastBreak = -1;
             continue;
         }
+        if (wrapping && i > first && (*breaks)[static_cast<size_t>(i)]) lastBreak = i;
         const float step = advance(i);
-        if (wrap && width > 0.0f && code != U' ' && i > first && lineWidth + step > width + 1e-3f) {
-            if (lastSpace >= first) {
-                // The space that ends a wrapped line takes no room.
-                finish(first, lastSpace + 1, span(first, lastSpace));
-                first = lastSpace + 1;
+        if (wrapping && i > first && !IsHangingSpace(code(i)) && overflows(lineWidth, step)) {
+            if (lastBreak > first) {
+                wrapAt(first, lastBreak);
+                first = lastBreak;
                 lineWidth = span(first, i);
-            } else {
-                finish(first, i, lineWidth);
+            }
+            // No place to break fits (or what follows the last one still does not with this glyph):
+            // the run breaks at this glyph, so nothing runs past the area.
+            if (i > first && overflows(lineWidth, step)) {
+                wrapAt(first, i);
                 first = i;
                 lineWidth = 0.0f;
             }
-            lastSpace = -1;
+            lastBreak = -1;
         }
-        if (code == U' ') lastSpace = i;
         lineWidth += step;
     }
     if (first < count) finish(first, count, lineWidth);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +41,10 @@ struct TextLayoutSettings {
 };
 
 // Lays rich text out with the font's own metrics (TextMetrics), whether or not anything is drawn.
-// Markup is parsed but never changes the stored text.
+// Markup is parsed but never changes the stored text. Wrapped lines end where Unicode line breaking
+// allows (after spaces and hyphens, between ideographs, never before closing punctuation or at a
+// no-break space); a run with no such place that is wider than the area breaks at its last character
+// that fits.
 class TextLayout {
 public:
     struct Glyph {
@@ -93,6 +97,8 @@ private:
     void Parse(std::string_view text);
     void Measure();
     std::vector<Line> BreakLines(float width, bool wrap) const;
+    // One flag per glyph: a line may start at it. Found on the first wrapped layout.
+    const std::vector<uint8_t>& BreakOpportunities() const;
     void MeasureLine(Line& line) const;
 
     TextLayoutSettings _settings;
@@ -100,6 +106,8 @@ private:
     std::vector<Glyph> _glyphs;
     std::vector<TextLink> _links;
     std::vector<Line> _lines;
+    mutable std::vector<uint8_t> _breakBefore;
+    mutable bool _breaksFound = false;
 };
 
 }  // namespace VMR::Platform

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "assets/AddressablesService.h"
+#include "platform/text/FontLibrary.h"
 #include "shell/font/FontDownloadService.h"
 #include "shell/localization/LocalizationUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
@@ -66,6 +67,8 @@ Platform::Task<> FontService::LoadAsync(CancellationToken token) {
             if (token.IsCancellationRequested()) co_return;
             if (fallback) font->FallbackFontAssetTable.push_back(std::move(fallback));
         }
+        // Text that names the font draws with its file and these fallbacks, before the system fonts.
+        Platform::FontLibrary::Shared().AddFont(*font);
         _dictionnary.emplace(font->Name(), font);
     }
 }

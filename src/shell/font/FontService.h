@@ -19,7 +19,8 @@ namespace VMR::Core::Services::Font {
 class FontDownloadService;
 
 // The default fonts, loaded once at start, each given the fallback fonts of the extra languages whose
-// packs are on the device. A pack that arrives later in the run is attached at the next start.
+// packs are on the device, and handed to the text renderer by name. A pack that arrives later in the
+// run is attached at the next start.
 class FontService : public Platform::IInitializable, public Platform::IDisposable {
 public:
     static constexpr std::string_view LOG = "FontService";

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,8 +26,10 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/FontAsset.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Utf8.h"
+#include "support/FrameFile.h"
 #include "support/TestPaths.h"
 
 namespace VMR::Platform {
@@ -113,11 +117,32 @@ protected:
         }
         return bounds;
     }
-    float Advance(const std::string& text, float size = 20.0f) {
+    // Rows from the top whose pixels are not all the clear colour, counted as runs (bands of ink).
+    int LitBands() {
+        int bands = 0;
+        bool inBand = false;
+        for (int y = 99; y >= 0; --y) {
+            const bool rowLit = CountIn(0, y, 200, y + 1, Black) < 200;
+            if (rowLit && !inBand) ++bands;
+            inBand = rowLit;
+        }
+        return bands;
+    }
+    // For looking at a frame while working on text.
+    void Save(const char* name) {
+        if (const char* folder = std::getenv("VMR_TEST_FRAMES")) Tests::WritePng(frame, std::string(folder) + "/" + name + ".png");
+    }
+    bool HasCjkFallback() {
+        std::vector<ShapedGlyph> shaped;
+        display->Fonts()->Shape("Default", false, false, 20.0f, std::u32string(U"漢"), shaped);
+        const FontFace* face = shaped.empty() ? nullptr : display->Fonts()->Face(shaped[0].Face);
+        return face && face->Path().find("CJK") != std::string::npos;
+    }
+    float Advance(const std::string& text, float size = 20.0f, const std::string& font = "Default") {
         std::u32string codes;
         for (size_t i = 0; i < text.size();) codes.push_back(Utf8::Next(text, i));
         std::vector<ShapedGlyph> shaped;
-        display->Fonts()->Shape("Default", false, false, size, codes, shaped);
+        display->Fonts()->Shape(font, false, false, size, codes, shaped);
         float sum = 0.0f;
         for (const ShapedGlyph& glyph : shaped) sum += glyph.Advance;
         return sum;
@@ -362,14 +387,7 @@ TEST_F(DrawTest, HelloCoversTheFontsAdvancesAndWrapsAtTheAreasWidth) {
     const auto wrapped = LitBounds();
     EXPECT_LE(wrapped[2], 10 + static_cast<int>(std::ceil(two)) + 1);
     EXPECT_NEAR(wrapped[2] - wrapped[0], two, 4);
-    int bands = 0;
-    bool inBand = false;
-    for (int y = 99; y >= 0; --y) {
-        const bool rowLit = CountIn(0, y, 200, y + 1, Black) < 200;
-        if (rowLit && !inBand) ++bands;
-        inBand = rowLit;
-    }
-    EXPECT_EQ(bands, 2);
+    EXPECT_EQ(LitBands(), 2);
 }
 
 TEST_F(DrawTest, ColourTagColoursOnlyItsSpan) {
@@ -424,6 +442,57 @@ TEST_F(DrawTest, CharactersTheFontLacksDrawThroughTheFallbackOrAsTheMissingBox) 
     EXPECT_NEAR(cjkLit[2] - cjkLit[0], 40, 4);
     EXPECT_GT(200 * 40 - CountIn(0, 50, 200, 90, Black), 80);
     EXPECT_GT(200 * 40 - CountIn(0, 10, 200, 50, Black), 20);
+}
+
+TEST_F(DrawTest, WrappedJapaneseKeepsPunctuationOffLineStartsAndStaysInItsBox) {
+    if (!HasCjkFallback()) GTEST_SKIP() << "no CJK fallback font installed (Debian fonts-noto-cjk)";
+    // Eight ideographs of 16 px to a line: a line cut after eight characters would start with "。" and "、".
+    const int left = 20, bottom = 10, width = 136, height = 80;
+    Text& label = Label("Japanese", left, bottom, width, height, "これはテストです。次の「引用」は、ここで終わります。", 16.0f);
+    frame = Frame();
+    Save("wrapped-japanese");
+    const TextLayout layout = label.Layout();
+    ASSERT_EQ(layout.Lines().size(), 4u);
+    const std::u32string closing = U"。、」）";
+    for (const TextLayout::Line& line : layout.Lines()) {
+        const char32_t head = layout.Glyphs()[static_cast<size_t>(line.FirstGlyph)].Code;
+        const char32_t tail = layout.Glyphs()[static_cast<size_t>(line.FirstGlyph + line.GlyphCount - 1)].Code;
+        EXPECT_EQ(closing.find(head), std::u32string::npos) << "a line starts with closing punctuation";
+        EXPECT_NE(tail, U'「') << "a line ends with an opening bracket";
+        EXPECT_LE(line.Width, static_cast<float>(width));
+    }
+    // Every stroke inside the box, and the lines' ink in rows apart from each other.
+    const auto lit = LitBounds();
+    ASSERT_GE(lit[0], 0) << "nothing drawn";
+    EXPECT_GE(lit[0], left);
+    EXPECT_GE(lit[1], bottom);
+    EXPECT_LE(lit[2], left + width);
+    EXPECT_LE(lit[3], bottom + height);
+    EXPECT_EQ(LitBands(), 4);
+}
+
+TEST_F(DrawTest, LabelNamingAContentFontDrawsItsGlyphsAndOthersKeepTheSystemFont) {
+    std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", std::ios::binary);
+    auto bytes = std::make_shared<const std::string>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes->empty());
+    FontAsset font("Drawn Mono SDF");
+    font.SetFile("mono.ttf", bytes);
+    display->Fonts()->AddFont(font);
+    const float narrow = Advance("i");
+    const float mono = Advance("i", 20.0f, "Drawn Mono SDF");
+    ASSERT_GT(mono, 1.5f * narrow);
+
+    Label("System", 10, 55, 180, 40, "iiii");
+    Label("Content", 10, 10, 180, 40, "iiii").SetFontName("Drawn Mono SDF");
+    frame = Frame();
+    const auto system = LitBounds(0, 50, 200, 100);
+    const auto content = LitBounds(0, 0, 200, 50);
+    ASSERT_GE(system[0], 0);
+    ASSERT_GE(content[0], 0);
+    // From the first stem to the last: three advances and one stem.
+    EXPECT_GE(content[2] - content[0], static_cast<int>(3.0f * mono));
+    EXPECT_LT(content[2] - content[0], static_cast<int>(4.0f * mono));
+    EXPECT_LT(system[2] - system[0], static_cast<int>(4.0f * narrow) + 1);
 }
 
 TEST_F(DrawTest, MasksClipTheirSubtreeAndNestedMasksIntersect) {

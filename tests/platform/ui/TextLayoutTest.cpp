@@ -1,11 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "contracts/LogCapture.h"
+#include "platform/content/ContentBundle.h"
 #include "platform/text/FontLibrary.h"
+#include "platform/ui/FontAsset.h"
 #include "platform/ui/TextLayout.h"
+#include "platform/ui/Utf8.h"
+#include "platform/zip/ZipArchive.h"
 #include "support/ShippedFont.h"
+#include "support/TempDirectory.h"
 #include "support/TestPaths.h"
 
 using namespace VMR::Platform;
@@ -23,6 +34,46 @@ TextLayoutSettings Settings(float size = 20.0f, bool wrap = false, TextAnchor al
 
 float Width(const char* text, float size = 20.0f, bool bold = false) { return ShippedFont::Get().Width(text, size, bold); }
 float LineHeight(float size = 20.0f) { return ShippedFont::Get().LineHeight(size); }
+
+// The text of each line of a layout wrapped at a width, each checked to fit it.
+std::vector<std::string> WrappedLines(const std::string& text, float width) {
+    TextLayout layout(text, Settings(20.0f, true));
+    layout.Arrange(Rect(0.0f, 0.0f, width, 1000.0f));
+    std::vector<std::string> lines;
+    for (const TextLayout::Line& line : layout.Lines()) {
+        EXPECT_LE(line.Width, width) << text;
+        std::string shown;
+        for (int k = line.FirstGlyph; k < line.FirstGlyph + line.GlyphCount; ++k) {
+            Utf8::Append(shown, layout.Glyphs()[static_cast<size_t>(k)].Code);
+        }
+        lines.push_back(shown);
+    }
+    return lines;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A content bundle of these files read back from its bytes, as a downloaded one is.
+std::unique_ptr<ContentBundle> FontBundle(const TempDirectory& folder, std::map<std::string, std::string> files,
+                                          const std::string& index) {
+    files[std::string(ContentBundle::INDEX)] = index;
+    const auto path = folder.Path() / "fonts.bundle";
+    EXPECT_TRUE(ZipArchive::CreateFromEntries(files, path.string()));
+    std::string error;
+    auto bundle = ContentBundle::Read("fonts", ReadFile(path), error);
+    EXPECT_NE(bundle, nullptr) << error;
+    return bundle;
+}
+
+std::shared_ptr<FontAsset> FontOf(ContentBundle& bundle, const char* key) {
+    std::string error;
+    auto font = std::static_pointer_cast<FontAsset>(bundle.Asset(key, "font", error));
+    EXPECT_NE(font, nullptr) << error;
+    return font;
+}
 
 }  // namespace
 
@@ -112,6 +163,30 @@ TEST(TextLayoutTest, WrapsAtSpacesAndBreaksLongWords) {
     EXPECT_FLOAT_EQ(longWord.PreferredHeight(Width("aaa") + 0.5f), 3.0f * line);  // aaa / aaa / aa
 }
 
+TEST(TextLayoutTest, WrappedLinesEndWhereUnicodeLineBreakingAllows) {
+    // The first line's width holds `Fits` and not one character more.
+    struct Case {
+        const char* Language;
+        const char* Text;
+        const char* Fits;
+        std::vector<std::string> Lines;
+    };
+    const Case cases[] = {
+        {"English, after a hyphen", "well-known fact", "well-kno", {"well-", "known ", "fact"}},
+        {"English, never at a no-break space", "it is 1\u00A0km", "it is 1", {"it is ", "1\u00A0km"}},
+        {"French, the colon kept by its no-break space", "Il dit\u00A0: oui", "Il dit\u00A0", {"Il ", "dit\u00A0: ", "oui"}},
+        {"Japanese, never before a full stop", "これはテストです。", "これはテストです", {"これはテストで", "す。"}},
+        {"Japanese, an opening bracket goes with what follows", "次の「引用」", "次の「", {"次の", "「引", "用」"}},
+        {"Japanese, never before a small kana", "あちょっと", "あちょ", {"あ", "ちょっ", "と"}},
+        {"Chinese, never before a comma or a full stop", "你好，世界。", "你好", {"你", "好，", "世", "界。"}},
+        {"Chinese, never before a closing parenthesis", "测试（中文）好", "测试（中文", {"测试（中", "文）好"}},
+    };
+    for (const Case& c : cases) {
+        const float width = TextLayout(c.Fits, Settings()).PreferredSize().x + 0.5f;
+        EXPECT_EQ(WrappedLines(c.Text, width), c.Lines) << c.Language;
+    }
+}
+
 TEST(TextLayoutTest, FindsTheLinkUnderAPoint) {
     TextLayout layout(R"(Read <link="https://example.test/terms">the terms</link> and <link=faq>FAQ</link>)",
                       Settings());
@@ -171,4 +246,80 @@ TEST(TextLayoutTest, TextWithoutAReadableFontTakesNoRoomAndDoesNotFail) {
     }
     // The library took itself out again: layout is back on the shipped font.
     EXPECT_FLOAT_EQ(TextLayout("Hello", Settings()).PreferredSize().x, Width("Hello"));
+}
+
+TEST(TextLayoutTest, ContentFontsMeasureTheTextThatNamesThemAndConsultTheirFallbacksFirst) {
+    const std::string mono = ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
+    const std::string sans = ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    ASSERT_FALSE(mono.empty() || sans.empty()) << "the DejaVu fonts are a build dependency";
+    TempDirectory folder;
+    TempDirectory otherFolder;
+    auto bundle = FontBundle(folder, {{"mono.ttf", mono}, {"sans.ttf", sans}, {"broken.ttf", "not a font"}}, R"({ "assets": [
+        { "key": "Mono SDF", "type": "font", "file": "mono.ttf" },
+        { "key": "Installed SDF", "type": "font", "installed": "truetype/dejavu/DejaVuSansMono.ttf" },
+        { "key": "Broken SDF", "type": "font", "file": "broken.ttf" },
+        { "key": "Default", "type": "font", "file": "mono.ttf" },
+        { "key": "Mono SDF-hr-hr", "type": "font", "file": "sans.ttf" } ] })");
+    // Another bundle's file of the same name holds other glyphs.
+    auto other = FontBundle(otherFolder, {{"mono.ttf", sans}}, R"({ "assets": [
+        { "key": "Other SDF", "type": "font", "file": "mono.ttf" } ] })");
+    ASSERT_TRUE(bundle && other);
+    std::string error;
+    const auto config = FontLibrary::LoadConfig(VMR::Tests::SourceDir() + "/data/Fonts.json", error);
+    ASSERT_TRUE(config) << error;
+    FontLibrary fonts(*config);
+    TextMetrics::SetCurrent(&fonts);
+    VMR::Tests::LogCapture log;
+    auto widthIn = [](const std::string& font, const char* text) {
+        TextLayoutSettings settings = Settings();
+        settings.Font = font;
+        return TextLayout(text, settings).PreferredSize().x;
+    };
+
+    struct Case {
+        const char* What;
+        std::shared_ptr<FontAsset> Font;
+        bool DrawsItsFile;  // else the default family
+        std::vector<std::string> Errors;
+    };
+    const Case cases[] = {
+        {"carried bytes", FontOf(*bundle, "Mono SDF"), true, {}},
+        {"an installed file", FontOf(*bundle, "Installed SDF"), true, {}},
+        {"carried bytes that are no font", FontOf(*bundle, "Broken SDF"), false, {"FontFace: 'broken.ttf' is not a font file"}},
+        {"a font without a file", std::make_shared<FontAsset>("Fileless SDF"), false,
+         {"FontLibrary: the font 'Fileless SDF' has no file; its text draws with the default family"}},
+        {"the default family's name", FontOf(*bundle, "Default"), false,
+         {"FontLibrary: the font 'Default' cannot replace the default family"}},
+    };
+    for (const Case& c : cases) {
+        log.Lines.clear();
+        fonts.AddFont(*c.Font);
+        const float narrow = widthIn(c.Font->Name(), "iiii");
+        if (c.DrawsItsFile) {
+            EXPECT_FLOAT_EQ(narrow, widthIn(c.Font->Name(), "WWWW")) << c.What << ": monospaced";
+            EXPECT_GT(narrow, 1.5f * Width("iiii")) << c.What;
+        } else {
+            EXPECT_FLOAT_EQ(narrow, Width("iiii")) << c.What;
+        }
+        EXPECT_EQ(log.LinesAt(LogLevel::Error), c.Errors) << c.What;
+    }
+    fonts.AddFont(*FontOf(*other, "Other SDF"));
+    EXPECT_FLOAT_EQ(widthIn("Other SDF", "iiii"), Width("iiii"));
+    EXPECT_GT(widthIn("Mono SDF", "iiii"), 1.5f * Width("iiii"));
+
+    // A letter the monospaced face lacks goes to the font's own fallback.
+    const auto font = FontOf(*bundle, "Mono SDF");
+    font->FallbackFontAssetTable = {FontOf(*bundle, "Mono SDF-hr-hr")};
+    fonts.AddFont(*font);
+    TextLayoutSettings settings = Settings();
+    settings.Font = "Mono SDF";
+    const TextLayout layout("A\u01C4", settings);
+    ASSERT_EQ(layout.Glyphs().size(), 2u);
+    const FontFace* latin = fonts.Face(layout.Glyphs()[0].Face);
+    const FontFace* lacking = fonts.Face(layout.Glyphs()[1].Face);
+    ASSERT_TRUE(latin && lacking);
+    EXPECT_EQ(latin->Path(), "mono.ttf");
+    EXPECT_EQ(lacking->Path(), "sans.ttf");
+    EXPECT_NE(layout.Glyphs()[1].GlyphId, 0u);
+    TextMetrics::SetCurrent(nullptr);
 }

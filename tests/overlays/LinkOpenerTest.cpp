@@ -209,6 +209,30 @@ TEST_F(InAppBrowserTest, ThePageFillsTheScreenAboveTheBarAndReportsWhereItGoes) 
     EXPECT_EQ(Links().Url(), "https://portal.test/next") << "only url: messages carry an address";
 }
 
+// The engine console goes into bug reports: nothing a page hands over may carry a one-time value there.
+TEST_F(InAppBrowserTest, TheConsoleShowsPagesWithoutQueryOrFragmentAndCookiesByNameOnly) {
+    Open("https://portal.test/start?code=start-secret#frag-secret", false);
+    WebView* page = View().CurrentWebView();
+    ASSERT_NE(page, nullptr);
+    page->SimulateCookies("session=cookie-secret; theme=dark-secret");
+    page->SimulateMessageFromPage("url:https://user:pass-secret@portal.test/next?ticket=next-secret#top");
+    page->SimulateMessageFromPage("clicked https://portal.test/buy?order=order-secret now");
+    page->SimulateError("net::ERR_FAILED at https://portal.test/x?token=error-secret");
+    page->SimulateHttpError("404 'https://portal.test/y#http-secret'");
+    page->LoadUrl("https://portal.test/after?k=loaded-secret");
+    Loop.StepFrames(3);
+    for (const auto& [level, line] : Logs.Lines) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+    for (const char* line : {"CallOnStarted[https://portal.test/start]", "CallOnLoaded[https://portal.test/start]",
+                             "CallOnCookies[session, theme]", "CallFromJS[url:https://portal.test/next]",
+                             "CallFromJS[clicked https://portal.test/buy now]",
+                             "CallOnError[net::ERR_FAILED at https://portal.test/x]",
+                             "CallOnHttpError[404 'https://portal.test/y']", "CallOnLoaded[https://portal.test/after]"}) {
+        EXPECT_EQ(LogLines(line), 1u) << line;
+    }
+    // What the page reports still reaches the service whole.
+    EXPECT_EQ(Links().Url(), "https://user:pass-secret@portal.test/next?ticket=next-secret#top");
+}
+
 TEST_F(InAppBrowserTest, BarHeightGrowsWithTheWidthRatio) {
     EXPECT_FLOAT_EQ(Core::Services::WebView::WebViewController::BarHeight(1080, 1920), 150.0f);
     EXPECT_NEAR(Core::Services::WebView::WebViewController::BarHeight(1920, 1080), 474.07f, 0.01f);
@@ -266,9 +290,38 @@ TEST(WebViewUtilsTest, ParametersAreEncodedAndJoinedToAnExistingQuery) {
          "https://a.test/p?a%20b=c%26d%3De%23f%3F"},
     };
     for (const Case& c : cases) EXPECT_EQ(WebViewUtils::AddParameters(c.Url, c.IncludeSource, c.Parameters), c.Expected);
-    EXPECT_EQ(WebViewUtils::Loggable("https://a.test/p?code=1#x"), "https://a.test/p");
     EXPECT_EQ(WebViewUtils::EscapeUriString("https://a.test/a b?q=%41&x=\xC3\xBC#f"), "https://a.test/a%20b?q=%41&x=%C3%BC#f");
     EXPECT_EQ(WebViewUtils::EscapeUriString("https://a.test/100%"), "https://a.test/100%25");
+}
+
+TEST(WebViewUtilsTest, LogTextsKeepNoQueryFragmentCredentialsOrCookieValue) {
+    struct Case {
+        const char* Text;
+        const char* Loggable;
+    };
+    const std::vector<Case> addresses = {
+        {"https://a.test/p?code=1#x", "https://a.test/p"},
+        {"https://u:pw@a.test/p#x", "https://a.test/p"},
+        {"/relative/path?code=1", "/relative/path"},
+        {"not an address ?code=1", "not an address "},
+    };
+    for (const Case& c : addresses) EXPECT_EQ(WebViewUtils::Loggable(c.Text), c.Loggable) << c.Text;
+    const std::vector<Case> texts = {
+        {"", ""},
+        {"no address here", "no address here"},
+        {"a https://a.test/p?x=1 and http://b.test/?y=2#z end", "a https://a.test/p and http://b.test/ end"},
+        {"\"https://a.test/q?x=1\"", "\"https://a.test/q\""},
+        {"://?x=1", "://?x=1"},
+        {"ends with https://a.test/?", "ends with https://a.test/"},
+    };
+    for (const Case& c : texts) EXPECT_EQ(WebViewUtils::LoggableText(c.Text), c.Loggable) << c.Text;
+    const std::vector<Case> cookies = {
+        {"", ""},
+        {"a=1", "a"},
+        {" a = 1 ; b=2;c=", "a, b, c"},
+        {"bare-value; d=4\ne=5", "d, e"},
+    };
+    for (const Case& c : cookies) EXPECT_EQ(WebViewUtils::CookieNames(c.Text), c.Loggable) << c.Text;
 }
 
 // The identity-verification refusal of a real request, end to end: the stand-in refuses, the popup layer

@@ -193,4 +193,40 @@ TEST_F(LoadingOverlayTest, UnloadingStopsTheAnimation) {
     EXPECT_EQ(Display.Painted.size(), painted);
 }
 
+// A turn about y leaves the height of each of the card's axes as its tilt made it: those three heights
+// are the card's own x and z tilt, whatever its turn.
+TEST_F(LoadingOverlayTest, TheCardsKeepTheirOwnTiltWhileTheyTurn) {
+    struct Case {
+        const char* Card;
+        Vector3 Tilt;
+    };
+    const std::vector<Case> cases = {{"FirstCard", {12, 0, -7}}, {"SecondCard", {0, 0, 15}}, {"ThirdCard", {-20, 0, 0}}};
+    auto heights = [](Quaternion rotation) {
+        return Vector3((rotation * Vector3::Right()).y, (rotation * Vector3::Up()).y, (rotation * Vector3::Forward()).y);
+    };
+    Loading().Show();
+    ASSERT_TRUE(Loop.RunUntil([&] { return Shown() && !Part("Animated/ThirdCard/CardDisplayer").ActiveSelf(); }, 60));
+    // Tilted while face down, as the scene could have set them.
+    for (const Case& c : cases) Part("Animated/" + std::string(c.Card)).GetTransform().SetLocalEulerAngles({c.Tilt.x, 180, c.Tilt.z});
+    bool faceSeen = false, backSeenAgain = false;
+    // A whole cycle: three reveals, then three turns back.
+    for (int frame = 0; frame < 300; ++frame) {
+        Loop.Step();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.Card);
+            const Transform& card = Part("Animated/" + std::string(c.Card)).GetTransform();
+            const Vector3 expected = heights(Quaternion::Euler(c.Tilt));
+            const Vector3 actual = heights(card.LocalRotation());
+            ASSERT_NEAR(actual.x, expected.x, 1e-4f) << "frame " << frame;
+            ASSERT_NEAR(actual.y, expected.y, 1e-4f) << "frame " << frame;
+            ASSERT_NEAR(actual.z, expected.z, 1e-4f) << "frame " << frame;
+        }
+        const bool faceUp = Part("Animated/FirstCard/CardDisplayer").ActiveSelf();
+        backSeenAgain = backSeenAgain || (faceSeen && !faceUp);
+        faceSeen = faceSeen || faceUp;
+    }
+    EXPECT_TRUE(faceSeen);
+    EXPECT_TRUE(backSeenAgain);
+}
+
 }  // namespace

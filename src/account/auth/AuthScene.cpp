@@ -51,6 +51,7 @@ constexpr Color INK{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr Color FILL{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr Color EMPTY{0.20f, 0.22f, 0.30f, 1.0f};
 constexpr Vector2 REFERENCE_RESOLUTION{1920, 1080};
+constexpr int TERMS_PADDING = 32;
 
 constexpr std::array<std::string_view, UI::AuthLanguageUIController::LANGUAGE_COUNT> LANGUAGE_LABELS = {
     "Deutsch", "English", "Español", "Français", "Italiano", "日本語", "한국어", "Português", "中文"};
@@ -125,6 +126,8 @@ UI::AuthTosUIController& BuildTerms(RectTransform& root) {
     content.SetPivot({0.5f, 1});
     content.SetSizeDelta({0, 640});
     auto& lines = content.GetGameObject().AddComponent<VerticalLayoutGroup>();
+    // The text keeps off the panel's edges.
+    lines.SetPadding({TERMS_PADDING, TERMS_PADDING, TERMS_PADDING * 3 / 4, TERMS_PADDING * 3 / 4});
     lines.SetChildControlHeight(false);
     lines.SetChildForceExpandHeight(false);
     lines.SetSpacing(8);
@@ -164,41 +167,44 @@ UI::AuthDownloadUIController& BuildDownload(RectTransform& root) {
     auto& view = Screen<UI::AuthDownloadUIController>("DownloadScreen", root);
     auto& rect = RectTransform::Ensure(view.GetGameObject());
     UI::AuthDownloadUIController::Parts parts;
+    // One column from the top down to the status line, which ends above the version and copyright line
+    // even when the screen is only 1080 units tall (16:9 and wider).
     for (const char* name : {"ArtDisplayer", "ArtDisplayer2"}) {
-        RectTransform& art = E::Box(name, rect, {0, 250}, {360, 480});
+        RectTransform& art = E::Box(name, rect, {0, 290}, {330, 440});
         Image& image = art.GetGameObject().AddComponent<Image>();
         image.SetRaycastTarget(false);
         (std::string_view(name) == "ArtDisplayer" ? view.ArtDisplayer : view.ArtDisplayer2) = image;
     }
     const char* names[] = {"CardName", "CardTitle"};
     for (size_t i = 0; i < 2; ++i) {
-        parts.Incoming[i] = E::Label(names[i], rect, {0, -40 - 60.0f * static_cast<float>(i)}, {900, 56}, 36, INK);
-        parts.Shown[i] = E::Label(std::string(names[i]) + "2", rect, {0, -40 - 60.0f * static_cast<float>(i)}, {900, 56}, 36, INK);
+        const float y = 30 - 60.0f * static_cast<float>(i);
+        parts.Incoming[i] = E::Label(names[i], rect, {0, y}, {900, 56}, 36, INK);
+        parts.Shown[i] = E::Label(std::string(names[i]) + "2", rect, {0, y}, {900, 56}, 36, INK);
     }
-    RectTransform& viewport = E::Box("ScrollDescription", rect, {0, -230}, {900, 200});
+    RectTransform& viewport = E::Box("ScrollDescription", rect, {0, -160}, {900, 180});
     viewport.GetGameObject().AddComponent<RectMask2D>();
     RectTransform& content = RectTransform::Create("Content", viewport);
     content.SetAnchors({0, 1}, {1, 1});
     content.SetPivot({0.5f, 1});
-    content.SetSizeDelta({0, 200});
+    content.SetSizeDelta({0, 180});
     auto& scroll = viewport.GetGameObject().AddComponent<ScrollRect>();
     scroll.SetContent(&content);
     scroll.SetViewport(&viewport);
     scroll.SetHorizontal(false);
     scroll.SetMovementType(ScrollRect::MovementType::Clamped);
     view.ScrollDescription = scroll;
-    parts.Incoming[2] = E::Label("CardDescription", content, {0, -100}, {880, 200}, 28, INK);
-    parts.Shown[2] = E::Label("CardDescription2", content, {0, -100}, {880, 200}, 28, INK);
+    parts.Incoming[2] = E::Label("CardDescription", content, {0, -90}, {880, 180}, 28, INK);
+    parts.Shown[2] = E::Label("CardDescription2", content, {0, -90}, {880, 180}, 28, INK);
 
-    RectTransform& bar = E::Box("DownloadBar", rect, {0, -405}, {900, 24});
+    RectTransform& bar = E::Box("DownloadBar", rect, {0, -322}, {900, 24});
     E::Paint(bar, PANEL);
     RectTransform& fill = RectTransform::Create("Fill", bar);
     fill.SetAnchors({0, 0}, {0, 1});
     fill.SetSizeDelta({0, 0});
     E::Paint(fill, ACCENT);
     parts.DownloadBar = fill;
-    parts.DownloadDescription = E::Label("DownloadDescription", rect, {0, -440}, {900, 50}, 28, INK);
-    parts.DownloadPercentage = E::Label("DownloadPercentage", rect, {0, -365}, {300, 50}, 28, INK);
+    parts.DownloadDescription = E::Label("DownloadDescription", rect, {0, -370}, {900, 50}, 28, INK);
+    parts.DownloadPercentage = E::Label("DownloadPercentage", rect, {0, -280}, {300, 50}, 28, INK);
     parts.DownloadPercentage->SetText("0%");
     view.SetParts(std::move(parts));
     return view;

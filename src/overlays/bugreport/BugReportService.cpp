@@ -1,9 +1,10 @@
 #include "overlays/bugreport/BugReportService.h"
 
-#include <functional>
 #include <boost/beast/http/status.hpp>
 
+#include <atomic>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <span>
@@ -246,11 +247,23 @@ Platform::Task<bool> BugReportService::ZipAsync(Platform::CancellationToken toke
     DeleteArchive();
     const std::string folder = DIRECTORY_PATH();
     const std::string archive = ZIPFILE_PATH();
-    std::function<Platform::ZipArchive::Result()> work = [folder, archive] {
-        return Platform::ZipArchive::CreateFromFolder(folder, archive);
+    // A cancelled wait leaves the job running off the loop, past the form's close: told to stop, it writes
+    // nothing, and an archive it finished all the same is deleted before the worker's next job.
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    Platform::CancellationRegistration registration = token.Register([stop] { stop->store(true); });
+    std::function<Platform::ZipArchive::Result()> work = [folder, archive, stop] {
+        std::function<bool()> stopRequested = [stop] { return stop->load(); };
+        auto result = Platform::ZipArchive::CreateFromFolder(folder, archive, stopRequested);
+        if (stop->load()) {
+            std::error_code error;
+            fs::remove(archive, error);
+            result = {false, "the report was cancelled", true};
+        }
+        return result;
     };
     auto zipped = Platform::FileWorker::RunAsync<Platform::ZipArchive::Result>(std::move(work), token);
     const auto result = co_await zipped;
+    registration.Dispose();
     if (!result) {
         _log.Error("Failed to zip the bug report: " + result.Error);
         co_return false;

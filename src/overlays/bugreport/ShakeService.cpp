@@ -23,16 +23,17 @@ void ShakeService::Initialize() {
     }
 }
 
+void ShakeService::Tick() {
+    if (!_shake || Platform::Application::IsMobilePlatform()) return;
+    if (Input::GetKeyUp(Platform::KeyCode::F1)) TriggerWithKeyboard();
+}
+
 void ShakeService::FixedTick() {
-    if (!_shake) return;
-    if (Platform::Application::IsMobilePlatform()) {
-        if (_useGyro)
-            TickWithGyroscope();
-        else
-            TickWithAccelerometer();
-    } else if (Input::GetKeyUp(Platform::KeyCode::F1)) {
-        TriggerWithKeyboard();
-    }
+    if (!_shake || !Platform::Application::IsMobilePlatform()) return;
+    if (_useGyro)
+        TickWithGyroscope();
+    else
+        TickWithAccelerometer();
 }
 
 bool ShakeService::IsCoolingDown() const { return TaskExtensions::IsPending(_delayTask); }

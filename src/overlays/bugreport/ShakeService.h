@@ -10,8 +10,13 @@
 namespace VMR::Core::Scenes::Transition::BugReport {
 
 // Turns a shake of the phone, or a release of F1 elsewhere, into one event: true for a shake, false for
-// the key. Each event is followed by a cooldown during which nothing is detected.
-class ShakeService : public Platform::IInitializable, public Platform::IFixedTickable, public Platform::IDisposable {
+// the key. Each event is followed by a cooldown during which nothing is detected. The sensors are read
+// each physics step; the key each frame, since a release reads as one for a single frame and some frames
+// have no physics step.
+class ShakeService : public Platform::IInitializable,
+                     public Platform::ITickable,
+                     public Platform::IFixedTickable,
+                     public Platform::IDisposable {
 public:
     static constexpr std::string_view LOG = "ShakeService";
     static constexpr float GYROSCOPE_THRESHOLD = 10.0f;
@@ -23,6 +28,7 @@ public:
     ~ShakeService() override;
 
     void Initialize() override;
+    void Tick() override;
     void FixedTick() override;
     void Dispose() override;
 

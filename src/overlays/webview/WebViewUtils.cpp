@@ -63,12 +63,61 @@ std::string WebViewUtils::Loggable(std::string_view url) {
     auto parsed = boost::urls::parse_uri_reference(url);
     if (parsed) {
         boost::urls::url copy(*parsed);
+        copy.remove_userinfo();
         copy.remove_query();
         copy.remove_fragment();
         return std::string(copy.buffer());
     }
     // Not an address at all: still nothing past a query or fragment mark.
     return std::string(url.substr(0, url.find_first_of("?#")));
+}
+
+std::string WebViewUtils::LoggableText(std::string_view text) {
+    auto isSchemeChar = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '+' || c == '-' || c == '.';
+    };
+    auto endsAddress = [](char c) {
+        return std::isspace(static_cast<unsigned char>(c)) != 0 || c == '"' || c == '\'' || c == '<' || c == '>';
+    };
+    std::string result;
+    result.reserve(text.size());
+    size_t copied = 0;
+    for (size_t mark = text.find("://"); mark != std::string_view::npos; mark = text.find("://", mark + 3)) {
+        size_t start = mark;
+        while (start > copied && isSchemeChar(text[start - 1])) --start;
+        if (start == mark) continue;
+        size_t end = mark + 3;
+        while (end < text.size() && !endsAddress(text[end])) ++end;
+        result.append(text.substr(copied, start - copied));
+        result += Loggable(text.substr(start, end - start));
+        copied = end;
+        mark = end - 3;
+    }
+    result.append(text.substr(copied));
+    return result;
+}
+
+std::string WebViewUtils::CookieNames(std::string_view cookies) {
+    std::string names;
+    size_t start = 0;
+    while (start <= cookies.size()) {
+        size_t end = cookies.find_first_of(";\n", start);
+        if (end == std::string_view::npos) end = cookies.size();
+        std::string_view pair = cookies.substr(start, end - start);
+        // A piece without "=" may be a bare value: only what stands before an "=" is a name.
+        const size_t equals = pair.find('=');
+        if (equals != std::string_view::npos) {
+            std::string_view name = pair.substr(0, equals);
+            while (!name.empty() && std::isspace(static_cast<unsigned char>(name.front()))) name.remove_prefix(1);
+            while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.remove_suffix(1);
+            if (!name.empty()) {
+                if (!names.empty()) names += ", ";
+                names += name;
+            }
+        }
+        start = end + 1;
+    }
+    return names;
 }
 
 }  // namespace VMR::Core::Services::WebView

@@ -28,8 +28,13 @@ public:
     // Characters outside the URI character set (spaces, non-ASCII letters) percent-encoded; reserved
     // characters and existing escapes stay as they are.
     static std::string EscapeUriString(std::string_view url);
-    // The address without its query and fragment, which may carry one-time values: what a log may show.
+    // The address without its credentials, query and fragment, which may carry one-time values: what a log
+    // may show.
     static std::string Loggable(std::string_view url);
+    // Free text from a page or its browser with every absolute address in it cut down as by Loggable.
+    static std::string LoggableText(std::string_view text);
+    // The names in a cookie report ("a=1; b=2" gives "a, b"), never a value.
+    static std::string CookieNames(std::string_view cookies);
 };
 
 }  // namespace VMR::Core::Services::WebView

@@ -63,16 +63,27 @@ bool IsInside(const fs::path& root, const fs::path& path) {
 
 }  // namespace
 
-ZipArchive::Result ZipArchive::CreateFromFolder(const std::string& sourceFolder, const std::string& zipPath) {
+ZipArchive::Result ZipArchive::CreateFromFolder(const std::string& sourceFolder, const std::string& zipPath,
+                                                const std::function<bool()>& stopRequested) {
+    auto stopped = [&] { return stopRequested && stopRequested(); };
+    const Result canceled{false, "the archive was cancelled", true};
+    if (stopped()) return canceled;
     std::error_code error;
     if (!fs::is_directory(sourceFolder, error)) return Fail("'" + sourceFolder + "' is not a folder");
     int code = 0;
     Archive archive(zip_open(zipPath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code));
     if (!archive) return Fail(OpenError(code));
+    if (stopRequested) {
+        // Asked as the data is written: libzip then drops its temporary file and leaves zipPath alone.
+        zip_register_cancel_callback_with_state(
+            archive.get(), [](zip_t*, void* state) { return (*static_cast<const std::function<bool()>*>(state))() ? 1 : 0; },
+            nullptr, const_cast<std::function<bool()>*>(&stopRequested));
+    }
     const fs::path root(sourceFolder);
     const auto target = fs::weakly_canonical(zipPath, error);
     for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
          it.increment(error)) {
+        if (stopped()) return canceled;
         const auto& entry = *it;
         if (entry.is_symlink()) continue;
         const std::string name = entry.path().lexically_relative(root).generic_string();
@@ -93,7 +104,10 @@ ZipArchive::Result ZipArchive::CreateFromFolder(const std::string& sourceFolder,
         }
     }
     if (error) return Fail(error.message());
-    if (zip_close(archive.get()) != 0) return Fail(zip_strerror(archive.get()));
+    if (zip_close(archive.get()) != 0) {
+        if (zip_error_code_zip(zip_get_error(archive.get())) == ZIP_ER_CANCELLED || stopped()) return canceled;
+        return Fail(zip_strerror(archive.get()));
+    }
     (void)archive.release();
     return {true, {}};
 }

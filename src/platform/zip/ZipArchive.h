@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,12 +14,16 @@ public:
     struct Result {
         bool Ok = false;
         std::string Error;
+        // Stopped on request; nothing was written at the archive's path.
+        bool Canceled = false;
         explicit operator bool() const { return Ok; }
     };
 
     // Writes every file and folder under sourceFolder into a new archive at zipPath (replacing it), with
-    // paths relative to the folder. Links are not followed and not stored.
-    static Result CreateFromFolder(const std::string& sourceFolder, const std::string& zipPath);
+    // paths relative to the folder. Links are not followed and not stored. `stopRequested`, asked between
+    // files and while the archive is written, ends the work early with zipPath left as it was.
+    static Result CreateFromFolder(const std::string& sourceFolder, const std::string& zipPath,
+                                   const std::function<bool()>& stopRequested = {});
 
     // Extracts every entry into destinationFolder (created when missing). The whole archive is refused,
     // before anything is written, when an entry's path is absolute, has a ".." part, or is a link, or would

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -108,7 +112,15 @@ static bool Inside(const Area& inner, const Area& outer) {
 }
 static bool Overlap(const Area& a, const Area& b) { return a.X0 < b.X1 && b.X0 < a.X1 && a.Y0 < b.Y1 && b.Y0 < a.Y1; }
 
-// The same screens on the window's default size and on a phone held upright.
+// The window's default size (data/Window.json), a size of each ratio the video settings offer, and a phone
+// held upright. The scene is laid out in full-HD units, so larger sizes of a ratio look the same.
+const auto LAYOUT_SIZES = ::testing::Values(std::pair(1280, 720), std::pair(1920, 1080), std::pair(1280, 800),
+                                            std::pair(2560, 1080), std::pair(1080, 2340));
+std::string SizeName(const ::testing::TestParamInfo<std::pair<int, int>>& info) {
+    return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+}
+
+// The same screens on each of those sizes.
 class AuthLayoutRenderTest : public AuthRenderTest, public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
     AuthLayoutRenderTest() {
@@ -125,6 +137,40 @@ protected:
             EXPECT_TRUE(Inside(area, screen)) << area.X0 << "," << area.Y0 << " " << area.X1 << "," << area.Y1;
             EXPECT_FALSE(Overlap(area, version) || Overlap(area, copyright)) << "under the footer";
         }
+    }
+    // Parts drawn side by side on one screen share no pixel.
+    void ExpectApart(const std::vector<std::string>& parts) {
+        for (size_t i = 0; i < parts.size(); ++i) {
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                EXPECT_FALSE(Overlap(AreaOf(parts[i]), AreaOf(parts[j]))) << parts[i] << " and " << parts[j];
+            }
+        }
+    }
+    // Nothing but the box's own colour in a band along its left, top and right edges.
+    void ExpectMarginInside(const Platform::RgbaImage& frame, const std::string& box, float marginUnits) {
+        const Area area = AreaOf(box);
+        const auto& rect = dynamic_cast<const Platform::RectTransform&>(Part(box).GetTransform());
+        const int margin = static_cast<int>(marginUnits * static_cast<float>(area.X1 - area.X0) / rect.Size().x);
+        ASSERT_GT(margin, 2);
+        // The box's colour is the one most of its pixels show.
+        std::map<std::array<uint8_t, 4>, int> colours;
+        for (int y = area.Y0 + 1; y < area.Y1 - 1; ++y) {
+            for (int x = area.X0 + 1; x < area.X1 - 1; ++x) {
+                const auto pixel = At(frame, x, y);
+                ++colours[{pixel.R, pixel.G, pixel.B, pixel.A}];
+            }
+        }
+        const auto most = std::max_element(colours.begin(), colours.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+        const Platform::RgbaImage::Pixel panel{most[0], most[1], most[2], most[3]};
+        int inked = 0;
+        for (int y = area.Y0 + 1; y < area.Y1 - 1; ++y) {
+            for (int x = area.X0 + 1; x < area.X1 - 1; ++x) {
+                const bool band = x < area.X0 + margin || x >= area.X1 - margin || y >= area.Y1 - margin;
+                inked += band && At(frame, x, y) != panel ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(inked, 0) << box << ": text within " << margin << " pixels of its edges";
     }
     // The part is drawn: its centre does not show the backdrop.
     void ExpectDrawn(const Platform::RgbaImage& frame, const std::string& part) {
@@ -152,11 +198,49 @@ TEST_P(AuthLayoutRenderTest, LanguageAndTermsScreensFitTheScreenAboveTheFooter) 
     ExpectOnScreenClearOfTheFooter({"TosScreen/Scroll", "TosScreen/CheckBox", "TosScreen/CheckLabel",
                                     "TosScreen/ConfirmButton", "TosScreen/ReturnButton"});
     for (const char* part : {"TosScreen/CheckBox", "TosScreen/ConfirmButton", "TosScreen/ReturnButton"}) ExpectDrawn(terms, part);
+    ExpectMarginInside(terms, "TosScreen/Scroll", 16);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, AuthLayoutRenderTest,
-                         ::testing::Values(std::pair(1280, 720), std::pair(1920, 1080), std::pair(1080, 2340)),
-                         [](const auto& info) { return std::to_string(info.param.first) + "x" + std::to_string(info.param.second); });
+// The download screen as a first start shows it: a card of the slideshow, its texts, the bar, the
+// percentage and the status line, all above the version and copyright line.
+TEST_P(AuthLayoutRenderTest, TheDownloadScreenFitsTheScreenAboveTheFooter) {
+    ASSERT_TRUE(UntilStep(AuthStep::Language));
+    Settle();
+    Tap("LanguageScreen/Language_EN_EN");
+    Tap("LanguageScreen/ConfirmButton");
+    ASSERT_TRUE(UntilStep(AuthStep::TOS, 20000));
+    Settle();
+    // The content comes slowly, so the download screen stays.
+    Server.Content().SetThrottle(1024, 0.05);
+    Server.Media().SetThrottle(1024, 0.05);
+    Tap("TosScreen/CheckBox");
+    Tap("TosScreen/ConfirmButton");
+    ASSERT_TRUE(UntilStep(AuthStep::Download, 20000));
+    Settle();
+    ASSERT_EQ(Step(), AuthStep::Download);
+    const auto frame = Frame();
+    Keep(frame, Suffix("download"));
+    const std::vector<std::string> parts = {"DownloadScreen/ArtDisplayer",       "DownloadScreen/CardName",
+                                            "DownloadScreen/CardTitle",          "DownloadScreen/ScrollDescription",
+                                            "DownloadScreen/DownloadPercentage", "DownloadScreen/DownloadBar",
+                                            "DownloadScreen/DownloadDescription"};
+    ExpectOnScreenClearOfTheFooter(parts);
+    ExpectApart(parts);
+    ExpectApart({"Footer/VersionText", "Footer/CopyrightText"});
+    EXPECT_NE(TextOf("DownloadScreen/DownloadDescription").find("Downloading the"), std::string::npos)
+        << TextOf("DownloadScreen/DownloadDescription");
+    ExpectDrawn(frame, "DownloadScreen/DownloadBar");
+    // The status line's own pixels: some text in its box.
+    const Area line = AreaOf("DownloadScreen/DownloadDescription");
+    const auto backdrop = At(frame, 2, HEIGHT / 2);
+    int inked = 0;
+    for (int y = line.Y0; y < line.Y1; ++y) {
+        for (int x = line.X0; x < line.X1; ++x) inked += At(frame, x, y) != backdrop ? 1 : 0;
+    }
+    EXPECT_GT(inked, 50) << "the status line is drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, AuthLayoutRenderTest, LAYOUT_SIZES, SizeName);
 
 class AuthLogInLayoutRenderTest : public AuthLayoutRenderTest {
 protected:
@@ -187,9 +271,7 @@ TEST_P(AuthLogInLayoutRenderTest, ProviderButtonsAndTheAuthenticatingLineFitTheS
     ExpectDrawn(authenticating, "LogInScreen/Loading/CancelButton");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, AuthLogInLayoutRenderTest,
-                         ::testing::Values(std::pair(1280, 720), std::pair(1920, 1080), std::pair(1080, 2340)),
-                         [](const auto& info) { return std::to_string(info.param.first) + "x" + std::to_string(info.param.second); });
+INSTANTIATE_TEST_SUITE_P(Sizes, AuthLogInLayoutRenderTest, LAYOUT_SIZES, SizeName);
 
 class AuthLogInRenderTest : public AuthRenderTest {
 protected:

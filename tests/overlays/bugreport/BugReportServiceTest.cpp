@@ -2,10 +2,15 @@
 
 #include <boost/json.hpp>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BugReportWorld.h"
@@ -13,6 +18,7 @@
 #include "duel/client/models/protocol/DuelStep.h"
 #include "duel/client/models/protocol/steps/InitializeStep.h"
 #include "platform/image/ImageCodec.h"
+#include "platform/io/FileWorker.h"
 #include "platform/task/CancellationToken.h"
 
 using namespace VMR;
@@ -284,6 +290,82 @@ TEST_F(BugReportFailureTest, CancelDuringTheUploadClosesWithoutAPopupAndLeavesNo
     EXPECT_FALSE(std::filesystem::exists(WorkingFolder()));
     EXPECT_FALSE(Service().IsOpened());
     EXPECT_EQ(ErrorsContaining("Failed to send"), 0u);
+}
+
+// File jobs end before the next frame in tests. While armed, this keeps the file worker busy from the
+// start of each frame until the test releases it, so the jobs a frame gives are still waiting when the
+// test acts after it.
+class FrameWorkerHold {
+public:
+    explicit FrameWorkerHold(PlayerLoop& loop)
+        : _loop(loop), _hook(loop.AddHook(LoopStage::Input, -1000000, [this] { Hold(); })) {}
+    ~FrameWorkerHold() { Stop(); }
+    // Lets the held jobs run and holds no more frames.
+    void Stop() {
+        if (_hook) _loop.RemoveHook(*_hook);
+        _hook.reset();
+        Release();
+        FileWorker::WaitForIdle(std::chrono::seconds(30));
+    }
+    // Steps frames, each with the worker held, until the predicate holds after one; the worker stays held.
+    bool StepUntil(TestLoop& loop, const std::function<bool()>& predicate, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            Release();
+            loop.Step();
+            if (predicate()) return true;
+        }
+        return false;
+    }
+
+private:
+    void Release() {
+        if (_open) _open->store(true);
+        _open.reset();
+    }
+    void Hold() {
+        if (_open) return;
+        _open = std::make_shared<std::atomic<bool>>(false);
+        std::function<bool()> work = [open = _open] {
+            while (!open->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return true;
+        };
+        _holds.push_back(FileWorker::RunAsync<bool>(std::move(work)));
+    }
+
+    PlayerLoop& _loop;
+    std::optional<PlayerLoop::HookId> _hook;
+    std::shared_ptr<std::atomic<bool>> _open;
+    std::vector<Task<bool>> _holds;
+};
+
+// The archive job runs off the loop and outlives a cancelled wait. Given but not yet run when the report is
+// cancelled and the form closed, it must not zip the working folder of the form opened again at once.
+TEST_F(BugReportServiceTest, AZipJobStillWaitingWhenTheReportIsCancelledAndClosedWritesNoArchive) {
+    Boot();
+    // The zip step deletes an old archive just before it gives its job: the sign that the job waits.
+    WriteFile(Archive(), "old");
+    FrameWorkerHold hold(Loop.Loop());
+    CancellationTokenSource form;
+    auto report = Service().ReportAsync(
+        Core::Scenes::Transition::BugReport::BugReportSettingsModel(
+            Core::Scenes::Transition::BugReport::BugReportMainCategory::Visual,
+            Core::Scenes::Transition::BugReport::BugReportSecondaryCategory::Fps,
+            Core::Scenes::Transition::BugReport::BugReportReproduction::Always, "Title", "Text", false),
+        form.Token());
+    ASSERT_TRUE(hold.StepUntil(Loop, [&] { return !std::filesystem::exists(Archive()); }, 100));
+
+    form.Cancel();
+    Service().Close();
+    // The form opened again: its working folder is back, with its screenshot.
+    std::filesystem::create_directories(WorkingFolder());
+    WriteFile(WorkingFolder() / "screenshot.png", "png");
+    hold.Stop();
+    EXPECT_FALSE(std::filesystem::exists(Archive()));
+    Loop.StepFrames(3);
+    EXPECT_TRUE(report.IsCanceled());
+    EXPECT_FALSE(std::filesystem::exists(Archive()));
+    EXPECT_TRUE(Server.Bugs().Reports().empty());
+    EXPECT_EQ(ErrorsContaining("zip"), 0u);
 }
 
 TEST_F(BugReportServiceTest, CloseDeletesAnArchiveLeftBehind) {

@@ -97,12 +97,11 @@ protected:
 
     BugReportService& Service() { return Resolve<BugReportService>(); }
 
-    // Exactly one frame of physics per step, so the detector sees every release.
     void ReleaseF1() {
         Platform::Input::PressKey(Platform::KeyCode::F1);
-        Loop.Step(Platform::Time::FixedDeltaTime() * 1.05);
+        Loop.Step();
         Platform::Input::ReleaseKey(Platform::KeyCode::F1);
-        Loop.Step(Platform::Time::FixedDeltaTime() * 1.05);
+        Loop.Step();
         Loop.Step();
     }
 

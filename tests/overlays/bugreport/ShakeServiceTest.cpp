@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "overlays/bugreport/ShakeService.h"
+#include "platform/di/DiContainer.h"
 #include "platform/app/Application.h"
 #include "platform/app/Input.h"
 #include "platform/loop/TestLoop.h"
@@ -14,24 +16,27 @@ using Core::Scenes::Transition::BugReport::ShakeService;
 
 namespace {
 
-// The detector ticked by the loop's physics steps, with the phone or desktop input the test sets.
+// The detector bound with its roles and ticked by the loop, with the phone or desktop input the test sets.
 class ShakeServiceTest : public ::testing::Test {
 protected:
     ShakeServiceTest() { Input::Reset(); }
     ~ShakeServiceTest() override {
         _sub.Dispose();
-        _hook.reset();
-        Shake.Dispose();
+        _fixedSteps.reset();
+        if (_container.IsStarted()) _container.Dispose();
         Input::Reset();
         Application::Reset();
     }
     void Begin(PlatformKind platform, bool gyroscope) {
         Application::SetPlatform(platform);
         Input::Gyro().supported = gyroscope;
-        Shake.Initialize();
-        _sub = Shake.ShakeEvent().Subscribe([this](bool isShake) { Events.push_back(isShake); });
-        _hook = std::make_unique<FixedHook>(Loop, Shake);
+        _container.BindInterfacesAndSelfTo<ShakeService>().AsSingle();
+        _container.Start();
+        _container.AttachToLoop(Loop.Loop());
+        _sub = Shake().ShakeEvent().Subscribe([this](bool isShake) { Events.push_back(isShake); });
+        _fixedSteps = std::make_unique<FixedStepCounter>(Loop, FixedSteps);
     }
+    ShakeService& Shake() { return _container.Resolve<ShakeService>(); }
     // One physics step per frame.
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) Loop.Step(Time::FixedDeltaTime() * 1.05);
@@ -43,22 +48,23 @@ protected:
         Step();
     }
 
-    struct FixedHook {
-        FixedHook(TestLoop& loop, ShakeService& shake)
-            : Loop(loop), Id(loop.Loop().AddHook(LoopStage::FixedUpdate, 0, [&shake] { shake.FixedTick(); })) {}
-        ~FixedHook() { Loop.Loop().RemoveHook(Id); }
+    struct FixedStepCounter {
+        FixedStepCounter(TestLoop& loop, int& count)
+            : Loop(loop), Id(loop.Loop().AddHook(LoopStage::FixedUpdate, 0, [&count] { ++count; })) {}
+        ~FixedStepCounter() { Loop.Loop().RemoveHook(Id); }
         TestLoop& Loop;
         PlayerLoop::HookId Id;
     };
 
     TestLoop Loop;
-    ShakeService Shake;
     std::vector<bool> Events;
+    int FixedSteps = 0;
     bool _started = false;
 
 private:
+    Platform::DiContainer _container;
     Disposable _sub;
-    std::unique_ptr<FixedHook> _hook;
+    std::unique_ptr<FixedStepCounter> _fixedSteps;
 };
 
 TEST_F(ShakeServiceTest, OnlyARotationAboutZAboveTheThresholdIsAShake) {
@@ -78,7 +84,7 @@ TEST_F(ShakeServiceTest, OnlyARotationAboutZAboveTheThresholdIsAShake) {
     EXPECT_EQ(Events, std::vector<bool>{true});
     Step(15);
     EXPECT_EQ(Events, (std::vector<bool>{true, true}));
-    Shake.Dispose();
+    Shake().Dispose();
     EXPECT_FALSE(Input::Gyro().enabled);
 }
 
@@ -114,6 +120,28 @@ TEST_F(ShakeServiceTest, F1ReleasesOnADesktopPublishOncePerCooldown) {
         EXPECT_EQ(Events, c.Expected);
         Loop.StepSeconds(1.1);
     }
+}
+
+// A release reads as one for a single frame; at 60 frames a second about one frame in six has no physics
+// step, and a release there still counts.
+TEST_F(ShakeServiceTest, EveryF1ReleaseAt60FramesASecondIsSeen) {
+    Begin(PlatformKind::Desktop, false);
+    int releasesWithoutPhysics = 0;
+    // 67 frames a round, one more than a multiple of six: the six releases fall on six phases of the steps.
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        Events.clear();
+        Input::PressKey(KeyCode::F1);
+        Loop.Step();
+        Input::ReleaseKey(KeyCode::F1);
+        const int before = FixedSteps;
+        Loop.Step();
+        releasesWithoutPhysics += FixedSteps == before ? 1 : 0;
+        EXPECT_EQ(Events, std::vector<bool>{false});
+        // Past the cooldown.
+        Loop.StepFrames(65);
+    }
+    EXPECT_GT(releasesWithoutPhysics, 0) << "no release fell in a frame without a physics step";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -82,6 +83,44 @@ TEST_F(ZipFolder, FolderRoundTripsThroughAnArchive) {
     EXPECT_EQ(Read(Destination + "/a.txt"), "alpha");
     EXPECT_EQ(Read(Destination + "/sub/b.bin"), std::string("b\0eta", 5));
     EXPECT_TRUE(fs::is_directory(Destination + "/sub/empty"));
+}
+
+// Asked before anything, between files and while the data is written: each time nothing lands at the
+// archive's path, not even libzip's temporary file, and an old archive there stays as it was.
+TEST_F(ZipFolder, AStopRequestLeavesNothingAtTheArchivePath) {
+    const auto source = Root + "/source";
+    fs::create_directories(source);
+    std::string noise(2u << 20, '\0');
+    uint32_t seed = 12345;
+    for (char& c : noise) c = static_cast<char>((seed = seed * 1664525u + 1013904223u) >> 24);
+    for (const char* name : {"a.bin", "b.bin", "c.bin"}) std::ofstream(source + "/" + name, std::ios::binary) << noise;
+    struct Case {
+        const char* Name;
+        int AnswersBeforeStop;
+        bool OldArchive;
+    };
+    for (const Case& c : {Case{"before the start", 0, false}, Case{"between files", 2, false},
+                          Case{"while writing", 6, false}, Case{"while writing over an old archive", 6, true}}) {
+        SCOPED_TRACE(c.Name);
+        const auto target = Root + "/out.zip";
+        if (c.OldArchive) std::ofstream(target) << "old";
+        int asked = 0;
+        const auto result = ZipArchive::CreateFromFolder(source, target, [&] { return ++asked > c.AnswersBeforeStop; });
+        EXPECT_FALSE(result);
+        EXPECT_TRUE(result.Canceled) << result.Error;
+        EXPECT_GT(asked, c.AnswersBeforeStop);
+        std::vector<std::string> expected = {"source", "source/a.bin", "source/b.bin", "source/c.bin"};
+        if (c.OldArchive) expected.insert(expected.begin(), "out.zip");
+        EXPECT_EQ(Everything(), expected);
+        if (c.OldArchive) {
+            EXPECT_EQ(Read(target), "old");
+        }
+        fs::remove(target);
+    }
+    // Never asked to stop: the archive is whole.
+    ASSERT_TRUE(ZipArchive::CreateFromFolder(source, Root + "/out.zip", [] { return false; }));
+    ASSERT_TRUE(ZipArchive::ExtractToFolder(Root + "/out.zip", Destination, false));
+    EXPECT_EQ(Read(Destination + "/c.bin"), noise);
 }
 
 TEST_F(ZipFolder, ExistingFileFailsUnlessOverwriting) {

@@ -12,6 +12,8 @@
 #include "overlays/loading/LoadingService.h"
 #include "overlays/loading/ui/BlockingLoadingUIController.h"
 #include "overlays/loading/ui/LoadingUIController.h"
+#include "platform/engine/Transform.h"
+#include "platform/math/Quaternion.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
@@ -60,8 +62,11 @@ void LoadingManager::Dispose() {
 }
 
 void LoadingManager::SetYRotation(Card& card, float angle) {
+    Transform& transform = card.GetTransform();
+    // A rotation applies its y turn last, so taking the current turn off leaves the card's own x and z tilt.
+    const Quaternion tilt = Quaternion::AngleAxis(-YRotation(card), Vector3::Up()) * transform.LocalRotation();
+    transform.SetLocalRotation((Quaternion::AngleAxis(angle, Vector3::Up()) * tilt).Normalized());
     _angles[&card] = angle;
-    card.GetTransform().SetLocalEulerAngles({0.0f, angle, 0.0f});
     // Past a quarter turn the back faces the player.
     const bool faceUp = angle <= 90.0f;
     if (auto* face = card.CardDisplayer()) face->GetGameObject().SetActive(faceUp);
@@ -70,7 +75,7 @@ void LoadingManager::SetYRotation(Card& card, float angle) {
 
 float LoadingManager::YRotation(const Card& card) const {
     auto it = _angles.find(&card);
-    return it == _angles.end() ? 0.0f : it->second;
+    return it == _angles.end() ? card.GetTransform().LocalEulerAngles().y : it->second;
 }
 
 Task<> LoadingManager::LoadingAnimAsync(CancellationToken token) {

@@ -65,6 +65,7 @@ private:
     void SetCardFront(const Services::Cards::CardModel& model, Card& card);
     Platform::Task<> RevealCardAsync(Platform::Handle<Card> card, bool reverse, Platform::CancellationToken token);
     // The y turn is kept here: read back from the rotation, 180 degrees comes out as a flip of x and z.
+    // Until a card is first turned, its turn is read from its rotation.
     void SetYRotation(Card& card, float angle);
     float YRotation(const Card& card) const;
 

@@ -4,6 +4,7 @@
 
 #include <boost/algorithm/string/replace.hpp>
 
+#include "overlays/webview/WebViewUtils.h"
 #include "platform/app/Screen.h"
 #include "platform/browser/WebViewComponent.h"
 #include "platform/core/PlatformLog.h"
@@ -27,6 +28,12 @@ Observable<Unit> ClicksOf(const Handle<Button>& button) {
 
 std::string Format(std::string_view pattern, const std::string& text) {
     return std::string(pattern) + "[" + text + "]";
+}
+
+std::string LoggableMessage(const std::string& message) {
+    if (message.starts_with(WebViewController::URL_PREFIX))
+        return std::string(WebViewController::URL_PREFIX) + WebViewUtils::Loggable(message.substr(WebViewController::URL_PREFIX.size()));
+    return WebViewUtils::LoggableText(message);
 }
 
 }  // namespace
@@ -58,19 +65,27 @@ void WebViewController::Show(const std::string& url) {
     Platform::WebView& view = _webView->View();
     // The callbacks reach this view only while it exists.
     Handle<WebViewController> self = *this;
+    // The engine console ends up in bug reports: page addresses lose their credentials, query and fragment
+    // there, and cookies show by name only.
     Platform::WebViewCallbacks callbacks;
     callbacks.FromJs = [self](const std::string& text) {
-        PlatformLog::Info(Format("CallFromJS", text));
+        PlatformLog::Info(Format("CallFromJS", LoggableMessage(text)));
         if (auto* controller = self.Get()) controller->OnMessage(text);
     };
-    callbacks.OnError = [](const std::string& text) { PlatformLog::Info(Format("CallOnError", text)); };
-    callbacks.OnHttpError = [](const std::string& text) { PlatformLog::Info(Format("CallOnHttpError", text)); };
-    callbacks.OnStarted = [](const std::string& text) { PlatformLog::Info(Format("CallOnStarted", text)); };
-    callbacks.OnHooked = [](const std::string& text) { PlatformLog::Info(Format("CallOnHooked", text)); };
-    callbacks.OnCookies = [](const std::string& text) { PlatformLog::Info(Format("CallOnCookies", text)); };
-    callbacks.OnLoaded = [self](const std::string& text) {
-        PlatformLog::Info(Format("CallOnLoaded", text));
-        if (auto* controller = self.Get()) controller->OnLoaded(text);
+    callbacks.OnError = [](const std::string& text) {
+        PlatformLog::Info(Format("CallOnError", WebViewUtils::LoggableText(text)));
+    };
+    callbacks.OnHttpError = [](const std::string& text) {
+        PlatformLog::Info(Format("CallOnHttpError", WebViewUtils::LoggableText(text)));
+    };
+    callbacks.OnStarted = [](const std::string& url) { PlatformLog::Info(Format("CallOnStarted", WebViewUtils::Loggable(url))); };
+    callbacks.OnHooked = [](const std::string& url) { PlatformLog::Info(Format("CallOnHooked", WebViewUtils::Loggable(url))); };
+    callbacks.OnCookies = [](const std::string& cookies) {
+        PlatformLog::Info(Format("CallOnCookies", WebViewUtils::CookieNames(cookies)));
+    };
+    callbacks.OnLoaded = [self](const std::string& url) {
+        PlatformLog::Info(Format("CallOnLoaded", WebViewUtils::Loggable(url)));
+        if (auto* controller = self.Get()) controller->OnLoaded(url);
     };
     view.Init(std::move(callbacks));
 

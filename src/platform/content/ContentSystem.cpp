@@ -115,6 +115,12 @@ std::string ContentSystem::Sha256Hex(std::string_view bytes) {
 }
 
 OperationPtr ContentSystem::Begin(std::string kind, std::string key) {
+    // A finished load that is never released leaves its entry once its last handle goes; sweeping them
+    // whenever the table has doubled keeps it within twice what is still held, at a constant cost per call.
+    if (_live.size() >= _sweepAt) {
+        std::erase_if(_live, [](const auto& entry) { return entry.second.expired(); });
+        _sweepAt = std::max(MIN_SWEEP, 2 * _live.size());
+    }
     auto operation = std::make_shared<ContentOperation>();
     operation->Id = ++_nextId;
     operation->Kind = std::move(kind);

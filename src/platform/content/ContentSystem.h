@@ -184,6 +184,8 @@ public:
     // Test hooks: hold a key's loads for some frames; the live handles, described.
     void HoldKeyForFrames(std::string key, int frames) { _heldKeys[std::move(key)] = frames; }
     std::vector<std::string> LiveHandles() const;
+    // The entries the system keeps for operations, released or not: bounded by the operations still held.
+    size_t OperationEntries() const { return _live.size(); }
     int BundleDownloads() const { return _bundleDownloads; }
 
     static std::string Sha256Hex(std::string_view bytes);
@@ -231,6 +233,9 @@ private:
     std::vector<std::unique_ptr<ContentBundle>> _unused;
     std::map<std::string, std::pair<int64_t, int64_t>> _verified;
     std::map<uint64_t, std::weak_ptr<Detail::ContentOperation>> _live;
+    // The size of _live at which entries of operations nobody holds any more are swept.
+    size_t _sweepAt = MIN_SWEEP;
+    static constexpr size_t MIN_SWEEP = 64;
     std::map<std::string, int> _heldKeys;
     uint64_t _nextId = 0;
     int _bundleDownloads = 0;

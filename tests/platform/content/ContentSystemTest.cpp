@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -90,6 +91,25 @@ TEST_F(ContentSystemTest, LabelSizeCountsEachBundleOnceAndDropsToZeroOnceDownloa
     EXPECT_EQ(SizeOf(*system, "sprite-card-body"), 0);
     EXPECT_EQ(SizeOf(*system, "font-default"), 0);
     EXPECT_TRUE(system->LiveHandles().empty());
+}
+
+// Loads kept for the run are never released: what the system keeps of each must go with its last handle,
+// or a long run grows with every load.
+TEST_F(ContentSystemTest, LoadsNeverReleased_LeaveBoundedBookkeeping) {
+    auto system = MakeSystem();
+    Initialize(*system);
+    std::shared_ptr<Sprite> kept;
+    for (int round = 0; round < 100; ++round) {
+        std::vector<TypedContentHandle<Sprite>> loads;
+        for (int i = 0; i < 100; ++i) loads.push_back(system->LoadAssetAsync<Sprite>("body-fire"));
+        ASSERT_TRUE(_loop.RunUntil([&] { return std::all_of(loads.begin(), loads.end(), [](const auto& load) { return load.IsDone(); }); },
+                                   100));
+        ASSERT_NE(loads.back().Result(), nullptr) << loads.back().Error();
+        if (!kept) kept = loads.front().Result();
+        EXPECT_EQ(loads.back().Result(), kept);
+    }
+    EXPECT_LT(system->OperationEntries(), 500u) << "10,000 loads made";
+    EXPECT_FALSE(system->IsReleased(kept.get())) << "an unreleased load stays for the run";
 }
 
 TEST_F(ContentSystemTest, BundleWithWrongBytesFailsAndIsNotKept) {

@@ -367,6 +367,30 @@ TEST_F(AddressablesLoadTest, AReferenceHoldIsReplacedAndReleasedByItsKeyAsGiven)
     EXPECT_TRUE(Logged("AddressablesService | The given asset reference is not set."));
 }
 
+// A second reference load of a key starts while the first still runs: both callers get the asset, and
+// only the newest hold stays, however the key is released.
+TEST_F(AddressablesLoadTest, AReferenceHoldReplacedWhileItLoadsStillGivesItsCallerTheAsset) {
+    for (const bool releasedEarly : {false, true}) {
+        SCOPED_TRACE(releasedEarly ? "the key released before the loads end" : "both loads end first");
+        auto first = Service->GetSingleAsync<Sprite>(ContentReference{"Icon"}, false);
+        auto second = Service->GetSingleAsync<Sprite>(ContentReference{"Icon"}, false);
+        ASSERT_FALSE(first.IsCompleted());
+        EXPECT_EQ(Service->UnreleasedCount(), 1u);
+        if (releasedEarly) Service->Release("Icon");
+        ASSERT_TRUE(Loop.RunUntil([&] { return first.IsCompleted() && second.IsCompleted(); }, 100));
+        ASSERT_NE(first.Result(), nullptr);
+        EXPECT_EQ(Service->ReplacedCount(), 0u);
+        if (!releasedEarly) {
+            EXPECT_EQ(second.Result(), first.Result());
+            EXPECT_EQ(Live("load sprite Icon"), 1u);
+            EXPECT_FALSE(Content->IsReleased(first.Result().get()));
+            Service->Release("Icon");
+        }
+        EXPECT_EQ(Service->UnreleasedCount(), 0u);
+        EXPECT_TRUE(Content->LiveHandles().empty());
+    }
+}
+
 TEST_F(AddressablesLoadTest, AKeyLoadWithoutReleaseOnNavigateStaysForTheRun) {
     auto sprite = Single("card-body-fire", false);
     ASSERT_NE(sprite, nullptr);

@@ -96,12 +96,13 @@ Task<float> AddressablesService::PrepareAsync(LanguageCode language, Cancellatio
     ThrowIfGone(alive);
     int64_t bytes = all.Bytes();
     if (IsExtraLanguage(language)) {
-        // Its status does not matter: whatever it reports is added.
-        ContentHandle font = _content.GetDownloadSizeAsync(FontLabelOf(language));
-        co_await font.Completion();
+        // Sized together with "all", so that a font bundle under both is counted once. Its status does
+        // not matter: when the font label fails, it adds nothing.
+        ContentHandle withFont = _content.GetDownloadSizeAsync(std::vector<std::string>{std::string(ALL_LABEL), FontLabelOf(language)});
+        co_await withFont.Completion();
         ThrowIfGone(alive);
-        bytes += font.Bytes();
-        _content.Release(font);
+        if (withFont.Status() == ContentStatus::Succeeded) bytes = withFont.Bytes();
+        _content.Release(withFont);
     }
     if (all.Status() == ContentStatus::Failed) {
         _log.Error("Failed to fetch the content download size, declaring faulted state!");

@@ -145,6 +145,9 @@ public:
     // The bytes still to download for a label: its bundles and their dependencies not in the cache, each
     // once. An unknown label fails.
     ContentHandle GetDownloadSizeAsync(std::string label);
+    // The same for several labels together, a bundle shared by two of them counted once; any unknown
+    // label fails the whole query.
+    ContentHandle GetDownloadSizeAsync(std::vector<std::string> labels);
     // Fetches what the label still lacks; the progress is the share of those bytes already fetched.
     ContentHandle DownloadDependenciesAsync(std::string label);
 
@@ -204,7 +207,7 @@ private:
     Task<> RunInitializeAsync(std::shared_ptr<Detail::ContentOperation> operation);
     // True once the catalogue is there, initialising first when it is not.
     Task<bool> EnsureInitializedAsync();
-    Task<> RunSizeAsync(std::shared_ptr<Detail::ContentOperation> operation, std::string label);
+    Task<> RunSizeAsync(std::shared_ptr<Detail::ContentOperation> operation, std::vector<std::string> labels);
     Task<> RunDownloadAsync(std::shared_ptr<Detail::ContentOperation> operation, std::string label);
     Task<> RunLoadAsync(std::shared_ptr<Detail::ContentOperation> operation, std::string key, std::string type);
     Task<> RunGroupAsync(std::shared_ptr<Detail::ContentOperation> operation, std::string label, std::string type,

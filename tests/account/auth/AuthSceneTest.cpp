@@ -120,6 +120,31 @@ TEST_F(AuthSceneTest, PhoneStart_AWarningThatCannotShowLetsTheDownloadGoOn) {
     EXPECT_FALSE(Platform::Application::IsQuitting());
 }
 
+// A first start on a phone downloads the content and the media; the next start on the same data folder
+// has nothing left to fetch: no size warning, no download step.
+TEST_F(AuthSceneTest, PhoneStartAfterAFullDownload_HasNothingToDownload) {
+    Boot(Platform::PlatformKind::Phone);
+    StoreSettings(std::nullopt);
+    OpenAuthScene();
+    ASSERT_TRUE(Until([&] { return PopupShown(); }, 20000));
+    Tap(*PopupButtons().at(0));
+    ASSERT_TRUE(UntilStep(AuthStep::LogIn, 60000));
+
+    Restart(Platform::PlatformKind::Phone);
+    Logs.Lines.clear();
+    OpenAuthScene();
+    bool warned = false;
+    ASSERT_TRUE(Until([&] {
+        warned = warned || PopupShown();
+        return Step() == AuthStep::LogIn;
+    }, 60000));
+    EXPECT_FALSE(warned) << "no size warning";
+    EXPECT_FALSE(StepLogged(AuthStep::Download));
+    bool sized = false;
+    for (const auto& [level, line] : Logs.Lines) sized = sized || line == "AddressablesService | Download size : 0 MB (status: Succeeded)";
+    EXPECT_TRUE(sized);
+}
+
 TEST_F(AuthSceneTest, SecondStart_RestoresTheSavedSignIn) {
     const std::string token = Standin::DeviceAuth::MakeJwt("standin-user", 7 * 24 * 3600);
     Boot();

@@ -25,6 +25,7 @@ const Utils::Json::RecordTable<AddressablesLibrary>& AddressablesLibrary::JsonTa
     static const Utils::Json::RecordTable<AddressablesLibrary> table{Utils::Json::Rules::Helper, {
         Utils::Json::Field<&AddressablesLibrary::Labels>("Labels"),
         Utils::Json::Field<&AddressablesLibrary::CardsCount>("CardsCount"),
+        Utils::Json::Field<&AddressablesLibrary::CardBodyCount>("CardBodyCount"),
     }};
     return table;
 }

@@ -66,6 +66,7 @@ void AddressablesService::Dispose() { *_alive = false; }
 void AddressablesService::Initialize() {
     _pendingHandles.clear();
     _unreleasedHandles.clear();
+    _replacedHandles.clear();
 }
 
 bool AddressablesService::IsBlank(std::string_view text) {
@@ -95,12 +96,13 @@ Task<float> AddressablesService::PrepareAsync(LanguageCode language, Cancellatio
     ThrowIfGone(alive);
     int64_t bytes = all.Bytes();
     if (IsExtraLanguage(language)) {
-        // Its status does not matter: whatever it reports is added.
-        ContentHandle font = _content.GetDownloadSizeAsync(FontLabelOf(language));
-        co_await font.Completion();
+        // Sized together with "all", so that a font bundle under both is counted once. Its status does
+        // not matter: when the font label fails, it adds nothing.
+        ContentHandle withFont = _content.GetDownloadSizeAsync(std::vector<std::string>{std::string(ALL_LABEL), FontLabelOf(language)});
+        co_await withFont.Completion();
         ThrowIfGone(alive);
-        bytes += font.Bytes();
-        _content.Release(font);
+        if (withFont.Status() == ContentStatus::Succeeded) bytes = withFont.Bytes();
+        _content.Release(withFont);
     }
     if (all.Status() == ContentStatus::Failed) {
         _log.Error("Failed to fetch the content download size, declaring faulted state!");
@@ -201,9 +203,29 @@ void AddressablesService::Hold(const std::string& key, ContentHandle handle) {
         _unreleasedHandles.emplace(key, std::move(handle));
         return;
     }
-    ContentHandle replaced = std::move(found->second);
+    _replacedHandles[key].push_back(std::move(found->second));
     found->second = std::move(handle);
-    _content.Release(replaced);
+}
+
+void AddressablesService::ReleaseReplaced(const std::string& key) {
+    auto replaced = _replacedHandles.find(key);
+    if (replaced == _replacedHandles.end()) return;
+    if (auto current = _unreleasedHandles.find(key); current != _unreleasedHandles.end() && !current->second.IsDone()) return;
+    // Collected first: the list may not change while it is walked.
+    std::vector<ContentHandle> done;
+    std::erase_if(replaced->second, [&done](const ContentHandle& handle) {
+        if (!handle.IsDone()) return false;
+        done.push_back(handle);
+        return true;
+    });
+    if (replaced->second.empty()) _replacedHandles.erase(replaced);
+    for (const ContentHandle& handle : done) _content.Release(handle);
+}
+
+size_t AddressablesService::ReplacedCount() const {
+    size_t count = 0;
+    for (const auto& [key, handles] : _replacedHandles) count += handles.size();
+    return count;
 }
 
 void AddressablesService::Release(const std::string& key) {
@@ -213,6 +235,7 @@ void AddressablesService::Release(const std::string& key) {
     ContentHandle handle = std::move(found->second);
     _unreleasedHandles.erase(found);
     _content.Release(handle);
+    ReleaseReplaced(key);
 }
 
 void AddressablesService::Release(const ContentHandle& handle) {
@@ -220,8 +243,12 @@ void AddressablesService::Release(const ContentHandle& handle) {
 }
 
 void AddressablesService::ReleaseAll() {
-    for (const auto& [key, handle] : _unreleasedHandles) _content.Release(handle);
+    std::map<std::string, ContentHandle> held = std::move(_unreleasedHandles);
     _unreleasedHandles.clear();
+    for (const auto& [key, handle] : held) _content.Release(handle);
+    std::vector<std::string> keys;
+    for (const auto& [key, handles] : _replacedHandles) keys.push_back(key);
+    for (const std::string& key : keys) ReleaseReplaced(key);
 }
 
 void AddressablesService::ReleasePendings() {

@@ -90,7 +90,9 @@ public:
         }
         Platform::TypedContentHandle<T> handle = _content.LoadAssetAsync<T>(reference);
         if (!releaseOnNavigate) Hold(key, handle);
-        co_return co_await FetchHandleAsync<T>(handle, releaseOnNavigate);
+        std::shared_ptr<T> asset = co_await FetchHandleAsync<T>(handle, releaseOnNavigate);
+        if (!releaseOnNavigate) ReleaseReplaced(key);
+        co_return asset;
     }
     // A sprite the card extras preloaded comes from memory and leaves no handle; any other is loaded as
     // GetSingleAsync loads it.
@@ -191,14 +193,18 @@ public:
     // What the tables hold, for tests and the developer tools.
     size_t PendingCount() const { return _pendingHandles.size(); }
     size_t UnreleasedCount() const { return _unreleasedHandles.size(); }
+    size_t ReplacedCount() const;
 
 private:
     static void ThrowIfGone(const std::shared_ptr<bool>& alive) {
         if (!*alive) throw Platform::OperationCanceledException();
     }
     static bool IsBlank(std::string_view text);
-    // Stores a reference hold; the hold it replaces is released, since nothing else reaches it.
+    // Stores a reference hold. The hold it replaces is reached by nothing else and goes, but only once
+    // both it and the newest hold under the key have completed: its caller still gets its asset, and the
+    // bundle stays held in between.
     void Hold(const std::string& key, Platform::ContentHandle handle);
+    void ReleaseReplaced(const std::string& key);
     // Whether the label walk fetches the label for this language.
     bool IsFetched(const std::string& label, DTO::TcgCommon::LanguageCode language) const;
     void Report(float progress, const std::function<void(float)>& progressAction);
@@ -212,6 +218,8 @@ private:
     std::optional<Platform::Lazy<GlobalCardExtrasService>> _cardExtras;
     std::vector<Platform::ContentHandle> _pendingHandles;
     std::map<std::string, Platform::ContentHandle> _unreleasedHandles;
+    // Reference holds replaced under their key and not yet released (see Hold).
+    std::map<std::string, std::vector<Platform::ContentHandle>> _replacedHandles;
     Utils::Logging::Log _log{LOG};
 
     bool _isPrepared = false;

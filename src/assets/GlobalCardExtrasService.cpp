@@ -80,7 +80,8 @@ void GlobalCardExtrasService::Dispose() { Utils::Extensions::CancellationTokenSo
 
 float GlobalCardExtrasService::PreloadProgress() const {
     if (_preloadCount == 0) return 0.0f;
-    return Utils::MathUtils::Normalize(static_cast<float>(_preloadCurrent), 0.0f, static_cast<float>(_preloadCount));
+    // Content that holds more than its counts say must not carry a bar past its end.
+    return std::clamp(Utils::MathUtils::Normalize(static_cast<float>(_preloadCurrent), 0.0f, static_cast<float>(_preloadCount)), 0.0f, 1.0f);
 }
 
 Platform::Task<> GlobalCardExtrasService::LoadExtrasAsync(Platform::CancellationToken token) {
@@ -119,11 +120,12 @@ Platform::Task<> GlobalCardExtrasService::PreloadAsync(Platform::CancellationTok
     const auto rarities = ValuesOf<CardRarity>();
     const auto advancements = ValuesOf<CardAdvancement>();
     const auto grades = ValuesOf<CardGrade>();
-    const int elements = static_cast<int>(ValuesOf<CardElement>().size());
     _defaultdBorderMaskSprite = _globalExtras.GetDefaultBorderSprite();
     _preloadCurrent = 0;
-    _preloadCount = _addressablesLib.CardsCount + 2 * elements + static_cast<int>(advancements.size()) +
-                    static_cast<int>(rarities.size()) * (static_cast<int>(grades.size()) + 1) + 10;
+    // What the steps below count: a small artwork per card, the card-body sprites that are filed, and one
+    // single load per key (four per rarity and one per rarity and grade, two per advancement).
+    const int singles = static_cast<int>(rarities.size()) * (4 + static_cast<int>(grades.size())) + 2 * static_cast<int>(advancements.size());
+    _preloadCount = _addressablesLib.CardsCount + _addressablesLib.CardBodyCount + singles;
 
     for (const std::string& label : SmallArtworksGroups()) {
         const bool loaded = co_await LoadGroupAsync(label, [this](const SpritePtr& sprite) {

@@ -47,16 +47,17 @@ Platform::Task<> LoadingCardsService::ParseCardAsync(Platform::CancellationToken
     _isReady = true;
 }
 
-Platform::Task<std::vector<CardModel>> LoadingCardsService::GetRandomStaticCardAsync(int count, Platform::CancellationToken token) {
+Platform::Task<std::vector<std::shared_ptr<CardModel>>> LoadingCardsService::GetRandomStaticCardAsync(int count,
+                                                                                                     Platform::CancellationToken token) {
     if (!_isReady) co_await Platform::WaitUntil([this] { return _isReady; }, token);
     std::vector<std::pair<int, size_t>> keys;
     keys.reserve(_pool.size());
     for (size_t i = 0; i < _pool.size(); ++i) keys.emplace_back(Platform::Random::Range(0, static_cast<int>(_pool.size())), i);
     std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<CardModel> picked;
+    std::vector<std::shared_ptr<CardModel>> picked;
     const size_t taken = std::min(keys.size(), count < 0 ? size_t{0} : static_cast<size_t>(count));
     picked.reserve(taken);
-    for (size_t i = 0; i < taken; ++i) picked.push_back(*_pool[keys[i].second]);
+    for (size_t i = 0; i < taken; ++i) picked.push_back(_pool[keys[i].second]);
     co_return picked;
 }
 

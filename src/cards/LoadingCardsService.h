@@ -33,8 +33,9 @@ public:
 
     virtual bool IsReady() const { return _isReady; }
     // Waits until the pool is built (for ever when it cannot be: only the token ends the wait), then gives
-    // count of its cards in a random order, or all of them when the pool is smaller.
-    virtual Platform::Task<std::vector<CardModel>> GetRandomStaticCardAsync(int count, Platform::CancellationToken token);
+    // count of its cards in a random order, or all of them when the pool is smaller: the pool's own models,
+    // shared with every other pick.
+    virtual Platform::Task<std::vector<std::shared_ptr<CardModel>>> GetRandomStaticCardAsync(int count, Platform::CancellationToken token);
     Platform::Task<> ParseCardAsync(Platform::CancellationToken token);
 
 protected:

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <filesystem>
 #include <functional>
@@ -113,7 +114,15 @@ bool WriteReplacing(const std::string& path, std::string_view data, std::error_c
         error = std::error_code(errno, std::generic_category());
         return false;
     }
-    bool ok = WriteAll(fd, data, error);
+    // The replacement keeps the mode of the file it replaces: one narrowed to its owner (it holds a
+    // secret) is never widened again by a later write.
+    bool ok = true;
+    struct stat replaced{};
+    if (::stat(path.c_str(), &replaced) == 0 && ::fchmod(fd, replaced.st_mode & 0777) != 0) {
+        error = std::error_code(errno, std::generic_category());
+        ok = false;
+    }
+    ok = ok && WriteAll(fd, data, error);
     if (ok && ::fsync(fd) != 0) {
         error = std::error_code(errno, std::generic_category());
         ok = false;

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "assets/AddressablesService.h"
+#include "assets/StandinContent.h"
 #include "contracts/LogCapture.h"
 #include "platform/app/Application.h"
 #include "platform/loop/TestLoop.h"
 #include "support/ContentServer.h"
+#include "support/TempDirectory.h"
 #include "utils/RecordFile.h"
 #include "support/TestPaths.h"
 
@@ -111,10 +113,10 @@ TEST_F(AddressablesServiceTest, SizeIsInDecimalMegabytesAndItsLogLineRoundsTiesT
         const char* Line;
     };
     const std::string digest(64, '0');
-    // The font label's bytes count for the extra languages only.
+    // The font label's bytes count for the extra languages only, and only once when "all" holds them too.
     for (const Case c : {Case{1000000, 1125000, LanguageCode::EN_EN, 2.125f, "Download size : 2.12 MB (status: Succeeded)"},
                          Case{123456789, 0, LanguageCode::FR_FR, 123.45679f, "Download size : 123.46 MB (status: Succeeded)"},
-                         Case{1000000, 1125000, LanguageCode::KO_KR, 3.25f, "Download size : 3.25 MB (status: Succeeded)"},
+                         Case{1000000, 1125000, LanguageCode::KO_KR, 2.125f, "Download size : 2.12 MB (status: Succeeded)"},
                          Case{0, 0, LanguageCode::EN_EN, 0.0f, "Download size : 0 MB (status: Succeeded)"}}) {
         const bool fontOnly = c.Language == LanguageCode::KO_KR;
         Server.Files().Put("catalog.json",
@@ -158,14 +160,20 @@ TEST_F(AddressablesServiceTest, EachLanguageFetchesExactlyItsLabelsInOrderWithPr
                             "sprite-card-artworks-small-s2-2",
                             "sprite-card-artworks-small-s3-1",
                             "sprite-card-artworks-small-s4-1",
+                            "sprite-card-extras",
+                            "sprite-card-artworks-full",
+                            "sprite-cosmetics",
+                            "sprite-rewards",
+                            "audio",
+                            "scenes",
                             "font-default"};
     struct Case {
         LanguageCode Language;
         const char* Font;
         int Count;
     };
-    for (const Case c : {Case{LanguageCode::EN_EN, nullptr, 7}, Case{LanguageCode::JA_JP, "font-ja-jp", 8},
-                         Case{LanguageCode::ZH_CN, "font-zh-cn", 8}, Case{LanguageCode::KO_KR, "font-ko-kr", 8}}) {
+    for (const Case c : {Case{LanguageCode::EN_EN, nullptr, 13}, Case{LanguageCode::JA_JP, "font-ja-jp", 14},
+                         Case{LanguageCode::ZH_CN, "font-zh-cn", 14}, Case{LanguageCode::KO_KR, "font-ko-kr", 14}}) {
         Fresh();
         ASSERT_GT(Prepare(c.Language), 0.0f);
         Log.Lines.clear();
@@ -367,6 +375,30 @@ TEST_F(AddressablesLoadTest, AReferenceHoldIsReplacedAndReleasedByItsKeyAsGiven)
     EXPECT_TRUE(Logged("AddressablesService | The given asset reference is not set."));
 }
 
+// A second reference load of a key starts while the first still runs: both callers get the asset, and
+// only the newest hold stays, however the key is released.
+TEST_F(AddressablesLoadTest, AReferenceHoldReplacedWhileItLoadsStillGivesItsCallerTheAsset) {
+    for (const bool releasedEarly : {false, true}) {
+        SCOPED_TRACE(releasedEarly ? "the key released before the loads end" : "both loads end first");
+        auto first = Service->GetSingleAsync<Sprite>(ContentReference{"Icon"}, false);
+        auto second = Service->GetSingleAsync<Sprite>(ContentReference{"Icon"}, false);
+        ASSERT_FALSE(first.IsCompleted());
+        EXPECT_EQ(Service->UnreleasedCount(), 1u);
+        if (releasedEarly) Service->Release("Icon");
+        ASSERT_TRUE(Loop.RunUntil([&] { return first.IsCompleted() && second.IsCompleted(); }, 100));
+        ASSERT_NE(first.Result(), nullptr);
+        EXPECT_EQ(Service->ReplacedCount(), 0u);
+        if (!releasedEarly) {
+            EXPECT_EQ(second.Result(), first.Result());
+            EXPECT_EQ(Live("load sprite Icon"), 1u);
+            EXPECT_FALSE(Content->IsReleased(first.Result().get()));
+            Service->Release("Icon");
+        }
+        EXPECT_EQ(Service->UnreleasedCount(), 0u);
+        EXPECT_TRUE(Content->LiveHandles().empty());
+    }
+}
+
 TEST_F(AddressablesLoadTest, AKeyLoadWithoutReleaseOnNavigateStaysForTheRun) {
     auto sprite = Single("card-body-fire", false);
     ASSERT_NE(sprite, nullptr);
@@ -454,6 +486,48 @@ TEST(AddressablesServiceDisposalTest, ServiceAndContentGoneMidDownload_TheDownlo
         }
         Application::Reset();
         EXPECT_FALSE(download.IsPending()) << (loopGoesOn ? "loop goes on" : "loop ends");
+    }
+}
+
+// The shipped labels against the stand-in's content: the size counts exactly what the walk fetches (a
+// language's own font pack once, no other language's), so a second start on the same folder finds
+// nothing left and skips the download.
+TEST(AddressablesStandinContentTest, TheSizeIsWhatTheWalkFetchesAndASecondStartHasNothingLeft) {
+    for (const LanguageCode language : {LanguageCode::EN_EN, LanguageCode::KO_KR}) {
+        SCOPED_TRACE(VMR::Core::Utils::StringUtils::SanitizeEnum(language, true));
+        TestLoop loop;
+        VMR::Tests::LogCapture log;
+        VMR::Standin::Standin standin{loop.Io(), VMR::Standin::Standin::Options{}};
+        std::string error;
+        ASSERT_TRUE(standin.Start(error)) << error;
+        TempDirectory folder;
+        const fs::path persistent = folder.Path() / "persistent";
+        {
+            VMR::Tests::StandinContent first(loop, standin, persistent);
+            auto prepare = first.Assets.PrepareAsync(language);
+            ASSERT_TRUE(loop.RunUntil([&] { return prepare.IsCompleted(); }, 3000));
+            const float size = prepare.Result();
+            ASSERT_GT(size, 0.0f);
+            auto download = first.Assets.DownloadAsync(language);
+            ASSERT_TRUE(loop.RunUntil([&] { return download.IsCompleted(); }, 6000));
+            ASSERT_TRUE(download.Result());
+            int64_t fetched = 0;
+            for (const auto& entry : fs::directory_iterator(first.Content.CacheFolder())) fetched += static_cast<int64_t>(entry.file_size());
+            EXPECT_FLOAT_EQ(size, static_cast<float>(fetched) / 1000000.0f);
+        }
+        EXPECT_EQ(standin.Content().Count("fonts-ko-kr.bundle"), language == LanguageCode::KO_KR ? 1u : 0u);
+        EXPECT_EQ(standin.Content().Count("fonts-ja-jp.bundle"), 0u) << "another language's fonts are not fetched";
+
+        log.Lines.clear();
+        VMR::Tests::StandinContent second(loop, standin, persistent);
+        auto prepare = second.Assets.PrepareAsync(language);
+        ASSERT_TRUE(loop.RunUntil([&] { return prepare.IsCompleted(); }, 3000));
+        EXPECT_EQ(prepare.Result(), 0.0f);
+        EXPECT_FALSE(second.Assets.MustDownload());
+        auto download = second.Assets.DownloadAsync(language);
+        ASSERT_TRUE(download.IsCompleted()) << "nothing to walk";
+        EXPECT_TRUE(download.Result());
+        EXPECT_EQ(second.Content.BundleDownloads(), 0);
     }
 }
 

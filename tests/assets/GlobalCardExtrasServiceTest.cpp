@@ -43,6 +43,8 @@ std::string SmallContent(const std::string& brokenGroup = {}) {
         {"element-fire", "element-nothing", "border-rare-s2-standard", "animation-x-3", "animation-x-specialrare", "anim-x-flex",
          "anim-flex", "anim-x-y-flex", "reinforcement-x-S2", "border-leader-icon", "grade", "element"});
     add("extras", "sprite-card-extras", {"rarity-rare"});
+    // The shipped labels walk more of the content than these tests look at: those labels hold nothing.
+    for (const char* label : {"sprite-card-artworks-full", "sprite-cosmetics", "sprite-rewards", "audio", "scenes"}) add(label, label, {});
     bundles += R"(, { "name": "fonts", "labels": ["font-default"],
         "assets": [ { "key": "NotoSans-Bold SDF", "type": "font", "installed": "truetype/dejavu/DejaVuSans-Bold.ttf" } ] })";
     return R"({ "bundles": [ )" + bundles + " ] }";
@@ -103,16 +105,36 @@ TEST_F(GlobalCardExtrasServiceTest, WithoutTheMediaCacheThePreloadStartsAfterThe
     EXPECT_FALSE(world->Reachables().IsReady());
     EXPECT_EQ(Count("GlobalCardExtrasService | The media cache is not ready after 10 s"), 1u);
 
-    // 141 cards and the 72 card-body slots are expected; the content holds more card-body sprites.
-    EXPECT_EQ(extras.PreloadCount(), 141 + 72);
-    EXPECT_EQ(extras.PreloadCurrent(), 141 + 133 + 78);
-    EXPECT_EQ(Count("GlobalCardExtrasService | Finished loading global card assets ! (352 / 213)"), 1u);
-    EXPECT_GT(extras.PreloadProgress(), 1.0f);
+    // The shipped counts agree with the stand-in's content: 141 small artworks, 133 card-body sprites
+    // counted, and the 78 single sprites, each found.
+    EXPECT_EQ(extras.PreloadCount(), 141 + 133 + 78);
+    EXPECT_EQ(extras.PreloadCurrent(), extras.PreloadCount());
+    EXPECT_EQ(Count("GlobalCardExtrasService | Finished loading global card assets ! (352 / 352)"), 1u);
+    EXPECT_EQ(extras.PreloadProgress(), 1.0f);
     EXPECT_TRUE(Lines(LogLevel::Error).empty()) << Lines(LogLevel::Error).front();
     EXPECT_EQ(NameOf(extras.GetSmallArtworkSprite("1020110001001")), "1020110001001-small");
     EXPECT_EQ(NameOf(extras.LeaderIconSprite()), "border-leader-icon");
     EXPECT_EQ(NameOf(extras.FieldBorderMaskSprite()), "field-border-mask");
     EXPECT_EQ(NameOf(extras.DefaultdBorderMaskSprite()), "card-default-border-mask");
+}
+
+// Counts that fall short of the content (an older data folder with newer content) never carry the
+// progress past its end.
+TEST_F(GlobalCardExtrasServiceTest, ContentBeyondItsCountsKeepsTheProgressWithinZeroToOne) {
+    auto world = World();
+    world->Labels.CardsCount = 0;
+    world->Labels.CardBodyCount = 0;
+    ASSERT_TRUE(world->DownloadContent(Loop));
+    auto& extras = world->Extras();
+    std::vector<float> progress;
+    for (int frame = 0; frame < 4000 && !extras.IsReady(); ++frame) {
+        Loop.Step(0.1);
+        progress.push_back(extras.PreloadProgress());
+    }
+    ASSERT_TRUE(extras.IsReady());
+    EXPECT_EQ(Count("GlobalCardExtrasService | Finished loading global card assets ! (352 / 78)"), 1u);
+    EXPECT_EQ(extras.PreloadProgress(), 1.0f);
+    EXPECT_TRUE(std::all_of(progress.begin(), progress.end(), [](float value) { return value >= 0.0f && value <= 1.0f; }));
 }
 
 TEST_F(GlobalCardExtrasServiceTest, LookupsByCardAttribute) {

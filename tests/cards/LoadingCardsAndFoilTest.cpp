@@ -19,6 +19,13 @@ namespace {
 using namespace VMR;
 using Core::Services::Cards::LoadingCardsService;
 using Platform::LogLevel;
+using CardModel = Core::Services::Cards::CardModel;
+
+std::set<const CardModel*> Objects(const std::vector<std::shared_ptr<CardModel>>& cards) {
+    std::set<const CardModel*> objects;
+    for (const auto& card : cards) objects.insert(card.get());
+    return objects;
+}
 
 // A catalogue of 100 season-4 cards after two of season 1; the first 64 of season 4 hold three blank keys.
 std::filesystem::path SeasonCatalogue(const std::filesystem::path& folder) {
@@ -71,7 +78,7 @@ TEST_F(LoadingCardsServiceTest, PoolHoldsTheFirst64SeasonFourCardsThatConvert) {
     const auto all = World->Run(Loading->GetRandomStaticCardAsync(100, {}));
     ASSERT_EQ(all.size(), 61u);
     std::set<std::string> ians;
-    for (const auto& card : all) ians.insert(card.IAN.value_or(""));
+    for (const auto& card : all) ians.insert(card->IAN.value_or(""));
     EXPECT_EQ(ians.size(), 61u);
     EXPECT_EQ(ians.count("1020110001001"), 0u);
     EXPECT_EQ(ians.count("1020410010064"), 0u) << "past the first 64";
@@ -80,8 +87,14 @@ TEST_F(LoadingCardsServiceTest, PoolHoldsTheFirst64SeasonFourCardsThatConvert) {
     const auto five = World->Run(Loading->GetRandomStaticCardAsync(5, {}));
     ASSERT_EQ(five.size(), 5u);
     std::set<std::string> distinct;
-    for (const auto& card : five) distinct.insert(card.IAN.value_or(""));
+    for (const auto& card : five) distinct.insert(card->IAN.value_or(""));
     EXPECT_EQ(distinct.size(), 5u);
+
+    // Every pick hands out the pool's own models: a second draw of all gives the same objects.
+    const auto again = World->Run(Loading->GetRandomStaticCardAsync(100, {}));
+    const auto first = Objects(all);
+    EXPECT_EQ(Objects(again), first);
+    for (const auto& card : five) EXPECT_EQ(first.count(card.get()), 1u) << card->IAN.value_or("");
 }
 
 TEST_F(LoadingCardsServiceTest, PicksWaitForThePoolAndEndWithTheirToken) {

@@ -189,6 +189,17 @@ TEST_F(NetworkConfigTest, Load_TheShippedRecordAndRefusals) {
     EXPECT_EQ(CountContaining(_log, "Invalid record"), 2u);
 }
 
+// A keys file that an older writer left readable by others is narrowed to its owner when it is read.
+TEST_F(NetworkConfigTest, Secrets_AFileReadableByOthersIsNarrowedToItsOwner) {
+    const auto file = _data.Path() / "dev1" / "websocket-secrets.json";
+    WriteText(file, R"({"dev1":"SECRET1","ivOffset":7,"ivCountedLetter":"e"})");
+    fs::permissions(file, fs::perms(0644));
+    EXPECT_EQ(WebSocketSecrets::Load(Data(), "dev1").KeyFor("dev1"), "SECRET1");
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms(0600));
+    EXPECT_EQ(CountContaining(_log, "was readable by others; narrowed to the owner"), 1u);
+    EXPECT_EQ(CountContaining(_log, "SECRET1"), 0u);
+}
+
 TEST_F(NetworkConfigTest, Secrets_PerEnvironmentKeysFromTheDataFolder) {
     WriteText(_data.Path() / "dev1" / "websocket-secrets.json",
               R"({"dev1":"SECRET1","dev2":"SECRET2","dev3":"SECRET3","dev4":"SECRET4","testing":"SECRETt","community":"SECRETc","live":"SECRETl","ivOffset":7,"ivCountedLetter":"e"})");

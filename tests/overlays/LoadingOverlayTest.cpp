@@ -22,13 +22,13 @@ namespace {
 class FixedLoadingCards final : public Core::Services::Cards::LoadingCardsService {
 public:
     bool IsReady() const override { return true; }
-    Task<std::vector<CardModel>> GetRandomStaticCardAsync(int count, CancellationToken) override {
+    Task<std::vector<std::shared_ptr<CardModel>>> GetRandomStaticCardAsync(int count, CancellationToken) override {
         ++Draws;
-        std::vector<CardModel> cards;
+        std::vector<std::shared_ptr<CardModel>> cards;
         for (int i = 0; i < std::min(count, Size); ++i) {
-            CardModel card;
-            card.IAN = "card-" + std::to_string(i);
-            card.Season = 4;
+            auto card = std::make_shared<CardModel>();
+            card->IAN = "card-" + std::to_string(i);
+            card->Season = 4;
             cards.push_back(card);
         }
         co_return cards;

@@ -2,6 +2,9 @@
 
 #include <boost/json.hpp>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include <openssl/evp.h>
@@ -378,6 +381,27 @@ TEST_F(StandinTest, BugReport_ReceivesTheMultipartUpload) {
     EXPECT_EQ(Send(HttpRequest::Post(_standin.BugReportUrl(), "no parts", "multipart/form-data; boundary=x")).Status, 400);
     _standin.Bugs().SetStatus(500);
     EXPECT_EQ(Send(request).Status, 500);
+}
+
+// The socket keys file is the owner's alone, whether it is new or replaces one left readable by others.
+TEST_F(StandinTest, SecretsJson_IsWrittenForItsOwnerOnly) {
+    TempDirectory temp;
+    const auto file = temp.Path() / "dev1" / "websocket-secrets.json";
+    const mode_t before = ::umask(022);
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "over a file readable by others" : "a new file");
+        if (existing) std::filesystem::permissions(file, std::filesystem::perms(0644));
+        std::string error;
+        ASSERT_TRUE(_standin.WriteSecretsJson(file, error)) << error;
+        EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all, std::filesystem::perms(0600));
+        std::ifstream in(file);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), _standin.SecretsJson() + "\n");
+    }
+    ::umask(before);
+    // Nothing half-written is left beside it.
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(file.parent_path())) ++files;
+    EXPECT_EQ(files, 1u);
 }
 
 TEST_F(StandinTest, UrlsJsonAndPatchNotes_PointTheClientAtTheStandin) {

@@ -161,6 +161,24 @@ TEST_F(PersistanceSystemTest, SecretsStayInTheirFileWhileTheCredentialStoreCanno
     EXPECT_EQ(Json(DeviceFile()).at("AccessToken").as_string(), "old-token");
 }
 
+// A secret an older installation left in a settings file readable by others stays there while the store
+// cannot take it: the file becomes its owner's alone, and stays so through the next writes.
+TEST_F(PersistanceSystemTest, AFileThatKeepsASecretIsTheOwnersAloneThroughLaterWrites) {
+    namespace fs = std::filesystem;
+    TempFolder::Write(Data() / SecretBackends::RECORD_FILE_NAME, "secret-service\n");
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "", 1);
+    ::setenv("XDG_RUNTIME_DIR", "", 1);
+    TempFolder::Write(DeviceFile(), R"({"AccessToken":"old-token","Music":"0.4"})");
+    fs::permissions(DeviceFile(), fs::perms(0644));
+    ClientRun run(Data());
+    Await(run.Store.ReadDeviceSettingsAsync());
+    EXPECT_EQ(fs::status(DeviceFile()).permissions() & fs::perms::all, fs::perms(0600));
+    run.Store.SetDeviceSetting(DeviceSettings::Music, 0.7f);
+    Await(run.Store.WriteDeviceSettingsAsync());
+    EXPECT_EQ(Json(DeviceFile()).at("AccessToken").as_string(), "old-token");
+    EXPECT_EQ(fs::status(DeviceFile()).permissions() & fs::perms::all, fs::perms(0600));
+}
+
 TEST_F(PersistanceSystemTest, LogoutStoresTheEmptyToken) {
     ClientRun run(Data());
     Await(run.Store.ReadDeviceSettingsAsync());

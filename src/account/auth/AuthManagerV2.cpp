@@ -172,7 +172,7 @@ Platform::Task<AuthManagerV2::LanguageCode> AuthManagerV2::PrepareLanguageAsync(
 }
 
 Platform::Task<float> AuthManagerV2::PrepareAssetsAsync(LanguageCode language, Platform::CancellationToken token) {
-    auto preparingContent = _remoteAssets.PrepareAddressablesAsync(language, token);
+    auto preparingContent = PrepareContentAsync(language, token);
     const float contentSize = co_await preparingContent;
     auto preparingMedia = _remoteAssets.PrepareReachablesAsync(token);
     const float mediaSize = co_await preparingMedia;
@@ -180,6 +180,35 @@ Platform::Task<float> AuthManagerV2::PrepareAssetsAsync(LanguageCode language, P
     co_await texts;
     // A failed preparation gives -1: it is no size to download.
     co_return std::max(contentSize, 0.0f) + std::max(mediaSize, 0.0f);
+}
+
+Platform::Task<float> AuthManagerV2::PrepareContentAsync(LanguageCode language, Platform::CancellationToken token) {
+    while (true) {
+        auto preparing = _remoteAssets.PrepareAddressablesAsync(language, token);
+        const float size = co_await preparing;
+        // A cancelled preparation gives -1 as well: it ends the sequence, it is no failure.
+        token.ThrowIfCancellationRequested();
+        if (size >= 0.0f) co_return size;
+        // Without the content there are no fonts, which the sequence waits for next: it asks first.
+        _log.Error("Content preparation failed!");
+        auto asking = AskRetryPreparationAsync(token);
+        co_await asking;
+        if (Platform::Application::IsQuitting()) throw Platform::OperationCanceledException();
+    }
+}
+
+Platform::Task<> AuthManagerV2::AskRetryPreparationAsync(Platform::CancellationToken token) {
+    auto pressed = std::make_shared<bool>(false);
+    const bool shown = _popups.Display(AuthUtils::GetDefaultErrorMessage("auth/error/assets-preparation"),
+                                       AuthUtils::GetDefaultErrorMessage("common/error"), RETRY_BUTTON, [pressed] { *pressed = true; });
+    if (!shown) {
+        _log.Error("The popup could not be shown, the application quits: " +
+                   AuthUtils::GetDefaultErrorMessage("auth/error/assets-preparation"));
+        Platform::Application::Quit();
+        co_return;
+    }
+    auto waiting = Platform::WaitUntil([pressed] { return *pressed; }, token);
+    co_await waiting;
 }
 
 Platform::Task<> AuthManagerV2::DownloadLanguageTextsAsync(LanguageCode language, Platform::CancellationToken token) {

@@ -57,6 +57,8 @@ namespace VMR::Core::Scenes::Main::Auth::Logic {
 class AuthManagerV2 : public Platform::IInitializable, public Platform::IDisposable {
 public:
     static constexpr std::string_view LOG = "AuthManagerV2";
+    // The label of the failed content preparation's one button: no text of the language is there yet.
+    static constexpr const char* RETRY_BUTTON = "Retry";
     using LanguageCode = DTO::TcgCommon::LanguageCode;
 
     using Inject = Platform::Deps<Systems::Network::NetworkSystem, Services::Persistance::PersistanceService,
@@ -83,6 +85,11 @@ private:
     Platform::Task<> InitializeAsync(Platform::CancellationToken token);
     Platform::Task<LanguageCode> PrepareLanguageAsync(Platform::CancellationToken token);
     Platform::Task<float> PrepareAssetsAsync(LanguageCode language, Platform::CancellationToken token);
+    // The content's size, asked again for as long as its preparation fails and the player retries it.
+    Platform::Task<float> PrepareContentAsync(LanguageCode language, Platform::CancellationToken token);
+    // The failed preparation's popup; ends when its one button, retry, is pressed. A popup that cannot show
+    // quits, as the other failure popups do.
+    Platform::Task<> AskRetryPreparationAsync(Platform::CancellationToken token);
     // The texts of a language chosen again on return from the terms, under the loading overlay.
     Platform::Task<> DownloadLanguageTextsAsync(LanguageCode language, Platform::CancellationToken token);
     void RefreshFooterInfo();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cards/display/ArtLayers.h"
 #include "cards/display/ArtworkDisplayerConsts.h"
 #include "platform/engine/ReferenceMap.h"
 #include "platform/render/Material.h"
@@ -39,10 +40,9 @@ void FlatArtworkDisplayer3D::SetClassicMaterial(MaterialPtr) {
 void FlatArtworkDisplayer3D::UpdateLayersDisplayModifier(bool isFoil, bool isGreyScale, const std::optional<std::vector<int>>& foilLayers) {
     auto material = CardMaterial();
     if (!material) return;
-    // The face has four foil flags; with no list, or an empty one, only the first carries the foil.
-    const bool listed = foilLayers && !foilLayers->empty();
+    // The face has four foil flags, read as every other surface reads its layers.
     for (int i = 0; i < FOIL_LAYER_COUNT; ++i) {
-        const bool on = isFoil && (listed ? std::find(foilLayers->begin(), foilLayers->end(), i) != foilLayers->end() : i == 0);
+        const bool on = ArtLayers::IsFoilLayer(isFoil, foilLayers, i);
         material->SetInt(std::string(Consts::FOIL_PREFIX) + std::to_string(i), on ? 1 : 0);
     }
     material->SetInt(Consts::GREYSCALE_FACTOR, isGreyScale ? 1 : 0);

@@ -27,7 +27,8 @@ public:
     virtual void DisplayClassicArt(SpritePtr art) = 0;
     virtual void SetClassicMaterial(MaterialPtr mat) = 0;
     virtual void DisplayLayerArt(SpritePtr art) = 0;
-    // foilLayers: 0-based layer indices, or absent for layer 0 alone.
+    // foilLayers: 0-based layer indices, or absent for layer 0 alone; an empty list foils no layer (the
+    // card data's tool writes the layers whose switch is on, so [] is every switch turned off).
     virtual void UpdateLayersDisplayModifier(bool isFoil, bool isGreyScale, const std::optional<std::vector<int>>& foilLayers) = 0;
     virtual void ActivateParralaxeDepth(bool activate, int maxDepth, float depthSpacing, float maxScale, float scaleStep) = 0;
     virtual void SetPivot(Platform::Vector2 pivot) = 0;

@@ -119,15 +119,12 @@ Platform::Task<> RewardDisplayService::AcknowledgeRewardAsync(Models rewards, Pl
     const auto append = [](std::vector<std::string>& into, const std::optional<std::vector<std::string>>& uuids) {
         if (uuids) into.insert(into.end(), uuids->begin(), uuids->end());
     };
+    // By list, not by kind: a merged model also carries what the models of other kinds merged into it held.
     for (const NewRewardModelPtr& model : rewards) {
         if (!model || !model->IsGrantedReward) continue;
-        if (model->Type == RewardType::SPECIFIC_CARDS) {
-            if (const auto* entry = First(model->CardRewardData)) append(cards, entry->Uuids);
-        } else if (model->Type == RewardType::CHESTS) {
-            if (const auto* entry = First(model->ChestRewardData)) append(chests, entry->Uuids);
-        } else if (model->Type == RewardType::COSMETICS) {
-            if (const auto* entry = First(model->CosmeticRewardData)) cosmetics.push_back(entry->Id);
-        }
+        if (const auto* entry = First(model->CardRewardData)) append(cards, entry->Uuids);
+        if (const auto* entry = First(model->ChestRewardData)) append(chests, entry->Uuids);
+        if (const auto* entry = First(model->CosmeticRewardData)) cosmetics.push_back(entry->Id);
     }
     // Responses are not read: a failed request does not stop the next one.
     if (!cards.empty()) {

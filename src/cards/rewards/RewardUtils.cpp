@@ -92,10 +92,14 @@ std::vector<NewRewardModelPtr> RewardUtils::MergeRewards(const std::vector<NewRe
         NewRewardModel& kept = *found->second;
         if (&kept == model.get()) continue;
         kept.Amount += model->Amount;
-        if (model->Type == RewardType::SPECIFIC_CARDS && kept.Type == RewardType::SPECIFIC_CARDS)
-            AppendUuids(kept.CardRewardData, model->CardRewardData);
-        else if (model->Type == RewardType::CHESTS && kept.Type == RewardType::CHESTS)
-            AppendUuids(kept.ChestRewardData, model->ChestRewardData);
+        // The key leaves the kind out, so a model of another kind may merge too (a card without its card
+        // and a chest the catalogue lacks share one): whatever it carries to acknowledge stays on the kept
+        // model, which the acknowledgement reads for every kind.
+        AppendUuids(kept.CardRewardData, model->CardRewardData);
+        AppendUuids(kept.ChestRewardData, model->ChestRewardData);
+        if (!First(kept.CosmeticRewardData))
+            if (const auto* cosmetic = First(model->CosmeticRewardData)) kept.CosmeticRewardData = std::vector{*cosmetic};
+        kept.IsGrantedReward = kept.IsGrantedReward || model->IsGrantedReward;
     }
     return merged;
 }

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/secrets/SecretFiles.h"
 #include "utils/JSON.h"
 #include "utils/env/EnvUtils.h"
 #include "utils/logging/Log.h"
@@ -45,6 +46,8 @@ WebSocketSecrets WebSocketSecrets::Load(const std::string& persistentDataFolder,
         Log::Warning("No socket keys at " + path.string(), LOG);
         return {};
     }
+    // A file an older writer left readable by others is narrowed before its keys are read.
+    Platform::SecretFiles::RestrictToOwner(path);
     std::ifstream in(path, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     WebSocketSecrets secrets;

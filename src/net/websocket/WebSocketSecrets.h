@@ -30,7 +30,8 @@ public:
 
     // The keys and IV values of <persistent>/<environment>/websocket-secrets.json. A missing file gives no
     // keys (one warning: enciphered game messages will then read as empty), as do missing IV values (one
-    // warning); an unreadable or invalid file too, with an error line naming the file.
+    // warning); an unreadable or invalid file too, with an error line naming the file. A file readable by
+    // others is narrowed to its owner first (one warning).
     static WebSocketSecrets Load(const std::string& persistentDataFolder, std::string_view environment);
     // The keys in a JSON text as above; false (and no keys) when it is not such an object.
     static bool TryParse(std::string_view text, WebSocketSecrets& secrets);

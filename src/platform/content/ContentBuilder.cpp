@@ -73,7 +73,10 @@ bool AddDescription(std::string_view description, const fs::path& output, Conten
         ContentBundleInfo bundle;
         bundle.Name = std::string(name->as_string());
         bundle.File = bundle.Name + ".bundle";
-        bundle.Labels.emplace_back(ContentCatalog::ALL_LABEL);
+        // Every bundle is part of "all" unless its description says "all": false (another language's
+        // fonts, which no start-up of this language fetches).
+        const json::value* inAll = bundleDescription.if_contains("all");
+        if (!inAll || !inAll->is_bool() || inAll->as_bool()) bundle.Labels.emplace_back(ContentCatalog::ALL_LABEL);
         auto texts = [&](std::string_view member, std::vector<std::string>& out) {
             if (const json::value* list = bundleDescription.if_contains(member); list && list->is_array())
                 for (const json::value& v : list->as_array())

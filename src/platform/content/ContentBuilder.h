@@ -14,7 +14,7 @@ namespace VMR::Platform {
 //                  "notes.txt": { "text": "..." } },
 //       "assets": [ <index entries, as the bundle's index.json holds them> ] } ] }
 //
-// Every bundle gets the label "all"; its file is "<name>.bundle".
+// Every bundle gets the label "all" unless it says "all": false; its file is "<name>.bundle".
 class ContentBuilder {
 public:
     // Writes the bundles and "catalog.json" of one description into the output folder.

@@ -100,10 +100,6 @@ std::optional<ContentCatalog> ContentCatalog::Parse(std::string_view text, std::
             error = "bundle '" + bundle.Name + "' has no valid 'sha256'";
             return std::nullopt;
         }
-        if (!bundle.HasLabel(ALL_LABEL)) {
-            error = "bundle '" + bundle.Name + "' lacks the label \"all\"";
-            return std::nullopt;
-        }
         if (catalog.FindBundle(bundle.Name)) {
             error = "bundle '" + bundle.Name + "' is listed twice";
             return std::nullopt;
@@ -167,6 +163,10 @@ bool ContentCatalog::HasLabel(std::string_view label) const {
 }
 
 std::vector<const ContentBundleInfo*> ContentCatalog::BundlesOfLabel(std::string_view label) const {
+    return BundlesOfLabels({std::string(label)});
+}
+
+std::vector<const ContentBundleInfo*> ContentCatalog::BundlesOfLabels(const std::vector<std::string>& labels) const {
     std::vector<const ContentBundleInfo*> found;
     std::unordered_set<std::string> seen;
     std::function<void(const ContentBundleInfo&)> visit = [&](const ContentBundleInfo& bundle) {
@@ -175,8 +175,9 @@ std::vector<const ContentBundleInfo*> ContentCatalog::BundlesOfLabel(std::string
         for (const std::string& dependency : bundle.Dependencies)
             if (const ContentBundleInfo* next = FindBundle(dependency)) visit(*next);
     };
-    for (const ContentBundleInfo& bundle : Bundles)
-        if (bundle.HasLabel(label)) visit(bundle);
+    for (const std::string& label : labels)
+        for (const ContentBundleInfo& bundle : Bundles)
+            if (bundle.HasLabel(label)) visit(bundle);
     return found;
 }
 

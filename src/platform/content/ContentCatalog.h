@@ -39,14 +39,17 @@ struct ContentCatalog {
     std::vector<ContentAssetInfo> Assets;
 
     // Absent with the reason in `error` when the text is not a catalogue: bad JSON, a missing or mistyped
-    // member, a digest that is not 64 hex digits, a negative size, a repeated bundle name, a dependency or
-    // an asset's bundle that names no bundle, or a bundle without the "all" label.
+    // member, a digest that is not 64 hex digits, a negative size, a repeated bundle name, or a dependency
+    // or an asset's bundle that names no bundle. A bundle outside "all" (another language's fonts) is
+    // fetched only through its own labels.
     static std::optional<ContentCatalog> Parse(std::string_view text, std::string& error);
     std::string ToJson() const;
 
     const ContentBundleInfo* FindBundle(std::string_view name) const;
     // The bundles under a label followed by everything they depend on, each once, in first-seen order.
     std::vector<const ContentBundleInfo*> BundlesOfLabel(std::string_view label) const;
+    // The same for several labels together: a bundle under two of them, or needed by both, comes once.
+    std::vector<const ContentBundleInfo*> BundlesOfLabels(const std::vector<std::string>& labels) const;
     // The bundle followed by everything it depends on, each once.
     std::vector<const ContentBundleInfo*> WithDependencies(const ContentBundleInfo& bundle) const;
     bool HasLabel(std::string_view label) const;

@@ -115,6 +115,12 @@ std::string ContentSystem::Sha256Hex(std::string_view bytes) {
 }
 
 OperationPtr ContentSystem::Begin(std::string kind, std::string key) {
+    // A finished load that is never released leaves its entry once its last handle goes; sweeping them
+    // whenever the table has doubled keeps it within twice what is still held, at a constant cost per call.
+    if (_live.size() >= _sweepAt) {
+        std::erase_if(_live, [](const auto& entry) { return entry.second.expired(); });
+        _sweepAt = std::max(MIN_SWEEP, 2 * _live.size());
+    }
     auto operation = std::make_shared<ContentOperation>();
     operation->Id = ++_nextId;
     operation->Kind = std::move(kind);
@@ -338,24 +344,32 @@ Task<bool> ContentSystem::FetchAsync(const ContentBundleInfo& bundle, std::strin
 }
 
 ContentHandle ContentSystem::GetDownloadSizeAsync(std::string label) {
-    auto operation = Begin("size", label);
-    RunSizeAsync(operation, std::move(label)).Forget();
+    return GetDownloadSizeAsync(std::vector<std::string>{std::move(label)});
+}
+
+ContentHandle ContentSystem::GetDownloadSizeAsync(std::vector<std::string> labels) {
+    std::string described;
+    for (const std::string& label : labels) described += (described.empty() ? "" : " + ") + label;
+    auto operation = Begin("size", std::move(described));
+    RunSizeAsync(operation, std::move(labels)).Forget();
     return ContentHandle(operation);
 }
 
-Task<> ContentSystem::RunSizeAsync(OperationPtr operation, std::string label) {
+Task<> ContentSystem::RunSizeAsync(OperationPtr operation, std::vector<std::string> labels) {
     co_await NextFrame(_lifetime->Token());
     const bool initialized = co_await EnsureInitializedAsync();
     if (!initialized) {
         Finish(operation, ContentStatus::Failed, "the content is not initialised");
         co_return;
     }
-    if (!_catalog->HasLabel(label)) {
-        Finish(operation, ContentStatus::Failed, "unknown label");
-        co_return;
+    for (const std::string& label : labels) {
+        if (!_catalog->HasLabel(label)) {
+            Finish(operation, ContentStatus::Failed, "unknown label");
+            co_return;
+        }
     }
     int64_t bytes = 0;
-    for (const ContentBundleInfo* bundle : _catalog->BundlesOfLabel(label))
+    for (const ContentBundleInfo* bundle : _catalog->BundlesOfLabels(labels))
         if (!IsCached(*bundle)) bytes += bundle->Bytes;
     operation->Bytes = bytes;
     Finish(operation, ContentStatus::Succeeded);

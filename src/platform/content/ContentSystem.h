@@ -145,6 +145,9 @@ public:
     // The bytes still to download for a label: its bundles and their dependencies not in the cache, each
     // once. An unknown label fails.
     ContentHandle GetDownloadSizeAsync(std::string label);
+    // The same for several labels together, a bundle shared by two of them counted once; any unknown
+    // label fails the whole query.
+    ContentHandle GetDownloadSizeAsync(std::vector<std::string> labels);
     // Fetches what the label still lacks; the progress is the share of those bytes already fetched.
     ContentHandle DownloadDependenciesAsync(std::string label);
 
@@ -184,6 +187,8 @@ public:
     // Test hooks: hold a key's loads for some frames; the live handles, described.
     void HoldKeyForFrames(std::string key, int frames) { _heldKeys[std::move(key)] = frames; }
     std::vector<std::string> LiveHandles() const;
+    // The entries the system keeps for operations, released or not: bounded by the operations still held.
+    size_t OperationEntries() const { return _live.size(); }
     int BundleDownloads() const { return _bundleDownloads; }
 
     static std::string Sha256Hex(std::string_view bytes);
@@ -202,7 +207,7 @@ private:
     Task<> RunInitializeAsync(std::shared_ptr<Detail::ContentOperation> operation);
     // True once the catalogue is there, initialising first when it is not.
     Task<bool> EnsureInitializedAsync();
-    Task<> RunSizeAsync(std::shared_ptr<Detail::ContentOperation> operation, std::string label);
+    Task<> RunSizeAsync(std::shared_ptr<Detail::ContentOperation> operation, std::vector<std::string> labels);
     Task<> RunDownloadAsync(std::shared_ptr<Detail::ContentOperation> operation, std::string label);
     Task<> RunLoadAsync(std::shared_ptr<Detail::ContentOperation> operation, std::string key, std::string type);
     Task<> RunGroupAsync(std::shared_ptr<Detail::ContentOperation> operation, std::string label, std::string type,
@@ -231,6 +236,9 @@ private:
     std::vector<std::unique_ptr<ContentBundle>> _unused;
     std::map<std::string, std::pair<int64_t, int64_t>> _verified;
     std::map<uint64_t, std::weak_ptr<Detail::ContentOperation>> _live;
+    // The size of _live at which entries of operations nobody holds any more are swept.
+    size_t _sweepAt = MIN_SWEEP;
+    static constexpr size_t MIN_SWEEP = 64;
     std::map<std::string, int> _heldKeys;
     uint64_t _nextId = 0;
     int _bundleDownloads = 0;

@@ -47,8 +47,20 @@ Platform::Task<> FontService::StartAsync(CancellationToken token) {
     _isReady = true;
 }
 
+Platform::Task<> FontService::WaitForPreparationAsync(CancellationToken token) {
+    while (!_assets.IsPrepared()) {
+        co_await Platform::WaitUntil([this] { return _assets.IsPrepared() || _assets.IsFaulted(); }, token);
+        if (_assets.IsPrepared()) break;
+        if (!_isFaulted) _log.Error("The content could not be prepared: no font until it is");
+        _isFaulted = true;
+        // A new preparation clears the content's fault as it starts.
+        co_await Platform::WaitUntil([this] { return _assets.IsPrepared() || !_assets.IsFaulted(); }, token);
+    }
+    _isFaulted = false;
+}
+
 Platform::Task<> FontService::LoadAsync(CancellationToken token) {
-    co_await Platform::WaitUntil([this] { return _assets.IsPrepared(); }, token);
+    co_await WaitForPreparationAsync(token);
     auto fonts = co_await _assets.GetGroupAsync<FontAsset>(std::string(DEFAULT_FONTS_GROUP), {}, token, false);
     if (token.IsCancellationRequested()) co_return;
     for (const std::shared_ptr<FontAsset>& font : fonts) {
@@ -74,7 +86,7 @@ Platform::Task<> FontService::LoadAsync(CancellationToken token) {
 }
 
 Platform::Task<std::shared_ptr<FontAsset>> FontService::GetFontAsync(std::string fontName, CancellationToken token) {
-    if (!_isReady) co_await Platform::WaitUntil([this] { return _isReady; }, token);
+    if (!_isReady && !_isFaulted) co_await Platform::WaitUntil([this] { return _isReady || _isFaulted; }, token);
     const auto found = _dictionnary.find(fontName);
     if (found != _dictionnary.end()) co_return found->second;
     _log.Error(fontName + " font is not available");

@@ -1,6 +1,7 @@
 #include "systems/persistance/PersistanceSystem.h"
 
 #include "platform/app/Application.h"
+#include "platform/secrets/SecretFiles.h"
 #include "systems/persistance/PersistanceUtils.h"
 #include "utils/env/EnvUtils.h"
 #include "utils/logging/Log.h"
@@ -20,6 +21,7 @@ Platform::Task<> PersistanceSystem::MoveCredentialsAsync(PersistanceContainer<T>
     auto& map = container.Entries();
     if (!map) co_return;
     bool moved = false;
+    bool kept = false;
     for (auto it = map->begin(); it != map->end();) {
         if (!IsCredentialHeld(it->first)) {
             ++it;
@@ -29,12 +31,15 @@ Platform::Task<> PersistanceSystem::MoveCredentialsAsync(PersistanceContainer<T>
         if (_credentials.Set(file, key, it->second) == std::optional<bool>(false)) {
             // Left where it is rather than lost; a later start with a reachable store moves it.
             Utils::Logging::Log::Warning("The credential store cannot take " + key + " yet; it stays in its file", LOG);
+            kept = true;
             ++it;
             continue;
         }
         it = map->erase(it);
         moved = true;
     }
+    // A file that keeps a secret is its owner's alone; later writes keep its mode.
+    if (kept) Platform::SecretFiles::RestrictToOwner(container.Path());
     if (moved) co_await container.WriteAsync(token);
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/loop/PlayerLoop.h"
+#include "platform/secrets/SecretFiles.h"
 #include "standin/FixtureFiles.h"
 
 namespace VMR::Standin {
@@ -128,7 +129,12 @@ char Standin::SocketIvCountedLetter() const {
 
 bool Standin::WriteUrlsJson(const fs::path& file, std::string& error) const { return WriteFile(file, UrlsJson(), error); }
 
-bool Standin::WriteSecretsJson(const fs::path& file, std::string& error) const { return WriteFile(file, _secretsJson, error); }
+bool Standin::WriteSecretsJson(const fs::path& file, std::string& error) const {
+    // The socket keys are secrets even made up: the file is the owner's alone from its first byte.
+    if (Platform::SecretFiles::WritePrivate(file, _secretsJson + "\n")) return true;
+    error = "cannot write " + file.string();
+    return false;
+}
 
 bool Standin::WriteFile(const fs::path& file, const std::string& text, std::string& error) {
     std::error_code ec;

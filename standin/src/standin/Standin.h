@@ -97,6 +97,7 @@ public:
     int SocketIvOffset() const;
     char SocketIvCountedLetter() const;
     const std::string& SecretsJson() const { return _secretsJson; }
+    // Written readable by its owner only (mode 0600), through a temporary file renamed into place.
     bool WriteSecretsJson(const std::filesystem::path& file, std::string& error) const;
 
     GraphQLEndpoint& Api() { return _api; }

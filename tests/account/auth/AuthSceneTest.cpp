@@ -5,6 +5,7 @@
 #include "account/auth/AuthNetServiceV2.h"
 #include "account/auth/AuthSceneWorld.h"
 #include "overlays/popup/PopupService.h"
+#include "shell/font/FontService.h"
 
 namespace VMR::Tests::AuthTesting {
 namespace {
@@ -118,6 +119,68 @@ TEST_F(AuthSceneTest, PhoneStart_AWarningThatCannotShowLetsTheDownloadGoOn) {
     ASSERT_TRUE(UntilStep(AuthStep::Download, 20000));
     EXPECT_EQ(PopupText("Panel/Container/Message"), "Busy");
     EXPECT_FALSE(Platform::Application::IsQuitting());
+}
+
+// A first start on a phone downloads the content and the media; the next start on the same data folder
+// has nothing left to fetch: no size warning, no download step.
+TEST_F(AuthSceneTest, PhoneStartAfterAFullDownload_HasNothingToDownload) {
+    Boot(Platform::PlatformKind::Phone);
+    StoreSettings(std::nullopt);
+    OpenAuthScene();
+    ASSERT_TRUE(Until([&] { return PopupShown(); }, 20000));
+    Tap(*PopupButtons().at(0));
+    ASSERT_TRUE(UntilStep(AuthStep::LogIn, 60000));
+
+    Restart(Platform::PlatformKind::Phone);
+    Logs.Lines.clear();
+    OpenAuthScene();
+    bool warned = false;
+    ASSERT_TRUE(Until([&] {
+        warned = warned || PopupShown();
+        return Step() == AuthStep::LogIn;
+    }, 60000));
+    EXPECT_FALSE(warned) << "no size warning";
+    EXPECT_FALSE(StepLogged(AuthStep::Download));
+    bool sized = false;
+    for (const auto& [level, line] : Logs.Lines) sized = sized || line == "AddressablesService | Download size : 0 MB (status: Succeeded)";
+    EXPECT_TRUE(sized);
+}
+
+// The content's catalogue does not answer on a first start: the sign-in shows the failed preparation's
+// popup over the loading overlay instead of waiting for the fonts for good, and its retry goes on.
+TEST_F(AuthSceneTest, ContentCatalogueUnanswered_ShowsThePreparationPopupWhoseRetryGoesOn) {
+    Boot();
+    StoreSettings(std::nullopt);
+    Server.Content().SetStatus("catalog.json", 503);
+    OpenAuthScene();
+    ASSERT_TRUE(Until([&] { return PopupShown(); }, 20000));
+    Settle();
+    EXPECT_EQ(PopupText("Panel/Container/Title"), "Error");
+    EXPECT_EQ(PopupText("Panel/Container/Message"), "Assets preparation failed, please retry or restart the application.");
+    auto buttons = PopupButtons();
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(ButtonLabel(*buttons[0]), "Retry");
+    EXPECT_TRUE(Resolve<Core::Scenes::Transition::Loading::LoadingService>().IsBlocking());
+    EXPECT_EQ(Step(), std::nullopt);
+
+    // A retry that fails again asks again.
+    const auto failures = [&] {
+        return std::count_if(Logs.Lines.begin(), Logs.Lines.end(),
+                             [](const auto& entry) { return entry.second == "AuthManagerV2 | Content preparation failed!"; });
+    };
+    EXPECT_EQ(failures(), 1);
+    Tap(*buttons[0]);
+    ASSERT_TRUE(Until([&] { return failures() == 2 && PopupShown(); }, 20000));
+    Settle();
+    buttons = PopupButtons();
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(ButtonLabel(*buttons[0]), "Retry");
+
+    Server.Content().SetStatus("catalog.json", 0);
+    Tap(*buttons[0]);
+    ASSERT_TRUE(UntilStep(AuthStep::LogIn, 60000));
+    EXPECT_FALSE(Platform::Application::IsQuitting());
+    EXPECT_TRUE(Resolve<Core::Services::Font::FontService>().IsReady());
 }
 
 TEST_F(AuthSceneTest, SecondStart_RestoresTheSavedSignIn) {

@@ -114,6 +114,23 @@ protected:
         ASSERT_TRUE(Until([&] { return Nav().IsReady() && Settings().DeviceSettingsReady(); }, 600));
     }
 
+    // Quits the client and starts it again on the same data folder, as the player's next run.
+    void Restart(Platform::PlatformKind platform = Platform::PlatformKind::Desktop) {
+        if (Container && Container->IsStarted()) {
+            Loop.RunUntil([&] { return !Nav().IsBusy(); }, 300, FRAME);
+            Container->Dispose();
+        }
+        if (World) World->Scenes().SetApplicationContainer(nullptr);
+        Container.reset();
+        World.reset();
+        Installer.reset();
+        Platform::EventSystem::ClearPendingInput();
+        Platform::Input::Reset();
+        Platform::Screen::Reset();
+        Platform::Application::Reset();
+        Boot(platform);
+    }
+
     // Pushes the sign-in scene, as the splash does, and waits until it stands.
     void OpenAuthScene() {
         Nav().Push(AUTH);

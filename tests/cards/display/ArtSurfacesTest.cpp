@@ -121,23 +121,55 @@ TEST_F(ArtSurfacesTest, DragIsOnlyHeardWhileTheDepthIsSpread) {
     EXPECT_EQ(layer->GetTransform().LocalScale().x, 1.0f);
 }
 
-TEST_F(ArtSurfacesTest, AnEmptyFoilListFoilsNoUiLayerButTheFirstOfTheFlatCard) {
-    auto& surface = Surface({260, 250}, {420, 320});
-    surface.UpdateLayersDisplayModifier(true, false, std::vector<int>{});
-    for (const auto& layer : surface.GetParts().Layers) EXPECT_EQ(layer->GetMaterial()->GetInt("_FoilOn"), 0);
-
-    auto& face = GameObject::Create("Face").AddComponent<MeshRenderer>();
+// The card data's tool writes the layers whose foil switch is on: no list means the default (the first
+// layer), an empty one every switch turned off. All four surfaces read it so.
+TEST_F(ArtSurfacesTest, EverySurfaceReadsTheFoilLayerListAlike) {
+    auto& root = GameObject::Create("Surfaces").GetTransform();
+    auto& ui = Surface({260, 250}, {420, 320});
+    auto& game = GameObject::Create("Game", root).AddComponent<ArtworkDisplayerGame>();
+    auto& threeD = GameObject::Create("ThreeD", root).AddComponent<ArtworkDisplayer3D>();
+    ArtworkDisplayerGame::Parts gameParts;
+    ArtworkDisplayer3D::Parts threeDParts;
+    for (int i = 0; i < FlatArtworkDisplayer3D::FOIL_LAYER_COUNT; ++i) {
+        gameParts.Layers.emplace_back(GameObject::Create("GameLayer" + std::to_string(i), root).AddComponent<SpriteRenderer>());
+        threeDParts.Layers.emplace_back(GameObject::Create("MeshLayer" + std::to_string(i), root).AddComponent<MeshRenderer>());
+    }
+    game.SetParts(gameParts);
+    threeD.SetParts(threeDParts);
+    auto& face = GameObject::Create("Face", root).AddComponent<MeshRenderer>();
     face.SetSharedMaterial(Material::Create("Card/Card3D"));
     auto& flat = face.GetGameObject().AddComponent<FlatArtworkDisplayer3D>();
     flat.SetParts({face, CardViewSettings::MakeTransparentSprite()});
-    flat.UpdateLayersDisplayModifier(true, false, std::vector<int>{});
-    auto material = face.GetMaterial();
-    EXPECT_EQ(material->GetInt("_FoilLayer00"), 1);
-    for (const char* other : {"_FoilLayer01", "_FoilLayer02", "_FoilLayer03"}) EXPECT_EQ(material->GetInt(other), 0) << other;
-    EXPECT_EQ(material->GetInt("_FoilOn"), 1);
+    ASSERT_GE(ui.GetParts().Layers.size(), static_cast<size_t>(FlatArtworkDisplayer3D::FOIL_LAYER_COUNT));
+
+    using Flags = std::vector<int>;
+    const auto foiled = [&]() {
+        std::vector<std::pair<const char*, Flags>> surfaces = {{"ui", {}}, {"game", {}}, {"3D", {}}, {"flat", {}}};
+        for (int i = 0; i < FlatArtworkDisplayer3D::FOIL_LAYER_COUNT; ++i) {
+            surfaces[0].second.push_back(ui.GetParts().Layers[i]->GetMaterial()->GetInt("_FoilOn"));
+            surfaces[1].second.push_back(gameParts.Layers[i]->ReadInt("_FoilOn"));
+            surfaces[2].second.push_back(threeDParts.Layers[i]->ReadInt("_FoilOn"));
+            surfaces[3].second.push_back(face.GetMaterial()->GetInt("_FoilLayer0" + std::to_string(i)));
+        }
+        return surfaces;
+    };
+    struct Case {
+        const char* Name;
+        std::optional<std::vector<int>> Listed;
+        Flags Expected;
+    };
+    for (const Case& c : {Case{"no list", std::nullopt, {1, 0, 0, 0}}, Case{"every switch off", std::vector<int>{}, {0, 0, 0, 0}},
+                          Case{"two switches on", std::vector<int>{1, 3}, {0, 1, 0, 1}}}) {
+        SCOPED_TRACE(c.Name);
+        for (IArtDisplayer* surface : std::initializer_list<IArtDisplayer*>{&ui, &game, &threeD, &flat})
+            surface->UpdateLayersDisplayModifier(true, false, c.Listed);
+        for (const auto& [surface, flags] : foiled()) EXPECT_EQ(flags, c.Expected) << surface;
+        EXPECT_EQ(face.GetMaterial()->GetInt("_FoilOn"), 1);
+    }
+
     // A missing artwork draws the transparent sprite.
     flat.DisplayLayerArt(nullptr);
-    EXPECT_EQ(material->GetTexture("_Artwork"), flat.GetParts().Transparent->GetTexture());
+    EXPECT_EQ(face.GetMaterial()->GetTexture("_Artwork"), flat.GetParts().Transparent->GetTexture());
 }
 
 TEST_F(ArtSurfacesTest, ArtAlphaReachesLayersNotYetGivenTheirOwnMaterials) {

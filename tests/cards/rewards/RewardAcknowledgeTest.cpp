@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cards/CardModel.h"
+#include "cards/rewards/RewardUtils.h"
 #include "cards/rewards/RewardsWorld.h"
 #include "net/http/NetworkResponse.h"
 
@@ -75,6 +76,39 @@ TEST_F(RewardAcknowledgeTest, GrantedCardsChestsAndCosmetics_EachGoInOneRequestI
     EXPECT_EQ(Sent("CardAcknowledgeCards", "cardsUuids"), (std::vector<Strings>{{"a", "b", "c"}}));
     EXPECT_EQ(Sent("CardChestAcknowledgeCardChests", "chestUuids"), (std::vector<Strings>{{"chest-1"}}));
     EXPECT_EQ(Sent("CosmeticAcknowledgeCosmetics", "cosmeticIds"), (std::vector<Strings>{{"emote-wave"}}));
+}
+
+// The merge key leaves the kind out: a card whose card did not resolve and a chest the catalogue lacks
+// both read "-" and merge, and a granted model may merge into one that is not. Every uuid still goes.
+TEST_F(RewardAcknowledgeTest, MergedModels_AreAcknowledgedWithTheUuidsOfEveryModelMergedWhateverTheirKinds) {
+    struct Case {
+        const char* Name;
+        std::vector<NewRewardModelPtr> Models;
+        Strings Cards;
+        Strings Chests;
+    };
+    const Case cases[] = {
+        {"a chest into a card", {Granted(RewardType::SPECIFIC_CARDS, Strings{"a"}), Granted(RewardType::CHESTS, Strings{"chest-1"})}, {"a"}, {"chest-1"}},
+        {"a card into a chest", {Granted(RewardType::CHESTS, Strings{"chest-2"}), Granted(RewardType::SPECIFIC_CARDS, Strings{"b"})}, {"b"}, {"chest-2"}},
+        {"granted into potential", {Granted(RewardType::SPECIFIC_CARDS, std::nullopt, false), Granted(RewardType::SPECIFIC_CARDS, Strings{"c"})}, {"c"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const size_t cardRequests = Sent("CardAcknowledgeCards", "cardsUuids").size();
+        const size_t chestRequests = Sent("CardChestAcknowledgeCardChests", "chestUuids").size();
+        const auto merged = Core::Services::Cards::RewardUtils::MergeRewards(c.Models);
+        ASSERT_EQ(merged.size(), 1u);
+        EXPECT_EQ(merged[0]->Type, c.Models[0]->Type) << "the first model stays, as it was shown";
+        Acknowledge(merged);
+        // What this case sent: at most one request of each, holding every uuid.
+        const auto latest = [](const std::vector<Strings>& requests, size_t before) {
+            std::vector<Strings> sent(requests.begin() + static_cast<std::ptrdiff_t>(before), requests.end());
+            return sent;
+        };
+        const auto expected = [](const Strings& uuids) { return uuids.empty() ? std::vector<Strings>{} : std::vector<Strings>{uuids}; };
+        EXPECT_EQ(latest(Sent("CardAcknowledgeCards", "cardsUuids"), cardRequests), expected(c.Cards));
+        EXPECT_EQ(latest(Sent("CardChestAcknowledgeCardChests", "chestUuids"), chestRequests), expected(c.Chests));
+    }
 }
 
 TEST_F(RewardAcknowledgeTest, NothingToAcknowledge_SendsNothing) {

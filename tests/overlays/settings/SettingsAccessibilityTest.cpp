@@ -94,8 +94,8 @@ TEST_F(SettingsAccessibilityTest, AChosenFilterAndASeverityDragAreStoredOnceAndT
 
 TEST_F(SettingsAccessibilityTest, ACardSetNeverReadyLeavesTheCardsEmptyAndClosingDuringTheWaitPaintsNothing) {
     StartWorld();
-    Core::Services::Cards::CardModel card;
-    card.IAN = "S4-NAT-017";
+    auto card = std::make_shared<Core::Services::Cards::CardModel>();
+    card->IAN = "S4-NAT-017";
     LoadingCards.Cards = {card};
     OpenSettings();
     Loop.StepSeconds(1.0);
@@ -112,8 +112,8 @@ TEST_F(SettingsAccessibilityTest, ACardSetNeverReadyLeavesTheCardsEmptyAndClosin
 
 TEST_F(SettingsAccessibilityTest, OnceTheCardSetIsReadyOneCardIsPaintedSmallInBothViews) {
     StartWorld();
-    Core::Services::Cards::CardModel card;
-    card.IAN = "S4-NAT-017";
+    auto card = std::make_shared<Core::Services::Cards::CardModel>();
+    card->IAN = "S4-NAT-017";
     LoadingCards.Cards = {card};
     OpenSettings();
     LoadingCards.Ready = true;

@@ -97,14 +97,15 @@ public:
 class ScriptedLoadingCards final : public Core::Services::Cards::LoadingCardsService {
 public:
     bool IsReady() const override { return Ready; }
-    Platform::Task<std::vector<Core::Services::Cards::CardModel>> GetRandomStaticCardAsync(int count, Platform::CancellationToken) override {
-        std::vector<Core::Services::Cards::CardModel> cards;
+    Platform::Task<std::vector<std::shared_ptr<Core::Services::Cards::CardModel>>> GetRandomStaticCardAsync(int count,
+                                                                                                        Platform::CancellationToken) override {
+        std::vector<std::shared_ptr<Core::Services::Cards::CardModel>> cards;
         for (const auto& card : Cards)
             if (static_cast<int>(cards.size()) < count) cards.push_back(card);
         co_return cards;
     }
     bool Ready = false;
-    std::vector<Core::Services::Cards::CardModel> Cards;
+    std::vector<std::shared_ptr<Core::Services::Cards::CardModel>> Cards;
 };
 
 // The language update: finishes once the test releases it, unless its token was cancelled first.

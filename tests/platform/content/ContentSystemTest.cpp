@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -90,6 +91,48 @@ TEST_F(ContentSystemTest, LabelSizeCountsEachBundleOnceAndDropsToZeroOnceDownloa
     EXPECT_EQ(SizeOf(*system, "sprite-card-body"), 0);
     EXPECT_EQ(SizeOf(*system, "font-default"), 0);
     EXPECT_TRUE(system->LiveHandles().empty());
+}
+
+// Several labels sized together count a bundle they share once, and any unknown label fails the whole.
+TEST_F(ContentSystemTest, LabelsSizedTogetherCountASharedBundleOnce) {
+    auto system = MakeSystem();
+    Initialize(*system);
+    const int64_t cards = BytesOf("cards.bundle");
+    const int64_t shared = BytesOf("shared.bundle");
+    struct Case {
+        std::vector<std::string> Labels;
+        ContentStatus Status;
+        int64_t Bytes;
+    };
+    for (const Case& c : {Case{{"sprite-card-body", "font-default"}, ContentStatus::Succeeded, cards + shared},
+                          Case{{"all", "font-default"}, ContentStatus::Succeeded, cards + shared},
+                          Case{{"font-default"}, ContentStatus::Succeeded, shared},
+                          Case{{"all", "no-such-label"}, ContentStatus::Failed, 0}}) {
+        ContentHandle size = system->GetDownloadSizeAsync(c.Labels);
+        ASSERT_TRUE(Await(size));
+        EXPECT_EQ(size.Status(), c.Status) << c.Labels.back();
+        EXPECT_EQ(size.Bytes(), c.Bytes) << c.Labels.back();
+        system->Release(size);
+    }
+}
+
+// Loads kept for the run are never released: what the system keeps of each must go with its last handle,
+// or a long run grows with every load.
+TEST_F(ContentSystemTest, LoadsNeverReleased_LeaveBoundedBookkeeping) {
+    auto system = MakeSystem();
+    Initialize(*system);
+    std::shared_ptr<Sprite> kept;
+    for (int round = 0; round < 100; ++round) {
+        std::vector<TypedContentHandle<Sprite>> loads;
+        for (int i = 0; i < 100; ++i) loads.push_back(system->LoadAssetAsync<Sprite>("body-fire"));
+        ASSERT_TRUE(_loop.RunUntil([&] { return std::all_of(loads.begin(), loads.end(), [](const auto& load) { return load.IsDone(); }); },
+                                   100));
+        ASSERT_NE(loads.back().Result(), nullptr) << loads.back().Error();
+        if (!kept) kept = loads.front().Result();
+        EXPECT_EQ(loads.back().Result(), kept);
+    }
+    EXPECT_LT(system->OperationEntries(), 500u) << "10,000 loads made";
+    EXPECT_FALSE(system->IsReleased(kept.get())) << "an unreleased load stays for the run";
 }
 
 TEST_F(ContentSystemTest, BundleWithWrongBytesFailsAndIsNotKept) {
@@ -295,7 +338,8 @@ TEST(ContentCatalogTest, RefusesMalformedCatalogues) {
         {R"({"bundles":[],"assets":[]})", true},
         {R"({"bundles":[{"name":"b","file":"b","bytes":1,"sha256":"ab","labels":["all"]}],"assets":[]})", false},
         {R"({"bundles":[{"name":"b","file":"b","bytes":-1,"sha256":")" + digest + R"(","labels":["all"]}],"assets":[]})", false},
-        {R"({"bundles":[{"name":"b","file":"b","bytes":1,"sha256":")" + digest + R"(","labels":["x"]}],"assets":[]})", false},
+        // Outside "all": fetched only through its own label (another language's fonts).
+        {R"({"bundles":[{"name":"b","file":"b","bytes":1,"sha256":")" + digest + R"(","labels":["x"]}],"assets":[]})", true},
         {bundle(R"(,"dependencies":["missing"])"), false},
         {R"({"bundles":[],"assets":[{"key":"k","type":"sprite","bundle":"none"}]})", false},
     };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -48,11 +49,12 @@ constexpr const char* FONTS = R"({ "bundles": [
     "assets": [ { "key": "NotoSans-Bold-ko-kr", "type": "font", "installed": "truetype/dejavu/DejaVuSans.ttf" },
                 { "key": "NotoSans-Bold SDF-ko-kr", "type": "font", "installed": "truetype/dejavu/DejaVuSans.ttf" } ] } ] })";
 
-// The content service, told prepared or not by the test.
+// The content service, told prepared or not by the test unless it is left to its own preparation.
 class GatedAssets final : public VMR::Core::Services::Addressables::AddressablesService {
 public:
     using AddressablesService::AddressablesService;
-    bool IsPrepared() const override { return Prepared; }
+    bool IsPrepared() const override { return Gated ? Prepared : AddressablesService::IsPrepared(); }
+    bool Gated = true;
     bool Prepared = true;
 };
 
@@ -190,6 +192,40 @@ TEST_F(FontServiceTest, WaitsForTheContentServiceAndAnswersByName) {
     EXPECT_EQ(unknown.Result(), nullptr);
     ASSERT_EQ(Log.Lines.size(), 1u);
     EXPECT_EQ(Log.Lines[0].second, "FontService | Comic font is not available");
+}
+
+// The content's catalogue does not answer, on a first start with none kept: every wait for a font ends with
+// none instead of waiting for good, and a later preparation that succeeds brings the fonts.
+TEST_F(FontServiceTest, AFailedPreparationEndsEveryWaitAndALaterOneLoadsTheFonts) {
+    auto content = Server.MakeSystem();
+    std::filesystem::remove_all(content->LocalDataFolder());
+    GatedAssets assets(*content, Labels);
+    assets.Initialize();
+    assets.Gated = false;
+    FontService fonts(assets, Download());
+    fonts.Initialize();
+    auto waiting = fonts.GetFontAsync("NotoSans-Bold SDF");
+    Server.Files().SetStatus("catalog.json", 503);
+    auto failed = assets.PrepareAsync(LanguageCode::EN_EN);
+    ASSERT_TRUE(Loop.RunUntil([&] { return failed.IsCompleted(); }, 400));
+    ASSERT_EQ(failed.Result(), -1.0f);
+    ASSERT_TRUE(Loop.RunUntil([&] { return waiting.IsCompleted(); }, 100));
+    EXPECT_EQ(waiting.Result(), nullptr);
+    EXPECT_TRUE(fonts.IsFaulted());
+    EXPECT_FALSE(fonts.IsReady());
+    const Strings errors = Log.LinesAt(LogLevel::Error);
+    for (const char* line : {"FontService | The content could not be prepared: no font until it is", "FontService | NotoSans-Bold SDF font is not available"})
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), line), 1) << line;
+
+    Server.Files().SetStatus("catalog.json", 0);
+    auto retried = assets.PrepareAsync(LanguageCode::EN_EN);
+    ASSERT_TRUE(Loop.RunUntil([&] { return retried.IsCompleted() && fonts.IsReady(); }, 400));
+    EXPECT_GE(retried.Result(), 0.0f);
+    EXPECT_FALSE(fonts.IsFaulted());
+    auto font = fonts.GetFontAsync("NotoSans-Bold SDF");
+    ASSERT_TRUE(font.IsCompleted());
+    ASSERT_NE(font.Result(), nullptr);
+    fonts.Dispose();
 }
 
 TEST_F(FontServiceTest, ADuplicateNameIsSkippedAndTheServiceStillBecomesReady) {

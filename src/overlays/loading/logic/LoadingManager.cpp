@@ -93,7 +93,7 @@ Task<> LoadingManager::LoadingAnimAsync(CancellationToken token) {
     AnimTextAsync(token).Forget();
     while (!token.IsCancellationRequested()) {
         auto* staticCards = _container.TryResolve<Services::Cards::LoadingCardsService>();
-        std::vector<CardModel> drawn;
+        std::vector<std::shared_ptr<CardModel>> drawn;
         if (staticCards) {
             auto draw = staticCards->GetRandomStaticCardAsync(CARD_COUNT, token);
             drawn = co_await draw;
@@ -103,7 +103,7 @@ Task<> LoadingManager::LoadingAnimAsync(CancellationToken token) {
             co_await Delay(6 * STEP_SECONDS + 6 * TURN_SECONDS, token);
             continue;
         }
-        for (int i = 0; i < CARD_COUNT; ++i) SetCardBackAsync(drawn[i], cards[i]).Forget();
+        for (int i = 0; i < CARD_COUNT; ++i) SetCardBackAsync(drawn[i]->Season, cards[i]).Forget();
         for (int i = 0; i < CARD_COUNT; ++i) {
             if (auto* card = cards[i].Get()) SetCardFront(drawn[i], *card);
         }
@@ -112,7 +112,7 @@ Task<> LoadingManager::LoadingAnimAsync(CancellationToken token) {
             auto reveal = RevealCardAsync(cards[i], false, token);
             co_await reveal;
         }
-        for (int i = 0; i < CARD_COUNT; ++i) SetCardBackAsync(drawn[i], cards[i]).Forget();
+        for (int i = 0; i < CARD_COUNT; ++i) SetCardBackAsync(drawn[i]->Season, cards[i]).Forget();
         for (int i = 0; i < CARD_COUNT; ++i) {
             co_await Delay(STEP_SECONDS, token);
             auto turnBack = RevealCardAsync(cards[i], true, token);
@@ -132,18 +132,18 @@ Task<> LoadingManager::AnimTextAsync(CancellationToken token) {
     }
 }
 
-Task<> LoadingManager::SetCardBackAsync(CardModel model, Handle<Card> card) {
-    const std::string key = _ui.GetCardBackKey(model.Season);
+Task<> LoadingManager::SetCardBackAsync(int32_t season, Handle<Card> card) {
+    const std::string key = _ui.GetCardBackKey(season);
     auto load = _addressables.GetSingleAsync<Sprite>(key, true);
     std::shared_ptr<Sprite> sprite = co_await load;
     if (auto* live = card.Get()) live->SetCardback(std::move(sprite));
 }
 
-void LoadingManager::SetCardFront(const CardModel& model, Card& card) {
+void LoadingManager::SetCardFront(const std::shared_ptr<CardModel>& model, Card& card) {
     auto* display = _container.TryResolve<Services::Cards::DisplayCardsService>();
     auto* face = card.CardDisplayer();
     if (!display || !face || !_token) return;
-    display->DisplayCardAsync(std::make_shared<CardModel>(model), face, false, _token->Token(), std::nullopt, std::nullopt,
+    display->DisplayCardAsync(model, face, false, _token->Token(), std::nullopt, std::nullopt,
                               std::nullopt, true, false, nullptr, false, false)
         .Forget();
 }

@@ -61,8 +61,8 @@ private:
 
     Platform::Task<> LoadingAnimAsync(Platform::CancellationToken token);
     Platform::Task<> AnimTextAsync(Platform::CancellationToken token);
-    Platform::Task<> SetCardBackAsync(Services::Cards::CardModel model, Platform::Handle<Card> card);
-    void SetCardFront(const Services::Cards::CardModel& model, Card& card);
+    Platform::Task<> SetCardBackAsync(int32_t season, Platform::Handle<Card> card);
+    void SetCardFront(const std::shared_ptr<Services::Cards::CardModel>& model, Card& card);
     Platform::Task<> RevealCardAsync(Platform::Handle<Card> card, bool reverse, Platform::CancellationToken token);
     // The y turn is kept here: read back from the rotation, 180 degrees comes out as a flip of x and z.
     // Until a card is first turned, its turn is read from its rotation.

@@ -82,10 +82,10 @@ Platform::Task<> SettingsAccessibilityManager::DisplaySampleCardsAsync(Services:
     auto ready = Platform::WaitUntil([pool] { return pool->IsReady(); }, token);
     co_await ready;
     auto draw = loadingCards.GetRandomStaticCardAsync(1, token);
-    std::vector<Services::Cards::CardModel> cards = co_await draw;
+    std::vector<std::shared_ptr<Services::Cards::CardModel>> cards = co_await draw;
     SettingsAccessibilityController* live = view.Get();
     if (cards.empty() || token.IsCancellationRequested() || !live) co_return;
-    auto model = std::make_shared<Services::Cards::CardModel>(cards.front());
+    const std::shared_ptr<Services::Cards::CardModel>& model = cards.front();
     for (Services::Cards::ICardDisplayer* displayer : {live->PlayCard(), live->OpponentCard()}) {
         if (!displayer) continue;
         display.DisplayCardAsync(model, displayer, false, token, std::nullopt, false, std::nullopt, true, false).Forget();

@@ -191,6 +191,9 @@ private:
     // Adds a numbered message to the table, or drops it as a duplicate or as stale.
     bool AddPending(MessagePtr wrapped);
     bool IsOfHeldDuel(const DTO::TcgGame::FGameMessage& message) const;
+    // A checked message that names another duel than the one held; logged.
+    bool IsOfAnotherDuel(const Models::Protocol::DuelMessage& message) const;
+    void LogForeign(const std::string& known, const std::string& received) const;
     MessagePtr TakeNext();
     bool HasPendings() const { return !_pendings.empty() || !_unnumbereds.empty(); }
     void StartDequeuer();

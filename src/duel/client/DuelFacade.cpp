@@ -91,7 +91,7 @@ DuelFacade::DuelFacade(User::UserService& user, Persistance::PersistanceService&
                        Reconnection::ReconnectionService& reconnection, Systems::Network::NetworkSystem& netSystem,
                        Mappers::DuelStepMapper& stepMapper, Mappers::DuelActionMapper& actionMapper,
                        Mappers::DuelSupplementMapper& supplementMapper, Mappers::DuelLobbyMapper& lobbyMapper,
-                       Popups& popup, Platform::Lazy<DuelBootstrapService> bootstrap)
+                       Popups& popup, Platform::Lazy<DuelBootstrapService> bootstrap, const DuelParameters& parameters)
     : _user(&user),
       _persistance(&persistance),
       _time(&time),
@@ -104,6 +104,7 @@ DuelFacade::DuelFacade(User::UserService& user, Persistance::PersistanceService&
       _supplementMapper(&supplementMapper),
       _lobbyMapper(&lobbyMapper),
       _popup(&popup),
+      _parameters(&parameters),
       _bootstrap(std::move(bootstrap)) {}
 
 DuelFacade::~DuelFacade() { *_alive = false; }
@@ -369,7 +370,12 @@ Platform::Task<> DuelFacade::ReadAsync(MessagePtr message, Platform::Cancellatio
         _log.Info("Applying message with numbering " + std::to_string(_numbering));
     }
     if (!SkipsDuelChecks(source) && game.ExecuteAt) {
-        const float seconds = _time->SecondsFromNow(*game.ExecuteAt);
+        float seconds = _time->SecondsFromNow(*game.ExecuteAt);
+        if (seconds > _parameters->MaxExecuteDelay) {
+            _log.Warning("Message execution time is " + SecondsText(seconds) + " seconds away, it waits " +
+                         SecondsText(_parameters->MaxExecuteDelay) + " seconds only!");
+            seconds = _parameters->MaxExecuteDelay;
+        }
         _log.Info("Message treatment will be delayed of " + SecondsText(seconds) + " seconds!");
         if (seconds > 0) {
             auto delay = Platform::Delay(seconds, false, token);

@@ -196,6 +196,37 @@ TEST_F(DuelFacadeOrderTest, AMessageOfAnotherDuelIsNotPublishedAndLeavesTheNumbe
     }
 }
 
+TEST_F(DuelFacadeOrderTest, AnExecutionTimeFarAwayIsWaitedForOnlyUpToTheBound) {
+    struct Case {
+        const char* Name;
+        std::chrono::seconds Ahead;
+        double Wait;
+        size_t Warnings;
+    };
+    // The second is the wait a server clock read as 1970 would give.
+    const std::vector<Case> cases = {
+        {"within the bound", std::chrono::seconds(3), 3.0, 0},
+        {"decades ahead", std::chrono::seconds(1'800'000'000), 10.0, 1},
+    };
+    ASSERT_EQ(Parameters.MaxExecuteDelay, 10.0f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Facade().Clear();
+        StartAt(4);
+        _log.Lines.clear();
+        auto message = Action(5);
+        message.ExecuteAt = std::chrono::time_point_cast<Core::Utils::Ticks>(std::chrono::system_clock::now()) + c.Ahead;
+        Enqueue(message);
+        Enqueue(Action(6));
+        Loop().StepSeconds(c.Wait - 0.2);
+        EXPECT_TRUE(Journal.empty());
+        Loop().StepSeconds(0.4);
+        EXPECT_EQ(Journal, (Strings{"a5", "a6"}));
+        EXPECT_EQ(Lines("seconds only!"), c.Warnings);
+        EXPECT_EQ(Reconnection.Count, 0);
+    }
+}
+
 TEST_F(DuelFacadeOrderTest, ClearDuringAGapAsksNoReconnection) {
     StartAt(4);
     Enqueue(Action(6));

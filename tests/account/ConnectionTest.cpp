@@ -164,11 +164,15 @@ TEST_F(ConnectionTest, GameSocket_CheckedWithThreePings) {
     EXPECT_FALSE(Status().IsGameEnabled().Value());
     auto reopen = Sockets().ConnectToGameAwaitable();
     ASSERT_TRUE(Steps([&] { return reopen.IsCompleted(); }, 5.0));
+    EXPECT_GT(hub.Received().size(), received) << "the reopened socket was checked";
+    Loop().StepFrames(5);
+    const auto checked = hub.Received().size();
     auto connected = Sockets().ConnectToGameAwaitable();
     ASSERT_TRUE(connected.IsCompleted());
     EXPECT_TRUE(connected.Result());
     EXPECT_TRUE(Status().IsGameEnabled().Value());
-    EXPECT_GE(hub.Received().size(), received);
+    Loop().StepFrames(5);
+    EXPECT_EQ(hub.Received().size(), checked) << "no ping for a connected socket";
 }
 
 TEST_F(ConnectionTest, GameSocket_AFailedOpenKeepsTheChannelEnabled) {

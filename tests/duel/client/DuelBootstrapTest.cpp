@@ -251,6 +251,8 @@ TEST_F(DuelBootstrapTest, AResumeGoesOnOnlyWithAStoredMessage) {
     };
     const std::vector<Case> cases = {
         {"a stream \"[]\"", StateAnswer("[]"), "No pending game!"},
+        {"a stream \"[null]\"", StateAnswer("[null]"), "No pending game!"},
+        {"a stream of null entries", StateAnswer("[null, null]"), "No pending game!"},
         {"no entry", R"({"data":{"duelGetCurrentState":{"duelEvents":[]}}})", "No pending game!"},
         {"no record", R"({"data":{"duelGetCurrentState":null}})", "No pending game!"},
         {"a failed read", Standin::GraphQLEndpoint::ErrorsDocument({"INTERNAL"}), "Pending game check failed!"},

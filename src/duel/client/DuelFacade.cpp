@@ -487,6 +487,8 @@ void DuelFacade::RelaySpectatorEvents(const Models::Protocol::DuelLobby& lobby) 
 
 Platform::Task<> DuelFacade::SetReconnectionAsync(Models::Reconnection::DuelReconnectionData data,
                                                   Platform::CancellationToken token) {
+    // A replay of a flow already superseded would take the newer replay's flags and read its history twice.
+    token.ThrowIfCancellationRequested();
     const auto alive = _alive;
     const uint64_t replay = ++_replay;
     _isReconnecting = true;

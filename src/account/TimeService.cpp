@@ -55,13 +55,18 @@ float TimeService::SecondsFromNow(Utils::DateTime end) const {
     return static_cast<float>(std::chrono::duration<double>(DurationFromNow(end)).count());
 }
 
-int TimeService::MillisecondsFromNow(Utils::DateTime end) const {
-    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(DurationFromNow(end)).count());
+int64_t TimeService::MillisecondsFromNow(Utils::DateTime end) const {
+    return static_cast<int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(DurationFromNow(end)).count());
 }
 
 void TimeService::OnPing(const std::optional<DTO::TcgGameplay::ApiPing>& ping) {
     if (!ping) return;
-    _shift = ping->ServerDate - DeviceUtcNow();
+    // Without a date the answer says nothing of the server's clock: a zero date would put it in 1970.
+    if (!ping->ServerDate) {
+        Utils::Logging::Log::Warning("Ping answer without a server date, the clock shift is kept", LOG);
+        return;
+    }
+    _shift = *ping->ServerDate - DeviceUtcNow();
     const double seconds = std::chrono::duration<double>(_shift).count();
     // Three decimals, ties to even (the default rounding mode), without the sign.
     const double rounded = std::nearbyint(std::fabs(seconds) * 1000.0) / 1000.0;

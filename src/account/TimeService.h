@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,7 +37,8 @@ public:
     // Zero when `end` is not later than the server's now.
     Utils::Ticks DurationFromNow(Utils::DateTime end) const;
     float SecondsFromNow(Utils::DateTime end) const;
-    int MillisecondsFromNow(Utils::DateTime end) const;
+    // 64 bits: an end more than 24.8 days away does not fit in 32.
+    int64_t MillisecondsFromNow(Utils::DateTime end) const;
     Utils::Ticks Shift() const { return _shift; }
 
     void OnPing(const std::optional<DTO::TcgGameplay::ApiPing>& ping);

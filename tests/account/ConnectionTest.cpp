@@ -54,6 +54,8 @@ TEST_F(ConnectionTest, ServerClock_TheShiftOfEachPingAnswer) {
     EXPECT_EQ(Clock().ServerUtcNow(), device + std::chrono::milliseconds(2500));
     EXPECT_NEAR(Clock().SecondsFromNow(device + std::chrono::seconds(4)), 1.5f, 1e-4);
     EXPECT_EQ(Clock().MillisecondsFromNow(device + std::chrono::seconds(4)), 1500);
+    EXPECT_EQ(Clock().MillisecondsFromNow(device + std::chrono::days(30)), int64_t{30} * 86'400'000 - 2500)
+        << "more than 24.8 days away";
     EXPECT_EQ(Clock().SecondsFromNow(device), 0.0f) << "a past time";
     EXPECT_EQ(Clock().SecondsFromNow(Clock().ServerUtcNow()), 0.0f);
 
@@ -69,6 +71,25 @@ TEST_F(ConnectionTest, ServerClock_TheShiftOfEachPingAnswer) {
     Users().Clear(true);
     Loop().StepFrames(10);
     EXPECT_EQ(Clock().ServerUtcNow(), device - std::chrono::milliseconds(1234567));
+}
+
+TEST_F(ConnectionTest, ServerClock_APingAnswerWithoutADateKeepsTheShift) {
+    const auto pinned = std::chrono::sys_days{std::chrono::year{2026} / 3 / 1} + std::chrono::hours{12};
+    Platform::SystemClock::Set(std::make_shared<Platform::ManualSystemClock>(pinned));
+    _standin.ApiSocket().SetAnswerPings(false);
+    Connect();
+    const Core::Utils::DateTime device = std::chrono::time_point_cast<Core::Utils::Ticks>(pinned);
+    _standin.ApiSocket().Push(Ping(device + std::chrono::seconds(3)));
+    ASSERT_TRUE(Until([&] { return Logged("(Shift: 3)"); }));
+    for (const char* answer : {R"({"eventType":"PING_SUCCESS","payloadPing":{}})",
+                               R"({"eventType":"PING_SUCCESS","payloadPing":{"serverDate":null}})"}) {
+        SCOPED_TRACE(answer);
+        const auto warnings = Lines("TimeService | Ping answer without a server date");
+        _standin.ApiSocket().Push(answer);
+        ASSERT_TRUE(Until([&] { return Lines("TimeService | Ping answer without a server date") == warnings + 1; }));
+        EXPECT_EQ(Clock().ServerUtcNow(), device + std::chrono::seconds(3));
+        EXPECT_EQ(Clock().Shift(), std::chrono::seconds(3));
+    }
 }
 
 TEST_F(ConnectionTest, HttpState_FollowsEachRequestOutcome) {
@@ -143,11 +164,15 @@ TEST_F(ConnectionTest, GameSocket_CheckedWithThreePings) {
     EXPECT_FALSE(Status().IsGameEnabled().Value());
     auto reopen = Sockets().ConnectToGameAwaitable();
     ASSERT_TRUE(Steps([&] { return reopen.IsCompleted(); }, 5.0));
+    EXPECT_GT(hub.Received().size(), received) << "the reopened socket was checked";
+    Loop().StepFrames(5);
+    const auto checked = hub.Received().size();
     auto connected = Sockets().ConnectToGameAwaitable();
     ASSERT_TRUE(connected.IsCompleted());
     EXPECT_TRUE(connected.Result());
     EXPECT_TRUE(Status().IsGameEnabled().Value());
-    EXPECT_GE(hub.Received().size(), received);
+    Loop().StepFrames(5);
+    EXPECT_EQ(hub.Received().size(), checked) << "no ping for a connected socket";
 }
 
 TEST_F(ConnectionTest, GameSocket_AFailedOpenKeepsTheChannelEnabled) {

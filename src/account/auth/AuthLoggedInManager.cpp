@@ -146,20 +146,30 @@ Platform::Task<> AuthLoggedInManager::EnterAppAsync(Platform::CancellationToken 
 
     // Looked up here: the duel bootstrap is not bound while its collaborators are not built.
     if (auto* bootstrap = _container.TryResolve<Services::Duel::DuelBootstrapService>()) {
-        auto resumingDuel = bootstrap->StartReconnectionDuelAwaitable(true);
-        const bool duelResumed = co_await resumingDuel;
-        if (!*alive || token.IsCancellationRequested()) co_return;
-        if (duelResumed) {
-            _log.Info("Reconnection found, auth access process has been stopped!");
-            _loading.EnableBlockingLoading(false, std::nullopt);
-            co_return;
+        // Application-wide, unlike this manager: the scene of a resumed duel replaces the sign-in scene, and
+        // this manager with it, while the resume still runs.
+        auto& loading = _loading;
+        std::string_view ended;
+        bool resumed = false;
+        try {
+            auto resumingDuel = bootstrap->StartReconnectionDuelAwaitable(true);
+            resumed = co_await resumingDuel;
+            if (resumed) ended = "Reconnection found, auth access process has been stopped!";
+            if (!resumed && *alive && !token.IsCancellationRequested()) {
+                auto resumingLobby = bootstrap->StartReconnectionLobbyAwaitable(true);
+                resumed = co_await resumingLobby;
+                if (resumed) ended = "Lobby found, stopping auth access process!";
+            }
+        } catch (const Platform::OperationCanceledException&) {
+            // A newer resume (a return from pause, a recovery of the game socket) cancelled this one: it
+            // shows the duel or lobby it finds, or leaves the player where they are.
+            resumed = true;
+            ended = "The resume was taken over by another flow, auth access process has been stopped!";
         }
-        auto resumingLobby = bootstrap->StartReconnectionLobbyAwaitable(true);
-        const bool lobbyResumed = co_await resumingLobby;
-        if (!*alive || token.IsCancellationRequested()) co_return;
-        if (lobbyResumed) {
-            _log.Info("Lobby found, stopping auth access process!");
-            _loading.EnableBlockingLoading(false, std::nullopt);
+        // Nobody else closes the blocking overlay, whether this scene is still there or not.
+        if (resumed || !*alive || token.IsCancellationRequested()) {
+            if (!ended.empty()) Utils::Logging::Log::Info(ended, LOG);
+            loading.EnableBlockingLoading(false, std::nullopt);
             co_return;
         }
     } else {

@@ -34,8 +34,14 @@ std::optional<FGameMessage> GameMessageReader::ReadMessage(std::string_view text
 }
 
 std::optional<std::vector<FGameMessage>> GameMessageReader::ReadMessages(std::string_view text, std::string& error) {
-    auto messages = ReadText<std::vector<FGameMessage>>(text, error);
-    if (messages) DropUnknown(*messages);
+    // A null entry is no message: read as one, it would be an empty action of number 0.
+    auto entries = ReadText<std::vector<std::optional<FGameMessage>>>(text, error);
+    if (!entries) return std::nullopt;
+    std::vector<FGameMessage> messages;
+    messages.reserve(entries->size());
+    for (auto& entry : *entries)
+        if (entry) messages.push_back(std::move(*entry));
+    DropUnknown(messages);
     return messages;
 }
 

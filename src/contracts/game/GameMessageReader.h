@@ -17,7 +17,8 @@ class GameMessageReader {
 public:
     // Empty with the reason in `error` when the text is not one game message.
     static std::optional<FGameMessage> ReadMessage(std::string_view text, std::string& error);
-    // Empty with the reason in `error` when the text is not a JSON array of game messages.
+    // Empty with the reason in `error` when the text is not a JSON array of game messages; null entries
+    // are left out.
     static std::optional<std::vector<FGameMessage>> ReadMessages(std::string_view text, std::string& error);
 
     // Applies the unknown-member rule above to a message read by other means (a command's answer).

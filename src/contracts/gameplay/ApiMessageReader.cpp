@@ -105,7 +105,7 @@ ApiMessage ReadMessage(const json::object& object) {
         auto& ping = message.PayloadPing.emplace();
         if (const auto* date = Member(AsObject(*value, "payloadPing"), "serverDate")) {
             const auto text = AsText(*date, "serverDate");
-            if (!Core::Utils::DateTimeFormat::TryParseIso8601(text, ping.ServerDate))
+            if (!Core::Utils::DateTimeFormat::TryParseIso8601(text, ping.ServerDate.emplace()))
                 throw Error("Could not convert string to date-time: " + text + ".");
         }
     }

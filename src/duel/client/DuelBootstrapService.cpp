@@ -120,8 +120,14 @@ Platform::Task<bool> DuelBootstrapService::ConfirmAsync(std::string message, std
         _log.Error("The confirmation popup could not be shown!");
         co_return false;
     }
-    auto waiting = Platform::WaitUntil([pressed] { return *pressed; }, token);
-    co_await waiting;
+    try {
+        auto waiting = Platform::WaitUntil([pressed] { return *pressed; }, token);
+        co_await waiting;
+    } catch (const Platform::OperationCanceledException&) {
+        // The prompt of a flow that no longer runs: its button would do nothing.
+        if (!*pressed) _popup->Hide();
+        throw;
+    }
     co_return true;
 }
 
@@ -240,6 +246,8 @@ Platform::Task<bool> DuelBootstrapService::StartReconnectionDuelAsync(bool showC
     auto reading = _duelNet->GetGameStateAsync(token);
     const auto response = co_await reading;
     if (!*alive) co_return false;
+    // A newer flow has taken over: each step below would undo part of its resume.
+    token.ThrowIfCancellationRequested();
     if (!response.IsSuccess()) {
         _log.Error("Pending game check failed!");
         co_return false;
@@ -259,6 +267,7 @@ Platform::Task<bool> DuelBootstrapService::StartReconnectionDuelAsync(bool showC
         auto confirming = ConfirmAsync(std::move(message), std::move(title), std::move(button), token);
         const bool confirmed = co_await confirming;
         if (!*alive || !confirmed) co_return false;
+        token.ThrowIfCancellationRequested();
     }
     Clear();
     // Live pushes that come with the new socket wait behind the history the replay brings.
@@ -266,6 +275,8 @@ Platform::Task<bool> DuelBootstrapService::StartReconnectionDuelAsync(bool showC
     auto connecting = _ws->ConnectToGameAwaitable();
     const bool connected = co_await connecting;
     if (!*alive) co_return false;
+    // The hold and the replay now belong to the newer flow.
+    token.ThrowIfCancellationRequested();
     if (!connected) {
         _facade->HoldForReplay(false);
         _log.Error("Failed to connect to Game WS!");
@@ -276,6 +287,7 @@ Platform::Task<bool> DuelBootstrapService::StartReconnectionDuelAsync(bool showC
     auto navigating = NavigateToPlayAwaitable();
     co_await navigating;
     if (!*alive) co_return false;
+    token.ThrowIfCancellationRequested();
     co_await replay;
     co_return true;
 }

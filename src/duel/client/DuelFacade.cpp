@@ -91,7 +91,7 @@ DuelFacade::DuelFacade(User::UserService& user, Persistance::PersistanceService&
                        Reconnection::ReconnectionService& reconnection, Systems::Network::NetworkSystem& netSystem,
                        Mappers::DuelStepMapper& stepMapper, Mappers::DuelActionMapper& actionMapper,
                        Mappers::DuelSupplementMapper& supplementMapper, Mappers::DuelLobbyMapper& lobbyMapper,
-                       Popups& popup, Platform::Lazy<DuelBootstrapService> bootstrap)
+                       Popups& popup, Platform::Lazy<DuelBootstrapService> bootstrap, const DuelParameters& parameters)
     : _user(&user),
       _persistance(&persistance),
       _time(&time),
@@ -104,6 +104,7 @@ DuelFacade::DuelFacade(User::UserService& user, Persistance::PersistanceService&
       _supplementMapper(&supplementMapper),
       _lobbyMapper(&lobbyMapper),
       _popup(&popup),
+      _parameters(&parameters),
       _bootstrap(std::move(bootstrap)) {}
 
 DuelFacade::~DuelFacade() { *_alive = false; }
@@ -180,10 +181,17 @@ void DuelFacade::Enqueue(FGameMessage message, MessageSource source) {
                   " (MessageNumbering: " + std::to_string(message.Numbering) +
                   " / CurrentNumbering: " + std::to_string(_numbering) + ")\n" + json);
     }
-    if (message.Type == MessageTypes::STEP && message.Step && message.Step->Type == DTO::TcgGame::StepTypes::INIT)
-        _numbering = 0;
+    const bool isInit =
+        message.Type == MessageTypes::STEP && message.Step && message.Step->Type == DTO::TcgGame::StepTypes::INIT;
     auto wrapped = std::make_shared<const DuelMessage>(std::move(message), source);
-    if (!IsAffectedByNumbering(*wrapped)) {
+    const bool isNumbered = IsAffectedByNumbering(*wrapped);
+    // Before the initialise rule below: another duel's message, its initialise step included, must neither
+    // take this duel's order back to zero nor take a number this duel's own message needs.
+    if (isNumbered && IsOfAnotherDuel(*wrapped)) return;
+    // A new duel's numbers start over; once a duel is held, an initialise step of it that comes again is
+    // stale like any number already read, and resetting would read the duel again from its start.
+    if (isInit && !_status->IsDuelInitialized()) _numbering = 0;
+    if (!isNumbered) {
         ReadAsync(std::move(wrapped), DequeueToken()).Forget();
         return;
     }
@@ -203,6 +211,20 @@ void DuelFacade::StartDequeuer() {
 void DuelFacade::HoldForReplay(bool hold) {
     _isHoldingForReplay = hold;
     if (!hold && HasPendings()) StartDequeuer();
+}
+
+bool DuelFacade::IsOfAnotherDuel(const DuelMessage& message) const {
+    if (SkipsDuelChecks(message.Source) || !_status->IsDuelInitialized()) return false;
+    const auto& known = _status->Init().Value()->DuelUuid;
+    const auto received = message.Message.DuelUuid.value_or("");
+    if (known == received) return false;
+    LogForeign(known, received);
+    return true;
+}
+
+void DuelFacade::LogForeign(const std::string& known, const std::string& received) const {
+    _log.Error("Received a message from an invalid duel (duel uuid mismatch), ignoring it!\nCurrent known duel is: " + known +
+               "\nReceived message is from: " + received);
 }
 
 bool DuelFacade::IsOfHeldDuel(const FGameMessage& message) const {
@@ -339,8 +361,7 @@ Platform::Task<> DuelFacade::ReadAsync(MessagePtr message, Platform::Cancellatio
         const auto received = game.DuelUuid.value_or("");
         // Its numbering is left alone: taking it would make this duel's own message of that number stale.
         if (known != received) {
-            _log.Error("Received a message from an invalid duel (duel uuid mismatch), ignoring it!\nCurrent known duel is: " +
-                       known + "\nReceived message is from: " + received);
+            LogForeign(known, received);
             co_return;
         }
     }
@@ -349,7 +370,12 @@ Platform::Task<> DuelFacade::ReadAsync(MessagePtr message, Platform::Cancellatio
         _log.Info("Applying message with numbering " + std::to_string(_numbering));
     }
     if (!SkipsDuelChecks(source) && game.ExecuteAt) {
-        const float seconds = _time->SecondsFromNow(*game.ExecuteAt);
+        float seconds = _time->SecondsFromNow(*game.ExecuteAt);
+        if (seconds > _parameters->MaxExecuteDelay) {
+            _log.Warning("Message execution time is " + SecondsText(seconds) + " seconds away, it waits " +
+                         SecondsText(_parameters->MaxExecuteDelay) + " seconds only!");
+            seconds = _parameters->MaxExecuteDelay;
+        }
         _log.Info("Message treatment will be delayed of " + SecondsText(seconds) + " seconds!");
         if (seconds > 0) {
             auto delay = Platform::Delay(seconds, false, token);
@@ -461,6 +487,8 @@ void DuelFacade::RelaySpectatorEvents(const Models::Protocol::DuelLobby& lobby) 
 
 Platform::Task<> DuelFacade::SetReconnectionAsync(Models::Reconnection::DuelReconnectionData data,
                                                   Platform::CancellationToken token) {
+    // A replay of a flow already superseded would take the newer replay's flags and read its history twice.
+    token.ThrowIfCancellationRequested();
     const auto alive = _alive;
     const uint64_t replay = ++_replay;
     _isReconnecting = true;

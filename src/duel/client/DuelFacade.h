@@ -17,6 +17,7 @@
 #include "account/UserService.h"
 #include "account/WebSocketService.h"
 #include "contracts/game/GameRecords.h"
+#include "duel/client/DuelParameters.h"
 #include "duel/client/DuelStatusService.h"
 #include "duel/client/MessageSource.h"
 #include "duel/client/PlayNetService.h"
@@ -86,13 +87,14 @@ public:
                                   Network::WebSocketService, DuelStatusService, Reconnection::ReconnectionService,
                                   Systems::Network::NetworkSystem, Mappers::DuelStepMapper,
                                   Mappers::DuelActionMapper, Mappers::DuelSupplementMapper,
-                                  Mappers::DuelLobbyMapper, Popups, Platform::Lazy<DuelBootstrapService>>;
+                                  Mappers::DuelLobbyMapper, Popups, Platform::Lazy<DuelBootstrapService>,
+                                  DuelParameters>;
     DuelFacade(User::UserService& user, Persistance::PersistanceService& persistance, Time::TimeService& time,
                Network::WebSocketService& ws, DuelStatusService& status,
                Reconnection::ReconnectionService& reconnection, Systems::Network::NetworkSystem& netSystem,
                Mappers::DuelStepMapper& stepMapper, Mappers::DuelActionMapper& actionMapper,
                Mappers::DuelSupplementMapper& supplementMapper, Mappers::DuelLobbyMapper& lobbyMapper,
-               Popups& popup, Platform::Lazy<DuelBootstrapService> bootstrap);
+               Popups& popup, Platform::Lazy<DuelBootstrapService> bootstrap, const DuelParameters& parameters);
     ~DuelFacade() override;
 
     void Initialize() override;
@@ -191,6 +193,9 @@ private:
     // Adds a numbered message to the table, or drops it as a duplicate or as stale.
     bool AddPending(MessagePtr wrapped);
     bool IsOfHeldDuel(const DTO::TcgGame::FGameMessage& message) const;
+    // A checked message that names another duel than the one held; logged.
+    bool IsOfAnotherDuel(const Models::Protocol::DuelMessage& message) const;
+    void LogForeign(const std::string& known, const std::string& received) const;
     MessagePtr TakeNext();
     bool HasPendings() const { return !_pendings.empty() || !_unnumbereds.empty(); }
     void StartDequeuer();
@@ -221,6 +226,7 @@ private:
     Mappers::DuelSupplementMapper* _supplementMapper = nullptr;
     Mappers::DuelLobbyMapper* _lobbyMapper = nullptr;
     Popups* _popup = nullptr;
+    const DuelParameters* _parameters = nullptr;
     std::optional<Platform::Lazy<DuelBootstrapService>> _bootstrap;
     std::unique_ptr<PlayNetService> _net;
     std::unique_ptr<DuelMockService> _mock;

@@ -10,6 +10,7 @@ const Utils::Json::RecordTable<DuelParameters>& DuelParameters::JsonTable() {
     static const Utils::Json::RecordTable<DuelParameters> table{Utils::Json::Rules::Helper, {
         Utils::Json::Field<&DuelParameters::NotDelayeds>("NotDelayeds"),
         Utils::Json::Field<&DuelParameters::EndDelay>("EndDelay"),
+        Utils::Json::Field<&DuelParameters::MaxExecuteDelay>("MaxExecuteDelay"),
     }};
     return table;
 }
@@ -27,6 +28,10 @@ std::optional<DuelParameters> DuelParameters::Load(const std::string& path) {
     }
     if (record->EndDelay < 0) {
         Utils::RecordFile::ReportInvalid(path, LOG, "negative EndDelay");
+        return std::nullopt;
+    }
+    if (record->MaxExecuteDelay < 0) {
+        Utils::RecordFile::ReportInvalid(path, LOG, "negative MaxExecuteDelay");
         return std::nullopt;
     }
     return record;

@@ -12,8 +12,12 @@
 #include "account/auth/AuthLoggedInManager.h"
 #include "account/auth/AuthSceneWorld.h"
 #include "duel/client/DuelBootstrapService.h"
+#include "duel/client/DuelFacade.h"
 #include "duel/client/DuelNetService.h"
+#include "duel/client/DuelStatusService.h"
+#include "matchmaking/DeckSelectionService.h"
 #include "matchmaking/LobbyNetService.h"
+#include "matchmaking/LobbyService.h"
 #include "overlays/popup/PopupService.h"
 #include "overlays/settings/SettingsService.h"
 #include "platform/ui/Image.h"
@@ -69,16 +73,57 @@ private:
     Standin::GraphQLEndpoint& _api;
 };
 
+class NoDeck final : public Core::Services::Matchmaking::DeckSelectionService {
+public:
+    Platform::Task<std::string> GetOrSelectDeckAsync(Core::Services::Cards::DeckFilters, Platform::CancellationToken) override {
+        co_return std::string();
+    }
+};
+
+class NoLobby final : public Core::Services::Matchmaking::LobbyService {
+public:
+    void Clear() override {}
+    bool IsInLobby() const override { return false; }
+    void Set(const Core::Services::Duel::Models::Protocol::Entities::DuelLobbyState&, Core::Services::Duel::LobbyRole) override {}
+};
+
+// Tells the facade that the duel scene's sub-scenes are loaded.
+class PlayReadyNotice final : public Platform::IInitializable {
+public:
+    using Inject = Platform::Deps<Core::Services::Duel::DuelFacade>;
+    explicit PlayReadyNotice(Core::Services::Duel::DuelFacade& facade) : _facade(facade) {}
+    void Initialize() override { _facade.SetPlayReady(); }
+
+private:
+    Core::Services::Duel::DuelFacade& _facade;
+};
+
+enum class Resumption { None, Checks, Bootstrap };
+
 // The sign-in scene at its logged-in step after a restored sign-in, with a placeholder dashboard.
 class AuthEnterTest : public AuthSceneWorld {
 protected:
-    void StartLoggedIn(bool withBootstrap = true) {
+    void StartLoggedIn(bool withBootstrap = true) { StartLoggedIn(withBootstrap ? Resumption::Checks : Resumption::None); }
+    // With the real duel bootstrap, a placeholder duel scene that reports ready while `SignalsReady` holds.
+    void StartLoggedIn(Resumption resumption) {
         Boot();
         if (!World->Scenes().IsRegistered(DASHBOARD)) {
             World->Scenes().Register("Scenes/Dashboard/DashboardV2Scene.scene",
                                      [](Platform::SceneBuildContext& context) { context.CreateRoot("Dashboard"); });
         }
-        if (withBootstrap) {
+        if (resumption == Resumption::Bootstrap) {
+            World->Scenes().Register("Scenes/PlayRootScene.scene", [this](Platform::SceneBuildContext& context) {
+                context.CreateRoot("Play");
+                if (SignalsReady)
+                    context.SetInstaller([](Platform::DiContainer& container) {
+                        container.BindInterfacesAndSelfTo<PlayReadyNotice>().AsSingle();
+                    });
+            });
+            Container->Bind<Core::Services::Matchmaking::DeckSelectionService>().FromInstance(_noDeck);
+            Container->Bind<Core::Services::Matchmaking::LobbyService>().FromInstance(_noLobby);
+            Container->Bind<Core::Services::Duel::DuelBootstrapService>().AsSingle();
+        }
+        if (resumption == Resumption::Checks) {
             auto checks = std::make_unique<ResumptionChecks>(Resolve<Core::Services::Duel::DuelNetService>(),
                                                              Resolve<Core::Scenes::Transition::Lobby::LobbyNetService>(), Server.Api());
             Checks = checks.get();
@@ -138,10 +183,25 @@ protected:
         return false;
     }
 
+    // The running duel the game server reports for the signed-in player: its initialise step.
+    void AnswerARunningDuel() {
+        const std::string init =
+            R"({"type":"STEP","duelUuid":"duel-auth-1","numbering":1,"step":{"type":"INIT","initialize":{"duelUuid":"duel-auth-1",)"
+            R"("player":{"profileId":"standin-player"},"opponent":{"profileId":"standin-rival"}}}})";
+        boost::json::object entry{{"playerProfileId", "standin-player"}, {"events", "[" + init + "]"}};
+        boost::json::object state{{"duelEvents", boost::json::array{entry}}};
+        Server.Game().Answer("DuelGetCurrentState",
+                             boost::json::serialize(boost::json::object{{"data", {{"duelGetCurrentState", state}}}}));
+    }
+    bool InTheDuel() { return Nav().CurrentSceneName() == "PlayRootScene" && !Nav().IsBusy(); }
+
     ResumptionChecks* Checks = nullptr;
     int LoadStarts = 0;
+    bool SignalsReady = true;
 
 private:
+    NoDeck _noDeck;
+    NoLobby _noLobby;
     size_t _before = 0;
     size_t _gameBefore = 0;
     Platform::Disposable _loadStarts;
@@ -247,6 +307,67 @@ TEST_F(AuthEnterTest, AResumedDuelOrLobby_StopsTheWayToTheDashboard) {
         EXPECT_EQ(LoadStarts, 0);
     }
 }
+
+// A newer resume cancels the entering flow's: the blocking overlay must not outlive it.
+TEST_F(AuthEnterTest, AResumeTakenOverByAReturnFromPause_ClosesTheOverlayAndThePromptAndTheDuelShows) {
+    StartLoggedIn(Resumption::Bootstrap);
+    AnswerARunningDuel();
+    Tap("LoggedInScreen/EnterButton");
+    ASSERT_TRUE(Until([&] { return PopupShown(); }, 600)) << "the resume prompt";
+    EXPECT_TRUE(Loading());
+    Platform::Application::SetPaused(true);
+    Platform::Application::SetPaused(false);
+    ASSERT_TRUE(Until([&] { return InTheDuel() && !Loading(); }, 900));
+    Settle();
+    EXPECT_FALSE(PopupShown()) << "the prompt of the cancelled flow";
+    EXPECT_TRUE(Logged("The resume was taken over by another flow"));
+    EXPECT_FALSE(Logged("Reconnection found"));
+    EXPECT_TRUE(Resolve<Core::Services::Duel::DuelStatusService>().IsDuelInitialized());
+    EXPECT_EQ(Server.GameSocket().AcceptedCount(), 1u);
+}
+
+// The duel scene replaces the sign-in scene, and its manager, while the resume runs; the overlay must not
+// stay over the duel however the resume ends.
+struct ResumedDuelEnd {
+    std::string Name;
+    bool SceneReports;
+    bool SocketDrops;
+    std::string Line;
+};
+
+class AuthEnterResumedDuelTest : public AuthEnterTest, public ::testing::WithParamInterface<ResumedDuelEnd> {};
+
+TEST_P(AuthEnterResumedDuelTest, TheBlockingOverlayClosesOverTheDuel) {
+    const auto& c = GetParam();
+    SignalsReady = c.SceneReports;
+    StartLoggedIn(Resumption::Bootstrap);
+    AnswerARunningDuel();
+    Tap("LoggedInScreen/EnterButton");
+    ASSERT_TRUE(Until([&] { return PopupShown(); }, 600));
+    const auto buttons = PopupButtons();
+    ASSERT_EQ(buttons.size(), 1u);
+    Tap(*buttons[0]);
+    ASSERT_TRUE(Until([&] { return InTheDuel(); }, 900));
+    ASSERT_EQ(Server.GameSocket().AcceptedCount(), 1u);
+    if (c.SocketDrops) {
+        // The replay waits for the duel scene to report ready.
+        EXPECT_TRUE(Loading());
+        Server.GameSocket().CutAll();
+        // The recovery resumes the duel again, on the duel scene opened anew.
+        ASSERT_TRUE(Until([&] { return Logged("will force replace") && InTheDuel(); }, 900));
+        EXPECT_EQ(Server.GameSocket().AcceptedCount(), 2u);
+    }
+    EXPECT_TRUE(Until([&] { return !Loading(); }, 60));
+    EXPECT_TRUE(Logged(c.Line));
+    EXPECT_EQ(Resolve<Core::Services::Duel::DuelFacade>().IsReconnecting(), !c.SceneReports);
+    EXPECT_TRUE(Resolve<Core::Services::Duel::DuelStatusService>().IsDuelInitialized());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, AuthEnterResumedDuelTest,
+    ::testing::Values(ResumedDuelEnd{"TheSceneReportsReady", true, false, "Reconnection found, auth access process has been stopped!"},
+                      ResumedDuelEnd{"TheGameSocketDropsFirst", false, true, "The resume was taken over by another flow"}),
+    [](const ::testing::TestParamInfo<ResumedDuelEnd>& info) { return info.param.Name; });
 
 TEST_F(AuthEnterTest, WithoutADuelBootstrap_ThePlayerStillReachesTheDashboardWithOneWarning) {
     StartLoggedIn(false);

@@ -35,6 +35,7 @@ using Core::Services::Duel::DuelBootstrapService;
 using Core::Services::Duel::LobbyRole;
 using Core::Services::Navigation::NavigationService;
 using DTO::TcgGame::StepTypes;
+using Strings = std::vector<std::string>;
 
 namespace {
 
@@ -95,12 +96,15 @@ protected:
     DuelBootstrapTest() : DuelFacadeFixture(false), _world(Loop().Loop()), _texts(_data.Path(), "{}") {
         for (const char* scene : {"AuthScene", "DashboardV2Scene", "VersusScene", "LobbyScene", "PlayRootScene"}) {
             const std::string name(scene);
-            _world.Scenes().Register("Scenes/" + name + ".scene", [name](Platform::SceneBuildContext& context) {
+            _world.Scenes().Register("Scenes/" + name + ".scene", [this, name](Platform::SceneBuildContext& context) {
                 context.CreateRoot(name + "Root");
-                if (name == "PlayRootScene")
-                    context.SetInstaller([](Platform::DiContainer& container) {
-                        container.BindInterfacesAndSelfTo<PlayReadyNotice>().AsSingle();
-                    });
+                if (name == "PlayRootScene") {
+                    ++PlayLoads;
+                    if (SignalsReady)
+                        context.SetInstaller([](Platform::DiContainer& container) {
+                            container.BindInterfacesAndSelfTo<PlayReadyNotice>().AsSingle();
+                        });
+                }
             });
         }
         auto& container = Container();
@@ -161,6 +165,9 @@ protected:
     FakeDecks Decks;
     FakeLobby Lobby;
     int QueueLeaves = 0;
+    // False: the duel scene never reports ready, so a replay waits for it.
+    bool SignalsReady = true;
+    int PlayLoads = 0;
 
 private:
     Platform::Engine _world;
@@ -251,6 +258,8 @@ TEST_F(DuelBootstrapTest, AResumeGoesOnOnlyWithAStoredMessage) {
     };
     const std::vector<Case> cases = {
         {"a stream \"[]\"", StateAnswer("[]"), "No pending game!"},
+        {"a stream \"[null]\"", StateAnswer("[null]"), "No pending game!"},
+        {"a stream of null entries", StateAnswer("[null, null]"), "No pending game!"},
         {"no entry", R"({"data":{"duelGetCurrentState":{"duelEvents":[]}}})", "No pending game!"},
         {"no record", R"({"data":{"duelGetCurrentState":null}})", "No pending game!"},
         {"a failed read", Standin::GraphQLEndpoint::ErrorsDocument({"INTERNAL"}), "Pending game check failed!"},
@@ -286,6 +295,41 @@ TEST_F(DuelBootstrapTest, TheResumePromptGatesTheClearAndTheConnect) {
     EXPECT_EQ(Nav().CurrentSceneName(), "PlayRootScene");
     EXPECT_EQ(Facade().Numbering(), 2);
     EXPECT_TRUE(IsGameConnected());
+}
+
+TEST_F(DuelBootstrapTest, AResumeSupersededWhileItConnectsStopsThere) {
+    SignIn();
+    SignalsReady = false;
+    // The initialise and mulligan steps go in at once; the action between them waits for the duel scene.
+    _standin.Game().Answer("DuelGetCurrentState", StateAnswer("[" + Json(Step(1, StepTypes::INIT)) + "," + Json(Action(2)) +
+                                                              "," + Json(Step(3, StepTypes::MULLIGAN)) + "]"));
+    // The first flow's socket opens but its check waits for a ping answer.
+    _standin.GameSocket().SetAnswerPings(false);
+    auto first = Bootstrap().StartReconnectionDuelAwaitable(false);
+    ASSERT_TRUE(Until([&] { return _standin.GameSocket().AcceptedCount() == 1; }, 200));
+    Loop().StepFrames(2);
+    ASSERT_FALSE(first.IsCompleted());
+
+    auto second = Bootstrap().StartReconnectionDuelAwaitable(false);
+    ASSERT_TRUE(Until([&] { return Facade().IsReconnecting() && Nav().CurrentSceneName() == "PlayRootScene" && !Nav().IsBusy(); }, 2000));
+    EXPECT_EQ(Journal, (Strings{"init"}));
+    // The first flow's check is answered now, while the second replay waits for the duel scene.
+    _standin.GameSocket().SetAnswerPings(true);
+    ASSERT_TRUE(Until([&] { return first.IsCompleted(); }, 400));
+    EXPECT_TRUE(first.IsCanceled());
+    Loop().StepSeconds(12);
+    EXPECT_EQ(PlayLoads, 1) << "one navigation to the duel scene";
+    EXPECT_EQ(Journal, (Strings{"init"})) << "no second replay";
+    EXPECT_TRUE(Facade().IsReconnecting());
+    EXPECT_EQ(Reconnection.Count, 0) << "the gap window still waits for the duel scene";
+    EXPECT_FALSE(second.IsCompleted());
+
+    Facade().SetPlayReady();
+    EXPECT_TRUE(Await(second));
+    Loop().StepFrames(2);
+    EXPECT_EQ(Journal, (Strings{"init", "a2", "mulligan"}));
+    EXPECT_FALSE(Facade().IsReconnecting());
+    EXPECT_EQ(PlayLoads, 1);
 }
 
 TEST_F(DuelBootstrapTest, AResumePromptThatCannotShowGivesFalse) {

@@ -20,6 +20,16 @@ namespace {
 
 class DuelFacadeOrderTest : public DuelFacadeFixture {};
 
+// A lobby event, numbered in the lobby's own order and of no duel.
+FGameMessage LobbyEvent(int32_t numbering) {
+    FGameMessage message;
+    message.Type = MessageTypes::LOBBY;
+    message.Numbering = numbering;
+    message.Lobby = DTO::TcgGame::FLobbyMessage{};
+    message.Lobby->Type = DTO::TcgGame::LobbyTypes::PLAYER_LEFT;
+    return message;
+}
+
 struct OrderCase {
     const char* Name;
     std::vector<int32_t> Arrivals;
@@ -68,24 +78,60 @@ TEST_F(DuelFacadeOrderTest, AMissingNumberTimesOutAfterTenSecondsAndKeepsThePend
     EXPECT_EQ(Reconnection.Count, 1);
 }
 
-TEST_F(DuelFacadeOrderTest, AnInitialiseStepResetsAnIdleOrderButNotAWaitingRun) {
-    StartAt(12);
+TEST_F(DuelFacadeOrderTest, AnInitialiseStepStartsTheOrderOverOnlyWhileNoDuelIsHeld) {
+    // The lobby's events took the order to 12; the duel they lead to numbers from 1.
+    Enqueue(LobbyEvent(12));
     Enqueue(Step(1, StepTypes::INIT));
-    EXPECT_EQ(Journal, Strings{"init"}) << "read at once, not dropped as stale";
+    EXPECT_EQ(Journal, (Strings{"lobby", "init"})) << "read at once, not dropped as stale";
     EXPECT_EQ(Facade().Numbering(), 1);
     Enqueue(Action(2));
-    EXPECT_EQ(Journal, (Strings{"init", "a2"}));
+    EXPECT_EQ(Journal, (Strings{"lobby", "init", "a2"}));
 
+    // A run that waits keeps waiting for its number.
     Facade().Clear();
-    StartAt(12);
-    Enqueue(Action(14));
+    Status().Clear();
+    Journal.clear();
+    Enqueue(LobbyEvent(12));
+    Enqueue(LobbyEvent(14));
     Enqueue(Step(1, StepTypes::INIT));
     EXPECT_EQ(Facade().Numbering(), 0);
     Loop().StepFrames(10);
-    EXPECT_TRUE(Journal.empty()) << "the run still waits for 13";
-    Enqueue(Action(13));
+    EXPECT_EQ(Journal, Strings{"lobby"}) << "the run still waits for 13";
+    Enqueue(LobbyEvent(13));
     Loop().StepFrames(2);
-    EXPECT_EQ(Journal, (Strings{"a13", "a14"}));
+    EXPECT_EQ(Journal, (Strings{"lobby", "lobby", "lobby"}));
+}
+
+TEST_F(DuelFacadeOrderTest, AnInitialiseStepOfTheHeldDuelThatComesAgainIsDroppedAndStallsNothing) {
+    struct Case {
+        const char* Name;
+        std::vector<int32_t> Before;
+        int32_t Again;
+        std::vector<int32_t> After;
+    };
+    const std::vector<Case> cases = {
+        {"below the current number", {}, 2, {5, 6}},
+        {"at the current number", {}, 4, {5, 6}},
+        {"while a run waits for the next", {6}, 1, {5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Facade().Clear();
+        StartAt(4);
+        const auto held = Status().Init().Value();
+        _log.Lines.clear();
+        for (const auto numbering : c.Before) Enqueue(Action(numbering));
+        Loop().Step();
+        Enqueue(Step(c.Again, StepTypes::INIT));
+        EXPECT_EQ(Facade().Numbering(), 4);
+        for (const auto numbering : c.After) Enqueue(Action(numbering));
+        Loop().StepSeconds(11);
+        EXPECT_EQ(Journal, (Strings{"a5", "a6"})) << "the duel is not initialised again";
+        EXPECT_EQ(Status().Init().Value(), held);
+        EXPECT_EQ(Facade().Numbering(), 6);
+        EXPECT_EQ(Lines("Dropping message with numbering " + std::to_string(c.Again)), 1u);
+        EXPECT_EQ(Reconnection.Count, 0) << "nothing left waiting";
+    }
 }
 
 TEST_F(DuelFacadeOrderTest, ProbesNeverTakeANumber) {
@@ -128,6 +174,8 @@ TEST_F(DuelFacadeOrderTest, AMessageOfAnotherDuelIsNotPublishedAndLeavesTheNumbe
     const std::vector<Case> cases = {
         {"read before the real one", {Action(5, {55}, OTHER_DUEL), Action(5), Action(6)}, {"a5", "a6"}},
         {"pending before the real one", {Action(6, {66}, OTHER_DUEL), Action(6), Action(5)}, {"a5", "a6"}},
+        {"an initialise step before a gap", {Step(1, StepTypes::INIT, OTHER_DUEL), Action(6), Action(5)}, {"a5", "a6"}},
+        {"an initialise step at the next number", {Step(5, StepTypes::INIT, OTHER_DUEL), Action(6), Action(5)}, {"a5", "a6"}},
     };
     for (const auto& c : cases) {
         Facade().Clear();
@@ -142,7 +190,40 @@ TEST_F(DuelFacadeOrderTest, AMessageOfAnotherDuelIsNotPublishedAndLeavesTheNumbe
             Loop().Step();
         }
         EXPECT_EQ(Journal, c.Published) << c.Name;
+        EXPECT_EQ(Facade().Numbering(), 6) << c.Name;
+        EXPECT_EQ(Status().Init().Value()->DuelUuid, DUEL) << c.Name;
         EXPECT_EQ(Reconnection.Count, 0) << c.Name;
+    }
+}
+
+TEST_F(DuelFacadeOrderTest, AnExecutionTimeFarAwayIsWaitedForOnlyUpToTheBound) {
+    struct Case {
+        const char* Name;
+        std::chrono::seconds Ahead;
+        double Wait;
+        size_t Warnings;
+    };
+    // The second is the wait a server clock read as 1970 would give.
+    const std::vector<Case> cases = {
+        {"within the bound", std::chrono::seconds(3), 3.0, 0},
+        {"decades ahead", std::chrono::seconds(1'800'000'000), 10.0, 1},
+    };
+    ASSERT_EQ(Parameters.MaxExecuteDelay, 10.0f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Facade().Clear();
+        StartAt(4);
+        _log.Lines.clear();
+        auto message = Action(5);
+        message.ExecuteAt = std::chrono::time_point_cast<Core::Utils::Ticks>(std::chrono::system_clock::now()) + c.Ahead;
+        Enqueue(message);
+        Enqueue(Action(6));
+        Loop().StepSeconds(c.Wait - 0.2);
+        EXPECT_TRUE(Journal.empty());
+        Loop().StepSeconds(0.4);
+        EXPECT_EQ(Journal, (Strings{"a5", "a6"}));
+        EXPECT_EQ(Lines("seconds only!"), c.Warnings);
+        EXPECT_EQ(Reconnection.Count, 0);
     }
 }
 

@@ -202,14 +202,16 @@ TEST(DuelReconnectionDataTest, AddPlayerAnswersEveryInputWithoutRaising) {
     EXPECT_FALSE(empty.Players().at("prf-1").IsValid());
 }
 
-TEST(DuelReconnectionDataTest, SplitsByTypeDropsLobbyAndProbeAndKeepsTheLaterEntry) {
+TEST(DuelReconnectionDataTest, SplitsByTypeDropsLobbyProbeAndNullEntriesAndKeepsTheLaterEntry) {
     const std::string stream =
-        R"([{"type":"STEP","numbering":0,"step":{"type":"INIT"}},{"type":"PROBE","numbering":1},)"
-        R"({"type":"ACTION","numbering":2,"actions":[]},{"type":"LOBBY","numbering":3},)"
+        R"([null,{"type":"STEP","numbering":0,"step":{"type":"INIT"}},{"type":"PROBE","numbering":1},)"
+        R"({"type":"ACTION","numbering":2,"actions":[]},{"type":"LOBBY","numbering":3},null,)"
         R"({"type":"SUPPLEMENT","numbering":4},{"type":"ACTION","numbering":5,"actions":[]}])";
     DuelReconnectionData data;
-    ASSERT_TRUE(data.AddPlayer("prf-1", R"([{"type":"LOBBY","numbering":9},{"type":"PROBE","numbering":8}])"));
-    EXPECT_FALSE(data.Players().at("prf-1").IsValid());
+    for (const char* nothing : {R"([{"type":"LOBBY","numbering":9},{"type":"PROBE","numbering":8}])", "[null]", "[null, null]"}) {
+        ASSERT_TRUE(data.AddPlayer("prf-1", nothing)) << nothing;
+        EXPECT_FALSE(data.Players().at("prf-1").IsValid()) << nothing;
+    }
     ASSERT_TRUE(data.AddPlayer("prf-1", stream));
     ASSERT_EQ(data.Players().size(), 1u);
     EXPECT_EQ(data.Role(), DuelRole::Player);

@@ -146,18 +146,24 @@ TEST_F(DuelStatusServiceTest, TypeWithoutAnInitialiseStepIsUnknownWithAnErrorLin
     EXPECT_EQ(Logs.Lines.back().second, "DuelStatusService | Cannot set a null step!");
 }
 
-TEST(DuelParametersTest, ShippedRecordLoadsAndAnUnknownWinTypeMakesARecordInvalid) {
+TEST(DuelParametersTest, ShippedRecordLoadsAndAnUnknownWinTypeOrANegativeWaitMakesARecordInvalid) {
     Tests::LogCapture logs;
     const auto shipped = DuelParameters::Load(::VMR::Tests::SourceDir() + "/data/DuelParameters.json");
     ASSERT_TRUE(shipped);
     EXPECT_GT(shipped->EndDelay, 0);
+    EXPECT_GT(shipped->MaxExecuteDelay, 0);
     EXPECT_EQ(shipped->NotDelayeds, (std::vector<DuelWinType>{DuelWinType::SURRENDER, DuelWinType::DISCONNECT}));
 
     TempDirectory folder;
     const auto path = (folder.Path() / "DuelParameters.json").string();
-    std::ofstream(path) << R"({"EndDelay": 2, "NotDelayeds": ["SURRENDER", "SURENDER"]})";
-    EXPECT_FALSE(DuelParameters::Load(path));
-    bool named = false;
-    for (const auto& [level, line] : logs.Lines) named |= level == Platform::LogLevel::Error && line.find(path) != std::string::npos;
-    EXPECT_TRUE(named);
+    for (const char* record : {R"({"EndDelay": 2, "NotDelayeds": ["SURRENDER", "SURENDER"]})",
+                               R"({"EndDelay": 2, "MaxExecuteDelay": -1, "NotDelayeds": []})"}) {
+        SCOPED_TRACE(record);
+        logs.Lines.clear();
+        std::ofstream(path, std::ios::trunc) << record;
+        EXPECT_FALSE(DuelParameters::Load(path));
+        bool named = false;
+        for (const auto& [level, line] : logs.Lines) named |= level == Platform::LogLevel::Error && line.find(path) != std::string::npos;
+        EXPECT_TRUE(named);
+    }
 }

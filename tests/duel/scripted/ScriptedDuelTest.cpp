@@ -40,6 +40,7 @@
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/app/Reachability.h"
 #include "platform/engine/Engine.h"
+#include "platform/loop/Time.h"
 #include "shell/ShellDoubles.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/localization/ParseCustomTagService.h"
@@ -399,6 +400,23 @@ TEST_F(ScriptedDuelTest, AWholeRankedDuelPlaysFromTheJoinToTheQuit) {
     EXPECT_TRUE(Until([&] { return _standin.GameSocket().OpenCount() == 0; }, 200));
     EXPECT_FALSE(IsGameConnected());
     EXPECT_TRUE(Popups.Shown.empty());
+}
+
+TEST_F(ScriptedDuelTest, TheEndStepIsPublishedOnlyOnceItsDelayHasRunTheResultMeanwhile) {
+    PlayToTheOpponentsTurn();
+    ASSERT_TRUE(ReadUpTo(10));
+    EXPECT_TRUE(Command(Facade().PlayCardAsync("card-p2", Cell(0, 0), nullptr, {})));
+    EXPECT_TRUE(Command(Facade().EndTurnAsync({})));
+    // The end step and the result come on the socket; the end is read, then waits out its 2 s.
+    ASSERT_TRUE(Loop().RunUntil([&] { return Lines("End will be delayed for 2 seconds!") == 1; }, 400, 0.05));
+    const double read = Platform::Time::TimeSinceStart();
+    ASSERT_TRUE(Loop().RunUntil([&] { return Status().Result().Value() != nullptr; }, 20, 0.05)) << "read right after the end";
+    EXPECT_EQ(Status().End().Value(), nullptr);
+    EXPECT_TRUE(Status().IsDuelOngoing());
+    ASSERT_TRUE(Loop().RunUntil([&] { return Status().End().Value() != nullptr; }, 400, 0.05));
+    EXPECT_NEAR(Platform::Time::TimeSinceStart() - read, 2.0, 0.1);
+    EXPECT_FALSE(Status().IsDuelOngoing());
+    EXPECT_EQ(State.Describe(), Reference());
 }
 
 TEST_F(ScriptedDuelTest, ACutWhileTheDuelGoesOnIsResumedFromTheWholeHistory) {

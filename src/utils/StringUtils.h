@@ -7,8 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include <unicode/locid.h>
-
+#include "utils/IcuLocaleFwd.h"
 #include "contracts/common/CommonEnums.h"
 #include "utils/DurationShortenedSuffix.h"
 #include "utils/QuantitySuffix.h"

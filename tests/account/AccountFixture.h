@@ -19,6 +19,9 @@
 
 namespace VMR::Tests::AccountTesting {
 
+// The frame of the account tests that step through reconnections.
+constexpr double STEP = 0.05;
+
 using namespace NetworkTesting;
 using Core::Services::Network::NetworkStatusService;
 using Core::Services::Network::WebSocketService;

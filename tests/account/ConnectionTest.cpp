@@ -18,8 +18,6 @@ using namespace AccountTesting;
 using Core::Systems::Network::ConnectionState;
 using Core::Systems::Network::RequestResult;
 
-constexpr double STEP = 0.05;
-
 class ConnectionTest : public AccountFixture {
 protected:
     ~ConnectionTest() override { Platform::SystemClock::Set(nullptr); }
@@ -178,7 +176,7 @@ TEST_F(ConnectionTest, GameSocket_CheckedWithThreePings) {
 TEST_F(ConnectionTest, GameSocket_AFailedOpenKeepsTheChannelEnabled) {
     // A game server that drops every upgrade.
     _standin.Server().RouteSocket(Standin::Standin::GameSocketPath,
-                                  [](boost::beast::tcp_stream, Standin::HttpServer::UpgradeRequest) {});
+                                  [](Standin::UpgradedSocket&) {});
     Connect();
     auto connect = Sockets().ConnectToGameAwaitable();
     ASSERT_TRUE(Steps([&] { return connect.IsCompleted(); }, 10.0));

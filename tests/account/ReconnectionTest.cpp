@@ -28,8 +28,6 @@ using Core::Services::Reconnection::ReconnectionService;
 using Core::Systems::Network::ConnectionState;
 using Strings = std::vector<std::string>;
 
-constexpr double STEP = 0.05;
-
 // The duel side as the recovery sees it: each bootstrap flow is recorded and answers as set, after a few
 // frames, as a real flow would.
 struct DuelSide {

@@ -16,7 +16,7 @@ using Core::Services::SystemInfo::SystemInfoService;
 using Core::Utils::DateTimeFormat;
 using Standin::GraphQLEndpoint;
 
-constexpr const char* OPERATION = "SystemGetInfo";
+constexpr const char* INFO_OPERATION = "SystemGetInfo";
 
 class SystemInfoServiceTest : public NetworkFixture {
 protected:
@@ -79,16 +79,16 @@ TEST_F(SystemInfoServiceTest, StartUpFetch_TriesAndOutcomes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        const size_t before = _standin.Api().Count(OPERATION);
+        const size_t before = _standin.Api().Count(INFO_OPERATION);
         const size_t errorsBefore = Lines("SystemInfoService | Failed to fetch system infos !");
-        if (c.AlwaysFail) _standin.Api().Answer(OPERATION, errors);
-        for (const auto& answer : c.Once) _standin.Api().AnswerOnce(OPERATION, answer);
+        if (c.AlwaysFail) _standin.Api().Answer(INFO_OPERATION, errors);
+        for (const auto& answer : c.Once) _standin.Api().AnswerOnce(INFO_OPERATION, answer);
 
         SystemInfoService service(*_network);
         EXPECT_FALSE(service.IsReady());
         EXPECT_EQ(service.GetSystemInfos(), nullptr);
         Run(service);
-        EXPECT_EQ(_standin.Api().Count(OPERATION) - before, c.Requests);
+        EXPECT_EQ(_standin.Api().Count(INFO_OPERATION) - before, c.Requests);
         EXPECT_EQ(Lines("SystemInfoService | Failed to fetch system infos !") - errorsBefore, c.ErrorLines);
         ASSERT_NE(service.GetSystemInfos(), nullptr);
         c.Check(*service.GetSystemInfos());
@@ -100,8 +100,8 @@ TEST_F(SystemInfoServiceTest, SentWithoutBearer_AndAnEndedAppStillGetsTheDefault
     {
         SystemInfoService service(*_network);
         Run(service);
-        ASSERT_EQ(_standin.Api().Count(OPERATION), 1u);
-        EXPECT_FALSE(_standin.Api().Last(OPERATION)->Http.Headers.Get("Authorization").has_value());
+        ASSERT_EQ(_standin.Api().Count(INFO_OPERATION), 1u);
+        EXPECT_FALSE(_standin.Api().Last(INFO_OPERATION)->Http.Headers.Get("Authorization").has_value());
         service.Dispose();
     }
     // Disposed before its first frame: nothing is sent, nothing logged, and readers are not left waiting.
@@ -111,7 +111,7 @@ TEST_F(SystemInfoServiceTest, SentWithoutBearer_AndAnEndedAppStillGetsTheDefault
     Loop().StepFrames(5);
     EXPECT_TRUE(service.IsReady());
     ExpectDefaults(*service.GetSystemInfos());
-    EXPECT_EQ(_standin.Api().Count(OPERATION), 1u);
+    EXPECT_EQ(_standin.Api().Count(INFO_OPERATION), 1u);
     EXPECT_EQ(Lines("SystemInfoService |"), 0u);
 }
 

@@ -17,7 +17,7 @@ using Core::Services::Profile::PerksNetService;
 using Core::Services::Vip::VipModel;
 using Core::Services::Vip::VipService;
 
-constexpr const char* OPERATION = "UserGetLoyaltyState";
+constexpr const char* LOYALTY_OPERATION = "UserGetLoyaltyState";
 
 VipModel Model(const std::string& json) {
     DTO::TcgApi::FUserLoyaltyState state;
@@ -89,7 +89,7 @@ protected:
         _container.Bind<PerksNetService>().AsSingle();
     }
     VipService& Vip() { return _container.Resolve<VipService>(); }
-    size_t Requests() { return _standin.Api().Count(OPERATION); }
+    size_t Requests() { return _standin.Api().Count(LOYALTY_OPERATION); }
     void Wait(double seconds) { Loop().StepSeconds(seconds, 0.25); }
 };
 
@@ -102,7 +102,7 @@ TEST_F(VipServiceTest, RefreshedAtSignInAndEveryFiveMinutes_UntilSignOut) {
     ASSERT_TRUE(SignIn().IsSuccess());
     ASSERT_TRUE(Until([&] { return Vip().VipStatusRx().Value() != nullptr; }));
     EXPECT_EQ(Requests(), 1u);
-    EXPECT_EQ(_standin.Api().Last(OPERATION)->Http.Headers.Get("Authorization"), "Bearer standin-token");
+    EXPECT_EQ(_standin.Api().Last(LOYALTY_OPERATION)->Http.Headers.Get("Authorization"), "Bearer standin-token");
     const auto first = Vip().VipStatusRx().Value();
     EXPECT_EQ(first->CurrentLevel, 2);
     EXPECT_TRUE(first->SpeedUpEnabled);
@@ -115,7 +115,7 @@ TEST_F(VipServiceTest, RefreshedAtSignInAndEveryFiveMinutes_UntilSignOut) {
 
     // A failed refresh keeps the last status.
     const auto second = Vip().VipStatusRx().Value();
-    _standin.Api().AnswerOnce(OPERATION, Standin::GraphQLEndpoint::ErrorsDocument({"INTERNAL_SERVER_ERROR"}));
+    _standin.Api().AnswerOnce(LOYALTY_OPERATION, Standin::GraphQLEndpoint::ErrorsDocument({"INTERNAL_SERVER_ERROR"}));
     Wait(300);
     ASSERT_TRUE(Until([&] { return Requests() == 3u; }));
     Loop().StepFrames(20);

@@ -77,8 +77,8 @@ private:
 };
 
 // The application's services, and one loaded scene whose manager is the probe.
-struct Application {
-    Application(Platform::TestLoop& loop, Gone& record) : Engine(loop.Loop()) {
+struct ShutdownApp {
+    ShutdownApp(Platform::TestLoop& loop, Gone& record) : Engine(loop.Loop()) {
         Container.Bind<Gone>().FromInstance(record);
         Container.BindInterfacesAndSelfTo<GlobalRegistry>().AsSingle();
         Container.BindInterfacesAndSelfTo<Core::Systems::Device::ExitSystem>().AsSingle();
@@ -107,7 +107,7 @@ TEST(ShutdownOrderTest, ScenesUnloadWhileTheApplicationServicesStand_ThenTheServ
     Platform::TestLoop loop;
     Gone record;
     {
-        Application app(loop, record);
+        ShutdownApp app(loop, record);
         ASSERT_TRUE(app.LoadSceneWith<SceneManagerProbe>(loop));
 
         app.ShutDown();
@@ -126,7 +126,7 @@ TEST(ShutdownOrderTest, PendingWaitsEndBeforeTheServicesGo) {
     Platform::TestLoop loop;
     Gone record;
     {
-        Application app(loop, record);
+        ShutdownApp app(loop, record);
         ASSERT_TRUE(app.LoadSceneWith<WaitingOnDisposeProbe>(loop));
         auto pending = WaitThenUnregister(app.Container.Resolve<GlobalRegistry>(), "pending wait", 60.0);
         loop.StepFrames(2);

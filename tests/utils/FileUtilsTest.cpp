@@ -28,8 +28,6 @@ struct Settings {
     }
 };
 
-const std::string Date = "2026-01-02 15:04:05.1234567";
-
 // File work completes synchronously on the loop's thread.
 template <class T>
 T Value(VMR::Platform::Task<T> task) {
@@ -80,7 +78,7 @@ TEST(FileUtils, FailedWriteLogsAndKeepsTheTarget) {
     Complete(FileUtils::TryWriteAsync(path, std::string("text"), CancellationToken::None()));
     EXPECT_TRUE(std::filesystem::is_directory(path + "/inside"));
     ASSERT_EQ(folder.Errors().size(), 1u);
-    EXPECT_EQ(folder.Errors()[0], "[e] " + Date + " | FileUtils | Failed to write file, exception is: Is a directory: '" + path + "'");
+    EXPECT_EQ(folder.Errors()[0], "[e] " + VMR::Tests::LoggedDate + " | FileUtils | Failed to write file, exception is: Is a directory: '" + path + "'");
     EXPECT_EQ(LoggedFolder::Names(folder.Root), (std::vector<std::string>{"dev1", "target"}));
 }
 
@@ -139,12 +137,12 @@ TEST(FileUtils, ParseFailuresLogTheirLines) {
         std::vector<std::string> Lines;
     };
     const auto path = folder.Root + "/file.json";
-    const std::string parseLine = "[e] " + Date + " | FileUtils | Failed to parse file at " + path + ".";
+    const std::string parseLine = "[e] " + VMR::Tests::LoggedDate + " | FileUtils | Failed to parse file at " + path + ".";
     for (const auto& c : std::vector<Case>{{" \n\t", {}},
                                            {"null", {parseLine}},
-                                           {"{", {"[e] " + Date + " | JSON | incomplete JSON", parseLine}},
+                                           {"{", {"[e] " + VMR::Tests::LoggedDate + " | JSON | incomplete JSON", parseLine}},
                                            {"{\"Volume\":\"loud\"}",
-                                            {"[e] " + Date + " | JSON | Could not convert string to integer: loud. Path 'Volume'.",
+                                            {"[e] " + VMR::Tests::LoggedDate + " | JSON | Could not convert string to integer: loud. Path 'Volume'.",
                                              parseLine}}}) {
         folder.Console.clear();
         LoggedFolder::WriteFile(path, c.Content);
@@ -161,7 +159,7 @@ TEST(FileUtils, UnreadableFileLogsTheReadFailure) {
     const auto text = Value(FileUtils::TryReadAsync(path, CancellationToken::None()));
     EXPECT_EQ(text, std::nullopt);
     EXPECT_EQ(folder.Console,
-              std::vector<std::string>{"[e] " + Date + " | FileUtils | Failed to read file, exception is: Input/output error: '/proc/self/mem'"});
+              std::vector<std::string>{"[e] " + VMR::Tests::LoggedDate + " | FileUtils | Failed to read file, exception is: Input/output error: '/proc/self/mem'"});
     folder.Console.clear();
     const auto parsed = Value(FileUtils::ReadAndParseAsync<Settings>(path, CancellationToken::None()));
     EXPECT_EQ(parsed.Volume, 0);

@@ -17,9 +17,6 @@ using VMR::Core::Utils::ZipUtils;
 using VMR::Core::Utils::Env::EnvUtils;
 using VMR::Tests::LoggedFolder;
 
-namespace {
-const std::string Date = "2026-01-02 15:04:05.1234567";
-}
 
 TEST(EnvUtils, TheBuildsEnvironmentAndItsFlags) {
     EXPECT_EQ(EnvUtils::GetEnvName(), VMR_ENVIRONMENT_NAME);
@@ -93,7 +90,7 @@ TEST(URLUtils, InvalidLinksFileIsRefusedWithOneLineNamingIt) {
         std::filesystem::remove(path);
         if (!c.Content.empty()) LoggedFolder::WriteFile(path, c.Content);
         EXPECT_FALSE(URLUtils::Load(folder.Root));
-        EXPECT_EQ(folder.Console, std::vector<std::string>{"[e] " + Date + " | URLUtils | " + c.Line});
+        EXPECT_EQ(folder.Console, std::vector<std::string>{"[e] " + VMR::Tests::LoggedDate + " | URLUtils | " + c.Line});
     }
 }
 

@@ -10,9 +10,13 @@
 #include <vector>
 
 #include "platform/core/PlatformLog.h"
+#include "utils/DateTime.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Tests {
+
+// The date the logger writes at LoggedFolder's default clock.
+inline const std::string LoggedDate = "2026-01-02 15:04:05.1234567";
 
 // A fresh folder, a logger writing under it at a fixed UTC clock, and the console lines it produced.
 class LoggedFolder {

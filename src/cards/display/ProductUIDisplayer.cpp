@@ -1,5 +1,6 @@
 #include "cards/display/ProductUIDisplayer.h"
 
+#include "cards/display/CardViewHelpers.h"
 #include "cards/display/NewCardUIDisplayer.h"
 #include "platform/engine/ReferenceMap.h"
 #include "platform/ui/Button.h"
@@ -14,10 +15,9 @@ Observable<Unit> ClicksOf(const Handle<Button>& button) {
     if (auto* target = button.Get()) return target->OnClickAsObservable();
     return Observable<Unit>([](Observer<Unit>) { return Disposable(); });
 }
-void Show(const Handle<GameObject>& part, bool shown) {
-    if (auto* object = part.Get()) object->SetActive(shown);
-}
 }  // namespace
+
+using CardViewHelpers::Show;
 
 void ProductUIDisplayer::RemapReferences(const ReferenceMap& map) {
     map.RemapAll(_parts.LoreTag, _parts.ShopTag, _parts.CraftTag, _parts.MergeTag, _parts.BorderContainer, _parts.ColorContainer,

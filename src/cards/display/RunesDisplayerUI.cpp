@@ -1,5 +1,6 @@
 #include "cards/display/RunesDisplayerUI.h"
 
+#include "cards/display/CardViewHelpers.h"
 #include "collection/shell/CardSprites.h"
 #include "platform/engine/ReferenceMap.h"
 #include "platform/ui/Image.h"
@@ -8,14 +9,8 @@ namespace VMR::Core::Services::Cards {
 
 using namespace Platform;
 
-namespace {
-void Put(const Handle<Image>& image, std::shared_ptr<Sprite> sprite) {
-    if (auto* target = image.Get()) target->SetSprite(std::move(sprite));
-}
-void Show(const Handle<GameObject>& container, bool shown) {
-    if (auto* object = container.Get()) object->SetActive(shown);
-}
-}  // namespace
+using CardViewHelpers::Put;
+using CardViewHelpers::Show;
 
 void RunesDisplayerUI::RemapReferences(const ReferenceMap& map) {
     map.RemapAll(_parts.SmallContainer, _parts.MediumContainer, _parts.BigContainer, _parts.SmallBackground, _parts.SmallIcon,

@@ -8,6 +8,7 @@
 #include "cards/rewards/IRewardDisplayer.h"
 #include "cards/rewards/RewardDisplayService.h"
 #include "cards/rewards/RewardDisplayersLibrary.h"
+#include "cards/rewards/RewardLists.h"
 #include "missions/inbox/AcknowledgeNetService.h"
 #include "missions/rewards/NewRewardWidget.h"
 #include "platform/engine/GameObject.h"
@@ -33,11 +34,6 @@ IconType BadgeOf(BlockchainState state) {
         case BlockchainState::PENDING_MINT:
         default: return IconType::Eternal;
     }
-}
-
-template <class T>
-const T* First(const std::optional<std::vector<T>>& list) {
-    return list && !list->empty() ? &list->front() : nullptr;
 }
 
 }  // namespace
@@ -122,9 +118,9 @@ Platform::Task<> RewardDisplayService::AcknowledgeRewardAsync(Models rewards, Pl
     // By list, not by kind: a merged model also carries what the models of other kinds merged into it held.
     for (const NewRewardModelPtr& model : rewards) {
         if (!model || !model->IsGrantedReward) continue;
-        if (const auto* entry = First(model->CardRewardData)) append(cards, entry->Uuids);
-        if (const auto* entry = First(model->ChestRewardData)) append(chests, entry->Uuids);
-        if (const auto* entry = First(model->CosmeticRewardData)) cosmetics.push_back(entry->Id);
+        if (const auto* entry = FirstOf(model->CardRewardData)) append(cards, entry->Uuids);
+        if (const auto* entry = FirstOf(model->ChestRewardData)) append(chests, entry->Uuids);
+        if (const auto* entry = FirstOf(model->CosmeticRewardData)) cosmetics.push_back(entry->Id);
     }
     // Responses are not read: a failed request does not stop the next one.
     if (!cards.empty()) {

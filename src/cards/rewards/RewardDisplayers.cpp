@@ -1,6 +1,7 @@
 #include "cards/rewards/RewardDisplayers.h"
 
 #include "cards/display/NewCardUIDisplayer.h"
+#include "cards/rewards/RewardLists.h"
 #include "inventory/loot/ChestModel.h"
 #include "platform/engine/GameObject.h"
 #include "ui/widgets/BlastWidget.h"
@@ -10,11 +11,6 @@ namespace VMR::Core::Services::Cards {
 namespace {
 
 using DTO::TcgCommon::CosmeticType;
-
-template <class T>
-const T* First(const std::optional<std::vector<T>>& list) {
-    return list && !list->empty() ? &list->front() : nullptr;
-}
 
 void SetSprite(const Platform::Handle<Platform::Image>& image, RewardSpritePtr sprite) {
     if (Platform::Image* target = image.Get()) target->SetSprite(std::move(sprite));
@@ -28,7 +24,7 @@ void Show(const Platform::Handle<T>& part, bool shown) {
 }  // namespace
 
 ICardDisplayer* AtomicRewardDisplayer::Display(const NewRewardModel& model) {
-    if (const auto* entry = First(model.AtomicRewardData)) SetSprite(_icon, entry->Icon);
+    if (const auto* entry = FirstOf(model.AtomicRewardData)) SetSprite(_icon, entry->Icon);
     return nullptr;
 }
 
@@ -37,7 +33,7 @@ void BlastRewardDisplayer::SetParts(Scenes::Common::UI::Gameplay::BlastWidget* b
 void BlastRewardDisplayer::RemapReferences(const Platform::ReferenceMap& map) { map.RemapAll(_blast); }
 
 ICardDisplayer* BlastRewardDisplayer::Display(const NewRewardModel& model) {
-    const auto* entry = First(model.BlastRewardData);
+    const auto* entry = FirstOf(model.BlastRewardData);
     auto* blast = _blast.Get();
     if (entry && blast) {
         blast->SetLevel(entry->Level);
@@ -53,7 +49,7 @@ void CardRewardDisplayer::RemapReferences(const Platform::ReferenceMap& map) { m
 ICardDisplayer* CardRewardDisplayer::Display(const NewRewardModel& /*model*/) { return _displayer.Get(); }
 
 ICardDisplayer* ChestRewardDisplayer::Display(const NewRewardModel& model) {
-    const auto* entry = First(model.ChestRewardData);
+    const auto* entry = FirstOf(model.ChestRewardData);
     if (entry && entry->Chest) SetSprite(_icon, entry->Chest->TransparencySprite);
     return nullptr;
 }
@@ -63,7 +59,7 @@ void CosmeticRewardDisplayer::RemapReferences(const Platform::ReferenceMap& map)
 }
 
 ICardDisplayer* CosmeticRewardDisplayer::Display(const NewRewardModel& model) {
-    const auto* entry = First(model.CosmeticRewardData);
+    const auto* entry = FirstOf(model.CosmeticRewardData);
     if (!entry) return nullptr;
     const CosmeticType type = entry->Type;
     Show(_parts.Attack, type == CosmeticType::ATTACK_ANIMATION);
@@ -86,7 +82,7 @@ ICardDisplayer* CosmeticRewardDisplayer::Display(const NewRewardModel& model) {
 }
 
 ICardDisplayer* CurrencyRewardDisplayer::Display(const NewRewardModel& model) {
-    const auto* entry = First(model.CurrencyRewardData);
+    const auto* entry = FirstOf(model.CurrencyRewardData);
     if (!entry) return nullptr;
     SetSprite(_icon, entry->Icon);
     if (entry->ColorOverride)
@@ -95,7 +91,7 @@ ICardDisplayer* CurrencyRewardDisplayer::Display(const NewRewardModel& model) {
 }
 
 ICardDisplayer* MintPassRewardDisplayer::Display(const NewRewardModel& model) {
-    if (const auto* entry = First(model.MintPassRewardData)) SetSprite(_icon, entry->Icon);
+    if (const auto* entry = FirstOf(model.MintPassRewardData)) SetSprite(_icon, entry->Icon);
     return nullptr;
 }
 

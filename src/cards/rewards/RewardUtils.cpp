@@ -3,6 +3,7 @@
 #include <map>
 
 #include "cards/CardModel.h"
+#include "cards/rewards/RewardLists.h"
 #include "inventory/loot/ChestModel.h"
 #include "utils/json/EnumTable.h"
 
@@ -12,11 +13,6 @@ namespace {
 
 using DTO::TcgCommon::RewardType;
 using Utils::Json::EnumToName;
-
-template <class T>
-const T* First(const std::optional<std::vector<T>>& list) {
-    return list && !list->empty() ? &list->front() : nullptr;
-}
 
 std::string Pair(std::string_view first, std::string_view second) {
     std::string key(first);
@@ -29,7 +25,7 @@ std::string StateName(const NewRewardModel& model) { return model.State ? std::s
 
 template <class T>
 void AppendUuids(std::optional<std::vector<T>>& kept, const std::optional<std::vector<T>>& dropped) {
-    const T* from = First(dropped);
+    const T* from = FirstOf(dropped);
     if (!from || !from->Uuids || from->Uuids->empty()) return;
     // A kept model without an entry still carries them, so that they are acknowledged.
     if (!kept) kept.emplace();
@@ -44,31 +40,31 @@ void AppendUuids(std::optional<std::vector<T>>& kept, const std::optional<std::v
 std::string RewardUtils::GetKeyFromReward(const NewRewardModel& model) {
     switch (model.Type) {
         case RewardType::ATOMICS: {
-            const auto* entry = First(model.AtomicRewardData);
+            const auto* entry = FirstOf(model.AtomicRewardData);
             return entry ? std::string(EnumToName(entry->Type)) : std::string();
         }
         case RewardType::BLASTS: {
-            const auto* entry = First(model.BlastRewardData);
+            const auto* entry = FirstOf(model.BlastRewardData);
             return entry ? Pair(EnumToName(entry->SpecialAttack), std::to_string(entry->Level)) : Pair("", "");
         }
         case RewardType::CHESTS: {
-            const auto* entry = First(model.ChestRewardData);
+            const auto* entry = FirstOf(model.ChestRewardData);
             return Pair(entry && entry->Chest ? entry->Chest->Type : std::string(), StateName(model));
         }
         case RewardType::COSMETICS: {
-            const auto* entry = First(model.CosmeticRewardData);
+            const auto* entry = FirstOf(model.CosmeticRewardData);
             return entry ? Pair(EnumToName(entry->Type), entry->Id) : Pair("", "");
         }
         case RewardType::CURRENCIES: {
-            const auto* entry = First(model.CurrencyRewardData);
+            const auto* entry = FirstOf(model.CurrencyRewardData);
             return entry ? std::string(EnumToName(entry->Type)) : std::string();
         }
         case RewardType::MINT_PASSES: {
-            const auto* entry = First(model.MintPassRewardData);
+            const auto* entry = FirstOf(model.MintPassRewardData);
             return entry ? std::string(EnumToName(entry->Type)) : std::string();
         }
         case RewardType::SPECIFIC_CARDS: {
-            const auto* entry = First(model.CardRewardData);
+            const auto* entry = FirstOf(model.CardRewardData);
             return Pair(entry && entry->Card ? entry->Card->IAN.value_or("") : std::string(), StateName(model));
         }
         default:

@@ -32,6 +32,7 @@
 #include "platform/loop/Time.h"
 #include "shell/persistance/PersistanceService.h"
 #include "utils/JSON.h"
+#include "utils/NumberText.h"
 #include "utils/env/EnvUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 #include "utils/json/Json.h"
@@ -49,12 +50,6 @@ template <class T>
 std::string NameOf(T value) {
     const auto name = Utils::Json::EnumToName(value);
     return name.empty() ? std::to_string(static_cast<int32_t>(value)) : std::string(name);
-}
-
-std::string SecondsText(float seconds) {
-    std::ostringstream text;
-    text << seconds;
-    return text.str();
 }
 
 std::string_view SourceName(MessageSource source) {
@@ -372,11 +367,11 @@ Platform::Task<> DuelFacade::ReadAsync(MessagePtr message, Platform::Cancellatio
     if (!SkipsDuelChecks(source) && game.ExecuteAt) {
         float seconds = _time->SecondsFromNow(*game.ExecuteAt);
         if (seconds > _parameters->MaxExecuteDelay) {
-            _log.Warning("Message execution time is " + SecondsText(seconds) + " seconds away, it waits " +
-                         SecondsText(_parameters->MaxExecuteDelay) + " seconds only!");
+            _log.Warning("Message execution time is " + Utils::SecondsText(seconds) + " seconds away, it waits " +
+                         Utils::SecondsText(_parameters->MaxExecuteDelay) + " seconds only!");
             seconds = _parameters->MaxExecuteDelay;
         }
-        _log.Info("Message treatment will be delayed of " + SecondsText(seconds) + " seconds!");
+        _log.Info("Message treatment will be delayed of " + Utils::SecondsText(seconds) + " seconds!");
         if (seconds > 0) {
             auto delay = Platform::Delay(seconds, false, token);
             co_await delay;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "utils/NumberText.h"
 #include "utils/json/Json.h"
 
 namespace VMR::Core::Services::Duel {
@@ -12,12 +13,6 @@ namespace {
 std::string NameOf(DTO::TcgGame::StepTypes type) {
     const auto name = Utils::Json::EnumToName(type);
     return name.empty() ? std::to_string(static_cast<int32_t>(type)) : std::string(name);
-}
-
-std::string SecondsText(float seconds) {
-    std::ostringstream text;
-    text << seconds;
-    return text.str();
 }
 
 }  // namespace
@@ -93,7 +88,7 @@ Platform::Task<> DuelStatusService::SetStepAsync(std::shared_ptr<const Models::P
         case StepTypes::END:
             if (auto end = step->End()) {
                 if (IsDelayed(end->WinType)) {
-                    _log.Info("End will be delayed for " + SecondsText(_parameters.EndDelay) + " seconds!");
+                    _log.Info("End will be delayed for " + Utils::SecondsText(_parameters.EndDelay) + " seconds!");
                     co_await Platform::Delay(_parameters.EndDelay, false, token);
                 }
                 _end->SetValue(std::move(end));

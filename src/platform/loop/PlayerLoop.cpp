@@ -1,5 +1,8 @@
 #include "platform/loop/PlayerLoop.h"
 
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -13,8 +16,15 @@ PlayerLoop* s_current = nullptr;
 constexpr int ShutdownRounds = 64;
 }  // namespace
 
+struct PlayerLoop::IoWork {
+    explicit IoWork(boost::asio::io_context& io) : Guard(boost::asio::make_work_guard(io)) {}
+    boost::asio::executor_work_guard<boost::asio::io_context::executor_type> Guard;
+};
+
 PlayerLoop::PlayerLoop(std::shared_ptr<IMonotonicClock> clock)
-    : _clock(std::move(clock)), _work(boost::asio::make_work_guard(_io)) {
+    : _clock(std::move(clock)),
+      _io(std::make_unique<boost::asio::io_context>()),
+      _work(std::make_unique<IoWork>(*_io)) {
     _startSeconds = _lastSeconds = _clock->Seconds();
     _previous = s_current;
     s_current = this;
@@ -67,8 +77,8 @@ void PlayerLoop::Run() {
         const double wait = frameSeconds - (_clock->Seconds() - frameStart);
         if (wait > 0) {
             _stage = LoopStage::PollIo;
-            _io.run_for(duration_cast<steady_clock::duration>(duration<double>(wait)));
-            if (_io.stopped()) _io.restart();
+            _io->run_for(duration_cast<steady_clock::duration>(duration<double>(wait)));
+            if (_io->stopped()) _io->restart();
             _stage = LoopStage::Idle;
         }
     }
@@ -92,11 +102,11 @@ void PlayerLoop::AdvanceTime() {
 void PlayerLoop::PollIo() {
     _stage = LoopStage::PollIo;
     if (_ioWait.count() > 0) {
-        _io.run_one_for(_ioWait);
-        if (_io.stopped()) _io.restart();
+        _io->run_one_for(_ioWait);
+        if (_io->stopped()) _io->restart();
     }
-    _io.poll();
-    if (_io.stopped()) _io.restart();
+    _io->poll();
+    if (_io->stopped()) _io->restart();
 }
 
 void PlayerLoop::RunStage(LoopStage stage) {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <boost/asio/executor_work_guard.hpp>
-#include <boost/asio/io_context.hpp>
-
 #include <array>
+#include <chrono>
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -14,6 +12,12 @@
 #include "platform/loop/Clock.h"
 #include "platform/loop/LoopStage.h"
 #include "platform/loop/Time.h"
+
+// The io_context stays out of this header, which nearly every file includes: only the files that start
+// I/O include Asio.
+namespace boost::asio {
+class io_context;
+}
 
 namespace VMR::Platform {
 
@@ -48,7 +52,7 @@ public:
     static PlayerLoop& Current();
     static PlayerLoop* TryCurrent();
 
-    boost::asio::io_context& Io() { return _io; }
+    boost::asio::io_context& Io() { return *_io; }
     TimeState& GetTime() { return _time; }
     const TimeState& GetTime() const { return _time; }
     LoopStage Stage() const { return _stage; }
@@ -118,9 +122,12 @@ private:
     void Continue(StageQueue& queue);
     void Shutdown();
 
+    struct IoWork;
+
     std::shared_ptr<IMonotonicClock> _clock;
-    boost::asio::io_context _io;
-    std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> _work;
+    std::unique_ptr<boost::asio::io_context> _io;
+    // Keeps the io_context's run from returning while no I/O is pending.
+    std::unique_ptr<IoWork> _work;
     TimeState _time;
     double _startSeconds = 0.0;
     double _lastSeconds = 0.0;

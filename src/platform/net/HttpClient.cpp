@@ -11,6 +11,7 @@
 
 #include "platform/loop/PlayerLoop.h"
 #include "platform/net/HttpConnectionPool.h"
+#include "platform/net/TlsClientContext.h"
 #include "platform/net/TlsSessions.h"
 #include "platform/net/HttpExchange.h"
 #include "platform/net/NetConnect.h"

@@ -9,7 +9,7 @@
 #include "platform/net/HttpProgress.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
-#include "platform/net/TlsClientContext.h"
+#include "platform/net/TlsClientOptions.h"
 #include "platform/task/CancellationToken.h"
 #include "platform/task/Task.h"
 

@@ -2,6 +2,7 @@
 #include "platform/net/TlsSessions.h"
 
 #include <boost/asio/buffer.hpp>
+#include <boost/asio/ssl/context.hpp>
 
 #include <openssl/ssl.h>
 #include <openssl/x509_vfy.h>

@@ -4,15 +4,13 @@
 #include <string>
 #include <vector>
 
-#include <boost/asio/ssl/context.hpp>
+#include "platform/net/TlsClientOptions.h"
+
+namespace boost::asio::ssl {
+class context;
+}
 
 namespace VMR::Platform {
-
-struct TlsClientOptions {
-    bool UseSystemCertificates = true;
-    // Further trusted authorities, PEM text (tests and private deployments).
-    std::vector<std::string> ExtraAuthoritiesPem;
-};
 
 // The TLS settings of outgoing connections: peer verification against the trusted authorities, TLS 1.2
 // at least.

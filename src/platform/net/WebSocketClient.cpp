@@ -1,6 +1,7 @@
 #include "platform/net/WebSocketClient.h"
 
 #include "platform/loop/PlayerLoop.h"
+#include "platform/net/TlsClientContext.h"
 #include "platform/net/WebSocketConnection.h"
 
 namespace VMR::Platform {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/net/HttpHeaders.h"
-#include "platform/net/TlsClientContext.h"
+#include "platform/net/TlsClientOptions.h"
 #include "platform/task/CancellationToken.h"
 #include "platform/task/Task.h"
 

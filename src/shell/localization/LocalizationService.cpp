@@ -1,5 +1,7 @@
 #include "shell/localization/LocalizationService.h"
 
+#include <unicode/locid.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -26,7 +28,10 @@ using Utils::Extensions::CancellationTokenSourceExtensions;
 LocalizationService::LocalizationService(LocalizationTextSource& reachables,
                                          Systems::Persistance::PersistanceSystem& persistance,
                                          ParseCustomTagService& parse)
-    : _reachables(reachables), _persistance(persistance), _parse(parse) {}
+    : _reachables(reachables),
+      _persistance(persistance),
+      _parse(parse),
+      _currentCulture(std::make_unique<icu::Locale>()) {}
 
 LocalizationService::~LocalizationService() {
     *_alive = false;
@@ -58,9 +63,9 @@ Task<> LocalizationService::StartAsync(CancellationToken token) {
 Task<> LocalizationService::ChangeLanguageAsync(LanguageCode languageCode, CancellationToken token) {
     if (_currentLanguage == languageCode && _loadedLanguage == languageCode) co_return;
     const auto previousLanguage = _currentLanguage;
-    const auto previousCulture = _currentCulture;
+    const auto previousCulture = *_currentCulture;
     _currentLanguage = languageCode;
-    _currentCulture = icu::Locale::createFromName(StringUtils::GetCultureInfoName(languageCode).c_str());
+    *_currentCulture = icu::Locale::createFromName(StringUtils::GetCultureInfoName(languageCode).c_str());
     // A load aborted as the loop winds down may end after the service went.
     const auto alive = _alive;
     // A cancelled or failed load leaves the language that was current before it, so that asking for this
@@ -68,7 +73,7 @@ Task<> LocalizationService::ChangeLanguageAsync(LanguageCode languageCode, Cance
     auto restore = [&] {
         if (!*alive || _currentLanguage != languageCode) return;
         _currentLanguage = previousLanguage;
-        _currentCulture = previousCulture;
+        *_currentCulture = previousCulture;
     };
     try {
         co_await GetEntriesAsync(token);

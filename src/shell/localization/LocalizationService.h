@@ -7,8 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <unicode/locid.h>
-
+#include "utils/IcuLocaleFwd.h"
 #include "contracts/common/CommonEnums.h"
 #include "platform/di/Di.h"
 #include "platform/task/Tasks.h"
@@ -58,7 +57,7 @@ public:
     Utils::DurationShortenedSuffix GetDurationShortenedSuffix() const;
 
     const std::optional<LanguageCode>& CurrentLanguage() const { return _currentLanguage; }
-    const icu::Locale& CurrentCulture() const { return _currentCulture; }
+    const icu::Locale& CurrentCulture() const { return *_currentCulture; }
     bool IsReady() const { return _isReady; }
 
     // The editor reads the text files from the project instead of the media cache.
@@ -78,7 +77,7 @@ private:
     std::optional<LanguageCode> _loadedLanguage;
     bool _lastLoadRead = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
-    icu::Locale _currentCulture;
+    std::unique_ptr<icu::Locale> _currentCulture;
     bool _isReady = false;
     std::unique_ptr<Platform::CancellationTokenSource> _token;
     Utils::Logging::Log _log{LOG};

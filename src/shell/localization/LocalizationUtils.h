@@ -4,8 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include <unicode/locid.h>
-
+#include "utils/IcuLocaleFwd.h"
 #include "contracts/common/CommonEnums.h"
 
 namespace VMR::Core::Services::Localization {

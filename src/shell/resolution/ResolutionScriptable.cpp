@@ -5,6 +5,7 @@
 #include "shell/localization/LocalizationService.h"
 #include "shell/resolution/ScreenDisplayMode.h"
 #include "utils/JSON.h"
+#include "utils/NumberText.h"
 #include "utils/RecordFile.h"
 #include "utils/StringUtils.h"
 #include "utils/logging/Log.h"
@@ -16,12 +17,6 @@ namespace {
 constexpr std::string_view LOG = "ResolutionScriptable";
 constexpr ScreenDisplayMode MODES[] = {ScreenDisplayMode::Fullscreen, ScreenDisplayMode::Borderless,
                                        ScreenDisplayMode::Windowed};
-
-std::string Number(float value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
 
 bool InRange(int index, size_t size) { return index >= 0 && static_cast<size_t>(index) < size; }
 
@@ -106,10 +101,10 @@ int ResolutionScriptable::GetResolutionIndex(int ratioIndex, const std::string& 
     return -1;
 }
 
-std::string ResolutionScriptable::FormatRatio(Platform::Vector2 vector) { return Number(vector.x) + ":" + Number(vector.y); }
+std::string ResolutionScriptable::FormatRatio(Platform::Vector2 vector) { return Utils::ShortestText(vector.x) + ":" + Utils::ShortestText(vector.y); }
 
 std::string ResolutionScriptable::FormatResolution(Platform::Vector2 vector) {
-    return Number(vector.x) + "x" + Number(vector.y);
+    return Utils::ShortestText(vector.x) + "x" + Utils::ShortestText(vector.y);
 }
 
 std::vector<std::string> ResolutionScriptable::DisplayModesAsAstring(const Localization::LocalizationService& localization) const {

@@ -3,18 +3,13 @@
 #include <charconv>
 #include <vector>
 
+#include "utils/NumberText.h"
 #include "utils/StringUtils.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Services::Resolution {
 
 namespace {
-
-std::string Number(float value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
 
 bool ParseFloat(std::string_view text, float& value) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -47,11 +42,11 @@ bool ResolutionService::TryParse(std::string_view text, bool isResolution, Platf
 }
 
 std::string ResolutionService::SerializeRatio(Platform::Vector2 vector) {
-    return Number(vector.x) + std::string(RATIO_SEPARATOR) + Number(vector.y);
+    return Utils::ShortestText(vector.x) + std::string(RATIO_SEPARATOR) + Utils::ShortestText(vector.y);
 }
 
 std::string ResolutionService::SerializeResolution(Platform::Vector2 vector) {
-    return Number(vector.x) + std::string(RESOLUTION_SEPARATOR) + Number(vector.y);
+    return Utils::ShortestText(vector.x) + std::string(RESOLUTION_SEPARATOR) + Utils::ShortestText(vector.y);
 }
 
 }  // namespace VMR::Core::Services::Resolution

@@ -5,16 +5,11 @@
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
 #include "platform/app/SystemInfo.h"
+#include "utils/NumberText.h"
 
 namespace VMR::Core::Systems::Device {
 
 namespace {
-
-std::string Number(float value) {
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc{} ? std::string(buffer, end) : std::string("0");
-}
 
 std::string FamilyOf(const std::string& system) {
     if (system.find("Windows") != std::string::npos) return "Windows";
@@ -38,8 +33,8 @@ SystemInformations QualitySystem::GatherInformations() {
     const auto safe = Platform::Screen::SafeArea();
     informations.Screen = {std::to_string(Platform::Screen::Width()) + "x" + std::to_string(Platform::Screen::Height()),
                            Platform::Screen::Dpi(),
-                           "x:" + Number(safe.x) + ", y:" + Number(safe.y) + ", width:" + Number(safe.width) +
-                               "; height:" + Number(safe.height)};
+                           "x:" + Utils::ShortestText(safe.x) + ", y:" + Utils::ShortestText(safe.y) + ", width:" + Utils::ShortestText(safe.width) +
+                               "; height:" + Utils::ShortestText(safe.height)};
     informations.OS = {facts.OperatingSystem, FamilyOf(facts.OperatingSystem)};
     return informations;
 }

@@ -1,4 +1,5 @@
 #include "systems/device/SystemInformations.h"
+#include "utils/NumberText.h"
 
 #include <charconv>
 
@@ -6,13 +7,6 @@ namespace VMR::Core::Systems::Device {
 
 namespace Json = Utils::Json;
 
-namespace {
-std::string Number(float value) {
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc{} ? std::string(buffer, end) : std::string("0");
-}
-}  // namespace
 
 std::string CpuInformations::ToString() const {
     return "CPU: name=" + Type + ", count=" + std::to_string(Count) + ", frequency=" + std::to_string(Frequency);
@@ -26,7 +20,7 @@ std::string MemoryInformations::ToString() const {
 }
 std::string DeviceInformations::ToString() const { return "Device: type=" + Type + ", name=" + Name + ", model=" + Model; }
 std::string ScreenInformations::ToString() const {
-    return "Screen: Resolution=" + Resolution + ", SafeArea=" + SafeArea + " (dpi:" + Number(DPI) + ")";
+    return "Screen: Resolution=" + Resolution + ", SafeArea=" + SafeArea + " (dpi:" + Utils::ShortestText(DPI) + ")";
 }
 std::string OperatingSystemInformations::ToString() const { return "System: OS=" + Name + ", family=" + Family; }
 

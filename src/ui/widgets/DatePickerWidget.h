@@ -4,8 +4,7 @@
 #include <map>
 #include <string>
 
-#include <unicode/locid.h>
-
+#include "utils/IcuLocaleFwd.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/rx/Subject.h"

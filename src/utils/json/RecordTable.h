@@ -1,7 +1,5 @@
 #pragma once
 
-#include <boost/json/value.hpp>
-
 #include <algorithm>
 #include <bit>
 #include <cstddef>
@@ -14,6 +12,12 @@
 
 #include "utils/json/JsonRules.h"
 #include "utils/json/JsonWriter.h"
+
+// Record headers include this one; the readers that take a boost::json::value are instantiated where a
+// table is defined (Json.h), so the records themselves need only the name.
+namespace boost::json {
+class value;
+}
 
 namespace VMR::Core::Utils::Json {
 

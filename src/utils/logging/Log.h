@@ -163,7 +163,8 @@ public:
     }
 
     // The object as indented JSON (null members left out), at information or error severity. A failed
-    // serialisation logs nothing more (the JSON helper has reported it).
+    // serialisation logs nothing more (the JSON helper has reported it). Defined in LogJson.h, which keeps
+    // the JSON converter out of every file that logs.
     template <class T>
     static void Jsonify(const T& obj, std::string_view prefix, bool asError = false);
     // Editor runs only: writes the object as indented JSON to <persistent>/<prefix>-dd-MM-yyyy_hh-mm-ss.json
@@ -201,27 +202,5 @@ private:
 
     std::string _prefix;
 };
-
-}  // namespace VMR::Core::Utils::Logging
-
-#include "utils/JSON.h"
-
-namespace VMR::Core::Utils::Logging {
-
-template <class T>
-void Log::Jsonify(const T& obj, std::string_view prefix, bool asError) {
-    std::string json;
-    if (!JSON::TrySerialize(obj, json, true)) return;
-    const auto line = Format(json, prefix);
-    asError ? PrintError(line) : PrintInfo(line);
-}
-
-template <class T>
-std::optional<std::string> Log::Dump(const T& obj, std::string_view filenamePrefix) {
-    if (!Settings().IsEditorRun) return std::nullopt;
-    std::string json;
-    if (!JSON::TrySerialize(obj, json, true)) return std::nullopt;
-    return StartDump(json, filenamePrefix);
-}
 
 }  // namespace VMR::Core::Utils::Logging

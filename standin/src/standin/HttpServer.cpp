@@ -1,4 +1,5 @@
 #include "standin/HttpServer.h"
+#include "standin/UpgradedSocket.h"
 
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
@@ -221,7 +222,8 @@ asio::awaitable<void> HttpServer::Impl::Serve(std::shared_ptr<Connection> connec
                     ++Requests;
                     // The socket hub owns the connection from here on.
                     connection->Close = nullptr;
-                    it->second(std::move(stream), std::move(message));
+                    UpgradedSocket upgrade(std::move(stream), std::move(message));
+                    it->second(upgrade);
                     co_return;
                 }
             }

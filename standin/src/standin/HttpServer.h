@@ -1,11 +1,5 @@
 #pragma once
 
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ssl/context.hpp>
-#include <boost/beast/core/tcp_stream.hpp>
-#include <boost/beast/http/message.hpp>
-#include <boost/beast/http/string_body.hpp>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,15 +7,26 @@
 
 #include "standin/ServerExchange.h"
 
+// Asio and Beast stay in the server's own files: every test that runs the stand-in includes this header.
+namespace boost::asio {
+class io_context;
+namespace ssl {
+class context;
+}
+}  // namespace boost::asio
+
 namespace VMR::Standin {
+
+// A WebSocket upgrade the server hands over: the TCP connection and its request (UpgradedSocket.h).
+struct UpgradedSocket;
 
 // An HTTP/1.1 server on 127.0.0.1 (never another interface), with keep-alive, delayed and throttled
 // answers, optional TLS and hand-over of WebSocket upgrades. Everything runs on the given io_context.
 class HttpServer {
 public:
     using Handler = std::function<ServerReply(const ServerRequest&)>;
-    using UpgradeRequest = boost::beast::http::request<boost::beast::http::string_body>;
-    using SocketAcceptor = std::function<void(boost::beast::tcp_stream, UpgradeRequest)>;
+    // Takes the connection out of the upgrade it is given.
+    using SocketAcceptor = std::function<void(UpgradedSocket& upgrade)>;
 
     explicit HttpServer(boost::asio::io_context& io);
     ~HttpServer();

@@ -1,4 +1,5 @@
 #include "standin/SocketHub.h"
+#include "standin/UpgradedSocket.h"
 
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
@@ -79,7 +80,7 @@ public:
         beast::get_lowest_layer(_ws).socket().close(ignored);
     }
 
-    static asio::awaitable<void> Run(std::shared_ptr<Session> self, HttpServer::UpgradeRequest request) {
+    static asio::awaitable<void> Run(std::shared_ptr<Session> self, UpgradeRequest request) {
         for (const auto& field : request) {
             self->_headers.Add(std::string(field.name_string()), std::string(field.value()));
         }
@@ -171,9 +172,10 @@ SocketHub::~SocketHub() {
 }
 
 void SocketHub::Attach(HttpServer& server, const std::string& path) {
-    server.RouteSocket(path, [this, alive = std::weak_ptr<bool>(_alive)](beast::tcp_stream stream,
-                                                                         HttpServer::UpgradeRequest request) {
+    server.RouteSocket(path, [this, alive = std::weak_ptr<bool>(_alive)](UpgradedSocket& upgrade) {
         if (alive.expired()) return;
+        auto stream = std::move(upgrade.Stream);
+        auto request = std::move(upgrade.Request);
         if (_refuseUpgrades) {
             ++_refused;
             asio::co_spawn(_io, Refuse(std::move(stream), request.version()), asio::detached);

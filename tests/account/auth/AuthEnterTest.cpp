@@ -30,10 +30,8 @@ namespace {
 using Core::Scenes::Main::Auth::Logic::AuthLoggedInManager;
 
 constexpr const char* DASHBOARD = "DashboardV2Scene";
-constexpr const char* MAINTENANCE = "SystemIsInMaintenance";
 constexpr const char* LANGUAGE = "UserUpdateOne";
 constexpr const char* OPEN_GAME = "UserOnOpenGame";
-constexpr const char* USER = "UserFindCurrent";
 const std::string MAINTENANCE_TEXT = "The game is currently in maintenance, please retry later...";
 
 // The duel bootstrap as the entering flow sees it: each check asks the game server as the real one does,

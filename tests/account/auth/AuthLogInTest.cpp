@@ -14,7 +14,6 @@ namespace {
 
 using Core::Scenes::Main::Auth::Logic::AuthLogInManager;
 
-constexpr const char* USER = "UserFindCurrent";
 constexpr const char* OPTIONS = "LogInScreen/Options";
 constexpr const char* LOADING = "LogInScreen/Loading";
 

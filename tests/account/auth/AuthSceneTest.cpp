@@ -13,8 +13,6 @@ namespace {
 using Core::Systems::Network::ConnectionState;
 using Probe = Standin::Standin::ProbeReply;
 
-constexpr const char* VERSION = "IsClientVersionCompatible";
-constexpr const char* USER = "UserFindCurrent";
 
 class AuthSceneTest : public AuthSceneWorld {
 protected:

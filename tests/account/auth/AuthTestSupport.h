@@ -14,6 +14,11 @@
 
 namespace VMR::Tests::AuthTesting {
 
+// The operations of the sign-in's start-up checks, as the stand-in is scripted with them.
+constexpr const char* USER = "UserFindCurrent";
+constexpr const char* VERSION = "IsClientVersionCompatible";
+constexpr const char* MAINTENANCE = "SystemIsInMaintenance";
+
 using Core::Scenes::Main::Auth::Service::AuthNetServiceV2;
 using Core::Services::Persistance::PersistanceService;
 using Core::Systems::Persistance::CredentialStore;

@@ -11,8 +11,6 @@ using Core::Scenes::Main::Auth::Logic::NetCheckStatus;
 using Core::Scenes::Main::Auth::Service::MaintenanceNetService;
 using Probe = Standin::Standin::ProbeReply;
 
-constexpr const char* VERSION = "IsClientVersionCompatible";
-constexpr const char* MAINTENANCE = "SystemIsInMaintenance";
 
 class MaintenanceNetServiceTest : public NetworkTesting::NetworkFixture {
 protected:

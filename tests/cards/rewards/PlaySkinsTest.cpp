@@ -12,8 +12,8 @@ using Core::Scenes::Main::Play::Root::Parameters::Skins::PlaySkinAttackAssets;
 using Core::Scenes::Main::Play::Root::Parameters::Skins::PlaySkinParameters;
 using Core::Scenes::Main::Play::Root::Parameters::Skins::PlaySkinsParameters;
 using Platform::TestLoop;
+using Tests::NameOf;
 
-std::string NameOf(const std::shared_ptr<Platform::Sprite>& sprite) { return sprite ? sprite->Name : "(none)"; }
 
 size_t Count(const std::vector<std::string>& lines, const std::string& text) {
     size_t found = 0;

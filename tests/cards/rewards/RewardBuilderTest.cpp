@@ -14,8 +14,8 @@ using namespace VMR::DTO::TcgCommon;
 using Core::Services::Addressables::IconType;
 using Core::Services::Cards::NewRewardModelPtr;
 using Platform::TestLoop;
+using Tests::NameOf;
 
-std::string NameOf(const std::shared_ptr<Platform::Sprite>& sprite) { return sprite ? sprite->Name : "(none)"; }
 
 template <class T>
 std::vector<T> Read(const std::string& json) {

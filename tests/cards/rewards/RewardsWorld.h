@@ -25,6 +25,9 @@
 
 namespace VMR::Tests {
 
+// A sprite as a test names it.
+inline std::string NameOf(const std::shared_ptr<Platform::Sprite>& sprite) { return sprite ? sprite->Name : "(none)"; }
+
 inline const std::string REWARD_TEXTS = R"({
     "card-info/1020110001001/name": "Amber Warden", "card-info/1020110002001/name": "Brook Sentry",
     "card-info/1020110003001/name": "Cinder Hound", "common/card": "Card",

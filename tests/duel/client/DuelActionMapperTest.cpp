@@ -37,7 +37,7 @@ using DTO::TcgGame::FBoardCoordinates;
 
 namespace {
 
-constexpr const char* LOCAL = "prf-7f3a21";
+constexpr const char* LOCAL_PLAYER = "prf-7f3a21";
 constexpr const char* OTHER = "prf-09bc44";
 
 // Whether each of the 34 slots is set, with the type each belongs to.
@@ -99,7 +99,7 @@ std::vector<ActionTypes> SetSlots(const DuelAction& action) {
     return set;
 }
 
-FActionMessage Record(ActionTypes type, std::optional<std::string> initiator = std::string(LOCAL)) {
+FActionMessage Record(ActionTypes type, std::optional<std::string> initiator = std::string(LOCAL_PLAYER)) {
     FActionMessage record;
     record.Type = type;
     record.InitiatorProfileId = std::move(initiator);
@@ -109,7 +109,7 @@ FActionMessage Record(ActionTypes type, std::optional<std::string> initiator = s
 // Nested records are stored whole, never half-built in place.
 template <class Member>
 FActionMessage Record(ActionTypes type, std::optional<Member> FActionMessage::*slot, Member member,
-                      std::optional<std::string> initiator = std::string(LOCAL)) {
+                      std::optional<std::string> initiator = std::string(LOCAL_PLAYER)) {
     auto record = Record(type, std::move(initiator));
     record.*slot = std::move(member);
     return record;
@@ -155,7 +155,7 @@ protected:
     void SignIn() {
         auto user = std::make_shared<Core::Models::UserModel>();
         user->Uuid = "3f2504e0-4f89-11d3-9a0c-0305e82c3301";
-        user->ProfileId = LOCAL;
+        user->ProfileId = LOCAL_PLAYER;
         Users().SetUser(user);
         ASSERT_TRUE(Loop.RunUntil([&] { return Persistance().AccountSettingsReady(); }, 100));
         // Lets the account file's first write finish inside the test.
@@ -300,7 +300,7 @@ TEST_F(DuelActionMapperTest, TheInitiatorDecidesTheSide) {
         const char* initiator;
         bool isLocal;
     };
-    for (const auto& [initiator, isLocal] : {Case{LOCAL, true}, Case{OTHER, false}}) {
+    for (const auto& [initiator, isLocal] : {Case{LOCAL_PLAYER, true}, Case{OTHER, false}}) {
         SCOPED_TRACE(initiator);
         const auto health = Map(Record(ActionTypes::HEALTH_UPDATE, &FActionMessage::HealthUpdate,
                                        DTO::TcgGame::FHealthUpdateAction{}, initiator));
@@ -321,7 +321,7 @@ TEST_F(DuelActionMapperTest, TheInitiatorDecidesTheSide) {
         // The defender goes to the side that did not attack: the two flags must not follow each other.
         const auto attacked =
             Map(Record(ActionTypes::ATTACK, &FActionMessage::Attack,
-                       DTO::TcgGame::FAttackAction{.NewOwnerProfileId = isLocal ? OTHER : LOCAL,
+                       DTO::TcgGame::FAttackAction{.NewOwnerProfileId = isLocal ? OTHER : LOCAL_PLAYER,
                                                    .AttackerCoordinates = Cell(0, 0),
                                                    .DefenderCoordinates = Cell(0, 1)},
                        initiator));
@@ -342,18 +342,18 @@ TEST_F(DuelActionMapperTest, SpectatingComparesWithTheStoredSpectatedPlayer) {
         bool isLocal;
     };
     // Nobody signed in: only records without an initiator are the local side's.
-    for (const auto& [id, isLocal] : {Case{std::nullopt, true}, Case{std::string(LOCAL), false}})
+    for (const auto& [id, isLocal] : {Case{std::nullopt, true}, Case{std::string(LOCAL_PLAYER), false}})
         EXPECT_EQ(Mapper().IsPlayer(id), isLocal);
 
     SignIn();
     Status().SetRole(DuelRole::Spectator);
     // No spectated player stored: the signed-in user is not the reference either.
-    for (const auto& [id, isLocal] : {Case{std::nullopt, true}, Case{std::string(LOCAL), false}})
+    for (const auto& [id, isLocal] : {Case{std::nullopt, true}, Case{std::string(LOCAL_PLAYER), false}})
         EXPECT_EQ(Mapper().IsPlayer(id), isLocal) << id.value_or("(none)");
 
     Persistance().Set(AccountSettings::SpectatedPlayerProfileId, std::string(OTHER), false);
     for (const auto& [id, isLocal] :
-         {Case{std::string(OTHER), true}, Case{std::string(LOCAL), false}, Case{std::nullopt, false}})
+         {Case{std::string(OTHER), true}, Case{std::string(LOCAL_PLAYER), false}, Case{std::nullopt, false}})
         EXPECT_EQ(Mapper().IsPlayer(id), isLocal) << id.value_or("(none)");
     const auto health = Record(ActionTypes::HEALTH_UPDATE, &FActionMessage::HealthUpdate,
                                DTO::TcgGame::FHealthUpdateAction{}, OTHER);

@@ -9,16 +9,11 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Random.h"
 #include "platform/math/Spline.h"
+#include "support/VectorExpectations.h"
 
 using namespace VMR::Platform;
 
-namespace {
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-}  // namespace
+using VMR::Tests::ExpectNear;
 
 TEST(QuaternionTest, EulerReadBackGivesTheSameAnglesInZeroTo360) {
     struct Case {

@@ -15,7 +15,7 @@
 using namespace VMR::Platform;
 
 namespace {
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
+void ExpectClose(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);
@@ -89,7 +89,7 @@ TEST_F(RenderFixture, MeshValuesBoundsAndNormals) {
     EXPECT_EQ(mesh->GetBounds().center, Vector3(1.5f, 1, 0));
     EXPECT_EQ(mesh->GetBounds().Size(), Vector3(3, 2, 0));
     ASSERT_EQ(mesh->Normals.size(), 4u);
-    ExpectNear(mesh->Normals[0], {0, 0, -1});  // clockwise seen from -Z faces -Z
+    ExpectClose(mesh->Normals[0], {0, 0, -1});  // clockwise seen from -Z faces -Z
     mesh->Triangles.push_back(9);
     EXPECT_FALSE(mesh->TrianglesValid());
 
@@ -111,22 +111,22 @@ TEST_F(RenderFixture, CameraProjectsAndPicksTheMainOne) {
     EXPECT_EQ(Camera::Main(), &camera);
     EXPECT_EQ(Camera::AllCameras().size(), 2u);
 
-    ExpectNear(camera.WorldToScreenPoint({0, 0, 0}), {400, 300, 10});
+    ExpectClose(camera.WorldToScreenPoint({0, 0, 0}), {400, 300, 10});
     const Vector3 screen = camera.WorldToScreenPoint({1, 2, 0});
-    ExpectNear(camera.ScreenToWorldPoint(screen), {1, 2, 0});
+    ExpectClose(camera.ScreenToWorldPoint(screen), {1, 2, 0});
     EXPECT_GT(screen.x, 400.0f);
     EXPECT_GT(screen.y, 300.0f);
     // At 60 degrees vertical, the top edge at distance 10 is 10 * tan(30) up.
     EXPECT_NEAR(camera.WorldToScreenPoint({0, 10.0f * std::tan(30.0f * Mathf::Deg2Rad), 0}).y, 600.0f, 0.05f);
 
     const Ray ray = camera.ScreenPointToRay({400, 300, 0});
-    ExpectNear(ray.direction, {0, 0, 1});
+    ExpectClose(ray.direction, {0, 0, 1});
     const Ray corner = camera.ScreenPointToRay(screen);
-    ExpectNear(corner.GetPoint((Vector3(1, 2, 0) - corner.origin).Magnitude()), {1, 2, 0});
+    ExpectClose(corner.GetPoint((Vector3(1, 2, 0) - corner.origin).Magnitude()), {1, 2, 0});
 
     camera.Orthographic = true;
     camera.OrthographicSize = 5;
-    ExpectNear(camera.WorldToScreenPoint({0, 5, 0}), {400, 600, 10});
+    ExpectClose(camera.WorldToScreenPoint({0, 5, 0}), {400, 600, 10});
     EXPECT_EQ(camera.ScreenPointToRay({0, 0, 0}).direction, Vector3::Forward());
 
     camera.SetEnabled(false);
@@ -282,7 +282,7 @@ TEST_F(RenderFixture, TimelineTracksFollowItsTimeAndEvaluateRewindsWithoutSignal
         SCOPED_TRACE(c.At);
         loop.StepSeconds(c.At - now, 0.05);
         now = c.At;
-        ExpectNear(wrapper.GetTransform().LocalPosition(), c.Position, 0.06f);
+        ExpectClose(wrapper.GetTransform().LocalPosition(), c.Position, 0.06f);
         EXPECT_NEAR(wrapper.GetTransform().LocalScale().x, c.Scale, 0.06f);
         EXPECT_EQ(flash.ActiveSelf(), c.FlashShown);
     }
@@ -292,8 +292,8 @@ TEST_F(RenderFixture, TimelineTracksFollowItsTimeAndEvaluateRewindsWithoutSignal
     director.Stop();
     director.SetTime(0.0);
     director.Evaluate();
-    ExpectNear(wrapper.GetTransform().LocalPosition(), {0, 2, 0});
-    ExpectNear(wrapper.GetTransform().LocalScale(), {1, 1, 1});
+    ExpectClose(wrapper.GetTransform().LocalPosition(), {0, 2, 0});
+    ExpectClose(wrapper.GetTransform().LocalScale(), {1, 1, 1});
     EXPECT_FALSE(flash.ActiveSelf());
     director.SetTime(0.75);
     director.Evaluate();
@@ -321,7 +321,7 @@ TEST_F(RenderFixture, ClonedDirectorDrivesTheCopiesOfItsBoundObjects) {
     copy.Evaluate();
     EXPECT_NEAR(copiedPart->GetTransform().LocalEulerAngles().y, 90.0f, 1e-3f);
     EXPECT_NEAR(part.GetTransform().LocalEulerAngles().y, 0.0f, 1e-3f);
-    ExpectNear(outside.GetTransform().LocalPosition(), {5, 0, 0});
+    ExpectClose(outside.GetTransform().LocalPosition(), {5, 0, 0});
 
     // A destroyed binding is skipped.
     DestroyImmediate(*copiedPart);
@@ -360,8 +360,8 @@ TEST_F(RenderFixture, SplineContainerEvaluatesInWorldSpace) {
     path.GetTransform().SetLocalScale({2, 2, 2});
     auto& container = path.AddComponent<SplineContainer>();
     container.Splines.push_back(Spline::CatmullRom({{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}));
-    ExpectNear(container.EvaluatePosition(0.5f), {10, 2, 0});
-    ExpectNear(container.EvaluatePosition(0, 1.0f), {10, 4, 0});
+    ExpectClose(container.EvaluatePosition(0.5f), {10, 2, 0});
+    ExpectClose(container.EvaluatePosition(0, 1.0f), {10, 4, 0});
     EXPECT_GT(container.EvaluateTangent(0.5f).y, 0.0f);
     EXPECT_EQ(container.Count(), 1);
 

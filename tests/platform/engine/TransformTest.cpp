@@ -2,15 +2,12 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/loop/TestLoop.h"
+#include "support/VectorExpectations.h"
 
 using namespace VMR::Platform;
 
 namespace {
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using VMR::Tests::ExpectNear;
 
 class TransformFixture : public testing::Test {
 protected:

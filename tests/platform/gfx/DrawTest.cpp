@@ -29,6 +29,7 @@
 #include "platform/ui/FontAsset.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Utf8.h"
+#include "platform/gfx/TestPixels.h"
 #include "support/FrameFile.h"
 #include "support/TestPaths.h"
 
@@ -36,10 +37,7 @@ namespace VMR::Platform {
 namespace {
 
 using Pixel = RgbaImage::Pixel;
-constexpr Pixel Black{0, 0, 0, 255};
-constexpr Pixel Red{255, 0, 0, 255};
-constexpr Pixel Green{0, 255, 0, 255};
-constexpr Pixel Blue{0, 0, 255, 255};
+using namespace TestPixels;
 
 // A 200 x 100 screen drawn off-screen, with an overlay canvas at scale 1 (canvas units are pixels;
 // its centre is the screen's centre).

@@ -26,16 +26,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "support/FrameFile.h"
+#include "platform/gfx/TestPixels.h"
 #include "support/TestPaths.h"
 
 namespace VMR::Platform {
 namespace {
 
 using Pixel = RgbaImage::Pixel;
-constexpr Pixel Black{0, 0, 0, 255};
-constexpr Pixel Red{255, 0, 0, 255};
-constexpr Pixel Green{0, 255, 0, 255};
-constexpr Pixel Blue{0, 0, 255, 255};
+using namespace TestPixels;
 
 // A quad of the given size in its object's XY plane, facing -Z (towards a camera looking along +Z).
 std::shared_ptr<Mesh> Quad(float width = 2.0f, float height = 2.0f) {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "utils/UtilsTestSupport.h"
-#include "utils/logging/Log.h"
+#include "utils/logging/LogJson.h"
 
 using VMR::Core::Utils::Logging::Log;
 using VMR::Tests::LoggedFolder;

@@ -1,17 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "support/VectorExpectations.h"
 #include "utils/spline/BezierSpline.h"
 
 using VMR::Core::Utils::Spline::BezierSpline;
 using VMR::Platform::Vector3;
 
-namespace {
-void ExpectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
-}  // namespace
+using VMR::Tests::ExpectNear;
 
 TEST(BezierSplineTest, CurvesAndEndPoints) {
     const BezierSpline one({{0, 0, 0}, {1, 2, 0}, {3, 2, 0}, {4, 0, 0}});

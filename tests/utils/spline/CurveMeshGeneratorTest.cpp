@@ -7,6 +7,7 @@
 #include "platform/loop/TestLoop.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/render/Renderer.h"
+#include "support/VectorExpectations.h"
 #include "utils/spline/CurveMeshFollower.h"
 #include "utils/spline/CurveMeshGenerator.h"
 
@@ -17,11 +18,7 @@ using VMR::Platform::Vector3;
 namespace {
 const std::vector<Vector3> ARC = {{0, 0, 0}, {1, 2, 0}, {3, 2, 1}, {4, 0, 2}, {5, -1, 3}, {6, 0, 3}, {7, 1, 2}};
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using VMR::Tests::ExpectNear;
 }  // namespace
 
 TEST(CurveMeshGeneratorTest, RingsOfDuplicatedSeamPoints) {

@@ -15,21 +15,21 @@ using DTO::TcgGame::LobbyTypes;
 using Utils::Logging::Log;
 
 template <class Payload, class... Args>
-std::shared_ptr<const DuelLobby> Wrap(Args&&... args) {
+std::shared_ptr<const DuelLobby> WrapLobby(Args&&... args) {
     return std::make_shared<const DuelLobby>(std::make_shared<const Payload>(std::forward<Args>(args)...));
 }
 
 std::shared_ptr<const DuelLobby> MapJoin(const DTO::TcgGame::FLobbyJoin& record, MessageSource source) {
     if (!record.Joiner) return nullptr;
     const auto& joiner = *record.Joiner;
-    return Wrap<Lobby::JoinLobby>(joiner.ProfileId.value_or(""), joiner.Username.value_or(""),
+    return WrapLobby<Lobby::JoinLobby>(joiner.ProfileId.value_or(""), joiner.Username.value_or(""),
                                   joiner.AvatarId.value_or(""), joiner.AvatarFrameId.value_or(""), joiner.Level,
                                   joiner.Rank ? std::make_shared<const Entities::DuelRank>(*joiner.Rank) : nullptr,
                                   source);
 }
 
 std::shared_ptr<const DuelLobby> MapDeck(const DTO::TcgGame::FLobbySelectDeck& record, MessageSource source) {
-    return Wrap<Lobby::DeckSelectionLobby>(record.PlayerProfileId.value_or(""), record.DeckPower,
+    return WrapLobby<Lobby::DeckSelectionLobby>(record.PlayerProfileId.value_or(""), record.DeckPower,
                                            record.CardBack.value_or(""),
                                            Entities::DuelLobbyDeck::BlastsOf(record.SpecialAttacks), source);
 }
@@ -42,7 +42,7 @@ std::shared_ptr<const DuelLobby> MapSpectators(const DTO::TcgGame::FLobbyUpdateS
         for (const auto& spectator : *record.Spectators)
             spectators.emplace_back(spectator.Username.value_or(""), spectator.UserProfileId.value_or(""));
     }
-    return Wrap<Lobby::SpectatorsListUpdateLobby>(record.SpectatorCount, record.SpectatorCountMax, record.Reason,
+    return WrapLobby<Lobby::SpectatorsListUpdateLobby>(record.SpectatorCount, record.SpectatorCountMax, record.Reason,
                                                   std::move(spectators), source);
 }
 
@@ -57,26 +57,26 @@ std::shared_ptr<const DuelLobby> DuelLobbyMapper::Map(const DTO::TcgGame::FLobby
         Log::Info("Received lobby of type : " + typeName + "\n" + json, LOG);
     }
     switch (message.Type) {
-        case LobbyTypes::CLOSED: return Wrap<Lobby::CloseLobby>(source);
-        case LobbyTypes::PLAYER_LEFT: return Wrap<Lobby::LeaveLobby>(source);
+        case LobbyTypes::CLOSED: return WrapLobby<Lobby::CloseLobby>(source);
+        case LobbyTypes::PLAYER_LEFT: return WrapLobby<Lobby::LeaveLobby>(source);
         case LobbyTypes::PLAYER_JOIN:
             return message.PlayerJoined ? MapJoin(*message.PlayerJoined, source) : nullptr;
         case LobbyTypes::PLAYER_SELECTED_CUSTOM_OPTIONS:
             if (!message.CustomOptionsSelected) return nullptr;
-            return Wrap<Lobby::CustomOptionsUpdateLobby>(
+            return WrapLobby<Lobby::CustomOptionsUpdateLobby>(
                 std::make_shared<const Entities::DuelCustomOptions>(*message.CustomOptionsSelected), source);
         case LobbyTypes::PLAYER_SELECTED_DECK:
             return message.DeckSelected ? MapDeck(*message.DeckSelected, source) : nullptr;
         case LobbyTypes::PLAYER_UPDATED_READY:
             if (!message.PlayerUdpatedReady) return nullptr;
-            return Wrap<Lobby::ReadyUpdateLobby>(message.PlayerUdpatedReady->PlayerProfileId.value_or(""),
+            return WrapLobby<Lobby::ReadyUpdateLobby>(message.PlayerUdpatedReady->PlayerProfileId.value_or(""),
                                                  message.PlayerUdpatedReady->Ready, source);
         case LobbyTypes::SPECTATOR_EVENTS:
             if (!message.SpectatorEvents) return nullptr;
-            return Wrap<Lobby::SpectatorEventsLobby>(*message.SpectatorEvents, source);
+            return WrapLobby<Lobby::SpectatorEventsLobby>(*message.SpectatorEvents, source);
         case LobbyTypes::SPECTATOR_EXPULSED:
             if (!message.SpectatorExpulsed) return nullptr;
-            return Wrap<Lobby::SpectatorExpulsionLobby>(message.SpectatorExpulsed->Reason, source);
+            return WrapLobby<Lobby::SpectatorExpulsionLobby>(message.SpectatorExpulsed->Reason, source);
         case LobbyTypes::SPECTATOR_LIST_UPDATE:
             return message.SpectatorListUpdate ? MapSpectators(*message.SpectatorListUpdate, source) : nullptr;
         default:

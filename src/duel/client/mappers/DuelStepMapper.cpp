@@ -31,7 +31,7 @@ std::string NameOf(MessageSource source) {
 }
 
 template <class Payload, class... Args>
-std::shared_ptr<const DuelStep> Wrap(Args&&... args) {
+std::shared_ptr<const DuelStep> WrapStep(Args&&... args) {
     return std::make_shared<const DuelStep>(std::make_shared<const Payload>(std::forward<Args>(args)...));
 }
 
@@ -59,7 +59,7 @@ Platform::Task<std::shared_ptr<const DuelStep>> DuelStepMapper::MapAsync(const D
     switch (message->Type) {
         case StepTypes::INIT:
             if (!message->Initialize) co_return nullptr;
-            co_return Wrap<Steps::InitializeStep>(*message->Initialize, source);
+            co_return WrapStep<Steps::InitializeStep>(*message->Initialize, source);
         case StepTypes::MULLIGAN:
             if (!message->Mulligan) co_return nullptr;
             co_return co_await MapAsync(*message->Mulligan, source, token);
@@ -68,11 +68,11 @@ Platform::Task<std::shared_ptr<const DuelStep>> DuelStepMapper::MapAsync(const D
             co_return co_await MapAsync(*message->Start, source, token);
         case StepTypes::END:
             if (!message->End) co_return nullptr;
-            co_return Wrap<Steps::EndStep>(*message->End, source);
+            co_return WrapStep<Steps::EndStep>(*message->End, source);
         case StepTypes::RESULT:
             if (!message->Result) co_return nullptr;
-            if (message->Result->Pvp) co_return Wrap<Steps::ResultStep>(*message->Result->Pvp, source);
-            if (message->Result->Pve) co_return Wrap<Steps::ResultStep>(*message->Result->Pve, source);
+            if (message->Result->Pvp) co_return WrapStep<Steps::ResultStep>(*message->Result->Pvp, source);
+            if (message->Result->Pve) co_return WrapStep<Steps::ResultStep>(*message->Result->Pve, source);
             co_return nullptr;
         default:
             Log::Error(NameOf(message->Type) + " step type not implemented!", LOG);
@@ -100,7 +100,7 @@ Platform::Task<std::shared_ptr<const DuelStep>> DuelStepMapper::MapAsync(DTO::Tc
             hand.emplace_back(HandCard(std::move(model), source), entry.Discarded);
         }
     }
-    co_return Wrap<Steps::MulliganStep>(record.DiscardsCountLimit, std::move(hand), source);
+    co_return WrapStep<Steps::MulliganStep>(record.DiscardsCountLimit, std::move(hand), source);
 }
 
 Platform::Task<std::shared_ptr<const DuelStep>> DuelStepMapper::MapAsync(DTO::TcgGame::FStartStep record,
@@ -113,7 +113,7 @@ Platform::Task<std::shared_ptr<const DuelStep>> DuelStepMapper::MapAsync(DTO::Tc
         hand->reserve(models.size());
         for (auto& model : models) hand->push_back(HandCard(std::move(model), source));
     }
-    co_return Wrap<Steps::StartStep>(record.PlayAllowedAt, record.TurnEndAt, std::move(hand), source);
+    co_return WrapStep<Steps::StartStep>(record.PlayAllowedAt, record.TurnEndAt, std::move(hand), source);
 }
 
 }  // namespace VMR::Core::Services::Duel::Mappers

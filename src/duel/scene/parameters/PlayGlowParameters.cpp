@@ -11,7 +11,7 @@ namespace VMR::Core::Scenes::Main::Play::Root::Parameters {
 
 namespace {
 
-namespace Json = Utils::Json;
+namespace Json = Core::Utils::Json;
 using Platform::Color;
 
 struct GlowColorsRecord {
@@ -53,7 +53,7 @@ struct GlowRecord {
 // Three or four channels (alpha 1 when absent); anything else is refused.
 bool ReadColor(const std::string& path, const std::string& field, const std::vector<float>& channels, Color& out) {
     if (channels.size() != 3 && channels.size() != 4) {
-        Utils::RecordFile::ReportInvalid(path, PlayGlowParameters::LOG, field + " needs 3 or 4 channels");
+        Core::Utils::RecordFile::ReportInvalid(path, PlayGlowParameters::LOG, field + " needs 3 or 4 channels");
         return false;
     }
     out = Color(channels[0], channels[1], channels[2], channels.size() == 4 ? channels[3] : 1.0f);
@@ -77,7 +77,7 @@ Color Blend(Color from, Color to, float severity) {
 }  // namespace
 
 std::optional<PlayGlowParameters> PlayGlowParameters::Load(const std::string& path) {
-    auto record = Utils::RecordFile::Read<GlowRecord>(path, LOG);
+    auto record = Core::Utils::RecordFile::Read<GlowRecord>(path, LOG);
     if (!record) return std::nullopt;
     PlayGlowParameters parameters;
     if (!ReadSet(path, "Default", record->Default, parameters.Default) ||

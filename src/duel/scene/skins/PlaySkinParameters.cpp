@@ -7,8 +7,8 @@ namespace VMR::Core::Scenes::Main::Play::Root::Parameters::Skins {
 namespace {
 
 const std::string& ByLevel(int level, const std::string& one, const std::string& two, const std::string& three) {
-    if (level == 3) return Utils::JSON::IsBlank(three) ? one : three;
-    if (level == 2) return Utils::JSON::IsBlank(two) ? one : two;
+    if (level == 3) return Core::Utils::JSON::IsBlank(three) ? one : three;
+    if (level == 2) return Core::Utils::JSON::IsBlank(two) ? one : two;
     return one;
 }
 

@@ -13,8 +13,8 @@ namespace VMR::Core::Scenes::Main::Play::Root::Parameters::Skins {
 
 namespace {
 
-namespace Json = Utils::Json;
-using Utils::Logging::Log;
+namespace Json = Core::Utils::Json;
+using Core::Utils::Logging::Log;
 using SpritePtr = std::shared_ptr<Platform::Sprite>;
 
 struct SkinRecord {
@@ -84,7 +84,7 @@ struct SkinsRecord {
 bool ReadSkin(const std::string& path, const Services::Addressables::EditorAssets& assets, SkinRecord record, PlaySkinParameters& out) {
     const auto& color = record.BlastBarTextColor;
     if (!color.empty() && color.size() != 3 && color.size() != 4) {
-        Utils::RecordFile::ReportInvalid(path, PlaySkinsParameters::LOG, "BlastBarTextColor of " + record.Name + " needs 3 or 4 channels");
+        Core::Utils::RecordFile::ReportInvalid(path, PlaySkinsParameters::LOG, "BlastBarTextColor of " + record.Name + " needs 3 or 4 channels");
         return false;
     }
     if (!color.empty()) out.BlastBarTextColor = Platform::Color(color[0], color[1], color[2], color.size() == 4 ? color[3] : 1.0f);
@@ -135,7 +135,7 @@ void ReportMissing(const SpritePtr& sprite, const std::string& key) {
 }  // namespace
 
 std::optional<PlaySkinsParameters> PlaySkinsParameters::Load(const std::string& path, const Services::Addressables::EditorAssets& assets) {
-    auto record = Utils::RecordFile::Read<SkinsRecord>(path, LOG);
+    auto record = Core::Utils::RecordFile::Read<SkinsRecord>(path, LOG);
     if (!record) return std::nullopt;
     PlaySkinsParameters parameters;
     parameters.Level2Threshold = record->Level2Threshold;
@@ -185,11 +185,11 @@ Platform::Task<std::optional<PlaySkinAttackAssets>> PlaySkinsParameters::LoadAtt
     result.EnabledLevel3Icon = result.EnabledLevel1Icon;
     result.FramesSequence = std::move(frames);
     // Stored even when absent: the icon lookup then falls back to a lower level.
-    if (!Utils::JSON::IsBlank(skin->EnabledLevel2IconKey)) {
+    if (!Core::Utils::JSON::IsBlank(skin->EnabledLevel2IconKey)) {
         Platform::Task<SpritePtr> two = service->GetSingleAsync<Platform::Sprite>(skin->EnabledLevel2IconKey, true);
         result.EnabledLevel2Icon = co_await two;
     }
-    if (!Utils::JSON::IsBlank(skin->EnabledLevel3IconKey)) {
+    if (!Core::Utils::JSON::IsBlank(skin->EnabledLevel3IconKey)) {
         Platform::Task<SpritePtr> three = service->GetSingleAsync<Platform::Sprite>(skin->EnabledLevel3IconKey, true);
         result.EnabledLevel3Icon = co_await three;
     }

@@ -93,8 +93,8 @@ std::vector<NewRewardModelPtr> RewardUtils::MergeRewards(const std::vector<NewRe
         // model, which the acknowledgement reads for every kind.
         AppendUuids(kept.CardRewardData, model->CardRewardData);
         AppendUuids(kept.ChestRewardData, model->ChestRewardData);
-        if (!First(kept.CosmeticRewardData))
-            if (const auto* cosmetic = First(model->CosmeticRewardData)) kept.CosmeticRewardData = std::vector{*cosmetic};
+        if (!FirstOf(kept.CosmeticRewardData))
+            if (const auto* cosmetic = FirstOf(model->CosmeticRewardData)) kept.CosmeticRewardData = std::vector{*cosmetic};
         kept.IsGrantedReward = kept.IsGrantedReward || model->IsGrantedReward;
     }
     return merged;

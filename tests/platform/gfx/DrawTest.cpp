@@ -16,6 +16,7 @@
 #include "platform/core/PlatformLog.h"
 #include "platform/engine/Engine.h"
 #include "platform/gfx/Display.h"
+#include "platform/gfx/TestPixels.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
@@ -29,7 +30,6 @@
 #include "platform/ui/FontAsset.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Utf8.h"
-#include "platform/gfx/TestPixels.h"
 #include "support/FrameFile.h"
 #include "support/TestPaths.h"
 

@@ -1,15 +1,22 @@
-// The client program's main job as a developer runs it: who answers the screens. The stand-in and the
-// sanitized client run as child processes on loopback.
+// The client program's main job as a developer runs it: who answers the screens, and what its first
+// frames show. The stand-in and the sanitized client run as child processes on loopback.
 #include <gtest/gtest.h>
 
+#include <boost/json.hpp>
+
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "ClientPrograms.h"
+#include "platform/image/ImageCodec.h"
 #include "shell/scripted/ScriptedPlayer.h"
+#include "support/ShippedFont.h"
 #include "support/TempDirectory.h"
 #include "support/TestPaths.h"
 #include "support/XServer.h"
@@ -130,6 +137,120 @@ TEST_F(ClientRunTest, ScriptedPlayerAnswersOnlyWhereNoWindowOpens) {
         run.ExpectCleanEnd();
     }
     if (!skipped.empty()) GTEST_SKIP() << "the cases on a display need an X server: " << skipped;
+}
+
+// The title colour of the splash's name and its backdrop, as the splash scene paints them.
+constexpr uint8_t TITLE[3] = {237, 219, 168};
+constexpr uint8_t BACKDROP[3] = {15, 18, 28};
+
+bool Near(const uint8_t* pixel, const uint8_t (&colour)[3], int tolerance) {
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(static_cast<int>(pixel[i]) - static_cast<int>(colour[i])) > tolerance) return false;
+    return true;
+}
+
+std::string GameName() {
+    boost::system::error_code error;
+    const auto info = boost::json::parse(ReadAll(fs::path(SourceDir()) / "data" / "GameInfo.json"), error);
+    if (error || !info.is_object() || !info.as_object().contains("GameName")) return {};
+    return std::string(info.as_object().at("GameName").as_string());
+}
+
+// Where the name's ink lies in a frame: the pixels of the title colour in the band of the centred
+// label, which the logo's strokes above and below it stay out of.
+struct Ink {
+    int Pixels = 0;
+    int Left = 0;
+    int Right = -1;
+    bool Flat = true;
+    bool BackdropCorners = false;
+};
+
+Ink FindName(const Platform::RgbaImage& frame, float scale) {
+    Ink ink;
+    const int width = frame.Width();
+    const int height = frame.Height();
+    const uint8_t* first = frame.Pixels().data();
+    ink.Left = width;
+    const int bandTop = height / 2 - static_cast<int>(55 * scale);
+    const int bandBottom = height / 2 + static_cast<int>(55 * scale);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* pixel = frame.Pixels().data() + (static_cast<size_t>(y) * width + x) * Platform::RgbaImage::Channels;
+            if (ink.Flat && !std::equal(pixel, pixel + 3, first)) ink.Flat = false;
+            if (y < bandTop || y > bandBottom || !Near(pixel, TITLE, 40)) continue;
+            ++ink.Pixels;
+            ink.Left = std::min(ink.Left, x);
+            ink.Right = std::max(ink.Right, x);
+        }
+    }
+    ink.BackdropCorners = true;
+    for (const auto& [x, y] : {std::pair{2, 2}, std::pair{width - 3, 2}, std::pair{2, height - 3}, std::pair{width - 3, height - 3}}) {
+        const uint8_t* pixel = frame.Pixels().data() + (static_cast<size_t>(y) * width + x) * Platform::RgbaImage::Channels;
+        ink.BackdropCorners = ink.BackdropCorners && Near(pixel, BACKDROP, 6);
+    }
+    return ink;
+}
+
+// Whether a frame shows the name as the splash draws it: not one flat colour, the backdrop in the corners,
+// and ink of the title colour about as wide as the name at the label's size, centred. `seen` gets a line
+// on what was found, for a failure message.
+bool ShowsTheName(const Platform::RgbaImage& frame, float nameWidth, std::string& seen) {
+    // The splash's canvas scales its 1920 x 1080 layout to fit the frame.
+    const float scale = std::min(frame.Width() / 1920.0f, frame.Height() / 1080.0f);
+    const Ink ink = FindName(frame, scale);
+    const int inkWidth = ink.Right - ink.Left + 1;
+    seen += std::to_string(ink.Pixels) + " title pixels, " + std::to_string(std::max(inkWidth, 0)) + " wide" +
+            (ink.Flat ? ", one flat colour" : "") + (ink.BackdropCorners ? "" : ", corners off the backdrop");
+    if (ink.Flat || !ink.BackdropCorners || ink.Pixels < 200) return false;
+    const float expected = nameWidth * scale;
+    const float centre = (ink.Left + ink.Right) / 2.0f;
+    return inkWidth >= expected * 0.8f && inkWidth <= expected * 1.05f &&
+           std::abs(centre - frame.Width() / 2.0f) <= 12.0f * scale + 4.0f;
+}
+
+// A headless run draws off-screen and writes its frames as pictures: while the splash plays, the frame
+// holds the game's displayed name, centred, in its title colour on the backdrop. Frames are asked for
+// every quarter second, so a slow start still has some during the name's moment; the run ends at the
+// first frame that shows it.
+TEST_F(ClientRunTest, HeadlessScreenshotsShowTheSplashWithTheGamesName) {
+    const std::string name = GameName();
+    ASSERT_EQ(name, "Vellmoor") << "the displayed name the data folder sets";
+    const float nameWidth = ShippedFont::Get().Width(name, 96.0f);
+    ASSERT_GT(nameWidth, 0.0f);
+    ClientRun run;
+    constexpr int SHOTS = 60;
+    auto timeOf = [](int shot) { return 0.25 * (shot + 1); };
+    std::vector<std::string> arguments = {"--headless", "--screenshot", (run.Folder() / "shot.png").string()};
+    for (int i = 1; i <= SHOTS; ++i) arguments.insert(arguments.end(), {"--screenshot-at", std::to_string(timeOf(i))});
+    arguments.insert(arguments.end(), {"--quit-after", std::to_string(timeOf(SHOTS + 1))});
+    ASSERT_TRUE(run.Start(arguments, {})) << "the stand-in or the client did not start";
+
+    std::optional<int> withName;
+    std::string seen;
+    int next = 1;
+    const auto end = Clock::now() + START_LIMIT;
+    while (!withName && next <= SHOTS && Clock::now() < end) {
+        // Each picture is written whole under its name, so one that is there can be read.
+        const fs::path shot = run.Folder() / ("shot-" + std::to_string(next) + ".png");
+        std::error_code ec;
+        if (!fs::exists(shot, ec)) {
+            if (!run.Client.Running()) break;
+            std::this_thread::sleep_for(POLL);
+            continue;
+        }
+        const auto bytes = ReadAll(shot);
+        std::string error;
+        const auto frame = Platform::ImageCodec::DecodePng(
+            std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), &error);
+        ASSERT_TRUE(frame.has_value()) << shot << ": " << error;
+        seen += "\nshot at " + std::to_string(timeOf(next)) + " s: ";
+        if (ShowsTheName(*frame, nameWidth, seen)) withName = next;
+        ++next;
+    }
+    EXPECT_TRUE(withName.has_value()) << "no frame shows the splash's name \"" << name << "\" (about " << nameWidth
+                                      << " units wide at the label's size):" << seen << "\n" << Tail(run.Client.Output());
+    run.ExpectCleanEnd();
 }
 
 }  // namespace

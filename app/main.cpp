@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
     std::vector<double> screenshotTimes;
     bool headless = false;
     bool scripted = false;
+    bool scriptedWithoutWindow = false;
     std::string scriptedVideo;
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) {
@@ -75,6 +76,8 @@ int main(int argc, char** argv) {
             headless = true;
         } else if (arg == Core::Services::Scripted::ScriptedPlayer::SWITCH) {
             scripted = true;
+        } else if (arg == Core::Services::Scripted::ScriptedPlayer::WITHOUT_WINDOW_SWITCH) {
+            scriptedWithoutWindow = true;
         } else if (arg == Core::Services::Scripted::ScriptedPlayer::VIDEO_SWITCH && i + 1 < argc) {
             scriptedVideo = argv[++i];
         } else {
@@ -106,6 +109,16 @@ int main(int argc, char** argv) {
         Platform::HttpConnections::Configure(loop.Io(), Platform::Application::ReadOnlyDataPath());
         Platform::Engine engine(loop);
         const auto display = Platform::Display::Open(engine, !headless);
+        // Whether a person is there to play is known only once the window did or did not open.
+        if (scriptedWithoutWindow && !scripted) {
+            if (display->GetMode() == Platform::Display::Mode::Window) {
+                Log::Info("A window is open: the screens are left to the player", LOG);
+            } else if (!Core::Services::Scripted::ScriptedPlayer::Allowed()) {
+                return 2;
+            } else {
+                scripted = true;
+            }
+        }
         // Headless runs have no listener: sound goes to the silent sink, keeping playback time the same.
         const auto audio = Platform::AudioOutput::Open(loop, !headless);
         Platform::DiContainer container;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,7 @@ protected:
 
 struct Run {
     double MeanFrameSeconds = 0.0;
+    int Frames = 0;
     size_t ObjectsAtStart = 0;
     size_t ObjectsPeak = 0;
     size_t ObjectsAtEnd = 0;
@@ -84,8 +86,9 @@ RectTransform& Row(const char* name, RectTransform& parent) {
     return row;
 }
 
-// Scrolls from the top to the last record, frame by frame; frames are timed from the first scroll step.
-Run Scroll(bool pooled, int recordCount) {
+// Scrolls from the top towards the last record, frame by frame, for at most `maxFrames` frames; frames
+// are timed from the first scroll step.
+Run Scroll(bool pooled, int recordCount, int maxFrames) {
     TestLoop loop;
     Engine engine(loop.Loop());
     RectTransform& canvasRect = RectTransform::Create("Canvas");
@@ -117,7 +120,7 @@ Run Scroll(bool pooled, int recordCount) {
     float scrolled = 0.0f;
     int frames = 0;
     const auto start = std::chrono::steady_clock::now();
-    while (scrolled < travel) {
+    while (scrolled < travel && frames < maxFrames) {
         content->SetAnchoredPosition(content->AnchoredPosition() + Vector2(0, SPEED));
         scrolled += SPEED;
         loop.Step();
@@ -126,6 +129,7 @@ Run Scroll(bool pooled, int recordCount) {
     }
     const auto elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.MeanFrameSeconds = elapsed / frames;
+    run.Frames = frames;
     run.ObjectsAtEnd = engine.ObjectCount();
     if (list) {
         benchmark::DoNotOptimize(list->GetCurrentScrollValue());
@@ -134,19 +138,24 @@ Run Scroll(bool pooled, int recordCount) {
     return run;
 }
 
-// The pooled list against one entry per record under a plain scroll view, in the same run. The plain
-// list's frame grows with its entry count (about 20 ms at 1,000 here), so 10,000 would take hours.
+// The pooled list against one entry per record under a plain scroll view, the baseline, in the same run.
+// The pooled list scrolls to its last record; the plain list's frame grows with its entry count (about
+// 20 ms at 1,000 here), so it is timed over its first frames only, at the same speed from the top.
 void PooledVersusPlainScroll(benchmark::State& state) {
+    constexpr int PLAIN_FRAMES = 60;
     Run pooled;
     Run plain;
+    const int records = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        pooled = Scroll(true, static_cast<int>(state.range(0)));
-        plain = Scroll(false, static_cast<int>(state.range(0)));
+        pooled = Scroll(true, records, std::numeric_limits<int>::max());
+        plain = Scroll(false, records, PLAIN_FRAMES);
         state.SetIterationTime(pooled.MeanFrameSeconds + plain.MeanFrameSeconds);
     }
     state.counters["pooled_us_per_frame"] = pooled.MeanFrameSeconds * 1e6;
     state.counters["plain_us_per_frame"] = plain.MeanFrameSeconds * 1e6;
     state.counters["plain_over_pooled"] = plain.MeanFrameSeconds / pooled.MeanFrameSeconds;
+    state.counters["pooled_frames"] = static_cast<double>(pooled.Frames);
+    state.counters["plain_frames"] = static_cast<double>(plain.Frames);
     state.counters["pooled_objects_start"] = static_cast<double>(pooled.ObjectsAtStart);
     state.counters["pooled_objects_peak"] = static_cast<double>(pooled.ObjectsPeak);
     state.counters["pooled_objects_end"] = static_cast<double>(pooled.ObjectsAtEnd);
@@ -154,6 +163,6 @@ void PooledVersusPlainScroll(benchmark::State& state) {
     state.counters["plain_objects_peak"] = static_cast<double>(plain.ObjectsPeak);
     state.counters["plain_objects_end"] = static_cast<double>(plain.ObjectsAtEnd);
 }
-BENCHMARK(PooledVersusPlainScroll)->Arg(1000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PooledVersusPlainScroll)->Arg(10000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "account/AccountFixture.h"
+#include "net/websocket/WebSocketDecryptor.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/Time.h"
 #include "utils/Cryptography.h"
@@ -202,6 +203,36 @@ TEST_F(ConnectionTest, EncipheredGamePushesRead_WithTheSignedInUsersIv) {
         return std::any_of(typed.begin(), typed.end(), [](const auto& m) { return m.DuelUuid == "duel-9"; });
     }));
     subscription.Dispose();
+}
+
+// A sign-in installs the game socket's cipher, made from the new user's id, before the API socket's open
+// is attempted; the API channel is marked enabled after that attempt started.
+TEST_F(ConnectionTest, SignIn_InstallsTheUsersCipherBeforeTheApiSocketOpens) {
+    Start();
+    const std::string sample = R"({"type":"PROBE"})";
+    std::vector<std::string> steps;
+    auto connecting = Sockets().Api().State().Subscribe([&](const ConnectionState& state) {
+        if (state != ConnectionState::Connecting) return;
+        const auto user = Users().CurrentUserRx().Value();
+        const auto* cipher = Sockets().Game().Decryptor();
+        if (!user || !cipher) {
+            steps.push_back("API open attempted without a cipher");
+            return;
+        }
+        const auto iv = Core::Utils::Cryptography::DeductIv(user->Uuid, Core::Utils::Cryptography::IV_LENGTH,
+                                                            _standin.SocketIvOffset(), _standin.SocketIvCountedLetter());
+        const Core::Systems::Network::WebSocket::WebSocketDecryptor expected(_standin.SocketKey("dev1"), iv);
+        steps.push_back(cipher->Decrypt(expected.Encrypt(sample)) == sample ? "API open attempted with the user's cipher"
+                                                                             : "API open attempted with another cipher");
+    });
+    auto enabled = Status().IsApiEnabled().Subscribe([&](const bool& value) {
+        if (value) steps.push_back("API channel enabled");
+    });
+    ASSERT_TRUE(SignIn().IsSuccess());
+    EXPECT_EQ(steps, (std::vector<std::string>{"API open attempted with the user's cipher", "API channel enabled"}));
+    ASSERT_TRUE(Until([&] { return Sockets().Api().CurrentState() == ConnectionState::Connected; }));
+    connecting.Dispose();
+    enabled.Dispose();
 }
 
 TEST_F(ConnectionTest, SignOutClosesTheApiSocket) {

@@ -36,8 +36,16 @@ public:
 
     // Loads the first scene as at launch, binds the exit system last and starts the container.
     void Start(const std::string& firstScene) {
+        LoadFirst(firstScene);
+        BindShell();
+        StartContainer();
+    }
+    // The steps of Start, for a test that runs frames between them.
+    void LoadFirst(const std::string& firstScene) {
         auto load = World.Scenes().LoadSceneAsync(firstScene);
         EXPECT_TRUE(_loop.RunUntil([&] { return load.IsCompleted(); }, 10));
+    }
+    void BindShell() {
         // A test may bind a video system of its own.
         if (!Container.HasBinding<Core::Systems::Video::VideosSystem>())
             Container.Bind<Core::Systems::Video::VideosSystem>().To<RecordingVideosSystem>();
@@ -48,6 +56,8 @@ public:
         if (!Container.HasBinding<Core::Services::Addressables::AddressablesService>())
             Container.Bind<Core::Services::Addressables::AddressablesService>().To<RecordingAddressablesService>();
         Container.BindInterfacesAndSelfTo<Core::Systems::Device::ExitSystem>();
+    }
+    void StartContainer() {
         Container.Start();
         Container.AttachToLoop(_loop.Loop());
     }

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -22,8 +24,13 @@ namespace {
 
 const std::string DataDir = ::VMR::Tests::SourceDir() + "/data";
 
-// A 1280 x 720 overlay canvas of 2,000 images and 200 labels, stepped one frame per iteration.
-void CanvasFrame(benchmark::State& state, bool drawing) {
+double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// A 1280 x 720 overlay canvas of 2,000 images and 200 labels. Each round steps one frame drawn and one
+// with drawing off, the baseline of everything but the drawing; the ratio takes each side's fastest round.
+void BM_CanvasFrameDrawnVersusDrawingOff(benchmark::State& state) {
     Application::SetReadOnlyDataPath(DataDir);
     Screen::Reset();
     Screen::SetSize(1280, 720);
@@ -34,7 +41,6 @@ void CanvasFrame(benchmark::State& state, bool drawing) {
         state.SkipWithError("no off-screen GL context");
         return;
     }
-    display->SetDrawing(drawing);
     RectTransform& canvasRect = RectTransform::Create("Canvas");
     canvasRect.GetGameObject().AddComponent<Canvas>();
     for (int i = 0; i < 2000; ++i) {
@@ -52,16 +58,28 @@ void CanvasFrame(benchmark::State& state, bool drawing) {
         text.SetText("Label <color=#FFD700>" + std::to_string(i) + "</color>");
     }
     loop.Step();
-    for (auto _ : state) loop.Step();
+    double drawn = 1e9;
+    double off = 1e9;
+    for (auto _ : state) {
+        display->SetDrawing(true);
+        auto start = std::chrono::steady_clock::now();
+        loop.Step();
+        const double drawnRound = Seconds(start);
+        display->SetDrawing(false);
+        start = std::chrono::steady_clock::now();
+        loop.Step();
+        const double offRound = Seconds(start);
+        drawn = std::min(drawn, drawnRound);
+        off = std::min(off, offRound);
+        state.SetIterationTime(drawnRound + offRound);
+    }
+    state.counters["drawn_ms"] = drawn * 1e3;
+    state.counters["off_ms"] = off * 1e3;
+    state.counters["drawn_over_off"] = off > 0 ? drawn / off : 0.0;
     display.reset();
     Screen::Reset();
 }
-
-void BM_CanvasFrameDrawingOff(benchmark::State& state) { CanvasFrame(state, false); }
-BENCHMARK(BM_CanvasFrameDrawingOff)->Unit(benchmark::kMillisecond);
-
-void BM_CanvasFrameDrawn(benchmark::State& state) { CanvasFrame(state, true); }
-BENCHMARK(BM_CanvasFrameDrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CanvasFrameDrawnVersusDrawingOff)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 std::string LongText() {
     std::string text;
@@ -76,8 +94,9 @@ TextLayoutSettings WrappedSettings() {
     return settings;
 }
 
-// Each iteration lays out with a library that has shaped nothing yet (its font files already open).
-void BM_LongTextFirstLayout(benchmark::State& state) {
+// Each round lays the text out once with a library that has shaped nothing yet (its font files already
+// open), and once with one that has shaped it before, the baseline; the ratio takes each side's fastest round.
+void BM_LongTextFirstVersusRepeatedLayout(benchmark::State& state) {
     std::string error;
     const auto config = FontLibrary::LoadConfig(DataDir + "/Fonts.json", error);
     if (!config) {
@@ -85,39 +104,40 @@ void BM_LongTextFirstLayout(benchmark::State& state) {
         return;
     }
     const std::string text = LongText();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto fonts = std::make_unique<FontLibrary>(*config);
-        TextMetrics::SetCurrent(fonts.get());
-        TextLayout("warm", WrappedSettings());
-        state.ResumeTiming();
-        TextLayout layout(text, WrappedSettings());
-        layout.Arrange(Rect(0, 0, 600, 10000));
-        benchmark::DoNotOptimize(layout.Lines().size());
-        state.PauseTiming();
-        fonts.reset();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_LongTextFirstLayout)->Unit(benchmark::kMicrosecond);
-
-void BM_LongTextRepeatedLayout(benchmark::State& state) {
-    std::string error;
-    const auto config = FontLibrary::LoadConfig(DataDir + "/Fonts.json", error);
-    if (!config) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    FontLibrary fonts(*config);
-    TextMetrics::SetCurrent(&fonts);
-    const std::string text = LongText();
+    FontLibrary shaped(*config);
+    TextMetrics::SetCurrent(&shaped);
     TextLayout(text, WrappedSettings());
+    double first = 1e9;
+    double repeated = 1e9;
     for (auto _ : state) {
-        TextLayout layout(text, WrappedSettings());
-        layout.Arrange(Rect(0, 0, 600, 10000));
-        benchmark::DoNotOptimize(layout.Lines().size());
+        auto fresh = std::make_unique<FontLibrary>(*config);
+        TextMetrics::SetCurrent(fresh.get());
+        TextLayout("warm", WrappedSettings());
+        auto start = std::chrono::steady_clock::now();
+        {
+            TextLayout layout(text, WrappedSettings());
+            layout.Arrange(Rect(0, 0, 600, 10000));
+            benchmark::DoNotOptimize(layout.Lines().size());
+        }
+        const double firstRound = Seconds(start);
+        TextMetrics::SetCurrent(&shaped);
+        fresh.reset();
+        start = std::chrono::steady_clock::now();
+        {
+            TextLayout layout(text, WrappedSettings());
+            layout.Arrange(Rect(0, 0, 600, 10000));
+            benchmark::DoNotOptimize(layout.Lines().size());
+        }
+        const double repeatedRound = Seconds(start);
+        first = std::min(first, firstRound);
+        repeated = std::min(repeated, repeatedRound);
+        state.SetIterationTime(firstRound + repeatedRound);
     }
+    state.counters["first_us"] = first * 1e6;
+    state.counters["repeated_us"] = repeated * 1e6;
+    state.counters["first_over_repeated"] = repeated > 0 ? first / repeated : 0.0;
+    TextMetrics::SetCurrent(nullptr);
 }
-BENCHMARK(BM_LongTextRepeatedLayout)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LongTextFirstVersusRepeatedLayout)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

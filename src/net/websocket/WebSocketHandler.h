@@ -39,6 +39,8 @@ public:
     // Takes effect at the next open.
     void SetHeader(const std::string& accessToken);
     void SetSecrets(std::string key, std::string iv);
+    // The cipher non-JSON text is read with, or null before any was installed.
+    const WebSocketDecryptor* Decryptor() const { return _decryptor.get(); }
 
     Platform::Task<WebSocketConnectionResult> OpenAsync(Platform::CancellationToken token);
     Platform::Task<WebSocketListeningResult> ListenAsync(Platform::CancellationToken token);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/app/Application.h"
@@ -81,6 +82,14 @@ bool StartVideo() {
     static const bool started = [] {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             PlatformLog::Warning(std::string("WindowDevice: no window (") + SDL_GetError() + ")");
+            return false;
+        }
+        // When the desktop's display does not answer, SDL falls back to drivers whose windows nobody
+        // sees (its off-screen one): those are no display.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driver != "x11" && driver != "wayland") {
+            PlatformLog::Warning("WindowDevice: no usable display (SDL's video is \"" + driver + "\")");
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
             return false;
         }
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -193,7 +193,9 @@ void HttpDetail::Complete(Exchange& ex, HttpResponse response) {
 
 void HttpDetail::Restart(std::shared_ptr<Exchange> ex) {
     ex->EndHop();
-    asio::co_spawn(ex->Io, Run(std::move(ex)), asio::detached);
+    // Taken before the call: its arguments may be evaluated in any order, the move into Run first.
+    asio::io_context& io = ex->Io;
+    asio::co_spawn(io, Run(std::move(ex)), asio::detached);
 }
 
 HttpClient::HttpClient() : HttpClient(PlayerLoop::Current().Io(), TlsClientOptions{}) {}

@@ -152,13 +152,14 @@ void SendOnIdle(std::shared_ptr<Exchange> ex, Stream& stream, const NetUrl& url,
     auto& request = send->Request;
     BuildRequest(*send->Ex, url, hostHeader, send->Ex->Request.Headers, request);
     // The handlers hold the exchange, and with it the connection they work on.
-    http::async_write(stream, request, [send = std::move(send), &stream](beast::error_code writeError, size_t) mutable {
+    http::async_write(stream, request, [send = std::move(send), &stream](beast::error_code writeError, size_t written) mutable {
         auto& exchange = *send->Ex;
         Guarded(exchange, [&] {
-            exchange.Unsent = static_cast<bool>(writeError);
+            exchange.Unsent = writeError && written == 0;
             if (writeError) {
                 // Nothing reached a server that had closed the idle connection: the request goes again.
-                if (!exchange.Stopped()) return Restart(std::move(send->Ex));
+                // Once part of it went out, the server may act on it, so it is never sent a second time.
+                if (exchange.Unsent && !exchange.Stopped()) return Restart(std::move(send->Ex));
                 return Complete(exchange, HttpResponse::Failure(HttpError::SendFailed, "sending failed: " + writeError.message()));
             }
             auto& parser = send->Parser;
@@ -190,7 +191,8 @@ asio::awaitable<HttpResponse> Transfer(Exchange& ex, Stream& stream, const NetUr
     BuildRequest(ex, url, url.HostHeader(), headers, request);
 
     auto [writeError, written] = co_await http::async_write(stream, request, Awaitable);
-    ex.Unsent = static_cast<bool>(writeError);
+    // Only a request of which nothing went out may be sent again.
+    ex.Unsent = writeError && written == 0;
     if (writeError) co_return HttpResponse::Failure(HttpError::SendFailed, "sending failed: " + writeError.message());
 
     beast::flat_buffer buffer;

@@ -26,6 +26,8 @@ class ScriptedPlayer {
 public:
     static constexpr std::string_view LOG = "ScriptedPlayer";
     static constexpr std::string_view SWITCH = "--scripted-player";
+    // The scripted player only when no window opens (headless, or no usable display): an unattended run.
+    static constexpr std::string_view WITHOUT_WINDOW_SWITCH = "--scripted-player-without-window";
     // Followed by a video key: see PrepareVideoOnDashboard.
     static constexpr std::string_view VIDEO_SWITCH = "--scripted-video";
     // Between two taps: past a screen's fade and the answer it starts.

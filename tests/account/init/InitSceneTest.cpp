@@ -237,6 +237,60 @@ TEST_F(InitSceneTest, StoredFoilStrengthsAreAppliedATenthOfASecondAfterTheShellI
     EXPECT_NEAR(_materials.FoilInGame->GetFloat("_Alpha"), 0.48f, 1e-5);
 }
 
+// The splash starts before the application's container (as at launch), with the settings already read:
+// only navigation, whose context scenes have not loaded, holds it back.
+TEST_F(InitSceneTest, SplashWaitsUntilNavigationIsReady) {
+    InitAnimationParams params = Intro();
+    params.ShakeDelay = 0;
+    params.ShakeDuration = 0;
+    params.VarrowHideDelay = 0;
+    params.VarrowHideDuration = 0;
+    params.VarrowKeyFrames = {Track(VarrowMaterialKeys::FirstProgress, 0, 0.2f)};
+    auto read = _settings.ReadDeviceSettingsAsync();
+    ASSERT_TRUE(_loop.RunUntil([&] { return read.IsCompleted() && _settings.DeviceSettingsReady(); }, 100, FRAME));
+    _shell.Container.Bind<Core::Services::Cards::FoilService>().AsSingle();
+    InitScene::Register(_shell.World.Scenes(), params);
+    _shell.BindShell();
+    _shell.LoadFirst("InitScene");
+    _loop.StepSeconds(1.5, FRAME);
+    EXPECT_FALSE(_materials.FoilInUI->HasProperty("_Alpha")) << "the splash went on before navigation was ready";
+    EXPECT_FALSE(AuthPushed());
+
+    _shell.StartContainer();
+    _start = Now();
+    StepTo(0.1 + SLACK);
+    EXPECT_NEAR(_materials.FoilInUI->GetFloat("_Alpha"), 0.48f, 1e-5);
+    // The intro counts from the moment navigation is ready: the sound span (0.3 + 0.5 s) is longer than
+    // the animation (0.5 + 0.2 s).
+    EXPECT_NEAR(UntilPush(5.0), 0.8, SLACK);
+    ASSERT_TRUE(_loop.RunUntil([&] { return Current() == "AuthScene"; }, 300, FRAME));
+}
+
+// A splash loaded by a scene change starts while that change still runs (its fade back in): a push
+// then would be refused, so the splash waits until the change is over and pushes after it.
+TEST_F(InitSceneTest, SplashWaitsWhileNavigationIsBusy) {
+    InitAnimationParams params = Intro();
+    params.VarrowDelay = 0;
+    params.ShakeDelay = 0;
+    params.ShakeDuration = 0;
+    params.VarrowKeyFrames = {Track(VarrowMaterialKeys::FirstProgress, 0, 0.05f)};
+    params.VarrowHideDelay = 0;
+    params.VarrowHideDuration = 0;
+    params.AudioDelay = 0;
+    params.AudioDuration = 0;
+    Start(params);
+    _shell.Nav().Push("InitScene", {}, true);
+    ASSERT_TRUE(_shell.Nav().IsBusy());
+    ASSERT_TRUE(_loop.RunUntil([&] { return !_shell.Nav().IsBusy(); }, 300, FRAME));
+    ASSERT_EQ(Current(), "InitScene");
+    EXPECT_FALSE(AuthPushed());
+    const double ended = Now();
+    ASSERT_TRUE(_loop.RunUntil([&] { return _shell.Nav().IsBusy() || Current() != "InitScene"; }, 300, FRAME))
+        << "the splash's push was lost to the running change";
+    EXPECT_NEAR(Now() - ended, 0.1, SLACK) << "the intro starts once the change is over; its foil delay is the longest part";
+    ASSERT_TRUE(_loop.RunUntil([&] { return Current() == "AuthScene"; }, 300, FRAME));
+}
+
 TEST_F(InitSceneTest, WithoutAFoilServiceTheSplashWarnsOnceAndStillOpensTheSignIn) {
     InitAnimationParams params = Intro();
     params.VarrowKeyFrames = {Track(VarrowMaterialKeys::FirstProgress, 0, 0.2f)};

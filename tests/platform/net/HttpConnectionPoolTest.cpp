@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +11,7 @@
 
 #include "platform/net/HttpClient.h"
 #include "platform/loop/TestLoop.h"
+#include "platform/net/HttpConnectionPool.h"
 #include "platform/net/HttpConnections.h"
 #include "standin/HttpServer.h"
 #include "support/NetTest.h"
@@ -183,6 +186,140 @@ TEST_F(HttpConnectionPoolTest, PostsOnAReusedConnection_KeepTheRulesOfAFullExcha
         ASSERT_TRUE(Finish(next)) << c.Name;
         EXPECT_EQ(next.Result().Body, R"({"ok":true})") << c.Name;
         EXPECT_EQ(server.AcceptedConnections(), c.Reused ? 1u : 2u) << c.Name;
+    }
+}
+
+// A peer of the test's own that takes over the pool's idle connection to a server: the connection is
+// moved onto a socket to this peer, which answers nothing and reads only when the test says so. The
+// connection still looks open and quiet to the pool, so the next request goes onto it.
+class TakenOverConnection {
+public:
+    explicit TakenOverConnection(boost::asio::io_context& io, int receiveBuffer = 0) : _io(io), _acceptor(io), _peer(io) {
+        using boost::asio::ip::tcp;
+        const tcp::endpoint loopback(boost::asio::ip::make_address("127.0.0.1"), 0);
+        _acceptor.open(loopback.protocol());
+        // Inherited by the accepted socket: a small window keeps a large request from fitting at once.
+        if (receiveBuffer > 0) _acceptor.set_option(boost::asio::socket_base::receive_buffer_size(receiveBuffer));
+        _acceptor.bind(loopback);
+        _acceptor.listen();
+    }
+
+    // With `shutSending`, the connection's own sending side is shut: its next write fails before a byte
+    // of the request goes out.
+    bool TakeOver(const std::string& origin, bool shutSending) {
+        auto& pool = HttpDetail::HttpConnectionPool::Of(_io);
+        auto connection = pool.TakeIdle(origin);
+        if (!connection || !connection->Plain) return false;
+        connection->Plain.emplace(_io);
+        connection->Plain->socket().connect(_acceptor.local_endpoint());
+        _acceptor.accept(_peer);
+        if (shutSending) connection->Plain->socket().shutdown(boost::asio::socket_base::shutdown_send);
+        pool.Release(std::move(connection), std::nullopt);
+        return true;
+    }
+    // The bytes of the request that reached the peer so far.
+    size_t Read() {
+        std::vector<char> chunk(64 * 1024);
+        boost::system::error_code ec;
+        while (_peer.available(ec) > 0 && !ec) _received += _peer.read_some(boost::asio::buffer(chunk), ec);
+        return _received;
+    }
+    // Ends the connection with a reset, as a server that gives up on a request part way does.
+    void Reset() {
+        boost::system::error_code ec;
+        _peer.set_option(boost::asio::socket_base::linger(true, 0), ec);
+        _peer.close(ec);
+    }
+
+private:
+    boost::asio::io_context& _io;
+    boost::asio::ip::tcp::acceptor _acceptor;
+    boost::asio::ip::tcp::socket _peer;
+    size_t _received = 0;
+};
+
+struct ResendCase {
+    std::string Name;
+    std::function<Task<HttpResponse>(HttpClient&, const std::string& url, std::string body, const std::filesystem::path& file)>
+        Send;
+};
+
+// Mutations answered in memory and saved to a file (which takes the full exchange), and a GET (which
+// takes it too, as it may follow redirects).
+std::vector<ResendCase> ResendCases(bool mutationsOnly) {
+    std::vector<ResendCase> cases = {
+        {"post answered in memory",
+         [](HttpClient& client, const std::string& url, std::string body, const std::filesystem::path&) {
+             return client.SendAsync(HttpRequest::Post(url, std::move(body), "application/json"));
+         }},
+        {"post saved to a file",
+         [](HttpClient& client, const std::string& url, std::string body, const std::filesystem::path& file) {
+             return client.DownloadAsync(HttpRequest::Post(url, std::move(body), "application/json"), file);
+         }},
+    };
+    if (!mutationsOnly) {
+        cases.push_back({"get", [](HttpClient& client, const std::string& url, std::string, const std::filesystem::path&) {
+                             return client.SendAsync(HttpRequest::Get(url));
+                         }});
+    }
+    return cases;
+}
+
+TEST_F(HttpConnectionPoolTest, ReusedConnectionFailingBeforeAByteIsWritten_SendsTheRequestOnceOnANewConnection) {
+    for (const auto& c : ResendCases(false)) {
+        SCOPED_TRACE(c.Name);
+        HttpServer server(Loop().Io());
+        std::string error;
+        ASSERT_TRUE(server.Start(0, error)) << error;
+        size_t hits = 0;
+        server.Route("/ok", [](const ServerRequest&) { return ServerReply::Text("ok"); });
+        server.Route("/mutate", [&](const ServerRequest&) {
+            ++hits;
+            return ServerReply::Json(R"({"done":true})");
+        });
+        EXPECT_EQ(Get(_client, server.BaseUrl() + "/ok").Body, "ok");
+        TakenOverConnection broken(Loop().Io());
+        ASSERT_TRUE(broken.TakeOver(server.BaseUrl(), true));
+
+        TempDirectory folder;
+        auto task = c.Send(_client, server.BaseUrl() + "/mutate", R"({"n":1})", folder.Path() / "answer.json");
+        ASSERT_TRUE(Finish(task));
+        ASSERT_TRUE(task.IsSucceeded());
+        EXPECT_TRUE(task.Result().IsSuccessStatus()) << task.Result().ErrorMessage;
+        Loop().StepFrames(20);
+        EXPECT_EQ(hits, 1u);
+        EXPECT_EQ(server.AcceptedConnections(), 2u) << "the request went on a new connection";
+        EXPECT_EQ(broken.Read(), 0u) << "nothing of it reached the broken connection";
+    }
+}
+
+TEST_F(HttpConnectionPoolTest, ReusedConnectionFailingPartWayThroughAMutation_FailsWithoutSendingItAgain) {
+    for (const auto& c : ResendCases(true)) {
+        SCOPED_TRACE(c.Name);
+        HttpServer server(Loop().Io());
+        std::string error;
+        ASSERT_TRUE(server.Start(0, error)) << error;
+        size_t hits = 0;
+        server.Route("/ok", [](const ServerRequest&) { return ServerReply::Text("ok"); });
+        server.Route("/mutate", [&](const ServerRequest&) {
+            ++hits;
+            return ServerReply::Json(R"({"done":true})");
+        });
+        EXPECT_EQ(Get(_client, server.BaseUrl() + "/ok").Body, "ok");
+        TakenOverConnection broken(Loop().Io(), 4096);
+        ASSERT_TRUE(broken.TakeOver(server.BaseUrl(), false));
+
+        // Far more than the socket buffers hold: the write is still going when the peer resets.
+        TempDirectory folder;
+        auto task = c.Send(_client, server.BaseUrl() + "/mutate", std::string(16u << 20, 'x'), folder.Path() / "answer.json");
+        ASSERT_TRUE(Until([&] { return broken.Read() > 0; }));
+        broken.Reset();
+        ASSERT_TRUE(Finish(task));
+        ASSERT_TRUE(task.IsSucceeded());
+        EXPECT_EQ(task.Result().Error, HttpError::SendFailed) << task.Result().ErrorMessage;
+        Loop().StepFrames(20);
+        EXPECT_EQ(hits, 0u) << "a request of which part went out was sent again";
+        EXPECT_EQ(server.AcceptedConnections(), 1u);
     }
 }
 

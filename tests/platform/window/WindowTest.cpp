@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -37,78 +33,24 @@
 #include "platform/ui/Text.h"
 #include "utils/ClipboardUtils.h"
 #include "support/TestPaths.h"
-
-extern char** environ;
+#include "support/XServer.h"
 
 namespace VMR::Platform {
 namespace {
 
-// An X server of our own on a display it picks itself (-displayfd), ended by its pid.
-class XServer {
-public:
-    XServer() {
-        const char* binary = "/usr/bin/Xvfb";
-        if (!std::filesystem::exists(binary)) {
-            _skip = "Xvfb is not installed (Debian xvfb)";
-            return;
-        }
-        int fds[2];
-        if (pipe(fds) != 0) {
-            _skip = "no pipe for Xvfb";
-            return;
-        }
-        const std::string fd = std::to_string(fds[1]);
-        const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp", nullptr};
-        if (posix_spawn(&_pid, binary, nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
-            _pid = 0;
-            _skip = "Xvfb cannot be started";
-        }
-        close(fds[1]);
-        std::string number;
-        pollfd wait{fds[0], POLLIN, 0};
-        while (_pid && poll(&wait, 1, 10000) > 0) {
-            char c = 0;
-            if (read(fds[0], &c, 1) != 1 || c == '\n') break;
-            number.push_back(c);
-        }
-        close(fds[0]);
-        if (_pid && number.empty()) _skip = "Xvfb did not report its display";
-        if (!number.empty()) Display = ":" + number;
-    }
-    ~XServer() {
-        if (_pid > 0) {
-            kill(_pid, SIGTERM);
-            int status = 0;
-            waitpid(_pid, &status, 0);
-        }
-    }
-    const std::string& Skip() const { return _skip; }
-    std::string Display;
-
-private:
-    pid_t _pid = 0;
-    std::string _skip;
-};
-
-// One server for the whole run: SDL's video stays connected to it until the process ends.
-XServer& Server() {
-    static XServer server;
-    return server;
-}
-
 class WindowTest : public testing::Test {
 protected:
     void SetUp() override {
-        const XServer& server = Server();
+        const XServer& server = XServer::Shared();
         if (!server.Skip().empty()) GTEST_SKIP() << server.Skip();
         previousDisplay = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
-        setenv("DISPLAY", server.Display.c_str(), 1);
+        setenv("DISPLAY", server.Display().c_str(), 1);
         Screen::Reset();
         Input::Reset();
         EventSystem::ClearPendingInput();
         Application::SetReadOnlyDataPath(::VMR::Tests::SourceDir() + "/data");
         display = Display::Open(engine, true);
-        if (display->GetMode() != Display::Mode::Window) GTEST_SKIP() << "SDL made no window on " << server.Display;
+        if (display->GetMode() != Display::Mode::Window) GTEST_SKIP() << "SDL made no window on " << server.Display();
         GameObject::Create("EventSystem").AddComponent<EventSystem>();
         canvasRect = &RectTransform::Create("Canvas");
         canvas = &canvasRect->GetGameObject().AddComponent<Canvas>();

@@ -28,6 +28,9 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
+// How long a client that was asked to quit may take to end, on a loaded machine.
+constexpr auto EXIT_LIMIT = 40s;
+
 constexpr auto POLL = 50ms;
 
 inline std::string ProgramPath(const char* variable) {

@@ -31,7 +31,6 @@ using Core::Utils::Env::EnvUtils;
 
 // Generous for a loaded machine; a sanitized start reaches the splash in a few seconds.
 constexpr auto START_LIMIT = 90s;
-constexpr auto EXIT_LIMIT = 40s;
 
 const std::string SCRIPTED_LINE = "ScriptedPlayer | The scripted player answers the screens";
 const std::string LEFT_TO_PLAYER_LINE = "A window is open: the screens are left to the player";

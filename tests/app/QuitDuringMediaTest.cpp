@@ -23,7 +23,6 @@ using Core::Utils::Env::EnvUtils;
 
 // Generous for a loaded machine; a normal run reaches the dashboard in about half a minute.
 constexpr auto MOMENT_LIMIT = 120s;
-constexpr auto EXIT_LIMIT = 40s;
 
 // Files of the media cache folder, relative to it.
 std::vector<std::string> FilesBelow(const fs::path& root) {

@@ -6,7 +6,7 @@
 Every header named below is preprocessed on its own (with -H, which lists each file it opens); a header
 that reaches a forbidden library, however indirectly, is reported with the chain that leads there. The
 headers of a library's own implementation (the private net headers) are checked for the opposite: no
-file outside their folder includes them.
+file outside their folder (and the tests of that folder) includes them.
 """
 
 import argparse
@@ -83,7 +83,8 @@ def private_includers(source_dir, roots):
     pattern = re.compile(r'#\s*include\s+"platform/net/(%s)"' % "|".join(re.escape(h) for h in NET_PRIVATE))
     for root in roots:
         for folder, _, files in os.walk(root):
-            if os.path.abspath(folder) == os.path.abspath(os.path.join(source_dir, "platform/net")):
+            # The layer's own files and its own tests (which reach into its pool) may include them.
+            if os.path.abspath(folder).endswith("/platform/net"):
                 continue
             for name in files:
                 if not name.endswith((".h", ".cpp")):

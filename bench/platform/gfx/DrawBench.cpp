@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "DrawnRounds.h"
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
 #include "platform/engine/Engine.h"
@@ -58,24 +59,7 @@ void BM_CanvasFrameDrawnVersusDrawingOff(benchmark::State& state) {
         text.SetText("Label <color=#FFD700>" + std::to_string(i) + "</color>");
     }
     loop.Step();
-    double drawn = 1e9;
-    double off = 1e9;
-    for (auto _ : state) {
-        display->SetDrawing(true);
-        auto start = std::chrono::steady_clock::now();
-        loop.Step();
-        const double drawnRound = Seconds(start);
-        display->SetDrawing(false);
-        start = std::chrono::steady_clock::now();
-        loop.Step();
-        const double offRound = Seconds(start);
-        drawn = std::min(drawn, drawnRound);
-        off = std::min(off, offRound);
-        state.SetIterationTime(drawnRound + offRound);
-    }
-    state.counters["drawn_ms"] = drawn * 1e3;
-    state.counters["off_ms"] = off * 1e3;
-    state.counters["drawn_over_off"] = off > 0 ? drawn / off : 0.0;
+    VMR::Bench::MeasureDrawnAgainstOff(state, loop, *display, "drawn_over_off");
     display.reset();
     Screen::Reset();
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "DrawnRounds.h"
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
 #include "platform/engine/Engine.h"
@@ -30,10 +31,6 @@ std::shared_ptr<Mesh> CardMesh() {
     mesh->Triangles = {0, 1, 2, 0, 2, 3};
     mesh->RecalculateBounds();
     return mesh;
-}
-
-double Seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
 // The duel board as the renderer meets it: 16 card meshes on the 4 x 4 grid, each with a lit base, a
@@ -81,24 +78,7 @@ void BM_BoardFrameDrawnVersusDrawingOff(benchmark::State& state) {
     }
     // Particle systems reach their steady count first.
     loop.StepSeconds(2.5);
-    double drawn = 1e9;
-    double off = 1e9;
-    for (auto _ : state) {
-        display->SetDrawing(true);
-        auto start = std::chrono::steady_clock::now();
-        loop.Step();
-        const double drawnRound = Seconds(start);
-        display->SetDrawing(false);
-        start = std::chrono::steady_clock::now();
-        loop.Step();
-        const double offRound = Seconds(start);
-        drawn = std::min(drawn, drawnRound);
-        off = std::min(off, offRound);
-        state.SetIterationTime(drawnRound + offRound);
-    }
-    state.counters["drawn_ms"] = drawn * 1e3;
-    state.counters["off_ms"] = off * 1e3;
-    state.counters["ratio"] = off > 0 ? drawn / off : 0.0;
+    VMR::Bench::MeasureDrawnAgainstOff(state, loop, *display, "ratio");
     display.reset();
     Screen::Reset();
 }

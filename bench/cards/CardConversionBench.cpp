@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cards/CardsWorld.h"
+#include "contracts/api/records/FGqlCard.h"
 #include "platform/core/PlatformLog.h"
 
 namespace {

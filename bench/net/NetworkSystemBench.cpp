@@ -21,7 +21,8 @@
 #include <vector>
 
 #include "contracts/ContractJson.h"
-#include "contracts/api/ApiOperations.h"
+#include "contracts/api/operations/CardAcknowledgeCardGQL.h"
+#include "contracts/api/records/FSuccess.h"
 #include "net/NetworkInFlightChecker.h"
 #include "net/NetworkSystem.h"
 #include "platform/core/PlatformLog.h"

@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "contracts/gameplay/GameplayRecords.h"
+#include "contracts/common/CommonEnums.h"
+#include "contracts/gameplay/records/ApiMessage.h"
+#include "contracts/gameplay/records/ApiPing.h"
 #include "net/websocket/PingWebSocketHandler.h"
 
 namespace VMR::Core::Services::Network {

@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "contracts/game/GameRecords.h"
+#include "contracts/game/GameEnums.h"
+#include "contracts/game/records/FGameMessage.h"
+#include "contracts/game/records/FPingProbe.h"
 #include "net/websocket/PingWebSocketHandler.h"
 
 namespace VMR::Core::Services::Network {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "cards/models/CatalogShopItem.h"
-#include "contracts/gameplay/GameplayRecords.h"
+#include "contracts/gameplay/records/ApiMessage.h"
 #include "platform/di/Di.h"
 #include "platform/rx/Disposable.h"
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "contracts/api/ApiOperations.h"
+#include "contracts/api/operations/SystemGetInfoGQL.h"
 #include "net/NetworkSystem.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 

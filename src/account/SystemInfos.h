@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "contracts/api/ApiRecords.h"
+#include "contracts/api/records/FSystemInfo.h"
 #include "utils/DateTime.h"
 
 namespace VMR::Core::Services::SystemInfo {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "contracts/gameplay/GameplayRecords.h"
+#include "contracts/gameplay/records/ApiPing.h"
 #include "platform/di/Di.h"
 #include "platform/rx/Disposable.h"
 #include "utils/DateTime.h"

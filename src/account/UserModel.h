@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "contracts/api/ApiRecords.h"
+#include "contracts/api/records/FUser.h"
+#include "contracts/api/records/FUserExtraCardFilterPreset.h"
+#include "contracts/api/records/FVmrTokenClaimable.h"
+#include "contracts/common/CommonEnums.h"
 #include "utils/DateTime.h"
 
 namespace VMR::Core::Models {

@@ -1,6 +1,8 @@
 #include "account/UserNetService.h"
 
-#include "contracts/api/ApiOperations.h"
+#include "contracts/api/operations/UserFindCurrentGQL.h"
+#include "contracts/api/operations/UserGetPublicProfileStatsGQL.h"
+#include "contracts/api/operations/UserUpdateOneGQL.h"
 #include "net/NetworkSystem.h"
 
 namespace VMR::Core::Services::User {

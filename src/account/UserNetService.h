@@ -3,7 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "contracts/api/ApiRecords.h"
+#include "contracts/api/records/FCommandResult.h"
+#include "contracts/api/records/FUser.h"
+#include "contracts/api/records/FUserProfileStats.h"
+#include "contracts/common/CommonEnums.h"
 #include "net/http/NetworkResponse.h"
 #include "platform/di/Di.h"
 #include "platform/task/Tasks.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "contracts/api/ApiRecords.h"
+#include "contracts/api/records/FUserLoyaltyState.h"
 #include "utils/DateTime.h"
 
 namespace VMR::Core::Services::Vip {

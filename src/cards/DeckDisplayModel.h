@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "contracts/api/ApiRecords.h"
+#include "contracts/api/records/FGqlDeckSpecialAttack.h"
 #include "contracts/common/CommonEnums.h"
 
 namespace VMR::Core::Services::Cards {

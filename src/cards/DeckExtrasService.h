@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "collection/shell/DeckModel.h"
-#include "contracts/api/ApiRecords.h"
+#include "contracts/api/records/FGqlCard.h"
+#include "contracts/api/records/FGqlDeckBasic.h"
+#include "contracts/api/records/FGqlDeckExtended.h"
+#include "contracts/api/records/FGqlDeckSpecialAttack.h"
 #include "platform/di/Di.h"
 #include "platform/task/Tasks.h"
 

@@ -3,7 +3,19 @@
 #include <algorithm>
 
 #include "cards/ApiRootRequest.h"
-#include "contracts/api/ApiOperations.h"
+#include "contracts/api/operations/CardBackFindManyGQL.h"
+#include "contracts/api/operations/DeckAutoDeckGQL.h"
+#include "contracts/api/operations/DeckComputePowerGQL.h"
+#include "contracts/api/operations/DeckCreateFromImportStringGQL.h"
+#include "contracts/api/operations/DeckCreateOneGQL.h"
+#include "contracts/api/operations/DeckDeleteOneGQL.h"
+#include "contracts/api/operations/DeckFindManyGQL.h"
+#include "contracts/api/operations/DeckFindManySpecialAttackGQL.h"
+#include "contracts/api/operations/DeckFindOneGQL.h"
+#include "contracts/api/operations/DeckFromImportStringGQL.h"
+#include "contracts/api/operations/DeckGetExportStringGQL.h"
+#include "contracts/api/operations/DeckUpdateOneGQL.h"
+#include "contracts/api/records/DeckSpecialAttackInput.h"
 
 namespace VMR::Core::Services::Cards {
 

@@ -1,7 +1,8 @@
 #include "cards/LockNetService.h"
 
 #include "cards/ApiRootRequest.h"
-#include "contracts/api/ApiOperations.h"
+#include "contracts/api/operations/CardLockCardsGQL.h"
+#include "contracts/api/operations/CardUnlockCardsGQL.h"
 
 namespace VMR::Core::Services::Cards {
 

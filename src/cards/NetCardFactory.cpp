@@ -1,4 +1,10 @@
 #include "cards/NetCardFactory.h"
+#include "contracts/api/records/FCardBattleAllNominalPowerVariationsStackFindManyPreview.h"
+#include "contracts/api/records/FCardBattleFindManyByIanPreview.h"
+#include "contracts/api/records/FCardBattleStackPreview.h"
+#include "contracts/api/records/FGqlCard.h"
+#include "contracts/gameplay/records/CardForDuel.h"
+#include "contracts/gameplay/records/GqlCard.h"
 
 #include "cards/NetCardService.h"
 

@@ -10,9 +10,6 @@
 #include <variant>
 
 #include "cards/CardModel.h"
-#include "contracts/api/ApiRecords.h"
-#include "contracts/game/GameRecords.h"
-#include "contracts/gameplay/GameplayRecords.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Services::Cards {

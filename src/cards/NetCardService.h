@@ -13,7 +13,7 @@
 #include "assets/GlobalCardExtrasService.h"
 #include "cards/CardModel.h"
 #include "cards/CatalogsService.h"
-#include "contracts/game/GameRecords.h"
+#include "contracts/game/records/FCardForDuel.h"
 #include "platform/di/Di.h"
 #include "platform/task/Tasks.h"
 #include "shell/localization/LocalizationService.h"

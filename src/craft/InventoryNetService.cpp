@@ -1,6 +1,8 @@
 #include "craft/InventoryNetService.h"
 
-#include "contracts/api/ApiOperations.h"
+#include "contracts/api/operations/CardChestBulkOpenGQL.h"
+#include "contracts/api/operations/CardChestContentFromOpeningGQL.h"
+#include "contracts/api/operations/CardChestRewardSlotFindManyGQL.h"
 #include "net/NetworkSystem.h"
 
 namespace VMR::Core::Services::Network::Craft {

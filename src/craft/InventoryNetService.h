@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "contracts/api/ApiRecords.h"
+#include "contracts/api/records/FCardChestBulkOpenResult.h"
+#include "contracts/api/records/FCardChestContentFromOpeningPreview.h"
+#include "contracts/api/records/FGqlCardChestRewardPreview.h"
 #include "net/http/NetworkResponse.h"
 #include "platform/di/Di.h"
 #include "platform/task/Tasks.h"

@@ -3,7 +3,18 @@
 #include <algorithm>
 #include <utility>
 
-#include "contracts/game/GameOperations.h"
+#include "contracts/common/CommonEnums.h"
+#include "contracts/game/operations/LobbyBanSpectatorGQL.h"
+#include "contracts/game/operations/LobbyCreateGQL.h"
+#include "contracts/game/operations/LobbyGetStateGQL.h"
+#include "contracts/game/operations/LobbyJoinGQL.h"
+#include "contracts/game/operations/LobbyKickSpectatorGQL.h"
+#include "contracts/game/operations/LobbyLeaveGQL.h"
+#include "contracts/game/operations/LobbySelectCustomOptionsGQL.h"
+#include "contracts/game/operations/LobbySelectDeckGQL.h"
+#include "contracts/game/operations/LobbySpectateGQL.h"
+#include "contracts/game/operations/LobbyUpdateReadyGQL.h"
+#include "contracts/game/records/FSuccess.h"
 #include "duel/client/models/protocol/entities/DuelCustomOptions.h"
 #include "net/NetworkSystem.h"
 

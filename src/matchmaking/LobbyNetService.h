@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "contracts/game/GameRecords.h"
+#include "contracts/game/records/FLobby.h"
 #include "net/http/NetworkResponse.h"
 #include "platform/di/Di.h"
 #include "platform/task/Tasks.h"

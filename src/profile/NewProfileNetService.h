@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "contracts/api/ApiRecords.h"
+#include "contracts/api/records/FSuccess.h"
 #include "net/http/NetworkResponse.h"
 #include "platform/task/Tasks.h"
 

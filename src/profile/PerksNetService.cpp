@@ -1,6 +1,7 @@
 #include "profile/PerksNetService.h"
 
-#include "contracts/api/ApiOperations.h"
+#include "contracts/api/operations/UserGetLoyaltyStateGQL.h"
+#include "contracts/api/operations/UserGetPerksGQL.h"
 #include "net/NetworkSystem.h"
 
 namespace VMR::Core::Services::Profile {

@@ -2,7 +2,8 @@
 
 #include <optional>
 
-#include "contracts/api/ApiRecords.h"
+#include "contracts/api/records/FUserLoyaltyState.h"
+#include "contracts/api/records/FUserPerks.h"
 #include "net/http/NetworkResponse.h"
 #include "platform/di/Di.h"
 #include "platform/task/Tasks.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "contracts/api/ApiRecords.h"
+#include "contracts/api/records/FGrantedReward.h"
 
 namespace VMR::Core::Models {
 

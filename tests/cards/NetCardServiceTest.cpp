@@ -7,6 +7,12 @@
 
 #include "cards/CardsWorld.h"
 #include "cards/NetCardFactory.h"
+#include "contracts/api/records/FCardBattleFindManyByIanPreview.h"
+#include "contracts/api/records/FCardBattleStackPreview.h"
+#include "contracts/api/records/FGqlCard.h"
+#include "contracts/api/records/FGqlCardChest.h"
+#include "contracts/gameplay/records/CardForDuel.h"
+#include "contracts/gameplay/records/GqlCard.h"
 
 namespace {
 

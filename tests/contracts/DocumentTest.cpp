@@ -12,7 +12,27 @@
 #include <boost/json/serialize.hpp>
 
 #include "contracts/ContractJson.h"
-#include "contracts/game/GameOperations.h"
+#include "contracts/common/CommonEnums.h"
+#include "contracts/game/operations/DuelDiscardGQL.h"
+#include "contracts/game/operations/DuelEndTurnGQL.h"
+#include "contracts/game/operations/DuelGetCurrentStateGQL.h"
+#include "contracts/game/operations/DuelLeaveSpectatingDuelGQL.h"
+#include "contracts/game/operations/DuelMulliganGQL.h"
+#include "contracts/game/operations/DuelPauseCurrentDuelGQL.h"
+#include "contracts/game/operations/DuelPlayCardGQL.h"
+#include "contracts/game/operations/DuelPveInitializeAutomaticDuelGQL.h"
+#include "contracts/game/operations/DuelPveSpeedUpAnimationsGQL.h"
+#include "contracts/game/operations/DuelResumeCurrentDuelGQL.h"
+#include "contracts/game/operations/DuelSendEmoteGQL.h"
+#include "contracts/game/operations/DuelSurrenderGQL.h"
+#include "contracts/game/operations/DuelUseSpecialAttackGQL.h"
+#include "contracts/game/operations/LobbyCreateGQL.h"
+#include "contracts/game/operations/LobbyGetStateGQL.h"
+#include "contracts/game/operations/LobbyJoinGQL.h"
+#include "contracts/game/operations/LobbyLeaveGQL.h"
+#include "contracts/game/operations/LobbySpectateGQL.h"
+#include "contracts/game/operations/MatchmakingReadyUpGQL.h"
+#include "contracts/game/records/SaWaveInput.h"
 
 namespace {
 

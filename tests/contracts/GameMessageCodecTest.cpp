@@ -7,9 +7,21 @@
 #include <vector>
 
 #include "contracts/ContractJson.h"
+#include "contracts/common/CommonEnums.h"
+#include "contracts/game/GameEnums.h"
 #include "contracts/game/GameMessageReader.h"
-#include "contracts/game/GameOperations.h"
 #include "contracts/LogCapture.h"
+#include "contracts/game/records/FBoardCoordinates.h"
+#include "contracts/game/records/FCustomOptions.h"
+#include "contracts/game/records/FGameMessage.h"
+#include "contracts/game/records/FGrantedReward.h"
+#include "contracts/game/records/FInitializeStep.h"
+#include "contracts/game/records/FLobbyMessage.h"
+#include "contracts/game/records/FSADrawOfFate.h"
+#include "contracts/game/records/FSpecialAttackAction.h"
+#include "contracts/game/records/FSpectatorEventsLobby.h"
+#include "contracts/game/records/FSwapTurnAction.h"
+#include "contracts/game/records/InAppMailTitleInput.h"
 #include "support/TestPaths.h"
 
 namespace {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include <unistd.h>
@@ -172,6 +176,157 @@ TEST(ContractGenerator, TwinsTakeTheFieldsOfTheirSource) {
         EXPECT_NE(run.Status, 0);
         EXPECT_NE(run.Output.find(test.Message), std::string::npos) << run.Output;
     }
+}
+
+// A scratch folder with the schema files and the generator's output, one per process and test.
+class GeneratedTree {
+public:
+    explicit GeneratedTree(const std::string& name)
+        : _folder(std::filesystem::path(::testing::TempDir()) /
+                  ("contracts_generated_" + name + "_" + std::to_string(getpid()))) {
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder / "out");
+    }
+    ~GeneratedTree() { std::filesystem::remove_all(_folder); }
+
+    std::filesystem::path Out() const { return _folder / "out"; }
+
+    // Runs the generator on the two schema texts; `mode` is "--list" or empty (a run that writes).
+    Run Generate(const std::string& common, const std::string& game, const std::string& mode = {}) const {
+        std::ofstream(_folder / "common.schema") << common;
+        std::ofstream(_folder / "game.schema") << game;
+        std::string command = "python3 " + ::VMR::Tests::SourceDir() + "/src/contracts/generator/contracts_gen.py " +
+                              mode + " --chunks 2 --out '" + Out().string() + "' '" + (_folder / "common.schema").string() +
+                              "' '" + (_folder / "game.schema").string() + "' 2>&1";
+        Run run;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return run;
+        char buffer[512];
+        while (const auto read = fread(buffer, 1, sizeof buffer, pipe)) run.Output.append(buffer, read);
+        run.Status = pclose(pipe);
+        return run;
+    }
+
+    std::string Read(const std::string& relative) const {
+        std::ifstream in(Out() / relative);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // Every file below the output folder except the generator's own list, relative to it.
+    std::set<std::string> Files() const {
+        std::set<std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Out())) {
+            const auto relative = std::filesystem::relative(entry.path(), Out()).string();
+            if (entry.is_regular_file() && relative != "contracts.files") files.insert(relative);
+        }
+        return files;
+    }
+
+private:
+    std::filesystem::path _folder;
+};
+
+std::set<std::string> Lines(const std::string& text) {
+    std::set<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.insert(line);
+    return lines;
+}
+
+// The small game schema with a record that carries raw JSON and one that carries a date.
+const std::string GameWithValues =
+    Game + "record FCardNote\n  Payload json\n  At datetime?\nrecord Stamp\n  At datetime\n  Card FCard\n";
+
+TEST(ContractGenerator, EachRecordAndOperationHeaderIncludesOnlyWhatItUses) {
+    const GeneratedTree tree("headers");
+    const auto run = tree.Generate(Common, GameWithValues);
+    ASSERT_EQ(run.Status, 0) << run.Output;
+
+    struct Case {
+        const char* File;
+        std::vector<std::string> Includes;
+        std::vector<std::string> Excludes;
+    };
+    const Case cases[] = {
+        {"contracts/game/records/FPlayer.h",
+         {"\"contracts/game/records/FRank.h\"", "\"contracts/game/records/FCard.h\"", "<optional>", "<vector>"},
+         {"GameRecords.h", "boost/json", "DateTime.h", "FLobbyGuest", "CommonEnums.h"}},
+        {"contracts/game/records/FRank.h", {"\"contracts/common/CommonEnums.h\""}, {"records/", "boost/json", "<string>"}},
+        {"contracts/game/records/FCardNote.h", {"<boost/json/value.hpp>", "\"utils/DateTime.h\"", "<optional>"}, {"records/"}},
+        {"contracts/game/records/Stamp.h", {"\"utils/DateTime.h\"", "\"contracts/game/records/FCard.h\""},
+         {"boost/json", "FPlayer"}},
+        {"contracts/game/operations/LookGQL.h",
+         {"\"contracts/game/records/LookInput.h\"", "\"contracts/game/records/FPlayer.h\"", "\"contracts/OperationRequest.h\""},
+         {"GameRecords.h", "FLobbyGuest", "operations/", "<vector>"}},
+        {"contracts/game/operations/GuestsGQL.h", {"\"contracts/game/records/FLobbyGuest.h\"", "<vector>"},
+         {"GameRecords.h", "LookInput", "FPlayer"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.File);
+        const auto text = tree.Read(test.File);
+        ASSERT_FALSE(text.empty());
+        for (const auto& include : test.Includes) EXPECT_NE(text.find("#include " + include), std::string::npos) << include;
+        for (const auto& word : test.Excludes) EXPECT_EQ(text.find(word), std::string::npos) << word << "\n" << text;
+    }
+    // The operation's class and its nested records are declared in its own header.
+    EXPECT_NE(tree.Read("contracts/game/operations/LookGQL.h").find("class LookGQL {"), std::string::npos);
+
+    // The umbrellas list the whole schema, and the operation listing stays with the operations.
+    const auto records = tree.Read("contracts/game/GameRecords.h");
+    for (const char* name : {"FRank", "FCard", "FPlayer", "FLobbyGuest", "LookInput", "FCardNote", "Stamp"})
+        EXPECT_NE(records.find(std::string("#include \"contracts/game/records/") + name + ".h\""), std::string::npos) << name;
+    const auto operations = tree.Read("contracts/game/GameOperations.h");
+    EXPECT_NE(operations.find("#include \"contracts/game/operations/LookGQL.h\""), std::string::npos);
+    EXPECT_NE(operations.find("#include \"contracts/game/operations/GuestsGQL.h\""), std::string::npos);
+    EXPECT_NE(operations.find("const std::vector<OperationListing>& Operations();"), std::string::npos);
+
+    // A table chunk includes the records it defines, not the whole schema.
+    const auto chunk = tree.Read("contracts/game/GameTables0.cpp");
+    EXPECT_EQ(chunk.find("GameRecords.h"), std::string::npos) << chunk;
+    EXPECT_NE(chunk.find("#include \"contracts/game/records/"), std::string::npos) << chunk;
+
+    // The list that the build takes its byproducts from is exactly what a run writes.
+    const auto listed = tree.Generate(Common, GameWithValues, "--list");
+    ASSERT_EQ(listed.Status, 0) << listed.Output;
+    EXPECT_EQ(Lines(listed.Output), tree.Files());
+}
+
+TEST(ContractGenerator, RewritesOnlyChangedFilesAndRemovesWhatTheSchemaNoLongerHas) {
+    const GeneratedTree tree("rerun");
+    ASSERT_EQ(tree.Generate(Common, Game).Status, 0);
+    // Dated back, so that a rewrite shows whatever the clock's resolution.
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& file : tree.Files()) std::filesystem::last_write_time(tree.Out() / file, old);
+    // A file the generator never wrote stays, whatever its folder.
+    std::ofstream(tree.Out() / "contracts/game/records/Handwritten.h") << "// kept\n";
+    std::ofstream(tree.Out() / "outside.txt") << "kept\n";
+
+    // The card gains a field and the guests' operation and fragment are gone.
+    auto game = Replace(Game, "  Uuid text\n", "  Uuid text\n  Level int\n");
+    game = Replace(game, "operation Guests query - [FLobbyGuest] unsent\n", "");
+    game = Replace(game, "fragment FLobbyGuest on LobbySpectator\n  Name text\non-exception FLobbyGuest LobbySpectator\n", "");
+    game = Replace(game, " FLobbyGuest\n", "\n");
+    const auto run = tree.Generate(Common, game);
+    ASSERT_EQ(run.Status, 0) << run.Output;
+
+    const auto rewritten = [&](const char* file) { return std::filesystem::last_write_time(tree.Out() / file) != old; };
+    EXPECT_TRUE(rewritten("contracts/game/records/FCard.h"));
+    EXPECT_FALSE(rewritten("contracts/game/records/FRank.h"));
+    EXPECT_FALSE(rewritten("contracts/game/operations/LookGQL.h"));
+    EXPECT_FALSE(std::filesystem::exists(tree.Out() / "contracts/game/records/FLobbyGuest.h"));
+    EXPECT_FALSE(std::filesystem::exists(tree.Out() / "contracts/game/operations/GuestsGQL.h"));
+    EXPECT_TRUE(std::filesystem::exists(tree.Out() / "contracts/game/records/Handwritten.h"));
+    EXPECT_EQ(tree.Read("contracts/game/GameRecords.h").find("FLobbyGuest"), std::string::npos);
+
+    // A list that names paths outside the generated contracts never makes the generator delete them.
+    std::ofstream(tree.Out() / "contracts.files") << "../victim.txt\noutside.txt\n" << (tree.Out() / "outside.txt").string()
+                                                  << "\ncontracts/../outside.txt\n";
+    std::ofstream(tree.Out() / "../victim.txt") << "kept\n";
+    ASSERT_EQ(tree.Generate(Common, game).Status, 0);
+    EXPECT_TRUE(std::filesystem::exists(tree.Out() / "outside.txt"));
+    EXPECT_TRUE(std::filesystem::exists(tree.Out() / "../victim.txt"));
+    const auto listed = tree.Generate(Common, game, "--list");
+    EXPECT_EQ(Lines(tree.Read("contracts.files")), Lines(listed.Output));
 }
 
 }  // namespace

@@ -7,8 +7,12 @@
 
 #include "FuzzSupport.h"
 #include "contracts/ContractJson.h"
+#include "contracts/common/CommonEnums.h"
+#include "contracts/game/GameEnums.h"
 #include "contracts/game/GameMessageReader.h"
-#include "contracts/game/GameOperations.h"
+#include "contracts/game/operations/DuelPveInitializeAutomaticDuelGQL.h"
+#include "contracts/game/records/FGameMessage.h"
+#include "contracts/game/records/FInitializeStep.h"
 #include "net/graphql/GraphQLResponseReader.h"
 
 namespace {

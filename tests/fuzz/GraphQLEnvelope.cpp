@@ -5,7 +5,7 @@
 
 #include "FuzzSupport.h"
 #include "contracts/ContractJson.h"
-#include "contracts/game/GameOperations.h"
+#include "contracts/game/operations/DuelSendEmoteGQL.h"
 #include "net/graphql/GraphQLResponseReader.h"
 
 using namespace VMR::Core::Systems::Network::GraphQLUtils;

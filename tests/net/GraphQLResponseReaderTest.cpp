@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "contracts/api/ApiOperations.h"
+#include "contracts/api/operations/CardAcknowledgeCardGQL.h"
 #include "net/graphql/GraphQLResponseReader.h"
 
 namespace VMR::Tests {

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "contracts/LogCapture.h"
-#include "contracts/api/ApiOperations.h"
-#include "contracts/game/GameOperations.h"
+#include "contracts/api/operations/CardAcknowledgeCardGQL.h"
+#include "contracts/api/operations/CardCollectionUpdateCollectionGQL.h"
+#include "contracts/api/records/FSuccess.h"
+#include "contracts/game/operations/DuelEndTurnGQL.h"
 #include "net/NetworkSystem.h"
 #include "platform/app/Application.h"
 #include "platform/secrets/ISecretBackend.h"

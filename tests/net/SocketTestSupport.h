@@ -5,8 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "contracts/game/GameRecords.h"
-#include "contracts/gameplay/GameplayRecords.h"
+#include "contracts/common/CommonEnums.h"
+#include "contracts/game/GameEnums.h"
+#include "contracts/game/records/FGameMessage.h"
+#include "contracts/game/records/FPingProbe.h"
+#include "contracts/gameplay/records/ApiMessage.h"
+#include "contracts/gameplay/records/ApiPing.h"
 #include "net/websocket/PingWebSocketHandler.h"
 
 namespace VMR::Tests::SocketTesting {

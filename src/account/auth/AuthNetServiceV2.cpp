@@ -2,7 +2,8 @@
 
 #include "account/UserService.h"
 #include "account/WebSocketService.h"
-#include "contracts/api/ApiOperations.h"
+#include "contracts/api/operations/UserOnOpenGameGQL.h"
+#include "contracts/api/operations/UserUpdateOneGQL.h"
 #include "duel/client/DuelBootstrapService.h"
 #include "duel/client/DuelStatusService.h"
 #include "net/NetworkConfig.h"

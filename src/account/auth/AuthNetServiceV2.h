@@ -6,7 +6,7 @@
 
 #include "account/AuthNetServiceV2.h"
 #include "account/auth/OAuth2Records.h"
-#include "contracts/api/ApiRecords.h"
+#include "contracts/api/records/FCommandResult.h"
 #include "contracts/common/CommonEnums.h"
 #include "net/http/NetworkResponse.h"
 #include "platform/di/Di.h"

@@ -1,6 +1,8 @@
 #include "account/auth/MaintenanceNetService.h"
 
-#include "contracts/api/ApiOperations.h"
+#include "contracts/api/operations/IsClientVersionCompatibleGQL.h"
+#include "contracts/api/operations/SystemIsInMaintenanceGQL.h"
+#include "contracts/common/CommonEnums.h"
 #include "platform/app/Application.h"
 #include "platform/net/HttpRequest.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "contracts/api/records/FPotentialReward.h"
 #include "contracts/common/CommonEnums.h"
-#include "contracts/api/ApiRecords.h"
 #include "cards/models/CatalogShopItemLocalization.h"
 #include "cards/models/CatalogShopItemPrice.h"
 #include "utils/DateTime.h"

@@ -6,7 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "contracts/api/ApiRecords.h"
+#include "contracts/api/records/FBlockchainStateOdd.h"
+#include "contracts/api/records/FCardAdvancementOdd.h"
+#include "contracts/api/records/FCardGradeOdd.h"
+#include "contracts/api/records/FCardOdds.h"
+#include "contracts/api/records/FCardRankOdd.h"
+#include "contracts/api/records/FCardRarityOdd.h"
+#include "contracts/api/records/FSeasonAndSetAndSerieOdds.h"
 #include "contracts/common/CommonEnums.h"
 #include "platform/math/Color.h"
 #include "platform/render/Texture.h"

@@ -8,7 +8,10 @@
 
 #include "assets/libraries/IconType.h"
 #include "cards/rewards/NewRewardModel.h"
-#include "contracts/api/ApiRecords.h"
+#include "contracts/api/records/FCardOdds.h"
+#include "contracts/api/records/FGrantedReward.h"
+#include "contracts/api/records/FPotentialReward.h"
+#include "contracts/common/CommonEnums.h"
 #include "platform/di/Di.h"
 #include "platform/engine/Handle.h"
 #include "platform/task/Tasks.h"

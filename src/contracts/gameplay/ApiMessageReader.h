@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "contracts/gameplay/GameplayRecords.h"
+#include "contracts/gameplay/records/ApiMessage.h"
 
 namespace VMR::DTO::TcgGameplay {
 

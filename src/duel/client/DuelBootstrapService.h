@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "contracts/game/GameRecords.h"
+#include "contracts/game/GameEnums.h"
+#include "contracts/game/records/FGameMessage.h"
 #include "platform/di/Di.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subject.h"

@@ -5,7 +5,17 @@
 #include <string_view>
 #include <vector>
 
-#include "contracts/game/GameRecords.h"
+#include "contracts/common/CommonEnums.h"
+#include "contracts/game/GameEnums.h"
+#include "contracts/game/records/DiscardInput.h"
+#include "contracts/game/records/DuelEndTurnInput.h"
+#include "contracts/game/records/DuelSurrenderInput.h"
+#include "contracts/game/records/FActionMessage.h"
+#include "contracts/game/records/FCardForDuel.h"
+#include "contracts/game/records/FGameMessage.h"
+#include "contracts/game/records/PlayCardInput.h"
+#include "contracts/game/records/SendEmoteInput.h"
+#include "contracts/game/records/SpecialAttackInput.h"
 #include "duel/client/PlayNetService.h"
 #include "platform/task/Tasks.h"
 #include "utils/logging/Log.h"

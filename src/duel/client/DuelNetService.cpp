@@ -3,7 +3,15 @@
 #include <algorithm>
 #include <utility>
 
-#include "contracts/game/GameOperations.h"
+#include "contracts/common/CommonEnums.h"
+#include "contracts/game/operations/DuelGetCurrentStateGQL.h"
+#include "contracts/game/operations/DuelPvPAiInitializeDuelGQL.h"
+#include "contracts/game/operations/DuelPveInitializeDuelGQL.h"
+#include "contracts/game/operations/MatchmakingEnterEventQueueGQL.h"
+#include "contracts/game/operations/MatchmakingEnterRankedQueueGQL.h"
+#include "contracts/game/operations/MatchmakingLeaveQueueGQL.h"
+#include "contracts/game/records/FDuelCurrentState.h"
+#include "contracts/game/records/FSuccess.h"
 #include "net/NetworkSystem.h"
 #include "utils/StringUtils.h"
 

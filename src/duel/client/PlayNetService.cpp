@@ -3,7 +3,15 @@
 #include <algorithm>
 #include <cctype>
 
-#include "contracts/game/GameOperations.h"
+#include "contracts/game/operations/DuelDiscardGQL.h"
+#include "contracts/game/operations/DuelEndTurnGQL.h"
+#include "contracts/game/operations/DuelMulliganGQL.h"
+#include "contracts/game/operations/DuelPauseCurrentDuelGQL.h"
+#include "contracts/game/operations/DuelPlayCardGQL.h"
+#include "contracts/game/operations/DuelResumeCurrentDuelGQL.h"
+#include "contracts/game/operations/DuelSendEmoteGQL.h"
+#include "contracts/game/operations/DuelSurrenderGQL.h"
+#include "contracts/game/operations/DuelUseSpecialAttackGQL.h"
 #include "net/NetworkSystem.h"
 
 namespace VMR::Core::Services::Duel {

@@ -4,7 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "contracts/game/GameRecords.h"
+#include "contracts/game/records/DiscardInput.h"
+#include "contracts/game/records/DuelEndTurnInput.h"
+#include "contracts/game/records/DuelSurrenderInput.h"
+#include "contracts/game/records/FGameMessage.h"
+#include "contracts/game/records/MulliganInput.h"
+#include "contracts/game/records/PlayCardInput.h"
+#include "contracts/game/records/SendEmoteInput.h"
+#include "contracts/game/records/SpecialAttackInput.h"
 #include "net/http/NetworkResponse.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subject.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "contracts/game/GameRecords.h"
+#include "contracts/game/records/FActionMessage.h"
 
 namespace VMR::Core::Services::Duel::Models::Protocol {
 class DuelAction;

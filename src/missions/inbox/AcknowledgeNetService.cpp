@@ -2,7 +2,13 @@
 
 #include <utility>
 
-#include "contracts/api/ApiOperations.h"
+#include "contracts/api/operations/CardAcknowledgeCardGQL.h"
+#include "contracts/api/operations/CardAcknowledgeCardsGQL.h"
+#include "contracts/api/operations/CardChestAcknowledgeCardChestsGQL.h"
+#include "contracts/api/operations/CardChestBulkAcknowledgeContentGQL.h"
+#include "contracts/api/operations/CosmeticAcknowledgeCosmeticsGQL.h"
+#include "contracts/api/operations/InAppMailAcknowledgeAssetsGQL.h"
+#include "contracts/api/records/FSuccess.h"
 #include "net/NetworkSystem.h"
 
 namespace VMR::Core::Scenes::Transition::Inbox::Services {

@@ -1,6 +1,9 @@
 #include "shell/notifications/NotificationsNetService.h"
 
-#include "contracts/api/ApiOperations.h"
+#include "contracts/api/operations/MobileNotificationStoreDeviceTokenGQL.h"
+#include "contracts/api/operations/MobileNotificationSyncDeviceTokenGQL.h"
+#include "contracts/api/operations/MobileNotificationUnlinkDeviceTokenGQL.h"
+#include "contracts/api/records/FSuccess.h"
 #include "net/NetworkSystem.h"
 
 namespace VMR::Core::Services::Notifications {

@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "collection/shell/filters/NewCollectionFiltersModel.h"
-#include "contracts/api/ApiRecords.h"
+#include "contracts/api/records/CardFilters.h"
+#include "contracts/api/records/CardFindManyFiltersInput.h"
+#include "contracts/api/records/CardPowerRange.h"
+#include "contracts/api/records/CardSeasonAndSet.h"
+#include "contracts/common/CommonEnums.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Filters {
 

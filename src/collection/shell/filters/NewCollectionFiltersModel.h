@@ -11,7 +11,8 @@
 #include "collection/shell/filters/QualityType.h"
 #include "collection/shell/filters/RangeType.h"
 #include "collection/shell/filters/RankType.h"
-#include "contracts/api/ApiRecords.h"
+#include "contracts/api/records/CardBattleSortOrder.h"
+#include "contracts/api/records/FUserExtraCardFilterPreset.h"
 #include "contracts/common/CommonEnums.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Filters {

@@ -8,7 +8,10 @@
 
 #include "account/UserService.h"
 #include "cards/NetCardService.h"
-#include "contracts/game/GameRecords.h"
+#include "contracts/common/CommonEnums.h"
+#include "contracts/game/records/FActionMessage.h"
+#include "contracts/game/records/FCardForDuel.h"
+#include "contracts/game/records/FSpecialAttackAction.h"
 #include "duel/client/DuelStatusService.h"
 #include "duel/client/MessageSource.h"
 #include "duel/client/models/protocol/DuelAction.h"

@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "cards/NetCardService.h"
-#include "contracts/game/GameRecords.h"
+#include "contracts/game/records/FMulliganStep.h"
+#include "contracts/game/records/FStartStep.h"
+#include "contracts/game/records/FStepMessage.h"
 #include "duel/client/MessageSource.h"
 #include "duel/client/models/protocol/DuelStep.h"
 #include "platform/di/Di.h"

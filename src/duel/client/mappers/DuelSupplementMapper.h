@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "contracts/game/GameRecords.h"
+#include "contracts/game/records/FSupplementMessage.h"
 #include "duel/client/MessageSource.h"
 #include "duel/client/models/protocol/DuelSupplement.h"
 

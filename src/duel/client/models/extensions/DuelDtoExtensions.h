@@ -3,7 +3,10 @@
 #include <memory>
 #include <optional>
 
-#include "contracts/game/GameRecords.h"
+#include "contracts/game/records/BoardCoordinatesInput.h"
+#include "contracts/game/records/UseMageRuneInput.h"
+#include "contracts/game/records/UseOverpoweringRuneInput.h"
+#include "contracts/game/records/UseRuneInput.h"
 #include "duel/hud/runeinput/PlayRuneInputModel.h"
 #include "duel/scene/grid/Coordinates.h"
 

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "contracts/game/GameRecords.h"
+#include "contracts/game/GameEnums.h"
+#include "contracts/game/records/FGameMessage.h"
 #include "duel/client/MessageSource.h"
 
 namespace VMR::Core::Services::Duel::Models::Protocol {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contracts/game/GameRecords.h"
+#include "contracts/game/records/FProbeMessage.h"
 #include "duel/client/MessageSource.h"
 
 namespace VMR::Core::Services::Duel::Models::Protocol {

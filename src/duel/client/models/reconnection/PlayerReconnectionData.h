@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "contracts/game/GameRecords.h"
+#include "contracts/game/records/FGameMessage.h"
 
 namespace VMR::Core::Services::Duel::Models::Reconnection {
 

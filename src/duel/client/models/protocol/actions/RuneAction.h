@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "contracts/common/CommonEnums.h"
-#include "contracts/game/GameRecords.h"
+#include "contracts/game/records/FBoardCoordinates.h"
 #include "duel/client/MessageSource.h"
 #include "duel/client/models/protocol/actions/ActionAliases.h"
 

@@ -4,7 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "contracts/game/GameRecords.h"
+#include "contracts/game/records/FCustomOptions.h"
+#include "contracts/game/records/FCustomOptionsUpdateLobby.h"
 
 namespace VMR::Core::Services::Duel::Models::Protocol::Entities {
 

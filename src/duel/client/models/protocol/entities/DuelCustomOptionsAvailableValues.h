@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "contracts/game/GameRecords.h"
+#include "contracts/game/records/FLobbyAvailableCustomOptionsValues.h"
 
 namespace VMR::Core::Services::Duel::Models::Protocol::Entities {
 

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "contracts/game/GameRecords.h"
+#include "contracts/game/records/FGqlDeckSpecialAttack.h"
+#include "contracts/game/records/FLobbyDeck.h"
 #include "duel/client/models/protocol/lobby/DeckSelectionSpecialAttackLobby.h"
 
 namespace VMR::Core::Services::Duel::Models::Protocol::Entities {

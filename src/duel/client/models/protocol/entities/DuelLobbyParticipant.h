@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "contracts/game/GameRecords.h"
+#include "contracts/game/records/FLobbyPlayer.h"
 #include "duel/client/models/protocol/entities/DuelLobbyDeck.h"
 #include "duel/client/models/protocol/entities/DuelRank.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "contracts/game/GameRecords.h"
+#include "contracts/game/records/FLobby.h"
 #include "duel/client/models/protocol/entities/DuelCustomOptions.h"
 #include "duel/client/models/protocol/entities/DuelCustomOptionsAvailableValues.h"
 #include "duel/client/models/protocol/entities/DuelLobbyParticipant.h"

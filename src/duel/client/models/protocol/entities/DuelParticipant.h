@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "contracts/game/GameRecords.h"
+#include "contracts/common/CommonEnums.h"
+#include "contracts/game/records/FInitializeStepPlayer.h"
 #include "duel/client/models/protocol/entities/DuelRank.h"
 #include "duel/client/models/protocol/entities/DuelSpecialAttack.h"
 

@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "contracts/game/GameRecords.h"
+#include "contracts/common/CommonEnums.h"
+#include "contracts/game/records/FInitializeStepPveStage.h"
 #include "duel/client/models/protocol/entities/DuelRaid.h"
 
 namespace VMR::Core::Services::Duel::Models::Protocol::Entities {

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "contracts/game/GameRecords.h"
+#include "contracts/common/CommonEnums.h"
+#include "contracts/game/records/FSpecialAttackLevel.h"
 
 namespace VMR::Core::Services::Duel::Models::Protocol::Entities {
 

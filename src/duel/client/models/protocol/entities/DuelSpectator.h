@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "contracts/game/GameRecords.h"
+#include "contracts/game/records/FGameLobbySpectator.h"
 
 namespace VMR::Core::Services::Duel::Models::Protocol::Entities {
 

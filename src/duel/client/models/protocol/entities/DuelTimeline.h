@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "contracts/game/GameRecords.h"
+#include "contracts/game/records/FTimeLine.h"
 #include "utils/DateTime.h"
 
 namespace VMR::Core::Services::Duel::Models::Protocol::Entities {

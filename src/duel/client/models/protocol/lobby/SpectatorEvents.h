@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "contracts/game/GameRecords.h"
+#include "contracts/game/records/FGameMessage.h"
 
 namespace VMR::Core::Services::Duel::Models::Protocol::Lobby {
 

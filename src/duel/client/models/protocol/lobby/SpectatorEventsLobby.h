@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "contracts/game/GameRecords.h"
+#include "contracts/game/records/FSpectatorEventsLobby.h"
 #include "duel/client/MessageSource.h"
 #include "duel/client/models/protocol/lobby/SpectatorEvents.h"
 

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "contracts/game/GameRecords.h"
+#include "contracts/common/CommonEnums.h"
+#include "contracts/game/records/FEndStep.h"
 #include "duel/client/MessageSource.h"
 
 namespace VMR::Core::Services::Duel::Models::Protocol::Steps {

@@ -5,7 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "contracts/game/GameRecords.h"
+#include "contracts/common/CommonEnums.h"
+#include "contracts/game/records/FInitializeStep.h"
 #include "duel/client/MessageSource.h"
 #include "duel/client/models/protocol/entities/DuelCustomOptions.h"
 #include "duel/client/models/protocol/entities/DuelParticipant.h"

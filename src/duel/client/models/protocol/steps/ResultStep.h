@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "contracts/game/GameRecords.h"
+#include "contracts/game/records/FGrantedReward.h"
+#include "contracts/game/records/FResultPveStep.h"
+#include "contracts/game/records/FResultPvpStep.h"
 #include "duel/client/MessageSource.h"
 #include "duel/client/models/protocol/entities/DuelRank.h"
 

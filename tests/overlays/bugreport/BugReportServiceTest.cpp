@@ -243,9 +243,12 @@ TEST_F(BugReportFailureTest, AServerErrorTellsThePlayerAndLeavesNothing) {
 }
 
 TEST_F(BugReportFailureTest, ARefusedConnectionIsLoggedOnceAndEndsLikeAFailedSend) {
-    boost::asio::ip::tcp::acceptor closed(Loop.Io(), {boost::asio::ip::make_address("127.0.0.1"), 0});
+    // Bound and never listening: the port refuses connections, and no server of a test running alongside
+    // can take it meanwhile (a closed port can be handed out again at once).
+    boost::asio::ip::tcp::acceptor closed(Loop.Io());
+    closed.open(boost::asio::ip::tcp::v4());
+    closed.bind({boost::asio::ip::make_address("127.0.0.1"), 0});
     const auto port = closed.local_endpoint().port();
-    closed.close();
     Boot("http://127.0.0.1:" + std::to_string(port) + "/bug-report");
     OpenForm();
     FillAndSend("Title", "Text");

@@ -238,6 +238,27 @@ private:
     size_t _received = 0;
 };
 
+// A plain page and a mutation that counts how often it ran.
+struct MutationServer {
+    explicit MutationServer(boost::asio::io_context& io) : Server(io) {}
+    bool Start() {
+        std::string error;
+        if (!Server.Start(0, error)) {
+            ADD_FAILURE() << error;
+            return false;
+        }
+        Server.Route("/ok", [](const ServerRequest&) { return ServerReply::Text("ok"); });
+        Server.Route("/mutate", [this](const ServerRequest&) {
+            ++Hits;
+            return ServerReply::Json(R"({"done":true})");
+        });
+        return true;
+    }
+
+    HttpServer Server;
+    size_t Hits = 0;
+};
+
 struct ResendCase {
     std::string Name;
     std::function<Task<HttpResponse>(HttpClient&, const std::string& url, std::string body, const std::filesystem::path& file)>
@@ -268,15 +289,10 @@ std::vector<ResendCase> ResendCases(bool mutationsOnly) {
 TEST_F(HttpConnectionPoolTest, ReusedConnectionFailingBeforeAByteIsWritten_SendsTheRequestOnceOnANewConnection) {
     for (const auto& c : ResendCases(false)) {
         SCOPED_TRACE(c.Name);
-        HttpServer server(Loop().Io());
-        std::string error;
-        ASSERT_TRUE(server.Start(0, error)) << error;
-        size_t hits = 0;
-        server.Route("/ok", [](const ServerRequest&) { return ServerReply::Text("ok"); });
-        server.Route("/mutate", [&](const ServerRequest&) {
-            ++hits;
-            return ServerReply::Json(R"({"done":true})");
-        });
+        MutationServer mutations(Loop().Io());
+        ASSERT_TRUE(mutations.Start());
+        HttpServer& server = mutations.Server;
+        const size_t& hits = mutations.Hits;
         EXPECT_EQ(Get(_client, server.BaseUrl() + "/ok").Body, "ok");
         TakenOverConnection broken(Loop().Io());
         ASSERT_TRUE(broken.TakeOver(server.BaseUrl(), true));
@@ -296,15 +312,10 @@ TEST_F(HttpConnectionPoolTest, ReusedConnectionFailingBeforeAByteIsWritten_Sends
 TEST_F(HttpConnectionPoolTest, ReusedConnectionFailingPartWayThroughAMutation_FailsWithoutSendingItAgain) {
     for (const auto& c : ResendCases(true)) {
         SCOPED_TRACE(c.Name);
-        HttpServer server(Loop().Io());
-        std::string error;
-        ASSERT_TRUE(server.Start(0, error)) << error;
-        size_t hits = 0;
-        server.Route("/ok", [](const ServerRequest&) { return ServerReply::Text("ok"); });
-        server.Route("/mutate", [&](const ServerRequest&) {
-            ++hits;
-            return ServerReply::Json(R"({"done":true})");
-        });
+        MutationServer mutations(Loop().Io());
+        ASSERT_TRUE(mutations.Start());
+        HttpServer& server = mutations.Server;
+        const size_t& hits = mutations.Hits;
         EXPECT_EQ(Get(_client, server.BaseUrl() + "/ok").Body, "ok");
         TakenOverConnection broken(Loop().Io(), 4096);
         ASSERT_TRUE(broken.TakeOver(server.BaseUrl(), false));

@@ -1,11 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
 
-#include "DrawnRounds.h"
+#include "PairedRounds.h"
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
 #include "platform/engine/Engine.h"
@@ -24,10 +22,6 @@ using namespace VMR::Platform;
 namespace {
 
 const std::string DataDir = ::VMR::Tests::SourceDir() + "/data";
-
-double Seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
 
 // A 1280 x 720 overlay canvas of 2,000 images and 200 labels. Each round steps one frame drawn and one
 // with drawing off, the baseline of everything but the drawing; the ratio takes each side's fastest round.
@@ -91,35 +85,24 @@ void BM_LongTextFirstVersusRepeatedLayout(benchmark::State& state) {
     FontLibrary shaped(*config);
     TextMetrics::SetCurrent(&shaped);
     TextLayout(text, WrappedSettings());
-    double first = 1e9;
-    double repeated = 1e9;
-    for (auto _ : state) {
-        auto fresh = std::make_unique<FontLibrary>(*config);
-        TextMetrics::SetCurrent(fresh.get());
-        TextLayout("warm", WrappedSettings());
-        auto start = std::chrono::steady_clock::now();
-        {
-            TextLayout layout(text, WrappedSettings());
-            layout.Arrange(Rect(0, 0, 600, 10000));
-            benchmark::DoNotOptimize(layout.Lines().size());
-        }
-        const double firstRound = Seconds(start);
-        TextMetrics::SetCurrent(&shaped);
-        fresh.reset();
-        start = std::chrono::steady_clock::now();
-        {
-            TextLayout layout(text, WrappedSettings());
-            layout.Arrange(Rect(0, 0, 600, 10000));
-            benchmark::DoNotOptimize(layout.Lines().size());
-        }
-        const double repeatedRound = Seconds(start);
-        first = std::min(first, firstRound);
-        repeated = std::min(repeated, repeatedRound);
-        state.SetIterationTime(firstRound + repeatedRound);
-    }
-    state.counters["first_us"] = first * 1e6;
-    state.counters["repeated_us"] = repeated * 1e6;
-    state.counters["first_over_repeated"] = repeated > 0 ? first / repeated : 0.0;
+    const auto layOut = [&] {
+        TextLayout layout(text, WrappedSettings());
+        layout.Arrange(Rect(0, 0, 600, 10000));
+        benchmark::DoNotOptimize(layout.Lines().size());
+    };
+    VMR::Bench::ReportFastestPairs(
+        state,
+        [&] {
+            auto fresh = std::make_unique<FontLibrary>(*config);
+            TextMetrics::SetCurrent(fresh.get());
+            TextLayout("warm", WrappedSettings());
+            const double first = VMR::Bench::SecondsOf(layOut);
+            TextMetrics::SetCurrent(&shaped);
+            fresh.reset();
+            const double repeated = VMR::Bench::SecondsOf(layOut);
+            return std::pair{first, repeated};
+        },
+        {"first_us", "repeated_us", "first_over_repeated", 1e6});
     TextMetrics::SetCurrent(nullptr);
 }
 BENCHMARK(BM_LongTextFirstVersusRepeatedLayout)->UseManualTime()->Unit(benchmark::kMicrosecond);

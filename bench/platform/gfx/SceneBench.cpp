@@ -1,11 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
 
-#include "DrawnRounds.h"
+#include "PairedRounds.h"
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
 #include "platform/engine/Engine.h"

@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     bool scripted = false;
     bool scriptedWithoutWindow = false;
     std::string scriptedVideo;
+    std::vector<std::string> routes;
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -80,6 +81,10 @@ int main(int argc, char** argv) {
             scriptedWithoutWindow = true;
         } else if (arg == Core::Services::Scripted::ScriptedPlayer::VIDEO_SWITCH && i + 1 < argc) {
             scriptedVideo = argv[++i];
+        } else if (arg == Core::Services::Scripted::ScriptedPlayer::ROUTE_SWITCH && i + 1 < argc) {
+            // A route is walked by the scripted player, window or not.
+            routes.emplace_back(argv[++i]);
+            scripted = true;
         } else {
             arguments.emplace_back(arg);
         }
@@ -96,6 +101,8 @@ int main(int argc, char** argv) {
     Log::Configure(logSettings);
     Log::Info("started, environment " VMR_ENVIRONMENT_NAME, LOG);
     if (scripted && !Core::Services::Scripted::ScriptedPlayer::Allowed()) return 2;
+    for (const auto& route : routes)
+        if (!Core::Services::Scripted::ScriptedPlayer::IsRoute(route)) return 2;
     if (!screenshot.empty() && screenshotTimes.empty()) screenshotTimes.push_back(0.0);
     std::sort(screenshotTimes.begin(), screenshotTimes.end());
 
@@ -132,6 +139,7 @@ int main(int argc, char** argv) {
         if (scripted) {
             player = std::make_unique<Core::Services::Scripted::ScriptedPlayer>(engine);
             if (!scriptedVideo.empty()) player->PrepareVideoOnDashboard(scriptedVideo);
+            for (const auto& route : routes) player->WalkRouteOnDashboard(route);
         }
 
         auto loaded = engine.Scenes().SceneLoadedRx().Subscribe(

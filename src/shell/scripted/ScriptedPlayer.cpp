@@ -14,6 +14,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiTreeQuery.h"
 #include "shell/navigation/SceneUtils.h"
+#include "shell/scripted/ScriptedRoutes.h"
 #include "systems/video/system/VideosSystem.h"
 #include "utils/env/EnvUtils.h"
 #include "utils/logging/Log.h"
@@ -106,6 +107,26 @@ Platform::Task<> PrepareVideoAsync(Systems::Video::VideosSystem& videos, std::st
     Log::Info("the video " + key + (prepared ? " is prepared" : " could not be prepared"), ScriptedPlayer::LOG);
 }
 
+// One route after another; a route that fails is logged and the next one still runs.
+Platform::Task<> WalkAsync(Platform::DiContainer& container, std::vector<ScriptedRoutes::Route> routes,
+                           std::shared_ptr<std::vector<std::string>> walked) {
+    for (const auto& route : routes) {
+        Log::Info("route " + route.Name + ": start", ScriptedPlayer::LOG);
+        auto walk = route.Run(container);
+        try {
+            co_await walk;
+        } catch (const Platform::OperationCanceledException&) {
+            Log::Info("route " + route.Name + ": cancelled", ScriptedPlayer::LOG);
+            co_return;
+        } catch (const std::exception& error) {
+            Log::Error("route " + route.Name + " failed: " + error.what(), ScriptedPlayer::LOG);
+            continue;
+        }
+        walked->push_back(route.Name);
+        Log::Info("route " + route.Name + ": done", ScriptedPlayer::LOG);
+    }
+}
+
 }  // namespace
 
 bool ScriptedPlayer::Allowed() {
@@ -147,6 +168,7 @@ void ScriptedPlayer::OnFrame() {
     for (; _pagesLogged < _opener.Opened.size(); ++_pagesLogged)
         Log::Info("the browser was asked to open a page on " + OriginOf(_opener.Opened[_pagesLogged]), LOG);
     PrepareDashboardVideo();
+    StartRoutes();
     if (Platform::Time::UnscaledTime() < _nextTapAt) return;
     for (const Screen& screen : _screens) {
         if (TapIfSettled(screen)) {
@@ -171,13 +193,42 @@ void ScriptedPlayer::PrepareDashboardVideo() {
     PrepareVideoAsync(*videos, _dashboardVideo).Forget();
 }
 
+bool ScriptedPlayer::IsRoute(const std::string& name) {
+    if (!ScriptedRoutes::Select(name).empty()) return true;
+    Log::Error("no route " + name + "; the routes are " + ScriptedRoutes::Names() + " and " + std::string(ScriptedRoutes::ALL), LOG);
+    return false;
+}
+
+bool ScriptedPlayer::WalkRouteOnDashboard(const std::string& name) {
+    if (!IsRoute(name)) return false;
+    _routes.push_back(name);
+    return true;
+}
+
+void ScriptedPlayer::StartRoutes() {
+    if (_routes.empty() || _routesStarted) return;
+    Platform::Scene* dashboard = _engine.Scenes().GetSceneByName(Navigation::SceneUtils::DASHBOARD_SCENE);
+    if (!dashboard || !dashboard->IsLoaded()) return;
+    _routesStarted = true;
+    Platform::DiContainer* container = _engine.Scenes().ApplicationContainer();
+    if (!container) {
+        Log::Error("no application container: the routes are not walked", LOG);
+        return;
+    }
+    std::vector<ScriptedRoutes::Route> routes;
+    for (const auto& name : _routes)
+        for (auto& route : ScriptedRoutes::Select(name)) routes.push_back(std::move(route));
+    WalkAsync(*container, std::move(routes), _walked).Forget();
+}
+
 bool ScriptedPlayer::TapIfSettled(const Screen& screen) {
     GameObject* root = Find(screen.Scene, screen.Path);
     // Still fading in, or out: a tap now would land on the screen before or after it.
     if (!root || !UiTreeQuery::IsVisible(*root) || Platform::CanvasGroup::CombinedAlpha(*root) < 0.99f) return false;
     GameObject* target = screen.Next(*root);
     if (!target) return false;
-    const std::string name = screen.Scene + "/" + screen.Path + "/" + PathBelow(*root, *target);
+    const std::string name = screen.Scene + "/" + screen.Path + "/" + PathBelow(*root, *target) +
+                             (screen.Now ? " (" + screen.Now(*root) + ")" : std::string());
     const double now = Platform::Time::UnscaledTime();
     Tapped& tapped = _tapped[name];
     if (tapped.Count >= MAX_TAPS_PER_TARGET) return false;

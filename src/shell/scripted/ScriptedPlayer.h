@@ -30,6 +30,8 @@ public:
     static constexpr std::string_view WITHOUT_WINDOW_SWITCH = "--scripted-player-without-window";
     // Followed by a video key: see PrepareVideoOnDashboard.
     static constexpr std::string_view VIDEO_SWITCH = "--scripted-video";
+    // Followed by a route's name: see WalkRouteOnDashboard.
+    static constexpr std::string_view ROUTE_SWITCH = "--route";
     // Between two taps: past a screen's fade and the answer it starts.
     static constexpr double PAUSE_SECONDS = 0.6;
     // A target still shown this long after its tap missed it (an overlay took the tap) and is tapped
@@ -40,10 +42,14 @@ public:
 
     // What a screen wants tapped next, below the screen; null for nothing yet.
     using Decide = std::function<Platform::GameObject*(Platform::GameObject& screen)>;
+    // What the screen shows now, when one target moves it on through several states (the pages of an
+    // overlay): each state's tap is a target of its own.
+    using State = std::function<std::string(Platform::GameObject& screen)>;
     struct Screen {
         std::string Scene;
         std::string Path;  // from the scene's root object
         Decide Next;
+        State Now = nullptr;
     };
 
     explicit ScriptedPlayer(Platform::Engine& engine);
@@ -57,6 +63,13 @@ public:
     // Once the dashboard shows, the video system prepares this video as a card shown there would, so
     // that a file the start-up download left out is fetched on demand.
     void PrepareVideoOnDashboard(std::string videoKey) { _dashboardVideo = std::move(videoKey); }
+    // Once the dashboard shows, walks the named route ("all": every one; see ScriptedRoutes). False, with
+    // an error line naming the known routes, for an unknown name.
+    bool WalkRouteOnDashboard(const std::string& name);
+    // False, with that same line, for an unknown name.
+    static bool IsRoute(const std::string& name);
+    // The routes walked to their end so far.
+    const std::vector<std::string>& WalkedRoutes() const { return *_walked; }
 
     // Every tap so far, as "Scene/path".
     const std::vector<std::string>& Taps() const { return _taps; }
@@ -68,6 +81,7 @@ public:
 private:
     void OnFrame();
     void PrepareDashboardVideo();
+    void StartRoutes();
     bool TapIfSettled(const Screen& screen);
     Platform::GameObject* Find(const std::string& scene, const std::string& path) const;
 
@@ -84,6 +98,10 @@ private:
     size_t _pagesLogged = 0;
     std::string _dashboardVideo;
     bool _dashboardVideoStarted = false;
+    std::vector<std::string> _routes;
+    bool _routesStarted = false;
+    // Shared with the walk, which may outlive the player at the end of a run.
+    std::shared_ptr<std::vector<std::string>> _walked = std::make_shared<std::vector<std::string>>();
     double _nextTapAt = 0.0;
     Platform::PlayerLoop::HookId _hook{};
 };

@@ -1,0 +1,27 @@
+#include "shell/scripted/ScriptedRoutes.h"
+
+#include "shell/scripted/RewardsRoute.h"
+
+namespace VMR::Core::Services::Scripted {
+
+const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Known() {
+    static const std::vector<Route> routes = {
+        {std::string(RewardsRoute::NAME), RewardsRoute::WalkAsync},
+    };
+    return routes;
+}
+
+std::vector<ScriptedRoutes::Route> ScriptedRoutes::Select(std::string_view name) {
+    if (name == ALL) return Known();
+    for (const Route& route : Known())
+        if (route.Name == name) return {route};
+    return {};
+}
+
+std::string ScriptedRoutes::Names() {
+    std::string names;
+    for (const Route& route : Known()) names += (names.empty() ? "" : ", ") + route.Name;
+    return names;
+}
+
+}  // namespace VMR::Core::Services::Scripted

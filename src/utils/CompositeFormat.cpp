@@ -25,7 +25,7 @@ bool ReadNumber(std::string_view text, size_t& i, int limit, int& value) {
     return true;
 }
 
-size_t CodePoints(std::string_view text) {
+size_t CodePointCount(std::string_view text) {
     size_t count = 0;
     for (const char c : text)
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
@@ -93,7 +93,7 @@ std::optional<std::string> CompositeFormat::Format(std::string_view format, cons
         ++i;
         if (index >= static_cast<int>(values.size())) return std::nullopt;
         const std::string& value = values[static_cast<size_t>(index)];
-        const size_t width = CodePoints(value);
+        const size_t width = CodePointCount(value);
         const size_t pad = static_cast<size_t>(alignment) > width ? static_cast<size_t>(alignment) - width : 0;
         if (out.size() + pad + value.size() > MAX_LENGTH) return std::nullopt;
         if (!leftAligned) out.append(pad, ' ');

@@ -7,6 +7,7 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include "utils/IcuText.h"
 #include "utils/json/EnumTable.h"
 
 namespace VMR::Core::Utils {
@@ -14,12 +15,6 @@ namespace VMR::Core::Utils {
 using DTO::TcgCommon::CountryCode;
 
 namespace {
-
-std::string ToUtf8(const icu::UnicodeString& text) {
-    std::string out;
-    text.toUTF8String(out);
-    return out;
-}
 
 std::string UpperAscii(std::string_view text) {
     std::string out(text);

@@ -14,6 +14,8 @@
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
+#include "utils/IcuText.h"
+
 namespace VMR::Core::Utils {
 
 using DTO::TcgCommon::CardAdvancement;
@@ -29,11 +31,6 @@ icu::UnicodeString FromUtf8(std::string_view text) {
     return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
 }
 
-std::string ToUtf8(const icu::UnicodeString& text) {
-    std::string out;
-    text.toUTF8String(out);
-    return out;
-}
 
 std::vector<UChar32> CodePoints(std::string_view text) {
     std::vector<UChar32> points;

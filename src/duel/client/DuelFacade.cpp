@@ -46,12 +46,6 @@ using DTO::TcgGame::MessageTypes;
 using Models::Protocol::DuelMessage;
 using Utils::Extensions::CancellationTokenSourceExtensions;
 
-template <class T>
-std::string NameOf(T value) {
-    const auto name = Utils::Json::EnumToName(value);
-    return name.empty() ? std::to_string(static_cast<int32_t>(value)) : std::string(name);
-}
-
 std::string_view SourceName(MessageSource source) {
     switch (source) {
         case MessageSource::WebSocket: return "WebSocket";
@@ -172,7 +166,7 @@ void DuelFacade::Enqueue(FGameMessage message, MessageSource source) {
     if (Platform::Application::IsEditor()) {
         std::string json;
         Utils::JSON::TrySerialize(message, json, true);
-        _log.Info("Enqueue from " + std::string(SourceName(source)) + " : " + NameOf(message.Type) +
+        _log.Info("Enqueue from " + std::string(SourceName(source)) + " : " + Utils::Json::NameOrNumber(message.Type) +
                   " (MessageNumbering: " + std::to_string(message.Numbering) +
                   " / CurrentNumbering: " + std::to_string(_numbering) + ")\n" + json);
     }
@@ -331,11 +325,11 @@ Platform::Task<> DuelFacade::DequeueAsync(uint64_t run, Platform::CancellationTo
             co_return;
         } catch (const std::exception& failure) {
             Utils::Logging::Log::Error("Failed to read message with numbering " + std::to_string(taken->Numbering()) +
-                                           " of type " + NameOf(taken->Type()) + ": " + failure.what(),
+                                           " of type " + Utils::Json::NameOrNumber(taken->Type()) + ": " + failure.what(),
                                        LOG);
         } catch (...) {
             Utils::Logging::Log::Error("Failed to read message with numbering " + std::to_string(taken->Numbering()) +
-                                           " of type " + NameOf(taken->Type()) + "!",
+                                           " of type " + Utils::Json::NameOrNumber(taken->Type()) + "!",
                                        LOG);
         }
         if (!*alive || !HasPendings()) co_return;
@@ -431,7 +425,7 @@ Platform::Task<> DuelFacade::ReadAsync(MessagePtr message, Platform::Cancellatio
 Platform::Task<> DuelFacade::ReadActionsAsync(const DuelMessage& message, Platform::CancellationToken token) {
     const auto& actions = message.Message.Actions;
     if (!actions || actions->empty()) {
-        _log.Info("Received an empty " + NameOf(message.Type()) + " message!");
+        _log.Info("Received an empty " + Utils::Json::NameOrNumber(message.Type()) + " message!");
         co_return;
     }
     const auto alive = _alive;
@@ -441,7 +435,7 @@ Platform::Task<> DuelFacade::ReadActionsAsync(const DuelMessage& message, Platfo
         if (!*alive) co_return;
         if (_enricher) _enricher->Enrich(action, *actions);
         if (!action) {
-            _log.Error("Failed to map action of type " + NameOf(record.Type));
+            _log.Error("Failed to map action of type " + Utils::Json::NameOrNumber(record.Type));
             continue;
         }
         _actionEvent.OnNext(std::move(action));

@@ -10,10 +10,6 @@ namespace VMR::Core::Services::Duel {
 
 namespace {
 
-std::string NameOf(DTO::TcgGame::StepTypes type) {
-    const auto name = Utils::Json::EnumToName(type);
-    return name.empty() ? std::to_string(static_cast<int32_t>(type)) : std::string(name);
-}
 
 }  // namespace
 
@@ -98,7 +94,7 @@ Platform::Task<> DuelStatusService::SetStepAsync(std::shared_ptr<const Models::P
         default:
             break;
     }
-    _log.Error("Unknown step type " + NameOf(step->Type) + " or corresponding payload is null!");
+    _log.Error("Unknown step type " + Utils::Json::NameOrNumber(step->Type) + " or corresponding payload is null!");
 }
 
 void DuelStatusService::Clear() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -119,6 +120,14 @@ constexpr std::string_view EnumToName(E value) {
             if (entry.Value == value) return entry.Name;
         return {};
     }
+}
+
+// The member name, or the number of a value the table does not name: for log lines.
+template <class E>
+    requires Detail::HasEnumTable<E>
+std::string NameOrNumber(E value) {
+    const auto name = EnumToName(value);
+    return name.empty() ? std::to_string(static_cast<std::underlying_type_t<E>>(value)) : std::string(name);
 }
 
 // The member with this exact name; failing that, the one whose name matches ignoring ASCII case.

@@ -18,12 +18,6 @@ using DTO::TcgCommon::SpecialAttack;
 using Scenes::Main::Play::Root::Gameplay::Models::PlayCardModel;
 using Utils::Logging::Log;
 
-template <class T>
-std::string NameOf(T value) {
-    const auto name = Utils::Json::EnumToName(value);
-    return name.empty() ? std::to_string(static_cast<int32_t>(value)) : std::string(name);
-}
-
 template <class Payload, class... Args>
 std::shared_ptr<DuelAction> Make(Args&&... args) {
     return std::make_shared<DuelAction>(std::make_shared<Payload>(std::forward<Args>(args)...));
@@ -31,7 +25,7 @@ std::shared_ptr<DuelAction> Make(Args&&... args) {
 
 // A record without the member its type needs, or without a cell inside it: no defaults are made up.
 std::shared_ptr<DuelAction> Malformed(ActionTypes type, std::string_view member) {
-    Log::Error("Malformed " + NameOf(type) + " action: " + std::string(member) + " is missing!",
+    Log::Error("Malformed " + Utils::Json::NameOrNumber(type) + " action: " + std::string(member) + " is missing!",
                DuelActionMapper::LOG);
     return nullptr;
 }
@@ -83,7 +77,7 @@ Platform::Task<std::shared_ptr<DuelAction>> DuelActionMapper::MapAsync(DTO::TcgG
     if (Platform::Application::IsEditor()) {
         std::string json;
         Utils::JSON::TrySerialize(message, json, true);
-        Log::Info("Received action of type : " + NameOf(type) + "\n" + json, LOG);
+        Log::Info("Received action of type : " + Utils::Json::NameOrNumber(type) + "\n" + json, LOG);
     }
     const bool isPlayer = IsPlayer(message.InitiatorProfileId);
     switch (type) {
@@ -400,7 +394,7 @@ std::shared_ptr<DuelAction> DuelActionMapper::Map(const DTO::TcgGame::FActionMes
         }
         default:
             // CHAIN_UPDATE, WAIT and numbers this build does not know.
-            Log::Error(NameOf(type) + " not implemented!", LOG);
+            Log::Error(Utils::Json::NameOrNumber(type) + " not implemented!", LOG);
             return nullptr;
     }
 }
@@ -453,8 +447,8 @@ Platform::Task<std::shared_ptr<DuelAction>> DuelActionMapper::MapAsync(
         default:
             break;
     }
-    Log::Error("Blast of type " + NameOf(record.Name) + " is not implemented or payload is null, using " +
-                   NameOf(SpecialAttack::SA_NONE) + " as default!",
+    Log::Error("Blast of type " + Utils::Json::NameOrNumber(record.Name) + " is not implemented or payload is null, using " +
+                   Utils::Json::NameOrNumber(SpecialAttack::SA_NONE) + " as default!",
                LOG);
     co_return make();
 }
@@ -466,7 +460,7 @@ Platform::Task<DuelActionMapper::PlayCardPtr> DuelActionMapper::MapToPlayCardAsy
     // The duel scene reads the model of every duel card: a card without one never becomes a duel card.
     if (!model) {
         Log::Error("Card " + record.Uuid.value_or("") + " (" + record.CatalogId.value_or("") + ") of " +
-                       NameOf(type) + " could not be converted!",
+                       Utils::Json::NameOrNumber(type) + " could not be converted!",
                    LOG);
         co_return nullptr;
     }

@@ -14,11 +14,6 @@ using DTO::TcgGame::StepTypes;
 using Scenes::Main::Play::Root::Gameplay::Models::PlayCardModel;
 using Utils::Logging::Log;
 
-std::string NameOf(StepTypes type) {
-    const auto name = Utils::Json::EnumToName(type);
-    return name.empty() ? std::to_string(static_cast<int32_t>(type)) : std::string(name);
-}
-
 std::string NameOf(MessageSource source) {
     switch (source) {
         case MessageSource::WebSocket: return "WebSocket";
@@ -54,7 +49,7 @@ Platform::Task<std::shared_ptr<const DuelStep>> DuelStepMapper::MapAsync(const D
     if (Platform::Application::IsEditor()) {
         std::string json;
         Utils::JSON::TrySerialize(*message, json, true);
-        Log::Info("Received step of type " + NameOf(message->Type) + " from " + NameOf(source) + "\n" + json, LOG);
+        Log::Info("Received step of type " + Utils::Json::NameOrNumber(message->Type) + " from " + NameOf(source) + "\n" + json, LOG);
     }
     switch (message->Type) {
         case StepTypes::INIT:
@@ -75,7 +70,7 @@ Platform::Task<std::shared_ptr<const DuelStep>> DuelStepMapper::MapAsync(const D
             if (message->Result->Pve) co_return WrapStep<Steps::ResultStep>(*message->Result->Pve, source);
             co_return nullptr;
         default:
-            Log::Error(NameOf(message->Type) + " step type not implemented!", LOG);
+            Log::Error(Utils::Json::NameOrNumber(message->Type) + " step type not implemented!", LOG);
             co_return nullptr;
     }
 }

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "utils/extensions/BooleanExtensions.h"
+
 namespace VMR::Core::Systems::Video {
 
 using namespace Platform;
-
-namespace {
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
-}  // namespace
+using Utils::Extensions::BooleanExtensions;
 
 VideoReader::VideoReader(std::string videoKey, bool isAutorelease, bool isReleasedWithScene)
     : Key(std::move(videoKey)),
@@ -209,8 +208,9 @@ void VideoReader::Dispose() {
 }
 
 std::string VideoReader::ToString() const {
-    return Key + " (releaseAtUnbind:" + TrueFalse(IsReleasedAtUnbind) + ", realeaseWithScene:" +
-           TrueFalse(IsReleasedWithScene) + ")\nReady:" + TrueFalse(IsReady()) + ", Playing:" + TrueFalse(IsPlaying()) +
+    return Key + " (releaseAtUnbind:" + BooleanExtensions::AsTrueFalse(IsReleasedAtUnbind) +
+           ", realeaseWithScene:" + BooleanExtensions::AsTrueFalse(IsReleasedWithScene) +
+           ")\nReady:" + BooleanExtensions::AsTrueFalse(IsReady()) + ", Playing:" + BooleanExtensions::AsTrueFalse(IsPlaying()) +
            ", bindCount:" + std::to_string(BindCount()) + ", pendingCount:" + std::to_string(PendingCount());
 }
 

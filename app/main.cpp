@@ -10,6 +10,7 @@
 #include "DashboardPlaceholder.h"
 #include "account/auth/AuthScene.h"
 #include "account/init/InitScene.h"
+#include "missions/inforeward/InfoRewardScene.h"
 #include "overlays/OverlayScenes.h"
 #include "platform/app/Application.h"
 #include "platform/di/Di.h"
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
         engine.Scenes().SetApplicationContainer(&container);
         Core::Scenes::Main::Init::InitScene::Register(engine.Scenes());
         Core::Scenes::OverlayScenes::Register(engine.Scenes());
+        Core::Scenes::Transition::InfoReward::InfoRewardScene::Register(engine.Scenes());
         Core::Scenes::Main::Auth::AuthScene::Register(engine.Scenes());
         App::DashboardPlaceholder::RegisterIfMissing(engine.Scenes());
         std::unique_ptr<Core::Services::Scripted::ScriptedPlayer> player;

@@ -34,6 +34,7 @@
 #include "inventory/loot/ChestExtrasService.h"
 #include "inventory/opening/BoosterAnimationService.h"
 #include "missions/inbox/AcknowledgeNetService.h"
+#include "missions/inforeward/InfoRewardService.h"
 #include "missions/rewards/NewRewardService.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/app/Application.h"
@@ -326,6 +327,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Scenes::Main::Loot::Service::ChestExtrasService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Cards::LockCardService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::KYC::KYCService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Scenes::Transition::InfoReward::UI::InfoRewardService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Transition::VideosDisplay::VideosDisplayService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::WebView::WebViewService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Main::Auth::Service::MaintenanceNetService>().AsSingle().NonLazy();

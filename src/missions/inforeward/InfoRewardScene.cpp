@@ -4,9 +4,15 @@
 #include <string>
 #include <utility>
 
+#include "assets/GlobalCardExtrasService.h"
+#include "assets/libraries/IconLibrary.h"
+#include "assets/libraries/SeasonExtrasService.h"
+#include "cards/DisplayCardsService.h"
+#include "cards/rewards/RewardDisplayService.h"
 #include "missions/inforeward/GradeStatWidget.h"
 #include "missions/inforeward/InfoRewardInstaller.h"
 #include "missions/inforeward/InfoRewardManager.h"
+#include "missions/inforeward/InfoRewardService.h"
 #include "missions/inforeward/InfoRewardUIController.h"
 #include "missions/inforeward/RankWidget.h"
 #include "missions/inforeward/StatWidget.h"
@@ -25,6 +31,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "shell/localization/LocalizationService.h"
 
 namespace VMR::Core::Scenes::Transition::InfoReward {
 

@@ -18,7 +18,7 @@ public:
     virtual ~PlayActionsEnricher() = default;
     // allActionsFromMessage: every action record of the action's game message, its own included, in
     // message order. Nothing happens for an absent action.
-    virtual void Enrich(const std::shared_ptr<Services::Duel::Models::Protocol::DuelAction>& action,
+    virtual void Enrich(const std::shared_ptr<Core::Services::Duel::Models::Protocol::DuelAction>& action,
                         const std::vector<DTO::TcgGame::FActionMessage>& allActionsFromMessage) = 0;
 };
 

@@ -18,10 +18,10 @@ namespace VMR::Core::Scenes::Main::Play::Root::Gameplay::Models {
 // is seen at once.
 class PlayCardModel {
 public:
-    explicit PlayCardModel(std::shared_ptr<Services::Cards::CardModel> model) : _model(std::move(model)) {}
+    explicit PlayCardModel(std::shared_ptr<Core::Services::Cards::CardModel> model) : _model(std::move(model)) {}
 
-    const std::shared_ptr<Services::Cards::CardModel>& Model() const { return _model; }
-    void SetModel(std::shared_ptr<Services::Cards::CardModel> model) { _model = std::move(model); }
+    const std::shared_ptr<Core::Services::Cards::CardModel>& Model() const { return _model; }
+    void SetModel(std::shared_ptr<Core::Services::Cards::CardModel> model) { _model = std::move(model); }
 
     // Writes the wrapped model's powers; the rest of its data is untouched.
     void SetPower(int32_t basePower, int32_t currentPower, int32_t powerCost) {
@@ -58,7 +58,7 @@ public:
     std::optional<DTO::TcgCommon::CardFaction> Faction() const { return _model->Faction; }
     DTO::TcgCommon::BlockchainState BlockchainState() const { return _model->BlockchainState; }
     DTO::TcgCommon::ECardSkin Skin() const { return _model->Skin; }
-    const std::shared_ptr<std::vector<Services::Cards::RuneModel>>& Runes() const { return _model->Runes; }
+    const std::shared_ptr<std::vector<Core::Services::Cards::RuneModel>>& Runes() const { return _model->Runes; }
 
     int32_t BasePower() const { return _model->BasePower; }
     int32_t CurrentPower() const { return _model->CurrentPower; }
@@ -91,7 +91,7 @@ public:
 
 private:
     std::optional<std::vector<PlayAlterationModel>> _alterations;
-    std::shared_ptr<Services::Cards::CardModel> _model;
+    std::shared_ptr<Core::Services::Cards::CardModel> _model;
 };
 
 }  // namespace VMR::Core::Scenes::Main::Play::Root::Gameplay::Models

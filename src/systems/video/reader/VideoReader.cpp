@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
+#include "utils/logging/LogText.h"
+
 namespace VMR::Core::Systems::Video {
 
 using namespace Platform;
-
-namespace {
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
-}  // namespace
 
 VideoReader::VideoReader(std::string videoKey, bool isAutorelease, bool isReleasedWithScene)
     : Key(std::move(videoKey)),
@@ -209,8 +207,9 @@ void VideoReader::Dispose() {
 }
 
 std::string VideoReader::ToString() const {
-    return Key + " (releaseAtUnbind:" + TrueFalse(IsReleasedAtUnbind) + ", realeaseWithScene:" +
-           TrueFalse(IsReleasedWithScene) + ")\nReady:" + TrueFalse(IsReady()) + ", Playing:" + TrueFalse(IsPlaying()) +
+    using Core::Utils::Logging::LogText;
+    return Key + " (releaseAtUnbind:" + LogText(IsReleasedAtUnbind) + ", realeaseWithScene:" +
+           LogText(IsReleasedWithScene) + ")\nReady:" + LogText(IsReady()) + ", Playing:" + LogText(IsPlaying()) +
            ", bindCount:" + std::to_string(BindCount()) + ", pendingCount:" + std::to_string(PendingCount());
 }
 

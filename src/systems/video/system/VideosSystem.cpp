@@ -10,15 +10,16 @@
 #include "utils/Cryptography.h"
 #include "utils/FileUtils.h"
 #include "utils/StringUtils.h"
+#include "utils/logging/LogText.h"
 
 namespace VMR::Core::Systems::Video {
+
+using Core::Utils::Logging::LogText;
 
 using namespace Platform;
 using Utils::StringUtils;
 
 namespace {
-
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 bool FileExists(const std::string& path) {
     std::error_code error;
@@ -98,7 +99,7 @@ Task<bool> VideosSystem::PrepareOnceAsync(PrepareArguments arguments, bool mayRe
     }
     if (auto registered = Find(key)) {
         if (registered->IsReady()) {
-            _log.Info("Video " + key + " is already prepared! (autoPlay:" + TrueFalse(arguments.AutoPlay) + ")");
+            _log.Info("Video " + key + " is already prepared! (autoPlay:" + LogText(arguments.AutoPlay) + ")");
             if (arguments.AutoPlay) registered->TryPlay();
             if (arguments.StartTime > 0) registered->Player->SetTime(arguments.StartTime);
         } else {

@@ -103,13 +103,6 @@ public:
                 lines.push_back(line.substr(prefix.size() + 3));
         return lines;
     }
-    std::vector<std::string> Infos(const std::string& prefix) const {
-        std::vector<std::string> lines;
-        for (const auto& line : Logs.LinesAt(VMR::Platform::LogLevel::Info))
-            if (line.rfind(prefix + " | ", 0) == 0)
-                lines.push_back(line.substr(prefix.size() + 3));
-        return lines;
-    }
 
     VMR::Platform::TestLoop Loop;
     VMR::Tests::LogCapture Logs;

@@ -33,10 +33,6 @@ struct Case {
     std::vector<Take> Takes;
 };
 
-}  // namespace PlayDelayServiceTestSupport
-
-using namespace PlayDelayServiceTestSupport;
-
 TEST(PlayDelayServiceTest, EachDelayIsTakenOnceByItsOwnKindAndExactMoveInRegistrationOrder) {
     const Coordinates a(0, 0);
     const Coordinates b(0, 1);
@@ -80,3 +76,5 @@ TEST(PlayDelayServiceTest, EachDelayIsTakenOnceByItsOwnKindAndExactMoveInRegistr
         EXPECT_EQ(taken, expected) << testCase.Name;
     }
 }
+
+}  // namespace PlayDelayServiceTestSupport

@@ -5,6 +5,7 @@
 
 #include "platform/loop/Time.h"
 #include "platform/rx/Disposable.h"
+#include "utils/NumberText.h"
 
 namespace VMR::Core::Systems::Video {
 
@@ -12,7 +13,7 @@ using namespace Platform;
 
 namespace {
 
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+using Utils::TrueFalse;
 
 // Shared with the error handler, which may outlive a check that ended by cancellation.
 struct CheckContext {

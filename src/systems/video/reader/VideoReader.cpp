@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "utils/NumberText.h"
+
 namespace VMR::Core::Systems::Video {
 
 using namespace Platform;
 
-namespace {
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
-}  // namespace
+using Utils::TrueFalse;
 
 VideoReader::VideoReader(std::string videoKey, bool isAutorelease, bool isReleasedWithScene)
     : Key(std::move(videoKey)),

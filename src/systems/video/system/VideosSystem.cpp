@@ -9,6 +9,7 @@
 #include "systems/reachables/logic/ReachablesSystem.h"
 #include "utils/Cryptography.h"
 #include "utils/FileUtils.h"
+#include "utils/NumberText.h"
 #include "utils/StringUtils.h"
 
 namespace VMR::Core::Systems::Video {
@@ -18,7 +19,7 @@ using Utils::StringUtils;
 
 namespace {
 
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+using Utils::TrueFalse;
 
 bool FileExists(const std::string& path) {
     std::error_code error;

@@ -14,6 +14,7 @@
 #include "assets/AddressablesLibrary.h"
 #include "assets/AddressablesService.h"
 #include "assets/RemoteAssetsService.h"
+#include "missions/rewards/NewRewardService.h"
 #include "net/NetworkConfig.h"
 #include "net/NetworkSystem.h"
 #include "overlays/OverlayScenes.h"
@@ -180,6 +181,12 @@ TEST_F(StartupCompositionTest, TheContentServiceReadsItsCatalogueAddressAndItsLa
     auto& addressables = Container->Resolve<Core::Services::Addressables::AddressablesService>();
     EXPECT_FALSE(addressables.IsPrepared());
     Container->Resolve<Core::Services::RemoteAssets::RemoteAssetsService>();
+}
+
+TEST_F(StartupCompositionTest, TheRewardOverlayServiceIsBoundAndStartsClosed) {
+    Boot();
+    auto& rewards = Container->Resolve<Core::Scenes::Transition::NewReward::Service::NewRewardService>();
+    EXPECT_FALSE(rewards.IsOpen());
 }
 
 TEST_F(StartupCompositionTest, StartsWithoutErrorLines) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -90,6 +91,13 @@ public:
 
 private:
     void OnApiMessageReceived(const DTO::TcgGameplay::ApiMessage& message);
+    // A copy in display order, without empty entries.
+    Models SortForDisplay(const Models& rewards) const;
+    // The overlay's add once the removal asked for by a Close is done: the navigation refuses the name until then.
+    Platform::Task<> AddAfterRemovalAsync(uint64_t sceneChange);
+    Platform::Task<> RemoveSceneAsync(Platform::Task<> previousRemoval);
+    // Ends a display whose caller stopped waiting, at the player's tap, as the caller's wait would have.
+    Platform::Task<> FinishAtTapAsync(uint64_t display);
 
     Services::Navigation::NavigationService& _nav;
     Services::Network::WebSocketService& _ws;
@@ -105,6 +113,16 @@ private:
     std::unique_ptr<Platform::CancellationTokenSource> _lifeToken;
     Platform::CompositeDisposable _lifeDisposables;
     Utils::Logging::Log _log{LOG};
+    // Counts the Clear calls: a wait knows whether what it waits for is still the value on screen.
+    uint64_t _display = 0;
+    // Counts the Open and Close calls: a delayed add knows whether a later call overtook it.
+    uint64_t _sceneChanges = 0;
+    // The removals asked for by Close, chained; a default task counts as done.
+    Platform::Task<> _removal;
+    // Cancelled at the disposal: every wait and scene step still pending ends at its next test.
+    Platform::CancellationTokenSource _lifetime;
+    // False from the disposal on; each coroutine holds a copy and touches the service only while it is true.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Transition::NewReward::Service

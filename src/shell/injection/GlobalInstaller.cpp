@@ -34,6 +34,7 @@
 #include "inventory/loot/ChestExtrasService.h"
 #include "inventory/opening/BoosterAnimationService.h"
 #include "missions/inbox/AcknowledgeNetService.h"
+#include "missions/rewards/NewRewardService.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/app/Application.h"
 #include "platform/content/ContentSystem.h"
@@ -345,6 +346,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Scenes::Transition::BugReport::BugReportService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Vip::VipService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Catalogs::CatalogsService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Scenes::Transition::NewReward::Service::NewRewardService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Context::Popup::PopupService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Promo::PromoService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Claimable::ClaimableService>().AsSingle();

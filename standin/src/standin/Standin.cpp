@@ -46,11 +46,29 @@ bool Standin::Start(std::string& error) {
             return false;
         }
     }
+    _apiMessages.clear();
+    for (const auto& [file, text] : ReadJsonFixtures(fixtures / "api" / "socket")) {
+        boost::system::error_code parseError;
+        const auto parsed = boost::json::parse(text, parseError);
+        if (parseError || !parsed.is_object()) {
+            error = file.string() + ": not a JSON object";
+            return false;
+        }
+        // Sent as one line, the way the server writes its events.
+        _apiMessages[file.stem().string()] = boost::json::serialize(parsed);
+    }
     const fs::path notes = fixtures / "patch-notes" / "patch-notes-blast.md";
     if (_patchNotes.empty() && fs::is_regular_file(notes, ec)) _patchNotes = ReadFixtureText(notes);
     if (!_server.Start(_options.Port, error)) return false;
     _duels.AttachToLoop();
     _auth.SetVerificationBase(BaseUrl());
+    return true;
+}
+
+bool Standin::PushApiMessage(const std::string& name) {
+    const auto found = _apiMessages.find(name);
+    if (found == _apiMessages.end()) return false;
+    _apiSocket.Push(found->second);
     return true;
 }
 

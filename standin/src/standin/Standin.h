@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,6 +98,10 @@ public:
     // Written readable by its owner only (mode 0600), through a temporary file renamed into place.
     bool WriteSecretsJson(const std::filesystem::path& file, std::string& error) const;
 
+    // Pushes the message of "api/socket/<name>.json" on the API socket, as the API server pushes its
+    // events; false when no fixture has that name.
+    bool PushApiMessage(const std::string& name);
+
     GraphQLEndpoint& Api() { return _api; }
     GraphQLEndpoint& Game() { return _game; }
     SocketHub& ApiSocket() { return _apiSocket; }
@@ -146,6 +151,7 @@ private:
     int _probeStatus = 503;
     std::vector<ServerRequest> _probeRequests;
     std::string _secretsJson = "{}";
+    std::map<std::string, std::string> _apiMessages;
 };
 
 }  // namespace VMR::Standin

@@ -28,7 +28,7 @@ public:
     virtual ~UserNetService() = default;
 
     virtual Platform::Task<Response<std::optional<DTO::TcgApi::FUser>>> GetUserAsync(Platform::CancellationToken token = {});
-    Platform::Task<Response<std::optional<DTO::TcgApi::FUserProfileStats>>> GetUserPublicProfileStatsAsync(
+    virtual Platform::Task<Response<std::optional<DTO::TcgApi::FUserProfileStats>>> GetUserPublicProfileStatsAsync(
         std::string userUuid, Platform::CancellationToken token = {});
     virtual Platform::Task<Response<std::optional<DTO::TcgApi::FCommandResult>>> UpdateLanguageAsync(
         DTO::TcgCommon::LanguageCode language, Platform::CancellationToken token = {});

@@ -104,6 +104,9 @@ TEST_F(GlobalInstallerTest, MissingOrInvalidRecordStopsTheStartNamingTheFile) {
                          Case{"web_links.json", nullptr}, Case{"web_links.json", "{\"dev1\": {\"PortalRoot\": 7}}"},
                          Case{"PlayGlowParameters.json", "{\"Default\": 3}"},
                          Case{"PlayGlowParameters.json", "{\"Default\": {\"PlayerBaseColor\": [1, 1]}}"},
+                         Case{"RankIconLibrary.json", nullptr},
+                         Case{"RankIconLibrary.json", "{\"Sprites\": [{\"Type\": \"GOLD\", \"Sprite\": \"no-such-sprite\"}]}"},
+                         Case{"RankIconLibrary.json", "{\"Sprites\": [{\"Type\": \"LEGEND\", \"Sprite\": \"rank-gold\"}]}"},
                          Case{"SettingsLanguageFlagsScriptable.json", nullptr},
                          Case{"SettingsLanguageFlagsScriptable.json",
                               "{\"Flags\": [{\"Language\": \"EN_EN\", \"Icon\": \"no-such-sprite\"}]}"}}) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "contracts/LogCapture.h"
+#include "account/UserService.h"
 #include "assets/AddressablesLibrary.h"
 #include "assets/AddressablesService.h"
 #include "assets/RemoteAssetsService.h"
@@ -23,6 +24,7 @@
 #include "platform/di/Di.h"
 #include "platform/engine/Engine.h"
 #include "platform/loop/TestLoop.h"
+#include "profile/rank/RankService.h"
 #include "shell/injection/GlobalInstaller.h"
 #include "duel/scene/parameters/PlayGlowParameters.h"
 #include "overlays/settings/SettingsService.h"
@@ -187,6 +189,26 @@ TEST_F(StartupCompositionTest, TheRewardOverlayServiceIsBoundAndStartsClosed) {
     Boot();
     auto& rewards = Container->Resolve<Core::Scenes::Transition::NewReward::Service::NewRewardService>();
     EXPECT_FALSE(rewards.IsOpen());
+}
+
+TEST_F(StartupCompositionTest, RankTiersDrawTheShippedIconsAndFollowTheSignedInPlayer) {
+    Boot();
+    auto& ranks = Container->Resolve<Core::Services::Rank::RankService>();
+    const auto name = [](const std::shared_ptr<Sprite>& sprite) { return sprite ? sprite->Name : "none"; };
+    EXPECT_EQ(name(ranks.GetRankIcon(DTO::TcgCommon::ERating::CHAMPION)), "rank-champion");
+    EXPECT_EQ(name(ranks.GetRankIcon(DTO::TcgCommon::ERating::UNRANKED)), "rank-unranked");
+    EXPECT_EQ(name(ranks.GetRankIcon(2600)), "rank-gladiator");
+    // Started with the container: it waits for a player, then reads their statistics.
+    Loop.StepFrames(5);
+    EXPECT_EQ(Server.Api().Count("UserGetPublicProfileStats"), 0u);
+    auto refresh = Container->Resolve<Core::Services::User::UserService>().RefreshAsync({});
+    ASSERT_TRUE(Loop.RunUntil([&] { return refresh.IsCompleted() && ranks.IsRanked(); }, 2000));
+    const auto* asked = Server.Api().Last("UserGetPublicProfileStats");
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->Variables.at("input").at("userUuid").as_string(),
+              Container->Resolve<Core::Services::User::UserService>().CurrentUserRx().Value()->Uuid);
+    EXPECT_EQ(ranks.Mmr(), 1620);
+    EXPECT_EQ(ranks.Rank(), DTO::TcgCommon::ERating::GOLD);
 }
 
 TEST_F(StartupCompositionTest, StartsWithoutErrorLines) {

@@ -43,6 +43,7 @@
 #include "platform/push/PushMessaging.h"
 #include "platform/task/TaskState.h"
 #include "profile/PerksNetService.h"
+#include "profile/rank/RankService.h"
 #include "duel/client/DuelFacade.h"
 #include "duel/client/DuelNetService.h"
 #include "duel/client/DuelStatusService.h"
@@ -192,6 +193,8 @@ std::unique_ptr<GlobalInstaller> GlobalInstaller::Load(const std::string& readOn
             loaded = ReadLibrary(installer->_globalExtras, path, assets);
         } else if (slot.Type == "IconLibrary") {
             loaded = ReadLibrary(installer->_icons, path, assets);
+        } else if (slot.Type == "RankIconLibrary") {
+            loaded = ReadLibrary(installer->_rankIconLibrary, path, assets);
         } else if (slot.Type == "ChestExtrasLibrary") {
             loaded = ReadLibrary(installer->_chestExtras, path);
         } else if (slot.Type == "BoosterAnimationLibrary") {
@@ -261,6 +264,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Services::Video::VideosLibrary>().FromInstance(_videos);
     container.Bind<Systems::Video::Files::VideoMaterialsLibrary>().FromInstance(_videosMaterials);
     container.Bind<Services::Addressables::IconLibrary>().FromInstance(_icons);
+    container.Bind<Services::Rank::RankIconLibrary>().FromInstance(_rankIconLibrary);
     container.Bind<Services::Addressables::ChestExtrasLibrary>().FromInstance(_chestExtras);
     container.Bind<Scenes::Transition::BoosterAnimation::Asset::BoosterAnimationLibrary>().FromInstance(_boosterAnimationLibrary);
     container.Bind<Scenes::Transition::BoosterAnimation::Asset::ChestAnimationLibrary>().FromInstance(_chestAnimationLibrary);
@@ -340,6 +344,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Services::Addressables::SeasonExtrasService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Transition::Zoom::ZoomService>().AsSingle();
     container.Bind<Services::User::UserNetService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Rank::RankService>().AsSingle();
     // As itself only: it records the request and adds the scene, nothing more.
     container.Bind<Services::Settings::SettingsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Transition::BugReport::ShakeService>().AsSingle();

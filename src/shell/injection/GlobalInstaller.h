@@ -29,6 +29,7 @@
 #include "net/websocket/WebSocketSecrets.h"
 #include "overlays/settings/system/SettingsLanguageFlagsScriptable.h"
 #include "platform/di/Di.h"
+#include "profile/rank/RankIconLibrary.h"
 #include "shell/navigation/NavigationSetup.h"
 #include "shell/resolution/ResolutionScriptable.h"
 #include "systems/env/EnvVariables.h"
@@ -123,6 +124,7 @@ private:
     Services::Addressables::EditorAssets _editorAssets;
     Services::Addressables::GlobalCardExtrasLibrary _globalExtras;
     Services::Addressables::IconLibrary _icons;
+    Services::Rank::RankIconLibrary _rankIconLibrary;
     Services::Addressables::ChestExtrasLibrary _chestExtras;
     Scenes::Transition::BoosterAnimation::Asset::BoosterAnimationLibrary _boosterAnimationLibrary;
     Scenes::Transition::BoosterAnimation::Asset::ChestAnimationLibrary _chestAnimationLibrary;

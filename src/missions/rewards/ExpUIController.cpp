@@ -15,7 +15,11 @@ void ExpUIController::Show(bool show) {
 }
 
 void ExpUIController::SetAvatar(std::shared_ptr<Sprite> sprite) {
-    if (Image* avatar = _parts.Avatar.Get()) avatar->SetSprite(std::move(sprite));
+    Image* avatar = _parts.Avatar.Get();
+    if (!avatar) return;
+    // Without a picture the image would be a plain square.
+    avatar->SetEnabled(sprite != nullptr);
+    avatar->SetSprite(std::move(sprite));
 }
 
 void ExpUIController::SetExpFill(float fill) {

@@ -149,6 +149,21 @@ TEST_F(NewRewardSceneTest, APageNamesTheAmountBeforeTheNameFromTwoOnAndShowsABla
     ASSERT_TRUE(Finish(shown, 5));
 }
 
+TEST_F(NewRewardSceneTest, BlastsUnlockedOnTheApiSocketShowTheirNamesAndUnlockConditionsThenTheirRecap) {
+    ASSERT_TRUE(PushOnApiSocket("blasts-unlocked"));
+    ASSERT_TRUE(Loop.RunUntil([&] { return Open(); }, 3000));
+    Loop.Step();
+    EXPECT_EQ(TextOf(SOLO + "/RewardName"), "DRAW OF FATE");
+    EXPECT_EQ(TextOf(SOLO + "/UnlockConditionContainer/UnlockCondition"), "Level 3 is unlocked by winning 50 duels with this blast.");
+    Tap();
+    EXPECT_EQ(TextOf(SOLO + "/RewardName"), "FIREBALL");
+    EXPECT_EQ(TextOf(SOLO + "/UnlockConditionContainer/UnlockCondition"), "Unlocked by reaching account level 5.");
+    Tap();
+    EXPECT_EQ(RecapTiles(), 2);
+    Tap();
+    EXPECT_TRUE(Loop.RunUntil([&] { return Closed(); }, 60));
+}
+
 class NewRewardSceneExpTest : public NewRewardSceneTest {
 protected:
     static std::shared_ptr<ExpInfoModel> Exp() {

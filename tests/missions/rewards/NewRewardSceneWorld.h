@@ -126,6 +126,18 @@ protected:
         return Finish(change) && change.IsSucceeded() && localization.IsReady();
     }
 
+    // A player signed in, so the API socket is open on the stand-in, then one of its socket fixtures pushed.
+    bool PushOnApiSocket(const std::string& fixture) {
+        const std::string token = "standin-token";
+        Rewards.Net->SetAccessToken(token);
+        auto& sockets = Resolve<Core::Services::Network::WebSocketService>();
+        sockets.SetHeader(token);
+        auto refresh = Resolve<Core::Services::User::UserService>().RefreshAsync({});
+        if (!Finish(refresh, 3000) || !refresh.IsSucceeded() || !refresh.Result().IsSuccess()) return false;
+        const auto connected = [&] { return sockets.Api().CurrentState() == Core::Systems::Network::ConnectionState::Connected; };
+        return Loop.RunUntil(connected, 3000) && Rewards.Cards.Standin.PushApiMessage(fixture);
+    }
+
     template <class T>
     bool Finish(const Platform::Task<T>& task, int frames = 600) {
         return Loop.RunUntil([&] { return task.IsCompleted(); }, frames);

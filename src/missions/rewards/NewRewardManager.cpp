@@ -1,8 +1,6 @@
 #include "missions/rewards/NewRewardManager.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <utility>
 
 #include "cards/rewards/RewardDisplayService.h"
 #include "missions/rewards/ExpUIController.h"
@@ -87,11 +85,10 @@ void NewRewardManager::OnRewardsUpdate(const std::shared_ptr<Models>& rewards) {
     }
     ShowVideoRenderer(false);
     ui->Show(true);
-    if (rewards->size() > 1) {
-        if (auto* dots = ui->Dots()) {
-            dots->Clear();
-            dots->Initialize(static_cast<int>(std::min<size_t>(rewards->size(), MAX_SOLO_DISPLAY)) + 1);
-        }
+    if (auto* dots = ui->Dots()) {
+        // One dot per page and one for the recap; a single reward has neither, nor dots left from before.
+        dots->Clear();
+        if (rewards->size() > 1) dots->Initialize(static_cast<int>(std::min<size_t>(rewards->size(), MAX_SOLO_DISPLAY)) + 1);
     }
     if (rewards->empty()) return;
     DisplayReward(rewards->at(static_cast<size_t>(_rewardIndex)));

@@ -74,9 +74,8 @@ Image& Picture(std::string name, Transform& parent, Vector2 position, Vector2 si
 UI::NewRewardWidget& BuildTile(std::string name, Transform& parent, Vector2 position, Vector2 size, float displayerSize,
                                bool withTitle) {
     RectTransform& root = E::Box(std::move(name), parent, position, size);
-    Image& background = root.GetGameObject().AddComponent<Image>();
-    background.SetColor(TILE);
-    background.SetRaycastTarget(false);
+    // The panel takes the taps of the tile's button (the overlay's own button lies above it here).
+    root.GetGameObject().AddComponent<Image>().SetColor(TILE);
     const float top = size.y * 0.5f;
     const float side = size.x * 0.5f;
     UI::NewRewardWidget::Parts parts;

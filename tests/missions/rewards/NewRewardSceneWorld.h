@@ -89,10 +89,9 @@ protected:
     }
     ~NewRewardSceneWorld() override {
         // The overlay goes while what it resolves through still stands.
-        if (Platform::Scene* scene = Shell().World.Scenes().GetSceneByName(SCENE)) {
+        if (Open()) {
             auto unload = Shell().World.Scenes().UnloadSceneAsync(SCENE);
             Loop.RunUntil([&] { return unload.IsCompleted(); }, 10);
-            (void)scene;
         }
         Shell().World.Scenes().SetApplicationContainer(&Shell().Container);
         if (_services.IsStarted()) _services.Dispose();

@@ -11,6 +11,7 @@
 #include "account/auth/AuthScene.h"
 #include "account/init/InitScene.h"
 #include "missions/inforeward/InfoRewardScene.h"
+#include "missions/rewards/NewRewardScene.h"
 #include "overlays/OverlayScenes.h"
 #include "platform/app/Application.h"
 #include "platform/di/Di.h"
@@ -136,6 +137,7 @@ int main(int argc, char** argv) {
         Core::Scenes::OverlayScenes::Register(engine.Scenes());
         Core::Scenes::Transition::InfoReward::InfoRewardScene::Register(engine.Scenes());
         Core::Scenes::Main::Auth::AuthScene::Register(engine.Scenes());
+        Core::Scenes::Transition::NewReward::NewRewardScene::Register(engine.Scenes());
         App::DashboardPlaceholder::RegisterIfMissing(engine.Scenes());
         std::unique_ptr<Core::Services::Scripted::ScriptedPlayer> player;
         if (scripted) {

@@ -7,7 +7,12 @@ namespace VMR::Core::Scenes::Transition::NewReward::UI {
 
 void NewRewardWidget::RemapReferences(const Platform::ReferenceMap& map) {
     map.RemapAll(_parts.DisplayerContainer, _parts.AmountContainer, _parts.Amount, _parts.BlockchainStateContainer,
-                 _parts.BlockchainState, _parts.Title, _parts.Description);
+                 _parts.BlockchainState, _parts.Title, _parts.Description, _parts.Button);
+}
+
+Platform::Observable<Platform::Unit> NewRewardWidget::ClickEvent() const {
+    if (Platform::Button* button = _parts.Button.Get()) return button->OnClickAsObservable();
+    return Platform::Observable<Platform::Unit>();
 }
 
 void NewRewardWidget::ClearDisplayer() {
@@ -24,6 +29,7 @@ void NewRewardWidget::ClearDisplayer() {
 
 void NewRewardWidget::EnableAmount(bool show) {
     if (auto* container = _parts.AmountContainer.Get()) container->GetGameObject().SetActive(show);
+    if (auto* amount = _parts.Amount.Get()) amount->GetGameObject().SetActive(show);
 }
 
 void NewRewardWidget::SetAmount(int amount) {
@@ -32,6 +38,7 @@ void NewRewardWidget::SetAmount(int amount) {
 
 void NewRewardWidget::EnableBlockchainState(bool show) {
     if (auto* container = _parts.BlockchainStateContainer.Get()) container->GetGameObject().SetActive(show);
+    if (auto* badge = _parts.BlockchainState.Get()) badge->GetGameObject().SetActive(show);
 }
 
 void NewRewardWidget::SetBlockchainState(std::shared_ptr<Platform::Sprite> sprite) {
@@ -40,6 +47,10 @@ void NewRewardWidget::SetBlockchainState(std::shared_ptr<Platform::Sprite> sprit
 
 void NewRewardWidget::SetTitle(const std::string& text) {
     if (auto* title = _parts.Title.Get()) title->SetText(text);
+}
+
+void NewRewardWidget::EnableTitle(bool show) {
+    if (auto* title = _parts.Title.Get()) title->GetGameObject().SetActive(show);
 }
 
 void NewRewardWidget::SetDescription(const std::string& text) {

@@ -12,6 +12,7 @@
 #include "missions/rewards/NewRewardWidget.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -287,6 +288,50 @@ TEST_F(RewardTilesTest, IconDisplayers_TakeTheFirstEntry) {
     chest->ChestRewardData = std::vector<Core::Services::Cards::ChestRewardData>{{nullptr, std::nullopt, std::nullopt}};
     World.Service->DisplayReward(chest, &Tile());
     EXPECT_EQ(Find(Shown()->GetTransform(), "Icon")->GetComponent<Platform::Image>()->GetSprite(), nullptr) << "no chest model, no icon";
+}
+
+TEST_F(RewardTilesTest, ATileOfOnlyItsDisplayerContainerAndButton_IsPaintedAndPublishesItsClicks) {
+    // As a tile whose template leaves out the texts, the amount and the badge.
+    Platform::RectTransform& bare = Platform::RectTransform::Create("Bare", Root());
+    Platform::RectTransform& container = Platform::RectTransform::Create("DisplayerContainer", bare);
+    Platform::Button& button = bare.GetGameObject().AddComponent<Platform::Button>();
+    NewRewardWidget::Parts parts;
+    parts.DisplayerContainer = &container;
+    parts.Button = &button;
+    auto& tile = bare.GetGameObject().AddComponent<NewRewardWidget>();
+    tile.SetParts(std::move(parts));
+    int clicks = 0;
+    auto subscription = tile.ClickEvent().Subscribe([&](const Platform::Unit&) { ++clicks; });
+
+    World.Service->DisplayReward(Model(RewardType::CURRENCIES, 4, BlockchainState::MINTED), &tile);
+    tile.EnableTitle(false);
+    ASSERT_EQ(container.ChildCount(), 1);
+    EXPECT_TRUE(container.GetChild(0).GetGameObject().GetComponent<Core::Services::Cards::CurrencyRewardDisplayer>());
+    button.OnClick().Invoke();
+    button.OnClick().Invoke();
+    EXPECT_EQ(clicks, 2);
+    subscription.Dispose();
+
+    // A button destroyed with its tile's other parts leaves a stream that never publishes.
+    Platform::DestroyImmediate(button);
+    EXPECT_TRUE(tile.ClickEvent().Subscribe([&](const Platform::Unit&) { ++clicks; }).IsDisposed());
+}
+
+TEST_F(RewardTilesTest, EnableTitleAndTheSwitchesOfAFullTile_ShowAndHideTheirParts) {
+    NewRewardWidget& tile = Tile();
+    tile.EnableTitle(false);
+    tile.EnableAmount(false);
+    tile.EnableBlockchainState(false);
+    EXPECT_FALSE(Active("Title"));
+    EXPECT_FALSE(Active("Amount"));
+    EXPECT_FALSE(Active("AmountContainer"));
+    EXPECT_FALSE(Active("BlockchainState"));
+    EXPECT_FALSE(Active("BlockchainStateContainer"));
+    EXPECT_TRUE(Active("Description"));
+    tile.EnableTitle(true);
+    tile.EnableAmount(true);
+    tile.EnableBlockchainState(true);
+    for (const char* part : {"Title", "Amount", "AmountContainer", "BlockchainState", "BlockchainStateContainer"}) EXPECT_TRUE(Active(part)) << part;
 }
 
 }  // namespace

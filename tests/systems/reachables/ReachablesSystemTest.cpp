@@ -56,6 +56,12 @@ const std::set<std::string> FIRST_START_TREE = {
     "video/2x-hd-mp4/Screens/menu-opaque.webm",
     "video/2x-hd-mp4/Screens/outro-opaque.webm",
     "video/2x-hd-mp4/Screens/shop-opaque.webm",
+    "video/2x-hd-mp4/Screens/ui-rank-up-bronze.mp4",
+    "video/2x-hd-mp4/Screens/ui-rank-up-champion.mp4",
+    "video/2x-hd-mp4/Screens/ui-rank-up-diamond.mp4",
+    "video/2x-hd-mp4/Screens/ui-rank-up-gold.mp4",
+    "video/2x-hd-mp4/Screens/ui-rank-up-platinum.mp4",
+    "video/2x-hd-mp4/Screens/ui-rank-up-silver.mp4",
     "video/2x-hd-mp4/Screens/victory-opaque.webm",
 };
 

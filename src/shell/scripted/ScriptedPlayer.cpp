@@ -8,6 +8,7 @@
 #include "platform/loop/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TestInput.h"
 #include "platform/ui/Text.h"
@@ -78,6 +79,24 @@ GameObject* NextOnPopup(GameObject& panel) {
     return nullptr;
 }
 
+// The reward overlay moves on from a tap anywhere, whichever of its views shows.
+GameObject* NextOnReward(GameObject& overlay) { return IfInteractable(Child(overlay, "NextButton")); }
+
+bool Shown(GameObject& root, std::string_view path) {
+    auto* found = Child(root, path);
+    return found && UiTreeQuery::IsVisible(*found);
+}
+
+// Every page is a state of its own, two pages of the same reward told apart by the filled dot's place.
+std::string NowOnReward(GameObject& overlay) {
+    if (Shown(overlay, "ExpView")) return "experience";
+    if (Shown(overlay, "RankView")) return "rank";
+    if (Shown(overlay, "RewardView/RecapPage")) return "recap";
+    auto* dot = Child(overlay, "RewardView/Dots/FocusDot");
+    const int place = dot && UiTreeQuery::IsVisible(*dot) ? dot->GetTransform().GetSiblingIndex() : 0;
+    return "page " + std::to_string(place) + " " + TextOf(overlay, "RewardView/SoloPage/RewardName");
+}
+
 // The target's path below the screen, for the log.
 std::string PathBelow(const GameObject& screen, const GameObject& target) {
     std::string path;
@@ -91,6 +110,18 @@ Platform::Vector2 Centre(const GameObject& object) {
     if (!rect) return {};
     const auto corners = rect->GetWorldCorners();
     return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+}
+
+// Whether a tap at the target's centre reaches it: a fading transition or another overlay over it would
+// take the tap, and the target would wait its retry time for nothing.
+bool Reachable(const GameObject& target) {
+    const auto* events = Platform::EventSystem::Current();
+    if (!events) return false;
+    const auto hits = events->RaycastAll(Centre(target));
+    if (hits.empty() || !hits.front().Target) return false;
+    for (const Platform::Transform* at = &hits.front().Target.Get()->GetTransform(); at; at = at->Parent())
+        if (&at->GetGameObject() == &target) return true;
+    return false;
 }
 
 // Pages may carry one-time codes: only their origin is logged.
@@ -142,6 +173,7 @@ std::vector<ScriptedPlayer::Screen> ScriptedPlayer::DefaultScreens() {
         {"AuthScene", "AuthCanvas/TosScreen", NextOnTerms},
         {"AuthScene", "AuthCanvas/LogInScreen", NextOnLogIn},
         {"AuthScene", "AuthCanvas/LoggedInScreen", NextOnLoggedIn},
+        {"NewRewardScene", "NewRewardCanvas", NextOnReward, NowOnReward},
     };
 }
 
@@ -226,7 +258,7 @@ bool ScriptedPlayer::TapIfSettled(const Screen& screen) {
     // Still fading in, or out: a tap now would land on the screen before or after it.
     if (!root || !UiTreeQuery::IsVisible(*root) || Platform::CanvasGroup::CombinedAlpha(*root) < 0.99f) return false;
     GameObject* target = screen.Next(*root);
-    if (!target) return false;
+    if (!target || !Reachable(*target)) return false;
     const std::string name = screen.Scene + "/" + screen.Path + "/" + PathBelow(*root, *target) +
                              (screen.Now ? " (" + screen.Now(*root) + ")" : std::string());
     const double now = Platform::Time::UnscaledTime();

@@ -7,6 +7,9 @@
 
 #include "account/auth/AuthSceneWorld.h"
 #include "account/init/InitScene.h"
+#include "missions/inforeward/InfoRewardScene.h"
+#include "missions/rewards/NewRewardScene.h"
+#include "platform/ui/EventSystem.h"
 #include "shell/scripted/ScriptedPlayer.h"
 
 namespace VMR::Tests::AuthTesting {
@@ -20,7 +23,7 @@ class WholeRunTest : public AuthSceneWorld {
 protected:
     ~WholeRunTest() override { Player.reset(); }
 
-    void BootFromSplash() {
+    void BootFromSplash(std::string route = {}) {
         std::string error;
         ASSERT_TRUE(Server.WriteUrlsJson(EnvFolder() / "urls.json", error)) << error;
         ASSERT_TRUE(Server.WriteSecretsJson(EnvFolder() / "websocket-secrets.json", error)) << error;
@@ -38,14 +41,39 @@ protected:
         Core::Scenes::Main::Init::InitScene::Register(World->Scenes());
         Core::Scenes::OverlayScenes::Register(World->Scenes());
         Core::Scenes::Main::Auth::AuthScene::Register(World->Scenes());
+        Core::Scenes::Transition::NewReward::NewRewardScene::Register(World->Scenes());
+        Core::Scenes::Transition::InfoReward::InfoRewardScene::Register(World->Scenes());
         World->Scenes().Register("Scenes/DashboardV2Scene.scene",
-                                 [](Platform::SceneBuildContext& context) { context.CreateRoot("Dashboard"); });
+                                 [](Platform::SceneBuildContext& context) {
+                                     context.CreateRoot("Dashboard");
+                                     // As the client's placeholder: the sign-in took its event system with it.
+                                     context.CreateRoot("EventSystem").AddComponent<Platform::EventSystem>();
+                                 });
         _loaded = World->Scenes().SceneLoadedRx().Subscribe([this](Platform::Scene* scene) { Loaded.push_back(scene->Name()); });
         Player = std::make_unique<ScriptedPlayer>(*World);
+        if (!route.empty()) {
+            ASSERT_TRUE(Player->WalkRouteOnDashboard(route));
+        }
         auto splash = World->Scenes().LoadSceneAsync("InitScene");
         ASSERT_TRUE(Loop.RunUntil([&] { return splash.IsCompleted(); }, 10));
         Container->Start();
         Container->AttachToLoop(Loop.Loop());
+    }
+
+    // What each request of an operation carried in the named input list.
+    std::vector<std::vector<std::string>> Sent(const std::string& operation, const char* field) {
+        std::vector<std::vector<std::string>> sent;
+        for (const auto& request : Server.Api().Requests()) {
+            if (request.OperationName != operation) continue;
+            auto& values = sent.emplace_back();
+            for (const auto& value : request.Variables.as_object().at("input").as_object().at(field).as_array())
+                values.emplace_back(value.as_string());
+        }
+        return sent;
+    }
+    size_t TapsOn(std::string_view scene) const {
+        return static_cast<size_t>(std::count_if(Player->Taps().begin(), Player->Taps().end(),
+                                                 [&](const std::string& tap) { return tap.rfind(scene, 0) == 0; }));
     }
 
     std::vector<std::string> Loaded;
@@ -72,6 +100,37 @@ TEST_F(WholeRunTest, FirstStartOnAnEmptyFolder_SplashThenTheSignInAnsweredByTheS
         << "the signed-in player enters the app";
     EXPECT_EQ(std::vector<std::string>(Player->Taps().begin() + 4, Player->Taps().end()),
               (std::vector<std::string>{auth + "LogInScreen/Options/DevButton", auth + "LoggedInScreen/EnterButton"}));
+}
+
+// The rewards route on the placeholder dashboard: the scripted player taps the real overlay through the
+// experience, the rank-up and each page of the granted list, then its recap; only that last tap sends the
+// acknowledgements, one per kind, and only then does the route's await end.
+TEST_F(WholeRunTest, TheRewardsRouteIsTappedThroughAndTheLastTapAcknowledgesTheGrantedCardsChestAndCosmetic) {
+    BootFromSplash("rewards");
+    const auto walked = [&] { return !Player->WalkedRoutes().empty(); };
+    const auto seen = [&] {
+        std::string text;
+        for (const auto& tap : Player->Taps()) text += "\n  " + tap;
+        for (const auto& [level, line] : Logs.Lines)
+            if (line.find("Reward") != std::string::npos || line.find("route") != std::string::npos) text += "\n  " + line;
+        return text;
+    };
+    ASSERT_TRUE(Until(walked, 60000)) << "the route's overlay is gone through; taps and lines:" << seen();
+    // Experience, rank, five pages (the chest, the two cards, the cosmetic, the currency), then the recap.
+    EXPECT_EQ(TapsOn("NewRewardScene/"), 8u) << seen();
+    const auto& taps = Player->Taps();
+    ASSERT_FALSE(taps.empty());
+    EXPECT_NE(taps.back().find("(recap)"), std::string::npos) << taps.back();
+    using Lists = std::vector<std::vector<std::string>>;
+    const auto acknowledged = [&] {
+        return Server.Api().Count("CardAcknowledgeCards") + Server.Api().Count("CardChestAcknowledgeCardChests") +
+                   Server.Api().Count("CosmeticAcknowledgeCosmetics") >= 3;
+    };
+    ASSERT_TRUE(Until(acknowledged, 3000));
+    EXPECT_EQ(Sent("CardAcknowledgeCards", "cardsUuids"), (Lists{{"route-card-1", "route-card-2"}}));
+    EXPECT_EQ(Sent("CardChestAcknowledgeCardChests", "chestUuids"), (Lists{{"route-chest-1"}}));
+    EXPECT_EQ(Sent("CosmeticAcknowledgeCosmetics", "cosmeticIds"), (Lists{{"emote-wave"}}));
+    EXPECT_TRUE(Until([&] { return !World->Scenes().GetSceneByName("NewRewardScene"); }, 300)) << "the overlay closes";
 }
 
 TEST_F(WholeRunTest, AQuittingPopupIsPressed_TheRunEndsWithItsReasonInTheLog) {

@@ -88,7 +88,10 @@ Platform::Task<> VmrTokenService::RefreshTokenAccountInfoAsync(std::string walle
     if (!*alive) co_return;
     using Outcome = Solana::AccountRead::Outcome;
     switch (read.Result) {
-        case Outcome::Read: _vmrTokenAccountInfoRx.SetValue(std::make_shared<const TokenAccountInfo>(std::move(read.Info))); break;
+        case Outcome::Read:
+            Log::Info("Token account read: " + read.Info.BalanceUi.ToString() + " tokens", LOG);
+            _vmrTokenAccountInfoRx.SetValue(std::make_shared<const TokenAccountInfo>(std::move(read.Info)));
+            break;
         case Outcome::Canceled: break;
         case Outcome::InvalidWallet: Log::Error("The wallet address is not a chain key (" + read.Reason + "): no balance read", LOG); break;
         case Outcome::Failed: Log::Warning("Token account read failed, the balance shown is kept: " + read.Reason, LOG); break;

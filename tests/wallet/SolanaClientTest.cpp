@@ -220,6 +220,15 @@ TEST_F(SolanaClientTest, EveryReplyComesBackAsAResultWithItsText) {
     EXPECT_FALSE(nobody.WasSuccessful());
     EXPECT_FALSE(nobody.Reason.empty());
     EXPECT_FALSE(nobody.RawRpcRequest.empty());
+
+    // A failure's text never quotes the endpoint, whose address may carry a provider's key.
+    for (const char* endpoint : {"ws://127.0.0.1:1/chain?api-key=secret", "http://node.example/?api-key=secret"}) {
+        SCOPED_TRACE(endpoint);
+        RpcClient keyed(endpoint, 5.0);
+        const auto failed = Call(keyed, TOKEN_ACCOUNT);
+        EXPECT_EQ(failed.HttpStatusCode, 400);
+        EXPECT_EQ(failed.Reason.find("secret"), std::string::npos) << failed.Reason;
+    }
 }
 
 TEST_F(SolanaClientTest, AWithheldReplyEndsAtTheTimeLimitAsTheExceptionResult) {
@@ -230,7 +239,7 @@ TEST_F(SolanaClientTest, AWithheldReplyEndsAtTheTimeLimitAsTheExceptionResult) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     EXPECT_EQ(result.HttpStatusCode, 400);
     EXPECT_FALSE(result.WasSuccessful());
-    EXPECT_FALSE(result.Reason.empty());
+    EXPECT_EQ(result.Reason, "Timeout");
     EXPECT_GE(seconds, 0.3);
     EXPECT_LT(seconds, 5.0);
 

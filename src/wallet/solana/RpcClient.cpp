@@ -92,10 +92,9 @@ Platform::Task<RpcClient::AccountResult> RpcClient::SendRequest(JsonRpcRequest r
     const Platform::HttpResponse response = co_await _httpClient->SendAsync(std::move(http));
     AccountResult result;
     if (!response.HasResponse()) {
-        // No answer at all (refused, unreachable, timed out): the call's exception result.
-        result = AccountResult(AccountResult::EXCEPTION_STATUS, response.ErrorMessage.empty() ? std::string(Platform::ToString(response.Error))
-                                                                                               : response.ErrorMessage,
-                               false);
+        // No answer at all (refused, unreachable, timed out): the call's exception result. Named by its kind
+        // only: the transport's own message may quote the endpoint, which can carry a provider's key.
+        result = AccountResult(AccountResult::EXCEPTION_STATUS, std::string(Platform::ToString(response.Error)), false);
     } else {
         result = HandleResult(response);
     }

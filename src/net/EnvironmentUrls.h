@@ -20,6 +20,9 @@ struct EnvironmentUrls {
     std::string SignIn;
     // The anonymous connectivity probe: a public site outside the game's servers.
     std::string Probe;
+    // The chain's JSON-RPC endpoint: only ever set by the override, which points a development run at the
+    // stand-in; without it the chain reader uses its own configuration.
+    std::string ChainRpc;
 
     EnvironmentUrls() = default;
     EnvironmentUrls(std::string bugReport, std::string apiGraphQL, std::string gameGraphQL, std::string apiWebSocket,
@@ -44,6 +47,7 @@ struct EnvironmentUrls {
             Utils::Json::Field<&EnvironmentUrls::Content>("Content"),
             Utils::Json::Field<&EnvironmentUrls::SignIn>("SignIn"),
             Utils::Json::Field<&EnvironmentUrls::Probe>("Probe"),
+            Utils::Json::Field<&EnvironmentUrls::ChainRpc>("ChainRpc"),
         }};
         return table;
     }

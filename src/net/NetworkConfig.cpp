@@ -35,6 +35,7 @@ constexpr Override OVERRIDES[] = {
     {&EnvironmentUrls::Content, "Content url will be overwritten with : "},
     {&EnvironmentUrls::SignIn, "Sign-in url will be overwritten with : "},
     {&EnvironmentUrls::Probe, "Connectivity probe url will be overwritten with : "},
+    {&EnvironmentUrls::ChainRpc, "Chain RPC url will be overwritten with : "},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // vmr-standin: the local stand-in for the game's servers, on 127.0.0.1 only.
 #include <boost/asio/signal_set.hpp>
+#include <boost/json.hpp>
 
 #include <charconv>
 #include <csignal>
@@ -156,6 +157,17 @@ int main(int argc, char** argv) {
     });
     loop.Run(60.0);
     standin.Stop();
+    // What the chain was asked, in order: a run shows which accounts the client read.
+    for (const auto& request : standin.Chain().Requests()) {
+        const auto* object = request.if_object();
+        const auto* method = object ? object->if_contains("method") : nullptr;
+        const auto* params = object ? object->if_contains("params") : nullptr;
+        if (!method || !method->is_string()) continue;
+        std::cout << "vmr-standin chain " << method->as_string().c_str();
+        if (params && params->is_array() && !params->as_array().empty() && params->as_array()[0].is_string())
+            std::cout << " " << params->as_array()[0].as_string().c_str();
+        std::cout << "\n";
+    }
     std::cout << "vmr-standin stopped" << std::endl;
     return 0;
 }

@@ -88,6 +88,8 @@ TEST_F(NetworkConfigTest, Overrides_ReplaceOnlyTheNonBlankMembersLiterally) {
          {"Sign-in url will be overwritten with : http://127.0.0.1:9"}},
         {"probe", R"({"Probe":"http://127.0.0.1:9/probe"})", with(&EnvironmentUrls::Probe, "http://127.0.0.1:9/probe"),
          {"Connectivity probe url will be overwritten with : http://127.0.0.1:9/probe"}},
+        {"chain", R"({"ChainRpc":"http://127.0.0.1:9/chain"})", with(&EnvironmentUrls::ChainRpc, "http://127.0.0.1:9/chain"),
+         {"Chain RPC url will be overwritten with : http://127.0.0.1:9/chain"}},
         {"not JSON", "{\"ApiGraphQL\":", base, {}},
         {"not an object", "[1,2]", base, {}},
     };
@@ -256,6 +258,7 @@ TEST_F(NetworkConfigTest, Standin_WritesTheOverrideAndTheKeysTheClientReads) {
     expected.Content = standin.ContentUrl();
     expected.SignIn = standin.SignInUrl();
     expected.Probe = standin.ProbeUrl();
+    expected.ChainRpc = standin.ChainUrl();
     EXPECT_EQ(urls, expected);
     EXPECT_EQ(CountContaining(_log, "Override is neither"), 0u) << "loopback addresses are not warned";
     const auto secrets = WebSocketSecrets::Load(Data(), "dev1");

@@ -102,6 +102,13 @@ TEST_F(GlobalInstallerTest, MissingOrInvalidRecordStopsTheStartNamingTheFile) {
                          Case{"NavigationSetup.json", "{\"SetupScenes\": 3}"}, Case{"EnvVariables.json", "{"},
                          Case{"GameInfo.json", "{\"GameName\": \" \"}"}, Case{"GameInfo.json", "{}"},
                          Case{"web_links.json", nullptr}, Case{"web_links.json", "{\"dev1\": {\"PortalRoot\": 7}}"},
+                         Case{"ChainConfig.json", nullptr},
+                         Case{"ChainConfig.json", "{\"RpcDevNet\": \"https://devnet.chain-rpc.example\", \"CallTimeLimitSeconds\": 10, "
+                                                  "\"MINT_KEY\": \"2X7aYXxVRR2ZBduXjyg2zXUwDDLqtbodRKdyJhdw3Kh\", "
+                                                  "\"VMR_TOKEN_DELEGATE_ADRESS\": \"FfSy1gHZ3EzMhyK92v2GL7svAbqGojiJXbAE31UL9n5g\"}"},
+                         Case{"ChainConfig.json", "{\"RpcDevNet\": \"https://devnet.chain-rpc.example\", \"CallTimeLimitSeconds\": 10, "
+                                                  "\"MINT_KEY\": \"58HEXZNG8GTCLCGrYqag6fM2UXziQxPNHoxuWAgP5Rn7\", "
+                                                  "\"VMR_TOKEN_DELEGATE_ADRESS\": \"0fSy1gHZ3EzMhyK92v2GL7svAbqGojiJXbAE31UL9n5g\"}"},
                          Case{"PlayGlowParameters.json", "{\"Default\": 3}"},
                          Case{"PlayGlowParameters.json", "{\"Default\": {\"PlayerBaseColor\": [1, 1]}}"},
                          Case{"RankIconLibrary.json", nullptr},

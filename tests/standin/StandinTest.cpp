@@ -356,7 +356,7 @@ TEST_F(StandinTest, Chain_GetAccountInfoFromTheAccountTable) {
     EXPECT_EQ(known.at("id"), 7);
     EXPECT_EQ(known.at("result").at("value").at("lamports"), 5);
     EXPECT_TRUE(call("getAccountInfo", "Nobody").at("result").at("value").is_null());
-    EXPECT_FALSE(call("getAccountInfo", "StandinTokenAccount1111111111111111111111111").at("result").at("value").is_null());
+    EXPECT_FALSE(call("getAccountInfo", "GFKiP2fmMPVL7JJeLpN48APjoZv1mz519GEqm83PdaSW").at("result").at("value").is_null());
     EXPECT_EQ(call("sendTransaction", "Wallet1").at("error").at("code"), -32601);
     chain.FailNext(-32005, "Node is behind");
     EXPECT_EQ(call("getAccountInfo", "Wallet1").at("error").at("message"), "Node is behind");
@@ -412,9 +412,9 @@ TEST_F(StandinTest, UrlsJsonAndPatchNotes_PointTheClientAtTheStandin) {
     std::ifstream in(file);
     const auto urls = Parse(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
     ASSERT_TRUE(urls.is_object());
-    EXPECT_EQ(urls.as_object().size(), 9u);
+    EXPECT_EQ(urls.as_object().size(), 10u);
     for (const char* member : {"BugReport", "ApiGraphQL", "GameGraphQL", "ApiWebSocket", "GameWebSocket", "Reachables", "Content",
-                               "SignIn", "Probe"}) {
+                               "SignIn", "Probe", "ChainRpc"}) {
         const std::string value(urls.at(member).as_string());
         EXPECT_NE(value.find("127.0.0.1:" + std::to_string(_standin.Port())), std::string::npos) << member;
     }

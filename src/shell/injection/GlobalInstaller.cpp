@@ -101,6 +101,11 @@
 #include "utils/json/Json.h"
 #include "utils/env/EnvUtils.h"
 #include "utils/logging/Log.h"
+#include "wallet/BlockchainNetService.h"
+#include "wallet/MintCardService.h"
+#include "wallet/MintNetService.h"
+#include "wallet/RestrictionsService.h"
+#include "wallet/VmrTokenService.h"
 
 namespace VMR::Core::Injection {
 
@@ -231,6 +236,10 @@ std::unique_ptr<GlobalInstaller> GlobalInstaller::Load(const std::string& readOn
         return nullptr;
     // Every web link (portal, identity check, support) is built from these roots.
     if (!Utils::URLUtils::Load(readOnlyDataFolder)) return nullptr;
+    auto chain = Services::Solana::ChainConfig::Load(readOnlyDataFolder, persistentDataFolder, Utils::Env::EnvUtils::GetEnvName(),
+                                                    Utils::Env::EnvUtils::IsLive());
+    if (!chain) return nullptr;
+    installer->_chainConfig = std::move(*chain);
     return installer;
 }
 
@@ -285,6 +294,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Scenes::Main::Play::Root::Parameters::Skins::PlaySkinsParameters>().FromInstance(_skinsParams);
     container.Bind<Services::Duel::DuelParameters>().FromInstance(_duelParams);
     container.Bind<Scenes::Main::Auth::Logic::NetCheckParameters>().FromInstance(_netCheckParams);
+    container.Bind<Services::Solana::ChainConfig>().FromInstance(_chainConfig);
 
     // Platform objects the systems are built on: no roles of their own.
     container.Bind<Systems::Persistance::CredentialStore>().AsSingle();
@@ -336,6 +346,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Services::Network::Craft::InventoryNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Time::TimeService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Font::FontDownloadService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Blockchain::MintCardService>().AsSingle();
     container.Bind<Services::Cards::FoilService>().AsSingle();
     container.BindInterfacesAndSelfTo<Navigation::Back::BackService>().AsSingle();
     container.Bind<Services::Cards::DisplayDecksService>().AsSingle();
@@ -347,11 +358,14 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Scenes::Transition::Zoom::ZoomService>().AsSingle();
     container.Bind<Services::User::UserNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Rank::RankService>().AsSingle();
+    // As itself only: the screens that hold it never get its Initialize or Dispose called.
+    container.Bind<Services::Blockchain::RestrictionsService>().AsSingle();
     // As itself only: it records the request and adds the scene, nothing more.
     container.Bind<Services::Settings::SettingsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Transition::BugReport::ShakeService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Transition::BugReport::BugReportService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Vip::VipService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Blockchain::VmrTokenService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Catalogs::CatalogsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Transition::NewReward::Service::NewRewardService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Context::Popup::PopupService>().AsSingle();
@@ -370,10 +384,12 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Services::Addressables::AccountAssetsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Localization::LocalizationService>().AsSingle();
     container.BindInterfacesAndSelfTo<Systems::Reachables::Logic::ReachablesSystem>().AsSingle();
+    container.Bind<Services::Blockchain::BlockchainNetService>().AsSingle();
     container.Bind<Services::Profile::PerksNetService>().AsSingle();
     container.Bind<Services::Notifications::NotificationsNetService>().AsSingle();
     container.Bind<Scenes::Transition::Lobby::LobbyNetService>().AsSingle();
     container.Bind<Services::Cards::CollectionNetService>().AsSingle();
+    container.Bind<Services::Blockchain::MintNetService>().AsSingle();
     container.Bind<Scenes::Transition::Inbox::Services::AcknowledgeNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Audio::AudioService>().AsSingle();
     // Navigation keys for development runs only.

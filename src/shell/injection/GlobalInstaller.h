@@ -36,6 +36,7 @@
 #include "systems/video/keys/VideosLibrary.h"
 #include "systems/video/reader/VideoMaterialsLibrary.h"
 #include "utils/GameInfo.h"
+#include "wallet/solana/ChainConfig.h"
 
 namespace VMR::Core::Injection {
 
@@ -86,7 +87,8 @@ public:
     }};
 
     // Reads the sprite sheet and the materials the records name, every record, the two libraries of the
-    // opening-result overlay, the settings' language flags, then this environment's web links (URLUtils).
+    // opening-result overlay, the settings' language flags, this environment's web links (URLUtils), then the
+    // chain's configuration (with the live endpoint of the run-time setting).
     // A missing or invalid file stops the start: absent, with one error line naming the file.
     static std::unique_ptr<GlobalInstaller> Load(const std::string& readOnlyDataFolder,
                                                  const std::string& persistentDataFolder);
@@ -140,6 +142,7 @@ private:
     Services::Addressables::BoosterExtrasLibrary _boosterExtras;
     Services::Addressables::GlowMaterialLibrary _glowMaterials;
     Scenes::Transition::Settings::SettingsLanguageFlagsScriptable _languageFlags;
+    Services::Solana::ChainConfig _chainConfig;
 };
 
 }  // namespace VMR::Core::Injection

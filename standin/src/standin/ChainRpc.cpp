@@ -2,6 +2,8 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
+
 #include "standin/FixtureFiles.h"
 
 namespace VMR::Standin {
@@ -35,7 +37,12 @@ void ChainRpc::RemoveAccount(const std::string& address) { _accounts.erase(addre
 
 void ChainRpc::FailNext(int code, std::string message) { _failure.emplace(code, std::move(message)); }
 
+void ChainRpc::ScriptNext(Reply reply, std::string text, int code, std::string address) {
+    _scripts.push_back({reply, std::move(text), code, std::move(address)});
+}
+
 ServerReply ChainRpc::Serve(const ServerRequest& request) {
+    _exchanges.push_back(request);
     if (request.Method != "POST") return ServerReply::Json(R"({"error":"method-not-allowed"})", 405);
     boost::system::error_code ec;
     json::value body = json::parse(request.Body, ec);
@@ -57,6 +64,31 @@ ServerReply ChainRpc::Serve(const ServerRequest& request) {
         return RpcError(id, -32602, "Invalid params");
     }
     const std::string address(params->as_array()[0].as_string());
+    const auto scripted = std::find_if(_scripts.begin(), _scripts.end(),
+                                       [&](const Scripted& script) { return script.Address.empty() || script.Address == address; });
+    if (scripted != _scripts.end()) {
+        const Scripted script = std::move(*scripted);
+        _scripts.erase(scripted);
+        switch (script.Kind) {
+            case Reply::ErrorObject: return RpcError(id, script.Code, script.Text);
+            case Reply::ErrorMessage: return ServerReply::Json(json::serialize(json::object{{"errorMessage", script.Text}}));
+            case Reply::NotJson: return ServerReply::Text(script.Text.empty() ? "<html>gateway</html>" : script.Text, "text/html");
+            case Reply::Http500: return ServerReply::Text(script.Text, "text/plain; charset=utf-8", 500);
+            case Reply::Withhold: {
+                ServerReply held = AccountReply(id, address);
+                held.HoldUntilReleased = true;
+                return held;
+            }
+            case Reply::NullValue:
+                return ServerReply::Json(json::serialize(
+                    json::object{{"jsonrpc", "2.0"}, {"result", {{"context", {{"slot", _slot}}}, {"value", nullptr}}}, {"id", id}}));
+            case Reply::NoResult: return ServerReply::Json(json::serialize(json::object{{"jsonrpc", "2.0"}, {"id", id}}));
+        }
+    }
+    return AccountReply(id, address);
+}
+
+ServerReply ChainRpc::AccountReply(const json::value& id, const std::string& address) const {
     auto it = _accounts.find(address);
     const json::value account = it == _accounts.end() ? json::value(nullptr) : it->second;
     return ServerReply::Json(json::serialize(json::object{

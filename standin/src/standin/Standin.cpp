@@ -118,7 +118,7 @@ std::string Standin::UrlsJson() const {
     boost::json::object urls{
         {"BugReport", BugReportUrl()},     {"ApiGraphQL", ApiGraphQLUrl()},     {"GameGraphQL", GameGraphQLUrl()},
         {"ApiWebSocket", ApiSocketUrl()}, {"GameWebSocket", GameSocketUrl()}, {"Reachables", ReachablesUrl()}, {"Content", ContentUrl()},
-        {"SignIn", SignInUrl()},          {"Probe", ProbeUrl()},
+        {"SignIn", SignInUrl()},          {"Probe", ProbeUrl()},             {"ChainRpc", ChainUrl()},
     };
     return boost::json::serialize(urls);
 }

@@ -82,7 +82,7 @@ public:
     std::string ProbeUrl() const { return BaseUrl() + ProbePath; }
 
     // The client's address override: the members "BugReport", "ApiGraphQL", "GameGraphQL",
-    // "ApiWebSocket", "GameWebSocket", "Reachables", "Content", "SignIn" and "Probe".
+    // "ApiWebSocket", "GameWebSocket", "Reachables", "Content", "SignIn", "Probe" and "ChainRpc".
     std::string UrlsJson() const;
     // Written through a temporary file renamed into place.
     bool WriteUrlsJson(const std::filesystem::path& file, std::string& error) const;

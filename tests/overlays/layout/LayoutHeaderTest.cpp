@@ -13,7 +13,11 @@
 #include "platform/loop/Clock.h"
 #include "platform/ui/Text.h"
 #include "overlays/layout/header/LayoutHeaderStatusController.h"
+#include "net/NetworkConfig.h"
+#include "overlays/loading/LoadingService.h"
+#include "overlays/webview/WebViewService.h"
 #include "wallet/VmrTokenService.h"
+#include "wallet/solana/ChainConfig.h"
 
 using namespace VMR;
 using namespace VMR::Platform;
@@ -25,8 +29,16 @@ using enum LayoutHeaderCurrency;
 
 namespace {
 
-class FakeTokens final : public Core::Services::Wallet::VmrTokenService {
+class FakeTokens final : public Core::Services::Blockchain::VmrTokenService {
 public:
+    FakeTokens()
+        : VmrTokenService(Lazy<Core::Services::User::UserService>(Tests::UnusedContainer()),
+                          Lazy<Core::Services::Localization::LocalizationService>(Tests::UnusedContainer()),
+                          Lazy<Core::Scenes::Context::Popup::PopupService>(Tests::UnusedContainer()),
+                          Lazy<Core::Scenes::Transition::Loading::LoadingService>(Tests::UnusedContainer()),
+                          Lazy<Core::Services::WebView::WebViewService>(Tests::UnusedContainer()),
+                          Lazy<Core::Services::Solana::ChainConfig>(Tests::UnusedContainer()),
+                          Lazy<Core::Systems::Network::NetworkConfig>(Tests::UnusedContainer())) {}
     ReadOnlyReactiveProperty<AccountPtr> VmrTokenAccountInfoRx() const override { return Account.AsReadOnly(); }
     ReactiveProperty<AccountPtr> Account;
 };
@@ -173,18 +185,21 @@ TEST_F(LayoutHeaderTest, AmountsFollowTheUserOnceReadyShortenedForTheLanguage) {
 
 TEST_F(LayoutHeaderTest, TheTokenCounterShowsThePlainBalanceOrZeroWithoutAccount) {
     FakeTokens tokens;
-    World.Container.Bind<Core::Services::Wallet::VmrTokenService>().FromInstance(tokens);
+    World.Container.Bind<Core::Services::Blockchain::VmrTokenService>().FromInstance(tokens);
     StartLayout();
     Show("Wallet", Currencies{VmrToken});
     Loop.StepSeconds(0.3);
     EXPECT_EQ(Amount("VmrToken"), "0");
+    using Core::Services::Blockchain::TokenAmount;
     struct Case {
-        double Balance;
+        TokenAmount Balance;
         const char* Text;
     };
-    for (const Case& c : {Case{12.5, "12.5"}, Case{3.0, "3"}, Case{0.0001, "0.0001"}, Case{1234567.25, "1234567.25"}}) {
-        tokens.Account.SetValue(std::make_shared<const Core::Services::Wallet::TokenAccountInfo>(
-            Core::Services::Wallet::TokenAccountInfo{0, c.Balance}));
+    for (const Case& c : {Case{{1250, 2}, "12.5"}, Case{{3, 0}, "3"}, Case{{300, 2}, "3"}, Case{{1, 4}, "0.0001"},
+                          Case{{123456725, 2}, "1234567.25"}, Case{{123, 2}, "1.23"}, Case{{7, 2}, "0.07"}}) {
+        Core::Services::Blockchain::TokenAccountInfo info;
+        info.BalanceUi = c.Balance;
+        tokens.Account.SetValue(std::make_shared<const Core::Services::Blockchain::TokenAccountInfo>(info));
         EXPECT_EQ(Amount("VmrToken"), c.Text);
     }
     tokens.Account.SetValue(nullptr);

@@ -1,7 +1,5 @@
 #include "overlays/layout/header/LayoutHeaderManager.h"
 
-#include <cstdio>
-
 #include "account/UserService.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/layout/header/LayoutHeaderController.h"
@@ -37,7 +35,7 @@ Task<> LayoutHeaderManager::FollowUserWhenReadyAsync(CancellationToken token) {
     co_await WaitUntil([this] { return _user.IsReady(); }, token);
     if (token.IsCancellationRequested()) co_return;
     _disposables.Add(_user.CurrentUserRx().Subscribe([this](const auto& user) { OnUserUpdated(user); }));
-    if (auto* tokens = _container.TryResolve<Services::Wallet::VmrTokenService>()) {
+    if (auto* tokens = _container.TryResolve<Services::Blockchain::VmrTokenService>()) {
         _disposables.Add(tokens->VmrTokenAccountInfoRx().Subscribe([this](const auto& info) { OnVmrTokenCountUpdated(info); }));
     } else {
         OnVmrTokenCountUpdated(nullptr);
@@ -85,20 +83,12 @@ void LayoutHeaderManager::OnUserUpdated(const std::shared_ptr<const Models::User
     _view.SetAmount(LayoutHeaderCurrency::EternalStones, Shorten(user ? user->CraftingStonesEternal : 0));
 }
 
-std::string LayoutHeaderManager::TokenText(const Services::Wallet::TokenAccountInfo* info) {
-    if (!info) return "0";
-    char text[64];
-    std::snprintf(text, sizeof(text), "%.10f", info->BalanceUi);
-    std::string result(text);
-    if (result.find('.') != std::string::npos) {
-        while (!result.empty() && result.back() == '0') result.pop_back();
-        if (!result.empty() && result.back() == '.') result.pop_back();
-    }
-    if (result == "-0") result = "0";
-    return result;
+std::string LayoutHeaderManager::TokenText(const Services::Blockchain::TokenAccountInfo* info) {
+    // Exact: the balance is already truncated to two places.
+    return info ? info->BalanceUi.ToString() : "0";
 }
 
-void LayoutHeaderManager::OnVmrTokenCountUpdated(const std::shared_ptr<const Services::Wallet::TokenAccountInfo>& info) {
+void LayoutHeaderManager::OnVmrTokenCountUpdated(const std::shared_ptr<const Services::Blockchain::TokenAccountInfo>& info) {
     _view.SetAmount(LayoutHeaderCurrency::VmrToken, TokenText(info.get()));
 }
 

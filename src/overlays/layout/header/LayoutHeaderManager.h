@@ -45,13 +45,13 @@ public:
     void Dispose() override;
 
     // The balance's plain decimal text, without trailing zeros.
-    static std::string TokenText(const Services::Wallet::TokenAccountInfo* info);
+    static std::string TokenText(const Services::Blockchain::TokenAccountInfo* info);
 
 private:
     void OnHeaderModelChanged(const std::shared_ptr<const Services::Layout::LayoutHeaderModel>& model);
     void OnHeaderClicked(Services::Layout::LayoutHeaderCurrency currency);
     void OnUserUpdated(const std::shared_ptr<const Models::UserModel>& user);
-    void OnVmrTokenCountUpdated(const std::shared_ptr<const Services::Wallet::TokenAccountInfo>& info);
+    void OnVmrTokenCountUpdated(const std::shared_ptr<const Services::Blockchain::TokenAccountInfo>& info);
     // The amounts follow the user only once the first refresh has ended, so a stale stored user shows nothing.
     Platform::Task<> FollowUserWhenReadyAsync(Platform::CancellationToken token);
     std::string Shorten(int amount) const;

@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <openssl/evp.h>
+
+#include <array>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/TestPaths.h"
+#include "utils/Cryptography.h"
+#include "wallet/solana/ChainConfig.h"
+#include "wallet/solana/Ed25519Extensions.h"
+#include "wallet/solana/Encoders.h"
+#include "wallet/solana/PublicKey.h"
+
+using namespace VMR::Core::Services::Solana;
+using Stolen::Ed25519Extensions;
+using Stolen::Encoders;
+using Stolen::PublicKey;
+
+namespace PublicKeyTest {
+
+using Bytes = std::vector<uint8_t>;
+
+const PublicKey ATA = PublicKey::FromKnownText(PublicKey::ASSOCIATED_TOKEN_PROGRAM_ID);
+const PublicKey TOKEN_2022 = PublicKey::FromKnownText("TokenzQdBNbLqP5VEhdkAS6EPFLC1PHnBqCXEpPxuEb");
+// The stand-in player's invented wallet (standin/fixtures/api/graphql/UserFindCurrent.json).
+constexpr const char* STANDIN_WALLET = "2X7aYXxVRR2ZBduXjyg2zXUwDDLqtbodRKdyJhdw3Kht";
+
+Bytes Random32(std::mt19937& random) {
+    Bytes bytes(32);
+    for (auto& byte : bytes) byte = static_cast<uint8_t>(random() & 0xff);
+    return bytes;
+}
+
+// Upper-case hexadecimal, as the digest helper writes it.
+std::string Hex(std::span<const uint8_t> bytes) {
+    static constexpr char DIGITS[] = "0123456789ABCDEF";
+    std::string text;
+    for (const uint8_t byte : bytes) {
+        text += DIGITS[byte >> 4];
+        text += DIGITS[byte & 15];
+    }
+    return text;
+}
+
+std::string Sha256Hex(const Bytes& bytes) {
+    return VMR::Core::Utils::Cryptography::Hash(VMR::Core::Utils::Cryptography::HashingAlgorithm::SHA256,
+                                                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+Bytes Candidate(const PublicKey::Seeds& seeds, uint8_t bump, const PublicKey& program) {
+    Bytes all;
+    for (const auto& seed : seeds) all.insert(all.end(), seed.begin(), seed.end());
+    all.push_back(bump);
+    all.insert(all.end(), program.KeyBytes().begin(), program.KeyBytes().end());
+    for (const char c : PublicKey::ProgramDerivedAddressText) all.push_back(static_cast<uint8_t>(c));
+    return all;
+}
+
+struct PkeyFree {
+    void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
+};
+using Pkey = std::unique_ptr<EVP_PKEY, PkeyFree>;
+
+Pkey NewEd25519Key() {
+    EVP_PKEY* key = nullptr;
+    std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> context(EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr), EVP_PKEY_CTX_free);
+    if (context && EVP_PKEY_keygen_init(context.get()) == 1) EVP_PKEY_keygen(context.get(), &key);
+    return Pkey(key);
+}
+
+Bytes RawPublicKey(EVP_PKEY* key) {
+    Bytes raw(32);
+    size_t length = raw.size();
+    EVP_PKEY_get_raw_public_key(key, raw.data(), &length);
+    raw.resize(length);
+    return raw;
+}
+
+}  // namespace PublicKeyTest
+
+using namespace PublicKeyTest;
+
+// The vectors were computed apart, once: each candidate's SHA-256 by `openssl dgst -sha256 -binary` over the
+// seeds, the bump, the program's 32 bytes and "ProgramDerivedAddress", then the on-curve rule in a short
+// Python script (y = the little-endian bytes with bit 255 cleared; x from
+// (y^2 - 1) / (d y^2 + 1) raised to (q + 3) / 8, times sqrt(-1) when its square misses, made even; on the
+// curve when y^2 - x^2 - d x^2 y^2 - 1 = 0 mod q), and base58 by integer division by 58.
+TEST(PublicKeyTest, DerivationsMatchTheVectorsComputedApart) {
+    const auto config = ChainConfig::Load(VMR::Tests::SourceDir() + "/data", "", "dev1", false);
+    ASSERT_TRUE(config);
+    ASSERT_EQ(config->MintKey, "58HEXZNG8GTCLCGrYqag6fM2UXziQxPNHoxuWAgP5Rn7") << "the vector below was computed for this mint";
+    const auto wallet = PublicKey::TryCreate(std::string_view(STANDIN_WALLET));
+    ASSERT_TRUE(wallet);
+    const auto account = wallet->DeriveAssociatedTokenAccount(config->Mint(), TOKEN_2022);
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->Key(), "GFKiP2fmMPVL7JJeLpN48APjoZv1mz519GEqm83PdaSW");
+
+    struct Case {
+        const char* Name;
+        PublicKey::Seeds Seeds;
+        const char* Address;
+        int Bump;
+        const char* FirstCandidateOnCurve;
+    };
+    const Case cases[] = {
+        {"the seeds [0, 0, 0, 0]", {{0, 0, 0, 0}}, "En7naj98jCxMqGsh8L91KTMc8i43sjh33tFvaBNZLqW1", 252, nullptr},
+        {"first bump on the curve", {{'s', 'e', 'e', 'd', '2'}}, "9a2gEtq8AoB6Ljiowdust7M7iVuypvSXsZ8E3SUutLaK", 252,
+         "9sJbPTaXW1uLnncBqVrV14WEQZcv3JmL2F65fyn7pf1s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::optional<PublicKey> address;
+        uint8_t bump = 0;
+        ASSERT_TRUE(PublicKey::TryFindProgramAddress(c.Seeds, ATA, address, bump));
+        EXPECT_EQ(address->Key(), c.Address);
+        EXPECT_EQ(bump, c.Bump);
+        if (c.FirstCandidateOnCurve) {
+            auto seeds = c.Seeds;
+            seeds.push_back({255});
+            std::optional<PublicKey> refused;
+            EXPECT_FALSE(PublicKey::TryCreateProgramAddress(seeds, ATA, refused));
+            EXPECT_FALSE(refused);
+            const auto onCurve = Encoders::Base58().DecodeData(c.FirstCandidateOnCurve);
+            ASSERT_TRUE(onCurve);
+            EXPECT_EQ(Hex(*onCurve), Sha256Hex(Candidate(c.Seeds, 255, ATA)));
+            EXPECT_TRUE(Ed25519Extensions::IsOnCurve(*onCurve));
+        }
+    }
+}
+
+TEST(PublicKeyTest, FoundAddressesAreTheDigestOfTheirBumpOffTheCurveWithEveryHigherBumpOnIt) {
+    std::mt19937 random(93);
+    int searchesPastTheFirstBump = 0;
+    for (int round = 0; round < 24; ++round) {
+        SCOPED_TRACE(round);
+        const PublicKey program = *PublicKey::TryCreate(std::span<const uint8_t>(Random32(random)));
+        PublicKey::Seeds seeds{Random32(random), Bytes(random() % 33, 7)};
+        std::optional<PublicKey> address;
+        uint8_t bump = 0;
+        ASSERT_TRUE(PublicKey::TryFindProgramAddress(seeds, program, address, bump));
+        EXPECT_EQ(Hex(address->KeyBytes()), Sha256Hex(Candidate(seeds, bump, program)));
+        EXPECT_FALSE(address->IsOnCurve());
+        for (int higher = bump + 1; higher <= 255; ++higher) {
+            std::optional<PublicKey> candidate;
+            auto withBump = seeds;
+            withBump.push_back({static_cast<uint8_t>(higher)});
+            EXPECT_FALSE(PublicKey::TryCreateProgramAddress(withBump, program, candidate)) << "bump " << higher << " is on the curve";
+        }
+        if (bump < 255) ++searchesPastTheFirstBump;
+    }
+    EXPECT_GT(searchesPastTheFirstBump, 0) << "about half of all searches step past bump 255";
+}
+
+TEST(PublicKeyTest, TheCurveTestKnowsItsPoints) {
+    EXPECT_EQ(Encoders::Base58().EncodeData(Bytes(32, 0)), std::string(32, '1'));
+    EXPECT_TRUE(Ed25519Extensions::IsOnCurve(Bytes(32, 0))) << "y = 0";
+    Bytes one(32, 0);
+    one[0] = 1;
+    EXPECT_TRUE(Ed25519Extensions::IsOnCurve(one)) << "y = 1, the neutral point";
+    EXPECT_FALSE(Ed25519Extensions::IsOnCurve(Bytes(31, 0)));
+
+    std::mt19937 random(27);
+    int on = 0;
+    for (int round = 0; round < 64; ++round) {
+        Bytes key = Random32(random);
+        key[31] &= 0x7f;
+        Bytes signBit = key;
+        signBit[31] |= 0x80;
+        const bool answer = Ed25519Extensions::IsOnCurve(key);
+        EXPECT_EQ(Ed25519Extensions::IsOnCurve(signBit), answer) << "bit 255 is the sign of x, not part of y";
+        on += answer ? 1 : 0;
+    }
+    EXPECT_GT(on, 10);
+    EXPECT_LT(on, 54) << "about half of all y have a point";
+
+    for (int round = 0; round < 8; ++round) {
+        const Pkey key = NewEd25519Key();
+        ASSERT_TRUE(key);
+        const Bytes raw = RawPublicKey(key.get());
+        ASSERT_EQ(raw.size(), 32u);
+        EXPECT_TRUE(Ed25519Extensions::IsOnCurve(raw)) << Hex(raw);
+        EXPECT_TRUE(PublicKey::IsValid(std::span<const uint8_t>(raw), true));
+    }
+}
+
+TEST(PublicKeyTest, KeysRoundTripAndRefuseWhatIsNotAKey) {
+    for (const char* program : {"TokenkegQfeZyiNwAJbNbGKPFXCWuBvf9Ss623VQ5DA", "TokenzQdBNbLqP5VEhdkAS6EPFLC1PHnBqCXEpPxuEb",
+                                "ATokenGPvbdGVxr1b2hvZbsiqW5xWH25efTNsLJA8knL", "11111111111111111111111111111111"}) {
+        SCOPED_TRACE(program);
+        const auto key = PublicKey::TryCreate(std::string_view(program));
+        ASSERT_TRUE(key);
+        const auto again = PublicKey::TryCreate(std::span<const uint8_t>(key->KeyBytes()));
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->Key(), program);
+        EXPECT_EQ(*again, *key);
+        EXPECT_TRUE(PublicKey::IsValid(std::string_view(program), false));
+    }
+
+    struct Refusal {
+        std::string Text;
+        std::string_view Error;
+    };
+    const std::string valid = "TokenkegQfeZyiNwAJbNbGKPFXCWuBvf9Ss623VQ5DA";
+    const std::string shortKey = Encoders::Base58().EncodeData(Bytes(31, 9));
+    const std::string longKey = Encoders::Base58().EncodeData(Bytes(33, 9));
+    for (const Refusal& r : {Refusal{"0" + valid.substr(1), PublicKey::NON_BASE58}, Refusal{"O" + valid.substr(1), PublicKey::NON_BASE58},
+                             Refusal{"I" + valid.substr(1), PublicKey::NON_BASE58}, Refusal{"l" + valid.substr(1), PublicKey::NON_BASE58},
+                             Refusal{" " + valid, PublicKey::NON_BASE58}, Refusal{shortKey, PublicKey::INVALID_LENGTH},
+                             Refusal{longKey, PublicKey::INVALID_LENGTH}, Refusal{"", PublicKey::INVALID_LENGTH}}) {
+        SCOPED_TRACE(r.Text);
+        std::string error;
+        EXPECT_FALSE(PublicKey::TryCreate(std::string_view(r.Text), &error));
+        EXPECT_EQ(error, r.Error);
+        EXPECT_FALSE(PublicKey::IsValid(std::string_view(r.Text), false));
+    }
+    std::string error;
+    EXPECT_FALSE(PublicKey::TryCreate(std::span<const uint8_t>(Bytes(31, 1)), &error));
+    EXPECT_EQ(error, PublicKey::INVALID_LENGTH);
+    EXPECT_FALSE(PublicKey::IsValid(std::span<const uint8_t>(Bytes(31, 1)), false));
+
+    std::optional<PublicKey> address;
+    uint8_t bump = 9;
+    error.clear();
+    EXPECT_FALSE(PublicKey::TryFindProgramAddress({Bytes(33, 1)}, ATA, address, bump, &error));
+    EXPECT_EQ(error, PublicKey::MAX_SEED_LENGTH);
+    EXPECT_FALSE(address);
+    EXPECT_EQ(bump, 0);
+    EXPECT_TRUE(PublicKey::TryFindProgramAddress({Bytes(32, 1)}, ATA, address, bump)) << "32 bytes is the longest seed allowed";
+}
+
+TEST(PublicKeyTest, Base58DecodesAroundWhiteSpaceAndRefusesOtherCharacters) {
+    const auto& base58 = Encoders::Base58();
+    struct Case {
+        const char* Text;
+        std::optional<PublicKeyTest::Bytes> Decoded;
+    };
+    const Case cases[] = {
+        {"", PublicKeyTest::Bytes{}},
+        {"1", PublicKeyTest::Bytes{0}},
+        {" \t11z\n", PublicKeyTest::Bytes{0, 0, 57}},
+        {"21", PublicKeyTest::Bytes{58}},
+        {"5Q", PublicKeyTest::Bytes{255}},
+        {"5R", PublicKeyTest::Bytes{1, 0}},
+        {"1 1", std::nullopt},
+        {"z0", std::nullopt},
+        {"zé", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        std::string error;
+        const auto bytes = base58.DecodeData(c.Text, &error);
+        EXPECT_EQ(bytes, c.Decoded);
+        EXPECT_EQ(error, c.Decoded ? "" : Stolen::Base58Encoder::INVALID_DATA);
+    }
+    std::mt19937 random(58);
+    for (int round = 0; round < 32; ++round) {
+        Bytes bytes(random() % 40, 0);
+        for (size_t i = random() % 4; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(random());
+        EXPECT_EQ(base58.DecodeData(base58.EncodeData(bytes)), bytes);
+    }
+}
+
+TEST(PublicKeyTest, WithSeedHashesWithoutALimitAndRefusesTheDerivedAddressSuffix) {
+    const PublicKey base = *PublicKey::TryCreate(std::string_view(STANDIN_WALLET));
+    const std::string seed(100, 'x');
+    std::optional<PublicKey> made;
+    ASSERT_TRUE(PublicKey::TryCreateWithSeed(base, seed, ATA, made));
+    Bytes all(base.KeyBytes().begin(), base.KeyBytes().end());
+    all.insert(all.end(), seed.begin(), seed.end());
+    all.insert(all.end(), ATA.KeyBytes().begin(), ATA.KeyBytes().end());
+    EXPECT_EQ(Hex(made->KeyBytes()), Sha256Hex(all));
+
+    // A program id whose last 21 bytes spell the suffix.
+    Bytes program(32, 0);
+    const auto suffix = PublicKey::ProgramDerivedAddressText;
+    std::copy(suffix.begin(), suffix.end(), program.end() - static_cast<std::ptrdiff_t>(suffix.size()));
+    EXPECT_FALSE(PublicKey::TryCreateWithSeed(base, "seed", *PublicKey::TryCreate(std::span<const uint8_t>(program)), made));
+    EXPECT_FALSE(made);
+}
+
+TEST(PublicKeyTest, VerifyAcceptsASignatureMadeNowAndRefusesItWithABitFlipped) {
+    const Pkey key = NewEd25519Key();
+    ASSERT_TRUE(key);
+    const PublicKey publicKey = *PublicKey::TryCreate(std::span<const uint8_t>(RawPublicKey(key.get())));
+    const std::string text = "mint one card";
+    const Bytes message(text.begin(), text.end());
+    Bytes signature(64);
+    size_t length = signature.size();
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    ASSERT_EQ(EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get()), 1);
+    ASSERT_EQ(EVP_DigestSign(context.get(), signature.data(), &length, message.data(), message.size()), 1);
+    EXPECT_TRUE(publicKey.Verify(message, signature));
+
+    Bytes flipped = signature;
+    flipped[10] ^= 0x04;
+    EXPECT_FALSE(publicKey.Verify(message, flipped));
+    Bytes otherMessage = message;
+    otherMessage[0] ^= 0x01;
+    EXPECT_FALSE(publicKey.Verify(otherMessage, signature));
+    EXPECT_FALSE(publicKey.Verify(message, Bytes(63, 0)));
+}

@@ -1,5 +1,6 @@
 #include "shell/localization/LocalizationUtils.h"
 
+#include <unicode/locid.h>
 #include <unicode/uloc.h>
 
 #include <cstring>

@@ -5,14 +5,13 @@
 
 #include "platform/loop/Time.h"
 #include "platform/rx/Disposable.h"
+#include "utils/logging/LogText.h"
 
 namespace VMR::Core::Systems::Video {
 
 using namespace Platform;
 
 namespace {
-
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 // Shared with the error handler, which may outlive a check that ended by cancellation.
 struct CheckContext {
@@ -65,8 +64,8 @@ Task<bool> VideoCompatibilityService::CheckFileReadabilityAsync(Handle<VideoPlay
         co_await NextFrame(token);
     }
     if (!isAlive()) context->IsFaulted = true;
-    _log.Info(std::string("Player is prepared:") + TrueFalse(isAlive() && player->IsPrepared()) +
-              ", and faulted:" + TrueFalse(context->IsFaulted));
+    _log.Info(std::string("Player is prepared:") + ::VMR::Core::Utils::Logging::LogText(isAlive() && player->IsPrepared()) +
+              ", and faulted:" + ::VMR::Core::Utils::Logging::LogText(context->IsFaulted));
     if (token.IsCancellationRequested()) co_return false;
 
     bool timedOut = false;
@@ -80,13 +79,13 @@ Task<bool> VideoCompatibilityService::CheckFileReadabilityAsync(Handle<VideoPlay
                 [&] { return !isAlive() || player->IsPlaying() || context->IsFaulted || gaveUp(); }, token);
             if (!isAlive()) context->IsFaulted = true;
             timedOut = !context->IsFaulted && !player->IsPlaying();
-            _log.Info(std::string("After first await : isPlaying=") + TrueFalse(isAlive() && player->IsPlaying()) +
-                      ", isFaulted=" + TrueFalse(context->IsFaulted));
+            _log.Info(std::string("After first await : isPlaying=") + ::VMR::Core::Utils::Logging::LogText(isAlive() && player->IsPlaying()) +
+                      ", isFaulted=" + ::VMR::Core::Utils::Logging::LogText(context->IsFaulted));
         }
         if (!context->IsFaulted && !timedOut) {
             co_await Delay(WATCH_SECONDS, false, token);
             if (!isAlive()) context->IsFaulted = true;
-            _log.Info(std::string("After 0.5s, the read succeeded : ") + TrueFalse(!context->IsFaulted));
+            _log.Info(std::string("After 0.5s, the read succeeded : ") + ::VMR::Core::Utils::Logging::LogText(!context->IsFaulted));
         }
     }
     if (timedOut) {
@@ -96,7 +95,7 @@ Task<bool> VideoCompatibilityService::CheckFileReadabilityAsync(Handle<VideoPlay
 
     if (isAlive()) player->Stop();
     subscription.Handle.Dispose();
-    _log.Info("Result for " + fileName + " is " + TrueFalse(!context->IsFaulted) + "!");
+    _log.Info("Result for " + fileName + " is " + ::VMR::Core::Utils::Logging::LogText(!context->IsFaulted) + "!");
     co_return !context->IsFaulted;
 }
 

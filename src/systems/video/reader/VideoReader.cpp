@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
+#include "utils/logging/LogText.h"
+
 namespace VMR::Core::Systems::Video {
 
 using namespace Platform;
-
-namespace {
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
-}  // namespace
 
 VideoReader::VideoReader(std::string videoKey, bool isAutorelease, bool isReleasedWithScene)
     : Key(std::move(videoKey)),
@@ -209,8 +207,8 @@ void VideoReader::Dispose() {
 }
 
 std::string VideoReader::ToString() const {
-    return Key + " (releaseAtUnbind:" + TrueFalse(IsReleasedAtUnbind) + ", realeaseWithScene:" +
-           TrueFalse(IsReleasedWithScene) + ")\nReady:" + TrueFalse(IsReady()) + ", Playing:" + TrueFalse(IsPlaying()) +
+    return Key + " (releaseAtUnbind:" + ::VMR::Core::Utils::Logging::LogText(IsReleasedAtUnbind) + ", realeaseWithScene:" +
+           ::VMR::Core::Utils::Logging::LogText(IsReleasedWithScene) + ")\nReady:" + ::VMR::Core::Utils::Logging::LogText(IsReady()) + ", Playing:" + ::VMR::Core::Utils::Logging::LogText(IsPlaying()) +
            ", bindCount:" + std::to_string(BindCount()) + ", pendingCount:" + std::to_string(PendingCount());
 }
 

@@ -10,6 +10,7 @@
 #include "utils/Cryptography.h"
 #include "utils/FileUtils.h"
 #include "utils/StringUtils.h"
+#include "utils/logging/LogText.h"
 
 namespace VMR::Core::Systems::Video {
 
@@ -17,8 +18,6 @@ using namespace Platform;
 using Utils::StringUtils;
 
 namespace {
-
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 bool FileExists(const std::string& path) {
     std::error_code error;
@@ -98,7 +97,7 @@ Task<bool> VideosSystem::PrepareOnceAsync(PrepareArguments arguments, bool mayRe
     }
     if (auto registered = Find(key)) {
         if (registered->IsReady()) {
-            _log.Info("Video " + key + " is already prepared! (autoPlay:" + TrueFalse(arguments.AutoPlay) + ")");
+            _log.Info("Video " + key + " is already prepared! (autoPlay:" + ::VMR::Core::Utils::Logging::LogText(arguments.AutoPlay) + ")");
             if (arguments.AutoPlay) registered->TryPlay();
             if (arguments.StartTime > 0) registered->Player->SetTime(arguments.StartTime);
         } else {

@@ -10,6 +10,7 @@
 #include "DashboardPlaceholder.h"
 #include "account/auth/AuthScene.h"
 #include "account/init/InitScene.h"
+#include "inventory/screen/InventoryScene.h"
 #include "overlays/OverlayScenes.h"
 #include "platform/app/Application.h"
 #include "platform/di/Di.h"
@@ -127,6 +128,7 @@ int main(int argc, char** argv) {
         Core::Scenes::Main::Init::InitScene::Register(engine.Scenes());
         Core::Scenes::OverlayScenes::Register(engine.Scenes());
         Core::Scenes::Main::Auth::AuthScene::Register(engine.Scenes());
+        Core::Scenes::Main::Inventory::InventoryScene::Register(engine.Scenes());
         App::DashboardPlaceholder::RegisterIfMissing(engine.Scenes());
         std::unique_ptr<Core::Services::Scripted::ScriptedPlayer> player;
         if (scripted) {

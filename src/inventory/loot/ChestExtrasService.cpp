@@ -19,7 +19,7 @@ using Models::StashData;
 using Utils::StringUtils;
 using DTO::TcgCommon::LootType;
 
-namespace {
+namespace ChestKeys {
 
 constexpr std::string_view TRANSPARENCY_SUFFIX = "-transparency";
 constexpr int CHEST_ITEM = 1;
@@ -27,7 +27,7 @@ constexpr int FREE_MINT_ITEM = 2;
 
 std::string TypeKeyOf(const Services::Catalogs::Models::CatalogChest& chest) { return StringUtils::SanitizeEnum(chest.Name.value_or(""), true); }
 
-}  // namespace
+}  // namespace ChestKeys
 
 ChestExtrasService::ChestExtrasService(Services::Catalogs::CatalogsService& catalogs, Services::Localization::LocalizationService& localization,
                                        Services::Addressables::AddressablesService& assets,
@@ -51,7 +51,7 @@ std::string ChestExtrasService::GetChestDescription(std::string_view key) const 
 }
 
 std::string ChestExtrasService::CatalogueTransparencyKey(std::string_view typeKey) {
-    const std::string suffix(TRANSPARENCY_SUFFIX);
+    const std::string suffix(ChestKeys::TRANSPARENCY_SUFFIX);
     if (typeKey.starts_with(KEY_GENERAL_LEVEL_CHEST)) return "free-s1-general" + suffix;
     if (typeKey.starts_with(KEY_WELCOME_CHEST)) return "free-s1-weekly-t3" + suffix;
     // Before the gems rule: a presale key that also names gems is a presale chest.
@@ -120,14 +120,14 @@ Platform::Task<ChestExtrasService::ChestModelPtr> ChestExtrasService::GetChestMo
     auto model = std::make_shared<ChestModel>();
     StashData stash;
     model->Type = catalog->Name.value_or("");
-    const std::string typeKey = TypeKeyOf(*catalog);
+    const std::string typeKey = ChestKeys::TypeKeyOf(*catalog);
     model->Name = GetChestName(ian);
     model->Description = GetChestDescription(ian);
     model->Ian = ian;
     model->BlockchainStateChest = catalog->CardBlockchainState;
     co_await LoadCatalogueSpritesAsync(*model, *catalog);
-    model->TransparencySprite = co_await LoadAsync(typeKey + std::string(TRANSPARENCY_SUFFIX));
-    model->BonusCardImage = co_await LoadAsync(catalog->BonusCardImage.value_or("") + std::string(TRANSPARENCY_SUFFIX));
+    model->TransparencySprite = co_await LoadAsync(typeKey + std::string(ChestKeys::TRANSPARENCY_SUFFIX));
+    model->BonusCardImage = co_await LoadAsync(catalog->BonusCardImage.value_or("") + std::string(ChestKeys::TRANSPARENCY_SUFFIX));
     const std::string background =
         StringUtils::IsBlank(catalog->CardBackgroundIan.value_or("")) ? std::string(DEFAULT_LIMITED_BACKGROUND) : *catalog->CardBackgroundIan;
     model->BackgroundLimitedSprite = co_await LoadAsync(background);
@@ -175,11 +175,11 @@ Platform::Task<ChestExtrasService::ChestModelPtr> ChestExtrasService::GetChestMo
     auto model = std::make_shared<ChestModel>();
     StashData stash;
     model->Type = catalog->Name.value_or("");
-    const std::string typeKey = TypeKeyOf(*catalog);
+    const std::string typeKey = ChestKeys::TypeKeyOf(*catalog);
     model->Name = GetChestName(ian);
     model->Description = GetChestDescription(ian);
     co_await LoadCatalogueSpritesAsync(*model, *catalog);
-    model->TransparencySprite = co_await LoadAsync(typeKey + std::string(TRANSPARENCY_SUFFIX));
+    model->TransparencySprite = co_await LoadAsync(typeKey + std::string(ChestKeys::TRANSPARENCY_SUFFIX));
     CopyMediaKeys(*model, *catalog);
     model->NumberBoosterPacks = catalog->NbPack;
     model->CardsPerPack = catalog->NbCardPerPack;
@@ -207,9 +207,9 @@ Platform::Task<ChestExtrasService::ChestModelPtr> ChestExtrasService::GetChestMo
     StashData stash;
     stash.Count = count;
     const std::string ian = chest->Ian.value_or("");
-    if (chest->ItemType == CHEST_ITEM) {
+    if (chest->ItemType == ChestKeys::CHEST_ITEM) {
         model->Type = chest->Name.value_or("");
-        const std::string typeKey = TypeKeyOf(*chest);
+        const std::string typeKey = ChestKeys::TypeKeyOf(*chest);
         model->Name = GetChestName(ian);
         if (model->Name.empty()) model->Name = model->Type;
         model->Description = GetChestDescription(ian);
@@ -226,7 +226,7 @@ Platform::Task<ChestExtrasService::ChestModelPtr> ChestExtrasService::GetChestMo
         stash.SkipPackPreview = chest->SkipPacksPreview;
         stash.LootType = LootType::CARD_CHEST;
         stash.bulkOpenAmountLimit = chest->BulkOpenAmountLimit;
-    } else if (chest->ItemType == FREE_MINT_ITEM) {
+    } else if (chest->ItemType == ChestKeys::FREE_MINT_ITEM) {
         model->Name = Text("reward/free-mint/name");
         model->Description = Text("reward/free-mint/description");
         model->TransparencySprite = co_await LoadAsync(std::string(FREE_MINT_KEY));

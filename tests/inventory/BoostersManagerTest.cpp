@@ -56,7 +56,7 @@ TEST_F(BoostersManagerTest, PickedChestSelectsItsPanelAndAnUnknownOneTheFirst) {
     EXPECT_FALSE(World.Shown("InventoryList"));
     EXPECT_EQ(Manager().SelectedIndex(), 2);
     ExpectResting(2);
-    EXPECT_EQ(World.TextOf("BoostersPanel/BoostersContainer/PanelTemplate(Clone)/Name"), "Starter pack");
+    EXPECT_EQ(World.TextOf("BoostersPanel/BoostersViewport/BoostersContainer/PanelTemplate(Clone)/Name"), "Starter pack");
 
     Pick("no-such-chest");
     EXPECT_EQ(Manager().SelectedIndex(), 0);

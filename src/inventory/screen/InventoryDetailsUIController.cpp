@@ -23,7 +23,10 @@ void SetLabel(Text* text, const std::string& value) {
 
 void InventoryDetailsUIController::Show(bool state) { DetailsView::EnableObject(_parts.Main.Get(), state); }
 void InventoryDetailsUIController::SetIcon(std::shared_ptr<Sprite> sprite) {
-    if (auto* icon = _parts.Icon.Get()) icon->SetSprite(std::move(sprite));
+    if (auto* icon = _parts.Icon.Get()) {
+        icon->SetEnabled(sprite != nullptr);
+        icon->SetSprite(std::move(sprite));
+    }
 }
 void InventoryDetailsUIController::SetName(const std::string& text) { DetailsView::SetLabel(_parts.Name.Get(), text); }
 void InventoryDetailsUIController::SetDescription(const std::string& text) { DetailsView::SetLabel(_parts.Description.Get(), text); }

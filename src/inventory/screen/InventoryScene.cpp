@@ -21,6 +21,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/pointer/Draggable.h"
@@ -44,12 +45,15 @@ constexpr Color CLEAR{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr Color INK{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr Color SOFT{0.72f, 0.76f, 0.84f, 1.0f};
 constexpr Color MARKER{0.05f, 0.88f, 0.96f, 1.0f};
+// Dark ink, readable on the white and the cyan of the filter buttons.
+constexpr Color DARK_INK{0.05f, 0.07f, 0.10f, 1.0f};
 
 // A labelled button painted in a colour.
-Button& Key(std::string name, Transform& parent, Vector2 position, Vector2 size, const std::string& label, Color color, float fontSize = 30) {
+Button& Key(std::string name, Transform& parent, Vector2 position, Vector2 size, const std::string& label, Color color, float fontSize = 30,
+           Color ink = INK) {
     RectTransform& rect = E::Box(std::move(name), parent, position, size);
     E::Paint(rect, color);
-    Text& text = E::Label("Label", rect, {0, 0}, size, fontSize, INK);
+    Text& text = E::Label("Label", rect, {0, 0}, size, fontSize, ink);
     text.SetText(label);
     text.SetRaycastTarget(false);
     return rect.GetGameObject().AddComponent<Button>();
@@ -95,9 +99,10 @@ UI::ItemWidget& BuildItemTemplate(Transform& parent) {
     RectTransform& tile = E::Box("ItemTemplate", parent, {0, 0}, {140, 180});
     E::Paint(tile, TILE);
     UI::ItemWidget::Parts parts;
-    parts.Icon = Picture("Icon", tile, {0, 18}, {116, 116});
-    parts.State = Picture("State", tile, {48, 68}, {36, 36});
-    parts.Count = Caption("Count", tile, {0, -66}, {130, 40}, 28, INK);
+    // State badge above the icon and count below it, each in a band of its own.
+    parts.State = Picture("State", tile, {0, 72}, {30, 30});
+    parts.Icon = Picture("Icon", tile, {0, 4}, {96, 96});
+    parts.Count = Caption("Count", tile, {0, -68}, {130, 36}, 28, INK);
     parts.Button = tile.GetGameObject().AddComponent<Button>();
     auto& widget = tile.GetGameObject().AddComponent<UI::ItemWidget>();
     widget.SetParts(std::move(parts));
@@ -141,9 +146,9 @@ UI::InventoryUIController& BuildList(RectTransform& canvas) {
     RectTransform& list = E::Stretch("InventoryList", canvas);
     UI::InventoryUIController::Parts parts;
     parts.Main = list.GetGameObject();
-    Button& all = Key("AllFilter", list, {-640, 350}, {210, 64}, "All", KEY);
-    Button& chest = Key("ChestFilter", list, {-410, 350}, {210, 64}, "Chests", KEY);
-    Button& pass = Key("PassFilter", list, {-180, 350}, {210, 64}, "Passes", KEY);
+    Button& all = Key("AllFilter", list, {-640, 350}, {210, 64}, "All", KEY, 30, DARK_INK);
+    Button& chest = Key("ChestFilter", list, {-410, 350}, {210, 64}, "Chests", KEY, 30, DARK_INK);
+    Button& pass = Key("PassFilter", list, {-180, 350}, {210, 64}, "Passes", KEY, 30, DARK_INK);
     RectTransform& marker = E::Box("Marker", all.GetGameObject().GetTransform(), {0, -40}, {180, 8});
     E::Paint(marker, MARKER);
     marker.GetComponent<Image>()->SetRaycastTarget(false);
@@ -201,12 +206,13 @@ UI::InventoryDetailsUIController& BuildDetails(RectTransform& canvas) {
 }
 
 UI::InventoryBoosterWidget& BuildPanelTemplate(Transform& container) {
-    // Panels sit 0.7 of their width apart: the drawn parts stay within that share, so neighbours never meet.
-    RectTransform& panel = E::Box("PanelTemplate", container, {0, 0}, {600, 500});
+    // Panels sit 0.7 of their width (364) apart: the drawn parts stay within that share, so neighbours
+    // never meet, and two neighbours on each side fit the viewport.
+    RectTransform& panel = E::Box("PanelTemplate", container, {0, 0}, {520, 500});
     UI::InventoryBoosterWidget::Parts parts;
-    parts.Icon = Picture("Icon", panel, {0, 60}, {340, 340});
-    parts.Name = Caption("Name", panel, {0, -150}, {400, 50}, 34, INK);
-    parts.Count = Caption("Count", panel, {0, -200}, {400, 44}, 30, SOFT);
+    parts.Icon = Picture("Icon", panel, {0, 60}, {330, 330});
+    parts.Name = Caption("Name", panel, {0, -150}, {350, 50}, 30, INK);
+    parts.Count = Caption("Count", panel, {0, -200}, {350, 44}, 30, SOFT);
     auto& widget = panel.GetGameObject().AddComponent<UI::InventoryBoosterWidget>();
     widget.SetParts(std::move(parts));
     return widget;
@@ -225,7 +231,10 @@ UI::BoostersUIController& BuildBoosters(RectTransform& canvas) {
     auto& swippable = dragArea.GetGameObject().AddComponent<Core::UI::Swippable>();
     swippable.SetDraggable(&draggable);
     parts.Swippable = swippable;
-    RectTransform& container = E::Box("BoostersContainer", main, {0, 130}, {600, 500});
+    // Panels further out than the second neighbour are clipped whole by the viewport's edge.
+    RectTransform& viewport = E::Box("BoostersViewport", main, {0, 130}, {1820, 500});
+    viewport.GetGameObject().AddComponent<RectMask2D>();
+    RectTransform& container = E::Box("BoostersContainer", viewport, {0, 0}, {520, 500});
     parts.BoostersContainer = container;
     parts.PanelTemplate = BuildPanelTemplate(container);
     RectTransform& amount = E::Box("AmountContainer", main, {0, -170}, {700, 64});
@@ -239,7 +248,7 @@ UI::BoostersUIController& BuildBoosters(RectTransform& canvas) {
     parts.AmountContainer = amount.GetGameObject();
     parts.OpenButton = Key("OpenButton", main, {0, -280}, {320, 80}, "Open", KEY, 36);
     parts.ShopButton = Key("ShopButton", main, {0, -280}, {320, 80}, "Shop", SHOP, 36);
-    parts.InfoButton = Key("InfoButton", main, {380, 330}, {80, 80}, "i", PANEL, 40);
+    parts.InfoButton = Key("InfoButton", main, {230, -280}, {80, 80}, "i", PANEL, 40);
     RectTransform& spinner = E::Box("LoadingSpinner", main, {0, 130}, {120, 120});
     E::Paint(spinner, KEY);
     parts.LoadingSpinner = spinner.GetGameObject();

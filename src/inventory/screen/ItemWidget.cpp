@@ -13,6 +13,8 @@ using namespace Platform;
 
 void ItemWidget::SetIcon(std::shared_ptr<Sprite> sprite, std::shared_ptr<Material> material) {
     if (auto* icon = _parts.Icon.Get()) {
+        // No picture rather than a blank square: shards and chests the content lacks have none.
+        icon->SetEnabled(sprite != nullptr);
         icon->SetSprite(std::move(sprite));
         icon->SetMaterial(std::move(material));
     }

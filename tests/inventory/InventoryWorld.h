@@ -31,10 +31,10 @@
 namespace VMR::Tests::Inventory {
 
 // The inventory scene on the shipped materials, the inventory test catalogue and the stand-in's loot on
-// loopback, with the layout service it publishes its bars to. Tests tap, drag and read the tree.
+// loopback, with the layout service it publishes its bars to. Tests tap, drag and read the tree; the
+// scene's own event system routes the taps.
 struct InventoryWorld {
     static inline const std::string DATA = SourceDir() + "/data";
-    static constexpr const char* INPUT_PATH = "Scenes/InventoryInput.scene";
 
     explicit InventoryWorld(Platform::TestLoop& loop) : Loop(loop), Loot(loop), App(&Loot.Cards.Extras->Shell.Container) {
         Platform::Screen::Reset();
@@ -59,9 +59,6 @@ struct InventoryWorld {
         App.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>();
         App.Start();
         Scenes().SetApplicationContainer(&App);
-        Scenes().Register(INPUT_PATH, [](Platform::SceneBuildContext& context) {
-            context.CreateRoot("EventSystem").AddComponent<Platform::EventSystem>();
-        });
         Core::Scenes::Main::Inventory::InventoryScene::Register(Scenes());
     }
     ~InventoryWorld() {
@@ -78,8 +75,6 @@ struct InventoryWorld {
     // Content, texts and catalogue ready, then the scene loaded and its first fetch answered.
     bool Open() {
         if (!Loot.Ready()) return false;
-        auto input = Scenes().LoadSceneAsync("InventoryInput");
-        if (!Loop.RunUntil([&] { return input.IsCompleted(); }, 20)) return false;
         auto load = Scenes().LoadSceneAsync(std::string(Core::Scenes::Main::Inventory::InventoryScene::NAME));
         if (!Loop.RunUntil([&] { return load.IsCompleted(); }, 20)) return false;
         return Settle();

@@ -18,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
@@ -321,6 +322,8 @@ void Build(SceneBuildContext& context) {
     views.Details = BuildDetails(canvas);
     views.Boosters = BuildBoosters(canvas);
     views.Rates = BuildRates(canvas);
+    // Main scenes bring their own: the scene before this one took its event system with it.
+    context.CreateRoot("EventSystem").AddComponent<EventSystem>();
     context.SetInstaller(Injection::BaseLocalInstaller::AsSceneInstaller(std::make_shared<InventoryInstaller>(std::move(views))));
 }
 

@@ -341,7 +341,7 @@ Platform::Task<> RewardDisplayService::FillPotentialAsync(NewRewardModel& model,
                         continue;
                     }
                     Platform::Task<std::shared_ptr<Scenes::Main::Loot::Models::ChestModel>> build =
-                        _chest.GetChestModelFromCatalogAsync(chest, reward.Count);
+                        _chest->GetChestModelFromCatalogAsync(chest, reward.Count);
                     auto chestModel = co_await build;
                     model.Amount = reward.Count;
                     model.Name = chestModel ? std::optional<std::string>(chestModel->Name) : std::nullopt;
@@ -431,7 +431,7 @@ Platform::Task<> RewardDisplayService::FillGrantedAsync(NewRewardModel& model, c
             std::shared_ptr<Scenes::Main::Loot::Models::ChestModel> chestModel;
             if (chest) {
                 Platform::Task<std::shared_ptr<Scenes::Main::Loot::Models::ChestModel>> build =
-                    _chest.GetChestModelFromCatalogAsync(chest, payload.Count);
+                    _chest->GetChestModelFromCatalogAsync(chest, payload.Count);
                 chestModel = co_await build;
             } else {
                 // Kept without a chest model, so that its uuids are still acknowledged.
@@ -463,7 +463,7 @@ Platform::Task<NewRewardModelPtr> RewardDisplayService::CreateRewardFromChestAsy
     const auto* chest = _catalogs.GetChestByName(name);
     std::shared_ptr<Scenes::Main::Loot::Models::ChestModel> chestModel;
     if (chest) {
-        Platform::Task<std::shared_ptr<Scenes::Main::Loot::Models::ChestModel>> build = _chest.GetChestModelFromCatalogAsync(chest, amount);
+        Platform::Task<std::shared_ptr<Scenes::Main::Loot::Models::ChestModel>> build = _chest->GetChestModelFromCatalogAsync(chest, amount);
         chestModel = co_await build;
     } else {
         LogMissingChest(name);

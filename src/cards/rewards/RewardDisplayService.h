@@ -75,15 +75,15 @@ public:
 
     using Inject = Platform::Deps<RewardDisplayersLibrary, Catalogs::CatalogsService, PlayBlastsLibrary, Addressables::AccountAssetsService,
                                   Addressables::AddressablesService, Localization::LocalizationService, NetCardService, DisplayCardsService,
-                                  Addressables::IconLibrary, Addressables::GlobalCardExtrasService, ChestExtrasService,
+                                  Addressables::IconLibrary, Addressables::GlobalCardExtrasService, Platform::Lazy<ChestExtrasService>,
                                   AcknowledgeNetService, PlaySkinsParameters>;
     RewardDisplayService(RewardDisplayersLibrary& lib, Catalogs::CatalogsService& catalogs, PlayBlastsLibrary& blasts,
                          Addressables::AccountAssetsService& account, Addressables::AddressablesService& assets,
                          Localization::LocalizationService& localization, NetCardService& netCard, DisplayCardsService& display,
-                         Addressables::IconLibrary& icon, Addressables::GlobalCardExtrasService& extras, ChestExtrasService& chest,
+                         Addressables::IconLibrary& icon, Addressables::GlobalCardExtrasService& extras, Platform::Lazy<ChestExtrasService> chest,
                          AcknowledgeNetService& ack, PlaySkinsParameters& playSkins)
         : _lib(lib), _catalogs(catalogs), _blasts(blasts), _account(account), _assets(assets), _localization(localization),
-          _netCard(netCard), _display(display), _icon(icon), _extras(extras), _chest(chest), _ack(ack), _playSkins(playSkins) {}
+          _netCard(netCard), _display(display), _icon(icon), _extras(extras), _chest(std::move(chest)), _ack(ack), _playSkins(playSkins) {}
 
     // Builder. All builds of a list start together; the models keep the input order and one failed build
     // fails the list. The token reaches only the avatar and avatar-frame loads.
@@ -135,7 +135,8 @@ private:
     DisplayCardsService& _display;
     Addressables::IconLibrary& _icon;
     Addressables::GlobalCardExtrasService& _extras;
-    ChestExtrasService& _chest;
+    // The chest builder makes its bonus rewards through this service: each holds the other lazily.
+    Platform::Lazy<ChestExtrasService> _chest;
     AcknowledgeNetService& _ack;
     PlaySkinsParameters& _playSkins;
 };

@@ -44,6 +44,7 @@ constexpr const char* FragmentShader = R"(#version 300 es
 precision mediump float;
 uniform sampler2D uTexture;
 uniform float uStencilPass;
+uniform float uGreyscale;
 in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
@@ -52,6 +53,7 @@ void main() {
     // A mask's shape is where its picture is not transparent.
     if (uStencilPass > 0.5 && texel.a < 0.01) discard;
     fragColor = texel * vColor;
+    if (uGreyscale > 0.5) fragColor.rgb = vec3(dot(fragColor.rgb, vec3(0.299, 0.587, 0.114)));
 }
 )";
 
@@ -92,6 +94,7 @@ bool UiRenderer::Prepare() {
     }
     _screenLocation = glGetUniformLocation(_program, "uScreen");
     _stencilPassLocation = glGetUniformLocation(_program, "uStencilPass");
+    _greyscaleLocation = glGetUniformLocation(_program, "uGreyscale");
     if (_fonts) _glyphs = std::make_unique<GlyphAtlas>(*_fonts);
     _scene = std::make_unique<SceneRenderer>(_textures, _targets);
     glGenVertexArrays(1, &_vertexArray);
@@ -115,6 +118,7 @@ void UiRenderer::UseUiState(int width, int height) {
     glUseProgram(_program);
     glUniform2f(_screenLocation, static_cast<float>(width), static_cast<float>(height));
     glUniform1f(_stencilPassLocation, 0.0f);
+    glUniform1f(_greyscaleLocation, 0.0f);
     glViewport(0, 0, width, height);
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 0xFF);
@@ -331,9 +335,9 @@ bool UiRenderer::Project(const Transform& transform, const Vector3& local, const
     return screen.z >= view->NearClipPlane;
 }
 
-void UiRenderer::AddBatch(unsigned texture, int indexCount) {
-    if (_batches.empty() || _batches.back().Texture != texture) {
-        _batches.push_back({texture, static_cast<int>(_indices.size()) - indexCount, 0});
+void UiRenderer::AddBatch(unsigned texture, int indexCount, bool greyscale) {
+    if (_batches.empty() || _batches.back().Texture != texture || _batches.back().Greyscale != greyscale) {
+        _batches.push_back({texture, static_cast<int>(_indices.size()) - indexCount, 0, greyscale});
     }
     _batches.back().IndexCount += indexCount;
 }
@@ -373,7 +377,9 @@ void UiRenderer::Emit(Graphic& graphic, const Camera* view, bool stencil) {
                              Byte(tint.b * renderer.b), Byte(tint.a * alpha)});
     }
     for (const int index : mesh.Indices()) _indices.push_back(static_cast<uint32_t>(base + static_cast<size_t>(index)));
-    AddBatch(texture, static_cast<int>(mesh.Indices().size()));
+    // The one material effect UI images draw: the greyscale of items of which none is left.
+    const auto& material = graphic.MaterialForRendering();
+    AddBatch(texture, static_cast<int>(mesh.Indices().size()), !stencil && material && material->ShaderName() == GREYSCALE_SHADER);
 }
 
 void UiRenderer::EmitText(Text& text, const Camera* view) {
@@ -443,12 +449,18 @@ void UiRenderer::Flush() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indices.size() * sizeof(uint32_t)), _indices.data(),
                  GL_STREAM_DRAW);
+    bool greyscale = false;
     for (const Batch& batch : _batches) {
+        if (batch.Greyscale != greyscale) {
+            greyscale = batch.Greyscale;
+            glUniform1f(_greyscaleLocation, greyscale ? 1.0f : 0.0f);
+        }
         glBindTexture(GL_TEXTURE_2D, batch.Texture);
         glDrawElements(GL_TRIANGLES, batch.IndexCount, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<uintptr_t>(batch.FirstIndex) * sizeof(uint32_t)));
         ++_drawCalls;
     }
+    if (greyscale) glUniform1f(_greyscaleLocation, 0.0f);
     _vertices.clear();
     _indices.clear();
     _batches.clear();

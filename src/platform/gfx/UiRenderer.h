@@ -31,6 +31,8 @@ struct Vector3;
 // scissor rect, nested ones intersecting.
 class UiRenderer {
 public:
+    // The shader name of the greyscale material.
+    static constexpr const char* GREYSCALE_SHADER = "UI/Greyscale";
     // Without fonts, labels are not drawn.
     UiRenderer(GraphicsDevice& device, FontLibrary* fonts);
     ~UiRenderer();
@@ -51,6 +53,7 @@ private:
         unsigned Texture = 0;
         int FirstIndex = 0;
         int IndexCount = 0;
+        bool Greyscale = false;
     };
     struct CanvasEntry {
         Canvas* Root = nullptr;
@@ -74,7 +77,7 @@ private:
     // A vertex at a point of the transform's local space; false when it lies behind the camera.
     bool Project(const Transform& transform, const Vector3& local, const Camera* view, float& x, float& y) const;
     // Adds the indices just appended to the batch of their texture.
-    void AddBatch(unsigned texture, int indexCount);
+    void AddBatch(unsigned texture, int indexCount, bool greyscale = false);
     void DrawCanvases(std::vector<CanvasEntry>& entries);
     void WriteStencil(Graphic& graphic, const Camera* view, bool increment);
     void ApplyClip();
@@ -90,6 +93,7 @@ private:
     int _stencilDepth = 0;
     std::vector<Rect> _clips;
     int _stencilPassLocation = -1;
+    int _greyscaleLocation = -1;
     unsigned _program = 0;
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;

@@ -334,7 +334,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Services::Video::VideoAssetsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Cards::DisplayCardsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Font::FontService>().AsSingle();
-    container.Bind<Scenes::Main::Loot::Service::ChestExtrasService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Scenes::Main::Loot::Service::ChestExtrasService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Cards::LockCardService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::KYC::KYCService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Transition::InfoReward::UI::InfoRewardService>().AsSingle();

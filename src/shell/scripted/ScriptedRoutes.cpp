@@ -1,5 +1,6 @@
 #include "shell/scripted/ScriptedRoutes.h"
 
+#include "shell/scripted/InventoryRoute.h"
 #include "shell/scripted/RewardsRoute.h"
 
 namespace VMR::Core::Services::Scripted {
@@ -7,6 +8,7 @@ namespace VMR::Core::Services::Scripted {
 const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Known() {
     static const std::vector<Route> routes = {
         {std::string(RewardsRoute::NAME), RewardsRoute::WalkAsync},
+        {std::string(InventoryRoute::NAME), InventoryRoute::WalkAsync},
     };
     return routes;
 }

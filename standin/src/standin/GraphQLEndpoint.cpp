@@ -28,6 +28,8 @@ void GraphQLEndpoint::Answer(const std::string& operation, std::string document)
     auto& script = _scripts[operation];
     script.Document = std::move(document);
     script.HasDocument = true;
+    // A test's answer replaces the operation's handler, which would otherwise answer first.
+    script.Custom = nullptr;
 }
 
 void GraphQLEndpoint::AnswerData(const std::string& operation, const json::value& data) {

@@ -35,7 +35,7 @@ public:
     // when a file is not JSON.
     bool LoadFixtures(const std::filesystem::path& folder, std::string& error);
 
-    // The whole reply document, for example {"data":{...}}.
+    // The whole reply document, for example {"data":{...}}; it replaces a handler the operation had.
     void Answer(const std::string& operation, std::string document);
     void AnswerData(const std::string& operation, const boost::json::value& data);
     // A reply with these error codes as messages and no data.

@@ -13,6 +13,7 @@
 #include "standin/GraphQLEndpoint.h"
 #include "standin/HttpServer.h"
 #include "standin/MediaFiles.h"
+#include "standin/LootInventory.h"
 #include "standin/ScriptedDuels.h"
 #include "standin/SocketHub.h"
 
@@ -140,6 +141,7 @@ private:
     SocketHub _apiSocket;
     SocketHub _gameSocket;
     ScriptedDuels _duels{_game, _gameSocket};
+    LootInventory _loot;
     DeviceAuth _auth;
     MediaFiles _media;
     MediaFiles _content;

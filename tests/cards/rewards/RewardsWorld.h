@@ -48,6 +48,7 @@ inline const std::string REWARD_TEXTS = R"({
 // Chest models straight from the catalogue entry: its name as the type key and a name of its own.
 class CatalogueChests final : public Core::Scenes::Main::Loot::Service::ChestExtrasService {
 public:
+    CatalogueChests() : ChestExtrasService(NoCollaborators{}) {}
     Platform::Task<ChestModelPtr> GetChestModelFromCatalogAsync(const Core::Services::Catalogs::Models::CatalogChest* chest,
                                                                 int count) override {
         Asked.push_back(count);
@@ -110,12 +111,14 @@ struct RewardsWorld {
         Config.ReachablesFormat = standin.ReachablesUrl();
         Net = std::make_unique<Core::Systems::Network::NetworkSystem>(Config, Cards.Store);
         Net->Initialize();
+        ChestHolder.Bind<Core::Scenes::Main::Loot::Service::ChestExtrasService>().FromInstance(Chests);
         Ack = std::make_unique<Core::Scenes::Transition::Inbox::Services::AcknowledgeNetService>(*Net);
         // On the world's own texts: the container's cosmetic service would read another text source.
         Account = std::make_unique<Core::Services::Addressables::AccountAssetsService>(Cards.Extras->Addressables(), Cards.Localization);
         Service = std::make_unique<Core::Services::Cards::RewardDisplayService>(
             Library, Cards.Catalogs, BlastIcons, *Account,
-            Cards.Extras->Addressables(), Cards.Localization, *Cards.Cards, Painter, Cards.Extras->Icons, Cards.Extras->Extras(), Chests,
+            Cards.Extras->Addressables(), Cards.Localization, *Cards.Cards, Painter, Cards.Extras->Icons, Cards.Extras->Extras(),
+            Platform::Lazy<Core::Scenes::Main::Loot::Service::ChestExtrasService>(ChestHolder),
             *Ack, SkinParams);
     }
     ~RewardsWorld() {
@@ -143,6 +146,8 @@ struct RewardsWorld {
     Blasts BlastIcons;
     Skins SkinParams;
     CatalogueChests Chests;
+    // Reached lazily by the reward service, as in the application.
+    Platform::DiContainer ChestHolder;
     RecordingPainter Painter;
     Core::Systems::Network::NetworkConfig Config;
     std::unique_ptr<Core::Systems::Network::NetworkSystem> Net;

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/libraries/EditorAssets.h"
+#include "assets/libraries/MaterialsExtrasLibrary.h"
+#include "inventory/LootWorld.h"
+#include "inventory/screen/BoostersManager.h"
+#include "inventory/screen/BoostersUIController.h"
+#include "inventory/screen/InventoryScene.h"
+#include "net/NetworkSystem.h"
+#include "overlays/layout/LayoutService.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/app/Input.h"
+#include "platform/app/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TestInput.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTreeQuery.h"
+
+namespace VMR::Tests::Inventory {
+
+// The inventory scene on the shipped materials, the inventory test catalogue and the stand-in's loot on
+// loopback, with the layout service it publishes its bars to. Tests tap, drag and read the tree; the
+// scene's own event system routes the taps.
+struct InventoryWorld {
+    static inline const std::string DATA = SourceDir() + "/data";
+
+    explicit InventoryWorld(Platform::TestLoop& loop) : Loop(loop), Loot(loop), App(&Loot.Cards.Extras->Shell.Container) {
+        Platform::Screen::Reset();
+        Platform::Input::Reset();
+        Platform::EventSystem::ClearPendingInput();
+        auto assets = Core::Services::Addressables::EditorAssets::Load(DATA);
+        EXPECT_TRUE(assets.has_value());
+        if (assets) Materials = Core::Services::Addressables::MaterialsExtrasLibrary::Load(DATA + "/MaterialsExtrasLibrary.json", *assets)
+                                    .value_or(Core::Services::Addressables::MaterialsExtrasLibrary{});
+        auto& standin = Loot.Cards.Standin;
+        Config.ApiGraphQLFormat = standin.ApiGraphQLUrl();
+        Config.GameGraphQLFormat = standin.GameGraphQLUrl();
+        Config.ApiWSFormat = standin.ApiSocketUrl();
+        Config.GameWSFormat = standin.GameSocketUrl();
+        Config.ReachablesFormat = standin.ReachablesUrl();
+        Net = std::make_unique<Core::Systems::Network::NetworkSystem>(Config, Loot.Cards.Store);
+        Net->Initialize();
+        App.Bind<Core::Systems::Network::NetworkSystem>().FromInstance(*Net);
+        App.Bind<Core::Services::Catalogs::CatalogsService>().FromInstance(Loot.Cards.Catalogs);
+        App.Bind<Core::Services::Localization::LocalizationService>().FromInstance(Loot.Cards.Localization);
+        App.Bind<Core::Services::Addressables::MaterialsExtrasLibrary>().FromInstance(Materials);
+        App.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>();
+        App.Start();
+        Scenes().SetApplicationContainer(&App);
+        Core::Scenes::Main::Inventory::InventoryScene::Register(Scenes());
+    }
+    ~InventoryWorld() {
+        Unload();
+        Scenes().SetApplicationContainer(&Loot.Cards.Extras->Shell.Container);
+        App.Dispose();
+        Net->Dispose();
+        Platform::EventSystem::ClearPendingInput();
+        Platform::Input::Reset();
+    }
+
+    Platform::SceneManager& Scenes() { return Loot.Cards.Extras->Shell.World.Scenes(); }
+
+    // Content, texts and catalogue ready, then the scene loaded and its first fetch answered.
+    bool Open() {
+        if (!Loot.Ready()) return false;
+        auto load = Scenes().LoadSceneAsync(std::string(Core::Scenes::Main::Inventory::InventoryScene::NAME));
+        if (!Loop.RunUntil([&] { return load.IsCompleted(); }, 20)) return false;
+        return Settle();
+    }
+    void Unload() {
+        if (!Scenes().GetSceneByName(std::string(Core::Scenes::Main::Inventory::InventoryScene::NAME))) return;
+        auto unload = Scenes().UnloadSceneAsync(std::string(Core::Scenes::Main::Inventory::InventoryScene::NAME));
+        Loop.RunUntil([&] { return unload.IsCompleted(); }, 20);
+    }
+    // Until every loot request sent so far has been answered and the icons loaded.
+    bool Settle(int frames = 600) {
+        int quiet = 0;
+        return Loop.RunUntil(
+            [&] {
+                const auto* inFlight = Net->ApiInFlight();
+                quiet = inFlight && inFlight->Count() > 0 ? 0 : quiet + 1;
+                return quiet >= 10;
+            },
+            frames);
+    }
+
+    std::vector<boost::json::value> LootRequests() {
+        std::vector<boost::json::value> filters;
+        for (const auto& request : Loot.Cards.Standin.Api().Requests())
+            if (request.OperationName == "LootFindManyInventory") filters.push_back(request.Variables);
+        return filters;
+    }
+
+    Platform::Scene* Scene() { return Scenes().GetSceneByName(std::string(Core::Scenes::Main::Inventory::InventoryScene::NAME)); }
+    template <class T>
+    T& Resolve() {
+        return Scene()->Container()->Resolve<T>();
+    }
+    Platform::GameObject* Find(const std::string& path) {
+        auto* scene = Scene();
+        if (!scene) return nullptr;
+        for (Platform::GameObject* root : scene->GetRootGameObjects())
+            if (root->Name() == "InventoryCanvas") return Platform::UiTreeQuery::FindByPath(*root, path);
+        return nullptr;
+    }
+    Platform::GameObject& Get(const std::string& path) {
+        Platform::GameObject* found = Find(path);
+        EXPECT_NE(found, nullptr) << path;
+        if (!found) throw std::runtime_error("missing " + path);
+        return *found;
+    }
+    bool Shown(const std::string& path) {
+        auto* found = Find(path);
+        return found && found->ActiveInHierarchy();
+    }
+    std::string TextOf(const std::string& path) {
+        auto* text = Get(path).GetComponent<Platform::Text>();
+        return text ? text->GetText() : "(no text)";
+    }
+    // The active children of a container, in order.
+    std::vector<Platform::GameObject*> Children(const std::string& path) {
+        std::vector<Platform::GameObject*> children;
+        auto& parent = Get(path);
+        for (int i = 0; i < parent.GetTransform().ChildCount(); ++i) {
+            auto& child = parent.GetTransform().GetChild(i).GetGameObject();
+            if (child.ActiveSelf()) children.push_back(&child);
+        }
+        return children;
+    }
+    static Platform::Vector2 Centre(const Platform::GameObject& object) {
+        const auto* rect = dynamic_cast<const Platform::RectTransform*>(&object.GetTransform());
+        const auto corners = rect->GetWorldCorners();
+        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    }
+    void Tap(const Platform::GameObject& object) {
+        Platform::TestInput::Tap(Centre(object));
+        Loop.Step();
+    }
+    void Tap(const std::string& path) { Tap(Get(path)); }
+
+    Platform::TestLoop& Loop;
+    LootWorld Loot;
+    Core::Services::Addressables::MaterialsExtrasLibrary Materials;
+    Core::Systems::Network::NetworkConfig Config;
+    std::unique_ptr<Core::Systems::Network::NetworkSystem> Net;
+    Platform::DiContainer App;
+};
+
+}  // namespace VMR::Tests::Inventory

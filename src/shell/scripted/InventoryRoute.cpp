@@ -63,9 +63,9 @@ void Tap(GameObject& object, const std::string& name) {
 // True once the predicate holds; false when the wait ran out, with an error line unless it is quiet.
 Task<bool> WaitForAsync(std::function<bool()> predicate, std::string what, double seconds = InventoryRoute::WAIT_SECONDS,
                         bool quiet = false) {
-    const double until = Time::UnscaledTime() + seconds;
+    const double until = Platform::Time::UnscaledTime() + seconds;
     while (!predicate()) {
-        if (Time::UnscaledTime() > until) {
+        if (Platform::Time::UnscaledTime() > until) {
             if (quiet) co_return false;
             Log::Error(what + " did not show within " + std::to_string(static_cast<int>(seconds)) + " s", InventoryRoute::LOG);
             co_return false;
@@ -76,8 +76,8 @@ Task<bool> WaitForAsync(std::function<bool()> predicate, std::string what, doubl
 }
 
 Task<> PauseAsync() {
-    const double until = Time::UnscaledTime() + SETTLE_SECONDS;
-    while (Time::UnscaledTime() < until) co_await NextFrame();
+    const double until = Platform::Time::UnscaledTime() + SETTLE_SECONDS;
+    while (Platform::Time::UnscaledTime() < until) co_await NextFrame();
 }
 
 Scenes::Main::Inventory::Service::InventoryService* InventoryState() {

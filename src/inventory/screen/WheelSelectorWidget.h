@@ -6,6 +6,7 @@
 #include "platform/di/Di.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/math/Color.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subject.h"

@@ -162,6 +162,10 @@ TEST_F(NewRewardSceneTest, BlastsUnlockedOnTheApiSocketShowTheirNamesAndUnlockCo
     EXPECT_EQ(RecapTiles(), 2);
     Tap();
     EXPECT_TRUE(Loop.RunUntil([&] { return Closed(); }, 60));
+    // Unlocked blasts are nothing the server tracks as unseen.
+    Loop.StepFrames(30);
+    auto& api = Rewards.Cards.Standin.Api();
+    EXPECT_EQ(api.Count("CardAcknowledgeCards") + api.Count("CardChestAcknowledgeCardChests") + api.Count("CosmeticAcknowledgeCosmetics"), 0u);
 }
 
 class NewRewardSceneExpTest : public NewRewardSceneTest {

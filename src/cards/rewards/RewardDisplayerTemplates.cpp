@@ -1,5 +1,6 @@
 #include "cards/rewards/RewardDisplayerTemplates.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -72,6 +73,14 @@ GameObject& BlastDisplayer(Transform& parent) {
 GameObject& CardDisplayer(Transform& parent, const CardViewSettings& settings) {
     RectTransform& root = Root("CardRewardDisplayer", parent);
     NewCardUIDisplayer& card = CardViewTemplates::BuildNewCard("Card", root, settings);
+    // The card keeps its own proportions and shrinks to the tile's displayer area, whatever the tile's size.
+    const Vector2 area = root.Size();
+    auto* cardRect = dynamic_cast<RectTransform*>(&card.GetTransform());
+    const Vector2 cardSize = cardRect ? cardRect->Size() : Vector2{};
+    if (area.x > 0.0f && area.y > 0.0f && cardSize.x > 0.0f && cardSize.y > 0.0f) {
+        const float scale = std::min(area.x / cardSize.x, area.y / cardSize.y);
+        card.GetTransform().SetLocalScale({scale, scale, 1.0f});
+    }
     root.GetGameObject().AddComponent<CardRewardDisplayer>().SetParts(&card);
     return root.GetGameObject();
 }

@@ -22,8 +22,8 @@ using Utils::Logging::Log;
 
 // As a claim's answer lists them: the same card twice, under two uuids.
 constexpr std::string_view GRANTED = R"([
-  {"type": "SPECIFIC_CARDS", "cardPayload": {"catalogId": "1020110001001-1-SOLVANE-AIR-2-S", "uuids": ["route-card-1"], "count": 1}},
-  {"type": "SPECIFIC_CARDS", "cardPayload": {"catalogId": "1020110001001-1-SOLVANE-AIR-2-S", "uuids": ["route-card-2"], "count": 1}},
+  {"type": "SPECIFIC_CARDS", "cardPayload": {"catalogId": "1020110001001-1-SOLVANE-AIR-1-A", "uuids": ["route-card-1"], "count": 1}},
+  {"type": "SPECIFIC_CARDS", "cardPayload": {"catalogId": "1020110001001-1-SOLVANE-AIR-1-A", "uuids": ["route-card-2"], "count": 1}},
   {"type": "CHESTS", "chestPayload": {"name": "starter-pack", "uuids": ["route-chest-1"], "count": 1}},
   {"type": "COSMETICS", "cosmeticPayload": {"type": "EMOTE", "id": "emote-wave"}},
   {"type": "CURRENCIES", "currencyPayload": {"type": "VMR_TOKEN", "amount": 25}}

@@ -79,6 +79,9 @@ GameObject* NextOnPopup(GameObject& panel) {
     return nullptr;
 }
 
+// Past the experience bars (three levels of 0.8 s) and most of a rank-up clip.
+constexpr double REWARD_DWELL_SECONDS = 2.5;
+
 // The reward overlay moves on from a tap anywhere, whichever of its views shows.
 GameObject* NextOnReward(GameObject& overlay) { return IfInteractable(Child(overlay, "NextButton")); }
 
@@ -173,7 +176,7 @@ std::vector<ScriptedPlayer::Screen> ScriptedPlayer::DefaultScreens() {
         {"AuthScene", "AuthCanvas/TosScreen", NextOnTerms},
         {"AuthScene", "AuthCanvas/LogInScreen", NextOnLogIn},
         {"AuthScene", "AuthCanvas/LoggedInScreen", NextOnLoggedIn},
-        {"NewRewardScene", "NewRewardCanvas", NextOnReward, NowOnReward},
+        {"NewRewardScene", "NewRewardCanvas", NextOnReward, NowOnReward, REWARD_DWELL_SECONDS},
     };
 }
 
@@ -262,6 +265,7 @@ bool ScriptedPlayer::TapIfSettled(const Screen& screen) {
     const std::string name = screen.Scene + "/" + screen.Path + "/" + PathBelow(*root, *target) +
                              (screen.Now ? " (" + screen.Now(*root) + ")" : std::string());
     const double now = Platform::Time::UnscaledTime();
+    if (screen.Dwell > 0.0 && now < _seenAt.try_emplace(name, now).first->second + screen.Dwell) return false;
     Tapped& tapped = _tapped[name];
     if (tapped.Count >= MAX_TAPS_PER_TARGET) return false;
     if (tapped.Count > 0 && now < tapped.At + RETRY_SECONDS) return false;

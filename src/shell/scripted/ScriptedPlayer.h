@@ -50,6 +50,9 @@ public:
         std::string Path;  // from the scene's root object
         Decide Next;
         State Now = nullptr;
+        // How long each state stays on screen before its tap, for a screen that plays something (bars,
+        // clips) that a run's pictures should show.
+        double Dwell = 0.0;
     };
 
     explicit ScriptedPlayer(Platform::Engine& engine);
@@ -95,6 +98,8 @@ private:
         double At = 0.0;
     };
     std::map<std::string, Tapped> _tapped;
+    // When each dwelling state was first seen.
+    std::map<std::string, double> _seenAt;
     size_t _pagesLogged = 0;
     std::string _dashboardVideo;
     bool _dashboardVideoStarted = false;

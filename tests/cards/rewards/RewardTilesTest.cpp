@@ -146,6 +146,26 @@ TEST_F(RewardTilesTest, OneCard_PaintsOnceWithNoTimer) {
     EXPECT_FLOAT_EQ(card->GetParts().CGroup->Alpha(), 1.0f);
 }
 
+// The card view is drawn larger than a tile's displayer area: it shrinks into it, keeping its proportions,
+// so it never covers the tile's texts or its neighbours.
+TEST_F(RewardTilesTest, ACard_FitsTheTilesDisplayerAreaAtItsOwnProportions) {
+    World.Service->DisplayReward(Cards({"1020110001001"}), &Tile());
+    auto* card = Shown()->GetComponentInChildren<Core::Services::Cards::NewCardUIDisplayer>();
+    ASSERT_TRUE(card);
+    auto& view = dynamic_cast<Platform::RectTransform&>(card->GetTransform());
+    const auto area = dynamic_cast<Platform::RectTransform&>(Container()).GetWorldCorners();
+    const auto drawn = view.GetWorldCorners();
+    constexpr float SLACK = 0.01f;
+    EXPECT_GE(drawn[0].x, area[0].x - SLACK);
+    EXPECT_GE(drawn[0].y, area[0].y - SLACK);
+    EXPECT_LE(drawn[2].x, area[2].x + SLACK);
+    EXPECT_LE(drawn[2].y, area[2].y + SLACK);
+    const float width = drawn[2].x - drawn[0].x;
+    const float height = drawn[2].y - drawn[0].y;
+    EXPECT_NEAR(height, area[2].y - area[0].y, 0.5f) << "as tall as the area allows";
+    EXPECT_NEAR(width / height, 300.0f / 420.0f, 0.01f);
+}
+
 TEST_F(RewardTilesTest, ThreeCards_CycleInOrderWithTheirFades) {
     World.Service->DisplayReward(Cards({"1020110001001", "1020110002001", "1020110003001"}), &Tile());
     const double start = Platform::Time::TimeSinceStart();

@@ -107,6 +107,18 @@ std::vector<DropRateModel> ChestExtrasService::DropRatesOf(const CatalogChest& c
     return rates;
 }
 
+Platform::Task<> ChestExtrasService::FillFromCatalogueAsync(ChestModel& model, const CatalogChest& chest, const std::string& ian,
+                                                           std::string transparencyKey) {
+    model.Type = chest.Name.value_or("");
+    model.Name = GetChestName(ian);
+    model.Description = GetChestDescription(ian);
+    co_await LoadCatalogueSpritesAsync(model, chest);
+    model.TransparencySprite = co_await LoadAsync(std::move(transparencyKey));
+    CopyMediaKeys(model, chest);
+    model.NumberBoosterPacks = chest.NbPack;
+    model.CardsPerPack = chest.NbCardPerPack;
+}
+
 Platform::Task<ChestExtrasService::ChestModelPtr> ChestExtrasService::GetChestModelForShopAsync(
     std::optional<DTO::TcgApi::FGqlCardChestPreview> chest) {
     if (!chest) co_return std::make_shared<ChestModel>();
@@ -119,21 +131,13 @@ Platform::Task<ChestExtrasService::ChestModelPtr> ChestExtrasService::GetChestMo
     }
     auto model = std::make_shared<ChestModel>();
     StashData stash;
-    model->Type = catalog->Name.value_or("");
-    const std::string typeKey = ChestKeys::TypeKeyOf(*catalog);
-    model->Name = GetChestName(ian);
-    model->Description = GetChestDescription(ian);
     model->Ian = ian;
     model->BlockchainStateChest = catalog->CardBlockchainState;
-    co_await LoadCatalogueSpritesAsync(*model, *catalog);
-    model->TransparencySprite = co_await LoadAsync(typeKey + std::string(ChestKeys::TRANSPARENCY_SUFFIX));
+    co_await FillFromCatalogueAsync(*model, *catalog, ian, ChestKeys::TypeKeyOf(*catalog) + std::string(ChestKeys::TRANSPARENCY_SUFFIX));
     model->BonusCardImage = co_await LoadAsync(catalog->BonusCardImage.value_or("") + std::string(ChestKeys::TRANSPARENCY_SUFFIX));
     const std::string background =
         StringUtils::IsBlank(catalog->CardBackgroundIan.value_or("")) ? std::string(DEFAULT_LIMITED_BACKGROUND) : *catalog->CardBackgroundIan;
     model->BackgroundLimitedSprite = co_await LoadAsync(background);
-    CopyMediaKeys(*model, *catalog);
-    model->NumberBoosterPacks = catalog->NbPack;
-    model->CardsPerPack = catalog->NbCardPerPack;
 
     Models::ShopData shop;
     shop.Stock = chest->Stock;
@@ -174,15 +178,7 @@ Platform::Task<ChestExtrasService::ChestModelPtr> ChestExtrasService::GetChestMo
     }
     auto model = std::make_shared<ChestModel>();
     StashData stash;
-    model->Type = catalog->Name.value_or("");
-    const std::string typeKey = ChestKeys::TypeKeyOf(*catalog);
-    model->Name = GetChestName(ian);
-    model->Description = GetChestDescription(ian);
-    co_await LoadCatalogueSpritesAsync(*model, *catalog);
-    model->TransparencySprite = co_await LoadAsync(typeKey + std::string(ChestKeys::TRANSPARENCY_SUFFIX));
-    CopyMediaKeys(*model, *catalog);
-    model->NumberBoosterPacks = catalog->NbPack;
-    model->CardsPerPack = catalog->NbCardPerPack;
+    co_await FillFromCatalogueAsync(*model, *catalog, ian, ChestKeys::TypeKeyOf(*catalog) + std::string(ChestKeys::TRANSPARENCY_SUFFIX));
     model->BonusRewards.emplace();
     model->DropRates.emplace();
     stash.Count = count;
@@ -208,17 +204,10 @@ Platform::Task<ChestExtrasService::ChestModelPtr> ChestExtrasService::GetChestMo
     stash.Count = count;
     const std::string ian = chest->Ian.value_or("");
     if (chest->ItemType == ChestKeys::CHEST_ITEM) {
-        model->Type = chest->Name.value_or("");
-        const std::string typeKey = ChestKeys::TypeKeyOf(*chest);
-        model->Name = GetChestName(ian);
-        if (model->Name.empty()) model->Name = model->Type;
-        model->Description = GetChestDescription(ian);
         model->BlockchainStateChest = chest->CardBlockchainState;
-        co_await LoadCatalogueSpritesAsync(*model, *chest);
-        model->TransparencySprite = co_await LoadAsync(CatalogueTransparencyKey(typeKey));
-        CopyMediaKeys(*model, *chest);
-        model->NumberBoosterPacks = chest->NbPack;
-        model->CardsPerPack = chest->NbCardPerPack;
+        co_await FillFromCatalogueAsync(*model, *chest, ian, CatalogueTransparencyKey(ChestKeys::TypeKeyOf(*chest)));
+        // Only here does a chest without its own text go by its catalogue name.
+        if (model->Name.empty()) model->Name = model->Type;
         model->BonusRewards.emplace();
         model->DropRates = DropRatesOf(*chest);
         stash.DisplayType = chest->DisplayType;

@@ -84,6 +84,9 @@ private:
     Platform::Task<ChestSpritePtr> LoadAsync(std::string key);
     // Thumbnail, preview and header, one after another.
     Platform::Task<> LoadCatalogueSpritesAsync(Models::ChestModel& model, const CatalogChest& chest);
+    // What every chest builder takes from the catalogue entry: kind, texts, sprites, media keys and packs.
+    Platform::Task<> FillFromCatalogueAsync(Models::ChestModel& model, const CatalogChest& chest, const std::string& ian,
+                                            std::string transparencyKey);
     std::vector<Models::DropRateModel> DropRatesOf(const CatalogChest& chest) const;
     static void CopyMediaKeys(Models::ChestModel& model, const CatalogChest& chest);
     void LogMissing(std::string_view what, std::string_view ian) const;

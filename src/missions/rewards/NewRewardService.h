@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "cards/rewards/NewRewardModel.h"
-#include "contracts/api/records/FGrantedReward.h"
-#include "contracts/api/records/FPotentialReward.h"
 #include "contracts/common/CommonEnums.h"
 #include "missions/rewards/ExpInfoModel.h"
 #include "missions/rewards/RankInfoModel.h"
@@ -21,6 +19,10 @@
 namespace VMR::DTO::TcgGameplay {
 struct ApiMessage;
 }
+namespace VMR::DTO::TcgApi {
+struct FGrantedReward;
+struct FPotentialReward;
+}  // namespace VMR::DTO::TcgApi
 namespace VMR::Core::Services::Navigation {
 class NavigationService;
 }

@@ -12,8 +12,8 @@
 #include "standin/DeviceAuth.h"
 #include "standin/GraphQLEndpoint.h"
 #include "standin/HttpServer.h"
-#include "standin/MediaFiles.h"
 #include "standin/LootInventory.h"
+#include "standin/MediaFiles.h"
 #include "standin/ScriptedDuels.h"
 #include "standin/SocketHub.h"
 

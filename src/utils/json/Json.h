@@ -362,62 +362,22 @@ void WriteValue(Writer& writer, const T& value, Encodings enums, const WriteCont
 
 namespace Detail {
 
-enum class Presence : uint8_t { Absent, Null, Value };
-
-// After a record with required fields was read: the first required field that was absent or null fails.
-template <class R>
-void CheckRequired(const RecordTable<R>& table, const std::vector<Presence>& seen) {
-    const auto& fields = table.Fields();
-    for (size_t i = 0; i < fields.size(); ++i) {
-        if (!fields[i].Required || seen[i] == Presence::Value) continue;
-        std::string message = "Required property '";
-        message += fields[i].Wire;
-        message += seen[i] == Presence::Null ? "' expects a non-null value." : "' not found in JSON.";
-        throw Error(std::move(message));
-    }
-}
+// The field loops of every record, compiled once (RecordTable.cpp): members are matched by wire name,
+// unknown ones skipped, and a record whose table requires fields checks them after the last member.
+void ReadFields(const ErasedRecordTable& table, const boost::json::object& object, void* record,
+                const ReadContext& context);
+void WriteFields(Writer& writer, const ErasedRecordTable& table, const void* record, const WriteContext& context);
 
 }  // namespace Detail
 
 template <Detail::Record R>
 void ReadRecord(const boost::json::object& object, R& record, const ReadContext& context) {
-    const auto& table = R::JsonTable();
-    // Tracked only for records that require some field; the others never allocate.
-    std::vector<Detail::Presence> seen;
-    if (table.HasRequired()) seen.resize(table.Fields().size(), Detail::Presence::Absent);
-    size_t cursor = 0;
-    for (const auto& member : object) {
-        const auto* field = table.Find(Detail::View(member.key()), cursor);
-        if (!field) continue;
-        try {
-            field->Read(member.value(), field->In(record), field->Enums, context);
-        } catch (Error& error) {
-            error.PrependMember(field->Wire);
-            throw;
-        }
-        if (!seen.empty())
-            seen[static_cast<size_t>(field - table.Fields().data())] =
-                member.value().is_null() ? Detail::Presence::Null : Detail::Presence::Value;
-    }
-    if (!seen.empty()) Detail::CheckRequired(table, seen);
+    Detail::ReadFields(R::JsonTable(), object, &record, context);
 }
 
 template <Detail::Record R>
 void WriteRecord(Writer& writer, const R& record, const WriteContext& context) {
-    const auto& table = R::JsonTable();
-    writer.BeginObject();
-    bool first = true;
-    for (const auto& field : table.Fields()) {
-        const bool empty = field.IsNull && field.IsNull(field.In(record));
-        if (empty && field.Required)
-            throw Error("Cannot write a null value for property '" + std::string(field.Wire) +
-                        "'. Property requires a value.");
-        if (empty && context.Nulls == NullHandling::Omit) continue;
-        writer.Separate(first);
-        writer.QuotedKey(field.QuotedKey);
-        field.Write(writer, field.In(record), field.Enums, context);
-    }
-    writer.EndObject(first);
+    Detail::WriteFields(writer, R::JsonTable(), &record, context);
 }
 
 template <class T>
@@ -584,6 +544,22 @@ void WriteErased(Writer& writer, const void* field, Encodings enums, const Write
 }
 
 }  // namespace Detail
+
+// The plain field types that nearly every table holds are converted by one copy in RecordTable.cpp
+// instead of one per file that defines a table.
+#define VMR_JSON_FOR_EACH_COMMON_TYPE(X)                                                                      \
+    X(std::string) X(bool) X(int32_t) X(int64_t) X(uint32_t) X(uint64_t) X(float) X(double) X(DateTime)     \
+    X(std::optional<std::string>) X(std::optional<bool>) X(std::optional<int32_t>) X(std::optional<int64_t>) \
+    X(std::optional<uint32_t>) X(std::optional<uint64_t>) X(std::optional<float>) X(std::optional<double>)   \
+    X(std::optional<DateTime>) X(std::vector<std::string>) X(std::optional<std::vector<std::string>>)
+
+#define VMR_JSON_DECLARE_COMMON(T)                                                                           \
+    extern template void ReadValue<T>(const boost::json::value&, T&, Encodings, const ReadContext&);          \
+    extern template void WriteValue<T>(Writer&, const T&, Encodings, const WriteContext&);                    \
+    extern template void Detail::ReadErased<T>(const boost::json::value&, void*, Encodings, const ReadContext&); \
+    extern template void Detail::WriteErased<T>(Writer&, const void*, Encodings, const WriteContext&);
+VMR_JSON_FOR_EACH_COMMON_TYPE(VMR_JSON_DECLARE_COMMON)
+#undef VMR_JSON_DECLARE_COMMON
 
 // Whole documents. These throw Error; the JSON helper turns failures into its Try results and log lines.
 template <class T>

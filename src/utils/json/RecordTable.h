@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -40,8 +39,7 @@ struct Encodings {
 // One field of a record table, after erasure: the field's place in the record and the conversion
 // functions of its type. The functions depend on the field's type only, so a table of hundreds of fields
 // costs one instantiation per distinct type, not one per field.
-template <class R>
-struct FieldEntry {
+struct ErasedField {
     using ReadFn = void (*)(const boost::json::value&, void* field, Encodings, const ReadContext&);
     using WriteFn = void (*)(Writer&, const void* field, Encodings, const WriteContext&);
     using IsNullFn = bool (*)(const void* field);
@@ -56,9 +54,14 @@ struct FieldEntry {
     IsNullFn IsNull = nullptr;    // set for fields that can be empty (optional, pointer, raw JSON)
     bool Required = false;        // must be present and not null whenever the record is read or written
 
-    void* In(R& record) const { return reinterpret_cast<char*>(&record) + Offset; }
-    const void* In(const R& record) const { return reinterpret_cast<const char*>(&record) + Offset; }
+    void* In(void* record) const { return static_cast<char*>(record) + Offset; }
+    const void* In(const void* record) const { return static_cast<const char*>(record) + Offset; }
 };
+
+// A field entry of record R: what a field spec converts to when R's table is listed, so that a field of
+// a base record lands at its place in R.
+template <class R>
+struct FieldEntry : ErasedField {};
 
 namespace Detail {
 
@@ -188,69 +191,36 @@ inline std::string WireName(std::string_view name, NameCase names) {
 // read from JSON are matched by wire name (and, under the helper's own rules, by a name that differs
 // only in letter case), members without a field are ignored, missing or null members
 // leave their field as it is.
-template <class R>
-class RecordTable {
+// The record-independent part of a table, compiled once (RecordTable.cpp).
+class ErasedRecordTable {
 public:
-    RecordTable(Rules rules, std::initializer_list<FieldEntry<R>> fields) : _rules(rules), _fields(fields) {
-        _names.reserve(_fields.size() * 2);
-        for (auto& field : _fields) {
-            _names.push_back(field.Wire.empty() ? WireName(field.Name, rules.Names) : std::string(field.Wire));
-            field.Wire = _names.back();
-            std::string quoted = "\"";
-            Writer::AppendEscaped(quoted, field.Wire);
-            quoted += '"';
-            _names.push_back(std::move(quoted));
-            field.QuotedKey = _names.back();
-            if (field.Enums.Values == EnumEncoding::Default) field.Enums.Values = rules.Enums;
-            if (field.Enums.Keys == EnumEncoding::Default) field.Enums.Keys = rules.EnumKeys;
-            _hasRequired = _hasRequired || field.Required;
-        }
-        _byWire.resize(_fields.size());
-        for (uint32_t i = 0; i < _byWire.size(); ++i) _byWire[i] = i;
-        std::sort(_byWire.begin(), _byWire.end(),
-                  [this](uint32_t a, uint32_t b) { return _fields[a].Wire < _fields[b].Wire; });
-    }
-    explicit RecordTable(std::initializer_list<FieldEntry<R>> fields) : RecordTable(Rules::Helper, fields) {}
-    RecordTable(const RecordTable&) = delete;
-    RecordTable& operator=(const RecordTable&) = delete;
+    ErasedRecordTable(const ErasedRecordTable&) = delete;
+    ErasedRecordTable& operator=(const ErasedRecordTable&) = delete;
 
     const Rules& GetRules() const { return _rules; }
     bool HasRequired() const { return _hasRequired; }
-    const std::vector<FieldEntry<R>>& Fields() const { return _fields; }
+    const std::vector<ErasedField>& Fields() const { return _fields; }
 
     // Members usually arrive in table order, so the field after the last match is tried first.
-    const FieldEntry<R>* Find(std::string_view wire, size_t& cursor) const {
-        if (cursor < _fields.size() && _fields[cursor].Wire == wire) return &_fields[cursor++];
-        const auto found = std::lower_bound(_byWire.begin(), _byWire.end(), wire,
-                                            [this](uint32_t index, std::string_view key) { return _fields[index].Wire < key; });
-        if (found != _byWire.end() && _fields[*found].Wire == wire) {
-            cursor = *found + 1;
-            return &_fields[*found];
-        }
-        if (_rules.Matching != NameMatch::ExactThenIgnoreCase) return nullptr;
-        // Only names that match no field exactly come here; the first field in table order wins.
-        for (size_t i = 0; i < _fields.size(); ++i) {
-            if (!EqualsIgnoringCase(_fields[i].Wire, wire)) continue;
-            cursor = i + 1;
-            return &_fields[i];
-        }
-        return nullptr;
-    }
+    const ErasedField* Find(std::string_view wire, size_t& cursor) const;
+
+protected:
+    ErasedRecordTable(Rules rules, std::vector<ErasedField> fields);
 
 private:
-    static bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-        if (a.size() != b.size()) return false;
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        for (size_t i = 0; i < a.size(); ++i)
-            if (lower(a[i]) != lower(b[i])) return false;
-        return true;
-    }
-
     Rules _rules;
-    std::vector<FieldEntry<R>> _fields;
+    std::vector<ErasedField> _fields;
     std::vector<std::string> _names;
     std::vector<uint32_t> _byWire;
     bool _hasRequired = false;
+};
+
+template <class R>
+class RecordTable : public ErasedRecordTable {
+public:
+    RecordTable(Rules rules, std::initializer_list<FieldEntry<R>> fields)
+        : ErasedRecordTable(rules, std::vector<ErasedField>(fields.begin(), fields.end())) {}
+    explicit RecordTable(std::initializer_list<FieldEntry<R>> fields) : RecordTable(Rules::Helper, fields) {}
 };
 
 }  // namespace VMR::Core::Utils::Json

@@ -27,6 +27,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/localization/Localizable.h"
+#include "ui/pointer/Hoverable.h"
 #include "ui/pooling/PoolScrollRect.h"
 #include "ui/widgets/LoadingSpinnerWidget.h"
 #include "ui/widgets/Tooltip.h"
@@ -108,8 +109,9 @@ NewInboxMailPreviewPoolEntry& BuildLine(SceneManager& scenes, RectTransform& con
     title.SetAlignment(TextAnchor::MiddleLeft);
     Text& from = Caption("From", line, {left + 470, -28}, {620, 40}, 26, SOFT);
     from.SetAlignment(TextAnchor::MiddleLeft);
-    Text& expire = Caption("ExpireTime", line, {left + 960, 20}, {340, 44}, 26, SOFT);
-    Text& created = Caption("CreatedAt", line, {left + 960, -28}, {340, 40}, 26, SOFT);
+    // Wide enough for the longest expiry form on one line ("… 59 minutes : 59 s").
+    Text& expire = Caption("ExpireTime", line, {left + 965, 20}, {370, 44}, 22, SOFT);
+    Text& created = Caption("CreatedAt", line, {left + 965, -28}, {370, 40}, 22, SOFT);
     parts.TitleText = &title;
     parts.FromText = &from;
     parts.ExpireTimeText = &expire;
@@ -167,20 +169,21 @@ NewInboxPreviewsController& BuildList(SceneManager& scenes, RectTransform& canva
 }
 
 NewInboxRewardPreviewWidget& BuildRewardTemplate(RectTransform& container) {
-    constexpr Vector2 SIZE{150, 190};
+    // The displayers of the reward library are up to 150 units: the tile holds one above its name.
+    constexpr Vector2 SIZE{170, 220};
     RectTransform& root = E::Box("RewardPreviewTemplate", container, {0, 0}, SIZE);
     NewInboxRewardPreviewWidget::Parts parts;
     RectTransform& tile = E::Stretch("RewardDisplayer", root);
     tile.GetGameObject().AddComponent<Image>().SetColor(TILE);
     NewReward::UI::NewRewardWidget::Parts tileParts;
-    tileParts.DisplayerContainer = &E::Box("DisplayerContainer", tile, {0, 20}, {120, 120});
-    RectTransform& amount = E::Box("AmountContainer", tile, {40, 75}, {64, 34});
+    tileParts.DisplayerContainer = &E::Box("DisplayerContainer", tile, {0, 25}, {150, 150});
+    RectTransform& amount = E::Box("AmountContainer", tile, {48, 86}, {64, 34});
     tileParts.AmountContainer = &amount;
     tileParts.Amount = &Caption("Amount", amount, {0, 0}, {64, 34}, 22, INK);
-    RectTransform& badge = E::Box("BlockchainStateContainer", tile, {-50, 70}, {36, 36});
+    RectTransform& badge = E::Box("BlockchainStateContainer", tile, {-58, 86}, {36, 36});
     tileParts.BlockchainStateContainer = &badge;
     tileParts.BlockchainState = &Picture("BlockchainState", badge, {0, 0}, {36, 36}, Color::White());
-    Text& name = Caption("Title", tile, {0, -70}, {140, 44}, 18, INK);
+    Text& name = Caption("Title", tile, {0, -81}, {160, 48}, 16, INK);
     name.SetWrapText(true);
     tileParts.Title = &name;
     auto& rewardTile = tile.GetGameObject().AddComponent<NewReward::UI::NewRewardWidget>();
@@ -193,18 +196,22 @@ NewInboxRewardPreviewWidget& BuildRewardTemplate(RectTransform& container) {
     claimed.GetGameObject().SetActive(false);
     parts.ClaimedPanel = &claimed.GetGameObject();
     // The name above the tile while it is hovered.
-    RectTransform& tooltipBox = E::Box("Tooltip", root, {0, 130}, {260, 56});
+    RectTransform& tooltipBox = E::Box("Tooltip", root, {0, 145}, {340, 56});
     E::Paint(tooltipBox, PANEL);
     tooltipBox.GetComponent<Image>()->SetRaycastTarget(false);
-    Text& tooltipText = Caption("Text", tooltipBox, {0, 0}, {250, 50}, 22, INK);
+    Text& tooltipText = Caption("Text", tooltipBox, {0, 0}, {330, 50}, 20, INK);
     parts.TooltipText = &tooltipText;
     auto& group = tooltipBox.GetGameObject().AddComponent<CanvasGroup>();
+    group.SetAlpha(0.0f);
+    auto& hoverable = root.GetGameObject().AddComponent<Core::UI::Hoverable>();
     auto& tooltip = root.GetGameObject().AddComponent<Common::Tooltip>();
     Common::Tooltip::Parts tooltipParts;
     tooltipParts.MainParent = &root;
     tooltipParts.Container = &tooltipBox.GetTransform();
     tooltipParts.TooltipGroup = &group;
+    tooltipParts.ExternalHoverable = &hoverable;
     tooltip.SetParts(tooltipParts);
+    tooltip.InitAtStart = true;
     parts.Tooltip = &tooltip;
     auto& widget = root.GetGameObject().AddComponent<NewInboxRewardPreviewWidget>();
     widget.SetParts(std::move(parts));
@@ -226,15 +233,15 @@ NewInboxSingleMailController& BuildSingleMail(RectTransform& canvas) {
     parts.TitleText = &title;
     parts.CreatedAtText = &Caption("CreatedAt", panel, {440, 310}, {280, 40}, 24, SOFT);
     parts.ExpirationText = &Caption("Expiration", panel, {440, 270}, {280, 40}, 24, SOFT);
-    Text& body = Caption("Body", panel, {0, 130}, {1120, 220}, 28, INK);
+    Text& body = Caption("Body", panel, {0, 150}, {1120, 180}, 28, INK);
     body.SetWrapText(true);
     body.SetAlignment(TextAnchor::UpperLeft);
     body.SetSupportRichText(true);
     parts.BodyMessageText = &body;
-    RectTransform& strip = E::Box("RewardPreviewPanel", panel, {0, -120}, {1120, 260});
+    RectTransform& strip = E::Box("RewardPreviewPanel", panel, {0, -115}, {1120, 290});
     parts.RewardPreviewPanel = &strip.GetGameObject();
-    parts.RewardTitle = &Caption("RewardTitle", strip, {0, 110}, {1100, 40}, 28, SOFT);
-    RectTransform& rewards = E::Box("RewardPreviews", strip, {0, -20}, {1100, 190});
+    parts.RewardTitle = &Caption("RewardTitle", strip, {0, 125}, {1100, 40}, 28, SOFT);
+    RectTransform& rewards = E::Box("RewardPreviews", strip, {0, -20}, {1100, 220});
     auto& row = rewards.GetGameObject().AddComponent<HorizontalLayoutGroup>();
     row.SetSpacing(16);
     row.SetChildAlignment(TextAnchor::MiddleCenter);
@@ -242,9 +249,9 @@ NewInboxSingleMailController& BuildSingleMail(RectTransform& canvas) {
     row.SetChildControlHeight(false);
     parts.RewardPreviewsContainer = &rewards;
     parts.RewardPreviewWidgetTemplate = &BuildRewardTemplate(rewards);
-    parts.CollectButton = &Key("CollectButton", panel, {0, -300}, {320, 80}, "inbox/collect", KEY);
-    parts.DeleteButton = &Key("DeleteButton", panel, {0, -300}, {320, 80}, "inbox/delete", DANGER);
-    parts.RecapButton = &Key("RecapButton", panel, {380, -300}, {320, 80}, "inbox/see-cards", TILE);
+    parts.CollectButton = &Key("CollectButton", panel, {0, -295}, {320, 80}, "inbox/collect", KEY);
+    parts.DeleteButton = &Key("DeleteButton", panel, {0, -295}, {320, 80}, "inbox/delete", DANGER);
+    parts.RecapButton = &Key("RecapButton", panel, {380, -295}, {320, 80}, "inbox/see-cards", TILE);
     container.GetGameObject().SetActive(false);
     auto& controller = root.GetGameObject().AddComponent<NewInboxSingleMailController>();
     controller.SetParts(std::move(parts));

@@ -6,6 +6,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "utils/RichTextEscape.h"
 
 namespace VMR::Core::Scenes::Transition::NewInbox::Scene {
 
@@ -38,7 +39,8 @@ void NewInboxMailPreviewPoolEntry::ApplyModel(const Logic::NewInboxMailPreviewMo
     if (!model) return;
     if (auto* icon = _parts.MessageIconImage.Get()) icon->SetSprite(model->IsRead ? _parts.MessageOpenSprite : _parts.MessageSprite);
     InboxLine::ShowObject(_parts.GiftIndicator, model->HasGift());
-    InboxLine::SetTextOf(_parts.TitleText, model->TitleMail);
+    // The title is the server's text: shown as plain text, whatever tags or brackets it holds.
+    InboxLine::SetTextOf(_parts.TitleText, Utils::RichTextEscape::Escape(model->TitleMail));
     InboxLine::SetTextOf(_parts.FromText, model->From);
     InboxLine::SetTextOf(_parts.ExpireTimeText, model->ExpireTimeTxt);
     InboxLine::SetTextOf(_parts.CreatedAtText, model->CreateAtText);

@@ -137,7 +137,7 @@ void NewInboxPreviewManager::OnMailRemoved(const std::string& uuid) {
     auto found = std::find_if(_previewModels.begin(), _previewModels.end(), [&](const auto& model) { return model->Uuid == uuid; });
     if (found != _previewModels.end()) _previewModels.erase(found);
     _previewsController.RemoveEntry(uuid);
-    // Removal rebuilds the pool's lines from its list; their clicks are taken again.
+    // The pool may have made new lines meanwhile (a resize): every line's clicks are taken again.
     _previewsController.UpdatePreviewClickEvents();
     UpdateUIState();
 }

@@ -11,6 +11,7 @@
 #include "missions/inbox/InboxWorld.h"
 #include "missions/inbox/NewInboxPreviewManager.h"
 #include "platform/ui/ScrollRect.h"
+#include "utils/RichTextEscape.h"
 
 namespace VMR::Tests::InboxTesting {
 namespace {
@@ -38,9 +39,14 @@ protected:
                                                                                                {"canDeleteReads", true},
                                                                                                {"canClaimAllAvailableRewards", true}}}});
     }
+    // The lines' titles as the server sent them: the labels hold them escaped.
     Strings Titles() {
         Strings titles;
-        for (auto* line : Lines()) titles.push_back(TextIn(*line, "Title"));
+        for (auto* line : Lines()) {
+            const std::string shown = TextIn(*line, "Title");
+            EXPECT_EQ(shown, Core::Utils::RichTextEscape::Escape(line->Model->TitleMail));
+            titles.push_back(line->Model->TitleMail);
+        }
         return titles;
     }
 };

@@ -12,6 +12,7 @@
 #include "standin/DeviceAuth.h"
 #include "standin/GraphQLEndpoint.h"
 #include "standin/HttpServer.h"
+#include "standin/InAppMails.h"
 #include "standin/LootInventory.h"
 #include "standin/MediaFiles.h"
 #include "standin/ScriptedDuels.h"
@@ -142,6 +143,7 @@ private:
     SocketHub _gameSocket;
     ScriptedDuels _duels{_game, _gameSocket};
     LootInventory _loot;
+    InAppMails _mails;
     DeviceAuth _auth;
     MediaFiles _media;
     MediaFiles _content;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,7 +51,10 @@ protected:
     static constexpr int WIDTH = 1280;
     static constexpr int HEIGHT = 720;
 
-    explicit NewRewardSceneWorld(int width = WIDTH, int height = HEIGHT) {
+    // What a scene built over the overlay needs besides, bound before the services start.
+    using MoreBindings = std::function<void(Platform::DiContainer& services, RewardsWorld& rewards)>;
+
+    explicit NewRewardSceneWorld(int width = WIDTH, int height = HEIGHT, const MoreBindings& moreBindings = {}) {
         Platform::Screen::Reset();
         Platform::Screen::SetSize(width, height);
         Platform::Input::Reset();
@@ -82,6 +86,7 @@ protected:
         _services.Bind<Cards::RewardDisplayService>().FromInstance(*Rewards.Service);
         _services.Bind<RewardsWorld::Blasts>().FromInstance(Rewards.BlastIcons);
         _services.BindInterfacesAndSelfTo<NewRewardService>().AsSingle();
+        if (moreBindings) moreBindings(_services, Rewards);
         _services.Start();
         _services.AttachToLoop(Loop.Loop());
         // Scenes loaded from now on resolve through these services, the overlay among them.

@@ -14,6 +14,7 @@
 #include "standin/HttpServer.h"
 #include "standin/LootInventory.h"
 #include "standin/MediaFiles.h"
+#include "standin/MissionGroups.h"
 #include "standin/ScriptedDuels.h"
 #include "standin/SocketHub.h"
 
@@ -142,6 +143,7 @@ private:
     SocketHub _gameSocket;
     ScriptedDuels _duels{_game, _gameSocket};
     LootInventory _loot;
+    MissionGroups _missions;
     DeviceAuth _auth;
     MediaFiles _media;
     MediaFiles _content;

@@ -107,10 +107,12 @@ float NewMissionManager::GroupFill(const DTO::TcgApi::FMissionGroupStatus& group
 }
 
 Task<> NewMissionManager::ReloadAsync(bool interpolate, CancellationToken token) {
-    _loading.EnableBlockingLoading(true, std::nullopt);
+    // The overlay outlives the scene: a reload cancelled by the scene's end closes it without touching the manager.
+    Transition::Loading::LoadingService& loading = _loading;
+    loading.EnableBlockingLoading(true, std::nullopt);
     const auto response = co_await _net.GetMissionsStatusAsync(MissionType::DAILY, token);
     if (!response.IsSuccess() || token.IsCancellationRequested()) {
-        _loading.EnableBlockingLoading(false, std::nullopt);
+        loading.EnableBlockingLoading(false, std::nullopt);
         co_return;
     }
     _groupStatus = *response.Data();
@@ -130,9 +132,15 @@ Task<> NewMissionManager::ReloadAsync(bool interpolate, CancellationToken token)
     if (group.RewardsChests && !group.RewardsChests->empty() && !group.RewardsChests->front().empty())
         chest = group.RewardsChests->front().front();
     if (chest) {
-        const auto model = co_await _chests.GetChestModelForShopAsync(chest);
+        Loot::Service::ChestExtrasService::ChestModelPtr model;
+        try {
+            model = co_await _chests.GetChestModelForShopAsync(chest);
+        } catch (const OperationCanceledException&) {
+        } catch (const std::exception& error) {
+            Utils::Logging::Log::Error(std::string("Failed to build the group's chest: ") + error.what(), LOG);
+        }
         if (token.IsCancellationRequested()) {
-            _loading.EnableBlockingLoading(false, std::nullopt);
+            loading.EnableBlockingLoading(false, std::nullopt);
             co_return;
         }
         _ui.SetChestIcon(model ? model->TransparencySprite : nullptr);
@@ -182,15 +190,15 @@ Task<> NewMissionManager::ReloadAsync(bool interpolate, CancellationToken token)
         failed = true;
     } catch (const std::exception& error) {
         // The cover must not stay over the screen for a reward that cannot be shown.
-        _log.Error(std::string("Failed to build the daily missions' rewards: ") + error.what());
+        Utils::Logging::Log::Error(std::string("Failed to build the daily missions' rewards: ") + error.what(), LOG);
         failed = true;
     }
     if (failed || token.IsCancellationRequested()) {
-        _loading.EnableBlockingLoading(false, std::nullopt);
+        loading.EnableBlockingLoading(false, std::nullopt);
         co_return;
     }
     ShowMissions(models);
-    _loading.EnableBlockingLoading(false, std::nullopt);
+    loading.EnableBlockingLoading(false, std::nullopt);
 }
 
 void NewMissionManager::ShowMissions(const std::vector<MissionModelV2Ptr>& models) {
@@ -240,7 +248,10 @@ void NewMissionManager::StartClaim(ClaimKind kind, std::string uuid) {
 }
 
 Task<> NewMissionManager::ClaimAsync(ClaimKind kind, std::string uuid, CancellationToken token) {
-    _loading.EnableBlockingLoading(true, std::nullopt);
+    // Global services, held here: a claim whose scene ended still closes the overlay and refreshes the player.
+    Transition::Loading::LoadingService& loading = _loading;
+    Services::User::UserService& user = _user;
+    loading.EnableBlockingLoading(true, std::nullopt);
     Service::MissionsNetService::Response<Granted> response;
     switch (kind) {
         case ClaimKind::Mission: response = co_await _net.MissionClaimRewardAsync(std::move(uuid), token); break;
@@ -248,11 +259,12 @@ Task<> NewMissionManager::ClaimAsync(ClaimKind kind, std::string uuid, Cancellat
         case ClaimKind::All: response = co_await _net.MissionClaimAllRewardsAsync(MissionType::DAILY, token); break;
     }
     const bool success = response.IsSuccess();
-    if (success && !token.IsCancellationRequested()) _newReward.DisplayRewardsAsync(*response.Data(), token, true).Forget();
-    _loading.EnableBlockingLoading(false, std::nullopt);
+    const bool ended = token.IsCancellationRequested();
+    if (success && !ended) _newReward.DisplayRewardsAsync(*response.Data(), token, true).Forget();
+    loading.EnableBlockingLoading(false, std::nullopt);
     // The group's chest refreshes the player only once it was granted.
-    if (kind != ClaimKind::Group || success) _user.RefreshAsync(token).Forget();
-    if (token.IsCancellationRequested()) co_return;
+    if (kind != ClaimKind::Group || success) user.RefreshAsync(ended ? CancellationToken{} : token).Forget();
+    if (ended) co_return;
     Refresh(true);
 }
 

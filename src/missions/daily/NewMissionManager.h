@@ -130,7 +130,6 @@ private:
     Transition::NewReward::Service::NewRewardService& _newReward;
     Transition::InfoReward::UI::InfoRewardService& _infoReward;
     UI::NewMissionUIController& _ui;
-    Utils::Logging::Log _log{LOG};
 
     std::optional<DTO::TcgApi::FMissionGroupStatus> _groupStatus;
     // One slot for the three kinds of claim: at most one runs.

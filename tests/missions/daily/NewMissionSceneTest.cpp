@@ -256,5 +256,20 @@ TEST_F(NewMissionSceneTest, QuitGoesBackToTheDashboard) {
     EXPECT_EQ(Scene(), nullptr);
 }
 
+// The screen goes while its claim waits for the server: the cover still closes, and nothing is shown.
+TEST_F(NewMissionSceneTest, LeavingDuringAClaimClosesTheCover) {
+    ASSERT_TRUE(Open());
+    const int loads = Shown.Loads;
+    Server().Api().DelayFrames("MissionClaimReward", 30);
+    TapOn(TilePart(0, "ClaimButton"));
+    ASSERT_TRUE(Loop.RunUntil([&] { return Count("MissionClaimReward") == 1; }, 60));
+    ASSERT_TRUE(Loading.Shown);
+    App.Resolve<Core::Services::Layout::LayoutService>().TriggerClick(Core::Services::Layout::LayoutClickType::Quit);
+    ASSERT_TRUE(Loop.RunUntil([&] { return Scene() == nullptr && !Shell().Nav().IsBusy(); }, 300));
+    Loop.StepFrames(60);
+    EXPECT_FALSE(Loading.Shown);
+    EXPECT_EQ(Shown.Loads, loads);
+}
+
 }  // namespace NewMissionSceneTest
 }  // namespace VMR::Tests::MissionServicesTesting

@@ -7,9 +7,13 @@
 #include "cards/rewards/RewardDisplayService.h"
 #include "cards/rewards/RewardUtils.h"
 #include "missions/daily/NewMissionService.h"
+#include "missions/inforeward/InfoRewardService.h"
 #include "missions/rewards/NewRewardService.h"
+#include "missions/rewards/NewRewardWidget.h"
 #include "missions/success/SuccessNetService.h"
+#include "missions/success/ui/SuccessMissionUIWidget.h"
 #include "overlays/loading/LoadingService.h"
+#include "platform/engine/GameObject.h"
 #include "shell/localization/LocalizationService.h"
 #include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
@@ -173,6 +177,28 @@ Platform::Task<> SuccessService::HandleClaimResultAsync(ClaimResponse response, 
     const auto rewards = co_await _rewards.CreateRewardsAsync(*response.Data(), token);
     if (!rewards.empty()) _newReward.DisplayRewardsAsync(Services::Cards::RewardUtils::MergeRewards(rewards), token, true).Forget();
     MissionClaimedEvent.OnNext(isClaimAll);
+}
+
+void SuccessService::DisplayMissions(UI::SuccessMissionUIWidget* item, const SuccessMissionModelPtr& model) {
+    if (!item || !model) return;
+    item->SetData(model->CategoryIcon, model->Title, std::to_string(model->TotalStepCount), model->Description,
+                  model->PercentCompletion / 100.0f, std::to_string(model->CurrentProgress), std::to_string(model->TotalProgress));
+    item->GetGameObject().SetName(model->Title + model->Uuid);
+    item->SetState(model->IsCompleted, model->IsClaimed);
+    item->ClearRewards();
+    if (model->Rewards.empty()) return;
+    // More than two rewards: the wider container, with the first two only.
+    const bool many = model->Rewards.size() > 2;
+    item->ShowRewards(many);
+    const size_t shown = many ? 2 : model->Rewards.size();
+    for (size_t i = 0; i < shown; ++i) {
+        const Services::Cards::NewRewardModelPtr& reward = model->Rewards[i];
+        auto* tile = item->CreateRewardDisplayer(many);
+        if (!tile) return;
+        _rewards.DisplayReward(reward, tile);
+        // Subscribed for the tile's life: the tile's button goes with it.
+        tile->ClickEvent().Subscribe([this, reward](const Platform::Unit&) { _infoReward.DisplayInfoReward(reward); });
+    }
 }
 
 }  // namespace VMR::Core::Scenes::Transition::Success::Logic

@@ -40,6 +40,10 @@ namespace VMR::Core::Scenes::Transition::Loading {
 class LoadingService;
 }
 
+namespace VMR::Core::Scenes::Transition::Success::UI {
+class SuccessMissionUIWidget;
+}
+
 namespace VMR::Core::Scenes::Transition::Success::Logic {
 
 class SuccessNetService;
@@ -86,6 +90,9 @@ public:
     Platform::Task<> ClaimMissionAsync(std::string uuid, Platform::CancellationToken token);
     Platform::Task<> ClaimAllAsync(Platform::CancellationToken token);
     Platform::Task<> HandleClaimResultAsync(ClaimResponse response, bool isClaimAll, Platform::CancellationToken token);
+
+    // Paints one entry of the achievements list; its reward tiles open their details when tapped.
+    void DisplayMissions(UI::SuccessMissionUIWidget* item, const SuccessMissionModelPtr& model);
 
 private:
     SuccessNetService& _net;

@@ -15,7 +15,10 @@
 #include "assets/AddressablesLibrary.h"
 #include "assets/AddressablesService.h"
 #include "assets/RemoteAssetsService.h"
+#include "missions/daily/NewMissionService.h"
+#include "missions/event/HappeningEventService.h"
 #include "missions/rewards/NewRewardService.h"
+#include "missions/success/SuccessService.h"
 #include "net/NetworkConfig.h"
 #include "net/NetworkSystem.h"
 #include "overlays/OverlayScenes.h"
@@ -189,6 +192,14 @@ TEST_F(StartupCompositionTest, TheRewardOverlayServiceIsBoundAndStartsClosed) {
     Boot();
     auto& rewards = Container->Resolve<Core::Scenes::Transition::NewReward::Service::NewRewardService>();
     EXPECT_FALSE(rewards.IsOpen());
+}
+
+TEST_F(StartupCompositionTest, TheMissionAndEventServicesAreBuiltFromTheRoot) {
+    Boot();
+    Container->Resolve<Core::Scenes::Main::Mission::Service::NewMissionService>();
+    auto& success = Container->Resolve<Core::Scenes::Transition::Success::Logic::SuccessService>();
+    EXPECT_EQ(success.MissionsRx().Value(), nullptr);
+    EXPECT_EQ(Container->Resolve<Core::Services::Event::HappeningEventService>().EventRx().Value(), nullptr);
 }
 
 TEST_F(StartupCompositionTest, RankTiersDrawTheShippedIconsAndFollowTheSignedInPlayer) {

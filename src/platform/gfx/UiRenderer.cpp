@@ -364,8 +364,34 @@ void UiRenderer::Emit(Graphic& graphic, const Camera* view, bool stencil) {
     const VertexHelper& mesh = graphic.Mesh();
     if (mesh.Indices().empty()) return;
     const Transform& transform = graphic.GetTransform();
+    // A horizontal fill ("_Fill1", 0 to 1 of the width, as progress bars set it) cuts the mesh at that
+    // point of its own extent, its texture coordinates cut with it, so the picture is not squeezed.
+    float fillCut = 0.0f;
+    float fillLeft = 0.0f;
+    float fillRight = 0.0f;
+    float uLeft = 0.0f;
+    float uRight = 0.0f;
+    const auto& fillMaterial = graphic.MaterialForRendering();
+    const bool filled = !stencil && fillMaterial && fillMaterial->HasProperty(FILL_PROPERTY) && !mesh.Vertices().empty();
+    if (filled) {
+        fillLeft = mesh.Vertices().front().Position.x;
+        fillRight = fillLeft;
+        uLeft = mesh.Vertices().front().Uv0.x;
+        uRight = uLeft;
+        for (const UIVertex& vertex : mesh.Vertices()) {
+            if (vertex.Position.x < fillLeft) fillLeft = vertex.Position.x, uLeft = vertex.Uv0.x;
+            if (vertex.Position.x > fillRight) fillRight = vertex.Position.x, uRight = vertex.Uv0.x;
+        }
+        const float amount = std::clamp(fillMaterial->GetFloat(FILL_PROPERTY), 0.0f, 1.0f);
+        if (amount <= 0.0f) return;
+        fillCut = fillLeft + (fillRight - fillLeft) * amount;
+    }
     const size_t base = _vertices.size();
-    for (const UIVertex& vertex : mesh.Vertices()) {
+    for (UIVertex vertex : mesh.Vertices()) {
+        if (filled && vertex.Position.x > fillCut) {
+            vertex.Position.x = fillCut;
+            vertex.Uv0.x = fillRight > fillLeft ? uLeft + (uRight - uLeft) * (fillCut - fillLeft) / (fillRight - fillLeft) : uLeft;
+        }
         float x = 0.0f;
         float y = 0.0f;
         if (!Project(transform, vertex.Position, view, x, y)) {

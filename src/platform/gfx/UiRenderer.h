@@ -33,6 +33,8 @@ class UiRenderer {
 public:
     // The shader name of the greyscale material.
     static constexpr const char* GREYSCALE_SHADER = "UI/Greyscale";
+    // The material float of a horizontal fill, 0 to 1 of an image's width.
+    static constexpr const char* FILL_PROPERTY = "_Fill1";
     // Without fonts, labels are not drawn.
     UiRenderer(GraphicsDevice& device, FontLibrary* fonts);
     ~UiRenderer();

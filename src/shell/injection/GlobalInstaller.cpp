@@ -33,9 +33,15 @@
 #include "craft/InventoryNetService.h"
 #include "inventory/loot/ChestExtrasService.h"
 #include "inventory/opening/BoosterAnimationService.h"
+#include "missions/daily/MissionsNetService.h"
+#include "missions/daily/NewMissionService.h"
+#include "missions/event/EventNetService.h"
+#include "missions/event/HappeningEventService.h"
 #include "missions/inbox/AcknowledgeNetService.h"
 #include "missions/inforeward/InfoRewardService.h"
 #include "missions/rewards/NewRewardService.h"
+#include "missions/success/SuccessNetService.h"
+#include "missions/success/SuccessService.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/app/Application.h"
 #include "platform/content/ContentSystem.h"
@@ -368,8 +374,10 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Services::Blockchain::VmrTokenService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Catalogs::CatalogsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Transition::NewReward::Service::NewRewardService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Scenes::Main::Mission::Service::NewMissionService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Context::Popup::PopupService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Promo::PromoService>().AsSingle();
+    container.Bind<Services::Event::HappeningEventService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Claimable::ClaimableService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Layout::LayoutService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Camera::CameraBindingService>().AsSingle();
@@ -377,6 +385,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Scenes::Context::Toast::ToastService>().AsSingle();
     // As itself only: no role of its own is ever called.
     container.Bind<Scenes::Transition::Loading::LoadingService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Scenes::Transition::Success::Logic::SuccessService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::RemoteAssets::RemoteAssetsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Addressables::AddressablesService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Addressables::GlobalCardExtrasService>().AsSingle();
@@ -384,13 +393,16 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Services::Addressables::AccountAssetsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Localization::LocalizationService>().AsSingle();
     container.BindInterfacesAndSelfTo<Systems::Reachables::Logic::ReachablesSystem>().AsSingle();
+    container.Bind<Scenes::Main::Mission::Service::MissionsNetService>().AsSingle();
     container.Bind<Services::Blockchain::BlockchainNetService>().AsSingle();
     container.Bind<Services::Profile::PerksNetService>().AsSingle();
+    container.Bind<Services::Event::EventNetService>().AsSingle();
     container.Bind<Services::Notifications::NotificationsNetService>().AsSingle();
     container.Bind<Scenes::Transition::Lobby::LobbyNetService>().AsSingle();
     container.Bind<Services::Cards::CollectionNetService>().AsSingle();
     container.Bind<Services::Blockchain::MintNetService>().AsSingle();
     container.Bind<Scenes::Transition::Inbox::Services::AcknowledgeNetService>().AsSingle();
+    container.Bind<Scenes::Transition::Success::Logic::SuccessNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Audio::AudioService>().AsSingle();
     // Navigation keys for development runs only.
     if (Platform::Application::IsEditor()) container.BindInterfacesAndSelfTo<Navigation::NavigationCheats>().AsSingle();

@@ -2,6 +2,7 @@
 
 #include "shell/scripted/InboxRoute.h"
 #include "shell/scripted/InventoryRoute.h"
+#include "shell/scripted/MissionsRoute.h"
 #include "shell/scripted/RewardsRoute.h"
 
 namespace VMR::Core::Services::Scripted {
@@ -11,6 +12,7 @@ const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Known() {
         {std::string(RewardsRoute::NAME), RewardsRoute::WalkAsync},
         {std::string(InventoryRoute::NAME), InventoryRoute::WalkAsync},
         {std::string(InboxRoute::NAME), InboxRoute::WalkAsync},
+        {std::string(MissionsRoute::NAME), MissionsRoute::WalkAsync},
     };
     return routes;
 }

@@ -15,6 +15,7 @@
 #include "standin/InAppMails.h"
 #include "standin/LootInventory.h"
 #include "standin/MediaFiles.h"
+#include "standin/MissionGroups.h"
 #include "standin/ScriptedDuels.h"
 #include "standin/SocketHub.h"
 
@@ -144,6 +145,7 @@ private:
     ScriptedDuels _duels{_game, _gameSocket};
     LootInventory _loot;
     InAppMails _mails;
+    MissionGroups _missions;
     DeviceAuth _auth;
     MediaFiles _media;
     MediaFiles _content;

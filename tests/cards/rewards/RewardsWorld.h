@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,7 @@ public:
     Platform::Task<ChestModelPtr> GetChestModelFromCatalogAsync(const Core::Services::Catalogs::Models::CatalogChest* chest,
                                                                 int count) override {
         Asked.push_back(count);
+        if (Fail) throw std::runtime_error("the chest's pictures cannot be read");
         if (!chest) co_return nullptr;
         auto model = std::make_shared<Core::Scenes::Main::Loot::Models::ChestModel>();
         model->Type = chest->Name.value_or("");
@@ -61,6 +63,8 @@ public:
     }
     std::shared_ptr<Platform::Sprite> Icon = std::make_shared<Platform::Sprite>("chest-icon", nullptr, Platform::Rect{});
     std::vector<int> Asked;
+    // Set by a test that needs a reward build to fail.
+    bool Fail = false;
 };
 
 // A painter that only records which card it was asked to paint, and when.

@@ -19,6 +19,7 @@
 #include "platform/gfx/TestPixels.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/ui/Canvas.h"
@@ -253,6 +254,39 @@ TEST_F(DrawTest, FillsCoverTheirFraction) {
         }
         EXPECT_NEAR(total, 80 * 80 * fill.Amount, 160);
         DestroyImmediate(image.GetGameObject());
+    }
+}
+
+// A material's "_Fill1" cuts the image at that fraction of its width, its picture cut with it rather than
+// squeezed: four red texels then four green ones over 80 pixels, cut at 60.
+TEST_F(DrawTest, MaterialFillCutsTheImageAndItsPicture) {
+    Image& image = Box("Bar", 50, 10, 80, 80, Color::White());
+    auto texture = Texture2D::Create("Halves", 8, 1);
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < 8; ++i) rgba.insert(rgba.end(), {static_cast<uint8_t>(i < 4 ? 255 : 0), static_cast<uint8_t>(i < 4 ? 0 : 255), 0, 255});
+    texture->SetPixels(std::move(rgba));
+    image.SetSprite(Sprite::Create("Halves", texture));
+    auto material = Material::Create("UI/Bar");
+    image.SetMaterial(material);
+    struct Case {
+        float fill;
+        Pixel at15, at33, at52, at70;
+    };
+    const Case cases[] = {
+        {0.75f, Red, Red, Green, Black},
+        {1.0f, Red, Red, Green, Green},
+        {0.0f, Black, Black, Black, Black},
+        {0.25f, Red, Black, Black, Black},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fill);
+        material->SetFloat("_Fill1", c.fill);
+        image.SetMaterialDirty();
+        frame = Frame();
+        EXPECT_TRUE(Near(At(50 + 15, 50), c.at15, 40));
+        EXPECT_TRUE(Near(At(50 + 33, 50), c.at33, 40));
+        EXPECT_TRUE(Near(At(50 + 52, 50), c.at52, 40));
+        EXPECT_TRUE(Near(At(50 + 70, 50), c.at70, 40));
     }
 }
 

@@ -1,0 +1,42 @@
+#include "missions/daily/NewMissionInstaller.h"
+
+#include <filesystem>
+
+#include "assets/libraries/EditorAssets.h"
+#include "missions/daily/NewMissionManager.h"
+#include "missions/daily/NewMissionSceneRecord.h"
+#include "missions/daily/NewMissionUIController.h"
+#include "platform/app/Application.h"
+#include "platform/ui/Image.h"
+#include "utils/RecordFile.h"
+#include "utils/logging/Log.h"
+
+namespace VMR::Core::Scenes::Main::Mission {
+
+void NewMissionInstaller::FillPictures(Platform::DiContainer& container) {
+    auto* ui = _ui.Get();
+    if (!ui) return;
+    const auto path = (std::filesystem::path(Platform::Application::ReadOnlyDataPath()) / NewMissionSceneRecord::FILE).string();
+    const auto record = Utils::RecordFile::Read<NewMissionSceneRecord>(path, Logic::NewMissionManager::LOG);
+    if (!record) return;
+    auto* assets = container.TryResolve<Services::Addressables::EditorAssets>();
+    auto find = [&](const std::string& name) {
+        auto sprite = assets ? assets->FindSprite(name) : nullptr;
+        if (!sprite) Utils::Logging::Log::Error("The daily missions' picture " + name + " is not in the sprite sheet", Logic::NewMissionManager::LOG);
+        return sprite;
+    };
+    ui->DefaultBg = find(record->DefaultBg);
+    ui->ClaimableBg = find(record->ClaimableBg);
+    ui->ClaimedBg = find(record->ClaimedBg);
+    const auto& parts = ui->GetParts();
+    if (auto* lock = parts.LockIcon.Get()) lock->SetSprite(find(record->LockIcon));
+    if (auto* claimed = parts.ClaimedIcon.Get()) claimed->SetSprite(find(record->ClaimedIcon));
+}
+
+void NewMissionInstaller::InstallLocalBindings(Platform::DiContainer& container) {
+    FillPictures(container);
+    container.Bind<UI::NewMissionUIController>().FromInstance(*_ui);
+    container.BindInterfacesAndSelfTo<Logic::NewMissionManager>().AsSingle();
+}
+
+}  // namespace VMR::Core::Scenes::Main::Mission

@@ -505,3 +505,17 @@ TEST_F(VersusFlowTest, ASpectatorGetsBothSidesFromTheStep) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VersusFlowTest, ARefusedAiStartTakesTheOverlayAway) {
+    ASSERT_TRUE(_standin.Duels().Play("ranked"));
+    _standin.Duels().RefuseJoins(true);
+    auto start = Bootstrap().StartAIDuelAwaitable();
+    EXPECT_TRUE(Until([&] { return start.IsCompleted(); }, 2000));
+    EXPECT_FALSE(start.Result());
+    EXPECT_TRUE(Until([&] { return !Open() && !Nav().IsTransitionSceneLoaded("VersusScene"); }, 60));
+    _standin.Duels().RefuseJoins(false);
+}
+
+}  // namespace

@@ -319,7 +319,8 @@ TEST_F(VersusFlowTest, WithEffectsMutedTheSearchHasNoLoopAndTheMatchStillPlays) 
 }
 
 TEST_F(VersusFlowTest, AnAiDuelHasNoQuitNoFooterNoLabelAndGoesWithALobbyLeave) {
-    _standin.Game().Answer("DuelPvPAiInitializeDuel", R"({"data":{"duelPvPAiInitializeDuel":{"success":true}}})");
+    ASSERT_TRUE(_standin.Duels().Play("ranked"));
+    _standin.Duels().HoldAiStarts(true);
     auto start = Bootstrap().StartAIDuelAwaitable();
     ASSERT_TRUE(Until([&] { return Open(); }, 2000));
     EXPECT_EQ(Layout().Footer().Value(), nullptr);
@@ -516,6 +517,25 @@ TEST_F(VersusFlowTest, ARefusedAiStartTakesTheOverlayAway) {
     EXPECT_FALSE(start.Result());
     EXPECT_TRUE(Until([&] { return !Open() && !Nav().IsTransitionSceneLoaded("VersusScene"); }, 60));
     _standin.Duels().RefuseJoins(false);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VersusFlowTest, TheDebuggerIsBuiltInEditorRunsOnly) {
+    for (const bool editor : {false, true}) {
+        Platform::Application::SetEditor(editor);
+        auto adding = Nav().AddTransitionSceneAsync("VersusScene");
+        ASSERT_TRUE(Until([&] { return Open(); }, 200)) << editor;
+        bool found = false;
+        for (Platform::GameObject* root : World().Scenes().GetSceneByName("VersusScene")->GetRootGameObjects())
+            found = found || root->Name() == "VersusDebugger";
+        EXPECT_EQ(found, editor);
+        auto removing = Nav().RemoveTransitionSceneAsync("VersusScene");
+        ASSERT_TRUE(Until([&] { return !Open(); }, 200)) << editor;
+    }
+    Platform::Application::SetEditor(false);
 }
 
 }  // namespace

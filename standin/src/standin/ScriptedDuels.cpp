@@ -269,6 +269,7 @@ void ScriptedDuels::ClearHooks() {
     _withheld.clear();
     _cutAfter.clear();
     _refuseJoins = false;
+    _holdAiStarts = false;
     _notInDuel = false;
     _stateDelayFrames = 0;
 }
@@ -356,7 +357,7 @@ ServerReply ScriptedDuels::Join(const GraphQLRequest& request, const char* field
     _duel->Player = PlayerOf(request);
     _duel->InQueue = true;
     _scheduled.clear();
-    if (isQueue && _holdMatches && !_matchAfter) return Data(field, json::object{{"success", true}});
+    if ((isQueue && _holdMatches && !_matchAfter) || (!isQueue && _holdAiStarts)) return Data(field, json::object{{"success", true}});
     if (isQueue && _matchAfter && _loop) {
         Scheduled later;
         later.Messages = script.at("join").as_array();

@@ -86,6 +86,8 @@ public:
     void SetMatchAfter(std::optional<double> seconds) { _matchAfter = seconds; }
     // A queue join never finds an opponent: the search waits until it is left.
     void HoldQueueMatches(bool hold) { _holdMatches = hold; }
+    // An AI join is accepted but its duel never starts: no initialise step goes out.
+    void HoldAiStarts(bool hold) { _holdAiStarts = hold; }
     // Every command is answered with the error "PLAYER_IS_NOT_IN_A_DUEL", as for a duel the server ended.
     void AnswerNotInDuel(bool notInDuel) { _notInDuel = notInDuel; }
     // The current state is answered this many frames after its request, made as it goes out, as a slow
@@ -180,6 +182,7 @@ private:
     int _pushDelayFrames = 3;
     std::optional<double> _matchAfter;
     bool _holdMatches = false;
+    bool _holdAiStarts = false;
     uint64_t _frame = 0;
     uint64_t _hook = 0;
     Platform::PlayerLoop* _loop = nullptr;

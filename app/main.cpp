@@ -13,6 +13,7 @@
 #include "inventory/screen/InventoryScene.h"
 #include "missions/inbox/NewInboxScene.h"
 #include "missions/daily/NewMissionScene.h"
+#include "matchmaking/versus/VersusScene.h"
 #include "missions/inforeward/InfoRewardScene.h"
 #include "missions/rewards/NewRewardScene.h"
 #include "overlays/OverlayScenes.h"
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
         Core::Scenes::Main::Inventory::InventoryScene::Register(engine.Scenes());
         Core::Scenes::Transition::NewInbox::Scene::NewInboxScene::Register(engine.Scenes());
         Core::Scenes::Main::Mission::NewMissionScene::Register(engine.Scenes());
+        Core::Scenes::Transition::Versus::VersusScene::Register(engine.Scenes());
         App::DashboardPlaceholder::RegisterIfMissing(engine.Scenes());
         std::unique_ptr<Core::Services::Scripted::ScriptedPlayer> player;
         if (scripted) {

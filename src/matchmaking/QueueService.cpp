@@ -89,7 +89,8 @@ Platform::Task<bool> QueueService::LeaveAsync(Platform::CancellationToken token)
     }
     auto request = _net->LeaveQueueAsync(std::move(token));
     const auto response = co_await request;
-    if (!response.IsSuccess()) {
+    // A failure whose data is true is the server saying the player is in no queue: the leave is done.
+    if (!response.IsSuccess() && !(response.Status() == Systems::Network::Http::NetworkResponseStatus::Failure && response.Data())) {
         _log.Error("Leave queue request failed!");
         co_return false;
     }

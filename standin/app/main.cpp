@@ -5,6 +5,7 @@
 #include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@ namespace {
 
 void Usage() {
     std::cerr << "usage: vmr-standin [--port N] [--fixtures DIR] [--urls-json FILE] [--secrets-json FILE] [--manual-approval] [--duel NAME]\n"
+                 "                   [--match-after SECONDS]\n"
                  "                   [--media-throttle BYTES:SECONDS[:PATH-PART]]\n"
                  "  --port N           listen on this loopback port (default: a free one)\n"
                  "  --fixtures DIR     fixture folder (default: the source tree's standin/fixtures)\n"
@@ -24,6 +26,7 @@ void Usage() {
                  "  --secrets-json FILE write the made-up game socket keys there\n"
                  "  --manual-approval  device codes wait for approval instead of passing at once\n"
                  "  --duel NAME        the duel script of fixtures/game/duels that joins play (default: ranked)\n"
+                 "  --match-after S    a queue search finds its opponent S seconds after the join (default: never)\n"
                  "  --media-throttle BYTES:SECONDS[:PATH-PART]\n"
                  "                     test hook: media files (only those whose path contains PATH-PART) go out\n"
                  "                     in pieces of BYTES with a pause of SECONDS between them\n";
@@ -72,6 +75,7 @@ int main(int argc, char** argv) {
     std::optional<std::string> secretsJson;
     bool manualApproval = false;
     std::optional<std::string> duel;
+    std::optional<double> matchAfter;
     std::optional<Throttle> mediaThrottle;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -91,6 +95,14 @@ int main(int argc, char** argv) {
             secretsJson = argv[++i];
         } else if (arg == "--duel" && hasValue) {
             duel = argv[++i];
+        } else if (arg == "--match-after" && hasValue) {
+            char* end = nullptr;
+            const double seconds = std::strtod(argv[++i], &end);
+            if (!end || *end != '\0' || !(seconds >= 0) || seconds > 86400) {
+                std::cerr << "vmr-standin: --match-after takes a number of seconds from 0 to 86400\n";
+                return 2;
+            }
+            matchAfter = seconds;
         } else if (arg == "--media-throttle" && hasValue) {
             mediaThrottle = ParseThrottle(argv[++i]);
             if (!mediaThrottle) {
@@ -112,6 +124,9 @@ int main(int argc, char** argv) {
     Platform::PlayerLoop loop;
     Standin::Standin standin(loop.Io(), options);
     if (manualApproval) standin.Auth().SetApproval(Standin::DeviceAuth::Approval::Manual);
+    // Without the switch a search waits until the player quits it, as when nobody else is searching.
+    standin.Duels().HoldQueueMatches(true);
+    standin.Duels().SetMatchAfter(matchAfter);
     if (mediaThrottle) standin.Media().SetThrottle(mediaThrottle->ChunkBytes, mediaThrottle->PauseSeconds, mediaThrottle->PathPart);
     std::string error;
     if (!standin.Start(error)) {

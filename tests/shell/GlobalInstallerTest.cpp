@@ -116,7 +116,12 @@ TEST_F(GlobalInstallerTest, MissingOrInvalidRecordStopsTheStartNamingTheFile) {
                          Case{"RankIconLibrary.json", "{\"Sprites\": [{\"Type\": \"LEGEND\", \"Sprite\": \"rank-gold\"}]}"},
                          Case{"SettingsLanguageFlagsScriptable.json", nullptr},
                          Case{"SettingsLanguageFlagsScriptable.json",
-                              "{\"Flags\": [{\"Language\": \"EN_EN\", \"Icon\": \"no-such-sprite\"}]}"}}) {
+                              "{\"Flags\": [{\"Language\": \"EN_EN\", \"Icon\": \"no-such-sprite\"}]}"},
+                         Case{"VersusZoomParameters.json", nullptr},
+                         Case{"VersusBackgroundParameters.json", "{\"CenterEasing\": [[0, 0, 1]]}"},
+                         Case{"VersusLightningParameters.json", "{\"StartColor\": [1, 1, 1]}"},
+                         Case{"VersusWiggleParameters.json", "{\"Rotation\": \"6\"}"},
+                         Case{"VersusParticipantsParameters.json", "{\"SearchingDelta\": 0.5}"}}) {
         const auto data = CopyOfData();
         if (c.Text) {
             std::ofstream(data / c.File, std::ios::binary | std::ios::trunc) << c.Text;

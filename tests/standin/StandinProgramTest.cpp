@@ -148,6 +148,9 @@ TEST_F(StandinProgramTest, RefusesBadValues) {
         {"--media-throttle", "64:0"},
         {"--media-throttle", "64:soon"},
         {"--media-throttle", "64:0.5:"},
+        {"--match-after", "-1"},
+        {"--match-after", "soon"},
+        {"--match-after", "3s"},
     };
     for (const auto& [option, value] : cases) {
         Program program;

@@ -37,6 +37,7 @@
 #include "missions/daily/NewMissionService.h"
 #include "missions/event/EventNetService.h"
 #include "missions/event/HappeningEventService.h"
+#include "matchmaking/versus/VersusParameters.h"
 #include "missions/inbox/AcknowledgeNetService.h"
 #include "missions/inforeward/InfoRewardService.h"
 #include "missions/rewards/NewRewardService.h"
@@ -240,6 +241,8 @@ std::unique_ptr<GlobalInstaller> GlobalInstaller::Load(const std::string& readOn
         !ReadLibrary(installer->_glowMaterials, RecordPath(readOnlyDataFolder, "GlowMaterialLibrary"), assets) ||
         !ReadLibrary(installer->_languageFlags, RecordPath(readOnlyDataFolder, "SettingsLanguageFlagsScriptable"), assets))
         return nullptr;
+    // The versus overlay reads its six records when it opens; a missing one stops the start here instead.
+    if (!Scenes::Transition::Versus::VersusRecords::Load(readOnlyDataFolder)) return nullptr;
     // Every web link (portal, identity check, support) is built from these roots.
     if (!Utils::URLUtils::Load(readOnlyDataFolder)) return nullptr;
     auto chain = Services::Solana::ChainConfig::Load(readOnlyDataFolder, persistentDataFolder, Utils::Env::EnvUtils::GetEnvName(),

@@ -269,6 +269,7 @@ void ScriptedDuels::ClearHooks() {
     _withheld.clear();
     _cutAfter.clear();
     _refuseJoins = false;
+    _holdAiStarts = false;
     _notInDuel = false;
     _stateDelayFrames = 0;
 }
@@ -326,10 +327,11 @@ std::string ScriptedDuels::PlayerOf(const SocketSession& session) const {
 
 void ScriptedDuels::InstallHandlers() {
     _game.Handle("MatchmakingEnterRankedQueue",
-                 [this](const GraphQLRequest& request) { return Join(request, "matchmakingEnterRankedQueue"); });
+                 [this](const GraphQLRequest& request) { return Join(request, "matchmakingEnterRankedQueue", true); });
     _game.Handle("MatchmakingEnterEventQueue",
-                 [this](const GraphQLRequest& request) { return Join(request, "matchmakingEnterEventQueue"); });
-    _game.Handle("DuelPvPAiInitializeDuel", [this](const GraphQLRequest& request) { return Join(request, "duelPvPAiInitializeDuel"); });
+                 [this](const GraphQLRequest& request) { return Join(request, "matchmakingEnterEventQueue", true); });
+    _game.Handle("DuelPvPAiInitializeDuel",
+                 [this](const GraphQLRequest& request) { return Join(request, "duelPvPAiInitializeDuel", false); });
     _game.Handle("MatchmakingLeaveQueue", [this](const GraphQLRequest& request) { return LeaveQueue(request); });
     _game.Handle("DuelGetCurrentState", [this](const GraphQLRequest& request) { return CurrentState(request); });
     _game.Handle("LobbyGetState", [this](const GraphQLRequest& request) { return LobbyState(request); });
@@ -347,7 +349,7 @@ void ScriptedDuels::RemoveHandlers() {
     for (const auto& [operation, input] : CommandInputs()) _game.Handle(std::string(operation), nullptr);
 }
 
-ServerReply ScriptedDuels::Join(const GraphQLRequest& request, const char* field) {
+ServerReply ScriptedDuels::Join(const GraphQLRequest& request, const char* field, bool isQueue) {
     if (_refuseJoins) return Data(field, json::object{{"success", false}});
     const auto& script = Current();
     _duel.emplace();
@@ -355,7 +357,15 @@ ServerReply ScriptedDuels::Join(const GraphQLRequest& request, const char* field
     _duel->Player = PlayerOf(request);
     _duel->InQueue = true;
     _scheduled.clear();
-    Schedule(script.at("join").as_array());
+    if ((isQueue && _holdMatches && !_matchAfter) || (!isQueue && _holdAiStarts)) return Data(field, json::object{{"success", true}});
+    if (isQueue && _matchAfter && _loop) {
+        Scheduled later;
+        later.Messages = script.at("join").as_array();
+        later.At = _loop->GetTime().Time + *_matchAfter;
+        _scheduled.push_back(std::move(later));
+    } else {
+        Schedule(script.at("join").as_array());
+    }
     return Data(field, json::object{{"success", true}});
 }
 
@@ -508,7 +518,10 @@ void ScriptedDuels::Schedule(json::array messages) {
 
 void ScriptedDuels::OnFrame() {
     ++_frame;
-    while (!_scheduled.empty() && _scheduled.front().Frame <= _frame) {
+    const auto due = [this](const Scheduled& entry) {
+        return entry.At ? _loop && _loop->GetTime().Time + 1e-9 >= *entry.At : entry.Frame <= _frame;
+    };
+    while (!_scheduled.empty() && due(_scheduled.front())) {
         auto batch = std::move(_scheduled.front().Messages);
         _scheduled.pop_front();
         Send(Produce(batch));

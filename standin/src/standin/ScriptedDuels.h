@@ -81,6 +81,13 @@ public:
     void CutAfter(int32_t numbering) { _cutAfter.insert(numbering); }
     // Queue and AI joins answer success false, without an error.
     void RefuseJoins(bool refuse) { _refuseJoins = refuse; }
+    // A queue join finds its opponent this many seconds of the loop's clock after it: the script's join
+    // messages go out then. No value: at once (after the push delay). AI joins are never held.
+    void SetMatchAfter(std::optional<double> seconds) { _matchAfter = seconds; }
+    // A queue join never finds an opponent: the search waits until it is left.
+    void HoldQueueMatches(bool hold) { _holdMatches = hold; }
+    // An AI join is accepted but its duel never starts: no initialise step goes out.
+    void HoldAiStarts(bool hold) { _holdAiStarts = hold; }
     // Every command is answered with the error "PLAYER_IS_NOT_IN_A_DUEL", as for a duel the server ended.
     void AnswerNotInDuel(bool notInDuel) { _notInDuel = notInDuel; }
     // The current state is answered this many frames after its request, made as it goes out, as a slow
@@ -120,6 +127,8 @@ private:
     struct Scheduled {
         uint64_t Frame = 0;
         boost::json::array Messages;
+        // Due at this time of the loop's clock rather than at a frame.
+        std::optional<double> At;
     };
     struct Duel {
         std::string Uuid;
@@ -141,7 +150,7 @@ private:
     std::string PlayerOf(const SocketSession& session) const;
     std::string PlayerOfToken(const std::optional<std::string>& authorization) const;
 
-    ServerReply Join(const GraphQLRequest& request, const char* field);
+    ServerReply Join(const GraphQLRequest& request, const char* field, bool isQueue);
     ServerReply LeaveQueue(const GraphQLRequest& request);
     ServerReply CurrentState(const GraphQLRequest& request);
     std::string CurrentStateDocument(const std::string& player) const;
@@ -171,6 +180,9 @@ private:
     std::set<uint64_t> _cut;
     std::deque<Scheduled> _scheduled;
     int _pushDelayFrames = 3;
+    std::optional<double> _matchAfter;
+    bool _holdMatches = false;
+    bool _holdAiStarts = false;
     uint64_t _frame = 0;
     uint64_t _hook = 0;
     Platform::PlayerLoop* _loop = nullptr;

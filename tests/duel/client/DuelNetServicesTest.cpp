@@ -172,12 +172,11 @@ TEST_F(DuelNetServicesTest, AFailedAttemptStillSetsTheQueueKind) {
     EXPECT_TRUE(Queue.IsRanked());
 }
 
-TEST_F(DuelNetServicesTest, LeavingTheQueueCountsOnlyAnAcceptedLeave) {
+TEST_F(DuelNetServicesTest, LeavingTheQueueCountsAnAcceptedLeaveAndOneTheServerSaysIsNotNeeded) {
     EXPECT_FALSE(Await(Queue.LeaveAsync({})));
     EXPECT_EQ(Lines("Not in queue!"), 1u);
     EXPECT_EQ(_standin.Game().Count("MatchmakingLeaveQueue"), 0u);
     AnswerEntry(R"({"data":{"matchmakingEnterRankedQueue":{"success":true}}})");
-    ASSERT_FALSE(Await(Queue.JoinAsync("deck-1", true, {})).has_value());
     struct Case {
         const char* Name;
         std::string Answer;
@@ -185,11 +184,17 @@ TEST_F(DuelNetServicesTest, LeavingTheQueueCountsOnlyAnAcceptedLeave) {
         const char* Line;
     };
     const std::vector<Case> cases = {
-        {"a failure", GraphQLEndpointErrors({"PLAYER_IS_NOT_IN_QUEUE"}), false, "Leave queue request failed!"},
+        // The server no longer holds the player in a queue: keeping the flag would make a reconnection
+        // enter the queue the player quit.
+        {"not in the queue", GraphQLEndpointErrors({"PLAYER_IS_NOT_IN_QUEUE"}), true, nullptr},
+        {"a failure", GraphQLEndpointErrors({"QUEUE_CLOSED"}), false, "Leave queue request failed!"},
         {"refused", R"({"data":{"matchmakingLeaveQueue":{"success":false}}})", false, "Server refused queue leave!"},
         {"accepted", R"({"data":{"matchmakingLeaveQueue":{"success":true}}})", true, nullptr},
     };
     for (const auto& c : cases) {
+        if (!Queue.IsInQueue()) {
+            ASSERT_FALSE(Await(Queue.JoinAsync("deck-1", true, {})).has_value()) << c.Name;
+        }
         _standin.Game().Answer("MatchmakingLeaveQueue", c.Answer);
         EXPECT_EQ(Await(Queue.LeaveAsync({})), c.Left) << c.Name;
         EXPECT_EQ(Queue.IsInQueue(), !c.Left) << c.Name;
@@ -197,6 +202,7 @@ TEST_F(DuelNetServicesTest, LeavingTheQueueCountsOnlyAnAcceptedLeave) {
             EXPECT_EQ(Lines(c.Line), 1u) << c.Name;
         }
     }
+    EXPECT_EQ(Lines("Not in queue!"), 1u);
 }
 
 TEST_F(DuelNetServicesTest, LobbyCodesLoseTheirDashesAndMissingRecordsReadAsNoData) {

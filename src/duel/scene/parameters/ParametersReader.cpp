@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/render/Material.h"
 #include "utils/RecordFile.h"
 
 namespace VMR::Core::Scenes::Main::Play::Root::Parameters {
@@ -170,6 +171,57 @@ bool ParametersReader::Curve(std::string_view name, Platform::AnimationCurve& ou
         curve.AddKey(frame);
     }
     out = std::move(curve);
+    return true;
+}
+
+bool ParametersReader::Gradient(std::string_view name, Platform::VertexGradient& out) {
+    ParametersReader corners = Child(name);
+    Platform::VertexGradient gradient;
+    if (!corners.Color("TopLeft", gradient.TopLeft) || !corners.Color("TopRight", gradient.TopRight) ||
+        !corners.Color("BottomLeft", gradient.BottomLeft) || !corners.Color("BottomRight", gradient.BottomRight))
+        return false;
+    out = gradient;
+    return true;
+}
+
+bool ParametersReader::Material(std::string_view name, std::shared_ptr<const Platform::Material>& out) {
+    ParametersReader fields = Child(name);
+    std::string shader;
+    if (!fields.Key("Shader", shader)) return false;
+    auto material = Platform::Material::Create(shader);
+    const std::string field = _prefix + std::string(name);
+    for (const char* kind : {"Floats", "Colors"}) {
+        const auto* values = fields.Find(kind);
+        if (!values) return false;
+        if (!values->is_object()) {
+            Fail(field + "." + kind + " is not an object");
+            return false;
+        }
+        for (const auto& [property, value] : values->as_object()) {
+            const std::string key(property);
+            if (kind[0] == 'F') {
+                float number = 0.0f;
+                if (!NumberAt(value, number)) {
+                    Fail(field + ".Floats." + key + " is not a number");
+                    return false;
+                }
+                material->SetFloat(key, number);
+            } else {
+                std::vector<float> channels;
+                const bool four = value.is_array() && value.as_array().size() == 4;
+                for (const auto& channel : four ? value.as_array() : boost::json::array{}) {
+                    float number = 0.0f;
+                    if (NumberAt(channel, number)) channels.push_back(number);
+                }
+                if (channels.size() != 4) {
+                    Fail(field + ".Colors." + key + " is not [r, g, b, a]");
+                    return false;
+                }
+                material->SetColor(key, {channels[0], channels[1], channels[2], channels[3]});
+            }
+        }
+    }
+    out = std::move(material);
     return true;
 }
 

@@ -12,13 +12,19 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "platform/math/VertexGradient.h"
+
+namespace VMR::Platform {
+class Material;
+}
 
 namespace VMR::Core::Scenes::Main::Play::Root::Parameters {
 
 // Reads the fields of one tuning record, each by name and all required: the first field that is missing or
 // of the wrong shape gives one error line naming the file and the field, and every read after it fails
 // quietly. Curves are lists of keys {"time", "value", "inTangent", "outTangent"} with at least one key,
-// colours [r, g, b, a], vectors [x, y] or [x, y, z].
+// colours [r, g, b, a], vectors [x, y] or [x, y, z], gradients {"TopLeft", "TopRight", "BottomLeft",
+// "BottomRight"} of colours, materials {"Shader", "Floats", "Colors"} with maps of property values.
 class ParametersReader {
 public:
     // Absent, with one error line, when the file is missing or holds no JSON object.
@@ -38,6 +44,9 @@ public:
     bool Vector2(std::string_view name, Platform::Vector2& out);
     bool Vector3(std::string_view name, Platform::Vector3& out);
     bool Floats(std::string_view name, std::vector<float>& out);
+    bool Gradient(std::string_view name, Platform::VertexGradient& out);
+    // A new material of the named shader with the properties set; the shader name must not be blank.
+    bool Material(std::string_view name, std::shared_ptr<const Platform::Material>& out);
 
     // The reader of a nested object, whose failures name "<name>.<field>" and fail this reader too.
     ParametersReader Child(std::string_view name);

@@ -243,6 +243,9 @@ std::unique_ptr<GlobalInstaller> GlobalInstaller::Load(const std::string& readOn
         return nullptr;
     // The versus overlay reads its six records when it opens; a missing one stops the start here instead.
     if (!Scenes::Transition::Versus::VersusRecords::Load(readOnlyDataFolder)) return nullptr;
+    auto duelTuning = Scenes::Main::Play::Root::Parameters::PlayTuningRecords::Load(readOnlyDataFolder);
+    if (!duelTuning) return nullptr;
+    installer->_duelTuning = std::move(*duelTuning);
     // Every web link (portal, identity check, support) is built from these roots.
     if (!Utils::URLUtils::Load(readOnlyDataFolder)) return nullptr;
     auto chain = Services::Solana::ChainConfig::Load(readOnlyDataFolder, persistentDataFolder, Utils::Env::EnvUtils::GetEnvName(),

@@ -1,5 +1,6 @@
 #include "shell/scripted/ScriptedRoutes.h"
 
+#include "shell/scripted/CollectionRoute.h"
 #include "shell/scripted/InventoryRoute.h"
 #include "shell/scripted/RewardsRoute.h"
 
@@ -9,6 +10,7 @@ const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Known() {
     static const std::vector<Route> routes = {
         {std::string(RewardsRoute::NAME), RewardsRoute::WalkAsync},
         {std::string(InventoryRoute::NAME), InventoryRoute::WalkAsync},
+        {std::string(CollectionRoute::NAME), CollectionRoute::WalkAsync},
     };
     return routes;
 }

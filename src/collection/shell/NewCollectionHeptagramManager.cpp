@@ -47,7 +47,9 @@ void NewCollectionHeptagramManager::Dispose() {
 Platform::Task<> NewCollectionHeptagramManager::BuildAsync(Platform::CancellationToken token) {
     const auto alive = _alive;
     // Also while the wheel is hidden: the branch shows it later with its icons in place.
-    if (!_extras.IsReady()) co_await Platform::WaitUntil([this, alive] { return !*alive || _extras.IsReady(); }, token);
+    // Named, not a temporary of the await: a cancelled wait ends by throwing through it.
+    const auto ready = [this, alive] { return !*alive || _extras.IsReady(); };
+    if (!_extras.IsReady()) co_await Platform::WaitUntil(ready, token);
     if (!*alive || token.IsCancellationRequested()) co_return;
     std::vector<View::Entry> entries;
     entries.reserve(_elements.size());

@@ -119,6 +119,7 @@ DropdownAnimationUIController& BuildAnimationDropdown(RectTransform& parent, std
     root.GetGameObject().SetActive(false);
     DropdownAnimationUIController::Parts parts;
     parts.DropdownButton = Key("Button", root, {0, 250});
+    parts.FocusSelectable = parts.DropdownButton->GetGameObject();
     parts.Background = root.GetGameObject().GetComponent<Image>();
     parts.Arrow = Panel("Arrow", root, {150, 250}, {30, 30}).GetGameObject().GetComponent<Image>();
     parts.SelectedText = Panel("Selected", root, {0, 200}, {200, 40}).GetGameObject().AddComponent<Text>();
@@ -165,6 +166,18 @@ INSTANTIATE_TEST_SUITE_P(Levels, NewCollectionAnimationDropdownTest,
                          ::testing::Values(LevelLockCase{"One", 1, {false, false, true, true}}, LevelLockCase{"Nine", 9, {false, false, false, false}},
                                            LevelLockCase{"Zero", 0, {false, true, true, true}}, LevelLockCase{"BelowZero", -1, {true, true, true, true}}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(NewCollectionMenuTest, TheFocusGoingElsewhereFoldsTheAnimationLevels) {
+    auto& dropdown = BuildAnimationDropdown(*canvasRect, nullptr);
+    RectTransform& elsewhere = Panel("Elsewhere", *canvasRect, {700, -400}, {200, 100});
+    elsewhere.GetGameObject().AddComponent<Button>();
+    loop.Step();
+    Tap(Named("Button"));
+    ASSERT_TRUE(dropdown.IsOpen());
+    Tap(elsewhere.GetGameObject());
+    EXPECT_FALSE(dropdown.IsOpen());
+    EXPECT_FALSE(Named("Options").ActiveSelf());
+}
 
 TEST_F(NewCollectionMenuTest, PickingAnAnimationLevelNamesItAndFoldsThePanel) {
     auto& dropdown = BuildAnimationDropdown(*canvasRect, Material::Create("Greyscale"));

@@ -1,9 +1,11 @@
 #include "collection/shell/ui/DropdownPresetUIController.h"
 
 #include "collection/shell/ui/DropdownPresetOption.h"
+#include "collection/shell/ui/DropdownFocus.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventData.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ObservableTriggers.h"
 #include "platform/ui/Text.h"
@@ -15,7 +17,10 @@ using namespace Platform;
 
 void DropdownPresetUIController::Awake() {
     if (auto* focus = _parts.FocusSelectable.Get())
-        _subscriptions.Add(ObservableTriggers::OnDeselectAsObservable(*focus).Subscribe([this](const auto&) { ShowOptions(false); }));
+        _subscriptions.Add(ObservableTriggers::OnDeselectAsObservable(*focus).Subscribe([this](const std::shared_ptr<BaseEventData>& data) {
+            // A press on one of the options moves the focus too: the option's own click closes the panel.
+            if (!data || !DropdownFocus::PressedInside(*data, _parts.OptionsPanel.Get())) ShowOptions(false);
+        }));
     if (auto* button = _parts.DropdownButton.Get())
         _subscriptions.Add(button->OnClickAsObservable().Subscribe([this](const Unit&) { ShowOptions(!_isOpen); }));
     if (auto* add = _parts.AddPresetButton.Get())

@@ -10,6 +10,7 @@
 #include "DashboardPlaceholder.h"
 #include "account/auth/AuthScene.h"
 #include "account/init/InitScene.h"
+#include "collection/shell/NewCollectionRootScene.h"
 #include "inventory/screen/InventoryScene.h"
 #include "missions/inbox/NewInboxScene.h"
 #include "missions/daily/NewMissionScene.h"
@@ -146,6 +147,7 @@ int main(int argc, char** argv) {
         Core::Scenes::Transition::NewInbox::Scene::NewInboxScene::Register(engine.Scenes());
         Core::Scenes::Main::Mission::NewMissionScene::Register(engine.Scenes());
         Core::Scenes::Transition::Versus::VersusScene::Register(engine.Scenes());
+        Core::Scenes::Main::NewCollection::NewCollectionRootScene::Register(engine.Scenes());
         App::DashboardPlaceholder::RegisterIfMissing(engine.Scenes());
         std::unique_ptr<Core::Services::Scripted::ScriptedPlayer> player;
         if (scripted) {

@@ -17,6 +17,7 @@
 #include "assets/RemoteAssetsService.h"
 #include "missions/daily/NewMissionService.h"
 #include "missions/event/HappeningEventService.h"
+#include "collection/shell/NewCollectionDeckBundleService.h"
 #include "missions/rewards/NewRewardService.h"
 #include "missions/success/SuccessService.h"
 #include "net/NetworkConfig.h"
@@ -220,6 +221,16 @@ TEST_F(StartupCompositionTest, RankTiersDrawTheShippedIconsAndFollowTheSignedInP
               Container->Resolve<Core::Services::User::UserService>().CurrentUserRx().Value()->Uuid);
     EXPECT_EQ(ranks.Mmr(), 1620);
     EXPECT_EQ(ranks.Rank(), DTO::TcgCommon::ERating::GOLD);
+}
+
+TEST_F(StartupCompositionTest, TheCollectionHandOverIsOneForTheRunAndStartsWithNothingAsked) {
+    Boot();
+    using Core::Scenes::Main::NewCollection::NewCollectionDeckBundleService;
+    auto& bundle = Container->Resolve<NewCollectionDeckBundleService>();
+    EXPECT_FALSE(bundle.CreateDeck);
+    EXPECT_FALSE(bundle.EditDeck);
+    bundle.SetEditDeckBundle("deck-1");
+    EXPECT_EQ(Container->Resolve<NewCollectionDeckBundleService>().UuidDeckEdit, "deck-1");
 }
 
 TEST_F(StartupCompositionTest, StartsWithoutErrorLines) {

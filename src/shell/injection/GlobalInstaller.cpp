@@ -30,6 +30,7 @@
 #include "cards/LockCardService.h"
 #include "cards/NetCardService.h"
 #include "cards/rewards/RewardDisplayService.h"
+#include "collection/shell/NewCollectionDeckBundleService.h"
 #include "craft/InventoryNetService.h"
 #include "inventory/loot/ChestExtrasService.h"
 #include "inventory/opening/BoosterAnimationService.h"
@@ -359,6 +360,8 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Services::Time::TimeService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Font::FontDownloadService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Blockchain::MintCardService>().AsSingle();
+    // As itself only: the hand-over into the collection, read by the collection's navigation and deck list.
+    container.Bind<Scenes::Main::NewCollection::NewCollectionDeckBundleService>().AsSingle();
     container.Bind<Services::Cards::FoilService>().AsSingle();
     container.BindInterfacesAndSelfTo<Navigation::Back::BackService>().AsSingle();
     container.Bind<Services::Cards::DisplayDecksService>().AsSingle();

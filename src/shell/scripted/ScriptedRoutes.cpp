@@ -1,6 +1,7 @@
 #include "shell/scripted/ScriptedRoutes.h"
 
 #include "shell/scripted/InboxRoute.h"
+#include "shell/scripted/CollectionRoute.h"
 #include "shell/scripted/InventoryRoute.h"
 #include "shell/scripted/MissionsRoute.h"
 #include "shell/scripted/RewardsRoute.h"
@@ -13,6 +14,7 @@ const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Known() {
         {std::string(InventoryRoute::NAME), InventoryRoute::WalkAsync},
         {std::string(InboxRoute::NAME), InboxRoute::WalkAsync},
         {std::string(MissionsRoute::NAME), MissionsRoute::WalkAsync},
+        {std::string(CollectionRoute::NAME), CollectionRoute::WalkAsync},
     };
     return routes;
 }

@@ -1,0 +1,48 @@
+#include "collection/shell/NewCollectionRootInstaller.h"
+
+#include <string>
+
+#include "assets/libraries/EditorAssets.h"
+#include "cards/display/NewCollectionBoxLibrary.h"
+#include "collection/shell/NewCollectionCardsSelectionService.h"
+#include "collection/shell/NewCollectionConsultationService.h"
+#include "collection/shell/NewCollectionCurrenciesService.h"
+#include "collection/shell/NewCollectionNavigationService.h"
+#include "collection/shell/NewCollectionProductsService.h"
+#include "collection/shell/NewCollectionRollingMenuService.h"
+#include "collection/shell/NewCollectionDeckBundleService.h"
+#include "overlays/audio/AudioService.h"
+#include "overlays/layout/LayoutService.h"
+#include "overlays/popup/PopupService.h"
+#include "platform/app/Application.h"
+#include "shell/navigation/NavigationService.h"
+#include "systems/env/EnvVariables.h"
+
+namespace VMR::Core::Scenes::Main::NewCollection {
+
+std::unique_ptr<Services::Cards::NewCollectionBoxLibrary> NewCollectionRootInstaller::LoadBoxLibrary(Platform::DiContainer& container) {
+    using Services::Cards::NewCollectionBoxLibrary;
+    auto* assets = container.TryResolve<Services::Addressables::EditorAssets>();
+    if (!assets) return std::make_unique<NewCollectionBoxLibrary>();
+    // A missing or broken record has logged its line: the sets then show no box picture.
+    auto library = NewCollectionBoxLibrary::Load(Platform::Application::ReadOnlyDataPath() + "/" + std::string(BOX_LIBRARY_FILE), *assets);
+    return std::make_unique<NewCollectionBoxLibrary>(library.value_or(NewCollectionBoxLibrary{}));
+}
+
+void NewCollectionRootInstaller::InstallBindings(Platform::DiContainer& container) {
+    container.Bind<Services::Cards::NewCollectionBoxLibrary>().FromInstance(LoadBoxLibrary(container));
+    container.BindInterfacesAndSelfTo<NewCollectionCurrenciesService>().AsSingle();
+    container.BindInterfacesAndSelfTo<NewCollectionConsultationService>().AsSingle();
+    container.BindInterfacesAndSelfTo<NewCollectionNavigationService>().AsSingle();
+    container.BindInterfacesAndSelfTo<NewCollectionCardsSelectionService>().AsSingle();
+    // 6: the filter hub.
+    container.BindInterfacesAndSelfTo<NewCollectionProductsService>().AsSingle();
+    // 8, 9: the set missions and their server operations.
+    container.BindInterfacesAndSelfTo<NewCollectionRollingMenuService>().AsSingle();
+    // 11, 12: the shred flows and their server operations. 13: the sets' server query, as itself only.
+    // 14 to 17: the deck list, the deck page's deck, the deck editor and the deck server operations.
+    // 18 to 23: the item and product details, the card stack, the merge and the craft result.
+    // 24, 25: the blast info and the automatic deck. 26: the craft server operations.
+}
+
+}  // namespace VMR::Core::Scenes::Main::NewCollection

@@ -12,12 +12,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/loop/Time.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/TestInput.h"
-#include "platform/ui/UiTreeQuery.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/navigation/SceneUtils.h"
+#include "shell/scripted/RouteSteps.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Services::Scripted {
@@ -29,56 +26,7 @@ namespace InventoryRouteSteps {
 
 constexpr const char* INVENTORY_TAB = "LayoutCanvas/TabFooter/Body/Inventory";
 constexpr const char* BOOSTERS_PANEL = "InventoryCanvas/BoostersPanel";
-// Past a screen's fade before its first tap.
-constexpr double SETTLE_SECONDS = 0.8;
-constexpr double RETRY_SECONDS = 4.0;
-constexpr int MAX_TAPS = 5;
-
-GameObject* Find(std::string_view scene, const std::string& path) {
-    Engine* engine = Engine::TryCurrent();
-    Scene* loaded = engine ? engine->Scenes().GetSceneByName(scene) : nullptr;
-    if (!loaded || !loaded->IsLoaded()) return nullptr;
-    const size_t slash = path.find('/');
-    const std::string rootName = path.substr(0, slash);
-    for (GameObject* root : loaded->GetRootGameObjects()) {
-        if (root->Name() != rootName) continue;
-        return slash == std::string::npos ? root : UiTreeQuery::FindByPath(*root, path.substr(slash + 1));
-    }
-    return nullptr;
-}
-
-bool Visible(std::string_view scene, const std::string& path) {
-    GameObject* object = Find(scene, path);
-    return object && UiTreeQuery::IsVisible(*object);
-}
-
-void Tap(GameObject& object, const std::string& name) {
-    const auto* rect = dynamic_cast<const RectTransform*>(&object.GetTransform());
-    if (!rect) return;
-    const auto corners = rect->GetWorldCorners();
-    TestInput::Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
-    Log::Info("tap " + name, InventoryRoute::LOG);
-}
-
-// True once the predicate holds; false when the wait ran out, with an error line unless it is quiet.
-Task<bool> WaitForAsync(std::function<bool()> predicate, std::string what, double seconds = InventoryRoute::WAIT_SECONDS,
-                        bool quiet = false) {
-    const double until = Platform::Time::UnscaledTime() + seconds;
-    while (!predicate()) {
-        if (Platform::Time::UnscaledTime() > until) {
-            if (quiet) co_return false;
-            Log::Error(what + " did not show within " + std::to_string(static_cast<int>(seconds)) + " s", InventoryRoute::LOG);
-            co_return false;
-        }
-        co_await NextFrame();
-    }
-    co_return true;
-}
-
-Task<> PauseAsync() {
-    const double until = Platform::Time::UnscaledTime() + SETTLE_SECONDS;
-    while (Platform::Time::UnscaledTime() < until) co_await NextFrame();
-}
+const RouteSteps STEPS{InventoryRoute::LOG, InventoryRoute::WAIT_SECONDS};
 
 Scenes::Main::Inventory::Service::InventoryService* InventoryState() {
     Engine* engine = Engine::TryCurrent();
@@ -102,7 +50,7 @@ GameObject* FirstChestTile() {
         const std::string group = groupOf(items[i].BlockchainSate);
         int position = 0;
         for (size_t j = 0; j < i; ++j) position += groupOf(items[j].BlockchainSate) == group ? 1 : 0;
-        GameObject* container = Find(Scenes::Main::Inventory::InventoryScene::NAME, "InventoryCanvas/InventoryList/" + group);
+        GameObject* container = RouteSteps::Find(Scenes::Main::Inventory::InventoryScene::NAME, "InventoryCanvas/InventoryList/" + group);
         // The containers hold the tiles alone (the template lies beside them).
         if (!container || position >= container->GetTransform().ChildCount()) return nullptr;
         return &container->GetTransform().GetChild(position).GetGameObject();
@@ -121,31 +69,22 @@ Task<> InventoryRoute::WalkAsync(DiContainer& container) {
         co_return;
     }
     const std::string_view dashboard = Navigation::SceneUtils::DASHBOARD_SCENE;
-    if (!co_await Steps::WaitForAsync([&] { return navigation->CurrentSceneName() == dashboard && !navigation->IsBusy(); }, "the dashboard"))
+    if (!co_await Steps::STEPS.WaitForAsync([&] { return navigation->CurrentSceneName() == dashboard && !navigation->IsBusy(); }, "the dashboard"))
         co_return;
     // A dashboard that publishes no footer of its own gets the one it stands for, its tab selected.
-    if (!Steps::Visible("LayoutScene", Steps::INVENTORY_TAB)) {
+    if (!RouteSteps::Visible("LayoutScene", Steps::INVENTORY_TAB)) {
         Log::Info("the dashboard shows no footer: showing it with the arena tab", LOG);
         layout->ShowFooter(std::make_shared<Layout::LayoutFooterModel>(Layout::LayoutFooterTab::Arena));
     }
-    if (!co_await Steps::WaitForAsync([] { return Steps::Visible("LayoutScene", Steps::INVENTORY_TAB); }, "the footer's Inventory tab")) co_return;
-    co_await Steps::PauseAsync();
-    Steps::Tap(*Steps::Find("LayoutScene", Steps::INVENTORY_TAB), "the Inventory tab");
+    if (!co_await Steps::STEPS.WaitForAsync([] { return RouteSteps::Visible("LayoutScene", Steps::INVENTORY_TAB); }, "the footer's Inventory tab")) co_return;
+    co_await Steps::STEPS.SettleAsync();
+    Steps::STEPS.Tap(*RouteSteps::Find("LayoutScene", Steps::INVENTORY_TAB), "the Inventory tab");
     const std::string_view inventory = Scenes::Main::Inventory::InventoryScene::NAME;
-    if (!co_await Steps::WaitForAsync([] { return Steps::FirstChestTile() != nullptr; }, "a chest of the inventory list")) co_return;
-    // A tap during the screen's fade-in lands on the transition cover: tapped again until the panel shows.
-    bool shown = false;
-    for (int tap = 0; tap < Steps::MAX_TAPS && !shown; ++tap) {
-        co_await Steps::PauseAsync();
-        if (GameObject* tile = Steps::FirstChestTile()) Steps::Tap(*tile, std::string(inventory) + " first chest");
-        shown = co_await Steps::WaitForAsync([&] { return Steps::Visible(inventory, Steps::BOOSTERS_PANEL); }, "the booster panel",
-                                             Steps::RETRY_SECONDS, true);
-    }
-    if (!shown) {
-        Log::Error("the booster panel did not show after " + std::to_string(Steps::MAX_TAPS) + " taps on the first chest", LOG);
+    if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::FirstChestTile() != nullptr; }, "a chest of the inventory list")) co_return;
+    if (!co_await Steps::STEPS.TapUntilAsync(Steps::FirstChestTile, std::string(inventory) + " first chest",
+                                             [&] { return RouteSteps::Visible(inventory, Steps::BOOSTERS_PANEL); }, "the booster panel"))
         co_return;
-    }
-    co_await Steps::PauseAsync();
+    co_await Steps::STEPS.SettleAsync();
     Log::Info("the booster panel shows the first chest", LOG);
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/task/Tasks.h"
+
+namespace VMR::Platform {
+class GameObject;
+}
+
+namespace VMR::Core::Services::Scripted {
+
+// What every scripted route does: find what a loaded scene shows, tap it at its centre as a player would,
+// and wait, bounded, for what should follow. Lines go to the route's log.
+struct RouteSteps {
+    std::string_view LogName;
+    double WaitSeconds = 30.0;
+    // Past a screen's fade before a tap.
+    double SettleSeconds = 0.8;
+    double RetrySeconds = 4.0;
+    int MaxTaps = 5;
+
+    // "Root/Child/..." under a root object of the scene, while the scene is loaded.
+    static Platform::GameObject* Find(std::string_view scene, const std::string& path);
+    static bool Visible(std::string_view scene, const std::string& path);
+
+    void Tap(Platform::GameObject& object, const std::string& name) const;
+    // At the left edge of the object, halfway up: for a backdrop whose centre lies under a panel.
+    void TapLeftEdge(Platform::GameObject& object, const std::string& name) const;
+
+    // True once the predicate holds; false when the wait ran out, with an error line unless it is quiet.
+    Platform::Task<bool> WaitForAsync(std::function<bool()> predicate, std::string what, bool quiet = false) const;
+    Platform::Task<bool> WaitForAsync(std::function<bool()> predicate, std::string what, double seconds, bool quiet) const;
+    static Platform::Task<> PauseAsync(double seconds);
+    Platform::Task<> SettleAsync() const { return PauseAsync(SettleSeconds); }
+
+    // Taps what the target gives until `shown` holds: a tap during a screen's fade lands on the cover.
+    Platform::Task<bool> TapUntilAsync(std::function<Platform::GameObject*()> target, std::string name, std::function<bool()> shown,
+                                       std::string what, bool leftEdge = false) const;
+};
+
+}  // namespace VMR::Core::Services::Scripted

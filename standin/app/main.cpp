@@ -112,6 +112,9 @@ int main(int argc, char** argv) {
     Platform::PlayerLoop loop;
     Standin::Standin standin(loop.Io(), options);
     if (manualApproval) standin.Auth().SetApproval(Standin::DeviceAuth::Approval::Manual);
+    // Nobody posts to the checkout page in a plain run: an order passes by itself after three polls (a few seconds).
+    standin.Checkout().SetApproval(Standin::ShopCheckout::Approval::Automatic);
+    standin.Checkout().SetPendingPolls(3);
     if (mediaThrottle) standin.Media().SetThrottle(mediaThrottle->ChunkBytes, mediaThrottle->PauseSeconds, mediaThrottle->PathPart);
     std::string error;
     if (!standin.Start(error)) {

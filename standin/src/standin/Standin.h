@@ -15,6 +15,7 @@
 #include "standin/LootInventory.h"
 #include "standin/MediaFiles.h"
 #include "standin/ScriptedDuels.h"
+#include "standin/ShopCheckout.h"
 #include "standin/SocketHub.h"
 
 namespace VMR::Standin {
@@ -110,6 +111,7 @@ public:
     // The scripted duels of "game/duels/"; none is played until a test or the program picks one.
     ScriptedDuels& Duels() { return _duels; }
     DeviceAuth& Auth() { return _auth; }
+    ShopCheckout& Checkout() { return _checkout; }
     MediaFiles& Media() { return _media; }
     MediaFiles& Content() { return _content; }
     ChainRpc& Chain() { return _chain; }
@@ -142,6 +144,7 @@ private:
     SocketHub _gameSocket;
     ScriptedDuels _duels{_game, _gameSocket};
     LootInventory _loot;
+    ShopCheckout _checkout;
     DeviceAuth _auth;
     MediaFiles _media;
     MediaFiles _content;

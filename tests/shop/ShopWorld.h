@@ -48,7 +48,7 @@ struct ShopWorld {
     using Mobile = Core::Scenes::Main::NewShop::Services::Network::NewShopMobilePurchaseService;
 
     explicit ShopWorld(Platform::TestLoop& loop, Platform::PlatformKind platform = Platform::PlatformKind::Desktop)
-        : Loop(loop), Rewards(loop) {
+        : Loop(loop), Persistent(), Rewards(loop) {
         Platform::Application::SetPlatform(platform);
         auto library = Core::Scenes::Main::NewShop::NewShopLibrary::Load(RewardsWorld::DATA + "/NewShopLibrary.json", Rewards.Assets);
         EXPECT_TRUE(library.has_value());
@@ -109,7 +109,14 @@ struct ShopWorld {
     std::vector<std::string> Lines(Platform::LogLevel level) const { return Rewards.Cards.Lines(level); }
     size_t Sent(const std::string& operation) { return Server().Api().Count(operation); }
 
+    // The media cache keeps its files in the test's own folder, never in the working directory.
+    struct PersistentFolder {
+        PersistentFolder() { Platform::Application::SetPersistentDataPath((Temp.Path() / "persistent").string()); }
+        TempDirectory Temp;
+    };
+
     Platform::TestLoop& Loop;
+    PersistentFolder Persistent;
     RewardsWorld Rewards;
     TempDirectory Temp;
     Platform::StandInStore Store;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,9 @@ public:
                   Core::Services::Addressables::AddressablesService& assets, Core::Services::Catalogs::CatalogsService& catalogs,
                   Core::Services::Purchase::PurchaseService& purchase, NewShopLibrary& library)
         : _localization(localization), _rewards(rewards), _assets(assets), _catalogs(catalogs), _purchase(purchase), _library(library) {}
+    ~NewShopMapper();
+    NewShopMapper(const NewShopMapper&) = delete;
+    NewShopMapper& operator=(const NewShopMapper&) = delete;
 
     Platform::Task<ContentModel> MapContentAsync(DTO::TcgApi::FShopContent dto, Platform::CancellationToken token);
     Platform::Task<std::vector<SectionModel>> MapSectionsAsync(std::vector<DTO::TcgApi::FShopSection> dtos, Platform::CancellationToken token);
@@ -77,6 +81,7 @@ private:
     // The store's products once it has started; absent off the phones' store or before it is up.
     const std::vector<Platform::StoreProduct>* StoreProducts() const;
     bool IsShowingCharacter(const DTO::TcgApi::FShopItem& dto) const;
+    static void GoneOrCancelled(const std::shared_ptr<bool>& alive, const Platform::CancellationToken& token);
 
     Core::Services::Localization::LocalizationService& _localization;
     Core::Services::Cards::RewardDisplayService& _rewards;
@@ -84,6 +89,7 @@ private:
     Core::Services::Catalogs::CatalogsService& _catalogs;
     Core::Services::Purchase::PurchaseService& _purchase;
     NewShopLibrary& _library;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Main::NewShop::Common::Logic

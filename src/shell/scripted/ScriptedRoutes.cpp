@@ -2,6 +2,7 @@
 
 #include "shell/scripted/InventoryRoute.h"
 #include "shell/scripted/RewardsRoute.h"
+#include "shell/scripted/ShopRoute.h"
 
 namespace VMR::Core::Services::Scripted {
 
@@ -9,6 +10,7 @@ const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Known() {
     static const std::vector<Route> routes = {
         {std::string(RewardsRoute::NAME), RewardsRoute::WalkAsync},
         {std::string(InventoryRoute::NAME), InventoryRoute::WalkAsync},
+        {std::string(ShopRoute::NAME), ShopRoute::WalkAsync},
     };
     return routes;
 }

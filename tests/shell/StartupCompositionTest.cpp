@@ -16,6 +16,8 @@
 #include "assets/AddressablesService.h"
 #include "assets/RemoteAssetsService.h"
 #include "missions/rewards/NewRewardService.h"
+#include "shop/NewShopService.h"
+#include "shop/purchase/TokenRateNetService.h"
 #include "net/NetworkConfig.h"
 #include "net/NetworkSystem.h"
 #include "overlays/OverlayScenes.h"
@@ -209,6 +211,16 @@ TEST_F(StartupCompositionTest, RankTiersDrawTheShippedIconsAndFollowTheSignedInP
               Container->Resolve<Core::Services::User::UserService>().CurrentUserRx().Value()->Uuid);
     EXPECT_EQ(ranks.Mmr(), 1620);
     EXPECT_EQ(ranks.Rank(), DTO::TcgCommon::ERating::GOLD);
+}
+
+TEST_F(StartupCompositionTest, TheShopEntryStartsWithoutASectionAndTheTokenRatesComeFromTheServer) {
+    Boot();
+    EXPECT_FALSE(Container->Resolve<Core::Services::Shop::NewShopService>().Anchor().has_value());
+    auto read = Container->Resolve<Core::Scenes::Main::NewShop::Services::Network::TokenRateNetService>().GetVmrTokenRatesAsync({});
+    ASSERT_TRUE(Loop.RunUntil([&] { return read.IsCompleted(); }, 600));
+    ASSERT_TRUE(read.IsSucceeded() && read.Result().IsSuccess());
+    EXPECT_FLOAT_EQ(read.Result().Data()->Usd, 0.0425f);
+    EXPECT_EQ(read.Result().Data()->Timestamp, "1798761600");
 }
 
 TEST_F(StartupCompositionTest, StartsWithoutErrorLines) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -132,6 +134,32 @@ TEST(NewShopSceneTest, TheShowcaseWrapsBothWaysAndShowsLimitsAndFormerPrices) {
         EXPECT_EQ(separators, c.Rewards - 1) << c.Index;
     }
     EXPECT_EQ(BundleText(*bundles[1], "BasePrice"), "$9.99");
+}
+
+TEST(NewShopSceneTest, OneBundleHidesTheCarouselButtonsAndNoShowcaseHidesTheCarousel) {
+    TestLoop loop;
+    ShopSceneWorld world(loop);
+    ASSERT_TRUE(world.Ready());
+    // The fixture's showcase cut to its first bundle.
+    std::ifstream in(::VMR::Standin::FixturesDir() / "api" / "graphql" / "ShopGetContent.json");
+    auto reply = boost::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    auto& sections = reply.at("data").at("shopGetContent").at("sections").as_array();
+    auto& row = sections[0].at("items").as_array()[0].as_array();
+    row.erase(row.begin() + 1, row.end());
+    world.Server().Api().Answer("ShopGetContent", boost::json::serialize(reply));
+    ASSERT_TRUE(world.Open());
+    EXPECT_EQ(Bundles(world).size(), 1u);
+    EXPECT_FALSE(world.Shown("Showcase/NextButton"));
+    EXPECT_FALSE(world.Shown("Showcase/PreviousButton"));
+
+    // Without a showcase section the carousel goes; the shop still shows.
+    sections.erase(sections.begin());
+    world.Server().Api().Answer("ShopGetContent", boost::json::serialize(reply));
+    world.Content()->Refresh();
+    ASSERT_TRUE(loop.RunUntil([&] { return world.Sent("ShopGetContent") == 2; }, 600));
+    ASSERT_TRUE(world.Settle());
+    loop.StepFrames(3);
+    EXPECT_FALSE(world.Shown(SHOWCASE));
 }
 
 TEST(NewShopSceneTest, CountdownsShowLongSalesShortAndStopAfterTheEnd) {

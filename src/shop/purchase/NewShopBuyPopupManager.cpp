@@ -101,7 +101,8 @@ void NewShopBuyPopupManager::Open(const Item& item) {
     if (item.Thumbnail) _ui.SetThumbnail(item.Thumbnail);
     _previewDisposable->Add(_ui.BuyEvent().Subscribe([this, item](const Unit&) { OnBuy(item); }));
     _ui.SetTitle(StringUtils::ToUpper(_localization.Get(BUY_ITEM_KEY + item.Sku + "/name")));
-    _ui.SetDescription("\u2022\t" + _localization.Get(BUY_ITEM_KEY + item.Sku + "/description"));
+    // The fonts have no tab glyph: the bullet is followed by a space.
+    _ui.SetDescription("\u2022 " + _localization.Get(BUY_ITEM_KEY + item.Sku + "/description"));
     _ui.SetPriceAmount(item.Price.LocalizedPrice);
     _ui.SetBasePriceAmount("$" + StringUtils::FormatQuantity(item.Price.GetBasePrice(), _localization.CurrentCulture()));
     _ui.EnablePromo(item.Price.IsDiscounted());

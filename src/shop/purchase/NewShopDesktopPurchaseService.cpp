@@ -73,6 +73,7 @@ Platform::Task<NewShopDesktopPurchaseService::Result> NewShopDesktopPurchaseServ
         co_return Result(std::string(ORDER_FAILED));
     }
     _webView.Open(url, {});
+    _log.Info("Opened the checkout page of order " + order.Data()->OrderUuid.value_or(""));
     co_return co_await WaitForDesktopPaymentAsync(order.Data()->OrderUuid.value_or(""), token);
 }
 
@@ -87,7 +88,12 @@ Platform::Task<NewShopDesktopPurchaseService::Result> NewShopDesktopPurchaseServ
                 if (status.HasErrors()) co_return Result(status.Errors()->front().Message);
                 co_return Result(std::string(WAIT_FAILED));
             }
-            if (status.Data()->Passed) co_return Result(status.Data()->Rewarded.value_or(std::vector<DTO::TcgApi::FGrantedReward>{}));
+            if (status.Data()->Passed) {
+                auto rewards = status.Data()->Rewarded.value_or(std::vector<DTO::TcgApi::FGrantedReward>{});
+                _log.Info("Order " + orderUuid + " passed with " + std::to_string(rewards.size()) + " rewards");
+                co_return Result(std::move(rewards));
+            }
+            _log.Info("Order " + orderUuid + " not paid yet");
         } else {
             _log.Warning("No answer to the payment status of order " + orderUuid + ", asking again");
         }

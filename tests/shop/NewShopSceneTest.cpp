@@ -353,3 +353,28 @@ TEST_F(NewShopPurchaseFlowTest, AMoneyBundleIsPaidOnTheStandinsCheckout) {
 
 }  // namespace
 }  // namespace VMR::Tests::Shop
+
+namespace VMR::Tests::Shop {
+namespace {
+
+TEST(NewShopPhonePurchaseFlowTest, AMoneyItemWithoutAStoreProductFailsAndTheFlowStillEnds) {
+    TestLoop loop;
+    // The store never started: no item carries a product.
+    ShopSceneWorld world(loop, PlatformKind::Phone);
+    ASSERT_TRUE(world.Open());
+    EXPECT_FALSE(ContentItem(world, "showcase_money_bundle").Product.has_value());
+    world.Resolve<NewShopBuyService>().PreviewItem(ContentItem(world, "showcase_money_bundle"));
+    loop.StepFrames(2);
+    world.Tap(std::string(POPUP) + "/BuyButton");
+    ASSERT_TRUE(world.Confirm(1));
+    ASSERT_TRUE(loop.RunUntil([&] { return world.Sent("ShopGetContent") == 2; }, 600));
+    EXPECT_EQ(world.Sent("PaymentCreateStripeOrder"), 0u);
+    const auto errors = world.Errors();
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "NewShopMobilePurchaseService | Given SKU is null or empty!"), errors.end());
+    EXPECT_FALSE(world.Shown("PendingPaymentPopup"));
+    EXPECT_FALSE(world.Shown(POPUP));
+    EXPECT_FALSE(world.Loading.On);
+}
+
+}  // namespace
+}  // namespace VMR::Tests::Shop

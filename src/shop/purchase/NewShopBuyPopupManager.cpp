@@ -231,10 +231,14 @@ Task<> NewShopBuyPopupManager::BuyStepsAsync(const Item& item, CancellationToken
         _loading.EnableBlockingLoading(false, std::nullopt);
         _pendingPopup.Show(true);
         std::optional<Core::Models::NewShopPurchaseResultModel> result;
-        if (Application::IsMobilePlatform())
-            result = co_await _mobilePurchase.BuyOnMobileAsync(item.Product ? item.Product->Definition.Id : std::string(), token);
-        else
+        if (Application::IsMobilePlatform()) {
+            // Named before the wait: a conditional's temporary inside a co_await is miscompiled by the compiler in use.
+            std::string productId;
+            if (item.Product) productId = item.Product->Definition.Id;
+            result = co_await _mobilePurchase.BuyOnMobileAsync(std::move(productId), token);
+        } else {
             result = co_await _desktopPurchase.BuyOnDesktopAsync(item.Sku, token);
+        }
         if (!*alive || !result) co_return;
         if (result->IsSuccess && !result->Rewards.empty()) {
             ShowRewards(result->Rewards, token);

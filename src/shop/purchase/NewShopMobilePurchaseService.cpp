@@ -10,6 +10,12 @@ namespace VMR::Core::Scenes::Main::NewShop::Services::Network {
 
 using Utils::Extensions::CancellationTokenSourceExtensions;
 
+namespace {
+
+constexpr std::string_view MOBILE_SKU_EMPTY = "Given SKU is null or empty!";
+
+}  // namespace
+
 NewShopMobilePurchaseService::~NewShopMobilePurchaseService() { CancellationTokenSourceExtensions::CancelAndDispose(_buyToken); }
 
 void NewShopMobilePurchaseService::Dispose() { CancellationTokenSourceExtensions::CancelAndDispose(_buyToken); }
@@ -17,9 +23,8 @@ void NewShopMobilePurchaseService::Dispose() { CancellationTokenSourceExtensions
 Platform::Task<std::optional<NewShopMobilePurchaseService::Result>> NewShopMobilePurchaseService::BuyOnMobileAsync(
     std::string productId, Platform::CancellationToken token) {
     if (Utils::StringUtils::IsBlank(productId)) {
-        constexpr std::string_view empty = "Given SKU is null or empty!";
-        _log.Error(empty);
-        co_return Result(std::string(empty));
+        _log.Error(MOBILE_SKU_EMPTY);
+        co_return Result(std::string(MOBILE_SKU_EMPTY));
     }
     _log.Info("Will try to start mobile purchase procedure for : " + productId);
     // Listening before the purchase starts: a store that refuses at once answers within the call.

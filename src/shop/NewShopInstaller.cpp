@@ -33,6 +33,7 @@
 #include "shop/purchase/NewShopPurchaseNetService.h"
 #include "shop/showcase/NewShopShowcaseController.h"
 #include "shop/showcase/NewShopShowcaseManager.h"
+#include "shop/vip/NewShopVipController.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Scenes::Main::NewShop {
@@ -45,6 +46,7 @@ void NewShopInstaller::InstallLocalBindings(Platform::DiContainer& container) {
             *library = std::move(*loaded);
     container.Bind<NewShopLibrary>().FromInstance(std::move(library));
     container.Bind<Content::Showcase::View::NewShopShowcaseController>().FromInstance(*_views.Showcase);
+    container.Bind<Content::Vip::View::NewShopVipController>().FromInstance(*_views.Vip);
     container.Bind<Popups::Buy::NewShopBuyPopupController>().FromInstance(*_views.BuyPopup);
     container.Bind<Popups::Buy::NewShopPendingPaymentPopupController>().FromInstance(*_views.PendingPopup);
     container.Bind<Common::Logic::NewShopMapper>().AsSingle();

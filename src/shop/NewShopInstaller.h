@@ -12,6 +12,9 @@ class NewShopPendingPaymentPopupController;
 namespace Content::Showcase::View {
 class NewShopShowcaseController;
 }
+namespace Content::Vip::View {
+class NewShopVipController;
+}
 
 // The shop scene: its library and views as placed, then its network services and mapper, its shared
 // services, then its managers, in that order, which is also the order they are initialised in: the
@@ -21,6 +24,7 @@ public:
     static constexpr std::string_view LOG = "NewShopInstaller";
     struct Views {
         Platform::Handle<Content::Showcase::View::NewShopShowcaseController> Showcase;
+        Platform::Handle<Content::Vip::View::NewShopVipController> Vip;
         Platform::Handle<Popups::Buy::NewShopBuyPopupController> BuyPopup;
         Platform::Handle<Popups::Buy::NewShopPendingPaymentPopupController> PendingPopup;
     };

@@ -19,6 +19,7 @@
 #include "shop/purchase/NewShopPendingPaymentPopupController.h"
 #include "shop/showcase/NewShopBundleWidget.h"
 #include "shop/showcase/NewShopShowcaseController.h"
+#include "shop/vip/NewShopVipController.h"
 
 namespace VMR::Core::Scenes::Main::NewShop {
 
@@ -38,6 +39,7 @@ constexpr Color INK{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr Color SOFT{0.70f, 0.74f, 0.82f, 1.0f};
 constexpr Color DARK_INK{0.06f, 0.06f, 0.08f, 1.0f};
 constexpr Color WARNING{0.753f, 0.137f, 0.502f, 1.0f};
+constexpr Color GREY_LOOK{0.33f, 0.35f, 0.40f, 1.0f};
 
 Text& ShopCaption(std::string name, Transform& parent, Vector2 position, Vector2 size, float fontSize, Color color) {
     Text& text = E::Label(std::move(name), parent, position, size, fontSize, color);
@@ -125,6 +127,27 @@ Content::Showcase::View::NewShopShowcaseController& BuildShowcase(RectTransform&
     parts.PreviousButton = ShopKey("PreviousButton", root, {-830, 0}, {90, 140}, "<", SOFT_KEY, INK);
     parts.NextButton = ShopKey("NextButton", root, {830, 0}, {90, 140}, ">", SOFT_KEY, INK);
     auto& ui = root.GetGameObject().AddComponent<NewShopShowcaseController>();
+    ui.SetParts(std::move(parts));
+    return ui;
+}
+
+// Under the carousel, clear of the footer: the two looks fill the block and the texts sit over them.
+Content::Vip::View::NewShopVipController& BuildVip(RectTransform& canvas) {
+    using Content::Vip::View::NewShopVipController;
+    RectTransform& root = E::Box("Vip", canvas, {-640, -305}, {480, 110});
+    NewShopVipController::Parts parts;
+    RectTransform& grey = E::Stretch("Grey", root);
+    E::Paint(grey, GREY_LOOK);
+    grey.GetComponent<Image>()->SetRaycastTarget(false);
+    parts.Grey = grey.GetGameObject();
+    RectTransform& gold = E::Stretch("Gold", root);
+    E::Paint(gold, KEY);
+    gold.GetComponent<Image>()->SetRaycastTarget(false);
+    parts.Gold = gold.GetGameObject();
+    ShopCaption("Title", root, {-170, 0}, {100, 60}, 34, DARK_INK).SetText("VIP");
+    parts.Level = ShopCaption("Level", root, {-20, 0}, {180, 60}, 30, DARK_INK);
+    parts.PortalBtn = ShopKey("PortalButton", root, {160, 0}, {140, 80}, "Details", PANEL, INK);
+    auto& ui = root.GetGameObject().AddComponent<NewShopVipController>();
     ui.SetParts(std::move(parts));
     return ui;
 }
@@ -223,6 +246,7 @@ void Build(SceneBuildContext& context) {
     background.GetComponent<Image>()->SetRaycastTarget(false);
     NewShopInstaller::Views views;
     views.Showcase = BuildShowcase(canvas);
+    views.Vip = BuildVip(canvas);
     views.BuyPopup = BuildBuyPopup(canvas);
     views.PendingPopup = BuildPendingPopup(canvas);
     // Main scenes bring their own: the scene before this one took its event system with it.

@@ -10,6 +10,7 @@
 #include "platform/image/RgbaImage.h"
 #include "platform/loop/TestLoop.h"
 #include "shop/ShopSceneWorld.h"
+#include "shop/vip/NewShopVipController.h"
 
 namespace VMR::Tests::Shop {
 namespace BuyPopupPicture {
@@ -65,6 +66,31 @@ TEST_F(NewShopBuyPopupPictureTest, ANegativeBalanceIsDrawnInTheNotEnoughColour) 
     // The after amount (-50) and the balance before it (250), inside the balance block.
     EXPECT_GT(Near(frame, {290 + 190, -30}, {180, 60}, 0xC0, 0x23, 0x80), 20);
     EXPECT_EQ(Near(frame, {290 - 130, -30}, {180, 60}, 0xC0, 0x23, 0x80), 0);
+}
+
+// The VIP block sits under the carousel at (-640, -305), 480 x 110.
+class NewShopVipPictureTest : public NewShopBuyPopupPictureTest {};
+
+TEST_F(NewShopVipPictureTest, TheBlockDrawsOneLookWithTheLevelOverIt) {
+    auto& vip = World.Resolve<Core::Scenes::Main::NewShop::Content::Vip::View::NewShopVipController>();
+    vip.SetLevel("Level 3");
+    struct LookCase {
+        bool gold;
+        const char* name;
+    };
+    for (const LookCase& look : {LookCase{false, "shop-vip-grey"}, LookCase{true, "shop-vip-gold"}}) {
+        SCOPED_TRACE(look.name);
+        vip.EnableGold(look.gold);
+        Loop.StepFrames(2);
+        const auto frame = Frame(look.name);
+        // A strip along the block's top, clear of its texts and button: 200 x 10 pixels.
+        const int gold = Near(frame, {-760, -258}, {200, 10}, 219, 158, 46);
+        const int grey = Near(frame, {-760, -258}, {200, 10}, 84, 89, 102);
+        EXPECT_GT(look.gold ? gold : grey, 1800);
+        EXPECT_EQ(look.gold ? grey : gold, 0);
+        // The level's dark ink is drawn over the look, not hidden by it.
+        EXPECT_GT(Near(frame, {-660, -305}, {180, 60}, 15, 15, 20), 20);
+    }
 }
 
 }  // namespace BuyPopupPicture

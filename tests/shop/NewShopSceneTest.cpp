@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "shop/ShopSceneWorld.h"
 #include "shop/purchase/NewShopBuyPopupManager.h"
+#include "shop/vip/NewShopVipController.h"
 #include "utils/StringUtils.h"
 
 namespace VMR::Tests::Shop {
@@ -84,6 +85,36 @@ TEST(NewShopSceneTest, ShowsItsBarsAndLeavingTakesTheHeaderAway) {
     EXPECT_EQ(layout.Header().Value(), nullptr);
     ASSERT_NE(layout.Footer().Value(), nullptr);
     EXPECT_EQ(layout.Footer().Value()->Tab, LayoutFooterTab::Shop);
+}
+
+TEST(NewShopSceneTest, TheVipBlockShowsOneLookItsLevelAndATappablePortalButton) {
+    TestLoop loop;
+    ShopSceneWorld world(loop);
+    ASSERT_TRUE(world.Open());
+    auto& vip = world.Resolve<Core::Scenes::Main::NewShop::Content::Vip::View::NewShopVipController>();
+    // No content has said the player is a member yet.
+    EXPECT_TRUE(world.Shown("Vip/Grey"));
+    EXPECT_FALSE(world.Shown("Vip/Gold"));
+    struct LookCase {
+        bool gold;
+        const char* level;
+    };
+    for (const LookCase& look : {LookCase{true, "Level 3"}, LookCase{false, "Level 0"}, LookCase{true, "Level 12"}}) {
+        SCOPED_TRACE(look.level);
+        vip.EnableGold(look.gold);
+        vip.SetLevel(look.level);
+        EXPECT_EQ(world.Shown("Vip/Gold"), look.gold);
+        EXPECT_EQ(world.Shown("Vip/Grey"), !look.gold);
+        EXPECT_EQ(world.TextOf("Vip/Level"), look.level);
+    }
+    // The looks lie under the button and must not take its taps.
+    int portal = 0;
+    auto subscription = vip.PortalEvent().Subscribe([&](const Unit&) { ++portal; });
+    world.Tap("Vip/PortalButton");
+    EXPECT_EQ(portal, 1);
+    world.Tap("Vip/Level");
+    EXPECT_EQ(portal, 1);
+    subscription.Dispose();
 }
 
 TEST(NewShopSceneTest, TheShowcaseWrapsBothWaysAndShowsLimitsAndFormerPrices) {

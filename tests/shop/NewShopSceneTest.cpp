@@ -382,6 +382,58 @@ TEST_F(NewShopPurchaseFlowTest, AMoneyBundleIsPaidOnTheStandinsCheckout) {
     EXPECT_FALSE(World.Shown(POPUP));
 }
 
+// A fault inside the purchase ends it: the cover and the pending panel go, the failure reaches the log
+// of unobserved failures, and what the server received is not sent again.
+TEST(NewShopPurchaseFaultTest, AFaultEndsThePurchaseWithTheCoversOffAndNothingSentTwice) {
+    struct FaultCase {
+        const char* name;
+        bool moneyBundle;
+        const char* fault;
+        const char* sentOnce;
+        const char* neverSent;
+        bool rewarded;
+    };
+    const FaultCase cases[] = {
+        // The cover's "off" after the Rir purchase's rewards were handed to the overlay.
+        {"rir", false, "loading cover fault", "ShopBuyWithArk", "PaymentCreateStripeOrder", true},
+        // The checkout page's opener, with the pending panel up and the order created.
+        {"money", true, "page opener fault", "PaymentCreateStripeOrder", "PaymentOrderStatus", false},
+    };
+    for (const FaultCase& fault : cases) {
+        SCOPED_TRACE(fault.name);
+        TestLoop loop;
+        ShopSceneWorld world(loop);
+        ASSERT_TRUE(world.Open());
+        if (fault.moneyBundle) {
+            world.Pages.Fail = true;
+            world.Tap("Showcase/NextButton");
+            TestInput::Tap(ShopSceneWorld::Centre(*UiTreeQuery::FindByPath(*Bundles(world).at(1), "BuyButton")));
+            loop.StepFrames(2);
+        } else {
+            world.Loading.FailAt = 1;
+            world.Tap("Showcase/ShowcaseContainer/BundleTemplate(Clone)/BuyButton");
+        }
+        ASSERT_TRUE(world.Shown(POPUP));
+        const size_t contents = world.Sent("ShopGetContent");
+        world.Tap(std::string(POPUP) + "/BuyButton");
+        ASSERT_TRUE(world.Confirm(1));
+        ASSERT_TRUE(loop.RunUntil([&] { return world.Sent(fault.sentOnce) == 1; }, 600));
+        ASSERT_TRUE(world.Settle());
+        loop.StepSeconds(3.0);
+        EXPECT_EQ(world.Sent(fault.sentOnce), 1u);
+        EXPECT_EQ(world.Sent(fault.neverSent), 0u);
+        EXPECT_EQ(world.Sent("ShopCanBuy"), 1u);
+        EXPECT_FALSE(world.Loading.On);
+        EXPECT_EQ(world.Loading.Calls.back(), "off");
+        EXPECT_FALSE(world.Shown("PendingPaymentPopup"));
+        // The flow stopped at the fault: no reward it had not shown yet and no reload of its own.
+        EXPECT_EQ(world.RewardOverlay().RewardsRx().Value() != nullptr, fault.rewarded);
+        EXPECT_EQ(world.Sent("ShopGetContent"), contents);
+        const auto errors = world.Errors();
+        EXPECT_NE(std::find(errors.begin(), errors.end(), std::string("Unobserved task failure: ") + fault.fault), errors.end());
+    }
+}
+
 }  // namespace
 }  // namespace VMR::Tests::Shop
 

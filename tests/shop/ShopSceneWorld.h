@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -39,15 +41,18 @@
 
 namespace VMR::Tests::Shop {
 
-// Records what the loading cover was asked to do.
+// Records what the loading cover was asked to do. The call of index FailAt is recorded, then throws
+// without changing the cover.
 class RecordingLoading final : public Core::Scenes::Transition::Loading::LoadingService {
 public:
     void EnableBlockingLoading(bool isVisible, const std::optional<std::string>&) override {
         Calls.push_back(isVisible ? "on" : "off");
+        if (FailAt && *FailAt == Calls.size() - 1) throw std::runtime_error("loading cover fault");
         On = isVisible;
     }
     std::vector<std::string> Calls;
     bool On = false;
+    std::optional<size_t> FailAt;
 };
 
 // The shop scene over the shop world: the real overlay services it uses, the reward overlay with a

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,13 @@ namespace VMR::Tests::Shop {
 // Only records the pages it was asked to open.
 class RecordingCheckoutPages final : public Core::Services::WebView::WebViewService {
 public:
-    void Open(const std::string& url, const std::vector<Core::Services::WebView::WebViewUrlParameter>&) override { Opened.push_back(url); }
+    void Open(const std::string& url, const std::vector<Core::Services::WebView::WebViewUrlParameter>&) override {
+        Opened.push_back(url);
+        if (Fail) throw std::runtime_error("page opener fault");
+    }
     std::vector<std::string> Opened;
+    // Throws after recording the page.
+    bool Fail = false;
 };
 
 // The shop's content and payment services on the shipped data, the stand-in on loopback and, on phones,

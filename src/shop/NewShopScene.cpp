@@ -86,7 +86,7 @@ Content::Showcase::View::Widgets::NewShopBundleWidget& BuildBundleTemplate(RectT
     E::Paint(bundle, PANEL);
     bundle.GetComponent<Image>()->SetRaycastTarget(false);
     NewShopBundleWidget::Parts parts;
-    parts.Banner = ShopPicture("Banner", bundle, {-480, 30}, {420, 380});
+    parts.Banner = ShopPicture("Banner", bundle, {-480, 0}, {420, 340});
     parts.TitleText = ShopCaption("Title", bundle, {220, 200}, {900, 64}, 46, INK);
     parts.SubtitleText = ShopCaption("Subtitle", bundle, {220, 140}, {900, 44}, 28, SOFT);
     RectTransform& rewards = E::Box("Rewards", bundle, {220, 20}, {900, 170});
@@ -109,7 +109,7 @@ Content::Showcase::View::Widgets::NewShopBundleWidget& BuildBundleTemplate(RectT
     Text* price = nullptr;
     parts.BuyButton = ShopKey("BuyButton", bundle, {300, -150}, {320, 80}, "", KEY, DARK_INK, &price);
     parts.PriceText = price;
-    Text& purchased = ShopCaption("AlreadyPurchased", bundle, {300, -150}, {420, 80}, 32, SOFT);
+    Text& purchased = ShopCaption("AlreadyPurchased", bundle, {300, -150}, {320, 80}, 30, SOFT);
     purchased.SetText("Already purchased");
     parts.AlreadyPurchaseText = purchased.GetGameObject();
     auto& widget = bundle.GetGameObject().AddComponent<NewShopBundleWidget>();
@@ -160,10 +160,11 @@ Popups::Buy::NewShopBuyPopupController& BuildBuyPopup(RectTransform& canvas) {
     RectTransform& shade = E::Stretch("Background", root);
     E::Paint(shade, SHADE);
     parts.BgBtn = shade.GetGameObject().AddComponent<Button>();
-    RectTransform& panel = E::Box("BuyPanel", root, {0, 0}, {1240, 800});
+    // Between the header's bottom (420) and the footer's top (-390), which stay drawn over the popup.
+    RectTransform& panel = E::Box("BuyPanel", root, {0, 15}, {1240, 760});
     E::Paint(panel, PANEL);
-    parts.Title = ShopCaption("Title", panel, {0, 340}, {1000, 70}, 46, INK);
-    parts.CancelBtn = ShopKey("CloseButton", panel, {570, 350}, {70, 70}, "X", SOFT_KEY, INK);
+    parts.Title = ShopCaption("Title", panel, {0, 320}, {1000, 70}, 46, INK);
+    parts.CancelBtn = ShopKey("CloseButton", panel, {570, 330}, {70, 70}, "X", SOFT_KEY, INK);
     RectTransform& thumbnail = E::Box("ThumbnailContainer", panel, {-320, 170}, {460, 240});
     parts.ThumbnailContainer = thumbnail.GetGameObject();
     parts.Thumbnail = ShopPicture("Thumbnail", thumbnail, {0, 0}, {460, 240});

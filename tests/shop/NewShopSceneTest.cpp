@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -115,6 +116,42 @@ TEST(NewShopSceneTest, TheVipBlockShowsOneLookItsLevelAndATappablePortalButton) 
     world.Tap("Vip/Level");
     EXPECT_EQ(portal, 1);
     subscription.Dispose();
+}
+
+// World corners of a part: {left, bottom, right, top}.
+std::array<float, 4> ShopBox(GameObject& object) {
+    const auto corners = dynamic_cast<const RectTransform&>(object.GetTransform()).GetWorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+TEST(NewShopSceneTest, PartsShownTogetherDoNotOverlapAndThePopupStaysBetweenTheBars) {
+    TestLoop loop;
+    ShopSceneWorld world(loop);
+    ASSERT_TRUE(world.Open());
+    GameObject& bundle = *Bundles(world).at(0);
+    const std::pair<const char*, const char*> apart[] = {
+        {"Banner", "DateContainer"},
+        {"BasePrice", "AlreadyPurchased"},
+        {"BasePrice", "BuyButton"},
+        {"Subtitle", "Rewards"},
+    };
+    for (const auto& [first, second] : apart) {
+        SCOPED_TRACE(std::string(first) + " / " + second);
+        const auto a = ShopBox(*UiTreeQuery::FindByPath(bundle, first));
+        const auto b = ShopBox(*UiTreeQuery::FindByPath(bundle, second));
+        const bool overlap = a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+        EXPECT_FALSE(overlap);
+    }
+    // The header (120 of 1080) and the footer (150) are drawn over the shop's popups.
+    // The popup's root is stretched over the whole canvas.
+    const auto canvas = ShopBox(world.Get("BuyPopup"));
+    const float unit = (canvas[3] - canvas[1]) / 1080.0f;
+    const auto panel = ShopBox(world.Get(POPUP));
+    EXPECT_GE(panel[1], canvas[1] + 150 * unit);
+    EXPECT_LE(panel[3], canvas[3] - 120 * unit);
+    const auto close = ShopBox(world.Get(std::string(POPUP) + "/CloseButton"));
+    EXPECT_LE(close[3], panel[3]);
+    EXPECT_LE(close[2], panel[2]);
 }
 
 TEST(NewShopSceneTest, TheShowcaseWrapsBothWaysAndShowsLimitsAndFormerPrices) {

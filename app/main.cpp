@@ -15,6 +15,7 @@
 #include "missions/inbox/NewInboxScene.h"
 #include "missions/daily/NewMissionScene.h"
 #include "matchmaking/versus/VersusScene.h"
+#include "shop/NewShopScene.h"
 #include "missions/inforeward/InfoRewardScene.h"
 #include "missions/rewards/NewRewardScene.h"
 #include "overlays/OverlayScenes.h"
@@ -148,6 +149,7 @@ int main(int argc, char** argv) {
         Core::Scenes::Main::Mission::NewMissionScene::Register(engine.Scenes());
         Core::Scenes::Transition::Versus::VersusScene::Register(engine.Scenes());
         Core::Scenes::Main::NewCollection::NewCollectionRootScene::Register(engine.Scenes());
+        Core::Scenes::Main::NewShop::NewShopScene::Register(engine.Scenes());
         App::DashboardPlaceholder::RegisterIfMissing(engine.Scenes());
         std::unique_ptr<Core::Services::Scripted::ScriptedPlayer> player;
         if (scripted) {

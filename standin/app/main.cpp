@@ -127,6 +127,9 @@ int main(int argc, char** argv) {
     // Without the switch a search waits until the player quits it, as when nobody else is searching.
     standin.Duels().HoldQueueMatches(true);
     standin.Duels().SetMatchAfter(matchAfter);
+    // Nobody posts to the checkout page in a plain run: an order passes by itself after three polls (a few seconds).
+    standin.Checkout().SetApproval(Standin::ShopCheckout::Approval::Automatic);
+    standin.Checkout().SetPendingPolls(3);
     if (mediaThrottle) standin.Media().SetThrottle(mediaThrottle->ChunkBytes, mediaThrottle->PauseSeconds, mediaThrottle->PathPart);
     std::string error;
     if (!standin.Start(error)) {

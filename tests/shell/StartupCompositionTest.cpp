@@ -20,6 +20,8 @@
 #include "collection/shell/NewCollectionDeckBundleService.h"
 #include "missions/rewards/NewRewardService.h"
 #include "missions/success/SuccessService.h"
+#include "shop/NewShopService.h"
+#include "shop/purchase/TokenRateNetService.h"
 #include "net/NetworkConfig.h"
 #include "net/NetworkSystem.h"
 #include "overlays/OverlayScenes.h"
@@ -231,6 +233,16 @@ TEST_F(StartupCompositionTest, TheCollectionHandOverIsOneForTheRunAndStartsWithN
     EXPECT_FALSE(bundle.EditDeck);
     bundle.SetEditDeckBundle("deck-1");
     EXPECT_EQ(Container->Resolve<NewCollectionDeckBundleService>().UuidDeckEdit, "deck-1");
+}
+
+TEST_F(StartupCompositionTest, TheShopEntryStartsWithoutASectionAndTheTokenRatesComeFromTheServer) {
+    Boot();
+    EXPECT_FALSE(Container->Resolve<Core::Services::Shop::NewShopService>().Anchor().has_value());
+    auto read = Container->Resolve<Core::Scenes::Main::NewShop::Services::Network::TokenRateNetService>().GetVmrTokenRatesAsync({});
+    ASSERT_TRUE(Loop.RunUntil([&] { return read.IsCompleted(); }, 600));
+    ASSERT_TRUE(read.IsSucceeded() && read.Result().IsSuccess());
+    EXPECT_FLOAT_EQ(read.Result().Data()->Usd, 0.0425f);
+    EXPECT_EQ(read.Result().Data()->Timestamp, "1798761600");
 }
 
 TEST_F(StartupCompositionTest, StartsWithoutErrorLines) {

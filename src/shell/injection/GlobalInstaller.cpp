@@ -80,6 +80,8 @@
 #include "shell/kyc/KYCService.h"
 #include "shell/injection/ReachablesTextSource.h"
 #include "shell/localization/LocalizationService.h"
+#include "shop/NewShopService.h"
+#include "shop/purchase/TokenRateNetService.h"
 #include "shell/localization/ParseCustomTagService.h"
 #include "shell/navigation/NavigationCheats.h"
 #include "shell/navigation/NavigationService.h"
@@ -354,6 +356,8 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Scenes::Transition::VideosDisplay::VideosDisplayService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::WebView::WebViewService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Main::Auth::Service::MaintenanceNetService>().AsSingle().NonLazy();
+    // As itself only: the card pages read the token's rates through it, nothing more.
+    container.Bind<Scenes::Main::NewShop::Services::Network::TokenRateNetService>().AsSingle();
     // No role: created on first use. The portal links and the log-out shortcut know it by its interface.
     container.Bind<Scenes::Main::Auth::Service::AuthNetServiceV2>().AsSingle().AlsoAs<Services::Network::Auth::AuthNetServiceV2>();
     container.BindInterfacesAndSelfTo<Services::Network::Craft::InventoryNetService>().AsSingle();
@@ -383,6 +387,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Services::Blockchain::VmrTokenService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Catalogs::CatalogsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Transition::NewReward::Service::NewRewardService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Shop::NewShopService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Main::Mission::Service::NewMissionService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Context::Popup::PopupService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Promo::PromoService>().AsSingle();

@@ -5,6 +5,7 @@
 #include "shell/scripted/InventoryRoute.h"
 #include "shell/scripted/MissionsRoute.h"
 #include "shell/scripted/RewardsRoute.h"
+#include "shell/scripted/ShopRoute.h"
 
 namespace VMR::Core::Services::Scripted {
 
@@ -15,6 +16,7 @@ const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Known() {
         {std::string(InboxRoute::NAME), InboxRoute::WalkAsync},
         {std::string(MissionsRoute::NAME), MissionsRoute::WalkAsync},
         {std::string(CollectionRoute::NAME), CollectionRoute::WalkAsync},
+        {std::string(ShopRoute::NAME), ShopRoute::WalkAsync},
     };
     return routes;
 }

@@ -35,6 +35,7 @@ bool Standin::Start(std::string& error) {
     if (!_loot.Install(_api, fixtures / "api" / "graphql" / (std::string(LootInventory::OPERATION) + ".json"), error)) return false;
     if (!_mails.Install(_api, fixtures / "api" / "graphql", error)) return false;
     if (!_missions.Install(_api, fixtures / "api" / "missions" / (std::string(MissionGroups::OPERATION) + ".json"), error)) return false;
+    if (!_checkout.Install(_api, fixtures / "api" / "checkout.json", error)) return false;
     if (!_game.LoadFixtures(fixtures / "game" / "graphql", error)) return false;
     if (!_chain.LoadFixtures(fixtures / "chain" / "accounts.json", error)) return false;
     if (!_duels.LoadScripts(fixtures / "game" / "duels", error)) return false;
@@ -65,6 +66,7 @@ bool Standin::Start(std::string& error) {
     if (!_server.Start(_options.Port, error)) return false;
     _duels.AttachToLoop();
     _auth.SetVerificationBase(BaseUrl());
+    _checkout.SetPageBase(BaseUrl());
     return true;
 }
 
@@ -97,6 +99,7 @@ void Standin::Routes() {
     _server.RoutePrefix(ContentPrefix, [this](const ServerRequest& request) {
         return _content.Serve(request, request.Path.substr(std::string(ContentPrefix).size()));
     });
+    _server.RoutePrefix(ShopCheckout::PAGE_PREFIX, [this](const ServerRequest& request) { return _checkout.ServePage(request); });
     _server.Route(BugReportPath, [this](const ServerRequest& request) { return _bugs.Serve(request); });
     _server.Route(ChainPath, [this](const ServerRequest& request) { return _chain.Serve(request); });
     _server.Route(ProbePath, [this](const ServerRequest& request) {

@@ -17,6 +17,7 @@
 #include "standin/MediaFiles.h"
 #include "standin/MissionGroups.h"
 #include "standin/ScriptedDuels.h"
+#include "standin/ShopCheckout.h"
 #include "standin/SocketHub.h"
 
 namespace VMR::Standin {
@@ -112,6 +113,7 @@ public:
     // The scripted duels of "game/duels/"; none is played until a test or the program picks one.
     ScriptedDuels& Duels() { return _duels; }
     DeviceAuth& Auth() { return _auth; }
+    ShopCheckout& Checkout() { return _checkout; }
     MediaFiles& Media() { return _media; }
     MediaFiles& Content() { return _content; }
     ChainRpc& Chain() { return _chain; }
@@ -146,6 +148,7 @@ private:
     LootInventory _loot;
     InAppMails _mails;
     MissionGroups _missions;
+    ShopCheckout _checkout;
     DeviceAuth _auth;
     MediaFiles _media;
     MediaFiles _content;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/engine/Handle.h"
+#include "shell/injection/BaseLocalInstaller.h"
+
+namespace VMR::Core::Scenes::Main::NewShop {
+
+namespace Popups::Buy {
+class NewShopBuyPopupController;
+class NewShopPendingPaymentPopupController;
+}  // namespace Popups::Buy
+namespace Content::Showcase::View {
+class NewShopShowcaseController;
+}
+namespace Content::Vip::View {
+class NewShopVipController;
+}
+
+// The shop scene: its library and views as placed, then its network services and mapper, its shared
+// services, then its managers, in that order, which is also the order they are initialised in: the
+// content's first load starts before any manager follows the content.
+class NewShopInstaller : public Injection::BaseLocalInstaller {
+public:
+    static constexpr std::string_view LOG = "NewShopInstaller";
+    struct Views {
+        Platform::Handle<Content::Showcase::View::NewShopShowcaseController> Showcase;
+        Platform::Handle<Content::Vip::View::NewShopVipController> Vip;
+        Platform::Handle<Popups::Buy::NewShopBuyPopupController> BuyPopup;
+        Platform::Handle<Popups::Buy::NewShopPendingPaymentPopupController> PendingPopup;
+    };
+    explicit NewShopInstaller(Views views) : _views(std::move(views)) {}
+    void InstallLocalBindings(Platform::DiContainer& container) override;
+
+private:
+    Views _views;
+};
+
+}  // namespace VMR::Core::Scenes::Main::NewShop

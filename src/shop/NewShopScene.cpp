@@ -1,0 +1,264 @@
+#include "shop/NewShopScene.h"
+
+#include <memory>
+#include <string>
+
+#include "missions/rewards/NewRewardWidget.h"
+#include "overlays/common/CanvasOrder.h"
+#include "overlays/common/OverlayElements.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "shop/NewShopInstaller.h"
+#include "shop/purchase/NewShopBuyPopupController.h"
+#include "shop/purchase/NewShopPendingPaymentPopupController.h"
+#include "shop/showcase/NewShopBundleWidget.h"
+#include "shop/showcase/NewShopShowcaseController.h"
+#include "shop/vip/NewShopVipController.h"
+
+namespace VMR::Core::Scenes::Main::NewShop {
+
+namespace NewShopSceneLayout {
+
+using namespace Platform;
+using E = Context::OverlayElements;
+using Transition::NewReward::UI::NewRewardWidget;
+
+constexpr Color BACKGROUND{0.07f, 0.08f, 0.12f, 1.0f};
+constexpr Color PANEL{0.13f, 0.15f, 0.22f, 1.0f};
+constexpr Color TILE{0.19f, 0.22f, 0.31f, 1.0f};
+constexpr Color KEY{0.86f, 0.62f, 0.18f, 1.0f};
+constexpr Color SOFT_KEY{0.26f, 0.30f, 0.42f, 1.0f};
+constexpr Color SHADE{0.0f, 0.0f, 0.0f, 0.72f};
+constexpr Color INK{0.95f, 0.95f, 0.95f, 1.0f};
+constexpr Color SOFT{0.70f, 0.74f, 0.82f, 1.0f};
+constexpr Color DARK_INK{0.06f, 0.06f, 0.08f, 1.0f};
+constexpr Color WARNING{0.753f, 0.137f, 0.502f, 1.0f};
+constexpr Color GREY_LOOK{0.33f, 0.35f, 0.40f, 1.0f};
+
+Text& ShopCaption(std::string name, Transform& parent, Vector2 position, Vector2 size, float fontSize, Color color) {
+    Text& text = E::Label(std::move(name), parent, position, size, fontSize, color);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+Button& ShopKey(std::string name, Transform& parent, Vector2 position, Vector2 size, const std::string& label, Color color, Color ink,
+                Text** labelOut = nullptr) {
+    RectTransform& rect = E::Box(std::move(name), parent, position, size);
+    E::Paint(rect, color);
+    Text& text = ShopCaption("Label", rect, {0, 0}, size, 32, ink);
+    text.SetText(label);
+    if (labelOut) *labelOut = &text;
+    return rect.GetGameObject().AddComponent<Button>();
+}
+
+Image& ShopPicture(std::string name, Transform& parent, Vector2 position, Vector2 size) {
+    RectTransform& rect = E::Box(std::move(name), parent, position, size);
+    Image& image = rect.GetGameObject().AddComponent<Image>();
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+// A reward tile: the displayer's place, the amount under it and the tile's button.
+NewRewardWidget& ShopRewardTile(std::string name, Transform& parent, Vector2 position, Vector2 size) {
+    RectTransform& tile = E::Box(std::move(name), parent, position, size);
+    E::Paint(tile, TILE);
+    NewRewardWidget::Parts parts;
+    parts.DisplayerContainer = &E::Box("DisplayerContainer", tile, {0, 16}, {size.x - 20, size.y - 60});
+    RectTransform& amount = E::Box("AmountContainer", tile, {0, -size.y / 2 + 22}, {size.x - 10, 40});
+    parts.AmountContainer = &amount;
+    parts.Amount = ShopCaption("Amount", amount, {0, 0}, {size.x - 10, 40}, 26, INK);
+    parts.Button = tile.GetGameObject().AddComponent<Button>();
+    auto& widget = tile.GetGameObject().AddComponent<NewRewardWidget>();
+    widget.SetParts(std::move(parts));
+    return widget;
+}
+
+Content::Showcase::View::Widgets::NewShopBundleWidget& BuildBundleTemplate(RectTransform& container) {
+    using Content::Showcase::View::Widgets::NewShopBundleWidget;
+    RectTransform& bundle = E::Stretch("BundleTemplate", container);
+    E::Paint(bundle, PANEL);
+    bundle.GetComponent<Image>()->SetRaycastTarget(false);
+    NewShopBundleWidget::Parts parts;
+    parts.Banner = ShopPicture("Banner", bundle, {-480, 0}, {420, 340});
+    parts.TitleText = ShopCaption("Title", bundle, {220, 200}, {900, 64}, 46, INK);
+    parts.SubtitleText = ShopCaption("Subtitle", bundle, {220, 140}, {900, 44}, 28, SOFT);
+    RectTransform& rewards = E::Box("Rewards", bundle, {220, 20}, {900, 170});
+    auto& row = rewards.GetGameObject().AddComponent<HorizontalLayoutGroup>();
+    row.SetSpacing(12);
+    row.SetChildAlignment(TextAnchor::MiddleCenter);
+    row.SetChildControlWidth(false);
+    row.SetChildControlHeight(false);
+    parts.Container = rewards;
+    parts.RewardTemplate = ShopRewardTile("RewardTemplate", rewards, {0, 0}, {140, 160});
+    RectTransform& separator = E::Box("SeparatorTemplate", rewards, {0, 0}, {24, 120});
+    ShopCaption("Plus", separator, {0, 0}, {24, 60}, 36, SOFT).SetText("+");
+    parts.SeparatorTemplate = separator.GetGameObject();
+    RectTransform& date = E::Box("DateContainer", bundle, {-480, 220}, {420, 48});
+    E::Paint(date, SHADE);
+    date.GetComponent<Image>()->SetRaycastTarget(false);
+    parts.DateContainer = date.GetGameObject();
+    parts.TimeRemaining = ShopCaption("TimeRemaining", date, {0, 0}, {400, 48}, 28, INK);
+    parts.BasePriceText = ShopCaption("BasePrice", bundle, {20, -150}, {220, 48}, 30, SOFT);
+    Text* price = nullptr;
+    parts.BuyButton = ShopKey("BuyButton", bundle, {300, -150}, {320, 80}, "", KEY, DARK_INK, &price);
+    parts.PriceText = price;
+    Text& purchased = ShopCaption("AlreadyPurchased", bundle, {300, -150}, {320, 80}, 30, SOFT);
+    purchased.SetText("Already purchased");
+    parts.AlreadyPurchaseText = purchased.GetGameObject();
+    auto& widget = bundle.GetGameObject().AddComponent<NewShopBundleWidget>();
+    widget.SetParts(std::move(parts));
+    return widget;
+}
+
+Content::Showcase::View::NewShopShowcaseController& BuildShowcase(RectTransform& canvas) {
+    using Content::Showcase::View::NewShopShowcaseController;
+    RectTransform& root = E::Box("Showcase", canvas, {0, 60}, {1800, 560});
+    NewShopShowcaseController::Parts parts;
+    RectTransform& container = E::Box("ShowcaseContainer", root, {0, 0}, {1500, 520});
+    parts.Container = container;
+    parts.Template = BuildBundleTemplate(container);
+    parts.PreviousButton = ShopKey("PreviousButton", root, {-830, 0}, {90, 140}, "<", SOFT_KEY, INK);
+    parts.NextButton = ShopKey("NextButton", root, {830, 0}, {90, 140}, ">", SOFT_KEY, INK);
+    auto& ui = root.GetGameObject().AddComponent<NewShopShowcaseController>();
+    ui.SetParts(std::move(parts));
+    return ui;
+}
+
+// Under the carousel, clear of the footer: the two looks fill the block and the texts sit over them.
+Content::Vip::View::NewShopVipController& BuildVip(RectTransform& canvas) {
+    using Content::Vip::View::NewShopVipController;
+    RectTransform& root = E::Box("Vip", canvas, {-640, -305}, {480, 110});
+    NewShopVipController::Parts parts;
+    RectTransform& grey = E::Stretch("Grey", root);
+    E::Paint(grey, GREY_LOOK);
+    grey.GetComponent<Image>()->SetRaycastTarget(false);
+    parts.Grey = grey.GetGameObject();
+    RectTransform& gold = E::Stretch("Gold", root);
+    E::Paint(gold, KEY);
+    gold.GetComponent<Image>()->SetRaycastTarget(false);
+    parts.Gold = gold.GetGameObject();
+    ShopCaption("Title", root, {-170, 0}, {100, 60}, 34, DARK_INK).SetText("VIP");
+    parts.Level = ShopCaption("Level", root, {-20, 0}, {180, 60}, 30, DARK_INK);
+    parts.PortalBtn = ShopKey("PortalButton", root, {160, 0}, {140, 80}, "Details", PANEL, INK);
+    auto& ui = root.GetGameObject().AddComponent<NewShopVipController>();
+    ui.SetParts(std::move(parts));
+    return ui;
+}
+
+Popups::Buy::NewShopBuyPopupController& BuildBuyPopup(RectTransform& canvas) {
+    using Popups::Buy::NewShopBuyPopupController;
+    RectTransform& root = E::Stretch("BuyPopup", canvas);
+    NewShopBuyPopupController::Parts parts;
+    parts.MainContainer = root.GetGameObject();
+    RectTransform& shade = E::Stretch("Background", root);
+    E::Paint(shade, SHADE);
+    parts.BgBtn = shade.GetGameObject().AddComponent<Button>();
+    // Between the header's bottom (420) and the footer's top (-390), which stay drawn over the popup.
+    RectTransform& panel = E::Box("BuyPanel", root, {0, 15}, {1240, 760});
+    E::Paint(panel, PANEL);
+    parts.Title = ShopCaption("Title", panel, {0, 320}, {1000, 70}, 46, INK);
+    parts.CancelBtn = ShopKey("CloseButton", panel, {570, 330}, {70, 70}, "X", SOFT_KEY, INK);
+    RectTransform& thumbnail = E::Box("ThumbnailContainer", panel, {-320, 170}, {460, 240});
+    parts.ThumbnailContainer = thumbnail.GetGameObject();
+    parts.Thumbnail = ShopPicture("Thumbnail", thumbnail, {0, 0}, {460, 240});
+    RectTransform& single = E::Box("RewardContainer", panel, {-320, -150}, {460, 300});
+    parts.RewardContainer = single.GetGameObject();
+    parts.RewardDisplayer = ShopRewardTile("RewardDisplayer", single, {0, 0}, {220, 280});
+    RectTransform& bundle = E::Box("BundleRewardContainer", panel, {-320, -150}, {560, 300});
+    auto& row = bundle.GetGameObject().AddComponent<HorizontalLayoutGroup>();
+    row.SetSpacing(10);
+    row.SetChildAlignment(TextAnchor::MiddleCenter);
+    row.SetChildControlWidth(false);
+    row.SetChildControlHeight(false);
+    parts.BundleRewardContainer = bundle;
+    parts.BundleRewardTemplate = ShopRewardTile("BundleRewardTemplate", bundle, {0, 0}, {130, 170});
+    Text& description = ShopCaption("Description", panel, {290, 210}, {580, 120}, 28, SOFT);
+    description.SetWrapText(true);
+    description.SetAlignment(TextAnchor::UpperLeft);
+    parts.Description = description;
+    RectTransform& stock = E::Box("StockContainer", panel, {290, 110}, {580, 50});
+    ShopCaption("Label", stock, {-160, 0}, {260, 50}, 28, SOFT).SetText("Stock");
+    parts.StockContainer = stock.GetGameObject();
+    parts.StockAmount = ShopCaption("StockAmount", stock, {150, 0}, {260, 50}, 30, INK);
+    RectTransform& promo = E::Box("PromoContainer", panel, {290, 50}, {580, 50});
+    ShopCaption("Label", promo, {-160, 0}, {260, 50}, 28, SOFT).SetText("Before");
+    parts.PromoContainer = promo.GetGameObject();
+    parts.BasePriceText = ShopCaption("BasePrice", promo, {150, 0}, {260, 50}, 30, SOFT);
+    RectTransform& currency = E::Box("CurrencyContainer", panel, {290, -30}, {580, 70});
+    E::Paint(currency, TILE);
+    currency.GetComponent<Image>()->SetRaycastTarget(false);
+    parts.CurrencyContainer = currency.GetGameObject();
+    parts.StartCurrencyIcon = ShopPicture("StartIcon", currency, {-250, 0}, {50, 50});
+    parts.StartCurrencyAmount = ShopCaption("StartAmount", currency, {-130, 0}, {180, 60}, 34, INK);
+    ShopCaption("Arrow", currency, {0, 0}, {60, 60}, 34, SOFT).SetText(">");
+    parts.EndCurrencyIcon = ShopPicture("EndIcon", currency, {70, 0}, {50, 50});
+    parts.EndCurrencyAmount = ShopCaption("EndAmount", currency, {190, 0}, {180, 60}, 34, INK);
+    Text& warning = ShopCaption("WarningText", panel, {290, -110}, {580, 50}, 28, WARNING);
+    warning.SetText("Not enough Rir");
+    parts.WarningText = warning.GetGameObject();
+    RectTransform& options = E::Box("PayementOptionContainer", panel, {290, -180}, {580, 60});
+    parts.PayementOptionContainer = options.GetGameObject();
+    parts.CreditBtn = ShopKey("CreditButton", options, {-150, 0}, {260, 56}, "Credit", SOFT_KEY, INK);
+    parts.TokenBtn = ShopKey("TokenButton", options, {150, 0}, {260, 56}, "Token", SOFT_KEY, INK);
+    RectTransform& creditFill = E::Box("CreditFill", options, {-150, -34}, {240, 6});
+    E::Paint(creditFill, KEY);
+    parts.CreditToggleFillContainer = creditFill.GetGameObject();
+    RectTransform& tokenFill = E::Box("TokenFill", options, {150, -34}, {240, 6});
+    E::Paint(tokenFill, KEY);
+    parts.TokenFillContainer = tokenFill.GetGameObject();
+    Text* buyText = nullptr;
+    parts.BuyBtn = ShopKey("BuyButton", panel, {290, -300}, {380, 96}, "", KEY, DARK_INK, &buyText);
+    parts.BuyText = buyText;
+    auto& ui = root.GetGameObject().AddComponent<NewShopBuyPopupController>();
+    ui.SetParts(std::move(parts));
+    return ui;
+}
+
+Popups::Buy::NewShopPendingPaymentPopupController& BuildPendingPopup(RectTransform& canvas) {
+    using Popups::Buy::NewShopPendingPaymentPopupController;
+    RectTransform& root = E::Stretch("PendingPaymentPopup", canvas);
+    E::Paint(root, SHADE);
+    RectTransform& box = E::Box("PendingPanel", root, {0, 0}, {760, 320});
+    E::Paint(box, PANEL);
+    ShopCaption("Message", box, {0, 60}, {700, 80}, 34, INK).SetText("Waiting for your payment...");
+    NewShopPendingPaymentPopupController::Parts parts;
+    parts.Panel = root.GetGameObject();
+    parts.Cancel = ShopKey("CancelButton", box, {0, -80}, {300, 80}, "Cancel", SOFT_KEY, INK);
+    auto& ui = root.GetGameObject().AddComponent<NewShopPendingPaymentPopupController>();
+    ui.SetParts(std::move(parts));
+    return ui;
+}
+
+void Build(SceneBuildContext& context) {
+    RectTransform& canvas = E::CanvasRoot(context, "NewShopCanvas", Context::CanvasOrder::MAIN_SCENES);
+    auto& scaler = canvas.GetGameObject().AddComponent<CanvasScaler>();
+    scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution({1920, 1080});
+    scaler.SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    RectTransform& background = E::Stretch("Background", canvas);
+    E::Paint(background, BACKGROUND);
+    background.GetComponent<Image>()->SetRaycastTarget(false);
+    NewShopInstaller::Views views;
+    views.Showcase = BuildShowcase(canvas);
+    views.Vip = BuildVip(canvas);
+    views.BuyPopup = BuildBuyPopup(canvas);
+    views.PendingPopup = BuildPendingPopup(canvas);
+    // Main scenes bring their own: the scene before this one took its event system with it.
+    context.CreateRoot("EventSystem").AddComponent<EventSystem>();
+    context.SetInstaller(Injection::BaseLocalInstaller::AsSceneInstaller(std::make_shared<NewShopInstaller>(std::move(views))));
+}
+
+}  // namespace NewShopSceneLayout
+
+void NewShopScene::Register(Platform::SceneManager& scenes) {
+    if (!scenes.IsRegistered(NAME)) scenes.Register(std::string(PATH), NewShopSceneLayout::Build);
+}
+
+}  // namespace VMR::Core::Scenes::Main::NewShop

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "contracts/api/records/FShopContent.h"
+#include "platform/di/Di.h"
+#include "platform/task/Tasks.h"
+#include "shop/content/NewShopContentModel.h"
+
+namespace VMR::Core::Services::Localization {
+class LocalizationService;
+}
+namespace VMR::Core::Services::Cards {
+class RewardDisplayService;
+}
+namespace VMR::Core::Services::Addressables {
+class AddressablesService;
+}
+namespace VMR::Core::Services::Catalogs {
+class CatalogsService;
+}
+namespace VMR::Core::Services::Purchase {
+class PurchaseService;
+}
+namespace VMR::Platform {
+struct StoreProduct;
+}
+namespace VMR::Core::Scenes::Main::NewShop {
+class NewShopLibrary;
+}
+
+namespace VMR::Core::Scenes::Main::NewShop::Common::Logic {
+
+// Turns the server's shop records into the shop's models, with the store's products on phones.
+class NewShopMapper {
+public:
+    static constexpr std::string_view LOG = "NewShopMapper";
+    using ContentModel = Models::NewShopContentModel;
+    using SectionModel = Models::NewShopSectionModel;
+    using ItemModel = Models::NewShopItemModel;
+
+    using Inject = Platform::Deps<Core::Services::Localization::LocalizationService, Core::Services::Cards::RewardDisplayService,
+                                  Core::Services::Addressables::AddressablesService, Core::Services::Catalogs::CatalogsService,
+                                  Core::Services::Purchase::PurchaseService, NewShopLibrary>;
+    NewShopMapper(Core::Services::Localization::LocalizationService& localization, Core::Services::Cards::RewardDisplayService& rewards,
+                  Core::Services::Addressables::AddressablesService& assets, Core::Services::Catalogs::CatalogsService& catalogs,
+                  Core::Services::Purchase::PurchaseService& purchase, NewShopLibrary& library)
+        : _localization(localization), _rewards(rewards), _assets(assets), _catalogs(catalogs), _purchase(purchase), _library(library) {}
+    ~NewShopMapper();
+    NewShopMapper(const NewShopMapper&) = delete;
+    NewShopMapper& operator=(const NewShopMapper&) = delete;
+
+    Platform::Task<ContentModel> MapContentAsync(DTO::TcgApi::FShopContent dto, Platform::CancellationToken token);
+    Platform::Task<std::vector<SectionModel>> MapSectionsAsync(std::vector<DTO::TcgApi::FShopSection> dtos, Platform::CancellationToken token);
+    Platform::Task<SectionModel> MapSectionAsync(DTO::TcgApi::FShopSection dto, Platform::CancellationToken token);
+    Platform::Task<std::vector<ItemModel>> MapItemsAsync(std::vector<DTO::TcgApi::FShopItem> dtos, Platform::CancellationToken token);
+    Platform::Task<ItemModel> MapItemAsync(DTO::TcgApi::FShopItem dto, Platform::CancellationToken token);
+    static std::optional<Models::NewShopLimitModel> MapLimit(const DTO::TcgApi::FShopItem& dto);
+
+    // Every mapping is started before the first is awaited, so they wait together; the results keep the
+    // input order whatever order they finish in. Absent without records or callback.
+    template <class TDto, class TModel>
+    static Platform::Task<std::optional<std::vector<TModel>>> MapMultipleAsync(
+        const std::optional<std::vector<TDto>>& dtos, const std::function<Platform::Task<TModel>(TDto, Platform::CancellationToken)>& mappingCallback,
+        Platform::CancellationToken token) {
+        if (!dtos || !mappingCallback) co_return std::nullopt;
+        std::vector<Platform::Task<TModel>> running;
+        running.reserve(dtos->size());
+        for (const TDto& dto : *dtos) running.push_back(mappingCallback(dto, token));
+        std::vector<TModel> models;
+        models.reserve(running.size());
+        for (auto& task : running) models.push_back(co_await task);
+        co_return models;
+    }
+
+private:
+    // The store's products once it has started; absent off the phones' store or before it is up.
+    const std::vector<Platform::StoreProduct>* StoreProducts() const;
+    bool IsShowingCharacter(const DTO::TcgApi::FShopItem& dto) const;
+    static void GoneOrCancelled(const std::shared_ptr<bool>& alive, const Platform::CancellationToken& token);
+
+    Core::Services::Localization::LocalizationService& _localization;
+    Core::Services::Cards::RewardDisplayService& _rewards;
+    Core::Services::Addressables::AddressablesService& _assets;
+    Core::Services::Catalogs::CatalogsService& _catalogs;
+    Core::Services::Purchase::PurchaseService& _purchase;
+    NewShopLibrary& _library;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+}  // namespace VMR::Core::Scenes::Main::NewShop::Common::Logic

@@ -1,0 +1,223 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "account/NetworkStatusService.h"
+#include "account/UserNetService.h"
+#include "account/UserService.h"
+#include "account/WebSocketService.h"
+#include "assets/libraries/EditorAssets.h"
+#include "missions/inforeward/InfoRewardService.h"
+#include "missions/rewards/NewRewardService.h"
+#include "net/websocket/WebSocketSecrets.h"
+#include "overlays/layout/LayoutService.h"
+#include "overlays/loading/LoadingService.h"
+#include "overlays/popup/PopupService.h"
+#include "overlays/popup/logic/PopupRequest.h"
+#include "platform/app/Input.h"
+#include "platform/app/Screen.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/app/Reachability.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TestInput.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTreeQuery.h"
+#include "shell/ShellDoubles.h"
+#include "shell/back/BackService.h"
+#include "shop/NewShopScene.h"
+#include "shop/ShopWorld.h"
+#include "shop/purchase/NewShopBuyService.h"
+
+namespace VMR::Tests::Shop {
+
+// Records what the loading cover was asked to do. The call of index FailAt is recorded, then throws
+// without changing the cover.
+class RecordingLoading final : public Core::Scenes::Transition::Loading::LoadingService {
+public:
+    void EnableBlockingLoading(bool isVisible, const std::optional<std::string>&) override {
+        Calls.push_back(isVisible ? "on" : "off");
+        if (FailAt && *FailAt == Calls.size() - 1) throw std::runtime_error("loading cover fault");
+        On = isVisible;
+    }
+    std::vector<std::string> Calls;
+    bool On = false;
+    std::optional<size_t> FailAt;
+};
+
+// The shop scene over the shop world: the real overlay services it uses, the reward overlay with a
+// placeholder scene, the player's record from the stand-in and the stand-in's checkout on loopback.
+struct ShopSceneWorld : ShopWorld {
+    using NewRewardService = Core::Scenes::Transition::NewReward::Service::NewRewardService;
+    static constexpr const char* REWARD_SCENE = "NewRewardScene";
+
+    explicit ShopSceneWorld(Platform::TestLoop& loop, Platform::PlatformKind platform = Platform::PlatformKind::Desktop)
+        : ShopWorld(loop, platform), App(&Rewards.Cards.Extras->Shell.Container) {
+        Platform::Screen::Reset();
+        Platform::Input::Reset();
+        Platform::EventSystem::ClearPendingInput();
+        Platform::Reachability::Set(Platform::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Scenes().Register("Scenes/NewRewardScene.scene", [](Platform::SceneBuildContext& context) { context.CreateRoot("NewRewardRoot"); });
+        EXPECT_TRUE(Core::Systems::Network::WebSocket::WebSocketSecrets::TryParse(Server().SecretsJson(), Secrets));
+        using namespace Core::Services;
+        App.Bind<Core::Systems::Network::NetworkConfig>().FromInstance(Rewards.Config);
+        App.Bind<Core::Systems::Network::WebSocket::WebSocketSecrets>().FromInstance(Secrets);
+        App.Bind<Core::Systems::Network::NetworkSystem>().FromInstance(*Rewards.Net);
+        App.Bind<Core::Systems::Analytics::AnalyticsSystem>().FromInstance(Analytics);
+        App.Bind<Localization::LocalizationService>().FromInstance(Rewards.Cards.Localization);
+        App.Bind<Catalogs::CatalogsService>().FromInstance(Rewards.Cards.Catalogs);
+        App.Bind<Cards::RewardDisplayService>().FromInstance(*Rewards.Service);
+        App.Bind<RewardsWorld::Blasts>().FromInstance(Rewards.BlastIcons);
+        App.Bind<Addressables::EditorAssets>().FromInstance(Rewards.Assets);
+        App.Bind<Purchase::PurchaseService>().FromInstance(Purchases);
+        App.Bind<Purchase::MobilePurchaseService>().FromInstance(MobilePurchases);
+        App.Bind<Time::TimeService>().FromInstance(Clock);
+        App.Bind<Core::Scenes::Transition::Loading::LoadingService>().FromInstance(Loading);
+        App.Bind<WebView::WebViewService>().FromInstance(Pages);
+        App.BindInterfacesAndSelfTo<Network::NetworkStatusService>().AsSingle();
+        App.BindInterfacesAndSelfTo<Network::WebSocketService>().AsSingle();
+        App.BindInterfacesAndSelfTo<User::UserService>().AsSingle();
+        App.Bind<User::UserNetService>().AsSingle();
+        App.BindInterfacesAndSelfTo<Layout::LayoutService>().AsSingle();
+        App.BindInterfacesAndSelfTo<Core::Scenes::Context::Popup::PopupService>().AsSingle();
+        App.BindInterfacesAndSelfTo<Navigation::Back::BackService>().AsSingle();
+        App.BindInterfacesAndSelfTo<Core::Scenes::Transition::InfoReward::UI::InfoRewardService>().AsSingle();
+        App.BindInterfacesAndSelfTo<NewRewardService>().AsSingle();
+        App.Start();
+        App.AttachToLoop(Loop.Loop());
+        Scenes().SetApplicationContainer(&App);
+        Core::Scenes::Main::NewShop::NewShopScene::Register(Scenes());
+        PopupSubscription = App.Resolve<Core::Scenes::Context::Popup::PopupService>().ShowEvent().Subscribe(
+            [this](const Core::Scenes::Context::Popup::PopupService::Request& request) {
+                request->IsShown = true;
+                Popups.push_back(request);
+            });
+    }
+    ~ShopSceneWorld() {
+        Unload();
+        PopupSubscription.Dispose();
+        Scenes().SetApplicationContainer(&Rewards.Cards.Extras->Shell.Container);
+        App.Dispose();
+        Loop.StepFrames(5);
+        Platform::Reachability::Set(std::nullopt);
+        Platform::EventSystem::ClearPendingInput();
+        Platform::Input::Reset();
+    }
+
+    Platform::SceneManager& Scenes() { return Rewards.Cards.Extras->Shell.World.Scenes(); }
+    Core::Services::User::UserService& Users() { return App.Resolve<Core::Services::User::UserService>(); }
+    NewRewardService& RewardOverlay() { return App.Resolve<NewRewardService>(); }
+
+    // The world ready, the player's record read (with this Rir balance when given), then the scene loaded
+    // and its first content shown.
+    bool Open(std::optional<int> rir = std::nullopt) {
+        if (!Ready()) return false;
+        if (rir) {
+            auto user = boost::json::parse(ReadUserFixture());
+            user.at("data").at("userFindCurrent").at("extra").as_object()["gold"] = *rir;
+            Server().Api().Answer("UserFindCurrent", boost::json::serialize(user));
+        }
+        Rewards.Net->SetAccessToken("standin-token");
+        auto refresh = Users().RefreshAsync({});
+        if (!Loop.RunUntil([&] { return refresh.IsCompleted(); }, 600) || !Users().CurrentUserRx().Value()) return false;
+        auto load = Scenes().LoadSceneAsync(std::string(Core::Scenes::Main::NewShop::NewShopScene::NAME));
+        if (!Loop.RunUntil([&] { return load.IsCompleted(); }, 20)) return false;
+        return Loop.RunUntil([&] { return Content() && Content()->Content().Value() != nullptr; }, 1200) && Settle();
+    }
+    static std::string ReadUserFixture() {
+        std::ifstream in(::VMR::Standin::FixturesDir() / "api" / "graphql" / "UserFindCurrent.json");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void Unload() {
+        if (!Scene()) return;
+        auto unload = Scenes().UnloadSceneAsync(std::string(Core::Scenes::Main::NewShop::NewShopScene::NAME));
+        Loop.RunUntil([&] { return unload.IsCompleted(); }, 20);
+    }
+    bool Settle(int frames = 600) {
+        int quiet = 0;
+        return Loop.RunUntil(
+            [&] {
+                const auto* inFlight = Rewards.Net->ApiInFlight();
+                quiet = inFlight && inFlight->Count() > 0 ? 0 : quiet + 1;
+                return quiet >= 10;
+            },
+            frames);
+    }
+
+    Platform::Scene* Scene() { return Scenes().GetSceneByName(std::string(Core::Scenes::Main::NewShop::NewShopScene::NAME)); }
+    ContentService* Content() {
+        auto* scene = Scene();
+        return scene && scene->Container() ? scene->Container()->TryResolve<ContentService>() : nullptr;
+    }
+    template <class T>
+    T& Resolve() {
+        return Scene()->Container()->Resolve<T>();
+    }
+    Platform::GameObject* Find(const std::string& path) {
+        auto* scene = Scene();
+        if (!scene) return nullptr;
+        for (Platform::GameObject* root : scene->GetRootGameObjects())
+            if (root->Name() == "NewShopCanvas") return Platform::UiTreeQuery::FindByPath(*root, path);
+        return nullptr;
+    }
+    Platform::GameObject& Get(const std::string& path) {
+        Platform::GameObject* found = Find(path);
+        EXPECT_NE(found, nullptr) << path;
+        if (!found) throw std::runtime_error("missing " + path);
+        return *found;
+    }
+    bool Shown(const std::string& path) {
+        auto* found = Find(path);
+        return found && found->ActiveInHierarchy();
+    }
+    std::string TextOf(const std::string& path) {
+        auto* text = Get(path).GetComponent<Platform::Text>();
+        return text ? text->GetText() : "(no text)";
+    }
+    // The active children of a container, in order.
+    std::vector<Platform::GameObject*> Children(const std::string& path) {
+        std::vector<Platform::GameObject*> children;
+        auto& parent = Get(path);
+        for (int i = 0; i < parent.GetTransform().ChildCount(); ++i) {
+            auto& child = parent.GetTransform().GetChild(i).GetGameObject();
+            if (child.ActiveSelf()) children.push_back(&child);
+        }
+        return children;
+    }
+    static Platform::Vector2 Centre(const Platform::GameObject& object) {
+        const auto* rect = dynamic_cast<const Platform::RectTransform*>(&object.GetTransform());
+        const auto corners = rect->GetWorldCorners();
+        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    }
+    void Tap(const std::string& path) {
+        Platform::TestInput::Tap(Centre(Get(path)));
+        Loop.StepFrames(2);
+    }
+    // Presses the confirmation popup's button of that index.
+    bool Confirm(size_t button = 1) {
+        if (Popups.empty() || !Popups.back()->Buttons || Popups.back()->Buttons->size() <= button) return false;
+        auto callback = (*Popups.back()->Buttons)[button].ClickCallback;
+        Popups.back()->IsShown = false;
+        if (callback) callback();
+        return true;
+    }
+
+    Platform::DiContainer App;
+    Core::Systems::Network::WebSocket::WebSocketSecrets Secrets;
+    FakeTimeService Clock;
+    RecordingLoading Loading;
+    std::vector<Core::Scenes::Context::Popup::PopupService::Request> Popups;
+    Platform::Disposable PopupSubscription;
+};
+
+}  // namespace VMR::Tests::Shop

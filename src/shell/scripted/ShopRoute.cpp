@@ -12,12 +12,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/loop/Time.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/TestInput.h"
 #include "platform/ui/UiTreeQuery.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/navigation/SceneUtils.h"
+#include "shell/scripted/RouteSteps.h"
 #include "shop/NewShopScene.h"
 #include "shop/content/NewShopContentService.h"
 #include "shop/purchase/NewShopBuyPopupManager.h"
@@ -37,52 +35,11 @@ constexpr const char* BUY_PANEL = "NewShopCanvas/BuyPopup/BuyPanel";
 constexpr const char* BUY_BUTTON = "NewShopCanvas/BuyPopup/BuyPanel/BuyButton";
 constexpr const char* PENDING = "NewShopCanvas/PendingPaymentPopup";
 constexpr const char* POPUP_BUTTONS = "PopupCanvas/Popup/Panel/Container/Buttons";
-constexpr double SETTLE_SECONDS = 0.8;
-constexpr double RETRY_SECONDS = 4.0;
-constexpr int MAX_TAPS = 5;
+const RouteSteps STEPS{ShopRoute::LOG, ShopRoute::WAIT_SECONDS};
 
-GameObject* Find(std::string_view scene, const std::string& path) {
-    Engine* engine = Engine::TryCurrent();
-    Scene* loaded = engine ? engine->Scenes().GetSceneByName(scene) : nullptr;
-    if (!loaded || !loaded->IsLoaded()) return nullptr;
-    const size_t slash = path.find('/');
-    const std::string rootName = path.substr(0, slash);
-    for (GameObject* root : loaded->GetRootGameObjects()) {
-        if (root->Name() != rootName) continue;
-        return slash == std::string::npos ? root : UiTreeQuery::FindByPath(*root, path.substr(slash + 1));
-    }
-    return nullptr;
-}
-
-bool Visible(std::string_view scene, const std::string& path) {
-    GameObject* object = Find(scene, path);
-    return object && UiTreeQuery::IsVisible(*object);
-}
-
-void Tap(GameObject& object, const std::string& name) {
-    const auto* rect = dynamic_cast<const RectTransform*>(&object.GetTransform());
-    if (!rect) return;
-    const auto corners = rect->GetWorldCorners();
-    TestInput::Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
-    Log::Info("tap " + name, ShopRoute::LOG);
-}
-
-Task<bool> WaitForAsync(std::function<bool()> predicate, std::string what, double seconds = ShopRoute::WAIT_SECONDS, bool quiet = false) {
-    const double until = Platform::Time::UnscaledTime() + seconds;
-    while (!predicate()) {
-        if (Platform::Time::UnscaledTime() > until) {
-            if (!quiet) Log::Error(what + " did not show within " + std::to_string(static_cast<int>(seconds)) + " s", ShopRoute::LOG);
-            co_return false;
-        }
-        co_await NextFrame();
-    }
-    co_return true;
-}
-
-Task<> PauseAsync() {
-    const double until = Platform::Time::UnscaledTime() + SETTLE_SECONDS;
-    while (Platform::Time::UnscaledTime() < until) co_await NextFrame();
-}
+GameObject* Find(std::string_view scene, const std::string& path) { return RouteSteps::Find(scene, path); }
+bool Visible(std::string_view scene, const std::string& path) { return RouteSteps::Visible(scene, path); }
+void Tap(GameObject& object, const std::string& name) { STEPS.Tap(object, name); }
 
 // The buy button of the carousel's bundle at that position, when it is the one shown.
 GameObject* BundleBuyButton(int position) {
@@ -134,23 +91,16 @@ bool RewardOverlayOpen() { return Find("NewRewardScene", "NewRewardCanvas") != n
 // One bundle from its buy button to the end of the purchase: the popup closed and the rewards gone through.
 Task<bool> BuyBundleAsync(int position, std::string what) {
     const std::string_view shop = Scenes::Main::NewShop::NewShopScene::NAME;
-    if (!co_await WaitForAsync([&] { return BundleBuyButton(position) != nullptr; }, what + "'s buy button")) co_return false;
-    bool opened = false;
-    for (int tap = 0; tap < MAX_TAPS && !opened; ++tap) {
-        co_await PauseAsync();
-        if (GameObject* buy = BundleBuyButton(position)) Tap(*buy, what + " buy button");
-        opened = co_await WaitForAsync([&] { return Visible(shop, BUY_PANEL); }, "the buy popup", RETRY_SECONDS, true);
-    }
-    if (!opened) {
-        Log::Error("the buy popup did not show for " + what, ShopRoute::LOG);
+    if (!co_await STEPS.WaitForAsync([&] { return BundleBuyButton(position) != nullptr; }, what + "'s buy button")) co_return false;
+    if (!co_await STEPS.TapUntilAsync([position] { return BundleBuyButton(position); }, what + " buy button",
+                                      [shop] { return Visible(shop, BUY_PANEL); }, "the buy popup"))
         co_return false;
-    }
-    co_await PauseAsync();
+    co_await STEPS.SettleAsync();
     Tap(*Find(shop, BUY_BUTTON), "the buy popup's buy button");
-    if (!co_await WaitForAsync([] { return ConfirmationShown(); }, "the purchase confirmation")) co_return false;
+    if (!co_await STEPS.WaitForAsync([] { return ConfirmationShown(); }, "the purchase confirmation")) co_return false;
     // The scripted player answers a popup with its first button, here cancel: once it has, the route
     // confirms as the second button would.
-    if (!co_await WaitForAsync([] { return !ConfirmationShown(); }, "the answer to the confirmation")) co_return false;
+    if (!co_await STEPS.WaitForAsync([] { return !ConfirmationShown(); }, "the answer to the confirmation")) co_return false;
     const auto item = ShowcaseItem(position);
     auto* flow = BuyFlow();
     if (!item || !flow) {
@@ -159,10 +109,10 @@ Task<bool> BuyBundleAsync(int position, std::string what) {
     }
     Log::Info("confirming the purchase of " + item->Sku, ShopRoute::LOG);
     flow->ConfirmBuy(*item);
-    if (!co_await WaitForAsync([&] { return !Visible(shop, BUY_PANEL) && !Visible(shop, PENDING); }, "the end of the purchase of " + what, 60.0))
+    if (!co_await STEPS.WaitForAsync([&] { return !Visible(shop, BUY_PANEL) && !Visible(shop, PENDING); }, "the end of the purchase of " + what, 60.0, false))
         co_return false;
-    co_await PauseAsync();
-    if (!co_await WaitForAsync([] { return !RewardOverlayOpen(); }, "the end of the reward overlay", 60.0)) co_return false;
+    co_await STEPS.SettleAsync();
+    if (!co_await STEPS.WaitForAsync([] { return !RewardOverlayOpen(); }, "the end of the reward overlay", 60.0, false)) co_return false;
     Log::Info(what + " bought", ShopRoute::LOG);
     co_return true;
 }
@@ -178,22 +128,22 @@ Task<> ShopRoute::WalkAsync(DiContainer& container) {
         co_return;
     }
     const std::string_view dashboard = Navigation::SceneUtils::DASHBOARD_SCENE;
-    if (!co_await Steps::WaitForAsync([&] { return navigation->CurrentSceneName() == dashboard && !navigation->IsBusy(); }, "the dashboard"))
+    if (!co_await Steps::STEPS.WaitForAsync([&] { return navigation->CurrentSceneName() == dashboard && !navigation->IsBusy(); }, "the dashboard"))
         co_return;
     if (!Steps::Visible("LayoutScene", Steps::SHOP_TAB)) {
         Log::Info("the dashboard shows no footer: showing it with the arena tab", LOG);
         layout->ShowFooter(std::make_shared<Layout::LayoutFooterModel>(Layout::LayoutFooterTab::Arena));
     }
-    if (!co_await Steps::WaitForAsync([] { return Steps::Visible("LayoutScene", Steps::SHOP_TAB); }, "the footer's shop tab")) co_return;
-    co_await Steps::PauseAsync();
+    if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::Visible("LayoutScene", Steps::SHOP_TAB); }, "the footer's shop tab")) co_return;
+    co_await Steps::STEPS.SettleAsync();
     Steps::Tap(*Steps::Find("LayoutScene", Steps::SHOP_TAB), "the shop tab");
     const std::string_view shop = Scenes::Main::NewShop::NewShopScene::NAME;
-    if (!co_await Steps::WaitForAsync([&] { return navigation->CurrentSceneName() == shop && !navigation->IsBusy(); }, "the shop")) co_return;
+    if (!co_await Steps::STEPS.WaitForAsync([&] { return navigation->CurrentSceneName() == shop && !navigation->IsBusy(); }, "the shop")) co_return;
     Log::Info(std::string(shop) + " loaded", LOG);
     if (!co_await Steps::BuyBundleAsync(0, "the showcase's Rir bundle")) co_return;
     // The reload after the purchase shows the carousel's first bundle again.
-    if (!co_await Steps::WaitForAsync([] { return Steps::BundleBuyButton(0) != nullptr; }, "the reloaded showcase")) co_return;
-    co_await Steps::PauseAsync();
+    if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::BundleBuyButton(0) != nullptr; }, "the reloaded showcase")) co_return;
+    co_await Steps::STEPS.SettleAsync();
     Steps::Tap(*Steps::Find(shop, Steps::NEXT), "the showcase's next button");
     if (!co_await Steps::BuyBundleAsync(1, "the showcase's money bundle")) co_return;
     Log::Info("both purchases done", LOG);

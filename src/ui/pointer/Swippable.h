@@ -11,10 +11,9 @@
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subject.h"
 #include "ui/pointer/ClickEvent.h"
+#include "ui/pointer/Draggable.h"
 
 namespace VMR::Core::UI {
-
-class Draggable;
 
 // Reads a `Draggable`: small drags go on at double speed up to half the element's width, and a quick or
 // long horizontal drag comes out as a swipe (1, 0) or (−1, 0) in place of its end. The speed is measured

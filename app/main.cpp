@@ -11,6 +11,9 @@
 #include "account/auth/AuthScene.h"
 #include "account/init/InitScene.h"
 #include "inventory/screen/InventoryScene.h"
+#include "inventory/result/CardSingleOverviewScene.h"
+#include "inventory/result/CollectionProgressScene.h"
+#include "inventory/result/OpeningResultScene.h"
 #include "missions/inforeward/InfoRewardScene.h"
 #include "missions/rewards/NewRewardScene.h"
 #include "overlays/OverlayScenes.h"
@@ -140,6 +143,9 @@ int main(int argc, char** argv) {
         Core::Scenes::Main::Auth::AuthScene::Register(engine.Scenes());
         Core::Scenes::Transition::NewReward::NewRewardScene::Register(engine.Scenes());
         Core::Scenes::Main::Inventory::InventoryScene::Register(engine.Scenes());
+        Core::Scenes::Transition::OpeningResult::OpeningResultScene::Register(engine.Scenes());
+        Core::Scenes::Transition::CollectionProgress::CollectionProgressScene::Register(engine.Scenes());
+        Core::Scenes::Transition::CardSingleOverview::CardSingleOverviewScene::Register(engine.Scenes());
         App::DashboardPlaceholder::RegisterIfMissing(engine.Scenes());
         std::unique_ptr<Core::Services::Scripted::ScriptedPlayer> player;
         if (scripted) {

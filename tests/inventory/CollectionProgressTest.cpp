@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "inventory/ResultWorld.h"
 #include "inventory/loot/CardChestOpeningStatsModel.h"
+#include "contracts/LogCapture.h"
+#include "inventory/result/CollectionProgressParameters.h"
 #include "inventory/result/CollectionProgressUIController.h"
+#include "platform/app/Application.h"
+#include "support/TempDirectory.h"
 #include "inventory/result/CollectionProgressWidget.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/ui/Button.h"
@@ -159,6 +165,54 @@ TEST_F(CollectionProgressWithoutSceneTest, AnOverlayThatCannotLoadClosesTheServi
         EXPECT_FALSE(Progress().IsOpen());
         EXPECT_FALSE(Progress().StatsRx().Value());
     }
+}
+
+}  // namespace CollectionProgressTesting
+}  // namespace VMR::Tests::Inventory
+
+namespace VMR::Tests::Inventory {
+namespace CollectionProgressTesting {
+
+TEST(CollectionProgressParametersTest, AMissingOrUnsoundRecordGivesTheDefaultsWithOneErrorLine) {
+    using Core::Scenes::Transition::CollectionProgress::CollectionProgressParameters;
+    struct Case {
+        const char* name;
+        std::optional<std::string> file;
+        double duration, pause;
+        float greenRed;
+        size_t errors;
+    };
+    const Case cases[] = {
+        {"shipped values", R"({"AnimationDuration": 0.5, "DelayBetweenAnimations": 1, "WhiteColor": [1, 1, 1, 1], "GreenColor": [0, 1, 0, 1]})",
+         0.5, 1.0, 0.0f, 0},
+        {"missing", std::nullopt, 1.5, 2.0, 1.0f, 1},
+        {"negative pause", R"({"AnimationDuration": 0.5, "DelayBetweenAnimations": -1, "WhiteColor": [1, 1, 1], "GreenColor": [0, 1, 0]})",
+         1.5, 2.0, 1.0f, 1},
+        {"colour without channels", R"({"AnimationDuration": 0.5, "DelayBetweenAnimations": 1, "WhiteColor": [], "GreenColor": [0, 1, 0]})",
+         1.5, 2.0, 1.0f, 1},
+        {"not a record", "[1, 2]", 1.5, 2.0, 1.0f, 1},
+    };
+    const std::string before = Platform::Application::ReadOnlyDataPath();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDirectory folder;
+        if (c.file) {
+            std::FILE* out = std::fopen((folder.Path() / "CollectionProgressParameters.json").string().c_str(), "wb");
+            ASSERT_NE(out, nullptr);
+            std::fwrite(c.file->data(), 1, c.file->size(), out);
+            std::fclose(out);
+        }
+        Platform::Application::SetReadOnlyDataPath(folder.Path().string());
+        LogCapture log;
+        const auto parameters = CollectionProgressParameters::LoadOrDefault();
+        EXPECT_DOUBLE_EQ(parameters.AnimationDuration, c.duration);
+        EXPECT_DOUBLE_EQ(parameters.DelayBetweenAnimations, c.pause);
+        EXPECT_FLOAT_EQ(parameters.Green().r, c.greenRed);
+        const auto errors = log.LinesAt(Platform::LogLevel::Error);
+        EXPECT_EQ(errors.size(), c.errors);
+        for (const auto& line : errors) EXPECT_NE(line.find("CollectionProgressParameters.json"), std::string::npos) << line;
+    }
+    Platform::Application::SetReadOnlyDataPath(before);
 }
 
 }  // namespace CollectionProgressTesting

@@ -13,7 +13,6 @@
 #include "inventory/result/OpeningResultUIController.h"
 #include "platform/loop/TestLoop.h"
 #include "shell/navigation/NavigationService.h"
-#include "ui/Clickable.h"
 
 namespace VMR::Tests::Inventory {
 namespace OpeningResultTesting {
@@ -166,7 +165,9 @@ TEST_F(OpeningResultTest, TheSummaryCountsRowsAndTotal_ShowsTheSeparatorForFoilO
                                         [&](const RecordingCardPaints::Paint& p) { return p.Displayer == first->Card.Get(); });
         ASSERT_NE(paint, Paints.Paints.end());
         EXPECT_FALSE(paint->IsFull);
-        first->Card->Clickable()->SimulateLeftClick();
+        // Once the grid has laid its cells out, a tap where the player sees the card.
+        Loop.StepFrames(3);
+        Platform::TestInput::Tap(Centre(first->Card->GetGameObject()));
         ASSERT_TRUE(Loop.RunUntil([&] { return Loaded("CardSingleOverviewScene"); }, 30));
         EXPECT_EQ(Overview().CardModel(), first->Model);
         Overview().Close();

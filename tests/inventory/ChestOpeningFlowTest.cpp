@@ -3,7 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "account/UserModel.h"
 #include "account/UserService.h"
+#include "cards/rewards/RewardDisplayService.h"
+#include "cards/rewards/RewardsWorld.h"
+#include "inventory/loot/OpeningResultBundle.h"
+#include "inventory/screen/DashboardBundle.h"
+#include "missions/inbox/AcknowledgeNetService.h"
+#include "shell/navigation/NavigationService.h"
 #include "inventory/InventoryWorld.h"
 #include "inventory/loot/ChestExtrasService.h"
 #include "inventory/opening/BoosterAnimationLibrary.h"
@@ -27,6 +34,8 @@ namespace Asset = Core::Scenes::Transition::BoosterAnimation::Asset;
 constexpr const char* STARTER = "2010100000001";       // 3 owned, beside other chests of its state
 constexpr const char* SEASON_FOUR = "2010400000004";   // 2 owned, minted, alone in its state
 constexpr const char* UNKNOWN = "2019999999999";       // missing from the catalogue
+constexpr const char* SEASON_THREE = "2010300000003";  // 1 owned, beside the mint pass of its state
+constexpr const char* LEGACY = "2010500000001";        // the legacy presale chest, not in the stand-in's list
 constexpr const char* NOT_READY = "CARD_CHEST_CANNOT_FIND_CHESTS_WITH_INPUT";
 
 // Keeps whether the loading overlay is asked for.
@@ -55,7 +64,10 @@ protected:
         Header = layout.Header().Value();
         Footer = layout.Footer().Value();
     }
-    void TearDown() override { _popups.Dispose(); }
+    void TearDown() override {
+        _popups.Dispose();
+        World.Unload();
+    }
 
     BoostersManager& Manager() { return World.Resolve<BoostersManager>(); }
     Core::Services::Layout::LayoutService& Layout() { return World.App.Resolve<Core::Services::Layout::LayoutService>(); }
@@ -91,7 +103,43 @@ protected:
     Core::Scenes::Context::Popup::PopupService Popup;
     Asset::BoosterAnimationLibrary Boosters;
     Asset::ChestAnimationLibrary Chests;
+    // The reward builder on the shipped libraries, this world's catalogue, texts and stand-in.
+    void BuildRewards(InventoryWorld& world) {
+        const std::string data = InventoryWorld::DATA;
+        auto assets = Core::Services::Addressables::EditorAssets::Load(data);
+        if (!assets) return;
+        RewardAssets = std::move(*assets);
+        RewardLibrary = Core::Services::Cards::RewardDisplayersLibrary::Load(data + "/RewardDisplayersLibrary.json", RewardAssets)
+                            .value_or(Core::Services::Cards::RewardDisplayersLibrary{});
+        BlastIcons = RewardsWorld::Blasts::Load(data + "/PlayBlastsLibrary.json", RewardAssets).value_or(RewardsWorld::Blasts{});
+        SkinParams = RewardsWorld::Skins::Load(data + "/PlaySkinsParameters.json", RewardAssets).value_or(RewardsWorld::Skins{});
+        auto& cards = world.Loot.Cards;
+        ChestHolder.Bind<Core::Scenes::Main::Loot::Service::ChestExtrasService>().FromInstance(*world.Loot.Chests);
+        Ack = std::make_unique<Core::Scenes::Transition::Inbox::Services::AcknowledgeNetService>(*world.Net);
+        Account = std::make_unique<Core::Services::Addressables::AccountAssetsService>(cards.Extras->Addressables(), cards.Localization);
+        Rewards = std::make_unique<Core::Services::Cards::RewardDisplayService>(
+            RewardLibrary, cards.Catalogs, BlastIcons, *Account, cards.Extras->Addressables(), cards.Localization, *cards.Cards, Painter,
+            cards.Extras->Icons, cards.Extras->Extras(), Platform::Lazy<Core::Scenes::Main::Loot::Service::ChestExtrasService>(ChestHolder),
+            *Ack, SkinParams);
+        world.App.Bind<Core::Services::Cards::RewardDisplayService>().FromInstance(*Rewards);
+        world.App.Bind<Core::Services::Cards::NetCardService>().FromInstance(*cards.Cards);
+        // The result overlay as an empty scene: the test reads its bundle and removes it as the player would.
+        world.Scenes().Register("Scenes/OpeningResultScene.scene", [](Platform::SceneBuildContext&) {});
+    }
+    Core::Services::Navigation::NavigationService& Nav() { return World.Loot.Cards.Extras->Shell.Container.Resolve<Core::Services::Navigation::NavigationService>(); }
+
+    Core::Services::Addressables::EditorAssets RewardAssets;
+    Core::Services::Cards::RewardDisplayersLibrary RewardLibrary;
+    RewardsWorld::Blasts BlastIcons;
+    RewardsWorld::Skins SkinParams;
+    Platform::DiContainer ChestHolder;
+    RecordingPainter Painter;
+    std::unique_ptr<Core::Scenes::Transition::Inbox::Services::AcknowledgeNetService> Ack;
+    std::unique_ptr<Core::Services::Addressables::AccountAssetsService> Account;
+    std::unique_ptr<Core::Services::Cards::RewardDisplayService> Rewards;
+
     InventoryWorld World{Loop, [this](InventoryWorld& world) {
+                             BuildRewards(world);
                              world.App.Bind<Core::Services::User::UserService>().FromInstance(world.Loot.Cards.User);
                              world.App.Bind<Core::Scenes::Main::Loot::Service::ChestExtrasService>().FromInstance(*world.Loot.Chests);
                              world.App.Bind<Core::Scenes::Transition::Loading::LoadingService>().FromInstance(Loading);
@@ -216,6 +264,88 @@ TEST_F(ChestOpeningFlowTest, ChestWithoutModelSendsNothing) {
     ASSERT_EQ(Popups.size(), 1u);
     EXPECT_EQ(Popups[0], Text("common/error") + " | " + Text("error/unknown-error"));
     ExpectRestored();
+}
+
+// Three server cards (one foil, one field) and a bonus of one specific card and a currency.
+constexpr const char* OPENED = R"({"data":{"cardChestContentFromOpening":{
+  "cards":[{"uuid":"o-1","catalogId":"1020110002001-0-SOLVANE-DARK-1-C","numbering":3},
+           {"uuid":"o-2","catalogId":"1020110006001-1-SOLVANE-LIGHT-1-0","numbering":1},
+           {"uuid":"o-3","catalogId":"1020210004001-0-KORVELL-FIRE-1-C","numbering":7}],
+  "bonus":[{"type":"CURRENCY","currencyPayload":{"type":"ARK","amount":50}},
+           {"type":"SPECIFIC_CARDS","cardPayload":{"catalogId":"1020110001001-0-SOLVANE-AIR-1-C","uuids":["b-1"],"count":1}}],
+  "stats":[{"season":1,"set":1,"countBefore":10,"foilBefore":2,"gradeSBefore":0,"countAfter":13,"foilAfter":3,"gradeSAfter":1,
+            "total":120,"foilTotal":120,"gradeSTotal":120},
+           {"season":2,"set":1,"countBefore":0,"foilBefore":0,"gradeSBefore":0,"countAfter":1,"foilAfter":0,"gradeSAfter":0,
+            "total":40,"foilTotal":40,"gradeSTotal":40}]}}})";
+
+TEST_F(ChestOpeningFlowTest, OpenedChestReachesTheResultAndTheBarsComeBackAfterIt) {
+    using Bundle = std::shared_ptr<Core::Scenes::Main::Loot::Models::OpeningResultBundle>;
+    Pick(SEASON_THREE);
+    const int userRefreshes = World.Loot.Cards.User.Refreshes;
+    const size_t lootRequests = World.LootRequests().size();
+    ScriptContent({Errors({NOT_READY}), OPENED});
+    TapOpen();
+    ASSERT_TRUE(Loop.RunUntil([&] { return Nav().IsTransitionSceneLoaded("OpeningResultScene"); }, 3000));
+    EXPECT_EQ(ContentTimes.size(), 2u);
+    EXPECT_FALSE(Loading.Shown);
+    EXPECT_EQ(Layout().Header().Value(), nullptr) << "the overlay has the screen to itself";
+    EXPECT_EQ(Layout().Footer().Value(), nullptr);
+    EXPECT_TRUE(Popups.empty());
+    Bundle bundle;
+    ASSERT_TRUE(Nav().GetTransitionBundle("OpeningResultScene", bundle));
+    ASSERT_TRUE(bundle && bundle->Chest && bundle->Chest->StashData);
+    EXPECT_EQ(bundle->Chest->StashData->OpeningResultUuid, "0b6e4c1a-7d2f-4e8b-9a31-5c8d2f7e1a90");
+    ASSERT_TRUE(bundle->AllCardModels);
+    std::vector<std::string> ians;
+    for (const auto& card : *bundle->AllCardModels) ians.push_back(card ? card->IAN.value_or("") : "(none)");
+    EXPECT_EQ(ians, (std::vector<std::string>{"1020110002001", "1020110006001", "1020210004001", "1020110001001"}))
+        << "server cards in order, then the reward's card";
+    ASSERT_TRUE(bundle->CollectionsStats);
+    EXPECT_EQ(bundle->CollectionsStats->size(), 2u);
+    EXPECT_TRUE(Manager().IsOpening()) << "the flow waits for the overlay";
+
+    auto removal = Nav().RemoveTransitionSceneAsync("OpeningResultScene");
+    ASSERT_TRUE(Loop.RunUntil([&] { return !Manager().IsOpening(); }, 600));
+    ExpectRestored();
+    EXPECT_GE(World.Loot.Cards.User.Refreshes - userRefreshes, 2) << "one awaited before the overlay, one started with it";
+    World.Settle();
+    EXPECT_GE(World.LootRequests().size() - lootRequests, 2u) << "a reload with the content, another after the overlay";
+}
+
+TEST_F(ChestOpeningFlowTest, LegacyChestRefreshesTheUserUntilItsTierThenOpensThePerks) {
+    auto user = std::make_shared<Core::Models::UserModel>();
+    user->Uuid = "player-1";
+    World.Loot.Cards.User.SetUser(user);
+    Core::Scenes::Main::Inventory::Logic::ItemModel legacy;
+    legacy.Count = 1;
+    legacy.CardChest.emplace();
+    legacy.CardChest->Ian = LEGACY;
+    const int before = World.Loot.Cards.User.Refreshes;
+    auto flow = Manager().Open(legacy, 1, {});
+    ASSERT_TRUE(Loop.RunUntil([&] { return Loading.Shown; }, 600));
+    const double start = Platform::Time::TimeSinceStart();
+    // The server writes the tier between the second and third refreshes.
+    ASSERT_TRUE(Loop.RunUntil(
+        [&] {
+            if (World.Loot.Cards.User.Refreshes - before == 2 && !World.Loot.Cards.User.CurrentUserRx().Value()->LegacyPackTier) {
+                auto tiered = std::make_shared<Core::Models::UserModel>(*user);
+                tiered->LegacyPackTier = 2;
+                World.Loot.Cards.User.SetUser(tiered);
+            }
+            return flow.IsCompleted();
+        },
+        1000));
+    EXPECT_TRUE(flow.IsSucceeded());
+    EXPECT_EQ(World.Loot.Cards.Standin.Api().Last("CardChestBulkOpen")->Variables.at("input").at("name"), "PRESALE_S1_LEGACY");
+    EXPECT_EQ(World.Loot.Cards.User.Refreshes - before, 3);
+    EXPECT_NEAR(Platform::Time::TimeSinceStart() - start, 2.0, 0.2) << "a refresh each second after the first";
+    EXPECT_EQ(Sent("CardChestContentFromOpening"), 0u);
+    EXPECT_FALSE(Loading.Shown);
+    EXPECT_EQ(Layout().Header().Value(), nullptr) << "the dashboard sets its own bars";
+    ASSERT_TRUE(Loop.RunUntil([&] { return Nav().CurrentSceneName() == "DashboardV2Scene"; }, 600));
+    Core::Scenes::Main::Dashboard::DashboardBundle dashboard;
+    ASSERT_TRUE(Nav().GetMainBundle(dashboard));
+    EXPECT_TRUE(dashboard.OpenPerks);
 }
 
 }  // namespace ChestOpeningFlowTest

@@ -271,7 +271,7 @@ constexpr const char* OPENED = R"({"data":{"cardChestContentFromOpening":{
   "cards":[{"uuid":"o-1","catalogId":"1020110002001-0-SOLVANE-DARK-1-C","numbering":3},
            {"uuid":"o-2","catalogId":"1020110006001-1-SOLVANE-LIGHT-1-0","numbering":1},
            {"uuid":"o-3","catalogId":"1020210004001-0-KORVELL-FIRE-1-C","numbering":7}],
-  "bonus":[{"type":"CURRENCY","currencyPayload":{"type":"ARK","amount":50}},
+  "bonus":[{"type":"CURRENCIES","currencyPayload":{"type":"ARK","amount":50}},
            {"type":"SPECIFIC_CARDS","cardPayload":{"catalogId":"1020110001001-0-SOLVANE-AIR-1-C","uuids":["b-1"],"count":1}}],
   "stats":[{"season":1,"set":1,"countBefore":10,"foilBefore":2,"gradeSBefore":0,"countAfter":13,"foilAfter":3,"gradeSAfter":1,
             "total":120,"foilTotal":120,"gradeSTotal":120},
@@ -300,6 +300,8 @@ TEST_F(ChestOpeningFlowTest, OpenedChestReachesTheResultAndTheBarsComeBackAfterI
     for (const auto& card : *bundle->AllCardModels) ians.push_back(card ? card->IAN.value_or("") : "(none)");
     EXPECT_EQ(ians, (std::vector<std::string>{"1020110002001", "1020110006001", "1020210004001", "1020110001001"}))
         << "server cards in order, then the reward's card";
+    ASSERT_TRUE(bundle->Rewards);
+    EXPECT_EQ(bundle->Rewards->size(), 2u) << "the currency and the card bonus";
     ASSERT_TRUE(bundle->CollectionsStats);
     EXPECT_EQ(bundle->CollectionsStats->size(), 2u);
     EXPECT_TRUE(Manager().IsOpening()) << "the flow waits for the overlay";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 
 #include "assets/GlobalCardExtrasService.h"
 #include "account/UserService.h"
@@ -319,6 +320,9 @@ Task<> BoostersManager::OnOpenAsync(CancellationToken) {
         co_await Open(SelectedBooster(), amount, opening);
     } catch (const OperationCanceledException&) {
         // The scene is going away, or the flow stopped: a normal end that shows nothing.
+    } catch (const std::exception& error) {
+        // A collaborator that failed must not leave the Open button ignored for the rest of the scene.
+        if (!life.IsCancellationRequested()) _log.Error(std::string("The chest opening failed: ") + error.what());
     }
     if (life.IsCancellationRequested()) co_return;
     if (auto* spinner = _ui.LoadingSpinner()) spinner->SetActive(false);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "inventory/InventoryWorld.h"
 #include "inventory/loot/ChestExtrasService.h"
 #include "inventory/opening/BoosterAnimationLibrary.h"
+#include "inventory/opening/OpeningAnimationService.h"
 #include "inventory/screen/BoostersManager.h"
 #include "inventory/screen/BoostersUIController.h"
 #include "inventory/screen/InventoryService.h"
@@ -48,6 +50,19 @@ public:
     void Hide() override { Shown = false; }
     bool Shown = false;
     int Shows = 0;
+};
+
+// Display openings for the keys it is given; keeps each one played.
+class RecordingOpenings final : public Core::Scenes::Transition::OpeningAnimation::OpeningAnimationService {
+public:
+    bool KeyExist(const std::string& key) const override { return std::find(Keys.begin(), Keys.end(), key) != Keys.end(); }
+    Platform::Task<> PlayOpeningAnimation(std::string type, std::vector<std::shared_ptr<Core::Services::Cards::CardModel>> cards,
+                                          int quantity, Platform::CancellationToken) override {
+        Played.push_back(type + " x" + std::to_string(quantity) + " " + std::to_string(cards.size()) + " cards");
+        co_return;
+    }
+    std::vector<std::string> Keys;
+    std::vector<std::string> Played;
 };
 
 class ChestOpeningFlowTest : public ::testing::Test {
@@ -103,6 +118,7 @@ protected:
     Core::Scenes::Context::Popup::PopupService Popup;
     Asset::BoosterAnimationLibrary Boosters;
     Asset::ChestAnimationLibrary Chests;
+    RecordingOpenings Openings;
     // The reward builder on the shipped libraries, this world's catalogue, texts and stand-in.
     void BuildRewards(InventoryWorld& world) {
         const std::string data = InventoryWorld::DATA;
@@ -146,6 +162,7 @@ protected:
                              world.App.Bind<Core::Scenes::Context::Popup::PopupService>().FromInstance(Popup);
                              world.App.Bind<Asset::BoosterAnimationLibrary>().FromInstance(Boosters);
                              world.App.Bind<Asset::ChestAnimationLibrary>().FromInstance(Chests);
+                             world.App.Bind<Core::Scenes::Transition::OpeningAnimation::OpeningAnimationService>().FromInstance(Openings);
                          }};
     std::vector<std::string> Popups;
     std::vector<double> ContentTimes;
@@ -312,6 +329,32 @@ TEST_F(ChestOpeningFlowTest, OpenedChestReachesTheResultAndTheBarsComeBackAfterI
     EXPECT_GE(World.Loot.Cards.User.Refreshes - userRefreshes, 2) << "one awaited before the overlay, one started with it";
     World.Settle();
     EXPECT_GE(World.LootRequests().size() - lootRequests, 2u) << "a reload with the content, another after the overlay";
+}
+
+TEST_F(ChestOpeningFlowTest, OnlyAChestWithAnOpeningPlaysOneBeforeTheResult) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> keys;
+        std::vector<std::string> played;
+    };
+    const Case cases[] = {
+        {"a type in neither library", {"starter-pack"}, {}},
+        {"a display opening", {"season-three-chest"}, {"season-three-chest x1 4 cards"}},
+    };
+    Pick(SEASON_THREE);
+    World.Loot.Cards.Standin.Api().Answer("CardChestContentFromOpening", OPENED);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Openings.Keys = c.keys;
+        Openings.Played.clear();
+        TapOpen();
+        ASSERT_TRUE(Loop.RunUntil([&] { return Nav().IsTransitionSceneLoaded("OpeningResultScene"); }, 3000));
+        EXPECT_EQ(Openings.Played, c.played);
+        auto removal = Nav().RemoveTransitionSceneAsync("OpeningResultScene");
+        ASSERT_TRUE(Loop.RunUntil([&] { return !Manager().IsOpening(); }, 600));
+        World.Settle();
+        Loop.StepSeconds(1.0);
+    }
 }
 
 TEST_F(ChestOpeningFlowTest, LegacyChestRefreshesTheUserUntilItsTierThenOpensThePerks) {

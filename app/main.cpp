@@ -16,6 +16,9 @@
 #include "missions/daily/NewMissionScene.h"
 #include "matchmaking/versus/VersusScene.h"
 #include "shop/NewShopScene.h"
+#include "inventory/result/CardSingleOverviewScene.h"
+#include "inventory/result/CollectionProgressScene.h"
+#include "inventory/result/OpeningResultScene.h"
 #include "missions/inforeward/InfoRewardScene.h"
 #include "missions/rewards/NewRewardScene.h"
 #include "overlays/OverlayScenes.h"
@@ -150,6 +153,9 @@ int main(int argc, char** argv) {
         Core::Scenes::Transition::Versus::VersusScene::Register(engine.Scenes());
         Core::Scenes::Main::NewCollection::NewCollectionRootScene::Register(engine.Scenes());
         Core::Scenes::Main::NewShop::NewShopScene::Register(engine.Scenes());
+        Core::Scenes::Transition::OpeningResult::OpeningResultScene::Register(engine.Scenes());
+        Core::Scenes::Transition::CollectionProgress::CollectionProgressScene::Register(engine.Scenes());
+        Core::Scenes::Transition::CardSingleOverview::CardSingleOverviewScene::Register(engine.Scenes());
         App::DashboardPlaceholder::RegisterIfMissing(engine.Scenes());
         std::unique_ptr<Core::Services::Scripted::ScriptedPlayer> player;
         if (scripted) {

@@ -80,5 +80,23 @@ TEST_F(InventoryNetServiceTest, SceneAndGlobalServicesSendTheSameChestRequests) 
     EXPECT_FALSE(failed.IsSuccess()) << "a failure comes back as the response";
 }
 
+// The stand-in's standing opening, which the scripted route opens: ten cards, three of them foil, a card
+// and a currency bonus, and the statistics of three sets, all decoded.
+TEST_F(InventoryNetServiceTest, StandinOpeningDecodesWhole) {
+    const auto content = Await(_scene.CardChestContentFromOpeningAsync("opening-1", {}));
+    ASSERT_TRUE(content.IsSuccess());
+    const auto& data = *content.Data();
+    ASSERT_TRUE(data.Cards && data.Bonus && data.Stats);
+    ASSERT_EQ(data.Cards->size(), 10u);
+    int foils = 0;
+    for (const auto& card : *data.Cards) foils += card.CatalogId.value_or("").find("-1-", 13) == 13;
+    EXPECT_EQ(foils, 3);
+    ASSERT_EQ(data.Bonus->size(), 2u);
+    EXPECT_EQ((*data.Bonus)[0].Type, DTO::TcgCommon::RewardType::SPECIFIC_CARDS);
+    EXPECT_EQ((*data.Bonus)[1].Type, DTO::TcgCommon::RewardType::CURRENCIES);
+    ASSERT_EQ(data.Stats->size(), 3u);
+    EXPECT_EQ((*data.Stats)[0].CountAfter, 16);
+}
+
 }  // namespace InventoryNetServiceTest
 }  // namespace VMR::Tests::Inventory

@@ -4,6 +4,7 @@
 
 #include <boost/json.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,7 +37,9 @@ namespace VMR::Tests::Inventory {
 struct InventoryWorld {
     static inline const std::string DATA = SourceDir() + "/data";
 
-    explicit InventoryWorld(Platform::TestLoop& loop) : Loop(loop), Loot(loop), App(&Loot.Cards.Extras->Shell.Container) {
+    // `bind` adds the test's own services to the application container before it starts.
+    explicit InventoryWorld(Platform::TestLoop& loop, const std::function<void(InventoryWorld&)>& bind = {})
+        : Loop(loop), Loot(loop), App(&Loot.Cards.Extras->Shell.Container) {
         Platform::Screen::Reset();
         Platform::Input::Reset();
         Platform::EventSystem::ClearPendingInput();
@@ -57,6 +60,7 @@ struct InventoryWorld {
         App.Bind<Core::Services::Localization::LocalizationService>().FromInstance(Loot.Cards.Localization);
         App.Bind<Core::Services::Addressables::MaterialsExtrasLibrary>().FromInstance(Materials);
         App.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>();
+        if (bind) bind(*this);
         App.Start();
         Scenes().SetApplicationContainer(&App);
         Core::Scenes::Main::Inventory::InventoryScene::Register(Scenes());

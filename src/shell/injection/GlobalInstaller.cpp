@@ -44,6 +44,8 @@
 #include "missions/rewards/NewRewardService.h"
 #include "missions/success/SuccessNetService.h"
 #include "missions/success/SuccessService.h"
+#include "inventory/result/CardSingleOverviewService.h"
+#include "inventory/result/CollectionProgressService.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/app/Application.h"
 #include "platform/content/ContentSystem.h"
@@ -370,6 +372,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Navigation::Back::BackService>().AsSingle();
     container.Bind<Services::Cards::DisplayDecksService>().AsSingle();
     container.Bind<Services::Cards::RewardDisplayService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Scenes::Transition::CollectionProgress::CollectionProgressService>().AsSingle();
     container.BindInterfacesAndSelfTo<Pause::PauseService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Cards::DeckNetService>().AsSingle();
     container.Bind<Services::Cards::DeckExtrasService>().AsSingle();
@@ -400,6 +403,8 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     // As itself only: no role of its own is ever called.
     container.Bind<Scenes::Transition::Loading::LoadingService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Transition::Success::Logic::SuccessService>().AsSingle();
+    // As itself only: it stores the clicked card and adds or removes its scene.
+    container.Bind<Scenes::Transition::CardSingleOverview::CardSingleOverviewService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::RemoteAssets::RemoteAssetsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Addressables::AddressablesService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Addressables::GlobalCardExtrasService>().AsSingle();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "assets/AddressablesService.h"
 #include "inventory/result/CollectionProgressManager.h"
 #include "inventory/result/CollectionProgressParameters.h"
 #include "inventory/result/CollectionProgressUIController.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "shell/localization/LocalizationService.h"
 
 namespace VMR::Core::Scenes::Transition::CollectionProgress {
 

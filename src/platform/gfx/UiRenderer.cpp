@@ -223,7 +223,13 @@ void UiRenderer::DrawCamera(Camera& camera, const std::vector<CanvasEntry>& entr
     UseUiState(width, height);
     std::vector<CanvasEntry> seen;
     for (const CanvasEntry& entry : entries) {
-        if (entry.View == &camera) seen.push_back(entry);
+        if (entry.View != &camera) continue;
+        // A world-space canvas seen from behind is not drawn: its labels would show through whatever
+        // hides them, as on a card turned over.
+        if (entry.Root->GetRenderMode() == RenderMode::WorldSpace &&
+            Vector3::Dot(entry.Root->GetTransform().Forward(), camera.GetTransform().Forward()) < 0.0f)
+            continue;
+        seen.push_back(entry);
     }
     DrawCanvases(seen);
 }

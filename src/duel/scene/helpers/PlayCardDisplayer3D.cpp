@@ -89,6 +89,24 @@ std::shared_ptr<Platform::Texture2D> CardTemplatePicture(std::string name, int w
     return texture;
 }
 
+// Even noise for the dissolve: a pixel goes once the dissolve passes its value, so half goes at 0.5.
+std::shared_ptr<Platform::Texture2D> CardTemplateNoise() {
+    constexpr int size = 32;
+    auto texture = Platform::Texture2D::Create("card-noise", size, size);
+    std::vector<uint8_t> rgba;
+    rgba.reserve(size * size * 4);
+    uint32_t state = 0x9E3779B9u;
+    for (int i = 0; i < size * size; ++i) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        const auto value = static_cast<uint8_t>(state >> 24);
+        rgba.insert(rgba.end(), {value, value, value, 255});
+    }
+    texture->SetPixels(std::move(rgba));
+    return texture;
+}
+
 std::shared_ptr<Material> CardTemplateMaterial(std::string name, std::string shader, std::shared_ptr<Platform::Texture2D> texture,
                                                const char* property = "_MainTex") {
     auto material = Material::Create(std::move(shader));
@@ -157,8 +175,10 @@ CardDisplayer3D& CardTemplate3D::Build(Transform& parent, Variant variant, Platf
     // The front toward -Z, the back just behind it turned to face +Z; the labels and runes a little in front.
     MeshRenderer& front = CardTemplateShape(
         "Front", body.GetTransform(), Vector3::Zero(), CardQuad(WIDTH, HEIGHT, SUBDIVISIONS),
-        CardTemplateMaterial("card-front", "Card/Card3D",
+        CardTemplateMaterial("card-front", "Duel/Card",
                              CardTemplatePicture("card-front", 50, 70, {0.85f, 0.85f, 0.88f, 1.0f}, {0.25f, 0.22f, 0.30f, 1.0f}, 3)));
+    const auto noise = CardTemplateNoise();
+    front.SharedMaterial()->SetTexture("_NoiseTex", noise);
     auto& artwork = front.GetGameObject().AddComponent<Services::Cards::FlatArtworkDisplayer3D>();
     artwork.SetParts({&front, Platform::Sprite::Create("transparent", CardTemplatePicture("transparent", 1, 1, {0, 0, 0, 0}, {0, 0, 0, 0}, 0))});
     MeshRenderer& back = CardTemplateShape(
@@ -226,6 +246,7 @@ CardDisplayer3D& CardTemplate3D::Build(Transform& parent, Variant variant, Platf
         MeshRenderer& glow = CardTemplateShape(
             "Glow", body.GetTransform(), {0.0f, 0.0f, 0.02f}, CardQuad(WIDTH * 1.12f, HEIGHT * 1.09f, SUBDIVISIONS),
             CardTemplateMaterial("card-glow", "Duel/Glow", CardTemplatePicture("card-glow", 8, 8, {1, 1, 1, 1}, {1, 1, 1, 1}, 0)));
+        glow.SharedMaterial()->SetTexture("_NoiseTex", noise);
         glow.GetGameObject().SetActive(false);
         duel.SetGlow(&glow);
         displayer = &duel;

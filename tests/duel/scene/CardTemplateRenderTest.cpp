@@ -138,6 +138,7 @@ const auto IsLit = [](Pixel p) { return p.R > 40 || p.G > 40 || p.B > 40; };
 
 TEST_F(CardTemplateRenderTest, APaintedDuelCardShowsItsPowerLinesRunesGlowDissolveAndBack) {
     Paint();
+    card->SetGlowColors({0.95f, 0.55f, 0.1f, 1.0f}, {1.0f, 0.7f, 0.2f, 1.0f});
     Shot("duel-card");
     // The power over its base is green, at the long size, in the top-left corner.
     EXPECT_FLOAT_EQ(card->GetParts().Power->FontSize(), 18.0f);
@@ -153,6 +154,9 @@ TEST_F(CardTemplateRenderTest, APaintedDuelCardShowsItsPowerLinesRunesGlowDissol
     const auto glowRim = [&] { return Everywhere(IsLit) - Count(25, 25, 275, 375, IsLit); };
     const int rim = glowRim();
     EXPECT_GT(rim, 4000);
+    // In the side's colours.
+    const auto isOrange = [](Pixel p) { return p.R > 200 && p.G > 100 && p.G < 190 && p.B < 80; };
+    EXPECT_GT(Everywhere(isOrange) - Count(25, 25, 275, 375, isOrange), rim * 9 / 10);
     const int face = Count(25, 190, 275, 300, IsFrontFace);
     EXPECT_GT(face, 15000);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "duel/scene/helpers/CardDisplayer3D.h"
+#include "duel/scene/helpers/CardTemplate3D.h"
 #include "inventory/opening/AnimationEventHolder.h"
 #include "inventory/opening/BoosterAnimationLibrary.h"
 #include "inventory/opening/BoosterAnimationService.h"
@@ -35,6 +36,7 @@ namespace VMR::Core::Scenes::Transition::BoosterAnimation::Scene {
 using namespace Platform;
 using E = Context::OverlayElements;
 using Main::Play::Root::Helpers::CardDisplayer3D;
+using Main::Play::Root::Helpers::CardTemplate3D;
 
 namespace {
 
@@ -44,7 +46,6 @@ constexpr float CAMERA_DEPTH = 10.0f;
 constexpr Vector3 BOOSTER_POSE{0.0f, -14.0f, 14.0f};
 constexpr Vector3 BOOSTER_OPEN{0.0f, 0.0f, 14.0f};
 constexpr Color BACKDROP{0.05f, 0.04f, 0.09f, 1.0f};
-constexpr Color CARD_FRONT{0.85f, 0.85f, 0.88f, 1.0f};
 constexpr Color CHEST_BODY{0.32f, 0.26f, 0.22f, 1.0f};
 constexpr Color CHEST_DOOR{0.42f, 0.34f, 0.28f, 1.0f};
 constexpr Color SKIP_KEY{0.10f, 0.11f, 0.16f, 0.85f};
@@ -191,18 +192,10 @@ Transform& BuildPath(const std::string& name, Transform& parent, float side) {
     return path;
 }
 
-CardDisplayer3D& BuildCardTemplate(Transform& parent) {
-    GameObject& card = Node("CardTemplate", parent, {0.0f, 0.0f, 13.5f});
-    GameObject& body = Node("Body", card.GetTransform(), Vector3::Zero());
-    Shape("Front", body.GetTransform(), {0, 0, 0}, Quad(2.5f, 3.5f), {Colored("card-front", "Unlit/Color", CARD_FRONT)});
-    auto backMaterial = Material::Create("Unlit/Texture");
-    backMaterial->Name = "card-back";
-    MeshRenderer& back = Shape("Back", body.GetTransform(), {0, 0, 0.01f}, Quad(2.5f, 3.5f), {backMaterial});
-    back.GetTransform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
-    auto& displayer = card.AddComponent<CardDisplayer3D>();
-    displayer.SetParts(&body.GetTransform(), &back);
-    // Only its copies are shown.
-    card.SetActive(false);
+// The shared 3D card, where the booster leaves its cards.
+CardDisplayer3D& BuildCardTemplate(Transform& parent, Camera& camera) {
+    CardDisplayer3D& displayer = CardTemplate3D::Build(parent, CardTemplate3D::Variant::Plain, &camera);
+    displayer.GetTransform().SetLocalPosition({0.0f, 0.0f, 13.5f});
     return displayer;
 }
 
@@ -260,7 +253,7 @@ void Build(SceneBuildContext& context) {
     Transform& left = BuildPath("Path0", paths.GetTransform(), -1.0f);
     Transform& right = BuildPath("Path1", paths.GetTransform(), 1.0f);
     GameObject& cards = Node("Cards", world, Vector3::Zero());
-    CardDisplayer3D& cardTemplate = BuildCardTemplate(cards.GetTransform());
+    CardDisplayer3D& cardTemplate = BuildCardTemplate(cards.GetTransform(), camera);
 
     RectTransform& canvas = E::CanvasRoot(context, "BoosterCanvas", Context::CanvasOrder::OVERLAY_SCENES);
     RectTransform& skip = E::Box("SkipButton", canvas, {0, 0}, {180, 90});

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <cstring>
 
 #include "platform/core/PlatformLog.h"
@@ -535,6 +536,9 @@ void SceneRenderer::Bind(const ShaderLibrary::Program& program, const Material& 
     if (auto value = ReadColor(material, block, "_Color")) color = *value;
     else if (auto base = ReadColor(material, block, "_BaseColor")) color = *base;
     else if (auto backdrop = ReadColor(material, block, "_BackgroundColor")) color = *backdrop;
+    // A duel card's glow carries its side's colours: the base fills it, the highlight lights its rim.
+    else if (auto side = (program.Features & ShaderLibrary::Glow) ? ReadColor(material, block, "_Color_Base") : std::optional<Color>())
+        color = *side;
     glUniform4f(program.Color, color.r, color.g, color.b, color.a);
     const Color emission = ReadColor(material, block, "_EmissionColor").value_or(Color::Clear());
     glUniform3f(program.Emission, emission.r, emission.g, emission.b);
@@ -559,7 +563,9 @@ void SceneRenderer::Bind(const ShaderLibrary::Program& program, const Material& 
         glUniform1f(program.EdgeWidth, std::max(0.0f, ReadFloat(material, block, "_EdgeWidth").value_or(0.0f)));
     }
     if (program.Features & ShaderLibrary::Glow) {
-        const Color glow = ReadColor(material, block, "_GlowColor").value_or(Color::White());
+        std::optional<Color> rim = ReadColor(material, block, "_GlowColor");
+        if (!rim) rim = ReadColor(material, block, "_Color_Highlight");
+        const Color glow = rim.value_or(Color::White());
         glUniform4f(program.GlowColor, glow.r, glow.g, glow.b, glow.a);
         glUniform1f(program.GlowIntensity, ReadFloat(material, block, "_Intensity").value_or(1.0f));
     }

@@ -12,6 +12,8 @@
 #include "platform/gfx/SceneRenderer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/render/Material.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -221,7 +223,13 @@ void UiRenderer::DrawCamera(Camera& camera, const std::vector<CanvasEntry>& entr
     UseUiState(width, height);
     std::vector<CanvasEntry> seen;
     for (const CanvasEntry& entry : entries) {
-        if (entry.View == &camera) seen.push_back(entry);
+        if (entry.View != &camera) continue;
+        // A world-space canvas seen from behind is not drawn: its labels would show through whatever
+        // hides them, as on a card turned over.
+        if (entry.Root->GetRenderMode() == RenderMode::WorldSpace &&
+            Vector3::Dot(entry.Root->GetTransform().Forward(), camera.GetTransform().Forward()) < 0.0f)
+            continue;
+        seen.push_back(entry);
     }
     DrawCanvases(seen);
 }
@@ -424,34 +432,75 @@ void UiRenderer::EmitText(Text& text, const Camera* view) {
     const float pixelsPerUnit = std::hypot(x1 - x0, y1 - y0);
     if (pixelsPerUnit <= 0.0f) return;
     const TextLayout layout = text.Layout();
+    const RectTransform* rectTransform = text.GetRectTransform();
+    const Rect box = rectTransform ? rectTransform->GetRect() : Rect();
+    const bool gradient = text.EnableVertexGradient() && box.width > 0.0f && box.height > 0.0f;
     for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
-        if (glyph.Code == U'\n' || glyph.Code == U' ' || glyph.Face < 0 || glyph.Size <= 0.0f) continue;
-        const int pixelSize = std::max(1, static_cast<int>(std::lround(glyph.Size * pixelsPerUnit)));
-        const GlyphAtlas::Entry& entry = _glyphs->Get(glyph.Face, glyph.GlyphId, pixelSize);
-        if (!entry.Texture) continue;
+        if (glyph.Code == U'\n' || glyph.Code == U' ' || glyph.Size <= 0.0f) continue;
         const TextLayout::Line& line = layout.Lines()[static_cast<size_t>(glyph.Line)];
-        // Units of the label per pixel of the rasterised glyph.
-        const float unit = glyph.Size / static_cast<float>(std::min(pixelSize, GlyphAtlas::MaxPixelSize));
         const float baseline = line.Top - line.Ascent;
-        const float left = glyph.X + static_cast<float>(entry.Left) * unit;
-        const float top = baseline + static_cast<float>(entry.Top) * unit;
-        const float right = left + static_cast<float>(entry.Width) * unit;
-        const float bottom = top - static_cast<float>(entry.Height) * unit;
-        const Color tint = glyph.Tinted ? glyph.Tint : color;
-        const uint8_t r = Byte(tint.r * renderer.r);
-        const uint8_t g = Byte(tint.g * renderer.g);
-        const uint8_t b = Byte(tint.b * renderer.b);
-        const uint8_t a = Byte(tint.a * alpha);
+        unsigned texture = 0;
+        float left = 0.0f;
+        float top = 0.0f;
+        float right = 0.0f;
+        float bottom = 0.0f;
+        float us[4] = {};
+        float vs[4] = {};
+        Color tint = glyph.Tinted ? glyph.Tint : color;
+        if (const Sprite* sprite = glyph.InlineSprite.get()) {
+            const auto& picture = sprite->GetTexture();
+            texture = picture ? _textures.Get(picture) : 0u;
+            if (!texture || picture->Width() <= 0 || picture->Height() <= 0) continue;
+            // The picture sits a little below the baseline, as a capital with a descender would.
+            left = glyph.X;
+            right = glyph.X + glyph.Advance;
+            bottom = baseline - glyph.Size * 0.2f;
+            top = bottom + glyph.Size;
+            const Rect area = sprite->GetRect();
+            const float w = static_cast<float>(picture->Width());
+            const float h = static_cast<float>(picture->Height());
+            // Texture rows run bottom up, as sprite rects do.
+            const float u0 = area.XMin() / w;
+            const float u1 = area.XMax() / w;
+            const float v0 = area.YMin() / h;
+            const float v1 = area.YMax() / h;
+            const float su[4] = {u0, u0, u1, u1};
+            const float sv[4] = {v0, v1, v1, v0};
+            std::copy(std::begin(su), std::end(su), us);
+            std::copy(std::begin(sv), std::end(sv), vs);
+            // A picture keeps its own colours; only the label's fading reaches it.
+            tint = Color(1.0f, 1.0f, 1.0f, tint.a);
+        } else {
+            if (glyph.Face < 0) continue;
+            const int pixelSize = std::max(1, static_cast<int>(std::lround(glyph.Size * pixelsPerUnit)));
+            const GlyphAtlas::Entry& entry = _glyphs->Get(glyph.Face, glyph.GlyphId, pixelSize);
+            if (!entry.Texture) continue;
+            texture = entry.Texture;
+            // Units of the label per pixel of the rasterised glyph.
+            const float unit = glyph.Size / static_cast<float>(std::min(pixelSize, GlyphAtlas::MaxPixelSize));
+            left = glyph.X + static_cast<float>(entry.Left) * unit;
+            top = baseline + static_cast<float>(entry.Top) * unit;
+            right = left + static_cast<float>(entry.Width) * unit;
+            bottom = top - static_cast<float>(entry.Height) * unit;
+            const float gu[4] = {entry.U0, entry.U0, entry.U1, entry.U1};
+            const float gv[4] = {entry.V1, entry.V0, entry.V0, entry.V1};
+            std::copy(std::begin(gu), std::end(gu), us);
+            std::copy(std::begin(gv), std::end(gv), vs);
+        }
         const Vector3 corners[4] = {{left, bottom, 0}, {left, top, 0}, {right, top, 0}, {right, bottom, 0}};
-        const float us[4] = {entry.U0, entry.U0, entry.U1, entry.U1};
-        const float vs[4] = {entry.V1, entry.V0, entry.V0, entry.V1};
         const size_t base = _vertices.size();
         bool visible = true;
         for (int k = 0; k < 4 && visible; ++k) {
             float x = 0.0f;
             float y = 0.0f;
             visible = Project(transform, corners[k], view, x, y);
-            _vertices.push_back({x, y, us[k], vs[k], r, g, b, a});
+            Color corner = tint;
+            if (gradient && !glyph.InlineSprite) {
+                const Color blend = text.GradientAt((corners[k].x - box.XMin()) / box.width, (corners[k].y - box.YMin()) / box.height);
+                corner = Color(tint.r * blend.r, tint.g * blend.g, tint.b * blend.b, tint.a * blend.a);
+            }
+            _vertices.push_back({x, y, us[k], vs[k], Byte(corner.r * renderer.r), Byte(corner.g * renderer.g),
+                                 Byte(corner.b * renderer.b), Byte(corner.a * alpha)});
         }
         if (!visible) {
             _vertices.resize(base);
@@ -459,7 +508,7 @@ void UiRenderer::EmitText(Text& text, const Camera* view) {
         }
         const auto first = static_cast<uint32_t>(base);
         _indices.insert(_indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
-        AddBatch(entry.Texture, 6);
+        AddBatch(texture, 6);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/TextShaderProperties.h"
+#include "platform/ui/TextSpriteSet.h"
 
 namespace VMR::Platform {
 
@@ -46,6 +47,32 @@ void Text::SetWrapText(bool wrap) {
 
 void Text::SetLineSpacing(float spacing) {
     _lineSpacing = spacing;
+    Changed();
+}
+
+void Text::SetEnableVertexGradient(bool on) {
+    if (_gradientOn == on) return;
+    _gradientOn = on;
+    SetVerticesDirty();
+}
+
+void Text::SetColorGradient(const VertexGradient& gradient) {
+    _gradient = gradient;
+    SetVerticesDirty();
+}
+
+Color Text::GradientAt(float across, float up) const {
+    across = std::clamp(across, 0.0f, 1.0f);
+    up = std::clamp(up, 0.0f, 1.0f);
+    const Color bottom = Color::Lerp(_gradient.BottomLeft, _gradient.BottomRight, across);
+    const Color top = Color::Lerp(_gradient.TopLeft, _gradient.TopRight, across);
+    return Color::Lerp(bottom, top, up);
+}
+
+std::shared_ptr<const TextSpriteSet> Text::SpriteSet() const { return _sprites ? _sprites : TextSpriteSet::Default(); }
+
+void Text::SetSpriteSet(std::shared_ptr<const TextSpriteSet> set) {
+    _sprites = std::move(set);
     Changed();
 }
 
@@ -110,13 +137,15 @@ TextLayoutSettings Text::Settings() const {
     settings.LineSpacing = _lineSpacing;
     settings.Alignment = _alignment;
     settings.Font = _fontName;
+    settings.Sprites = SpriteSet();
     return settings;
 }
 
 const TextLayout& Text::Measured() const {
-    if (!_measured || _measuredFonts != TextMetrics::Generation()) {
+    if (!_measured || _measuredFonts != TextMetrics::Generation() || _measuredSprites != TextSpriteSet::Generation()) {
         _measured.emplace(_text, Settings());
         _measuredFonts = TextMetrics::Generation();
+        _measuredSprites = TextSpriteSet::Generation();
     }
     return *_measured;
 }

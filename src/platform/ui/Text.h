@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/math/VertexGradient.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ILayoutElement.h"
 #include "platform/ui/TextLayout.h"
@@ -17,6 +18,8 @@ namespace VMR::Platform {
 // fonts change, since layout passes ask for its sizes several times a frame.
 // Its glyphs are drawn with a font material (the TextShaderProperties values), shared by the labels of
 // one font until a label reads its own copy.
+class TextSpriteSet;
+
 class Text : public Graphic, public ILayoutElement {
 public:
     Text() = default;
@@ -41,6 +44,18 @@ public:
         _fontName = std::move(name);
         Changed();
     }
+
+    // The four-corner colours laid over the label's rect, times its colour; off by default.
+    bool EnableVertexGradient() const { return _gradientOn; }
+    void SetEnableVertexGradient(bool on);
+    const VertexGradient& ColorGradient() const { return _gradient; }
+    void SetColorGradient(const VertexGradient& gradient);
+    // The colour of the gradient at a point of the label's rect given as 0..1 across and up.
+    Color GradientAt(float across, float up) const;
+
+    // The pictures <sprite name="..."> draws from: the default set until the label is given its own.
+    std::shared_ptr<const TextSpriteSet> SpriteSet() const;
+    void SetSpriteSet(std::shared_ptr<const TextSpriteSet> set);
 
     // The font material drawn with: the font's shared one, or the label's own copy once it has one.
     const std::shared_ptr<Material>& FontSharedMaterial() const { return _fontMaterial.Current; }
@@ -103,6 +118,10 @@ private:
     };
     FontMaterialSlot _fontMaterial;
     float _meshPadding = 0.0f;
+    bool _gradientOn = false;
+    VertexGradient _gradient;
+    std::shared_ptr<const TextSpriteSet> _sprites;
+    mutable uint64_t _measuredSprites = 0;
     mutable std::vector<TextLink> _links;
     mutable std::optional<TextLayout> _measured;
     mutable uint64_t _measuredFonts = 0;

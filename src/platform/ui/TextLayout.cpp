@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "platform/core/PlatformLog.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/TextSpriteSet.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Utf8.h"
 
@@ -41,6 +43,26 @@ std::string_view Unquote(std::string_view value) {
         return value.substr(1, value.size() - 2);
     }
     return value;
+}
+
+// The value of `attribute=` among a tag's attributes (after its name), unquoted; empty when absent.
+std::string_view TagAttribute(std::string_view inner, std::string_view attribute) {
+    size_t at = inner.find_first_of(" =");
+    while (at != std::string_view::npos && at < inner.size()) {
+        at = inner.find(' ', at);
+        if (at == std::string_view::npos) break;
+        while (at < inner.size() && inner[at] == ' ') ++at;
+        if (Lower(inner.substr(at, attribute.size())) == attribute && at + attribute.size() < inner.size() &&
+            inner[at + attribute.size()] == '=') {
+            std::string_view rest = inner.substr(at + attribute.size() + 1);
+            if (!rest.empty() && (rest.front() == '"' || rest.front() == '\'')) {
+                const size_t end = rest.find(rest.front(), 1);
+                return end == std::string_view::npos ? std::string_view() : rest.substr(1, end - 1);
+            }
+            return rest.substr(0, rest.find(' '));
+        }
+    }
+    return {};
 }
 
 bool ParseFloat(std::string_view text, float& out) {
@@ -137,13 +159,16 @@ void TextLayout::Measure() {
         const Glyph& head = _glyphs[first];
         size_t end = first;
         codes.clear();
-        while (end < _glyphs.size() && _glyphs[end].Code != U'\n' && _glyphs[end].Size == head.Size &&
+        while (end < _glyphs.size() && _glyphs[end].Code != U'\n' && !_glyphs[end].InlineSprite && _glyphs[end].Size == head.Size &&
                _glyphs[end].Bold == head.Bold && _glyphs[end].Italic == head.Italic) {
             codes.push_back(_glyphs[end].Code);
             ++end;
         }
         if (end == first) {
-            _glyphs[first].Width = 0.0f;
+            // A picture is as tall as the font size and keeps its proportions.
+            const Sprite* sprite = _glyphs[first].InlineSprite.get();
+            const Vector2 size = sprite ? sprite->Size() : Vector2();
+            _glyphs[first].Width = size.y > 0.0f ? _glyphs[first].Size * size.x / size.y : 0.0f;
             ++first;
             continue;
         }
@@ -212,6 +237,18 @@ void TextLayout::Parse(std::string_view text) {
                         noParse = !closing;
                     } else if (name == "br" && !closing) {
                         addGlyph(U'\n');
+                    } else if (name == "sprite" && !closing) {
+                        std::string_view spriteName = TagAttribute(inner, "name");
+                        if (spriteName.empty()) spriteName = value;
+                        if (auto sprite = _settings.Sprites ? _settings.Sprites->Find(spriteName) : nullptr) {
+                            Glyph glyph;
+                            glyph.Code = U'\uFFFC';
+                            glyph.Size = sizes.back();
+                            glyph.Link = openLinks.empty() ? -1 : openLinks.back();
+                            glyph.InlineSprite = std::move(sprite);
+                            if (glyph.Link >= 0) ++_links[static_cast<size_t>(glyph.Link)].Length;
+                            _glyphs.push_back(std::move(glyph));
+                        }
                     } else if (name == "size") {
                         if (closing) {
                             if (sizes.size() > 1) sizes.pop_back();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,9 @@
 #include "platform/math/Vector2.h"
 
 namespace VMR::Platform {
+
+class Sprite;
+class TextSpriteSet;
 
 enum class TextAnchor {
     UpperLeft,
@@ -38,6 +42,9 @@ struct TextLayoutSettings {
     float LineSpacing = 1.0f;
     TextAnchor Alignment = TextAnchor::UpperLeft;
     std::string Font = "Default";
+    // Where <sprite name="..."> finds its picture; without a set, or for a name it lacks, the tag shows
+    // nothing and takes no room.
+    std::shared_ptr<const TextSpriteSet> Sprites;
 };
 
 // Lays rich text out with the font's own metrics (TextMetrics), whether or not anything is drawn.
@@ -56,6 +63,8 @@ public:
         // The colour of a <color> span; the graphic's colour elsewhere.
         bool Tinted = false;
         Color Tint;
+        // An inline picture stands in this place instead of a character (Code is U+FFFC).
+        std::shared_ptr<const Sprite> InlineSprite;
         // What the font gives it (filled on parsing).
         float Width = 0.0f;
         int Face = -1;

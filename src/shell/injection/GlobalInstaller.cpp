@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "account/ClaimableService.h"
+#include "cards/display/CardTextSprites.h"
 #include "account/auth/AuthNetServiceV2.h"
 #include "account/auth/MaintenanceNetService.h"
 #include "account/NetworkStatusService.h"
@@ -257,6 +258,8 @@ std::unique_ptr<GlobalInstaller> GlobalInstaller::Load(const std::string& readOn
                                                     Utils::Env::EnvUtils::IsLive());
     if (!chain) return nullptr;
     installer->_chainConfig = std::move(*chain);
+    // Card labels name these pictures inline.
+    Services::Cards::CardTextSprites::InstallAsDefault();
     return installer;
 }
 

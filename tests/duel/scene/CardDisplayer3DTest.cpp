@@ -8,13 +8,16 @@
 #include "cards/display/FlatArtworkDisplayer3D.h"
 #include "collection/shell/CardMaterials.h"
 #include "collection/shell/CardSprites.h"
+#include "duel/scene/helpers/CardTemplate3D.h"
 #include "duel/scene/helpers/PlayCardDisplayer3D.h"
 #include "duel/scene/helpers/RunesDisplayer3D.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -199,3 +202,93 @@ TEST_F(CardDisplayer3DTest, TheVortexReachesTheArtworkAndTheRunesAndIsNotClamped
 }
 
 }  // namespace
+
+// The generated card face: a grid of cells all wound like the scenes' single quads (facing -Z), spanning
+// the card and its whole texture.
+TEST(CardTemplate3DTest, CardQuadIsAGridOfCellsFacingTheCamera) {
+    for (const int cells : {1, 3, 8}) {
+        SCOPED_TRACE(cells);
+        const auto mesh = Core::Scenes::Main::Play::Root::Helpers::CardTemplate3D::CardQuad(2.5f, 3.5f, cells);
+        ASSERT_EQ(mesh->VertexCount(), (cells + 1) * (cells + 1));
+        ASSERT_EQ(mesh->Triangles.size(), static_cast<size_t>(cells * cells * 6));
+        float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+        for (const auto& v : mesh->Vertices) {
+            minX = std::min(minX, v.x), maxX = std::max(maxX, v.x), minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
+        }
+        EXPECT_FLOAT_EQ(minX, -1.25f);
+        EXPECT_FLOAT_EQ(maxX, 1.25f);
+        EXPECT_FLOAT_EQ(minY, -1.75f);
+        EXPECT_FLOAT_EQ(maxY, 1.75f);
+        EXPECT_FLOAT_EQ(mesh->UV.front().x, 0.0f);
+        EXPECT_FLOAT_EQ(mesh->UV.back().x, 1.0f);
+        EXPECT_FLOAT_EQ(mesh->UV.back().y, 1.0f);
+        int wrong = 0;
+        for (size_t t = 0; t < mesh->Triangles.size(); t += 3) {
+            const auto& a = mesh->Vertices[static_cast<size_t>(mesh->Triangles[t])];
+            const auto& b = mesh->Vertices[static_cast<size_t>(mesh->Triangles[t + 1])];
+            const auto& c = mesh->Vertices[static_cast<size_t>(mesh->Triangles[t + 2])];
+            const float z = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+            wrong += z < 0.0f ? 0 : 1;
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+// A copy of the built template is a whole card of its own: every part bound and inside the copy, the
+// labels on the card's world-space canvas, the glow only on the duel's card; painting the copy leaves the
+// template untouched.
+TEST(CardTemplate3DTest, CopiesOfTheTemplateAreWholeCardsOfTheirOwn) {
+    using Core::Scenes::Main::Play::Root::Helpers::CardTemplate3D;
+    Platform::TestLoop loop;
+    Platform::Engine engine{loop.Loop()};
+    for (const auto variant : {CardTemplate3D::Variant::Plain, CardTemplate3D::Variant::Duel}) {
+        const bool duel = variant == CardTemplate3D::Variant::Duel;
+        SCOPED_TRACE(duel ? "duel" : "plain");
+        auto& scene = GameObject::Create("Scene");
+        CardDisplayer3D& prototype = CardTemplate3D::Build(scene.GetTransform(), variant);
+        EXPECT_FALSE(prototype.GetGameObject().ActiveSelf());
+        auto& copyObject = Platform::Instantiate(prototype.GetGameObject(), scene.GetTransform());
+        copyObject.SetActive(true);
+        loop.Step();
+        auto* copy = copyObject.GetComponent<CardDisplayer3D>();
+        ASSERT_NE(copy, nullptr);
+        auto* played = dynamic_cast<PlayCardDisplayer3D*>(copy);
+        EXPECT_EQ(played != nullptr, duel);
+        const auto& parts = copy->GetParts();
+        const auto& root = copyObject.GetTransform();
+        ASSERT_TRUE(parts.Body && parts.Front && parts.Back && parts.Runes && parts.Informations);
+        EXPECT_TRUE(parts.Body->IsChildOf(root));
+        EXPECT_TRUE(parts.Front->GetTransform().IsChildOf(root));
+        EXPECT_EQ(parts.Front->GetParts().Renderer.Get(), parts.Front->GetGameObject().GetComponent<MeshRenderer>());
+        const auto* frontMesh = parts.Front->GetGameObject().GetComponent<Platform::MeshFilter>()->SharedMesh.get();
+        EXPECT_EQ(frontMesh->VertexCount(), (CardTemplate3D::SUBDIVISIONS + 1) * (CardTemplate3D::SUBDIVISIONS + 1));
+        EXPECT_TRUE(parts.Back->GetTransform().IsChildOf(root));
+        EXPECT_NEAR(Platform::Vector3::Dot(parts.Back->GetTransform().Forward(), root.Forward()), -1.0f, 1e-4f);
+        const auto& runeParts = parts.Runes->GetParts();
+        int runeRenderers = 0;
+        for (const auto* renderer : {&runeParts.SmallContainer, &runeParts.MediumContainer, &runeParts.BigContainer, &runeParts.Icon1,
+                                     &runeParts.Icon2, &runeParts.Icon3}) {
+            runeRenderers += *renderer && (*renderer)->GetTransform().IsChildOf(root) ? 1 : 0;
+        }
+        EXPECT_EQ(runeRenderers, 6);
+        int onCanvas = 0;
+        for (const auto* label : {&parts.Power, &parts.Name, &parts.ArtistName, &parts.SeasonName, &parts.Web3Infos, &parts.Copyright}) {
+            if (!*label) continue;
+            const auto* canvas = (*label)->GetComponentInParent<Platform::Canvas>(true);
+            onCanvas += canvas && canvas->GetRenderMode() == Platform::RenderMode::WorldSpace && canvas->GetTransform().IsChildOf(root) ? 1 : 0;
+        }
+        EXPECT_EQ(onCanvas, 6);
+        EXPECT_TRUE(parts.ArtistName->GetTransform().IsChildOf(*parts.Informations));
+        EXPECT_EQ(root.Find("Body/Glow") != nullptr, duel);
+
+        auto model = std::make_shared<CardModel>();
+        model->Name = "Ember Warden";
+        model->CurrentPower = 1200;
+        model->BasePower = 1000;
+        Core::Scenes::Main::NewCollection::CardMaterials materials;
+        copy->DisplayModel(model, nullptr, materials, false, false);
+        EXPECT_EQ(parts.Power->GetText(), "1200");
+        EXPECT_EQ(prototype.GetParts().Power->GetText(), "");
+        Platform::DestroyImmediate(scene);
+    }
+}

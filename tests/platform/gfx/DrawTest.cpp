@@ -30,6 +30,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/FontAsset.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextSpriteSet.h"
 #include "platform/ui/Utf8.h"
 #include "support/FrameFile.h"
 #include "support/TestPaths.h"
@@ -571,6 +572,115 @@ TEST_F(DrawTest, ScreenCaptureReadsTheDrawnFrame) {
     ASSERT_EQ(captured.Width(), 200);
     EXPECT_EQ(captured.GetPixel(50, 50), Red);
     EXPECT_EQ(captured.GetPixel(150, 50), Black);
+}
+
+TEST_F(DrawTest, InlineSpritesStandInTheLineWithTheirOwnColoursAndUnknownNamesShowNothing) {
+    ASSERT_NE(display->Fonts(), nullptr);
+    auto set = std::make_shared<TextSpriteSet>();
+    set->Add(Sprite::Create("dot", Solid(8, 8, Green)));
+    set->Add(Sprite::Create("wide", Solid(16, 8, Blue)));
+    struct Case {
+        const char* Name;
+        const char* Content;
+        size_t Glyphs;
+        float FirstWidth;  // of the first glyph when it is a picture, else 0
+        bool GreenShown;
+        bool BlueShown;
+    };
+    const Case cases[] = {
+        {"sprite-before-letter", "<sprite name=\"dot\">H", 2, 20.0f, true, false},
+        {"sprite-wide", "<sprite name=\"wide\">", 1, 40.0f, false, true},
+        {"sprite-short-form", "<sprite=\"dot\">", 1, 20.0f, true, false},
+        {"sprite-unknown", "<sprite name=\"missing\">H", 1, 0.0f, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Text& text = Label("Sprited", 10, 10, 180, 80, c.Content);
+        // The label's red must not reach the pictures.
+        text.SetColor(Color(1, 0, 0, 1));
+        text.SetSpriteSet(set);
+        frame = Frame();
+        const TextLayout layout = text.Layout();
+        Save(c.Name);
+        ASSERT_EQ(layout.Glyphs().size(), c.Glyphs);
+        const bool picture = layout.Glyphs()[0].InlineSprite != nullptr;
+        EXPECT_EQ(picture, c.FirstWidth > 0.0f);
+        if (picture) {
+            EXPECT_FLOAT_EQ(layout.Glyphs()[0].Width, c.FirstWidth);
+        }
+        EXPECT_EQ(text.PlainText().find("\xEF\xBF\xBC"), std::string::npos);
+        EXPECT_EQ(CountIn(0, 0, 200, 100, Green) > 20, c.GreenShown);
+        EXPECT_EQ(CountIn(0, 0, 200, 100, Blue) > 20, c.BlueShown);
+        if (c.GreenShown && c.Glyphs == 2) {
+            // The picture comes before the letter: no red left of the first green column.
+            const auto lit = LitBounds();
+            EXPECT_EQ(At(lit[0], (lit[1] + lit[3]) / 2), Green);
+        }
+        DestroyImmediate(text.GetGameObject());
+        frame = RgbaImage();
+    }
+}
+
+TEST_F(DrawTest, VertexGradientColoursGlyphsByTheirCornerOfTheRect) {
+    ASSERT_NE(display->Fonts(), nullptr);
+    const Color red(1, 0, 0, 1);
+    const Color green(0, 1, 0, 1);
+    const Color blue(0, 0, 1, 1);
+    struct Case {
+        const char* Name;
+        bool On;
+        VertexGradient Gradient;
+        // The dominant channel (0 r, 1 g, 2 b, -1 grey) of the lit pixels at the left, right, top and bottom.
+        int Left, Right, Top, Bottom;
+    };
+    const Case cases[] = {
+        {"across", true, {red, green, red, green}, 0, 1, -2, -2},
+        {"up", true, {blue, blue, red, red}, -2, -2, 2, 0},
+        {"off", false, {blue, blue, red, red}, -1, -1, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Text& text = Label("Graded", 10, 10, 180, 80, "HHHH", 40.0f);
+        text.SetAlignment(TextAnchor::MiddleCenter);
+        text.SetColorGradient(c.Gradient);
+        text.SetEnableVertexGradient(c.On);
+        frame = Frame();
+        Save(c.Name);
+        const auto lit = LitBounds();
+        ASSERT_GE(lit[0], 0);
+        // The channel that leads in the ink of a strip, summed over its pixels.
+        const auto dominant = [&](int x0, int y0, int x1, int y1) {
+            long sum[3] = {0, 0, 0};
+            for (int y = y0; y < y1; ++y) {
+                for (int x = x0; x < x1; ++x) {
+                    const Pixel p = At(x, y);
+                    sum[0] += p.R;
+                    sum[1] += p.G;
+                    sum[2] += p.B;
+                }
+            }
+            const long top = std::max({sum[0], sum[1], sum[2]});
+            const long low = std::min({sum[0], sum[1], sum[2]});
+            if (top - low < top / 10) return -1;
+            return static_cast<int>(std::max_element(std::begin(sum), std::end(sum)) - std::begin(sum));
+        };
+        const int w = (lit[2] - lit[0]) / 6;
+        const int h = (lit[3] - lit[1]) / 5;
+        if (c.Left != -2) {
+            EXPECT_EQ(dominant(lit[0], lit[1], lit[0] + w, lit[3]), c.Left);
+        }
+        if (c.Right != -2) {
+            EXPECT_EQ(dominant(lit[2] - w, lit[1], lit[2], lit[3]), c.Right);
+        }
+        if (c.Top != -2) {
+            EXPECT_EQ(dominant(lit[0], lit[3] - h, lit[2], lit[3]), c.Top);
+        }
+        if (c.Bottom != -2) {
+            EXPECT_EQ(dominant(lit[0], lit[1], lit[2], lit[1] + h), c.Bottom);
+        }
+        DestroyImmediate(text.GetGameObject());
+        frame = RgbaImage();
+    }
 }
 
 }  // namespace

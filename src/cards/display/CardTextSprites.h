@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace VMR::Platform {
+class TextSpriteSet;
+}
+
+namespace VMR::Core::Services::Cards {
+
+// The pictures card labels show inline: the artist's and the copyright's marks and each season's icon.
+// They are drawn here as placeholders (a coloured disc or ring each) until the content ships its own.
+class CardTextSprites {
+public:
+    static constexpr const char* ARTIST = "artist";
+    static constexpr const char* COPYRIGHT = "copyright";
+
+    // Every name the set holds: the two marks, then the season icons card views can name.
+    static std::vector<std::string> Names();
+    static std::shared_ptr<Platform::TextSpriteSet> Build();
+    // Makes the set the one labels read when they are given none.
+    static void InstallAsDefault();
+};
+
+}  // namespace VMR::Core::Services::Cards

@@ -12,6 +12,7 @@
 #include "account/init/InitScene.h"
 #include "inventory/screen/InventoryScene.h"
 #include "missions/daily/NewMissionScene.h"
+#include "missions/success/SuccessScene.h"
 #include "missions/inforeward/InfoRewardScene.h"
 #include "missions/rewards/NewRewardScene.h"
 #include "overlays/OverlayScenes.h"
@@ -142,6 +143,7 @@ int main(int argc, char** argv) {
         Core::Scenes::Transition::NewReward::NewRewardScene::Register(engine.Scenes());
         Core::Scenes::Main::Inventory::InventoryScene::Register(engine.Scenes());
         Core::Scenes::Main::Mission::NewMissionScene::Register(engine.Scenes());
+        Core::Scenes::Transition::Success::SuccessScene::Register(engine.Scenes());
         App::DashboardPlaceholder::RegisterIfMissing(engine.Scenes());
         std::unique_ptr<Core::Services::Scripted::ScriptedPlayer> player;
         if (scripted) {

@@ -1,10 +1,15 @@
 #include "missions/rewards/NewRewardInstaller.h"
 
+#include "cards/rewards/RewardDisplayService.h"
 #include "duel/blasts/PlayBlastsLibrary.h"
 #include "missions/rewards/ExpUIController.h"
 #include "missions/rewards/NewRewardManager.h"
+#include "missions/rewards/NewRewardService.h"
 #include "missions/rewards/NewRewardUIController.h"
 #include "missions/rewards/RankUIController.h"
+#include "profile/rank/RankService.h"
+#include "shell/localization/LocalizationService.h"
+#include "systems/video/system/VideosSystem.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Scenes::Transition::NewReward::Installer {

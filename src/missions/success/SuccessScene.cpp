@@ -264,7 +264,9 @@ UI::SuccessSubMissionsUIController& BuildSteps(RectTransform& canvas) {
 }
 
 void Build(SceneBuildContext& context) {
-    RectTransform& canvas = E::CanvasRoot(context, "SuccessCanvas", Context::CanvasOrder::OVERLAY_SCENES);
+    // Below the bars, as the settings are: the header and the quit footer stay above it and usable, while
+    // the reward overlays its claims open still come over it.
+    RectTransform& canvas = E::CanvasRoot(context, "SuccessCanvas", Context::CanvasOrder::SETTINGS);
     auto& scaler = canvas.GetGameObject().AddComponent<CanvasScaler>();
     scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler.SetReferenceResolution({1920, 1080});

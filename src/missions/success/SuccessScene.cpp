@@ -32,7 +32,7 @@ using namespace Platform;
 using E = Context::OverlayElements;
 using FilterToggle = Main::NewCollection::Filters::UI::NewCollectionFilterToggle;
 
-constexpr Color BACKGROUND{0.07f, 0.09f, 0.13f, 0.97f};
+constexpr Color BACKGROUND{0.07f, 0.09f, 0.13f, 1.0f};
 constexpr Color PANEL{0.12f, 0.15f, 0.21f, 1.0f};
 constexpr Color ROW{0.15f, 0.18f, 0.25f, 1.0f};
 constexpr Color TRACK{0.20f, 0.23f, 0.30f, 1.0f};

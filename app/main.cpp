@@ -19,6 +19,7 @@
 #include "inventory/result/CardSingleOverviewScene.h"
 #include "inventory/result/CollectionProgressScene.h"
 #include "inventory/result/OpeningResultScene.h"
+#include "missions/success/SuccessScene.h"
 #include "missions/inforeward/InfoRewardScene.h"
 #include "missions/rewards/NewRewardScene.h"
 #include "overlays/OverlayScenes.h"
@@ -156,6 +157,7 @@ int main(int argc, char** argv) {
         Core::Scenes::Transition::OpeningResult::OpeningResultScene::Register(engine.Scenes());
         Core::Scenes::Transition::CollectionProgress::CollectionProgressScene::Register(engine.Scenes());
         Core::Scenes::Transition::CardSingleOverview::CardSingleOverviewScene::Register(engine.Scenes());
+        Core::Scenes::Transition::Success::SuccessScene::Register(engine.Scenes());
         App::DashboardPlaceholder::RegisterIfMissing(engine.Scenes());
         std::unique_ptr<Core::Services::Scripted::ScriptedPlayer> player;
         if (scripted) {

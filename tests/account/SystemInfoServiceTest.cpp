@@ -36,7 +36,10 @@ protected:
     static void ExpectFixture(const SystemInfos& infos) {
         EXPECT_EQ(infos.DashboardFeaturedCardIans, (std::vector<std::string>{"S01-F-0001", "S01-F-0002"}));
         EXPECT_EQ(infos.UnavailableAnimLv3Ians, (std::vector<std::string>{"S01-F-0003"}));
-        EXPECT_EQ(DateTimeFormat::ToIso8601(infos.DailyMissionReset).substr(0, 19), "2026-01-02T00:00:00");
+        // The stand-in puts the reset minutes after its own clock.
+        const auto now = DateTimeFormat::UtcNow();
+        EXPECT_GT(infos.DailyMissionReset, now);
+        EXPECT_LT(infos.DailyMissionReset, now + std::chrono::duration_cast<Core::Utils::Ticks>(std::chrono::hours(1)));
         EXPECT_EQ(DateTimeFormat::ToIso8601(infos.WeeklyMissionReset).substr(0, 19), "2026-01-05T00:00:00");
         EXPECT_TRUE(infos.IsPaymentStripeEnabled);
         EXPECT_FALSE(infos.IsPaymentPaypalEnabled);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "missions/daily/NewMissionScene.h"
+#include "missions/success/SuccessScene.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -23,6 +24,10 @@ namespace MissionsRouteSteps {
 
 constexpr const char* QUIT_BUTTON = "LayoutCanvas/QuitFooter/Body/QuitButton";
 constexpr const char* MISSION_CONTAINER = "NewMissionCanvas/MissionMain/MissionContainer";
+constexpr const char* SUCCESS_LIST = "SuccessCanvas/Container";
+constexpr const char* SUCCESS_FILTERS = "SuccessCanvas/Summary/FiltersButton";
+constexpr const char* SUCCESS_FILTER_PANEL = "SuccessCanvas/FiltersPanel";
+constexpr const char* SUCCESS_CONFIRM = "SuccessCanvas/FiltersPanel/ConfirmButton";
 // Long enough to see the screen after its fade.
 constexpr double SHOW_SECONDS = 3.0;
 const RouteSteps STEPS{MissionsRoute::LOG, MissionsRoute::WAIT_SECONDS};
@@ -53,6 +58,24 @@ Task<> MissionsRoute::WalkAsync(DiContainer& container) {
     if (!co_await Steps::STEPS.TapUntilAsync(quit, "the quit footer", [&] { return settled(dashboard); }, "the dashboard"))
         co_return;
     Log::Info("back on the dashboard from the daily missions", LOG);
+
+    // The achievements over the dashboard, as the profile opens them, with their filter panel opened and confirmed.
+    const std::string_view success = Scenes::Transition::Success::SuccessScene::NAME;
+    navigation->AddTransitionSceneAsync(std::string(success)).Forget();
+    if (!co_await Steps::STEPS.WaitForAsync([&] { return RouteSteps::Visible(success, Steps::SUCCESS_LIST); }, "the achievements list")) co_return;
+    Log::Info("the achievements show their list", LOG);
+    co_await RouteSteps::PauseAsync(Steps::SHOW_SECONDS);
+    if (GameObject* filters = RouteSteps::Find(success, Steps::SUCCESS_FILTERS)) Steps::STEPS.Tap(*filters, "the achievements' filters");
+    if (!co_await Steps::STEPS.WaitForAsync([&] { return RouteSteps::Visible(success, Steps::SUCCESS_FILTER_PANEL); }, "the achievements' filters"))
+        co_return;
+    co_await RouteSteps::PauseAsync(Steps::SHOW_SECONDS);
+    if (GameObject* confirm = RouteSteps::Find(success, Steps::SUCCESS_CONFIRM)) Steps::STEPS.Tap(*confirm, "the filters' confirm button");
+    if (!co_await Steps::STEPS.WaitForAsync([&] { return !RouteSteps::Visible(success, Steps::SUCCESS_FILTER_PANEL); }, "the list after the filters"))
+        co_return;
+    co_await RouteSteps::PauseAsync(Steps::SHOW_SECONDS);
+    // No profile runs under the route to come back to: the overlay is removed as its quit would.
+    co_await navigation->RemoveTransitionSceneAsync(std::string(success));
+    Log::Info("the achievements are closed", LOG);
 }
 
 }  // namespace VMR::Core::Services::Scripted

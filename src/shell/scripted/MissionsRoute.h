@@ -12,7 +12,8 @@ namespace VMR::Core::Services::Scripted {
 
 // The scripted player's walk through the daily missions: from the dashboard it opens the missions as
 // the dashboard does, waits for their tiles, then taps the quit footer and waits for the dashboard
-// again. Each wait is bounded; one that runs out ends the walk with an error line naming what did not show.
+// again; then it opens the achievements over the dashboard, opens and confirms their filters and closes
+// them. Each wait is bounded; one that runs out ends the walk with an error line naming what did not show.
 class MissionsRoute {
 public:
     static constexpr std::string_view LOG = "MissionsRoute";

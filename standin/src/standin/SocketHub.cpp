@@ -196,6 +196,8 @@ bool SocketHub::IsPing(const std::string& text) {
     return action && action->is_string() && action->as_string() == "ping";
 }
 
+std::string SocketHub::ServerDate(double laterSeconds) const { return UtcNow(_serverDateShift + laterSeconds); }
+
 std::string SocketHub::PingAnswer() const {
     if (_kind == Kind::Api) {
         boost::json::object answer{{"eventType", "PING_SUCCESS"}, {"payloadPing", {{"serverDate", UtcNow(_serverDateShift)}}}};

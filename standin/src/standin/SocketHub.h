@@ -61,6 +61,8 @@ public:
     size_t RefusedCount() const { return _refused; }
     // Added to the date the API socket's ping answers carry, to play a server whose clock runs ahead.
     void SetServerDateShift(double seconds) { _serverDateShift = seconds; }
+    // The server's date as its pings tell it, that many seconds later.
+    std::string ServerDate(double laterSeconds = 0.0) const;
     // The answer to a ping: the API socket's PING_SUCCESS event or the game socket's ping probe.
     std::string PingAnswer() const;
     static bool IsPing(const std::string& text);

@@ -32,6 +32,7 @@ Standin::~Standin() { Stop(); }
 bool Standin::Start(std::string& error) {
     const fs::path& fixtures = _options.Fixtures;
     if (!_api.LoadFixtures(fixtures / "api" / "graphql", error)) return false;
+    if (!InstallSystemInfo(fixtures / "api" / "graphql" / "SystemGetInfo.json", error)) return false;
     if (!_loot.Install(_api, fixtures / "api" / "graphql" / (std::string(LootInventory::OPERATION) + ".json"), error)) return false;
     if (!_mails.Install(_api, fixtures / "api" / "graphql", error)) return false;
     if (!_missions.Install(_api, fixtures / "api" / "missions" / (std::string(MissionGroups::OPERATION) + ".json"), error)) return false;
@@ -67,6 +68,29 @@ bool Standin::Start(std::string& error) {
     _duels.AttachToLoop();
     _auth.SetVerificationBase(BaseUrl());
     _checkout.SetPageBase(BaseUrl());
+    return true;
+}
+
+bool Standin::InstallSystemInfo(const fs::path& fixture, std::string& error) {
+    std::error_code ec;
+    if (!fs::is_regular_file(fixture, ec)) return true;
+    boost::system::error_code parseError;
+    auto document = boost::json::parse(ReadFixtureText(fixture), parseError);
+    if (parseError || !document.is_object()) {
+        error = fixture.string() + ": not a JSON object";
+        return false;
+    }
+    // The server's date and the daily reset follow the clock the pings tell, so the daily countdown runs.
+    _api.Handle("SystemGetInfo", [this, document](const GraphQLRequest&) {
+        auto answer = document;
+        auto* data = answer.as_object().if_contains("data");
+        auto* infos = data && data->is_object() ? data->as_object().if_contains("systemGetInfo") : nullptr;
+        if (infos && infos->is_object()) {
+            infos->as_object()["serverTime"] = _apiSocket.ServerDate();
+            infos->as_object()["dailyMissionReset"] = _apiSocket.ServerDate(DAILY_RESET_MINUTES * 60.0);
+        }
+        return ServerReply::Json(boost::json::serialize(answer));
+    });
     return true;
 }
 

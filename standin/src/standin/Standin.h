@@ -134,8 +134,12 @@ public:
     const std::vector<ServerRequest>& Probes() const { return _probeRequests; }
     size_t PatchNotesRequests() const { return _patchNotesRequests; }
 
+    // Minutes from the server's date to the daily missions' reset in the system infos it answers.
+    static constexpr double DAILY_RESET_MINUTES = 10.0;
+
 private:
     void Routes();
+    bool InstallSystemInfo(const std::filesystem::path& fixture, std::string& error);
     static bool WriteFile(const std::filesystem::path& file, const std::string& text, std::string& error);
 
     Options _options;

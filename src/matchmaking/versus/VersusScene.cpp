@@ -17,6 +17,7 @@
 #include "matchmaking/versus/VersusWiggleController.h"
 #include "matchmaking/versus/VersusZoomController.h"
 #include "overlays/common/CanvasOrder.h"
+#include "overlays/audio/AudioService.h"
 #include "overlays/common/OverlayElements.h"
 #include "platform/app/Application.h"
 #include "platform/engine/SceneManager.h"

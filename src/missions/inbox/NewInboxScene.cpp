@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assets/libraries/EditorAssets.h"
+#include "cards/rewards/RewardDisplayService.h"
 #include "missions/inbox/NewInboxInstaller.h"
 #include "missions/inbox/NewInboxMailPreviewPoolEntry.h"
 #include "missions/inbox/NewInboxMailPreviewsPoolContainer.h"

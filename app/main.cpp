@@ -11,6 +11,7 @@
 #include "account/auth/AuthScene.h"
 #include "account/init/InitScene.h"
 #include "inventory/screen/InventoryScene.h"
+#include "matchmaking/DeckSelectionScene.h"
 #include "missions/inforeward/InfoRewardScene.h"
 #include "missions/rewards/NewRewardScene.h"
 #include "overlays/OverlayScenes.h"
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
         Core::Scenes::Main::Auth::AuthScene::Register(engine.Scenes());
         Core::Scenes::Transition::NewReward::NewRewardScene::Register(engine.Scenes());
         Core::Scenes::Main::Inventory::InventoryScene::Register(engine.Scenes());
+        Core::Scenes::Transition::DeckSelection::DeckSelectionScene::Register(engine.Scenes());
         App::DashboardPlaceholder::RegisterIfMissing(engine.Scenes());
         std::unique_ptr<Core::Services::Scripted::ScriptedPlayer> player;
         if (scripted) {

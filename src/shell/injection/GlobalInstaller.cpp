@@ -25,6 +25,7 @@
 #include "cards/DeckNetService.h"
 #include "cards/DisplayCardsService.h"
 #include "cards/DisplayDecksService.h"
+#include "matchmaking/DeckSelectionService.h"
 #include "cards/FoilService.h"
 #include "cards/LoadingCardsService.h"
 #include "cards/LockCardService.h"
@@ -377,6 +378,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Scenes::Context::Toast::ToastService>().AsSingle();
     // As itself only: no role of its own is ever called.
     container.Bind<Scenes::Transition::Loading::LoadingService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Matchmaking::DeckSelectionService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::RemoteAssets::RemoteAssetsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Addressables::AddressablesService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Addressables::GlobalCardExtrasService>().AsSingle();

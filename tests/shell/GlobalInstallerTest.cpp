@@ -74,7 +74,8 @@ protected:
     }
     std::filesystem::path CopyOfData() {
         const auto copy = Folder.Path() / "data";
-        std::filesystem::copy(std::filesystem::path(::VMR::Tests::SourceDir()) / "data", copy);
+        std::filesystem::copy(std::filesystem::path(::VMR::Tests::SourceDir()) / "data", copy,
+                              std::filesystem::copy_options::recursive);
         return copy;
     }
     std::vector<std::string> Errors() { return Logs.LinesAt(LogLevel::Error); }
@@ -114,6 +115,8 @@ TEST_F(GlobalInstallerTest, MissingOrInvalidRecordStopsTheStartNamingTheFile) {
                          Case{"RankIconLibrary.json", nullptr},
                          Case{"RankIconLibrary.json", "{\"Sprites\": [{\"Type\": \"GOLD\", \"Sprite\": \"no-such-sprite\"}]}"},
                          Case{"RankIconLibrary.json", "{\"Sprites\": [{\"Type\": \"LEGEND\", \"Sprite\": \"rank-gold\"}]}"},
+                         Case{"duel/PlayEndVictoryParameters.json", nullptr},
+                         Case{"duel/PlayEndDefeatParameters.json", "{\"_backgroundDelay\": 0}"},
                          Case{"SettingsLanguageFlagsScriptable.json", nullptr},
                          Case{"SettingsLanguageFlagsScriptable.json",
                               "{\"Flags\": [{\"Language\": \"EN_EN\", \"Icon\": \"no-such-sprite\"}]}"}}) {

@@ -235,6 +235,9 @@ std::unique_ptr<GlobalInstaller> GlobalInstaller::Load(const std::string& readOn
         !ReadLibrary(installer->_glowMaterials, RecordPath(readOnlyDataFolder, "GlowMaterialLibrary"), assets) ||
         !ReadLibrary(installer->_languageFlags, RecordPath(readOnlyDataFolder, "SettingsLanguageFlagsScriptable"), assets))
         return nullptr;
+    auto duelTuning = Scenes::Main::Play::Root::Parameters::PlayTuningRecords::Load(readOnlyDataFolder);
+    if (!duelTuning) return nullptr;
+    installer->_duelTuning = std::move(*duelTuning);
     // Every web link (portal, identity check, support) is built from these roots.
     if (!Utils::URLUtils::Load(readOnlyDataFolder)) return nullptr;
     auto chain = Services::Solana::ChainConfig::Load(readOnlyDataFolder, persistentDataFolder, Utils::Env::EnvUtils::GetEnvName(),

@@ -23,6 +23,7 @@
 #include "duel/blasts/PlayBlastsLibrary.h"
 #include "duel/client/DuelParameters.h"
 #include "duel/scene/parameters/PlayGlowParameters.h"
+#include "duel/scene/parameters/PlayTuningRecords.h"
 #include "duel/scene/skins/PlaySkinsParameters.h"
 #include "inventory/opening/BoosterAnimationLibrary.h"
 #include "net/NetworkConfig.h"
@@ -87,8 +88,8 @@ public:
     }};
 
     // Reads the sprite sheet and the materials the records name, every record, the two libraries of the
-    // opening-result overlay, the settings' language flags, this environment's web links (URLUtils), then the
-    // chain's configuration (with the live endpoint of the run-time setting).
+    // opening-result overlay, the settings' language flags, the duel's tuning records (under "duel/"), this
+    // environment's web links (URLUtils), then the chain's configuration (with the live endpoint of the run-time setting).
     // A missing or invalid file stops the start: absent, with one error line naming the file.
     static std::unique_ptr<GlobalInstaller> Load(const std::string& readOnlyDataFolder,
                                                  const std::string& persistentDataFolder);
@@ -106,6 +107,8 @@ public:
     // Bound by the opening-result overlay's installer.
     Services::Addressables::BoosterExtrasLibrary& BoosterLibrary() { return _boosterExtras; }
     Services::Addressables::GlowMaterialLibrary& GlowLibrary() { return _glowMaterials; }
+    // Bound by the duel root's installer, next to the glow record.
+    Scenes::Main::Play::Root::Parameters::PlayTuningRecords& DuelTuning() { return _duelTuning; }
 
 private:
     GlobalInstaller() = default;
@@ -143,6 +146,7 @@ private:
     Services::Addressables::GlowMaterialLibrary _glowMaterials;
     Scenes::Transition::Settings::SettingsLanguageFlagsScriptable _languageFlags;
     Services::Solana::ChainConfig _chainConfig;
+    Scenes::Main::Play::Root::Parameters::PlayTuningRecords _duelTuning;
 };
 
 }  // namespace VMR::Core::Injection

@@ -12,6 +12,7 @@
 #include "account/init/InitScene.h"
 #include "inventory/screen/InventoryScene.h"
 #include "matchmaking/DeckSelectionScene.h"
+#include "matchmaking/end/PlayEndScene.h"
 #include "missions/inforeward/InfoRewardScene.h"
 #include "missions/rewards/NewRewardScene.h"
 #include "overlays/OverlayScenes.h"
@@ -142,6 +143,7 @@ int main(int argc, char** argv) {
         Core::Scenes::Transition::NewReward::NewRewardScene::Register(engine.Scenes());
         Core::Scenes::Main::Inventory::InventoryScene::Register(engine.Scenes());
         Core::Scenes::Transition::DeckSelection::DeckSelectionScene::Register(engine.Scenes());
+        Core::Scenes::Main::Play::End::PlayEndScene::Register(engine.Scenes());
         App::DashboardPlaceholder::RegisterIfMissing(engine.Scenes());
         std::unique_ptr<Core::Services::Scripted::ScriptedPlayer> player;
         if (scripted) {

@@ -1,7 +1,10 @@
 #include "matchmaking/DeckSelectionInstaller.h"
 
 #include "matchmaking/DeckSelectionController.h"
+#include "cards/DisplayCardsService.h"
 #include "matchmaking/DeckSelectionManager.h"
+#include "matchmaking/DeckSelectionService.h"
+#include "overlays/layout/LayoutService.h"
 
 namespace VMR::Core::Scenes::Transition::DeckSelection {
 

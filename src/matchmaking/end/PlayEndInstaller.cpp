@@ -22,7 +22,8 @@ PlayEndInstaller::PlayEndInstaller(PlayEndController& view, std::shared_ptr<Play
 
 void PlayEndInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<PlayEndController>().FromInstance(*_view);
-    container.Bind<PlayEndViewParameters>().FromInstance(*_parameters);
+    // The container keeps its own copy: the installer is gone once the scene is installed.
+    container.Bind<PlayEndViewParameters>().FromInstance(std::make_unique<PlayEndViewParameters>(*_parameters));
     container.BindInterfacesAndSelfTo<PlayEndManager>().AsSingle();
 }
 

@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assets/libraries/EditorAssets.h"
+#include "duel/client/DuelBootstrapService.h"
+#include "duel/client/DuelParameters.h"
+#include "duel/client/DuelStatusService.h"
+#include "duel/scene/parameters/PlayTuningRecords.h"
+#include "matchmaking/end/PlayEndAvatarWidget.h"
+#include "matchmaking/end/PlayEndScene.h"
+#include "missions/rewards/NewRewardServiceWorld.h"
+#include "overlays/audio/AudioService.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTreeQuery.h"
+#include "profile/rank/RankIconLibrary.h"
+#include "profile/rank/RankService.h"
+
+namespace VMR::Tests::NewRewardServiceTesting {
+namespace {
+
+using namespace Core::Services::Duel;
+using namespace Core::Services::Duel::Models::Protocol;
+using DTO::TcgCommon::DuelResultType;
+using DTO::TcgCommon::DuelWinType;
+using DTO::TcgCommon::ERating;
+
+class RecordingAudio final : public Core::Services::Audio::AudioService {
+public:
+    Handle PlaySound(const std::string& key, std::optional<Core::Services::Audio::AudioLoopTransition>, float) override {
+        Sounds.push_back(key);
+        return nullptr;
+    }
+    std::vector<std::string> Sounds;
+};
+
+class RecordingBootstrap final : public DuelBootstrapService {
+public:
+    void Quit() override { ++Quits; }
+    int Quits = 0;
+};
+
+// The end scene as the client builds it, over the reward overlay service whose placeholder scene writes
+// each page it is shown, with the shipped sequence records and the stand-in's texts.
+class PlayEndFlowTest : public NewRewardServiceWorld {
+protected:
+    PlayEndFlowTest() {
+        auto records = Core::Scenes::Main::Play::Root::Parameters::PlayTuningRecords::Load(SourceDir() + "/data");
+        EXPECT_TRUE(records.has_value());
+        if (records) _records = std::move(*records);
+        auto assets = Core::Services::Addressables::EditorAssets::Load(SourceDir() + "/data");
+        if (assets) _icons = Core::Services::Rank::RankIconLibrary::Load(SourceDir() + "/data/RankIconLibrary.json", *assets).value_or(_icons);
+        Platform::Application::SetReadOnlyDataPath(SourceDir() + "/data");
+        _end.Bind<DuelParameters>().FromInstance(_duelParameters);
+        _end.BindInterfacesAndSelfTo<DuelStatusService>().AsSingle();
+        _end.Bind<Core::Services::Rank::RankIconLibrary>().FromInstance(_icons);
+        _end.Bind<Core::Services::Rank::RankService>().AsSingle();
+        _end.Bind<Core::Services::Audio::AudioService>().FromInstance(Audio);
+        _end.Bind<DuelBootstrapService>().FromInstance(Bootstrap);
+        _records.Bind(_end);
+        _end.Start();
+        _end.AttachToLoop(Loop.Loop());
+        Shell().World.Scenes().SetApplicationContainer(&_end);
+        Core::Scenes::Main::Play::End::PlayEndScene::Register(Shell().World.Scenes());
+    }
+    ~PlayEndFlowTest() override {
+        if (Scene()) {
+            auto unload = Shell().World.Scenes().UnloadSceneAsync("PlayEndScene");
+            Loop.RunUntil([&] { return unload.IsCompleted(); }, 10);
+        }
+        Shell().World.Scenes().SetApplicationContainer(&Shell().Container);
+        _end.Dispose();
+    }
+
+    DuelStatusService& Status() { return _end.Resolve<DuelStatusService>(); }
+    Platform::Scene* Scene() { return Shell().World.Scenes().GetSceneByName("PlayEndScene"); }
+    Platform::GameObject* Find(const std::string& path) {
+        auto* scene = Scene();
+        if (!scene) return nullptr;
+        for (auto* root : scene->GetRootGameObjects())
+            if (root->Name() == "PlayEndCanvas") return Platform::UiTreeQuery::FindByPath(*root, path);
+        return nullptr;
+    }
+    bool Visible(const std::string& path) {
+        auto* found = Find(path);
+        return found && found->ActiveInHierarchy();
+    }
+    std::string TextOf(const std::string& path) {
+        auto* found = Find(path);
+        auto* text = found ? found->GetComponent<Platform::Text>() : nullptr;
+        return text ? text->GetText() : "(none)";
+    }
+
+    void Set(std::shared_ptr<const DuelStep> step) { Status().SetStepAsync(std::move(step), {}).Forget(); }
+    void Init(ERating rank, int level = 7) {
+        DTO::TcgGame::FInitializeStep record;
+        record.DuelUuid = "duel-1";
+        record.DuelType = DTO::TcgCommon::DuelType::RANKED;
+        DTO::TcgGame::FInitializeStepPlayer player;
+        player.AvatarId = "avatar-1";
+        player.AvatarFrameId = "frame-1";
+        player.Level = level;
+        player.Rank = DTO::TcgGame::FUserRank{rank, 1500};
+        record.Player = player;
+        Set(std::make_shared<const DuelStep>(std::make_shared<const Steps::InitializeStep>(record, MessageSource::WebSocket)));
+    }
+    void End(DuelResultType result, DuelWinType winType) {
+        DTO::TcgGame::FEndStep record;
+        record.Result = result;
+        record.WinType = winType;
+        Set(std::make_shared<const DuelStep>(std::make_shared<const Steps::EndStep>(record, MessageSource::WebSocket)));
+    }
+    void Result(const DTO::TcgGame::FResultPvpStep& record) {
+        Set(std::make_shared<const DuelStep>(std::make_shared<const Steps::ResultStep>(record, MessageSource::WebSocket)));
+    }
+    static DTO::TcgGame::FResultPvpStep Ranked(ERating rank, int points, int gained) {
+        DTO::TcgGame::FResultPvpStep record;
+        record.IsRanked = true;
+        record.Level = 8;
+        record.LevelPercent = 40;
+        record.LevelExpGain = 30;
+        record.MmrGain = gained;
+        record.Rank = DTO::TcgGame::FUserRank{rank, points};
+        return record;
+    }
+    // The duel root adds the scene once the end step is out.
+    bool OpenEnd() {
+        auto load = Shell().World.Scenes().LoadSceneAsync("PlayEndScene");
+        return Loop.RunUntil([&] { return load.IsCompleted(); }, 20) && Scene();
+    }
+    // Until the presentation is over: the bar is up.
+    void PlayThrough() { Loop.StepSeconds(4.0); }
+    // Taps through every page the overlay shows until the recap or the timeout.
+    void TapThroughPages(int pages) {
+        for (int i = 0; i < pages; ++i) {
+            Loop.RunUntil([&] { return SceneLoaded() && Shown.Lines.size() > static_cast<size_t>(i); }, 300);
+            Loop.StepFrames(2);
+            Tap();
+        }
+        Loop.StepFrames(30);
+    }
+    std::vector<std::string> Warnings() { return Rewards.Cards.Lines(Platform::LogLevel::Warning); }
+
+    RecordingAudio Audio;
+    RecordingBootstrap Bootstrap;
+
+private:
+    Core::Scenes::Main::Play::Root::Parameters::PlayTuningRecords _records;
+    Core::Services::Rank::RankIconLibrary _icons;
+    DuelParameters _duelParameters;
+    Platform::DiContainer _end{&_services};
+};
+
+TEST_F(PlayEndFlowTest, EachResultPlaysItsSoundSequenceTearAndTexts) {
+    ASSERT_TRUE(TextsReady());
+    struct Case {
+        DuelResultType Result;
+        DuelWinType WinType;
+        const char* Sound;
+        const char* Layer;
+        float Fill;
+        const char* ResultText;
+        const char* ReasonText;
+    };
+    for (const Case c : {Case{DuelResultType::VICTORY, DuelWinType::SURRENDER, "sfx-play-end-victory", "View/Victory", 0.5f, "Victory",
+                              "Victory by surrender"},
+                         Case{DuelResultType::DEFEAT, DuelWinType::TIMEOUT, "sfx-play-end-defeat", "View/Defeat", 0.375f, "Defeat",
+                              "Time ran out"},
+                         Case{DuelResultType::DRAW, DuelWinType::DRAW, "sfx-play-end-defeat", "View/Defeat", 0.375f, "Draw",
+                              "Nobody came out ahead"}}) {
+        Status().Clear();
+        Audio.Sounds.clear();
+        Init(ERating::GOLD);
+        End(c.Result, c.WinType);
+        if (!Scene()) {
+            ASSERT_TRUE(OpenEnd());
+        }
+        PlayThrough();
+        EXPECT_EQ(Audio.Sounds, (std::vector<std::string>{c.Sound})) << c.ResultText;
+        EXPECT_TRUE(Visible(c.Layer)) << c.ResultText;
+        auto* left = Find("View/Avatar/Widget");
+        ASSERT_NE(left, nullptr);
+        EXPECT_FLOAT_EQ(left->GetComponent<Core::Scenes::Main::Play::End::PlayEndAvatarWidget>()->Left().Mask->FillAmount(), c.Fill);
+        EXPECT_EQ(TextOf("View/Announcer/Result"), c.ResultText);
+        EXPECT_EQ(TextOf("View/Announcer/Reason"), c.ReasonText);
+        EXPECT_FALSE(Visible("View/Footer/Quit")) << "held while the result is awaited";
+    }
+}
+
+TEST_F(PlayEndFlowTest, ARankedVictoryShowsExperienceRankAndRewardPagesThenTheRecap) {
+    ASSERT_TRUE(TextsReady());
+    Init(ERating::SILVER);
+    End(DuelResultType::VICTORY, DuelWinType::HIGHEST_HEALTH);
+    ASSERT_TRUE(OpenEnd());
+    PlayThrough();
+    auto result = Ranked(ERating::GOLD, 1510, 5);
+    result.FreeGemsGain = 40;
+    Result(result);
+    TapThroughPages(3);
+    ASSERT_GE(Shown.Lines.size(), 3u);
+    EXPECT_EQ(Shown.Lines[0], "exp 30");
+    EXPECT_EQ(Shown.Lines[1], "rank 1510");
+    EXPECT_EQ(Shown.Lines[2].rfind("list", 0), 0u);
+    ASSERT_TRUE(Loop.RunUntil([&] { return Visible("Recap"); }, 300));
+    EXPECT_TRUE(Visible("Recap/VictoryTitle"));
+    EXPECT_EQ(TextOf("Recap/Rank/RankGained"), "+5");
+    EXPECT_EQ(TextOf("Recap/Rank/CurrentPoints"), "1510");
+    EXPECT_TRUE(Visible("Recap/Rank/RankUp"));
+    EXPECT_EQ(TextOf("Recap/Rank/RankUp"), "New rank: Gold");
+    EXPECT_EQ(TextOf("Recap/Experience/CurrentLv"), "8");
+    EXPECT_FALSE(Visible("View/Footer/Quit"));
+}
+
+TEST_F(PlayEndFlowTest, ARankedLossOfATierNamesTheLowerRankAndADrawGetsTheDrawTitle) {
+    ASSERT_TRUE(TextsReady());
+    Init(ERating::GOLD);
+    End(DuelResultType::DRAW, DuelWinType::DRAW);
+    ASSERT_TRUE(OpenEnd());
+    PlayThrough();
+    Result(Ranked(ERating::SILVER, 1188, -12));
+    TapThroughPages(2);
+    ASSERT_TRUE(Loop.RunUntil([&] { return Visible("Recap"); }, 300));
+    EXPECT_TRUE(Visible("Recap/DrawTitle"));
+    EXPECT_FALSE(Visible("Recap/VictoryTitle"));
+    EXPECT_EQ(TextOf("Recap/Rank/RankGained"), "-12");
+    EXPECT_EQ(TextOf("Recap/Rank/RankUp"), "New rank: Silver");
+    EXPECT_TRUE(Visible("Recap/Rank/RankUp"));
+}
+
+TEST_F(PlayEndFlowTest, FreeGemsAloneOfferOnlyTheQuitWhichLeavesTheDuel) {
+    Init(ERating::GOLD);
+    End(DuelResultType::VICTORY, DuelWinType::SURRENDER);
+    ASSERT_TRUE(OpenEnd());
+    PlayThrough();
+    DTO::TcgGame::FResultPvpStep result;
+    result.FreeGemsGain = 25;
+    Result(result);
+    Loop.StepFrames(10);
+    EXPECT_TRUE(Visible("View/Footer/Quit"));
+    EXPECT_TRUE(Shown.Lines.empty()) << "no page";
+    EXPECT_FALSE(Visible("Recap"));
+    auto* quit = Find("View/Footer/Quit");
+    ASSERT_NE(quit, nullptr);
+    quit->GetComponent<Platform::Button>()->OnClick().Invoke();
+    EXPECT_EQ(Bootstrap.Quits, 1);
+    Find("View/Footer/PlayAgain")->GetComponent<Platform::Button>()->OnClick().Invoke();
+    EXPECT_EQ(Bootstrap.Quits, 2);
+}
+
+TEST_F(PlayEndFlowTest, AMissingResultOffersTheQuitAfterTheLimitAndALateOneStillRunsThePages) {
+    Init(ERating::GOLD);
+    End(DuelResultType::DEFEAT, DuelWinType::TIMEOUT);
+    ASSERT_TRUE(OpenEnd());
+    PlayThrough();
+    Loop.StepSeconds(10);
+    EXPECT_FALSE(Visible("View/Footer/Quit"));
+    Loop.StepSeconds(11);
+    EXPECT_TRUE(Visible("View/Footer/Quit"));
+    const auto warnings = Warnings();
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [](const std::string& line) { return line.find("No result step") != std::string::npos; }));
+    DTO::TcgGame::FResultPvpStep result;
+    result.Level = 3;
+    result.LevelExpGain = 12;
+    Result(result);
+    TapThroughPages(1);
+    EXPECT_EQ(Shown.Lines.front(), "exp 12");
+    EXPECT_TRUE(Loop.RunUntil([&] { return Visible("Recap"); }, 300));
+}
+
+TEST_F(PlayEndFlowTest, ARankedResultWithoutARankShowsAsUnranked) {
+    Init(ERating::GOLD);
+    End(DuelResultType::VICTORY, DuelWinType::SURRENDER);
+    ASSERT_TRUE(OpenEnd());
+    PlayThrough();
+    DTO::TcgGame::FResultPvpStep result;
+    result.IsRanked = true;
+    result.MmrGain = 8;
+    result.Level = 4;
+    Result(result);
+    Loop.StepFrames(30);
+    EXPECT_TRUE(Shown.Lines.empty() || Shown.Lines.front().rfind("rank", 0) != 0) << "no rank page";
+    ASSERT_TRUE(Loop.RunUntil([&] { return Visible("Recap"); }, 300));
+    EXPECT_FALSE(Visible("Recap/Rank"));
+    EXPECT_FALSE(Visible("Recap/Rank/RankUp"));
+    const auto warnings = Warnings();
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [](const std::string& line) { return line.find("carries no rank") != std::string::npos; }));
+}
+
+TEST_F(PlayEndFlowTest, ASecondEndRestartsTheFlowAndAnEmptyOneOnlyCancels) {
+    Init(ERating::GOLD);
+    End(DuelResultType::VICTORY, DuelWinType::SURRENDER);
+    ASSERT_TRUE(OpenEnd());
+    Loop.StepFrames(5);
+    End(DuelResultType::DEFEAT, DuelWinType::SURRENDER);
+    PlayThrough();
+    EXPECT_EQ(Audio.Sounds, (std::vector<std::string>{"sfx-play-end-victory", "sfx-play-end-defeat"}));
+    EXPECT_TRUE(Visible("View/Defeat"));
+    Status().Clear();
+    DTO::TcgGame::FResultPvpStep result;
+    result.FreeGemsGain = 5;
+    Result(result);
+    Loop.StepFrames(10);
+    EXPECT_FALSE(Visible("View/Footer/Quit")) << "the cancelled flow shows nothing more";
+    EXPECT_EQ(Audio.Sounds.size(), 2u);
+}
+
+}  // namespace
+}  // namespace VMR::Tests::NewRewardServiceTesting

@@ -75,15 +75,16 @@ DeckSelectionWidget& BuildPickerTile(Transform& parent) {
     auto& art = Services::Cards::CardViewTemplates::BuildArtworkDisplayerUI("Artwork", deck, {0, 60}, {260, 260}, {340, 300},
                                                                              ART_SETTINGS);
     parts.Artwork = &art;
-    parts.Box = &PickerPicture("Box", deck, {-100, -120}, {80, 80}, Color::White());
+    parts.Box = &PickerPicture("Box", deck, {-112, -86}, {26, 26}, Color::White());
     parts.Blast = &PickerPicture("Blast", deck, {100, 160}, {64, 64}, Color::White());
     Image& info = PickerPicture("Info", deck, {20, -150}, {240, 100}, PICKER_PANEL);
     info.SetPreserveAspect(false);
     parts.Info = &info;
-    Text& name = E::Label("Name", info.RectRef(), {0, 20}, {220, 44}, 30, PICKER_INK);
-    name.SetWrapText(false);
+    // Two lines at most inside the panel: a long name wraps instead of running out of the tile.
+    Text& name = E::Label("Name", info.RectRef(), {0, 18}, {228, 60}, 22, PICKER_INK);
+    name.SetWrapText(true);
     parts.Name = &name;
-    parts.Power = &E::Label("Power", info.RectRef(), {0, -24}, {220, 36}, 26, PICKER_GOLD);
+    parts.Power = &E::Label("Power", info.RectRef(), {0, -32}, {220, 32}, 24, PICKER_GOLD);
     Image& check = PickerPicture("Check", deck, {-110, 170}, {48, 48}, PICKER_CHECK);
     check.GetGameObject().SetActive(false);
     parts.Check = &check;

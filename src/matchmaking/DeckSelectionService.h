@@ -6,29 +6,20 @@
 #include <string_view>
 #include <vector>
 
+// The collaborators are held whole, so that any container binding of the service, a double's included,
+// builds.
+#include "assets/libraries/DeckBoxExtrasLibrary.h"
 #include "cards/DeckFilters.h"
+#include "cards/DeckNetService.h"
+#include "duel/blasts/PlayBlastsLibrary.h"
+#include "shell/navigation/NavigationService.h"
+#include "shell/persistance/PersistanceService.h"
 #include "contracts/api/records/FGqlDeckBasic.h"
 #include "matchmaking/DeckSelectionModel.h"
 #include "platform/di/Di.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/task/Tasks.h"
 #include "utils/logging/Log.h"
-
-namespace VMR::Core::Services::Navigation {
-class NavigationService;
-}
-namespace VMR::Core::Services::Cards {
-class DeckNetService;
-}
-namespace VMR::Core::Services::Persistance {
-class PersistanceService;
-}
-namespace VMR::Core::Services::Addressables {
-class DeckBoxExtrasLibrary;
-}
-namespace VMR::Core::Scenes::Main::Play::Branches::UI::Blasts::View {
-class PlayBlastsLibrary;
-}
 
 namespace VMR::Core::Services::Matchmaking {
 

@@ -41,7 +41,8 @@ namespace {
 constexpr Vector2 END_REFERENCE{1920, 1080};
 constexpr Color END_INK{0.96f, 0.96f, 0.96f, 1.0f};
 constexpr Color END_SOFT{0.78f, 0.78f, 0.84f, 1.0f};
-constexpr Color END_PANEL{0.07f, 0.08f, 0.12f, 0.95f};
+// Opaque: the banner and the avatar stay behind the recap.
+constexpr Color END_PANEL{0.07f, 0.08f, 0.12f, 1.0f};
 constexpr Color END_BAR{0.04f, 0.05f, 0.08f, 0.96f};
 constexpr Color END_BUTTON{0.16f, 0.19f, 0.28f, 1.0f};
 constexpr Color END_BAR_BACK{0.18f, 0.19f, 0.26f, 1.0f};
@@ -226,7 +227,7 @@ PlayEndAnnouncerController& BuildAnnouncer(RectTransform& root, const PlayEndVie
 }
 
 PlayEndRecapController& BuildRecap(RectTransform& root, Button*& quit) {
-    RectTransform& main = E::Box("Recap", root, {0, 40}, {1100, 760});
+    RectTransform& main = E::Box("Recap", root, {0, 40}, {1300, 760});
     E::Paint(main, END_PANEL);
     PlayEndRecapController::Parts parts;
     parts.MainContainer = &main;

@@ -15,8 +15,16 @@
 #include "missions/rewards/NewRewardServiceWorld.h"
 #include "overlays/audio/AudioService.h"
 #include "platform/engine/Scene.h"
+#include "platform/gfx/Display.h"
+#include "platform/image/RgbaImage.h"
+#include "support/FrameFile.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTreeQuery.h"
 #include "profile/rank/RankIconLibrary.h"
@@ -215,6 +223,40 @@ TEST_F(PlayEndFlowTest, ARankedVictoryShowsExperienceRankAndRewardPagesThenTheRe
     EXPECT_EQ(TextOf("Recap/Rank/RankUp"), "New rank: Gold");
     EXPECT_EQ(TextOf("Recap/Experience/CurrentLv"), "8");
     EXPECT_FALSE(Visible("View/Footer/Quit"));
+}
+
+TEST_F(PlayEndFlowTest, TheRecapOfARankedVictoryIsDrawnOnScreenWithItsGainInGreen) {
+    ASSERT_TRUE(TextsReady());
+    auto display = Platform::Display::Open(Shell().World);
+    ASSERT_EQ(display->GetMode(), Platform::Display::Mode::Offscreen);
+    Init(ERating::SILVER);
+    End(DuelResultType::VICTORY, DuelWinType::DESTROYED_TOTEMS);
+    ASSERT_TRUE(OpenEnd());
+    PlayThrough();
+    Result(Ranked(ERating::GOLD, 1510, 5));
+    TapThroughPages(2);
+    ASSERT_TRUE(Loop.RunUntil([&] { return Visible("Recap"); }, 300));
+    Loop.StepFrames(3);
+    const auto frame = display->ReadFrame();
+    if (const char* keep = std::getenv("VMR_KEEP_FRAMES")) WritePng(frame, std::string(keep) + "/end-recap.png");
+    const auto boxOf = [&](const std::string& path) {
+        const auto corners = dynamic_cast<const Platform::RectTransform&>(Find(path)->GetTransform()).GetWorldCorners();
+        return std::array<float, 4>{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    };
+    const auto count = [&](const std::array<float, 4>& box, auto test) {
+        int n = 0;
+        for (float y = std::ceil(box[1]); y < std::floor(box[3]); y += 1)
+            for (float x = std::ceil(box[0]); x < std::floor(box[2]); x += 1)
+                n += test(frame.GetPixel(static_cast<int>(x), frame.Height() - 1 - static_cast<int>(y))) ? 1 : 0;
+        return n;
+    };
+    const auto recap = boxOf("Recap");
+    EXPECT_GE(recap[0], 0.0f);
+    EXPECT_GE(recap[1], 0.0f);
+    EXPECT_LE(recap[2], static_cast<float>(frame.Width()));
+    EXPECT_LE(recap[3], static_cast<float>(frame.Height()));
+    EXPECT_GT(count(boxOf("Recap/Rank/RankGained"), [](auto p) { return p.G > 180 && p.R < 90 && p.B > 90; }), 10) << "+5 in green";
+    EXPECT_GT(count(boxOf("Recap/VictoryTitle"), [](auto p) { return p.G > 180 && p.R < 90; }), 10);
 }
 
 TEST_F(PlayEndFlowTest, ARankedLossOfATierNamesTheLowerRankAndADrawGetsTheDrawTitle) {

@@ -7,6 +7,9 @@
 
 #include "assets/libraries/EditorAssets.h"
 #include "duel/client/DuelBootstrapService.h"
+#include "duel/client/DuelFacade.h"
+#include "duel/client/DuelFacadeFixture.h"
+#include "duel/client/DuelNetService.h"
 #include "duel/client/DuelParameters.h"
 #include "duel/client/DuelStatusService.h"
 #include "duel/scene/parameters/PlayTuningRecords.h"
@@ -29,6 +32,11 @@
 #include "platform/ui/UiTreeQuery.h"
 #include "profile/rank/RankIconLibrary.h"
 #include "profile/rank/RankService.h"
+#include "account/TimeService.h"
+#include "duel/client/mappers/DuelActionMapper.h"
+#include "duel/client/mappers/DuelLobbyMapper.h"
+#include "duel/client/mappers/DuelStepMapper.h"
+#include "duel/client/mappers/DuelSupplementMapper.h"
 
 namespace VMR::Tests::NewRewardServiceTesting {
 namespace {
@@ -157,6 +165,10 @@ protected:
 
     RecordingAudio Audio;
     RecordingBootstrap Bootstrap;
+
+protected:
+    // The end scene's own container, below which a duel's socket services may sit.
+    Platform::DiContainer& EndContainer() { return _end; }
 
 private:
     Core::Scenes::Main::Play::Root::Parameters::PlayTuningRecords _records;
@@ -350,6 +362,188 @@ TEST_F(PlayEndFlowTest, ASecondEndRestartsTheFlowAndAnEmptyOneOnlyCancels) {
     Loop.StepFrames(10);
     EXPECT_FALSE(Visible("View/Footer/Quit")) << "the cancelled flow shows nothing more";
     EXPECT_EQ(Audio.Sounds.size(), 2u);
+}
+
+// The end scene fed as the client feeds it: the stand-in's scripted duel "ends" pushes its initialise step
+// on the game socket after the join, and each later batch an end or a result step, which the real duel
+// facade reads into the duel status.
+class PlayEndSocketTest : public PlayEndFlowTest {
+protected:
+    PlayEndSocketTest() {
+        using namespace Core::Services;
+        _game.Bind<Time::TimeService>().AsSingle();
+        _game.Bind<Cards::NetCardService>().To<FakeNetCardService>();
+        _game.Bind<Reconnection::ReconnectionService>().FromInstance(_reconnection);
+        _game.Bind<Core::Scenes::Context::Popup::PopupService>().FromInstance(_popups);
+        _game.Bind<Mappers::DuelStepMapper>().AsSingle();
+        _game.Bind<Mappers::DuelActionMapper>().AsSingle();
+        _game.Bind<Mappers::DuelSupplementMapper>().AsSingle();
+        _game.Bind<Mappers::DuelLobbyMapper>().AsSingle();
+        _game.BindInterfacesAndSelfTo<DuelFacade>().AsSingle();
+        _game.Start();
+        _game.AttachToLoop(Loop.Loop());
+    }
+    ~PlayEndSocketTest() override {
+        Server().Duels().Stop();
+        _game.Dispose();
+    }
+
+    DuelFacade& Facade() { return _game.Resolve<DuelFacade>(); }
+
+    // Signed in, the game socket open and an AI duel of the script joined: its initialise step is held.
+    bool Joined() {
+        if (!ApiSocketOpen() || !Server().Duels().Play("ends")) return false;
+        auto connect = Sockets().ConnectToGameAwaitable();
+        if (!Finish(connect, 3000) || !connect.IsSucceeded() || !connect.Result()) return false;
+        DuelNetService net(_game.Resolve<Core::Systems::Network::NetworkSystem>());
+        auto join = net.StartAIDuelAsync("deck-gale", {});
+        if (!Finish(join, 3000) || !join.IsSucceeded() || !join.Result().IsSuccess()) return false;
+        Facade().SetPlayReady();
+        return Loop.RunUntil([&] { return Status().IsDuelInitialized(); }, 600);
+    }
+    // The batches go out on the socket; true once the end step is published.
+    bool Pushed(std::initializer_list<const char*> batches) {
+        const size_t written = Server().Duels().Pushed().size();
+        for (const char* batch : batches)
+            if (!Server().Duels().Produce(batch)) return false;
+        return Loop.RunUntil([&] { return Status().End().Value() != nullptr && Server().Duels().Pushed().size() == written + batches.size(); },
+                             600);
+    }
+    bool ResultRead() {
+        return Loop.RunUntil([&] { return Status().Result().Value() != nullptr; }, 600);
+    }
+    void Leave() {
+        if (Scene()) {
+            auto unload = Shell().World.Scenes().UnloadSceneAsync("PlayEndScene");
+            Loop.RunUntil([&] { return unload.IsCompleted(); }, 10);
+        }
+        Server().Duels().Stop();
+        Sockets().DisconnectFromGame();
+        Facade().Clear();
+        Status().Clear();
+        Loop.StepFrames(10);
+    }
+
+private:
+    DuelTesting::RecordingReconnection _reconnection;
+    DuelTesting::ShownPopups _popups;
+    Platform::DiContainer _game{&EndContainer()};
+};
+
+TEST_F(PlayEndSocketTest, EachScriptedEndPlaysItsSoundSequenceTearTextsAndRecapTitle) {
+    ASSERT_TRUE(TextsReady());
+    struct Case {
+        const char* Batch;
+        const char* Sound;
+        const char* Layer;
+        float Fill;
+        const char* ResultText;
+        const char* ReasonText;
+        const char* Title;
+    };
+    for (const Case c : {Case{"end-victory-surrender", "sfx-play-end-victory", "View/Victory", 0.5f, "Victory", "Victory by surrender",
+                              "Recap/VictoryTitle"},
+                         Case{"end-defeat-timeout", "sfx-play-end-defeat", "View/Defeat", 0.375f, "Defeat", "Time ran out",
+                              "Recap/DefeatTitle"},
+                         Case{"end-draw-draw", "sfx-play-end-defeat", "View/Defeat", 0.375f, "Draw", "Nobody came out ahead",
+                              "Recap/DrawTitle"}}) {
+        Audio.Sounds.clear();
+        Shown.Lines.clear();
+        ASSERT_TRUE(Joined()) << c.Batch;
+        ASSERT_TRUE(Pushed({c.Batch, "result-experience"})) << c.Batch;
+        ASSERT_TRUE(OpenEnd()) << c.Batch;
+        PlayThrough();
+        EXPECT_EQ(Audio.Sounds, (std::vector<std::string>{c.Sound})) << c.Batch;
+        EXPECT_TRUE(Visible(c.Layer)) << c.Batch;
+        auto* avatar = Find("View/Avatar/Widget");
+        ASSERT_NE(avatar, nullptr);
+        EXPECT_FLOAT_EQ(avatar->GetComponent<Core::Scenes::Main::Play::End::PlayEndAvatarWidget>()->Left().Mask->FillAmount(), c.Fill)
+            << c.Batch;
+        EXPECT_EQ(TextOf("View/Announcer/Result"), c.ResultText);
+        EXPECT_EQ(TextOf("View/Announcer/Reason"), c.ReasonText);
+        ASSERT_TRUE(ResultRead()) << c.Batch;
+        TapThroughPages(1);
+        ASSERT_FALSE(Shown.Lines.empty()) << c.Batch;
+        EXPECT_EQ(Shown.Lines.front(), "exp 30");
+        ASSERT_TRUE(Loop.RunUntil([&] { return Visible("Recap"); }, 300)) << c.Batch;
+        for (const char* title : {"Recap/VictoryTitle", "Recap/DefeatTitle", "Recap/DrawTitle"})
+            EXPECT_EQ(Visible(title), std::string(title) == c.Title) << c.Batch << " " << title;
+        EXPECT_FALSE(Visible("Recap/Rank")) << "an unranked result";
+        Leave();
+    }
+}
+
+TEST_F(PlayEndSocketTest, ARankedLossOfATierPushedOnTheSocketNamesTheLowerRank) {
+    ASSERT_TRUE(TextsReady());
+    ASSERT_TRUE(Joined());
+    ASSERT_TRUE(Pushed({"end-defeat-surrender", "result-ranked-down"}));
+    ASSERT_TRUE(OpenEnd());
+    PlayThrough();
+    ASSERT_TRUE(ResultRead());
+    TapThroughPages(2);
+    ASSERT_GE(Shown.Lines.size(), 2u);
+    EXPECT_EQ(Shown.Lines[0], "exp 10");
+    EXPECT_EQ(Shown.Lines[1], "rank 1188");
+    ASSERT_TRUE(Loop.RunUntil([&] { return Visible("Recap"); }, 300));
+    EXPECT_TRUE(Visible("Recap/DefeatTitle"));
+    EXPECT_EQ(TextOf("Recap/Rank/RankGained"), "-12");
+    EXPECT_EQ(TextOf("Recap/Rank/CurrentPoints"), "1188");
+    EXPECT_TRUE(Visible("Recap/Rank/RankUp"));
+    EXPECT_EQ(TextOf("Recap/Rank/RankUp"), "New rank: Silver");
+}
+
+TEST_F(PlayEndSocketTest, EachScriptedResultShowsItsPagesAndRecap) {
+    ASSERT_TRUE(TextsReady());
+    struct Case {
+        const char* Batch;
+        std::vector<std::string> Pages;
+        bool Recap;
+        const char* Gained;  // nullptr: no rank container
+        const char* NewRank;  // nullptr: no rank label
+    };
+    const std::vector<Case> cases = {
+        {"result-no-gain", {}, false, nullptr, nullptr},
+        {"result-experience", {"exp 30"}, true, nullptr, nullptr},
+        {"result-ranked-up", {"exp 30", "rank 2010"}, true, "+12", "New rank: Platinum"},
+        {"result-ranked-zero", {"exp 10", "rank 1500"}, true, "+0", nullptr},
+        {"result-ranked-without-rank", {"exp 10"}, true, nullptr, nullptr},
+        {"result-cards-and-chest", {"exp 20", "list"}, true, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        Shown.Lines.clear();
+        ASSERT_TRUE(Joined()) << c.Batch;
+        ASSERT_TRUE(Pushed({"end-victory-destroyed-totems", c.Batch})) << c.Batch;
+        ASSERT_TRUE(OpenEnd()) << c.Batch;
+        PlayThrough();
+        ASSERT_TRUE(ResultRead()) << c.Batch;
+        TapThroughPages(static_cast<int>(c.Pages.size()));
+        std::vector<std::string> pages;
+        for (const auto& line : Shown.Lines) pages.push_back(line.rfind("list", 0) == 0 ? "list" : line);
+        EXPECT_EQ(pages, c.Pages) << c.Batch;
+        EXPECT_EQ(Loop.RunUntil([&] { return Visible("Recap"); }, c.Recap ? 300 : 30), c.Recap) << c.Batch;
+        EXPECT_EQ(Visible("View/Footer/Quit"), !c.Recap) << c.Batch;
+        EXPECT_EQ(Visible("Recap/Rank"), c.Gained != nullptr) << c.Batch;
+        if (c.Gained) {
+            EXPECT_EQ(TextOf("Recap/Rank/RankGained"), c.Gained) << c.Batch;
+        }
+        EXPECT_EQ(Visible("Recap/Rank/RankUp"), c.NewRank != nullptr) << c.Batch;
+        if (c.NewRank) {
+            EXPECT_EQ(TextOf("Recap/Rank/RankUp"), c.NewRank) << c.Batch;
+        }
+        Leave();
+    }
+}
+
+TEST_F(PlayEndSocketTest, FreeGemsAlonePushedOnTheSocketOfferOnlyTheQuit) {
+    ASSERT_TRUE(Joined());
+    ASSERT_TRUE(Pushed({"end-victory-highest-health", "result-free-gems"}));
+    ASSERT_TRUE(OpenEnd());
+    PlayThrough();
+    ASSERT_TRUE(ResultRead());
+    Loop.StepFrames(10);
+    EXPECT_TRUE(Visible("View/Footer/Quit"));
+    EXPECT_TRUE(Shown.Lines.empty()) << "no page";
+    EXPECT_FALSE(Visible("Recap"));
 }
 
 }  // namespace

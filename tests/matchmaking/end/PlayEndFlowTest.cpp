@@ -14,6 +14,8 @@
 #include "duel/client/DuelStatusService.h"
 #include "duel/scene/parameters/PlayTuningRecords.h"
 #include "matchmaking/end/PlayEndAvatarWidget.h"
+#include "matchmaking/end/PlayEndDebugger.h"
+#include "platform/app/Application.h"
 #include "matchmaking/end/PlayEndScene.h"
 #include "missions/rewards/NewRewardServiceWorld.h"
 #include "overlays/audio/AudioService.h"
@@ -382,8 +384,16 @@ protected:
         _game.BindInterfacesAndSelfTo<DuelFacade>().AsSingle();
         _game.Start();
         _game.AttachToLoop(Loop.Loop());
+        // The end scene's components find the facade, as in the duel scene.
+        Shell().World.Scenes().SetApplicationContainer(&_game);
     }
     ~PlayEndSocketTest() override {
+        Platform::Application::SetEditor(false);
+        if (Scene()) {
+            auto unload = Shell().World.Scenes().UnloadSceneAsync("PlayEndScene");
+            Loop.RunUntil([&] { return unload.IsCompleted(); }, 10);
+        }
+        Shell().World.Scenes().SetApplicationContainer(&EndContainer());
         Server().Duels().Stop();
         _game.Dispose();
     }
@@ -532,6 +542,37 @@ TEST_F(PlayEndSocketTest, EachScriptedResultShowsItsPagesAndRecap) {
         }
         Leave();
     }
+}
+
+TEST_F(PlayEndSocketTest, TheDebuggerExistsOnlyInEditorRunsAndOutsideThemFeedsNothing) {
+    using Core::Scenes::Main::Play::End::PlayEndDebugger;
+    const auto debugger = [&]() -> PlayEndDebugger* {
+        for (auto* root : Scene()->GetRootGameObjects())
+            if (root->Name() == "PlayEndDebugger") return root->GetComponent<PlayEndDebugger>();
+        return nullptr;
+    };
+    ASSERT_TRUE(OpenEnd());
+    EXPECT_EQ(debugger(), nullptr) << "not in a default run";
+    auto unload = Shell().World.Scenes().UnloadSceneAsync("PlayEndScene");
+    ASSERT_TRUE(Loop.RunUntil([&] { return unload.IsCompleted(); }, 10));
+
+    Platform::Application::SetEditor(true);
+    ASSERT_TRUE(OpenEnd());
+    ASSERT_NE(debugger(), nullptr);
+    // The same debugger once the run is no editor run any more: its commands go nowhere.
+    Platform::Application::SetEditor(false);
+    debugger()->MockVictory();
+    debugger()->MockDefeat();
+    Loop.StepFrames(30);
+    EXPECT_EQ(Status().End().Value(), nullptr);
+    EXPECT_FALSE(Facade().IsMock());
+    EXPECT_TRUE(Audio.Sounds.empty());
+
+    // In an editor run the same command reaches the duel pipe.
+    Platform::Application::SetEditor(true);
+    debugger()->MockDefeat();
+    ASSERT_TRUE(Loop.RunUntil([&] { return Status().End().Value() != nullptr; }, 300));
+    EXPECT_EQ(Status().End().Value()->Result, DuelResultType::DEFEAT);
 }
 
 TEST_F(PlayEndSocketTest, FreeGemsAlonePushedOnTheSocketOfferOnlyTheQuit) {

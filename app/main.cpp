@@ -20,6 +20,8 @@
 #include "inventory/result/CollectionProgressScene.h"
 #include "inventory/result/OpeningResultScene.h"
 #include "missions/success/SuccessScene.h"
+#include "matchmaking/DeckSelectionScene.h"
+#include "matchmaking/end/PlayEndScene.h"
 #include "missions/inforeward/InfoRewardScene.h"
 #include "missions/rewards/NewRewardScene.h"
 #include "overlays/OverlayScenes.h"
@@ -158,6 +160,8 @@ int main(int argc, char** argv) {
         Core::Scenes::Transition::CollectionProgress::CollectionProgressScene::Register(engine.Scenes());
         Core::Scenes::Transition::CardSingleOverview::CardSingleOverviewScene::Register(engine.Scenes());
         Core::Scenes::Transition::Success::SuccessScene::Register(engine.Scenes());
+        Core::Scenes::Transition::DeckSelection::DeckSelectionScene::Register(engine.Scenes());
+        Core::Scenes::Main::Play::End::PlayEndScene::Register(engine.Scenes());
         App::DashboardPlaceholder::RegisterIfMissing(engine.Scenes());
         std::unique_ptr<Core::Services::Scripted::ScriptedPlayer> player;
         if (scripted) {

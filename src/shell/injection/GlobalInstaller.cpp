@@ -26,6 +26,7 @@
 #include "cards/DeckNetService.h"
 #include "cards/DisplayCardsService.h"
 #include "cards/DisplayDecksService.h"
+#include "matchmaking/DeckSelectionService.h"
 #include "cards/FoilService.h"
 #include "cards/LoadingCardsService.h"
 #include "cards/LockCardService.h"
@@ -405,6 +406,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Scenes::Context::Toast::ToastService>().AsSingle();
     // As itself only: no role of its own is ever called.
     container.Bind<Scenes::Transition::Loading::LoadingService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Matchmaking::DeckSelectionService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Transition::Success::Logic::SuccessService>().AsSingle();
     // As itself only: it stores the clicked card and adds or removes its scene.
     container.Bind<Scenes::Transition::CardSingleOverview::CardSingleOverviewService>().AsSingle();

@@ -117,7 +117,9 @@ protected:
                         container.BindInterfacesAndSelfTo<PlayReadyNotice>().AsSingle();
                     });
             });
-            Container->Bind<Core::Services::Matchmaking::DeckSelectionService>().FromInstance(_noDeck);
+            // The application's deck picker is bound with the other services now; a resumed duel asks it nothing.
+            if (!Container->HasBinding<Core::Services::Matchmaking::DeckSelectionService>())
+                Container->Bind<Core::Services::Matchmaking::DeckSelectionService>().FromInstance(_noDeck);
             Container->Bind<Core::Services::Matchmaking::LobbyService>().FromInstance(_noLobby);
             Container->Bind<Core::Services::Duel::DuelBootstrapService>().AsSingle();
         }

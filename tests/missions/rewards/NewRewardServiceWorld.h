@@ -173,8 +173,8 @@ protected:
     RewardsWorld Rewards{Loop};
     ShownJournal Shown;
 
-private:
     Core::Systems::Network::WebSocket::WebSocketSecrets _secrets;
+    // Worlds built on this one add their services in a container below it.
     Platform::DiContainer _services{&Rewards.Cards.Extras->Shell.Container};
 };
 

@@ -11,6 +11,7 @@
 #include "collection/shell/NewCollectionProductsService.h"
 #include "collection/shell/NewCollectionRollingMenuService.h"
 #include "collection/shell/NewCollectionDeckBundleService.h"
+#include "collection/shell/filters/NewCollectionFiltersService.h"
 #include "overlays/audio/AudioService.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/popup/PopupService.h"
@@ -35,7 +36,7 @@ void NewCollectionRootInstaller::InstallBindings(Platform::DiContainer& containe
     container.BindInterfacesAndSelfTo<NewCollectionConsultationService>().AsSingle();
     container.BindInterfacesAndSelfTo<NewCollectionNavigationService>().AsSingle();
     container.BindInterfacesAndSelfTo<NewCollectionCardsSelectionService>().AsSingle();
-    // 6: the filter hub.
+    container.BindInterfacesAndSelfTo<Filters::NewCollectionFiltersService>().AsSingle();
     container.BindInterfacesAndSelfTo<NewCollectionProductsService>().AsSingle();
     // 8, 9: the set missions and their server operations.
     container.BindInterfacesAndSelfTo<NewCollectionRollingMenuService>().AsSingle();

@@ -16,6 +16,7 @@
 #include "matchmaking/versus/VersusParticipantsController.h"
 #include "matchmaking/versus/VersusWiggleController.h"
 #include "matchmaking/versus/VersusZoomController.h"
+#include "overlays/audio/AudioService.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/audio/AudioService.h"
 #include "overlays/common/OverlayElements.h"

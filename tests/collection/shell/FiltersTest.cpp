@@ -6,6 +6,7 @@
 
 #include "collection/shell/filters/NewCollectionFilterUtils.h"
 #include "collection/shell/filters/NewCollectionFiltersModel.h"
+#include "utils/json/Json.h"
 
 namespace {
 
@@ -189,6 +190,48 @@ TEST(CardQueryBuilderTest, FindManyFilterSendsSetsAndPendingMints) {
     ASSERT_TRUE(filters.SeasonAndSets);
     EXPECT_TRUE(filters.SeasonAndSets->empty());
     EXPECT_FALSE(filters.Foil);
+}
+
+// The documents as the server receives them: a field the builder leaves absent is not sent at all, and an
+// empty list is sent as one.
+TEST(CardQueryBuilderTest, DocumentsOnTheWire) {
+    const auto with = [](auto change) {
+        NewCollectionFiltersModel model;
+        change(model);
+        return model;
+    };
+    struct Case {
+        std::string Name;
+        NewCollectionFiltersModel Model;
+        std::string Full;
+        std::string FindMany;
+    };
+    const std::vector<Case> cases = {
+        {"empty model", NewCollectionFiltersModel(),
+         R"({"advancement":[],"blockchainStates":[],"elements":[],"grade":[],"rarities":[],"runes":[]})",
+         R"({"advancements":[],"blockchainStates":[],"seasonAndSets":[]})"},
+        {"a set screen's set", with([](auto& m) { m.SetData = {2, 2, std::vector<int32_t>{7}}; m.Natures = {NatureType::NFT}; }),
+         R"({"advancement":[],"blockchainStates":["MINTED"],"elements":[],"grade":[],"physicalSets":[7],"rarities":[],"runes":[],"seasonAndSets":[{"season":2,"set":2}]})",
+         R"({"advancements":[],"blockchainStates":["MINTED","PENDING_MINT"],"physicalSets":[7],"seasonAndSets":[{"season":2,"set":2}]})"},
+        {"every criterion",
+         with([](auto& m) {
+             m.CardName = "imp";
+             m.Colors = {CardElement::FIRE};
+             m.PowerRanges = {RangeType::FIELD, RangeType::MEDIUM, RangeType::FIELD};
+             m.Collections = {CollectionType::IRON_DUSK};
+             m.Possessions = {PossessionType::OWNED};
+             m.Qualities = {QualityType::NORMAL};
+             m.Ranks = {RankType::V};
+             m.IsLocked = true;
+         }),
+
+         R"({"advancement":[],"battlePowerRange":[{"maxPower":620,"minPower":525}],"blockchainStates":[],"elements":["FIRE"],"fieldPowerRange":[{"maxPower":200,"minPower":50}],"foil":false,"grade":[],"isLocked":true,"isUserLocked":true,"name":"imp","owned":true,"rank":5,"rarities":[],"runes":[],"seasonAndSets":[{"season":4,"set":1}]})",
+         R"({"advancements":[],"blockchainStates":[],"foil":false,"seasonAndSets":[{"season":4,"set":1}]})"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Core::Utils::Json::Serialize(NewCollectionFilterUtils::CreateCardFilterFromModel(&c.Model, true)), c.Full) << c.Name;
+        EXPECT_EQ(Core::Utils::Json::Serialize(NewCollectionFilterUtils::CreateCardFindManyFilterFromModel(&c.Model)), c.FindMany) << c.Name;
+    }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/loop/TestLoop.h"
 #include "profile/NewProfileNetService.h"
+#include "profile/NewProfileService.h"
 #include "profile/rank/RankService.h"
 #include "shell/redeem/RedeemCodeService.h"
 #include "shell/injection/GlobalInstaller.h"
@@ -213,6 +214,17 @@ TEST_F(StartupCompositionTest, AGiftCodeReachesTheServerThroughTheProfileGateway
     const auto* request = Server.Api().Last("RedeemCodesClaimReward");
     ASSERT_NE(request, nullptr);
     EXPECT_EQ(request->Variables.at("input").at("code").as_string(), "SPRING-GIFT");
+}
+
+TEST_F(StartupCompositionTest, TheProfileEntryIsOneForTheRunAndOpensNothingSignedOut) {
+    Boot();
+    using Core::Scenes::Transition::Profile::Service::NewProfileService;
+    auto& profile = Container->Resolve<NewProfileService>();
+    EXPECT_EQ(&profile, &Container->Resolve<NewProfileService>());
+    profile.OpenOwnProfile(std::nullopt);
+    Loop.StepFrames(5);
+    EXPECT_FALSE(profile.IsOwnProfile);
+    EXPECT_EQ(World->Scenes().GetSceneByName(NewProfileService::SCENE), nullptr);
 }
 
 TEST_F(StartupCompositionTest, RankTiersDrawTheShippedIconsAndFollowTheSignedInPlayer) {

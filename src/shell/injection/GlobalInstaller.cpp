@@ -52,6 +52,7 @@
 #include "platform/push/PushMessaging.h"
 #include "platform/task/TaskState.h"
 #include "profile/NewProfileNetService.h"
+#include "profile/NewProfileService.h"
 #include "profile/PerksNetService.h"
 #include "profile/rank/RankService.h"
 #include "duel/client/DuelFacade.h"
@@ -375,6 +376,8 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Services::Cards::DeckExtrasService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Addressables::SeasonExtrasService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Transition::Zoom::ZoomService>().AsSingle();
+    // No role: created when a caller first opens the profile.
+    container.Bind<Scenes::Transition::Profile::Service::NewProfileService>().AsSingle();
     container.Bind<Services::User::UserNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Rank::RankService>().AsSingle();
     // As itself only: the screens that hold it never get its Initialize or Dispose called.

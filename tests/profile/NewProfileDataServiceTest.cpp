@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "contracts/LogCapture.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/secrets/SecretBackends.h"
+#include "profile/NewProfileCosmeticService.h"
 #include "profile/NewProfileDataService.h"
 #include "profile/NewProfileNavService.h"
 #include "profile/NewProfileNetService.h"
@@ -29,6 +31,21 @@ using Core::Scenes::Transition::Profile::Logic::SlotTab;
 using DTO::TcgApi::FUserProfileStatsV2;
 using DTO::TcgCommon::ERating;
 using Stats = NewProfileNetService::Response<FUserProfileStatsV2>;
+using Cosmetics = NewProfileNetService::ListResponse<DTO::TcgApi::FGqlCosmetic>;
+using Insignias = NewProfileNetService::ListResponse<DTO::TcgApi::FGqlEventInsignia>;
+using Saved = NewProfileNetService::Response<DTO::TcgApi::FCommandResult>;
+
+Cosmetics CosmeticList(const std::vector<std::pair<std::string, bool>>& owned, const std::string& selected) {
+    std::vector<DTO::TcgApi::FGqlCosmetic> items;
+    for (const auto& [id, isOwned] : owned) {
+        DTO::TcgApi::FGqlCosmetic item;
+        item.Id = id;
+        item.Owned = isOwned;
+        item.Selected = id == selected;
+        items.push_back(item);
+    }
+    return Cosmetics::Success(items);
+}
 
 // The statistics queries answered as scripted after some frames; the other requests only counted.
 class ScriptedProfileNet final : public NewProfileNetService {
@@ -46,6 +63,40 @@ public:
         co_await Platform::DelayFrame(Frames, token);
     }
 
+    Platform::Task<Cosmetics> AvatarFindManyAsync(Platform::CancellationToken) override {
+        Lists.push_back("avatars");
+        co_return Avatars;
+    }
+    Platform::Task<Cosmetics> AvatarFrameFindManyAsync(Platform::CancellationToken) override {
+        Lists.push_back("frames");
+        co_return Frames_;
+    }
+    Platform::Task<Insignias> EventInsigniaFindManyAsync(Platform::CancellationToken) override {
+        Lists.push_back("insignias");
+        DTO::TcgApi::FGqlEventInsignia insignia;
+        insignia.Id = "INSIGNIA_SPRING";
+        insignia.Owned = true;
+        co_return Insignias::Success(std::vector<DTO::TcgApi::FGqlEventInsignia>{insignia});
+    }
+    Platform::Task<Cosmetics> EndTurnAttackFindManyAsync(Platform::CancellationToken) override {
+        Lists.push_back("attacks");
+        co_return CosmeticList({{"ATTACK_DEFAULT", true}}, "ATTACK_DEFAULT");
+    }
+    Platform::Task<Cosmetics> BlastGaugeFindManyAsync(Platform::CancellationToken) override {
+        Lists.push_back("gauges");
+        co_return Cosmetics::Failure();
+    }
+    Platform::Task<Saved> UpdateUserCosmeticsAsync(Platform::CancellationToken token, std::optional<std::string> avatarId,
+                                                   std::optional<std::string> avatarFrameId, std::optional<std::string> insigniaId,
+                                                   std::optional<std::string> endTurnAttackId,
+                                                   std::optional<std::string> blastGaugeId) override {
+        const auto text = [](const std::optional<std::string>& id) { return id.value_or("-"); };
+        Sent.push_back("save " + text(avatarId) + " " + text(avatarFrameId) + " " + text(insigniaId) + " " + text(endTurnAttackId) +
+                       " " + text(blastGaugeId));
+        co_await Platform::DelayFrame(Frames, token);
+        co_return Saved::Success(DTO::TcgApi::FCommandResult{});
+    }
+
     Platform::Task<Stats> Answer(Platform::CancellationToken token) {
         const Stats reply = Replies.empty() ? Stats::Failure() : Replies.front();
         if (!Replies.empty()) Replies.erase(Replies.begin());
@@ -54,7 +105,11 @@ public:
     }
 
     std::vector<Stats> Replies;
+    Cosmetics Avatars = CosmeticList({{"AVATAR_DEFAULT", true}, {"AVATAR_RED_MAGE", false}}, "AVATAR_DEFAULT");
+    Cosmetics Frames_ = Cosmetics::Success(std::vector<DTO::TcgApi::FGqlCosmetic>{});
     std::vector<std::string> Sent;
+    // The cosmetic list queries.
+    std::vector<std::string> Lists;
     int Frames = 2;
 };
 
@@ -62,17 +117,20 @@ public:
 struct ProfileJournal {
     std::vector<NewProfileDataService::InfoPtr> Published;
     NewProfileDataService* Data = nullptr;
+    NewProfileCosmeticService* Cosmetics = nullptr;
     int Loads = 0;
 };
 
 // Stands for the overlay's page: it watches the profile from the moment its scene has loaded.
 class PlaceholderProfilePage : public Platform::IInitializable, public Platform::IDisposable {
 public:
-    using Inject = Platform::Deps<NewProfileDataService, ProfileJournal>;
-    PlaceholderProfilePage(NewProfileDataService& data, ProfileJournal& journal) : _data(data), _journal(journal) {}
+    using Inject = Platform::Deps<NewProfileDataService, NewProfileCosmeticService, ProfileJournal>;
+    PlaceholderProfilePage(NewProfileDataService& data, NewProfileCosmeticService& cosmetics, ProfileJournal& journal)
+        : _data(data), _cosmetics(cosmetics), _journal(journal) {}
     void Initialize() override {
         ++_journal.Loads;
         _journal.Data = &_data;
+        _journal.Cosmetics = &_cosmetics;
         _subscription = _data.CurrentProfileRx().Subscribe([this](const NewProfileDataService::InfoPtr& info) {
             if (info) _journal.Published.push_back(info);
         });
@@ -80,10 +138,12 @@ public:
     void Dispose() override {
         _subscription.Dispose();
         _journal.Data = nullptr;
+        _journal.Cosmetics = nullptr;
     }
 
 private:
     NewProfileDataService& _data;
+    NewProfileCosmeticService& _cosmetics;
     ProfileJournal& _journal;
     Platform::Disposable _subscription;
 };
@@ -126,6 +186,7 @@ protected:
             context.CreateRoot("NewProfileRoot");
             context.SetInstaller([this](Platform::DiContainer& container) {
                 container.Bind<ProfileJournal>().FromInstance(_journal);
+                container.BindInterfacesAndSelfTo<NewProfileCosmeticService>().AsSingle();
                 container.BindInterfacesAndSelfTo<NewProfileDataService>().AsSingle();
                 container.Bind<NewProfileNetService>().FromInstance(_net);
                 container.Bind<NewProfileNavService>().AsSingle();
@@ -266,6 +327,77 @@ TEST_F(NewProfileDataServiceTest, ClosingRemovesTheOverlayAndFiresTheCloseEvent)
     Service().CloseProfile();
     EXPECT_EQ(closes, 2) << "whether the overlay was open or not";
     subscription.Dispose();
+}
+
+TEST_F(NewProfileDataServiceTest, AnotherPlayersProfileFetchesNoCosmetic) {
+    _net.Replies = {Profile(5, std::nullopt, std::nullopt, true)};
+    Service().OpenAnOtherProfile("rival-uuid");
+    ASSERT_TRUE(Open() && Published(1));
+    _loop.StepFrames(10);
+    EXPECT_EQ(_net.Sent, std::vector<std::string>{"public rival-uuid"});
+    EXPECT_TRUE(_net.Lists.empty());
+    const auto& cosmetics = *_journal.Cosmetics;
+    for (const auto& list : {cosmetics.AvatarsRx(), cosmetics.FramesRx(), cosmetics.InsigniasRx(), cosmetics.EndTurnAttacksRx(),
+                             cosmetics.BlastGaugesRx()})
+        EXPECT_EQ(list.Value(), nullptr);
+}
+
+TEST_F(NewProfileDataServiceTest, TheOwnProfilesFiveListsArePublishedAsTheServerSendsThem) {
+    SignIn();
+    _net.Replies = {Profile(12, Gold(), 2)};
+    Service().OpenOwnProfile(std::nullopt);
+    ASSERT_TRUE(Open() && Published(1));
+    const auto& cosmetics = *_journal.Cosmetics;
+    ASSERT_TRUE(_loop.RunUntil([&] { return cosmetics.AvatarsRx().Value() && cosmetics.EndTurnAttacksRx().Value(); }, 300));
+    const auto& avatars = *cosmetics.AvatarsRx().Value();
+    ASSERT_EQ(avatars.size(), 2u);
+    EXPECT_EQ(avatars[0].Id, "AVATAR_DEFAULT");
+    EXPECT_TRUE(avatars[0].IsOwned && avatars[0].IsSelected);
+    EXPECT_FALSE(avatars[1].IsOwned) << "a locked one";
+    EXPECT_EQ(avatars[1].Desc, "Missing localization key");
+    EXPECT_EQ(avatars[1].Type, Core::Scenes::Transition::Profile::Logic::CosmeticType::Avatar);
+    ASSERT_NE(cosmetics.FramesRx().Value(), nullptr) << "an empty list is published, not null";
+    EXPECT_TRUE(cosmetics.FramesRx().Value()->empty());
+    ASSERT_NE(cosmetics.InsigniasRx().Value(), nullptr);
+    EXPECT_FALSE(cosmetics.InsigniasRx().Value()->front().IsSelected);
+    EXPECT_EQ(cosmetics.BlastGaugesRx().Value(), nullptr) << "a failed list stays null";
+}
+
+TEST_F(NewProfileDataServiceTest, ChoicesKeepTheOtherKindsAndASaveSendsAllFiveThenRefreshesAndReloads) {
+    SignIn();
+    _net.Replies = {Profile(12, Gold(), 2), Profile(13, Gold(), 2), Profile(14, Gold(), 2)};
+    Service().OpenOwnProfile(std::nullopt);
+    ASSERT_TRUE(Open());
+    auto& cosmetics = *_journal.Cosmetics;
+    // Before the first profile has loaded: the choice starts from an empty record.
+    cosmetics.SetAvatar("AVATAR_DEFAULT", nullptr);
+    cosmetics.SaveUserCosmetic();
+    // The reload after the save replaces the first load, which was still running.
+    ASSERT_TRUE(_loop.RunUntil([&] { return !_journal.Published.empty() && _journal.Published.back()->UserLevel == 13; }, 300));
+    EXPECT_EQ(_net.Sent, (std::vector<std::string>{"own", "save AVATAR_DEFAULT - - - -", "own"}));
+    EXPECT_EQ(_users.Refreshes, 1);
+
+    // A frame chosen after an end-turn attack keeps the attack.
+    cosmetics.SetUserCosmeticInfo(std::make_shared<const Core::Scenes::Transition::Profile::Logic::UserCosmeticInfoModel>(
+        _journal.Published.back()->UserCosmeticInfo));
+    cosmetics.SetEndTurnAttack("ATTACK_FLAME", nullptr);
+    cosmetics.SetFrame("FRAME_DEFAULT", nullptr);
+    const auto selection = cosmetics.UserCosmeticRx().Value();
+    EXPECT_EQ(selection->EndTurnAttackId, "ATTACK_FLAME");
+    EXPECT_EQ(selection->FrameId, "FRAME_DEFAULT");
+    EXPECT_EQ(selection->AvatarId, "AVATAR_BLUE_KNIGHT");
+
+    // Two quick saves: both are sent, only the second refreshes and reloads.
+    _net.Sent.clear();
+    const size_t published = _journal.Published.size();
+    cosmetics.SaveUserCosmetic();
+    cosmetics.SaveUserCosmetic();
+    ASSERT_TRUE(_loop.RunUntil([&] { return _journal.Published.back()->UserLevel == 14; }, 300));
+    _loop.StepFrames(20);
+    const std::string save = "save AVATAR_BLUE_KNIGHT FRAME_DEFAULT INSIGNIA_SPRING ATTACK_FLAME -";
+    EXPECT_EQ(_net.Sent, (std::vector<std::string>{save, save, "own"}));
+    EXPECT_EQ(_users.Refreshes, 2);
+    EXPECT_EQ(_journal.Published.size(), published + 1);
 }
 
 }  // namespace

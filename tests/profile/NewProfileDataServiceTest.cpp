@@ -10,6 +10,7 @@
 #include "contracts/LogCapture.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/secrets/SecretBackends.h"
+#include "profile/EmoteService.h"
 #include "profile/NewProfileCosmeticService.h"
 #include "profile/NewProfileDataService.h"
 #include "profile/NewProfileNavService.h"
@@ -97,6 +98,28 @@ public:
         co_return Saved::Success(DTO::TcgApi::FCommandResult{});
     }
 
+    Platform::Task<NewProfileNetService::ListResponse<DTO::TcgApi::FGqlEmote>> EmoteFindManyAsync(Platform::CancellationToken) override {
+        Lists.push_back("emotes");
+        std::vector<DTO::TcgApi::FGqlEmote> emotes;
+        for (int i = 1; i <= 10; ++i) {
+            DTO::TcgApi::FGqlEmote emote;
+            emote.Id = "E" + std::to_string(i);
+            emote.Owned = true;
+            emote.Selected = std::find(ServerSelection.begin(), ServerSelection.end(), *emote.Id) != ServerSelection.end();
+            emotes.push_back(emote);
+        }
+        co_return NewProfileNetService::ListResponse<DTO::TcgApi::FGqlEmote>::Success(emotes);
+    }
+    Platform::Task<NewProfileNetService::Response<DTO::TcgApi::FSuccess>> EmoteUpdateSelectionAsync(
+        std::vector<std::string> emoteIds, Platform::CancellationToken token) override {
+        std::string line = "emotes";
+        for (const auto& id : emoteIds) line += " " + id;
+        Sent.push_back(line);
+        ServerSelection = emoteIds;
+        co_await Platform::DelayFrame(Frames, token);
+        co_return NewProfileNetService::Response<DTO::TcgApi::FSuccess>::Success(DTO::TcgApi::FSuccess{true});
+    }
+
     Platform::Task<Stats> Answer(Platform::CancellationToken token) {
         const Stats reply = Replies.empty() ? Stats::Failure() : Replies.front();
         if (!Replies.empty()) Replies.erase(Replies.begin());
@@ -108,7 +131,8 @@ public:
     Cosmetics Avatars = CosmeticList({{"AVATAR_DEFAULT", true}, {"AVATAR_RED_MAGE", false}}, "AVATAR_DEFAULT");
     Cosmetics Frames_ = Cosmetics::Success(std::vector<DTO::TcgApi::FGqlCosmetic>{});
     std::vector<std::string> Sent;
-    // The cosmetic list queries.
+    std::vector<std::string> ServerSelection = {"E2", "E5", "E7"};
+    // The cosmetic and emote list queries.
     std::vector<std::string> Lists;
     int Frames = 2;
 };
@@ -118,19 +142,22 @@ struct ProfileJournal {
     std::vector<NewProfileDataService::InfoPtr> Published;
     NewProfileDataService* Data = nullptr;
     NewProfileCosmeticService* Cosmetics = nullptr;
+    EmoteService* Emotes = nullptr;
     int Loads = 0;
 };
 
 // Stands for the overlay's page: it watches the profile from the moment its scene has loaded.
 class PlaceholderProfilePage : public Platform::IInitializable, public Platform::IDisposable {
 public:
-    using Inject = Platform::Deps<NewProfileDataService, NewProfileCosmeticService, ProfileJournal>;
-    PlaceholderProfilePage(NewProfileDataService& data, NewProfileCosmeticService& cosmetics, ProfileJournal& journal)
-        : _data(data), _cosmetics(cosmetics), _journal(journal) {}
+    using Inject = Platform::Deps<NewProfileDataService, NewProfileCosmeticService, EmoteService, ProfileJournal>;
+    PlaceholderProfilePage(NewProfileDataService& data, NewProfileCosmeticService& cosmetics, EmoteService& emotes,
+                           ProfileJournal& journal)
+        : _data(data), _cosmetics(cosmetics), _emotes(emotes), _journal(journal) {}
     void Initialize() override {
         ++_journal.Loads;
         _journal.Data = &_data;
         _journal.Cosmetics = &_cosmetics;
+        _journal.Emotes = &_emotes;
         _subscription = _data.CurrentProfileRx().Subscribe([this](const NewProfileDataService::InfoPtr& info) {
             if (info) _journal.Published.push_back(info);
         });
@@ -139,11 +166,13 @@ public:
         _subscription.Dispose();
         _journal.Data = nullptr;
         _journal.Cosmetics = nullptr;
+        _journal.Emotes = nullptr;
     }
 
 private:
     NewProfileDataService& _data;
     NewProfileCosmeticService& _cosmetics;
+    EmoteService& _emotes;
     ProfileJournal& _journal;
     Platform::Disposable _subscription;
 };
@@ -179,6 +208,13 @@ DTO::TcgApi::FUserRank Gold() {
     return rank;
 }
 
+std::string SlotIds(const EmoteService::ListPtr& list) {
+    if (!list) return "null";
+    std::string text;
+    for (const auto& emote : *list) text += (text.empty() ? "" : " ") + emote.Id;
+    return text;
+}
+
 class NewProfileDataServiceTest : public ::testing::Test {
 protected:
     NewProfileDataServiceTest() {
@@ -190,6 +226,7 @@ protected:
                 container.BindInterfacesAndSelfTo<NewProfileDataService>().AsSingle();
                 container.Bind<NewProfileNetService>().FromInstance(_net);
                 container.Bind<NewProfileNavService>().AsSingle();
+                container.BindInterfacesAndSelfTo<EmoteService>().AsSingle();
                 container.BindInterfacesAndSelfTo<PlaceholderProfilePage>().AsSingle();
             });
         });
@@ -398,6 +435,64 @@ TEST_F(NewProfileDataServiceTest, ChoicesKeepTheOtherKindsAndASaveSendsAllFiveTh
     EXPECT_EQ(_net.Sent, (std::vector<std::string>{save, save, "own"}));
     EXPECT_EQ(_users.Refreshes, 2);
     EXPECT_EQ(_journal.Published.size(), published + 1);
+}
+
+TEST_F(NewProfileDataServiceTest, TheEmoteSelectionHoldsAtMostEightInSlotOrder) {
+    SignIn();
+    Service().OpenOwnProfile(std::nullopt);
+    ASSERT_TRUE(Open());
+    auto& emotes = *_journal.Emotes;
+    ASSERT_TRUE(_loop.RunUntil([&] { return emotes.EmoteRx().Value() != nullptr; }, 300));
+    EXPECT_EQ(SlotIds(emotes.SelectedEmotesRx().Value()), "E2 E5 E7") << "three selected fill slots 0 to 2";
+    const auto all = emotes.EmoteRx().Value();
+    ASSERT_EQ(all->size(), 10u);
+
+    // A removal closes the gap; a position past the end does nothing.
+    emotes.RemoveAt(3);
+    emotes.RemoveAt(-1);
+    EXPECT_EQ(SlotIds(emotes.SelectedEmotesRx().Value()), "E2 E5 E7");
+    emotes.ToggleEmoteSelection(&(*all)[4]);
+    EXPECT_EQ(SlotIds(emotes.SelectedEmotesRx().Value()), "E2 E7");
+    EXPECT_EQ(emotes.LastEmoteUpdatedRx().Value(), "E5");
+    emotes.RemoveAt(2);
+    EXPECT_EQ(SlotIds(emotes.SelectedEmotesRx().Value()), "E2 E7");
+
+    for (int i : {0, 2, 3, 5, 7, 8}) emotes.ToggleEmoteSelection(&(*all)[i]);
+    const auto full = emotes.SelectedEmotesRx().Value();
+    EXPECT_EQ(SlotIds(full), "E2 E7 E1 E3 E4 E6 E8 E9");
+    // A ninth is refused and marked nowhere.
+    emotes.ToggleEmoteSelection(&(*all)[9]);
+    EXPECT_EQ(emotes.SelectedEmotesRx().Value(), full);
+    EXPECT_EQ(emotes.LastEmoteUpdatedRx().Value(), "E9");
+
+    // Leaving saves in slot order; the refetch orders the selection as the server lists it.
+    emotes.UpdateEmotes();
+    ASSERT_TRUE(_loop.RunUntil([&] { return emotes.SelectedEmotesRx().Value() != full; }, 300));
+    EXPECT_EQ(_net.Sent.back(), "emotes E2 E7 E1 E3 E4 E6 E8 E9");
+    EXPECT_EQ(SlotIds(emotes.SelectedEmotesRx().Value()), "E1 E2 E3 E4 E6 E7 E8 E9");
+}
+
+TEST_F(NewProfileDataServiceTest, AnEmptyEmoteSelectionIsSavedEmptyAndAnotherPlayersEmotesAreNotTouched) {
+    SignIn();
+    Service().OpenOwnProfile(std::nullopt);
+    ASSERT_TRUE(Open());
+    auto& emotes = *_journal.Emotes;
+    ASSERT_TRUE(_loop.RunUntil([&] { return emotes.EmoteRx().Value() != nullptr; }, 300));
+    for (int i = 0; i < 3; ++i) emotes.RemoveAt(0);
+    emotes.UpdateEmotes();
+    ASSERT_TRUE(_loop.RunUntil([&] { return !_net.Sent.empty() && _net.Sent.back() == "emotes"; }, 300));
+
+    Service().CloseProfile();
+    ASSERT_TRUE(_loop.RunUntil([&] { return _journal.Emotes == nullptr; }, 300));
+    _net.Lists.clear();
+    Service().OpenAnOtherProfile("rival-uuid");
+    ASSERT_TRUE(_loop.RunUntil([&] { return _journal.Emotes != nullptr; }, 300));
+    _loop.StepFrames(10);
+    Core::Scenes::Transition::Profile::Logic::CosmeticModel emote;
+    emote.Id = "E1";
+    _journal.Emotes->ToggleEmoteSelection(&emote);
+    EXPECT_EQ(_journal.Emotes->SelectedEmotesRx().Value(), nullptr);
+    EXPECT_TRUE(_net.Lists.empty());
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace VMR::Core::Services::Vip {
 
 using Extensions = Utils::Extensions::CancellationTokenSourceExtensions;
 
-VipService::VipService(Platform::Lazy<Profile::PerksNetService> perks, User::UserService& users)
+VipService::VipService(Platform::Lazy<Scenes::Transition::Profile::Service::PerksNetService> perks, User::UserService& users)
     : _perks(std::move(perks)), _users(users) {}
 
 VipService::~VipService() { *_alive = false; }

@@ -9,7 +9,7 @@
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/task/Tasks.h"
 
-namespace VMR::Core::Services::Profile {
+namespace VMR::Core::Scenes::Transition::Profile::Service {
 class PerksNetService;
 }
 namespace VMR::Core::Services::User {
@@ -25,8 +25,8 @@ public:
     using VipPtr = std::shared_ptr<const VipModel>;
 
     // The net service is bound later, as itself.
-    using Inject = Platform::Deps<Platform::Lazy<Profile::PerksNetService>, User::UserService>;
-    VipService(Platform::Lazy<Profile::PerksNetService> perks, User::UserService& users);
+    using Inject = Platform::Deps<Platform::Lazy<Scenes::Transition::Profile::Service::PerksNetService>, User::UserService>;
+    VipService(Platform::Lazy<Scenes::Transition::Profile::Service::PerksNetService> perks, User::UserService& users);
     ~VipService() override;
 
     void Initialize() override;
@@ -43,7 +43,7 @@ private:
     Platform::Task<> LoopAsync(Platform::CancellationToken token);
     Platform::Task<> RefreshAsync(Platform::CancellationToken token);
 
-    Platform::Lazy<Profile::PerksNetService> _perks;
+    Platform::Lazy<Scenes::Transition::Profile::Service::PerksNetService> _perks;
     User::UserService& _users;
     Platform::ReactiveProperty<VipPtr> _vipRx;
     std::unique_ptr<Platform::CancellationTokenSource> _loopToken;

@@ -4,7 +4,7 @@
 #include "contracts/api/operations/UserGetPerksGQL.h"
 #include "net/NetworkSystem.h"
 
-namespace VMR::Core::Services::Profile {
+namespace VMR::Core::Scenes::Transition::Profile::Service {
 
 using DTO::TcgApi::FUserLoyaltyState;
 using DTO::TcgApi::FUserPerks;
@@ -22,4 +22,4 @@ Platform::Task<PerksNetService::Response<FUserLoyaltyState>> PerksNetService::Ge
         GQL::Request(), [](const GQL::Response& response) { return response.UserGetLoyaltyState; }, std::move(token));
 }
 
-}  // namespace VMR::Core::Services::Profile
+}  // namespace VMR::Core::Scenes::Transition::Profile::Service

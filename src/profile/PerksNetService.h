@@ -12,7 +12,7 @@ namespace VMR::Core::Systems::Network {
 class NetworkSystem;
 }
 
-namespace VMR::Core::Services::Profile {
+namespace VMR::Core::Scenes::Transition::Profile::Service {
 
 // The player's perks and loyalty state on the API server; answers are passed on unread.
 class PerksNetService {
@@ -32,4 +32,4 @@ private:
     Systems::Network::NetworkSystem& _net;
 };
 
-}  // namespace VMR::Core::Services::Profile
+}  // namespace VMR::Core::Scenes::Transition::Profile::Service

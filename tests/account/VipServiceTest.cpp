@@ -13,7 +13,7 @@ namespace VMR::Tests {
 namespace {
 
 using namespace AccountTesting;
-using Core::Services::Profile::PerksNetService;
+using Core::Scenes::Transition::Profile::Service::PerksNetService;
 using Core::Services::Vip::VipModel;
 using Core::Services::Vip::VipService;
 

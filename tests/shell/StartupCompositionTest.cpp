@@ -30,7 +30,10 @@
 #include "platform/di/Di.h"
 #include "platform/engine/Engine.h"
 #include "platform/loop/TestLoop.h"
+#include "profile/NewProfileNetService.h"
+#include "profile/NewProfileService.h"
 #include "profile/rank/RankService.h"
+#include "shell/redeem/RedeemCodeService.h"
 #include "shell/injection/GlobalInstaller.h"
 #include "duel/scene/parameters/PlayGlowParameters.h"
 #include "overlays/settings/SettingsService.h"
@@ -203,6 +206,27 @@ TEST_F(StartupCompositionTest, TheMissionAndEventServicesAreBuiltFromTheRoot) {
     auto& success = Container->Resolve<Core::Scenes::Transition::Success::Logic::SuccessService>();
     EXPECT_EQ(success.MissionsRx().Value(), nullptr);
     EXPECT_EQ(Container->Resolve<Core::Services::Event::HappeningEventService>().EventRx().Value(), nullptr);
+}
+
+TEST_F(StartupCompositionTest, AGiftCodeReachesTheServerThroughTheProfileGatewayOfTheRoot) {
+    Boot();
+    Container->Resolve<Core::Scenes::Transition::Profile::Service::NewProfileNetService>();
+    auto redeem = Container->Resolve<Core::Services::Redeem::RedeemCodeService>().RedeemCodeAsync("  spring-gift ", {});
+    ASSERT_TRUE(Loop.RunUntil([&] { return redeem.IsCompleted(); }, 2000));
+    const auto* request = Server.Api().Last("RedeemCodesClaimReward");
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->Variables.at("input").at("code").as_string(), "SPRING-GIFT");
+}
+
+TEST_F(StartupCompositionTest, TheProfileEntryIsOneForTheRunAndOpensNothingSignedOut) {
+    Boot();
+    using Core::Scenes::Transition::Profile::Service::NewProfileService;
+    auto& profile = Container->Resolve<NewProfileService>();
+    EXPECT_EQ(&profile, &Container->Resolve<NewProfileService>());
+    profile.OpenOwnProfile(std::nullopt);
+    Loop.StepFrames(5);
+    EXPECT_FALSE(profile.IsOwnProfile);
+    EXPECT_EQ(World->Scenes().GetSceneByName(NewProfileService::SCENE), nullptr);
 }
 
 TEST_F(StartupCompositionTest, RankTiersDrawTheShippedIconsAndFollowTheSignedInPlayer) {

@@ -55,6 +55,8 @@
 #include "platform/push/NotificationPermission.h"
 #include "platform/push/PushMessaging.h"
 #include "platform/task/TaskState.h"
+#include "profile/NewProfileNetService.h"
+#include "profile/NewProfileService.h"
 #include "profile/PerksNetService.h"
 #include "profile/rank/RankService.h"
 #include "duel/client/DuelFacade.h"
@@ -92,6 +94,7 @@
 #include "shell/notifications/NotificationsNetService.h"
 #include "shell/pause/PauseService.h"
 #include "shell/persistance/PersistanceService.h"
+#include "shell/redeem/RedeemCodeService.h"
 #include "shell/purchase/MobilePurchaseService.h"
 #include "shell/purchase/PurchaseService.h"
 #include "shell/resolution/ResolutionService.h"
@@ -357,6 +360,8 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Services::Font::FontService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Main::Loot::Service::ChestExtrasService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Cards::LockCardService>().AsSingle();
+    // As itself: the shop calls it; it has no role of its own.
+    container.Bind<Services::Redeem::RedeemCodeService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::KYC::KYCService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Transition::InfoReward::UI::InfoRewardService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Transition::VideosDisplay::VideosDisplayService>().AsSingle();
@@ -382,6 +387,8 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Services::Cards::DeckExtrasService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Addressables::SeasonExtrasService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Transition::Zoom::ZoomService>().AsSingle();
+    // No role: created when a caller first opens the profile.
+    container.Bind<Scenes::Transition::Profile::Service::NewProfileService>().AsSingle();
     container.Bind<Services::User::UserNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Rank::RankService>().AsSingle();
     // As itself only: the screens that hold it never get its Initialize or Dispose called.
@@ -417,9 +424,10 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Services::Addressables::AccountAssetsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Localization::LocalizationService>().AsSingle();
     container.BindInterfacesAndSelfTo<Systems::Reachables::Logic::ReachablesSystem>().AsSingle();
+    container.Bind<Scenes::Transition::Profile::Service::NewProfileNetService>().AsSingle();
     container.Bind<Scenes::Main::Mission::Service::MissionsNetService>().AsSingle();
     container.Bind<Services::Blockchain::BlockchainNetService>().AsSingle();
-    container.Bind<Services::Profile::PerksNetService>().AsSingle();
+    container.Bind<Scenes::Transition::Profile::Service::PerksNetService>().AsSingle();
     container.Bind<Services::Event::EventNetService>().AsSingle();
     container.Bind<Services::Notifications::NotificationsNetService>().AsSingle();
     container.Bind<Scenes::Transition::Lobby::LobbyNetService>().AsSingle();

@@ -16,7 +16,7 @@ namespace VMR::Core::Services::Redeem {
 using Utils::StringUtils;
 using Utils::Extensions::CancellationTokenSourceExtensions;
 
-RedeemCodeService::RedeemCodeService(Profile::NewProfileNetService& net, User::UserService& user, Time::TimeService& time,
+RedeemCodeService::RedeemCodeService(Scenes::Transition::Profile::Service::NewProfileNetService& net, User::UserService& user, Time::TimeService& time,
                                      Localization::LocalizationService& localization, Scenes::Context::Popup::PopupService& popup,
                                      Scenes::Transition::Loading::LoadingService& loading)
     : _net(net), _user(user), _time(time), _localization(localization), _popup(popup), _loading(loading) {}

@@ -12,7 +12,7 @@
 #include "platform/task/Tasks.h"
 #include "utils/logging/Log.h"
 
-namespace VMR::Core::Services::Profile {
+namespace VMR::Core::Scenes::Transition::Profile::Service {
 class NewProfileNetService;
 }
 namespace VMR::Core::Services::User {
@@ -40,9 +40,9 @@ public:
     static constexpr std::string_view LOG = "RedeemCodeService";
     static constexpr std::string_view BUTTON_TEXT = "Ok";
 
-    using Inject = Platform::Deps<Profile::NewProfileNetService, User::UserService, Time::TimeService,
+    using Inject = Platform::Deps<Scenes::Transition::Profile::Service::NewProfileNetService, User::UserService, Time::TimeService,
                                   Localization::LocalizationService, Scenes::Context::Popup::PopupService, Scenes::Transition::Loading::LoadingService>;
-    RedeemCodeService(Profile::NewProfileNetService& net, User::UserService& user, Time::TimeService& time,
+    RedeemCodeService(Scenes::Transition::Profile::Service::NewProfileNetService& net, User::UserService& user, Time::TimeService& time,
                       Localization::LocalizationService& localization, Scenes::Context::Popup::PopupService& popup,
                       Scenes::Transition::Loading::LoadingService& loading);
     ~RedeemCodeService();
@@ -55,7 +55,7 @@ public:
     void Dispose();
 
 private:
-    Profile::NewProfileNetService& _net;
+    Scenes::Transition::Profile::Service::NewProfileNetService& _net;
     User::UserService& _user;
     Time::TimeService& _time;
     Localization::LocalizationService& _localization;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "contracts/LogCapture.h"
+#include "net/NetworkTestSupport.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/secrets/SecretBackends.h"
 #include "support/TempDirectory.h"
@@ -32,7 +33,7 @@ using Strings = std::vector<std::string>;
 namespace {
 
 // The profile's redeem request: records the codes sent and answers as scripted, after a few frames.
-class ScriptedProfile final : public Profile::NewProfileNetService {
+class ScriptedProfile final : public VMR::Core::Scenes::Transition::Profile::Service::NewProfileNetService {
 public:
     Task<Answer> RedeemCodeAsync(std::string code, CancellationToken token) override {
         Sent.push_back(code);
@@ -191,6 +192,54 @@ TEST_F(RedeemCodeServiceTest, ABlankCodeDoesNothingAndANewerRedemptionSilencesTh
     EXPECT_EQ(_events, std::vector<bool>{true});
     EXPECT_EQ(_popup.Shown, Strings{"Gift code: Enjoy!"});
     EXPECT_EQ(_loading.Calls, (Strings{"on", "on", "off"}));
+}
+
+// The real gateway on a stand-in: what the player typed reaches the server trimmed and upper-cased.
+class RedeemCodeOnStandinTest : public VMR::Tests::NetworkTesting::NetworkFixture {
+protected:
+    RedeemCodeOnStandinTest() {
+        _network->SetAccessToken("standin-token");
+        auto load = _localization.ChangeLanguageAsync(LanguageCode::EN_EN);
+        EXPECT_TRUE(Finish(load));
+        _users.SetUser(std::make_shared<UserModel>());
+    }
+    ~RedeemCodeOnStandinTest() override { _redeem.Dispose(); }
+
+    TempDirectory _textFolder;
+    ShopTexts _texts{_textFolder.Path()};
+    Localization::ParseCustomTagService _parse;
+    Localization::LocalizationService _localization{_texts, _persistance, _parse};
+    VMR::Core::Scenes::Transition::Profile::Service::NewProfileNetService _gateway{*_network};
+    CountingUsers _users;
+    VMR::Tests::FakeTimeService _time;
+    VMR::Tests::RecordingPopupService _popup;
+    JournalLoading _loading;
+    Redeem::RedeemCodeService _redeem{_gateway, _users, _time, _localization, _popup, _loading};
+};
+
+TEST_F(RedeemCodeOnStandinTest, TheCodeReachesTheServerTrimmedAndItsAnswerIsShown) {
+    struct Case {
+        const char* Typed;
+        std::string Answer;
+        const char* Shown;
+    };
+    const Case cases[] = {
+        {"  spring-gift \t", R"({"data":{"redeemCodesClaimReward":{"success":true}}})", "Gift code: Enjoy!"},
+        {" used ", VMR::Standin::GraphQLEndpoint::ErrorsDocument({"CODE_ALREADY_USED"}), "Warning: Already used."},
+    };
+    const char* sent[] = {"SPRING-GIFT", "USED"};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.Typed);
+        _popup.Shown.clear();
+        _standin.Api().AnswerOnce("RedeemCodesClaimReward", c.Answer);
+        auto task = _redeem.RedeemCodeAsync(c.Typed, {});
+        ASSERT_TRUE(Finish(task));
+        const auto* request = _standin.Api().Last("RedeemCodesClaimReward");
+        ASSERT_NE(request, nullptr);
+        EXPECT_EQ(request->Variables.at("input").at("code").as_string(), sent[i]);
+        EXPECT_EQ(_popup.Shown, Strings{c.Shown});
+    }
 }
 
 }  // namespace

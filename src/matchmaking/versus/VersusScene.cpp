@@ -18,7 +18,6 @@
 #include "matchmaking/versus/VersusZoomController.h"
 #include "overlays/audio/AudioService.h"
 #include "overlays/common/CanvasOrder.h"
-#include "overlays/audio/AudioService.h"
 #include "overlays/common/OverlayElements.h"
 #include "platform/app/Application.h"
 #include "platform/engine/SceneManager.h"

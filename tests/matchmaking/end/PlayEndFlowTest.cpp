@@ -12,6 +12,7 @@
 #include "duel/client/DuelNetService.h"
 #include "duel/client/DuelParameters.h"
 #include "duel/client/DuelStatusService.h"
+#include "duel/scene/parameters/PlayGlowParameters.h"
 #include "duel/scene/parameters/PlayTuningRecords.h"
 #include "matchmaking/end/PlayEndAvatarWidget.h"
 #include "matchmaking/end/PlayEndDebugger.h"
@@ -81,7 +82,7 @@ protected:
         _end.Bind<Core::Services::Rank::RankService>().AsSingle();
         _end.Bind<Core::Services::Audio::AudioService>().FromInstance(Audio);
         _end.Bind<DuelBootstrapService>().FromInstance(Bootstrap);
-        _records.Bind(_end);
+        _records.Bind(_end, _glow);
         _end.Start();
         _end.AttachToLoop(Loop.Loop());
         Shell().World.Scenes().SetApplicationContainer(&_end);
@@ -174,6 +175,7 @@ protected:
 
 private:
     Core::Scenes::Main::Play::Root::Parameters::PlayTuningRecords _records;
+    Core::Scenes::Main::Play::Root::Parameters::PlayGlowParameters _glow;
     Core::Services::Rank::RankIconLibrary _icons;
     DuelParameters _duelParameters;
     Platform::DiContainer _end{&_services};

@@ -99,10 +99,7 @@ DeckSelectionWidget& BuildPickerTile(Transform& parent) {
 
 void Build(SceneBuildContext& context) {
     RectTransform& root = E::CanvasRoot(context, std::string(DeckSelectionScene::CANVAS), Context::CanvasOrder::OVERLAY_SCENES);
-    auto& scaler = root.GetGameObject().AddComponent<CanvasScaler>();
-    scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution(PICKER_REFERENCE);
-    scaler.SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    E::ScaleWithScreen(root, PICKER_REFERENCE);
     RectTransform& shade = E::Stretch("Background", root);
     Image& shadeImage = shade.GetGameObject().AddComponent<Image>();
     shadeImage.SetColor(PICKER_SHADE);

@@ -238,10 +238,7 @@ Popups::Buy::NewShopPendingPaymentPopupController& BuildPendingPopup(RectTransfo
 
 void Build(SceneBuildContext& context) {
     RectTransform& canvas = E::CanvasRoot(context, "NewShopCanvas", Context::CanvasOrder::MAIN_SCENES);
-    auto& scaler = canvas.GetGameObject().AddComponent<CanvasScaler>();
-    scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({1920, 1080});
-    scaler.SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    E::ScaleWithScreen(canvas);
     RectTransform& background = E::Stretch("Background", canvas);
     E::Paint(background, BACKGROUND);
     background.GetComponent<Image>()->SetRaycastTarget(false);

@@ -292,10 +292,7 @@ void BuildUnused(RectTransform& root) {
 void Build(SceneBuildContext& context) {
     RectTransform& root = E::CanvasRoot(context, "AuthCanvas", Scenes::Context::CanvasOrder::MAIN_SCENES);
     // Laid out in full-HD units; the whole frame stays on any screen, wider or taller.
-    auto& scaler = root.GetGameObject().AddComponent<CanvasScaler>();
-    scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution(REFERENCE_RESOLUTION);
-    scaler.SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    E::ScaleWithScreen(root, REFERENCE_RESOLUTION);
     E::Paint(E::Stretch("Backdrop", root), BACKDROP);
     RectTransform& start = E::Stretch("StartContainer", root);
     E::Label("GameTitle", start, {0, 0}, {900, 120}, 72, ACCENT).SetText("Vellmoor");

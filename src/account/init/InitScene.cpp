@@ -60,10 +60,7 @@ Logic::InitAnimationParams ReadParams(SceneManager& scenes) {
 
 void Build(SceneManager& scenes, SceneBuildContext& context, const std::optional<Logic::InitAnimationParams>& given) {
     RectTransform& canvas = E::CanvasRoot(context, "InitCanvas", Scenes::Context::CanvasOrder::MAIN_SCENES);
-    auto& scaler = canvas.GetGameObject().AddComponent<CanvasScaler>();
-    scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({1920, 1080});
-    scaler.SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    E::ScaleWithScreen(canvas);
     E::Paint(E::Stretch("Background", canvas), BACKDROP);
 
     std::string name;

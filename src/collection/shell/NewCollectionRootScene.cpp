@@ -37,10 +37,7 @@ constexpr Color SOFT{0.72f, 0.76f, 0.84f, 1.0f};
 // Branch screens lie under the layout bars, on a 1920 x 1080 reference.
 RectTransform& BranchCanvas(SceneBuildContext& context, const std::string& name, int order) {
     RectTransform& canvas = E::CanvasRoot(context, name, order);
-    auto& scaler = canvas.GetGameObject().AddComponent<CanvasScaler>();
-    scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({1920, 1080});
-    scaler.SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    E::ScaleWithScreen(canvas);
     return canvas;
 }
 

@@ -310,10 +310,7 @@ UI::ChestRatePopupUIController& BuildRates(RectTransform& canvas) {
 
 void Build(SceneBuildContext& context) {
     RectTransform& canvas = E::CanvasRoot(context, "InventoryCanvas", Context::CanvasOrder::MAIN_SCENES);
-    auto& scaler = canvas.GetGameObject().AddComponent<CanvasScaler>();
-    scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({1920, 1080});
-    scaler.SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    E::ScaleWithScreen(canvas);
     RectTransform& background = E::Stretch("Background", canvas);
     E::Paint(background, BACKGROUND);
     background.GetComponent<Image>()->SetRaycastTarget(false);

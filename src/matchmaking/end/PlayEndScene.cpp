@@ -281,10 +281,7 @@ std::shared_ptr<PlayEndViewParameters> EndTuning() {
 void Build(SceneBuildContext& context) {
     const auto tuning = EndTuning();
     RectTransform& root = E::CanvasRoot(context, std::string(PlayEndScene::CANVAS), Context::CanvasOrder::OVERLAY_SCENES);
-    auto& scaler = root.GetGameObject().AddComponent<CanvasScaler>();
-    scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution(END_REFERENCE);
-    scaler.SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    E::ScaleWithScreen(root, END_REFERENCE);
     RectTransform& view = E::Stretch("View", root);
     auto& group = view.GetGameObject().AddComponent<CanvasGroup>();
     group.SetAlpha(0);

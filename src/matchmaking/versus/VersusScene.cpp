@@ -115,10 +115,7 @@ VersusParticipantWidget& BuildVersusCard(std::string name, RectTransform& side, 
 void BuildVersus(SceneBuildContext& context) {
     auto records = ReadVersusRecords();
     RectTransform& root = E::CanvasRoot(context, std::string(VersusScene::CANVAS), Context::CanvasOrder::OVERLAY_SCENES);
-    auto& scaler = root.GetGameObject().AddComponent<CanvasScaler>();
-    scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution(VERSUS_REFERENCE);
-    scaler.SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    E::ScaleWithScreen(root, VERSUS_REFERENCE);
 
     // Everything that zooms and fades at the end.
     RectTransform& zoomRoot = E::Stretch("Zoom", root);

@@ -272,10 +272,7 @@ Common::UI::LoadingSpinnerWidget& BuildSpinner(RectTransform& canvas) {
 
 void Build(SceneManager& scenes, SceneBuildContext& context) {
     RectTransform& canvas = E::CanvasRoot(context, std::string(NewInboxScene::CANVAS), Context::CanvasOrder::MAIN_SCENES);
-    auto& scaler = canvas.GetGameObject().AddComponent<CanvasScaler>();
-    scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({1920, 1080});
-    scaler.SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    E::ScaleWithScreen(canvas);
     RectTransform& background = E::Stretch("Background", canvas);
     E::Paint(background, BACKGROUND);
     background.GetComponent<Image>()->SetRaycastTarget(false);

@@ -206,10 +206,7 @@ NewRewardWidget& RewardTile(RectTransform& panel, RectTransform& descriptionArea
 void Build(SceneBuildContext& context) {
     RectTransform& root = E::CanvasRoot(context, "InfoRewardCanvas", Context::CanvasOrder::OVERLAY_SCENES);
     // Laid out in full-HD units; the whole panel stays on any screen, wider or taller.
-    auto& scaler = root.GetGameObject().AddComponent<CanvasScaler>();
-    scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution(REFERENCE_RESOLUTION);
-    scaler.SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    E::ScaleWithScreen(root, REFERENCE_RESOLUTION);
 
     // The background is inside the panel's container: a hidden panel lets every tap through again.
     RectTransform& container = E::Stretch("Container", root);

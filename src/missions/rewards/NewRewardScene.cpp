@@ -197,10 +197,7 @@ UI::RankUIController& BuildRankView(RectTransform& root, RectTransform& view) {
 
 void Build(SceneBuildContext& context) {
     RectTransform& root = E::CanvasRoot(context, "NewRewardCanvas", Context::CanvasOrder::OVERLAY_SCENES);
-    auto& scaler = root.GetGameObject().AddComponent<CanvasScaler>();
-    scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution(REFERENCE_RESOLUTION);
-    scaler.SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    E::ScaleWithScreen(root, REFERENCE_RESOLUTION);
     E::Paint(E::Stretch("Background", root), SHADE);
 
     RectTransform& rewardView = E::Box("RewardView", root, {0, 0}, REFERENCE_RESOLUTION);

@@ -267,10 +267,7 @@ void Build(SceneBuildContext& context) {
     // Below the bars, as the settings are: the header and the quit footer stay above it and usable, while
     // the reward overlays its claims open still come over it.
     RectTransform& canvas = E::CanvasRoot(context, "SuccessCanvas", Context::CanvasOrder::SETTINGS);
-    auto& scaler = canvas.GetGameObject().AddComponent<CanvasScaler>();
-    scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({1920, 1080});
-    scaler.SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    E::ScaleWithScreen(canvas);
     // Opaque to taps: the profile's place stays covered.
     E::Paint(E::Stretch("Background", canvas), BACKGROUND);
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/BaseRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -19,6 +20,13 @@ RectTransform& OverlayElements::CanvasRoot(SceneBuildContext& context, std::stri
     canvas.SetSortingOrder(sortingOrder);
     root.AddComponent<GraphicRaycaster>();
     return rect;
+}
+
+void OverlayElements::ScaleWithScreen(RectTransform& canvas, Vector2 reference) {
+    auto& scaler = canvas.GetGameObject().AddComponent<CanvasScaler>();
+    scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution(reference);
+    scaler.SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
 }
 
 RectTransform& OverlayElements::Stretch(std::string name, Transform& parent) {

@@ -20,6 +20,9 @@ class OverlayElements {
 public:
     // A screen-space root canvas with its ray caster, at that sorting order.
     static Platform::RectTransform& CanvasRoot(Platform::SceneBuildContext& context, std::string name, int sortingOrder);
+    // The canvas scales with the screen from that reference size, matching the larger side (as every
+    // screen of the client is laid out).
+    static void ScaleWithScreen(Platform::RectTransform& canvas, Platform::Vector2 reference = {1920, 1080});
     // A child filling its parent.
     static Platform::RectTransform& Stretch(std::string name, Platform::Transform& parent);
     // A child anchored at its parent's centre.

@@ -52,14 +52,7 @@ Task<> CollectionRoute::WalkAsync(DiContainer& container) {
     const std::string_view dashboard = Navigation::SceneUtils::DASHBOARD_SCENE;
     const auto settled = [navigation](std::string_view scene) { return navigation->CurrentSceneName() == scene && !navigation->IsBusy(); };
     if (!co_await Steps::STEPS.WaitForAsync([&] { return settled(dashboard); }, "the dashboard")) co_return;
-    // A dashboard that publishes no footer of its own gets the one it stands for, its tab selected.
-    if (!Steps::TabVisible(Steps::COLLECTION_TAB)) {
-        Log::Info("the dashboard shows no footer: showing it with the arena tab", LOG);
-        layout->ShowFooter(std::make_shared<Layout::LayoutFooterModel>(Layout::LayoutFooterTab::Arena));
-    }
-    if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::TabVisible(Steps::COLLECTION_TAB); }, "the footer's Collection tab")) co_return;
-    co_await Steps::STEPS.SettleAsync();
-    Steps::TapTab(Steps::COLLECTION_TAB, "the Collection tab");
+    if (!co_await Steps::STEPS.TapFooterTabAsync(*layout, Steps::COLLECTION_TAB, "Collection tab")) co_return;
     const std::string_view root = NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE;
     if (!co_await Steps::STEPS.WaitForAsync(
             [&] {

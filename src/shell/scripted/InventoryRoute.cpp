@@ -71,14 +71,7 @@ Task<> InventoryRoute::WalkAsync(DiContainer& container) {
     const std::string_view dashboard = Navigation::SceneUtils::DASHBOARD_SCENE;
     if (!co_await Steps::STEPS.WaitForAsync([&] { return navigation->CurrentSceneName() == dashboard && !navigation->IsBusy(); }, "the dashboard"))
         co_return;
-    // A dashboard that publishes no footer of its own gets the one it stands for, its tab selected.
-    if (!RouteSteps::Visible("LayoutScene", Steps::INVENTORY_TAB)) {
-        Log::Info("the dashboard shows no footer: showing it with the arena tab", LOG);
-        layout->ShowFooter(std::make_shared<Layout::LayoutFooterModel>(Layout::LayoutFooterTab::Arena));
-    }
-    if (!co_await Steps::STEPS.WaitForAsync([] { return RouteSteps::Visible("LayoutScene", Steps::INVENTORY_TAB); }, "the footer's Inventory tab")) co_return;
-    co_await Steps::STEPS.SettleAsync();
-    Steps::STEPS.Tap(*RouteSteps::Find("LayoutScene", Steps::INVENTORY_TAB), "the Inventory tab");
+    if (!co_await Steps::STEPS.TapFooterTabAsync(*layout, Steps::INVENTORY_TAB, "Inventory tab")) co_return;
     const std::string_view inventory = Scenes::Main::Inventory::InventoryScene::NAME;
     if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::FirstChestTile() != nullptr; }, "a chest of the inventory list")) co_return;
     if (!co_await Steps::STEPS.TapUntilAsync(Steps::FirstChestTile, std::string(inventory) + " first chest",

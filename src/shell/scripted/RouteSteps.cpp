@@ -1,5 +1,9 @@
 #include "shell/scripted/RouteSteps.h"
 
+#include <memory>
+
+#include "overlays/layout/LayoutFooterModel.h"
+#include "overlays/layout/LayoutService.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -68,6 +72,19 @@ Task<bool> RouteSteps::WaitForAsync(std::function<bool()> predicate, std::string
 Task<> RouteSteps::PauseAsync(double seconds) {
     const double until = Platform::Time::UnscaledTime() + seconds;
     while (Platform::Time::UnscaledTime() < until) co_await NextFrame();
+}
+
+Task<bool> RouteSteps::TapFooterTabAsync(Layout::LayoutService& layout, std::string tabPath, std::string name) const {
+    if (!Visible("LayoutScene", tabPath)) {
+        Log::Info("the dashboard shows no footer: showing it with the arena tab", LogName);
+        layout.ShowFooter(std::make_shared<Layout::LayoutFooterModel>(Layout::LayoutFooterTab::Arena));
+    }
+    if (!co_await WaitForAsync([&tabPath] { return Visible("LayoutScene", tabPath); }, "the footer's " + name)) co_return false;
+    co_await SettleAsync();
+    GameObject* tab = Find("LayoutScene", tabPath);
+    if (!tab) co_return false;
+    Tap(*tab, "the " + name);
+    co_return true;
 }
 
 Task<bool> RouteSteps::TapUntilAsync(std::function<GameObject*()> target, std::string name, std::function<bool()> shown, std::string what,

@@ -10,6 +10,10 @@ namespace VMR::Platform {
 class GameObject;
 }
 
+namespace VMR::Core::Services::Layout {
+class LayoutService;
+}
+
 namespace VMR::Core::Services::Scripted {
 
 // What every scripted route does: find what a loaded scene shows, tap it at its centre as a player would,
@@ -35,6 +39,10 @@ struct RouteSteps {
     Platform::Task<bool> WaitForAsync(std::function<bool()> predicate, std::string what, double seconds, bool quiet) const;
     static Platform::Task<> PauseAsync(double seconds);
     Platform::Task<> SettleAsync() const { return PauseAsync(SettleSeconds); }
+
+    // Taps the footer's tab at that path of "LayoutScene" once it shows. A dashboard that publishes no footer
+    // of its own gets the one it stands for, its arena tab selected.
+    Platform::Task<bool> TapFooterTabAsync(Layout::LayoutService& layout, std::string tabPath, std::string name) const;
 
     // Taps what the target gives until `shown` holds: a tap during a screen's fade lands on the cover.
     Platform::Task<bool> TapUntilAsync(std::function<Platform::GameObject*()> target, std::string name, std::function<bool()> shown,

@@ -130,13 +130,7 @@ Task<> ShopRoute::WalkAsync(DiContainer& container) {
     const std::string_view dashboard = Navigation::SceneUtils::DASHBOARD_SCENE;
     if (!co_await Steps::STEPS.WaitForAsync([&] { return navigation->CurrentSceneName() == dashboard && !navigation->IsBusy(); }, "the dashboard"))
         co_return;
-    if (!Steps::Visible("LayoutScene", Steps::SHOP_TAB)) {
-        Log::Info("the dashboard shows no footer: showing it with the arena tab", LOG);
-        layout->ShowFooter(std::make_shared<Layout::LayoutFooterModel>(Layout::LayoutFooterTab::Arena));
-    }
-    if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::Visible("LayoutScene", Steps::SHOP_TAB); }, "the footer's shop tab")) co_return;
-    co_await Steps::STEPS.SettleAsync();
-    Steps::Tap(*Steps::Find("LayoutScene", Steps::SHOP_TAB), "the shop tab");
+    if (!co_await Steps::STEPS.TapFooterTabAsync(*layout, Steps::SHOP_TAB, "shop tab")) co_return;
     const std::string_view shop = Scenes::Main::NewShop::NewShopScene::NAME;
     if (!co_await Steps::STEPS.WaitForAsync([&] { return navigation->CurrentSceneName() == shop && !navigation->IsBusy(); }, "the shop")) co_return;
     Log::Info(std::string(shop) + " loaded", LOG);

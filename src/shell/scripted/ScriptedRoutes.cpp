@@ -12,11 +12,12 @@ namespace VMR::Core::Services::Scripted {
 const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Known() {
     static const std::vector<Route> routes = {
         {std::string(RewardsRoute::NAME), RewardsRoute::WalkAsync},
-        {std::string(InventoryRoute::NAME), InventoryRoute::WalkAsync},
         {std::string(InboxRoute::NAME), InboxRoute::WalkAsync},
         {std::string(MissionsRoute::NAME), MissionsRoute::WalkAsync},
         {std::string(CollectionRoute::NAME), CollectionRoute::WalkAsync},
         {std::string(ShopRoute::NAME), ShopRoute::WalkAsync},
+        // Last: it ends on the chest's booster panel, which covers the footer.
+        {std::string(InventoryRoute::NAME), InventoryRoute::WalkAsync},
     };
     return routes;
 }

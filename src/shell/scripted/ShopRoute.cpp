@@ -29,6 +29,7 @@ using Utils::Logging::Log;
 namespace ShopRouteSteps {
 
 constexpr const char* SHOP_TAB = "LayoutCanvas/TabFooter/Body/Shop";
+constexpr const char* ARENA_TAB = "LayoutCanvas/TabFooter/Body/Arena";
 constexpr const char* SHOWCASE = "NewShopCanvas/Showcase/ShowcaseContainer";
 constexpr const char* NEXT = "NewShopCanvas/Showcase/NextButton";
 constexpr const char* BUY_PANEL = "NewShopCanvas/BuyPopup/BuyPanel";
@@ -141,6 +142,12 @@ Task<> ShopRoute::WalkAsync(DiContainer& container) {
     Steps::Tap(*Steps::Find(shop, Steps::NEXT), "the showcase's next button");
     if (!co_await Steps::BuyBundleAsync(1, "the showcase's money bundle")) co_return;
     Log::Info("both purchases done", LOG);
+    // Back through the footer's Arena tab: the next route of a run starts from the dashboard.
+    auto arena = [] { return Steps::Visible("LayoutScene", Steps::ARENA_TAB) ? Steps::Find("LayoutScene", Steps::ARENA_TAB) : nullptr; };
+    if (!co_await Steps::STEPS.TapUntilAsync(arena, "the Arena tab",
+                                             [&] { return navigation->CurrentSceneName() == dashboard && !navigation->IsBusy(); }, "the dashboard again"))
+        co_return;
+    Log::Info("back on the dashboard", LOG);
 }
 
 }  // namespace VMR::Core::Services::Scripted

@@ -172,7 +172,7 @@ TEST_F(OpeningResultTest, TheSummaryCountsRowsAndTotal_ShowsTheSeparatorForFoilO
         EXPECT_EQ(Overview().CardModel(), first->Model);
         Overview().Close();
         ASSERT_TRUE(Loop.RunUntil([&] { return !Loaded("CardSingleOverviewScene"); }, 30));
-        EXPECT_EQ(Walk(), std::vector<std::string>{"summary"}) << "the summary waits on under the overview";
+        EXPECT_EQ(Walk(), std::vector<std::string>{"summary"}) << "the summary waits on under the enlarged card";
     }
 }
 

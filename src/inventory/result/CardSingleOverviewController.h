@@ -10,7 +10,7 @@ class CanvasGroup;
 
 namespace VMR::Core::Scenes::Transition::CardSingleOverview {
 
-// The overview's view: the fading group, the container the card copy moves into, and the quit button.
+// The enlarged card's view: the fading group, the container the card copy moves into, and the quit button.
 class CardSingleOverviewController : public Platform::Behaviour {
 public:
     struct Parts {

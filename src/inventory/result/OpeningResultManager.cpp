@@ -145,7 +145,7 @@ void OpeningResultManager::SubscribeCardClick(OpeningPoolEntry& entry) {
     auto* clickable = card ? card->Clickable() : nullptr;
     if (!clickable) return;
     Handle<OpeningPoolEntry> held(&entry);
-    // Once per entry: a second subscription would open the overview twice for one click.
+    // Once per entry: a second subscription would enlarge the card twice for one click.
     if (std::find(_clickableEntries.begin(), _clickableEntries.end(), held) != _clickableEntries.end()) return;
     _clickableEntries.push_back(held);
     // The model the entry shows when clicked: the pool moves entries to other cards as it scrolls.

@@ -58,7 +58,7 @@ struct ErasedField {
     const void* In(const void* record) const { return static_cast<const char*>(record) + Offset; }
 };
 
-// A field entry of record R: what a field spec converts to when R's table is listed, so that a field of
+// A field entry of record R: what a declared field converts to when R's table is listed, so that a field of
 // a base record lands at its place in R.
 template <class R>
 struct FieldEntry : ErasedField {};

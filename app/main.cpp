@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DashboardPlaceholder.h"
+#include "duel/scene/root/PlayRootScene.h"
 #include "account/auth/AuthScene.h"
 #include "account/init/InitScene.h"
 #include "collection/shell/NewCollectionRootScene.h"
@@ -40,6 +41,8 @@
 #include "shell/navigation/NavigationService.h"
 #include "shell/navigation/SceneUtils.h"
 #include "shell/scripted/ScriptedPlayer.h"
+#include "utils/env/EditorSwitch.h"
+#include "utils/env/EnvUtils.h"
 #include "utils/logging/Log.h"
 
 namespace {
@@ -79,6 +82,7 @@ int main(int argc, char** argv) {
     std::string scriptedVideo;
     std::vector<std::string> routes;
     std::vector<std::string> arguments;
+    bool editor = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--quit-after" && i + 1 < argc) {
@@ -87,6 +91,8 @@ int main(int argc, char** argv) {
             screenshot = std::filesystem::absolute(argv[++i]).string();
         } else if (arg == "--screenshot-at" && i + 1 < argc) {
             screenshotTimes.push_back(std::atof(argv[++i]));
+        } else if (arg == Core::Utils::Env::EditorSwitch::SWITCH) {
+            editor = true;
         } else if (arg == "--headless") {
             headless = true;
         } else if (arg == Core::Services::Scripted::ScriptedPlayer::SWITCH) {
@@ -104,6 +110,8 @@ int main(int argc, char** argv) {
         }
     }
     if (!Platform::Application::ParseCommandLine(arguments)) return 2;
+    // Before the log and the container read the editor mark.
+    if (editor && !Core::Utils::Env::EditorSwitch::Apply(Core::Utils::Env::EnvUtils::IsLive())) return 2;
     // The engine's own console file, which bug reports carry.
     Platform::PlayerLog::Open(Platform::Application::PersistentDataPath());
     std::signal(SIGINT, OnSignal);
@@ -163,6 +171,16 @@ int main(int argc, char** argv) {
         Core::Scenes::Transition::DeckSelection::DeckSelectionScene::Register(engine.Scenes());
         Core::Scenes::Main::Play::End::PlayEndScene::Register(engine.Scenes());
         App::DashboardPlaceholder::RegisterIfMissing(engine.Scenes());
+        // The duel root and its sub-scenes, each resolving through the one before it; a real builder
+        // registered above keeps its name.
+        Core::Scenes::Main::Play::Root::PlayRootScene::Register(engine.Scenes(), installer->DuelTuning());
+        Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayHelpersScene", "PlayRootScene");
+        Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayWorldScene", "PlayHelpersScene");
+        Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayUiScene", "PlayWorldScene");
+        Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayEventScene", "PlayUiScene");
+        Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayBlastsScene", "PlayEventScene");
+        Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayFieldsScene", "PlayBlastsScene");
+        Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayEndScene", "PlayRootScene");
         std::unique_ptr<Core::Services::Scripted::ScriptedPlayer> player;
         if (scripted) {
             player = std::make_unique<Core::Services::Scripted::ScriptedPlayer>(engine);

@@ -27,7 +27,7 @@
 #include "duel/client/models/protocol/steps/InitializeStep.h"
 #include "duel/hud/runeinput/PlayRuneInputModel.h"
 #include "duel/scene/models/PlayCardModel.h"
-#include "duel/scene/PlayActionsEnricher.h"
+#include "duel/scene/gameplay/PlayActionsEnricher.h"
 #include "platform/app/Application.h"
 #include "platform/loop/Time.h"
 #include "shell/persistance/PersistanceService.h"

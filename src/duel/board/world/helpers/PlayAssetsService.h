@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/di/Roles.h"
+
+namespace VMR::Platform {
+class Sprite;
+}
+
+namespace VMR::Core::Scenes::Main::Play::Branches::World::Helpers {
+
+// Both players' card-back images for the duel's hand, board and card selection; absent until loaded.
+// The loads belong to the board's own work: until it lands the images stay absent.
+class PlayAssetsService : public Platform::IInitializable, public Platform::IDisposable {
+public:
+    static constexpr std::string_view LOG = "PlayAssetsService";
+
+    void Initialize() override {}
+    void Dispose() override {}
+
+    const std::shared_ptr<Platform::Sprite>& PlayerCardBack() const { return _playerCardBack; }
+    const std::shared_ptr<Platform::Sprite>& OpponentCardBack() const { return _opponentCardBack; }
+
+private:
+    std::shared_ptr<Platform::Sprite> _playerCardBack;
+    std::shared_ptr<Platform::Sprite> _opponentCardBack;
+};
+
+}  // namespace VMR::Core::Scenes::Main::Play::Branches::World::Helpers

@@ -30,6 +30,14 @@
 #include "duel/client/models/protocol/steps/MulliganStep.h"
 #include "duel/client/models/protocol/steps/StartStep.h"
 #include "duel/scene/models/PlayCardModel.h"
+#include "duel/scene/models/PlayParticipantStateModel.h"
+#include "duel/scene/models/PlaySwapTurnModel.h"
+#include "duel/scene/parameters/PlayGlowParameters.h"
+#include "duel/scene/parameters/PlayTuningRecords.h"
+#include "duel/scene/root/PlayRootScene.h"
+#include "duel/scene/services/PlayBoardService.h"
+#include "duel/scene/services/PlayParticipantsService.h"
+#include "duel/scene/services/PlaySwapTurnService.h"
 #include "matchmaking/DeckSelectionService.h"
 #include "matchmaking/LobbyNetService.h"
 #include "matchmaking/LobbyService.h"
@@ -42,12 +50,14 @@
 #include "platform/engine/Engine.h"
 #include "platform/loop/Time.h"
 #include "shell/ShellDoubles.h"
+#include "shell/injection/ApplicationShutdown.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/localization/ParseCustomTagService.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/navigation/NavigationSetup.h"
 #include "shell/pause/PauseService.h"
 #include "shell/persistance/PersistanceService.h"
+#include "support/TestPaths.h"
 #include "support/WrittenTexts.h"
 #include "systems/analytics/AnalyticsSystem.h"
 #include "systems/device/ExitSystem.h"
@@ -140,12 +150,15 @@ std::string Reference() {
 
 class ScriptedDuelTest : public NetworkFixture {
 protected:
-    ScriptedDuelTest() : _world(Loop().Loop()), _texts(_data.Path(), "{}") {
+    // With the real duel root, its sub-scenes as the client registers them stand in for the duel screen.
+    explicit ScriptedDuelTest(bool realRoot = false) : _world(Loop().Loop()), _texts(_data.Path(), "{}"), _realRoot(realRoot) {
         Platform::Reachability::Set(Platform::NetworkReachability::ReachableViaLocalAreaNetwork);
         EXPECT_TRUE(Core::Systems::Network::WebSocket::WebSocketSecrets::TryParse(_standin.SecretsJson(), _secrets));
         EXPECT_TRUE(Duels().Play("ranked"));
+        if (realRoot) RegisterRealRoot();
         for (const char* scene : {"DashboardV2Scene", "VersusScene", "LobbyScene", "PlayRootScene"}) {
             const std::string name(scene);
+            if (realRoot && name == "PlayRootScene") continue;
             _world.Scenes().Register("Scenes/" + name + ".scene", [name](Platform::SceneBuildContext& context) {
                 context.CreateRoot(name + "Root");
                 if (name == "PlayRootScene")
@@ -216,6 +229,8 @@ protected:
     ~ScriptedDuelTest() override {
         if (_container.IsStarted()) Loop().RunUntil([&] { return !Nav().IsBusy(); }, 200);
         _subscriptions.Dispose();
+        // The root's managers call the navigation on their way out: the scenes go first, as at a quit.
+        if (_realRoot && _container.IsStarted()) Core::Injection::ShutDownApplication(_world, _container);
         if (_container.IsStarted()) _container.Dispose();
         Loop().StepFrames(20);
         _world.Scenes().SetApplicationContainer(nullptr);
@@ -223,6 +238,12 @@ protected:
     }
 
     Standin::ScriptedDuels& Duels() { return _standin.Duels(); }
+    Platform::SceneManager& Scenes() { return _world.Scenes(); }
+    template <class T>
+    T* RootService() {
+        auto* root = _world.Scenes().GetSceneByName("PlayRootScene");
+        return root && root->Container() ? root->Container()->TryResolve<T>() : nullptr;
+    }
     DuelFacade& Facade() { return _container.Resolve<DuelFacade>(); }
     DuelStatusService& Status() { return _container.Resolve<DuelStatusService>(); }
     DuelBootstrapService& Bootstrap() { return _container.Resolve<DuelBootstrapService>(); }
@@ -307,6 +328,21 @@ protected:
     int Clears = 0;
 
 private:
+    void RegisterRealRoot() {
+        using Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder;
+        _records = Core::Scenes::Main::Play::Root::Parameters::PlayTuningRecords::Load(SourceDir() + "/data");
+        _glow = Core::Scenes::Main::Play::Root::Parameters::PlayGlowParameters::Load(SourceDir() + "/data/PlayGlowParameters.json");
+        ASSERT_TRUE(_records && _glow);
+        _container.Bind<Core::Scenes::Main::Play::Root::Parameters::PlayGlowParameters>().FromInstance(*_glow);
+        Core::Scenes::Main::Play::Root::PlayRootScene::Register(_world.Scenes(), *_records);
+        PlaySubScenePlaceholder::Register(_world.Scenes(), "PlayHelpersScene", "PlayRootScene");
+        PlaySubScenePlaceholder::Register(_world.Scenes(), "PlayWorldScene", "PlayHelpersScene");
+        PlaySubScenePlaceholder::Register(_world.Scenes(), "PlayUiScene", "PlayWorldScene");
+        PlaySubScenePlaceholder::Register(_world.Scenes(), "PlayEventScene", "PlayUiScene");
+        PlaySubScenePlaceholder::Register(_world.Scenes(), "PlayBlastsScene", "PlayEventScene");
+        PlaySubScenePlaceholder::Register(_world.Scenes(), "PlayFieldsScene", "PlayBlastsScene");
+        PlaySubScenePlaceholder::Register(_world.Scenes(), "PlayEndScene", "PlayRootScene");
+    }
     void Watch() {
         auto& facade = Facade();
         _subscriptions.Add(facade.ActionEvent().Subscribe([this](const DuelFacade::ActionPtr& action) {
@@ -378,6 +414,47 @@ private:
     Platform::DiContainer _container;
     Platform::CompositeDisposable _subscriptions;
     bool _held = false;
+    bool _realRoot;
+    std::optional<Core::Scenes::Main::Play::Root::Parameters::PlayTuningRecords> _records;
+    std::optional<Core::Scenes::Main::Play::Root::Parameters::PlayGlowParameters> _glow;
+};
+
+// The duel on the real duel root: the state services take what the facade publishes.
+class ScriptedDuelRootTest : public ScriptedDuelTest {
+protected:
+    ScriptedDuelRootTest() : ScriptedDuelTest(true) {}
+
+    // The root's state as the fold describes it: board, health, power and turn (the hand is filled by
+    // the mulligan's view, which is not loaded here).
+    std::string RootState() {
+        Model model;
+        auto* board = RootService<Core::Scenes::Main::Play::Root::Gameplay::Services::PlayBoardService>();
+        auto* participants = RootService<Core::Scenes::Main::Play::Root::Gameplay::Services::PlayParticipantsService>();
+        auto* turn = RootService<Core::Scenes::Main::Play::Root::Gameplay::Services::PlaySwapTurnService>();
+        if (!board || !participants || !turn) return "no root";
+        for (int32_t x = 0; x < 4; ++x)
+            for (int32_t y = 0; y < 4; ++y)
+                if (const auto& card = board->Cards().Item({x, y})) model.Board[{x, y}] = UuidOf(card);
+        if (const auto& player = participants->PlayerState().Value()) {
+            model.Health[0] = player->Health;
+            model.Power[0] = player->PlayablePower;
+        }
+        if (const auto& opponent = participants->OpponentState().Value()) {
+            model.Health[1] = opponent->Health;
+            model.Power[1] = opponent->PlayablePower;
+        }
+        if (const auto& swap = turn->SwapTurn().Value()) {
+            model.Turn = swap->TurnNumber;
+            model.YourTurn = swap->IsPlayersTurn;
+        }
+        return model.Describe();
+    }
+    std::string FoldState() {
+        Model model = State;
+        model.Hand.clear();
+        model.Ended = model.Result = false;
+        return model.Describe();
+    }
 };
 
 TEST_F(ScriptedDuelTest, AWholeRankedDuelPlaysFromTheJoinToTheQuit) {
@@ -523,6 +600,39 @@ TEST_F(ScriptedDuelTest, DisorderedRepeatedForeignAndWithheldNumbersArePublished
         EndDuel();
     }
     EXPECT_EQ(Errors("Timeout while waiting for message with numbering 9"), 1u);
+}
+
+TEST_F(ScriptedDuelRootTest, AResumedDuelReachesTheStateOnlyOnceTheSixthSubSceneHasLoadedThenEqualsItsFold) {
+    ASSERT_TRUE(Duels().Play("ranked"));
+    Duels().ClearHooks();
+    Duels().CutAfter(10);
+    PlayToTheOpponentsTurn();
+    ASSERT_TRUE(Until([&] { return !IsGameConnected(); }, 500));
+    // Counted at each load after the resume's clear: the cards the new root's board holds by then.
+    std::vector<size_t> actionsAtLoads;
+    std::vector<std::string> loads;
+    auto watch = Scenes().SceneLoadedRx().Subscribe([&](Platform::Scene* scene) {
+        if (Clears == 0) return;
+        loads.push_back(scene->Name());
+        size_t cards = 0;
+        if (auto* board = RootService<Core::Scenes::Main::Play::Root::Gameplay::Services::PlayBoardService>())
+            for (int32_t x = 0; x < 4; ++x)
+                for (int32_t y = 0; y < 4; ++y) cards += board->Cards().Item({x, y}) != nullptr;
+        actionsAtLoads.push_back(cards);
+    });
+    ASSERT_TRUE(Resumed(10));
+    EXPECT_EQ(Clears, 1);
+    ASSERT_FALSE(loads.empty());
+    EXPECT_EQ(loads.back(), "PlayFieldsScene");
+    for (size_t i = 0; i < actionsAtLoads.size(); ++i) EXPECT_EQ(actionsAtLoads[i], 0u) << "a card on the board before " << loads[i];
+    Loop().StepFrames(3);
+    EXPECT_EQ(State.Board.size(), 2u);
+    EXPECT_EQ(RootState(), FoldState());
+    PlayToTheEnd();
+    Loop().StepFrames(3);
+    EXPECT_EQ(RootState(), FoldState());
+    watch.Dispose();
+    EndDuel();
 }
 
 }  // namespace

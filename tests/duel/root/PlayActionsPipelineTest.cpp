@@ -244,6 +244,23 @@ TEST_F(PlayActionsPipelineTest, AHandRemovalKnowsFromItsMessageWhetherTheCardWen
     EXPECT_EQ(HandUuids(), Strings{});
 }
 
+TEST_F(PlayActionsPipelineTest, AnInitialiseStepWithoutTheOpponentLeavesTheHackFlagsFalse) {
+    FGameMessage init = Step(1, StepTypes::INIT);
+    init.Step->Initialize->Opponent.reset();
+    Ready(true, std::move(init));
+    Send({HandInsert("card-1")});
+    Published.clear();
+    Send({Blast(SpecialAttack::SA_HACK, 1, OPPONENT), HandRemove("card-1"), BoardInsert("card-1", 3, 3)});
+    const auto removals = PublishedOf(ActionTypes::HAND_CARD_REMOVE);
+    const auto inserts = PublishedOf(ActionTypes::BOARD_CARD_INSERT);
+    ASSERT_EQ(removals.size(), 1u);
+    ASSERT_EQ(inserts.size(), 1u);
+    EXPECT_TRUE(removals.front()->HandCardRemove()->IsTransfer());
+    EXPECT_FALSE(removals.front()->HandCardRemove()->IsHack());
+    EXPECT_FALSE(inserts.front()->BoardCardInsert()->IsHack());
+    EXPECT_NE(Board().Cards().Item({3, 3}), nullptr);
+}
+
 TEST_F(PlayActionsPipelineTest, ABoardUpdateTakesTheOldPowerOnlyWhenItChangesThePower) {
     Ready();
     Send({BoardInsert("card-1", 0, 0), BoardUpdate("card-1", 7)});

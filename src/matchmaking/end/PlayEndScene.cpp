@@ -318,7 +318,13 @@ void Build(SceneBuildContext& context) {
 }  // namespace
 
 void PlayEndScene::Register(SceneManager& scenes) {
-    if (!scenes.IsRegistered(NAME)) scenes.Register(std::string(PATH), Build);
+    if (scenes.IsRegistered(NAME)) return;
+    scenes.Register(std::string(PATH), [&scenes](SceneBuildContext& context) {
+        // In a duel the sequences' records and the duel state are the duel root's; opened on its own
+        // (a developer preview) the scene resolves through the application.
+        if (scenes.GetSceneByName(ROOT_SCENE)) context.SetParentScene(std::string(ROOT_SCENE));
+        Build(context);
+    });
 }
 
 }  // namespace VMR::Core::Scenes::Main::Play::End

@@ -15,6 +15,7 @@ public:
     static constexpr std::string_view PATH = "Scenes/Play/PlayEndScene.scene";
     static constexpr std::string_view NAME = "PlayEndScene";
     static constexpr std::string_view CANVAS = "PlayEndCanvas";
+    static constexpr std::string_view ROOT_SCENE = "PlayRootScene";
     // Registered before any placeholder of the same name, which then stands aside.
     static void Register(Platform::SceneManager& scenes);
 };

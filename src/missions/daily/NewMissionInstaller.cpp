@@ -2,7 +2,22 @@
 
 #include <filesystem>
 
+#include "account/SystemInfoService.h"
+#include "account/TimeService.h"
+#include "account/UserService.h"
 #include "assets/libraries/EditorAssets.h"
+#include "assets/libraries/IconLibrary.h"
+#include "cards/rewards/RewardDisplayService.h"
+#include "inventory/loot/ChestExtrasService.h"
+#include "missions/daily/MissionsNetService.h"
+#include "missions/daily/NewMissionService.h"
+#include "missions/inforeward/InfoRewardService.h"
+#include "missions/rewards/NewRewardService.h"
+#include "overlays/layout/LayoutService.h"
+#include "overlays/loading/LoadingService.h"
+#include "shell/injection/InstantiationService.h"
+#include "shell/localization/LocalizationService.h"
+#include "shell/navigation/NavigationService.h"
 #include "missions/daily/NewMissionManager.h"
 #include "missions/daily/NewMissionSceneRecord.h"
 #include "missions/daily/NewMissionUIController.h"

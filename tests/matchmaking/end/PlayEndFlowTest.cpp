@@ -181,6 +181,25 @@ private:
     Platform::DiContainer _end{&_services};
 };
 
+TEST_F(PlayEndFlowTest, InADuelTheEndSceneResolvesTheDuelRootsRecords) {
+    // The root binds its own copies: the application's are not the ones a duel's end plays.
+    auto rootRecords = Core::Scenes::Main::Play::Root::Parameters::PlayTuningRecords::Load(SourceDir() + "/data");
+    auto rootGlow = Core::Scenes::Main::Play::Root::Parameters::PlayGlowParameters::Load(SourceDir() + "/data/PlayGlowParameters.json");
+    ASSERT_TRUE(rootRecords && rootGlow);
+    Shell().World.Scenes().Register("Scenes/Play/PlayRootScene.scene", [&](Platform::SceneBuildContext& context) {
+        context.CreateRoot("PlayRootSceneRoot");
+        context.SetInstaller([&](Platform::DiContainer& container) { rootRecords->Bind(container, *rootGlow); });
+    });
+    auto root = Shell().World.Scenes().LoadSceneAsync("PlayRootScene");
+    ASSERT_TRUE(Loop.RunUntil([&] { return root.IsCompleted(); }, 20));
+    ASSERT_TRUE(OpenEnd());
+    EXPECT_EQ(&Scene()->Container()->Resolve<Core::Scenes::Main::Play::Root::Parameters::PlayEndVictoryParameters>(),
+              &rootRecords->EndVictory);
+    auto unload = Shell().World.Scenes().UnloadSceneAsync("PlayRootScene");
+    ASSERT_TRUE(Loop.RunUntil([&] { return unload.IsCompleted(); }, 20));
+    EXPECT_EQ(Scene(), nullptr) << "the end scene goes with the root";
+}
+
 TEST_F(PlayEndFlowTest, EachResultPlaysItsSoundSequenceTearAndTexts) {
     ASSERT_TRUE(TextsReady());
     struct Case {

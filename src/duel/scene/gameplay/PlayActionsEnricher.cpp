@@ -20,9 +20,9 @@ namespace VMR::Core::Scenes::Main::Play::Root::Gameplay {
 using DTO::TcgCommon::ActionTypes;
 using DTO::TcgCommon::ECardRune;
 using DTO::TcgCommon::SpecialAttack;
-using Participant = Core::Services::Duel::Models::Protocol::Entities::DuelParticipant;
+using EnricherParticipant = Core::Services::Duel::Models::Protocol::Entities::DuelParticipant;
 using Coordinates = Play::Utils::Grid::Coordinates;
-using Records = PlayActionsEnricher::Records;
+using EnricherRecords = PlayActionsEnricher::Records;
 
 namespace {
 
@@ -30,7 +30,7 @@ constexpr float WAVE_FIRST_DELAY = 0.5f;
 constexpr float WAVE_STEP_DELAY = 0.1f;
 constexpr float DRAW_OF_FATE_HAND_DELAY = 2.5f;
 
-bool EnricherHasBlast(const Records& records, SpecialAttack name, std::initializer_list<int32_t> levels) {
+bool EnricherHasBlast(const EnricherRecords& records, SpecialAttack name, std::initializer_list<int32_t> levels) {
     return std::any_of(records.begin(), records.end(), [&](const DTO::TcgGame::FActionMessage& record) {
         if (record.Type != ActionTypes::SPECIAL_ATTACK || !record.SpecialAttack) return false;
         if (record.SpecialAttack->Name != name) return false;
@@ -38,7 +38,7 @@ bool EnricherHasBlast(const Records& records, SpecialAttack name, std::initializ
     });
 }
 
-bool EnricherHasHackLoadout(const Participant* participant) {
+bool EnricherHasHackLoadout(const EnricherParticipant* participant) {
     if (!participant || !participant->SpecialAttacks) return false;
     return std::any_of(participant->SpecialAttacks->begin(), participant->SpecialAttacks->end(),
                        [](const auto& blast) { return blast.Name == SpecialAttack::SA_HACK; });
@@ -103,8 +103,8 @@ float PlayActionsEnricher::WaveDelay(const Records& records, ActionTypes moveTyp
 bool PlayActionsEnricher::IsHackInsert(const Records& records) const {
     const auto& init = _status.Init().Value();
     if (!init) return false;
-    const Participant* player = init->Player.get();
-    const Participant* opponent = init->Opponent.get();
+    const EnricherParticipant* player = init->Player.get();
+    const EnricherParticipant* opponent = init->Opponent.get();
     return std::any_of(records.begin(), records.end(), [&](const DTO::TcgGame::FActionMessage& record) {
         if (record.Type != ActionTypes::SPECIAL_ATTACK || !record.SpecialAttack) return false;
         if (record.SpecialAttack->Name != SpecialAttack::SA_HACK) return false;

@@ -238,6 +238,8 @@ Settings::View::LobbySpectatorWidget& BuildLobbySpectatorRow(Transform& parent) 
     Button& kick = LobbyButton("KickButton", frame, {0, 0}, {160, 48}, "Kick", LOBBY_STOP);
     auto& widget = row.GetGameObject().AddComponent<Settings::View::LobbySpectatorWidget>();
     widget.SetParts({&name, &kick});
+    // Only its copies show, also before the panel first wakes.
+    row.GetGameObject().SetActive(false);
     return widget;
 }
 

@@ -22,6 +22,7 @@
 #include "inventory/result/OpeningResultScene.h"
 #include "missions/success/SuccessScene.h"
 #include "matchmaking/DeckSelectionScene.h"
+#include "matchmaking/lobby/LobbyScene.h"
 #include "matchmaking/end/PlayEndScene.h"
 #include "missions/inforeward/InfoRewardScene.h"
 #include "missions/rewards/NewRewardScene.h"
@@ -169,6 +170,7 @@ int main(int argc, char** argv) {
         Core::Scenes::Transition::CardSingleOverview::CardSingleOverviewScene::Register(engine.Scenes());
         Core::Scenes::Transition::Success::SuccessScene::Register(engine.Scenes());
         Core::Scenes::Transition::DeckSelection::DeckSelectionScene::Register(engine.Scenes());
+        Core::Scenes::Transition::Lobby::LobbyScene::Register(engine.Scenes());
         Core::Scenes::Main::Play::End::PlayEndScene::Register(engine.Scenes());
         App::DashboardPlaceholder::RegisterIfMissing(engine.Scenes());
         // The duel root and its sub-scenes, each resolving through the one before it; a real builder

@@ -29,16 +29,16 @@ public:
 
     // The lobby the player is in; no data for none.
     virtual Platform::Task<LobbyResponse> GetLobbyAsync(Platform::CancellationToken token);
-    Platform::Task<LobbyResponse> CreateLobbyAsync(Platform::CancellationToken token);
+    virtual Platform::Task<LobbyResponse> CreateLobbyAsync(Platform::CancellationToken token);
     // The code is sent without its "-" separators.
-    Platform::Task<LobbyResponse> JoinLobbyAsync(std::string code, Platform::CancellationToken token);
-    Platform::Task<LobbyResponse> SpectateLobbyAsync(std::string code, Platform::CancellationToken token);
+    virtual Platform::Task<LobbyResponse> JoinLobbyAsync(std::string code, Platform::CancellationToken token);
+    virtual Platform::Task<LobbyResponse> SpectateLobbyAsync(std::string code, Platform::CancellationToken token);
     virtual Platform::Task<BoolResponse> LeaveLobbyAsync(Platform::CancellationToken token);
-    Platform::Task<BoolResponse> KickSpectatorAsync(std::string profileId, Platform::CancellationToken token);
+    virtual Platform::Task<BoolResponse> KickSpectatorAsync(std::string profileId, Platform::CancellationToken token);
     Platform::Task<BoolResponse> BanSpectatorAsync(std::string profileId, Platform::CancellationToken token);
-    Platform::Task<BoolResponse> SelectDeckAsync(std::string deckUuid, Platform::CancellationToken token);
-    Platform::Task<BoolResponse> SetReadyAsync(bool isReady, Platform::CancellationToken token);
-    Platform::Task<BoolResponse> SetCustomOptionsAsync(const Services::Duel::Models::Protocol::Entities::DuelCustomOptions& options,
+    virtual Platform::Task<BoolResponse> SelectDeckAsync(std::string deckUuid, Platform::CancellationToken token);
+    virtual Platform::Task<BoolResponse> SetReadyAsync(bool isReady, Platform::CancellationToken token);
+    virtual Platform::Task<BoolResponse> SetCustomOptionsAsync(const Services::Duel::Models::Protocol::Entities::DuelCustomOptions& options,
                                                        Platform::CancellationToken token);
 
 protected:

@@ -67,6 +67,8 @@
 #include "duel/client/mappers/DuelStepMapper.h"
 #include "duel/client/mappers/DuelSupplementMapper.h"
 #include "matchmaking/LobbyNetService.h"
+#include "matchmaking/lobby/LobbyService.h"
+#include "duel/client/DuelBootstrapService.h"
 #include "matchmaking/QueueService.h"
 #include "net/NetworkSystem.h"
 #include "overlays/audio/AudioService.h"
@@ -344,6 +346,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Services::Purchase::PurchaseService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Purchase::MobilePurchaseService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Duel::DuelStatusService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Scenes::Transition::Lobby::LobbyService>().AsSingle().AlsoAs<Services::Matchmaking::LobbyService>();
     container.BindInterfacesAndSelfTo<Services::Network::NetworkStatusService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Network::WebSocketService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::SystemInfo::SystemInfoService>().AsSingle();
@@ -444,7 +447,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Services::Duel::Mappers::DuelActionMapper>().AsSingle();
     // After the socket channels: it listens to the game socket from its start.
     container.BindInterfacesAndSelfTo<Services::Duel::DuelFacade>().AsSingle();
-    // The duel bootstrap joins them once the lobby state and the deck picker are bound.
+    container.BindInterfacesAndSelfTo<Services::Duel::DuelBootstrapService>().AsSingle();
     container.Bind<Services::Matchmaking::QueueService>().AsSingle();
     container.Bind<Services::Duel::DuelNetService>().AsSingle();
     // Last of the account and duel services: it watches the sockets and drives the duel bootstrap.

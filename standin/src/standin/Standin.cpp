@@ -35,6 +35,7 @@ bool Standin::Start(std::string& error) {
     if (!InstallSystemInfo(fixtures / "api" / "graphql" / "SystemGetInfo.json", error)) return false;
     if (!_loot.Install(_api, fixtures / "api" / "graphql" / (std::string(LootInventory::OPERATION) + ".json"), error)) return false;
     if (!_mails.Install(_api, fixtures / "api" / "graphql", error)) return false;
+    if (!_owned.Install(_api, _options.OwnedCards, error)) return false;
     if (!_missions.Install(_api, fixtures / "api" / "missions" / (std::string(MissionGroups::OPERATION) + ".json"), error)) return false;
     if (!_checkout.Install(_api, fixtures / "api" / "checkout.json", error)) return false;
     if (!_game.LoadFixtures(fixtures / "game" / "graphql", error)) return false;

@@ -16,6 +16,7 @@
 #include "standin/LootInventory.h"
 #include "standin/MediaFiles.h"
 #include "standin/MissionGroups.h"
+#include "standin/OwnedCollection.h"
 #include "standin/ScriptedDuels.h"
 #include "standin/ShopCheckout.h"
 #include "standin/SocketHub.h"
@@ -40,6 +41,8 @@ public:
         std::filesystem::path Content = ContentDir();
         // Serves https with this context (a certificate made by the test); the sockets need plain http.
         std::shared_ptr<boost::asio::ssl::context> Tls;
+        // The owned collection the card queries are answered from; none keeps the fixtures' fixed replies.
+        std::filesystem::path OwnedCards = OwnedCollectionFile();
     };
 
     static constexpr const char* ApiGraphQLPath = "/api/graphql";
@@ -118,6 +121,7 @@ public:
     MediaFiles& Content() { return _content; }
     ChainRpc& Chain() { return _chain; }
     BugReports& Bugs() { return _bugs; }
+    const OwnedCollection& Owned() const { return _owned; }
     HttpServer& Server() { return _server; }
 
     void SetPatchNotes(std::string markdown) { _patchNotes = std::move(markdown); }
@@ -152,6 +156,7 @@ private:
     LootInventory _loot;
     InAppMails _mails;
     MissionGroups _missions;
+    OwnedCollection _owned;
     ShopCheckout _checkout;
     DeviceAuth _auth;
     MediaFiles _media;

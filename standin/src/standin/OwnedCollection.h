@@ -1,0 +1,51 @@
+#pragma once
+
+#include <boost/json/value.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace VMR::Standin {
+
+class GraphQLEndpoint;
+struct GraphQLRequest;
+struct ServerReply;
+
+// The player's owned collection, made from the shipped catalogues at build time, answering the card
+// queries as their filters, sort keys, Skip and Take ask: the card list, the copies of one card, the
+// stacks of one variant, the stacks over every power variation of a card, and the find-many query. An
+// empty list in a filter restricts nothing; the owned collection holds no unowned card.
+class OwnedCollection {
+public:
+    static constexpr const char* CARD_LIST = "CardFindAll";
+    static constexpr const char* COPIES_OF_ONE = "CardBattleFindManyByIan";
+    static constexpr const char* STACKS = "CardBattleStackFindMany";
+    static constexpr const char* VARIATION_STACKS = "CardBattleAllNominalPowerVariationsStackFindMany";
+    static constexpr const char* FIND_MANY = "CardFindMany";
+
+    // A missing file leaves the fixtures' fixed replies in place; a broken one is an error.
+    bool Install(GraphQLEndpoint& api, const std::filesystem::path& file, std::string& error);
+
+    size_t Count() const { return _cards ? _cards->size() : 0; }
+    // The facts of each owned card (the catalogue's name, rarity, power...) beside its server record.
+    struct Owned {
+        boost::json::value Card;
+        boost::json::value Facts;
+    };
+    const std::vector<Owned>& Cards() const;
+
+    ServerReply Answer(const GraphQLRequest& request) const;
+
+private:
+    void InstallHandlers(GraphQLEndpoint& api);
+
+    // Read once per program: every stand-in of a test run shares it, unchanged.
+    std::shared_ptr<const std::vector<Owned>> _cards;
+};
+
+// Where the build put the owned collection.
+std::filesystem::path OwnedCollectionFile();
+
+}  // namespace VMR::Standin

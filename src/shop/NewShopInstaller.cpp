@@ -5,6 +5,8 @@
 #include "assets/libraries/IconLibrary.h"
 #include "cards/CatalogsService.h"
 #include "cards/rewards/RewardDisplayService.h"
+#include "account/ClaimableService.h"
+#include "account/SystemInfoService.h"
 #include "account/TimeService.h"
 #include "account/UserService.h"
 #include "missions/inforeward/InfoRewardService.h"
@@ -20,6 +22,7 @@
 #include "shell/purchase/MobilePurchaseService.h"
 #include "shell/purchase/PurchaseService.h"
 #include "shop/NewShopLibrary.h"
+#include "shop/NewShopService.h"
 #include "shop/content/NewShopContentNetService.h"
 #include "shop/content/NewShopContentService.h"
 #include "shop/content/NewShopMapper.h"
@@ -31,6 +34,10 @@
 #include "shop/purchase/NewShopMobilePurchaseService.h"
 #include "shop/purchase/NewShopPendingPaymentPopupController.h"
 #include "shop/purchase/NewShopPurchaseNetService.h"
+#include "shop/sections/NewShopClaimNetService.h"
+#include "shop/sections/NewShopClaimService.h"
+#include "shop/sections/NewShopSectionsController.h"
+#include "shop/sections/NewShopSectionsManager.h"
 #include "shop/showcase/NewShopShowcaseController.h"
 #include "shop/showcase/NewShopShowcaseManager.h"
 #include "shop/vip/NewShopVipController.h"
@@ -45,17 +52,21 @@ void NewShopInstaller::InstallLocalBindings(Platform::DiContainer& container) {
         if (auto loaded = NewShopLibrary::Load(Platform::Application::ReadOnlyDataPath() + "/NewShopLibrary.json", *assets))
             *library = std::move(*loaded);
     container.Bind<NewShopLibrary>().FromInstance(std::move(library));
+    container.Bind<Content::Sections::View::NewShopSectionsController>().FromInstance(*_views.Sections);
     container.Bind<Content::Showcase::View::NewShopShowcaseController>().FromInstance(*_views.Showcase);
     container.Bind<Content::Vip::View::NewShopVipController>().FromInstance(*_views.Vip);
     container.Bind<Popups::Buy::NewShopBuyPopupController>().FromInstance(*_views.BuyPopup);
     container.Bind<Popups::Buy::NewShopPendingPaymentPopupController>().FromInstance(*_views.PendingPopup);
     container.Bind<Common::Logic::NewShopMapper>().AsSingle();
     container.Bind<Services::Network::NewShopContentNetService>().AsSingle();
+    container.Bind<Services::Network::NewShopClaimNetService>().AsSingle();
     container.Bind<Services::Network::NewShopPurchaseNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::NewShopContentService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::NewShopClaimService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::NewShopBuyService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Network::NewShopDesktopPurchaseService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Network::NewShopMobilePurchaseService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Content::Sections::Logic::NewShopSectionsManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Content::Showcase::Logic::NewShopShowcaseManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Common::Logic::NewShopNavigationManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Popups::Buy::NewShopBuyPopupManager>().AsSingle();

@@ -15,6 +15,9 @@ class NewShopShowcaseController;
 namespace Content::Vip::View {
 class NewShopVipController;
 }
+namespace Content::Sections::View {
+class NewShopSectionsController;
+}
 
 // The shop scene: its library and views as placed, then its network services and mapper, its shared
 // services, then its managers, in that order, which is also the order they are initialised in: the
@@ -23,6 +26,7 @@ class NewShopInstaller : public Injection::BaseLocalInstaller {
 public:
     static constexpr std::string_view LOG = "NewShopInstaller";
     struct Views {
+        Platform::Handle<Content::Sections::View::NewShopSectionsController> Sections;
         Platform::Handle<Content::Showcase::View::NewShopShowcaseController> Showcase;
         Platform::Handle<Content::Vip::View::NewShopVipController> Vip;
         Platform::Handle<Popups::Buy::NewShopBuyPopupController> BuyPopup;

@@ -7,16 +7,27 @@
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
 #include "platform/engine/SceneManager.h"
+#include "duel/hud/PlayBumper.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "shop/NewShopInstaller.h"
 #include "shop/purchase/NewShopBuyPopupController.h"
 #include "shop/purchase/NewShopPendingPaymentPopupController.h"
+#include "shop/sections/NewShopConvertAndClaimWidget.h"
+#include "shop/sections/NewShopItemWidget.h"
+#include "shop/sections/NewShopSectionHeaderWidget.h"
+#include "shop/sections/NewShopSectionRowWidget.h"
+#include "shop/sections/NewShopSectionsController.h"
 #include "shop/showcase/NewShopBundleWidget.h"
 #include "shop/showcase/NewShopShowcaseController.h"
 #include "shop/vip/NewShopVipController.h"
@@ -152,6 +163,226 @@ Content::Vip::View::NewShopVipController& BuildVip(RectTransform& canvas) {
     return ui;
 }
 
+// Kept clear of the layout's bars: the header's 120 at the top, the footer's 150 at the bottom.
+constexpr Vector2 BODY_POSITION{0, 15};
+constexpr Vector2 BODY_SIZE{1920, 810};
+// The showcase and the VIP block stand where they stand without the list: its top centred on the canvas.
+constexpr float TOP_HEIGHT = 840;
+constexpr float HEADER_HEIGHT = 110;
+constexpr float ROW_HEIGHT = 360;
+constexpr float BLOCK_HEIGHT = 240;
+
+void ShopListHeight(RectTransform& rect, float height) {
+    auto& element = rect.GetGameObject().AddComponent<LayoutElement>();
+    element.SetPreferredHeight(height);
+}
+
+Content::Sections::View::Widgets::NewShopSectionHeaderWidget& BuildSectionHeader(RectTransform& list) {
+    using Content::Sections::View::Widgets::NewShopSectionHeaderWidget;
+    RectTransform& header = E::Box("HeaderTemplate", list, {0, 0}, {1920, HEADER_HEIGHT});
+    ShopListHeight(header, HEADER_HEIGHT);
+    NewShopSectionHeaderWidget::Parts parts;
+    parts.HeaderIcon = ShopPicture("Icon", header, {-860, 0}, {80, 80});
+    Text& title = ShopCaption("Title", header, {-460, 20}, {700, 56}, 42, INK);
+    title.SetAlignment(TextAnchor::MiddleLeft);
+    parts.HeaderTitle = title;
+    Text& subtitle = ShopCaption("Subtitle", header, {-460, -28}, {700, 40}, 28, SOFT);
+    subtitle.SetAlignment(TextAnchor::MiddleLeft);
+    parts.HeaderSubtitle = subtitle;
+    Text& time = ShopCaption("TimeRemaining", header, {560, 0}, {420, 48}, 30, KEY);
+    time.SetAlignment(TextAnchor::MiddleRight);
+    parts.TimeRemaining = time;
+    parts.InfoButton = ShopKey("InfoButton", header, {860, 0}, {80, 80}, "i", SOFT_KEY, INK);
+    auto& widget = header.GetGameObject().AddComponent<NewShopSectionHeaderWidget>();
+    widget.SetParts(std::move(parts));
+    // A header shows only as a copy.
+    header.GetGameObject().SetActive(false);
+    return widget;
+}
+
+// A tile fits a third of a row; every part stays within 540 x 340 of its centre, whatever its width.
+Content::Sections::View::Widgets::NewShopItemWidget& BuildItemTile(RectTransform& row) {
+    using Content::Sections::View::Widgets::NewShopItemWidget;
+    RectTransform& tile = E::Box("ItemTemplate", row, {0, 0}, {560, 340});
+    NewShopItemWidget::Parts parts;
+    auto& element = tile.GetGameObject().AddComponent<LayoutElement>();
+    element.SetFlexibleWidth(1);
+    parts.LayoutElement = element;
+    RectTransform& box = E::Stretch("BoxBackground", tile);
+    E::Paint(box, PANEL);
+    parts.BoxBackground = *box.GetComponent<Image>();
+    parts.MainButton = box.GetGameObject().AddComponent<Button>();
+    RectTransform& padding = E::Stretch("Padding", tile);
+    parts.Padding = padding;
+    RectTransform& artwork = E::Box("ArtworkMask", padding, {-180, 20}, {160, 200});
+    parts.ArtworkMask = artwork.GetGameObject();
+    // The tile never paints these two; they stay clear until the art has pictures of its own.
+    parts.ArtworkImage = ShopPicture("Artwork", artwork, {0, 0}, {160, 200});
+    parts.ArtworkImage.Get()->SetColor({1, 1, 1, 0});
+    RectTransform& character = E::Box("CharacterMask", padding, {-180, 20}, {160, 200});
+    parts.CharacterMask = character.GetGameObject();
+    parts.CharacterImage = ShopPicture("Character", character, {0, 0}, {160, 200});
+    parts.CharacterImage.Get()->SetColor({1, 1, 1, 0});
+    parts.CharacterPadding = E::Box("CharacterPadding", padding, {-180, -90}, {160, 10}).GetGameObject();
+    parts.TitleText = ShopCaption("Title", padding, {0, 130}, {420, 48}, 32, INK);
+    RectTransform& rewards = E::Box("Rewards", padding, {0, 10}, {520, 170});
+    auto& line = rewards.GetGameObject().AddComponent<HorizontalLayoutGroup>();
+    line.SetSpacing(10);
+    line.SetChildAlignment(TextAnchor::MiddleCenter);
+    line.SetChildControlWidth(false);
+    line.SetChildControlHeight(false);
+    parts.Container = rewards;
+    parts.RewardTemplate = ShopRewardTile("RewardTemplate", rewards, {0, 0}, {130, 160});
+    RectTransform& separator = E::Box("SeparatorTemplate", rewards, {0, 0}, {24, 120});
+    ShopCaption("Plus", separator, {0, 0}, {24, 60}, 36, SOFT).SetText("+");
+    parts.SeparatorTemplate = separator.GetGameObject();
+    RectTransform& price = E::Box("PriceTag", padding, {110, -125}, {280, 64});
+    E::Paint(price, KEY);
+    price.GetComponent<Image>()->SetRaycastTarget(false);
+    parts.PriceText = ShopCaption("Price", price, {0, 0}, {270, 60}, 32, DARK_INK);
+    parts.BasePriceText = ShopCaption("BasePrice", padding, {-170, -125}, {200, 48}, 28, SOFT);
+    RectTransform& promotion = E::Box("PromotionIcon", padding, {-230, 130}, {60, 44});
+    E::Paint(promotion, WARNING);
+    promotion.GetComponent<Image>()->SetRaycastTarget(false);
+    ShopCaption("Label", promotion, {0, 0}, {60, 44}, 24, INK).SetText("%");
+    parts.PromotionIcon = promotion.GetGameObject();
+    RectTransform& cap = E::Box("CapContainer", padding, {220, 130}, {100, 44});
+    E::Paint(cap, SHADE);
+    cap.GetComponent<Image>()->SetRaycastTarget(false);
+    parts.CapContainer = cap.GetGameObject();
+    parts.CapText = ShopCaption("Cap", cap, {0, 0}, {100, 44}, 28, INK);
+    RectTransform& time = E::Box("TimeContainer", padding, {0, 84}, {300, 40});
+    E::Paint(time, SHADE);
+    time.GetComponent<Image>()->SetRaycastTarget(false);
+    parts.TimeContainer = time.GetGameObject();
+    parts.TimeText = ShopCaption("Time", time, {0, 0}, {290, 40}, 26, INK);
+    time.GetGameObject().SetActive(false);
+    RectTransform& footer = E::Box("FooterButton", padding, {0, -125}, {300, 60});
+    E::Paint(footer, SOFT_KEY);
+    footer.GetComponent<Image>()->SetRaycastTarget(false);
+    parts.FooterButton = footer.GetGameObject();
+    // Over everything, and taking the taps: a sold-out item cannot be opened.
+    RectTransform& claimed = E::Stretch("ClaimedContainer", tile);
+    E::Paint(claimed, SHADE);
+    parts.ClaimedContainer = claimed.GetGameObject();
+    Image& claimedBox = ShopPicture("ClaimedBackground", claimed, {0, 0}, {560, 340});
+    claimedBox.SetColor({0.30f, 0.30f, 0.34f, 0.55f});
+    parts.ClaimedBackground = claimedBox;
+    ShopCaption("SoldOut", claimed, {0, 30}, {400, 60}, 40, INK).SetText("Sold out");
+    parts.RefillTimeRemaining = ShopCaption("RefillTimeRemaining", claimed, {0, -40}, {500, 44}, 28, KEY);
+    claimed.GetGameObject().SetActive(false);
+    auto& widget = tile.GetGameObject().AddComponent<NewShopItemWidget>();
+    widget.SetParts(std::move(parts));
+    return widget;
+}
+
+Content::Sections::View::Widgets::NewShopSectionRowWidget& BuildSectionRow(RectTransform& list) {
+    using Content::Sections::View::Widgets::NewShopSectionRowWidget;
+    RectTransform& row = E::Box("RowTemplate", list, {0, 0}, {1920, ROW_HEIGHT});
+    ShopListHeight(row, ROW_HEIGHT);
+    NewShopSectionRowWidget::Parts parts;
+    RectTransform& tiles = E::Stretch("Tiles", row);
+    auto& line = tiles.GetGameObject().AddComponent<HorizontalLayoutGroup>();
+    line.SetPadding({60, 60, 10, 10});
+    line.SetSpacing(30);
+    line.SetChildControlWidth(true);
+    line.SetChildControlHeight(true);
+    line.SetChildForceExpandWidth(true);
+    line.SetChildForceExpandHeight(true);
+    parts.Container = tiles;
+    parts.Template = BuildItemTile(tiles);
+    auto& widget = row.GetGameObject().AddComponent<NewShopSectionRowWidget>();
+    widget.SetParts(std::move(parts));
+    return widget;
+}
+
+// The conversion on the left half, the daily claim on the right; the footer buttons only show the words
+// over their background buttons, which take the taps.
+Content::Sections::View::Widgets::NewShopConvertAndClaimWidget& BuildConvertAndClaim(RectTransform& list, std::string name,
+                                                                                     const std::string& claimWord) {
+    using Content::Sections::View::Widgets::NewShopConvertAndClaimWidget;
+    using Play::Helpers::PlayBumper;
+    RectTransform& block = E::Box(std::move(name), list, {0, 0}, {1920, BLOCK_HEIGHT});
+    ShopListHeight(block, BLOCK_HEIGHT);
+    NewShopConvertAndClaimWidget::Parts parts;
+    RectTransform& convert = E::Box("Convert", block, {-465, 0}, {870, 220});
+    E::Paint(convert, TILE);
+    parts.ConvertBackgroundButton = convert.GetGameObject().AddComponent<Button>();
+    parts.ConvertBumper = convert.GetGameObject().AddComponent<PlayBumper>();
+    parts.Ratio = ShopCaption("Ratio", convert, {0, 40}, {800, 60}, 36, INK);
+    RectTransform& convertFooter = E::Box("ConvertFooterButton", convert, {0, -55}, {320, 70});
+    E::Paint(convertFooter, KEY);
+    convertFooter.GetComponent<Image>()->SetRaycastTarget(false);
+    convertFooter.GetGameObject().AddComponent<Button>();
+    ShopCaption("Label", convertFooter, {0, 0}, {300, 60}, 30, DARK_INK).SetText("Convert");
+    parts.ConvertFooterButton = convertFooter.GetGameObject();
+    RectTransform& claim = E::Box("Claim", block, {465, 0}, {870, 220});
+    E::Paint(claim, TILE);
+    parts.ClaimBackgroundButton = claim.GetGameObject().AddComponent<Button>();
+    parts.ClaimBumper = claim.GetGameObject().AddComponent<PlayBumper>();
+    ShopCaption("Title", claim, {-150, 60}, {500, 50}, 30, SOFT).SetText(claimWord);
+    parts.ClaimQuantity = ShopCaption("Quantity", claim, {-150, 0}, {500, 60}, 44, INK);
+    RectTransform& claimFooter = E::Box("ClaimFooterButton", claim, {240, -55}, {300, 70});
+    E::Paint(claimFooter, KEY);
+    claimFooter.GetComponent<Image>()->SetRaycastTarget(false);
+    ShopCaption("Label", claimFooter, {0, 0}, {280, 60}, 30, DARK_INK).SetText("Claim");
+    parts.ClaimFooterButton = claimFooter.GetGameObject();
+    RectTransform& claimed = E::Box("ClaimedContainer", claim, {240, -30}, {360, 130});
+    E::Paint(claimed, SHADE);
+    claimed.GetComponent<Image>()->SetRaycastTarget(false);
+    ShopCaption("Claimed", claimed, {0, 30}, {340, 50}, 32, INK).SetText("Claimed");
+    parts.TimeRemainingText = ShopCaption("TimeRemaining", claimed, {0, -25}, {340, 44}, 28, KEY);
+    parts.ClaimedContainer = claimed.GetGameObject();
+    auto& widget = block.GetGameObject().AddComponent<NewShopConvertAndClaimWidget>();
+    widget.SetParts(std::move(parts));
+    return widget;
+}
+
+// The scrolled body: the showcase and the VIP block at its top, then the sections. It starts transparent
+// and is raised once it stands where the shop was opened.
+Content::Sections::View::NewShopSectionsController& BuildSections(RectTransform& canvas, NewShopInstaller::Views& views) {
+    using Content::Sections::View::NewShopSectionsController;
+    RectTransform& body = E::Box("Body", canvas, BODY_POSITION, BODY_SIZE);
+    body.GetGameObject().AddComponent<Image>().SetColor({0, 0, 0, 0});
+    body.GetGameObject().AddComponent<RectMask2D>();
+    auto& group = body.GetGameObject().AddComponent<CanvasGroup>();
+    group.SetAlpha(0);
+    RectTransform& list = RectTransform::Create("List", body);
+    list.SetAnchors({0, 1}, {1, 1});
+    list.SetPivot({0.5f, 1});
+    list.SetSizeDelta({0, BODY_SIZE.y});
+    auto& column = list.GetGameObject().AddComponent<VerticalLayoutGroup>();
+    column.SetPadding({0, 0, 0, 40});
+    column.SetSpacing(16);
+    column.SetChildControlWidth(true);
+    column.SetChildControlHeight(true);
+    column.SetChildForceExpandWidth(true);
+    column.SetChildForceExpandHeight(false);
+    list.GetGameObject().AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    auto& scroll = body.GetGameObject().AddComponent<ScrollRect>();
+    scroll.SetContent(&list);
+    scroll.SetViewport(&body);
+    scroll.SetHorizontal(false);
+    scroll.SetMovementType(ScrollRect::MovementType::Clamped);
+    RectTransform& top = E::Box("Top", list, {0, 0}, {1920, TOP_HEIGHT});
+    ShopListHeight(top, TOP_HEIGHT);
+    views.Showcase = BuildShowcase(top);
+    views.Vip = BuildVip(top);
+    NewShopSectionsController::Parts parts;
+    parts.Container = list;
+    parts.CGroup = group;
+    parts.HeaderTemplate = BuildSectionHeader(list);
+    parts.RowTemplate = BuildSectionRow(list);
+    parts.Arks = BuildConvertAndClaim(list, "ArksBlock", "Daily Rir");
+    parts.Stones = BuildConvertAndClaim(list, "StonesBlock", "Daily static stones");
+    Text& spinner = ShopCaption("Spinner", canvas, BODY_POSITION, {600, 80}, 40, SOFT);
+    spinner.SetText("Loading...");
+    parts.Spinner = spinner.GetGameObject();
+    auto& ui = body.GetGameObject().AddComponent<NewShopSectionsController>();
+    ui.SetParts(std::move(parts));
+    return ui;
+}
+
 Popups::Buy::NewShopBuyPopupController& BuildBuyPopup(RectTransform& canvas) {
     using Popups::Buy::NewShopBuyPopupController;
     RectTransform& root = E::Stretch("BuyPopup", canvas);
@@ -243,8 +474,7 @@ void Build(SceneBuildContext& context) {
     E::Paint(background, BACKGROUND);
     background.GetComponent<Image>()->SetRaycastTarget(false);
     NewShopInstaller::Views views;
-    views.Showcase = BuildShowcase(canvas);
-    views.Vip = BuildVip(canvas);
+    views.Sections = BuildSections(canvas, views);
     views.BuyPopup = BuildBuyPopup(canvas);
     views.PendingPopup = BuildPendingPopup(canvas);
     // Main scenes bring their own: the scene before this one took its event system with it.

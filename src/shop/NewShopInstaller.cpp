@@ -27,6 +27,10 @@
 #include "shop/content/NewShopContentService.h"
 #include "shop/content/NewShopMapper.h"
 #include "shop/content/NewShopNavigationManager.h"
+#include "shop/popups/NewShopConvertNetService.h"
+#include "shop/popups/NewShopConvertPopupController.h"
+#include "shop/popups/NewShopConvertPopupManager.h"
+#include "shop/popups/NewShopConvertService.h"
 #include "shop/purchase/NewShopBuyPopupController.h"
 #include "shop/purchase/NewShopBuyPopupManager.h"
 #include "shop/purchase/NewShopBuyService.h"
@@ -55,13 +59,16 @@ void NewShopInstaller::InstallLocalBindings(Platform::DiContainer& container) {
     container.Bind<Content::Sections::View::NewShopSectionsController>().FromInstance(*_views.Sections);
     container.Bind<Content::Showcase::View::NewShopShowcaseController>().FromInstance(*_views.Showcase);
     container.Bind<Content::Vip::View::NewShopVipController>().FromInstance(*_views.Vip);
+    container.Bind<Popups::Convert::NewShopConvertPopupController>().FromInstance(*_views.ConvertPopup);
     container.Bind<Popups::Buy::NewShopBuyPopupController>().FromInstance(*_views.BuyPopup);
     container.Bind<Popups::Buy::NewShopPendingPaymentPopupController>().FromInstance(*_views.PendingPopup);
     container.Bind<Common::Logic::NewShopMapper>().AsSingle();
     container.Bind<Services::Network::NewShopContentNetService>().AsSingle();
+    container.Bind<Services::Network::NewShopConvertNetService>().AsSingle();
     container.Bind<Services::Network::NewShopClaimNetService>().AsSingle();
     container.Bind<Services::Network::NewShopPurchaseNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::NewShopContentService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::NewShopConvertService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::NewShopClaimService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::NewShopBuyService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Network::NewShopDesktopPurchaseService>().AsSingle();
@@ -69,6 +76,7 @@ void NewShopInstaller::InstallLocalBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Content::Sections::Logic::NewShopSectionsManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Content::Showcase::Logic::NewShopShowcaseManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Common::Logic::NewShopNavigationManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<Popups::Convert::NewShopConvertPopupManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Popups::Buy::NewShopBuyPopupManager>().AsSingle();
 }
 

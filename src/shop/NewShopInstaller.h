@@ -15,6 +15,9 @@ class NewShopShowcaseController;
 namespace Content::Vip::View {
 class NewShopVipController;
 }
+namespace Popups::Convert {
+class NewShopConvertPopupController;
+}
 namespace Content::Sections::View {
 class NewShopSectionsController;
 }
@@ -29,6 +32,7 @@ public:
         Platform::Handle<Content::Sections::View::NewShopSectionsController> Sections;
         Platform::Handle<Content::Showcase::View::NewShopShowcaseController> Showcase;
         Platform::Handle<Content::Vip::View::NewShopVipController> Vip;
+        Platform::Handle<Popups::Convert::NewShopConvertPopupController> ConvertPopup;
         Platform::Handle<Popups::Buy::NewShopBuyPopupController> BuyPopup;
         Platform::Handle<Popups::Buy::NewShopPendingPaymentPopupController> PendingPopup;
     };

@@ -21,6 +21,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "shop/NewShopInstaller.h"
+#include "shop/popups/NewShopConvertPopupController.h"
 #include "shop/purchase/NewShopBuyPopupController.h"
 #include "shop/purchase/NewShopPendingPaymentPopupController.h"
 #include "shop/sections/NewShopConvertAndClaimWidget.h"
@@ -383,6 +384,50 @@ Content::Sections::View::NewShopSectionsController& BuildSections(RectTransform&
     return ui;
 }
 
+// Between the bars, as the buy popup: the source on the left, the result on the right, the step keys
+// under them.
+Popups::Convert::NewShopConvertPopupController& BuildConvertPopup(RectTransform& canvas) {
+    using Popups::Convert::NewShopConvertPopupController;
+    RectTransform& root = E::Stretch("ConvertPopup", canvas);
+    NewShopConvertPopupController::Parts parts;
+    RectTransform& shade = E::Stretch("Background", root);
+    E::Paint(shade, SHADE);
+    parts.BackgroundButton = shade.GetGameObject().AddComponent<Button>();
+    RectTransform& panel = E::Box("ConvertPanel", root, {0, 15}, {1100, 740});
+    E::Paint(panel, PANEL);
+    parts.MainIcon = ShopPicture("MainIcon", panel, {-440, 290}, {110, 110});
+    parts.TitleText = ShopCaption("Title", panel, {0, 300}, {700, 64}, 44, INK);
+    parts.CancelButton = ShopKey("CloseButton", panel, {500, 320}, {70, 70}, "X", SOFT_KEY, INK);
+    Text& description = ShopCaption("Description", panel, {0, 215}, {900, 60}, 28, SOFT);
+    description.SetWrapText(true);
+    parts.DescriptionText = description;
+    parts.RatioText = ShopCaption("Ratio", panel, {0, 150}, {900, 56}, 34, INK);
+    const auto side = [&](const char* name, float x, Platform::Handle<Image>& background, Platform::Handle<Image>& icon,
+                          Platform::Handle<Text>& count) {
+        RectTransform& box = E::Box(name, panel, {x, 10}, {340, 180});
+        Image& fill = box.GetGameObject().AddComponent<Image>();
+        fill.SetColor(TILE);
+        fill.SetRaycastTarget(false);
+        background = fill;
+        icon = ShopPicture("Icon", box, {0, 30}, {90, 90});
+        count = ShopCaption("Count", box, {0, -55}, {320, 56}, 38, INK);
+    };
+    side("Source", -260, parts.SourceBackground, parts.SourceIcon, parts.SourceCountText);
+    ShopCaption("Arrow", panel, {0, 10}, {80, 60}, 40, SOFT).SetText(">");
+    side("Result", 260, parts.ResultBackground, parts.ResultIcon, parts.ResultCountText);
+    RectTransform& steps = E::Box("Steps", panel, {0, -160}, {900, 90});
+    parts.QuantityMinButton = ShopKey("MinButton", steps, {-380, 0}, {120, 80}, "Min", SOFT_KEY, INK);
+    parts.QuantityDecrementButton = ShopKey("MinusButton", steps, {-220, 0}, {100, 80}, "-", SOFT_KEY, INK);
+    parts.QuantityText = ShopCaption("Quantity", steps, {0, 0}, {200, 70}, 44, INK);
+    parts.QuantityIncrementButton = ShopKey("PlusButton", steps, {220, 0}, {100, 80}, "+", SOFT_KEY, INK);
+    parts.QuantityMaxButton = ShopKey("MaxButton", steps, {380, 0}, {120, 80}, "Max", SOFT_KEY, INK);
+    parts.ConfirmButton = ShopKey("ConfirmButton", panel, {0, -290}, {380, 96}, "Convert", KEY, DARK_INK);
+    auto& ui = root.GetGameObject().AddComponent<NewShopConvertPopupController>();
+    ui.SetParts(std::move(parts));
+    root.GetGameObject().SetActive(false);
+    return ui;
+}
+
 Popups::Buy::NewShopBuyPopupController& BuildBuyPopup(RectTransform& canvas) {
     using Popups::Buy::NewShopBuyPopupController;
     RectTransform& root = E::Stretch("BuyPopup", canvas);
@@ -475,6 +520,7 @@ void Build(SceneBuildContext& context) {
     background.GetComponent<Image>()->SetRaycastTarget(false);
     NewShopInstaller::Views views;
     views.Sections = BuildSections(canvas, views);
+    views.ConvertPopup = BuildConvertPopup(canvas);
     views.BuyPopup = BuildBuyPopup(canvas);
     views.PendingPopup = BuildPendingPopup(canvas);
     // Main scenes bring their own: the scene before this one took its event system with it.

@@ -12,6 +12,7 @@
 #include "shop/NewShopService.h"
 #include "shop/content/NewShopContentService.h"
 #include "shop/content/NewShopCountdown.h"
+#include "shop/popups/NewShopConvertService.h"
 #include "shop/purchase/NewShopBuyService.h"
 #include "shop/sections/NewShopClaimService.h"
 #include "shop/sections/NewShopItemWidget.h"
@@ -48,6 +49,17 @@ void NewShopSectionsManager::Initialize() {
     _disposables.Add(_view.StonesClaimEvent().Subscribe([this](const Unit&) { _claim.ClaimStones(); }));
     _disposables.Add(_view.ArksClaimEvent().Subscribe([this](const Unit&) { _claim.ClaimArks(); }));
     _disposables.Add(_vip.PortalEvent().Subscribe([this](const Unit&) { _webView.Open(Utils::URLUtils::VIP(), {}); }));
+    using ConvertModel = std::optional<Popups::Convert::NewShopConvertModel>;
+    _disposables.Add(_convert.VudoruToArk().Subscribe([this](const ConvertModel& model) {
+        if (model)
+            _view.SetVudoruConvertRatio(std::to_string(model->Step) + "<sprite name=vudoru> = " + std::to_string(model->Multiplier * model->Step) +
+                                        "<sprite name=ark>");
+    }));
+    _disposables.Add(_convert.EternalToStaticStones().Subscribe([this](const ConvertModel& model) {
+        if (model)
+            _view.SetStoneConvertRatio(std::to_string(model->Step) + "<sprite name=eternal-stone> = " +
+                                       std::to_string(model->Multiplier * model->Step) + "<sprite name=static-stone>");
+    }));
 }
 
 void NewShopSectionsManager::Dispose() {

@@ -35,6 +35,7 @@ namespace VMR::Core::Scenes::Main::NewShop::Services {
 class NewShopBuyService;
 class NewShopClaimService;
 class NewShopContentService;
+class NewShopConvertService;
 }  // namespace VMR::Core::Scenes::Main::NewShop::Services
 namespace VMR::Core::Scenes::Main::NewShop::Content::Vip::View {
 class NewShopVipController;
@@ -59,15 +60,16 @@ public:
                                   Services::NewShopClaimService, Services::NewShopBuyService, Core::Services::SystemInfo::SystemInfoService,
                                   Core::Services::Time::TimeService, Core::Services::Localization::LocalizationService,
                                   Core::Services::Shop::NewShopService, Core::Services::Claimable::ClaimableService,
-                                  Vip::View::NewShopVipController, Core::Services::WebView::WebViewService>;
+                                  Vip::View::NewShopVipController, Core::Services::WebView::WebViewService, Services::NewShopConvertService>;
     NewShopSectionsManager(Services::NewShopContentService& content, View::NewShopSectionsController& view,
                            Core::Services::Cards::RewardDisplayService& rewards, Services::NewShopClaimService& claim,
                            Services::NewShopBuyService& buy, Core::Services::SystemInfo::SystemInfoService& info,
                            Core::Services::Time::TimeService& time, Core::Services::Localization::LocalizationService& localization,
                            Core::Services::Shop::NewShopService& shop, Core::Services::Claimable::ClaimableService& claimable,
-                           Vip::View::NewShopVipController& vip, Core::Services::WebView::WebViewService& webView)
+                           Vip::View::NewShopVipController& vip, Core::Services::WebView::WebViewService& webView,
+                           Services::NewShopConvertService& convert)
         : _content(content), _view(view), _rewards(rewards), _claim(claim), _buy(buy), _info(info), _time(time), _localization(localization),
-          _shop(shop), _claimable(claimable), _vip(vip), _webView(webView) {}
+          _shop(shop), _claimable(claimable), _vip(vip), _webView(webView), _convert(convert) {}
     ~NewShopSectionsManager() override;
 
     void Initialize() override;
@@ -95,6 +97,7 @@ private:
     Core::Services::Claimable::ClaimableService& _claimable;
     Vip::View::NewShopVipController& _vip;
     Core::Services::WebView::WebViewService& _webView;
+    Services::NewShopConvertService& _convert;
     Platform::CompositeDisposable _disposables;
     // Shared by every countdown of the content on screen.
     std::unique_ptr<Platform::CancellationTokenSource> _contentToken;

@@ -21,6 +21,7 @@
 #include "shell/localization/LocalizationService.h"
 #include "shell/purchase/MobilePurchaseService.h"
 #include "shell/purchase/PurchaseService.h"
+#include "shell/redeem/RedeemCodeService.h"
 #include "shop/NewShopLibrary.h"
 #include "shop/NewShopService.h"
 #include "shop/content/NewShopContentNetService.h"
@@ -31,6 +32,8 @@
 #include "shop/popups/NewShopConvertPopupController.h"
 #include "shop/popups/NewShopConvertPopupManager.h"
 #include "shop/popups/NewShopConvertService.h"
+#include "shop/popups/NewShopRedeemPopupController.h"
+#include "shop/popups/NewShopRedeemPopupManager.h"
 #include "shop/purchase/NewShopBuyPopupController.h"
 #include "shop/purchase/NewShopBuyPopupManager.h"
 #include "shop/purchase/NewShopBuyService.h"
@@ -59,6 +62,7 @@ void NewShopInstaller::InstallLocalBindings(Platform::DiContainer& container) {
     container.Bind<Content::Sections::View::NewShopSectionsController>().FromInstance(*_views.Sections);
     container.Bind<Content::Showcase::View::NewShopShowcaseController>().FromInstance(*_views.Showcase);
     container.Bind<Content::Vip::View::NewShopVipController>().FromInstance(*_views.Vip);
+    container.Bind<Popups::Redeem::NewShopRedeemPopupController>().FromInstance(*_views.RedeemPopup);
     container.Bind<Popups::Convert::NewShopConvertPopupController>().FromInstance(*_views.ConvertPopup);
     container.Bind<Popups::Buy::NewShopBuyPopupController>().FromInstance(*_views.BuyPopup);
     container.Bind<Popups::Buy::NewShopPendingPaymentPopupController>().FromInstance(*_views.PendingPopup);
@@ -76,6 +80,7 @@ void NewShopInstaller::InstallLocalBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Content::Sections::Logic::NewShopSectionsManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Content::Showcase::Logic::NewShopShowcaseManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Common::Logic::NewShopNavigationManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<Popups::Redeem::NewShopRedeemPopupManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Popups::Convert::NewShopConvertPopupManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Popups::Buy::NewShopBuyPopupManager>().AsSingle();
 }

@@ -15,6 +15,9 @@ class NewShopShowcaseController;
 namespace Content::Vip::View {
 class NewShopVipController;
 }
+namespace Popups::Redeem {
+class NewShopRedeemPopupController;
+}
 namespace Popups::Convert {
 class NewShopConvertPopupController;
 }
@@ -32,6 +35,7 @@ public:
         Platform::Handle<Content::Sections::View::NewShopSectionsController> Sections;
         Platform::Handle<Content::Showcase::View::NewShopShowcaseController> Showcase;
         Platform::Handle<Content::Vip::View::NewShopVipController> Vip;
+        Platform::Handle<Popups::Redeem::NewShopRedeemPopupController> RedeemPopup;
         Platform::Handle<Popups::Convert::NewShopConvertPopupController> ConvertPopup;
         Platform::Handle<Popups::Buy::NewShopBuyPopupController> BuyPopup;
         Platform::Handle<Popups::Buy::NewShopPendingPaymentPopupController> PendingPopup;

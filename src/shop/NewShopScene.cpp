@@ -14,6 +14,7 @@
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask2D.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Text.h"
 #include "shop/NewShopInstaller.h"
 #include "shop/popups/NewShopConvertPopupController.h"
+#include "shop/popups/NewShopRedeemPopupController.h"
 #include "shop/purchase/NewShopBuyPopupController.h"
 #include "shop/purchase/NewShopPendingPaymentPopupController.h"
 #include "shop/sections/NewShopConvertAndClaimWidget.h"
@@ -341,7 +343,7 @@ Content::Sections::View::Widgets::NewShopConvertAndClaimWidget& BuildConvertAndC
 
 // The scrolled body: the showcase and the VIP block at its top, then the sections. It starts transparent
 // and is raised once it stands where the shop was opened.
-Content::Sections::View::NewShopSectionsController& BuildSections(RectTransform& canvas, NewShopInstaller::Views& views) {
+Content::Sections::View::NewShopSectionsController& BuildSections(RectTransform& canvas, NewShopInstaller::Views& views, RectTransform*& topOut) {
     using Content::Sections::View::NewShopSectionsController;
     RectTransform& body = E::Box("Body", canvas, BODY_POSITION, BODY_SIZE);
     body.GetGameObject().AddComponent<Image>().SetColor({0, 0, 0, 0});
@@ -369,6 +371,7 @@ Content::Sections::View::NewShopSectionsController& BuildSections(RectTransform&
     ShopListHeight(top, TOP_HEIGHT);
     views.Showcase = BuildShowcase(top);
     views.Vip = BuildVip(top);
+    topOut = &top;
     NewShopSectionsController::Parts parts;
     parts.Container = list;
     parts.CGroup = group;
@@ -381,6 +384,38 @@ Content::Sections::View::NewShopSectionsController& BuildSections(RectTransform&
     parts.Spinner = spinner.GetGameObject();
     auto& ui = body.GetGameObject().AddComponent<NewShopSectionsController>();
     ui.SetParts(std::move(parts));
+    return ui;
+}
+
+// The popup over everything; its opening button stands beside the VIP block, in the list's top.
+Popups::Redeem::NewShopRedeemPopupController& BuildRedeemPopup(RectTransform& canvas, RectTransform& top) {
+    using Popups::Redeem::NewShopRedeemPopupController;
+    NewShopRedeemPopupController::Parts parts;
+    parts.OpenRedeemButton = ShopKey("RedeemButton", top, {-200, -305}, {280, 90}, "Gift code", SOFT_KEY, INK);
+    RectTransform& root = E::Stretch("RedeemPopup", canvas);
+    RectTransform& shade = E::Stretch("Background", root);
+    E::Paint(shade, SHADE);
+    parts.BackgroundButton = shade.GetGameObject().AddComponent<Button>();
+    RectTransform& panel = E::Box("RedeemPanel", root, {0, 15}, {900, 420});
+    E::Paint(panel, PANEL);
+    ShopCaption("Title", panel, {0, 150}, {700, 64}, 44, INK).SetText("Gift code");
+    parts.QuitButton = ShopKey("CloseButton", panel, {400, 160}, {70, 70}, "X", SOFT_KEY, INK);
+    RectTransform& field = E::Box("InputField", panel, {0, 20}, {700, 90});
+    E::Paint(field, TILE);
+    Text& typed = ShopCaption("Text", field, {0, 0}, {670, 80}, 36, INK);
+    typed.SetAlignment(TextAnchor::MiddleLeft);
+    Text& hint = ShopCaption("Placeholder", field, {0, 0}, {670, 80}, 36, SOFT);
+    hint.SetAlignment(TextAnchor::MiddleLeft);
+    hint.SetText("XXXX-XXXX");
+    auto& input = field.GetGameObject().AddComponent<InputField>();
+    input.SetTextComponent(&typed);
+    input.SetPlaceholder(&hint);
+    input.SetLineType(InputField::LineType::SingleLine);
+    parts.InputField = input;
+    parts.RedeemButton = ShopKey("RedeemButton", panel, {0, -130}, {340, 90}, "Redeem", KEY, DARK_INK);
+    auto& ui = root.GetGameObject().AddComponent<NewShopRedeemPopupController>();
+    ui.SetParts(std::move(parts));
+    root.GetGameObject().SetActive(false);
     return ui;
 }
 
@@ -519,7 +554,9 @@ void Build(SceneBuildContext& context) {
     E::Paint(background, BACKGROUND);
     background.GetComponent<Image>()->SetRaycastTarget(false);
     NewShopInstaller::Views views;
-    views.Sections = BuildSections(canvas, views);
+    RectTransform* top = nullptr;
+    views.Sections = BuildSections(canvas, views, top);
+    views.RedeemPopup = BuildRedeemPopup(canvas, *top);
     views.ConvertPopup = BuildConvertPopup(canvas);
     views.BuyPopup = BuildBuyPopup(canvas);
     views.PendingPopup = BuildPendingPopup(canvas);

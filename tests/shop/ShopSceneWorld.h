@@ -36,7 +36,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTreeQuery.h"
 #include "shell/ShellDoubles.h"
+#include "profile/NewProfileNetService.h"
 #include "shell/back/BackService.h"
+#include "shell/redeem/RedeemCodeService.h"
 #include "shop/NewShopScene.h"
 #include "shop/NewShopService.h"
 #include "shop/ShopWorld.h"
@@ -102,6 +104,8 @@ struct ShopSceneWorld : ShopWorld {
         App.BindInterfacesAndSelfTo<Network::WebSocketService>().AsSingle();
         App.BindInterfacesAndSelfTo<User::UserService>().AsSingle();
         App.Bind<User::UserNetService>().AsSingle();
+        App.Bind<Core::Scenes::Transition::Profile::Service::NewProfileNetService>().AsSingle();
+        App.Bind<Redeem::RedeemCodeService>().AsSingle();
         App.BindInterfacesAndSelfTo<Layout::LayoutService>().AsSingle();
         App.BindInterfacesAndSelfTo<Core::Scenes::Context::Popup::PopupService>().AsSingle();
         App.BindInterfacesAndSelfTo<Navigation::Back::BackService>().AsSingle();

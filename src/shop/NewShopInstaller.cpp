@@ -4,6 +4,8 @@
 #include "assets/libraries/EditorAssets.h"
 #include "assets/libraries/IconLibrary.h"
 #include "cards/CatalogsService.h"
+#include "cards/DisplayCardsService.h"
+#include "cards/NetCardService.h"
 #include "cards/rewards/RewardDisplayService.h"
 #include "account/ClaimableService.h"
 #include "account/SystemInfoService.h"
@@ -34,6 +36,10 @@
 #include "shop/popups/NewShopConvertService.h"
 #include "shop/popups/NewShopRedeemPopupController.h"
 #include "shop/popups/NewShopRedeemPopupManager.h"
+#include "shop/popups/NewShopSerieDetailsController.h"
+#include "shop/popups/NewShopSerieDetailsPopupManager.h"
+#include "shop/popups/NewShopSerieDetailsService.h"
+#include "shop/popups/NewShopSerieInfoController.h"
 #include "shop/purchase/NewShopBuyPopupController.h"
 #include "shop/purchase/NewShopBuyPopupManager.h"
 #include "shop/purchase/NewShopBuyService.h"
@@ -66,6 +72,8 @@ void NewShopInstaller::InstallLocalBindings(Platform::DiContainer& container) {
     container.Bind<Popups::Convert::NewShopConvertPopupController>().FromInstance(*_views.ConvertPopup);
     container.Bind<Popups::Buy::NewShopBuyPopupController>().FromInstance(*_views.BuyPopup);
     container.Bind<Popups::Buy::NewShopPendingPaymentPopupController>().FromInstance(*_views.PendingPopup);
+    container.Bind<Popups::Serie::NewShopSerieDetailsController>().FromInstance(*_views.SerieDetails);
+    container.Bind<Popups::Serie::NewShopSerieInfoController>().FromInstance(*_views.SerieInfos);
     container.Bind<Common::Logic::NewShopMapper>().AsSingle();
     container.Bind<Services::Network::NewShopContentNetService>().AsSingle();
     container.Bind<Services::Network::NewShopConvertNetService>().AsSingle();
@@ -74,6 +82,7 @@ void NewShopInstaller::InstallLocalBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Services::NewShopContentService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::NewShopConvertService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::NewShopClaimService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::NewShopSerieDetailsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::NewShopBuyService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Network::NewShopDesktopPurchaseService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Network::NewShopMobilePurchaseService>().AsSingle();
@@ -83,6 +92,7 @@ void NewShopInstaller::InstallLocalBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Popups::Redeem::NewShopRedeemPopupManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Popups::Convert::NewShopConvertPopupManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Popups::Buy::NewShopBuyPopupManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<Popups::Serie::NewShopSerieDetailsPopupManager>().AsSingle();
 }
 
 }  // namespace VMR::Core::Scenes::Main::NewShop

@@ -15,6 +15,10 @@ class NewShopShowcaseController;
 namespace Content::Vip::View {
 class NewShopVipController;
 }
+namespace Popups::Serie {
+class NewShopSerieDetailsController;
+class NewShopSerieInfoController;
+}  // namespace Popups::Serie
 namespace Popups::Redeem {
 class NewShopRedeemPopupController;
 }
@@ -39,6 +43,8 @@ public:
         Platform::Handle<Popups::Convert::NewShopConvertPopupController> ConvertPopup;
         Platform::Handle<Popups::Buy::NewShopBuyPopupController> BuyPopup;
         Platform::Handle<Popups::Buy::NewShopPendingPaymentPopupController> PendingPopup;
+        Platform::Handle<Popups::Serie::NewShopSerieDetailsController> SerieDetails;
+        Platform::Handle<Popups::Serie::NewShopSerieInfoController> SerieInfos;
     };
     explicit NewShopInstaller(Views views) : _views(std::move(views)) {}
     void InstallLocalBindings(Platform::DiContainer& container) override;

@@ -3,6 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "cards/DisplayCardsService.h"
+#include "cards/display/CardViewSettings.h"
+#include "cards/display/CardViewTemplates.h"
+#include "cards/display/NewCardUIDisplayer.h"
 #include "missions/rewards/NewRewardWidget.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
@@ -23,7 +27,12 @@
 #include "platform/ui/Text.h"
 #include "shop/NewShopInstaller.h"
 #include "shop/popups/NewShopConvertPopupController.h"
+#include "shop/popups/NewShopPityCardWidget.h"
+#include "shop/popups/NewShopPityContainerWidget.h"
+#include "shop/popups/NewShopPityRarityWidget.h"
 #include "shop/popups/NewShopRedeemPopupController.h"
+#include "shop/popups/NewShopSerieDetailsController.h"
+#include "shop/popups/NewShopSerieInfoController.h"
 #include "shop/purchase/NewShopBuyPopupController.h"
 #include "shop/purchase/NewShopPendingPaymentPopupController.h"
 #include "shop/sections/NewShopConvertAndClaimWidget.h"
@@ -547,6 +556,103 @@ Popups::Buy::NewShopPendingPaymentPopupController& BuildPendingPopup(RectTransfo
     return ui;
 }
 
+// One pity list: the five rarity counts on its left, the small cards in a grid on its right.
+Popups::Serie::NewShopPityContainerWidget& BuildPityList(std::string name, RectTransform& panel, float y, const std::string& label) {
+    using namespace Popups::Serie;
+    RectTransform& root = E::Box(std::move(name), panel, {0, y}, {1240, 280});
+    E::Paint(root, TILE);
+    root.GetComponent<Image>()->SetRaycastTarget(false);
+    ShopCaption("Label", root, {-500, 110}, {220, 44}, 30, KEY).SetText(label);
+    NewShopPityContainerWidget::Parts parts;
+    const std::pair<const char*, Handle<NewShopPityRarityWidget>*> rarities[] = {
+        {"Common", &parts.Common}, {"Uncommon", &parts.Uncommon}, {"Rare", &parts.Rare}, {"UltraRare", &parts.UltraRare}, {"Mythic", &parts.Mythic}};
+    float rowY = 65;
+    for (const auto& [rarity, slot] : rarities) {
+        RectTransform& line = E::Box(rarity, root, {-500, rowY}, {220, 40});
+        ShopCaption("Name", line, {-40, 0}, {140, 40}, 24, SOFT).SetText(rarity);
+        NewShopPityRarityWidget::Parts count;
+        count.Count = ShopCaption("Count", line, {80, 0}, {60, 40}, 26, INK);
+        auto& widget = line.GetGameObject().AddComponent<NewShopPityRarityWidget>();
+        widget.SetParts(std::move(count));
+        *slot = widget;
+        rowY -= 44;
+    }
+    RectTransform& cards = E::Box("Cards", root, {120, 0}, {960, 260});
+    auto& grid = cards.GetGameObject().AddComponent<HorizontalLayoutGroup>();
+    grid.SetSpacing(8);
+    grid.SetChildAlignment(TextAnchor::MiddleLeft);
+    grid.SetChildControlWidth(false);
+    grid.SetChildControlHeight(false);
+    parts.CardsContainer = cards;
+    RectTransform& cardRoot = E::Box("CardTemplate", cards, {0, 0}, {120, 240});
+    NewShopPityCardWidget::Parts card;
+    Services::Cards::CardViewSettings settings;
+    settings.TransparentSprite = Services::Cards::CardViewSettings::MakeTransparentSprite();
+    auto& displayer = Services::Cards::CardViewTemplates::BuildNewCard("Card", cardRoot, settings);
+    // A 300 by 420 card at 0.4 of its size, its count under it.
+    displayer.GetTransform().SetLocalScale({0.4f, 0.4f, 1});
+    displayer.GetTransform().SetLocalPosition({0, 20, 0});
+    card.Card = displayer;
+    card.CountText = ShopCaption("Count", cardRoot, {0, -105}, {120, 30}, 24, INK);
+    auto& cardWidget = cardRoot.GetGameObject().AddComponent<NewShopPityCardWidget>();
+    cardWidget.SetParts(std::move(card));
+    parts.CardTemplate = cardWidget;
+    auto& widget = root.GetGameObject().AddComponent<NewShopPityContainerWidget>();
+    widget.SetParts(std::move(parts));
+    return widget;
+}
+
+Popups::Serie::NewShopSerieDetailsController& BuildSerieDetails(RectTransform& canvas) {
+    using Popups::Serie::NewShopSerieDetailsController;
+    RectTransform& root = E::Stretch("SerieDetails", canvas);
+    NewShopSerieDetailsController::Parts parts;
+    RectTransform& shade = E::Stretch("Background", root);
+    E::Paint(shade, SHADE);
+    parts.BackgroundButton = shade.GetGameObject().AddComponent<Button>();
+    RectTransform& panel = E::Box("SeriePanel", root, {0, 15}, {1300, 760});
+    E::Paint(panel, PANEL);
+    parts.BackButton = ShopKey("BackButton", panel, {590, 330}, {70, 70}, "X", SOFT_KEY, INK);
+    parts.InfoButton = ShopKey("InfoButton", panel, {500, 330}, {70, 70}, "i", SOFT_KEY, INK);
+    parts.RemainingText = ShopCaption("Remaining", panel, {-300, 330}, {600, 56}, 36, INK);
+    parts.Foil = BuildPityList("Foil", panel, 145, "Foil");
+    parts.Normal = BuildPityList("Normal", panel, -150, "Normal");
+    parts.RefillButton = ShopKey("RefillButton", panel, {0, -335}, {360, 76}, "Reset", KEY, DARK_INK);
+    auto& ui = root.GetGameObject().AddComponent<NewShopSerieDetailsController>();
+    ui.SetParts(std::move(parts));
+    root.GetGameObject().SetActive(false);
+    return ui;
+}
+
+Popups::Serie::NewShopSerieInfoController& BuildSerieInfos(RectTransform& canvas) {
+    using Popups::Serie::NewShopSerieInfoController;
+    RectTransform& root = E::Stretch("SerieInfos", canvas);
+    NewShopSerieInfoController::Parts parts;
+    RectTransform& shade = E::Stretch("Background", root);
+    E::Paint(shade, SHADE);
+    parts.BackgroundButton = shade.GetGameObject().AddComponent<Button>();
+    RectTransform& panel = E::Box("InfoPanel", root, {0, 15}, {1100, 760});
+    E::Paint(panel, PANEL);
+    parts.BackButton = ShopKey("BackButton", panel, {490, 330}, {70, 70}, "X", SOFT_KEY, INK);
+    RectTransform& texts = E::Box("Texts", panel, {0, -30}, {1000, 660});
+    auto& column = texts.GetGameObject().AddComponent<VerticalLayoutGroup>();
+    column.SetSpacing(8);
+    column.SetChildControlWidth(true);
+    column.SetChildControlHeight(false);
+    column.SetChildForceExpandHeight(false);
+    parts.Container = texts;
+    Text& title = ShopCaption("TitleTemplate", texts, {0, 0}, {1000, 40}, 30, KEY);
+    title.SetAlignment(TextAnchor::MiddleLeft);
+    parts.TitleTemplate = title;
+    Text& paragraph = ShopCaption("ParagraphTemplate", texts, {0, 0}, {1000, 110}, 24, INK);
+    paragraph.SetAlignment(TextAnchor::UpperLeft);
+    paragraph.SetWrapText(true);
+    parts.ParagraphTemplate = paragraph;
+    auto& ui = root.GetGameObject().AddComponent<NewShopSerieInfoController>();
+    ui.SetParts(std::move(parts));
+    root.GetGameObject().SetActive(false);
+    return ui;
+}
+
 void Build(SceneBuildContext& context) {
     RectTransform& canvas = E::CanvasRoot(context, "NewShopCanvas", Context::CanvasOrder::MAIN_SCENES);
     E::ScaleWithScreen(canvas);
@@ -560,6 +666,8 @@ void Build(SceneBuildContext& context) {
     views.ConvertPopup = BuildConvertPopup(canvas);
     views.BuyPopup = BuildBuyPopup(canvas);
     views.PendingPopup = BuildPendingPopup(canvas);
+    views.SerieDetails = BuildSerieDetails(canvas);
+    views.SerieInfos = BuildSerieInfos(canvas);
     // Main scenes bring their own: the scene before this one took its event system with it.
     context.CreateRoot("EventSystem").AddComponent<EventSystem>();
     context.SetInstaller(Injection::BaseLocalInstaller::AsSceneInstaller(std::make_shared<NewShopInstaller>(std::move(views))));

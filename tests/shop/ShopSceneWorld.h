@@ -90,6 +90,8 @@ struct ShopSceneWorld : ShopWorld {
         App.Bind<Localization::LocalizationService>().FromInstance(Rewards.Cards.Localization);
         App.Bind<Catalogs::CatalogsService>().FromInstance(Rewards.Cards.Catalogs);
         App.Bind<Cards::RewardDisplayService>().FromInstance(*Rewards.Service);
+        App.Bind<Cards::NetCardService>().FromInstance(*Rewards.Cards.Cards);
+        App.Bind<Cards::DisplayCardsService>().FromInstance(Rewards.Painter);
         App.Bind<RewardsWorld::Blasts>().FromInstance(Rewards.BlastIcons);
         App.Bind<Addressables::EditorAssets>().FromInstance(Rewards.Assets);
         App.Bind<Purchase::PurchaseService>().FromInstance(Purchases);

@@ -13,6 +13,7 @@
 #include "shop/content/NewShopContentService.h"
 #include "shop/content/NewShopCountdown.h"
 #include "shop/popups/NewShopConvertService.h"
+#include "shop/popups/NewShopSerieDetailsService.h"
 #include "shop/purchase/NewShopBuyService.h"
 #include "shop/sections/NewShopClaimService.h"
 #include "shop/sections/NewShopItemWidget.h"
@@ -48,6 +49,9 @@ void NewShopSectionsManager::Initialize() {
     }));
     _disposables.Add(_view.StonesClaimEvent().Subscribe([this](const Unit&) { _claim.ClaimStones(); }));
     _disposables.Add(_view.ArksClaimEvent().Subscribe([this](const Unit&) { _claim.ClaimArks(); }));
+    _disposables.Add(_view.InfoClickEvent().Subscribe([this](const NewShopSectionModel& section) {
+        if (section.Serie) _serieDetails.Show(*section.Serie);
+    }));
     _disposables.Add(_vip.PortalEvent().Subscribe([this](const Unit&) { _webView.Open(Utils::URLUtils::VIP(), {}); }));
     using ConvertModel = std::optional<Popups::Convert::NewShopConvertModel>;
     _disposables.Add(_convert.VudoruToArk().Subscribe([this](const ConvertModel& model) {

@@ -36,6 +36,7 @@ class NewShopBuyService;
 class NewShopClaimService;
 class NewShopContentService;
 class NewShopConvertService;
+class NewShopSerieDetailsService;
 }  // namespace VMR::Core::Scenes::Main::NewShop::Services
 namespace VMR::Core::Scenes::Main::NewShop::Content::Vip::View {
 class NewShopVipController;
@@ -60,16 +61,18 @@ public:
                                   Services::NewShopClaimService, Services::NewShopBuyService, Core::Services::SystemInfo::SystemInfoService,
                                   Core::Services::Time::TimeService, Core::Services::Localization::LocalizationService,
                                   Core::Services::Shop::NewShopService, Core::Services::Claimable::ClaimableService,
-                                  Vip::View::NewShopVipController, Core::Services::WebView::WebViewService, Services::NewShopConvertService>;
+                                  Vip::View::NewShopVipController, Core::Services::WebView::WebViewService, Services::NewShopConvertService,
+                                  Services::NewShopSerieDetailsService>;
     NewShopSectionsManager(Services::NewShopContentService& content, View::NewShopSectionsController& view,
                            Core::Services::Cards::RewardDisplayService& rewards, Services::NewShopClaimService& claim,
                            Services::NewShopBuyService& buy, Core::Services::SystemInfo::SystemInfoService& info,
                            Core::Services::Time::TimeService& time, Core::Services::Localization::LocalizationService& localization,
                            Core::Services::Shop::NewShopService& shop, Core::Services::Claimable::ClaimableService& claimable,
                            Vip::View::NewShopVipController& vip, Core::Services::WebView::WebViewService& webView,
-                           Services::NewShopConvertService& convert)
+                           Services::NewShopConvertService& convert, Services::NewShopSerieDetailsService& serieDetails)
         : _content(content), _view(view), _rewards(rewards), _claim(claim), _buy(buy), _info(info), _time(time), _localization(localization),
-          _shop(shop), _claimable(claimable), _vip(vip), _webView(webView), _convert(convert) {}
+          _shop(shop), _claimable(claimable), _vip(vip), _webView(webView), _convert(convert),
+          _serieDetails(serieDetails) {}
     ~NewShopSectionsManager() override;
 
     void Initialize() override;
@@ -98,6 +101,7 @@ private:
     Vip::View::NewShopVipController& _vip;
     Core::Services::WebView::WebViewService& _webView;
     Services::NewShopConvertService& _convert;
+    Services::NewShopSerieDetailsService& _serieDetails;
     Platform::CompositeDisposable _disposables;
     // Shared by every countdown of the content on screen.
     std::unique_ptr<Platform::CancellationTokenSource> _contentToken;

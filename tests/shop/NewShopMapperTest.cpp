@@ -84,18 +84,22 @@ INSTANTIATE_TEST_SUITE_P(
     Platforms, NewShopMapperPlatformTest,
     ::testing::Values(
         PlatformCase{"Desktop", PlatformKind::Desktop, {}, {}, true,
-                     {"showcase_rir_bundle,showcase_money_bundle,Showcase_Pack_01", "ark_pack_small,stones_for_rir"},
+                     {"showcase_rir_bundle,showcase_money_bundle,Showcase_Pack_01", "ark_pack_small,stones_for_rir,ark_daily_deal",
+                      "stone_pack_small,stone_pack_monthly,stone_pack_once", "limited_rir_offer", "perma_pack_vudoru"},
                      {{"showcase_money_bundle", ""}}, "$6.99"},
         PlatformCase{"PhoneBeforeStoreReady", PlatformKind::Phone, {"showcase_money_bundle"}, {"dur_idud.showcase_money_bundle"}, false,
-                     {"showcase_rir_bundle,showcase_money_bundle,Showcase_Pack_01", "ark_pack_small,stones_for_rir"},
+                     {"showcase_rir_bundle,showcase_money_bundle,Showcase_Pack_01", "ark_pack_small,stones_for_rir,ark_daily_deal",
+                      "stone_pack_small,stone_pack_monthly,stone_pack_once", "limited_rir_offer", "perma_pack_vudoru"},
                      {{"showcase_money_bundle", ""}, {"Showcase_Pack_01", ""}}, "$6.99"},
         PlatformCase{"PhoneStoreListsOnlyOne", PlatformKind::Phone, {"ark_pack_small"}, {"dur_idud.ark_pack_small"}, true,
-                     {"showcase_rir_bundle", "ark_pack_small,stones_for_rir"},
+                     {"showcase_rir_bundle", "ark_pack_small,stones_for_rir,ark_daily_deal", "stone_pack_small,stone_pack_monthly,stone_pack_once", "",
+                      "perma_pack_vudoru"},
                      {{"ark_pack_small", "dur_idud.ark_pack_small"}, {"stones_for_rir", ""}}, ""},
-        PlatformCase{"PhoneEmptyStore", PlatformKind::Phone, {}, {}, true, {"", ""}, {}, ""},
+        PlatformCase{"PhoneEmptyStore", PlatformKind::Phone, {}, {}, true, {"", "", "", "", ""}, {}, ""},
         PlatformCase{"PhoneMixedCaseSku", PlatformKind::Phone, {"Showcase_Pack_01", "showcase_money_bundle"},
                      {"dur_idud.Showcase_Pack_01", "dur_idud.showcase_money_bundle"}, true,
-                     {"showcase_rir_bundle,showcase_money_bundle,Showcase_Pack_01", "stones_for_rir"},
+                     {"showcase_rir_bundle,showcase_money_bundle,Showcase_Pack_01", "stones_for_rir,ark_daily_deal",
+                      "stone_pack_small,stone_pack_monthly,stone_pack_once", "", "perma_pack_vudoru"},
                      {{"Showcase_Pack_01", "dur_idud.Showcase_Pack_01"}, {"showcase_money_bundle", "dur_idud.showcase_money_bundle"}},
                      "4,99 €"}),
     [](const auto& info) { return std::string(info.param.Name); });
@@ -111,7 +115,7 @@ TEST(NewShopMapperTest, ReadsPricesLimitsClaimsAndIcons) {
     EXPECT_FALSE(content.CanClaimStones);
     EXPECT_EQ(content.StoneClaimCount, 2);
     EXPECT_EQ(content.VipLevel, 2);
-    ASSERT_EQ(content.Sections.size(), 2u);
+    ASSERT_EQ(content.Sections.size(), 5u);
     EXPECT_EQ(content.Sections[0].Type, EShopSection::SHOWCASE);
     EXPECT_EQ(content.Sections[0].Icon, world.Library.HourglassIcon);
     EXPECT_EQ(content.Sections[1].Icon, world.Library.ArkIcon);

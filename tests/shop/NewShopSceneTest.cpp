@@ -25,7 +25,7 @@ using Core::Services::Layout::LayoutService;
 using Core::Scenes::Main::NewShop::Common::Models::NewShopItemModel;
 using Core::Scenes::Main::NewShop::Services::NewShopBuyService;
 
-constexpr const char* SHOWCASE = "Showcase/ShowcaseContainer";
+constexpr const char* SHOWCASE = "Body/List/Top/Showcase/ShowcaseContainer";
 constexpr const char* POPUP = "BuyPopup/BuyPanel";
 
 Core::Utils::DateTime At(const char* iso) {
@@ -93,9 +93,10 @@ TEST(NewShopSceneTest, TheVipBlockShowsOneLookItsLevelAndATappablePortalButton) 
     ShopSceneWorld world(loop);
     ASSERT_TRUE(world.Open());
     auto& vip = world.Resolve<Core::Scenes::Main::NewShop::Content::Vip::View::NewShopVipController>();
-    // No content has said the player is a member yet.
-    EXPECT_TRUE(world.Shown("Vip/Grey"));
-    EXPECT_FALSE(world.Shown("Vip/Gold"));
+    // The content's level 2 is a member's.
+    EXPECT_TRUE(world.Shown("Body/List/Top/Vip/Gold"));
+    EXPECT_FALSE(world.Shown("Body/List/Top/Vip/Grey"));
+    EXPECT_EQ(world.TextOf("Body/List/Top/Vip/Level"), world.Rewards.Cards.Localization.Get("shop/vip/level", {"2"}));
     struct LookCase {
         bool gold;
         const char* level;
@@ -104,16 +105,16 @@ TEST(NewShopSceneTest, TheVipBlockShowsOneLookItsLevelAndATappablePortalButton) 
         SCOPED_TRACE(look.level);
         vip.EnableGold(look.gold);
         vip.SetLevel(look.level);
-        EXPECT_EQ(world.Shown("Vip/Gold"), look.gold);
-        EXPECT_EQ(world.Shown("Vip/Grey"), !look.gold);
-        EXPECT_EQ(world.TextOf("Vip/Level"), look.level);
+        EXPECT_EQ(world.Shown("Body/List/Top/Vip/Gold"), look.gold);
+        EXPECT_EQ(world.Shown("Body/List/Top/Vip/Grey"), !look.gold);
+        EXPECT_EQ(world.TextOf("Body/List/Top/Vip/Level"), look.level);
     }
     // The looks lie under the button and must not take its taps.
     int portal = 0;
     auto subscription = vip.PortalEvent().Subscribe([&](const Unit&) { ++portal; });
-    world.Tap("Vip/PortalButton");
+    world.Tap("Body/List/Top/Vip/PortalButton");
     EXPECT_EQ(portal, 1);
-    world.Tap("Vip/Level");
+    world.Tap("Body/List/Top/Vip/Level");
     EXPECT_EQ(portal, 1);
     subscription.Dispose();
 }
@@ -161,14 +162,14 @@ TEST(NewShopSceneTest, TheShowcaseWrapsBothWaysAndShowsLimitsAndFormerPrices) {
     const auto bundles = Bundles(world);
     ASSERT_EQ(bundles.size(), 3u);
     EXPECT_EQ(ShownBundle(world), 0);
-    EXPECT_TRUE(world.Shown("Showcase/NextButton"));
-    EXPECT_TRUE(world.Shown("Showcase/PreviousButton"));
+    EXPECT_TRUE(world.Shown("Body/List/Top/Showcase/NextButton"));
+    EXPECT_TRUE(world.Shown("Body/List/Top/Showcase/PreviousButton"));
 
-    world.Tap("Showcase/PreviousButton");
+    world.Tap("Body/List/Top/Showcase/PreviousButton");
     EXPECT_EQ(ShownBundle(world), 2);
-    world.Tap("Showcase/NextButton");
+    world.Tap("Body/List/Top/Showcase/NextButton");
     EXPECT_EQ(ShownBundle(world), 0);
-    world.Tap("Showcase/NextButton");
+    world.Tap("Body/List/Top/Showcase/NextButton");
     EXPECT_EQ(ShownBundle(world), 1);
 
     struct BundleCase {
@@ -217,8 +218,8 @@ TEST(NewShopSceneTest, OneBundleHidesTheCarouselButtonsAndNoShowcaseHidesTheCaro
     world.Server().Api().Answer("ShopGetContent", boost::json::serialize(reply));
     ASSERT_TRUE(world.Open());
     EXPECT_EQ(Bundles(world).size(), 1u);
-    EXPECT_FALSE(world.Shown("Showcase/NextButton"));
-    EXPECT_FALSE(world.Shown("Showcase/PreviousButton"));
+    EXPECT_FALSE(world.Shown("Body/List/Top/Showcase/NextButton"));
+    EXPECT_FALSE(world.Shown("Body/List/Top/Showcase/PreviousButton"));
 
     // Without a showcase section the carousel goes; the shop still shows.
     sections.erase(sections.begin());
@@ -334,7 +335,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(World.Open()); }
     // From the showcase's first bundle to the confirmation's confirm button.
     void BuyFirstBundle() {
-        World.Tap("Showcase/ShowcaseContainer/BundleTemplate(Clone)/BuyButton");
+        World.Tap("Body/List/Top/Showcase/ShowcaseContainer/BundleTemplate(Clone)/BuyButton");
         ASSERT_TRUE(World.Shown(POPUP));
         const size_t popups = World.Popups.size();
         World.Tap(std::string(POPUP) + "/BuyButton");
@@ -401,7 +402,7 @@ TEST_F(NewShopPurchaseFlowTest, APurchaseWhoseAnswerIsLostIsNeverRepeatedAndRefr
 }
 
 TEST_F(NewShopPurchaseFlowTest, AMoneyBundleIsPaidOnTheStandinsCheckout) {
-    World.Tap("Showcase/NextButton");
+    World.Tap("Body/List/Top/Showcase/NextButton");
     auto bundles = Bundles(World);
     ASSERT_EQ(ShownBundle(World), 1);
     TestInput::Tap(ShopSceneWorld::Centre(*UiTreeQuery::FindByPath(*bundles[1], "BuyButton")));
@@ -443,12 +444,12 @@ TEST(NewShopPurchaseFaultTest, AFaultEndsThePurchaseWithTheCoversOffAndNothingSe
         ASSERT_TRUE(world.Open());
         if (fault.moneyBundle) {
             world.Pages.Fail = true;
-            world.Tap("Showcase/NextButton");
+            world.Tap("Body/List/Top/Showcase/NextButton");
             TestInput::Tap(ShopSceneWorld::Centre(*UiTreeQuery::FindByPath(*Bundles(world).at(1), "BuyButton")));
             loop.StepFrames(2);
         } else {
             world.Loading.FailAt = 1;
-            world.Tap("Showcase/ShowcaseContainer/BundleTemplate(Clone)/BuyButton");
+            world.Tap("Body/List/Top/Showcase/ShowcaseContainer/BundleTemplate(Clone)/BuyButton");
         }
         ASSERT_TRUE(world.Shown(POPUP));
         const size_t contents = world.Sent("ShopGetContent");

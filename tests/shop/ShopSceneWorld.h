@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "account/ClaimableService.h"
 #include "account/NetworkStatusService.h"
+#include "account/SystemInfoService.h"
 #include "account/UserNetService.h"
 #include "account/UserService.h"
 #include "account/WebSocketService.h"
@@ -34,8 +36,11 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTreeQuery.h"
 #include "shell/ShellDoubles.h"
+#include "profile/NewProfileNetService.h"
 #include "shell/back/BackService.h"
+#include "shell/redeem/RedeemCodeService.h"
 #include "shop/NewShopScene.h"
+#include "shop/NewShopService.h"
 #include "shop/ShopWorld.h"
 #include "shop/purchase/NewShopBuyService.h"
 
@@ -53,6 +58,14 @@ public:
     std::vector<std::string> Calls;
     bool On = false;
     std::optional<size_t> FailAt;
+};
+
+// The application's entry to the shop, holding the anchor without changing scenes.
+class ShopEntry final : public Core::Services::Shop::NewShopService {
+public:
+    using NewShopService::OpenShop;
+    void OpenShop() override { ++Opened; }
+    int Opened = 0;
 };
 
 // The shop scene over the shop world: the real overlay services it uses, the reward overlay with a
@@ -77,6 +90,8 @@ struct ShopSceneWorld : ShopWorld {
         App.Bind<Localization::LocalizationService>().FromInstance(Rewards.Cards.Localization);
         App.Bind<Catalogs::CatalogsService>().FromInstance(Rewards.Cards.Catalogs);
         App.Bind<Cards::RewardDisplayService>().FromInstance(*Rewards.Service);
+        App.Bind<Cards::NetCardService>().FromInstance(*Rewards.Cards.Cards);
+        App.Bind<Cards::DisplayCardsService>().FromInstance(Rewards.Painter);
         App.Bind<RewardsWorld::Blasts>().FromInstance(Rewards.BlastIcons);
         App.Bind<Addressables::EditorAssets>().FromInstance(Rewards.Assets);
         App.Bind<Purchase::PurchaseService>().FromInstance(Purchases);
@@ -84,10 +99,15 @@ struct ShopSceneWorld : ShopWorld {
         App.Bind<Time::TimeService>().FromInstance(Clock);
         App.Bind<Core::Scenes::Transition::Loading::LoadingService>().FromInstance(Loading);
         App.Bind<WebView::WebViewService>().FromInstance(Pages);
+        App.Bind<Core::Services::Shop::NewShopService>().FromInstance(Entry);
+        App.BindInterfacesAndSelfTo<Claimable::ClaimableService>().AsSingle();
+        App.BindInterfacesAndSelfTo<SystemInfo::SystemInfoService>().AsSingle();
         App.BindInterfacesAndSelfTo<Network::NetworkStatusService>().AsSingle();
         App.BindInterfacesAndSelfTo<Network::WebSocketService>().AsSingle();
         App.BindInterfacesAndSelfTo<User::UserService>().AsSingle();
         App.Bind<User::UserNetService>().AsSingle();
+        App.Bind<Core::Scenes::Transition::Profile::Service::NewProfileNetService>().AsSingle();
+        App.Bind<Redeem::RedeemCodeService>().AsSingle();
         App.BindInterfacesAndSelfTo<Layout::LayoutService>().AsSingle();
         App.BindInterfacesAndSelfTo<Core::Scenes::Context::Popup::PopupService>().AsSingle();
         App.BindInterfacesAndSelfTo<Navigation::Back::BackService>().AsSingle();
@@ -130,6 +150,8 @@ struct ShopSceneWorld : ShopWorld {
         Rewards.Net->SetAccessToken("standin-token");
         auto refresh = Users().RefreshAsync({});
         if (!Loop.RunUntil([&] { return refresh.IsCompleted(); }, 600) || !Users().CurrentUserRx().Value()) return false;
+        auto& infos = App.Resolve<Core::Services::SystemInfo::SystemInfoService>();
+        if (!Loop.RunUntil([&] { return infos.IsReady(); }, 600)) return false;
         auto load = Scenes().LoadSceneAsync(std::string(Core::Scenes::Main::NewShop::NewShopScene::NAME));
         if (!Loop.RunUntil([&] { return load.IsCompleted(); }, 20)) return false;
         return Loop.RunUntil([&] { return Content() && Content()->Content().Value() != nullptr; }, 1200) && Settle();
@@ -215,6 +237,7 @@ struct ShopSceneWorld : ShopWorld {
     Platform::DiContainer App;
     Core::Systems::Network::WebSocket::WebSocketSecrets Secrets;
     FakeTimeService Clock;
+    ShopEntry Entry;
     RecordingLoading Loading;
     std::vector<Core::Scenes::Context::Popup::PopupService::Request> Popups;
     Platform::Disposable PopupSubscription;

@@ -61,7 +61,7 @@ struct ShopWorld {
         if (library) Library = std::move(*library);
         ContentNetService = std::make_unique<ContentNet>(*Rewards.Net);
         MapperService = std::make_unique<Mapper>(Rewards.Cards.Localization, *Rewards.Service, Rewards.Cards.Extras->Addressables(),
-                                                 Rewards.Cards.Catalogs, Purchases, Library);
+                                                 Rewards.Cards.Catalogs, Purchases, Library, *Rewards.Cards.Cards);
         Content = std::make_unique<ContentService>(*ContentNetService, *MapperService);
         PurchaseNetService = std::make_unique<PurchaseNet>(*Rewards.Net);
         DesktopPurchase = std::make_unique<Desktop>(Pages, *PurchaseNetService);

@@ -30,8 +30,8 @@ namespace ShopRouteSteps {
 
 constexpr const char* SHOP_TAB = "LayoutCanvas/TabFooter/Body/Shop";
 constexpr const char* ARENA_TAB = "LayoutCanvas/TabFooter/Body/Arena";
-constexpr const char* SHOWCASE = "NewShopCanvas/Showcase/ShowcaseContainer";
-constexpr const char* NEXT = "NewShopCanvas/Showcase/NextButton";
+constexpr const char* SHOWCASE = "NewShopCanvas/Body/List/Top/Showcase/ShowcaseContainer";
+constexpr const char* NEXT = "NewShopCanvas/Body/List/Top/Showcase/NextButton";
 constexpr const char* BUY_PANEL = "NewShopCanvas/BuyPopup/BuyPanel";
 constexpr const char* BUY_BUTTON = "NewShopCanvas/BuyPopup/BuyPanel/BuyButton";
 constexpr const char* PENDING = "NewShopCanvas/PendingPaymentPopup";

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "assets/AddressablesService.h"
+#include "cards/CardModel.h"
 #include "cards/CatalogsService.h"
+#include "cards/NetCardService.h"
 #include "cards/models/CatalogChest.h"
 #include "cards/rewards/RewardDisplayService.h"
 #include "platform/app/Application.h"
@@ -166,6 +168,36 @@ std::optional<NewShopLimitModel> NewShopMapper::MapLimit(const FShopItem& dto) {
     for (const auto& [limit, type] : order)
         if (*limit) return NewShopLimitModel{(*limit)->Current, (*limit)->Maximum, type};
     return std::nullopt;
+}
+
+Platform::Task<Popups::Serie::NewShopSerieDetailsModel> NewShopMapper::MapSerieAsync(DTO::TcgCommon::ECardSerie type, DTO::TcgApi::FSerieUser serie,
+                                                                                      Platform::CancellationToken token) {
+    using Popups::Serie::NewShopPityCardModel;
+    Popups::Serie::NewShopSerieDetailsModel model;
+    model.Serie = type;
+    std::vector<DTO::TcgApi::FGqlCardSerieUserState> states;
+    if (serie.CardsState)
+        for (auto& state : *serie.CardsState)
+            if (state.Card) states.push_back(std::move(state));
+    for (size_t start = 0; start < states.size(); start += SERIE_BATCH_SIZE) {
+        const size_t end = std::min(states.size(), start + SERIE_BATCH_SIZE);
+        std::vector<Platform::Task<Core::Services::Cards::NetCardService::CardModelPtr>> batch;
+        batch.reserve(end - start);
+        for (size_t i = start; i < end; ++i) batch.push_back(_cards.MapAsync(*states[i].Card, token));
+        auto cards = co_await Platform::WhenAll(std::move(batch));
+        for (size_t i = start; i < end; ++i) {
+            auto& card = cards[i - start];
+            if (!card) continue;
+            auto& list = card->IsFoil ? model.PityFoilCards : model.PityNormalCards;
+            if (!list) list.emplace();
+            list->push_back(NewShopPityCardModel{card, states[i].ObtainableCount});
+            model.RemainingBoostersCount += states[i].ObtainableCount;
+        }
+    }
+    if (serie.PacksInformation)
+        for (const auto& pack : *serie.PacksInformation)
+            model.Packs.push_back({pack.Common, pack.Uncommon, pack.Rare, pack.UltraRare, pack.Mythic, pack.Field});
+    co_return model;
 }
 
 }  // namespace VMR::Core::Scenes::Main::NewShop::Common::Logic

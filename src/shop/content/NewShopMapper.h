@@ -6,10 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/api/records/FSerieUser.h"
 #include "contracts/api/records/FShopContent.h"
 #include "platform/di/Di.h"
 #include "platform/task/Tasks.h"
 #include "shop/content/NewShopContentModel.h"
+#include "shop/popups/NewShopSerieDetailsModel.h"
 
 namespace VMR::Core::Services::Localization {
 class LocalizationService;
@@ -25,6 +27,9 @@ class CatalogsService;
 }
 namespace VMR::Core::Services::Purchase {
 class PurchaseService;
+}
+namespace VMR::Core::Services::Cards {
+class NetCardService;
 }
 namespace VMR::Platform {
 struct StoreProduct;
@@ -45,11 +50,12 @@ public:
 
     using Inject = Platform::Deps<Core::Services::Localization::LocalizationService, Core::Services::Cards::RewardDisplayService,
                                   Core::Services::Addressables::AddressablesService, Core::Services::Catalogs::CatalogsService,
-                                  Core::Services::Purchase::PurchaseService, NewShopLibrary>;
+                                  Core::Services::Purchase::PurchaseService, NewShopLibrary, Core::Services::Cards::NetCardService>;
     NewShopMapper(Core::Services::Localization::LocalizationService& localization, Core::Services::Cards::RewardDisplayService& rewards,
                   Core::Services::Addressables::AddressablesService& assets, Core::Services::Catalogs::CatalogsService& catalogs,
-                  Core::Services::Purchase::PurchaseService& purchase, NewShopLibrary& library)
-        : _localization(localization), _rewards(rewards), _assets(assets), _catalogs(catalogs), _purchase(purchase), _library(library) {}
+                  Core::Services::Purchase::PurchaseService& purchase, NewShopLibrary& library, Core::Services::Cards::NetCardService& cards)
+        : _localization(localization), _rewards(rewards), _assets(assets), _catalogs(catalogs), _purchase(purchase), _library(library),
+          _cards(cards) {}
     ~NewShopMapper();
     NewShopMapper(const NewShopMapper&) = delete;
     NewShopMapper& operator=(const NewShopMapper&) = delete;
@@ -60,6 +66,11 @@ public:
     Platform::Task<std::vector<ItemModel>> MapItemsAsync(std::vector<DTO::TcgApi::FShopItem> dtos, Platform::CancellationToken token);
     Platform::Task<ItemModel> MapItemAsync(DTO::TcgApi::FShopItem dto, Platform::CancellationToken token);
     static std::optional<Models::NewShopLimitModel> MapLimit(const DTO::TcgApi::FShopItem& dto);
+    // Each pity card keeps the remaining count of the state it came from; a state whose card cannot be
+    // converted is left out with its count.
+    Platform::Task<Popups::Serie::NewShopSerieDetailsModel> MapSerieAsync(DTO::TcgCommon::ECardSerie type, DTO::TcgApi::FSerieUser serie,
+                                                                         Platform::CancellationToken token);
+    static constexpr int SERIE_BATCH_SIZE = 50;
 
     // Every mapping is started before the first is awaited, so they wait together; the results keep the
     // input order whatever order they finish in. Absent without records or callback.
@@ -89,6 +100,7 @@ private:
     Core::Services::Catalogs::CatalogsService& _catalogs;
     Core::Services::Purchase::PurchaseService& _purchase;
     NewShopLibrary& _library;
+    Core::Services::Cards::NetCardService& _cards;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

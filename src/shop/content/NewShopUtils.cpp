@@ -9,4 +9,11 @@ std::string NewShopUtils::LocalizedQuantity(float quantity, const Core::Services
     return Utils::StringUtils::FormatShortenQuantity(quantity, localization.CurrentCulture(), localization.GetQuantitySuffix());
 }
 
+std::string NewShopUtils::DollarText(float amount) {
+    std::string text = std::to_string(static_cast<double>(amount));
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return "$" + text;
+}
+
 }  // namespace VMR::Core::Scenes::Main::NewShop::Common::Logic

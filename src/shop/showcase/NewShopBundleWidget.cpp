@@ -10,7 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shop/content/NewShopItemModel.h"
-#include "utils/StringUtils.h"
+#include "shop/content/NewShopUtils.h"
 
 namespace VMR::Core::Scenes::Main::NewShop::Content::Showcase::View::Widgets {
 
@@ -20,14 +20,6 @@ namespace BundleView {
 
 void Write(const Handle<Text>& text, const std::string& value) {
     if (auto* live = text.Get()) live->SetText(value);
-}
-
-// The former price in its plain form: "$9.99", "$10".
-std::string DollarText(float amount) {
-    std::string text = std::to_string(static_cast<double>(amount));
-    text.erase(text.find_last_not_of('0') + 1);
-    if (!text.empty() && text.back() == '.') text.pop_back();
-    return "$" + text;
 }
 
 }  // namespace BundleView
@@ -47,7 +39,7 @@ std::optional<NewShopBundleWidget::Pairs> NewShopBundleWidget::Show(const Common
     BundleView::Write(_parts.TitleText, item.Name);
     BundleView::Write(_parts.SubtitleText, item.Subtitle);
     BundleView::Write(_parts.PriceText, item.Price.LocalizedPrice);
-    BundleView::Write(_parts.BasePriceText, BundleView::DollarText(item.Price.GetBasePrice()));
+    BundleView::Write(_parts.BasePriceText, Common::Logic::NewShopUtils::DollarText(item.Price.GetBasePrice()));
     if (auto* basePrice = _parts.BasePriceText.Get()) basePrice->GetGameObject().SetActive(item.Price.IsDiscounted());
     if (auto* banner = _parts.Banner.Get()) {
         banner->SetSprite(item.Thumbnail);

@@ -1,15 +1,13 @@
 #include "shop/showcase/NewShopShowcaseManager.h"
 
-#include <chrono>
-
 #include "account/TimeService.h"
 #include "cards/rewards/RewardDisplayService.h"
 #include "platform/engine/Handle.h"
 #include "shell/localization/LocalizationService.h"
 #include "shop/content/NewShopContentService.h"
+#include "shop/content/NewShopCountdown.h"
 #include "shop/purchase/NewShopBuyService.h"
 #include "shop/showcase/NewShopShowcaseController.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Main::NewShop::Content::Showcase::Logic {
@@ -90,23 +88,7 @@ void NewShopShowcaseManager::OnContent(const NewShopContentPtr& content) {
 }
 
 Task<> NewShopShowcaseManager::UpdateTimeAsync(Utils::DateTime end, std::function<void(const std::string&)> callback, CancellationToken token) {
-    const auto suffix = _localization.GetDurationShortenedSuffix();
-    auto span = end - _time.ServerUtcNow();
-    try {
-        while (true) {
-            std::string text;
-            if (span > std::chrono::days(LONG_SALE_DAYS))
-                text = "30+ " + _localization.Get("common/time/days");
-            else
-                text = Utils::StringUtils::FormatTimeShortened(std::chrono::duration_cast<std::chrono::milliseconds>(span),
-                                                               _localization.CurrentCulture(), suffix);
-            callback(text);
-            span = end - _time.ServerUtcNow();
-            co_await Delay(1.0, false, token);
-            if (token.IsCancellationRequested() || span < Utils::Ticks::zero()) co_return;
-        }
-    } catch (const OperationCanceledException&) {
-    }
+    return Common::Logic::NewShopCountdown::UpdateTimeAsync(_time, _localization, end, std::move(callback), std::move(token));
 }
 
 }  // namespace VMR::Core::Scenes::Main::NewShop::Content::Showcase::Logic

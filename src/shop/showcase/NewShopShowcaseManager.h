@@ -38,7 +38,6 @@ namespace VMR::Core::Scenes::Main::NewShop::Content::Showcase::Logic {
 class NewShopShowcaseManager : public Platform::IInitializable, public Platform::IDisposable {
 public:
     static constexpr std::string_view LOG = "NewShopShowcaseManager";
-    static constexpr int LONG_SALE_DAYS = 30;
 
     using Inject = Platform::Deps<Core::Services::Cards::RewardDisplayService, Services::NewShopContentService, Services::NewShopBuyService,
                                   View::NewShopShowcaseController, Core::Services::Time::TimeService,

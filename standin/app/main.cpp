@@ -27,7 +27,7 @@ void Usage() {
                  "  --manual-approval  device codes wait for approval instead of passing at once\n"
                  "  --duel NAME        the duel script of fixtures/game/duels that joins play (default: ranked)\n"
                  "  --match-after S    a queue search finds its opponent S seconds after the join (default: never)\n"
-                 "  --chest-not-ready N an opened chest's content answers not ready N times first (default: 2)\n"
+                 "  --chest-not-ready N an opened chest's content answers not ready N times first (default: 0)\n"
                  "  --media-throttle BYTES:SECONDS[:PATH-PART]\n"
                  "                     test hook: media files (only those whose path contains PATH-PART) go out\n"
                  "                     in pieces of BYTES with a pause of SECONDS between them\n";
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     std::optional<std::string> duel;
     std::optional<double> matchAfter;
     std::optional<Throttle> mediaThrottle;
-    int chestNotReady = 2;
+    int chestNotReady = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -140,7 +140,8 @@ int main(int argc, char** argv) {
     // Nobody posts to the checkout page in a plain run: an order passes by itself after three polls (a few seconds).
     standin.Checkout().SetApproval(Standin::ShopCheckout::Approval::Automatic);
     standin.Checkout().SetPendingPolls(3);
-    // The server writes an opening's content a moment after the bulk open: the first asks find nothing.
+    // The server writes an opening's content a moment after the bulk open: with the switch the first asks
+    // find nothing, each of them an error line of the client's transport.
     standin.Chests().SetNotReadyAnswers(chestNotReady);
     if (mediaThrottle) standin.Media().SetThrottle(mediaThrottle->ChunkBytes, mediaThrottle->PauseSeconds, mediaThrottle->PathPart);
     std::string error;

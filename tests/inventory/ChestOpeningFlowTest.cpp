@@ -73,7 +73,7 @@ public:
 };
 
 // Display openings for the keys it is given; keeps each one played.
-class RecordingOpenings final : public Core::Scenes::Transition::OpeningAnimation::OpeningAnimationService {
+class RecordingOpenings final : public Core::Scenes::Transition::DisplayAnimation::Service::OpeningAnimationService {
 public:
     bool KeyExist(const std::string& key) const override { return std::find(Keys.begin(), Keys.end(), key) != Keys.end(); }
     Platform::Task<> PlayOpeningAnimation(std::string type, std::vector<std::shared_ptr<Core::Services::Cards::CardModel>> cards,
@@ -187,7 +187,7 @@ protected:
                              world.App.Bind<Core::Scenes::Context::Popup::PopupService>().FromInstance(Popup);
                              world.App.Bind<Asset::BoosterAnimationLibrary>().FromInstance(Boosters);
                              world.App.Bind<Asset::ChestAnimationLibrary>().FromInstance(Chests);
-                             world.App.Bind<Core::Scenes::Transition::OpeningAnimation::OpeningAnimationService>().FromInstance(Openings);
+                             world.App.Bind<Core::Scenes::Transition::DisplayAnimation::Service::OpeningAnimationService>().FromInstance(Openings);
                              // The chest animation scene as the content serves it, for a type the chest library holds.
                              world.App.BindInterfacesAndSelfTo<Core::Scenes::Transition::BoosterAnimation::Logic::BoosterAnimationService>()
                                  .AsSingle();

@@ -18,7 +18,7 @@ namespace {
 
 void Usage() {
     std::cerr << "usage: vmr-standin [--port N] [--fixtures DIR] [--urls-json FILE] [--secrets-json FILE] [--manual-approval] [--duel NAME]\n"
-                 "                   [--match-after SECONDS]\n"
+                 "                   [--match-after SECONDS] [--chest-not-ready N]\n"
                  "                   [--media-throttle BYTES:SECONDS[:PATH-PART]]\n"
                  "  --port N           listen on this loopback port (default: a free one)\n"
                  "  --fixtures DIR     fixture folder (default: the source tree's standin/fixtures)\n"
@@ -27,6 +27,7 @@ void Usage() {
                  "  --manual-approval  device codes wait for approval instead of passing at once\n"
                  "  --duel NAME        the duel script of fixtures/game/duels that joins play (default: ranked)\n"
                  "  --match-after S    a queue search finds its opponent S seconds after the join (default: never)\n"
+                 "  --chest-not-ready N an opened chest's content answers not ready N times first (default: 0)\n"
                  "  --media-throttle BYTES:SECONDS[:PATH-PART]\n"
                  "                     test hook: media files (only those whose path contains PATH-PART) go out\n"
                  "                     in pieces of BYTES with a pause of SECONDS between them\n";
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     std::optional<std::string> duel;
     std::optional<double> matchAfter;
     std::optional<Throttle> mediaThrottle;
+    int chestNotReady = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -103,6 +105,14 @@ int main(int argc, char** argv) {
                 return 2;
             }
             matchAfter = seconds;
+        } else if (arg == "--chest-not-ready" && hasValue) {
+            const std::string_view text = argv[++i];
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), chestNotReady);
+            if (ec != std::errc() || end != text.data() + text.size() || chestNotReady < 0 ||
+                chestNotReady > Standin::ChestOpenings::MAX_SCRIPTED_ANSWERS) {
+                std::cerr << "vmr-standin: --chest-not-ready takes a count from 0 to " << Standin::ChestOpenings::MAX_SCRIPTED_ANSWERS << "\n";
+                return 2;
+            }
         } else if (arg == "--media-throttle" && hasValue) {
             mediaThrottle = ParseThrottle(argv[++i]);
             if (!mediaThrottle) {
@@ -130,6 +140,9 @@ int main(int argc, char** argv) {
     // Nobody posts to the checkout page in a plain run: an order passes by itself after three polls (a few seconds).
     standin.Checkout().SetApproval(Standin::ShopCheckout::Approval::Automatic);
     standin.Checkout().SetPendingPolls(3);
+    // The server writes an opening's content a moment after the bulk open: with the switch the first asks
+    // find nothing, each of them an error line of the client's transport.
+    standin.Chests().SetNotReadyAnswers(chestNotReady);
     if (mediaThrottle) standin.Media().SetThrottle(mediaThrottle->ChunkBytes, mediaThrottle->PauseSeconds, mediaThrottle->PathPart);
     std::string error;
     if (!standin.Start(error)) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@
 #include "inventory/InventoryWorld.h"
 #include "inventory/loot/ChestExtrasService.h"
 #include "inventory/opening/BoosterAnimationLibrary.h"
+#include "inventory/opening/BoosterAnimationService.h"
+#include "overlays/audio/AudioService.h"
+#include "overlays/booster/BoosterAnimationManager.h"
+#include "overlays/booster/BoosterAnimationScene.h"
 #include "inventory/opening/OpeningAnimationService.h"
 #include "inventory/screen/BoostersManager.h"
 #include "inventory/screen/BoostersUIController.h"
@@ -25,6 +30,7 @@
 #include "overlays/popup/logic/PopupRequest.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/loop/Time.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace VMR::Tests::Inventory {
 namespace ChestOpeningFlowTest {
@@ -46,14 +52,28 @@ public:
     void Show(const std::optional<std::string>&) override {
         Shown = true;
         ++Shows;
+        if (OnShow) OnShow();
     }
     void Hide() override { Shown = false; }
     bool Shown = false;
     int Shows = 0;
+    std::function<void()> OnShow;
+};
+
+// Plays nothing; keeps the sound keys asked for.
+class RecordingChestSounds final : public Core::Services::Audio::AudioService {
+public:
+    std::shared_ptr<Core::Utils::IVerifiableDisposable> PlaySound(const std::string& key,
+                                                                  std::optional<Core::Services::Audio::AudioLoopTransition>,
+                                                                  float) override {
+        Keys.push_back(key);
+        return nullptr;
+    }
+    std::vector<std::string> Keys;
 };
 
 // Display openings for the keys it is given; keeps each one played.
-class RecordingOpenings final : public Core::Scenes::Transition::OpeningAnimation::OpeningAnimationService {
+class RecordingOpenings final : public Core::Scenes::Transition::DisplayAnimation::Service::OpeningAnimationService {
 public:
     bool KeyExist(const std::string& key) const override { return std::find(Keys.begin(), Keys.end(), key) != Keys.end(); }
     Platform::Task<> PlayOpeningAnimation(std::string type, std::vector<std::shared_ptr<Core::Services::Cards::CardModel>> cards,
@@ -105,6 +125,10 @@ protected:
     }
     static std::string Errors(std::vector<std::string> codes) { return Standin::GraphQLEndpoint::ErrorsDocument(codes); }
     void TapOpen() { World.Tap("BoostersPanel/OpenButton"); }
+    bool PanelTakesTaps() {
+        auto* group = World.Get("BoostersPanel").GetComponent<Platform::CanvasGroup>();
+        return group && group->Interactable() && group->BlocksRaycasts();
+    }
     // The inventory as before the tap: bars back, no overlay, the panel's canvas on.
     void ExpectRestored() {
         EXPECT_FALSE(Loading.Shown);
@@ -119,6 +143,7 @@ protected:
     Asset::BoosterAnimationLibrary Boosters;
     Asset::ChestAnimationLibrary Chests;
     RecordingOpenings Openings;
+    RecordingChestSounds Sounds;
     // The reward builder on the shipped libraries, this world's catalogue, texts and stand-in.
     void BuildRewards(InventoryWorld& world) {
         const std::string data = InventoryWorld::DATA;
@@ -162,7 +187,12 @@ protected:
                              world.App.Bind<Core::Scenes::Context::Popup::PopupService>().FromInstance(Popup);
                              world.App.Bind<Asset::BoosterAnimationLibrary>().FromInstance(Boosters);
                              world.App.Bind<Asset::ChestAnimationLibrary>().FromInstance(Chests);
-                             world.App.Bind<Core::Scenes::Transition::OpeningAnimation::OpeningAnimationService>().FromInstance(Openings);
+                             world.App.Bind<Core::Scenes::Transition::DisplayAnimation::Service::OpeningAnimationService>().FromInstance(Openings);
+                             // The chest animation scene as the content serves it, for a type the chest library holds.
+                             world.App.BindInterfacesAndSelfTo<Core::Scenes::Transition::BoosterAnimation::Logic::BoosterAnimationService>()
+                                 .AsSingle();
+                             world.App.Bind<Core::Services::Audio::AudioService>().FromInstance(Sounds);
+                             Core::Scenes::Transition::BoosterAnimation::Scene::BoosterAnimationScene::Register(world.Scenes());
                          }};
     std::vector<std::string> Popups;
     std::vector<double> ContentTimes;
@@ -355,6 +385,57 @@ TEST_F(ChestOpeningFlowTest, OnlyAChestWithAnOpeningPlaysOneBeforeTheResult) {
         World.Settle();
         Loop.StepSeconds(1.0);
     }
+}
+
+TEST_F(ChestOpeningFlowTest, AChestOfTheChestLibraryPlaysItsAnimationSceneAndUnloadsItBeforeTheLoadingOverlay) {
+    using AnimationManager = Core::Scenes::Transition::BoosterAnimation::Logic::BoosterAnimationManager;
+    auto chests = Asset::ChestAnimationLibrary::Load(InventoryWorld::DATA + "/ChestAnimationLibrary.json", RewardAssets);
+    auto boosters = Asset::BoosterAnimationLibrary::Load(InventoryWorld::DATA + "/BoosterAnimationLibrary.json");
+    ASSERT_TRUE(chests && boosters);
+    Chests = std::move(*chests);
+    Boosters = std::move(*boosters);
+    ASSERT_NE(Chests.GetChestAnimationByKey("starter-pack"), nullptr);
+    World.Loot.Cards.Standin.Api().Answer("CardChestContentFromOpening", OPENED);
+    Pick(STARTER);
+    constexpr const char* SCENE = "BoosterAnimationScene";
+    auto sceneLoaded = [&] {
+        auto* scene = World.Scenes().GetSceneByName(SCENE);
+        return scene && scene->IsLoaded();
+    };
+    bool loadedAtShow = true;
+    size_t soundsAtShow = 0;
+    Loading.OnShow = [&] {
+        loadedAtShow = sceneLoaded();
+        soundsAtShow = Sounds.Keys.size();
+    };
+    bool seenLoaded = false;
+    size_t flownCards = 0;
+    bool canvasOffDuringRun = false;
+    TapOpen();
+    ASSERT_TRUE(Loop.RunUntil(
+        [&] {
+            if (sceneLoaded()) {
+                seenLoaded = true;
+                auto* scene = World.Scenes().GetSceneByName(SCENE);
+                if (auto* manager = scene->Container() ? scene->Container()->TryResolve<AnimationManager>() : nullptr)
+                    flownCards = std::max(flownCards, manager->CurrentCardInstances().size());
+                canvasOffDuringRun = canvasOffDuringRun || !PanelTakesTaps();
+            }
+            return Nav().IsTransitionSceneLoaded("OpeningResultScene");
+        },
+        6000));
+    EXPECT_TRUE(seenLoaded);
+    EXPECT_EQ(Loading.Shows, 1);
+    EXPECT_FALSE(loadedAtShow) << "the scene is unloaded before the loading overlay";
+    EXPECT_FALSE(sceneLoaded());
+    ASSERT_GE(soundsAtShow, 1u);
+    EXPECT_EQ(Sounds.Keys.front(), "sfx-chest-start-animation") << "the chest part ran";
+    EXPECT_EQ(flownCards, 5u) << "one pack of five cards";
+    EXPECT_TRUE(canvasOffDuringRun) << "the panel's canvas is off while the animation plays";
+    EXPECT_TRUE(PanelTakesTaps()) << "and back after it";
+    auto removal = Nav().RemoveTransitionSceneAsync("OpeningResultScene");
+    ASSERT_TRUE(Loop.RunUntil([&] { return !Manager().IsOpening(); }, 600));
+    ExpectRestored();
 }
 
 TEST_F(ChestOpeningFlowTest, LegacyChestRefreshesTheUserUntilItsTierThenOpensThePerks) {

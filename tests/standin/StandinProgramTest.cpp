@@ -151,6 +151,9 @@ TEST_F(StandinProgramTest, RefusesBadValues) {
         {"--match-after", "-1"},
         {"--match-after", "soon"},
         {"--match-after", "3s"},
+        {"--chest-not-ready", "-1"},
+        {"--chest-not-ready", "two"},
+        {"--chest-not-ready", "1001"},
     };
     for (const auto& [option, value] : cases) {
         Program program;

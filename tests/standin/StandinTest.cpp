@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -404,6 +405,96 @@ TEST_F(StandinTest, SecretsJson_IsWrittenForItsOwnerOnly) {
     EXPECT_EQ(files, 1u);
 }
 
+// The first error's message of a reply document, or "data" when it carries data and no error.
+std::string ChestAnswer(const json::value& document, const char* operation) {
+    if (const auto* errors = document.as_object().if_contains("errors"); errors && !errors->as_array().empty())
+        return std::string(errors->as_array()[0].at("message").as_string());
+    const auto& data = document.at("data");
+    return data.is_object() && !data.at(operation).is_null() ? "data" : "null";
+}
+
+TEST_F(StandinTest, ChestOpenings_ContentIsNotReadyAsScriptedAfterEachOpenThenEndsAsTold) {
+    using End = Standin::ChestOpenings::ContentEnd;
+    struct Case {
+        const char* name;
+        int notReady;
+        End end;
+        std::vector<std::string> answers;
+    };
+    const std::string notReady = Standin::ChestOpenings::NOT_READY;
+    const Case cases[] = {
+        {"ready at once", 0, End::Opened, {"data", "data"}},
+        {"not ready twice", 2, End::Opened, {notReady, notReady, "data", "data"}},
+        {"another error", 1, End::Error, {notReady, "OPENING_LOST"}},
+        {"a success without data", 0, End::Empty, {"null"}},
+    };
+    auto& chests = _standin.Chests();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        chests.SetNotReadyAnswers(c.notReady);
+        chests.SetContentEnd(c.end);
+        const auto opened = Parse(GraphQL(_standin.ApiGraphQLUrl(), "CardChestBulkOpen",
+                                          json::object{{"input", {{"amount", 1}, {"minted", false}, {"name", "starter-pack"}}}})
+                                      .Body);
+        const json::value uuid = opened.at("data").at("cardChestBulkOpen").at("openingResultUuid");
+        std::vector<std::string> answers;
+        for (size_t i = 0; i < c.answers.size(); ++i) {
+            const auto content = Parse(GraphQL(_standin.ApiGraphQLUrl(), "CardChestContentFromOpening",
+                                               json::object{{"input", {{"openingResultUuid", uuid}}}})
+                                           .Body);
+            answers.push_back(ChestAnswer(content, "cardChestContentFromOpening"));
+            if (answers.back() == "data") {
+                const auto& opening = content.at("data").at("cardChestContentFromOpening");
+                EXPECT_EQ(opening.at("cards").as_array().size(), 10u);
+                EXPECT_EQ(opening.at("bonus").as_array().size(), 2u);
+                EXPECT_EQ(opening.at("stats").as_array().size(), 3u);
+            }
+        }
+        EXPECT_EQ(answers, c.answers);
+    }
+    EXPECT_EQ(chests.Opened().size(), 4u);
+    EXPECT_EQ(chests.ContentAsks(), 9);
+}
+
+TEST_F(StandinTest, ChestOpenings_RefusedOpensAcknowledgementsAndTheLegacyTier) {
+    auto& chests = _standin.Chests();
+    auto open = [&](const char* type) {
+        return Parse(GraphQL(_standin.ApiGraphQLUrl(), "CardChestBulkOpen",
+                             json::object{{"input", {{"amount", 1}, {"minted", false}, {"name", type}}}})
+                         .Body);
+    };
+    chests.RejectOpens({"SOME_CODE", "OTHER_CODE"});
+    const auto twoErrors = open("starter-pack");
+    ASSERT_EQ(twoErrors.at("errors").as_array().size(), 2u);
+    EXPECT_EQ(ChestAnswer(twoErrors, "cardChestBulkOpen"), "SOME_CODE");
+    chests.RejectOpens({});
+    const auto none = open("starter-pack");
+    EXPECT_EQ(ChestAnswer(none, "cardChestBulkOpen"), "null");
+    EXPECT_FALSE(none.as_object().contains("errors"));
+    EXPECT_TRUE(chests.Opened().empty()) << "a refused open opens nothing";
+    chests.AcceptOpens();
+
+    auto tier = [&] {
+        return Parse(GraphQL(_standin.ApiGraphQLUrl(), "UserFindCurrent").Body).at("data").at("userFindCurrent").at("legacyPackTier");
+    };
+    chests.SetLegacyTierAfter(2, 3);
+    EXPECT_TRUE(tier().is_null());
+    EXPECT_EQ(ChestAnswer(open("starter-pack"), "cardChestBulkOpen"), "data");
+    EXPECT_TRUE(tier().is_null()) << "only the legacy chest gives a tier";
+    EXPECT_EQ(ChestAnswer(open("PRESALE_S1_LEGACY"), "cardChestBulkOpen"), "data");
+    std::vector<std::string> tiers;
+    for (int i = 0; i < 4; ++i) tiers.push_back(json::serialize(tier()));
+    EXPECT_EQ(tiers, (std::vector<std::string>{"null", "null", "3", "3"}));
+
+    const std::string uuid(chests.Opened().back());
+    EXPECT_EQ(ChestAnswer(Parse(GraphQL(_standin.ApiGraphQLUrl(), "CardChestBulkAcknowledgeContent",
+                                        json::object{{"input", {{"openingResultUuid", uuid}}}})
+                                    .Body),
+                          "cardChestBulkAcknowledgeContent"),
+              "data");
+    EXPECT_EQ(chests.Acknowledged(), std::vector<std::string>{uuid});
+}
+
 TEST_F(StandinTest, UrlsJsonAndPatchNotes_PointTheClientAtTheStandin) {
     TempDirectory temp;
     const auto file = temp.Path() / "dev1" / "urls.json";
@@ -428,6 +519,11 @@ TEST_F(StandinTest, UrlsJsonAndPatchNotes_PointTheClientAtTheStandin) {
     ASSERT_TRUE(parsed) << catalogError;
     for (const char* label : {"font-default", "font-ja-jp", "font-zh-cn", "font-ko-kr", "sprite-card-body"})
         EXPECT_TRUE(parsed->HasLabel(label)) << label;
+    // The collection progress boxes of the opening's three sets.
+    for (const char* key : {"ui-s-collection-box-s1-1", "ui-s-collection-box-s1-2", "ui-s-collection-box-s2-1"})
+        EXPECT_TRUE(std::any_of(parsed->Assets.begin(), parsed->Assets.end(),
+                                [key](const VMR::Platform::ContentAssetInfo& asset) { return asset.Key == key && asset.Type == "sprite"; }))
+            << key;
     for (const auto& bundle : parsed->Bundles)
         EXPECT_TRUE(Send(HttpRequest::Get(_standin.BaseUrl() + "/content/" + bundle.File)).IsSuccessStatus()) << bundle.File;
 

@@ -13,6 +13,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/localization/LocalizationService.h"
@@ -24,8 +25,9 @@ using E = Context::OverlayElements;
 
 namespace {
 
-constexpr Color PROGRESS_SHADE{0.02f, 0.02f, 0.05f, 0.92f};
-constexpr Color PROGRESS_PAGE{0.10f, 0.11f, 0.16f, 0.95f};
+// Opaque: nothing of the screen below shows through the pages.
+constexpr Color PROGRESS_SHADE{0.02f, 0.02f, 0.05f, 1.0f};
+constexpr Color PROGRESS_PAGE{0.10f, 0.11f, 0.16f, 1.0f};
 constexpr Color PROGRESS_KEY{0.25f, 0.28f, 0.36f, 1.0f};
 constexpr Color PROGRESS_INK{0.95f, 0.95f, 0.95f, 1.0f};
 
@@ -52,7 +54,8 @@ CollectionProgressWidget& BuildPage(RectTransform& container, const CollectionPr
     page.GetGameObject().GetComponent<Image>()->SetRaycastTarget(false);
     CollectionProgressWidget::Parts parts;
     parts.Rect = &page;
-    RectTransform& box = E::Box("Box", page, {0, 250}, {360, 360});
+    // Inside the page, above its total line.
+    RectTransform& box = E::Box("Box", page, {0, 225}, {340, 340});
     Image& boxImage = box.GetGameObject().AddComponent<Image>();
     boxImage.SetRaycastTarget(false);
     parts.Box = &boxImage;
@@ -72,6 +75,8 @@ void BuildCollectionProgress(SceneBuildContext& context) {
     RectTransform& panel = E::Stretch("Panel", root);
     E::Paint(panel, PROGRESS_SHADE);
     RectTransform& container = E::Box("StatsWidgetsContainer", panel, {0, 60}, {1000, 820});
+    // A sliding page shows only within the container.
+    container.GetGameObject().AddComponent<RectMask2D>();
     CollectionProgressWidget& pageTemplate = BuildPage(container, parameters);
     Button& continueButton = ProgressButton("ContinueButton", panel, {180, 110}, "Continue");
     Button& skipButton = ProgressButton("SkipButton", panel, {-180, 110}, "Skip");

@@ -33,7 +33,8 @@ using E = Context::OverlayElements;
 
 namespace {
 
-constexpr Color RESULT_SHADE{0.02f, 0.02f, 0.05f, 0.94f};
+// Opaque: nothing of the inventory below shows through the summary.
+constexpr Color RESULT_SHADE{0.02f, 0.02f, 0.05f, 1.0f};
 constexpr Color RESULT_PANEL{0.10f, 0.11f, 0.16f, 0.95f};
 constexpr Color RESULT_KEY{0.16f, 0.55f, 0.78f, 1.0f};
 constexpr Color RESULT_LINE{0.45f, 0.48f, 0.56f, 1.0f};

@@ -376,7 +376,7 @@ Task<bool> BoostersManager::RunOpenedAsync(std::shared_ptr<Main::Loot::Models::C
     std::shared_ptr<Main::Loot::Models::OpeningResultBundle> bundle;
     std::optional<Transition::BoosterAnimation::Logic::BoosterAnimationParameters> boosterParameters;
     std::optional<Transition::BoosterAnimation::Logic::ChestAnimationParameters> chestParameters;
-    Transition::OpeningAnimation::OpeningAnimationService* openings = nullptr;
+    Transition::DisplayAnimation::Service::OpeningAnimationService* openings = nullptr;
     bool display = false;
     Service::InventoryNetService::Response<DTO::TcgApi::FCardChestContentFromOpeningPreview> content;
     int tries = 0;
@@ -391,7 +391,7 @@ Task<bool> BoostersManager::RunOpenedAsync(std::shared_ptr<Main::Loot::Models::C
 
     if (const auto* found = _boosterLibrary->GetBoosterAnimationByKey(chest->Type)) boosterParameters = *found;
     if (const auto* found = _chestLibrary->GetChestAnimationByKey(chest->Type)) chestParameters = *found;
-    openings = _container.TryResolve<Transition::OpeningAnimation::OpeningAnimationService>();
+    openings = _container.TryResolve<Transition::DisplayAnimation::Service::OpeningAnimationService>();
     display = openings && openings->KeyExist(chest->Type);
     if (chestParameters) {
         if (auto* spinner = _ui.LoadingSpinner()) spinner->SetActive(false);

@@ -226,6 +226,8 @@ std::unique_ptr<GlobalInstaller> GlobalInstaller::Load(const std::string& readOn
             loaded = ReadLibrary(installer->_boosterAnimationLibrary, path);
         } else if (slot.Type == "ChestAnimationLibrary") {
             loaded = ReadLibrary(installer->_chestAnimationLibrary, path, assets);
+        } else if (slot.Type == "DisplayAnimationLibrary") {
+            loaded = ReadLibrary(installer->_displayAnimationLibrary, path);
         } else if (slot.Type == "SeasonExtrasLibrary") {
             loaded = ReadLibrary(installer->_seasonExtrasLibrary, path, assets);
         } else if (slot.Type == "MissionExtrasLibrary") {
@@ -304,6 +306,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Services::Addressables::ChestExtrasLibrary>().FromInstance(_chestExtras);
     container.Bind<Scenes::Transition::BoosterAnimation::Asset::BoosterAnimationLibrary>().FromInstance(_boosterAnimationLibrary);
     container.Bind<Scenes::Transition::BoosterAnimation::Asset::ChestAnimationLibrary>().FromInstance(_chestAnimationLibrary);
+    container.Bind<Scenes::Transition::DisplayAnimation::Asset::DisplayAnimationLibrary>().FromInstance(_displayAnimationLibrary);
     container.Bind<Services::Addressables::SeasonExtrasLibrary>().FromInstance(_seasonExtrasLibrary);
     container.Bind<Services::Addressables::MissionExtrasLibrary>().FromInstance(_missionExtras);
     container.Bind<Services::Addressables::MaterialsExtrasLibrary>().FromInstance(_lib);

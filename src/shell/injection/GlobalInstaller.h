@@ -26,6 +26,7 @@
 #include "duel/scene/parameters/PlayTuningRecords.h"
 #include "duel/scene/skins/PlaySkinsParameters.h"
 #include "inventory/opening/BoosterAnimationLibrary.h"
+#include "inventory/opening/DisplayAnimationLibrary.h"
 #include "net/NetworkConfig.h"
 #include "net/websocket/WebSocketSecrets.h"
 #include "overlays/settings/system/SettingsLanguageFlagsScriptable.h"
@@ -133,6 +134,7 @@ private:
     Services::Addressables::ChestExtrasLibrary _chestExtras;
     Scenes::Transition::BoosterAnimation::Asset::BoosterAnimationLibrary _boosterAnimationLibrary;
     Scenes::Transition::BoosterAnimation::Asset::ChestAnimationLibrary _chestAnimationLibrary;
+    Scenes::Transition::DisplayAnimation::Asset::DisplayAnimationLibrary _displayAnimationLibrary;
     Services::Addressables::SeasonExtrasLibrary _seasonExtrasLibrary;
     Services::Addressables::MissionExtrasLibrary _missionExtras;
     Services::Addressables::MaterialsExtrasLibrary _lib;

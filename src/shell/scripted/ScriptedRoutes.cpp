@@ -1,5 +1,6 @@
 #include "shell/scripted/ScriptedRoutes.h"
 
+#include "shell/scripted/ChestsRoute.h"
 #include "shell/scripted/InboxRoute.h"
 #include "shell/scripted/CollectionRoute.h"
 #include "shell/scripted/InventoryRoute.h"
@@ -18,6 +19,8 @@ const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Known() {
         {std::string(ShopRoute::NAME), ShopRoute::WalkAsync},
         // Last: it ends on the chest's booster panel, which covers the footer.
         {std::string(InventoryRoute::NAME), InventoryRoute::WalkAsync},
+        // From that panel, or through the inventory walk when alone: it ends back on the panel.
+        {std::string(ChestsRoute::NAME), ChestsRoute::WalkAsync},
     };
     return routes;
 }

@@ -9,6 +9,7 @@
 
 #include "standin/BugReports.h"
 #include "standin/ChainRpc.h"
+#include "standin/ChestOpenings.h"
 #include "standin/DeviceAuth.h"
 #include "standin/GraphQLEndpoint.h"
 #include "standin/HttpServer.h"
@@ -117,6 +118,7 @@ public:
     ScriptedDuels& Duels() { return _duels; }
     DeviceAuth& Auth() { return _auth; }
     ShopCheckout& Checkout() { return _checkout; }
+    ChestOpenings& Chests() { return _chests; }
     MediaFiles& Media() { return _media; }
     MediaFiles& Content() { return _content; }
     ChainRpc& Chain() { return _chain; }
@@ -158,6 +160,7 @@ private:
     MissionGroups _missions;
     OwnedCollection _owned;
     ShopCheckout _checkout;
+    ChestOpenings _chests;
     DeviceAuth _auth;
     MediaFiles _media;
     MediaFiles _content;

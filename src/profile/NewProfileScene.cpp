@@ -167,9 +167,9 @@ void Portrait(Transform& parent, UI::NewProfileUIController::Parts& parts) {
 }
 
 Text& Stat(std::string name, Transform& parent, Vector2 position, const std::string& label) {
-    RectTransform& box = Plate(std::move(name), parent, position, {300, 150}, TRACK);
-    Words("Label", box, {0, 40}, {280, 40}, 22, SOFT, label);
-    return Words("Value", box, {0, -20}, {280, 56}, 36, INK);
+    RectTransform& box = Plate(std::move(name), parent, position, {260, 150}, TRACK);
+    Words("Label", box, {0, 40}, {240, 40}, 22, SOFT, label);
+    return Words("Value", box, {0, -20}, {240, 56}, 36, INK);
 }
 
 UI::NewProfileUIController& BuildHeader(RectTransform& canvas) {
@@ -197,11 +197,12 @@ UI::NewProfileUIController& BuildHeader(RectTransform& canvas) {
     Words("XPSlash", container, {-60, 120}, {20, 40}, 26, SOFT, "/");
     parts.NextLevelXP = &Words("NextLevelXP", container, {30, 120}, {160, 40}, 26, SOFT);
 
-    parts.SuccessPointsText = &Stat("SuccessPoints", container, {-480, -110}, "Achievements");
-    parts.AdventurePointsText = &Stat("AdventurePoints", container, {-160, -110}, "Adventure");
-    parts.CollectionPointsText = &Stat("CollectionPoints", container, {160, -110}, "Collection");
-    parts.RankedRankText = &Stat("Ranked", container, {480, -110}, "Ranked");
-    parts.RankImage = &Picture("RankIcon", container, {480, 10}, {90, 90});
+    // Right of the insignia block, which sits under the portrait.
+    parts.SuccessPointsText = &Stat("SuccessPoints", container, {-260, -110}, "Achievements");
+    parts.AdventurePointsText = &Stat("AdventurePoints", container, {20, -110}, "Adventure");
+    parts.CollectionPointsText = &Stat("CollectionPoints", container, {300, -110}, "Collection");
+    parts.RankedRankText = &Stat("Ranked", container, {580, -110}, "Ranked");
+    parts.RankImage = &Picture("RankIcon", container, {580, 30}, {90, 90});
 
     RectTransform& insignia = E::Box("InsigniaBlock", container, {-640, -110}, {220, 150});
     parts.InsigniaImage = &Picture("InsigniaIcon", insignia, {0, 20}, {100, 100});

@@ -21,6 +21,7 @@
 #include "inventory/result/CollectionProgressScene.h"
 #include "inventory/result/OpeningResultScene.h"
 #include "missions/success/SuccessScene.h"
+#include "profile/NewProfileScene.h"
 #include "matchmaking/DeckSelectionScene.h"
 #include "matchmaking/lobby/LobbyScene.h"
 #include "matchmaking/end/PlayEndScene.h"
@@ -169,6 +170,7 @@ int main(int argc, char** argv) {
         Core::Scenes::Transition::CollectionProgress::CollectionProgressScene::Register(engine.Scenes());
         Core::Scenes::Transition::CardSingleOverview::CardSingleOverviewScene::Register(engine.Scenes());
         Core::Scenes::Transition::Success::SuccessScene::Register(engine.Scenes());
+        Core::Scenes::Transition::Profile::NewProfileScene::Register(engine.Scenes());
         Core::Scenes::Transition::DeckSelection::DeckSelectionScene::Register(engine.Scenes());
         Core::Scenes::Transition::Lobby::LobbyScene::Register(engine.Scenes());
         Core::Scenes::Main::Play::End::PlayEndScene::Register(engine.Scenes());

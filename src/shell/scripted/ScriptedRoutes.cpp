@@ -5,6 +5,7 @@
 #include "shell/scripted/CollectionRoute.h"
 #include "shell/scripted/InventoryRoute.h"
 #include "shell/scripted/MissionsRoute.h"
+#include "shell/scripted/ProfileRoute.h"
 #include "shell/scripted/RewardsRoute.h"
 #include "shell/scripted/ShopRoute.h"
 
@@ -17,6 +18,7 @@ const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Known() {
         {std::string(MissionsRoute::NAME), MissionsRoute::WalkAsync},
         {std::string(CollectionRoute::NAME), CollectionRoute::WalkAsync},
         {std::string(ShopRoute::NAME), ShopRoute::WalkAsync},
+        {std::string(ProfileRoute::NAME), ProfileRoute::WalkAsync},
         // Last: it ends on the chest's booster panel, which covers the footer.
         {std::string(InventoryRoute::NAME), InventoryRoute::WalkAsync},
         // From that panel, or through the inventory walk when alone: it ends back on the panel.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/engine/Handle.h"
+#include "shell/injection/BaseLocalInstaller.h"
+
+namespace VMR::Core::Scenes::Transition::Profile {
+
+namespace UI {
+class NewProfileUIController;
+class NewProfileEditionUIController;
+class NewProfileCosmeticPopupUIController;
+class NewProfileEmotePopupUIController;
+class NewProfileInGameCosmeticPopupUIController;
+}  // namespace UI
+
+// The profile overlay: its own gateway and data services, its views as placed, and the managers of the
+// profile page and of the cosmetic editor.
+class NewProfileInstaller : public Injection::BaseLocalInstaller {
+public:
+    struct Views {
+        Platform::Handle<UI::NewProfileUIController> Header;
+        Platform::Handle<UI::NewProfileEditionUIController> OptionsUI;
+        Platform::Handle<UI::NewProfileCosmeticPopupUIController> ProfilePopup;
+        Platform::Handle<UI::NewProfileEmotePopupUIController> EmotePopup;
+        Platform::Handle<UI::NewProfileInGameCosmeticPopupUIController> BoardPopup;
+    };
+    explicit NewProfileInstaller(Views views) : _views(std::move(views)) {}
+    void InstallLocalBindings(Platform::DiContainer& container) override;
+
+private:
+    Views _views;
+};
+
+}  // namespace VMR::Core::Scenes::Transition::Profile

@@ -1,0 +1,424 @@
+#include "profile/NewProfileScene.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "overlays/common/CanvasOrder.h"
+#include "overlays/common/OverlayElements.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "profile/NewProfileInstaller.h"
+#include "profile/ui/CosmeticPoolContainer.h"
+#include "profile/ui/EmoteSlotWidget.h"
+#include "profile/ui/NewProfileCosmeticPopupUIController.h"
+#include "profile/ui/NewProfileEditionUIController.h"
+#include "profile/ui/NewProfileEmotePopupUIController.h"
+#include "profile/ui/NewProfileInGameCosmeticPopupUIController.h"
+#include "profile/ui/NewProfileUIController.h"
+#include "profile/ui/ProfileCosmeticWidget.h"
+#include "ui/Clickable.h"
+#include "ui/pointer/Hoverable.h"
+#include "ui/pointer/MultiToggleSwitch.h"
+#include "ui/pooling/PoolScrollRect.h"
+#include "ui/widgets/OutsideClickDetectionWithEvent.h"
+#include "ui/widgets/ToggleSwitch.h"
+#include "ui/widgets/Tooltip.h"
+
+namespace VMR::Core::Scenes::Transition::Profile {
+
+namespace NewProfileSceneLayout {
+
+using namespace Platform;
+using E = Context::OverlayElements;
+
+constexpr Color BACKGROUND{0.07f, 0.09f, 0.13f, 1.0f};
+constexpr Color PANEL{0.12f, 0.15f, 0.21f, 1.0f};
+constexpr Color TRACK{0.20f, 0.23f, 0.30f, 1.0f};
+constexpr Color KEY{0.22f, 0.46f, 0.62f, 1.0f};
+constexpr Color GAUGE{0.05f, 0.88f, 0.96f, 1.0f};
+constexpr Color MARK{0.98f, 0.76f, 0.18f, 1.0f};
+constexpr Color LOCK{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr Color DOT{0.91f, 0.22f, 0.22f, 1.0f};
+constexpr Color INK{0.95f, 0.95f, 0.95f, 1.0f};
+constexpr Color SOFT{0.72f, 0.76f, 0.84f, 1.0f};
+constexpr Vector2 CELL{170, 170};
+constexpr int COLUMNS = 5;
+
+Text& Words(std::string name, Transform& parent, Vector2 position, Vector2 size, float fontSize, Color color, const std::string& text = "") {
+    Text& label = E::Label(std::move(name), parent, position, size, fontSize, color);
+    label.SetRaycastTarget(false);
+    if (!text.empty()) label.SetText(text);
+    return label;
+}
+
+RectTransform& Plate(std::string name, Transform& parent, Vector2 position, Vector2 size, Color color) {
+    RectTransform& rect = E::Box(std::move(name), parent, position, size);
+    E::Paint(rect, color);
+    rect.GetComponent<Image>()->SetRaycastTarget(false);
+    return rect;
+}
+
+Image& Picture(std::string name, Transform& parent, Vector2 position, Vector2 size) {
+    RectTransform& rect = E::Box(std::move(name), parent, position, size);
+    Image& image = rect.GetGameObject().AddComponent<Image>();
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+Button& Press(std::string name, Transform& parent, Vector2 position, Vector2 size, const std::string& label, Color color) {
+    RectTransform& rect = E::Box(std::move(name), parent, position, size);
+    E::Paint(rect, color);
+    Words("Label", rect, {0, 0}, size, 26, INK, label);
+    return rect.GetGameObject().AddComponent<Button>();
+}
+
+Core::UI::Clickable& Choice(std::string name, Transform& parent, Vector2 position, Vector2 size, const std::string& label) {
+    RectTransform& rect = E::Box(std::move(name), parent, position, size);
+    rect.GetGameObject().AddComponent<Image>().SetColor({0, 0, 0, 0});
+    Words("Label", rect, {0, 0}, size, 24, INK, label);
+    return rect.GetGameObject().AddComponent<Core::UI::Clickable>();
+}
+
+// A grid cell: the item's art, its lock, its selection rim and the tooltip its hover shows.
+Service::CosmeticPoolEntry& CellTemplate(Transform& content) {
+    RectTransform& root = E::Box("EntryTemplate", content, {0, 0}, CELL);
+    root.SetAnchors({0, 1}, {0, 1});
+    auto& entry = root.GetGameObject().AddComponent<Service::CosmeticPoolEntry>();
+    RectTransform& body = E::Stretch("Cell", root);
+    E::Paint(body, TRACK);
+    UI::ProfileCosmeticWidget::Parts parts;
+    RectTransform& selected = Plate("Selected", body, {0, 0}, {CELL.x, CELL.y}, MARK);
+    parts.Selected = &selected.GetGameObject();
+    Plate("Inner", body, {0, 0}, {CELL.x - 12, CELL.y - 12}, TRACK);
+    parts.ArtImage = &Picture("Art", body, {0, 0}, {CELL.x - 30, CELL.y - 30});
+    RectTransform& lock = Plate("Lock", body, {0, 0}, {CELL.x - 12, CELL.y - 12}, LOCK);
+    Words("Label", lock, {0, 0}, {CELL.x - 12, 40}, 22, INK, "Locked");
+    parts.Lock = &lock.GetGameObject();
+    parts.Clickable = &body.GetGameObject().AddComponent<Core::UI::Clickable>();
+    auto& hover = body.GetGameObject().AddComponent<Core::UI::Hoverable>();
+
+    RectTransform& tip = Plate("Tooltip", root, {0, CELL.y * 0.5f + 60}, {320, 110}, PANEL);
+    auto& group = tip.GetGameObject().AddComponent<CanvasGroup>();
+    // Hidden until the first hover: the tooltip itself only hides once it is set up.
+    group.SetAlpha(0.0f);
+    group.SetBlocksRaycasts(false);
+    RectTransform& howTo = E::Box("HowTo", tip, {0, 28}, {300, 40});
+    Words("Label", howTo, {0, 0}, {300, 40}, 20, SOFT, "How to obtain");
+    parts.TooltipHowTo = &howTo.GetGameObject();
+    parts.TooltipObtentionTxt = &Words("Obtention", tip, {0, -20}, {300, 56}, 20, INK);
+    auto& tooltip = tip.GetGameObject().AddComponent<Common::Tooltip>();
+    Common::Tooltip::Parts tipParts;
+    tipParts.TooltipGroup = &group;
+    tipParts.ExternalHoverable = &hover;
+    tooltip.SetParts(tipParts);
+    parts.Tooltip = &tooltip;
+
+    auto& widget = root.GetGameObject().AddComponent<UI::ProfileCosmeticWidget>();
+    widget.SetParts(std::move(parts));
+    entry.Widget = &widget;
+    entry.SetContent(&body.GetGameObject());
+    return entry;
+}
+
+UI::CosmeticPoolContainer& Grid(std::string name, Transform& parent, Vector2 position, Vector2 size) {
+    RectTransform& view = E::Box(std::move(name), parent, position, size);
+    view.GetGameObject().AddComponent<Image>().SetColor({0, 0, 0, 0});
+    view.GetGameObject().AddComponent<RectMask2D>();
+    auto& scroll = view.GetGameObject().AddComponent<Core::UI::PoolScrollRect>();
+    scroll.SetHorizontal(false);
+    scroll.SetMovementType(ScrollRect::MovementType::Clamped);
+    RectTransform& content = RectTransform::Create("Content", view);
+    content.SetAnchors({0, 1}, {0, 1});
+    content.SetPivot({0, 1});
+    content.SetSizeDelta(size);
+    scroll.SetContent(&content);
+    scroll.SetViewport(&view);
+    auto& grid = content.GetGameObject().AddComponent<GridLayoutGroup>();
+    grid.SetCellSize(CELL);
+    grid.SetSpacing({20, 20});
+    grid.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    grid.SetConstraintCount(COLUMNS);
+    auto& entry = CellTemplate(content);
+    auto& pool = view.GetGameObject().AddComponent<UI::CosmeticPoolContainer>();
+    pool.SetTemplate(&entry);
+    return pool;
+}
+
+GameObject& Loader(std::string name, Transform& parent, Vector2 position) {
+    RectTransform& rect = E::Box(std::move(name), parent, position, {300, 60});
+    Words("Label", rect, {0, 0}, {300, 60}, 28, SOFT, "Loading...");
+    return rect.GetGameObject();
+}
+
+// The portrait: the avatar with its frame drawn over it.
+void Portrait(Transform& parent, UI::NewProfileUIController::Parts& parts) {
+    RectTransform& block = E::Box("Portrait", parent, {-640, 170}, {340, 340});
+    parts.AvatarImage = &Picture("Avatar", block, {0, 0}, {280, 280});
+    parts.AvatarFrameImage = &Picture("AvatarFrame", block, {0, 0}, {340, 340});
+}
+
+Text& Stat(std::string name, Transform& parent, Vector2 position, const std::string& label) {
+    RectTransform& box = Plate(std::move(name), parent, position, {260, 150}, TRACK);
+    Words("Label", box, {0, 40}, {240, 40}, 22, SOFT, label);
+    return Words("Value", box, {0, -20}, {240, 56}, 36, INK);
+}
+
+UI::NewProfileUIController& BuildHeader(RectTransform& canvas) {
+    UI::NewProfileUIController::Parts parts;
+    RectTransform& loading = E::Box("Loading", canvas, {0, 0}, {400, 80});
+    Words("Label", loading, {0, 0}, {400, 80}, 32, SOFT, "Loading...");
+    parts.Loading = &loading.GetGameObject();
+
+    RectTransform& container = Plate("Container", canvas, {0, -40}, {1760, 760}, PANEL);
+    parts.Container = &container.GetGameObject();
+    Portrait(container, parts);
+    parts.PlayerNameText = &Words("PlayerName", container, {-100, 300}, {700, 60}, 40, INK);
+    Words("LevelLabel", container, {-380, 230}, {140, 44}, 26, SOFT, "Level");
+    parts.PlayerLevelText = &Words("PlayerLevel", container, {-280, 230}, {80, 44}, 30, INK);
+    RectTransform& track = Plate("XPGauge", container, {-100, 170}, {700, 28}, TRACK);
+    RectTransform& fill = E::Stretch("Fill", track);
+    Image& gauge = fill.GetGameObject().AddComponent<Image>();
+    gauge.SetColor(GAUGE);
+    gauge.SetType(Image::Type::Filled);
+    gauge.SetFillMethod(Image::FillMethod::Horizontal);
+    gauge.SetFillAmount(0.0f);
+    gauge.SetRaycastTarget(false);
+    parts.XPGaugeImage = &gauge;
+    parts.UserCurrentXP = &Words("CurrentXP", container, {-150, 120}, {160, 40}, 26, INK);
+    Words("XPSlash", container, {-60, 120}, {20, 40}, 26, SOFT, "/");
+    parts.NextLevelXP = &Words("NextLevelXP", container, {30, 120}, {160, 40}, 26, SOFT);
+
+    // Right of the insignia block, which sits under the portrait.
+    parts.SuccessPointsText = &Stat("SuccessPoints", container, {-260, -110}, "Achievements");
+    parts.AdventurePointsText = &Stat("AdventurePoints", container, {20, -110}, "Adventure");
+    parts.CollectionPointsText = &Stat("CollectionPoints", container, {300, -110}, "Collection");
+    parts.RankedRankText = &Stat("Ranked", container, {580, -110}, "Ranked");
+    parts.RankImage = &Picture("RankIcon", container, {580, 30}, {90, 90});
+
+    RectTransform& insignia = E::Box("InsigniaBlock", container, {-640, -110}, {220, 150});
+    parts.InsigniaImage = &Picture("InsigniaIcon", insignia, {0, 20}, {100, 100});
+    parts.InsigniaLevelText = &Words("InsigniaLevel", insignia, {0, -55}, {200, 36}, 24, INK);
+    parts.InsigniaRt = &insignia.GetGameObject();
+
+    RectTransform& em = Plate("EMContainer", container, {560, 300}, {420, 70}, TRACK);
+    Words("Label", em, {-110, 0}, {180, 60}, 24, SOFT, "Multiplier");
+    parts.EMText = &Words("EMText", em, {60, 0}, {140, 60}, 30, INK);
+    parts.OpenEMBtn = &Press("OpenEMButton", em, {170, 0}, {56, 56}, "?", KEY);
+    parts.EMContainer = &em.GetGameObject();
+    em.GetGameObject().SetActive(false);
+
+    RectTransform& private_ = E::Box("PrivateButtons", container, {520, -300}, {620, 100});
+    RectTransform& success = E::Box("AchievementsButton", private_, {-150, 0}, {300, 80});
+    E::Paint(success, KEY);
+    Words("Label", success, {0, 0}, {300, 80}, 26, INK, "Achievements");
+    parts.OpenSuccessBtn = &success.GetGameObject().AddComponent<Button>();
+    RectTransform& notif = Plate("Notif", success, {140, 32}, {26, 26}, DOT);
+    parts.SuccessNotif = &notif.GetGameObject();
+    notif.GetGameObject().SetActive(false);
+    parts.PrivateButtonsContainer = &private_.GetGameObject();
+    private_.GetGameObject().SetActive(false);
+
+    // Over everything of the block, so its close button takes the taps.
+    RectTransform& popup = Plate("EMPopup", canvas, {0, 0}, {760, 320}, BACKGROUND);
+    Words("Explanation", popup, {0, 80}, {700, 100}, 26, INK, "The multiplier raises what your duels earn.");
+    Text& link = Words("PortalLink", popup, {0, -10}, {700, 50}, 26, GAUGE);
+    parts.EMPortalRedirectionText = &link;
+    parts.EMPortalRedirectionBtn = &link.GetGameObject().AddComponent<Button>();
+    link.SetRaycastTarget(true);
+    parts.CloseEMBtn = &Press("CloseEMButton", popup, {0, -110}, {220, 60}, "Close", KEY);
+    parts.EMPopupContainer = &popup.GetGameObject();
+    popup.GetGameObject().SetActive(false);
+
+    auto& ui = canvas.GetGameObject().AddComponent<UI::NewProfileUIController>();
+    ui.SetParts(std::move(parts));
+    return ui;
+}
+
+UI::NewProfileCosmeticPopupUIController& BuildProfilePage(RectTransform& popup) {
+    RectTransform& page = E::Box("ProfilePage", popup, {0, -40}, {1800, 900});
+    UI::NewProfileCosmeticPopupUIController::Parts parts;
+    parts.Container = &page.GetGameObject();
+    parts.Title = &Words("Title", page, {0, 390}, {900, 60}, 36, INK);
+    RectTransform& tabs = E::Box("Tabs", page, {200, 310}, {780, 80});
+    parts.AvatarBtn = &Press("AvatarTab", tabs, {-260, 0}, {240, 70}, "Avatar", TRACK);
+    parts.FrameBtn = &Press("FrameTab", tabs, {0, 0}, {240, 70}, "Frame", TRACK);
+    parts.InsigniaBtn = &Press("InsigniaTab", tabs, {260, 0}, {240, 70}, "Insignia", TRACK);
+    RectTransform& highlight = Plate("NavSelectionBg", tabs, {-260, -30}, {240, 10}, KEY);
+    parts.NavSelectionBg = &highlight;
+
+    RectTransform& preview = E::Box("Preview", page, {-640, 60}, {400, 400});
+    RectTransform& avatar = E::Box("AvatarPreview", preview, {0, 0}, {400, 400});
+    parts.Avatar = &Picture("Avatar", avatar, {0, 0}, {300, 300});
+    parts.AvatarContainer = &avatar.GetGameObject();
+    RectTransform& frame = E::Box("FramePreview", preview, {0, 0}, {400, 400});
+    parts.Frame = &Picture("Frame", frame, {0, 0}, {360, 360});
+    parts.FrameContainer = &frame.GetGameObject();
+    RectTransform& insignia = E::Box("InsigniaPreview", preview, {0, 0}, {400, 400});
+    parts.InsigniaIcon = &Picture("InsigniaIcon", insignia, {0, 0}, {200, 200});
+    parts.InsigniaContainer = &insignia.GetGameObject();
+
+    const Vector2 gridAt{200, -60};
+    const Vector2 gridSize{950, 560};
+    parts.AvatarPooler = &Grid("AvatarGrid", page, gridAt, gridSize);
+    parts.FramePooler = &Grid("FrameGrid", page, gridAt, gridSize);
+    parts.InsigniaPooler = &Grid("InsigniaGrid", page, gridAt, gridSize);
+    parts.AvatarLoader = &Loader("AvatarLoader", page, gridAt);
+    parts.FrameLoader = &Loader("FrameLoader", page, gridAt);
+    parts.InsigniaLoader = &Loader("InsigniaLoader", page, gridAt);
+    parts.CloseBtn = &Press("QuitButton", page, {0, -400}, {260, 64}, "Save and close", KEY);
+
+    auto& ui = page.GetGameObject().AddComponent<UI::NewProfileCosmeticPopupUIController>();
+    ui.SetParts(std::move(parts));
+    return ui;
+}
+
+UI::NewProfileInGameCosmeticPopupUIController& BuildBoardPage(RectTransform& popup) {
+    RectTransform& page = E::Box("BoardPage", popup, {0, -40}, {1800, 900});
+    UI::NewProfileInGameCosmeticPopupUIController::Parts parts;
+    parts.Container = &page.GetGameObject();
+    parts.Title = &Words("Title", page, {0, 390}, {900, 60}, 36, INK);
+    RectTransform& tabs = E::Box("Tabs", page, {200, 310}, {520, 80});
+    parts.EndTurnAttackBtn = &Press("AttackTab", tabs, {-130, 0}, {240, 70}, "Attack", TRACK);
+    parts.BlastGaugeBtn = &Press("GaugeTab", tabs, {130, 0}, {240, 70}, "Gauge", TRACK);
+    parts.NavSelectionBg = &Plate("NavSelectionBg", tabs, {-130, -30}, {240, 10}, KEY);
+
+    RectTransform& preview = E::Box("Preview", page, {-640, 60}, {400, 400});
+    RectTransform& attack = E::Box("AttackPreview", preview, {0, 0}, {400, 400});
+    parts.EndTurnAttack = &Picture("Attack", attack, {0, 0}, {300, 300});
+    parts.EndTurnAttackContainer = &attack.GetGameObject();
+    RectTransform& gauge = E::Box("GaugePreview", preview, {0, 0}, {400, 400});
+    parts.BlastGauge = &Picture("Gauge", gauge, {0, 0}, {360, 120});
+    parts.BlastGaugeContainer = &gauge.GetGameObject();
+
+    const Vector2 gridAt{200, -60};
+    const Vector2 gridSize{950, 560};
+    parts.EndTurnAttackPooler = &Grid("AttackGrid", page, gridAt, gridSize);
+    parts.BlastGaugePooler = &Grid("GaugeGrid", page, gridAt, gridSize);
+    parts.EndTurnAttackLoader = &Loader("AttackLoader", page, gridAt);
+    parts.BlastGaugeLoader = &Loader("GaugeLoader", page, gridAt);
+    parts.QuitBtn = &Press("QuitButton", page, {0, -400}, {260, 64}, "Save and close", KEY);
+
+    auto& ui = page.GetGameObject().AddComponent<UI::NewProfileInGameCosmeticPopupUIController>();
+    ui.SetParts(std::move(parts));
+    return ui;
+}
+
+UI::NewProfileEmotePopupUIController& BuildEmotesPage(RectTransform& popup) {
+    RectTransform& page = E::Box("EmotesPage", popup, {0, -40}, {1800, 900});
+    UI::NewProfileEmotePopupUIController::Parts parts;
+    parts.Container = &page.GetGameObject();
+    Words("Title", page, {0, 390}, {900, 60}, 36, INK, "Emotes");
+    RectTransform& slots = E::Box("Slots", page, {0, 260}, {1500, 150});
+    for (int i = 0; i < NewProfileScene::SLOT_COUNT; ++i) {
+        RectTransform& slot = Plate("Slot" + std::to_string(i), slots, {-665.0f + 190.0f * static_cast<float>(i), 0}, {150, 150}, TRACK);
+        slot.GetComponent<Image>()->SetRaycastTarget(true);
+        auto& button = slot.GetGameObject().AddComponent<Button>();
+        Image& art = Picture("Art", slot, {0, 0}, {120, 120});
+        art.GetGameObject().SetActive(false);
+        auto& widget = slot.GetGameObject().AddComponent<UI::EmoteSlotWidget>();
+        widget.SetParts(&button, &art);
+        parts.Slots.emplace_back(&widget);
+    }
+    const Vector2 gridAt{0, -110};
+    parts.EmotePooler = &Grid("EmoteGrid", page, gridAt, {950, 520});
+    parts.EmoteLoader = &Loader("EmoteLoader", page, gridAt);
+    parts.QuitBtn = &Press("QuitButton", page, {0, -400}, {260, 64}, "Save and close", KEY);
+    auto& ui = page.GetGameObject().AddComponent<UI::NewProfileEmotePopupUIController>();
+    ui.SetParts(std::move(parts));
+    return ui;
+}
+
+void Build(SceneBuildContext& context) {
+    // Below the bars: the header's quit and the footer stay above it and usable.
+    RectTransform& canvas = E::CanvasRoot(context, std::string(NewProfileScene::CANVAS), Context::CanvasOrder::SETTINGS);
+    E::ScaleWithScreen(canvas);
+    // Opaque to taps: the main scene below takes none while the profile is open.
+    E::Paint(E::Stretch("Background", canvas), BACKGROUND);
+
+    NewProfileInstaller::Views views;
+    auto& header = BuildHeader(canvas);
+    views.Header = &header;
+
+    UI::NewProfileEditionUIController::Parts parts;
+    RectTransform* privateButtons = dynamic_cast<RectTransform*>(&header.GetParts().PrivateButtonsContainer.Get()->GetTransform());
+    parts.OpenOptionsBtn = &Press("OptionsButton", *privateButtons, {160, 0}, {260, 80}, "Edit", TRACK);
+
+    // The catcher lies under the menu: a tap anywhere else closes it.
+    RectTransform& outside = E::Stretch("OutsideClick", canvas);
+    outside.GetGameObject().AddComponent<Image>().SetColor({0, 0, 0, 0});
+    auto& detection = outside.GetGameObject().AddComponent<Common::UI::OutsideClickDetectionWithEvent>();
+    parts.OutsideClickDetection = &detection;
+    outside.GetGameObject().SetActive(false);
+
+    RectTransform& menu = Plate("OptionsMenu", canvas, {680, -100}, {420, 340}, BACKGROUND);
+    menu.GetComponent<Image>()->SetRaycastTarget(true);
+    detection.SetParts(&menu, canvas.GetComponent<Canvas>());
+    parts.OptionsContainer = &menu.GetGameObject();
+    parts.EditProfileBtn = &Press("EditProfileButton", menu, {0, 120}, {380, 64}, "Edit profile", TRACK);
+    parts.EditBoardBtn = &Press("EditBoardButton", menu, {0, 45}, {380, 64}, "Edit board", TRACK);
+    parts.EditEmotesBtn = &Press("EditEmotesButton", menu, {0, -30}, {380, 64}, "Edit emotes", TRACK);
+    RectTransform& privacy = E::Box("PrivateProfile", menu, {0, -115}, {380, 70});
+    Words("Label", privacy, {-70, 0}, {230, 60}, 24, INK, "Private profile");
+    RectTransform& switchRect = Plate("PrivateSwitch", privacy, {120, 0}, {110, 50}, TRACK);
+    switchRect.GetComponent<Image>()->SetRaycastTarget(true);
+    auto& switchClick = switchRect.GetGameObject().AddComponent<Core::UI::Clickable>();
+    RectTransform& knob = Plate("Knob", switchRect, {0, 0}, {44, 44}, INK);
+    knob.SetPivot({Common::ToggleSwitch::OFF_PIVOT_X, 0.5f});
+    Image& onIcon = Picture("OnIcon", switchRect, {-30, 0}, {30, 30});
+    Image& offIcon = Picture("OffIcon", switchRect, {30, 0}, {30, 30});
+    auto& toggle = switchRect.GetGameObject().AddComponent<Common::ToggleSwitch>();
+    toggle.SetParts(&switchClick, &knob, &onIcon, &offIcon);
+    toggle.SetColors(GAUGE, SOFT);
+    parts.PrivateProfileSwitch = &toggle;
+    menu.GetGameObject().SetActive(false);
+
+    RectTransform& popup = E::Stretch("CosmeticsPopup", canvas);
+    E::Paint(popup, BACKGROUND);
+    parts.CosmeticsPopup = &popup.GetGameObject();
+    RectTransform& nav = Plate("NavSwitch", popup, {0, 480}, {780, 80}, TRACK);
+    auto& navSwitch = nav.GetGameObject().AddComponent<Core::UI::MultiToggleSwitch>();
+    RectTransform& navHandle = Plate("Handle", nav, {260, 0}, {250, 70}, KEY);
+    navSwitch.HandleRect = &navHandle;
+    navSwitch.Clickables.emplace_back(&Choice("Emotes", nav, {-260, 0}, {250, 70}, "Emotes"));
+    navSwitch.Clickables.emplace_back(&Choice("Board", nav, {0, 0}, {250, 70}, "Board"));
+    navSwitch.Clickables.emplace_back(&Choice("Profile", nav, {260, 0}, {250, 70}, "Profile"));
+    navSwitch.StartValue = UI::NewProfileEditionUIController::PROFILE_PAGE;
+    navSwitch.SelectedColor = INK;
+    navSwitch.BaseColor = SOFT;
+    parts.CosmeticsNavSwitch = &navSwitch;
+    auto& profilePage = BuildProfilePage(popup);
+    auto& boardPage = BuildBoardPage(popup);
+    auto& emotesPage = BuildEmotesPage(popup);
+    parts.ProfileCosmeticsContainer = &profilePage.GetGameObject();
+    parts.BoardCosmeticsContainer = &boardPage.GetGameObject();
+    parts.EmotesCosmeticsContainer = &emotesPage.GetGameObject();
+    // The pages' views sit on the pages: each starts (and selects its first tab) when first shown.
+    boardPage.GetGameObject().SetActive(false);
+    emotesPage.GetGameObject().SetActive(false);
+    popup.GetGameObject().SetActive(false);
+    views.ProfilePopup = &profilePage;
+    views.BoardPopup = &boardPage;
+    views.EmotePopup = &emotesPage;
+
+    auto& edition = canvas.GetGameObject().AddComponent<UI::NewProfileEditionUIController>();
+    edition.SetParts(std::move(parts));
+    views.OptionsUI = &edition;
+    context.SetInstaller(Injection::BaseLocalInstaller::AsSceneInstaller(std::make_shared<NewProfileInstaller>(std::move(views))));
+}
+
+}  // namespace NewProfileSceneLayout
+
+void NewProfileScene::Register(Platform::SceneManager& scenes) {
+    if (!scenes.IsRegistered(NAME)) scenes.Register(std::string(PATH), NewProfileSceneLayout::Build);
+}
+
+}  // namespace VMR::Core::Scenes::Transition::Profile

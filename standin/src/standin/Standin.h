@@ -9,6 +9,7 @@
 
 #include "standin/BugReports.h"
 #include "standin/ChainRpc.h"
+#include "standin/DeckStore.h"
 #include "standin/DeviceAuth.h"
 #include "standin/GraphQLEndpoint.h"
 #include "standin/HttpServer.h"
@@ -117,6 +118,8 @@ public:
     MediaFiles& Media() { return _media; }
     MediaFiles& Content() { return _content; }
     ChainRpc& Chain() { return _chain; }
+    // The players' decks behind the deck operations.
+    DeckStore& Decks() { return _decks; }
     BugReports& Bugs() { return _bugs; }
     HttpServer& Server() { return _server; }
 
@@ -152,6 +155,7 @@ private:
     LootInventory _loot;
     InAppMails _mails;
     MissionGroups _missions;
+    DeckStore _decks;
     ShopCheckout _checkout;
     DeviceAuth _auth;
     MediaFiles _media;

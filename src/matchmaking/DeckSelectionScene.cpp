@@ -137,6 +137,8 @@ void Build(SceneBuildContext& context) {
 
 }  // namespace
 
+DeckSelectionWidget& DeckSelectionScene::BuildTile(Transform& parent) { return BuildPickerTile(parent); }
+
 void DeckSelectionScene::Register(SceneManager& scenes) {
     if (!scenes.IsRegistered(NAME)) scenes.Register(std::string(PATH), Build);
 }

@@ -4,6 +4,10 @@
 
 namespace VMR::Platform {
 class SceneManager;
+class Transform;
+}  // namespace VMR::Platform
+namespace VMR::Core::Services::Matchmaking {
+class DeckSelectionWidget;
 }
 
 namespace VMR::Core::Scenes::Transition::DeckSelection {
@@ -16,6 +20,8 @@ public:
     static constexpr std::string_view NAME = "DeckSelectionScene";
     static constexpr std::string_view CANVAS = "DeckSelectionCanvas";
     static void Register(Platform::SceneManager& scenes);
+    // One deck tile as the picker places it (300 x 420), for the other screens that show decks alike.
+    static Services::Matchmaking::DeckSelectionWidget& BuildTile(Platform::Transform& parent);
 };
 
 }  // namespace VMR::Core::Scenes::Transition::DeckSelection

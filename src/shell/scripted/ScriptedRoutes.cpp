@@ -2,6 +2,7 @@
 
 #include "shell/scripted/InboxRoute.h"
 #include "shell/scripted/CollectionRoute.h"
+#include "shell/scripted/DecksRoute.h"
 #include "shell/scripted/InventoryRoute.h"
 #include "shell/scripted/MissionsRoute.h"
 #include "shell/scripted/RewardsRoute.h"
@@ -15,6 +16,7 @@ const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Known() {
         {std::string(InboxRoute::NAME), InboxRoute::WalkAsync},
         {std::string(MissionsRoute::NAME), MissionsRoute::WalkAsync},
         {std::string(CollectionRoute::NAME), CollectionRoute::WalkAsync},
+        {std::string(DecksRoute::NAME), DecksRoute::WalkAsync},
         {std::string(ShopRoute::NAME), ShopRoute::WalkAsync},
         // Last: it ends on the chest's booster panel, which covers the footer.
         {std::string(InventoryRoute::NAME), InventoryRoute::WalkAsync},

@@ -76,7 +76,7 @@ Task<> DecksRoute::WalkAsync(DiContainer& container) {
     if (!co_await Steps::STEPS.TapUntilAsync([] { return RouteSteps::Find("LayoutScene", Steps::QUIT); }, "the footer's quit",
                                              [] { return RouteSteps::Visible("LayoutScene", Steps::ARENA_TAB); }, "the footer's Arena tab"))
         co_return;
-    if (!co_await Steps::STEPS.TapFooterTabAsync(*layout, Steps::ARENA_TAB, "the Arena tab")) co_return;
+    if (!co_await Steps::STEPS.TapFooterTabAsync(*layout, Steps::ARENA_TAB, "Arena tab")) co_return;
     if (!co_await Steps::STEPS.WaitForAsync([&] { return settled(dashboard); }, "the dashboard again")) co_return;
     co_await Steps::STEPS.SettleAsync();
     Log::Info("back on the dashboard", LOG);

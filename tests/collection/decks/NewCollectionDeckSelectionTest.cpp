@@ -271,3 +271,41 @@ TEST_F(NewCollectionDeckSelectionTest, ADeckNamedFromOutsideOpensItsPageAndSpend
 }
 
 }  // namespace
+
+namespace {
+
+struct LeaveCase {
+    const char* Name;
+    void (*Leave)(NewCollectionDeckSelectionTest&);
+};
+
+class NewCollectionDeckSelectionLeaveTest : public NewCollectionDeckSelectionTest, public ::testing::WithParamInterface<LeaveCase> {
+public:
+    void PressBack() {
+        auto& back = World.Resolve<Core::Services::Navigation::Back::BackService>();
+        Platform::Input::PressKey(Platform::KeyCode::Escape);
+        Loop.Step();
+        back.Tick();
+        Platform::Input::ReleaseKey(Platform::KeyCode::Escape);
+        Loop.Step();
+        back.Tick();
+    }
+    void Quit() { World.Resolve<Core::Services::Layout::LayoutService>().TriggerClick(Core::Services::Layout::LayoutClickType::Quit); }
+};
+
+TEST_P(NewCollectionDeckSelectionLeaveTest, LeavingLandsOnTheCardSetsWithTheCollectionTab) {
+    ASSERT_TRUE(Open(10));
+    GetParam().Leave(*this);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(MainScenes(), std::vector<std::string>{std::string(C::NEW_COLLECTION_SETS_SCENE)});
+    ASSERT_NE(Footer(), nullptr);
+    EXPECT_EQ(Footer()->Tab, std::optional<Core::Services::Layout::LayoutFooterTab>(Core::Services::Layout::LayoutFooterTab::Collection));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, NewCollectionDeckSelectionLeaveTest,
+    ::testing::Values(LeaveCase{"BackKey", [](NewCollectionDeckSelectionTest& test) { static_cast<NewCollectionDeckSelectionLeaveTest&>(test).PressBack(); }},
+                      LeaveCase{"Quit", [](NewCollectionDeckSelectionTest& test) { static_cast<NewCollectionDeckSelectionLeaveTest&>(test).Quit(); }}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace

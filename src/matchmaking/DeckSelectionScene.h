@@ -20,7 +20,7 @@ public:
     static constexpr std::string_view NAME = "DeckSelectionScene";
     static constexpr std::string_view CANVAS = "DeckSelectionCanvas";
     static void Register(Platform::SceneManager& scenes);
-    // The picker's deck tile, for the other screens that show a chosen deck.
+    // One deck tile as the picker places it (300 x 420), for the other screens that show decks alike.
     static Services::Matchmaking::DeckSelectionWidget& BuildTile(Platform::Transform& parent);
 };
 

@@ -3,7 +3,16 @@
 #include <string>
 
 #include "assets/libraries/EditorAssets.h"
+#include "assets/AddressablesService.h"
+#include "assets/libraries/DeckBoxExtrasLibrary.h"
+#include "cards/DeckExtrasService.h"
+#include "cards/DeckNetService.h"
+#include "cards/NetCardService.h"
 #include "cards/display/NewCollectionBoxLibrary.h"
+#include "collection/decks/NewCollectionAutoDeckService.h"
+#include "collection/decks/NewCollectionDeckBuilderService.h"
+#include "collection/decks/NewCollectionDeckContentService.h"
+#include "collection/decks/NewCollectionDeckSelectionService.h"
 #include "collection/shell/NewCollectionCardsSelectionService.h"
 #include "collection/shell/NewCollectionConsultationService.h"
 #include "collection/shell/NewCollectionCurrenciesService.h"
@@ -15,7 +24,9 @@
 #include "overlays/audio/AudioService.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/popup/PopupService.h"
+#include "matchmaking/DeckSelectionService.h"
 #include "platform/app/Application.h"
+#include "shell/localization/LocalizationService.h"
 #include "shell/navigation/NavigationService.h"
 #include "systems/env/EnvVariables.h"
 
@@ -41,9 +52,18 @@ void NewCollectionRootInstaller::InstallBindings(Platform::DiContainer& containe
     // 8, 9: the set missions and their server operations.
     container.BindInterfacesAndSelfTo<NewCollectionRollingMenuService>().AsSingle();
     // 11, 12: the shred flows and their server operations. 13: the sets' server query, as itself only.
-    // 14 to 17: the deck list, the deck page's deck, the deck editor and the deck server operations.
+    // 14 to 17: the deck list, the deck page's deck, the deck editor and the deck server operations. A shell
+    // without the application's deck services (the navigation's own tests) has no deck screens.
+    if (container.HasBinding<Services::Cards::DeckNetService>()) {
+        container.BindInterfacesAndSelfTo<NewCollectionDeckSelectionService>().AsSingle();
+        container.BindInterfacesAndSelfTo<NewCollectionDeckContentService>().AsSingle();
+        // 16: the deck editor.
+        container.BindInterfacesAndSelfTo<NewCollectionDeckBuilderService>().AsSingle();
+    }
     // 18 to 23: the item and product details, the card stack, the merge and the craft result.
-    // 24, 25: the blast info and the automatic deck. 26: the craft server operations.
+    // 24: the blast info.
+    container.BindInterfacesAndSelfTo<NewCollectionAutoDeckService>().AsSingle();
+    // 26: the craft server operations.
 }
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "collection/decks/NewCollectionDeckSelectionScene.h"
 #include "collection/shell/NewCollectionConsts.h"
 #include "collection/shell/NewCollectionRootInstaller.h"
 #include "collection/shell/items/NewCollectionItemsController.h"
@@ -114,6 +115,7 @@ void NewCollectionRootScene::Register(SceneManager& scenes) {
     if (!scenes.IsRegistered(C::NEW_COLLECTION_ITEMS_SCENE))
         scenes.Register(std::string(NewCollectionBranchPlaceholders::FOLDER) + std::string(C::NEW_COLLECTION_ITEMS_SCENE) + ".scene",
                         CollectionSceneLayout::BuildItems);
+    Branches::DeckSelection::NewCollectionDeckSelectionScene::Register(scenes);
     NewCollectionBranchPlaceholders::RegisterMissing(scenes);
 }
 

@@ -3,6 +3,7 @@
 #include "shell/scripted/ChestsRoute.h"
 #include "shell/scripted/InboxRoute.h"
 #include "shell/scripted/CollectionRoute.h"
+#include "shell/scripted/DecksRoute.h"
 #include "shell/scripted/InventoryRoute.h"
 #include "shell/scripted/MissionsRoute.h"
 #include "shell/scripted/ProfileRoute.h"
@@ -17,6 +18,7 @@ const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Known() {
         {std::string(InboxRoute::NAME), InboxRoute::WalkAsync},
         {std::string(MissionsRoute::NAME), MissionsRoute::WalkAsync},
         {std::string(CollectionRoute::NAME), CollectionRoute::WalkAsync},
+        {std::string(DecksRoute::NAME), DecksRoute::WalkAsync},
         {std::string(ShopRoute::NAME), ShopRoute::WalkAsync},
         {std::string(ProfileRoute::NAME), ProfileRoute::WalkAsync},
         // Last: it ends on the chest's booster panel, which covers the footer.

@@ -10,6 +10,7 @@
 #include "standin/BugReports.h"
 #include "standin/ChainRpc.h"
 #include "standin/ChestOpenings.h"
+#include "standin/DeckStore.h"
 #include "standin/DeviceAuth.h"
 #include "standin/GraphQLEndpoint.h"
 #include "standin/HttpServer.h"
@@ -122,6 +123,8 @@ public:
     MediaFiles& Media() { return _media; }
     MediaFiles& Content() { return _content; }
     ChainRpc& Chain() { return _chain; }
+    // The players' decks behind the deck operations.
+    DeckStore& Decks() { return _decks; }
     BugReports& Bugs() { return _bugs; }
     const OwnedCollection& Owned() const { return _owned; }
     HttpServer& Server() { return _server; }
@@ -159,6 +162,7 @@ private:
     InAppMails _mails;
     MissionGroups _missions;
     OwnedCollection _owned;
+    DeckStore _decks;
     ShopCheckout _checkout;
     ChestOpenings _chests;
     DeviceAuth _auth;

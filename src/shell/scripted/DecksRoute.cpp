@@ -1,0 +1,85 @@
+#include "shell/scripted/DecksRoute.h"
+
+#include <string>
+
+#include "collection/decks/NewCollectionDeckSelectionScene.h"
+#include "collection/shell/NewCollectionConsts.h"
+#include "collection/shell/NewCollectionDeckBundleService.h"
+#include "overlays/layout/LayoutService.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "shell/navigation/NavigationService.h"
+#include "shell/navigation/SceneUtils.h"
+#include "shell/scripted/RouteSteps.h"
+#include "utils/logging/Log.h"
+
+namespace VMR::Core::Services::Scripted {
+
+using namespace Platform;
+using Scenes::Main::NewCollection::NewCollectionConsts;
+using Utils::Logging::Log;
+
+namespace DecksRouteSteps {
+
+constexpr const char* QUIT = "LayoutCanvas/QuitFooter/Body/QuitButton";
+constexpr const char* ARENA_TAB = "LayoutCanvas/TabFooter/Body/Arena";
+const RouteSteps STEPS{DecksRoute::LOG, DecksRoute::WAIT_SECONDS};
+
+std::string DeckListPath(const char* part) {
+    return std::string(Scenes::Main::NewCollection::Branches::DeckSelection::NewCollectionDeckSelectionScene::CANVAS) + "/" + part;
+}
+
+bool DeckListShows(const char* part) { return RouteSteps::Visible(NewCollectionConsts::NEW_COLLECTION_DECK_SELECTION_SCENE, DeckListPath(part)); }
+
+bool SceneLoaded(std::string_view name) {
+    Engine* engine = Engine::TryCurrent();
+    Scene* scene = engine ? engine->Scenes().GetSceneByName(name) : nullptr;
+    return scene && scene->IsLoaded();
+}
+
+}  // namespace DecksRouteSteps
+
+Task<> DecksRoute::WalkAsync(DiContainer& container) {
+    namespace Steps = DecksRouteSteps;
+    auto* navigation = container.TryResolve<Navigation::NavigationService>();
+    auto* layout = container.TryResolve<Layout::LayoutService>();
+    auto* bundle = container.TryResolve<Scenes::Main::NewCollection::NewCollectionDeckBundleService>();
+    if (!navigation || !layout || !bundle) {
+        Log::Error("no navigation, layout or deck hand-over to walk with", LOG);
+        co_return;
+    }
+    const std::string_view dashboard = Navigation::SceneUtils::DASHBOARD_SCENE;
+    const auto settled = [navigation](std::string_view scene) { return navigation->CurrentSceneName() == scene && !navigation->IsBusy(); };
+    if (!co_await Steps::STEPS.WaitForAsync([&] { return settled(dashboard); }, "the dashboard")) co_return;
+    // The dashboard's ranked panel and its new-deck button end in this request.
+    Log::Info("asking for a new deck from the dashboard", LOG);
+    bundle->ShowDeckCreationChoice();
+    if (!co_await Steps::STEPS.WaitForAsync(
+            [&] {
+                return settled(NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE) &&
+                       Steps::SceneLoaded(NewCollectionConsts::NEW_COLLECTION_DECK_SELECTION_SCENE) &&
+                       Steps::DeckListShows("NewDeckChoiceContainer");
+            },
+            "the deck list's new-deck choice"))
+        co_return;
+    Log::Info("NewCollectionDeckSelectionScene shows its new-deck choice", LOG);
+    co_await RouteSteps::PauseAsync(SHOW_SECONDS);
+    if (!co_await Steps::STEPS.TapUntilAsync(
+            [] { return RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_DECK_SELECTION_SCENE, Steps::DeckListPath("NewDeckChoiceContainer/BackButton")); },
+            "the choice's back button", [] { return Steps::DeckListShows("MainContainer"); }, "the deck list"))
+        co_return;
+    Log::Info("the deck list shows its decks", LOG);
+    co_await RouteSteps::PauseAsync(SHOW_SECONDS);
+    if (!co_await Steps::STEPS.TapUntilAsync([] { return RouteSteps::Find("LayoutScene", Steps::QUIT); }, "the footer's quit",
+                                             [] { return RouteSteps::Visible("LayoutScene", Steps::ARENA_TAB); }, "the footer's Arena tab"))
+        co_return;
+    if (!co_await Steps::STEPS.TapFooterTabAsync(*layout, Steps::ARENA_TAB, "Arena tab")) co_return;
+    if (!co_await Steps::STEPS.WaitForAsync([&] { return settled(dashboard); }, "the dashboard again")) co_return;
+    co_await Steps::STEPS.SettleAsync();
+    Log::Info("back on the dashboard", LOG);
+}
+
+}  // namespace VMR::Core::Services::Scripted

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/libraries/DeckBoxExtrasLibrary.h"
+#include "assets/libraries/EditorAssets.h"
+#include "cards/CardsWorld.h"
+#include "cards/DeckExtrasService.h"
+#include "cards/DeckNetService.h"
+#include "cards/DisplayCardsService.h"
+#include "collection/decks/NewCollectionDeckBuilderService.h"
+#include "duel/blasts/PlayBlastsLibrary.h"
+#include "matchmaking/DeckSelectionService.h"
+#include "net/NetworkSystem.h"
+#include "overlays/loading/LoadingService.h"
+#include "shell/persistance/PersistanceService.h"
+#include "support/TestPaths.h"
+
+namespace VMR::Tests::Decks {
+
+// Paints nothing; keeps the IAN of every artwork asked for, and can hold the paintings back.
+class RecordingArtworks final : public Core::Services::Cards::DisplayCardsService {
+public:
+    RecordingArtworks() : DisplayCardsService(NoCollaborators{}) {}
+    Platform::Task<> DisplayArtworkAwaitable(std::string ian, Core::Services::Cards::IArtDisplayer*, bool, bool, bool, Skin, SpritePtr, bool,
+                                             Progress, bool) override {
+        Painted.push_back(std::move(ian));
+        co_await Platform::WaitUntil([this] { return !Hold; });
+    }
+    std::vector<std::string> Painted;
+    bool Hold = false;
+};
+
+// The blocking overlay as opened and closed.
+class RecordingLoading final : public Core::Scenes::Transition::Loading::LoadingService {
+public:
+    void EnableBlockingLoading(bool isVisible, const std::optional<std::string>&) override {
+        Calls.push_back(isVisible);
+        Blocking = isVisible;
+    }
+    std::vector<bool> Calls;
+    bool Blocking = false;
+};
+
+// The deck services of the application on the stand-in's deck store over loopback, on the test catalogue
+// with its texts and the shipped blast and box pictures. `App` is the application container the deck
+// screens and services resolve from; tests add their own bindings before Start.
+struct DecksWorld {
+    static inline const std::string DATA = SourceDir() + "/data";
+
+    explicit DecksWorld(Platform::TestLoop& loop) : Loop(loop), Cards(loop, "complete"), App(&Cards.Extras->Shell.Container) {
+        auto assets = Core::Services::Addressables::EditorAssets::Load(DATA);
+        EXPECT_TRUE(assets.has_value());
+        if (assets) {
+            Blasts = Core::Scenes::Main::Play::Branches::UI::Blasts::View::PlayBlastsLibrary::Load(DATA + "/PlayBlastsLibrary.json", *assets)
+                         .value_or(Blasts);
+            Boxes = Core::Services::Addressables::DeckBoxExtrasLibrary::Load(DATA + "/DeckBoxExtrasLibrary.json", *assets).value_or(Boxes);
+        }
+        auto& standin = Cards.Standin;
+        Config.ApiGraphQLFormat = standin.ApiGraphQLUrl();
+        Config.GameGraphQLFormat = standin.GameGraphQLUrl();
+        Config.ReachablesFormat = standin.ReachablesUrl();
+        Net = std::make_unique<Core::Systems::Network::NetworkSystem>(Config, Cards.Store);
+        Net->Initialize();
+        App.Bind<Core::Systems::Network::NetworkSystem>().FromInstance(*Net);
+        App.Bind<Core::Services::Catalogs::CatalogsService>().FromInstance(Cards.Catalogs);
+        App.Bind<Core::Services::Localization::LocalizationService>().FromInstance(Cards.Localization);
+        App.Bind<Core::Services::Cards::NetCardService>().FromInstance(*Cards.Cards);
+        App.Bind<Core::Scenes::Main::Play::Branches::UI::Blasts::View::PlayBlastsLibrary>().FromInstance(Blasts);
+        App.Bind<Core::Services::Addressables::DeckBoxExtrasLibrary>().FromInstance(Boxes);
+        App.Bind<Core::Systems::Persistance::CredentialStore>().FromInstance(Cards.Credentials);
+        App.Bind<Core::Systems::Persistance::PersistanceSystem>().FromInstance(Cards.Store);
+        App.BindInterfacesAndSelfTo<Core::Services::Persistance::PersistanceService>();
+        App.Bind<Core::Services::Cards::DeckNetService>().AsSingle();
+        App.Bind<Core::Services::Cards::DeckExtrasService>().AsSingle();
+        App.BindInterfacesAndSelfTo<Core::Services::Matchmaking::DeckSelectionService>().AsSingle();
+        App.Bind<Core::Services::Cards::DisplayCardsService>().FromInstance(Artworks);
+        App.Bind<Core::Scenes::Transition::Loading::LoadingService>().FromInstance(Loading);
+        App.Bind<Core::Services::User::UserService>().FromInstance(Cards.User);
+    }
+    ~DecksWorld() {
+        if (App.IsStarted()) App.Dispose();
+        Loop.StepFrames(3);
+        Net->Dispose();
+    }
+
+    bool Start() {
+        if (!Cards.Ready()) return false;
+        App.Start();
+        return true;
+    }
+    // The player, with the deck limit the stand-in also holds.
+    void SignIn(int deckCountLimit) {
+        auto user = std::make_shared<Core::Models::UserModel>();
+        user->Uuid = "user-dev";
+        user->DeckCountLimit = deckCountLimit;
+        Cards.User.SetUser(user);
+        Cards.Standin.Decks().SetDeckCountLimit(deckCountLimit);
+    }
+
+    template <class T>
+    T& Resolve() {
+        return App.Resolve<T>();
+    }
+    template <class T>
+    T Run(const Platform::Task<T>& task, int frames = 3000) {
+        EXPECT_TRUE(Loop.RunUntil([&] { return task.IsCompleted(); }, frames));
+        return task.IsSucceeded() ? task.Result() : T{};
+    }
+    void Run(const Platform::Task<>& task, int frames = 3000) { EXPECT_TRUE(Loop.RunUntil([&] { return task.IsCompleted(); }, frames)); }
+
+    Standin::Standin& Server() { return Cards.Standin; }
+    size_t Count(const std::string& operation) { return Server().Api().Count(operation); }
+    // The input of the last request of an operation.
+    boost::json::object Sent(const std::string& operation) {
+        const auto* request = Server().Api().Last(operation);
+        if (!request || !request->Variables.is_object() || !request->Variables.as_object().contains("input")) return {};
+        return request->Variables.as_object().at("input").as_object();
+    }
+    // The names of the player's decks on the stand-in, in list order.
+    std::vector<std::string> StoredNames() {
+        std::vector<std::string> names;
+        for (const auto& deck : Server().Decks().Decks()) names.emplace_back(deck.at("name").as_string());
+        return names;
+    }
+
+    Platform::TestLoop& Loop;
+    CardsWorld Cards;
+    Platform::DiContainer App;
+    Core::Scenes::Main::Play::Branches::UI::Blasts::View::PlayBlastsLibrary Blasts;
+    Core::Services::Addressables::DeckBoxExtrasLibrary Boxes;
+    Core::Systems::Network::NetworkConfig Config;
+    std::unique_ptr<Core::Systems::Network::NetworkSystem> Net;
+    RecordingArtworks Artworks;
+    RecordingLoading Loading;
+};
+
+}  // namespace VMR::Tests::Decks

@@ -311,11 +311,14 @@ protected:
 };
 
 TEST_F(NewShopClaimsTest, AUsedClaimShowsItsAmountTheTimeToTheResetAndClearsItsFlag) {
+    // A reset two hours away, as the server would tell it in the morning.
+    World.Server().SetDailyResetMinutes(125.0);
     ASSERT_TRUE(Open(false, true, 500));
     EXPECT_FALSE(Claimable("Body/List/ArksBlock"));
     EXPECT_TRUE(World.Shown("Body/List/ArksBlock/Claim/ClaimedContainer"));
     EXPECT_EQ(World.TextOf("Body/List/ArksBlock/Claim/Quantity"), "500");
     EXPECT_EQ(World.TextOf("Body/List/ArksBlock/Claim/ClaimedContainer/TimeRemaining"), ShortCountdown(World, DailyReset(World)));
+    EXPECT_GT(DailyReset(World) - World.Clock.Now, std::chrono::minutes(120));
     EXPECT_FALSE(Flags().CanClaimDailyArk().Value());
     EXPECT_TRUE(Flags().CanClaimDailyStone().Value());
     EXPECT_TRUE(Claimable("Body/List/StonesBlock"));

@@ -1,5 +1,6 @@
 #include "shell/scripted/ScriptedRoutes.h"
 
+#include "shell/scripted/ClaimsRoute.h"
 #include "shell/scripted/InboxRoute.h"
 #include "shell/scripted/CollectionRoute.h"
 #include "shell/scripted/InventoryRoute.h"
@@ -16,6 +17,7 @@ const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Known() {
         {std::string(MissionsRoute::NAME), MissionsRoute::WalkAsync},
         {std::string(CollectionRoute::NAME), CollectionRoute::WalkAsync},
         {std::string(ShopRoute::NAME), ShopRoute::WalkAsync},
+        {std::string(ClaimsRoute::NAME), ClaimsRoute::WalkAsync},
         // Last: it ends on the chest's booster panel, which covers the footer.
         {std::string(InventoryRoute::NAME), InventoryRoute::WalkAsync},
     };

@@ -161,9 +161,9 @@ TEST(NewShopSectionsTest, TilesShowTheirPriceCapSoldOutOverlayAndRestockCountdow
     };
     for (const CapCase& c : cases) {
         SCOPED_TRACE(c.sku);
-        EXPECT_EQ(TileShows(world, c.sku, "Padding/CapContainer"), c.cap);
+        EXPECT_EQ(TileShows(world, c.sku, "CapContainer"), c.cap);
         if (c.capText) {
-            EXPECT_EQ(TileText(world, c.sku, "Padding/CapContainer/Cap"), c.capText);
+            EXPECT_EQ(TileText(world, c.sku, "CapContainer/Cap"), c.capText);
         }
         EXPECT_EQ(TileShows(world, c.sku, "ClaimedContainer"), c.soldOut);
         EXPECT_EQ(TileText(world, c.sku, "ClaimedContainer/RefillTimeRemaining"), c.restocks ? restock : "");

@@ -9,6 +9,10 @@
 #include "contracts/api/records/FShopContent.h"
 #include "platform/core/PlatformLog.h"
 #include "shop/ShopSceneWorld.h"
+#include "cards/rewards/RewardDisplayService.h"
+#include "platform/ui/Image.h"
+#include "shop/sections/NewShopItemWidget.h"
+#include "shop/sections/NewShopSectionsController.h"
 #include "utils/JSON.h"
 #include "utils/json/Json.h"
 
@@ -30,6 +34,8 @@ std::string ShopReply(int count) {
     auto& sections = content["sections"].as_array();
     const json::array showcaseRow = sections[0].at("items").as_array()[0].as_array();
     const json::array arkRow = sections[1].at("items").as_array()[0].as_array();
+    // Only the showcase and the Rir section grow; the other sections would add their own items.
+    sections.erase(sections.begin() + 2, sections.end());
     json::array showcase{json::array()}, rows;
     for (int i = 0; i < count; ++i) {
         const bool inShowcase = i < 20;
@@ -73,7 +79,7 @@ void ShopOpenVersusParse(benchmark::State& state) {
             size_t items = 0;
             for (const auto& section : world.Content()->Content().Value()->Sections)
                 for (const auto& row : section.Rows) items += row.size();
-            const size_t bundles = world.Get("Showcase/ShowcaseContainer").GetTransform().ChildCount() - 1;
+            const size_t bundles = world.Get("Body/List/Top/Showcase/ShowcaseContainer").GetTransform().ChildCount() - 1;
             world.Unload();
 
             start = std::chrono::steady_clock::now();
@@ -101,5 +107,82 @@ void ShopOpenVersusParse(benchmark::State& state) {
     if (!failure.empty()) state.SkipWithError(failure.c_str());
 }
 BENCHMARK(ShopOpenVersusParse)->Arg(200)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A new content of ten sections of two rows of three tiles rebuilt from scratch (headers, rows, tiles,
+// reward tiles, countdown-free) against setting the same tiles' texts and pictures again in place, each
+// round through the frame that lays the list out and destroys what was replaced. One run, the ratio of
+// the fastest rounds.
+void ShopSectionsRebuildVersusInPlace(benchmark::State& state) {
+    using Core::Scenes::Main::NewShop::Content::Sections::View::NewShopSectionsController;
+    using Core::Scenes::Main::NewShop::Common::Models::NewShopSectionModel;
+    Platform::PlatformLog::SetSink([](Platform::LogLevel, std::string_view) {});
+    std::string failure;
+    {
+        Platform::TestLoop loop;
+        Tests::Shop::ShopSceneWorld world(loop);
+        if (!world.Ready() || !world.Open()) failure = "the shop never showed its content";
+        double rebuild = 1e9;
+        double inPlace = 1e9;
+        std::vector<NewShopSectionModel> sections;
+        if (failure.empty()) {
+            const auto& content = *world.Content()->Content().Value();
+            const auto& item = content.Sections.at(1).Rows.at(0).at(0);
+            for (int s = 0; s < 10; ++s) {
+                NewShopSectionModel section = content.Sections.at(1);
+                section.Type = DTO::TcgApi::EShopSection::PERMA_BUNDLE;
+                section.Rows.assign(2, {});
+                for (int r = 0; r < 2; ++r)
+                    for (int t = 0; t < 3; ++t) {
+                        auto copy = item;
+                        copy.Sku = "bench_" + std::to_string(s) + "_" + std::to_string(r) + "_" + std::to_string(t);
+                        section.Rows[r].push_back(std::move(copy));
+                    }
+                sections.push_back(std::move(section));
+            }
+        }
+        for (auto _ : state) {
+            if (!failure.empty()) break;
+            auto& view = world.Resolve<NewShopSectionsController>();
+            auto& rewards = world.Resolve<Core::Services::Cards::RewardDisplayService>();
+            auto start = std::chrono::steady_clock::now();
+            if (auto pairs = view.Show(sections))
+                for (const auto& [tile, reward] : *pairs) rewards.DisplayReward(reward, tile);
+            loop.Step();
+            const double rebuildRound = ShopSeconds(start);
+
+            start = std::chrono::steady_clock::now();
+            int tiles = 0;
+            for (const auto& section : sections)
+                for (const auto& row : section.Rows)
+                    for (const auto& item : row) {
+                        auto* tile = view.GetItemWidget(item.Sku);
+                        if (!tile) continue;
+                        ++tiles;
+                        auto& object = tile->GetGameObject();
+                        if (auto* title = Platform::UiTreeQuery::FindByPath(object, "Padding/Title")) title->GetComponent<Platform::Text>()->SetText(item.Name);
+                        if (auto* price = Platform::UiTreeQuery::FindByPath(object, "Padding/PriceTag/Price"))
+                            price->GetComponent<Platform::Text>()->SetText(item.Price.LocalizedPrice);
+                        if (auto* box = Platform::UiTreeQuery::FindByPath(object, "BoxBackground")) box->GetComponent<Platform::Image>()->SetSprite(item.BoxSprite);
+                    }
+            loop.Step();
+            const double inPlaceRound = ShopSeconds(start);
+            if (tiles != 60) {
+                failure = "found " + std::to_string(tiles) + " tiles of 60";
+                break;
+            }
+            rebuild = std::min(rebuild, rebuildRound);
+            inPlace = std::min(inPlace, inPlaceRound);
+            state.SetIterationTime(rebuildRound + inPlaceRound);
+        }
+        if (failure.empty()) {
+            state.counters["rebuild_ms"] = rebuild * 1e3;
+            state.counters["in_place_ms"] = inPlace * 1e3;
+            state.counters["rebuild_over_in_place"] = rebuild / inPlace;
+        }
+    }
+    Platform::PlatformLog::SetSink(nullptr);
+    if (!failure.empty()) state.SkipWithError(failure.c_str());
+}
+BENCHMARK(ShopSectionsRebuildVersusInPlace)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

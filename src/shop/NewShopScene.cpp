@@ -258,11 +258,6 @@ Content::Sections::View::Widgets::NewShopItemWidget& BuildItemTile(RectTransform
     promotion.GetComponent<Image>()->SetRaycastTarget(false);
     ShopCaption("Label", promotion, {0, 0}, {60, 44}, 24, INK).SetText("%");
     parts.PromotionIcon = promotion.GetGameObject();
-    RectTransform& cap = E::Box("CapContainer", padding, {220, 130}, {100, 44});
-    E::Paint(cap, SHADE);
-    cap.GetComponent<Image>()->SetRaycastTarget(false);
-    parts.CapContainer = cap.GetGameObject();
-    parts.CapText = ShopCaption("Cap", cap, {0, 0}, {100, 44}, 28, INK);
     RectTransform& time = E::Box("TimeContainer", padding, {0, 84}, {300, 40});
     E::Paint(time, SHADE);
     time.GetComponent<Image>()->SetRaycastTarget(false);
@@ -277,12 +272,20 @@ Content::Sections::View::Widgets::NewShopItemWidget& BuildItemTile(RectTransform
     RectTransform& claimed = E::Stretch("ClaimedContainer", tile);
     E::Paint(claimed, SHADE);
     parts.ClaimedContainer = claimed.GetGameObject();
-    Image& claimedBox = ShopPicture("ClaimedBackground", claimed, {0, 0}, {560, 340});
+    RectTransform& claimedFill = E::Stretch("ClaimedBackground", claimed);
+    Image& claimedBox = claimedFill.GetGameObject().AddComponent<Image>();
+    claimedBox.SetRaycastTarget(false);
     claimedBox.SetColor({0.30f, 0.30f, 0.34f, 0.55f});
     parts.ClaimedBackground = claimedBox;
     ShopCaption("SoldOut", claimed, {0, 30}, {400, 60}, 40, INK).SetText("Sold out");
     parts.RefillTimeRemaining = ShopCaption("RefillTimeRemaining", claimed, {0, -40}, {500, 44}, 28, KEY);
     claimed.GetGameObject().SetActive(false);
+    // Over the sold-out overlay: a used-up cap is read in its own colour.
+    RectTransform& cap = E::Box("CapContainer", tile, {220, 130}, {100, 44});
+    E::Paint(cap, SHADE);
+    cap.GetComponent<Image>()->SetRaycastTarget(false);
+    parts.CapContainer = cap.GetGameObject();
+    parts.CapText = ShopCaption("Cap", cap, {0, 0}, {100, 44}, 28, INK);
     auto& widget = tile.GetGameObject().AddComponent<NewShopItemWidget>();
     widget.SetParts(std::move(parts));
     return widget;

@@ -11,6 +11,10 @@
 #include "platform/loop/TestLoop.h"
 #include "shop/ShopSceneWorld.h"
 #include "shop/vip/NewShopVipController.h"
+#include "shop/sections/NewShopItemWidget.h"
+#include "shop/sections/NewShopSectionsController.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiTreeQuery.h"
 
 namespace VMR::Tests::Shop {
 namespace BuyPopupPicture {
@@ -91,6 +95,41 @@ TEST_F(NewShopVipPictureTest, TheBlockDrawsOneLookWithTheLevelOverIt) {
         // The level's dark ink is drawn over the look, not hidden by it.
         EXPECT_GT(Near(frame, {-660, -305}, {180, 60}, 15, 15, 20), 20);
     }
+}
+
+// The Rir section as the list stands when the shop is opened on it: the sold-out daily tile's red cap over
+// its sold-out overlay, where the tree places them.
+class NewShopSoldOutPictureTest : public NewShopBuyPopupPictureTest {
+protected:
+    // A part's centre and size in canvas points from the screen's centre.
+    static std::pair<Platform::Vector2, Platform::Vector2> CanvasBox(Platform::GameObject& object) {
+        const auto corners = dynamic_cast<const Platform::RectTransform&>(object.GetTransform()).GetWorldCorners();
+        return {{(corners[0].x + corners[2].x) / 2 - 960, (corners[0].y + corners[2].y) / 2 - 540},
+                {corners[2].x - corners[0].x, corners[2].y - corners[0].y}};
+    }
+    Platform::GameObject& Part(const std::string& sku, const std::string& path) {
+        auto* tile = World.Resolve<Core::Scenes::Main::NewShop::Content::Sections::View::NewShopSectionsController>().GetItemWidget(sku);
+        auto* part = tile ? Platform::UiTreeQuery::FindByPath(tile->GetGameObject(), path) : nullptr;
+        if (!part) throw std::runtime_error("no " + path + " in " + sku);
+        return *part;
+    }
+};
+
+TEST_F(NewShopSoldOutPictureTest, TheSoldOutDailyTileDrawsItsRedCapOverItsSoldOutOverlay) {
+    World.Resolve<Core::Scenes::Main::NewShop::Content::Sections::View::NewShopSectionsController>().SetScrollRectVerticalPos(691);
+    Loop.StepFrames(3);
+    const auto frame = Frame("shop-sold-out-daily");
+    const auto [cap, capSize] = CanvasBox(Part("ark_daily_deal", "CapContainer/Cap"));
+    EXPECT_GT(Near(frame, cap, capSize, 0xC0, 0x23, 0x80), 15);
+    // The overlay's words over the sold-out tile, and nothing of them over the open one beside it.
+    const auto [words, wordsSize] = CanvasBox(Part("ark_daily_deal", "ClaimedContainer/SoldOut"));
+    const auto [open, openSize] = CanvasBox(Part("stones_for_rir", "BoxBackground"));
+    const auto [soldOut, soldOutSize] = CanvasBox(Part("ark_daily_deal", "BoxBackground"));
+    EXPECT_GT(Near(frame, words, wordsSize, 242, 242, 242), 40);
+    const Platform::Vector2 same{open.x + (words.x - soldOut.x), open.y + (words.y - soldOut.y)};
+    EXPECT_EQ(Near(frame, same, wordsSize, 242, 242, 242), 0);
+    // The open tile's cap is not drawn at all: it has no limit.
+    EXPECT_FALSE(Part("stones_for_rir", "CapContainer").ActiveSelf());
 }
 
 }  // namespace BuyPopupPicture

@@ -161,9 +161,9 @@ TEST(NewShopSectionsTest, TilesShowTheirPriceCapSoldOutOverlayAndRestockCountdow
     };
     for (const CapCase& c : cases) {
         SCOPED_TRACE(c.sku);
-        EXPECT_EQ(TileShows(world, c.sku, "Padding/CapContainer"), c.cap);
+        EXPECT_EQ(TileShows(world, c.sku, "CapContainer"), c.cap);
         if (c.capText) {
-            EXPECT_EQ(TileText(world, c.sku, "Padding/CapContainer/Cap"), c.capText);
+            EXPECT_EQ(TileText(world, c.sku, "CapContainer/Cap"), c.capText);
         }
         EXPECT_EQ(TileShows(world, c.sku, "ClaimedContainer"), c.soldOut);
         EXPECT_EQ(TileText(world, c.sku, "ClaimedContainer/RefillTimeRemaining"), c.restocks ? restock : "");
@@ -311,11 +311,14 @@ protected:
 };
 
 TEST_F(NewShopClaimsTest, AUsedClaimShowsItsAmountTheTimeToTheResetAndClearsItsFlag) {
+    // A reset two hours away, as the server would tell it in the morning.
+    World.Server().SetDailyResetMinutes(125.0);
     ASSERT_TRUE(Open(false, true, 500));
     EXPECT_FALSE(Claimable("Body/List/ArksBlock"));
     EXPECT_TRUE(World.Shown("Body/List/ArksBlock/Claim/ClaimedContainer"));
     EXPECT_EQ(World.TextOf("Body/List/ArksBlock/Claim/Quantity"), "500");
     EXPECT_EQ(World.TextOf("Body/List/ArksBlock/Claim/ClaimedContainer/TimeRemaining"), ShortCountdown(World, DailyReset(World)));
+    EXPECT_GT(DailyReset(World) - World.Clock.Now, std::chrono::minutes(120));
     EXPECT_FALSE(Flags().CanClaimDailyArk().Value());
     EXPECT_TRUE(Flags().CanClaimDailyStone().Value());
     EXPECT_TRUE(Claimable("Body/List/StonesBlock"));

@@ -1,6 +1,7 @@
 #include "shell/scripted/ScriptedRoutes.h"
 
 #include "shell/scripted/ChestsRoute.h"
+#include "shell/scripted/ClaimsRoute.h"
 #include "shell/scripted/InboxRoute.h"
 #include "shell/scripted/CollectionRoute.h"
 #include "shell/scripted/DecksRoute.h"
@@ -21,6 +22,7 @@ const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Known() {
         {std::string(DecksRoute::NAME), DecksRoute::WalkAsync},
         {std::string(ShopRoute::NAME), ShopRoute::WalkAsync},
         {std::string(ProfileRoute::NAME), ProfileRoute::WalkAsync},
+        {std::string(ClaimsRoute::NAME), ClaimsRoute::WalkAsync},
         // Last: it ends on the chest's booster panel, which covers the footer.
         {std::string(InventoryRoute::NAME), InventoryRoute::WalkAsync},
         // From that panel, or through the inventory walk when alone: it ends back on the panel.

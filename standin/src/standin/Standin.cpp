@@ -90,7 +90,7 @@ bool Standin::InstallSystemInfo(const fs::path& fixture, std::string& error) {
         auto* infos = data && data->is_object() ? data->as_object().if_contains("systemGetInfo") : nullptr;
         if (infos && infos->is_object()) {
             infos->as_object()["serverTime"] = _apiSocket.ServerDate();
-            infos->as_object()["dailyMissionReset"] = _apiSocket.ServerDate(DAILY_RESET_MINUTES * 60.0);
+            infos->as_object()["dailyMissionReset"] = _apiSocket.ServerDate(_dailyResetMinutes * 60.0);
         }
         return ServerReply::Json(boost::json::serialize(answer));
     });

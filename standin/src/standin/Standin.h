@@ -145,6 +145,8 @@ public:
 
     // Minutes from the server's date to the daily missions' reset in the system infos it answers.
     static constexpr double DAILY_RESET_MINUTES = 10.0;
+    // Moves that reset for the system infos answered from now on (negative: already passed).
+    void SetDailyResetMinutes(double minutes) { _dailyResetMinutes = minutes; }
 
 private:
     void Routes();
@@ -176,6 +178,7 @@ private:
     int _probeStatus = 503;
     std::vector<ServerRequest> _probeRequests;
     std::string _secretsJson = "{}";
+    double _dailyResetMinutes = DAILY_RESET_MINUTES;
     std::map<std::string, std::string> _apiMessages;
 };
 

@@ -12,7 +12,11 @@
 #include "shell/back/BackService.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/navigation/NavigationService.h"
+#include "duel/blasts/PlayBlastsLibrary.h"
 #include "profile/EmoteService.h"
+#include "profile/MatchHistoryService.h"
+#include "profile/logic/MatchHistoryManager.h"
+#include "profile/ui/MatchHistoryUIController.h"
 #include "profile/NewProfileCosmeticService.h"
 #include "profile/NewProfileDataService.h"
 #include "profile/NewProfileNavService.h"
@@ -43,6 +47,9 @@ void NewProfileInstaller::InstallLocalBindings(Platform::DiContainer& container)
     container.BindInterfacesAndSelfTo<Logic::NewProfileManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Logic::NewProfileCosmeticManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Logic::NewProfileEmoteManager>().AsSingle();
+    container.Bind<UI::MatchHistoryUIController>().FromInstance(*_views.MatchHistory);
+    container.BindInterfacesAndSelfTo<Logic::MatchHistoryManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<Service::MatchHistoryService>().AsSingle();
     container.BindInterfacesAndSelfTo<Success::Logic::SuccessNetService>().AsSingle();
 }
 

@@ -11,10 +11,11 @@ class NewProfileEditionUIController;
 class NewProfileCosmeticPopupUIController;
 class NewProfileEmotePopupUIController;
 class NewProfileInGameCosmeticPopupUIController;
+class MatchHistoryUIController;
 }  // namespace UI
 
 // The profile overlay: its own gateway and data services, its views as placed, and the managers of the
-// profile page and of the cosmetic editor.
+// profile page, of the cosmetic editor and of the match history.
 class NewProfileInstaller : public Injection::BaseLocalInstaller {
 public:
     struct Views {
@@ -23,6 +24,7 @@ public:
         Platform::Handle<UI::NewProfileCosmeticPopupUIController> ProfilePopup;
         Platform::Handle<UI::NewProfileEmotePopupUIController> EmotePopup;
         Platform::Handle<UI::NewProfileInGameCosmeticPopupUIController> BoardPopup;
+        Platform::Handle<UI::MatchHistoryUIController> MatchHistory;
     };
     explicit NewProfileInstaller(Views views) : _views(std::move(views)) {}
     void InstallLocalBindings(Platform::DiContainer& container) override;

@@ -12,12 +12,17 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "profile/NewProfileInstaller.h"
 #include "profile/ui/CosmeticPoolContainer.h"
 #include "profile/ui/EmoteSlotWidget.h"
+#include "profile/ui/MatchHistoryUIController.h"
+#include "profile/ui/MatchPoolContainer.h"
+#include "profile/ui/MatchWidget.h"
 #include "profile/ui/NewProfileCosmeticPopupUIController.h"
 #include "profile/ui/NewProfileEditionUIController.h"
 #include "profile/ui/NewProfileEmotePopupUIController.h"
@@ -28,6 +33,7 @@
 #include "ui/pointer/Hoverable.h"
 #include "ui/pointer/MultiToggleSwitch.h"
 #include "ui/pooling/PoolScrollRect.h"
+#include "ui/widgets/LobbyDropdown.h"
 #include "ui/widgets/OutsideClickDetectionWithEvent.h"
 #include "ui/widgets/ToggleSwitch.h"
 #include "ui/widgets/Tooltip.h"
@@ -337,6 +343,144 @@ UI::NewProfileEmotePopupUIController& BuildEmotesPage(RectTransform& popup) {
     return ui;
 }
 
+constexpr float MATCH_ROW_HEIGHT = 170.0f;
+constexpr float MATCH_ROW_WIDTH = 1600.0f;
+
+// A gauge of a history row: a slider from 0 to 1 whose fill is cut at its value.
+Slider& RowGauge(std::string name, Transform& parent, Vector2 position) {
+    RectTransform& track = Plate(std::move(name), parent, position, {200, 18}, TRACK);
+    RectTransform& area = E::Stretch("FillArea", track);
+    RectTransform& fill = E::Stretch("Fill", area);
+    fill.GetGameObject().AddComponent<Image>().SetColor(GAUGE);
+    fill.GetComponent<Image>()->SetRaycastTarget(false);
+    auto& slider = track.GetGameObject().AddComponent<Slider>();
+    slider.SetMinValue(0.0f);
+    slider.SetMaxValue(1.0f);
+    slider.SetFillRect(&fill);
+    slider.SetInteractable(false);
+    slider.SetValueWithoutNotify(0.0f);
+    return slider;
+}
+
+// One side of a history row, the player's on the left; the opponent's mirrors it. Outward from the middle:
+// the portrait, then the name, tier, gauge and blasts, then the points.
+UI::MatchWidget::Side RowSide(Transform& row, const std::string& name, float sign) {
+    UI::MatchWidget::Side side;
+    RectTransform& root = E::Box(name, row, {sign * 560, 0}, {460, MATCH_ROW_HEIGHT - 10});
+    const auto at = [sign](float inward, float y) { return Vector2{-sign * inward, y}; };
+    side.Avatar = &Picture("Avatar", root, at(160, 10), {100, 100});
+    side.Frame = &Picture("Frame", root, at(160, 10), {116, 116});
+    side.StartedFirst = &Plate("StartedFirst", root, at(218, 60), {16, 16}, MARK).GetGameObject();
+    side.Level = &Words("Level", root, at(160, -62), {100, 30}, 20, SOFT);
+    side.Username = &Words("Username", root, at(-40, 52), {200, 36}, 24, INK);
+    RectTransform& rank = E::Box("RankContainer", root, at(-40, 14), {200, 36});
+    side.RankIcon = &Picture("RankIcon", rank, {-80, 0}, {32, 32});
+    side.RankName = &Words("RankName", rank, {-5, 0}, {110, 34}, 20, SOFT);
+    side.RankPoints = &Words("RankPoints", rank, {70, 0}, {60, 34}, 20, INK);
+    side.RankContainer = &rank.GetGameObject();
+    side.Fill = &RowGauge("Gauge", root, at(-40, -22));
+    side.Points = &Words("Points", root, at(-190, -22), {60, 36}, 24, INK);
+    RectTransform& blasts = E::Box("Blasts", root, at(-40, -58), {200, 40});
+    for (int i = 0; i < 3; ++i)
+        side.Blasts.emplace_back(&Picture("Blast" + std::to_string(i), blasts, {-60.0f + 60.0f * static_cast<float>(i), 0}, {34, 34}));
+    return side;
+}
+
+UI::MatchPoolEntry& MatchRowTemplate(Transform& content) {
+    RectTransform& root = E::Box("EntryTemplate", content, {0, 0}, {MATCH_ROW_WIDTH, MATCH_ROW_HEIGHT});
+    root.SetAnchors({0, 1}, {0, 1});
+    auto& entry = root.GetGameObject().AddComponent<UI::MatchPoolEntry>();
+    RectTransform& body = E::Stretch("Row", root);
+    E::Paint(body, TRACK);
+    body.GetComponent<Image>()->SetRaycastTarget(false);
+    UI::MatchWidget::Parts parts;
+    parts.Container = &body.GetGameObject();
+    parts.Background = body.GetComponent<Image>();
+    parts.Player = RowSide(body, "Player", -1.0f);
+    parts.Opponent = RowSide(body, "Opponent", 1.0f);
+    parts.VictoryTitle = &Words("VictoryTitle", body, {0, 50}, {300, 40}, 30, GAUGE, "Victory").GetGameObject();
+    parts.DefeatTitle = &Words("DefeatTitle", body, {0, 50}, {300, 40}, 30, DOT, "Defeat").GetGameObject();
+    parts.DrawTitle = &Words("DrawTitle", body, {0, 50}, {300, 40}, 30, SOFT, "Draw").GetGameObject();
+    parts.DuelType = &Words("DuelType", body, {0, 10}, {300, 32}, 22, SOFT);
+    RectTransform& win = E::Box("WinTypeContainer", body, {0, -28}, {300, 32});
+    parts.WinType = &Words("WinType", win, {0, 0}, {300, 32}, 20, INK);
+    parts.WinTypeContainer = &win.GetGameObject();
+    parts.Date = &Words("Date", body, {0, -62}, {300, 30}, 20, SOFT);
+    auto& widget = body.GetGameObject().AddComponent<UI::MatchWidget>();
+    widget.SetParts(std::move(parts));
+    entry.Widget = &widget;
+    entry.SetContent(&body.GetGameObject());
+    return entry;
+}
+
+Common::UI::LobbyDropdown& TypeDropdown(Transform& parent, Canvas* canvas) {
+    RectTransform& body = Plate("TypeDropdown", parent, {560, 400}, {360, 64}, TRACK);
+    body.GetComponent<Image>()->SetRaycastTarget(true);
+    auto& button = body.GetGameObject().AddComponent<Button>();
+    Text& caption = Words("Caption", body, {0, 0}, {340, 60}, 24, INK);
+    RectTransform& content = Plate("Content", body, {0, -190}, {360, 320}, BACKGROUND);
+    auto& layout = content.GetGameObject().AddComponent<VerticalLayoutGroup>();
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandHeight(false);
+    RectTransform& item = Plate("Item", content, {0, 0}, {360, 60}, TRACK);
+    item.GetComponent<Image>()->SetRaycastTarget(true);
+    item.GetGameObject().AddComponent<Button>();
+    Words("Label", item, {0, 0}, {340, 56}, 22, INK);
+    auto& dropdown = body.GetGameObject().AddComponent<Common::UI::LobbyDropdown>();
+    Common::UI::LobbyDropdown::Parts parts;
+    parts.DropdownButton = &button;
+    parts.CaptionText = &caption;
+    parts.Content = &content.GetGameObject();
+    parts.TemplateContainer = &content;
+    parts.ItemTemplate = &item.GetGameObject();
+    parts.RootCanvas = canvas;
+    dropdown.SetParts(parts);
+    return dropdown;
+}
+
+// The history panel over the page; its open button sits on the page.
+UI::MatchHistoryUIController& BuildMatchHistory(RectTransform& canvas, Transform& page) {
+    UI::MatchHistoryUIController::Parts parts;
+    parts.OpenBtn = &Press("MatchHistoryButton", page, {-560, -300}, {300, 80}, "Match history", TRACK);
+    RectTransform& panel = E::Stretch("MatchHistory", canvas);
+    E::Paint(panel, BACKGROUND);
+    parts.Container = &panel.GetGameObject();
+    Words("Title", panel, {0, 400}, {800, 60}, 36, INK, "Match history");
+    RectTransform& view = E::Box("List", panel, {0, -40}, {MATCH_ROW_WIDTH + 40, 760});
+    view.GetGameObject().AddComponent<Image>().SetColor({0, 0, 0, 0});
+    view.GetGameObject().AddComponent<RectMask2D>();
+    auto& scroll = view.GetGameObject().AddComponent<Core::UI::PoolScrollRect>();
+    scroll.SetHorizontal(false);
+    scroll.SetMovementType(ScrollRect::MovementType::Clamped);
+    RectTransform& content = RectTransform::Create("Content", view);
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({0, 760});
+    auto& list = content.GetGameObject().AddComponent<VerticalLayoutGroup>();
+    list.SetSpacing(12);
+    list.SetPadding({20, 20, 10, 10});
+    list.SetChildControlHeight(false);
+    list.SetChildControlWidth(false);
+    list.SetChildForceExpandHeight(false);
+    scroll.SetContent(&content);
+    scroll.SetViewport(&view);
+    auto& entry = MatchRowTemplate(content);
+    auto& pool = view.GetGameObject().AddComponent<UI::MatchPoolContainer>();
+    pool.SetTemplate(&entry);
+    parts.Pooler = &pool;
+    parts.Loader = &Loader("Loader", panel, {0, 0});
+    RectTransform& empty = E::Box("NoGame", panel, {0, 0}, {800, 60});
+    Words("Label", empty, {0, 0}, {800, 60}, 30, SOFT, "No duel played yet");
+    parts.NoGame = &empty.GetGameObject();
+    empty.GetGameObject().SetActive(false);
+    parts.Dropdown = &TypeDropdown(panel, canvas.GetComponent<Canvas>());
+    parts.CloseBtn = &Press("CloseButton", panel, {0, -480}, {260, 64}, "Close", KEY);
+    panel.GetGameObject().SetActive(false);
+    auto& ui = canvas.GetGameObject().AddComponent<UI::MatchHistoryUIController>();
+    ui.SetParts(std::move(parts));
+    return ui;
+}
+
 void Build(SceneBuildContext& context) {
     // Below the bars: the header's quit and the footer stay above it and usable.
     RectTransform& canvas = E::CanvasRoot(context, std::string(NewProfileScene::CANVAS), Context::CanvasOrder::SETTINGS);
@@ -409,6 +553,8 @@ void Build(SceneBuildContext& context) {
     views.BoardPopup = &boardPage;
     views.EmotePopup = &emotesPage;
 
+    // Over the editor: the two never show together, and the history's rows take their taps.
+    views.MatchHistory = &BuildMatchHistory(canvas, header.GetParts().Container.Get()->GetTransform());
     auto& edition = canvas.GetGameObject().AddComponent<UI::NewProfileEditionUIController>();
     edition.SetParts(std::move(parts));
     views.OptionsUI = &edition;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/gfx/Display.h"
 #include "platform/image/RgbaImage.h"
@@ -23,10 +24,10 @@ protected:
     }
     void TearDown() override { _display.reset(); }
 
-    RgbaImage Frame() {
+    RgbaImage Frame(const std::string& name = "page") {
         Loop.Step();
         RgbaImage frame = _display->ReadFrame();
-        if (const char* keep = std::getenv("VMR_KEEP_FRAMES")) WritePng(frame, std::string(keep) + "/new-profile-page.png");
+        if (const char* keep = std::getenv("VMR_KEEP_FRAMES")) WritePng(frame, std::string(keep) + "/new-profile-" + name + ".png");
         return frame;
     }
     struct Box {
@@ -61,6 +62,30 @@ TEST_F(NewProfileSceneRenderTest, ThePortraitIsDrawnInItsRectsAndTheGaugeFillsFo
     const auto empty = At(frame, gauge.X0 + width * 0.42f, y);
     EXPECT_TRUE(Near(filled, 13, 224, 245)) << int(filled.R) << "," << int(filled.G) << "," << int(filled.B);
     EXPECT_FALSE(Near(empty, 13, 224, 245)) << "the fill stops at 40 %";
+}
+
+TEST_F(NewProfileSceneRenderTest, TheHistoryRowsLieInsideTheListOneUnderTheOther) {
+    ASSERT_TRUE(OpenOwn());
+    Tap("Container/MatchHistoryButton");
+    ASSERT_TRUE(Visible("MatchHistory"));
+    Loop.StepFrames(3);
+    (void)Frame("history");
+    const Box list = BoxOf("MatchHistory/List");
+    const auto& content = Get("MatchHistory/List/Content").GetTransform();
+    std::vector<Box> rows;
+    for (int i = 0; i < content.ChildCount(); ++i) {
+        const auto& child = content.GetChild(i).GetGameObject();
+        if (!child.ActiveSelf()) continue;
+        const auto corners = dynamic_cast<const Platform::RectTransform&>(child.GetTransform()).GetWorldCorners();
+        rows.push_back({corners[0].x, corners[0].y, corners[2].x, corners[2].y});
+    }
+    ASSERT_GE(rows.size(), 2u);
+    for (const Box& row : {rows[0], rows[1]}) {
+        EXPECT_GE(row.X0, list.X0 - 0.5f);
+        EXPECT_LE(row.X1, list.X1 + 0.5f);
+        EXPECT_LE(row.Y1, list.Y1 + 0.5f);
+    }
+    EXPECT_LE(rows[1].Y1, rows[0].Y0 + 0.5f) << "the second row lies under the first";
 }
 
 }  // namespace NewProfileSceneRenderTest

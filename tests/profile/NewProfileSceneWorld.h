@@ -9,6 +9,7 @@
 
 #include "account/UserModel.h"
 #include "account/UserNetService.h"
+#include "duel/blasts/PlayBlastsLibrary.h"
 #include "duel/client/DuelStatusService.h"
 #include "missions/daily/MissionServicesWorld.h"
 #include "overlays/layout/LayoutService.h"
@@ -76,6 +77,7 @@ protected:
         App.Bind<Addressables::AddressablesService>().FromInstance(Rewards.Cards.Extras->Addressables());
         App.Bind<Rank::RankService>().FromInstance(Ranks);
         App.Bind<WebView::WebViewService>().FromInstance(Portal);
+        App.Bind<Core::Scenes::Main::Play::Branches::UI::Blasts::View::PlayBlastsLibrary>().FromInstance(Rewards.BlastIcons);
         App.BindInterfacesAndSelfTo<Layout::LayoutService>();
         App.Bind<ProfileService>().AsSingle();
         App.Start();
@@ -164,6 +166,10 @@ protected:
         return text ? text->GetText() : "(no text)";
     }
     Platform::Image& ImageOf(const std::string& path) { return *Get(path).GetComponent<Platform::Image>(); }
+    static std::string SpriteOfImage(Platform::GameObject& object) {
+        const auto& sprite = object.GetComponent<Platform::Image>()->GetSprite();
+        return sprite ? sprite->Name : "(none)";
+    }
     std::string SpriteOf(const std::string& path) {
         const auto& sprite = ImageOf(path).GetSprite();
         return sprite ? sprite->Name : "(none)";

@@ -589,9 +589,9 @@ Popups::Serie::NewShopPityContainerWidget& BuildPityList(std::string name, RectT
     parts.CardsContainer = cards;
     RectTransform& cardRoot = E::Box("CardTemplate", cards, {0, 0}, {120, 240});
     NewShopPityCardWidget::Parts card;
-    Services::Cards::CardViewSettings settings;
-    settings.TransparentSprite = Services::Cards::CardViewSettings::MakeTransparentSprite();
-    auto& displayer = Services::Cards::CardViewTemplates::BuildNewCard("Card", cardRoot, settings);
+    Core::Services::Cards::CardViewSettings settings;
+    settings.TransparentSprite = Core::Services::Cards::CardViewSettings::MakeTransparentSprite();
+    auto& displayer = Core::Services::Cards::CardViewTemplates::BuildNewCard("Card", cardRoot, settings);
     // A 300 by 420 card at 0.4 of its size, its count under it.
     displayer.GetTransform().SetLocalScale({0.4f, 0.4f, 1});
     displayer.GetTransform().SetLocalPosition({0, 20, 0});

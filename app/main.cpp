@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "DashboardPlaceholder.h"
 #include "account/auth/AuthScene.h"
 #include "account/init/InitScene.h"
 #include "collection/shell/NewCollectionRootScene.h"
+#include "dashboard/DashboardV2Scene.h"
 #include "inventory/screen/InventoryScene.h"
 #include "missions/inbox/NewInboxScene.h"
 #include "missions/daily/NewMissionScene.h"
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
         Core::Scenes::Transition::Success::SuccessScene::Register(engine.Scenes());
         Core::Scenes::Transition::DeckSelection::DeckSelectionScene::Register(engine.Scenes());
         Core::Scenes::Main::Play::End::PlayEndScene::Register(engine.Scenes());
-        App::DashboardPlaceholder::RegisterIfMissing(engine.Scenes());
+        Core::Scenes::Main::Dashboard::DashboardV2Scene::Register(engine.Scenes());
         std::unique_ptr<Core::Services::Scripted::ScriptedPlayer> player;
         if (scripted) {
             player = std::make_unique<Core::Services::Scripted::ScriptedPlayer>(engine);

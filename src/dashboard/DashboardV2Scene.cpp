@@ -1,0 +1,212 @@
+#include "dashboard/DashboardV2Scene.h"
+
+#include <memory>
+#include <string>
+
+#include "dashboard/DashboardV2Installer.h"
+#include "dashboard/DashboardV2UIController.h"
+#include "dashboard/GamemodeWidget.h"
+#include "overlays/common/CanvasOrder.h"
+#include "overlays/common/OverlayElements.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui/pointer/Draggable.h"
+#include "ui/pointer/Swippable.h"
+
+namespace VMR::Core::Scenes::Main::Dashboard {
+
+namespace DashboardSceneLayout {
+
+using namespace Platform;
+using E = Context::OverlayElements;
+
+constexpr Color BACKGROUND{0.08f, 0.11f, 0.16f, 1.0f};
+constexpr Color BAR{0.12f, 0.16f, 0.23f, 1.0f};
+constexpr Color CARD{0.18f, 0.24f, 0.34f, 1.0f};
+constexpr Color KEY{0.22f, 0.46f, 0.62f, 1.0f};
+constexpr Color PLAY{0.93f, 0.62f, 0.16f, 1.0f};
+constexpr Color DOT{0.92f, 0.22f, 0.22f, 1.0f};
+constexpr Color BANNER{0.55f, 0.36f, 0.10f, 1.0f};
+constexpr Color TRACK{0.06f, 0.08f, 0.12f, 1.0f};
+constexpr Color XP{0.30f, 0.78f, 0.95f, 1.0f};
+constexpr Color SHADE{0.0f, 0.0f, 0.0f, 0.85f};
+constexpr Color INK{0.95f, 0.95f, 0.95f, 1.0f};
+constexpr Color SOFT{0.72f, 0.76f, 0.84f, 1.0f};
+constexpr Color CLEAR{0.0f, 0.0f, 0.0f, 0.0f};
+
+Text& Caption(std::string name, Transform& parent, Vector2 position, Vector2 size, float fontSize, Color color) {
+    Text& text = E::Label(std::move(name), parent, position, size, fontSize, color);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+Button& Key(std::string name, Transform& parent, Vector2 position, Vector2 size, const std::string& label, Color color, float fontSize = 30) {
+    RectTransform& rect = E::Box(std::move(name), parent, position, size);
+    E::Paint(rect, color);
+    Caption("Label", rect, {0, 0}, size, fontSize, INK).SetText(label);
+    return rect.GetGameObject().AddComponent<Button>();
+}
+
+GameObject& Dot(Transform& parent, Vector2 position) {
+    RectTransform& dot = E::Box("Notif", parent, position, {26, 26});
+    E::Paint(dot, DOT);
+    dot.GetComponent<Image>()->SetRaycastTarget(false);
+    dot.GetGameObject().SetActive(false);
+    return dot.GetGameObject();
+}
+
+void BuildPlayer(RectTransform& canvas, UI::DashboardV2UIController::Parts& parts) {
+    Button& profile = Key("ProfileButton", canvas, {-700, 468}, {460, 112}, "", BAR);
+    parts.ProfileButton = &profile;
+    Transform& block = profile.GetTransform();
+    RectTransform& avatarBox = E::Box("AvatarBox", block, {-170, 0}, {92, 92});
+    E::Paint(avatarBox, TRACK);
+    avatarBox.GetComponent<Image>()->SetRaycastTarget(false);
+    RectTransform& avatar = E::Stretch("Avatar", avatarBox);
+    Image& avatarImage = avatar.GetGameObject().AddComponent<Image>();
+    avatarImage.SetPreserveAspect(true);
+    avatarImage.SetRaycastTarget(false);
+    avatar.GetGameObject().SetActive(false);
+    parts.Avatar = &avatarImage;
+    Text& name = Caption("Username", block, {50, 20}, {320, 44}, 30, INK);
+    name.SetAlignment(TextAnchor::MiddleLeft);
+    parts.Username = &name;
+    RectTransform& levelBox = E::Box("LevelBox", block, {-120, -36}, {48, 36});
+    E::Paint(levelBox, KEY);
+    levelBox.GetComponent<Image>()->SetRaycastTarget(false);
+    parts.Level = &Caption("Level", levelBox, {0, 0}, {48, 36}, 24, INK);
+    RectTransform& track = E::Box("XpTrack", block, {50, -26}, {320, 16});
+    E::Paint(track, TRACK);
+    track.GetComponent<Image>()->SetRaycastTarget(false);
+    RectTransform& fill = E::Stretch("XpBar", track);
+    Image& bar = fill.GetGameObject().AddComponent<Image>();
+    bar.SetColor(XP);
+    bar.SetType(Image::Type::Filled);
+    bar.SetFillMethod(Image::FillMethod::Horizontal);
+    bar.SetFillOrigin(0);
+    bar.SetFillAmount(0.0f);
+    bar.SetRaycastTarget(false);
+    parts.XpBar = &bar;
+    // The achievements' dot sits on the player's block, which leads to the profile and its achievements.
+    parts.SuccessNotif = &Dot(block, {218, 44});
+    // The level tooltip is written on every user change and shown by the scene's hover only.
+    RectTransform& tooltip = E::Box("LevelTooltip", canvas, {-700, 300}, {460, 180});
+    E::Paint(tooltip, BAR);
+    parts.TitleLevelTooltip = &Caption("Title", tooltip, {0, 60}, {430, 40}, 26, INK);
+    Text& description = Caption("Description", tooltip, {0, -24}, {430, 120}, 20, SOFT);
+    description.SetWrapText(true);
+    parts.DescriptionLevelTooltip = &description;
+    tooltip.GetGameObject().SetActive(false);
+}
+
+void BuildCurrencies(RectTransform& canvas, UI::DashboardV2UIController::Parts& parts) {
+    RectTransform& ark = E::Box("ArkCurrency", canvas, {-200, 468}, {270, 72});
+    E::Paint(ark, BAR);
+    ark.GetComponent<Image>()->SetRaycastTarget(false);
+    Text& arkCount = Caption("Count", ark, {-30, 0}, {190, 60}, 30, INK);
+    parts.ArkCount = &arkCount;
+    parts.MoreArkButton = &Key("MoreArkButton", ark, {100, 0}, {56, 56}, "+", KEY, 34);
+    RectTransform& token = E::Box("TokenCurrency", canvas, {110, 468}, {270, 72});
+    E::Paint(token, BAR);
+    token.GetComponent<Image>()->SetRaycastTarget(false);
+    parts.TokenCount = &Caption("Count", token, {-30, 0}, {190, 60}, 30, INK);
+    parts.TokenButton = &Key("TokenButton", token, {100, 0}, {56, 56}, "+", KEY, 34);
+}
+
+void BuildButtons(RectTransform& canvas, UI::DashboardV2UIController::Parts& parts) {
+    Button& missions = Key("MissionButton", canvas, {420, 468}, {150, 90}, "Missions", KEY, 26);
+    parts.MissionButton = &missions;
+    parts.MissionNotif = &Dot(missions.GetTransform(), {66, 36});
+    parts.LeaderboardButton = &Key("LeaderboardButton", canvas, {590, 468}, {170, 90}, "Leaderboard", KEY, 24);
+    Button& mail = Key("MailButton", canvas, {750, 468}, {130, 90}, "Mail", KEY, 26);
+    parts.MailButton = &mail;
+    parts.MailNotif = &Dot(mail.GetTransform(), {56, 36});
+    parts.BurgerButton = &Key("BurgerButton", canvas, {880, 468}, {110, 90}, "Menu", BAR, 26);
+}
+
+void BuildCarousel(RectTransform& canvas, UI::DashboardV2UIController::Parts& parts) {
+    RectTransform& banner = E::Box("Maintenance", canvas, {0, 372}, {1500, 60});
+    E::Paint(banner, BANNER);
+    banner.GetComponent<Image>()->SetRaycastTarget(false);
+    Text& message = Caption("Text", banner, {0, 0}, {1460, 56}, 26, INK);
+    message.SetSupportRichText(false);
+    parts.MaintenanceText = &message;
+    parts.MaintenanceContainer = &banner.GetGameObject();
+    banner.GetGameObject().SetActive(false);
+
+    parts.Title2 = &Caption("Title2", canvas, {0, 286}, {1000, 84}, 56, INK);
+    parts.Title = &Caption("Title", canvas, {0, 286}, {1000, 84}, 56, INK);
+
+    // The viewport reads drags and swipes and clips the cards beyond the two neighbours.
+    RectTransform& viewport = E::Box("GamemodeViewport", canvas, {0, 20}, {1600, 420});
+    E::Paint(viewport, CLEAR);
+    viewport.GetGameObject().AddComponent<RectMask2D>();
+    auto& draggable = viewport.GetGameObject().AddComponent<Core::UI::Draggable>();
+    auto& swippable = viewport.GetGameObject().AddComponent<Core::UI::Swippable>();
+    swippable.SetDraggable(&draggable);
+    parts.Swippable = swippable;
+    RectTransform& container = E::Box("GamemodeContainer", viewport, {0, 0}, {560, 400});
+    parts.GamemodeContainer = &container;
+    RectTransform& card = E::Box("GamemodeTemplate", container, {0, 0}, {560, 400});
+    E::Paint(card, CARD);
+    card.GetComponent<Image>()->SetRaycastTarget(false);
+    RectTransform& icon = E::Box("Icon", card, {0, 0}, {540, 380});
+    Image& iconImage = icon.GetGameObject().AddComponent<Image>();
+    iconImage.SetPreserveAspect(true);
+    iconImage.SetRaycastTarget(false);
+    auto& widget = card.GetGameObject().AddComponent<UI::GamemodeWidget>();
+    widget.SetIconImage(&iconImage);
+    parts.GamemodeTemplate = &widget;
+
+    parts.LeftButton = &Key("LeftButton", canvas, {-870, 20}, {90, 120}, "<", KEY, 48);
+    parts.RightButton = &Key("RightButton", canvas, {870, 20}, {90, 120}, ">", KEY, 48);
+    parts.PlayButton = &Key("PlayButton", canvas, {0, -292}, {380, 104}, "Play", PLAY, 44);
+}
+
+void BuildChampion(RectTransform& canvas, UI::DashboardV2UIController::Parts& parts) {
+    RectTransform& champion = E::Stretch("Champion", canvas);
+    E::Paint(champion, SHADE);
+    RectTransform& surface = E::Box("VideoRenderer", champion, {0, 0}, {720, 720});
+    RawImage& video = surface.GetGameObject().AddComponent<RawImage>();
+    video.SetRaycastTarget(false);
+    surface.GetGameObject().SetActive(false);
+    parts.VideoRenderer = &video;
+    parts.ChampionContainer = &champion.GetGameObject();
+    champion.GetGameObject().SetActive(false);
+}
+
+void Build(SceneBuildContext& context) {
+    RectTransform& canvas = E::CanvasRoot(context, std::string(DashboardV2Scene::CANVAS), Context::CanvasOrder::MAIN_SCENES);
+    E::ScaleWithScreen(canvas);
+    RectTransform& background = E::Stretch("Background", canvas);
+    E::Paint(background, BACKGROUND);
+    background.GetComponent<Image>()->SetRaycastTarget(false);
+
+    UI::DashboardV2UIController::Parts parts;
+    BuildPlayer(canvas, parts);
+    BuildCurrencies(canvas, parts);
+    BuildButtons(canvas, parts);
+    BuildCarousel(canvas, parts);
+    // Last: the rank-up covers the whole screen while it plays.
+    BuildChampion(canvas, parts);
+
+    auto& ui = canvas.GetGameObject().AddComponent<UI::DashboardV2UIController>();
+    ui.SetParts(std::move(parts));
+    // Main scenes bring their own: the scene before this one took its event system with it.
+    context.CreateRoot("EventSystem").AddComponent<EventSystem>();
+    context.SetInstaller(Injection::BaseLocalInstaller::AsSceneInstaller(std::make_shared<DashboardV2Installer>(&ui)));
+}
+
+}  // namespace DashboardSceneLayout
+
+void DashboardV2Scene::Register(Platform::SceneManager& scenes) {
+    if (!scenes.IsRegistered(NAME)) scenes.Register(std::string(PATH), DashboardSceneLayout::Build);
+}
+
+}  // namespace VMR::Core::Scenes::Main::Dashboard

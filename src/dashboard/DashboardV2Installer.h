@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/engine/Handle.h"
 #include "shell/injection/BaseLocalInstaller.h"
 
@@ -7,18 +9,31 @@ namespace VMR::Core::Scenes::Main::Dashboard {
 
 namespace UI {
 class DashboardV2UIController;
-}
+class EventPopupController;
+class WelcomePopupController;
+}  // namespace UI
+
+// The scene's event text: no class asks for it.
+struct DashboardEventData {
+    static constexpr const char* FILE = "DashboardEventData.txt";
+    std::string Text;
+};
 
 // The home screen's bindings, in the order the container initialises them: the views first, then the
 // network and shared-state services, then the managers, so the shared state is ready before any
 // manager subscribes to it.
 class DashboardV2Installer : public Injection::BaseLocalInstaller {
 public:
-    explicit DashboardV2Installer(Platform::Handle<UI::DashboardV2UIController> ui) : _ui(std::move(ui)) {}
+    DashboardV2Installer(Platform::Handle<UI::DashboardV2UIController> ui, Platform::Handle<UI::EventPopupController> event,
+                         Platform::Handle<UI::WelcomePopupController> welcome)
+        : _ui(std::move(ui)), _event(std::move(event)), _welcome(std::move(welcome)) {}
     void InstallLocalBindings(Platform::DiContainer& container) override;
 
 private:
     Platform::Handle<UI::DashboardV2UIController> _ui;
+    Platform::Handle<UI::EventPopupController> _event;
+    Platform::Handle<UI::WelcomePopupController> _welcome;
+    DashboardEventData _eventData;
 };
 
 }  // namespace VMR::Core::Scenes::Main::Dashboard

@@ -5,17 +5,20 @@
 
 #include "dashboard/DashboardV2Installer.h"
 #include "dashboard/DashboardV2UIController.h"
+#include "dashboard/WelcomePopupController.h"
 #include "dashboard/GamemodeWidget.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "shell/localization/Localizable.h"
 #include "ui/pointer/Draggable.h"
 #include "ui/pointer/Swippable.h"
 
@@ -181,6 +184,84 @@ void BuildChampion(RectTransform& canvas, UI::DashboardV2UIController::Parts& pa
     champion.GetGameObject().SetActive(false);
 }
 
+Text& Localized(std::string name, Transform& parent, Vector2 position, Vector2 size, float fontSize, Color color, std::string key) {
+    Text& text = Caption(std::move(name), parent, position, size, fontSize, color);
+    text.SetWrapText(true);
+    auto& localizable = text.GetGameObject().AddComponent<Services::Localization::Localizable>();
+    localizable.SetAuthoredKey(std::move(key));
+    localizable.SetTextElement(&text);
+    return text;
+}
+
+Button& LocalizedKey(std::string name, Transform& parent, Vector2 position, Vector2 size, std::string key, Color color) {
+    RectTransform& rect = E::Box(std::move(name), parent, position, size);
+    E::Paint(rect, color);
+    Localized("Label", rect, {0, 0}, size, 30, INK, std::move(key));
+    return rect.GetGameObject().AddComponent<Button>();
+}
+
+// The welcome's three pages over a shade, a banner sweeping over them, and the paging buttons below.
+UI::WelcomePopupController& BuildWelcome(RectTransform& canvas) {
+    RectTransform& root = E::Stretch("WelcomePopup", canvas);
+    E::Paint(root, SHADE);
+    UI::WelcomePopupController::Parts parts;
+    parts.Container = &root.GetGameObject();
+    RectTransform& panel = E::Box("Panel", root, {0, 30}, {1100, 600});
+    E::Paint(panel, BAR);
+    auto& fade = panel.GetGameObject().AddComponent<CanvasGroup>();
+    parts.FadeInCanvasGroups.emplace_back(fade);
+    for (int page = 1; page <= 3; ++page) {
+        const std::string key = "dashboard/welcome/page-" + std::to_string(page);
+        RectTransform& rect = E::Box("Page" + std::to_string(page), panel, {0, 0}, {1100, 600});
+        Localized("Title", rect, {0, 250}, {1000, 70}, 44, INK, key + "/title");
+        Localized("Description", rect, {-240, -20}, {560, 380}, 28, SOFT, key + "/description");
+        if (page < 3) {
+            RectTransform& surface = E::Box("Video", rect, {300, -20}, {420, 380});
+            RawImage& video = surface.GetGameObject().AddComponent<RawImage>();
+            video.SetRaycastTarget(false);
+            surface.GetGameObject().SetActive(false);
+            (page == 1 ? parts.Video1 : parts.Video2) = &video;
+        }
+        rect.GetGameObject().SetActive(false);
+        parts.Pages.emplace_back(rect);
+    }
+    RectTransform& buttons = E::Box("BottomButtons", root, {0, -330}, {1100, 90});
+    parts.BottomButtons = &buttons.GetGameObject();
+    parts.BackButton = &LocalizedKey("BackButton", buttons, {-200, 0}, {300, 84}, "common/back", KEY);
+    Button& next = LocalizedKey("NextButton", buttons, {200, 0}, {300, 84}, "common/continue", PLAY);
+    parts.NextButton = &next;
+    parts.NextButtonText = next.GetTransform().GetChild(0).GetGameObject().GetComponent<Services::Localization::Localizable>();
+    // The banner sweeps across the whole screen: its anchors run from far left to far right of it.
+    RectTransform& banner = E::Box("Banner", root, {0, 390}, {2200, 120});
+    E::Paint(banner, BANNER);
+    banner.GetComponent<Image>()->SetRaycastTarget(false);
+    parts.BannerText = &Localized("Text", banner, {0, 0}, {1400, 110}, 55, INK, "dashboard/welcome/banner");
+    parts.Banner = &banner;
+    auto& welcome = root.GetGameObject().AddComponent<UI::WelcomePopupController>();
+    welcome.SetParts(std::move(parts));
+    root.GetGameObject().SetActive(false);
+    return welcome;
+}
+
+UI::EventPopupController& BuildEventPopup(RectTransform& canvas) {
+    RectTransform& root = E::Stretch("EventPopup", canvas);
+    E::Paint(root, SHADE);
+    RectTransform& panel = E::Box("Panel", root, {0, 30}, {1000, 560});
+    E::Paint(panel, BAR);
+    RectTransform& art = E::Box("Artwork", panel, {0, 130}, {940, 240});
+    E::Paint(art, BANNER);
+    art.GetComponent<Image>()->SetRaycastTarget(false);
+    Localized("Title", art, {0, 0}, {900, 90}, 52, INK, "dashboard/event-popup/title");
+    Localized("Description", panel, {0, -80}, {900, 150}, 28, SOFT, "dashboard/event-popup/description");
+    UI::EventPopupController::Parts parts;
+    parts.CloseButton = &LocalizedKey("CloseButton", panel, {0, -220}, {300, 84}, "common/close", PLAY);
+    parts.Container = &root.GetGameObject();
+    auto& popup = root.GetGameObject().AddComponent<UI::EventPopupController>();
+    popup.SetParts(std::move(parts));
+    root.GetGameObject().SetActive(false);
+    return popup;
+}
+
 void Build(SceneBuildContext& context) {
     RectTransform& canvas = E::CanvasRoot(context, std::string(DashboardV2Scene::CANVAS), Context::CanvasOrder::MAIN_SCENES);
     E::ScaleWithScreen(canvas);
@@ -195,12 +276,14 @@ void Build(SceneBuildContext& context) {
     BuildCarousel(canvas, parts);
     // Last: the rank-up covers the whole screen while it plays.
     BuildChampion(canvas, parts);
+    UI::EventPopupController& event = BuildEventPopup(canvas);
+    UI::WelcomePopupController& welcome = BuildWelcome(canvas);
 
     auto& ui = canvas.GetGameObject().AddComponent<UI::DashboardV2UIController>();
     ui.SetParts(std::move(parts));
     // Main scenes bring their own: the scene before this one took its event system with it.
     context.CreateRoot("EventSystem").AddComponent<EventSystem>();
-    context.SetInstaller(Injection::BaseLocalInstaller::AsSceneInstaller(std::make_shared<DashboardV2Installer>(&ui)));
+    context.SetInstaller(Injection::BaseLocalInstaller::AsSceneInstaller(std::make_shared<DashboardV2Installer>(&ui, &event, &welcome)));
 }
 
 }  // namespace DashboardSceneLayout

@@ -52,7 +52,8 @@ inline const std::string DASHBOARD_TEXTS = R"(
     "dashboard/experience/tooltip/2": "Win duels to level up", "common/cancel": "Cancel", "common/retry": "Retry",
     "common/redirection/leaderboard": "Leaderboard", "dashboard/leaderboard/champion-rank-up/title": "Champion",
     "dashboard/leaderboard/champion-rank-up/description": "You reached the top", "dashboard/fetch-failed/title": "No connection",
-    "dashboard/fetch-failed/description": "The home screen could not load")";
+    "dashboard/fetch-failed/description": "The home screen could not load", "common/continue": "Continue", "common/confirm": "Confirm",
+    "common/back": "Back", "common/close": "Close", "dashboard/welcome/page-1/title": "First page")";
 
 inline std::string DashboardTexts() {
     std::string texts = MissionServicesTesting::WorldTexts();
@@ -181,7 +182,17 @@ protected:
         _systemInfo.Initialize();
         Settings.Initialize();
         _started = true;
-        return Loop.RunUntil([&] { return _systemInfo.IsReady() && Settings.DeviceSettingsReady(); }, 600);
+        if (!Loop.RunUntil([&] { return _systemInfo.IsReady() && Settings.DeviceSettingsReady(); }, 600)) return false;
+        // The account's own settings, as after a sign-in.
+        auto account = Rewards.Cards.Extras->Store.ReadAccountSettingsAsync("5d9c2f4a-1b7e-4c3a-a8f0-2e6b9d1c7a45", {});
+        if (!Loop.RunUntil([&] { return account.IsCompleted(); }, 100)) return false;
+        if (PopupsSeen) {
+            using Account = Core::Services::Persistance::PersistanceService::AccountSettings;
+            Settings.Set(Account::LastPopupViewed, std::string("WelcomePopup"), true);
+            Settings.Set(Account::LastEventViewed, std::string("EVENT_S4_2"), true);
+            Settings.Set(Account::LastPatchNotesViewed, Platform::Application::Version(), true);
+        }
+        return true;
     }
     bool Open(bool waitForCarousel = true) {
         if (!Start()) return false;
@@ -234,6 +245,8 @@ protected:
         return names;
     }
 
+    // An account that has seen the one-time popups, so they leave the home screen free.
+    bool PopupsSeen = true;
     Platform::DiContainer App{&Shell().Container};
     Core::Services::Claimable::ClaimableService Claims;
     HappeningEventService Events{EventNet};

@@ -7,6 +7,12 @@
 #include "dashboard/DashboardV2UIController.h"
 #include "dashboard/WelcomePopupController.h"
 #include "dashboard/GamemodeWidget.h"
+#include "dashboard/PromoPopupUIController.h"
+#include "cards/display/CardViewSettings.h"
+#include "cards/display/CardViewTemplates.h"
+#include "cards/display/NewCardUIDisplayer.h"
+#include "missions/rewards/NewRewardWidget.h"
+#include "platform/ui/LayoutGroup.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
 #include "platform/engine/GameObject.h"
@@ -156,10 +162,12 @@ void BuildCarousel(RectTransform& canvas, UI::DashboardV2UIController::Parts& pa
     parts.Swippable = swippable;
     RectTransform& container = E::Box("GamemodeContainer", viewport, {0, 0}, {560, 400});
     parts.GamemodeContainer = &container;
+    // A card fills its slot; its frame leaves a gap to the next card.
     RectTransform& card = E::Box("GamemodeTemplate", container, {0, 0}, {560, 400});
-    E::Paint(card, CARD);
-    card.GetComponent<Image>()->SetRaycastTarget(false);
-    RectTransform& icon = E::Box("Icon", card, {0, 0}, {540, 380});
+    RectTransform& frame = E::Box("Frame", card, {0, 0}, {520, 380});
+    E::Paint(frame, CARD);
+    frame.GetComponent<Image>()->SetRaycastTarget(false);
+    RectTransform& icon = E::Box("Icon", frame, {0, 0}, {500, 360});
     Image& iconImage = icon.GetGameObject().AddComponent<Image>();
     iconImage.SetPreserveAspect(true);
     iconImage.SetRaycastTarget(false);
@@ -262,6 +270,66 @@ UI::EventPopupController& BuildEventPopup(RectTransform& canvas) {
     return popup;
 }
 
+// A reward tile: the displayer over its amount and title; the template lies outside the row.
+Transition::NewReward::UI::NewRewardWidget& BuildPromoReward(Transform& parent) {
+    RectTransform& root = E::Box("RewardTemplate", parent, {0, 0}, {180, 230});
+    E::Paint(root, CARD);
+    Transition::NewReward::UI::NewRewardWidget::Parts parts;
+    parts.DisplayerContainer = &E::Box("DisplayerContainer", root, {0, 20}, {160, 160});
+    RectTransform& amount = E::Box("AmountContainer", root, {50, -40}, {60, 30});
+    parts.AmountContainer = &amount;
+    parts.Amount = &Caption("Amount", amount, {0, 0}, {60, 30}, 20, INK);
+    RectTransform& badge = E::Box("BlockchainStateContainer", root, {-66, 90}, {28, 28});
+    parts.BlockchainStateContainer = &badge;
+    Image& state = badge.GetGameObject().AddComponent<Image>();
+    state.SetRaycastTarget(false);
+    parts.BlockchainState = &state;
+    Text& title = Caption("Title", root, {0, -88}, {170, 44}, 20, INK);
+    title.SetWrapText(true);
+    title.GetGameObject().SetActive(false);
+    parts.Title = &title;
+    parts.Button = &root.GetGameObject().AddComponent<Button>();
+    auto& tile = root.GetGameObject().AddComponent<Transition::NewReward::UI::NewRewardWidget>();
+    tile.SetParts(std::move(parts));
+    return tile;
+}
+
+UI::PromoPopupUIController& BuildPromo(RectTransform& canvas) {
+    static const Services::Cards::CardViewSettings CARD_SETTINGS{};
+    RectTransform& root = E::Stretch("PromoPopup", canvas);
+    E::Paint(root, SHADE);
+    UI::PromoPopupUIController::Parts parts;
+    parts.BgButton = &root.GetGameObject().AddComponent<Button>();
+    parts.MainContainer = &root.GetGameObject();
+    RectTransform& panel = E::Box("Panel", root, {0, 30}, {1500, 640});
+    E::Paint(panel, BAR);
+    Text& title = Caption("Title", panel, {220, 260}, {960, 70}, 44, INK);
+    parts.Title = &title;
+    Text& description = Caption("Description", panel, {220, 170}, {960, 100}, 26, SOFT);
+    description.SetWrapText(true);
+    parts.Description = &description;
+    RectTransform& rewards = E::Box("RewardContainer", panel, {220, -20}, {960, 240});
+    auto& row = rewards.GetGameObject().AddComponent<HorizontalLayoutGroup>();
+    row.SetSpacing(12);
+    row.SetChildAlignment(TextAnchor::MiddleCenter);
+    row.SetChildControlWidth(false);
+    row.SetChildControlHeight(false);
+    parts.RewardContainer = &rewards;
+    RectTransform& separator = E::Box("SeparatorTemplate", panel, {0, 0}, {4, 180});
+    E::Paint(separator, SOFT);
+    separator.GetComponent<Image>()->SetRaycastTarget(false);
+    parts.SeparatorTemplate = &separator;
+    parts.RewardTemplate = &BuildPromoReward(panel);
+    RectTransform& cardBox = E::Box("Card", panel, {-500, 0}, {400, 560});
+    parts.CardDisplayer = &Services::Cards::CardViewTemplates::BuildNewCard("CardDisplayer", cardBox, CARD_SETTINGS);
+    parts.ShopButton = &LocalizedKey("ShopButton", panel, {220, -240}, {320, 84}, "dashboard/promo/shop", PLAY);
+    parts.CloseButton = &Key("CloseButton", panel, {700, 270}, {70, 70}, "X", KEY, 34);
+    auto& popup = root.GetGameObject().AddComponent<UI::PromoPopupUIController>();
+    popup.SetParts(std::move(parts));
+    root.GetGameObject().SetActive(false);
+    return popup;
+}
+
 void Build(SceneBuildContext& context) {
     RectTransform& canvas = E::CanvasRoot(context, std::string(DashboardV2Scene::CANVAS), Context::CanvasOrder::MAIN_SCENES);
     E::ScaleWithScreen(canvas);
@@ -278,12 +346,14 @@ void Build(SceneBuildContext& context) {
     BuildChampion(canvas, parts);
     UI::EventPopupController& event = BuildEventPopup(canvas);
     UI::WelcomePopupController& welcome = BuildWelcome(canvas);
+    // Over the sequence's popups: the promotion opens on its own, while one of them may be up.
+    UI::PromoPopupUIController& promo = BuildPromo(canvas);
 
     auto& ui = canvas.GetGameObject().AddComponent<UI::DashboardV2UIController>();
     ui.SetParts(std::move(parts));
     // Main scenes bring their own: the scene before this one took its event system with it.
     context.CreateRoot("EventSystem").AddComponent<EventSystem>();
-    context.SetInstaller(Injection::BaseLocalInstaller::AsSceneInstaller(std::make_shared<DashboardV2Installer>(&ui, &event, &welcome)));
+    context.SetInstaller(Injection::BaseLocalInstaller::AsSceneInstaller(std::make_shared<DashboardV2Installer>(&ui, &event, &welcome, &promo)));
 }
 
 }  // namespace DashboardSceneLayout

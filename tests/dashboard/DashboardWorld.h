@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "account/ClaimableService.h"
+#include "account/PromoService.h"
+#include "cards/rewards/RewardDisplayService.h"
 #include "account/SystemInfoService.h"
 #include "account/UserService.h"
 #include "assets/CardExtrasWorld.h"
@@ -128,6 +130,9 @@ protected:
         App.Bind<Core::Scenes::Transition::Success::Logic::SuccessService>().FromInstance(Success);
         App.Bind<Core::Scenes::Context::Popup::PopupService>().FromInstance(Popups);
         App.Bind<Core::Systems::Video::VideosSystem>().FromInstance(Videos);
+        App.Bind<Promo::PromoService>().FromInstance(Promo);
+        App.Bind<Cards::RewardDisplayService>().FromInstance(*Rewards.Service);
+        App.Bind<Cards::DisplayCardsService>().FromInstance(Rewards.Painter);
         App.Start();
         Claims.Initialize();
         Core::Scenes::Main::Dashboard::DashboardV2Scene::Register(Scenes());
@@ -253,6 +258,7 @@ protected:
     Core::Systems::Video::Files::VideoMaterialsLibrary VideoMaterials;
     ScriptedVideos Videos{VideoMaterials};
     KeptPopups Popups;
+    Core::Services::Promo::PromoService Promo{Sockets(), Rewards.Cards.Catalogs};
     Core::Services::Persistance::PersistanceService Settings{Rewards.Cards.Extras->Store, Rewards.Cards.Extras->Credentials, App};
 
 private:

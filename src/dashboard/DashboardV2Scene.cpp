@@ -83,14 +83,14 @@ void BuildPlayer(RectTransform& canvas, UI::DashboardV2UIController::Parts& part
     avatarImage.SetRaycastTarget(false);
     avatar.GetGameObject().SetActive(false);
     parts.Avatar = &avatarImage;
-    Text& name = Caption("Username", block, {50, 20}, {320, 44}, 30, INK);
+    Text& name = Caption("Username", block, {70, 20}, {300, 44}, 30, INK);
     name.SetAlignment(TextAnchor::MiddleLeft);
     parts.Username = &name;
-    RectTransform& levelBox = E::Box("LevelBox", block, {-120, -36}, {48, 36});
+    RectTransform& levelBox = E::Box("LevelBox", block, {-100, 0}, {40, 40});
     E::Paint(levelBox, KEY);
     levelBox.GetComponent<Image>()->SetRaycastTarget(false);
-    parts.Level = &Caption("Level", levelBox, {0, 0}, {48, 36}, 24, INK);
-    RectTransform& track = E::Box("XpTrack", block, {50, -26}, {320, 16});
+    parts.Level = &Caption("Level", levelBox, {0, 0}, {40, 40}, 24, INK);
+    RectTransform& track = E::Box("XpTrack", block, {70, -26}, {300, 16});
     E::Paint(track, TRACK);
     track.GetComponent<Image>()->SetRaycastTarget(false);
     RectTransform& fill = E::Stretch("XpBar", track);

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "DashboardPlaceholder.h"
-#include "duel/scene/root/PlayRootScene.h"
 #include "account/auth/AuthScene.h"
 #include "account/init/InitScene.h"
 #include "collection/shell/NewCollectionRootScene.h"
+#include "dashboard/DashboardV2Scene.h"
+#include "duel/scene/root/PlayRootScene.h"
 #include "inventory/screen/InventoryScene.h"
 #include "missions/inbox/NewInboxScene.h"
 #include "missions/daily/NewMissionScene.h"
@@ -174,7 +174,6 @@ int main(int argc, char** argv) {
         Core::Scenes::Transition::DeckSelection::DeckSelectionScene::Register(engine.Scenes());
         Core::Scenes::Transition::Lobby::LobbyScene::Register(engine.Scenes());
         Core::Scenes::Main::Play::End::PlayEndScene::Register(engine.Scenes());
-        App::DashboardPlaceholder::RegisterIfMissing(engine.Scenes());
         // The duel root and its sub-scenes, each resolving through the one before it; a real builder
         // registered above keeps its name.
         Core::Scenes::Main::Play::Root::PlayRootScene::Register(engine.Scenes(), installer->DuelTuning());
@@ -185,6 +184,7 @@ int main(int argc, char** argv) {
         Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayBlastsScene", "PlayEventScene");
         Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayFieldsScene", "PlayBlastsScene");
         Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayEndScene", "PlayRootScene");
+        Core::Scenes::Main::Dashboard::DashboardV2Scene::Register(engine.Scenes());
         std::unique_ptr<Core::Services::Scripted::ScriptedPlayer> player;
         if (scripted) {
             player = std::make_unique<Core::Services::Scripted::ScriptedPlayer>(engine);

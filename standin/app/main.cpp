@@ -154,6 +154,9 @@ int main(int argc, char** argv) {
         std::cerr << "vmr-standin: no duel script " << *duel << "\n";
         return 1;
     }
+    // One line per answered request, by operation name only: variables may carry tokens.
+    standin.Api().OnServed([](const std::string& operation) { std::cout << "vmr-standin api " << operation << std::endl; });
+    standin.Game().OnServed([](const std::string& operation) { std::cout << "vmr-standin game " << operation << std::endl; });
     std::cout << "vmr-standin listening on " << standin.BaseUrl() << "\n"
               << "  ApiGraphQL    " << standin.ApiGraphQLUrl() << "\n"
               << "  GameGraphQL   " << standin.GameGraphQLUrl() << "\n"

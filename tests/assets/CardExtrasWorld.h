@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "account/SystemInfoService.h"
 #include "net/NetworkSystem.h"
@@ -48,12 +49,14 @@ public:
 // libraries, against the stand-in (or any content server given by its catalogue address).
 struct CardExtrasWorld {
     static inline const std::string DATA = ::VMR::Tests::SourceDir() + "/data";
+    // The empty scenes of the shell; a world that builds the real home screen leaves it out.
+    static inline std::vector<std::string> ShellScenes = {"InitScene", "DashboardV2Scene"};
 
     CardExtrasWorld(Platform::TestLoop& loop, Standin::Standin& standin, const std::filesystem::path& data, std::string contentUrl = {})
         : Credentials("dev1", [data] { return Platform::SecretBackends::OpenAsync(data, Platform::SecretBackends::Probe::FileOnly); }),
           Store(Credentials, (data / "data").string(), "dev1"),
           Content(Platform::ContentSystem::Options{contentUrl.empty() ? standin.ContentUrl() : contentUrl, (data / "persistent").string()}),
-          Shell(loop, {"InitScene", "DashboardV2Scene"}) {
+          Shell(loop, ShellScenes) {
         using namespace Core::Services::Addressables;
         Config.ReachablesFormat = standin.ReachablesUrl();
         Labels = Core::Utils::RecordFile::Read<AddressablesLibrary>(DATA + "/AddressablesLibrary.json", "test").value_or(AddressablesLibrary{});

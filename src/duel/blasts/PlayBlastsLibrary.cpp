@@ -10,7 +10,7 @@ namespace VMR::Core::Scenes::Main::Play::Branches::UI::Blasts::View {
 
 namespace {
 
-namespace Json = Utils::Json;
+namespace Json = Core::Utils::Json;
 using DTO::TcgCommon::SpecialAttack;
 
 struct BlastsRecord {
@@ -53,7 +53,7 @@ struct BlastsRecord {
 // Three or four channels; anything else is refused.
 bool ReadColor(const std::string& path, std::string_view field, const std::vector<float>& channels, Platform::Color& out) {
     if (channels.size() != 3 && channels.size() != 4) {
-        Utils::RecordFile::ReportInvalid(path, PlayBlastsLibrary::LOG, std::string(field) + " needs 3 or 4 channels");
+        Core::Utils::RecordFile::ReportInvalid(path, PlayBlastsLibrary::LOG, std::string(field) + " needs 3 or 4 channels");
         return false;
     }
     out = Platform::Color(channels[0], channels[1], channels[2], channels.size() == 4 ? channels[3] : 1.0f);
@@ -63,7 +63,7 @@ bool ReadColor(const std::string& path, std::string_view field, const std::vecto
 }  // namespace
 
 std::optional<PlayBlastsLibrary> PlayBlastsLibrary::Load(const std::string& path, const Services::Addressables::EditorAssets& assets) {
-    auto record = Utils::RecordFile::Read<BlastsRecord>(path, LOG);
+    auto record = Core::Utils::RecordFile::Read<BlastsRecord>(path, LOG);
     if (!record) return std::nullopt;
     PlayBlastsLibrary library;
     const auto icons = [&](Icons& target, const std::string& one, const std::string& two, const std::string& three) {

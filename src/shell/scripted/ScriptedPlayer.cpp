@@ -100,6 +100,32 @@ std::string NowOnReward(GameObject& overlay) {
     return "page " + std::to_string(place) + " " + TextOf(overlay, "RewardView/SoloPage/RewardName");
 }
 
+// The home screen's one-time popups: the welcome paged through once its content has faded in, each page a
+// state of its own, and the event popup closed.
+GameObject* NextOnWelcome(GameObject& popup) {
+    auto* buttons = Child(popup, "BottomButtons");
+    auto* panel = Child(popup, "Panel");
+    if (!buttons || !UiTreeQuery::IsVisible(*buttons) || !panel || Platform::CanvasGroup::CombinedAlpha(*panel) < 0.99f) return nullptr;
+    return IfInteractable(Child(popup, "BottomButtons/NextButton"));
+}
+
+std::string NowOnWelcome(GameObject& popup) {
+    for (int page = 1; page <= 3; ++page)
+        if (Shown(popup, "Panel/Page" + std::to_string(page))) return "page " + std::to_string(page);
+    return "opening";
+}
+
+GameObject* NextOnEventPopup(GameObject& popup) { return IfInteractable(Child(popup, "Panel/CloseButton")); }
+
+bool DashboardPopupShown(Platform::Scene& dashboard) {
+    for (GameObject* root : dashboard.GetRootGameObjects()) {
+        if (root->Name() != "DashboardCanvas") continue;
+        for (const char* popup : {"WelcomePopup", "EventPopup"})
+            if (auto* found = Child(*root, popup); found && found->ActiveInHierarchy()) return true;
+    }
+    return false;
+}
+
 // The target's path below the screen, for the log.
 std::string PathBelow(const GameObject& screen, const GameObject& target) {
     std::string path;
@@ -177,6 +203,8 @@ std::vector<ScriptedPlayer::Screen> ScriptedPlayer::DefaultScreens() {
         {"AuthScene", "AuthCanvas/LogInScreen", NextOnLogIn},
         {"AuthScene", "AuthCanvas/LoggedInScreen", NextOnLoggedIn},
         {"NewRewardScene", "NewRewardCanvas", NextOnReward, NowOnReward, REWARD_DWELL_SECONDS},
+        {"DashboardV2Scene", "DashboardCanvas/WelcomePopup", NextOnWelcome, NowOnWelcome},
+        {"DashboardV2Scene", "DashboardCanvas/EventPopup", NextOnEventPopup},
     };
 }
 
@@ -243,7 +271,8 @@ bool ScriptedPlayer::WalkRouteOnDashboard(const std::string& name) {
 void ScriptedPlayer::StartRoutes() {
     if (_routes.empty() || _routesStarted) return;
     Platform::Scene* dashboard = _engine.Scenes().GetSceneByName(Navigation::SceneUtils::DASHBOARD_SCENE);
-    if (!dashboard || !dashboard->IsLoaded()) return;
+    // The default route first answers the dashboard's own popups.
+    if (!dashboard || !dashboard->IsLoaded() || DashboardPopupShown(*dashboard)) return;
     _routesStarted = true;
     Platform::DiContainer* container = _engine.Scenes().ApplicationContainer();
     if (!container) {

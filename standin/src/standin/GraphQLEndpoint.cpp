@@ -98,6 +98,7 @@ ServerReply GraphQLEndpoint::Serve(const ServerRequest& http) {
     }
     if (const auto* variables = object.if_contains("variables")) request.Variables = *variables;
     _requests.push_back(request);
+    if (_served) _served(request.OperationName);
 
     auto it = _scripts.find(request.OperationName);
     if (it == _scripts.end()) {

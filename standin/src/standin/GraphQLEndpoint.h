@@ -52,6 +52,8 @@ public:
     size_t Count(const std::string& operation) const;
     size_t Count() const { return _requests.size(); }
     const std::vector<GraphQLRequest>& Requests() const { return _requests; }
+    // Told the operation name of every request it answers, for a program's log; variables are not passed on.
+    void OnServed(std::function<void(const std::string& operation)> served) { _served = std::move(served); }
     const GraphQLRequest* Last(const std::string& operation) const;
 
     ServerReply Serve(const ServerRequest& request);
@@ -72,6 +74,7 @@ private:
     std::string _name;
     std::map<std::string, Script> _scripts;
     std::vector<GraphQLRequest> _requests;
+    std::function<void(const std::string&)> _served;
 };
 
 }  // namespace VMR::Standin

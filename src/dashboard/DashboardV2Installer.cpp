@@ -1,0 +1,31 @@
+#include "dashboard/DashboardV2Installer.h"
+
+#include "dashboard/DashboardNetService.h"
+#include "dashboard/DashboardService.h"
+#include "dashboard/DashboardV2Manager.h"
+#include "dashboard/DashboardPopupManager.h"
+#include "dashboard/DashboardV2UIController.h"
+#include "dashboard/PromoPackManager.h"
+#include "dashboard/PromoPopupUIController.h"
+#include "dashboard/WelcomePopupController.h"
+#include "platform/app/Application.h"
+#include "utils/RecordFile.h"
+
+namespace VMR::Core::Scenes::Main::Dashboard {
+
+void DashboardV2Installer::InstallLocalBindings(Platform::DiContainer& container) {
+    container.Bind<UI::DashboardV2UIController>().FromInstance(*_ui);
+    _eventData.Text = Utils::RecordFile::ReadText(Platform::Application::ReadOnlyDataPath() + "/" + DashboardEventData::FILE, "DashboardV2Installer")
+                          .value_or("");
+    container.Bind<DashboardEventData>().FromInstance(_eventData);
+    container.Bind<UI::EventPopupController>().FromInstance(*_event);
+    container.Bind<UI::WelcomePopupController>().FromInstance(*_welcome);
+    container.Bind<UI::PromoPopupUIController>().FromInstance(*_promo);
+    container.BindInterfacesAndSelfTo<DashboardNetService>().AsSingle();
+    container.BindInterfacesAndSelfTo<DashboardService>().AsSingle();
+    container.BindInterfacesAndSelfTo<DashboardV2Manager>().AsSingle();
+    container.BindInterfacesAndSelfTo<PromoPackManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<DashboardPopupManager>().AsSingle();
+}
+
+}  // namespace VMR::Core::Scenes::Main::Dashboard

@@ -1,0 +1,365 @@
+#include "dashboard/DashboardV2Scene.h"
+
+#include <memory>
+#include <string>
+
+#include "dashboard/DashboardV2Installer.h"
+#include "dashboard/DashboardV2UIController.h"
+#include "dashboard/WelcomePopupController.h"
+#include "dashboard/GamemodeWidget.h"
+#include "dashboard/PromoPopupUIController.h"
+#include "cards/display/CardViewSettings.h"
+#include "cards/display/CardViewTemplates.h"
+#include "cards/display/NewCardUIDisplayer.h"
+#include "missions/rewards/NewRewardWidget.h"
+#include "platform/ui/LayoutGroup.h"
+#include "overlays/common/CanvasOrder.h"
+#include "overlays/common/OverlayElements.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "shell/localization/Localizable.h"
+#include "ui/pointer/Draggable.h"
+#include "ui/pointer/Swippable.h"
+
+namespace VMR::Core::Scenes::Main::Dashboard {
+
+namespace DashboardSceneLayout {
+
+using namespace Platform;
+using E = Context::OverlayElements;
+
+constexpr Color BACKGROUND{0.08f, 0.11f, 0.16f, 1.0f};
+constexpr Color BAR{0.12f, 0.16f, 0.23f, 1.0f};
+constexpr Color CARD{0.18f, 0.24f, 0.34f, 1.0f};
+constexpr Color KEY{0.22f, 0.46f, 0.62f, 1.0f};
+constexpr Color PLAY{0.93f, 0.62f, 0.16f, 1.0f};
+constexpr Color DOT{0.92f, 0.22f, 0.22f, 1.0f};
+constexpr Color BANNER{0.55f, 0.36f, 0.10f, 1.0f};
+constexpr Color TRACK{0.06f, 0.08f, 0.12f, 1.0f};
+constexpr Color XP{0.30f, 0.78f, 0.95f, 1.0f};
+constexpr Color SHADE{0.0f, 0.0f, 0.0f, 0.85f};
+constexpr Color INK{0.95f, 0.95f, 0.95f, 1.0f};
+constexpr Color SOFT{0.72f, 0.76f, 0.84f, 1.0f};
+constexpr Color CLEAR{0.0f, 0.0f, 0.0f, 0.0f};
+
+Text& Caption(std::string name, Transform& parent, Vector2 position, Vector2 size, float fontSize, Color color) {
+    Text& text = E::Label(std::move(name), parent, position, size, fontSize, color);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+Button& Key(std::string name, Transform& parent, Vector2 position, Vector2 size, const std::string& label, Color color, float fontSize = 30) {
+    RectTransform& rect = E::Box(std::move(name), parent, position, size);
+    E::Paint(rect, color);
+    Caption("Label", rect, {0, 0}, size, fontSize, INK).SetText(label);
+    return rect.GetGameObject().AddComponent<Button>();
+}
+
+GameObject& Dot(Transform& parent, Vector2 position) {
+    RectTransform& dot = E::Box("Notif", parent, position, {26, 26});
+    E::Paint(dot, DOT);
+    dot.GetComponent<Image>()->SetRaycastTarget(false);
+    dot.GetGameObject().SetActive(false);
+    return dot.GetGameObject();
+}
+
+void BuildPlayer(RectTransform& canvas, UI::DashboardV2UIController::Parts& parts) {
+    Button& profile = Key("ProfileButton", canvas, {-700, 468}, {460, 112}, "", BAR);
+    parts.ProfileButton = &profile;
+    Transform& block = profile.GetTransform();
+    RectTransform& avatarBox = E::Box("AvatarBox", block, {-170, 0}, {92, 92});
+    E::Paint(avatarBox, TRACK);
+    avatarBox.GetComponent<Image>()->SetRaycastTarget(false);
+    RectTransform& avatar = E::Stretch("Avatar", avatarBox);
+    Image& avatarImage = avatar.GetGameObject().AddComponent<Image>();
+    avatarImage.SetPreserveAspect(true);
+    avatarImage.SetRaycastTarget(false);
+    avatar.GetGameObject().SetActive(false);
+    parts.Avatar = &avatarImage;
+    Text& name = Caption("Username", block, {70, 20}, {300, 44}, 30, INK);
+    name.SetAlignment(TextAnchor::MiddleLeft);
+    parts.Username = &name;
+    RectTransform& levelBox = E::Box("LevelBox", block, {-100, 0}, {40, 40});
+    E::Paint(levelBox, KEY);
+    levelBox.GetComponent<Image>()->SetRaycastTarget(false);
+    parts.Level = &Caption("Level", levelBox, {0, 0}, {40, 40}, 24, INK);
+    RectTransform& track = E::Box("XpTrack", block, {70, -26}, {300, 16});
+    E::Paint(track, TRACK);
+    track.GetComponent<Image>()->SetRaycastTarget(false);
+    RectTransform& fill = E::Stretch("XpBar", track);
+    Image& bar = fill.GetGameObject().AddComponent<Image>();
+    bar.SetColor(XP);
+    bar.SetType(Image::Type::Filled);
+    bar.SetFillMethod(Image::FillMethod::Horizontal);
+    bar.SetFillOrigin(0);
+    bar.SetFillAmount(0.0f);
+    bar.SetRaycastTarget(false);
+    parts.XpBar = &bar;
+    // The achievements' dot sits on the player's block, which leads to the profile and its achievements.
+    parts.SuccessNotif = &Dot(block, {218, 44});
+    // The level tooltip is written on every user change and shown by the scene's hover only.
+    RectTransform& tooltip = E::Box("LevelTooltip", canvas, {-700, 300}, {460, 180});
+    E::Paint(tooltip, BAR);
+    parts.TitleLevelTooltip = &Caption("Title", tooltip, {0, 60}, {430, 40}, 26, INK);
+    Text& description = Caption("Description", tooltip, {0, -24}, {430, 120}, 20, SOFT);
+    description.SetWrapText(true);
+    parts.DescriptionLevelTooltip = &description;
+    tooltip.GetGameObject().SetActive(false);
+}
+
+void BuildCurrencies(RectTransform& canvas, UI::DashboardV2UIController::Parts& parts) {
+    RectTransform& ark = E::Box("ArkCurrency", canvas, {-200, 468}, {270, 72});
+    E::Paint(ark, BAR);
+    ark.GetComponent<Image>()->SetRaycastTarget(false);
+    Text& arkCount = Caption("Count", ark, {-30, 0}, {190, 60}, 30, INK);
+    parts.ArkCount = &arkCount;
+    parts.MoreArkButton = &Key("MoreArkButton", ark, {100, 0}, {56, 56}, "+", KEY, 34);
+    RectTransform& token = E::Box("TokenCurrency", canvas, {110, 468}, {270, 72});
+    E::Paint(token, BAR);
+    token.GetComponent<Image>()->SetRaycastTarget(false);
+    parts.TokenCount = &Caption("Count", token, {-30, 0}, {190, 60}, 30, INK);
+    parts.TokenButton = &Key("TokenButton", token, {100, 0}, {56, 56}, "+", KEY, 34);
+}
+
+void BuildButtons(RectTransform& canvas, UI::DashboardV2UIController::Parts& parts) {
+    Button& missions = Key("MissionButton", canvas, {420, 468}, {150, 90}, "Missions", KEY, 26);
+    parts.MissionButton = &missions;
+    parts.MissionNotif = &Dot(missions.GetTransform(), {66, 36});
+    parts.LeaderboardButton = &Key("LeaderboardButton", canvas, {590, 468}, {170, 90}, "Leaderboard", KEY, 24);
+    Button& mail = Key("MailButton", canvas, {750, 468}, {130, 90}, "Mail", KEY, 26);
+    parts.MailButton = &mail;
+    parts.MailNotif = &Dot(mail.GetTransform(), {56, 36});
+    parts.BurgerButton = &Key("BurgerButton", canvas, {880, 468}, {110, 90}, "Menu", BAR, 26);
+}
+
+void BuildCarousel(RectTransform& canvas, UI::DashboardV2UIController::Parts& parts) {
+    RectTransform& banner = E::Box("Maintenance", canvas, {0, 372}, {1500, 60});
+    E::Paint(banner, BANNER);
+    banner.GetComponent<Image>()->SetRaycastTarget(false);
+    Text& message = Caption("Text", banner, {0, 0}, {1460, 56}, 26, INK);
+    message.SetSupportRichText(false);
+    parts.MaintenanceText = &message;
+    parts.MaintenanceContainer = &banner.GetGameObject();
+    banner.GetGameObject().SetActive(false);
+
+    parts.Title2 = &Caption("Title2", canvas, {0, 286}, {1000, 84}, 56, INK);
+    parts.Title = &Caption("Title", canvas, {0, 286}, {1000, 84}, 56, INK);
+
+    // The viewport reads drags and swipes and clips the cards beyond the two neighbours.
+    RectTransform& viewport = E::Box("GamemodeViewport", canvas, {0, 20}, {1600, 420});
+    E::Paint(viewport, CLEAR);
+    viewport.GetGameObject().AddComponent<RectMask2D>();
+    auto& draggable = viewport.GetGameObject().AddComponent<Core::UI::Draggable>();
+    auto& swippable = viewport.GetGameObject().AddComponent<Core::UI::Swippable>();
+    swippable.SetDraggable(&draggable);
+    parts.Swippable = swippable;
+    RectTransform& container = E::Box("GamemodeContainer", viewport, {0, 0}, {560, 400});
+    parts.GamemodeContainer = &container;
+    // A card fills its slot; its frame leaves a gap to the next card.
+    RectTransform& card = E::Box("GamemodeTemplate", container, {0, 0}, {560, 400});
+    RectTransform& frame = E::Box("Frame", card, {0, 0}, {520, 380});
+    E::Paint(frame, CARD);
+    frame.GetComponent<Image>()->SetRaycastTarget(false);
+    RectTransform& icon = E::Box("Icon", frame, {0, 0}, {500, 360});
+    Image& iconImage = icon.GetGameObject().AddComponent<Image>();
+    iconImage.SetPreserveAspect(true);
+    iconImage.SetRaycastTarget(false);
+    auto& widget = card.GetGameObject().AddComponent<UI::GamemodeWidget>();
+    widget.SetIconImage(&iconImage);
+    parts.GamemodeTemplate = &widget;
+
+    parts.LeftButton = &Key("LeftButton", canvas, {-870, 20}, {90, 120}, "<", KEY, 48);
+    parts.RightButton = &Key("RightButton", canvas, {870, 20}, {90, 120}, ">", KEY, 48);
+    parts.PlayButton = &Key("PlayButton", canvas, {0, -292}, {380, 104}, "Play", PLAY, 44);
+}
+
+void BuildChampion(RectTransform& canvas, UI::DashboardV2UIController::Parts& parts) {
+    RectTransform& champion = E::Stretch("Champion", canvas);
+    E::Paint(champion, SHADE);
+    RectTransform& surface = E::Box("VideoRenderer", champion, {0, 0}, {720, 720});
+    RawImage& video = surface.GetGameObject().AddComponent<RawImage>();
+    video.SetRaycastTarget(false);
+    surface.GetGameObject().SetActive(false);
+    parts.VideoRenderer = &video;
+    parts.ChampionContainer = &champion.GetGameObject();
+    champion.GetGameObject().SetActive(false);
+}
+
+Text& Localized(std::string name, Transform& parent, Vector2 position, Vector2 size, float fontSize, Color color, std::string key) {
+    Text& text = Caption(std::move(name), parent, position, size, fontSize, color);
+    text.SetWrapText(true);
+    auto& localizable = text.GetGameObject().AddComponent<Services::Localization::Localizable>();
+    localizable.SetAuthoredKey(std::move(key));
+    localizable.SetTextElement(&text);
+    return text;
+}
+
+Button& LocalizedKey(std::string name, Transform& parent, Vector2 position, Vector2 size, std::string key, Color color) {
+    RectTransform& rect = E::Box(std::move(name), parent, position, size);
+    E::Paint(rect, color);
+    Localized("Label", rect, {0, 0}, size, 30, INK, std::move(key));
+    return rect.GetGameObject().AddComponent<Button>();
+}
+
+// The welcome's three pages over a shade, a banner sweeping over them, and the paging buttons below.
+UI::WelcomePopupController& BuildWelcome(RectTransform& canvas) {
+    RectTransform& root = E::Stretch("WelcomePopup", canvas);
+    E::Paint(root, SHADE);
+    UI::WelcomePopupController::Parts parts;
+    parts.Container = &root.GetGameObject();
+    RectTransform& panel = E::Box("Panel", root, {0, 30}, {1100, 600});
+    E::Paint(panel, BAR);
+    auto& fade = panel.GetGameObject().AddComponent<CanvasGroup>();
+    parts.FadeInCanvasGroups.emplace_back(fade);
+    for (int page = 1; page <= 3; ++page) {
+        const std::string key = "dashboard/welcome/page-" + std::to_string(page);
+        RectTransform& rect = E::Box("Page" + std::to_string(page), panel, {0, 0}, {1100, 600});
+        Localized("Title", rect, {0, 250}, {1000, 70}, 44, INK, key + "/title");
+        Localized("Description", rect, {-240, -20}, {560, 380}, 28, SOFT, key + "/description");
+        if (page < 3) {
+            RectTransform& surface = E::Box("Video", rect, {300, -20}, {420, 380});
+            RawImage& video = surface.GetGameObject().AddComponent<RawImage>();
+            video.SetRaycastTarget(false);
+            surface.GetGameObject().SetActive(false);
+            (page == 1 ? parts.Video1 : parts.Video2) = &video;
+        }
+        rect.GetGameObject().SetActive(false);
+        parts.Pages.emplace_back(rect);
+    }
+    RectTransform& buttons = E::Box("BottomButtons", root, {0, -330}, {1100, 90});
+    parts.BottomButtons = &buttons.GetGameObject();
+    parts.BackButton = &LocalizedKey("BackButton", buttons, {-200, 0}, {300, 84}, "common/back", KEY);
+    Button& next = LocalizedKey("NextButton", buttons, {200, 0}, {300, 84}, "common/continue", PLAY);
+    parts.NextButton = &next;
+    parts.NextButtonText = next.GetTransform().GetChild(0).GetGameObject().GetComponent<Services::Localization::Localizable>();
+    // The banner sweeps across the whole screen: its anchors run from far left to far right of it.
+    RectTransform& banner = E::Box("Banner", root, {0, 390}, {2200, 120});
+    E::Paint(banner, BANNER);
+    banner.GetComponent<Image>()->SetRaycastTarget(false);
+    parts.BannerText = &Localized("Text", banner, {0, 0}, {1400, 110}, 55, INK, "dashboard/welcome/banner");
+    parts.Banner = &banner;
+    auto& welcome = root.GetGameObject().AddComponent<UI::WelcomePopupController>();
+    welcome.SetParts(std::move(parts));
+    root.GetGameObject().SetActive(false);
+    return welcome;
+}
+
+UI::EventPopupController& BuildEventPopup(RectTransform& canvas) {
+    RectTransform& root = E::Stretch("EventPopup", canvas);
+    E::Paint(root, SHADE);
+    RectTransform& panel = E::Box("Panel", root, {0, 30}, {1000, 560});
+    E::Paint(panel, BAR);
+    RectTransform& art = E::Box("Artwork", panel, {0, 130}, {940, 240});
+    E::Paint(art, BANNER);
+    art.GetComponent<Image>()->SetRaycastTarget(false);
+    Localized("Title", art, {0, 0}, {900, 90}, 52, INK, "dashboard/event-popup/title");
+    Localized("Description", panel, {0, -80}, {900, 150}, 28, SOFT, "dashboard/event-popup/description");
+    UI::EventPopupController::Parts parts;
+    parts.CloseButton = &LocalizedKey("CloseButton", panel, {0, -220}, {300, 84}, "common/close", PLAY);
+    parts.Container = &root.GetGameObject();
+    auto& popup = root.GetGameObject().AddComponent<UI::EventPopupController>();
+    popup.SetParts(std::move(parts));
+    root.GetGameObject().SetActive(false);
+    return popup;
+}
+
+// A reward tile: the displayer over its amount and title; the template lies outside the row.
+Transition::NewReward::UI::NewRewardWidget& BuildPromoReward(Transform& parent) {
+    RectTransform& root = E::Box("RewardTemplate", parent, {0, 0}, {180, 230});
+    E::Paint(root, CARD);
+    Transition::NewReward::UI::NewRewardWidget::Parts parts;
+    parts.DisplayerContainer = &E::Box("DisplayerContainer", root, {0, 20}, {160, 160});
+    RectTransform& amount = E::Box("AmountContainer", root, {50, -40}, {60, 30});
+    parts.AmountContainer = &amount;
+    parts.Amount = &Caption("Amount", amount, {0, 0}, {60, 30}, 20, INK);
+    RectTransform& badge = E::Box("BlockchainStateContainer", root, {-66, 90}, {28, 28});
+    parts.BlockchainStateContainer = &badge;
+    Image& state = badge.GetGameObject().AddComponent<Image>();
+    state.SetRaycastTarget(false);
+    parts.BlockchainState = &state;
+    Text& title = Caption("Title", root, {0, -88}, {170, 44}, 20, INK);
+    title.SetWrapText(true);
+    title.GetGameObject().SetActive(false);
+    parts.Title = &title;
+    parts.Button = &root.GetGameObject().AddComponent<Button>();
+    auto& tile = root.GetGameObject().AddComponent<Transition::NewReward::UI::NewRewardWidget>();
+    tile.SetParts(std::move(parts));
+    return tile;
+}
+
+UI::PromoPopupUIController& BuildPromo(RectTransform& canvas) {
+    static const Services::Cards::CardViewSettings CARD_SETTINGS{};
+    RectTransform& root = E::Stretch("PromoPopup", canvas);
+    E::Paint(root, SHADE);
+    UI::PromoPopupUIController::Parts parts;
+    parts.BgButton = &root.GetGameObject().AddComponent<Button>();
+    parts.MainContainer = &root.GetGameObject();
+    RectTransform& panel = E::Box("Panel", root, {0, 30}, {1500, 640});
+    E::Paint(panel, BAR);
+    Text& title = Caption("Title", panel, {220, 260}, {960, 70}, 44, INK);
+    parts.Title = &title;
+    Text& description = Caption("Description", panel, {220, 170}, {960, 100}, 26, SOFT);
+    description.SetWrapText(true);
+    parts.Description = &description;
+    RectTransform& rewards = E::Box("RewardContainer", panel, {220, -20}, {960, 240});
+    auto& row = rewards.GetGameObject().AddComponent<HorizontalLayoutGroup>();
+    row.SetSpacing(12);
+    row.SetChildAlignment(TextAnchor::MiddleCenter);
+    row.SetChildControlWidth(false);
+    row.SetChildControlHeight(false);
+    parts.RewardContainer = &rewards;
+    RectTransform& separator = E::Box("SeparatorTemplate", panel, {0, 0}, {4, 180});
+    E::Paint(separator, SOFT);
+    separator.GetComponent<Image>()->SetRaycastTarget(false);
+    parts.SeparatorTemplate = &separator;
+    parts.RewardTemplate = &BuildPromoReward(panel);
+    RectTransform& cardBox = E::Box("Card", panel, {-500, 0}, {400, 560});
+    parts.CardDisplayer = &Services::Cards::CardViewTemplates::BuildNewCard("CardDisplayer", cardBox, CARD_SETTINGS);
+    parts.ShopButton = &LocalizedKey("ShopButton", panel, {220, -240}, {320, 84}, "dashboard/promo/shop", PLAY);
+    parts.CloseButton = &Key("CloseButton", panel, {700, 270}, {70, 70}, "X", KEY, 34);
+    auto& popup = root.GetGameObject().AddComponent<UI::PromoPopupUIController>();
+    popup.SetParts(std::move(parts));
+    root.GetGameObject().SetActive(false);
+    return popup;
+}
+
+void Build(SceneBuildContext& context) {
+    RectTransform& canvas = E::CanvasRoot(context, std::string(DashboardV2Scene::CANVAS), Context::CanvasOrder::MAIN_SCENES);
+    E::ScaleWithScreen(canvas);
+    RectTransform& background = E::Stretch("Background", canvas);
+    E::Paint(background, BACKGROUND);
+    background.GetComponent<Image>()->SetRaycastTarget(false);
+
+    UI::DashboardV2UIController::Parts parts;
+    BuildPlayer(canvas, parts);
+    BuildCurrencies(canvas, parts);
+    BuildButtons(canvas, parts);
+    BuildCarousel(canvas, parts);
+    // Last: the rank-up covers the whole screen while it plays.
+    BuildChampion(canvas, parts);
+    UI::EventPopupController& event = BuildEventPopup(canvas);
+    UI::WelcomePopupController& welcome = BuildWelcome(canvas);
+    // Over the sequence's popups: the promotion opens on its own, while one of them may be up.
+    UI::PromoPopupUIController& promo = BuildPromo(canvas);
+
+    auto& ui = canvas.GetGameObject().AddComponent<UI::DashboardV2UIController>();
+    ui.SetParts(std::move(parts));
+    // Main scenes bring their own: the scene before this one took its event system with it.
+    context.CreateRoot("EventSystem").AddComponent<EventSystem>();
+    context.SetInstaller(Injection::BaseLocalInstaller::AsSceneInstaller(std::make_shared<DashboardV2Installer>(&ui, &event, &welcome, &promo)));
+}
+
+}  // namespace DashboardSceneLayout
+
+void DashboardV2Scene::Register(Platform::SceneManager& scenes) {
+    if (!scenes.IsRegistered(NAME)) scenes.Register(std::string(PATH), DashboardSceneLayout::Build);
+}
+
+}  // namespace VMR::Core::Scenes::Main::Dashboard

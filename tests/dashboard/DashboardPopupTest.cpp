@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "dashboard/DashboardPopupManager.h"
+#include "dashboard/DashboardWorld.h"
+#include "dashboard/WelcomePopupController.h"
+
+namespace VMR::Tests::DashboardTesting {
+namespace DashboardPopupTest {
+
+using AccountSettings = Core::Services::Persistance::PersistanceService::AccountSettings;
+using Core::Scenes::Main::Dashboard::DashboardShowEvent;
+
+class DashboardPopupTest : public DashboardWorld {
+protected:
+    DashboardPopupTest() { PopupsSeen = false; }
+    bool WelcomeShown() { return Visible("WelcomePopup"); }
+    bool EventShown() { return Visible("EventPopup"); }
+    size_t PatchNoteRequests() {
+        const auto lines = Rewards.Cards.Lines(Platform::LogLevel::Info);
+        return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("the patch notes are asked for") != std::string::npos;
+        }));
+    }
+    // Once its content has faded in, the next button reacts.
+    bool PagesReady() {
+        return Loop.RunUntil([&] { return Visible("WelcomePopup/BottomButtons") && Visible("WelcomePopup/Panel/Page1"); }, 400) &&
+               (Loop.StepSeconds(1.0), true);
+    }
+    std::string NextLabel() { return TextOf("WelcomePopup/BottomButtons/NextButton/Label"); }
+    void Mark(AccountSettings setting, std::optional<std::string> value) {
+        ASSERT_TRUE(Start());
+        Settings.Set(setting, value.value_or(""), true);
+        // The file written: a sign-in's reread must find the same.
+        Loop.StepFrames(10);
+    }
+};
+
+TEST_F(DashboardPopupTest, NewAccountSeesWelcomeThenEventThenThePatchNotes) {
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(WelcomeShown());
+    EXPECT_FALSE(EventShown());
+    EXPECT_EQ(Settings.GetString(AccountSettings::LastPopupViewed, ""), "WelcomePopup") << "marked when it opens";
+    EXPECT_TRUE(Visible("WelcomePopup/Banner"));
+    ASSERT_TRUE(PagesReady());
+    EXPECT_FALSE(Visible("WelcomePopup/BottomButtons/BackButton"));
+
+    struct Step {
+        const char* page;
+        const char* label;
+        bool back;
+    };
+    const Step steps[] = {{"Page2", "Continue", true}, {"Page3", "Confirm", true}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.page);
+        Tap("WelcomePopup/BottomButtons/NextButton");
+        EXPECT_TRUE(Visible(std::string("WelcomePopup/Panel/") + step.page));
+        EXPECT_EQ(NextLabel(), step.label);
+        EXPECT_EQ(Visible("WelcomePopup/BottomButtons/BackButton"), step.back);
+    }
+    Tap("WelcomePopup/BottomButtons/BackButton");
+    EXPECT_TRUE(Visible("WelcomePopup/Panel/Page2"));
+    EXPECT_EQ(NextLabel(), "Continue");
+    Tap("WelcomePopup/BottomButtons/NextButton");
+    EXPECT_EQ(PatchNoteRequests(), 0u);
+    Tap("WelcomePopup/BottomButtons/NextButton");
+    ASSERT_TRUE(Loop.RunUntil([&] { return !WelcomeShown() && EventShown(); }, 10));
+    EXPECT_EQ(Settings.GetString(AccountSettings::LastEventViewed, ""), "EVENT_S4_2");
+    EXPECT_EQ(PatchNoteRequests(), 0u);
+    Tap("EventPopup/Panel/CloseButton");
+    ASSERT_TRUE(Loop.RunUntil([&] { return !EventShown(); }, 10));
+    EXPECT_EQ(PatchNoteRequests(), 1u);
+}
+
+TEST_F(DashboardPopupTest, MarksDecideWhichPopupsAreDue) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> welcome, event, patchNotes;
+        bool welcomeShown, eventShown;
+        size_t patchNoteRequests;
+    };
+    const std::string version = Platform::Application::Version();
+    const Case cases[] = {
+        {"every mark current", "WelcomePopup", "EVENT_S4_2", version, false, false, 0},
+        {"a new version", "WelcomePopup", "EVENT_S4_2", "0.0.0-older", false, false, 1},
+        {"another event's mark", "WelcomePopup", "EVENT_S4_1", version, false, true, 0},
+        {"blank welcome mark", "  ", "EVENT_S4_2", version, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mark(AccountSettings::LastPopupViewed, c.welcome);
+        Mark(AccountSettings::LastEventViewed, c.event);
+        Mark(AccountSettings::LastPatchNotesViewed, c.patchNotes);
+        const size_t before = PatchNoteRequests();
+        ASSERT_TRUE(Open());
+        EXPECT_EQ(WelcomeShown(), c.welcomeShown);
+        EXPECT_EQ(EventShown(), c.eventShown);
+        EXPECT_EQ(PatchNoteRequests() - before, c.patchNoteRequests);
+        ASSERT_TRUE(Leave());
+    }
+}
+
+TEST_F(DashboardPopupTest, NewsReplaysEveryPopupWithoutTheBanner) {
+    const std::string version = Platform::Application::Version();
+    Mark(AccountSettings::LastPopupViewed, "WelcomePopup");
+    Mark(AccountSettings::LastEventViewed, "EVENT_S4_2");
+    Mark(AccountSettings::LastPatchNotesViewed, version);
+    ASSERT_TRUE(Open());
+    ASSERT_FALSE(WelcomeShown());
+    Dashboard().Show(DashboardShowEvent::News);
+    ASSERT_TRUE(WelcomeShown());
+    EXPECT_FALSE(Visible("WelcomePopup/Banner"));
+    // No banner to wait for: the page grows and fades in at once.
+    Loop.StepSeconds(1.0);
+    ASSERT_TRUE(Visible("WelcomePopup/BottomButtons"));
+    for (int page = 0; page < 3; ++page) Tap("WelcomePopup/BottomButtons/NextButton");
+    ASSERT_TRUE(Loop.RunUntil([&] { return EventShown(); }, 10));
+    Tap("EventPopup/Panel/CloseButton");
+    ASSERT_TRUE(Loop.RunUntil([&] { return PatchNoteRequests() == 1; }, 10));
+}
+
+TEST_F(DashboardPopupTest, LeavingWhileTheWelcomeIsOpenDropsTheRest) {
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(WelcomeShown());
+    ASSERT_TRUE(Leave());
+    Loop.StepFrames(20);
+    EXPECT_EQ(PatchNoteRequests(), 0u);
+    EXPECT_EQ(Settings.GetString(AccountSettings::LastPopupViewed, ""), "WelcomePopup");
+    EXPECT_EQ(Settings.GetString(AccountSettings::LastEventViewed, ""), "");
+}
+
+}  // namespace DashboardPopupTest
+}  // namespace VMR::Tests::DashboardTesting

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "contracts/ContractJson.h"
+#include "dashboard/DashboardWorld.h"
+#include "dashboard/PromoPopupUIController.h"
+#include "missions/rewards/NewRewardWidget.h"
+
+namespace VMR::Tests::DashboardTesting {
+namespace DashboardPromoTest {
+
+class DashboardPromoTest : public DashboardWorld {
+protected:
+    // A pack of the shop's catalogue with these rewards, as the announcement would hold it.
+    void Announce(const std::string& rewards) {
+        Core::Services::Catalogs::Models::CatalogShopItem item;
+        item.Sku = "promo_pack";
+        if (!rewards.empty()) {
+            std::vector<DTO::TcgApi::FPotentialReward> read;
+            DTO::ContractJson::Read(rewards, read);
+            ASSERT_FALSE(read.empty());
+            item.Rewards = std::move(read);
+        }
+        Promo.PromoPack = item;
+    }
+    std::vector<std::string> Sequence() {
+        std::vector<std::string> names;
+        for (const auto& widget : Popup().Widgets())
+            if (auto* live = widget.Get()) names.push_back(live->Name().find("Separator") != std::string::npos ? "separator" : "tile");
+        return names;
+    }
+    Core::Scenes::Main::Dashboard::UI::PromoPopupUIController& Popup() {
+        return *Get("PromoPopup").GetComponent<Core::Scenes::Main::Dashboard::UI::PromoPopupUIController>();
+    }
+    static std::string Card(const char* ian) {
+        return std::string(R"({"type":"SPECIFIC_CARDS","count":1,"payload":{"potentialSpecificCardOdds":{"cardOdds":[{"ian":")") + ian +
+               R"(","odds":100,"elementOdds":[{"element":"FIRE","odds":100}]}]}}})";
+    }
+};
+
+TEST_F(DashboardPromoTest, PackShowsTilesBetweenSeparatorsAndIsShownOnce) {
+    Announce("[" + MissionServicesTesting::CurrencyReward("ARK", 50) + "," + MissionServicesTesting::CurrencyReward("VUDORU", 20) + "," +
+             MissionServicesTesting::CurrencyReward("ARK", 5) + "]");
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Loop.RunUntil([&] { return Visible("PromoPopup"); }, 120));
+    EXPECT_EQ(Sequence(), (std::vector<std::string>{"tile", "separator", "tile", "separator", "tile"}));
+    EXPECT_FALSE(Visible("PromoPopup/Panel/Card/CardDisplayer")) << "no card among the rewards";
+    EXPECT_FALSE(Promo.PromoPack.has_value());
+    Tap("PromoPopup/Panel/CloseButton");
+    EXPECT_FALSE(Visible("PromoPopup"));
+    ASSERT_TRUE(Leave());
+    ASSERT_TRUE(Open());
+    Loop.StepFrames(30);
+    EXPECT_FALSE(Visible("PromoPopup")) << "shown once";
+}
+
+TEST_F(DashboardPromoTest, PackWithoutRewardsShowsNothingAndStaysHeld) {
+    Announce("");
+    ASSERT_TRUE(Open());
+    Loop.StepFrames(30);
+    EXPECT_FALSE(Visible("PromoPopup"));
+    EXPECT_TRUE(Promo.PromoPack.has_value());
+}
+
+TEST_F(DashboardPromoTest, FirstCardIsShownWholeAndEveryCardTileTakesItsName) {
+    Announce("[" + MissionServicesTesting::CurrencyReward("ARK", 50) + "," + Card("1020110001001") + "," +
+             Card("1020110001001") + "]");
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Loop.RunUntil([&] { return Visible("PromoPopup"); }, 300));
+    // The whole card is painted before the tiles paint their own: the first card, its skeleton first.
+    ASSERT_FALSE(Rewards.Painter.Paints.empty());
+    EXPECT_EQ(Rewards.Painter.Paints[0].Ian.substr(0, 13), "1020110001001");
+    EXPECT_TRUE(Rewards.Painter.Paints[0].SkeletonFirst);
+    EXPECT_EQ(Rewards.Painter.Paints[0].Greyscale, std::optional<bool>(false));
+    EXPECT_TRUE(Visible("PromoPopup/Panel/Card/CardDisplayer"));
+    std::vector<std::string> titles;
+    for (const auto& widget : Popup().Widgets()) {
+        auto* live = widget.Get();
+        if (!live) continue;
+        if (auto* tile = live->GetComponent<Core::Scenes::Transition::NewReward::UI::NewRewardWidget>()) {
+            auto* title = tile->GetParts().Title.Get();
+            titles.push_back(title && title->GetGameObject().ActiveSelf() ? title->GetText() : "");
+        }
+    }
+    ASSERT_EQ(titles.size(), 3u);
+    EXPECT_EQ(titles[0], "") << "a currency keeps its tile untitled";
+    EXPECT_FALSE(titles[1].empty()) << "a card tile takes its card's name";
+    EXPECT_EQ(titles[2], titles[1]);
+}
+
+}  // namespace DashboardPromoTest
+}  // namespace VMR::Tests::DashboardTesting

@@ -1,0 +1,270 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/ClaimableService.h"
+#include "account/PromoService.h"
+#include "cards/rewards/RewardDisplayService.h"
+#include "account/SystemInfoService.h"
+#include "account/UserService.h"
+#include "assets/CardExtrasWorld.h"
+#include "dashboard/DashboardService.h"
+#include "dashboard/DashboardV2Manager.h"
+#include "dashboard/DashboardV2Scene.h"
+#include "dashboard/DashboardV2UIController.h"
+#include "missions/daily/MissionServicesWorld.h"
+#include "overlays/layout/LayoutService.h"
+#include "overlays/popup/PopupService.h"
+#include "platform/app/Application.h"
+#include "platform/app/Input.h"
+#include "platform/app/Screen.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TestInput.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTreeQuery.h"
+#include "shell/persistance/PersistanceService.h"
+#include "systems/persistance/PersistanceSystem.h"
+#include "systems/video/system/VideosSystem.h"
+#include "support/TestPaths.h"
+
+namespace VMR::Tests::DashboardTesting {
+
+using Core::Scenes::Main::Dashboard::DashboardService;
+using Core::Scenes::Main::Dashboard::DashboardV2Manager;
+using Core::Scenes::Main::Dashboard::GamemodeType;
+using UIController = Core::Scenes::Main::Dashboard::UI::DashboardV2UIController;
+
+inline const std::string DASHBOARD_TEXTS = R"(
+    "game-mode-selection/ranked": "Ranked", "game-mode-selection/custom": "Custom", "game-mode-selection/raid": "Raid",
+    "game-mode-selection/adventure": "Adventure", "event/harvest-moon/name": "Harvest moon", "event/event-s4-2/name": "Season four",
+    "collection/blast-menu/level": "Level {0}", "dashboard/experience/tooltip/1": "{0} of {1} points",
+    "dashboard/experience/tooltip/2": "Win duels to level up", "common/cancel": "Cancel", "common/retry": "Retry",
+    "common/redirection/leaderboard": "Leaderboard", "dashboard/leaderboard/champion-rank-up/title": "Champion",
+    "dashboard/leaderboard/champion-rank-up/description": "You reached the top", "dashboard/fetch-failed/title": "No connection",
+    "dashboard/fetch-failed/description": "The home screen could not load", "common/continue": "Continue", "common/confirm": "Confirm",
+    "common/back": "Back", "common/close": "Close", "dashboard/welcome/page-1/title": "First page")";
+
+inline std::string DashboardTexts() {
+    std::string texts = MissionServicesTesting::WorldTexts();
+    texts.pop_back();
+    return texts + "," + DASHBOARD_TEXTS + "}";
+}
+
+// Leaves the shell's empty home screen out, so the real one can be registered under its name; listed
+// before the worlds that build the shell.
+struct RealDashboardShell {
+    RealDashboardShell() { CardExtrasWorld::ShellScenes = {"InitScene"}; }
+    ~RealDashboardShell() { CardExtrasWorld::ShellScenes = {"InitScene", "DashboardV2Scene"}; }
+};
+
+// Prepares at once and plays until the test stops it.
+class ScriptedVideos final : public Core::Systems::Video::VideosSystem {
+public:
+    using VideosSystem::Bind;
+    using VideosSystem::Play;
+    explicit ScriptedVideos(Core::Systems::Video::Files::VideoMaterialsLibrary& library) : VideosSystem(library) {}
+    Platform::Task<bool> PrepareAsync(std::string videoKey, bool, float, float, bool, bool, bool, bool,
+                                      Core::Systems::Video::VideoDownloadProgress, Platform::CancellationToken) override {
+        Prepared.push_back(videoKey);
+        co_return true;
+    }
+    bool IsPlaying(std::string_view videoKey) const override { return Playing == videoKey; }
+    void Play(std::string_view videoKey) override { Playing = std::string(videoKey); }
+    void Bind(std::string_view videoKey, Platform::RawImage*, Core::Systems::Video::VideoBindParams, Platform::AspectRatioFitter*) override {
+        Bound.push_back(std::string(videoKey));
+    }
+    std::vector<std::string> Prepared;
+    std::vector<std::string> Bound;
+    std::string Playing;
+};
+
+// Keeps every request; shows it unless told to drop it, as while another popup is up.
+class KeptPopups final : public Core::Scenes::Context::Popup::PopupService {
+public:
+    KeptPopups() {
+        _sub = ShowEvent().Subscribe([this](const Request& request) {
+            request->IsShown = !Drop;
+            Requests.push_back(request);
+        });
+    }
+    ~KeptPopups() override { _sub.Dispose(); }
+    bool Drop = false;
+    std::vector<Request> Requests;
+
+private:
+    Platform::Disposable _sub;
+};
+
+// The real home screen pushed over the splash by the real navigation, on the stand-in's dashboard
+// information over loopback, with the mission world's services and doubles for video and popups.
+class DashboardWorld : public RealDashboardShell, public MissionServicesTesting::MissionServicesWorld {
+protected:
+    DashboardWorld() : _systemInfo(*Rewards.Net), _dashboardTexts(Rewards.Cards.Temp.Path(), DashboardTexts()) {
+        Platform::Screen::Reset();
+        Platform::Screen::SetSize(1920, 1080);
+        Platform::Input::Reset();
+        Platform::EventSystem::ClearPendingInput();
+        using namespace Core::Services;
+        App.Bind<Localization::LocalizationService>().FromInstance(Rewards.Cards.Localization);
+        App.Bind<Core::Scenes::Transition::Loading::LoadingService>().FromInstance(Loading);
+        App.Bind<User::UserService>().FromInstance(Users());
+        App.BindInterfacesAndSelfTo<Layout::LayoutService>();
+        App.Bind<SystemInfo::SystemInfoService>().FromInstance(_systemInfo);
+        App.Bind<Persistance::PersistanceService>().FromInstance(Settings);
+        App.Bind<Claimable::ClaimableService>().FromInstance(Claims);
+        App.Bind<Core::Systems::Network::NetworkSystem>().FromInstance(*Rewards.Net);
+        App.Bind<Event::HappeningEventService>().FromInstance(Events);
+        App.Bind<Core::Scenes::Transition::Success::Logic::SuccessService>().FromInstance(Success);
+        App.Bind<Core::Scenes::Context::Popup::PopupService>().FromInstance(Popups);
+        App.Bind<Core::Systems::Video::VideosSystem>().FromInstance(Videos);
+        App.Bind<Promo::PromoService>().FromInstance(Promo);
+        App.Bind<Cards::RewardDisplayService>().FromInstance(*Rewards.Service);
+        App.Bind<Cards::DisplayCardsService>().FromInstance(Rewards.Painter);
+        App.Start();
+        Claims.Initialize();
+        Core::Scenes::Main::Dashboard::DashboardV2Scene::Register(Scenes());
+        Scenes().SetApplicationContainer(&App);
+    }
+    ~DashboardWorld() override {
+        if (Scene()) {
+            auto unload = Scenes().UnloadSceneAsync(std::string(Core::Scenes::Main::Dashboard::DashboardV2Scene::NAME));
+            Loop.RunUntil([&] { return unload.IsCompleted(); }, 20);
+        }
+        Scenes().SetApplicationContainer(&Shell().Container);
+        App.Dispose();
+        Settings.Dispose();
+        Claims.Dispose();
+        Events.Dispose();
+        _systemInfo.Dispose();
+        Platform::EventSystem::ClearPendingInput();
+        Platform::Input::Reset();
+        Platform::Screen::Reset();
+    }
+
+    Core::Services::User::UserService& Users() { return _services.Resolve<Core::Services::User::UserService>(); }
+    Platform::SceneManager& Scenes() { return Shell().World.Scenes(); }
+    Platform::Scene* Scene() { return Scenes().GetSceneByName(std::string(Core::Scenes::Main::Dashboard::DashboardV2Scene::NAME)); }
+
+    static std::string FixtureInformation() {
+        std::ifstream file(SourceDir() + "/standin/fixtures/api/graphql/UserGetDashboardInformation.json");
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }
+    // What the stand-in answers from now on: its fixture with these members replaced.
+    void AnswerInformation(const std::string& members) {
+        auto document = boost::json::parse(FixtureInformation());
+        auto& info = document.as_object()["data"].as_object()["userGetDashboardInformation"].as_object();
+        const boost::json::value replaced = boost::json::parse("{" + members + "}");
+        for (const auto& [key, value] : replaced.as_object()) info[key] = value;
+        Server().Api().Answer("UserGetDashboardInformation", boost::json::serialize(document));
+    }
+    // The next fetch through the real service, answered and handled.
+    bool Refetch() {
+        const size_t before = Count("UserGetDashboardInformation");
+        Dashboard().FetchDashboard();
+        if (!Loop.RunUntil([&] { return Count("UserGetDashboardInformation") > before; }, 600)) return false;
+        Loop.StepFrames(10);
+        return true;
+    }
+
+    // Texts and system infos ready, then the home screen pushed and its carousel built (or given up on).
+    bool Start() {
+        if (_started) return true;
+        if (!Ready()) return false;
+        Platform::Application::SetReadOnlyDataPath(SourceDir() + "/data");
+        _systemInfo.Initialize();
+        Settings.Initialize();
+        _started = true;
+        if (!Loop.RunUntil([&] { return _systemInfo.IsReady() && Settings.DeviceSettingsReady(); }, 600)) return false;
+        // The account's own settings, as after a sign-in.
+        auto account = Rewards.Cards.Extras->Store.ReadAccountSettingsAsync("5d9c2f4a-1b7e-4c3a-a8f0-2e6b9d1c7a45", {});
+        if (!Loop.RunUntil([&] { return account.IsCompleted(); }, 100)) return false;
+        if (PopupsSeen) {
+            using Account = Core::Services::Persistance::PersistanceService::AccountSettings;
+            Settings.Set(Account::LastPopupViewed, std::string("WelcomePopup"), true);
+            Settings.Set(Account::LastEventViewed, std::string("EVENT_S4_2"), true);
+            Settings.Set(Account::LastPatchNotesViewed, Platform::Application::Version(), true);
+        }
+        return true;
+    }
+    bool Open(bool waitForCarousel = true) {
+        if (!Start()) return false;
+        Shell().Nav().Push(std::string(Core::Scenes::Main::Dashboard::DashboardV2Scene::NAME), {}, false, false);
+        if (!Loop.RunUntil([&] { return Scene() != nullptr && !Shell().Nav().IsBusy(); }, 120)) return false;
+        if (!waitForCarousel) return true;
+        return Loop.RunUntil([&] { return !Manager().Gamemodes().empty() && !Loading.Shown; }, 1200);
+    }
+    // Back to the splash as a main-scene change would: the home screen is unloaded and its root disposed.
+    bool Leave() {
+        Shell().Nav().Replace("InitScene", {}, false, false);
+        return Loop.RunUntil([&] { return Scene() == nullptr && !Shell().Nav().IsBusy(); }, 120);
+    }
+    Platform::DiContainer& SceneContainer() { return *Scene()->Container(); }
+    DashboardV2Manager& Manager() { return SceneContainer().Resolve<DashboardV2Manager>(); }
+    DashboardService& Dashboard() { return SceneContainer().Resolve<DashboardService>(); }
+    UIController& View() { return *Find("")->GetComponent<UIController>(); }
+
+    Platform::GameObject* Find(const std::string& path) {
+        auto* scene = Scene();
+        if (!scene) return nullptr;
+        for (Platform::GameObject* root : scene->GetRootGameObjects())
+            if (root->Name() == Core::Scenes::Main::Dashboard::DashboardV2Scene::CANVAS) return path.empty() ? root : Platform::UiTreeQuery::FindByPath(*root, path);
+        return nullptr;
+    }
+    Platform::GameObject& Get(const std::string& path) {
+        Platform::GameObject* found = Find(path);
+        if (!found) throw std::runtime_error("the dashboard has no " + path);
+        return *found;
+    }
+    bool Visible(const std::string& path) {
+        auto* found = Find(path);
+        return found && found->ActiveInHierarchy();
+    }
+    std::string TextOf(const std::string& path) {
+        auto* text = Get(path).GetComponent<Platform::Text>();
+        return text ? text->GetText() : "(no text)";
+    }
+    static Platform::Vector2 Centre(const Platform::GameObject& object) {
+        const auto corners = dynamic_cast<const Platform::RectTransform&>(object.GetTransform()).GetWorldCorners();
+        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    }
+    void Tap(const std::string& path) {
+        Platform::TestInput::Tap(Centre(Get(path)));
+        Loop.Step();
+    }
+    std::vector<std::string> Entries() {
+        std::vector<std::string> names;
+        for (GamemodeType mode : Manager().Gamemodes()) names.emplace_back(Core::Utils::Json::EnumToName(mode));
+        return names;
+    }
+
+    // An account that has seen the one-time popups, so they leave the home screen free.
+    bool PopupsSeen = true;
+    Platform::DiContainer App{&Shell().Container};
+    Core::Services::Claimable::ClaimableService Claims;
+    HappeningEventService Events{EventNet};
+    Core::Systems::Video::Files::VideoMaterialsLibrary VideoMaterials;
+    ScriptedVideos Videos{VideoMaterials};
+    KeptPopups Popups;
+    Core::Services::Promo::PromoService Promo{Sockets(), Rewards.Cards.Catalogs};
+    Core::Services::Persistance::PersistanceService Settings{Rewards.Cards.Extras->Store, Rewards.Cards.Extras->Credentials, App};
+
+private:
+    Core::Services::SystemInfo::SystemInfoService _systemInfo;
+    WrittenTexts _dashboardTexts;
+    bool _started = false;
+};
+
+}  // namespace VMR::Tests::DashboardTesting

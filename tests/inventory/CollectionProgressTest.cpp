@@ -15,6 +15,10 @@
 #include "inventory/result/CollectionProgressWidget.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiTreeQuery.h"
 
 namespace VMR::Tests::Inventory {
 namespace CollectionProgressTesting {
@@ -98,6 +102,29 @@ TEST_F(CollectionProgressTest, ContinueSlidesPageByPage_IgnoresTapsDuringASlideO
         EXPECT_FALSE(Progress().IsOpen());
         EXPECT_FALSE(Progress().StatsRx().Value());
     }
+}
+
+TEST_F(CollectionProgressTest, APageHoldsItsBoxWithinIt_AndNothingOfTheScreenBelowShowsThrough) {
+    auto task = Show({Stat(1, 1, 2, 120)});
+    auto* page = Ui().Widgets()[0].Get();
+    ASSERT_NE(page, nullptr);
+    auto* box = Platform::UiTreeQuery::FindByPath(page->GetGameObject(), "Box");
+    ASSERT_NE(box, nullptr);
+    const auto pageCorners = page->Rect()->GetWorldCorners();
+    const auto boxCorners = dynamic_cast<Platform::RectTransform&>(box->GetTransform()).GetWorldCorners();
+    EXPECT_GE(boxCorners[0].x, pageCorners[0].x);
+    EXPECT_GE(boxCorners[0].y, pageCorners[0].y);
+    EXPECT_LE(boxCorners[2].x, pageCorners[2].x);
+    EXPECT_LE(boxCorners[2].y, pageCorners[2].y) << "the box stays below the page's top edge";
+    for (const char* path : {"Panel", "Panel/StatsWidgetsContainer/WidgetTemplate"}) {
+        auto* shade = Find(PROGRESS_SCENE, ROOT, path);
+        ASSERT_NE(shade, nullptr) << path;
+        EXPECT_EQ(shade->GetComponent<Platform::Image>()->GetColor().a, 1.0f) << path;
+    }
+    EXPECT_NE(Find(PROGRESS_SCENE, ROOT, "Panel/StatsWidgetsContainer")->GetComponent<Platform::RectMask2D>(), nullptr)
+        << "a sliding page shows only within its container";
+    Continue();
+    ASSERT_TRUE(Loop.RunUntil([&] { return task.IsCompleted() && !Loaded(PROGRESS_SCENE); }, 120));
 }
 
 TEST_F(CollectionProgressTest, SkipEndsTheOverlayFromTheFirstOfSeveralPages) {

@@ -12,6 +12,7 @@
 #include "inventory/result/OpeningResultSummary.h"
 #include "inventory/result/OpeningResultUIController.h"
 #include "platform/loop/TestLoop.h"
+#include "platform/ui/Image.h"
 #include "shell/navigation/NavigationService.h"
 
 namespace VMR::Tests::Inventory {
@@ -152,6 +153,8 @@ TEST_F(OpeningResultTest, TheSummaryCountsRowsAndTotal_ShowsTheSeparatorForFoilO
         EXPECT_EQ(TextAt(RESULT_SCENE, ROOT, "SummaryContainer/OpenButton/Label"), "Add to collection");
         EXPECT_FALSE(Visible(RESULT_SCENE, ROOT, "CardsContainer"));
         EXPECT_FALSE(Visible(RESULT_SCENE, ROOT, "BoosterPanel"));
+        EXPECT_EQ(Find(RESULT_SCENE, ROOT, "SummaryContainer")->GetComponent<Platform::Image>()->GetColor().a, 1.0f)
+            << "nothing of the inventory below shows through";
         // The grid's cells, painted in the compact form.
         auto* pooler = Ui().Pooler();
         ASSERT_TRUE(pooler && pooler->Models);

@@ -9,11 +9,8 @@
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subject.h"
 #include "platform/rx/Unit.h"
-
-namespace VMR::Platform {
-class Button;
-class Image;
-}  // namespace VMR::Platform
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 
 namespace VMR::Core::Scenes::Transition::Profile::UI {
 

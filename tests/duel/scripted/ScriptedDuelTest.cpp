@@ -35,7 +35,10 @@
 #include "duel/scene/parameters/PlayGlowParameters.h"
 #include "duel/scene/parameters/PlayTuningRecords.h"
 #include "duel/scene/root/PlayRootScene.h"
+#include "duel/scene/gameplay/PlayActionsApplier.h"
 #include "duel/scene/services/PlayBoardService.h"
+#include "duel/scene/services/PlayHandService.h"
+#include "duel/scene/supplement/services/PlayEmoteService.h"
 #include "duel/scene/services/PlayParticipantsService.h"
 #include "duel/scene/services/PlaySwapTurnService.h"
 #include "matchmaking/DeckSelectionService.h"
@@ -62,6 +65,7 @@
 #include "systems/analytics/AnalyticsSystem.h"
 #include "systems/device/ExitSystem.h"
 #include "systems/env/EnvVariables.h"
+#include "utils/json/Json.h"
 
 namespace VMR::Tests {
 namespace {
@@ -633,6 +637,56 @@ TEST_F(ScriptedDuelRootTest, AResumedDuelReachesTheStateOnlyOnceTheSixthSubScene
     EXPECT_EQ(RootState(), FoldState());
     watch.Dispose();
     EndDuel();
+}
+
+TEST_F(ScriptedDuelRootTest, TheOpponentsWaveADrawOfFateCountsAndEmotesReachTheRootInTheirOrder) {
+    namespace StateServices = Core::Scenes::Main::Play::Root::Gameplay::Services;
+    PlayToTheOpponentsTurn();
+    ASSERT_TRUE(ReadUpTo(10));
+    auto* applier = RootService<Core::Scenes::Main::Play::Root::Gameplay::PlayActionsApplier>();
+    auto* emotes = RootService<Core::Scenes::Main::Play::Root::Supplement::Services::PlayEmoteService>();
+    ASSERT_TRUE(applier && emotes);
+    std::vector<std::string> applied;
+    std::vector<float> delays;
+    std::vector<std::string> shown;
+    Platform::CompositeDisposable subs;
+    subs.Add(applier->ApplyEvent().Subscribe([&](const DuelFacade::ActionPtr& action) {
+        applied.emplace_back(Core::Utils::Json::EnumToName(action->Type));
+        if (const auto move = action->BoardCardMove()) delays.push_back(move->Delay());
+    }));
+    subs.Add(emotes->PlayerEmoteEvent().Subscribe([&](const std::string& id) { shown.push_back("player " + id); }));
+    subs.Add(emotes->OpponentEmoteEvent().Subscribe([&](const std::string& id) { shown.push_back("opponent " + id); }));
+
+    ASSERT_TRUE(Duels().Produce("scene-wave"));
+    ASSERT_TRUE(ReadUpTo(11));
+    EXPECT_EQ(delays, (std::vector<float>{0.5f, 0.6f}));
+    auto* board = RootService<StateServices::PlayBoardService>();
+    ASSERT_NE(board->Cards().Item({1, 2}), nullptr);
+    ASSERT_NE(board->Cards().Item({2, 2}), nullptr);
+    EXPECT_EQ(board->Cards().Item({1, 2})->Uuid(), "card-p1");
+    EXPECT_EQ(board->Cards().Item({2, 2})->Uuid(), "card-o1");
+    EXPECT_EQ(board->Cards().Item({1, 1}), nullptr);
+
+    applied.clear();
+    ASSERT_TRUE(Duels().Produce("scene-fate"));
+    ASSERT_TRUE(ReadUpTo(13));
+    EXPECT_EQ(applied, (std::vector<std::string>{"SPECIAL_ATTACK", "SWAP_TURN"}));
+    Loop().StepSeconds(2.6);
+    EXPECT_EQ(applied, (std::vector<std::string>{"SPECIAL_ATTACK", "SWAP_TURN", "HAND_CARD_INSERT", "HAND_CARD_UPDATE"}));
+    const auto drawn = RootService<StateServices::PlayHandService>()->Get("card-f1");
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->CurrentPower(), 8);
+
+    applied.clear();
+    ASSERT_TRUE(Duels().Produce("scene-counts"));
+    ASSERT_TRUE(ReadUpTo(14));
+    EXPECT_EQ(applied, (std::vector<std::string>{"LOOT_CHARGE_UPDATE", "SPECIAL_ATTACK_COUNT_UPDATE"}));
+
+    ASSERT_TRUE(Duels().Produce("scene-emotes"));
+    EXPECT_TRUE(Until([&] { return shown.size() >= 2; }, 200));
+    EXPECT_EQ(shown, (std::vector<std::string>{"player emote-wave", "opponent emote-laugh"}));
+    EXPECT_EQ(Duels().MalformedCount(), 0u);
+    subs.Dispose();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -41,6 +42,9 @@
 #include "duel/scene/supplement/services/PlayEmoteService.h"
 #include "duel/scene/services/PlayParticipantsService.h"
 #include "duel/scene/services/PlaySwapTurnService.h"
+#include "duel/scene/services/PlayFieldService.h"
+#include "duel/scene/supplement/models/PlayCaptureConditionsModel.h"
+#include "duel/scene/supplement/services/PlayCapturePreviewService.h"
 #include "matchmaking/DeckSelectionService.h"
 #include "matchmaking/LobbyNetService.h"
 #include "matchmaking/LobbyService.h"
@@ -685,6 +689,122 @@ TEST_F(ScriptedDuelRootTest, TheOpponentsWaveADrawOfFateCountsAndEmotesReachTheR
     ASSERT_TRUE(Duels().Produce("scene-emotes"));
     EXPECT_TRUE(Until([&] { return shown.size() >= 2; }, 200));
     EXPECT_EQ(shown, (std::vector<std::string>{"player emote-wave", "opponent emote-laugh"}));
+    EXPECT_EQ(Duels().MalformedCount(), 0u);
+    subs.Dispose();
+}
+
+
+// What the enricher added to each published action, in the words the table below expects.
+std::string EnrichedOf(const DuelFacade::ActionPtr& action) {
+    using DTO::TcgCommon::ActionTypes;
+    const auto cellOf = [](const auto& cell) { return std::to_string(cell.X) + "," + std::to_string(cell.Y); };
+    switch (action->Type) {
+        case ActionTypes::BOARD_CARD_MOVE: {
+            char delay[16];
+            std::snprintf(delay, sizeof(delay), "%.1f", action->BoardCardMove()->Delay());
+            return std::string("move ") + delay;
+        }
+        case ActionTypes::BOARD_CARD_INSERT: return action->BoardCardInsert()->IsHack() ? "insert hack" : "insert";
+        case ActionTypes::HAND_CARD_REMOVE: {
+            const auto removal = action->HandCardRemove();
+            return std::string("hand remove") + (removal->IsTransfer() ? " transfer" : "") + (removal->IsHack() ? " hack" : "");
+        }
+        case ActionTypes::RUNE_ACTION: {
+            const auto& cell = action->Rune()->EffectPosition();
+            return "rune " + (cell ? cellOf(*cell) : std::string("none"));
+        }
+        case ActionTypes::AFFINITY_REMOVE: {
+            const auto affinity = action->AffinityRemove();
+            return "affinity " + UuidOf(affinity->StartCard()) + ">" + UuidOf(affinity->EndCard());
+        }
+        default: return std::string(Core::Utils::Json::EnumToName(action->Type));
+    }
+}
+
+TEST_F(ScriptedDuelRootTest, EachScriptedMessageIsCompletedFromTheStateAndReachesTheRoot) {
+    namespace StateServices = Core::Scenes::Main::Play::Root::Gameplay::Services;
+    using Strings = std::vector<std::string>;
+    PlayToTheOpponentsTurn();
+    ASSERT_TRUE(ReadUpTo(10));
+    auto* applier = RootService<Core::Scenes::Main::Play::Root::Gameplay::PlayActionsApplier>();
+    auto* previews = RootService<Core::Scenes::Main::Play::Root::Supplement::Services::PlayCapturePreviewService>();
+    auto* field = RootService<StateServices::PlayFieldService>();
+    auto* hand = RootService<StateServices::PlayHandService>();
+    ASSERT_TRUE(applier && previews && field && hand);
+    Strings published, applied, fields;
+    Platform::CompositeDisposable subs;
+    subs.Add(Facade().ActionEvent().Subscribe([&](const DuelFacade::ActionPtr& action) {
+        if (action) published.push_back(EnrichedOf(action));
+    }));
+    subs.Add(applier->ApplyEvent().Subscribe([&](const DuelFacade::ActionPtr& action) {
+        applied.emplace_back(Core::Utils::Json::EnumToName(action->Type));
+    }));
+    subs.Add(field->Field().Subscribe([&](const StateServices::PlayFieldService::FieldValue& value) {
+        fields.push_back(value ? std::string(Core::Utils::Json::EnumToName(value->Element)) + " " + std::to_string(value->RemainingTurnCount) : "none");
+    }));
+    const auto captures = [&](const char* card, int32_t x, int32_t y) {
+        const auto conditions = previews->GetCapturables(card, {x, y});
+        if (!conditions) return std::string("none");
+        std::string text;
+        for (const auto* cells : {&conditions->DirectCaptures, &conditions->IndirectCaptures}) {
+            text += text.empty() ? "" : " |";
+            if (*cells)
+                for (const auto& cell : **cells) text += " " + std::to_string(cell.X) + "," + std::to_string(cell.Y);
+        }
+        return text;
+    };
+
+    struct Case {
+        const char* Batch;
+        Strings Published;  // as completed by the enricher
+        Strings Applied;
+        std::function<void()> Check;
+    };
+    // In this order: each batch starts from the board the one before left. The board holds card-p1 at
+    // 1,1 and card-o1 at 2,1 when the first one comes.
+    const std::vector<Case> cases = {
+        {"scene-wave-level-2", {"SPECIAL_ATTACK", "move 0.0", "move 0.0"}, {"SPECIAL_ATTACK", "BOARD_CARD_MOVE", "BOARD_CARD_MOVE"},
+         [&] { EXPECT_EQ(RootState().substr(0, 31), "board 1,2=card-p1 2,2=card-o1 |"); }},
+        // The server repeats a move: both take the first record's place, the second finds its cell empty.
+        {"scene-wave-twice", {"SPECIAL_ATTACK", "move 0.5", "move 0.5"}, {"SPECIAL_ATTACK", "BOARD_CARD_MOVE"},
+         [&] {
+             EXPECT_EQ(Errors("Failed to move card on board!"), 1u);
+             EXPECT_EQ(RootState().substr(0, 31), "board 1,3=card-p1 2,2=card-o1 |");
+         }},
+        {"scene-hand-to-board", {"HAND_CARD_INSERT", "hand remove transfer", "insert"}, {"HAND_CARD_INSERT", "HAND_CARD_REMOVE", "BOARD_CARD_INSERT"},
+         [&] {
+             EXPECT_EQ(hand->Get("card-h1"), nullptr);
+             EXPECT_NE(RootState().find("0,3=card-h1"), std::string::npos);
+         }},
+        {"scene-hack", {"SPECIAL_ATTACK", "insert hack"}, {"SPECIAL_ATTACK", "BOARD_CARD_INSERT"},
+         [&] { EXPECT_NE(RootState().find("3,0=card-h2"), std::string::npos); }},
+        // Explosive takes effect on its own card's cell, mage on its first target.
+        {"scene-runes", {"rune 1,3", "rune 0,0"}, {"RUNE_ACTION", "RUNE_ACTION"}, [] {}},
+        {"scene-affinity", {"BOARD_CARD_REMOVE", "affinity card-o1>card-p1"}, {"BOARD_CARD_REMOVE", "AFFINITY_REMOVE"},
+         [&] { EXPECT_EQ(RootState().find("2,2="), std::string::npos); }},
+        {"scene-field-end", {"FIELD_UPDATE", "FIELD_UPDATE"}, {"FIELD_UPDATE", "FIELD_UPDATE"},
+         [&] { EXPECT_EQ(fields, (Strings{"none", "WATER 2", "none"})); }},
+        // Both sides' cards in one preview; the empty one that follows answers none for any.
+        {"scene-previews", {}, {},
+         [&] {
+             EXPECT_EQ(captures("card-p1", 1, 3), " 0,3 |");
+             EXPECT_EQ(captures("card-h2", 3, 0), " 3,1 | 2,0");
+             EXPECT_EQ(captures("card-h2", 1, 3), "none");
+             EXPECT_EQ(captures("card-x", 1, 3), "none");
+         }},
+        {"scene-previews-empty", {}, {}, [&] { EXPECT_EQ(captures("card-p1", 1, 3), "none"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Batch);
+        published.clear();
+        applied.clear();
+        ASSERT_TRUE(Duels().Produce(c.Batch));
+        ASSERT_TRUE(ReadUpTo(Duels().LastNumber()));
+        Loop().StepSeconds(1.5);
+        EXPECT_EQ(published, c.Published);
+        EXPECT_EQ(applied, c.Applied);
+        c.Check();
+    }
     EXPECT_EQ(Duels().MalformedCount(), 0u);
     subs.Dispose();
 }

@@ -809,5 +809,32 @@ TEST_F(ScriptedDuelRootTest, EachScriptedMessageIsCompletedFromTheStateAndReache
     subs.Dispose();
 }
 
+
+// The generated long duel (standin/tools/generate_long_duel.py): its 1,000 actions follow the mulligan
+// on the socket, which is cut halfway; the resume replays the whole history into a new root.
+TEST_F(ScriptedDuelRootTest, ALongDuelCutHalfwayIsResumedAndTheRootEqualsItsFold) {
+    ASSERT_TRUE(Duels().Play("long"));
+    Duels().ClearHooks();
+    Duels().CutAfter(52);
+    auto join = Bootstrap().JoinQueueAwaitable(true);
+    ASSERT_TRUE(Finish(join, 2000));
+    ASSERT_TRUE(join.IsSucceeded() && join.Result());
+    ASSERT_TRUE(ReadUpTo(2));
+    EXPECT_TRUE(Command(Facade().MulliganAsync(std::vector<DuelFacade::MulliganPair>{}, true, {})));
+    ASSERT_TRUE(Until([&] { return !IsGameConnected(); }, 2000));
+    EXPECT_GT(Duels().Held(), 0u);
+    const int32_t last = Duels().LastNumber();
+    EXPECT_EQ(last, 103) << "initialise, mulligan, start and 100 messages";
+    ASSERT_TRUE(Resumed(last));
+    EXPECT_EQ(Clears, 1);
+    Loop().StepFrames(3);
+    EXPECT_EQ(Stream, Expected());
+    EXPECT_EQ(Stream.size(), 1003u);
+    EXPECT_EQ(RootState(), FoldState());
+    // The applier's refusals all name where the card was not found.
+    EXPECT_EQ(Errors(" board!") + Errors(" hand!") + Errors("Failed to apply action"), 0u) << "every generated action applies";
+    EndDuel();
+}
+
 }  // namespace
 }  // namespace VMR::Tests

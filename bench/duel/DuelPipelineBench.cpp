@@ -3,12 +3,19 @@
 // every tenth message twice, read as the socket reads them, ordered, mapped and published; beside
 // Boost.JSON's bare parse of the same texts (the baseline of the ratio). And the replay of that duel from
 // the current-state answer that a resumption reads, beside the bare parse of that answer. The "frames"
-// counter is the number of frames one pass needed.
+// counter is the number of frames one pass needed. Last, the stand-in's generated long duel of 1,000
+// actions through the enricher and the applier into the duel root's state services, observed on every
+// grid and value, beside mapping the same actions alone; its "ratio" counter is the one over the other,
+// both timed in the same pass.
 #include <benchmark/benchmark.h>
 
 #include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -45,6 +52,19 @@
 #include "duel/client/mappers/DuelStepMapper.h"
 #include "duel/client/mappers/DuelSupplementMapper.h"
 #include "duel/client/models/reconnection/DuelReconnectionData.h"
+#include "duel/scene/gameplay/PlayActionsApplier.h"
+#include "duel/scene/gameplay/PlayActionsEnricher.h"
+#include "duel/scene/helpers/PlayDelayService.h"
+#include "duel/scene/services/PlayAffinitiesService.h"
+#include "duel/scene/services/PlayBlastService.h"
+#include "duel/scene/services/PlayBoardService.h"
+#include "duel/scene/services/PlayFieldService.h"
+#include "duel/scene/services/PlayGraveyardService.h"
+#include "duel/scene/services/PlayHandService.h"
+#include "duel/scene/services/PlayParticipantsService.h"
+#include "duel/scene/services/PlayRuneService.h"
+#include "duel/scene/services/PlaySwapTurnService.h"
+#include "duel/scene/services/PlayTotemsService.h"
 #include "net/NetworkSystem.h"
 #include "net/websocket/WebSocketSecrets.h"
 #include "platform/core/PlatformLog.h"
@@ -53,6 +73,7 @@
 #include "platform/secrets/ISecretBackend.h"
 #include "shell/persistance/PersistanceService.h"
 #include "standin/Standin.h"
+#include "support/TestPaths.h"
 #include "utils/JSON.h"
 
 namespace {
@@ -419,5 +440,134 @@ void BM_DuelReplay_Facade(benchmark::State& state) {
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_DuelReplay_Facade)->Unit(benchmark::kMicrosecond);
+
+
+// The stand-in's long duel as its socket carries it: the initialise and mulligan steps, the start step of
+// the mulligan's answer, then its 100 pushed messages, numbered in that order, with this bench's sides.
+std::vector<FGameMessage> LongDuelMessages() {
+    std::ifstream file(VMR::Tests::SourceDir() + "/standin/fixtures/game/duels/long.json");
+    std::stringstream buffer;
+    buffer << file.rdbuf();
+    std::string text = buffer.str();
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"standin-player", LOCAL}, {"standin-rival", OPPONENT}})
+        for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
+    const auto script = boost::json::parse(text).as_object();
+    const auto& mulligan = script.at("commands").at("DuelMulligan").as_array().at(0).as_object();
+    std::vector<boost::json::value> values(script.at("join").as_array().begin(), script.at("join").as_array().end());
+    values.insert(values.end(), mulligan.at("answer").as_array().begin(), mulligan.at("answer").as_array().end());
+    values.insert(values.end(), mulligan.at("push").as_array().begin(), mulligan.at("push").as_array().end());
+    std::vector<FGameMessage> messages;
+    int numbering = 0;
+    for (auto& value : values) {
+        auto& object = value.as_object();
+        object["duelUuid"] = DUEL;
+        object["numbering"] = ++numbering;
+        if (object.at("type") == "STEP" && object.at("step").at("type") == "INIT")
+            object["step"].as_object()["initialize"].as_object()["duelUuid"] = DUEL;
+        FGameMessage message;
+        if (!Utils::JSON::TryDeserialize(boost::json::serialize(value), message)) throw std::runtime_error("a long duel message did not read");
+        messages.push_back(std::move(message));
+    }
+    return messages;
+}
+
+// The duel root's state services, the enricher and the applier, in a container under the facade's, with
+// an observer on every grid and value they hold; each pass starts from a new one.
+struct LongDuelRoot {
+    explicit LongDuelRoot(Setup& setup) : Container(&setup.Container) {
+        namespace Root = Scenes::Main::Play::Root;
+        namespace State = Root::Gameplay::Services;
+        auto& c = Container;
+        c.Bind<Root::Helpers::PlayDelayService>().AsSingle();
+        c.BindInterfacesAndSelfTo<State::PlaySwapTurnService>().AsSingle().NonLazy();
+        c.BindInterfacesAndSelfTo<State::PlayParticipantsService>().AsSingle().NonLazy();
+        c.BindInterfacesAndSelfTo<State::PlayBoardService>().AsSingle().NonLazy();
+        c.BindInterfacesAndSelfTo<State::PlayFieldService>().AsSingle().NonLazy();
+        c.BindInterfacesAndSelfTo<State::PlayHandService>().AsSingle().NonLazy();
+        c.BindInterfacesAndSelfTo<State::PlayAffinitiesService>().AsSingle().NonLazy();
+        c.BindInterfacesAndSelfTo<State::PlayBlastService>().AsSingle().NonLazy();
+        c.BindInterfacesAndSelfTo<State::PlayTotemsService>().AsSingle().NonLazy();
+        c.Bind<State::PlayGraveyardService>().AsSingle().NonLazy();
+        c.BindInterfacesAndSelfTo<State::PlayRuneService>().AsSingle();
+        c.BindInterfacesAndSelfTo<Root::Gameplay::PlayActionsApplier>().AsSingle().NonLazy();
+        c.BindInterfacesAndSelfTo<Root::Gameplay::PlayActionsEnricher>().AsSingle().NonLazy();
+        c.AttachToLoop(setup.Loop.Loop());
+        c.Start();
+        const auto count = [this](const auto&) { ++Observed; };
+        auto& board = c.Resolve<State::PlayBoardService>();
+        auto& totems = c.Resolve<State::PlayTotemsService>();
+        auto& hand = c.Resolve<State::PlayHandService>();
+        auto& participants = c.Resolve<State::PlayParticipantsService>();
+        auto& turn = c.Resolve<State::PlaySwapTurnService>();
+        Subscriptions.Add(board.Cards().EditEvent().Subscribe(count));
+        Subscriptions.Add(board.Cards().MoveEvent().Subscribe(count));
+        Subscriptions.Add(board.Cards().SwapEvent().Subscribe(count));
+        Subscriptions.Add(totems.Totems().EditEvent().Subscribe(count));
+        Subscriptions.Add(totems.Roots().EditEvent().Subscribe(count));
+        Subscriptions.Add(hand.Cards().ObserveAdd().Subscribe(count));
+        Subscriptions.Add(hand.Cards().ObserveRemove().Subscribe(count));
+        Subscriptions.Add(hand.Cards().ObserveReplace().Subscribe(count));
+        Subscriptions.Add(hand.OpponentHandSize().Subscribe(count));
+        Subscriptions.Add(participants.PlayerState().Subscribe(count));
+        Subscriptions.Add(participants.OpponentState().Subscribe(count));
+        Subscriptions.Add(turn.SwapTurn().Subscribe(count));
+        Subscriptions.Add(c.Resolve<State::PlayFieldService>().Field().Subscribe(count));
+        Subscriptions.Add(c.Resolve<Root::Gameplay::PlayActionsApplier>().ApplyEvent().Subscribe([this](const auto&) { ++Applied; }));
+    }
+    ~LongDuelRoot() {
+        Subscriptions.Dispose();
+        Container.Dispose();
+    }
+
+    Platform::DiContainer Container;
+    Platform::CompositeDisposable Subscriptions;
+    size_t Observed = 0;
+    size_t Applied = 0;
+};
+
+void BM_LongDuel_EnrichAndApplyAgainstMapping(benchmark::State& state) {
+    Setup setup;
+    const auto messages = LongDuelMessages();
+    std::vector<FActionMessage> records;
+    for (const auto& message : messages)
+        if (message.Actions) records.insert(records.end(), message.Actions->begin(), message.Actions->end());
+    if (records.size() != 1000) state.SkipWithError("the long duel does not hold 1,000 actions");
+    auto& mapper = setup.Container.Resolve<Services::Duel::Mappers::DuelActionMapper>();
+    double mapping = 0, pipeline = 0;
+    size_t observed = 0;
+    for (auto _ : state) {
+        setup.Reset();
+        // Mapping alone, with the initialise step held as the mapper reads its sides from it.
+        auto begin = std::chrono::steady_clock::now();
+        for (const auto& record : records) {
+            auto mapped = mapper.MapAsync(record, Services::Duel::MessageSource::WebSocket, {});
+            while (!mapped.IsCompleted()) setup.Loop.Step();
+            benchmark::DoNotOptimize(mapped.Result());
+        }
+        mapping += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+
+        state.PauseTiming();
+        setup.Reset();
+        auto root = std::make_unique<LongDuelRoot>(setup);
+        setup.Facade().SetPlayReady();
+        state.ResumeTiming();
+        begin = std::chrono::steady_clock::now();
+        for (const auto& message : messages) setup.Facade().Enqueue(message, Services::Duel::MessageSource::WebSocket);
+        for (int frames = 0; root->Applied < records.size() && frames < 100000; ++frames) setup.Loop.Step();
+        pipeline += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        if (root->Applied != records.size()) state.SkipWithError("not every action was applied");
+        observed += root->Observed;
+        state.PauseTiming();
+        root.reset();
+        state.ResumeTiming();
+    }
+    const double passes = static_cast<double>(state.iterations());
+    state.counters["mapping_us"] = mapping / passes * 1e6;
+    state.counters["pipeline_us"] = pipeline / passes * 1e6;
+    state.counters["ratio"] = mapping > 0 ? pipeline / mapping : 0;
+    state.counters["observed"] = static_cast<double>(observed) / passes;
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(records.size()));
+}
+BENCHMARK(BM_LongDuel_EnrichAndApplyAgainstMapping)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

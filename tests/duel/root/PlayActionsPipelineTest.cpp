@@ -261,6 +261,60 @@ TEST_F(PlayActionsPipelineTest, AnInitialiseStepWithoutTheOpponentLeavesTheHackF
     EXPECT_NE(Board().Cards().Item({3, 3}), nullptr);
 }
 
+FActionMessage BoardRemove(int32_t x, int32_t y) {
+    auto r = Record(ActionTypes::BOARD_CARD_REMOVE);
+    r.BoardCardRemove = DTO::TcgGame::FBoardCardRemoveAction{.Position = At(x, y)};
+    return r;
+}
+FActionMessage AffinityRemove(int32_t x, int32_t y, int32_t toX, int32_t toY) {
+    auto r = Record(ActionTypes::AFFINITY_REMOVE);
+    r.AffinityRemove = DTO::TcgGame::FAffinityRemoveAction{.Start = At(x, y), .End = At(toX, toY)};
+    return r;
+}
+FActionMessage Rune(DTO::TcgCommon::ECardRune name, const char* source, std::optional<std::vector<DTO::TcgGame::FBoardCoordinates>> targets) {
+    auto r = Record(ActionTypes::RUNE_ACTION);
+    r.RuneAction = DTO::TcgGame::FRuneAction{.Name = name, .SourceCardUuid = source, .TargetsPositions = std::move(targets)};
+    return r;
+}
+
+TEST_F(PlayActionsPipelineTest, ABrokenAffinityFindsACardGoneInItsMessageInTheGraveyard) {
+    Ready();
+    Send({BoardInsert("card-1", 0, 0), BoardInsert("card-2", 0, 1)});
+    Send({BoardRemove(0, 0), AffinityRemove(0, 0, 0, 1)});
+    const auto removals = PublishedOf(ActionTypes::AFFINITY_REMOVE);
+    ASSERT_EQ(removals.size(), 1u);
+    const auto affinity = removals.front()->AffinityRemove();
+    ASSERT_TRUE(affinity->StartCard() && affinity->EndCard());
+    EXPECT_EQ(affinity->StartCard()->Uuid(), "card-1") << "taken from the graveyard's account of the cell";
+    EXPECT_EQ(affinity->EndCard()->Uuid(), "card-2");
+}
+
+TEST_F(PlayActionsPipelineTest, ARuneTakesEffectWhereItsRuleSays) {
+    using DTO::TcgCommon::ECardRune;
+    using Cell = std::optional<Core::Scenes::Main::Play::Utils::Grid::Coordinates>;
+    struct Case {
+        const char* Name;
+        FActionMessage Record;
+        Cell Effect;
+    };
+    const std::vector<Case> cases = {
+        {"explosive: its card's cell", Rune(ECardRune::EXPLOSIVE, "card-1", std::nullopt), Cell({2, 1})},
+        {"explosive of a card off the board", Rune(ECardRune::EXPLOSIVE, "card-9", std::nullopt), std::nullopt},
+        {"mage: its first target", Rune(ECardRune::MAGE, "card-1", std::vector{At(3, 3), At(0, 0)}), Cell({3, 3})},
+        {"mage without targets", Rune(ECardRune::MAGE, "card-1", std::vector<DTO::TcgGame::FBoardCoordinates>{}), std::nullopt},
+        {"friendly", Rune(ECardRune::FRIENDLY, "card-1", std::vector{At(3, 3)}), std::nullopt},
+    };
+    Ready();
+    Send({BoardInsert("card-1", 2, 1)});
+    for (const auto& c : cases) {
+        Published.clear();
+        Send({c.Record});
+        const auto runes = PublishedOf(ActionTypes::RUNE_ACTION);
+        ASSERT_EQ(runes.size(), 1u) << c.Name;
+        EXPECT_EQ(runes.front()->Rune()->EffectPosition(), c.Effect) << c.Name;
+    }
+}
+
 TEST_F(PlayActionsPipelineTest, ABoardUpdateTakesTheOldPowerOnlyWhenItChangesThePower) {
     Ready();
     Send({BoardInsert("card-1", 0, 0), BoardUpdate("card-1", 7)});

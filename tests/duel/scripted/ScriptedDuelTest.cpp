@@ -3,6 +3,7 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -35,9 +36,15 @@
 #include "duel/scene/parameters/PlayGlowParameters.h"
 #include "duel/scene/parameters/PlayTuningRecords.h"
 #include "duel/scene/root/PlayRootScene.h"
+#include "duel/scene/gameplay/PlayActionsApplier.h"
 #include "duel/scene/services/PlayBoardService.h"
+#include "duel/scene/services/PlayHandService.h"
+#include "duel/scene/supplement/services/PlayEmoteService.h"
 #include "duel/scene/services/PlayParticipantsService.h"
 #include "duel/scene/services/PlaySwapTurnService.h"
+#include "duel/scene/services/PlayFieldService.h"
+#include "duel/scene/supplement/models/PlayCaptureConditionsModel.h"
+#include "duel/scene/supplement/services/PlayCapturePreviewService.h"
 #include "matchmaking/DeckSelectionService.h"
 #include "matchmaking/LobbyNetService.h"
 #include "matchmaking/LobbyService.h"
@@ -62,6 +69,7 @@
 #include "systems/analytics/AnalyticsSystem.h"
 #include "systems/device/ExitSystem.h"
 #include "systems/env/EnvVariables.h"
+#include "utils/json/Json.h"
 
 namespace VMR::Tests {
 namespace {
@@ -632,6 +640,199 @@ TEST_F(ScriptedDuelRootTest, AResumedDuelReachesTheStateOnlyOnceTheSixthSubScene
     Loop().StepFrames(3);
     EXPECT_EQ(RootState(), FoldState());
     watch.Dispose();
+    EndDuel();
+}
+
+TEST_F(ScriptedDuelRootTest, TheOpponentsWaveADrawOfFateCountsAndEmotesReachTheRootInTheirOrder) {
+    namespace StateServices = Core::Scenes::Main::Play::Root::Gameplay::Services;
+    PlayToTheOpponentsTurn();
+    ASSERT_TRUE(ReadUpTo(10));
+    auto* applier = RootService<Core::Scenes::Main::Play::Root::Gameplay::PlayActionsApplier>();
+    auto* emotes = RootService<Core::Scenes::Main::Play::Root::Supplement::Services::PlayEmoteService>();
+    ASSERT_TRUE(applier && emotes);
+    std::vector<std::string> applied;
+    std::vector<float> delays;
+    std::vector<std::string> shown;
+    Platform::CompositeDisposable subs;
+    subs.Add(applier->ApplyEvent().Subscribe([&](const DuelFacade::ActionPtr& action) {
+        applied.emplace_back(Core::Utils::Json::EnumToName(action->Type));
+        if (const auto move = action->BoardCardMove()) delays.push_back(move->Delay());
+    }));
+    subs.Add(emotes->PlayerEmoteEvent().Subscribe([&](const std::string& id) { shown.push_back("player " + id); }));
+    subs.Add(emotes->OpponentEmoteEvent().Subscribe([&](const std::string& id) { shown.push_back("opponent " + id); }));
+
+    ASSERT_TRUE(Duels().Produce("scene-wave"));
+    ASSERT_TRUE(ReadUpTo(11));
+    EXPECT_EQ(delays, (std::vector<float>{0.5f, 0.6f}));
+    auto* board = RootService<StateServices::PlayBoardService>();
+    ASSERT_NE(board->Cards().Item({1, 2}), nullptr);
+    ASSERT_NE(board->Cards().Item({2, 2}), nullptr);
+    EXPECT_EQ(board->Cards().Item({1, 2})->Uuid(), "card-p1");
+    EXPECT_EQ(board->Cards().Item({2, 2})->Uuid(), "card-o1");
+    EXPECT_EQ(board->Cards().Item({1, 1}), nullptr);
+
+    applied.clear();
+    ASSERT_TRUE(Duels().Produce("scene-fate"));
+    ASSERT_TRUE(ReadUpTo(13));
+    EXPECT_EQ(applied, (std::vector<std::string>{"SPECIAL_ATTACK", "SWAP_TURN"}));
+    Loop().StepSeconds(2.6);
+    EXPECT_EQ(applied, (std::vector<std::string>{"SPECIAL_ATTACK", "SWAP_TURN", "HAND_CARD_INSERT", "HAND_CARD_UPDATE"}));
+    const auto drawn = RootService<StateServices::PlayHandService>()->Get("card-f1");
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->CurrentPower(), 8);
+
+    applied.clear();
+    ASSERT_TRUE(Duels().Produce("scene-counts"));
+    ASSERT_TRUE(ReadUpTo(14));
+    EXPECT_EQ(applied, (std::vector<std::string>{"LOOT_CHARGE_UPDATE", "SPECIAL_ATTACK_COUNT_UPDATE"}));
+
+    ASSERT_TRUE(Duels().Produce("scene-emotes"));
+    EXPECT_TRUE(Until([&] { return shown.size() >= 2; }, 200));
+    EXPECT_EQ(shown, (std::vector<std::string>{"player emote-wave", "opponent emote-laugh"}));
+    EXPECT_EQ(Duels().MalformedCount(), 0u);
+    subs.Dispose();
+}
+
+
+// What the enricher added to each published action, in the words the table below expects.
+std::string EnrichedOf(const DuelFacade::ActionPtr& action) {
+    using DTO::TcgCommon::ActionTypes;
+    const auto cellOf = [](const auto& cell) { return std::to_string(cell.X) + "," + std::to_string(cell.Y); };
+    switch (action->Type) {
+        case ActionTypes::BOARD_CARD_MOVE: {
+            char delay[16];
+            std::snprintf(delay, sizeof(delay), "%.1f", action->BoardCardMove()->Delay());
+            return std::string("move ") + delay;
+        }
+        case ActionTypes::BOARD_CARD_INSERT: return action->BoardCardInsert()->IsHack() ? "insert hack" : "insert";
+        case ActionTypes::HAND_CARD_REMOVE: {
+            const auto removal = action->HandCardRemove();
+            return std::string("hand remove") + (removal->IsTransfer() ? " transfer" : "") + (removal->IsHack() ? " hack" : "");
+        }
+        case ActionTypes::RUNE_ACTION: {
+            const auto& cell = action->Rune()->EffectPosition();
+            return "rune " + (cell ? cellOf(*cell) : std::string("none"));
+        }
+        case ActionTypes::AFFINITY_REMOVE: {
+            const auto affinity = action->AffinityRemove();
+            return "affinity " + UuidOf(affinity->StartCard()) + ">" + UuidOf(affinity->EndCard());
+        }
+        default: return std::string(Core::Utils::Json::EnumToName(action->Type));
+    }
+}
+
+TEST_F(ScriptedDuelRootTest, EachScriptedMessageIsCompletedFromTheStateAndReachesTheRoot) {
+    namespace StateServices = Core::Scenes::Main::Play::Root::Gameplay::Services;
+    using Strings = std::vector<std::string>;
+    PlayToTheOpponentsTurn();
+    ASSERT_TRUE(ReadUpTo(10));
+    auto* applier = RootService<Core::Scenes::Main::Play::Root::Gameplay::PlayActionsApplier>();
+    auto* previews = RootService<Core::Scenes::Main::Play::Root::Supplement::Services::PlayCapturePreviewService>();
+    auto* field = RootService<StateServices::PlayFieldService>();
+    auto* hand = RootService<StateServices::PlayHandService>();
+    ASSERT_TRUE(applier && previews && field && hand);
+    Strings published, applied, fields;
+    Platform::CompositeDisposable subs;
+    subs.Add(Facade().ActionEvent().Subscribe([&](const DuelFacade::ActionPtr& action) {
+        if (action) published.push_back(EnrichedOf(action));
+    }));
+    subs.Add(applier->ApplyEvent().Subscribe([&](const DuelFacade::ActionPtr& action) {
+        applied.emplace_back(Core::Utils::Json::EnumToName(action->Type));
+    }));
+    subs.Add(field->Field().Subscribe([&](const StateServices::PlayFieldService::FieldValue& value) {
+        fields.push_back(value ? std::string(Core::Utils::Json::EnumToName(value->Element)) + " " + std::to_string(value->RemainingTurnCount) : "none");
+    }));
+    const auto captures = [&](const char* card, int32_t x, int32_t y) {
+        const auto conditions = previews->GetCapturables(card, {x, y});
+        if (!conditions) return std::string("none");
+        std::string text;
+        for (const auto* cells : {&conditions->DirectCaptures, &conditions->IndirectCaptures}) {
+            text += text.empty() ? "" : " |";
+            if (*cells)
+                for (const auto& cell : **cells) text += " " + std::to_string(cell.X) + "," + std::to_string(cell.Y);
+        }
+        return text;
+    };
+
+    struct Case {
+        const char* Batch;
+        Strings Published;  // as completed by the enricher
+        Strings Applied;
+        std::function<void()> Check;
+    };
+    // In this order: each batch starts from the board the one before left. The board holds card-p1 at
+    // 1,1 and card-o1 at 2,1 when the first one comes.
+    const std::vector<Case> cases = {
+        {"scene-wave-level-2", {"SPECIAL_ATTACK", "move 0.0", "move 0.0"}, {"SPECIAL_ATTACK", "BOARD_CARD_MOVE", "BOARD_CARD_MOVE"},
+         [&] { EXPECT_EQ(RootState().substr(0, 31), "board 1,2=card-p1 2,2=card-o1 |"); }},
+        // The server repeats a move: both take the first record's place, the second finds its cell empty.
+        {"scene-wave-twice", {"SPECIAL_ATTACK", "move 0.5", "move 0.5"}, {"SPECIAL_ATTACK", "BOARD_CARD_MOVE"},
+         [&] {
+             EXPECT_EQ(Errors("Failed to move card on board!"), 1u);
+             EXPECT_EQ(RootState().substr(0, 31), "board 1,3=card-p1 2,2=card-o1 |");
+         }},
+        {"scene-hand-to-board", {"HAND_CARD_INSERT", "hand remove transfer", "insert"}, {"HAND_CARD_INSERT", "HAND_CARD_REMOVE", "BOARD_CARD_INSERT"},
+         [&] {
+             EXPECT_EQ(hand->Get("card-h1"), nullptr);
+             EXPECT_NE(RootState().find("0,3=card-h1"), std::string::npos);
+         }},
+        {"scene-hack", {"SPECIAL_ATTACK", "insert hack"}, {"SPECIAL_ATTACK", "BOARD_CARD_INSERT"},
+         [&] { EXPECT_NE(RootState().find("3,0=card-h2"), std::string::npos); }},
+        // Explosive takes effect on its own card's cell, mage on its first target.
+        {"scene-runes", {"rune 1,3", "rune 0,0"}, {"RUNE_ACTION", "RUNE_ACTION"}, [] {}},
+        {"scene-affinity", {"BOARD_CARD_REMOVE", "affinity card-o1>card-p1"}, {"BOARD_CARD_REMOVE", "AFFINITY_REMOVE"},
+         [&] { EXPECT_EQ(RootState().find("2,2="), std::string::npos); }},
+        {"scene-field-end", {"FIELD_UPDATE", "FIELD_UPDATE"}, {"FIELD_UPDATE", "FIELD_UPDATE"},
+         [&] { EXPECT_EQ(fields, (Strings{"none", "WATER 2", "none"})); }},
+        // Both sides' cards in one preview; the empty one that follows answers none for any.
+        {"scene-previews", {}, {},
+         [&] {
+             EXPECT_EQ(captures("card-p1", 1, 3), " 0,3 |");
+             EXPECT_EQ(captures("card-h2", 3, 0), " 3,1 | 2,0");
+             EXPECT_EQ(captures("card-h2", 1, 3), "none");
+             EXPECT_EQ(captures("card-x", 1, 3), "none");
+         }},
+        {"scene-previews-empty", {}, {}, [&] { EXPECT_EQ(captures("card-p1", 1, 3), "none"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Batch);
+        published.clear();
+        applied.clear();
+        ASSERT_TRUE(Duels().Produce(c.Batch));
+        ASSERT_TRUE(ReadUpTo(Duels().LastNumber()));
+        Loop().StepSeconds(1.5);
+        EXPECT_EQ(published, c.Published);
+        EXPECT_EQ(applied, c.Applied);
+        c.Check();
+    }
+    EXPECT_EQ(Duels().MalformedCount(), 0u);
+    subs.Dispose();
+}
+
+
+// The generated long duel (standin/tools/generate_long_duel.py): its 1,000 actions follow the mulligan
+// on the socket, which is cut halfway; the resume replays the whole history into a new root.
+TEST_F(ScriptedDuelRootTest, ALongDuelCutHalfwayIsResumedAndTheRootEqualsItsFold) {
+    ASSERT_TRUE(Duels().Play("long"));
+    Duels().ClearHooks();
+    Duels().CutAfter(52);
+    auto join = Bootstrap().JoinQueueAwaitable(true);
+    ASSERT_TRUE(Finish(join, 2000));
+    ASSERT_TRUE(join.IsSucceeded() && join.Result());
+    ASSERT_TRUE(ReadUpTo(2));
+    EXPECT_TRUE(Command(Facade().MulliganAsync(std::vector<DuelFacade::MulliganPair>{}, true, {})));
+    ASSERT_TRUE(Until([&] { return !IsGameConnected(); }, 2000));
+    EXPECT_GT(Duels().Held(), 0u);
+    const int32_t last = Duels().LastNumber();
+    EXPECT_EQ(last, 103) << "initialise, mulligan, start and 100 messages";
+    ASSERT_TRUE(Resumed(last));
+    EXPECT_EQ(Clears, 1);
+    Loop().StepFrames(3);
+    EXPECT_EQ(Stream, Expected());
+    EXPECT_EQ(Stream.size(), 1003u);
+    EXPECT_EQ(RootState(), FoldState());
+    // The applier's refusals all name where the card was not found.
+    EXPECT_EQ(Errors(" board!") + Errors(" hand!") + Errors("Failed to apply action"), 0u) << "every generated action applies";
     EndDuel();
 }
 

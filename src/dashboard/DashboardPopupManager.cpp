@@ -11,6 +11,7 @@
 #include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 #include "utils/logging/Log.h"
+#include "utils/logging/Log.h"
 
 namespace VMR::Core::Scenes::Main::Dashboard {
 
@@ -84,6 +85,11 @@ Task<> DashboardPopupManager::DequeueAsync(DashboardPopup popup, CancellationTok
 }
 
 Task<> DashboardPopupManager::ShowWelcomeAsync(CancellationToken token) {
+    // Without a page nothing could close it, and the popups after it would never come.
+    if (!_welcomePopup.HasPages()) {
+        Utils::Logging::Log::Error("the welcome popup has no page: it is skipped", LOG);
+        co_return;
+    }
     // Written on opening: a popup cut short by leaving the home screen counts as seen.
     _persistance.Set(AccountSettings::LastPopupViewed, std::string(WELCOME_POPUP_KEY), true);
     InitWelcomePopupVideos();

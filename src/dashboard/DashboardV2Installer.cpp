@@ -8,6 +8,7 @@
 #include "dashboard/PromoPackManager.h"
 #include "dashboard/PromoPopupUIController.h"
 #include "dashboard/WelcomePopupController.h"
+#include "loot/LootUnlockerNetService.h"
 #include "platform/app/Application.h"
 #include "utils/RecordFile.h"
 
@@ -21,6 +22,7 @@ void DashboardV2Installer::InstallLocalBindings(Platform::DiContainer& container
     container.Bind<UI::EventPopupController>().FromInstance(*_event);
     container.Bind<UI::WelcomePopupController>().FromInstance(*_welcome);
     container.Bind<UI::PromoPopupUIController>().FromInstance(*_promo);
+    container.BindInterfacesAndSelfTo<Loot::Service::LootUnlockerNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<DashboardNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<DashboardService>().AsSingle();
     container.BindInterfacesAndSelfTo<DashboardV2Manager>().AsSingle();

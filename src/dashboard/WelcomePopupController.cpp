@@ -36,6 +36,8 @@ void WelcomePopupController::OnDestroy() {
 
 void WelcomePopupController::SetVisible(bool isVisible, bool skipAnimation) {
     _currentPageIndex = 0;
+    // A replay starts on the first page: the buttons must not keep the last page's look.
+    if (isVisible) SetPagingButtons();
     if (auto* container = _parts.Container.Get()) container->SetActive(isVisible);
     if (isVisible) StartAnimation(skipAnimation);
 }
@@ -141,6 +143,11 @@ void WelcomePopupController::DisplayPrevious() {
 }
 
 void WelcomePopupController::CommonChanges() {
+    SetPagingButtons();
+    DisplayPage(_currentPageIndex);
+}
+
+void WelcomePopupController::SetPagingButtons() {
     const int count = static_cast<int>(_parts.Pages.size());
     if (auto* label = _parts.NextButtonText.Get()) {
         if (_currentPageIndex + 1 == count) {
@@ -150,7 +157,6 @@ void WelcomePopupController::CommonChanges() {
         }
     }
     if (auto* back = _parts.BackButton.Get()) back->GetGameObject().SetActive(_currentPageIndex != 0);
-    DisplayPage(_currentPageIndex);
 }
 
 Observable<Unit> EventPopupController::CloseEvent() const {

@@ -62,6 +62,7 @@ public:
 
     Platform::Observable<Platform::Unit> CloseEvent() const { return _closeEvent->AsObservable(); }
     int CurrentPageIndex() const { return _currentPageIndex; }
+    bool HasPages() const { return !_parts.Pages.empty(); }
 
     void SetVisible(bool isVisible, bool skipAnimation);
     void StartAnimation(bool skipAnimation);
@@ -78,6 +79,8 @@ protected:
 
 private:
     void CommonChanges();
+    // The next button's label for the current page, and the back button on every page but the first.
+    void SetPagingButtons();
     Platform::Task<> ExpandHeightAsync(Platform::Handle<Platform::RectTransform> page, Platform::CancellationToken token);
     Platform::Task<> FadeInPopupContent(Platform::CancellationToken token);
 

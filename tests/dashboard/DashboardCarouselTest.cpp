@@ -176,6 +176,7 @@ TEST_F(DashboardCarouselTest, PlayHandsTheModeOn) {
         Tap("PlayButton");
         EXPECT_EQ(Dashboard().Mode, c.mode);
         EXPECT_EQ(shown, c.opensArena ? std::vector<DashboardShowEvent>{DashboardShowEvent::Arena} : std::vector<DashboardShowEvent>{});
+        EXPECT_TRUE(Duels.Calls.empty()) << "the arena, not Play, starts a ranked or event duel; AI is only recorded";
         Tap("RightButton");
         Settle();
     }
@@ -230,6 +231,21 @@ TEST_F(DashboardCarouselTest, FailedFetchesReleaseTheOverlayAndOfferOneRetry) {
     ASSERT_TRUE(Loop.RunUntil([&] { return !Manager().Gamemodes().empty() && !Loading.Shown; }, 600));
     EXPECT_EQ(Count(operation), 4u);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"Ranked", "Event", "Custom"}));
+}
+
+TEST_F(DashboardCarouselTest, PlayOnCustomOpensALobbyAndNothingElse) {
+    AnswerInformation(R"("availableMatchmakingQueues":["RANKED"])");
+    ASSERT_TRUE(Open());
+    Tap("RightButton");
+    Settle();
+    ASSERT_EQ(Entries()[static_cast<size_t>(Manager().Index())], "Custom");
+    std::vector<DashboardShowEvent> shown;
+    auto sub = Dashboard().ShowEvent().Subscribe([&](const DashboardShowEvent& evt) { shown.push_back(evt); });
+    Tap("PlayButton");
+    sub.Dispose();
+    EXPECT_EQ(Dashboard().Mode, GamemodeType::Custom);
+    EXPECT_EQ(Duels.Calls, std::vector<std::string>{"lobby"});
+    EXPECT_TRUE(shown.empty()) << "no arena for a friendly lobby";
 }
 
 }  // namespace DashboardCarouselTest

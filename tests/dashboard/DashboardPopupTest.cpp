@@ -130,5 +130,56 @@ TEST_F(DashboardPopupTest, LeavingWhileTheWelcomeIsOpenDropsTheRest) {
     EXPECT_EQ(Settings.GetString(AccountSettings::LastEventViewed, ""), "");
 }
 
+// The paging buttons follow the page count from the first page on, also when the popup comes again.
+TEST_F(DashboardPopupTest, PagingButtonsStartFromTheFirstPageEachTime) {
+    struct Case {
+        const char* name;
+        size_t pages;
+        const char* firstLabel;
+    };
+    const Case cases[] = {{"three pages", 3, "Continue"}, {"a single page", 1, "Confirm"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mark(AccountSettings::LastPopupViewed, "WelcomePopup");
+        Mark(AccountSettings::LastEventViewed, "EVENT_S4_2");
+        Mark(AccountSettings::LastPatchNotesViewed, Platform::Application::Version());
+        ASSERT_TRUE(Open());
+        auto& welcome = *Get("WelcomePopup").GetComponent<Core::Scenes::Main::Dashboard::UI::WelcomePopupController>();
+        auto parts = welcome.GetParts();
+        parts.Pages.resize(c.pages);
+        welcome.SetParts(parts);
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round == 0 ? "first showing" : "replayed");
+            Dashboard().Show(DashboardShowEvent::News);
+            ASSERT_TRUE(WelcomeShown());
+            Loop.StepSeconds(1.0);
+            EXPECT_EQ(NextLabel(), c.firstLabel);
+            EXPECT_FALSE(Visible("WelcomePopup/BottomButtons/BackButton"));
+            for (size_t page = 0; page < c.pages; ++page) Tap("WelcomePopup/BottomButtons/NextButton");
+            ASSERT_TRUE(Loop.RunUntil([&] { return !WelcomeShown() && EventShown(); }, 10));
+            Tap("EventPopup/Panel/CloseButton");
+            ASSERT_TRUE(Loop.RunUntil([&] { return !EventShown(); }, 10));
+        }
+        ASSERT_TRUE(Leave());
+    }
+}
+
+// A scene without welcome pages could never close the popup: the sequence goes on without it.
+TEST_F(DashboardPopupTest, WelcomeWithoutPagesIsSkippedWithAnErrorLine) {
+    Mark(AccountSettings::LastPopupViewed, "WelcomePopup");
+    Mark(AccountSettings::LastEventViewed, "EVENT_S4_2");
+    Mark(AccountSettings::LastPatchNotesViewed, Platform::Application::Version());
+    ASSERT_TRUE(Open());
+    auto& welcome = *Get("WelcomePopup").GetComponent<Core::Scenes::Main::Dashboard::UI::WelcomePopupController>();
+    auto parts = welcome.GetParts();
+    parts.Pages.clear();
+    welcome.SetParts(parts);
+    Dashboard().Show(DashboardShowEvent::News);
+    ASSERT_TRUE(Loop.RunUntil([&] { return EventShown(); }, 10));
+    EXPECT_FALSE(WelcomeShown());
+    const auto errors = Rewards.Cards.Lines(Platform::LogLevel::Error);
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& line) { return line.find("welcome") != std::string::npos; }));
+}
+
 }  // namespace DashboardPopupTest
 }  // namespace VMR::Tests::DashboardTesting

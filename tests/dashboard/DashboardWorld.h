@@ -20,6 +20,7 @@
 #include "dashboard/DashboardV2Manager.h"
 #include "dashboard/DashboardV2Scene.h"
 #include "dashboard/DashboardV2UIController.h"
+#include "duel/client/DuelBootstrapService.h"
 #include "missions/daily/MissionServicesWorld.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/popup/PopupService.h"
@@ -108,6 +109,33 @@ private:
     Platform::Disposable _sub;
 };
 
+// Records which duel flow the home screen starts; none of them runs.
+class RecordingDuels final : public Core::Services::Duel::DuelBootstrapService {
+public:
+    Platform::Task<bool> JoinQueueAwaitable(bool isRanked) override {
+        Calls.push_back(isRanked ? "ranked queue" : "event queue");
+        co_return false;
+    }
+    Platform::Task<bool> StartAIDuelAwaitable() override {
+        Calls.push_back("ai duel");
+        co_return false;
+    }
+    Platform::Task<bool> StartLobbyAwaitable() override {
+        Calls.push_back("lobby");
+        co_return false;
+    }
+    Platform::Task<bool> StartReconnectionDuelAwaitable(bool) override {
+        Calls.push_back("resume duel");
+        co_return false;
+    }
+    Platform::Task<bool> StartReconnectionLobbyAwaitable(bool) override { co_return false; }
+    Platform::Task<> LeaveQueueAwaitable() override { co_return; }
+    void LeaveLobby(bool) override {}
+    void Quit() override {}
+    void Clear() override {}
+    std::vector<std::string> Calls;
+};
+
 // The real home screen pushed over the splash by the real navigation, on the stand-in's dashboard
 // information over loopback, with the mission world's services and doubles for video and popups.
 class DashboardWorld : public RealDashboardShell, public MissionServicesTesting::MissionServicesWorld {
@@ -133,6 +161,7 @@ protected:
         App.Bind<Promo::PromoService>().FromInstance(Promo);
         App.Bind<Cards::RewardDisplayService>().FromInstance(*Rewards.Service);
         App.Bind<Cards::DisplayCardsService>().FromInstance(Rewards.Painter);
+        App.Bind<Duel::DuelBootstrapService>().FromInstance(Duels);
         App.Start();
         Claims.Initialize();
         Core::Scenes::Main::Dashboard::DashboardV2Scene::Register(Scenes());
@@ -258,6 +287,7 @@ protected:
     Core::Systems::Video::Files::VideoMaterialsLibrary VideoMaterials;
     ScriptedVideos Videos{VideoMaterials};
     KeptPopups Popups;
+    RecordingDuels Duels;
     Core::Services::Promo::PromoService Promo{Sockets(), Rewards.Cards.Catalogs};
     Core::Services::Persistance::PersistanceService Settings{Rewards.Cards.Extras->Store, Rewards.Cards.Extras->Credentials, App};
 

@@ -30,6 +30,8 @@
 #include "net/websocket/WebSocketSecrets.h"
 #include "overlays/settings/system/SettingsLanguageFlagsScriptable.h"
 #include "platform/di/Di.h"
+#include "profile/leaderboard/RankBackgroundLibrary.h"
+#include "profile/leaderboard/RankColorLibrary.h"
 #include "profile/rank/RankIconLibrary.h"
 #include "shell/navigation/NavigationSetup.h"
 #include "shell/resolution/ResolutionScriptable.h"
@@ -134,6 +136,8 @@ private:
     Scenes::Transition::BoosterAnimation::Asset::BoosterAnimationLibrary _boosterAnimationLibrary;
     Scenes::Transition::BoosterAnimation::Asset::ChestAnimationLibrary _chestAnimationLibrary;
     Services::Addressables::SeasonExtrasLibrary _seasonExtrasLibrary;
+    Scenes::Main::Leaderboard::Logic::RankBackgroundLibrary _rankBackgroundLibrary;
+    Scenes::Main::Leaderboard::Logic::RankColorLibrary _rankColorLibrary;
     Services::Addressables::MissionExtrasLibrary _missionExtras;
     Services::Addressables::MaterialsExtrasLibrary _lib;
     Scenes::Main::Play::Branches::UI::Blasts::View::PlayBlastsLibrary _blastsLibrary;

@@ -230,6 +230,10 @@ std::unique_ptr<GlobalInstaller> GlobalInstaller::Load(const std::string& readOn
             loaded = ReadLibrary(installer->_displayAnimationLibrary, path);
         } else if (slot.Type == "SeasonExtrasLibrary") {
             loaded = ReadLibrary(installer->_seasonExtrasLibrary, path, assets);
+        } else if (slot.Type == "RankBackgroundLibrary") {
+            loaded = ReadLibrary(installer->_rankBackgroundLibrary, path, assets);
+        } else if (slot.Type == "RankColorLibrary") {
+            loaded = ReadLibrary(installer->_rankColorLibrary, path);
         } else if (slot.Type == "MissionExtrasLibrary") {
             loaded = ReadLibrary(installer->_missionExtras, path, assets);
         } else if (slot.Type == "MaterialsExtrasLibrary") {
@@ -308,6 +312,8 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Scenes::Transition::BoosterAnimation::Asset::ChestAnimationLibrary>().FromInstance(_chestAnimationLibrary);
     container.Bind<Scenes::Transition::DisplayAnimation::Asset::DisplayAnimationLibrary>().FromInstance(_displayAnimationLibrary);
     container.Bind<Services::Addressables::SeasonExtrasLibrary>().FromInstance(_seasonExtrasLibrary);
+    container.Bind<Scenes::Main::Leaderboard::Logic::RankBackgroundLibrary>().FromInstance(_rankBackgroundLibrary);
+    container.Bind<Scenes::Main::Leaderboard::Logic::RankColorLibrary>().FromInstance(_rankColorLibrary);
     container.Bind<Services::Addressables::MissionExtrasLibrary>().FromInstance(_missionExtras);
     container.Bind<Services::Addressables::MaterialsExtrasLibrary>().FromInstance(_lib);
     // The settings scene's installer binds it again, with the materials, for its own container.

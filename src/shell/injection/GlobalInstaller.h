@@ -31,6 +31,8 @@
 #include "net/websocket/WebSocketSecrets.h"
 #include "overlays/settings/system/SettingsLanguageFlagsScriptable.h"
 #include "platform/di/Di.h"
+#include "profile/leaderboard/RankBackgroundLibrary.h"
+#include "profile/leaderboard/RankColorLibrary.h"
 #include "profile/rank/RankIconLibrary.h"
 #include "shell/navigation/NavigationSetup.h"
 #include "shell/resolution/ResolutionScriptable.h"
@@ -136,6 +138,8 @@ private:
     Scenes::Transition::BoosterAnimation::Asset::ChestAnimationLibrary _chestAnimationLibrary;
     Scenes::Transition::DisplayAnimation::Asset::DisplayAnimationLibrary _displayAnimationLibrary;
     Services::Addressables::SeasonExtrasLibrary _seasonExtrasLibrary;
+    Scenes::Main::Leaderboard::Logic::RankBackgroundLibrary _rankBackgroundLibrary;
+    Scenes::Main::Leaderboard::Logic::RankColorLibrary _rankColorLibrary;
     Services::Addressables::MissionExtrasLibrary _missionExtras;
     Services::Addressables::MaterialsExtrasLibrary _lib;
     Scenes::Main::Play::Branches::UI::Blasts::View::PlayBlastsLibrary _blastsLibrary;

@@ -11,7 +11,6 @@
 #include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 #include "utils/logging/Log.h"
-#include "utils/logging/Log.h"
 
 namespace VMR::Core::Scenes::Main::Dashboard {
 

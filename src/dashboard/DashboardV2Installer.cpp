@@ -1,5 +1,8 @@
 #include "dashboard/DashboardV2Installer.h"
 
+#include "account/PromoService.h"
+#include "cards/rewards/RewardDisplayService.h"
+
 #include "dashboard/DashboardNetService.h"
 #include "dashboard/DashboardService.h"
 #include "dashboard/DashboardV2Manager.h"

@@ -7,6 +7,8 @@
 
 #include "PlayRootWorld.h"
 #include "duel/client/models/protocol/DuelAction.h"
+#include "duel/client/models/protocol/actions/ChainUpdateAction.h"
+#include "platform/app/Application.h"
 #include "duel/scene/gameplay/PlayActionsApplier.h"
 #include "duel/scene/models/PlayCardModel.h"
 #include "duel/scene/models/PlaySwapTurnModel.h"
@@ -354,6 +356,21 @@ TEST_F(PlayActionsPipelineTest, UnloadingTheRootWhileTheFirstActionWaitsAppliesN
     Loop().StepFrames(10);
     EXPECT_EQ(Applied, Strings{});
     EXPECT_EQ(Errors("Failed to"), 0u);
+}
+
+TEST_F(PlayActionsPipelineTest, AChainUpdateHandedToAMockDuelIsLoggedAsNotImplementedAndAppliesNothing) {
+    Ready();
+    Platform::Application::SetEditor(true);
+    Facade().MockMessages({Step(3, StepTypes::INIT)});
+    ASSERT_TRUE(Facade().IsMock());
+    using Core::Services::Duel::MessageSource;
+    using Core::Services::Duel::Models::Protocol::DuelAction;
+    Facade().MockActions({std::make_shared<DuelAction>(
+        std::make_shared<Core::Services::Duel::Models::Protocol::Actions::ChainUpdateAction>(MessageSource::Mock))});
+    Loop().StepFrames(2);
+    EXPECT_EQ(PublishedOf(ActionTypes::CHAIN_UPDATE).size(), 1u);
+    EXPECT_EQ(Errors("Action type CHAIN_UPDATE is not implemented!"), 1u);
+    EXPECT_EQ(Applied, Strings{});
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "duel/client/models/protocol/actions/BoardTotemSwapAction.h"
 #include "duel/client/models/protocol/actions/BoardTotemUpdateAction.h"
 #include "duel/client/models/protocol/actions/CardAttackAction.h"
+#include "duel/client/models/protocol/actions/ChainUpdateAction.h"
 #include "duel/client/models/protocol/actions/DamagePreviewUpdateAction.h"
 #include "duel/client/models/protocol/actions/DeckSizeUpdateAction.h"
 #include "duel/client/models/protocol/actions/DestroyedTotemCountUpdateAction.h"
@@ -265,7 +266,7 @@ private:
         std::shared_ptr<Actions::DamagePreviewUpdateAction>, std::shared_ptr<Actions::DeckSizeUpdateAction>,
         std::shared_ptr<Actions::LootChargeUpdateAction>,
         std::shared_ptr<Actions::DestroyedTotemCountUpdateAction>, std::shared_ptr<RootAttackAction>,
-        std::shared_ptr<Actions::TotemAttackAction>>
+        std::shared_ptr<Actions::TotemAttackAction>, std::shared_ptr<Actions::ChainUpdateAction>>
         _payload;
 };
 

@@ -13,6 +13,7 @@
 #include "matchmaking/LobbyNetService.h"
 #include "matchmaking/lobby/LobbyScene.h"
 #include "matchmaking/lobby/LobbyService.h"
+#include "matchmaking/lobby/preparation/view/LobbyBackgroundController.h"
 #include "matchmaking/lobby/preparation/view/LobbyCodeController.h"
 #include "matchmaking/lobby/settings/logic/LobbySettingsManager.h"
 #include "matchmaking/lobby/settings/view/LobbyCustomOptionsController.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/Canvas.h"
 #include "support/FrameFile.h"
 #include "support/TestPaths.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "utils/RichTextEscape.h"
@@ -428,6 +430,39 @@ TEST_F(LobbyRoomTest, TheHostsRoomWithAJoinerAndTwoSpectatorsIsDrawnInsideTheScr
     EXPECT_TRUE(inside(kickBox, rows[0]));
     const auto red = at((kickBox.X0 + kickBox.X1) * 0.5f, kickBox.Y0 + 4);
     EXPECT_GT(red.R, red.B + 60);
+}
+
+TEST_F(LobbyRoomTest, TheBackgroundKeysActOnlyInEditorRuns) {
+    struct Case {
+        const char* Name;
+        bool Editor;
+        bool ShownByG;
+    };
+    for (const Case& c : std::vector<Case>{{"a player's run", false, false}, {"an editor run", true, true}}) {
+        Platform::Application::SetEditor(c.Editor);
+        auto& back = Holder(std::string("Keys") + c.Name);
+        auto& room = Holder(std::string("KeysRoom") + c.Name);
+        auto views = LobbyScene::BuildViews(back, room);
+        Wake(back);
+        Wake(room);
+        Loop.Step();
+        Platform::Input::PressKey(Platform::KeyCode::G);
+        Loop.Step();
+        Platform::Input::ReleaseKey(Platform::KeyCode::G);
+        Loop.Step();
+        Loop.StepSeconds(0.5f);
+        EXPECT_EQ(views.Background->IsVisible(), c.ShownByG) << c.Name;
+        EXPECT_EQ(views.Background->GetParts().Underlay.Get()->GetGameObject().ActiveSelf(), c.ShownByG) << c.Name;
+        if (c.ShownByG) {
+            Platform::Input::PressKey(Platform::KeyCode::H);
+            Loop.Step();
+            Platform::Input::ReleaseKey(Platform::KeyCode::H);
+            Loop.StepSeconds(0.5f);
+            EXPECT_FALSE(views.Background->IsVisible()) << c.Name;
+            EXPECT_FALSE(views.Background->GetParts().Top.Get()->GetGameObject().ActiveSelf()) << "hidden bands are switched off";
+        }
+    }
+    Platform::Application::SetEditor(false);
 }
 
 }  // namespace

@@ -178,15 +178,15 @@ TEST_F(LobbyStoreTest, TheHostsChoicesReachEveryMemberAndAKickTellsTheSpectatorF
               (json::object{{"success", true}}));
     const Types seen{"SPECTATOR_LIST_UPDATE", "PLAYER_JOIN", "PLAYER_SELECTED_DECK", "PLAYER_UPDATED_READY", "PLAYER_SELECTED_CUSTOM_OPTIONS",
                      "SPECTATOR_EXPULSED"};
-    ASSERT_TRUE(Until([&] { return host->Messages.size() == 7 && guest->Messages.size() == 6; }));
+    ASSERT_TRUE(Until([&] { return host->Messages.size() == 6 && guest->Messages.size() == 6; }));
     EXPECT_EQ(guest->Types(), seen) << "the kicked spectator hears nothing after its expulsion";
     auto hostSeen = seen;
-    hostSeen.push_back("SPECTATOR_LIST_UPDATE");
-    EXPECT_EQ(host->Types(), hostSeen);
+    hostSeen.back() = "SPECTATOR_LIST_UPDATE";
+    EXPECT_EQ(host->Types(), hostSeen) << "the expulsion is the kicked one's alone";
     EXPECT_EQ(guest->Messages[2].at("lobby").at("deckSelected").at("playerProfileId"), HOST);
     EXPECT_EQ(guest->Messages[4].at("lobby").at("customOptionsSelected").at("turnTimeLimit"), -1);
     EXPECT_EQ(guest->Messages[5].at("lobby").at("spectatorExpulsed").at("reason"), "KICK");
-    EXPECT_TRUE(host->Messages[6].at("lobby").at("spectatorListUpdate").at("spectators").as_array().empty());
+    EXPECT_TRUE(host->Messages[5].at("lobby").at("spectatorListUpdate").at("spectators").as_array().empty());
 
     const auto state = Answer(Game("LobbyGetState", HOST_TOKEN), "lobbyGetState");
     EXPECT_EQ(state.at("customOptions").at("turnTimeLimit"), -1);

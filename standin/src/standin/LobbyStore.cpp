@@ -45,17 +45,17 @@ constexpr const char* NOT_HOST = "PLAYER_IS_NOT_THE_HOST";
 constexpr const char* BAD_INPUT = "BAD_USER_INPUT";
 
 json::object DefaultLobbyOptions() {
-    return json::object{{"hostStarts", nullptr},         {"turnTimeLimit", 40},
-                        {"startingHealth", 20},          {"startingPlayablePower", 1},
-                        {"playablePowerEarnedEachTurn", 1}, {"maximumPlayablePower", 10}};
+    return json::object{{"hostStarts", nullptr},           {"turnTimeLimit", 40},
+                        {"startingHealth", 10000},         {"startingPlayablePower", 1000},
+                        {"playablePowerEarnedEachTurn", 500}, {"maximumPlayablePower", 1200}};
 }
 
 json::object AvailableLobbyOptions() {
     return json::object{{"turnTimeLimit", json::array{-1, 30, 40, 60}},
-                        {"startingHealth", json::array{10, 20, 30}},
-                        {"startingPlayablePower", json::array{1, 2, 3}},
-                        {"playablePowerEarnedEachTurn", json::array{1, 2}},
-                        {"maximumPlayablePower", json::array{5, 10, 12}}};
+                        {"startingHealth", json::array{5000, 10000, 15000}},
+                        {"startingPlayablePower", json::array{500, 1000, 1500}},
+                        {"playablePowerEarnedEachTurn", json::array{250, 500, 1000}},
+                        {"maximumPlayablePower", json::array{1000, 1200, 1500}}};
 }
 
 }  // namespace
@@ -173,13 +173,13 @@ json::object LobbyStore::LobbyRecord(const Room& room) {
                         {"spectators", SpectatorList(room)}};
 }
 
-void LobbyStore::Push(Room& room, json::object lobby, const std::string& except) {
+void LobbyStore::Push(Room& room, json::object lobby, const std::string& except, const std::string& only) {
     json::object message{{"type", "LOBBY"}, {"duelUuid", ""}, {"numbering", ++room.LastNumber}, {"lobby", std::move(lobby)}};
     const auto text = json::serialize(message);
     for (auto* session : _socket.Sessions()) {
         if (!session->IsOpen()) continue;
         const auto player = PlayerOf(*session);
-        if (player == except) continue;
+        if (player == except || (!only.empty() && player != only)) continue;
         const bool member = room.Host.ProfileId == player || (room.Joiner && room.Joiner->ProfileId == player) ||
                             std::any_of(room.Spectators.begin(), room.Spectators.end(),
                                         [&](const Spectator& spectator) { return spectator.ProfileId == player; });
@@ -330,8 +330,8 @@ ServerReply LobbyStore::Kick(const GraphQLRequest& request) {
     const auto it = std::find_if(room->Spectators.begin(), room->Spectators.end(),
                                  [&](const Spectator& spectator) { return spectator.ProfileId == kicked; });
     if (it == room->Spectators.end()) return LobbyError(BAD_INPUT);
-    // The kicked spectator hears of it while still a member, the others through the next list.
-    Push(*room, json::object{{"type", "SPECTATOR_EXPULSED"}, {"spectatorExpulsed", {{"reason", "KICK"}}}});
+    // Only the kicked spectator hears of the expulsion (the others would read it as their own); they have the list.
+    Push(*room, json::object{{"type", "SPECTATOR_EXPULSED"}, {"spectatorExpulsed", {{"reason", "KICK"}}}}, {}, kicked);
     room->Spectators.erase(it);
     PushSpectators(*room, "KICK");
     return LobbySuccess("lobbyKickSpectator");

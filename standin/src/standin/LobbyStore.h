@@ -88,8 +88,8 @@ private:
     static boost::json::object LobbyRecord(const Room& room);
     static boost::json::array SpectatorList(const Room& room);
 
-    // Numbered in the lobby's order and written to every member with a socket.
-    void Push(Room& room, boost::json::object lobby, const std::string& except = {});
+    // Numbered in the lobby's order and written to every member with a socket (but `except`), or to `only`.
+    void Push(Room& room, boost::json::object lobby, const std::string& except = {}, const std::string& only = {});
     void PushSpectators(Room& room, const char* reason);
     void Remove(const std::string& code);
     // Leaves the room the player is in, telling the others; a host's leave closes it.

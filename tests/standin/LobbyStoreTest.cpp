@@ -186,6 +186,10 @@ TEST_F(LobbyStoreTest, TheHostsChoicesReachEveryMemberAndAKickTellsTheSpectatorF
     EXPECT_EQ(guest->Messages[2].at("lobby").at("deckSelected").at("playerProfileId"), HOST);
     EXPECT_EQ(guest->Messages[4].at("lobby").at("customOptionsSelected").at("turnTimeLimit"), -1);
     EXPECT_EQ(guest->Messages[5].at("lobby").at("spectatorExpulsed").at("reason"), "KICK");
+    for (auto* socket : {host, guest}) {
+        for (size_t i = 0; i < socket->Messages.size(); ++i)
+            EXPECT_EQ(socket->Messages[i].at("numbering"), static_cast<int64_t>(i + 1)) << "each player's numbers follow on without a gap";
+    }
     EXPECT_TRUE(host->Messages[5].at("lobby").at("spectatorListUpdate").at("spectators").as_array().empty());
 
     const auto state = Answer(Game("LobbyGetState", HOST_TOKEN), "lobbyGetState");

@@ -173,18 +173,31 @@ json::object LobbyStore::LobbyRecord(const Room& room) {
                         {"spectators", SpectatorList(room)}};
 }
 
-void LobbyStore::Push(Room& room, json::object lobby, const std::string& except, const std::string& only) {
-    json::object message{{"type", "LOBBY"}, {"duelUuid", ""}, {"numbering", ++room.LastNumber}, {"lobby", std::move(lobby)}};
-    const auto text = json::serialize(message);
-    for (auto* session : _socket.Sessions()) {
-        if (!session->IsOpen()) continue;
-        const auto player = PlayerOf(*session);
-        if (player == except || (!only.empty() && player != only)) continue;
-        const bool member = room.Host.ProfileId == player || (room.Joiner && room.Joiner->ProfileId == player) ||
-                            std::any_of(room.Spectators.begin(), room.Spectators.end(),
-                                        [&](const Spectator& spectator) { return spectator.ProfileId == player; });
-        if (member) session->Send(text);
+std::vector<std::string> LobbyStore::Members(const Room& room) const {
+    std::vector<std::string> members{room.Host.ProfileId};
+    if (room.Joiner) members.push_back(room.Joiner->ProfileId);
+    for (const auto& spectator : room.Spectators) members.push_back(spectator.ProfileId);
+    return members;
+}
+
+void LobbyStore::Send(const std::vector<std::string>& players, json::object message) {
+    std::map<std::string, std::vector<SocketSession*>> sessions;
+    for (auto* session : _socket.Sessions())
+        if (session->IsOpen()) sessions[PlayerOf(*session)].push_back(session);
+    for (const auto& player : players) {
+        const auto it = sessions.find(player);
+        if (it == sessions.end()) continue;
+        message["numbering"] = ++_numbers[player];
+        const auto text = json::serialize(message);
+        for (auto* session : it->second) session->Send(text);
     }
+}
+
+void LobbyStore::Push(Room& room, json::object lobby, const std::string& except, const std::string& only) {
+    std::vector<std::string> players;
+    for (auto& member : Members(room))
+        if (member != except && (only.empty() || member == only)) players.push_back(std::move(member));
+    Send(players, json::object{{"type", "LOBBY"}, {"duelUuid", ""}, {"numbering", 0}, {"lobby", std::move(lobby)}});
 }
 
 void LobbyStore::PushSpectators(Room& room, const char* reason) {
@@ -404,13 +417,7 @@ bool LobbyStore::StartDuel(const std::string& code, const std::string& duelUuid)
     auto* room = Find(code);
     if (!room || !room->Joiner) return false;
     json::object step{{"type", "INIT"}, {"initialize", {{"duelUuid", duelUuid}}}};
-    json::object message{{"type", "STEP"}, {"duelUuid", duelUuid}, {"numbering", ++room->LastNumber}, {"step", std::move(step)}};
-    const auto text = json::serialize(message);
-    for (auto* session : _socket.Sessions()) {
-        if (!session->IsOpen()) continue;
-        const auto player = PlayerOf(*session);
-        if (RoomOf(player) == room) session->Send(text);
-    }
+    Send(Members(*room), json::object{{"type", "STEP"}, {"duelUuid", duelUuid}, {"numbering", 0}, {"step", std::move(step)}});
     Remove(code);
     return true;
 }

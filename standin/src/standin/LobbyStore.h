@@ -73,7 +73,6 @@ private:
         std::optional<Seat> Joiner;
         std::vector<Spectator> Spectators;
         boost::json::object Options;
-        int32_t LastNumber = 0;
     };
 
     std::string PlayerOf(const GraphQLRequest& request) const;
@@ -88,8 +87,11 @@ private:
     static boost::json::object LobbyRecord(const Room& room);
     static boost::json::array SpectatorList(const Room& room);
 
-    // Numbered in the lobby's order and written to every member with a socket (but `except`), or to `only`.
+    // Written to every member with a socket (but `except`), or to `only`.
     void Push(Room& room, boost::json::object lobby, const std::string& except = {}, const std::string& only = {});
+    // The message as `type` with its record, numbered for each player that gets it.
+    void Send(const std::vector<std::string>& players, boost::json::object message);
+    std::vector<std::string> Members(const Room& room) const;
     void PushSpectators(Room& room, const char* reason);
     void Remove(const std::string& code);
     // Leaves the room the player is in, telling the others; a host's leave closes it.
@@ -110,6 +112,9 @@ private:
     std::map<std::string, std::string> _players;
     std::map<std::string, std::string> _names;
     std::vector<std::string> _received;
+    // Each player's game messages are numbered one after the other, whatever lobby they came from, as the
+    // client's duel reader waits for the next number and reconnects on a gap.
+    std::map<std::string, int32_t> _numbers;
     uint32_t _nextCode = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "contracts/game/GameMessageReader.h"
 #include "duel/client/DuelBootstrapService.h"
 #include "duel/client/DuelFacade.h"
+#include "duel/client/DuelFacadeFixture.h"
 #include "duel/client/MessageSource.h"
 #include "duel/client/mappers/DuelLobbyMapper.h"
 #include "duel/client/models/protocol/entities/DuelCustomOptions.h"
@@ -210,6 +211,57 @@ TEST_F(LobbyLoopbackTest, RefusedJoinsAndSpectatesGiveNoLobby) {
     }
     EXPECT_FALSE(Lobbies.IsInLobby());
     EXPECT_TRUE(Store().CodeOf(LobbyStore::DefaultPlayer).empty());
+}
+
+// The same lobby through the client's own game socket and duel facade: what the facade hands on reaches the
+// applier in order, and no number is missing for it to wait on.
+class LobbyFacadeTest : public Tests::DuelTesting::DuelFacadeFixture {
+protected:
+    LobbyFacadeTest() {
+        Lobbies.Initialize();
+        _applier.Initialize();
+    }
+    ~LobbyFacadeTest() override {
+        _applier.Dispose();
+        Lobbies.Dispose();
+    }
+
+    LobbyStore& Store() { return _standin.Lobbies(); }
+
+    LobbyNetService Net{*_network};
+    LobbyService Lobbies;
+    LoopbackBootstrap Leaves{Lobbies};
+
+private:
+    LobbyApplier _applier{Lobbies, Facade(), Leaves, Popups};
+};
+
+TEST_F(LobbyFacadeTest, TheHostsLobbyFollowsTheSocketThroughTheFacadeUntilTheDuelStarts) {
+    SignIn();
+    ASSERT_TRUE(Await(Sockets().ConnectToGameAwaitable()));
+    const auto created = Await(Net.CreateLobbyAsync({}));
+    ASSERT_TRUE(created.IsSuccess() && created.Data());
+    Lobbies.Set(DuelLobbyState(*created.Data()), LobbyRole::Host);
+    const auto code = Lobbies.Code().Value();
+
+    ASSERT_TRUE(Store().PeerJoins(code));
+    ASSERT_TRUE(Store().SpectatorComes(code, "watcher-1", "First"));
+    ASSERT_TRUE(Until([&] { return Lobbies.Joiner().Value() && Lobbies.Spectators().Count() == 1; }, 600));
+    EXPECT_FALSE(Lobbies.Joiner().Value()->IsReady);
+    ASSERT_TRUE(Store().PeerReadies(code, true));
+    ASSERT_TRUE(Until([&] { return Lobbies.Joiner().Value()->IsReady; }, 600));
+    const auto kicked = Await(Net.KickSpectatorAsync("watcher-1", {}));
+    EXPECT_TRUE(kicked.IsSuccess() && kicked.Data());
+    ASSERT_TRUE(Until([&] { return Lobbies.Spectators().Count() == 0; }, 600));
+    ASSERT_TRUE(Store().SpectatorComes(code, "watcher-2", "Second"));
+    ASSERT_TRUE(Until([&] { return Lobbies.Spectators().Count() == 1; }, 600)) << "the order goes on after the kick";
+    EXPECT_TRUE(Leaves.Leaves.empty()) << "the host was not the one expelled";
+    EXPECT_TRUE(Lobbies.IsInLobby());
+
+    ASSERT_TRUE(Store().StartDuel(code, "duel-of-the-lobby"));
+    ASSERT_TRUE(Until([&] { return Status().IsDuelInitialized(); }, 600));
+    EXPECT_EQ(Status().Init().Value()->DuelUuid, "duel-of-the-lobby");
+    EXPECT_EQ(Reconnection.Count, 0) << "no number was missing";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "matchmaking/LobbyNetService.h"
 #include "matchmaking/lobby/LobbyScene.h"
 #include "matchmaking/lobby/LobbyService.h"
+#include "matchmaking/lobby/preparation/view/LobbyBackgroundController.h"
 #include "matchmaking/lobby/preparation/view/LobbyCodeController.h"
 #include "matchmaking/lobby/settings/logic/LobbySettingsManager.h"
 #include "matchmaking/lobby/settings/view/LobbyCustomOptionsController.h"
@@ -22,7 +23,15 @@
 #include "matchmaking/lobby/settings/view/LobbyStateController.h"
 #include "platform/app/Application.h"
 #include "platform/app/Input.h"
+#include "overlays/common/OverlayElements.h"
+#include "platform/app/Screen.h"
+#include "platform/gfx/Display.h"
+#include "platform/image/RgbaImage.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "support/FrameFile.h"
+#include "support/TestPaths.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "utils/RichTextEscape.h"
@@ -82,6 +91,13 @@ protected:
         Lobbies.Initialize();
         auto& back = Holder("Back");
         auto& room = Holder("Room");
+        // Two screen canvases as the scene has them, the room drawn over the backdrop.
+        for (auto [canvas, order] : {std::pair{&back, 4}, std::pair{&room, 6}}) {
+            auto& drawn = canvas->GetGameObject().AddComponent<Platform::Canvas>();
+            drawn.SetRenderMode(Platform::RenderMode::ScreenSpaceOverlay);
+            drawn.SetSortingOrder(order);
+            Core::Scenes::Context::OverlayElements::ScaleWithScreen(*canvas);
+        }
         Views = LobbyScene::BuildViews(back, room);
         Views.SpectatedParticipant->Construct(Localization());
         Wake(back);
@@ -353,6 +369,100 @@ TEST_F(LobbyRoomTest, KicksAreTheHostsAndTheRowsFollowTheNextList) {
     for (auto* text : container->GetGameObject().GetComponentsInChildren<Platform::Text>(false))
         if (text->GetGameObject().Name() == "NameText") names.push_back(text->GetText());
     EXPECT_EQ(names, std::vector<std::string>{"Bob"});
+}
+
+TEST_F(LobbyRoomTest, TheHostsRoomWithAJoinerAndTwoSpectatorsIsDrawnInsideTheScreen) {
+    Platform::Application::SetReadOnlyDataPath(Tests::SourceDir() + "/data");
+    Platform::Screen::SetSize(1280, 720);
+    auto display = Platform::Display::Open(World);
+    ASSERT_EQ(display->GetMode(), Platform::Display::Mode::Offscreen);
+    StartRoom();
+    EnterLobby(LobbyRole::Host, RoomSeat("joiner-id", "Joe"));
+    Lobbies.SetSpectators({DuelSpectator("Ann", "s1"), DuelSpectator("Bob", "s2")}, 8);
+    Tap(Views.State->GetParts().SpectatorsButton.Get());
+    Loop.StepSeconds(0.6f);
+    Loop.Step();
+    const Platform::RgbaImage frame = display->ReadFrame();
+    if (const char* keep = std::getenv("VMR_KEEP_FRAMES")) Tests::WritePng(frame, std::string(keep) + "/lobby-room.png");
+    const auto at = [&](float x, float y) { return frame.GetPixel(static_cast<int>(x), frame.Height() - 1 - static_cast<int>(y)); };
+    struct Box {
+        float X0, Y0, X1, Y1;
+    };
+    const auto boxOf = [](const Platform::Component& part) {
+        const auto corners = dynamic_cast<const Platform::RectTransform&>(part.GetTransform()).GetWorldCorners();
+        return Box{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    };
+    const auto inside = [](const Box& inner, const Box& outer) {
+        return inner.X0 >= outer.X0 && inner.Y0 >= outer.Y0 && inner.X1 <= outer.X1 && inner.Y1 <= outer.Y1;
+    };
+    const Box screen{0, 0, 1280, 720};
+
+    // The bar across the top, in the panel's dark blue.
+    const Box bar = boxOf(*Views.State);
+    EXPECT_TRUE(inside(bar, screen));
+    const auto barColour = at(640, bar.Y1 - 4);
+    EXPECT_LT(barColour.R, 60);
+    EXPECT_GT(barColour.B, barColour.R);
+
+    // The list's rows and its button row, one under the other, inside the panel's box.
+    auto* container = Views.Spectators->GetParts().Container.Get();
+    std::vector<Box> rows;
+    for (int i = 0; i < container->GetTransform().ChildCount(); ++i) {
+        auto& child = container->GetTransform().GetChild(i).GetGameObject();
+        if (child.ActiveSelf()) rows.push_back(boxOf(static_cast<const Platform::RectTransform&>(child.GetTransform())));
+    }
+    ASSERT_EQ(rows.size(), 3u) << "two spectators and the button row";
+    const Box panelBox = boxOf(*container->GetTransform().Parent()->GetGameObject().GetComponent<Platform::RectTransform>());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_TRUE(inside(rows[i], panelBox)) << i;
+        if (i > 0) {
+            EXPECT_LE(rows[i].Y1, rows[i - 1].Y0 + 0.5f) << "row " << i << " lies under the one before";
+        }
+    }
+    // A row's own key colour at its left edge, under the shade of nothing: the panel is on top.
+    const auto rowColour = at(rows[0].X0 + 6, (rows[0].Y0 + rows[0].Y1) * 0.5f);
+    EXPECT_NEAR(rowColour.R, 71, 12);
+    EXPECT_NEAR(rowColour.B, 117, 14);
+    // The kick button's red on the first row.
+    auto* kick = rows.empty() ? nullptr : container->GetTransform().GetChild(1).GetGameObject().GetComponentInChildren<Platform::Button>();
+    ASSERT_NE(kick, nullptr);
+    const Box kickBox = boxOf(*kick);
+    EXPECT_TRUE(inside(kickBox, rows[0]));
+    const auto red = at((kickBox.X0 + kickBox.X1) * 0.5f, kickBox.Y0 + 4);
+    EXPECT_GT(red.R, red.B + 60);
+}
+
+TEST_F(LobbyRoomTest, TheBackgroundKeysActOnlyInEditorRuns) {
+    struct Case {
+        const char* Name;
+        bool Editor;
+        bool ShownByG;
+    };
+    for (const Case& c : std::vector<Case>{{"a player's run", false, false}, {"an editor run", true, true}}) {
+        Platform::Application::SetEditor(c.Editor);
+        auto& back = Holder(std::string("Keys") + c.Name);
+        auto& room = Holder(std::string("KeysRoom") + c.Name);
+        auto views = LobbyScene::BuildViews(back, room);
+        Wake(back);
+        Wake(room);
+        Loop.Step();
+        Platform::Input::PressKey(Platform::KeyCode::G);
+        Loop.Step();
+        Platform::Input::ReleaseKey(Platform::KeyCode::G);
+        Loop.Step();
+        Loop.StepSeconds(0.5f);
+        EXPECT_EQ(views.Background->IsVisible(), c.ShownByG) << c.Name;
+        EXPECT_EQ(views.Background->GetParts().Underlay.Get()->GetGameObject().ActiveSelf(), c.ShownByG) << c.Name;
+        if (c.ShownByG) {
+            Platform::Input::PressKey(Platform::KeyCode::H);
+            Loop.Step();
+            Platform::Input::ReleaseKey(Platform::KeyCode::H);
+            Loop.StepSeconds(0.5f);
+            EXPECT_FALSE(views.Background->IsVisible()) << c.Name;
+            EXPECT_FALSE(views.Background->GetParts().Top.Get()->GetGameObject().ActiveSelf()) << "hidden bands are switched off";
+        }
+    }
+    Platform::Application::SetEditor(false);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "duel/client/models/protocol/lobby/CloseLobby.h"
 #include "duel/client/models/protocol/lobby/CustomOptionsUpdateLobby.h"
 #include "duel/client/models/protocol/lobby/DeckSelectionLobby.h"
+#include "duel/client/models/protocol/lobby/LeaveLobby.h"
+#include "duel/client/models/protocol/lobby/SpectatorsListUpdateLobby.h"
 #include "duel/client/models/protocol/lobby/JoinLobby.h"
 #include "duel/client/models/protocol/lobby/ReadyUpdateLobby.h"
 #include "duel/client/models/protocol/lobby/SpectatorExpulsionLobby.h"
@@ -233,6 +235,51 @@ TEST_F(LobbyApplierTest, TheServersEndOfTheLobbyLeavesFirstThenShowsItsPopup) {
         EXPECT_EQ(Bootstrap.Leaves, std::vector<bool>{true}) << c.Name << ": both overlays removed";
         EXPECT_TRUE(Bootstrap.LobbyWasInPlace) << c.Name;
         EXPECT_EQ(Shown, std::vector<std::string>{"left"}) << c.Name;
+    }
+}
+
+TEST_F(LobbyApplierTest, EachMessageChangesOnlyWhatItCarries) {
+    const auto source = Core::Services::Duel::MessageSource::WebSocket;
+    using Protocol::DuelLobby;
+    namespace L = Protocol::Lobby;
+    const auto options = std::make_shared<const DuelCustomOptions>(true, 60, 5000, 1000, 500, 1200);
+    struct Case {
+        const char* Name;
+        std::shared_ptr<const DuelLobby> Message;
+        const char* Joiner;
+        bool HostReady;
+        int32_t TurnTime;
+        size_t Spectators;
+        bool Logged;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"the joiner leaves", std::make_shared<const DuelLobby>(std::make_shared<const L::LeaveLobby>(source)), "none", false, 40, 1,
+              false},
+             {"options", std::make_shared<const DuelLobby>(std::make_shared<const L::CustomOptionsUpdateLobby>(options, source)), "j",
+              false, 60, 1, false},
+             {"ready", std::make_shared<const DuelLobby>(std::make_shared<const L::ReadyUpdateLobby>("h", true, source)), "j", true, 40,
+              1, false},
+             {"spectators",
+              std::make_shared<const DuelLobby>(std::make_shared<const L::SpectatorsListUpdateLobby>(
+                  2, 8, DTO::TcgCommon::SpectatorUpdateListReason::JOIN,
+                  std::vector<DuelSpectator>{{"Ann", "s1"}, {"Bob", "s2"}}, source)),
+              "j", false, 40, 2, false},
+             {"a deck choice only logs",
+              std::make_shared<const DuelLobby>(std::make_shared<const L::DeckSelectionLobby>("j", 900, "back", std::nullopt, source)),
+              "j", false, 40, 1, true},
+         }) {
+        Lobbies.Set(Lobby("123456", Seat("h"), Seat("j"), std::vector<DuelSpectator>{{"Cid", "s0"}}), LobbyRole::Host);
+        Log.Lines.clear();
+        Apply(c.Message);
+        EXPECT_EQ(IdOf(Lobbies.Joiner().Value()), c.Joiner) << c.Name;
+        EXPECT_EQ(Lobbies.Host().Value()->IsReady, c.HostReady) << c.Name;
+        EXPECT_EQ(Lobbies.CustomOptions().Value()->TurnTimeLimit, c.TurnTime) << c.Name;
+        EXPECT_EQ(Lobbies.Spectators().Count(), c.Spectators) << c.Name;
+        bool logged = false;
+        for (const auto& line : Log.LinesAt(Platform::LogLevel::Info))
+            logged = logged || line.find("Lobby event of type PLAYER_SELECTED_DECK is not implemented!") != std::string::npos;
+        EXPECT_EQ(logged, c.Logged) << c.Name;
+        EXPECT_TRUE(Bootstrap.Leaves.empty()) << c.Name;
     }
 }
 

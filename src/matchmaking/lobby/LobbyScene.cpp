@@ -185,9 +185,9 @@ Settings::View::LobbyStateController& BuildLobbyBar(RectTransform& root) {
     Image& hidderImage = LobbyPicture(hidder, LOBBY_COVER);
     RectTransform& icon = E::Box("Icon", code, {125, 0}, {44, 44});
     Image& iconImage = LobbyPicture(icon, LOBBY_GOLD);
-    RectTransform& tooltip = E::Box("Tooltip", code, {0, -60}, {320, 40});
-    Text& tooltipText = E::Label("Text", tooltip, {0, 0}, {320, 40}, 20, LOBBY_INK);
-    tooltipText.SetText("Tap to show and copy");
+    // Left empty and hidden, as the scene has it: nothing drives it.
+    RectTransform& tooltip = E::Box("Tooltip", code, {0, 0}, {320, 70});
+    tooltip.GetGameObject().SetActive(false);
     auto& codeWidget = code.GetGameObject().AddComponent<Settings::View::LobbyStateCodeWidget>();
     codeWidget.SetParts({&codeText, &tooltip, &hidderImage, &iconImage, &codeButton, nullptr, nullptr});
 

@@ -456,7 +456,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Services::Duel::Mappers::DuelActionMapper>().AsSingle();
     // After the socket channels: it listens to the game socket from its start.
     container.BindInterfacesAndSelfTo<Services::Duel::DuelFacade>().AsSingle();
-    container.BindInterfacesAndSelfTo<Services::Duel::DuelBootstrapService>().AsSingle();
+    if (BindsDuelBootstrap) container.BindInterfacesAndSelfTo<Services::Duel::DuelBootstrapService>().AsSingle();
     container.Bind<Services::Matchmaking::QueueService>().AsSingle();
     container.Bind<Services::Duel::DuelNetService>().AsSingle();
     // Last of the account and duel services: it watches the sockets and drives the duel bootstrap.

@@ -99,6 +99,8 @@ public:
 
     // Called once, before any service exists. The installer must outlive the container.
     void InstallBindings(Platform::DiContainer& container);
+    // Off only for compositions that try the sign-in with a double of the duel bootstrap, or without one.
+    bool BindsDuelBootstrap = true;
 
     // Fire-and-forget failures go to the console at error level, never to the run's log file.
     static void ReportUnobservedFailuresToConsole();

@@ -260,6 +260,7 @@ void ScriptedDuels::Stop() {
     _playing.clear();
     _duel.reset();
     _scheduled.clear();
+    if (_onStopped) _onStopped();
 }
 
 void ScriptedDuels::ClearHooks() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -59,6 +60,8 @@ public:
     // Gives the operations back to the endpoint's fixtures and drops the running duel.
     void Stop();
     const std::string& Playing() const { return _playing; }
+    // Runs after a stop has given the operations back, for whoever served the lobby ones before.
+    void SetOnStopped(std::function<void()> stopped) { _onStopped = std::move(stopped); }
 
     // Runs on the stand-in's frame loop: pushes wait this many frames after what caused them (0: at once).
     void AttachToLoop();
@@ -190,6 +193,7 @@ private:
     bool _refuseJoins = false;
     bool _notInDuel = false;
     int _stateDelayFrames = 0;
+    std::function<void()> _onStopped;
 };
 
 }  // namespace VMR::Standin

@@ -43,6 +43,9 @@ bool Standin::Start(std::string& error) {
     if (!_game.LoadFixtures(fixtures / "game" / "graphql", error)) return false;
     if (!_chain.LoadFixtures(fixtures / "chain" / "accounts.json", error)) return false;
     if (!_duels.LoadScripts(fixtures / "game" / "duels", error)) return false;
+    // Over the game fixtures; a playing duel script takes the lobby state and leave over until it stops.
+    _lobbies.InstallHandlers();
+    _duels.SetOnStopped([this] { _lobbies.InstallHandlers(); });
     std::error_code ec;
     const fs::path secrets = fixtures / "socket-secrets.json";
     if (fs::is_regular_file(secrets, ec)) {

@@ -15,6 +15,7 @@
 #include "standin/GraphQLEndpoint.h"
 #include "standin/HttpServer.h"
 #include "standin/InAppMails.h"
+#include "standin/LobbyStore.h"
 #include "standin/LootInventory.h"
 #include "standin/MediaFiles.h"
 #include "standin/MissionGroups.h"
@@ -117,6 +118,8 @@ public:
     SocketHub& GameSocket() { return _gameSocket; }
     // The scripted duels of "game/duels/"; none is played until a test or the program picks one.
     ScriptedDuels& Duels() { return _duels; }
+    // The friendly lobbies and their scripted peers.
+    LobbyStore& Lobbies() { return _lobbies; }
     DeviceAuth& Auth() { return _auth; }
     ShopCheckout& Checkout() { return _checkout; }
     ChestOpenings& Chests() { return _chests; }
@@ -160,6 +163,7 @@ private:
     SocketHub _apiSocket;
     SocketHub _gameSocket;
     ScriptedDuels _duels{_game, _gameSocket};
+    LobbyStore _lobbies{_game, _gameSocket};
     LootInventory _loot;
     InAppMails _mails;
     MissionGroups _missions;

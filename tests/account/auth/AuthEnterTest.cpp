@@ -78,13 +78,6 @@ public:
     }
 };
 
-class NoLobby final : public Core::Services::Matchmaking::LobbyService {
-public:
-    void Clear() override {}
-    bool IsInLobby() const override { return false; }
-    void Set(const Core::Services::Duel::Models::Protocol::Entities::DuelLobbyState&, Core::Services::Duel::LobbyRole) override {}
-};
-
 // Tells the facade that the duel scene's sub-scenes are loaded.
 class PlayReadyNotice final : public Platform::IInitializable {
 public:
@@ -104,6 +97,8 @@ protected:
     void StartLoggedIn(bool withBootstrap = true) { StartLoggedIn(withBootstrap ? Resumption::Checks : Resumption::None); }
     // With the real duel bootstrap, a placeholder duel scene that reports ready while `SignalsReady` holds.
     void StartLoggedIn(Resumption resumption) {
+        // The composition root binds the real bootstrap; these runs try it, a double of it, or none.
+        BindsDuelBootstrap = resumption == Resumption::Bootstrap;
         Boot();
         if (!World->Scenes().IsRegistered(DASHBOARD)) {
             World->Scenes().Register("Scenes/Dashboard/DashboardV2Scene.scene",
@@ -120,8 +115,7 @@ protected:
             // The application's deck picker is bound with the other services now; a resumed duel asks it nothing.
             if (!Container->HasBinding<Core::Services::Matchmaking::DeckSelectionService>())
                 Container->Bind<Core::Services::Matchmaking::DeckSelectionService>().FromInstance(_noDeck);
-            Container->Bind<Core::Services::Matchmaking::LobbyService>().FromInstance(_noLobby);
-            Container->Bind<Core::Services::Duel::DuelBootstrapService>().AsSingle();
+            EXPECT_TRUE(Container->HasBinding<Core::Services::Matchmaking::LobbyService>()) << "bound with the other services";
         }
         if (resumption == Resumption::Checks) {
             auto checks = std::make_unique<ResumptionChecks>(Resolve<Core::Services::Duel::DuelNetService>(),
@@ -201,7 +195,6 @@ protected:
 
 private:
     NoDeck _noDeck;
-    NoLobby _noLobby;
     size_t _before = 0;
     size_t _gameBefore = 0;
     Platform::Disposable _loadStarts;

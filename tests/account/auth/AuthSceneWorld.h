@@ -108,6 +108,7 @@ protected:
         World->Scenes().SetApplicationContainer(Container.get());
         auto splash = World->Scenes().LoadSceneAsync("InitScene");
         ASSERT_TRUE(Loop.RunUntil([&] { return splash.IsCompleted(); }, 10));
+        Installer->BindsDuelBootstrap = BindsDuelBootstrap;
         Installer->InstallBindings(*Container);
         Container->Start();
         Container->AttachToLoop(Loop.Loop());
@@ -227,6 +228,8 @@ protected:
     TempDirectory Folder;
     std::unique_ptr<Platform::Engine> World;
     std::unique_ptr<Core::Injection::GlobalInstaller> Installer;
+    // Cleared by runs that bind a double of the duel bootstrap, or none.
+    bool BindsDuelBootstrap = true;
     std::unique_ptr<Platform::DiContainer> Container;
 };
 

@@ -100,6 +100,13 @@ TEST_F(WholeRunTest, FirstStartOnAnEmptyFolder_SplashThenTheSignInAnsweredByTheS
         << "the signed-in player enters the app";
     EXPECT_EQ(std::vector<std::string>(Player->Taps().begin() + 4, Player->Taps().end()),
               (std::vector<std::string>{auth + "LogInScreen/Options/DevButton", auth + "LoggedInScreen/EnterButton"}));
+    // Entering asks the server for a running duel and a pending lobby before the dashboard shows.
+    std::vector<std::string> checks;
+    for (const auto& [level, line] : Logs.Lines) {
+        for (const char* text : {"No pending game!", "No pending lobby!", "No duel bootstrap"})
+            if (line.find(text) != std::string::npos) checks.push_back(text);
+    }
+    EXPECT_EQ(checks, (std::vector<std::string>{"No pending game!", "No pending lobby!"}));
 }
 
 // The rewards route on the placeholder dashboard: the scripted player taps the real overlay through the

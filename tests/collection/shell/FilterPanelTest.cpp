@@ -334,3 +334,45 @@ TEST_F(FilterPanelTest, ASlideReversedHalfWayTurnsBackFromWhereThePanelStands) {
 
 }  // namespace
 }  // namespace VMR::Tests::Collection
+
+namespace VMR::Tests::Collection {
+namespace {
+
+TEST_F(FilterPanelTest, EachShortcutPresetShowsTheBarWithItsOwnGroupsAndNoneHidesIt) {
+    Start();
+    struct Case {
+        FilterShortcutPreset Preset;
+        bool Bar;
+        bool Power;
+    };
+    using F = FilterShortcutPreset;
+    for (const Case& c : {Case{F::DECK_EDITION, true, true}, Case{F::CARD_STACK_STANDARD, true, false}, Case{F::NONE, false, false},
+                          Case{F::MANUAL_SHRED, true, false}}) {
+        Hub().ShowFilterShortcut(c.Preset);
+        Loop.Step();
+        EXPECT_EQ(Bar->GetGameObject().ActiveSelf(), c.Bar) << static_cast<int>(c.Preset);
+        EXPECT_EQ(Ui->PowerRange()->GetParts().ShortcutPanel->ActiveSelf(), c.Power) << static_cast<int>(c.Preset);
+    }
+}
+
+TEST_F(FilterPanelTest, AFilterButtonLightsItsGlowAndLabelAndOneWithoutEitherChangesNothing) {
+    RectTransform& rect = Box("FilterButton", *Canvas, {0, 0}, {100, 50});
+    GameObject& glow = RectTransform::Create("Glow", rect).GetGameObject();
+    Text& label = RectTransform::Create("Label", rect).GetGameObject().AddComponent<Text>();
+    auto& button = rect.GetGameObject().AddComponent<FilterButton>();
+    button.SetParts(&rect.GetGameObject().AddComponent<Button>(), &glow, nullptr);
+    for (const bool state : {true, false, true}) {
+        button.SetSelected(state);
+        EXPECT_EQ(glow.ActiveSelf(), state);
+        const Color expected = state ? FilterButton::SELECT_COLOR : FilterButton::UNSELECT_COLOR;
+        EXPECT_FLOAT_EQ(label.GetColor().g, expected.g) << "the first text found is taken";
+    }
+    RectTransform& bare = Box("BareButton", *Canvas, {200, 0}, {100, 50});
+    auto& plain = bare.GetGameObject().AddComponent<FilterButton>();
+    plain.SetSelected(false);
+    plain.SetSelected(true);
+    EXPECT_TRUE(bare.GetGameObject().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace VMR::Tests::Collection

@@ -2,6 +2,7 @@
 
 #include "collection/shell/items/NewCollectionItemsController.h"
 #include "collection/shell/items/NewCollectionItemsManager.h"
+#include "collection/shell/NewCollectionNavigationService.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::Items {
 

@@ -60,7 +60,7 @@ protected:
         View->SelectedsContainer = Platform::GameObject::Create("Selecteds", view.GetTransform()).GetTransform();
     }
     ~HelpersTestWorld() override {
-        if (Scene.Container.IsStarted()) Scene.Container.Dispose();
+        if (Scene.Container.IsStarted() && !Scene.Container.IsDisposed()) Scene.Container.Dispose();
         Platform::Input::Reset();
     }
 

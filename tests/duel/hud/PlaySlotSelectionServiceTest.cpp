@@ -185,3 +185,20 @@ TEST_F(SlotSelectionTest, MarkersWaitForTheBoardPositionsAndTheInitialiseStep) {
 }  // namespace
 
 }  // namespace VMR::Tests::DuelHelpers
+
+namespace VMR::Tests::DuelHelpers {
+namespace {
+
+TEST_F(HelpersTestWorld, ASelectionWaitingWhenTheSceneGoesAnswersNoCellAndTouchesNothing) {
+    Start();
+    auto selection = Selection().SelectAmongstAwaitable(Common::SpecialAttack::SA_FIREBALL,
+                                                        std::vector<Coordinates>{{1, 1}});
+    Scene.Container.Dispose();
+    Platform::Destroy(View->GetGameObject());
+    Scene.Loop.StepFrames(2);
+    ASSERT_TRUE(selection.IsCompleted());
+    EXPECT_EQ(selection.Result(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace VMR::Tests::DuelHelpers

@@ -11,6 +11,7 @@
 #include "account/init/InitScene.h"
 #include "collection/shell/NewCollectionRootScene.h"
 #include "dashboard/DashboardV2Scene.h"
+#include "duel/hud/PlayHelpersScene.h"
 #include "duel/scene/root/PlayRootScene.h"
 #include "inventory/screen/InventoryScene.h"
 #include "missions/inbox/NewInboxScene.h"
@@ -177,7 +178,7 @@ int main(int argc, char** argv) {
         // The duel root and its sub-scenes, each resolving through the one before it; a real builder
         // registered above keeps its name.
         Core::Scenes::Main::Play::Root::PlayRootScene::Register(engine.Scenes(), installer->DuelTuning());
-        Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayHelpersScene", "PlayRootScene");
+        Core::Scenes::Main::Play::Branches::Helpers::PlayHelpersScene::Register(engine.Scenes());
         Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayWorldScene", "PlayHelpersScene");
         Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayUiScene", "PlayWorldScene");
         Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayEventScene", "PlayUiScene");

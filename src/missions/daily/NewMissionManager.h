@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/api/records/FGrantedReward.h"
 #include "contracts/api/records/FMissionGroupStatus.h"
 #include "missions/daily/MissionModelV2.h"
 #include "platform/di/Di.h"

@@ -12,11 +12,14 @@
 #include "inventory/opening/BoosterAnimationWidget.h"
 #include "inventory/opening/DisplayAnimationController.h"
 #include "inventory/opening/DisplayAnimationLibrary.h"
+#include "inventory/opening/DisplayAnimationScene.h"
 #include "inventory/opening/OpeningAnimationManager.h"
 #include "inventory/opening/OpeningAnimationService.h"
 #include "overlays/audio/AudioService.h"
 #include "platform/app/Input.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/physics/Collider.h"
@@ -354,6 +357,58 @@ TEST_F(OpeningAnimationManagerTest, ADisplayWithoutCardsToShowClosesOnceTheBoxHa
     ASSERT_TRUE(Loop.RunUntil([&] { return play.IsCompleted(); }, 200));
     EXPECT_FLOAT_EQ(box->Renderer->GetMaterial()->GetFloat(OpeningAnimationManager::ALPHA_FIELD_NAME), 0.0f);
     EXPECT_EQ(ShownBoosters(), 0);
+}
+
+// The overlay as the navigation loads it: the scene built in code, its installer's manager started on the
+// service's request.
+class DisplayAnimationSceneTest : public ::testing::Test {
+protected:
+    DisplayAnimationSceneTest() {
+        Core::Scenes::Transition::DisplayAnimation::Scene::DisplayAnimationScene::Register(Shell.World.Scenes());
+        Core::Scenes::Transition::BoosterAnimation::Logic::BoosterAnimationParameters booster;
+        booster.Key = "booster";
+        Boosters._boosterAnimations.push_back(booster);
+        Shell.Container.Bind<DisplayAnimationLibrary>().FromInstance(Displays);
+        Shell.Container.Bind<Core::Scenes::Transition::BoosterAnimation::Asset::BoosterAnimationLibrary>().FromInstance(Boosters);
+        Shell.Container.Bind<Core::Services::Audio::AudioService>().FromInstance(Sounds);
+        Shell.Container.Bind<Core::Services::Camera::CameraBindingService>().FromInstance(Cams);
+        Shell.Container.BindInterfacesAndSelfTo<OpeningAnimationService>().AsSingle();
+        Shell.Start("InitScene");
+    }
+    OpeningAnimationService& Service() { return Shell.Container.Resolve<OpeningAnimationService>(); }
+    DisplayAnimationController* View() {
+        Scene* scene = Shell.World.Scenes().GetSceneByName(SCENE);
+        if (!scene) return nullptr;
+        for (GameObject* root : scene->GetRootGameObjects())
+            if (auto* view = root->GetComponent<DisplayAnimationController>()) return view;
+        return nullptr;
+    }
+
+    TestLoop Loop;
+    LogCapture Logs;
+    DisplayAnimationLibrary Displays;
+    Core::Scenes::Transition::BoosterAnimation::Asset::BoosterAnimationLibrary Boosters;
+    NavigationWorld Shell{Loop, {"InitScene"}};
+    OpeningSounds Sounds;
+    Core::Services::Camera::CameraBindingService Cams;
+};
+
+TEST_F(DisplayAnimationSceneTest, TheLoadedOverlayPlaysTheRequestedBoosters_AndItsSkipButtonEndsTheRequest) {
+    auto card = std::make_shared<Core::Services::Cards::CardModel>();
+    card->Season = 1;
+    card->IAN = "a";
+    Task<> play = Service().PlayOpeningAnimation("booster", {card}, 4, {});
+    ASSERT_TRUE(Loop.RunUntil([&] { return View() != nullptr; }, 60));
+    Loop.StepSeconds(1.0);
+    DisplayAnimationController* view = View();
+    ASSERT_TRUE(view->GetParts().UniqueBoosterWidget->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(view->GetParts().DuplicatedBoosterContainer->ChildCount(), 3);
+    EXPECT_EQ(view->GetParts().SlidingOpenColliders.size(), 10u);
+    view->GetParts().SkipButton->OnClick().Invoke();
+    ASSERT_TRUE(Loop.RunUntil([&] { return play.IsCompleted(); }, 120));
+    ASSERT_TRUE(Loop.RunUntil([&] { return !Shell.Nav().IsTransitionSceneLoaded(SCENE); }, 120));
+    EXPECT_EQ(Service().BoosterCount(), 1);
+    EXPECT_TRUE(Logs.LinesAt(LogLevel::Error).empty());
 }
 
 }  // namespace OpeningAnimationManagerTesting

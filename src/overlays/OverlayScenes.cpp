@@ -1,5 +1,6 @@
 #include "overlays/OverlayScenes.h"
 
+#include "inventory/opening/DisplayAnimationScene.h"
 #include "overlays/audio/scene/AudioScene.h"
 #include "overlays/background/BackgroundScene.h"
 #include "overlays/booster/BoosterAnimationScene.h"
@@ -30,6 +31,7 @@ void OverlayScenes::Register(Platform::SceneManager& scenes) {
     Transition::VideosDisplay::VideosDisplayScene::Register(scenes);
     Transition::Settings::SettingsScene::Register(scenes);
     Transition::BoosterAnimation::Scene::BoosterAnimationScene::Register(scenes);
+    Transition::DisplayAnimation::Scene::DisplayAnimationScene::Register(scenes);
 }
 
 }  // namespace VMR::Core::Scenes

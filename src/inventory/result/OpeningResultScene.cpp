@@ -16,6 +16,7 @@
 #include "missions/rewards/NewRewardService.h"
 #include "overlays/audio/AudioService.h"
 #include "overlays/common/CanvasOrder.h"
+#include "overlays/loading/LoadingService.h"
 #include "overlays/common/OverlayElements.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -24,6 +25,8 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "shell/localization/LocalizationService.h"
+#include "shell/navigation/NavigationService.h"
 #include "ui/pooling/PoolScrollRect.h"
 
 namespace VMR::Core::Scenes::Transition::OpeningResult {

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <boost/json.hpp>
+
+#include <cctype>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +36,8 @@
 #include "shell/ShellDoubles.h"
 #include "shell/back/BackService.h"
 #include "shell/injection/ApplicationShutdown.h"
+#include "shell/localization/Localizable.h"
+#include "standin/Standin.h"
 
 namespace {
 
@@ -157,6 +165,46 @@ TEST_F(NewCollectionDeckSelectionTest, TheDecksComeInServerOrderThenTheNewDeckTi
     ASSERT_NE(Footer(), nullptr);
     EXPECT_EQ(Footer()->Tab, std::nullopt);
     EXPECT_EQ(World.Loading.Calls, (std::vector<bool>{true, false}));
+}
+
+// The keys the stand-in serves for the collection in one language.
+std::set<std::string> ServedCollectionKeys(const std::string& language) {
+    std::ifstream file(VMR::Standin::FixturesDir() / "media" / "text" / language / "Localization" / ("localization-collection-" + language + ".json"));
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::set<std::string> keys;
+    boost::system::error_code error;
+    const boost::json::value parsed = boost::json::parse(text, error);
+    if (!error && parsed.is_object())
+        for (const auto& entry : parsed.as_object()) keys.insert(std::string(entry.key()));
+    return keys;
+}
+
+// A word set in code would stay English in French; a key one language lacks would show blank there.
+TEST_F(NewCollectionDeckSelectionTest, EveryWordOfTheListComesFromAKeyServedInBothLanguages) {
+    ASSERT_TRUE(Open(10, true));
+    const auto english = ServedCollectionKeys("en-en");
+    const auto french = ServedCollectionKeys("fr-fr");
+    ASSERT_FALSE(english.empty());
+    size_t keyed = 0;
+    for (Platform::GameObject* root : DeckList()->GetRootGameObjects()) {
+        for (auto* text : root->GetComponentsInChildren<Platform::Text>(true)) {
+            const auto& object = text->GetGameObject();
+            // A deck's own name and figures, and the count, are data.
+            if (object.GetComponentInParent<Core::Services::Matchmaking::DeckSelectionWidget>(true) || object.Name() == "DeckCountText")
+                continue;
+            auto* localizable = object.GetComponent<Core::Services::Localization::Localizable>();
+            if (!localizable) {
+                const std::string shown = text->GetText();
+                EXPECT_FALSE(std::any_of(shown.begin(), shown.end(), [](unsigned char c) { return std::isalpha(c); }))
+                    << object.Name() << " shows \"" << shown << "\" without a key";
+                continue;
+            }
+            ++keyed;
+            EXPECT_TRUE(english.contains(localizable->Key())) << localizable->Key();
+            EXPECT_TRUE(french.contains(localizable->Key())) << localizable->Key();
+        }
+    }
+    EXPECT_GT(keyed, 0u);
 }
 
 struct WizardCase {

@@ -21,6 +21,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "shell/localization/Localizable.h"
+#include "shell/localization/LocalizationService.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::DeckSelection {
 
@@ -41,10 +43,25 @@ constexpr Color SOFT{0.60f, 0.64f, 0.72f, 1.0f};
 constexpr Vector2 TILE{300, 420};
 constexpr float GAP = 30;
 
-Button& KeyButton(const std::string& name, Transform& parent, Vector2 position, Vector2 size, const std::string& label) {
+Text& Authored(Text& text, std::string key) {
+    auto& localizable = text.GetGameObject().AddComponent<Services::Localization::Localizable>();
+    localizable.SetAuthoredKey(std::move(key));
+    localizable.SetTextElement(&text);
+    return text;
+}
+
+Button& KeyButton(const std::string& name, Transform& parent, Vector2 position, Vector2 size, std::string key) {
     RectTransform& rect = E::Box(name, parent, position, size);
     E::Paint(rect, KEY);
-    E::Label("Label", rect, {0, 0}, {size.x - 16, size.y - 8}, 30, INK).SetText(label);
+    Authored(E::Label("Label", rect, {0, 0}, {size.x - 16, size.y - 8}, 30, INK), std::move(key));
+    return rect.GetGameObject().AddComponent<Button>();
+}
+
+// The "+" of the new-deck tile is a sign, not a word.
+Button& SignButton(const std::string& name, Transform& parent, Vector2 position, Vector2 size, const std::string& sign) {
+    RectTransform& rect = E::Box(name, parent, position, size);
+    E::Paint(rect, KEY);
+    E::Label("Label", rect, {0, 0}, {size.x - 16, size.y - 8}, 30, INK).SetText(sign);
     return rect.GetGameObject().AddComponent<Button>();
 }
 
@@ -60,14 +77,14 @@ NewCollectionDeckWidget& BuildTile(Transform& parent) {
     NewCollectionDeckWidget::Parts parts;
     RectTransform& locked = StatePanel("UnavailableState", root, LOCKED);
     Text& lockText = E::Label("Text", locked, {0, 0}, {260, 60}, 30, SOFT);
-    lockText.SetText("Locked");
+    Authored(lockText, "collection/deck-list/locked");
     lockText.SetRaycastTarget(false);
     parts.UnavailableState = &locked;
 
     RectTransform& fresh = StatePanel("NewDeckState", root, SLOT);
-    parts.NewDeckButton = &KeyButton("NewDeckButton", fresh, {0, 0}, {220, 220}, "+");
+    parts.NewDeckButton = &SignButton("NewDeckButton", fresh, {0, 0}, {220, 220}, "+");
     Text& freshText = E::Label("Text", fresh, {0, -160}, {260, 50}, 28, INK);
-    freshText.SetText("New deck");
+    Authored(freshText, "collection/deck-list/new-deck");
     freshText.SetRaycastTarget(false);
     parts.NewDeckState = &fresh;
 
@@ -100,7 +117,7 @@ void Build(SceneBuildContext& context) {
     main.GetComponent<Image>()->SetRaycastTarget(false);
     parts.MainContainer = &main;
     Text& title = E::Label("Title", main, {-500, 345}, {460, 56}, 40, INK);
-    title.SetText("Decks");
+    Authored(title, "collection/deck-list/title");
     title.SetRaycastTarget(false);
     Text& count = E::Label("DeckCountText", main, {560, 345}, {300, 56}, 36, INK);
     count.SetRaycastTarget(false);
@@ -132,19 +149,19 @@ void Build(SceneBuildContext& context) {
     RectTransform& choice = E::Stretch("NewDeckChoiceContainer", canvas);
     E::Paint(choice, SHADE);
     Text& choiceText = E::Label("Text", choice, {0, 170}, {1000, 80}, 44, INK);
-    choiceText.SetText("New deck");
-    parts.EmptyDeckButton = &KeyButton("EmptyDeckButton", choice, {-230, 0}, {400, 160}, "Blank deck");
-    parts.AutoDeckButton = &KeyButton("AutoDeckButton", choice, {230, 0}, {400, 160}, "Automatic deck");
-    parts.BackButton = &KeyButton("BackButton", choice, {0, -190}, {240, 80}, "Back");
+    Authored(choiceText, "collection/deck-list/new-deck");
+    parts.EmptyDeckButton = &KeyButton("EmptyDeckButton", choice, {-230, 0}, {400, 160}, "collection/deck-list/blank-deck");
+    parts.AutoDeckButton = &KeyButton("AutoDeckButton", choice, {230, 0}, {400, 160}, "collection/deck-list/auto-deck");
+    parts.BackButton = &KeyButton("BackButton", choice, {0, -190}, {240, 80}, "collection/deck-list/back");
     choice.GetGameObject().SetActive(false);
     parts.NewDeckChoiceContainer = &choice;
 
     RectTransform& full = E::Stretch("DeckListIsFullContainer", canvas);
     E::Paint(full, SHADE);
     Text& fullText = E::Label("Text", full, {0, 60}, {1000, 120}, 40, INK);
-    fullText.SetText("Your deck list is full.");
+    Authored(fullText, "collection/deck-list/full");
     fullText.SetWrapText(true);
-    parts.CloseDeckListIsFullButton = &KeyButton("CloseButton", full, {0, -90}, {260, 80}, "Close");
+    parts.CloseDeckListIsFullButton = &KeyButton("CloseButton", full, {0, -90}, {260, 80}, "collection/deck-list/close");
     full.GetGameObject().SetActive(false);
     parts.DeckListIsFullContainer = &full;
 

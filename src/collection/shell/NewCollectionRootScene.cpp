@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "collection/decks/NewCollectionDeckContentScene.h"
 #include "collection/decks/NewCollectionDeckSelectionScene.h"
 #include "collection/shell/NewCollectionConsts.h"
 #include "collection/shell/NewCollectionRootInstaller.h"
@@ -116,6 +117,7 @@ void NewCollectionRootScene::Register(SceneManager& scenes) {
         scenes.Register(std::string(NewCollectionBranchPlaceholders::FOLDER) + std::string(C::NEW_COLLECTION_ITEMS_SCENE) + ".scene",
                         CollectionSceneLayout::BuildItems);
     Branches::DeckSelection::NewCollectionDeckSelectionScene::Register(scenes);
+    Branches::DeckContent::NewCollectionDeckContentScene::Register(scenes);
     NewCollectionBranchPlaceholders::RegisterMissing(scenes);
 }
 

@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <boost/json.hpp>
+
+#include <cctype>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "collection/decks/DecksWorld.h"
 #include "collection/decks/NewCollectionAutoDeckService.h"
+#include "collection/decks/NewCollectionDeckContentController.h"
+#include "collection/decks/NewCollectionDeckContentService.h"
+#include "collection/decks/NewCollectionDeckContentStatisticsController.h"
 #include "collection/decks/NewCollectionDeckSelectionController.h"
 #include "collection/decks/NewCollectionDeckWidget.h"
 #include "collection/shell/CollectionWorld.h"
@@ -23,6 +32,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TestInput.h"
 #include "platform/ui/Text.h"
@@ -30,6 +40,8 @@
 #include "shell/ShellDoubles.h"
 #include "shell/back/BackService.h"
 #include "shell/injection/ApplicationShutdown.h"
+#include "shell/localization/Localizable.h"
+#include "standin/Standin.h"
 
 namespace {
 
@@ -157,6 +169,46 @@ TEST_F(NewCollectionDeckSelectionTest, TheDecksComeInServerOrderThenTheNewDeckTi
     ASSERT_NE(Footer(), nullptr);
     EXPECT_EQ(Footer()->Tab, std::nullopt);
     EXPECT_EQ(World.Loading.Calls, (std::vector<bool>{true, false}));
+}
+
+// The keys the stand-in serves for the collection in one language.
+std::set<std::string> ServedCollectionKeys(const std::string& language) {
+    std::ifstream file(VMR::Standin::FixturesDir() / "media" / "text" / language / "Localization" / ("localization-collection-" + language + ".json"));
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::set<std::string> keys;
+    boost::system::error_code error;
+    const boost::json::value parsed = boost::json::parse(text, error);
+    if (!error && parsed.is_object())
+        for (const auto& entry : parsed.as_object()) keys.insert(std::string(entry.key()));
+    return keys;
+}
+
+// A word set in code would stay English in French; a key one language lacks would show blank there.
+TEST_F(NewCollectionDeckSelectionTest, EveryWordOfTheListComesFromAKeyServedInBothLanguages) {
+    ASSERT_TRUE(Open(10, true));
+    const auto english = ServedCollectionKeys("en-en");
+    const auto french = ServedCollectionKeys("fr-fr");
+    ASSERT_FALSE(english.empty());
+    size_t keyed = 0;
+    for (Platform::GameObject* root : DeckList()->GetRootGameObjects()) {
+        for (auto* text : root->GetComponentsInChildren<Platform::Text>(true)) {
+            const auto& object = text->GetGameObject();
+            // A deck's own name and figures, and the count, are data.
+            if (object.GetComponentInParent<Core::Services::Matchmaking::DeckSelectionWidget>(true) || object.Name() == "DeckCountText")
+                continue;
+            auto* localizable = object.GetComponent<Core::Services::Localization::Localizable>();
+            if (!localizable) {
+                const std::string shown = text->GetText();
+                EXPECT_FALSE(std::any_of(shown.begin(), shown.end(), [](unsigned char c) { return std::isalpha(c); }))
+                    << object.Name() << " shows \"" << shown << "\" without a key";
+                continue;
+            }
+            ++keyed;
+            EXPECT_TRUE(english.contains(localizable->Key())) << localizable->Key();
+            EXPECT_TRUE(french.contains(localizable->Key())) << localizable->Key();
+        }
+    }
+    EXPECT_GT(keyed, 0u);
 }
 
 struct WizardCase {
@@ -307,5 +359,110 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LeaveCase{"BackKey", [](NewCollectionDeckSelectionTest& test) { static_cast<NewCollectionDeckSelectionLeaveTest&>(test).PressBack(); }},
                       LeaveCase{"Quit", [](NewCollectionDeckSelectionTest& test) { static_cast<NewCollectionDeckSelectionLeaveTest&>(test).Quit(); }}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+
+namespace {
+
+using Core::Scenes::Main::NewCollection::Branches::DeckContent::NewCollectionDeckContentController;
+
+// The deck page opened on a deck of the stand-in's store.
+class NewCollectionDeckContentTest : public NewCollectionDeckSelectionTest {
+protected:
+    bool OpenPage(const std::string& uuid) {
+        if (!Open(10)) return false;
+        FromRoot<Collection::NewCollectionConsultationService>().SetDeckOpen(uuid);
+        auto replace = Branches().ReplaceAsync(std::string(C::NEW_COLLECTION_DECK_CONTENT_SCENE));
+        if (!Loop.RunUntil([&] { return replace.IsCompleted(); }, 200)) return false;
+        return Settle() && Page() != nullptr;
+    }
+    Platform::Scene* Page() { return Scenes().GetSceneByName(C::NEW_COLLECTION_DECK_CONTENT_SCENE); }
+    const NewCollectionDeckContentController::Parts& Ui() { return Page()->Container()->Resolve<NewCollectionDeckContentController>().GetParts(); }
+    Platform::GameObject* OnPage(const std::string& name) {
+        for (Platform::GameObject* root : Page()->GetRootGameObjects())
+            if (auto* found = Platform::UiTreeQuery::FindByName(*root, name)) return found;
+        return nullptr;
+    }
+    std::string TextOf(const Platform::Handle<Platform::Text>& text) { return text.Get() ? text.Get()->GetText() : std::string("<none>"); }
+    int FilledSlots() {
+        int filled = 0;
+        for (const auto& slot : Ui().CardSlots) filled += slot.Get() && !slot.Get()->GetText().empty() ? 1 : 0;
+        return filled;
+    }
+    void PressBack() {
+        auto& back = World.Resolve<Core::Services::Navigation::Back::BackService>();
+        Platform::Input::PressKey(Platform::KeyCode::Escape);
+        Loop.Step();
+        back.Tick();
+        Platform::Input::ReleaseKey(Platform::KeyCode::Escape);
+        Loop.Step();
+        back.Tick();
+    }
+};
+
+TEST_F(NewCollectionDeckContentTest, ThePageShowsItsDeckCardsCountAndWarnsOnlyWhenTheDeckIsNotThirty) {
+    // Embers holds its cards on the stand-in; Tide lists counts only and comes empty.
+    for (const char* uuid : {"deck-embers", "deck-tide"}) {
+        SCOPED_TRACE(uuid);
+        ASSERT_TRUE(OpenPage(uuid));
+        const auto deck = FromRoot<Collection::NewCollectionDeckContentService>().DeckModel().Value();
+        ASSERT_NE(deck, nullptr);
+        const int cards = deck->TotalCardsInDeck();
+        EXPECT_EQ(TextOf(Ui().CardCountText), std::to_string(cards) + "/30");
+        EXPECT_EQ(FilledSlots(), cards);
+        EXPECT_EQ(Ui().CardCountWarning->GetGameObject().ActiveSelf(), cards != 30);
+        EXPECT_FALSE(World.Loading.Blocking);
+        PressBack();
+        ASSERT_TRUE(Settle());
+        ASSERT_EQ(MainScenes(), std::vector<std::string>{std::string(C::NEW_COLLECTION_DECK_SELECTION_SCENE)});
+        // The closed page leaves no deck behind for the next one to paint first.
+        EXPECT_EQ(FromRoot<Collection::NewCollectionDeckContentService>().DeckModel().Value(), nullptr);
+    }
+}
+
+TEST_F(NewCollectionDeckContentTest, TheBlastSlotsShowTheirLevelsWithAnEmptyMiddleSlot) {
+    ASSERT_TRUE(OpenPage("deck-embers"));
+    const auto& blasts = Ui().BlastSlots;
+    ASSERT_EQ(blasts.size(), 3u);
+    EXPECT_NE(TextOf(blasts[0].Title), "-");
+    EXPECT_EQ(TextOf(blasts[1].Title), "-");
+    EXPECT_NE(TextOf(blasts[2].Title), "-");
+    for (size_t slot = 0; slot < blasts.size(); ++slot) EXPECT_TRUE(TextOf(blasts[slot].Level).ends_with(std::to_string(slot + 1))) << slot;
+}
+
+TEST_F(NewCollectionDeckContentTest, TheNameFieldHoldsTheStoredNameAndARenameSavesTheFieldsWholeText) {
+    ASSERT_TRUE(OpenPage("deck-gale"));
+    auto* field = Ui().DeckNameInput.Get();
+    ASSERT_NE(field, nullptr);
+    // Markup in a name is shown and sent back as typed, never read as styling.
+    EXPECT_EQ(field->GetText(), "Gale <b>Riders</b>");
+    EXPECT_FALSE(field->TextComponent()->SupportRichText());
+
+    Tap(field->GetGameObject());
+    Platform::TestInput::KeyDown(Platform::EditKey::End);
+    Platform::TestInput::TypeText(" II");
+    Platform::TestInput::KeyDown(Platform::EditKey::Return);
+    Loop.Step();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(World.Count("DeckUpdateOne"), 1u);
+    EXPECT_EQ(World.Sent("DeckUpdateOne").at("name").as_string(), "Gale <b>Riders</b> II");
+    EXPECT_EQ(World.Loading.Calls.back(), false);
+    EXPECT_EQ(field->GetText(), "Gale <b>Riders</b> II");
+}
+
+TEST_F(NewCollectionDeckContentTest, TheStatisticsPanelOpensFromItsButtonWithTheDecksNumbers) {
+    ASSERT_TRUE(OpenPage("deck-embers"));
+    EXPECT_FALSE(OnPage("StatsContainer")->ActiveSelf());
+    Tap(*OnPage("OpenStatsBtn"));
+    ASSERT_TRUE(OnPage("StatsContainer")->ActiveSelf());
+    // The panel holds the page's deck, not the empty list it started with.
+    const auto deck = FromRoot<Collection::NewCollectionDeckContentService>().DeckModel().Value();
+    ASSERT_NE(deck, nullptr);
+    const auto stats = Collection::NewCollectionDeckStatistics::Of(deck->GetAllCardModels());
+    ASSERT_GT(stats.TotalPower, 0);
+    EXPECT_EQ(OnPage("StatsTotalPowerText")->GetComponent<Platform::Text>()->GetText(), std::to_string(stats.TotalPower));
+    Tap(*OnPage("CloseStatsBtn"));
+    EXPECT_FALSE(OnPage("StatsContainer")->ActiveSelf());
+}
 
 }  // namespace

@@ -57,14 +57,16 @@ struct CollectionWorld {
         container.Bind<Core::Services::Audio::AudioService>().To<RecordingSounds>();
         container.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>();
         container.Bind<Core::Scenes::Main::NewCollection::NewCollectionDeckBundleService>();
-        // The navigation's own tests run without the application's deck services: the deck list stands in
-        // as a named object, as every branch without a screen does.
-        Shell.World.Scenes().Register(std::string(Core::Scenes::Main::NewCollection::NewCollectionBranchPlaceholders::FOLDER) +
-                                          std::string(C::NEW_COLLECTION_DECK_SELECTION_SCENE) + ".scene",
-                                      [](Platform::SceneBuildContext& context) {
-                                          context.SetParentScene(std::string(C::NEW_COLLECTION_ROOT_SCENE));
-                                          context.CreateRoot(std::string(C::NEW_COLLECTION_DECK_SELECTION_SCENE) + "Placeholder");
-                                      });
+        // The navigation's own tests run without the application's deck services: the deck list and the
+        // deck page stand in as named objects, as every branch without a screen does.
+        for (std::string_view branch : {C::NEW_COLLECTION_DECK_SELECTION_SCENE, C::NEW_COLLECTION_DECK_CONTENT_SCENE}) {
+            const std::string name(branch);
+            Shell.World.Scenes().Register(std::string(Core::Scenes::Main::NewCollection::NewCollectionBranchPlaceholders::FOLDER) + name + ".scene",
+                                          [name](Platform::SceneBuildContext& context) {
+                                              context.SetParentScene(std::string(C::NEW_COLLECTION_ROOT_SCENE));
+                                              context.CreateRoot(name + "Placeholder");
+                                          });
+        }
         Core::Scenes::Main::NewCollection::NewCollectionRootScene::Register(Shell.World.Scenes());
         _loads = Shell.World.Scenes().SceneLoadedRx().Subscribe([this](Platform::Scene* scene) { Loads.push_back(scene->Name()); });
         Shell.Start("DashboardV2Scene");

@@ -13,14 +13,12 @@
 #include "collection/shell/filters/RangeType.h"
 #include "collection/shell/filters/RankType.h"
 #include "contracts/common/CommonEnums.h"
+#include "ui/widgets/MultiStatesButton.h"
 
 namespace VMR::Platform {
 class Image;
 class Sprite;
 }  // namespace VMR::Platform
-namespace VMR::Core::Scenes::Common::UI {
-class MultiStatesButton;
-}
 
 namespace VMR::Core::Scenes::Main::NewCollection::Filters {
 

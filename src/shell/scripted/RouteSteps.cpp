@@ -4,6 +4,8 @@
 
 #include "overlays/layout/LayoutFooterModel.h"
 #include "overlays/layout/LayoutService.h"
+#include "shell/navigation/NavigationService.h"
+#include "shell/navigation/SceneUtils.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -85,6 +87,21 @@ Task<bool> RouteSteps::TapFooterTabAsync(Layout::LayoutService& layout, std::str
     if (!tab) co_return false;
     Tap(*tab, "the " + name);
     co_return true;
+}
+
+std::function<bool()> RouteSteps::SettledOn(Navigation::NavigationService& navigation, std::string scene) {
+    return [&navigation, scene = std::move(scene)] { return navigation.CurrentSceneName() == scene && !navigation.IsBusy(); };
+}
+
+Task<bool> RouteSteps::OpenFromDashboardAsync(Navigation::NavigationService& navigation, Layout::LayoutService& layout, std::string tabPath,
+                                              std::string tabName, std::string scene, std::string what) const {
+    // Named before each wait: the predicates live in the coroutine's frame, not in a temporary of the await.
+    std::function<bool()> onDashboard = SettledOn(navigation, std::string(Navigation::SceneUtils::DASHBOARD_SCENE));
+    if (!co_await WaitForAsync(std::move(onDashboard), "the dashboard")) co_return false;
+    if (!co_await TapFooterTabAsync(layout, std::move(tabPath), std::move(tabName))) co_return false;
+    std::function<bool()> onScene = SettledOn(navigation, std::move(scene));
+    const bool opened = co_await WaitForAsync(std::move(onScene), std::move(what));
+    co_return opened;
 }
 
 Task<bool> RouteSteps::TapUntilAsync(std::function<GameObject*()> target, std::string name, std::function<bool()> shown, std::string what,

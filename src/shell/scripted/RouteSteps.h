@@ -13,6 +13,9 @@ class GameObject;
 namespace VMR::Core::Services::Layout {
 class LayoutService;
 }
+namespace VMR::Core::Services::Navigation {
+class NavigationService;
+}
 
 namespace VMR::Core::Services::Scripted {
 
@@ -43,6 +46,12 @@ struct RouteSteps {
     // Taps the footer's tab at that path of "LayoutScene" once it shows. A dashboard that publishes no footer
     // of its own gets the one it stands for, its arena tab selected.
     Platform::Task<bool> TapFooterTabAsync(Layout::LayoutService& layout, std::string tabPath, std::string name) const;
+
+    // True while that scene is the current one and no scene change is under way.
+    static std::function<bool()> SettledOn(Navigation::NavigationService& navigation, std::string scene);
+    // From the settled dashboard through the footer's tab at that path to the settled scene it opens.
+    Platform::Task<bool> OpenFromDashboardAsync(Navigation::NavigationService& navigation, Layout::LayoutService& layout, std::string tabPath,
+                                                std::string tabName, std::string scene, std::string what) const;
 
     // Taps what the target gives until `shown` holds: a tap during a screen's fade lands on the cover.
     Platform::Task<bool> TapUntilAsync(std::function<Platform::GameObject*()> target, std::string name, std::function<bool()> shown,

@@ -129,11 +129,9 @@ Task<> ShopRoute::WalkAsync(DiContainer& container) {
         co_return;
     }
     const std::string_view dashboard = Navigation::SceneUtils::DASHBOARD_SCENE;
-    if (!co_await Steps::STEPS.WaitForAsync([&] { return navigation->CurrentSceneName() == dashboard && !navigation->IsBusy(); }, "the dashboard"))
-        co_return;
-    if (!co_await Steps::STEPS.TapFooterTabAsync(*layout, Steps::SHOP_TAB, "shop tab")) co_return;
     const std::string_view shop = Scenes::Main::NewShop::NewShopScene::NAME;
-    if (!co_await Steps::STEPS.WaitForAsync([&] { return navigation->CurrentSceneName() == shop && !navigation->IsBusy(); }, "the shop")) co_return;
+    if (!co_await Steps::STEPS.OpenFromDashboardAsync(*navigation, *layout, Steps::SHOP_TAB, "shop tab", std::string(shop), "the shop"))
+        co_return;
     Log::Info(std::string(shop) + " loaded", LOG);
     if (!co_await Steps::BuyBundleAsync(0, "the showcase's Rir bundle")) co_return;
     // The reload after the purchase shows the carousel's first bundle again.

@@ -28,6 +28,7 @@
 #include "platform/ui/TestInput.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTreeQuery.h"
+#include "support/CanvasQuery.h"
 
 namespace VMR::Tests::Inventory {
 
@@ -112,42 +113,14 @@ struct InventoryWorld {
     T& Resolve() {
         return Scene()->Container()->Resolve<T>();
     }
-    Platform::GameObject* Find(const std::string& path) {
-        auto* scene = Scene();
-        if (!scene) return nullptr;
-        for (Platform::GameObject* root : scene->GetRootGameObjects())
-            if (root->Name() == "InventoryCanvas") return Platform::UiTreeQuery::FindByPath(*root, path);
-        return nullptr;
-    }
-    Platform::GameObject& Get(const std::string& path) {
-        Platform::GameObject* found = Find(path);
-        EXPECT_NE(found, nullptr) << path;
-        if (!found) throw std::runtime_error("missing " + path);
-        return *found;
-    }
-    bool Shown(const std::string& path) {
-        auto* found = Find(path);
-        return found && found->ActiveInHierarchy();
-    }
-    std::string TextOf(const std::string& path) {
-        auto* text = Get(path).GetComponent<Platform::Text>();
-        return text ? text->GetText() : "(no text)";
-    }
+    CanvasQuery Canvas() { return CanvasQuery([this] { return Scene(); }, "InventoryCanvas"); }
+    Platform::GameObject* Find(const std::string& path) { return Canvas().Find(path); }
+    Platform::GameObject& Get(const std::string& path) { return Canvas().Get(path); }
+    bool Shown(const std::string& path) { return Canvas().Shown(path); }
+    std::string TextOf(const std::string& path) { return Canvas().TextOf(path); }
     // The active children of a container, in order.
-    std::vector<Platform::GameObject*> Children(const std::string& path) {
-        std::vector<Platform::GameObject*> children;
-        auto& parent = Get(path);
-        for (int i = 0; i < parent.GetTransform().ChildCount(); ++i) {
-            auto& child = parent.GetTransform().GetChild(i).GetGameObject();
-            if (child.ActiveSelf()) children.push_back(&child);
-        }
-        return children;
-    }
-    static Platform::Vector2 Centre(const Platform::GameObject& object) {
-        const auto* rect = dynamic_cast<const Platform::RectTransform*>(&object.GetTransform());
-        const auto corners = rect->GetWorldCorners();
-        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-    }
+    std::vector<Platform::GameObject*> Children(const std::string& path) { return Canvas().Children(path); }
+    static Platform::Vector2 Centre(const Platform::GameObject& object) { return CanvasQuery::Centre(object); }
     void Tap(const Platform::GameObject& object) {
         Platform::TestInput::Tap(Centre(object));
         Loop.Step();

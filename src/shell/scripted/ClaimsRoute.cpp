@@ -25,8 +25,6 @@ using Utils::Logging::Log;
 
 namespace ClaimsRouteSteps {
 
-constexpr const char* SHOP_TAB = "LayoutCanvas/TabFooter/Body/Shop";
-constexpr const char* ARENA_TAB = "LayoutCanvas/TabFooter/Body/Arena";
 constexpr const char* RIR_BLOCK = "NewShopCanvas/Body/List/ArksBlock";
 constexpr const char* RIR_CLAIM = "NewShopCanvas/Body/List/ArksBlock/Claim";
 constexpr const char* RIR_CONVERT = "NewShopCanvas/Body/List/ArksBlock/Convert";
@@ -82,7 +80,7 @@ Task<> ClaimsRoute::WalkAsync(DiContainer& container) {
     }
     const std::string_view dashboard = Navigation::SceneUtils::DASHBOARD_SCENE;
     const std::string_view shop = Scenes::Main::NewShop::NewShopScene::NAME;
-    if (!co_await Steps::STEPS.OpenFromDashboardAsync(*navigation, *layout, Steps::SHOP_TAB, "shop tab", std::string(shop), "the shop"))
+    if (!co_await Steps::STEPS.OpenFromDashboardAsync(*navigation, *layout, RouteSteps::SHOP_TAB, "shop tab", std::string(shop), "the shop"))
         co_return;
     if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::ShownContent() != nullptr && Steps::ScrollToRirBlock(); }, "the Rir block"))
         co_return;
@@ -108,7 +106,7 @@ Task<> ClaimsRoute::WalkAsync(DiContainer& container) {
     Log::Info("Vudoru converted", LOG);
 
     // Back through the footer's Arena tab: the next route of a run starts from the dashboard.
-    auto arena = [] { return RouteSteps::Visible("LayoutScene", Steps::ARENA_TAB) ? RouteSteps::Find("LayoutScene", Steps::ARENA_TAB) : nullptr; };
+    auto arena = [] { return RouteSteps::Visible("LayoutScene", RouteSteps::ARENA_TAB) ? RouteSteps::Find("LayoutScene", RouteSteps::ARENA_TAB) : nullptr; };
     if (!co_await Steps::STEPS.TapUntilAsync(arena, "the Arena tab",
                                              [&] { return navigation->CurrentSceneName() == dashboard && !navigation->IsBusy(); }, "the dashboard again"))
         co_return;

@@ -23,8 +23,6 @@ using Utils::Logging::Log;
 
 namespace CollectionRouteSteps {
 
-constexpr const char* COLLECTION_TAB = "LayoutCanvas/TabFooter/Body/Collection";
-constexpr const char* ARENA_TAB = "LayoutCanvas/TabFooter/Body/Arena";
 const RouteSteps STEPS{CollectionRoute::LOG, CollectionRoute::WAIT_SECONDS};
 
 bool TabVisible(const std::string& path) { return RouteSteps::Visible("LayoutScene", path); }
@@ -52,7 +50,7 @@ Task<> CollectionRoute::WalkAsync(DiContainer& container) {
     const std::string_view dashboard = Navigation::SceneUtils::DASHBOARD_SCENE;
     const auto settled = [navigation](std::string_view scene) { return navigation->CurrentSceneName() == scene && !navigation->IsBusy(); };
     if (!co_await Steps::STEPS.WaitForAsync([&] { return settled(dashboard); }, "the dashboard")) co_return;
-    if (!co_await Steps::STEPS.TapFooterTabAsync(*layout, Steps::COLLECTION_TAB, "Collection tab")) co_return;
+    if (!co_await Steps::STEPS.TapFooterTabAsync(*layout, RouteSteps::COLLECTION_TAB, "Collection tab")) co_return;
     const std::string_view root = NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE;
     if (!co_await Steps::STEPS.WaitForAsync(
             [&] {
@@ -63,8 +61,8 @@ Task<> CollectionRoute::WalkAsync(DiContainer& container) {
         co_return;
     Log::Info("the collection shows its start branch", LOG);
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
-    if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::TabVisible(Steps::ARENA_TAB); }, "the footer's Arena tab")) co_return;
-    Steps::TapTab(Steps::ARENA_TAB, "the Arena tab");
+    if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::TabVisible(RouteSteps::ARENA_TAB); }, "the footer's Arena tab")) co_return;
+    Steps::TapTab(RouteSteps::ARENA_TAB, "the Arena tab");
     if (!co_await Steps::STEPS.WaitForAsync([&] { return settled(dashboard); }, "the dashboard again")) co_return;
     co_await Steps::STEPS.SettleAsync();
     Log::Info("back on the dashboard", LOG);

@@ -25,7 +25,6 @@ using Utils::Logging::Log;
 namespace DecksRouteSteps {
 
 constexpr const char* QUIT = "LayoutCanvas/QuitFooter/Body/QuitButton";
-constexpr const char* ARENA_TAB = "LayoutCanvas/TabFooter/Body/Arena";
 const RouteSteps STEPS{DecksRoute::LOG, DecksRoute::WAIT_SECONDS};
 
 std::string DeckListPath(const char* part) {
@@ -74,9 +73,9 @@ Task<> DecksRoute::WalkAsync(DiContainer& container) {
     Log::Info("the deck list shows its decks", LOG);
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     if (!co_await Steps::STEPS.TapUntilAsync([] { return RouteSteps::Find("LayoutScene", Steps::QUIT); }, "the footer's quit",
-                                             [] { return RouteSteps::Visible("LayoutScene", Steps::ARENA_TAB); }, "the footer's Arena tab"))
+                                             [] { return RouteSteps::Visible("LayoutScene", RouteSteps::ARENA_TAB); }, "the footer's Arena tab"))
         co_return;
-    if (!co_await Steps::STEPS.TapFooterTabAsync(*layout, Steps::ARENA_TAB, "Arena tab")) co_return;
+    if (!co_await Steps::STEPS.TapFooterTabAsync(*layout, RouteSteps::ARENA_TAB, "Arena tab")) co_return;
     if (!co_await Steps::STEPS.WaitForAsync([&] { return settled(dashboard); }, "the dashboard again")) co_return;
     co_await Steps::STEPS.SettleAsync();
     Log::Info("back on the dashboard", LOG);

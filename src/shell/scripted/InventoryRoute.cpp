@@ -24,7 +24,6 @@ using Utils::Logging::Log;
 
 namespace InventoryRouteSteps {
 
-constexpr const char* INVENTORY_TAB = "LayoutCanvas/TabFooter/Body/Inventory";
 constexpr const char* BOOSTERS_PANEL = "InventoryCanvas/BoostersPanel";
 const RouteSteps STEPS{InventoryRoute::LOG, InventoryRoute::WAIT_SECONDS};
 
@@ -71,7 +70,7 @@ Task<> InventoryRoute::WalkAsync(DiContainer& container) {
     const std::string_view dashboard = Navigation::SceneUtils::DASHBOARD_SCENE;
     if (!co_await Steps::STEPS.WaitForAsync([&] { return navigation->CurrentSceneName() == dashboard && !navigation->IsBusy(); }, "the dashboard"))
         co_return;
-    if (!co_await Steps::STEPS.TapFooterTabAsync(*layout, Steps::INVENTORY_TAB, "Inventory tab")) co_return;
+    if (!co_await Steps::STEPS.TapFooterTabAsync(*layout, RouteSteps::INVENTORY_TAB, "Inventory tab")) co_return;
     const std::string_view inventory = Scenes::Main::Inventory::InventoryScene::NAME;
     if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::FirstChestTile() != nullptr; }, "a chest of the inventory list")) co_return;
     if (!co_await Steps::STEPS.TapUntilAsync(Steps::FirstChestTile, std::string(inventory) + " first chest",

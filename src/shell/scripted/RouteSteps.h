@@ -29,6 +29,12 @@ struct RouteSteps {
     double RetrySeconds = 4.0;
     int MaxTaps = 5;
 
+    // The footer's tabs in "LayoutScene".
+    static constexpr const char* ARENA_TAB = "LayoutCanvas/TabFooter/Body/Arena";
+    static constexpr const char* COLLECTION_TAB = "LayoutCanvas/TabFooter/Body/Collection";
+    static constexpr const char* INVENTORY_TAB = "LayoutCanvas/TabFooter/Body/Inventory";
+    static constexpr const char* SHOP_TAB = "LayoutCanvas/TabFooter/Body/Shop";
+
     // "Root/Child/..." under a root object of the scene, while the scene is loaded.
     static Platform::GameObject* Find(std::string_view scene, const std::string& path);
     static bool Visible(std::string_view scene, const std::string& path);

@@ -28,8 +28,6 @@ using Utils::Logging::Log;
 
 namespace ShopRouteSteps {
 
-constexpr const char* SHOP_TAB = "LayoutCanvas/TabFooter/Body/Shop";
-constexpr const char* ARENA_TAB = "LayoutCanvas/TabFooter/Body/Arena";
 constexpr const char* SHOWCASE = "NewShopCanvas/Body/List/Top/Showcase/ShowcaseContainer";
 constexpr const char* NEXT = "NewShopCanvas/Body/List/Top/Showcase/NextButton";
 constexpr const char* BUY_PANEL = "NewShopCanvas/BuyPopup/BuyPanel";
@@ -130,7 +128,7 @@ Task<> ShopRoute::WalkAsync(DiContainer& container) {
     }
     const std::string_view dashboard = Navigation::SceneUtils::DASHBOARD_SCENE;
     const std::string_view shop = Scenes::Main::NewShop::NewShopScene::NAME;
-    if (!co_await Steps::STEPS.OpenFromDashboardAsync(*navigation, *layout, Steps::SHOP_TAB, "shop tab", std::string(shop), "the shop"))
+    if (!co_await Steps::STEPS.OpenFromDashboardAsync(*navigation, *layout, RouteSteps::SHOP_TAB, "shop tab", std::string(shop), "the shop"))
         co_return;
     Log::Info(std::string(shop) + " loaded", LOG);
     if (!co_await Steps::BuyBundleAsync(0, "the showcase's Rir bundle")) co_return;
@@ -141,7 +139,7 @@ Task<> ShopRoute::WalkAsync(DiContainer& container) {
     if (!co_await Steps::BuyBundleAsync(1, "the showcase's money bundle")) co_return;
     Log::Info("both purchases done", LOG);
     // Back through the footer's Arena tab: the next route of a run starts from the dashboard.
-    auto arena = [] { return Steps::Visible("LayoutScene", Steps::ARENA_TAB) ? Steps::Find("LayoutScene", Steps::ARENA_TAB) : nullptr; };
+    auto arena = [] { return Steps::Visible("LayoutScene", RouteSteps::ARENA_TAB) ? Steps::Find("LayoutScene", RouteSteps::ARENA_TAB) : nullptr; };
     if (!co_await Steps::STEPS.TapUntilAsync(arena, "the Arena tab",
                                              [&] { return navigation->CurrentSceneName() == dashboard && !navigation->IsBusy(); }, "the dashboard again"))
         co_return;

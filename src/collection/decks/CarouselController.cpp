@@ -1,6 +1,7 @@
 #include "collection/decks/CarouselController.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -25,6 +26,7 @@ float CarouselController::RowWidth() const { return _layoutRect ? _layoutRect->G
 float CarouselController::RowX() const { return _layoutRect ? _layoutRect->AnchoredPosition().x : 0.0f; }
 
 void CarouselController::Start() {
+    if (std::exchange(_started, true)) return;
     auto* layout = _parts.Layout.Get();
     if (!layout) return;
     _layoutRect = &static_cast<RectTransform&>(layout->GetGameObject().GetTransform());
@@ -104,6 +106,11 @@ void CarouselController::SelectAndCenter(int index) {
 }
 
 void CarouselController::Update() {
+    // The first frame the carousel runs, whatever became of a start made while its panel was hidden.
+    if (!_started || (_items.empty() && !_layoutRect)) {
+        _started = false;
+        Start();
+    }
     if (!_layoutRect) return;
     const float deltaTime = static_cast<float>(Time::DeltaTime());
     if (_isDragging) LayoutRebuilder::MarkLayoutForRebuild(*_layoutRect);
@@ -112,8 +119,15 @@ void CarouselController::Update() {
         const float rowWidth = RowWidth();
         auto* right = _items[static_cast<size_t>(_rightMostIndex)].Get();
         auto* left = _items[static_cast<size_t>(_leftMostIndex)].Get();
-        if (right && _currentPosition + right->AnchoredPosition().x + right->GetRect().XMin() > rowWidth - _gap) MoveRightMostToLeft();
-        else if (left && _currentPosition + left->AnchoredPosition().x + left->GetRect().XMax() < _gap) MoveLeftMostToRight();
+        // An end item moves across only when it has left the view and the other end has room for it: a
+        // row much wider than the view keeps both ends out of it, and would otherwise swap them back and
+        // forth every frame.
+        if (right && left && _currentPosition + right->AnchoredPosition().x + right->GetRect().XMin() > rowWidth - _gap &&
+            _currentPosition + left->AnchoredPosition().x + left->GetRect().XMin() > _gap)
+            MoveRightMostToLeft();
+        else if (right && left && _currentPosition + left->AnchoredPosition().x + left->GetRect().XMax() < _gap &&
+                 _currentPosition + right->AnchoredPosition().x + right->GetRect().XMax() < rowWidth - _gap)
+            MoveLeftMostToRight();
     }
     if (_isCentering) {
         _moveTimer += deltaTime;

@@ -120,6 +120,7 @@ private:
     bool _scrollControlsDragging = false;
     bool _isDragging = false;
     bool _isCentering = false;
+    bool _started = false;
     std::map<const Platform::RectTransform*, float> _scaleVelocities;
     Platform::Subject<int> _focusItemEvent;
     Platform::CompositeDisposable _subscriptions;

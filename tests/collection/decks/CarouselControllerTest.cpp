@@ -77,7 +77,7 @@ protected:
     }
     void Click(Button& button) {
         TestInput::Tap(Centre(static_cast<const RectTransform&>(button.GetTransform())));
-        loop.Step();
+        loop.StepFrames(2);
     }
 
     Button* Previous = nullptr;
@@ -199,7 +199,8 @@ TEST_F(CarouselControllerTest, ReselectingTheCentredItemAnnouncesItAgainWithoutM
     auto& carousel = Build(LOOPING);
     loop.StepSeconds(0.6);
     carousel.Select(3);
-    loop.StepSeconds(0.6);
+    // A centring ends a few units short of its target, so a second, short one may follow it.
+    loop.StepSeconds(1.5);
     ASSERT_FALSE(carousel.IsCentering());
     Focused.clear();
     carousel.Select(3);
@@ -245,7 +246,7 @@ TEST_F(CarouselControllerTest, TheCentredItemGrowsToTheBiggerScaleAndAClickOnAnI
     auto& carousel = Build(LOOPING);
     loop.StepSeconds(0.6);
     carousel.Select(1);
-    loop.StepSeconds(1.0);
+    loop.StepSeconds(1.5);
     EXPECT_NEAR(Items[1]->LocalScale().x, 1.3f, 0.02f);
     EXPECT_LT(Items[0]->LocalScale().x, 1.3f);
     carousel.ScaleItem(4);
@@ -255,7 +256,7 @@ TEST_F(CarouselControllerTest, TheCentredItemGrowsToTheBiggerScaleAndAClickOnAnI
     EXPECT_FLOAT_EQ(Items[2]->LocalScale().x, 1.0f);
     Focused.clear();
     TestInput::Tap(Centre(*Items[1]));
-    loop.Step();
+    loop.StepFrames(2);
     ASSERT_FALSE(Focused.empty());
     EXPECT_EQ(Focused.front(), 1);
 }

@@ -1,5 +1,6 @@
 #include "collection/decks/NewCollectionDeckContentInstaller.h"
 
+#include "assets/GlobalCardExtrasService.h"
 #include "cards/DeckNetService.h"
 #include "cards/DisplayCardsService.h"
 #include "collection/decks/NewCollectionDeckBuilderService.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "assets/GlobalCardExtrasService.h"
 #include "cards/CardModel.h"
 #include "cards/DisplayCardsService.h"
 #include "cards/display/SquareCardUIDisplayer.h"
@@ -27,6 +28,7 @@
 #include "shell/back/BackService.h"
 #include "shell/localization/LocalizationService.h"
 #include "utils/CompositeFormat.h"
+#include "utils/StringUtils.h"
 #include "utils/Easing.h"
 #include "utils/Interpolation.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
@@ -43,7 +45,7 @@ NewCollectionDeckContentManager::NewCollectionDeckContentManager(
     NewCollectionDeckBuilderService& deckBuilder, NewCollectionConsultationService& consultation, Services::Cards::DisplayCardsService& display,
     Services::Audio::AudioService& audio, Services::Localization::LocalizationService& localization, Transition::Loading::LoadingService& loading,
     Context::Toast::ToastService& toast, Context::Popup::PopupService& popup, Services::Layout::LayoutService& layout,
-    Services::Navigation::Back::BackService& back)
+    Services::Navigation::Back::BackService& back, Services::Addressables::GlobalCardExtrasService& extras)
     : _service(service),
       _ui(ui),
       _stats(stats),
@@ -59,7 +61,8 @@ NewCollectionDeckContentManager::NewCollectionDeckContentManager(
       _toast(toast),
       _popup(popup),
       _layout(layout),
-      _back(back) {}
+      _back(back),
+      _extras(extras) {}
 
 NewCollectionDeckContentManager::~NewCollectionDeckContentManager() { Dispose(); }
 
@@ -133,6 +136,7 @@ Task<> NewCollectionDeckContentManager::ShowDeckContent(DeckPtr deck, Cancellati
     co_await all;
     if (token.IsCancellationRequested()) co_return;
     _stats.SetStats(cards);
+    ShowRunes(cards);
     _ui.SetDeckName(deck->Name);
     _ui.SetBlastIcons(deck->SpecialAttacks, _localization.Get(LEVEL_KEY));
     _ui.SetDeckPower(std::to_string(deck->InitialPowerSum));
@@ -293,6 +297,20 @@ Task<> NewCollectionDeckContentManager::OnDeleteAsync(CancellationToken token) {
     }
     ShowToastMessage(_localization.Get(TOAST_DELETED_KEY), 10);
     OnQuit();
+}
+
+void NewCollectionDeckContentManager::ShowRunes(const std::vector<std::shared_ptr<Services::Cards::CardModel>>& cards) {
+    using DTO::TcgCommon::ECardRune;
+    std::vector<std::shared_ptr<Sprite>> icons;
+    std::vector<std::string> names;
+    std::vector<std::string> descriptions;
+    for (const ECardRune rune : {ECardRune::EXPLOSIVE, ECardRune::FRIENDLY, ECardRune::LOOT, ECardRune::MAGE, ECardRune::OVERPOWERING}) {
+        const std::string key = "entity/rune/" + Utils::StringUtils::SanitizeEnum(rune, true);
+        icons.push_back(_extras.GetRuneSprite(rune));
+        names.push_back(_localization.Get(key + "/name"));
+        descriptions.push_back(_localization.Get(key + "/description/summary"));
+    }
+    _stats.SetRunes(icons, names, descriptions, cards);
 }
 
 void NewCollectionDeckContentManager::ShowStats(bool show) {

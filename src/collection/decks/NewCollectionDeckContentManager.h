@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "collection/shell/DeckModel.h"
 #include "contracts/common/CommonEnums.h"
@@ -27,10 +28,14 @@ namespace VMR::Core::Services::Navigation::Back {
 class BackService;
 }
 namespace VMR::Core::Services::Cards {
+class CardModel;
 class DisplayCardsService;
 }
 namespace VMR::Core::Services::Audio {
 class AudioService;
+}
+namespace VMR::Core::Services::Addressables {
+class GlobalCardExtrasService;
 }
 namespace VMR::Core::Scenes::Context::Toast {
 class ToastService;
@@ -73,7 +78,7 @@ public:
                                   NewCollectionDeckBuilderService, NewCollectionConsultationService, Services::Cards::DisplayCardsService,
                                   Services::Audio::AudioService, Services::Localization::LocalizationService, Transition::Loading::LoadingService,
                                   Context::Toast::ToastService, Context::Popup::PopupService, Services::Layout::LayoutService,
-                                  Services::Navigation::Back::BackService>;
+                                  Services::Navigation::Back::BackService, Services::Addressables::GlobalCardExtrasService>;
     NewCollectionDeckContentManager(NewCollectionDeckContentService& service, NewCollectionDeckContentController& ui,
                                     NewCollectionDeckContentStatisticsController& stats, NewCollectionDeckContentSettingsController& settings,
                                     NewCollectionDeckSAService& deckSAService, NewCollectionNavigationService& nav,
@@ -81,7 +86,7 @@ public:
                                     Services::Cards::DisplayCardsService& display, Services::Audio::AudioService& audio,
                                     Services::Localization::LocalizationService& localization, Transition::Loading::LoadingService& loading,
                                     Context::Toast::ToastService& toast, Context::Popup::PopupService& popup, Services::Layout::LayoutService& layout,
-                                    Services::Navigation::Back::BackService& back);
+                                    Services::Navigation::Back::BackService& back, Services::Addressables::GlobalCardExtrasService& extras);
     ~NewCollectionDeckContentManager() override;
 
     void Initialize() override;
@@ -103,6 +108,8 @@ private:
     Platform::Task<std::optional<std::string>> OnCopyDeckStringAsync(Platform::CancellationToken token);
     Platform::Task<> OnDuplicateAsync(Platform::CancellationToken token);
     Platform::Task<> OnDeleteAsync(Platform::CancellationToken token);
+    // The rune table of the statistics: icon, name and summary of every rune, in rune order.
+    void ShowRunes(const std::vector<std::shared_ptr<Services::Cards::CardModel>>& cards);
     void ShowStats(bool show);
     void ShowDeckLockedPopup(bool show);
     // One back-key handle for the three settings popups: the one open closes on the key.
@@ -126,6 +133,7 @@ private:
     Context::Popup::PopupService& _popup;
     Services::Layout::LayoutService& _layout;
     Services::Navigation::Back::BackService& _back;
+    Services::Addressables::GlobalCardExtrasService& _extras;
 
     bool _left = false;
     bool _disposed = false;

@@ -11,6 +11,7 @@
 #include "collection/decks/NewCollectionDeckContentController.h"
 #include "collection/decks/NewCollectionDeckContentParameters.h"
 #include "collection/decks/NewCollectionDeckContentSettingsController.h"
+#include "collection/decks/NewCollectionDeckRuneDetails.h"
 #include "collection/decks/NewCollectionDeckSAUIController.h"
 #include "collection/decks/NewCollectionSAWidget.h"
 #include "platform/app/Application.h"
@@ -116,7 +117,40 @@ NewCollectionDeckContentStatisticsController& BuildStatistics(RectTransform& can
         parts.Elements[i].Gauge = gauge;
         parts.Elements[i].Count = &Still(E::Label("Count", panel, {x, -150}, {130, 50}, 30, INK));
     }
-    parts.RuneInfosContainer = &E::Box("RuneInfosContainer", panel, {0, -260}, {1100, 140});
+    RectTransform& runes = E::Box("RuneInfosContainer", panel, {0, -260}, {1100, 140});
+    auto& runeRow = runes.GetGameObject().AddComponent<HorizontalLayoutGroup>();
+    runeRow.SetSpacing(20);
+    runeRow.SetChildAlignment(TextAnchor::MiddleCenter);
+    runeRow.SetChildControlWidth(false);
+    runeRow.SetChildControlHeight(false);
+    runeRow.SetChildForceExpandWidth(false);
+    runeRow.SetChildForceExpandHeight(false);
+    parts.RuneInfosContainer = &runes;
+    // One rune column: its icon, its count per level and a tooltip above it.
+    RectTransform& column = E::Box("RuneInfosTemplate", runes, {0, 0}, {200, 140});
+    E::Paint(column, SLOT);
+    column.GetComponent<Image>()->SetRaycastTarget(false);
+    NewCollectionDeckRuneDetails::Parts rune;
+    RectTransform& icon = E::Box("RuneIcon", column, {-50, 0}, {80, 80});
+    auto& iconImage = icon.GetGameObject().AddComponent<Image>();
+    iconImage.SetRaycastTarget(false);
+    iconImage.SetPreserveAspect(true);
+    rune.RuneIcon = &iconImage;
+    rune.Lvl1Count = &Still(E::Label("Lvl1Count", column, {50, 40}, {90, 36}, 24, INK));
+    rune.Lvl2Count = &Still(E::Label("Lvl2Count", column, {50, 0}, {90, 36}, 24, INK));
+    rune.Lvl3Count = &Still(E::Label("Lvl3Count", column, {50, -40}, {90, 36}, 24, INK));
+    RectTransform& tooltip = E::Box("Tooltip", column, {0, 150}, {320, 140});
+    E::Paint(tooltip, KEY);
+    tooltip.GetComponent<Image>()->SetRaycastTarget(false);
+    rune.TooltipContent = &tooltip;
+    rune.TooltipName = &Still(E::Label("TooltipName", tooltip, {0, 40}, {300, 40}, 26, INK));
+    Text& summary = Still(E::Label("TooltipDesc", tooltip, {0, -20}, {300, 80}, 20, INK));
+    summary.SetWrapText(true);
+    rune.TooltipDesc = &summary;
+    tooltip.GetGameObject().SetActive(false);
+    auto& details = column.GetGameObject().AddComponent<NewCollectionDeckRuneDetails>();
+    details.SetParts(std::move(rune));
+    parts.RuneInfosTemplate = &details;
     shade.GetGameObject().SetActive(false);
     auto& stats = canvas.GetGameObject().AddComponent<NewCollectionDeckContentStatisticsController>();
     stats.SetParts(std::move(parts));

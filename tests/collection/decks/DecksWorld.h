@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/GlobalCardExtrasService.h"
 #include "assets/libraries/DeckBoxExtrasLibrary.h"
 #include "assets/libraries/EditorAssets.h"
 #include "cards/CardsWorld.h"
@@ -89,6 +90,7 @@ struct DecksWorld {
         App.Bind<Core::Services::Cards::DisplayCardsService>().FromInstance(Artworks);
         App.Bind<Core::Scenes::Transition::Loading::LoadingService>().FromInstance(Loading);
         App.Bind<Core::Services::User::UserService>().FromInstance(Cards.User);
+        App.Bind<Core::Services::Addressables::GlobalCardExtrasService>().FromInstance(Cards.Extras->Extras());
     }
     ~DecksWorld() {
         if (App.IsStarted()) App.Dispose();

@@ -815,6 +815,11 @@ TEST_F(NewCollectionDeckContentTest, AFullDeckWithThreeBlastsDrawsItsSlotsAndThe
         }
     }
     EXPECT_GE(full, 1) << "the largest element fills its gauge";
+    // One column per rune under the gauges, the template kept hidden.
+    int columns = 0;
+    const auto& runes = OnPage("RuneInfosContainer")->GetTransform();
+    for (int i = 0; i < runes.ChildCount(); ++i) columns += runes.GetChild(i).GetGameObject().ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(columns, 5);
     // The third blast slot now shows its icon rather than its warning.
     EXPECT_FALSE(ShownOnPage("BlastSlot2/Warning"));
     display.reset();

@@ -26,7 +26,8 @@ inline const std::string CARD_TEXTS = R"({
     "card-info/1020110001001/catchline": "Stand fast", "card-info/1020110001001/title": "Warden",
     "card-info/1020110006001/name": "Old Quarry", "entity/set/1/1": "Solvane I", "entity/set/2/1": "Korvell I",
     "entity/blast/sa-fireball/name": "Fireball", "entity/blast/sa-hack/name": "Hack",
-    "entity/card-back/card-back-solvane/name": "Solvane back", "entity/card-back/card-back-solvane/unlock": "Play once"})";
+    "entity/card-back/card-back-solvane/name": "Solvane back", "entity/card-back/card-back-solvane/unlock": "Play once",
+    "collection/blast-menu/level": "Level {0}"})";
 
 // The card converter on the test catalogue, with the card extras preloaded from the stand-in's content
 // and the texts above: everything it waits for is ready once Ready() returned true.

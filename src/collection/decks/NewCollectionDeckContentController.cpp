@@ -1,10 +1,14 @@
 #include "collection/decks/NewCollectionDeckContentController.h"
 
+#include "cards/display/SquareCardUIDisplayer.h"
+#include "collection/decks/NewCollectionDeckCardSlotWidget.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "utils/CompositeFormat.h"
 #include "utils/RichTextEscape.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::DeckContent {
@@ -15,19 +19,43 @@ void NewCollectionDeckContentController::Awake() {
     if (auto* input = _parts.DeckNameInput.Get())
         _subscriptions.Add(input->OnEndEditAsObservable().Subscribe([this](const std::string& text) { _deckNameChanged.OnNext(text); }));
     for (size_t slot = 0; slot < _parts.BlastSlots.size(); ++slot)
-        if (auto* button = _parts.BlastSlots[slot].Button.Get())
-            _subscriptions.Add(button->OnClickAsObservable().Subscribe([this, slot](const Unit&) { _openBlastSelection.OnNext(static_cast<int>(slot)); }));
+        for (auto* button : {_parts.BlastSlots[slot].Button.Get(), _parts.BlastSlots[slot].EditBtn.Get()})
+            if (button)
+                _subscriptions.Add(button->OnClickAsObservable().Subscribe([this, slot](const Unit&) { _openBlastSelection.OnNext(static_cast<int>(slot)); }));
+    if (auto* close = _parts.CloseDeckListFullBtn.Get())
+        _subscriptions.Add(close->OnClickAsObservable().Subscribe([this](const Unit&) { ShowDeckListFullPopup(false); }));
+    if (auto* close = _parts.CloseDeckLockedPopupBtn.Get())
+        _subscriptions.Add(close->OnClickAsObservable().Subscribe([this](const Unit&) { _closeDeckLocked.OnNext(Unit{}); }));
+    if (auto* edit = _parts.OpenCardsEditionBtn.Get()) {
+        edit->SetInteractable(true);
+        _subscriptions.Add(edit->OnClickAsObservable().Subscribe([this](const Unit&) { _openCardsEdition.OnNext(Unit{}); }));
+    }
+    for (auto& slot : _parts.CardSlots)
+        if (auto* widget = slot.Get())
+            if (auto* displayer = widget->CardDisplayer()) displayer->DisplayEmpty();
 }
 
 void NewCollectionDeckContentController::Clear() {
-    _filledSlots = 0;
-    for (auto& slot : _parts.CardSlots)
-        if (auto* text = slot.Get()) text->SetText("");
+    if (auto* input = _parts.DeckNameInput.Get()) input->SetTextWithoutNotify("");
+    SetBlastIcons(std::make_shared<DeckModel::SpecialAttackList>(3), "");
+    for (auto& slot : _parts.CardSlots) {
+        auto* widget = slot.Get();
+        if (!widget) continue;
+        widget->Clear();
+        if (auto* displayer = widget->CardDisplayer()) displayer->DisplayEmpty();
+    }
+    SetDeckPower("0");
+    SetDeckCardCount("0/30");
 }
 
-Text* NewCollectionDeckContentController::GetNextEmptySlot() {
-    if (_filledSlots >= _parts.CardSlots.size()) return nullptr;
-    return _parts.CardSlots[_filledSlots++].Get();
+NewCollectionDeckCardSlotWidget* NewCollectionDeckContentController::GetNextEmptySlot() {
+    for (auto& slot : _parts.CardSlots) {
+        auto* widget = slot.Get();
+        if (!widget || !widget->IsEmpty()) continue;
+        widget->SetIsEmpty(false);
+        return widget;
+    }
+    return nullptr;
 }
 
 void NewCollectionDeckContentController::SetDeckName(const std::optional<std::string>& name) {
@@ -35,12 +63,18 @@ void NewCollectionDeckContentController::SetDeckName(const std::optional<std::st
     if (auto* input = _parts.DeckNameInput.Get()) input->SetTextWithoutNotify(name.value_or(""));
 }
 
-void NewCollectionDeckContentController::SetBlastIcons(const std::shared_ptr<DeckModel::SpecialAttackList>& blasts, const std::string& levelText) {
+void NewCollectionDeckContentController::SetBlastIcons(const std::shared_ptr<DeckModel::SpecialAttackList>& blasts, const std::string& levelLocKey) {
+    if (!blasts || blasts->empty()) return;
     for (size_t slot = 0; slot < _parts.BlastSlots.size(); ++slot) {
         const auto& parts = _parts.BlastSlots[slot];
-        const bool filled = blasts && slot < blasts->size() && (*blasts)[slot].has_value();
-        if (auto* title = parts.Title.Get()) title->SetText(filled ? Utils::RichTextEscape::Escape((*blasts)[slot]->Title) : std::string("-"));
-        if (auto* level = parts.Level.Get()) level->SetText((levelText.empty() ? std::string() : levelText + " ") + std::to_string(slot + 1));
+        const SAModel* blast = slot < blasts->size() && (*blasts)[slot].has_value() ? &*(*blasts)[slot] : nullptr;
+        if (auto* empty = parts.EmptyContainer.Get()) empty->SetActive(!blast);
+        if (auto* filled = parts.FilledContainer.Get()) filled->SetActive(blast != nullptr);
+        if (auto* image = parts.Img.Get()) image->SetSprite(blast ? blast->Icon : nullptr);
+        if (auto* title = parts.Title.Get()) title->SetText(blast ? Utils::RichTextEscape::Escape(blast->Title) : std::string("-"));
+        const std::string number = std::to_string(slot + 1);
+        if (auto* level = parts.Level.Get()) level->SetText(Utils::CompositeFormat::Format(levelLocKey, {number}).value_or(number));
+        if (auto* warning = parts.Warning.Get()) warning->SetActive(!blast);
     }
 }
 
@@ -54,6 +88,14 @@ void NewCollectionDeckContentController::SetDeckCardCount(const std::string& tex
 
 void NewCollectionDeckContentController::ShowCardCountWarning(bool show) {
     if (auto* warning = _parts.CardCountWarning.Get()) warning->GetGameObject().SetActive(show);
+}
+
+void NewCollectionDeckContentController::ShowDeckListFullPopup(bool show) {
+    if (auto* popup = _parts.DeckListFullPopupContainer.Get()) popup->SetActive(show);
+}
+
+void NewCollectionDeckContentController::ShowDeckLockedPopup(bool show) {
+    if (auto* popup = _parts.DeckLockedPopupContainer.Get()) popup->SetActive(show);
 }
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Branches::DeckContent

@@ -11,9 +11,11 @@
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subject.h"
+#include "platform/rx/Unit.h"
 
 namespace VMR::Platform {
 class Button;
+class Image;
 class InputField;
 class RectTransform;
 class Text;
@@ -21,25 +23,38 @@ class Text;
 
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::DeckContent {
 
+class NewCollectionDeckCardSlotWidget;
+
 // The deck page's main view: the name field, the thirty card slots, the three blast slots, the power and
-// the card count with its warning when the deck is not complete.
+// the card count with its warning when the deck is not complete, and the page's own popups.
 class NewCollectionDeckContentController : public Platform::Behaviour {
 public:
     static constexpr int SLOT_COUNT = 30;
     static constexpr std::string_view CARD_COUNT_FORMAT = "{0}/30";
 
     struct BlastSlot {
+        Platform::Handle<Platform::GameObject> EmptyContainer;
         Platform::Handle<Platform::Button> Button;
+        Platform::Handle<Platform::GameObject> FilledContainer;
+        Platform::Handle<Platform::Image> Img;
+        // The blast's name under its icon.
         Platform::Handle<Platform::Text> Title;
         Platform::Handle<Platform::Text> Level;
+        Platform::Handle<Platform::GameObject> Warning;
+        Platform::Handle<Platform::Button> EditBtn;
     };
     struct Parts {
         Platform::Handle<Platform::InputField> DeckNameInput;
-        std::vector<Platform::Handle<Platform::Text>> CardSlots;
+        std::vector<Platform::Handle<NewCollectionDeckCardSlotWidget>> CardSlots;
         std::vector<BlastSlot> BlastSlots;
         Platform::Handle<Platform::Text> DeckPowerText;
         Platform::Handle<Platform::Text> CardCountText;
         Platform::Handle<Platform::RectTransform> CardCountWarning;
+        Platform::Handle<Platform::Button> OpenCardsEditionBtn;
+        Platform::Handle<Platform::GameObject> DeckListFullPopupContainer;
+        Platform::Handle<Platform::Button> CloseDeckListFullBtn;
+        Platform::Handle<Platform::GameObject> DeckLockedPopupContainer;
+        Platform::Handle<Platform::Button> CloseDeckLockedPopupBtn;
     };
 
     NewCollectionDeckContentController() = default;
@@ -48,20 +63,26 @@ public:
     void SetParts(Parts parts) { _parts = std::move(parts); }
     const Parts& GetParts() const { return _parts; }
 
+    // Every slot empty, the blast slots empty, the totals at zero.
     void Clear();
-    // The next slot without a card, or none once all are taken.
-    Platform::Text* GetNextEmptySlot();
+    // The first slot without a card, marked filled; none once all are taken.
+    NewCollectionDeckCardSlotWidget* GetNextEmptySlot();
     void SetDeckName(const std::optional<std::string>& name);
-    // Slot i shows the blast of level i + 1 with the level text; an empty slot shows none.
-    void SetBlastIcons(const std::shared_ptr<DeckModel::SpecialAttackList>& blasts, const std::string& levelText);
+    // Slot i shows the blast of level i + 1, its level text from the "{0}" text; an empty slot shows its
+    // warning mark. Nothing changes for no list.
+    void SetBlastIcons(const std::shared_ptr<DeckModel::SpecialAttackList>& blasts, const std::string& levelLocKey);
     void SetDeckPower(const std::string& text);
     void SetDeckCardCount(const std::string& text);
     void ShowCardCountWarning(bool show);
+    void ShowDeckListFullPopup(bool show);
+    void ShowDeckLockedPopup(bool show);
 
     // The whole text of the name field, on its submit.
     Platform::Observable<std::string> DeckNameChangedEvent() const { return _deckNameChanged.AsObservable(); }
     // The blast slot clicked: 0, 1 or 2.
     Platform::Observable<int> OpenBlastSelectionEvent() const { return _openBlastSelection.AsObservable(); }
+    Platform::Observable<Platform::Unit> CloseDeckLockedPopupEvent() const { return _closeDeckLocked.AsObservable(); }
+    Platform::Observable<Platform::Unit> OpenCardsEditionEvent() const { return _openCardsEdition.AsObservable(); }
 
 protected:
     void Awake() override;
@@ -69,9 +90,10 @@ protected:
 
 private:
     Parts _parts;
-    size_t _filledSlots = 0;
     Platform::Subject<std::string> _deckNameChanged;
     Platform::Subject<int> _openBlastSelection;
+    Platform::Subject<Platform::Unit> _closeDeckLocked;
+    Platform::Subject<Platform::Unit> _openCardsEdition;
     Platform::CompositeDisposable _subscriptions;
 };
 

@@ -1,21 +1,39 @@
 #include "collection/decks/NewCollectionDeckContentInstaller.h"
 
+#include "assets/GlobalCardExtrasService.h"
+#include "cards/DeckNetService.h"
+#include "cards/DisplayCardsService.h"
+#include "collection/decks/NewCollectionDeckBuilderService.h"
 #include "collection/decks/NewCollectionDeckContentController.h"
 #include "collection/decks/NewCollectionDeckContentManager.h"
 #include "collection/decks/NewCollectionDeckContentService.h"
+#include "collection/decks/NewCollectionDeckContentSettingsController.h"
 #include "collection/decks/NewCollectionDeckContentStatisticsController.h"
+#include "collection/decks/NewCollectionDeckSAManager.h"
+#include "collection/decks/NewCollectionDeckSAService.h"
+#include "collection/decks/NewCollectionDeckSAUIController.h"
+#include "collection/shell/NewCollectionConsultationService.h"
 #include "collection/shell/NewCollectionNavigationService.h"
+#include "duel/blasts/PlayBlastsLibrary.h"
+#include "overlays/audio/AudioService.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/loading/LoadingService.h"
+#include "overlays/popup/PopupService.h"
+#include "overlays/toast/ToastService.h"
 #include "shell/back/BackService.h"
+#include "shell/injection/InstantiationService.h"
 #include "shell/localization/LocalizationService.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::DeckContent {
 
 void NewCollectionDeckContentInstaller::InstallLocalBindings(Platform::DiContainer& container) {
-    container.Bind<NewCollectionDeckContentController>().FromInstance(*_view);
-    container.Bind<NewCollectionDeckContentStatisticsController>().FromInstance(*_stats);
+    container.Bind<NewCollectionDeckContentController>().FromInstance(*_views.View);
+    container.Bind<NewCollectionDeckSAUIController>().FromInstance(*_views.ViewSA);
+    container.Bind<NewCollectionDeckContentStatisticsController>().FromInstance(*_views.Stats);
+    container.Bind<NewCollectionDeckContentSettingsController>().FromInstance(*_views.Settings);
     container.BindInterfacesAndSelfTo<NewCollectionDeckContentManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<NewCollectionDeckSAManager>().AsSingle();
+    container.Bind<NewCollectionDeckSAService>().AsSingle();
 }
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Branches::DeckContent

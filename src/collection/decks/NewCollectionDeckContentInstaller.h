@@ -5,23 +5,28 @@
 
 namespace VMR::Core::Scenes::Main::NewCollection {
 class NewCollectionDeckContentStatisticsController;
-}
+class NewCollectionDeckSAUIController;
+}  // namespace VMR::Core::Scenes::Main::NewCollection
 
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::DeckContent {
 
 class NewCollectionDeckContentController;
+class NewCollectionDeckContentSettingsController;
 
-// The deck page: its views as placed, then its manager.
+// The deck page: its views as placed, then its manager and the blast panel's logic.
 class NewCollectionDeckContentInstaller : public Injection::BaseLocalInstaller {
 public:
-    NewCollectionDeckContentInstaller(Platform::Handle<NewCollectionDeckContentController> view,
-                                      Platform::Handle<NewCollectionDeckContentStatisticsController> stats)
-        : _view(std::move(view)), _stats(std::move(stats)) {}
+    struct Views {
+        Platform::Handle<NewCollectionDeckContentController> View;
+        Platform::Handle<NewCollectionDeckSAUIController> ViewSA;
+        Platform::Handle<NewCollectionDeckContentStatisticsController> Stats;
+        Platform::Handle<NewCollectionDeckContentSettingsController> Settings;
+    };
+    explicit NewCollectionDeckContentInstaller(Views views) : _views(std::move(views)) {}
     void InstallLocalBindings(Platform::DiContainer& container) override;
 
 private:
-    Platform::Handle<NewCollectionDeckContentController> _view;
-    Platform::Handle<NewCollectionDeckContentStatisticsController> _stats;
+    Views _views;
 };
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Branches::DeckContent

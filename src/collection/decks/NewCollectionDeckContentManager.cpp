@@ -1,19 +1,36 @@
 #include "collection/decks/NewCollectionDeckContentManager.h"
 
+#include <vector>
+
+#include "assets/GlobalCardExtrasService.h"
 #include "cards/CardModel.h"
+#include "cards/DisplayCardsService.h"
+#include "cards/display/SquareCardUIDisplayer.h"
+#include "collection/decks/Base32Decoder.h"
+#include "collection/decks/NewCollectionDeckBuilderService.h"
+#include "collection/decks/NewCollectionDeckCardSlotWidget.h"
 #include "collection/decks/NewCollectionDeckContentController.h"
 #include "collection/decks/NewCollectionDeckContentService.h"
+#include "collection/decks/NewCollectionDeckContentSettingsController.h"
 #include "collection/decks/NewCollectionDeckContentStatisticsController.h"
+#include "collection/decks/NewCollectionDeckSAService.h"
 #include "collection/shell/NewCollectionConsts.h"
+#include "collection/shell/NewCollectionConsultationService.h"
 #include "collection/shell/NewCollectionNavigationService.h"
+#include "overlays/audio/AudioService.h"
 #include "overlays/layout/LayoutFooterModel.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/loading/LoadingService.h"
-#include "platform/ui/Text.h"
+#include "overlays/popup/PopupService.h"
+#include "overlays/toast/ToastModel.h"
+#include "overlays/toast/ToastService.h"
+#include "platform/app/Application.h"
 #include "shell/back/BackService.h"
 #include "shell/localization/LocalizationService.h"
 #include "utils/CompositeFormat.h"
-#include "utils/RichTextEscape.h"
+#include "utils/StringUtils.h"
+#include "utils/Easing.h"
+#include "utils/Interpolation.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::DeckContent {
@@ -22,19 +39,60 @@ using namespace Platform;
 using C = NewCollectionConsts;
 using Extensions = Utils::Extensions::CancellationTokenSourceExtensions;
 
-NewCollectionDeckContentManager::NewCollectionDeckContentManager(NewCollectionDeckContentService& service, NewCollectionDeckContentController& ui,
-                                                                 NewCollectionDeckContentStatisticsController& stats, NewCollectionNavigationService& nav,
-                                                                 Transition::Loading::LoadingService& loading, Services::Layout::LayoutService& layout,
-                                                                 Services::Navigation::Back::BackService& back,
-                                                                 Services::Localization::LocalizationService& localization)
-    : _service(service), _ui(ui), _stats(stats), _nav(nav), _loading(loading), _layout(layout), _back(back), _localization(localization) {}
+NewCollectionDeckContentManager::NewCollectionDeckContentManager(
+    NewCollectionDeckContentService& service, NewCollectionDeckContentController& ui, NewCollectionDeckContentStatisticsController& stats,
+    NewCollectionDeckContentSettingsController& settings, NewCollectionDeckSAService& deckSAService, NewCollectionNavigationService& nav,
+    NewCollectionDeckBuilderService& deckBuilder, NewCollectionConsultationService& consultation, Services::Cards::DisplayCardsService& display,
+    Services::Audio::AudioService& audio, Services::Localization::LocalizationService& localization, Transition::Loading::LoadingService& loading,
+    Context::Toast::ToastService& toast, Context::Popup::PopupService& popup, Services::Layout::LayoutService& layout,
+    Services::Navigation::Back::BackService& back, Services::Addressables::GlobalCardExtrasService& extras)
+    : _service(service),
+      _ui(ui),
+      _stats(stats),
+      _settings(settings),
+      _deckSAService(deckSAService),
+      _nav(nav),
+      _deckBuilder(deckBuilder),
+      _consultation(consultation),
+      _display(display),
+      _audio(audio),
+      _localization(localization),
+      _loading(loading),
+      _toast(toast),
+      _popup(popup),
+      _layout(layout),
+      _back(back),
+      _extras(extras) {}
 
 NewCollectionDeckContentManager::~NewCollectionDeckContentManager() { Dispose(); }
 
+NewCollectionDeckContentManager::DeckPtr NewCollectionDeckContentManager::Deck() const { return _service.DeckModel().Value(); }
+
 void NewCollectionDeckContentManager::Initialize() {
     _tokenLife = std::make_unique<CancellationTokenSource>();
+    _copyToken = std::make_unique<CancellationTokenSource>();
     // The current value comes at once: none, since every closing page clears it, so nothing paints before the read.
-    _disposables.Add(_service.DeckModel().Subscribe([this](const NewCollectionDeckContentService::DeckPtr& deck) { ShowDeckContent(deck); }));
+    _disposables.Add(_service.DeckModel().Subscribe([this](const DeckPtr& deck) { ShowDeckContent(deck, _tokenLife->Token()).Forget(); }));
+    _disposables.Add(_service.DeckIsLockedEvent().Subscribe([this](const Unit&) { ShowDeckLockedPopup(true); }));
+    _disposables.Add(_ui.OpenBlastSelectionEvent().Subscribe([this](int slot) { OpenBlastSelection(slot); }));
+    _disposables.Add(_ui.CloseDeckLockedPopupEvent().Subscribe([this](const Unit&) { ShowDeckLockedPopup(false); }));
+    _disposables.Add(_deckSAService.OnConfirmSAEvent().Subscribe([this](const NewCollectionDeckSAService::Confirmation& confirmation) {
+        OnBlastSelectionConfirmed(std::get<0>(confirmation), std::get<1>(confirmation), _tokenLife->Token()).Forget();
+    }));
+    _disposables.Add(_stats.ShowStatsEvent().Subscribe([this](bool show) { ShowStats(show); }));
+    _disposables.Add(_settings.ConfirmReplaceCurrentDeckEvent().Subscribe(
+        [this](const Unit&) { OnImportAsync(_settings.GetImportString(), _tokenLife->Token()).Forget(); }));
+    _disposables.Add(_settings.ImportDeckEvent().Subscribe([this](const std::string& text) { OnImport(text); }));
+    _disposables.Add(_settings.DeleteDeckEvent().Subscribe([this](const Unit&) { OnDeleteAsync(_tokenLife->Token()).Forget(); }));
+    _disposables.Add(_settings.CopyDeckExportStringEvent().Subscribe([this](const Unit&) { OnCopyDeckString(); }));
+    _disposables.Add(_settings.DuplicateDeckEvent().Subscribe([this](const Unit&) { OnDuplicateAsync(_tokenLife->Token()).Forget(); }));
+    _disposables.Add(_settings.OpenExportPopupEvent().Subscribe([this](const Unit&) { OnOpenExportPopupAsync(_tokenLife->Token()).Forget(); }));
+    _disposables.Add(_settings.ShowImportPopupEvent().Subscribe(
+        [this](bool show) { OnShowSettingsPopup(show, [this] { _settings.ShowImportPopup(false); }); }));
+    _disposables.Add(_settings.ShowExportPopupEvent().Subscribe(
+        [this](bool show) { OnShowSettingsPopup(show, [this] { _settings.ShowExportPopup(false); }); }));
+    _disposables.Add(_settings.ShowDeletePopupEvent().Subscribe(
+        [this](bool show) { OnShowSettingsPopup(show, [this] { _settings.ShowDeletePopup(false); }); }));
     _disposables.Add(_ui.DeckNameChangedEvent().Subscribe([this](const std::string& name) { RenameDeckAsync(name, _tokenLife->Token()).Forget(); }));
     ShowDeckOnOpen(_tokenLife->Token()).Forget();
     _layout.ShowFooter(std::make_shared<Services::Layout::LayoutFooterModel>(std::nullopt));
@@ -46,11 +104,15 @@ void NewCollectionDeckContentManager::Dispose() {
     if (std::exchange(_disposed, true)) return;
     Extensions::CancelAndDispose(_tokenLife);
     _disposables.Dispose();
+    Extensions::CancelAndDispose(_copyToken);
+    _statisticsDisposable.Dispose();
+    _settingsDisposable.Dispose();
+    _deckLockedDisposable.Dispose();
     _sceneBackDisposable.Dispose();
     _service.OnQuit();
 }
 
-// The overlay and the service outlive the page: only they are used once the token is cancelled.
+// The overlay and the collection's services outlive the page: only they are used once the token is cancelled.
 Task<> NewCollectionDeckContentManager::ShowDeckOnOpen(CancellationToken token) {
     auto& loading = _loading;
     loading.EnableBlockingLoading(true, std::nullopt);
@@ -58,18 +120,23 @@ Task<> NewCollectionDeckContentManager::ShowDeckOnOpen(CancellationToken token) 
     loading.EnableBlockingLoading(false, std::nullopt);
 }
 
-void NewCollectionDeckContentManager::ShowDeckContent(const std::shared_ptr<DeckModel>& deck) {
-    if (!deck) return;
+Task<> NewCollectionDeckContentManager::ShowDeckContent(DeckPtr deck, CancellationToken token) {
+    if (!deck) co_return;
     _ui.Clear();
     const auto cards = deck->GetAllCardModels();
+    std::vector<Task<>> paintings;
+    paintings.reserve(cards.size());
     for (const auto& card : cards) {
-        Text* slot = _ui.GetNextEmptySlot();
+        auto* slot = _ui.GetNextEmptySlot();
         if (!slot) break;
-        // A card the catalogue does not name still takes its slot.
-        const std::string label = card ? card->Name.value_or(card->IAN.value_or("")) : std::string();
-        slot->SetText(label.empty() ? std::string("?") : Utils::RichTextEscape::Escape(label));
+        auto* displayer = slot->CardDisplayer();
+        if (displayer) paintings.push_back(_display.DisplayCardAsync(card, displayer, true, token, std::nullopt, std::nullopt, std::nullopt, true, false));
     }
+    auto all = WhenAll(std::move(paintings));
+    co_await all;
+    if (token.IsCancellationRequested()) co_return;
     _stats.SetStats(cards);
+    ShowRunes(cards);
     _ui.SetDeckName(deck->Name);
     _ui.SetBlastIcons(deck->SpecialAttacks, _localization.Get(LEVEL_KEY));
     _ui.SetDeckPower(std::to_string(deck->InitialPowerSum));
@@ -90,6 +157,181 @@ Task<> NewCollectionDeckContentManager::RenameDeckAsync(std::string name, Cancel
     const bool ok = co_await service.SaveDeckNameAsync(std::move(name), token);
     loading.EnableBlockingLoading(false, std::nullopt);
     if (!ok && !token.IsCancellationRequested()) log.Error("The deck could not be renamed");
+}
+
+void NewCollectionDeckContentManager::OpenBlastSelection(int level) {
+    _deckSAService.ShowPanel(true, level);
+    const auto deck = Deck();
+    std::optional<DTO::TcgCommon::SpecialAttack> blast;
+    if (deck && deck->SpecialAttacks && level >= 0 && static_cast<size_t>(level) < deck->SpecialAttacks->size()) {
+        const auto& slot = (*deck->SpecialAttacks)[static_cast<size_t>(level)];
+        if (slot) blast = slot->Id;
+    }
+    _deckSAService.FocusSA(blast);
+}
+
+Task<> NewCollectionDeckContentManager::OnBlastSelectionConfirmed(DTO::TcgCommon::SpecialAttack sa, int level, CancellationToken token) {
+    auto& loading = _loading;
+    auto& service = _service;
+    auto& panel = _deckSAService;
+    loading.EnableBlockingLoading(true, std::nullopt);
+    const bool ok = co_await service.SaveBlastAsync(sa, level, token);
+    // The panel stays open on a failed save, so the player can try again or cancel.
+    if (ok && !token.IsCancellationRequested()) panel.ShowPanel(false, 0);
+    loading.EnableBlockingLoading(false, std::nullopt);
+}
+
+void NewCollectionDeckContentManager::OnImport(const std::string& deckString) {
+    const auto deck = Deck();
+    if (deck && !deck->IsEmpty()) {
+        _settings.ShowChangesAreAlreayMadePopup(true);
+        return;
+    }
+    OnImportAsync(deckString, _tokenLife->Token()).Forget();
+}
+
+Task<> NewCollectionDeckContentManager::OnImportAsync(std::string deckString, CancellationToken token) {
+    auto& loading = _loading;
+    auto& deckBuilder = _deckBuilder;
+    auto& service = _service;
+    auto& popup = _popup;
+    auto& localization = _localization;
+    const auto log = _log;
+    loading.EnableBlockingLoading(true, std::nullopt);
+    auto imported = co_await deckBuilder.ImportDeckAsync(deckString, token);
+    if (token.IsCancellationRequested()) {
+        loading.EnableBlockingLoading(false, std::nullopt);
+        co_return;
+    }
+    if (!imported) {
+        _settings.OnImportFailed();
+        loading.EnableBlockingLoading(false, std::nullopt);
+        co_return;
+    }
+    // The server read the string; a string the client cannot decode leaves its count unknown.
+    std::string decodeError;
+    const auto expected = Base32Decoder::CountDeckEntries(deckString, &decodeError);
+    if (!expected) log.Warning("The imported deck string does not decode, its card count is not checked: " + decodeError);
+    _settings.ShowImportPopup(false);
+    const auto deck = Deck();
+    if (!deck) {
+        loading.EnableBlockingLoading(false, std::nullopt);
+        co_return;
+    }
+    deck->PrepareForImport(*imported);
+    co_await service.SaveDeckEditAsync(deck, token);
+    if (token.IsCancellationRequested()) {
+        loading.EnableBlockingLoading(false, std::nullopt);
+        co_return;
+    }
+    const auto current = Deck();
+    if (expected && (!current || current->TotalCardsInDeck() != *expected))
+        popup.Display(localization.Get(IMPORT_NOT_COMPLETE_KEY), localization.Get(WARNING_KEY), localization.Get(CLOSE_KEY), [] {});
+    ShowToastMessage(localization.Get(TOAST_IMPORT_KEY), 9);
+    loading.EnableBlockingLoading(false, std::nullopt);
+}
+
+Task<> NewCollectionDeckContentManager::OnOpenExportPopupAsync(CancellationToken token) {
+    auto code = co_await OnCopyDeckStringAsync(token);
+    if (token.IsCancellationRequested()) co_return;
+    _settings.SetExportStringOnPopup(code.value_or(""));
+}
+
+void NewCollectionDeckContentManager::OnCopyDeckString() {
+    _copyToken = Extensions::Renew(_copyToken);
+    OnCopyDeckStringAsync(_copyToken->Token()).Forget();
+}
+
+Task<std::optional<std::string>> NewCollectionDeckContentManager::OnCopyDeckStringAsync(CancellationToken token) {
+    auto& loading = _loading;
+    const auto deck = Deck();
+    const std::string uuid = deck ? deck->Uuid.value_or("") : std::string();
+    loading.EnableBlockingLoading(true, std::nullopt);
+    auto code = co_await _deckBuilder.ExportStringDeckAsync(uuid, token);
+    loading.EnableBlockingLoading(false, std::nullopt);
+    if (token.IsCancellationRequested()) co_return std::nullopt;
+    if (!code.empty()) {
+        Application::SetClipboard(code);
+        auto& settings = _settings;
+        auto curve = settings.CopiedCurve;
+        Utils::Interpolation::Progress progress = [&settings, curve](float p) { settings.SetCopiedProgress(curve.Evaluate(p)); };
+        Utils::Interpolation::Async(std::move(progress), 0.0f, 1.0f, settings.CopiedAnimationDuration, Utils::Easing::EasingFunction::EaseInOutCubic, token)
+            .Forget();
+    }
+    co_return code;
+}
+
+Task<> NewCollectionDeckContentManager::OnDuplicateAsync(CancellationToken token) {
+    auto& loading = _loading;
+    auto& localization = _localization;
+    const auto source = Deck();
+    if (!source) co_return;
+    loading.EnableBlockingLoading(true, std::nullopt);
+    auto copy = std::make_shared<DeckModel>(*source);
+    copy->Name = source->Name.value_or("") + std::string(COPY_SUFFIX);
+    auto uuid = co_await _deckBuilder.DuplicateDeckAsync(copy, token);
+    loading.EnableBlockingLoading(false, std::nullopt);
+    if (token.IsCancellationRequested()) co_return;
+    if (!uuid) {
+        // The server kept the empty copy it created; the page stays on its own deck.
+        _ui.ShowDeckListFullPopup(true);
+        co_return;
+    }
+    _consultation.SetDeckOpen(*uuid);
+    _service.RefreshDeckModelAsync(token).Forget();
+    ShowToastMessage(localization.Get(TOAST_DUPLICATED_KEY), 9);
+}
+
+Task<> NewCollectionDeckContentManager::OnDeleteAsync(CancellationToken token) {
+    auto& loading = _loading;
+    const auto log = _log;
+    const auto deck = Deck();
+    const std::string uuid = deck ? deck->Uuid.value_or("") : std::string();
+    loading.EnableBlockingLoading(true, std::nullopt);
+    const bool ok = co_await _deckBuilder.DeleteDeckAsync(uuid, token);
+    loading.EnableBlockingLoading(false, std::nullopt);
+    if (token.IsCancellationRequested()) co_return;
+    if (!ok) {
+        log.Error("Delete Deck String failed");
+        co_return;
+    }
+    ShowToastMessage(_localization.Get(TOAST_DELETED_KEY), 10);
+    OnQuit();
+}
+
+void NewCollectionDeckContentManager::ShowRunes(const std::vector<std::shared_ptr<Services::Cards::CardModel>>& cards) {
+    using DTO::TcgCommon::ECardRune;
+    std::vector<std::shared_ptr<Sprite>> icons;
+    std::vector<std::string> names;
+    std::vector<std::string> descriptions;
+    for (const ECardRune rune : {ECardRune::EXPLOSIVE, ECardRune::FRIENDLY, ECardRune::LOOT, ECardRune::MAGE, ECardRune::OVERPOWERING}) {
+        const std::string key = "entity/rune/" + Utils::StringUtils::SanitizeEnum(rune, true);
+        icons.push_back(_extras.GetRuneSprite(rune));
+        names.push_back(_localization.Get(key + "/name"));
+        descriptions.push_back(_localization.Get(key + "/description/summary"));
+    }
+    _stats.SetRunes(icons, names, descriptions, cards);
+}
+
+void NewCollectionDeckContentManager::ShowStats(bool show) {
+    _audio.PlaySound(show ? Services::Audio::AudioUiSounds::sfx_ui_click_global : Services::Audio::AudioUiSounds::sfx_ui_click_close_global);
+    _statisticsDisposable.Dispose();
+    if (show) _statisticsDisposable = _back.Subscribe([this] { _stats.ShowStatisticsPanel(false); });
+}
+
+void NewCollectionDeckContentManager::ShowDeckLockedPopup(bool show) {
+    _ui.ShowDeckLockedPopup(show);
+    _deckLockedDisposable.Dispose();
+    if (show) _deckLockedDisposable = _back.Subscribe([this] { _ui.ShowDeckLockedPopup(false); });
+}
+
+void NewCollectionDeckContentManager::OnShowSettingsPopup(bool show, std::function<void()> hide) {
+    _settingsDisposable.Dispose();
+    if (show) _settingsDisposable = _back.Subscribe(std::move(hide));
+}
+
+void NewCollectionDeckContentManager::ShowToastMessage(const std::string& message, int sortingOrder) {
+    _toast.ShowToast(Context::Toast::ToastModel(message, sortingOrder));
 }
 
 void NewCollectionDeckContentManager::OnQuit() {

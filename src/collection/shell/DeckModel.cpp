@@ -120,7 +120,8 @@ bool DeckModel::IsEmpty() const {
     if (SpecialAttacks)
         for (const auto& slot : *SpecialAttacks)
             if (slot && slot->Id != DTO::TcgCommon::SpecialAttack::SA_NONE) return false;
-    if (CardBack && CardBack->Id != CardBackModel::DEFAULT_ID) return false;
+    // A deck the server gave no card back is read with a blank one, which is no choice of the player.
+    if (CardBack && !CardBack->Id.empty() && CardBack->Id != CardBackModel::DEFAULT_ID) return false;
     return !ShowcasedCard;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "collection/decks/NewCollectionDeckContentScene.h"
 #include "collection/decks/NewCollectionDeckSelectionScene.h"
 #include "collection/shell/NewCollectionConsts.h"
 #include "collection/shell/NewCollectionDeckBundleService.h"
@@ -32,6 +33,29 @@ std::string DeckListPath(const char* part) {
 }
 
 bool DeckListShows(const char* part) { return RouteSteps::Visible(NewCollectionConsts::NEW_COLLECTION_DECK_SELECTION_SCENE, DeckListPath(part)); }
+
+std::string DeckPagePath(const char* part) {
+    return std::string(Scenes::Main::NewCollection::Branches::DeckContent::NewCollectionDeckContentScene::CANVAS) + "/" + part;
+}
+
+bool DeckPageShows(const char* part) { return RouteSteps::Visible(NewCollectionConsts::NEW_COLLECTION_DECK_CONTENT_SCENE, DeckPagePath(part)); }
+
+// The first tile of the list that shows a deck.
+GameObject* FirstDeckTile() {
+    GameObject* list = RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_DECK_SELECTION_SCENE, DeckListPath("MainContainer/Viewport/DeckListContainer"));
+    if (!list) return nullptr;
+    const Transform& tiles = list->GetTransform();
+    for (int i = 0; i < tiles.ChildCount(); ++i) {
+        GameObject& tile = tiles.GetChild(i).GetGameObject();
+        if (!tile.ActiveInHierarchy()) continue;
+        const Transform& parts = tile.GetTransform();
+        for (int part = 0; part < parts.ChildCount(); ++part) {
+            GameObject& state = parts.GetChild(part).GetGameObject();
+            if (state.Name() == "FilledDeckState" && state.ActiveInHierarchy()) return &tile;
+        }
+    }
+    return nullptr;
+}
 
 bool SceneLoaded(std::string_view name) {
     Engine* engine = Engine::TryCurrent();
@@ -72,6 +96,40 @@ Task<> DecksRoute::WalkAsync(DiContainer& container) {
         co_return;
     Log::Info("the deck list shows its decks", LOG);
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
+    if (!co_await Steps::STEPS.TapUntilAsync([] { return Steps::FirstDeckTile(); }, "the first deck's tile",
+                                             [] { return Steps::SceneLoaded(NewCollectionConsts::NEW_COLLECTION_DECK_CONTENT_SCENE) &&
+                                                         Steps::DeckPageShows("MainContainer/BlastSlot0"); },
+                                             "the deck page"))
+        co_return;
+    // The page reads its deck under the blocking overlay; the first blast shows once it is painted.
+    if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::DeckPageShows("MainContainer/BlastSlot0/Filled"); }, "the deck's blasts")) co_return;
+    Log::Info("NewCollectionDeckContentScene shows the deck", LOG);
+    co_await RouteSteps::PauseAsync(SHOW_SECONDS);
+    if (!co_await Steps::STEPS.TapUntilAsync(
+            [] { return RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_DECK_CONTENT_SCENE, Steps::DeckPagePath("MainContainer/BlastSlot0")); },
+            "the first blast slot", [] { return Steps::DeckPageShows("BlastPanel"); }, "the blast panel"))
+        co_return;
+    Log::Info("the deck page shows its blast panel", LOG);
+    co_await RouteSteps::PauseAsync(SHOW_SECONDS);
+    if (!co_await Steps::STEPS.TapUntilAsync(
+            [] { return RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_DECK_CONTENT_SCENE, Steps::DeckPagePath("BlastPanel/Panel/CloseButton")); },
+            "the blast panel's close button", [] { return !Steps::DeckPageShows("BlastPanel"); }, "the deck page without its panel"))
+        co_return;
+    if (!co_await Steps::STEPS.TapUntilAsync(
+            [] { return RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_DECK_CONTENT_SCENE, Steps::DeckPagePath("MainContainer/OpenStatsBtn")); },
+            "the statistics button", [] { return Steps::DeckPageShows("StatsContainer"); }, "the statistics panel"))
+        co_return;
+    Log::Info("the deck page shows its statistics", LOG);
+    co_await RouteSteps::PauseAsync(SHOW_SECONDS);
+    if (!co_await Steps::STEPS.TapUntilAsync(
+            [] { return RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_DECK_CONTENT_SCENE, Steps::DeckPagePath("StatsContainer/StatsPanel/CloseStatsBtn")); },
+            "the statistics' close button", [] { return !Steps::DeckPageShows("StatsContainer"); }, "the deck page"))
+        co_return;
+    if (!co_await Steps::STEPS.TapUntilAsync([] { return RouteSteps::Find("LayoutScene", Steps::QUIT); }, "the footer's quit",
+                                             [] { return Steps::DeckListShows("MainContainer"); }, "the deck list again"))
+        co_return;
+    Log::Info("back on the deck list", LOG);
+    co_await Steps::STEPS.SettleAsync();
     if (!co_await Steps::STEPS.TapUntilAsync([] { return RouteSteps::Find("LayoutScene", Steps::QUIT); }, "the footer's quit",
                                              [] { return RouteSteps::Visible("LayoutScene", RouteSteps::ARENA_TAB); }, "the footer's Arena tab"))
         co_return;

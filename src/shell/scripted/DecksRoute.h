@@ -11,8 +11,9 @@ class DiContainer;
 namespace VMR::Core::Services::Scripted {
 
 // The scripted player's walk to the deck list: from the dashboard it asks for a new deck as the arena's
-// new-deck command does, waits for the deck list with its new-deck choice, closes the choice, quits to the
-// card sets and taps the footer's Arena tab back to the dashboard. A wait that runs out ends the walk with
+// new-deck command does, waits for the deck list with its new-deck choice, closes the choice, opens the
+// first deck's page with its blast panel and its statistics, quits back to the list, quits to the card
+// sets and taps the footer's Arena tab back to the dashboard. A wait that runs out ends the walk with
 // an error line naming what did not show.
 class DecksRoute {
 public:

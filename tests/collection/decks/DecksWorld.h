@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/GlobalCardExtrasService.h"
 #include "assets/libraries/DeckBoxExtrasLibrary.h"
 #include "assets/libraries/EditorAssets.h"
 #include "cards/CardsWorld.h"
@@ -24,16 +25,22 @@
 
 namespace VMR::Tests::Decks {
 
-// Paints nothing; keeps the IAN of every artwork asked for, and can hold the paintings back.
+// Paints nothing; keeps the IAN of every artwork and every card asked for, and can hold the artworks back.
 class RecordingArtworks final : public Core::Services::Cards::DisplayCardsService {
 public:
     RecordingArtworks() : DisplayCardsService(NoCollaborators{}) {}
+    Platform::Task<> DisplayCardAsync(CardModelPtr model, Core::Services::Cards::ICardDisplayer*, bool, Platform::CancellationToken,
+                                      std::optional<bool>, std::optional<bool>, std::optional<Skin>, bool, bool, Progress, bool, bool) override {
+        PaintedCards.push_back(model && model->IAN ? *model->IAN : std::string());
+        co_return;
+    }
     Platform::Task<> DisplayArtworkAwaitable(std::string ian, Core::Services::Cards::IArtDisplayer*, bool, bool, bool, Skin, SpritePtr, bool,
                                              Progress, bool) override {
         Painted.push_back(std::move(ian));
         co_await Platform::WaitUntil([this] { return !Hold; });
     }
     std::vector<std::string> Painted;
+    std::vector<std::string> PaintedCards;
     bool Hold = false;
 };
 
@@ -83,6 +90,7 @@ struct DecksWorld {
         App.Bind<Core::Services::Cards::DisplayCardsService>().FromInstance(Artworks);
         App.Bind<Core::Scenes::Transition::Loading::LoadingService>().FromInstance(Loading);
         App.Bind<Core::Services::User::UserService>().FromInstance(Cards.User);
+        App.Bind<Core::Services::Addressables::GlobalCardExtrasService>().FromInstance(Cards.Extras->Extras());
     }
     ~DecksWorld() {
         if (App.IsStarted()) App.Dispose();

@@ -2,7 +2,9 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -26,6 +28,19 @@
 #include "matchmaking/DeckSelectionWidget.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/popup/PopupService.h"
+#include "overlays/toast/ToastService.h"
+#include "collection/decks/NewCollectionDeckCardSlotWidget.h"
+#include "collection/decks/NewCollectionDeckContentSettingsController.h"
+#include "collection/decks/NewCollectionDeckSAManager.h"
+#include "collection/decks/NewCollectionDeckSAService.h"
+#include "collection/decks/NewCollectionDeckSAUIController.h"
+#include "collection/decks/NewCollectionSAWidget.h"
+#include "contracts/LogCapture.h"
+#include "platform/app/Application.h"
+#include "platform/gfx/Display.h"
+#include "platform/image/RgbaImage.h"
+#include "platform/ui/CanvasGroup.h"
+#include "support/FrameFile.h"
 #include "platform/app/Input.h"
 #include "platform/app/Screen.h"
 #include "platform/engine/Scene.h"
@@ -59,8 +74,11 @@ protected:
         Platform::Screen::SetSize(1920, 1080);
         Platform::Input::Reset();
         Platform::EventSystem::ClearPendingInput();
+        // The shipped tuning and fonts.
+        Platform::Application::SetReadOnlyDataPath(VMR::Tests::SourceDir() + "/data");
         auto& app = World.App;
         app.Bind<Core::Scenes::Context::Popup::PopupService>().To<VMR::Tests::RecordingPopupService>();
+        app.Bind<Core::Scenes::Context::Toast::ToastService>().AsSingle();
         app.Bind<Core::Services::Audio::AudioService>().To<VMR::Tests::Collection::RecordingSounds>();
         app.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>();
         app.BindInterfacesAndSelfTo<Core::Services::Navigation::Back::BackService>();
@@ -377,16 +395,31 @@ protected:
         return Settle() && Page() != nullptr;
     }
     Platform::Scene* Page() { return Scenes().GetSceneByName(C::NEW_COLLECTION_DECK_CONTENT_SCENE); }
+    // The page of a deck made blank on the stand-in, as the deck list's blank-deck command makes it.
+    bool OpenBlankPage() {
+        if (!Open(10)) return false;
+        auto create = FromRoot<Collection::NewCollectionDeckBuilderService>().DeckCreateOneAsync("BlankDeck", {});
+        const std::string uuid = World.Run(create);
+        if (uuid.empty()) return false;
+        FromRoot<Collection::NewCollectionConsultationService>().SetDeckOpen(uuid);
+        auto replace = Branches().ReplaceAsync(std::string(C::NEW_COLLECTION_DECK_CONTENT_SCENE));
+        if (!Loop.RunUntil([&] { return replace.IsCompleted(); }, 200)) return false;
+        return Settle() && Page() != nullptr;
+    }
     const NewCollectionDeckContentController::Parts& Ui() { return Page()->Container()->Resolve<NewCollectionDeckContentController>().GetParts(); }
+    // By name, or by a path under the first object of its first name ("BlastPanel/Panel/ConfirmButton").
     Platform::GameObject* OnPage(const std::string& name) {
+        const auto slash = name.find('/');
+        const std::string first = name.substr(0, slash);
         for (Platform::GameObject* root : Page()->GetRootGameObjects())
-            if (auto* found = Platform::UiTreeQuery::FindByName(*root, name)) return found;
+            if (auto* found = Platform::UiTreeQuery::FindByName(*root, first))
+                return slash == std::string::npos ? found : Platform::UiTreeQuery::FindByPath(*found, name.substr(slash + 1));
         return nullptr;
     }
     std::string TextOf(const Platform::Handle<Platform::Text>& text) { return text.Get() ? text.Get()->GetText() : std::string("<none>"); }
     int FilledSlots() {
         int filled = 0;
-        for (const auto& slot : Ui().CardSlots) filled += slot.Get() && !slot.Get()->GetText().empty() ? 1 : 0;
+        for (const auto& slot : Ui().CardSlots) filled += slot.Get() && !slot.Get()->IsEmpty() ? 1 : 0;
         return filled;
     }
     void PressBack() {
@@ -398,6 +431,40 @@ protected:
         Loop.Step();
         back.Tick();
     }
+    bool ShownOnPage(const std::string& name) {
+        auto* found = OnPage(name);
+        return found && found->ActiveInHierarchy();
+    }
+    void TapOnPage(const std::string& name) {
+        auto* found = OnPage(name);
+        ASSERT_NE(found, nullptr) << name;
+        Tap(*found);
+        Loop.Step();
+    }
+    // The blast panel's items in carousel order, once the blasts have come.
+    std::vector<Collection::NewCollectionSAWidget*> BlastItems() {
+        std::vector<Collection::NewCollectionSAWidget*> items;
+        for (const auto& item : Page()->Container()->Resolve<Collection::NewCollectionDeckSAManager>().Items())
+            if (item.Get()) items.push_back(item.Get());
+        return items;
+    }
+    Collection::NewCollectionSAWidget* Selected() {
+        return Page()->Container()->Resolve<Collection::NewCollectionDeckSAService>().CurrentSelectedSA.Get();
+    }
+    std::string BlastName() { return TextOf(Page()->Container()->Resolve<Collection::NewCollectionDeckSAUIController>().GetParts().BlastName); }
+    // The levels the last write sent, by blast name.
+    std::vector<std::pair<std::string, int64_t>> SentBlasts() {
+        std::vector<std::pair<std::string, int64_t>> blasts;
+        const auto input = World.Sent("DeckUpdateOne");
+        if (!input.contains("specialAttacks")) return blasts;
+        for (const auto& entry : input.at("specialAttacks").as_array())
+            blasts.emplace_back(std::string(entry.at("name").as_string()), entry.at("level").to_number<int64_t>());
+        return blasts;
+    }
+    std::vector<std::string> Toasts;
+    Platform::Disposable ToastSubscription = World.Resolve<Core::Scenes::Context::Toast::ToastService>().ShowEvent().Subscribe(
+        [this](const Core::Scenes::Context::Toast::ToastModel& toast) { Toasts.push_back(toast.Text); });
+    const Core::Services::Localization::LocalizationService& Texts() { return World.Cards.Localization; }
 };
 
 TEST_F(NewCollectionDeckContentTest, ThePageShowsItsDeckCardsCountAndWarnsOnlyWhenTheDeckIsNotThirty) {
@@ -463,6 +530,300 @@ TEST_F(NewCollectionDeckContentTest, TheStatisticsPanelOpensFromItsButtonWithThe
     EXPECT_EQ(OnPage("StatsTotalPowerText")->GetComponent<Platform::Text>()->GetText(), std::to_string(stats.TotalPower));
     Tap(*OnPage("CloseStatsBtn"));
     EXPECT_FALSE(OnPage("StatsContainer")->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+using DTO::TcgCommon::SpecialAttack;
+
+TEST_F(NewCollectionDeckContentTest, AnEmptySlotOpensThePanelOnTheFirstBlastAndAConfirmSavesItBetweenTheOthersThenReadsTheDeck) {
+    ASSERT_TRUE(OpenPage("deck-embers"));
+    const auto shown = FromRoot<Collection::NewCollectionDeckContentService>().DeckModel().Value();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(World.Artworks.PaintedCards.size(), static_cast<size_t>(shown->TotalCardsInDeck())) << "every card is painted into its slot";
+    EXPECT_TRUE(ShownOnPage("BlastSlot1/Warning")) << "the empty middle slot warns";
+    EXPECT_FALSE(ShownOnPage("BlastSlot0/Warning"));
+    EXPECT_FALSE(ShownOnPage("BlastPanel"));
+    TapOnPage("BlastSlot1");
+    Loop.StepFrames(4);
+    ASSERT_TRUE(ShownOnPage("BlastPanel"));
+    const auto items = BlastItems();
+    ASSERT_EQ(items.size(), 5u) << "one item per blast the server offers";
+    for (auto* item : items) EXPECT_EQ(item->GetLevel(), 1) << "every blast at the slot's level";
+    // No blast in the slot focuses the first blast of the game.
+    ASSERT_NE(Selected(), nullptr);
+    EXPECT_EQ(Selected()->GetID(), SpecialAttack::SA_DRAW_OF_FATE);
+    EXPECT_EQ(BlastName(), Texts().Get("entity/blast/sa-draw-of-fate/name"));
+
+    const size_t reads = World.Count("DeckFindOne");
+    TapOnPage("BlastPanel/Panel/ConfirmButton");
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(World.Count("DeckUpdateOne"), 1u);
+    EXPECT_EQ(SentBlasts(), (std::vector<std::pair<std::string, int64_t>>{{"SA_FIREBALL", 1}, {"SA_DRAW_OF_FATE", 2}, {"SA_HACK", 3}}));
+    EXPECT_EQ(World.Count("DeckFindOne"), reads + 1) << "the deck is read again after the write";
+    EXPECT_FALSE(ShownOnPage("BlastPanel")) << "a saved blast closes the panel";
+    EXPECT_FALSE(ShownOnPage("BlastSlot1/Warning"));
+    EXPECT_FALSE(World.Loading.Blocking);
+}
+
+TEST_F(NewCollectionDeckContentTest, TheThirdSlotShowsEveryBlastAtItsThirdLevelAndTheBackKeyClosesOnlyThePanel) {
+    ASSERT_TRUE(OpenPage("deck-embers"));
+    TapOnPage("BlastSlot2/EditBtn");
+    Loop.StepFrames(4);
+    ASSERT_TRUE(ShownOnPage("BlastPanel"));
+    ASSERT_NE(Selected(), nullptr);
+    EXPECT_EQ(Selected()->GetID(), SpecialAttack::SA_HACK) << "the slot's own blast is focused";
+    // The stand-in's blasts, in its order, locked at the third level as it lists them.
+    const std::vector<std::pair<SpecialAttack, bool>> expected{{SpecialAttack::SA_FIREBALL, false},
+                                                               {SpecialAttack::SA_GRAVITATIONAL_WAVE, true},
+                                                               {SpecialAttack::SA_HACK, true},
+                                                               {SpecialAttack::SA_DRONE_COMMAND, false},
+                                                               {SpecialAttack::SA_DRAW_OF_FATE, true}};
+    const auto items = BlastItems();
+    ASSERT_EQ(items.size(), expected.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(items[i]->GetID(), expected[i].first);
+        EXPECT_EQ(items[i]->GetLevel(), 2);
+        EXPECT_EQ(items[i]->IsLocked(), expected[i].second);
+        EXPECT_EQ(items[i]->GetIcon(), World.Blasts.GetIcon(expected[i].first, 3));
+    }
+    PressBack();
+    EXPECT_FALSE(ShownOnPage("BlastPanel"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(MainScenes(), std::vector<std::string>{std::string(C::NEW_COLLECTION_DECK_CONTENT_SCENE)}) << "the page stays";
+    PressBack();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(MainScenes(), std::vector<std::string>{std::string(C::NEW_COLLECTION_DECK_SELECTION_SCENE)});
+}
+
+TEST_F(NewCollectionDeckContentTest, ALockedDeckShowsItsPopupKeepsThePanelOpenAndTheBackKeyClosesThemInTurn) {
+    ASSERT_TRUE(OpenPage("deck-embers"));
+    World.Server().Decks().Lock("deck-embers");
+    TapOnPage("BlastSlot0");
+    Loop.StepFrames(4);
+    TapOnPage("BlastPanel/Panel/ConfirmButton");
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(ShownOnPage("DeckLockedPopup"));
+    EXPECT_TRUE(ShownOnPage("BlastPanel")) << "a refused save leaves the panel open";
+    EXPECT_FALSE(World.Loading.Blocking);
+    PressBack();
+    EXPECT_FALSE(ShownOnPage("DeckLockedPopup"));
+    EXPECT_TRUE(ShownOnPage("BlastPanel"));
+    PressBack();
+    EXPECT_FALSE(ShownOnPage("BlastPanel"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(MainScenes(), std::vector<std::string>{std::string(C::NEW_COLLECTION_DECK_CONTENT_SCENE)});
+}
+
+TEST_F(NewCollectionDeckContentTest, TheExportShowsAndCopiesTheServersStringWithTheCopiedFadeAndACopyAsksAgain) {
+    ASSERT_TRUE(OpenPage("deck-embers"));
+    Platform::Application::SetClipboard("");
+    TapOnPage("SettingsBtn");
+    ASSERT_TRUE(ShownOnPage("SettingsContainer"));
+    TapOnPage("ExportBtn");
+    Loop.StepFrames(2);
+    ASSERT_TRUE(ShownOnPage("ExportContainer"));
+    ASSERT_TRUE(Loop.RunUntil([&] { return !World.Loading.Blocking && World.Count("DeckGetExportString") == 1; }, 600));
+    Loop.StepFrames(2);
+    const std::string expected = Standin::DeckStore::ExportString(World.Server().Decks().Decks().front());
+    EXPECT_EQ(OnPage("ExportChainText")->GetComponent<Platform::Text>()->GetText(), expected);
+    EXPECT_EQ(Platform::Application::Clipboard(), expected);
+    auto* copied = OnPage("CopiedGroup")->GetComponent<Platform::CanvasGroup>();
+    Loop.StepSeconds(0.4);
+    EXPECT_GT(copied->Alpha(), 0.5f) << "the copied notice shows";
+
+    Platform::Application::SetClipboard("");
+    TapOnPage("CopyExportChainBtn");
+    ASSERT_TRUE(Loop.RunUntil([&] { return World.Count("DeckGetExportString") == 2 && !World.Loading.Blocking; }, 600));
+    EXPECT_EQ(Platform::Application::Clipboard(), expected) << "every copy asks the server again";
+    Loop.StepSeconds(2.0);
+    EXPECT_NEAR(copied->Alpha(), 0.0f, 0.02f) << "the notice fades out once";
+    EXPECT_TRUE(Toasts.empty()) << "a copy shows no toast";
+    PressBack();
+    EXPECT_FALSE(ShownOnPage("ExportContainer")) << "the back key closes the export popup first";
+}
+
+TEST_F(NewCollectionDeckContentTest, ADuplicateIsNamedWithAStarAndShownAndADeleteReturnsToTheList) {
+    ASSERT_TRUE(OpenPage("deck-embers"));
+    const std::string cardsOfSource = TextOf(Ui().CardCountText);
+    TapOnPage("SettingsBtn");
+    TapOnPage("DuplicateBtn");
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Loop.RunUntil([&] { return FromRoot<Collection::NewCollectionDeckContentService>().DeckModel().Value() &&
+                                           FromRoot<Collection::NewCollectionDeckContentService>().DeckModel().Value()->Name == "Embers*"; },
+                              600));
+    const auto names = World.StoredNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), "Embers*"), names.end());
+    EXPECT_EQ(Ui().DeckNameInput->GetText(), "Embers*");
+    EXPECT_EQ(TextOf(Ui().CardCountText), cardsOfSource) << "the copy holds the source's cards";
+    EXPECT_EQ(Toasts, std::vector<std::string>{Texts().Get("collection/deck/toast-duplicated")});
+
+    const auto copyUuid = FromRoot<Collection::NewCollectionConsultationService>().DeckUuidOpen;
+    TapOnPage("SettingsBtn");
+    TapOnPage("DeleteBtn");
+    ASSERT_TRUE(ShownOnPage("DeleteContainer"));
+    TapOnPage("ConfirmDeleteBtn");
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(MainScenes(), std::vector<std::string>{std::string(C::NEW_COLLECTION_DECK_SELECTION_SCENE)});
+    EXPECT_EQ(Toasts.back(), Texts().Get("collection/deck/toast-deleted"));
+    const auto left = World.StoredNames();
+    EXPECT_EQ(std::find(left.begin(), left.end(), "Embers*"), left.end()) << *copyUuid;
+}
+
+TEST_F(NewCollectionDeckContentTest, ACopyWhoseSaveFailsLeavesTheEmptyCopyAndShowsTheFullListPopupWithoutAToast) {
+    ASSERT_TRUE(OpenPage("deck-embers"));
+    // The create goes through; the write of the copy is refused.
+    World.Server().Api().AnswerErrors("DeckUpdateOne", {"SERVER_ERROR"});
+    TapOnPage("SettingsBtn");
+    TapOnPage("DuplicateBtn");
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(ShownOnPage("DeckListFullPopup"));
+    EXPECT_TRUE(Toasts.empty());
+    const auto names = World.StoredNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), "Embers*"), names.end()) << "the server keeps the empty copy";
+    EXPECT_EQ(Ui().DeckNameInput->GetText(), "Embers") << "the page stays on its own deck";
+    TapOnPage("CloseDeckListFullBtn");
+    EXPECT_FALSE(ShownOnPage("DeckListFullPopup"));
+}
+
+TEST_F(NewCollectionDeckContentTest, ImportingIntoAnEmptyDeckSavesAtOnceAndIntoAFullOneAsksFirst) {
+    const std::string deckString = Standin::DeckStore::ExportString(World.Server().Decks().Decks().front());
+    ASSERT_TRUE(OpenBlankPage());
+    TapOnPage("SettingsBtn");
+    TapOnPage("ImportBtn");
+    ASSERT_TRUE(ShownOnPage("ImportContainer"));
+    auto* field = OnPage("ImportInputField")->GetComponent<Platform::InputField>();
+    field->SetText(deckString);
+    TapOnPage("ConfirmImportBtn");
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(World.Count("DeckFromImportString"), 1u);
+    EXPECT_EQ(World.Count("DeckUpdateOne"), 1u);
+    EXPECT_FALSE(ShownOnPage("ImportContainer"));
+    EXPECT_NE(TextOf(Ui().CardCountText), "0/30") << "the imported cards are shown";
+    EXPECT_EQ(Toasts, std::vector<std::string>{Texts().Get("collection/deck/toast-import")});
+
+    // The deck now holds cards: another import asks before it replaces them.
+    TapOnPage("SettingsBtn");
+    TapOnPage("ImportBtn");
+    TapOnPage("ConfirmImportBtn");
+    Loop.StepFrames(2);
+    EXPECT_TRUE(ShownOnPage("ChangesAreAlreadyMadePopup"));
+    EXPECT_EQ(World.Count("DeckFromImportString"), 1u) << "nothing is read before the player confirms";
+    TapOnPage("ChangesAreAlreadyMadePopup/Panel/ConfirmBtn");
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(World.Count("DeckFromImportString"), 2u) << "the text still in the field is imported";
+    EXPECT_EQ(World.Count("DeckUpdateOne"), 2u);
+}
+
+TEST_F(NewCollectionDeckContentTest, AnImportListingMoreCardsThanTheServerKeepsWarnsThenToasts) {
+    // Thirty entries of an IAN the stand-in has no card for: the server keeps none of them.
+    std::string text;
+    for (int i = 0; i < 30; ++i) text += "9999999999:1:FIRE;";
+    const std::string deckString = Standin::DeckStore::Base32(text);
+    ASSERT_TRUE(OpenBlankPage());
+    TapOnPage("SettingsBtn");
+    TapOnPage("ImportBtn");
+    OnPage("ImportInputField")->GetComponent<Platform::InputField>()->SetText(deckString);
+    TapOnPage("ConfirmImportBtn");
+    ASSERT_TRUE(Settle());
+    auto& popups = static_cast<VMR::Tests::RecordingPopupService&>(World.Resolve<Core::Scenes::Context::Popup::PopupService>());
+    ASSERT_EQ(popups.Shown.size(), 1u);
+    EXPECT_EQ(popups.Shown.front(), Texts().Get("common/warning") + ": " + Texts().Get("collection/deck/import-not-complete"));
+    EXPECT_EQ(Toasts, std::vector<std::string>{Texts().Get("collection/deck/toast-import")});
+}
+
+TEST_F(NewCollectionDeckContentTest, AStringTheServerTakesButTheClientCannotDecodeSkipsTheCountWithAWarning) {
+    const std::string deckString = Standin::DeckStore::ExportString(World.Server().Decks().Decks().front()) + "\n";
+    ASSERT_TRUE(OpenBlankPage());
+    VMR::Tests::LogCapture log;
+    TapOnPage("SettingsBtn");
+    TapOnPage("ImportBtn");
+    OnPage("ImportInputField")->GetComponent<Platform::InputField>()->SetText(deckString);
+    TapOnPage("ConfirmImportBtn");
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(World.Sent("DeckFromImportString").at("importStr").as_string(), deckString) << "the string is sent as pasted";
+    const auto warnings = log.LinesAt(Platform::LogLevel::Warning);
+    EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(), [](const std::string& line) { return line.find("does not decode") != std::string::npos; }), 1);
+    EXPECT_EQ(Toasts, std::vector<std::string>{Texts().Get("collection/deck/toast-import")});
+    EXPECT_FALSE(World.Loading.Blocking);
+    EXPECT_TRUE(static_cast<VMR::Tests::RecordingPopupService&>(World.Resolve<Core::Scenes::Context::Popup::PopupService>()).Shown.empty());
+}
+
+TEST_F(NewCollectionDeckContentTest, ARejectedStringLeavesTheImportPopupOpenInItsErrorState) {
+    ASSERT_TRUE(OpenBlankPage());
+    TapOnPage("SettingsBtn");
+    TapOnPage("ImportBtn");
+    OnPage("ImportInputField")->GetComponent<Platform::InputField>()->SetText("not a deck string!");
+    TapOnPage("ConfirmImportBtn");
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(ShownOnPage("ImportContainer"));
+    EXPECT_TRUE(ShownOnPage("ImportErrorMessage"));
+    EXPECT_FALSE(ShownOnPage("ImportBaseMessage"));
+    EXPECT_EQ(World.Count("DeckUpdateOne"), 0u);
+    // Closing restores the messages but keeps the typed text.
+    TapOnPage("CancelImportBtn");
+    EXPECT_FALSE(ShownOnPage("ImportContainer"));
+    EXPECT_EQ(OnPage("ImportInputField")->GetComponent<Platform::InputField>()->GetText(), "not a deck string!");
+    EXPECT_TRUE(OnPage("ImportBaseMessage")->ActiveSelf());
+    EXPECT_FALSE(OnPage("ImportErrorMessage")->ActiveSelf());
+}
+
+// The page of a full deck with a blast in every slot and its statistics panel open, drawn off-screen.
+TEST_F(NewCollectionDeckContentTest, AFullDeckWithThreeBlastsDrawsItsSlotsAndTheStatisticsPanelInsideTheirBoxes) {
+    Platform::Screen::SetSize(1920, 1080);
+    auto display = Platform::Display::Open(World.Cards.Extras->Shell.World);
+    ASSERT_EQ(display->GetMode(), Platform::Display::Mode::Offscreen);
+    ASSERT_TRUE(OpenPage("deck-embers"));
+    TapOnPage("BlastSlot1");
+    Loop.StepFrames(4);
+    TapOnPage("BlastPanel/Panel/ConfirmButton");
+    ASSERT_TRUE(Settle());
+    ASSERT_FALSE(ShownOnPage("BlastSlot1/Warning"));
+    Loop.StepFrames(3);
+    if (const char* path = std::getenv("VMR_DECK_PAGE_SCREENSHOT")) VMR::Tests::WritePng(display->ReadFrame(), std::string(path) + ".page.png");
+    TapOnPage("OpenStatsBtn");
+    Loop.StepFrames(3);
+    const Platform::RgbaImage frame = display->ReadFrame();
+    if (const char* path = std::getenv("VMR_DECK_PAGE_SCREENSHOT")) VMR::Tests::WritePng(frame, path);
+    const auto at = [&](const std::string& name, Platform::Vector2 offset) {
+        const auto corners = static_cast<const Platform::RectTransform&>(OnPage(name)->GetTransform()).GetWorldCorners();
+        const Platform::Vector2 point{(corners[0].x + corners[2].x) * 0.5f + offset.x, (corners[0].y + corners[2].y) * 0.5f + offset.y};
+        return frame.GetPixel(static_cast<int>(point.x), frame.Height() - 1 - static_cast<int>(point.y));
+    };
+    // The statistics panel's own fill, inside its box and clear of its texts and gauges.
+    const auto panel = at("StatsPanel", {-560, -330});
+    EXPECT_NEAR(panel.R, 28, 10);
+    EXPECT_NEAR(panel.G, 36, 10);
+    EXPECT_NEAR(panel.B, 51, 10);
+    // A full gauge is gold at its top, an empty one shows its track there.
+    const auto deck = FromRoot<Collection::NewCollectionDeckContentService>().DeckModel().Value();
+    ASSERT_NE(deck, nullptr);
+    const auto stats = Collection::NewCollectionDeckStatistics::Of(deck->GetAllCardModels());
+    int full = 0;
+    for (size_t i = 0; i < stats.GaugeFills.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto top = at("GaugeTrack" + std::to_string(i), {0, 140});
+        if (stats.GaugeFills[i] >= 0.99f) {
+            ++full;
+            EXPECT_GT(top.R, 180);
+            EXPECT_GT(top.R, top.B + 100);
+        } else if (stats.GaugeFills[i] < 0.5f) {
+            EXPECT_LT(top.R, 70);
+        }
+    }
+    EXPECT_GE(full, 1) << "the largest element fills its gauge";
+    // One column per rune under the gauges, the template kept hidden.
+    int columns = 0;
+    const auto& runes = OnPage("RuneInfosContainer")->GetTransform();
+    for (int i = 0; i < runes.ChildCount(); ++i) columns += runes.GetChild(i).GetGameObject().ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(columns, 5);
+    // The third blast slot now shows its icon rather than its warning.
+    EXPECT_FALSE(ShownOnPage("BlastSlot2/Warning"));
+    display.reset();
+    Platform::Screen::Reset();
 }
 
 }  // namespace

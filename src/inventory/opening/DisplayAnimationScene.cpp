@@ -43,6 +43,7 @@ namespace {
 // The camera at the origin looks along +Z: the front booster 12 units away, the boxes behind it.
 constexpr float DISPLAY_CAMERA_DEPTH = 10.0f;
 constexpr Vector3 DISPLAY_BOOSTER_POSE{0.0f, -0.5f, 12.0f};
+constexpr Vector3 DISPLAY_STACK_POSE{0.0f, 0.0f, 6.0f};
 constexpr int DISPLAY_TEAR_COLLIDERS = 10;
 constexpr Color DISPLAY_BACKDROP{0.04f, 0.04f, 0.08f, 1.0f};
 constexpr Color DISPLAY_KEY{0.10f, 0.11f, 0.16f, 0.85f};
@@ -82,8 +83,8 @@ MeshRenderer& DisplayShape(std::string name, Transform& parent, Vector3 localPos
 DisplayBoxParts BuildDisplayBox(Transform& world, int variant, int insideBoosters, float width) {
     DisplayBoxParts box;
     GameObject& root = DisplayNode("Display" + std::to_string(variant), world, {0.0f, 0.0f, 20.0f});
-    MeshRenderer& surface = DisplayShape("Box", root.GetTransform(), Vector3::Zero(), width, 7.0f, "Display/Box",
-                                         {0.35f, 0.28f, 0.45f, 1.0f});
+    // Untinted: the box shows its picture as drawn.
+    MeshRenderer& surface = DisplayShape("Box", root.GetTransform(), Vector3::Zero(), width, 7.0f, "Display/Box", Color::White());
     surface.SharedMaterial()->SetFloat("_Alpha", 1.0f);
     for (int i = 0; i < insideBoosters; ++i) {
         const float x = -width * 0.5f + width * (static_cast<float>(i) + 0.5f) / static_cast<float>(insideBoosters);
@@ -148,10 +149,14 @@ void BuildDisplayScene(SceneBuildContext& context) {
         parts.SlidingOpenColliders.emplace_back(&collider);
     }
     parts.DuplicatedBoosterContainer = &DisplayNode("DuplicatedBoosters", world, Vector3::Zero()).GetTransform();
-    CardDisplayer3D& cardTemplate = CardTemplate3D::Build(world, CardTemplate3D::Variant::Plain, &camera);
-    cardTemplate.GetTransform().SetLocalPosition({0.0f, 0.0f, 11.0f});
+    // The stack is laid out in this node's space: the front card rests 0.85 in front of it, nearer the
+    // camera than the boosters, and the cards wait 25 above, out of the camera's sight.
+    Transform& stack = DisplayNode("CardStack", world, DISPLAY_STACK_POSE).GetTransform();
+    CardDisplayer3D& cardTemplate = CardTemplate3D::Build(stack, CardTemplate3D::Variant::Plain, &camera);
+    cardTemplate.GetTransform().SetLocalPosition(Vector3::Zero());
     cardTemplate.GetGameObject().SetActive(false);
     parts.CardDisplayerTemplate = &cardTemplate;
+    parts.OverlayCamera = &camera;
 
     RectTransform& canvas = E::CanvasRoot(context, "DisplayCanvas", Context::CanvasOrder::OVERLAY_SCENES);
     // Under the skip button, so that taps on it never reveal a card.

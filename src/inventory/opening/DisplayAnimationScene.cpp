@@ -28,6 +28,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "shell/localization/LocalizationService.h"
 #include "ui/camera/CameraBindingService.h"
 
 namespace VMR::Core::Scenes::Transition::DisplayAnimation::Scene {
@@ -190,6 +191,10 @@ void DisplayAnimationScene::Register(SceneManager& scenes) {
 DisplayAnimationInstaller::DisplayAnimationInstaller(DisplayAnimationController& controller) : _controller(&controller) {}
 
 void DisplayAnimationInstaller::InstallLocalBindings(DiContainer& container) {
+    // The authored wording stays while the texts are not loaded.
+    if (auto* texts = container.TryResolve<Services::Localization::LocalizationService>())
+        if (Text* hint = _controller ? _controller->GetParts().TearOpenTxt.Get() : nullptr)
+            if (std::string wording = texts->Get(TEAR_OPEN_KEY); !wording.empty()) hint->SetText(wording);
     container.BindInterfacesAndSelfTo<Manager::OpeningAnimationManager>().AsSingle().NonLazy();
     container.Bind<DisplayAnimationController>().FromInstance(*_controller);
 }

@@ -26,6 +26,7 @@
 #include "platform/loop/TestLoop.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
 #include "shell/NavigationWorld.h"
 #include "ui/camera/CameraBindingService.h"
 #include "utils/TextureUtils.h"

@@ -47,7 +47,8 @@ namespace {
 // The camera at the origin looks along +Z: the front booster 12 units away, the boxes behind it.
 constexpr float DISPLAY_CAMERA_DEPTH = 10.0f;
 constexpr Vector3 DISPLAY_BOOSTER_POSE{0.0f, -0.5f, 12.0f};
-constexpr Vector3 DISPLAY_STACK_POSE{0.0f, 0.0f, 6.0f};
+constexpr Vector3 DISPLAY_STACK_POSE{0.0f, 0.0f, 3.0f};
+constexpr float DISPLAY_STACK_SCALE = 0.5f;
 constexpr int DISPLAY_TEAR_COLLIDERS = 10;
 constexpr Color DISPLAY_BACKDROP{0.04f, 0.04f, 0.08f, 1.0f};
 constexpr Color DISPLAY_KEY{0.10f, 0.11f, 0.16f, 0.85f};
@@ -154,8 +155,10 @@ void BuildDisplayScene(SceneBuildContext& context) {
     }
     parts.DuplicatedBoosterContainer = &DisplayNode("DuplicatedBoosters", world, Vector3::Zero()).GetTransform();
     // The stack is laid out in this node's space: the front card rests 0.85 in front of it, nearer the
-    // camera than the boosters, and the cards wait 25 above, out of the camera's sight.
+    // camera than the boosters, and the cards wait 25 above, out of the camera's sight. At half size a
+    // card sent 1.5 to the left clears the one turned over after it.
     Transform& stack = DisplayNode("CardStack", world, DISPLAY_STACK_POSE).GetTransform();
+    stack.SetLocalScale({DISPLAY_STACK_SCALE, DISPLAY_STACK_SCALE, DISPLAY_STACK_SCALE});
     CardDisplayer3D& cardTemplate = CardTemplate3D::Build(stack, CardTemplate3D::Variant::Plain, &camera);
     cardTemplate.GetTransform().SetLocalPosition(Vector3::Zero());
     cardTemplate.GetGameObject().SetActive(false);
@@ -167,6 +170,8 @@ void BuildDisplayScene(SceneBuildContext& context) {
     // the scene underneath would otherwise cover the 3D.
     auto view = RenderTexture::Create("DisplayCameraView", std::max(1, Screen::Width()), std::max(1, Screen::Height()));
     camera.TargetTexture = view;
+    // Opaque under the picture, whose see-through pixels (a fading box) must not show that scene either.
+    E::Paint(E::Stretch("Backdrop", canvas), DISPLAY_BACKDROP);
     RawImage& picture = E::Stretch("CameraView", canvas).GetGameObject().AddComponent<RawImage>();
     picture.SetTexture(view);
     picture.SetRaycastTarget(false);

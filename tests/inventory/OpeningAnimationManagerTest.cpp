@@ -471,6 +471,7 @@ TEST_F(OpeningCardStackTest, NCardsTakeNPlusOneTaps_WeakestFirst_TheRestMovingUp
         TearOpen();
         ASSERT_TRUE(Ready());
         std::vector<int> revealed;
+        CardDisplayer3D* pile = nullptr;
         for (size_t tap = 0; tap < powers.size(); ++tap) {
             CardDisplayer3D* before = Manager->CurrentRevealedCard();
             TapCards();
@@ -484,6 +485,11 @@ TEST_F(OpeningCardStackTest, NCardsTakeNPlusOneTaps_WeakestFirst_TheRestMovingUp
             ExpectDepths(StackDepths(), RestDepths(powers.size() - tap - 1));
             if (before) {
                 EXPECT_NEAR(before->GetTransform().Position().x, -1.5f, 1e-4f) << "the card shown before goes to the left";
+                EXPECT_TRUE(before->GetGameObject().ActiveSelf());
+                if (pile) {
+                    EXPECT_FALSE(pile->GetGameObject().ActiveSelf()) << "covered whole by the card sent after it";
+                }
+                pile = before;
             }
             EXPECT_FALSE(play.IsCompleted());
         }

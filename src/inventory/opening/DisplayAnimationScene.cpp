@@ -84,6 +84,28 @@ MeshRenderer& DisplayShape(std::string name, Transform& parent, Vector3 localPos
     return renderer;
 }
 
+// The boosters drawn inside a box fade with its surface, as its opening clip would take them away.
+class DisplayBoxInsideFade final : public MonoBehaviour {
+public:
+    Handle<Renderer> Surface;
+    std::vector<Handle<Renderer>> Inside;
+
+protected:
+    void LateUpdate() override {
+        Renderer* surface = Surface.Get();
+        const auto material = surface ? surface->SharedMaterial() : nullptr;
+        if (!material) return;
+        const float alpha = material->GetFloat("_Alpha");
+        for (const auto& booster : Inside)
+            if (Renderer* inside = booster.Get())
+                if (const auto own = inside->SharedMaterial()) own->SetFloat("_Alpha", alpha);
+    }
+    void RemapReferences(const ReferenceMap& map) override {
+        map.RemapAll(Surface);
+        map.Remap(Inside);
+    }
+};
+
 // One box variant: its surface, the boosters drawn inside it, its opening clip and its effects, hidden.
 DisplayBoxParts BuildDisplayBox(Transform& world, int variant, int insideBoosters, float width) {
     DisplayBoxParts box;
@@ -97,6 +119,9 @@ DisplayBoxParts BuildDisplayBox(Transform& world, int variant, int insideBooster
                                                         width / static_cast<float>(insideBoosters) * 0.8f, 3.0f, "Unlit/Texture",
                                                         Color::White()));
     }
+    auto& fade = root.AddComponent<DisplayBoxInsideFade>();
+    fade.Surface = &surface;
+    fade.Inside = box.BoosterRenderers;
     auto& animator = root.AddComponent<Animator>();
     animator.AddState("Opening", 1.5f);
     animator.SetDefaultState("Opening");

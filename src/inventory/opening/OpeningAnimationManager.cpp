@@ -272,6 +272,7 @@ void OpeningAnimationManager::ClearCards() {
         if (CardDisplayer3D* view = card.Get(); view && view != original) Platform::Destroy(view->GetGameObject());
     _cards.clear();
     _currentRevealedCard = {};
+    _sentAwayCard = {};
 }
 
 Task<> OpeningAnimationManager::CreateCardDisplayers(std::shared_ptr<Texture> cardBackTexture, std::vector<CardPtr> models,
@@ -354,6 +355,10 @@ Task<> OpeningAnimationManager::RevealNextCardAsync(CancellationToken token) {
                     0.0f, 1.0f, CARD_STEP_SECONDS, Easing::EasingFunction::EaseInCubic, token);
                 co_await away;
             }
+            // The card it lands on lies in the same place, covered whole: hidden, so that the two faces
+            // never show through each other.
+            if (CardDisplayer3D* below = _sentAwayCard.Get(); below && below != shown.Get()) below->GetGameObject().SetActive(false);
+            _sentAwayCard = shown;
             _currentRevealedCard = {};
             if (_cards.empty()) {
                 _canRevealCards = true;

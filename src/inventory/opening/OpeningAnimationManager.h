@@ -139,6 +139,7 @@ private:
     Logic::TearGesture _tear{0};
     std::vector<Platform::Handle<Main::Play::Root::Helpers::CardDisplayer3D>> _cards;
     Platform::Handle<Main::Play::Root::Helpers::CardDisplayer3D> _currentRevealedCard;
+    Platform::Handle<Main::Play::Root::Helpers::CardDisplayer3D> _sentAwayCard;
     bool _canRevealCards = false;
     Platform::CompositeDisposable _subscriptions;
 };

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "cards/CardModel.h"
+#include "cards/DisplayCardsService.h"
+#include "duel/scene/helpers/CardDisplayer3D.h"
+#include "duel/scene/helpers/CardTemplate3D.h"
 #include "contracts/LogCapture.h"
 #include "inventory/opening/BoosterAnimationLibrary.h"
 #include "inventory/opening/BoosterAnimationWidget.h"
@@ -64,6 +67,32 @@ public:
     }
     std::vector<std::string> Keys;
     std::vector<std::shared_ptr<Playback>> Played;
+};
+
+// Paints nothing; keeps what each card view was asked to show, and how.
+class OpeningPaints final : public Core::Services::Cards::DisplayCardsService {
+public:
+    OpeningPaints() : DisplayCardsService(NoCollaborators{}) {}
+    struct Paint {
+        CardModelPtr Model;
+        Core::Services::Cards::ICardDisplayer* Displayer;
+        bool IsFull, Greyscale, SkeletonFirst, AwaitArt, CheckVideo;
+    };
+    Platform::Task<> DisplayCardAsync(CardModelPtr model, Core::Services::Cards::ICardDisplayer* displayer, bool isFull,
+                                      Platform::CancellationToken, std::optional<bool>, std::optional<bool> greyscale, std::optional<Skin>,
+                                      bool displaySkeletonFirst, bool awaitArtDisplay, Progress, bool checkVideoSettings, bool) override {
+        Paints.push_back({std::move(model), displayer, isFull, greyscale.value_or(true), displaySkeletonFirst, awaitArtDisplay,
+                          checkVideoSettings});
+        co_return;
+    }
+    CardModelPtr ModelOf(const void* displayer) const {
+        for (const Paint& paint : Paints)
+            if (static_cast<const void*>(dynamic_cast<const Core::Scenes::Main::Play::Root::Helpers::CardDisplayer3D*>(paint.Displayer)) ==
+                displayer)
+                return paint.Model;
+        return nullptr;
+    }
+    std::vector<Paint> Paints;
 };
 
 // The overlay's view laid out before a camera at the origin looking along +Z: a box per variant whose
@@ -178,7 +207,7 @@ protected:
     Task<> Request(const std::string& key, std::vector<CardPtr> cards, int boosterCount) {
         Task<> play = Service().PlayOpeningAnimation(key, std::move(cards), boosterCount, {});
         EXPECT_TRUE(Loop.RunUntil([&] { return Shell.Nav().IsTransitionSceneLoaded(SCENE); }, 60));
-        Manager = std::make_unique<OpeningAnimationManager>(Service(), *View, Sounds, Cams);
+        Manager = std::make_unique<OpeningAnimationManager>(Service(), *View, Sounds, Cams, Paints);
         Manager->Initialize();
         return play;
     }
@@ -218,6 +247,7 @@ protected:
     Core::Scenes::Transition::BoosterAnimation::Asset::BoosterAnimationLibrary Boosters;
     NavigationWorld Shell{Loop, {"InitScene", SCENE}};
     OpeningSounds Sounds;
+    OpeningPaints Paints;
     Core::Services::Camera::CameraBindingService Cams;
     Camera* CameraObject = nullptr;
     DisplayAnimationController* View = nullptr;
@@ -298,9 +328,9 @@ TEST_F(OpeningAnimationManagerTest, WithoutDuplicatesTheCardsComeAsTheFrontBoost
         EXPECT_FALSE(play.IsCompleted()) << "a tap before the tear is ignored";
         for (int index = 0; index < TEAR_COLLIDERS; ++index) HoldAt(TearPoint(index));
         ASSERT_TRUE(Manager->SlideCutFinished());
-        EXPECT_EQ(Manager->CardsArrived(), c.cardsAtOnce);
+        EXPECT_EQ(Manager->CanRevealCards(), c.cardsAtOnce);
         Release();
-        ASSERT_TRUE(Loop.RunUntil([&] { return Manager->CardsArrived(); }, 200));
+        ASSERT_TRUE(Loop.RunUntil([&] { return Manager->CanRevealCards(); }, 200));
         EXPECT_FALSE(play.IsCompleted());
         CardButton->OnClick().Invoke();
         ASSERT_TRUE(Loop.RunUntil([&] { return play.IsCompleted(); }, 120));
@@ -359,6 +389,147 @@ TEST_F(OpeningAnimationManagerTest, ADisplayWithoutCardsToShowClosesOnceTheBoxHa
     EXPECT_EQ(ShownBoosters(), 0);
 }
 
+// The same view with the hidden card the stack is cloned from, under a node 6 in front of the camera.
+class OpeningCardStackTest : public OpeningAnimationManagerTest {
+protected:
+    using CardDisplayer3D = Core::Scenes::Main::Play::Root::Helpers::CardDisplayer3D;
+    OpeningCardStackTest() {
+        auto parts = View->GetParts();
+        GameObject& stack = GameObject::Create("CardStack", View->GetTransform());
+        stack.GetTransform().SetLocalPosition({0.0f, 0.0f, 6.0f});
+        auto& card = Core::Scenes::Main::Play::Root::Helpers::CardTemplate3D::Build(
+            stack.GetTransform(), Core::Scenes::Main::Play::Root::Helpers::CardTemplate3D::Variant::Plain, CameraObject);
+        card.GetGameObject().SetActive(false);
+        parts.CardDisplayerTemplate = &card;
+        View->SetParts(std::move(parts));
+    }
+    static std::vector<CardPtr> Powers(const std::vector<int>& powers) {
+        std::vector<CardPtr> cards;
+        for (int power : powers) cards.push_back(Card(power));
+        return cards;
+    }
+    void TearOpen() {
+        for (int index = 0; index < TEAR_COLLIDERS; ++index) HoldAt(TearPoint(index));
+        Release();
+    }
+    void TapCards() {
+        CardButton->OnClick().Invoke();
+        Frame();
+    }
+    bool Ready() { return Loop.RunUntil([&] { return Manager->CanRevealCards(); }, 200); }
+    std::vector<float> StackDepths() {
+        std::vector<float> depths;
+        for (const auto& card : Manager->Cards()) depths.push_back(card->GetTransform().LocalPosition().z);
+        return depths;
+    }
+    static std::vector<float> RestDepths(size_t count, size_t from = 0) {
+        std::vector<float> depths;
+        for (size_t i = 0; i < count; ++i) depths.push_back(0.85f + 0.02f * static_cast<float>(i + from));
+        return depths;
+    }
+    static void ExpectDepths(const std::vector<float>& actual, const std::vector<float>& expected) {
+        ASSERT_EQ(actual.size(), expected.size());
+        for (size_t i = 0; i < actual.size(); ++i) EXPECT_NEAR(actual[i], expected[i], 1e-4f) << "card " << i;
+    }
+};
+
+TEST_F(OpeningCardStackTest, TheCardsWaitFaceDownOutOfSight_ThenFlyIntoTheStackFrontCardFirst) {
+    Task<> play = Request("booster", Powers({30, 10, 20}), 1);
+    Frame();
+    ASSERT_EQ(Manager->Cards().size(), 3u);
+    ASSERT_EQ(Paints.Paints.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        const auto& paint = Paints.Paints[i];
+        const CardDisplayer3D* card = Manager->Cards()[i].Get();
+        EXPECT_EQ(paint.Model->BasePower, 10 * static_cast<int>(i + 1)) << "stacked in the service's order, weakest first";
+        EXPECT_TRUE(paint.IsFull && !paint.Greyscale && paint.SkeletonFirst && !paint.AwaitArt && !paint.CheckVideo);
+        EXPECT_TRUE(card->GetGameObject().ActiveInHierarchy());
+        EXPECT_NEAR(card->GetTransform().Position().y, 25.0f, 1e-4f);
+        EXPECT_NEAR(card->GetTransform().Forward().z, -1.0f, 1e-4f) << "the back side faces the camera";
+    }
+    EXPECT_FALSE(View->GetParts().CardDisplayerTemplate->GetGameObject().ActiveSelf());
+    Frames(1.0);
+    EXPECT_FALSE(Manager->CanRevealCards());
+    TearOpen();
+    ASSERT_TRUE(Ready());
+    ExpectDepths(StackDepths(), RestDepths(3));
+    for (const auto& card : Manager->Cards()) {
+        EXPECT_NEAR(card->GetTransform().LocalPosition().x, 0.0f, 1e-4f);
+        EXPECT_NEAR(card->GetTransform().LocalPosition().y, 0.0f, 1e-4f);
+    }
+    Skip();
+    ASSERT_TRUE(Loop.RunUntil([&] { return play.IsCompleted(); }, 120));
+}
+
+TEST_F(OpeningCardStackTest, NCardsTakeNPlusOneTaps_WeakestFirst_TheRestMovingUpASlotEachTime) {
+    const std::vector<std::vector<int>> cases = {{}, {10}, {50, 10, 40, 20, 30}};
+    for (const auto& powers : cases) {
+        SCOPED_TRACE(std::to_string(powers.size()) + " cards");
+        Paints.Paints.clear();
+        Task<> play = Request("booster", Powers(powers), 1);
+        Frames(0.5);
+        TearOpen();
+        ASSERT_TRUE(Ready());
+        std::vector<int> revealed;
+        CardDisplayer3D* pile = nullptr;
+        for (size_t tap = 0; tap < powers.size(); ++tap) {
+            CardDisplayer3D* before = Manager->CurrentRevealedCard();
+            TapCards();
+            ASSERT_TRUE(Ready());
+            CardDisplayer3D* shown = Manager->CurrentRevealedCard();
+            ASSERT_NE(shown, nullptr);
+            revealed.push_back(Paints.ModelOf(shown)->BasePower);
+            EXPECT_NEAR(shown->GetTransform().LocalPosition().z, 0.85f - 0.25f, 1e-4f) << "0.25 in front of the front slot";
+            EXPECT_NEAR(std::abs(Quaternion::Dot(shown->GetTransform().Rotation(), Quaternion::Identity())), 1.0f, 1e-4f)
+                << "turned face up";
+            ExpectDepths(StackDepths(), RestDepths(powers.size() - tap - 1));
+            if (before) {
+                EXPECT_NEAR(before->GetTransform().Position().x, -1.5f, 1e-4f) << "the card shown before goes to the left";
+                EXPECT_TRUE(before->GetGameObject().ActiveSelf());
+                if (pile) {
+                    EXPECT_FALSE(pile->GetGameObject().ActiveSelf()) << "covered whole by the card sent after it";
+                }
+                pile = before;
+            }
+            EXPECT_FALSE(play.IsCompleted());
+        }
+        std::vector<int> sorted = powers;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(revealed, sorted);
+        CardDisplayer3D* last = Manager->CurrentRevealedCard();
+        TapCards();
+        ASSERT_TRUE(Loop.RunUntil([&] { return play.IsCompleted(); }, 120)) << "one tap more closes";
+        if (last) {
+            EXPECT_NEAR(last->GetTransform().Position().x, -1.5f, 1e-4f);
+        }
+        ASSERT_TRUE(Loop.RunUntil([&] { return !Shell.Nav().IsTransitionSceneLoaded(SCENE); }, 120));
+        Manager.reset();
+    }
+}
+
+TEST_F(OpeningCardStackTest, TapsDuringTheFlyInOrARevealStepAreDropped) {
+    Task<> play = Request("booster", Powers({10, 20, 30}), 1);
+    Frames(0.5);
+    TearOpen();
+    TapCards();
+    Frames(1.0);
+    ASSERT_TRUE(Manager->CanRevealCards());
+    EXPECT_EQ(Manager->CurrentRevealedCard(), nullptr) << "a tap during the fly-in";
+    TapCards();
+    TapCards();
+    ASSERT_TRUE(Ready());
+    Frames(1.0);
+    EXPECT_EQ(Manager->Cards().size(), 2u) << "a tap during the turn";
+    TapCards();
+    Frames(0.05);
+    TapCards();
+    Frames(1.0);
+    EXPECT_EQ(Manager->Cards().size(), 1u) << "a tap during the pause before the card goes";
+    EXPECT_FALSE(play.IsCompleted());
+    Skip();
+    ASSERT_TRUE(Loop.RunUntil([&] { return play.IsCompleted(); }, 120));
+}
+
 // The overlay as the navigation loads it: the scene built in code, its installer's manager started on the
 // service's request.
 class DisplayAnimationSceneTest : public ::testing::Test {
@@ -372,6 +543,7 @@ protected:
         Shell.Container.Bind<Core::Scenes::Transition::BoosterAnimation::Asset::BoosterAnimationLibrary>().FromInstance(Boosters);
         Shell.Container.Bind<Core::Services::Audio::AudioService>().FromInstance(Sounds);
         Shell.Container.Bind<Core::Services::Camera::CameraBindingService>().FromInstance(Cams);
+        Shell.Container.Bind<Core::Services::Cards::DisplayCardsService>().FromInstance(Paints);
         Shell.Container.BindInterfacesAndSelfTo<OpeningAnimationService>().AsSingle();
         Shell.Start("InitScene");
     }
@@ -390,6 +562,7 @@ protected:
     Core::Scenes::Transition::BoosterAnimation::Asset::BoosterAnimationLibrary Boosters;
     NavigationWorld Shell{Loop, {"InitScene"}};
     OpeningSounds Sounds;
+    OpeningPaints Paints;
     Core::Services::Camera::CameraBindingService Cams;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/task/Awaiters.h"
 #include "platform/task/CancellationToken.h"
@@ -72,7 +73,7 @@ void DisplayAnimationController::OnDestroy() { CancellationTokenSourceExtensions
 
 void DisplayAnimationController::RemapReferences(const ReferenceMap& map) {
     map.RemapAll(_parts.CardButton, _parts.UniqueBoosterWidget, _parts.DuplicatedBoosterContainer, _parts.SkipButton,
-                 _parts.TearOpenTxt, _parts.CardDisplayerTemplate);
+                 _parts.TearOpenTxt, _parts.CardDisplayerTemplate, _parts.OverlayCamera);
     map.Remap(_parts.SlidingOpenColliders);
     for (DisplayBoxParts& box : _parts.Displays) {
         map.RemapAll(box.RootObject, box.Renderer, box.AnimController, box.VfxObject);

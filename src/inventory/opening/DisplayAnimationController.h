@@ -14,6 +14,7 @@
 namespace VMR::Platform {
 class Animator;
 class Button;
+class Camera;
 class Collider;
 class GameObject;
 class Renderer;
@@ -59,6 +60,8 @@ public:
         Platform::Handle<Platform::Button> SkipButton;
         Platform::Handle<Platform::Text> TearOpenTxt;
         Platform::Handle<Main::Play::Root::Helpers::CardDisplayer3D> CardDisplayerTemplate;
+        // The overlay's own camera: the tear's rays go through it while no scene has registered a main camera.
+        Platform::Handle<Platform::Camera> OverlayCamera;
     };
 
     DisplayAnimationController() = default;

@@ -1,5 +1,6 @@
 #include "inventory/opening/DisplayAnimationScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "overlays/audio/AudioService.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
+#include "platform/app/Screen.h"
 #include "platform/di/Di.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -23,11 +25,13 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "shell/localization/LocalizationService.h"
 #include "ui/camera/CameraBindingService.h"
 
 namespace VMR::Core::Scenes::Transition::DisplayAnimation::Scene {
@@ -43,6 +47,8 @@ namespace {
 // The camera at the origin looks along +Z: the front booster 12 units away, the boxes behind it.
 constexpr float DISPLAY_CAMERA_DEPTH = 10.0f;
 constexpr Vector3 DISPLAY_BOOSTER_POSE{0.0f, -0.5f, 12.0f};
+constexpr Vector3 DISPLAY_STACK_POSE{0.0f, 0.0f, 3.0f};
+constexpr float DISPLAY_STACK_SCALE = 0.5f;
 constexpr int DISPLAY_TEAR_COLLIDERS = 10;
 constexpr Color DISPLAY_BACKDROP{0.04f, 0.04f, 0.08f, 1.0f};
 constexpr Color DISPLAY_KEY{0.10f, 0.11f, 0.16f, 0.85f};
@@ -78,12 +84,34 @@ MeshRenderer& DisplayShape(std::string name, Transform& parent, Vector3 localPos
     return renderer;
 }
 
+// The boosters drawn inside a box fade with its surface, as its opening clip would take them away.
+class DisplayBoxInsideFade final : public MonoBehaviour {
+public:
+    Handle<Renderer> Surface;
+    std::vector<Handle<Renderer>> Inside;
+
+protected:
+    void LateUpdate() override {
+        Renderer* surface = Surface.Get();
+        const auto material = surface ? surface->SharedMaterial() : nullptr;
+        if (!material) return;
+        const float alpha = material->GetFloat("_Alpha");
+        for (const auto& booster : Inside)
+            if (Renderer* inside = booster.Get())
+                if (const auto own = inside->SharedMaterial()) own->SetFloat("_Alpha", alpha);
+    }
+    void RemapReferences(const ReferenceMap& map) override {
+        map.RemapAll(Surface);
+        map.Remap(Inside);
+    }
+};
+
 // One box variant: its surface, the boosters drawn inside it, its opening clip and its effects, hidden.
 DisplayBoxParts BuildDisplayBox(Transform& world, int variant, int insideBoosters, float width) {
     DisplayBoxParts box;
     GameObject& root = DisplayNode("Display" + std::to_string(variant), world, {0.0f, 0.0f, 20.0f});
-    MeshRenderer& surface = DisplayShape("Box", root.GetTransform(), Vector3::Zero(), width, 7.0f, "Display/Box",
-                                         {0.35f, 0.28f, 0.45f, 1.0f});
+    // Untinted: the box shows its picture as drawn.
+    MeshRenderer& surface = DisplayShape("Box", root.GetTransform(), Vector3::Zero(), width, 7.0f, "Display/Box", Color::White());
     surface.SharedMaterial()->SetFloat("_Alpha", 1.0f);
     for (int i = 0; i < insideBoosters; ++i) {
         const float x = -width * 0.5f + width * (static_cast<float>(i) + 0.5f) / static_cast<float>(insideBoosters);
@@ -91,6 +119,9 @@ DisplayBoxParts BuildDisplayBox(Transform& world, int variant, int insideBooster
                                                         width / static_cast<float>(insideBoosters) * 0.8f, 3.0f, "Unlit/Texture",
                                                         Color::White()));
     }
+    auto& fade = root.AddComponent<DisplayBoxInsideFade>();
+    fade.Surface = &surface;
+    fade.Inside = box.BoosterRenderers;
     auto& animator = root.AddComponent<Animator>();
     animator.AddState("Opening", 1.5f);
     animator.SetDefaultState("Opening");
@@ -148,12 +179,27 @@ void BuildDisplayScene(SceneBuildContext& context) {
         parts.SlidingOpenColliders.emplace_back(&collider);
     }
     parts.DuplicatedBoosterContainer = &DisplayNode("DuplicatedBoosters", world, Vector3::Zero()).GetTransform();
-    CardDisplayer3D& cardTemplate = CardTemplate3D::Build(world, CardTemplate3D::Variant::Plain, &camera);
-    cardTemplate.GetTransform().SetLocalPosition({0.0f, 0.0f, 11.0f});
+    // The stack is laid out in this node's space: the front card rests 0.85 in front of it, nearer the
+    // camera than the boosters, and the cards wait 25 above, out of the camera's sight. At half size a
+    // card sent 1.5 to the left clears the one turned over after it.
+    Transform& stack = DisplayNode("CardStack", world, DISPLAY_STACK_POSE).GetTransform();
+    stack.SetLocalScale({DISPLAY_STACK_SCALE, DISPLAY_STACK_SCALE, DISPLAY_STACK_SCALE});
+    CardDisplayer3D& cardTemplate = CardTemplate3D::Build(stack, CardTemplate3D::Variant::Plain, &camera);
+    cardTemplate.GetTransform().SetLocalPosition(Vector3::Zero());
     cardTemplate.GetGameObject().SetActive(false);
     parts.CardDisplayerTemplate = &cardTemplate;
+    parts.OverlayCamera = &camera;
 
     RectTransform& canvas = E::CanvasRoot(context, "DisplayCanvas", Context::CanvasOrder::OVERLAY_SCENES);
+    // The camera draws into a picture shown at the back of the overlay's canvas: the screen canvases of
+    // the scene underneath would otherwise cover the 3D.
+    auto view = RenderTexture::Create("DisplayCameraView", std::max(1, Screen::Width()), std::max(1, Screen::Height()));
+    camera.TargetTexture = view;
+    // Opaque under the picture, whose see-through pixels (a fading box) must not show that scene either.
+    E::Paint(E::Stretch("Backdrop", canvas), DISPLAY_BACKDROP);
+    RawImage& picture = E::Stretch("CameraView", canvas).GetGameObject().AddComponent<RawImage>();
+    picture.SetTexture(view);
+    picture.SetRaycastTarget(false);
     // Under the skip button, so that taps on it never reveal a card.
     RectTransform& cardArea = E::Box("CardButton", canvas, {0, 0}, {0, 0});
     cardArea.SetAnchorMin({0, 0});
@@ -185,6 +231,10 @@ void DisplayAnimationScene::Register(SceneManager& scenes) {
 DisplayAnimationInstaller::DisplayAnimationInstaller(DisplayAnimationController& controller) : _controller(&controller) {}
 
 void DisplayAnimationInstaller::InstallLocalBindings(DiContainer& container) {
+    // The authored wording stays while the texts are not loaded.
+    if (auto* texts = container.TryResolve<Services::Localization::LocalizationService>())
+        if (Text* hint = _controller ? _controller->GetParts().TearOpenTxt.Get() : nullptr)
+            if (std::string wording = texts->Get(TEAR_OPEN_KEY); !wording.empty()) hint->SetText(wording);
     container.BindInterfacesAndSelfTo<Manager::OpeningAnimationManager>().AsSingle().NonLazy();
     container.Bind<DisplayAnimationController>().FromInstance(*_controller);
 }

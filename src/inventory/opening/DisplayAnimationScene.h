@@ -25,6 +25,7 @@ public:
 // The overlay's manager, created when the scene starts, then its view as placed.
 class DisplayAnimationInstaller {
 public:
+    static constexpr std::string_view TEAR_OPEN_KEY = "loot/opening/tear-open";
     explicit DisplayAnimationInstaller(DisplayAnimationController& controller);
     void InstallLocalBindings(Platform::DiContainer& container);
     static Platform::SceneInstaller AsSceneInstaller(std::shared_ptr<DisplayAnimationInstaller> installer) {

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "cards/CardModel.h"
+#include "cards/DisplayCardsService.h"
+#include "duel/scene/helpers/CardDisplayer3D.h"
 #include "inventory/opening/BoosterAnimationWidget.h"
 #include "inventory/opening/DisplayAnimationController.h"
 #include "inventory/opening/OpeningAnimationService.h"
@@ -34,6 +36,7 @@ namespace VMR::Core::Scenes::Transition::DisplayAnimation::Manager {
 
 using namespace Platform;
 using Asset::DisplayAnimationType;
+using Main::Play::Root::Helpers::CardDisplayer3D;
 using Scene::DisplayBoxParts;
 using Services::Audio::AudioMiscSounds;
 using Utils::Easing;
@@ -60,8 +63,9 @@ void SetOpeningActive(GameObject* object, bool active) {
 }  // namespace
 
 OpeningAnimationManager::OpeningAnimationManager(Service::OpeningAnimationService& service, Scene::DisplayAnimationController& controller,
-                                                 Services::Audio::AudioService& audio, Services::Camera::CameraBindingService& camera)
-    : _service(service), _controller(&controller), _audio(audio), _camera(camera) {}
+                                                 Services::Audio::AudioService& audio, Services::Camera::CameraBindingService& camera,
+                                                 Services::Cards::DisplayCardsService& cards)
+    : _service(service), _controller(&controller), _audio(audio), _camera(camera), _displayCards(cards) {}
 
 OpeningAnimationManager::~OpeningAnimationManager() { Dispose(); }
 
@@ -149,13 +153,16 @@ Task<> OpeningAnimationManager::PlayBoosterAnimationAsync(std::shared_ptr<Textur
 }
 
 Task<> OpeningAnimationManager::PrepareBoosterAnimationAsync(std::shared_ptr<Texture> boosterTexture, std::shared_ptr<Texture> cardBackTexture,
-                                                             const std::vector<CardPtr>& models, CancellationToken) {
+                                                             const std::vector<CardPtr>& models, CancellationToken token) {
     Scene::DisplayAnimationController* controller = _controller.Get();
     BoosterAnimationWidget* booster = controller ? controller->GetParts().UniqueBoosterWidget.Get() : nullptr;
     if (!booster) co_return;
     booster->SetBoosterTexture(std::move(boosterTexture));
     if (models.empty()) co_return;
-    booster->SetCardBackTexture(std::move(cardBackTexture));
+    booster->SetCardBackTexture(cardBackTexture);
+    ClearCards();
+    auto create = CreateCardDisplayers(std::move(cardBackTexture), models, token);
+    co_await create;
 }
 
 void OpeningAnimationManager::CreateBoosterDuplications(int count) {
@@ -212,6 +219,7 @@ void OpeningAnimationManager::Tick() {
     if (!controller) return;
     if (Input::GetMouseButton(0)) {
         Camera* camera = _camera.Cam();
+        if (!camera) camera = controller->GetParts().OverlayCamera.Get();
         RaycastHit hit;
         if (camera && Physics::Raycast(camera->ScreenPointToRay(Input::MousePosition()), hit) && hit.collider) {
             const auto& colliders = controller->GetParts().SlidingOpenColliders;
@@ -253,13 +261,151 @@ Task<> OpeningAnimationManager::OnSlideCutFinished(CancellationToken token) {
         co_return;
     }
     if (token.IsCancellationRequested()) co_return;
-    _cardsArrived = true;
+    auto fly = CardsApparitionAnimationAsync(token);
+    co_await fly;
+}
+
+void OpeningAnimationManager::ClearCards() {
+    Scene::DisplayAnimationController* controller = _controller.Get();
+    const CardDisplayer3D* original = controller ? controller->GetParts().CardDisplayerTemplate.Get() : nullptr;
+    for (const auto& card : _cards)
+        if (CardDisplayer3D* view = card.Get(); view && view != original) Platform::Destroy(view->GetGameObject());
+    _cards.clear();
+    _currentRevealedCard = {};
+    _sentAwayCard = {};
+}
+
+Task<> OpeningAnimationManager::CreateCardDisplayers(std::shared_ptr<Texture> cardBackTexture, std::vector<CardPtr> models,
+                                                     CancellationToken token) {
+    Scene::DisplayAnimationController* controller = _controller.Get();
+    CardDisplayer3D* original = controller ? controller->GetParts().CardDisplayerTemplate.Get() : nullptr;
+    if (!original) co_return;
+    Transform* parent = original->GetTransform().Parent();
+    std::vector<Task<>> paints;
+    paints.reserve(models.size());
+    for (const CardPtr& model : models) {
+        CardDisplayer3D& card = Platform::Instantiate(*original, parent);
+        Transform& at = card.GetTransform();
+        at.SetRotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));
+        // Out of sight until the fly-in brings it down into the stack.
+        at.SetPosition(at.Position() + Vector3{0.0f, CARD_WAIT_HEIGHT, 0.0f});
+        card.SetBackSide(cardBackTexture);
+        card.GetGameObject().SetActive(true);
+        _cards.emplace_back(&card);
+        paints.push_back(_displayCards.DisplayCardAsync(model, &card, true, token, std::nullopt, false, std::nullopt, true, false, {},
+                                                        false, false));
+    }
+    auto all = WhenAll(std::move(paints));
+    co_await all;
+}
+
+Task<> OpeningAnimationManager::CardsApparitionAnimationAsync(CancellationToken token) {
+    std::vector<Task<>> flights;
+    flights.reserve(_cards.size());
+    for (size_t i = 0; i < _cards.size(); ++i) flights.push_back(CardApparitionAnimationAsync(_cards[i], static_cast<int>(i), token));
+    try {
+        auto all = WhenAll(std::move(flights));
+        co_await all;
+    } catch (const OperationCanceledException&) {
+        co_return;
+    }
+    if (token.IsCancellationRequested()) co_return;
+    _canRevealCards = true;
+}
+
+Task<> OpeningAnimationManager::CardApparitionAnimationAsync(Handle<CardDisplayer3D> card, int index, CancellationToken token) {
+    auto wait = Delay(CARD_FLY_STEP_SECONDS * index, token);
+    co_await wait;
+    CardDisplayer3D* view = card.Get();
+    if (!view) co_return;
+    const Vector3 from = view->GetTransform().LocalPosition();
+    const Vector3 to{0.0f, 0.0f, CARD_REST_DEPTH + CARD_SPACING * static_cast<float>(index)};
+    auto fly = Interpolation::Async(
+        [card, from, to](float t) {
+            if (CardDisplayer3D* moved = card.Get()) moved->GetTransform().SetLocalPosition(Vector3::Lerp(from, to, t));
+        },
+        0.0f, 1.0f, CARD_FLY_SECONDS, Easing::EasingFunction::EaseInOutCubic, token);
+    co_await fly;
 }
 
 void OpeningAnimationManager::OnCardButtonClick() {
-    // Taps before the boosters have opened are ignored; with nothing left to show the first one closes.
-    if (!_cardsArrived || !_tokenSource || Token().IsCancellationRequested()) return;
-    _service.Close();
+    // Taps during the fly-in or a reveal step are dropped, never queued.
+    if (!_canRevealCards || !_tokenSource || Token().IsCancellationRequested()) return;
+    RevealNextCardAsync(Token()).Forget();
+}
+
+Task<> OpeningAnimationManager::RevealNextCardAsync(CancellationToken token) {
+    if (!_canRevealCards) co_return;
+    if (_cards.empty() && !_currentRevealedCard) {
+        _service.Close();
+        co_return;
+    }
+    _canRevealCards = false;
+    try {
+        if (const Handle<CardDisplayer3D> shown = _currentRevealedCard) {
+            auto pause = Delay(CARD_AWAY_PAUSE_MS / 1000.0, token);
+            co_await pause;
+            if (CardDisplayer3D* view = shown.Get()) {
+                const Vector3 from = view->GetTransform().Position();
+                const Vector3 to = from + Vector3{-CARD_AWAY_DISTANCE, 0.0f, 0.0f};
+                auto away = Interpolation::Async(
+                    [shown, from, to](float t) {
+                        if (CardDisplayer3D* moved = shown.Get()) moved->GetTransform().SetPosition(Vector3::Lerp(from, to, t));
+                    },
+                    0.0f, 1.0f, CARD_STEP_SECONDS, Easing::EasingFunction::EaseInCubic, token);
+                co_await away;
+            }
+            // The card it lands on lies in the same place, covered whole: hidden, so that the two faces
+            // never show through each other.
+            if (CardDisplayer3D* below = _sentAwayCard.Get(); below && below != shown.Get()) below->GetGameObject().SetActive(false);
+            _sentAwayCard = shown;
+            _currentRevealedCard = {};
+            if (_cards.empty()) {
+                _canRevealCards = true;
+                _service.Close();
+                co_return;
+            }
+        }
+        const Handle<CardDisplayer3D> next = _cards.front();
+        // The rest of the stack moves up a slot while the front card turns over.
+        for (size_t i = 1; i < _cards.size(); ++i) AnimatedCardOffsetAsync(_cards[i], token).Forget();
+        if (CardDisplayer3D* view = next.Get()) {
+            const Vector3 from = view->GetTransform().LocalPosition();
+            const Vector3 to = from + Vector3{0.0f, 0.0f, -CARD_SHOW_DEPTH};
+            const Quaternion facing = view->GetTransform().Rotation();
+            auto turn = Interpolation::Async(
+                [next, from, to, facing](float t) {
+                    if (CardDisplayer3D* moved = next.Get()) {
+                        moved->GetTransform().SetLocalPosition(Vector3::Lerp(from, to, t));
+                        moved->GetTransform().SetRotation(Quaternion::Lerp(facing, Quaternion::Identity(), t));
+                    }
+                },
+                0.0f, 1.0f, CARD_STEP_SECONDS, Easing::EasingFunction::EaseOutCubic, token);
+            co_await turn;
+        }
+    } catch (const OperationCanceledException&) {
+        co_return;
+    }
+    if (token.IsCancellationRequested()) co_return;
+    _currentRevealedCard = _cards.front();
+    _cards.erase(_cards.begin());
+    _canRevealCards = true;
+}
+
+Task<> OpeningAnimationManager::AnimatedCardOffsetAsync(Handle<CardDisplayer3D> card, CancellationToken token) {
+    CardDisplayer3D* view = card.Get();
+    if (!view) co_return;
+    const Vector3 from = view->GetTransform().LocalPosition();
+    const Vector3 to = from + Vector3{0.0f, 0.0f, -CARD_SPACING};
+    try {
+        auto step = Interpolation::Async(
+            [card, from, to](float t) {
+                if (CardDisplayer3D* moved = card.Get()) moved->GetTransform().SetLocalPosition(Vector3::Lerp(from, to, t));
+            },
+            0.0f, 1.0f, CARD_STEP_SECONDS, Easing::EasingFunction::EaseOutCubic, token);
+        co_await step;
+    } catch (const OperationCanceledException&) {
+    }
 }
 
 void OpeningAnimationManager::OnSkipButtonClick() {

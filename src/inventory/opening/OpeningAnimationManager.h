@@ -21,6 +21,10 @@ class AudioService;
 }
 namespace VMR::Core::Services::Cards {
 class CardModel;
+class DisplayCardsService;
+}
+namespace VMR::Core::Scenes::Main::Play::Root::Helpers {
+class CardDisplayer3D;
 }
 namespace VMR::Core::Services::Camera {
 class CameraBindingService;
@@ -39,7 +43,8 @@ namespace VMR::Core::Scenes::Transition::DisplayAnimation::Manager {
 
 // Plays the request of the display opening service when its overlay starts: a display box that opens and
 // fades into nine boosters, or one to ten boosters; the player tears the front one across its tear line,
-// the boosters open and the cards come. A skip resets the scene and closes the request at any moment.
+// the boosters open and the cards fly into a face-down stack that the player turns over one tap at a time.
+// A skip resets the scene and closes the request at any moment.
 class OpeningAnimationManager : public Platform::IInitializable, public Platform::ITickable, public Platform::IDisposable {
 public:
     static constexpr std::string_view DISPLAY_MAIN_TEX_FIELD_NAME = "_MainTex";
@@ -56,12 +61,23 @@ public:
     static constexpr int HINT_AFTER_MS = 3000;
     static constexpr int OPEN_FIRST_MS = 250;
     static constexpr int OPEN_STEP_MS = 120;
+    // The card stack: depth between neighbours, the front slot's depth, and how far out of sight the cards wait.
+    static constexpr float CARD_SPACING = 0.02f;
+    static constexpr float CARD_REST_DEPTH = 0.85f;
+    static constexpr float CARD_WAIT_HEIGHT = 25.0f;
+    static constexpr float CARD_FLY_STEP_SECONDS = 0.1f;
+    static constexpr float CARD_FLY_SECONDS = 0.5f;
+    static constexpr int CARD_AWAY_PAUSE_MS = 150;
+    static constexpr float CARD_AWAY_DISTANCE = 1.5f;
+    static constexpr float CARD_STEP_SECONDS = 0.3f;
+    static constexpr float CARD_SHOW_DEPTH = 0.25f;
 
     using CardPtr = std::shared_ptr<Services::Cards::CardModel>;
     using Inject = Platform::Deps<Service::OpeningAnimationService, Scene::DisplayAnimationController, Services::Audio::AudioService,
-                                  Services::Camera::CameraBindingService>;
+                                  Services::Camera::CameraBindingService, Services::Cards::DisplayCardsService>;
     OpeningAnimationManager(Service::OpeningAnimationService& service, Scene::DisplayAnimationController& controller,
-                            Services::Audio::AudioService& audio, Services::Camera::CameraBindingService& camera);
+                            Services::Audio::AudioService& audio, Services::Camera::CameraBindingService& camera,
+                            Services::Cards::DisplayCardsService& cards);
     ~OpeningAnimationManager() override;
 
     void Initialize() override;
@@ -81,8 +97,17 @@ public:
 
     const std::vector<Platform::Handle<Widget::BoosterAnimationWidget>>& DuplicatedBoosters() const { return _duplicatedBoosters; }
     bool SlideCutFinished() const { return _tear.SlideCutFinished(); }
-    // The boosters have opened and the cards are in.
-    bool CardsArrived() const { return _cardsArrived; }
+    // The face-down stack, front card first.
+    const std::vector<Platform::Handle<Main::Play::Root::Helpers::CardDisplayer3D>>& Cards() const { return _cards; }
+    Main::Play::Root::Helpers::CardDisplayer3D* CurrentRevealedCard() const { return _currentRevealedCard.Get(); }
+    // The cards are in their stack and no reveal step runs: a tap on the card button is taken.
+    bool CanRevealCards() const { return _canRevealCards; }
+
+    // The card stack.
+    void ClearCards();
+    Platform::Task<> CreateCardDisplayers(std::shared_ptr<Platform::Texture> cardBackTexture, std::vector<CardPtr> models,
+                                          Platform::CancellationToken token);
+    Platform::Task<> CardsApparitionAnimationAsync(Platform::CancellationToken token);
 
 private:
     Platform::Task<> PrepareBoosterAnimationAsync(std::shared_ptr<Platform::Texture> boosterTexture,
@@ -95,6 +120,11 @@ private:
     Platform::Task<> OnSlideCutFinished(Platform::CancellationToken token);
     void OnSlideColliderDrag(int index);
     void OnCardButtonClick();
+    Platform::Task<> RevealNextCardAsync(Platform::CancellationToken token);
+    Platform::Task<> CardApparitionAnimationAsync(Platform::Handle<Main::Play::Root::Helpers::CardDisplayer3D> card, int index,
+                                                  Platform::CancellationToken token);
+    Platform::Task<> AnimatedCardOffsetAsync(Platform::Handle<Main::Play::Root::Helpers::CardDisplayer3D> card,
+                                             Platform::CancellationToken token);
     void DestroyDuplicatedBoosters();
     Platform::CancellationToken Token() const;
 
@@ -102,11 +132,15 @@ private:
     Platform::Handle<Scene::DisplayAnimationController> _controller;
     Services::Audio::AudioService& _audio;
     Services::Camera::CameraBindingService& _camera;
+    Services::Cards::DisplayCardsService& _displayCards;
     std::unique_ptr<Platform::CancellationTokenSource> _tokenSource;
     std::vector<std::shared_ptr<Utils::IVerifiableDisposable>> _soundDisposables;
     std::vector<Platform::Handle<Widget::BoosterAnimationWidget>> _duplicatedBoosters;
     Logic::TearGesture _tear{0};
-    bool _cardsArrived = false;
+    std::vector<Platform::Handle<Main::Play::Root::Helpers::CardDisplayer3D>> _cards;
+    Platform::Handle<Main::Play::Root::Helpers::CardDisplayer3D> _currentRevealedCard;
+    Platform::Handle<Main::Play::Root::Helpers::CardDisplayer3D> _sentAwayCard;
+    bool _canRevealCards = false;
     Platform::CompositeDisposable _subscriptions;
 };
 

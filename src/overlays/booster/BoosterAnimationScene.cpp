@@ -10,6 +10,7 @@
 #include "inventory/opening/AnimationEventHolder.h"
 #include "inventory/opening/BoosterAnimationLibrary.h"
 #include "inventory/opening/BoosterAnimationService.h"
+#include "overlays/booster/BoosterAnimationTester.h"
 #include "inventory/opening/ChestAnimationController.h"
 #include "overlays/audio/AudioService.h"
 #include "overlays/booster/BoosterAnimationController.h"
@@ -280,6 +281,7 @@ void Build(SceneBuildContext& context) {
     parts.AnimationHolder = &soundHolder;
     auto& controller = root.AddComponent<BoosterAnimationController>();
     controller.SetParts(std::move(parts));
+    if (Logic::BoosterAnimationTester::IsAllowed()) context.CreateRoot("BoosterAnimationTester").AddComponent<Logic::BoosterAnimationTester>();
 
     context.SetInstaller(Logic::BoosterAnimationInstaller::AsSceneInstaller(
         std::make_shared<Logic::BoosterAnimationInstaller>(controller, cardTemplate, chest, soundHolder)));

@@ -36,6 +36,7 @@
 #include "craft/InventoryNetService.h"
 #include "inventory/loot/ChestExtrasService.h"
 #include "inventory/opening/BoosterAnimationService.h"
+#include "inventory/opening/OpeningAnimationService.h"
 #include "missions/daily/MissionsNetService.h"
 #include "missions/daily/NewMissionService.h"
 #include "missions/event/EventNetService.h"
@@ -422,6 +423,8 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Services::Layout::LayoutService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Camera::CameraBindingService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Transition::BoosterAnimation::Logic::BoosterAnimationService>().AsSingle();
+    // Created at start for its dispose role, which ends a wait still running when the application goes.
+    container.BindInterfacesAndSelfTo<Scenes::Transition::DisplayAnimation::Service::OpeningAnimationService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Context::Toast::ToastService>().AsSingle();
     // As itself only: no role of its own is ever called.
     container.Bind<Scenes::Transition::Loading::LoadingService>().AsSingle();

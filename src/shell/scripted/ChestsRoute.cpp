@@ -1,5 +1,6 @@
 #include "shell/scripted/ChestsRoute.h"
 
+#include <functional>
 #include <string>
 
 #include "inventory/result/CollectionProgressScene.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Text.h"
 #include "shell/scripted/InventoryRoute.h"
+#include "shell/scripted/OpeningRoute.h"
 #include "shell/scripted/RouteSteps.h"
 #include "utils/logging/Log.h"
 
@@ -55,15 +57,21 @@ std::string TextOf(std::string_view scene, const std::string& path) {
 Task<> ChestsRoute::WalkAsync(DiContainer& container) {
     namespace Steps = ChestsRouteSteps;
     const std::string_view inventory = Scenes::Main::Inventory::InventoryScene::NAME;
-    const std::string_view result = Scenes::Transition::OpeningResult::OpeningResultScene::NAME;
-    const std::string_view progress = Scenes::Transition::CollectionProgress::CollectionProgressScene::NAME;
-    int pages = 0;
     // After the inventory route the panel already shows.
     if (!RouteSteps::Visible(inventory, Steps::OPEN_BUTTON)) co_await InventoryRoute::WalkAsync(container);
     if (!RouteSteps::Visible(inventory, Steps::OPEN_BUTTON)) {
         Log::Error("no Open button of a booster panel: the route stops", LOG);
         co_return;
     }
+    co_await OpenFromPanelAsync(container);
+}
+
+Task<> ChestsRoute::OpenFromPanelAsync(DiContainer& container) {
+    namespace Steps = ChestsRouteSteps;
+    const std::string_view inventory = Scenes::Main::Inventory::InventoryScene::NAME;
+    const std::string_view result = Scenes::Transition::OpeningResult::OpeningResultScene::NAME;
+    const std::string_view progress = Scenes::Transition::CollectionProgress::CollectionProgressScene::NAME;
+    int pages = 0;
     if (!co_await Steps::STEPS.TapUntilAsync([inventory] { return RouteSteps::Find(inventory, Steps::OPEN_BUTTON); }, "the Open button",
                                              [] {
                                                  auto* boosters = Steps::Boosters();
@@ -72,6 +80,9 @@ Task<> ChestsRoute::WalkAsync(DiContainer& container) {
                                              "the chest opening"))
         co_return;
     Log::Info("the chest is being opened", LOG);
+    // The chest types with a display or booster look open through that overlay before the result.
+    std::function<bool()> resultShown = [result] { return Steps::Loaded(result); };
+    if (!co_await OpeningRoute::PlayThroughOverlayAsync(container, Steps::STEPS, resultShown)) co_return;
     if (!co_await Steps::STEPS.WaitForAsync([result] { return RouteSteps::Visible(result, Steps::SUMMARY); }, "the opening's summary"))
         co_return;
     Log::Info("the summary shows " + Steps::TextOf(result, Steps::SUMMARY_TOTAL), LOG);

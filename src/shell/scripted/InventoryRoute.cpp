@@ -33,9 +33,12 @@ Scenes::Main::Inventory::Service::InventoryService* InventoryState() {
     return scene && scene->Container() ? scene->Container()->TryResolve<Scenes::Main::Inventory::Service::InventoryService>() : nullptr;
 }
 
-// The list tile of the first chest: chests sit in their group's container in list order.
-GameObject* FirstChestTile() {
-    auto* service = InventoryState();
+}  // namespace InventoryRouteSteps
+
+// Chests sit in their group's container in list order.
+GameObject* InventoryRoute::ChestTile(const std::function<bool(const Scenes::Main::Inventory::Logic::ItemModel&)>& wanted) {
+    namespace Steps = InventoryRouteSteps;
+    auto* service = Steps::InventoryState();
     if (!service || !service->CurrentItems()) return nullptr;
     const auto& items = *service->CurrentItems();
     auto groupOf = [](DTO::TcgCommon::BlockchainState state) {
@@ -45,7 +48,7 @@ GameObject* FirstChestTile() {
                                                         : std::string("EternalContainer");
     };
     for (size_t i = 0; i < items.size(); ++i) {
-        if (items[i].Type != DTO::TcgCommon::LootType::CARD_CHEST) continue;
+        if (items[i].Type != DTO::TcgCommon::LootType::CARD_CHEST || !wanted(items[i])) continue;
         const std::string group = groupOf(items[i].BlockchainSate);
         int position = 0;
         for (size_t j = 0; j < i; ++j) position += groupOf(items[j].BlockchainSate) == group ? 1 : 0;
@@ -55,6 +58,12 @@ GameObject* FirstChestTile() {
         return &container->GetTransform().GetChild(position).GetGameObject();
     }
     return nullptr;
+}
+
+namespace InventoryRouteSteps {
+
+GameObject* FirstChestTile() {
+    return InventoryRoute::ChestTile([](const Scenes::Main::Inventory::Logic::ItemModel&) { return true; });
 }
 
 }  // namespace InventoryRouteSteps

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "platform/task/Tasks.h"
 
 namespace VMR::Platform {
 class DiContainer;
+class GameObject;
+}
+namespace VMR::Core::Scenes::Main::Inventory::Logic {
+struct ItemModel;
 }
 
 namespace VMR::Core::Services::Scripted {
@@ -20,6 +25,8 @@ public:
     static constexpr double WAIT_SECONDS = 30.0;
 
     static Platform::Task<> WalkAsync(Platform::DiContainer& container);
+    // The list tile of the first chest the predicate takes, or none while the list does not show it.
+    static Platform::GameObject* ChestTile(const std::function<bool(const Scenes::Main::Inventory::Logic::ItemModel&)>& wanted);
 };
 
 }  // namespace VMR::Core::Services::Scripted

@@ -7,6 +7,7 @@
 #include "shell/scripted/DecksRoute.h"
 #include "shell/scripted/InventoryRoute.h"
 #include "shell/scripted/MissionsRoute.h"
+#include "shell/scripted/OpeningRoute.h"
 #include "shell/scripted/ProfileRoute.h"
 #include "shell/scripted/RewardsRoute.h"
 #include "shell/scripted/ShopRoute.h"
@@ -27,6 +28,8 @@ const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Known() {
         {std::string(InventoryRoute::NAME), InventoryRoute::WalkAsync},
         // From that panel, or through the inventory walk when alone: it ends back on the panel.
         {std::string(ChestsRoute::NAME), ChestsRoute::WalkAsync},
+        // From that panel or the dashboard: a display chest opened through its overlay, back on the inventory.
+        {std::string(OpeningRoute::NAME), OpeningRoute::WalkAsync},
     };
     return routes;
 }

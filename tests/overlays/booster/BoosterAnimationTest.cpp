@@ -5,7 +5,10 @@
 
 #include "BoosterWorld.h"
 #include "duel/scene/helpers/CardDisplayer3D.h"
+#include "inventory/opening/BoosterAnimationLibrary.h"
 #include "inventory/opening/ChestAnimationController.h"
+#include "overlays/booster/BoosterAnimationTester.h"
+#include "platform/app/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/math/Random.h"
 #include "platform/render/Material.h"
@@ -253,6 +256,58 @@ TEST_F(BoosterAnimationTest, UnloadingTheSceneLetsTheNextLoadWaitForItsNewManage
     Animation().RunBoosterAnimation(Chest(), 3);
     RunUntilCardsOut();
     EXPECT_EQ(LiveCards(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The scene as an editor run of a build that is not live has it: with its developer tester.
+class BoosterAnimationTesterTest : public BoosterAnimationTest {
+protected:
+    using Tester = Core::Scenes::Transition::BoosterAnimation::Logic::BoosterAnimationTester;
+    void SetUp() override {
+        BoosterAnimationTest::SetUp();
+        Platform::Application::SetEditor(true);
+        Chests._chestAnimations.push_back(Chest());
+        World.Container.Bind<Core::Scenes::Transition::BoosterAnimation::Asset::ChestAnimationLibrary>().FromInstance(Chests);
+    }
+    void TearDown() override { Platform::Application::SetEditor(false); }
+    Tester* FindTester() {
+        for (GameObject* root : LoadedScene().GetRootGameObjects())
+            if (auto* tester = root->GetComponent<Tester>()) return tester;
+        return nullptr;
+    }
+    Core::Scenes::Transition::BoosterAnimation::Asset::ChestAnimationLibrary Chests;
+};
+
+TEST_F(BoosterAnimationTesterTest, RunsALookByItsIndexWithTenCardsByDefault_AndRefusesAnIndexOutOfTheList) {
+    Boot();
+    Library._boosterAnimations.push_back(Look("season-two-pack", {0.3f, 0.1f, 0.1f, 1.0f}, {0.1f, 0.6f, 0.1f, 1.0f}));
+    Tester* tester = FindTester();
+    ASSERT_NE(tester, nullptr);
+    EXPECT_FALSE(tester->RunBoosterAnimation(2));
+    EXPECT_FALSE(tester->RunChestAnimation(-1));
+    EXPECT_TRUE(Logged(LogLevel::Error, "No booster animation at index 2"));
+    ASSERT_TRUE(tester->RunBoosterAnimation(1));
+    RunUntilCardsOut();
+    EXPECT_EQ(LiveCards(), 10);
+    auto& backdrop = *Get(SCENE, "BoosterAnimation/Background").GetComponent<MeshRenderer>();
+    EXPECT_EQ(backdrop.GetMaterials()[0]->GetColor("_BackgroundColor"), Color(0.3f, 0.1f, 0.1f, 1.0f)) << "the second look";
+
+    SceneManager().DestroyCards();
+    tester->CardCount = 3;
+    ASSERT_TRUE(tester->RunChestAnimation(0));
+    Loop.StepSeconds(0.5);
+    Tap(SkipButton());
+    Loop.StepSeconds(6.0);
+    EXPECT_EQ(LiveCards(), 0) << "the skip cancelled the run before its booster";
+}
+
+TEST_F(BoosterAnimationTest, OutsideEditorRunsTheSceneHasNoTester) {
+    Boot();
+    for (GameObject* root : LoadedScene().GetRootGameObjects())
+        EXPECT_EQ(root->GetComponent<Core::Scenes::Transition::BoosterAnimation::Logic::BoosterAnimationTester>(), nullptr);
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ protected:
         c.Bind<PlaySlotSelectionController>().FromInstance(*View);
         c.BindInterfacesAndSelfTo<PlaySlotSelectionService>().AsSingle();
         c.BindInterfacesAndSelfTo<Helpers::RuneInput::PlayRuneInputService>().AsSingle();
+        BindMore(c);
         c.Start();
         auto& coordinates = c.Resolve<Root::Helpers::PlayCoordinatesService>();
         for (int32_t x = 0; x < 4; ++x)
@@ -89,6 +90,9 @@ protected:
         Scene.Send({.Player = player, .Opponent = InitStepFixture::Side{}});
         Scene.Loop.StepFrames(2);
     }
+
+    // What a fixture built on this one adds to the scene's bindings, after the helpers' own.
+    virtual void BindMore(Platform::DiContainer& container) { (void)container; }
 
     PlaySlotSelectionService& Selection() { return Scene.Container.Resolve<PlaySlotSelectionService>(); }
     Helpers::RuneInput::PlayRuneInputService& Runes() {

@@ -23,6 +23,13 @@ public:
     const std::shared_ptr<Platform::Sprite>& PlayerCardBack() const { return _playerCardBack; }
     const std::shared_ptr<Platform::Sprite>& OpponentCardBack() const { return _opponentCardBack; }
 
+protected:
+    // For doubles standing in for the loads.
+    void SetCardBacks(std::shared_ptr<Platform::Sprite> player, std::shared_ptr<Platform::Sprite> opponent) {
+        _playerCardBack = std::move(player);
+        _opponentCardBack = std::move(opponent);
+    }
+
 private:
     std::shared_ptr<Platform::Sprite> _playerCardBack;
     std::shared_ptr<Platform::Sprite> _opponentCardBack;

@@ -123,7 +123,8 @@ PlayCardSelectionWidget& HelpersCardTemplate(Platform::RectTransform& container,
     Platform::RectTransform& overlay = E::Stretch("Overlay", scale);
     Platform::Image& overlayImage = HelpersPicture(overlay, PlayHelpersSceneRecord::ColorOf(record.SelectedOverlayColor), false);
     overlay.GetGameObject().SetActive(false);
-    Platform::RectTransform& icon = E::Box("Icon", scale, {cardSize.x * 0.5f - 36.0f, cardSize.y * 0.5f - 36.0f}, {64.0f, 64.0f});
+    // Part of the selected look: it shows with the overlay.
+    Platform::RectTransform& icon = E::Box("Icon", overlay, {cardSize.x * 0.5f - 36.0f, cardSize.y * 0.5f - 36.0f}, {64.0f, 64.0f});
     Platform::Image& iconImage = HelpersPicture(icon, Platform::Color::White(), false);
 
     PlayCardSelectionWidget::Parts parts;

@@ -92,14 +92,6 @@ public:
     std::vector<Call> Flags;
 };
 
-// The card backs as the board's assets service holds them once loaded.
-class SelectionAssets final : public Core::Scenes::Main::Play::Branches::World::Helpers::PlayAssetsService {
-public:
-    void Load(std::shared_ptr<Platform::Sprite> player, std::shared_ptr<Platform::Sprite> opponent) {
-        SetCardBacks(std::move(player), std::move(opponent));
-    }
-};
-
 // The English texts of the countdown titles.
 class SelectionTexts final : public Core::Services::Localization::LocalizationTextSource {
 public:
@@ -132,8 +124,8 @@ public:
 };
 
 // The helpers world with the card selection's overlay built as the scene builds it, on a 1920 x 1080
-// screen, its service bound as the helpers installer binds it, and doubles for the sound, the painter,
-// the card backs and the server clock.
+// screen, its service bound as the helpers installer binds it, and doubles for the sound, the painter
+// and the server clock.
 class CardSelectionWorld : public HelpersTestWorld {
 protected:
     CardSelectionWorld() {
@@ -155,7 +147,6 @@ protected:
         Canvas = &canvas;
         CardView = &Helpers::PlayHelpersScene::BuildCardSelection(rect, *Record);
         PlayerBack = BackSprite("back-player", {0.20f, 0.30f, 0.90f, 1.0f});
-        OpponentBack = BackSprite("back-opponent", {0.85f, 0.15f, 0.60f, 1.0f});
     }
     ~CardSelectionWorld() override { Platform::EventSystem::ClearPendingInput(); }
 
@@ -169,22 +160,25 @@ protected:
         c.Bind<Core::Services::Audio::AudioService>().To<SelectionSounds>();
         c.Bind<Core::Services::Cards::DisplayCardsService>().To<SelectionPainter>();
         c.Bind<Core::Services::Time::TimeService>().To<SelectionClock>();
-        c.Bind<Core::Scenes::Main::Play::Branches::World::Helpers::PlayAssetsService>().FromInstance(Assets);
+        c.BindInterfacesAndSelfTo<Core::Scenes::Main::Play::Branches::World::Helpers::PlayAssetsService>().AsSingle();
         c.Bind<Root::Parameters::PlayCardSelectionParameters>().FromInstance(*Parameters);
         c.Bind<PlayCardSelectionController>().FromInstance(*CardView);
         c.BindInterfacesAndSelfTo<PlayCardSelectionService>().AsSingle();
     }
 
-    // Starts the scene's services with the backs loaded (or not) and the texts read.
-    void StartSelection(bool withBacks = true) {
-        Start();
+    // Starts the scene's services, with the initialise step that loads the card backs (or not yet), and
+    // the texts read.
+    void StartSelection(bool withInit = true) {
+        Start(true, withInit);
         Engine.Inject(*Canvas, Scene.Container);
-        if (withBacks) Assets.Load(PlayerBack, OpponentBack);
         auto& localization = Scene.Container.Resolve<Core::Services::Localization::LocalizationService>();
         auto language = localization.ChangeLanguageAsync(DTO::TcgCommon::LanguageCode::EN_EN);
         ASSERT_TRUE(Scene.Loop.RunUntil([&] { return language.IsCompleted(); }, 600));
     }
 
+    Core::Scenes::Main::Play::Branches::World::Helpers::PlayAssetsService& Assets() {
+        return Scene.Container.Resolve<Core::Scenes::Main::Play::Branches::World::Helpers::PlayAssetsService>();
+    }
     PlayCardSelectionService& Cards() { return Scene.Container.Resolve<PlayCardSelectionService>(); }
     SelectionSounds& Sounds() {
         return static_cast<SelectionSounds&>(Scene.Container.Resolve<Core::Services::Audio::AudioService>());
@@ -300,9 +294,7 @@ protected:
     std::optional<Helpers::PlayHelpersSceneRecord> Record;
     Platform::GameObject* Canvas = nullptr;
     PlayCardSelectionController* CardView = nullptr;
-    SelectionAssets Assets;
     std::shared_ptr<Platform::Sprite> PlayerBack;
-    std::shared_ptr<Platform::Sprite> OpponentBack;
     TempDirectory Data;
     Core::Systems::Persistance::CredentialStore Credentials{
         "dev1", [data = Data.Path()] {

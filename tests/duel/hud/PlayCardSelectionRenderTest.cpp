@@ -95,7 +95,8 @@ TEST_F(PlayCardSelectionRenderTest, UntilTheStartTheFanShowsTheCardBacks) {
     EXPECT_TRUE(Shown("CardSelection/Timer"));
     for (const char* uuid : {"c1", "c3", "c5"}) {
         const Pixel back = At(frame, OnCard(uuid, 0.0f, 0.0f));
-        EXPECT_TRUE(Near(back, {0.20f, 0.30f, 0.90f, 1.0f})) << uuid << ": " << int(back.R) << " " << int(back.G) << " " << int(back.B);
+        // The default back's face.
+        EXPECT_TRUE(Near(back, {52.0f / 255.0f, 36.0f / 255.0f, 104.0f / 255.0f, 1.0f})) << uuid << ": " << int(back.R) << " " << int(back.G) << " " << int(back.B);
     }
     EXPECT_TRUE(task.IsPending());
 }

@@ -100,7 +100,7 @@ TEST_F(PlayCardSelectionServiceTest, TheCardsArriveFaceDownOnTheChosenBackAndAre
     EXPECT_FALSE(Board().AreCardsGlowing().Value());
     ASSERT_EQ(CardView->Widgets().size(), 3u);
     for (auto* widget : CardView->Widgets()) {
-        EXPECT_EQ(widget->GetParts().CardBackArt->GetSprite(), OpponentBack);
+        EXPECT_EQ(widget->GetParts().CardBackArt->GetSprite(), Assets().OpponentCardBack());
         EXPECT_TRUE(widget->GetParts().CardBackMask->GetGameObject().ActiveSelf());
     }
     EXPECT_EQ(Painter().Painted, (Strings{"c1", "c2", "c3"}));
@@ -122,19 +122,18 @@ TEST_F(PlayCardSelectionServiceTest, TheCardsArriveFaceDownOnTheChosenBackAndAre
     EXPECT_EQ(Sounds().Played, (Strings{"sfx-play-mulligan-show", "sfx-play-mulligan-select", "sfx-play-mulligan-confirm"}));
 }
 
-TEST_F(PlayCardSelectionServiceTest, TheSelectionWaitsForThePlayersCardBackEvenWhenTheOpponentsIsUsed) {
+TEST_F(PlayCardSelectionServiceTest, TheCardsWaitForTheCardBacksOfTheInitialiseStep) {
     StartSelection(false);
-    auto request = Ask(2, 1);
-    request.UsePlayersCardBack = false;
-    CardsTask task = Cards().SelectAwaitable(request);
+    CardsTask task = Cards().SelectAwaitable(Ask(2, 1));
     StepSeconds(2.0);
     EXPECT_TRUE(CardView->Widgets().empty());
-    Assets.Load(PlayerBack, nullptr);
-    Scene.Loop.StepFrames(2);
+    EXPECT_FALSE(Board().AreCardsGlowing().Value());
+    SendInit();
+    Scene.Loop.StepFrames(3);
     ASSERT_EQ(CardView->Widgets().size(), 2u);
-    // No opponent's back yet: the face-down side stays hidden and the reveal still turns the card.
-    EXPECT_FALSE(CardView->Widgets()[0]->GetParts().CardBackMask->GetGameObject().ActiveSelf());
-    StepSeconds(2.0);
+    ASSERT_NE(Assets().PlayerCardBack(), nullptr);
+    EXPECT_EQ(CardView->Widgets()[0]->GetParts().CardBackArt->GetSprite(), Assets().PlayerCardBack());
+    UntilRevealed();
     EXPECT_TRUE(ValidateButton().Interactable());
     EXPECT_TRUE(task.IsPending());
 }

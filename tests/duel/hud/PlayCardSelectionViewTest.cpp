@@ -138,6 +138,16 @@ TEST_F(PlayCardSelectionViewTest, TheRevealTurnsEachCardOverAndDropsTheBackWhenT
     EXPECT_TRUE(ValidateButton().Interactable());
 }
 
+TEST_F(PlayCardSelectionViewTest, WithoutACardBackTheFaceDownSideStaysHiddenAndTheRevealStillTurnsTheCard) {
+    ASSERT_NE(CardView->Add("c1", nullptr, true), nullptr);
+    auto& card = Widget("c1").GetParts().Card->GetTransform();
+    EXPECT_FALSE(Widget("c1").GetParts().CardBackMask->GetGameObject().ActiveSelf());
+    const Platform::Quaternion start = card.LocalRotation();
+    Await(CardView->ShowAsync({}));
+    Await(CardView->RevealAsync({}));
+    EXPECT_NEAR(Platform::Quaternion::Angle(start, card.LocalRotation()), 180.0f, 0.5f);
+}
+
 TEST_F(PlayCardSelectionViewTest, WithNoCardTheRevealOnlyEnablesTheValidation) {
     auto reveal = CardView->RevealAsync({});
     EXPECT_TRUE(reveal.IsCompleted());

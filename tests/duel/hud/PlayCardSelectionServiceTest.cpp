@@ -170,6 +170,10 @@ TEST_F(PlayCardSelectionServiceTest, AStartAheadCountsDownFaceDownThenTheEndCoun
     EXPECT_EQ(TextOf("CardSelection/Timer/TimerValue"), "2");
     // Still face down until the start.
     for (auto* widget : CardView->Widgets()) EXPECT_TRUE(widget->GetParts().CardBackMask->GetGameObject().ActiveSelf());
+    // A face-down card takes no pick.
+    TapCard("c1");
+    EXPECT_FALSE(Picked().has_value());
+    EXPECT_TRUE(Sounds().Played == Strings{"sfx-play-mulligan-show"});
     ASSERT_TRUE(Scene.Loop.RunUntil([&] { return ServerNow() >= After(start, 3.3); }, 600));
     EXPECT_EQ(TextOf("CardSelection/Timer/TimerTitle"), "Ends in");
     EXPECT_EQ(TextOf("CardSelection/Timer/TimerValue"), "5");

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/AddressablesLibrary.h"
 #include "cards/CardModel.h"
 #include "cards/DisplayCardsService.h"
 #include "cards/display/NewCardUIDisplayer.h"
@@ -160,6 +161,10 @@ protected:
         c.Bind<Core::Services::Audio::AudioService>().To<SelectionSounds>();
         c.Bind<Core::Services::Cards::DisplayCardsService>().To<SelectionPainter>();
         c.Bind<Core::Services::Time::TimeService>().To<SelectionClock>();
+        // The content the card backs would load from holds none of them.
+        c.Bind<Platform::ContentSystem>().AsSingle();
+        c.Bind<Core::Services::Addressables::AddressablesLibrary>().FromInstance(Labels);
+        c.Bind<Core::Services::Addressables::AddressablesService>().To<RecordingAddressablesService>();
         c.BindInterfacesAndSelfTo<Core::Scenes::Main::Play::Branches::World::Helpers::PlayAssetsService>().AsSingle();
         c.Bind<Root::Parameters::PlayCardSelectionParameters>().FromInstance(*Parameters);
         c.Bind<PlayCardSelectionController>().FromInstance(*CardView);
@@ -295,6 +300,7 @@ protected:
     Platform::GameObject* Canvas = nullptr;
     PlayCardSelectionController* CardView = nullptr;
     std::shared_ptr<Platform::Sprite> PlayerBack;
+    Core::Services::Addressables::AddressablesLibrary Labels;
     TempDirectory Data;
     Core::Systems::Persistance::CredentialStore Credentials{
         "dev1", [data = Data.Path()] {

@@ -93,10 +93,15 @@ TEST_F(PlayCardSelectionRenderTest, UntilTheStartTheFanShowsTheCardBacks) {
     StepSeconds(1.5);
     const Platform::RgbaImage frame = Shot("card-selection-backs");
     EXPECT_TRUE(Shown("CardSelection/Timer"));
+    // The back's own middle texel.
+    const auto& texture = Assets().PlayerCardBack()->GetTexture();
+    ASSERT_TRUE(texture && texture->HasPixels());
+    const size_t middle = (static_cast<size_t>(texture->Height() / 2) * texture->Width() + texture->Width() / 2) * 4;
+    const auto& texels = texture->Pixels();
+    const Platform::Color backColor{texels[middle] / 255.0f, texels[middle + 1] / 255.0f, texels[middle + 2] / 255.0f, 1.0f};
     for (const char* uuid : {"c1", "c3", "c5"}) {
         const Pixel back = At(frame, OnCard(uuid, 0.0f, 0.0f));
-        // The default back's face.
-        EXPECT_TRUE(Near(back, {52.0f / 255.0f, 36.0f / 255.0f, 104.0f / 255.0f, 1.0f})) << uuid << ": " << int(back.R) << " " << int(back.G) << " " << int(back.B);
+        EXPECT_TRUE(Near(back, backColor)) << uuid << ": " << int(back.R) << " " << int(back.G) << " " << int(back.B);
     }
     EXPECT_TRUE(task.IsPending());
 }

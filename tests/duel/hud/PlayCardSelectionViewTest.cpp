@@ -111,6 +111,20 @@ TEST_F(PlayCardSelectionViewTest, APointerDragOverACardTurnsTheWholeFan) {
     EXPECT_NEAR(ZAngleOf(Fan()), 40.0f * Record->DragFactor, 0.05f);
 }
 
+TEST_F(PlayCardSelectionViewTest, AHoveredCardComesOnTopAndGrowsAndShrinksBackWhenLeft) {
+    Service().SelectAwaitable(Ask(3, 1)).Forget();
+    UntilRevealed();
+    auto& scale = *Widget("c1").GetParts().ScaleAnchor;
+    Platform::TestInput::Hover(Centre(Widget("c1").GetParts().Card->GetGameObject()));
+    StepSeconds(0.3);
+    EXPECT_NEAR(scale.LocalScale().x, Parameters->CardSelectionEmphasizeScale, 1e-4);
+    const auto& fan = Fan();
+    EXPECT_EQ(&fan.GetChild(fan.ChildCount() - 1), &Widget("c1").GetTransform());
+    Platform::TestInput::Leave();
+    StepSeconds(0.3);
+    EXPECT_NEAR(scale.LocalScale().x, 1.0f, 1e-4);
+}
+
 TEST_F(PlayCardSelectionViewTest, TheRevealTurnsEachCardOverAndDropsTheBackWhenTheCardStandsEdgeOn) {
     AddCards(2);
     Await(CardView->ShowAsync({}));

@@ -12,6 +12,7 @@
 #include "collection/shell/NewCollectionRootScene.h"
 #include "dashboard/DashboardV2Scene.h"
 #include "duel/hud/PlayHelpersScene.h"
+#include "duel/hud/PlayHelpersSceneRecord.h"
 #include "duel/scene/root/PlayRootScene.h"
 #include "inventory/screen/InventoryScene.h"
 #include "missions/inbox/NewInboxScene.h"
@@ -134,6 +135,9 @@ int main(int argc, char** argv) {
     auto installer = Core::Injection::GlobalInstaller::Load(Platform::Application::ReadOnlyDataPath(),
                                                            Platform::Application::PersistentDataPath());
     if (!installer) return 1;
+    const auto helpersScene = Core::Scenes::Main::Play::Branches::Helpers::PlayHelpersSceneRecord::Load(
+        Platform::Application::ReadOnlyDataPath());
+    if (!helpersScene) return 1;
 
     int exitCode = 0;
     {
@@ -178,7 +182,7 @@ int main(int argc, char** argv) {
         // The duel root and its sub-scenes, each resolving through the one before it; a real builder
         // registered above keeps its name.
         Core::Scenes::Main::Play::Root::PlayRootScene::Register(engine.Scenes(), installer->DuelTuning());
-        Core::Scenes::Main::Play::Branches::Helpers::PlayHelpersScene::Register(engine.Scenes());
+        Core::Scenes::Main::Play::Branches::Helpers::PlayHelpersScene::Register(engine.Scenes(), *helpersScene);
         Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayWorldScene", "PlayHelpersScene");
         Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayUiScene", "PlayWorldScene");
         Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayEventScene", "PlayUiScene");

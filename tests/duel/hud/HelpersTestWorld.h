@@ -65,7 +65,7 @@ protected:
     }
 
     // `blasts` empty: the player has no blast list.
-    void Start(bool withBlasts = true) {
+    void Start(bool withBlasts = true, bool sendInit = true) {
         auto& c = Scene.Container;
         c.Bind<Root::Helpers::PlayDelayService>().AsSingle();
         c.BindInterfacesAndSelfTo<Root::Gameplay::Services::PlaySwapTurnService>().AsSingle();
@@ -78,6 +78,7 @@ protected:
         c.Bind<PlaySlotSelectionController>().FromInstance(*View);
         c.BindInterfacesAndSelfTo<PlaySlotSelectionService>().AsSingle();
         c.BindInterfacesAndSelfTo<Helpers::RuneInput::PlayRuneInputService>().AsSingle();
+        BindMore(c);
         c.Start();
         auto& coordinates = c.Resolve<Root::Helpers::PlayCoordinatesService>();
         for (int32_t x = 0; x < 4; ++x)
@@ -86,9 +87,14 @@ protected:
         coordinates.SetReady(true);
         InitStepFixture::Side player;
         if (withBlasts) player.Blasts = std::vector{InitStepFixture::Blast(Common::SpecialAttack::SA_FIREBALL, 1, 1)};
-        Scene.Send({.Player = player, .Opponent = InitStepFixture::Side{}});
+        if (sendInit) SendInit(player);
         Scene.Loop.StepFrames(2);
     }
+
+    void SendInit(InitStepFixture::Side player = {}) { Scene.Send({.Player = player, .Opponent = InitStepFixture::Side{}}); }
+
+    // What a fixture built on this one adds to the scene's bindings, after the helpers' own.
+    virtual void BindMore(Platform::DiContainer& container) { (void)container; }
 
     PlaySlotSelectionService& Selection() { return Scene.Container.Resolve<PlaySlotSelectionService>(); }
     Helpers::RuneInput::PlayRuneInputService& Runes() {

@@ -127,7 +127,7 @@ Button& KeyedPress(std::string name, Transform& parent, Vector2 position, Vector
 UI::RankPoolEntry& PodiumPlace(std::string name, Transform& parent, Vector2 position, float height, const Authored& authored) {
     RectTransform& root = E::Box(std::move(name), parent, position, {250, height});
     Image& background = root.GetGameObject().AddComponent<Image>();
-    background.SetColor(authored.OddRow);
+    background.SetColor(TRACK);
     background.SetRaycastTarget(false);
     UI::RankPoolEntry::Parts parts;
     parts.Background = &background;
@@ -227,21 +227,25 @@ void BuildGlobalView(RectTransform& canvas, UI::LeaderboardUIController::Parts& 
 
 UI::LeaderboardRewardRankController& TierRowTemplate(Transform& parent) {
     RectTransform& root = E::Box("RewardRankTemplate", parent, {0, 0}, {1700, 200});
+    E::Paint(root, PANEL);
+    root.GetComponent<Image>()->SetRaycastTarget(false);
     UI::LeaderboardRewardRankController::Parts parts;
-    Image& background = root.GetGameObject().AddComponent<Image>();
+    // The tier's colour sits behind its icon; the name reads on the row's own dark plate.
+    RectTransform& tierPlate = E::Box("RankBackground", root, {-740, 0}, {220, 200});
+    Image& background = tierPlate.GetGameObject().AddComponent<Image>();
     background.SetColor(Color::White());
     background.SetRaycastTarget(false);
     parts.BackgoundRankImage = &background;
     RectTransform& marker = Plate("PlayerRankMarker", root, {-845, 0}, {10, 200}, GOLD);
     marker.GetGameObject().SetActive(false);
     parts.BackgoundPlayerRank = &marker.GetGameObject();
-    Image& shadow = Picture("RankBgIcon", root, {-720, 0}, {170, 170});
+    Image& shadow = Picture("RankBgIcon", root, {-740, 0}, {170, 170});
     shadow.SetColor(SHADE);
     parts.RankBgIconImage = &shadow;
-    parts.RankIconImage = &Picture("RankIcon", root, {-720, 0}, {140, 140});
-    Text& name = Caption("RankName", root, {-470, 30}, {300, 56}, 38, INK);
+    parts.RankIconImage = &Picture("RankIcon", root, {-740, 0}, {140, 140});
+    Text& name = Caption("RankName", root, {-470, 30}, {300, 56}, 40, INK);
     parts.RankNameText = &name;
-    parts.TopPlayersText = &Caption("TopPlayers", root, {-470, -30}, {300, 40}, 24, INK);
+    parts.TopPlayersText = &Caption("TopPlayers", root, {-470, -30}, {300, 40}, 24, SOFT);
     RectTransform& rewards = E::Box("Rewards", root, {230, 0}, {1060, 190});
     auto& line = rewards.GetGameObject().AddComponent<HorizontalLayoutGroup>();
     line.SetSpacing(14);
@@ -301,7 +305,7 @@ UI::LeaderboardRewardsController& BuildPlayerView(RectTransform& canvas, UI::Lea
     next.GetGameObject().SetActive(false);
 
     RectTransform* content = nullptr;
-    ScrollList("RewardList", view, {0, -130}, {1760, 660}, content);
+    ScrollList("RewardList", view, {0, -105}, {1760, 620}, content);
     rewardParts.RewardRankController = &TierRowTemplate(*content);
     auto& rewards = view.GetGameObject().AddComponent<UI::LeaderboardRewardsController>();
     rewards.SetParts(std::move(rewardParts));

@@ -209,7 +209,9 @@ TEST_F(LeaderboardSceneTest, TheRewardTabListsTheTiersButUnrankedWithTheirColour
     EXPECT_EQ(TextIn(*tiers[0], "TopPlayers"), "TOP 100");
     EXPECT_EQ(TextIn(*tiers[1], "TopPlayers"), "");
     EXPECT_EQ(TextIn(*tiers[2], "TopPlayers"), "");
-    auto background = [](Platform::GameObject& tier) { return tier.GetComponent<Platform::Image>()->GetColor(); };
+    auto background = [](Platform::GameObject& tier) {
+        return Platform::UiTreeQuery::FindByPath(tier, "RankBackground")->GetComponent<Platform::Image>()->GetColor();
+    };
     EXPECT_TRUE(Near(background(*tiers[1]), Colors.GetColor(RankName::GOLD)));
     // Silver is authored white: the row takes the unranked colour instead.
     ASSERT_TRUE(Near(Colors.GetColor(RankName::SILVER), Color(1, 1, 1, 1)));

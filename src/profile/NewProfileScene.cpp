@@ -443,15 +443,15 @@ Common::UI::LobbyDropdown& TypeDropdown(Transform& parent, Canvas* canvas) {
 // The history panel over the page; its open button sits on the page.
 // One count row of the collection statistics: its name, owned over total and a gauge.
 UI::NewProfileCollectionStatsWidget& StatRow(std::string name, Transform& parent, Vector2 position, const std::string& label) {
-    RectTransform& row = E::Box(std::move(name), parent, position, {130, 46});
-    Text& title = Words("Name", row, {0, 12}, {130, 22}, 16, SOFT, label);
+    RectTransform& row = E::Box(std::move(name), parent, position, {108, 46});
+    Text& title = Words("Name", row, {0, 12}, {108, 22}, 15, SOFT, label);
     UI::NewProfileCollectionStatsWidget::Parts parts;
-    parts.CurrentCountText = &Words("Current", row, {-30, -8}, {60, 22}, 18, INK);
-    RectTransform& dash = E::Box("Dash", row, {0, -8}, {14, 22});
-    Words("Label", dash, {0, 0}, {14, 22}, 18, SOFT, "/");
+    parts.CurrentCountText = &Words("Current", row, {-28, -8}, {48, 22}, 16, INK);
+    RectTransform& dash = E::Box("Dash", row, {0, -8}, {12, 22});
+    Words("Label", dash, {0, 0}, {12, 22}, 16, SOFT, "/");
     parts.CountDash = &dash.GetGameObject();
-    parts.MaxCountText = &Words("Max", row, {30, -8}, {60, 22}, 18, SOFT);
-    RectTransform& track = Plate("Gauge", row, {0, -21}, {120, 5}, TRACK);
+    parts.MaxCountText = &Words("Max", row, {28, -8}, {48, 22}, 16, SOFT);
+    RectTransform& track = Plate("Gauge", row, {0, -21}, {100, 5}, TRACK);
     RectTransform& fill = E::Stretch("Fill", track);
     Image& gauge = fill.GetGameObject().AddComponent<Image>();
     gauge.SetColor(GAUGE);
@@ -461,7 +461,7 @@ UI::NewProfileCollectionStatsWidget& StatRow(std::string name, Transform& parent
     gauge.SetRaycastTarget(false);
     parts.GaugeContainer = &track.GetGameObject();
     parts.GaugeFill = &gauge;
-    RectTransform& done = Plate("Completed", row, {58, 12}, {10, 10}, DOT);
+    RectTransform& done = Plate("Completed", row, {48, 12}, {8, 8}, DOT);
     parts.CompletedContainer = &done.GetGameObject();
     parts.ColorOnCompleted = Color::FromBytes(24, 240, 147);
     parts.GreyedGraphics = {Platform::Handle<Graphic>(&title), Platform::Handle<Graphic>(parts.CurrentCountText.Get())};
@@ -477,14 +477,18 @@ UI::NewProfileSetStatsUIController& BuildSetStats(Transform& container) {
     using DTO::TcgCommon::CardAdvancement;
     using DTO::TcgCommon::CardRarity;
     UI::NewProfileSetStatsUIController::Parts parts;
-    RectTransform& area = E::Box("CollectionStats", container, {-90, -290}, {600, 170});
+    RectTransform& area = E::Box("CollectionStats", container, {-95, -290}, {600, 170});
     RectTransform& panel = Plate("Container", area, {0, 0}, {600, 170}, TRACK);
     parts.Container = &panel.GetGameObject();
-    parts.BackgroundArtwork = &Picture("Background", panel, {0, 0}, {600, 170});
-    parts.BlastIcon = &Picture("BlastIcon", panel, {-270, 50}, {40, 40});
-    parts.SetTitleText = &Words("SetTitle", panel, {-175, 50}, {150, 30}, 20, INK);
-    parts.SetCompletionText = &Words("Completion", panel, {-220, 10}, {150, 30}, 20, INK);
-    RectTransform& track = Plate("CompletionGauge", panel, {-220, -15}, {140, 8}, PANEL);
+    // The set's art under everything, dimmed so the counts stay readable.
+    Image& art = Picture("Background", panel, {0, 0}, {600, 170});
+    art.SetPreserveAspect(false);
+    art.SetColor({1.0f, 1.0f, 1.0f, 0.35f});
+    parts.BackgroundArtwork = &art;
+    parts.BlastIcon = &Picture("BlastIcon", panel, {-275, 55}, {36, 36});
+    parts.SetTitleText = &Words("SetTitle", panel, {-200, 55}, {110, 30}, 17, INK);
+    parts.SetCompletionText = &Words("Completion", panel, {-225, 15}, {140, 30}, 17, INK);
+    RectTransform& track = Plate("CompletionGauge", panel, {-225, -12}, {130, 8}, PANEL);
     RectTransform& fill = E::Stretch("Fill", track);
     Image& gauge = fill.GetGameObject().AddComponent<Image>();
     gauge.SetColor(GAUGE);
@@ -493,15 +497,15 @@ UI::NewProfileSetStatsUIController& BuildSetStats(Transform& container) {
     gauge.SetFillAmount(0.0f);
     gauge.SetRaycastTarget(false);
     parts.SetCompletionGaugeFill = &gauge;
-    parts.CurrentCardCountText = &Words("CurrentCount", panel, {-250, -45}, {70, 30}, 20, INK);
-    Words("CountDash", panel, {-220, -45}, {20, 30}, 20, SOFT, "/");
-    parts.MaxCardCountText = &Words("MaxCount", panel, {-185, -45}, {70, 30}, 20, SOFT);
+    parts.CurrentCardCountText = &Words("CurrentCount", panel, {-260, -45}, {60, 30}, 18, INK);
+    Words("CountDash", panel, {-225, -45}, {14, 30}, 18, SOFT, "/");
+    parts.MaxCardCountText = &Words("MaxCount", panel, {-190, -45}, {60, 30}, 18, SOFT);
     // Four columns of three rows: the rarities, common first, then the advancements.
     const std::pair<CardRarity, const char*> rarities[] = {
         {CardRarity::COMMON, "Common"},         {CardRarity::UNCOMMON, "Uncommon"},   {CardRarity::RARE, "Rare"},
         {CardRarity::SPECIAL_RARE, "Sp. rare"}, {CardRarity::ULTRA_RARE, "Ult. rare"}, {CardRarity::MYTHIC, "Mythic"},
         {CardRarity::EXCLUSIVE, "Exclusive"},   {CardRarity::DIVINE, "Divine"},        {CardRarity::UNIQUE, "Unique"}};
-    auto at = [](int index) { return Vector2{-70.0f + 135.0f * static_cast<float>(index / 3), 52.0f - 52.0f * static_cast<float>(index % 3)}; };
+    auto at = [](int index) { return Vector2{-94.0f + 112.0f * static_cast<float>(index / 3), 52.0f - 52.0f * static_cast<float>(index % 3)}; };
     int index = 0;
     for (const auto& [rarity, label] : rarities) {
         auto& widget = StatRow(std::string("Rarity") + label, panel, at(index++), label);

@@ -17,6 +17,7 @@
 #include "inventory/screen/InventoryScene.h"
 #include "missions/inbox/NewInboxScene.h"
 #include "missions/daily/NewMissionScene.h"
+#include "profile/leaderboard/LeaderboardScene.h"
 #include "matchmaking/versus/VersusScene.h"
 #include "shop/NewShopScene.h"
 #include "inventory/result/CardSingleOverviewScene.h"
@@ -168,6 +169,7 @@ int main(int argc, char** argv) {
         Core::Scenes::Main::Inventory::InventoryScene::Register(engine.Scenes());
         Core::Scenes::Transition::NewInbox::Scene::NewInboxScene::Register(engine.Scenes());
         Core::Scenes::Main::Mission::NewMissionScene::Register(engine.Scenes());
+        Core::Scenes::Main::Leaderboard::LeaderboardScene::Register(engine.Scenes());
         Core::Scenes::Transition::Versus::VersusScene::Register(engine.Scenes());
         Core::Scenes::Main::NewCollection::NewCollectionRootScene::Register(engine.Scenes());
         Core::Scenes::Main::NewShop::NewShopScene::Register(engine.Scenes());

@@ -14,6 +14,10 @@
 #include "shell/navigation/NavigationService.h"
 #include "duel/blasts/PlayBlastsLibrary.h"
 #include "profile/EmoteService.h"
+#include "profile/NewCollectionStatService.h"
+#include "profile/logic/NewProfileCollectionStatsManager.h"
+#include "profile/ui/NewProfileSetStatsUIController.h"
+#include "assets/GlobalCardExtrasService.h"
 #include "profile/MatchHistoryService.h"
 #include "profile/logic/MatchHistoryManager.h"
 #include "profile/ui/MatchHistoryUIController.h"
@@ -34,6 +38,7 @@ namespace VMR::Core::Scenes::Transition::Profile {
 
 void NewProfileInstaller::InstallLocalBindings(Platform::DiContainer& container) {
     // The data services run before the managers start, so the first load is under way when the page opens.
+    container.BindInterfacesAndSelfTo<Service::NewCollectionStatService>().AsSingle();
     container.BindInterfacesAndSelfTo<Service::NewProfileCosmeticService>().AsSingle();
     container.BindInterfacesAndSelfTo<Service::NewProfileDataService>().AsSingle();
     container.BindInterfacesAndSelfTo<Service::NewProfileNavService>().AsSingle();
@@ -44,7 +49,9 @@ void NewProfileInstaller::InstallLocalBindings(Platform::DiContainer& container)
     container.Bind<UI::NewProfileEditionUIController>().FromInstance(*_views.OptionsUI);
     container.Bind<UI::NewProfileEmotePopupUIController>().FromInstance(*_views.EmotePopup);
     container.Bind<UI::NewProfileInGameCosmeticPopupUIController>().FromInstance(*_views.BoardPopup);
+    container.Bind<UI::NewProfileSetStatsUIController>().FromInstance(*_views.StatsUI);
     container.BindInterfacesAndSelfTo<Logic::NewProfileManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<Logic::NewProfileCollectionStatsManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Logic::NewProfileCosmeticManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Logic::NewProfileEmoteManager>().AsSingle();
     container.Bind<UI::MatchHistoryUIController>().FromInstance(*_views.MatchHistory);

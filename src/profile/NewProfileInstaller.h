@@ -12,6 +12,7 @@ class NewProfileCosmeticPopupUIController;
 class NewProfileEmotePopupUIController;
 class NewProfileInGameCosmeticPopupUIController;
 class MatchHistoryUIController;
+class NewProfileSetStatsUIController;
 }  // namespace UI
 
 // The profile overlay: its own gateway and data services, its views as placed, and the managers of the
@@ -25,6 +26,7 @@ public:
         Platform::Handle<UI::NewProfileEmotePopupUIController> EmotePopup;
         Platform::Handle<UI::NewProfileInGameCosmeticPopupUIController> BoardPopup;
         Platform::Handle<UI::MatchHistoryUIController> MatchHistory;
+        Platform::Handle<UI::NewProfileSetStatsUIController> StatsUI;
     };
     explicit NewProfileInstaller(Views views) : _views(std::move(views)) {}
     void InstallLocalBindings(Platform::DiContainer& container) override;

@@ -23,6 +23,8 @@
 #include "profile/ui/MatchHistoryUIController.h"
 #include "profile/ui/MatchPoolContainer.h"
 #include "profile/ui/MatchWidget.h"
+#include "profile/ui/NewProfileCollectionStatsWidget.h"
+#include "profile/ui/NewProfileSetStatsUIController.h"
 #include "profile/ui/NewProfileCosmeticPopupUIController.h"
 #include "profile/ui/NewProfileEditionUIController.h"
 #include "profile/ui/NewProfileEmotePopupUIController.h"
@@ -439,6 +441,96 @@ Common::UI::LobbyDropdown& TypeDropdown(Transform& parent, Canvas* canvas) {
 }
 
 // The history panel over the page; its open button sits on the page.
+// One count row of the collection statistics: its name, owned over total and a gauge.
+UI::NewProfileCollectionStatsWidget& StatRow(std::string name, Transform& parent, Vector2 position, const std::string& label) {
+    RectTransform& row = E::Box(std::move(name), parent, position, {108, 46});
+    Text& title = Words("Name", row, {0, 12}, {108, 22}, 15, SOFT, label);
+    UI::NewProfileCollectionStatsWidget::Parts parts;
+    parts.CurrentCountText = &Words("Current", row, {-28, -8}, {48, 22}, 16, INK);
+    RectTransform& dash = E::Box("Dash", row, {0, -8}, {12, 22});
+    Words("Label", dash, {0, 0}, {12, 22}, 16, SOFT, "/");
+    parts.CountDash = &dash.GetGameObject();
+    parts.MaxCountText = &Words("Max", row, {28, -8}, {48, 22}, 16, SOFT);
+    RectTransform& track = Plate("Gauge", row, {0, -21}, {100, 5}, TRACK);
+    RectTransform& fill = E::Stretch("Fill", track);
+    Image& gauge = fill.GetGameObject().AddComponent<Image>();
+    gauge.SetColor(GAUGE);
+    gauge.SetType(Image::Type::Filled);
+    gauge.SetFillMethod(Image::FillMethod::Horizontal);
+    gauge.SetFillAmount(0.0f);
+    gauge.SetRaycastTarget(false);
+    parts.GaugeContainer = &track.GetGameObject();
+    parts.GaugeFill = &gauge;
+    RectTransform& done = Plate("Completed", row, {48, 12}, {8, 8}, DOT);
+    parts.CompletedContainer = &done.GetGameObject();
+    parts.ColorOnCompleted = Color::FromBytes(24, 240, 147);
+    parts.GreyedGraphics = {Platform::Handle<Graphic>(&title), Platform::Handle<Graphic>(parts.CurrentCountText.Get())};
+    parts.GraphicToGreyedOnCompleted = {Platform::Handle<Graphic>(&title)};
+    auto& widget = row.GetGameObject().AddComponent<UI::NewProfileCollectionStatsWidget>();
+    widget.SetParts(std::move(parts));
+    return widget;
+}
+
+// The collection statistics of the own profile, under the statistics row: the focused set's name,
+// completion and counts beside one row per rarity and per advancement.
+UI::NewProfileSetStatsUIController& BuildSetStats(Transform& container) {
+    using DTO::TcgCommon::CardAdvancement;
+    using DTO::TcgCommon::CardRarity;
+    UI::NewProfileSetStatsUIController::Parts parts;
+    RectTransform& area = E::Box("CollectionStats", container, {-95, -290}, {600, 170});
+    RectTransform& panel = Plate("Container", area, {0, 0}, {600, 170}, TRACK);
+    parts.Container = &panel.GetGameObject();
+    // The set's art under everything, dimmed so the counts stay readable.
+    Image& art = Picture("Background", panel, {0, 0}, {600, 170});
+    art.SetPreserveAspect(false);
+    art.SetColor({1.0f, 1.0f, 1.0f, 0.35f});
+    parts.BackgroundArtwork = &art;
+    parts.BlastIcon = &Picture("BlastIcon", panel, {-275, 55}, {36, 36});
+    parts.SetTitleText = &Words("SetTitle", panel, {-200, 55}, {110, 30}, 17, INK);
+    parts.SetCompletionText = &Words("Completion", panel, {-225, 15}, {140, 30}, 17, INK);
+    RectTransform& track = Plate("CompletionGauge", panel, {-225, -12}, {130, 8}, PANEL);
+    RectTransform& fill = E::Stretch("Fill", track);
+    Image& gauge = fill.GetGameObject().AddComponent<Image>();
+    gauge.SetColor(GAUGE);
+    gauge.SetType(Image::Type::Filled);
+    gauge.SetFillMethod(Image::FillMethod::Horizontal);
+    gauge.SetFillAmount(0.0f);
+    gauge.SetRaycastTarget(false);
+    parts.SetCompletionGaugeFill = &gauge;
+    parts.CurrentCardCountText = &Words("CurrentCount", panel, {-260, -45}, {60, 30}, 18, INK);
+    Words("CountDash", panel, {-225, -45}, {14, 30}, 18, SOFT, "/");
+    parts.MaxCardCountText = &Words("MaxCount", panel, {-190, -45}, {60, 30}, 18, SOFT);
+    // Four columns of three rows: the rarities, common first, then the advancements.
+    const std::pair<CardRarity, const char*> rarities[] = {
+        {CardRarity::COMMON, "Common"},         {CardRarity::UNCOMMON, "Uncommon"},   {CardRarity::RARE, "Rare"},
+        {CardRarity::SPECIAL_RARE, "Sp. rare"}, {CardRarity::ULTRA_RARE, "Ult. rare"}, {CardRarity::MYTHIC, "Mythic"},
+        {CardRarity::EXCLUSIVE, "Exclusive"},   {CardRarity::DIVINE, "Divine"},        {CardRarity::UNIQUE, "Unique"}};
+    auto at = [](int index) { return Vector2{-94.0f + 112.0f * static_cast<float>(index / 3), 52.0f - 52.0f * static_cast<float>(index % 3)}; };
+    int index = 0;
+    for (const auto& [rarity, label] : rarities) {
+        auto& widget = StatRow(std::string("Rarity") + label, panel, at(index++), label);
+        parts.RarityWidgets.push_back({&widget, rarity});
+    }
+    const std::pair<CardAdvancement, const char*> advancements[] = {
+        {CardAdvancement::STANDARD, "Standard"}, {CardAdvancement::ALTERNATIVE, "Alternative"}, {CardAdvancement::COMBO, "Combo"}};
+    for (const auto& [advancement, label] : advancements) {
+        auto& widget = StatRow(std::string("Advancement") + label, panel, at(index++), label);
+        parts.AdvancementWidgets.push_back({&widget, advancement});
+    }
+    panel.GetGameObject().SetActive(false);
+    RectTransform& loading = E::Box("Loading", area, {0, 0}, {300, 50});
+    Words("Label", loading, {0, 0}, {300, 50}, 22, SOFT, "Loading...");
+    parts.Loading = &loading.GetGameObject();
+    loading.GetGameObject().SetActive(false);
+    RectTransform& hidden = E::Box("PrivateProfile", area, {0, 0}, {600, 60});
+    Words("Label", hidden, {0, 0}, {600, 60}, 22, SOFT, "This player's collection is private");
+    parts.PrivateProfileContainer = &hidden.GetGameObject();
+    hidden.GetGameObject().SetActive(false);
+    auto& ui = area.GetGameObject().AddComponent<UI::NewProfileSetStatsUIController>();
+    ui.SetParts(std::move(parts));
+    return ui;
+}
+
 UI::MatchHistoryUIController& BuildMatchHistory(RectTransform& canvas, Transform& page) {
     UI::MatchHistoryUIController::Parts parts;
     parts.OpenBtn = &Press("MatchHistoryButton", page, {-560, -300}, {300, 80}, "Match history", TRACK);
@@ -555,6 +647,7 @@ void Build(SceneBuildContext& context) {
 
     // Over the editor: the two never show together, and the history's rows take their taps.
     views.MatchHistory = &BuildMatchHistory(canvas, header.GetParts().Container.Get()->GetTransform());
+    views.StatsUI = &BuildSetStats(header.GetParts().Container.Get()->GetTransform());
     auto& edition = canvas.GetGameObject().AddComponent<UI::NewProfileEditionUIController>();
     edition.SetParts(std::move(parts));
     views.OptionsUI = &edition;

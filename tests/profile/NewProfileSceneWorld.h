@@ -9,6 +9,7 @@
 
 #include "account/UserModel.h"
 #include "account/UserNetService.h"
+#include "assets/GlobalCardExtrasService.h"
 #include "duel/blasts/PlayBlastsLibrary.h"
 #include "duel/client/DuelStatusService.h"
 #include "missions/daily/MissionServicesWorld.h"
@@ -78,6 +79,7 @@ protected:
         App.Bind<Rank::RankService>().FromInstance(Ranks);
         App.Bind<WebView::WebViewService>().FromInstance(Portal);
         App.Bind<Core::Scenes::Main::Play::Branches::UI::Blasts::View::PlayBlastsLibrary>().FromInstance(Rewards.BlastIcons);
+        App.Bind<Addressables::GlobalCardExtrasService>().FromInstance(Rewards.Cards.Extras->Extras());
         App.BindInterfacesAndSelfTo<Layout::LayoutService>();
         App.Bind<ProfileService>().AsSingle();
         App.Start();

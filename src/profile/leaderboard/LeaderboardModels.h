@@ -18,7 +18,7 @@ struct LeaderboardRewardModel {
 };
 
 // One player row of the leaderboard.
-class RankModel : public UI::PoolModel {
+class RankModel : public Core::UI::PoolModel {
 public:
     struct BackgroundModel {
         std::shared_ptr<Platform::Sprite> BackgroundEvenSprite;
@@ -45,5 +45,7 @@ public:
     BackgroundModel Background;
     int Level = 0;
 };
+
+using RankModelPtr = std::shared_ptr<RankModel>;
 
 }  // namespace VMR::Core::Scenes::Main::Leaderboard::Model

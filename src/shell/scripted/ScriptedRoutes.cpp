@@ -6,6 +6,7 @@
 #include "shell/scripted/CollectionRoute.h"
 #include "shell/scripted/DecksRoute.h"
 #include "shell/scripted/InventoryRoute.h"
+#include "shell/scripted/LeaderboardRoute.h"
 #include "shell/scripted/MissionsRoute.h"
 #include "shell/scripted/OpeningRoute.h"
 #include "shell/scripted/ProfileRoute.h"
@@ -24,6 +25,7 @@ const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Known() {
         {std::string(ShopRoute::NAME), ShopRoute::WalkAsync},
         {std::string(ProfileRoute::NAME), ProfileRoute::WalkAsync},
         {std::string(ClaimsRoute::NAME), ClaimsRoute::WalkAsync},
+        {std::string(LeaderboardRoute::NAME), LeaderboardRoute::WalkAsync},
         // Last: it ends on the chest's booster panel, which covers the footer.
         {std::string(InventoryRoute::NAME), InventoryRoute::WalkAsync},
         // From that panel, or through the inventory walk when alone: it ends back on the panel.

@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 
+#include <cctype>
 #include <fstream>
 
 #include "platform/loop/PlayerLoop.h"
@@ -33,6 +34,8 @@ bool Standin::Start(std::string& error) {
     const fs::path& fixtures = _options.Fixtures;
     if (!_api.LoadFixtures(fixtures / "api" / "graphql", error)) return false;
     if (!InstallSystemInfo(fixtures / "api" / "graphql" / "SystemGetInfo.json", error)) return false;
+    for (const char* operation : {"LeaderboardUserFindMany", "LeaderboardUserFindTop3"})
+        if (!InstallLeaderboardSnapshot(fixtures / "api" / "graphql", operation, error)) return false;
     if (!_loot.Install(_api, fixtures / "api" / "graphql" / (std::string(LootInventory::OPERATION) + ".json"), error)) return false;
     if (!_mails.Install(_api, fixtures / "api" / "graphql", error)) return false;
     if (!_owned.Install(_api, _options.OwnedCards, error)) return false;
@@ -95,6 +98,29 @@ bool Standin::InstallSystemInfo(const fs::path& fixture, std::string& error) {
             infos->as_object()["serverTime"] = _apiSocket.ServerDate();
             infos->as_object()["dailyMissionReset"] = _apiSocket.ServerDate(_dailyResetMinutes * 60.0);
         }
+        return ServerReply::Json(boost::json::serialize(answer));
+    });
+    return true;
+}
+
+bool Standin::InstallLeaderboardSnapshot(const fs::path& folder, const std::string& operation, std::string& error) {
+    const fs::path fixture = folder / (operation + ".json");
+    std::error_code ec;
+    if (!fs::is_regular_file(fixture, ec)) return true;
+    boost::system::error_code parseError;
+    auto document = boost::json::parse(ReadFixtureText(fixture), parseError);
+    if (parseError || !document.is_object()) {
+        error = fixture.string() + ": not a JSON object";
+        return false;
+    }
+    // The next snapshot stays a few minutes ahead of the server's date, so the countdown runs.
+    std::string field = operation;
+    field[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(field[0])));
+    _api.Handle(operation, [this, document, field](const GraphQLRequest&) {
+        auto answer = document;
+        auto* data = answer.as_object().if_contains("data");
+        auto* result = data && data->is_object() ? data->as_object().if_contains(field) : nullptr;
+        if (result && result->is_object()) result->as_object()["nextSnapshotAt"] = _apiSocket.ServerDate(LEADERBOARD_SNAPSHOT_MINUTES * 60.0);
         return ServerReply::Json(boost::json::serialize(answer));
     });
     return true;

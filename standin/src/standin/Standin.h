@@ -150,10 +150,13 @@ public:
     static constexpr double DAILY_RESET_MINUTES = 10.0;
     // Moves that reset for the system infos answered from now on (negative: already passed).
     void SetDailyResetMinutes(double minutes) { _dailyResetMinutes = minutes; }
+    // Minutes from the server's date to the leaderboard's next snapshot in the lists it answers.
+    static constexpr double LEADERBOARD_SNAPSHOT_MINUTES = 42.5;
 
 private:
     void Routes();
     bool InstallSystemInfo(const std::filesystem::path& fixture, std::string& error);
+    bool InstallLeaderboardSnapshot(const std::filesystem::path& folder, const std::string& operation, std::string& error);
     static bool WriteFile(const std::filesystem::path& file, const std::string& text, std::string& error);
 
     Options _options;

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "profile/NewProfileSceneWorld.h"
+#include "support/WrittenTexts.h"
+
+namespace VMR::Tests::ProfileSceneTesting {
+namespace NewProfileCollectionStatsTest {
+
+using Core::Scenes::Transition::Profile::Service::ProfileBundle;
+using Platform::Color;
+
+constexpr const char* STATS = "Container/CollectionStats";
+
+// Two sets: the first nearly complete with a mythic set done, a unique card without total and no rare row;
+// the second half done.
+constexpr const char* TWO_SETS = R"({"completion":70,"foilCompletion":1,"seasons":[
+    {"season":1,"set":1,"completion":99.9,"completionFoil":0,
+     "rarities":[{"rarity":"UNIQUE","owned":1,"over":null},{"rarity":"MYTHIC","owned":3,"over":3},{"rarity":"COMMON","owned":5,"over":10}],
+     "advancements":[{"advancement":"STANDARD","owned":10,"over":20},{"advancement":"ALTERNATIVE","owned":0,"over":0},
+                     {"advancement":"COMBO","owned":2,"over":5}]},
+    {"season":1,"set":2,"completion":50.5,"completionFoil":0,"rarities":[],"advancements":[]}]})";
+
+class NewProfileCollectionStatsTest : public NewProfileSceneWorld {
+protected:
+    NewProfileCollectionStatsTest() {
+        std::string texts = MissionServicesTesting::WorldTexts();
+        texts.pop_back();
+        _texts = std::make_unique<WrittenTexts>(Rewards.Cards.Temp.Path(),
+                                                texts + R"(, "profile/collection/completion": "{0}% complete", "entity/set/1/1": "First Light",)"
+                                                        R"( "entity/set/1/2": "Rising Tides"})");
+    }
+    void AnswerStatistics(const std::string& statistics) {
+        Server().Api().Answer("UserGetProfileStatsV2",
+                              R"({"data":{"userGetProfileStatsV2":{"isRestricted":false,"username":"Standin","level":12,"levelExpTotal":1200,)"
+                              R"("nextLevelExpThreshold":3000,"em":1,"collectionStatistics":)" + statistics + "}}}");
+    }
+    std::string Row(const std::string& row, const std::string& part) { return TextOf(std::string(STATS) + "/Container/" + row + "/" + part); }
+    bool RowShows(const std::string& row, const std::string& part) { return Get(std::string(STATS) + "/Container/" + row + "/" + part).ActiveSelf(); }
+    Color RowColor(const std::string& row, const std::string& part) {
+        return Get(std::string(STATS) + "/Container/" + row + "/" + part).GetComponent<Platform::Text>()->GetColor();
+    }
+    float RowFill(const std::string& row) { return ImageOf(std::string(STATS) + "/Container/" + row + "/Gauge/Fill").FillAmount(); }
+
+    std::unique_ptr<WrittenTexts> _texts;
+};
+
+TEST_F(NewProfileCollectionStatsTest, TheFocusedSetShowsItsTruncatedCompletionBlastAndRows) {
+    AnswerStatistics(TWO_SETS);
+    ASSERT_TRUE(OpenOwn());
+    EXPECT_TRUE(Visible(std::string(STATS) + "/Container"));
+    EXPECT_FALSE(Visible(std::string(STATS) + "/Loading"));
+    EXPECT_FALSE(Visible(std::string(STATS) + "/PrivateProfile"));
+    EXPECT_EQ(Count("DeckFindManySpecialAttack"), 1u);
+    EXPECT_EQ(TextOf(std::string(STATS) + "/Container/SetTitle"), "First Light");
+    EXPECT_EQ(TextOf(std::string(STATS) + "/Container/Completion"), "99% COMPLETE");
+    EXPECT_NEAR(ImageOf(std::string(STATS) + "/Container/CompletionGauge/Fill").FillAmount(), 0.99f, 1e-6);
+    EXPECT_EQ(TextOf(std::string(STATS) + "/Container/CurrentCount"), "12");
+    EXPECT_EQ(TextOf(std::string(STATS) + "/Container/MaxCount"), "25");
+    EXPECT_EQ(ImageOf(std::string(STATS) + "/Container/BlastIcon").GetSprite(),
+              Rewards.BlastIcons.GetIcon(DTO::TcgCommon::SpecialAttack::SA_FIREBALL, 3));
+
+    const Color completed = Color::FromBytes(24, 240, 147);
+    // MYTHIC 3 of 3: complete, coloured, marked.
+    EXPECT_EQ(Row("RarityMythic", "Current"), "3");
+    EXPECT_EQ(Row("RarityMythic", "Max"), "3");
+    EXPECT_TRUE(RowShows("RarityMythic", "Completed"));
+    EXPECT_TRUE(RowShows("RarityMythic", "Gauge"));
+    EXPECT_FLOAT_EQ(RowFill("RarityMythic"), 1.0f);
+    EXPECT_EQ(RowColor("RarityMythic", "Current"), completed);
+    EXPECT_FLOAT_EQ(RowColor("RarityMythic", "Name").a, 0.33f);
+    // COMMON 5 of 10: half a gauge, not complete.
+    EXPECT_FLOAT_EQ(RowFill("RarityCommon"), 0.5f);
+    EXPECT_FALSE(RowShows("RarityCommon", "Completed"));
+    EXPECT_NE(RowColor("RarityCommon", "Current"), completed);
+    // UNIQUE: the count alone, without gauge or total.
+    EXPECT_EQ(Row("RarityUnique", "Current"), "1");
+    EXPECT_FALSE(RowShows("RarityUnique", "Gauge"));
+    EXPECT_FALSE(RowShows("RarityUnique", "Max"));
+    EXPECT_FALSE(RowShows("RarityUnique", "Dash"));
+    // RARE is not listed: empty, inactive and greyed.
+    EXPECT_EQ(Row("RarityRare", "Current"), "");
+    EXPECT_FALSE(RowShows("RarityRare", "Gauge"));
+    EXPECT_FLOAT_EQ(RowColor("RarityRare", "Name").a, 0.33f);
+    EXPECT_FLOAT_EQ(RowColor("RarityRare", "Current").a, 0.33f);
+    EXPECT_FLOAT_EQ(RowColor("RarityCommon", "Name").a, 1.0f);
+    // 0 of 0 alternatives are complete, with a full gauge.
+    EXPECT_EQ(Row("AdvancementAlternative", "Current"), "0");
+    EXPECT_TRUE(RowShows("AdvancementAlternative", "Completed"));
+    EXPECT_FLOAT_EQ(RowFill("AdvancementAlternative"), 1.0f);
+    EXPECT_FLOAT_EQ(RowFill("AdvancementCombo"), 0.4f);
+}
+
+TEST_F(NewProfileCollectionStatsTest, ABundleFocusesItsSetAndAnUnknownOneTheFirst) {
+    struct Case {
+        int Season, Set;
+        const char* Title;
+        const char* Completion;
+    };
+    for (const Case c : {Case{1, 2, "Rising Tides", "50% COMPLETE"}, Case{4, 9, "First Light", "99% COMPLETE"}}) {
+        SCOPED_TRACE(c.Title);
+        AnswerStatistics(TWO_SETS);
+        ASSERT_TRUE(OpenOwn(ProfileBundle(true, c.Season, c.Set)));
+        Loop.StepFrames(3);
+        EXPECT_EQ(TextOf(std::string(STATS) + "/Container/SetTitle"), c.Title);
+        EXPECT_EQ(TextOf(std::string(STATS) + "/Container/Completion"), c.Completion);
+        Profile().CloseProfile();
+        ASSERT_TRUE(Closed());
+    }
+}
+
+TEST_F(NewProfileCollectionStatsTest, AnotherPlayersProfileShowsOnlyThePrivateMessage) {
+    ASSERT_TRUE(Ready());
+    Profile().OpenAnOtherProfile(RIVAL_UUID);
+    ASSERT_TRUE(Shown());
+    EXPECT_TRUE(Visible(std::string(STATS) + "/PrivateProfile"));
+    EXPECT_FALSE(Visible(std::string(STATS) + "/Container"));
+    EXPECT_FALSE(Visible(std::string(STATS) + "/Loading"));
+}
+
+TEST_F(NewProfileCollectionStatsTest, AProfileWithoutStatisticsOrSetsEndsItsLoading) {
+    for (const char* statistics : {"null", R"({"completion":0,"foilCompletion":0,"seasons":[]})"}) {
+        SCOPED_TRACE(statistics);
+        AnswerStatistics(statistics);
+        ASSERT_TRUE(OpenOwn());
+        EXPECT_FALSE(Visible(std::string(STATS) + "/Loading"));
+        EXPECT_FALSE(Visible(std::string(STATS) + "/Container"));
+        EXPECT_FALSE(Visible(std::string(STATS) + "/PrivateProfile"));
+        Profile().CloseProfile();
+        ASSERT_TRUE(Closed());
+    }
+}
+
+}  // namespace NewProfileCollectionStatsTest
+}  // namespace VMR::Tests::ProfileSceneTesting

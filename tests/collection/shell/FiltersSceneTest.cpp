@@ -343,6 +343,34 @@ TEST_F(FiltersSceneTest, TheBarStaysHiddenAfterABackUntilAnotherPresetAndItemDet
     }
 }
 
+TEST_F(FiltersSceneTest, TheBarsQualityButtonStepsTheQualitiesAndItsLastStateAsksForBoth) {
+    ASSERT_TRUE(Open());
+    Hub().ShowFilterShortcut(FilterShortcutPreset::CARD_STACK_STANDARD);
+    Loop().Step();
+    // The state shown is the one display of the button that is active.
+    const auto state = [&] {
+        const auto names = Children("FoilShortcut");
+        return names.size() == 1 ? names.front() : std::string("?");
+    };
+    struct Step {
+        std::vector<QualityType> Qualities;
+        std::string Shown;
+    };
+    for (const Step& step : {Step{{QualityType::FOIL}, "State1"}, Step{{QualityType::NORMAL}, "State2"},
+                             Step{{QualityType::FOIL, QualityType::NORMAL}, "State0"}}) {
+        Tap("FoilShortcut");
+        EXPECT_EQ(Hub().CurrentFilters()->Qualities, step.Qualities) << step.Shown;
+        EXPECT_EQ(state(), step.Shown) << "redrawn from the model";
+    }
+    EXPECT_TRUE(Lit("QualityToggle_FOIL"));
+    EXPECT_TRUE(Lit("QualityToggle_NORMAL"));
+    // A hidden bar hides every group, whatever each one's flag.
+    auto& ui = Filters()->Container()->Resolve<NewCollectionFilterUIController>();
+    ui.ShowShortcuts(false, true, true, true, true, true, true, true, true, true);
+    EXPECT_TRUE(Children(std::string(Scene::SHORTCUT_BAR)).empty());
+    EXPECT_FALSE(Shown(std::string(Scene::SHORTCUT_BAR)));
+}
+
 TEST_F(FiltersSceneTest, OpenedTheBackKeyClosesThePanelAndTheFooterComesBackAsItWas) {
     ASSERT_TRUE(Open());
     Layout().ShowFooter(std::make_shared<Core::Services::Layout::LayoutFooterModel>(std::nullopt));

@@ -466,7 +466,8 @@ void Build(SceneBuildContext& context) {
     parts.ShortcutPanel = bar.GetGameObject();
     parts.ExpandFullPanelFromShortcutButton = expand;
     parts.OpenFullFilterPanel = expandHolder.GetGameObject();
-    parts.ResetButton = KeyButton(std::string(Scene::RESET_BUTTON), panel, {LEFT_X, -385}, {300, 60}, "Reset");
+    // Clear of the bottom corner, where a developer build draws its frame counters.
+    parts.ResetButton = KeyButton(std::string(Scene::RESET_BUTTON), panel, {LEFT_X, -290}, {300, 60}, "Reset");
 
     auto& dropdown = NewCollectionPresetViews::BuildDropdown(panel);
     static_cast<RectTransform&>(dropdown.GetGameObject().GetTransform()).SetAnchoredPosition({LEFT_X, 230});

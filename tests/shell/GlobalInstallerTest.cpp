@@ -127,7 +127,12 @@ TEST_F(GlobalInstallerTest, MissingOrInvalidRecordStopsTheStartNamingTheFile) {
                          Case{"VersusBackgroundParameters.json", "{\"CenterEasing\": [[0, 0, 1]]}"},
                          Case{"VersusLightningParameters.json", "{\"StartColor\": [1, 1, 1]}"},
                          Case{"VersusWiggleParameters.json", "{\"Rotation\": \"6\"}"},
-                         Case{"VersusParticipantsParameters.json", "{\"SearchingDelta\": 0.5}"}}) {
+                         Case{"VersusParticipantsParameters.json", "{\"SearchingDelta\": 0.5}"},
+                         Case{"NewCollectionFiltersScene.json", nullptr},
+                         Case{"NewCollectionFiltersScene.json", "{\"_animDelay\": 0, \"SortList\": []}"},
+                         Case{"NewCollectionFiltersScene.json",
+                              "{\"_animDelay\": 0.25, \"SortList\": [{\"Key\": \"Power\", \"IsDesc\": true}, "
+                              "{\"Key\": \"Power\", \"IsDesc\": false}]}"}}) {
         const auto data = CopyOfData();
         if (c.Text) {
             std::ofstream(data / c.File, std::ios::binary | std::ios::trunc) << c.Text;

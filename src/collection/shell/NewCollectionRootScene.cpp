@@ -6,6 +6,7 @@
 #include "collection/decks/NewCollectionDeckSelectionScene.h"
 #include "collection/shell/NewCollectionConsts.h"
 #include "collection/shell/NewCollectionRootInstaller.h"
+#include "collection/shell/filters/NewCollectionFiltersScene.h"
 #include "collection/shell/items/NewCollectionItemsController.h"
 #include "collection/shell/items/NewCollectionItemsInstaller.h"
 #include "overlays/common/CanvasOrder.h"
@@ -92,11 +93,6 @@ void BuildItems(SceneBuildContext& context) {
 
 void BuildPlaceholder(SceneBuildContext& context, const std::string& name) {
     context.SetParentScene(std::string(C::NEW_COLLECTION_ROOT_SCENE));
-    // The filter panel lies over every branch without covering it: a named object only.
-    if (name == C::NEW_COLLECTION_FILTERS_SCENE) {
-        context.CreateRoot(name + "Placeholder");
-        return;
-    }
     RectTransform& canvas = BranchCanvas(context, name + "Canvas", Context::CanvasOrder::MAIN_SCENES);
     RectTransform& panel = E::Box(name + "Placeholder", canvas, {0, -10}, {1500, 700});
     E::Paint(panel, PANEL);
@@ -118,12 +114,13 @@ void NewCollectionRootScene::Register(SceneManager& scenes) {
                         CollectionSceneLayout::BuildItems);
     Branches::DeckSelection::NewCollectionDeckSelectionScene::Register(scenes);
     Branches::DeckContent::NewCollectionDeckContentScene::Register(scenes);
+    Filters::NewCollectionFiltersScene::Register(scenes);
     NewCollectionBranchPlaceholders::RegisterMissing(scenes);
 }
 
 void NewCollectionBranchPlaceholders::RegisterMissing(SceneManager& scenes) {
     static constexpr std::string_view BRANCHES[] = {
-        C::NEW_COLLECTION_FILTERS_SCENE,        C::NEW_COLLECTION_SETS_SCENE,           C::NEW_COLLECTION_PRODUCTS_SCENE,
+        C::NEW_COLLECTION_SETS_SCENE,           C::NEW_COLLECTION_PRODUCTS_SCENE,
         C::NEW_COLLECTION_PRODUCT_DETAILS_SCENE, C::NEW_COLLECTION_ITEM_DETAILS_SCENE,  C::NEW_COLLECTION_CARDS_SELECTION_SCENE,
         C::NEW_COLLECTION_DECK_SELECTION_SCENE, C::NEW_COLLECTION_DECK_CONTENT_SCENE,   C::NEW_COLLECTION_DECK_EDITION_SCENE,
         C::NEW_COLLECTION_AUTO_DECK_SCENE,      C::NEW_COLLECTION_SHRED_SCENE,          C::NEW_COLLECTION_MISSIONS_SCENE,

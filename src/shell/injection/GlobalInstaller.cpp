@@ -249,6 +249,10 @@ std::unique_ptr<GlobalInstaller> GlobalInstaller::Load(const std::string& readOn
             loaded = ReadLibrary(installer->_rewardDisplayersLibrary, path, assets);
         } else if (slot.Type == "PlaySkinsParameters") {
             loaded = ReadLibrary(installer->_skinsParams, path, assets);
+        } else if (slot.Type == "NewCollectionFiltersScene") {
+            auto filters = Scenes::Main::NewCollection::Filters::NewCollectionFiltersSceneRecord::Load(readOnlyDataFolder);
+            loaded = filters.has_value();
+            if (filters) installer->_filtersScene = std::move(*filters);
         } else if (slot.Type == "CardExtrasLibrary") {
             loaded = ReadLibrary(installer->_cardExtrasLibrary, path, assets);
         } else {
@@ -330,6 +334,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Scenes::Main::Play::Root::Parameters::Skins::PlaySkinsParameters>().FromInstance(_skinsParams);
     container.Bind<Services::Duel::DuelParameters>().FromInstance(_duelParams);
     container.Bind<Scenes::Main::Auth::Logic::NetCheckParameters>().FromInstance(_netCheckParams);
+    container.Bind<Scenes::Main::NewCollection::Filters::NewCollectionFiltersSceneRecord>().FromInstance(_filtersScene);
     container.Bind<Services::Solana::ChainConfig>().FromInstance(_chainConfig);
 
     // Platform objects the systems are built on: no roles of their own.

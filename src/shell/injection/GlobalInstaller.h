@@ -20,6 +20,7 @@
 #include "assets/libraries/MissionExtrasLibrary.h"
 #include "assets/libraries/SeasonExtrasLibrary.h"
 #include "cards/rewards/RewardDisplayersLibrary.h"
+#include "collection/shell/filters/NewCollectionFiltersSceneRecord.h"
 #include "duel/blasts/PlayBlastsLibrary.h"
 #include "duel/client/DuelParameters.h"
 #include "duel/scene/parameters/PlayGlowParameters.h"
@@ -57,7 +58,7 @@ public:
         std::string_view Field;
         std::string_view Type;
     };
-    static constexpr std::array<RecordSlot, 30> RECORDS = {{
+    static constexpr std::array<RecordSlot, 31> RECORDS = {{
         {"_netConfig", "NetworkConfig"},
         {"_gameWsSecrets", "WebSocketSecrets"},
         {"_addressables", "AddressablesLibrary"},
@@ -88,6 +89,7 @@ public:
         {"_duelParams", "DuelParameters"},
         {"_gameInfo", "GameInfo"},
         {"_netCheckParams", "NetCheckParameters"},
+        {"_filtersScene", "NewCollectionFiltersScene"},
     }};
 
     // Reads the sprite sheet and the materials the records name, every record, the two libraries of the
@@ -131,6 +133,7 @@ private:
     Scenes::Main::Play::Root::Parameters::PlayGlowParameters _glowParams;
     Utils::GameInfo _gameInfo;
     Scenes::Main::Auth::Logic::NetCheckParameters _netCheckParams;
+    Scenes::Main::NewCollection::Filters::NewCollectionFiltersSceneRecord _filtersScene;
     Services::Addressables::EditorAssets _editorAssets;
     Services::Addressables::GlobalCardExtrasLibrary _globalExtras;
     Services::Addressables::IconLibrary _icons;

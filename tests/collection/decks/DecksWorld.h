@@ -13,6 +13,7 @@
 #include "assets/libraries/EditorAssets.h"
 #include "cards/CardsWorld.h"
 #include "cards/DeckExtrasService.h"
+#include "cards/CollectionNetService.h"
 #include "cards/DeckNetService.h"
 #include "cards/DisplayCardsService.h"
 #include "collection/decks/NewCollectionDeckBuilderService.h"
@@ -22,6 +23,7 @@
 #include "overlays/loading/LoadingService.h"
 #include "shell/persistance/PersistanceService.h"
 #include "support/TestPaths.h"
+#include "systems/device/PlatformSystem.h"
 
 namespace VMR::Tests::Decks {
 
@@ -91,6 +93,9 @@ struct DecksWorld {
         App.Bind<Core::Scenes::Transition::Loading::LoadingService>().FromInstance(Loading);
         App.Bind<Core::Services::User::UserService>().FromInstance(Cards.User);
         App.Bind<Core::Services::Addressables::GlobalCardExtrasService>().FromInstance(Cards.Extras->Extras());
+        // The filter panel that loads with the collection: its presets and its desktop focus.
+        App.Bind<Core::Services::Cards::CollectionNetService>().AsSingle();
+        App.BindInterfacesAndSelfTo<Core::Systems::Device::PlatformSystem>().AsSingle();
     }
     ~DecksWorld() {
         if (App.IsStarted()) App.Dispose();

@@ -57,9 +57,11 @@ struct CollectionWorld {
         container.Bind<Core::Services::Audio::AudioService>().To<RecordingSounds>();
         container.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>();
         container.Bind<Core::Scenes::Main::NewCollection::NewCollectionDeckBundleService>();
-        // The navigation's own tests run without the application's deck services: the deck list and the
-        // deck page stand in as named objects, as every branch without a screen does.
-        for (std::string_view branch : {C::NEW_COLLECTION_DECK_SELECTION_SCENE, C::NEW_COLLECTION_DECK_CONTENT_SCENE}) {
+        // The navigation's own tests run without the application's deck, user and text services: the deck
+        // list, the deck page and the filter panel stand in as named objects, as every branch without a
+        // screen does.
+        for (std::string_view branch :
+             {C::NEW_COLLECTION_DECK_SELECTION_SCENE, C::NEW_COLLECTION_DECK_CONTENT_SCENE, C::NEW_COLLECTION_FILTERS_SCENE}) {
             const std::string name(branch);
             Shell.World.Scenes().Register(std::string(Core::Scenes::Main::NewCollection::NewCollectionBranchPlaceholders::FOLDER) + name + ".scene",
                                           [name](Platform::SceneBuildContext& context) {

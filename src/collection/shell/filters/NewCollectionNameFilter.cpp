@@ -178,6 +178,8 @@ void NewCollectionNameFilter::SetQuickAccessBackgroundAlpha(float value) {
         auto color = background->GetColor();
         color.a = value;
         background->SetColor(color);
+        // A faded-out background would still swallow taps meant for the card list under it.
+        background->SetRaycastTarget(value > 0.0f);
     }
 }
 

@@ -51,6 +51,7 @@ public:
     NewCollectionNameFilter(const NewCollectionNameFilter&) = delete;
     ~NewCollectionNameFilter() override;
     void SetParts(Parts parts) { _parts = std::move(parts); }
+    void SetAnimDelay(float seconds) { _parts.AnimDelay = seconds; }
 
     Platform::Observable<std::string> NameChangeEvent() const { return _nameChange.AsObservable(); }
     Platform::Observable<Platform::Unit> ClearEvent() const { return _clear.AsObservable(); }

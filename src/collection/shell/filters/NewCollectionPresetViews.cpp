@@ -53,6 +53,12 @@ void PresetHangFromTop(RectTransform& rect, float gap) {
 
 UI::DropdownPresetUIController& NewCollectionPresetViews::BuildDropdown(Transform& parent,
                                                                         Services::Instantiation::InstantiationService& instantiation) {
+    UI::DropdownPresetUIController& dropdown = BuildDropdown(parent);
+    dropdown.Construct(instantiation);
+    return dropdown;
+}
+
+UI::DropdownPresetUIController& NewCollectionPresetViews::BuildDropdown(Transform& parent) {
     RectTransform& root = E::Box(std::string(DROPDOWN), parent, {0, 0}, {PRESET_WIDTH, PRESET_ROW_HEIGHT + 12});
     root.SetPivot({0.5f, 1.0f});
     GameObject& rootObject = root.GetGameObject();
@@ -108,7 +114,6 @@ UI::DropdownPresetUIController& NewCollectionPresetViews::BuildDropdown(Transfor
 
     auto& dropdown = rootObject.AddComponent<UI::DropdownPresetUIController>();
     dropdown.SetParts(std::move(parts));
-    dropdown.Construct(instantiation);
     rootObject.SetActive(true);
     return dropdown;
 }

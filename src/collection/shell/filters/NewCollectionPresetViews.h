@@ -44,6 +44,8 @@ public:
     // The dropdown's top edge sits at its anchored position; its list opens below it.
     static UI::DropdownPresetUIController& BuildDropdown(Platform::Transform& parent,
                                                          Services::Instantiation::InstantiationService& instantiation);
+    // The same for a scene: the scene's container gives it its instantiation service.
+    static UI::DropdownPresetUIController& BuildDropdown(Platform::Transform& parent);
     static NewCollectionFilterPresetPopup& BuildPopup(Platform::Transform& parent);
 };
 

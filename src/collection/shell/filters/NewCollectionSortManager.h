@@ -9,6 +9,7 @@
 #include "platform/di/Roles.h"
 #include "platform/rx/Disposable.h"
 #include "platform/task/CancellationToken.h"
+#include "utils/json/EnumTable.h"
 
 namespace VMR::Core::Services::Audio {
 class AudioService;
@@ -26,6 +27,20 @@ class SortWidget;
 class NewCollectionSortManager : public Platform::IInitializable, public Platform::IDisposable {
 public:
     enum class SortType { Animation = 0, Element = 1, Grade = 2, Alphabetical = 3, Id = 4, Numbering = 5, Power = 6, Rarity = 7 };
+    // By name in the scene's record.
+    friend constexpr auto JsonEnumTable(SortType) {
+        using enum SortType;
+        return Utils::Json::MakeEnumTable<SortType>({{Animation, "Animation"},
+                                                     {Element, "Element"},
+                                                     {Grade, "Grade"},
+                                                     {Alphabetical, "Alphabetical"},
+                                                     {Id, "Id"},
+                                                     {Numbering, "Numbering"},
+                                                     {Power, "Power"},
+                                                     {Rarity, "Rarity"}})
+            .ByName();
+    }
+    static constexpr int SORT_TYPE_COUNT = 8;
 
     using Inject = Platform::Deps<NewCollectionSortUIController, NewCollectionFiltersService, Services::Audio::AudioService>;
     NewCollectionSortManager(NewCollectionSortUIController& ui, NewCollectionFiltersService& filter, Services::Audio::AudioService& audio);

@@ -215,14 +215,14 @@ void LobbyStore::Leave(const std::string& profileId) {
     auto* room = RoomOf(profileId);
     if (!room) return;
     if (room->Host.ProfileId == profileId) {
-        // The host's leave closes the lobby for everyone else.
-        Push(*room, json::object{{"type", "CLOSED"}});
+        // The host's leave closes the lobby for everyone else; the host asked for it and hears nothing.
+        Push(*room, json::object{{"type", "CLOSED"}}, profileId);
         Remove(room->Code);
         return;
     }
     if (room->Joiner && room->Joiner->ProfileId == profileId) {
         room->Joiner.reset();
-        Push(*room, json::object{{"type", "PLAYER_LEFT"}});
+        Push(*room, json::object{{"type", "PLAYER_LEFT"}}, profileId);
         return;
     }
     std::erase_if(room->Spectators, [&](const Spectator& spectator) { return spectator.ProfileId == profileId; });
@@ -339,15 +339,24 @@ ServerReply LobbyStore::Kick(const GraphQLRequest& request) {
     auto* room = RoomOf(player);
     if (!room) return LobbyError(NOT_IN_LOBBY);
     if (room->Host.ProfileId != player) return LobbyError(NOT_HOST);
-    const auto kicked = LobbyInputText(request, "userProfileIdToKick");
-    const auto it = std::find_if(room->Spectators.begin(), room->Spectators.end(),
-                                 [&](const Spectator& spectator) { return spectator.ProfileId == kicked; });
-    if (it == room->Spectators.end()) return LobbyError(BAD_INPUT);
-    // Only the kicked spectator hears of the expulsion (the others would read it as their own); they have the list.
-    Push(*room, json::object{{"type", "SPECTATOR_EXPULSED"}, {"spectatorExpulsed", {{"reason", "KICK"}}}}, {}, kicked);
-    room->Spectators.erase(it);
-    PushSpectators(*room, "KICK");
+    if (!Expel(*room, LobbyInputText(request, "userProfileIdToKick"))) return LobbyError(BAD_INPUT);
     return LobbySuccess("lobbyKickSpectator");
+}
+
+bool LobbyStore::Expel(Room& room, const std::string& kicked) {
+    const auto it = std::find_if(room.Spectators.begin(), room.Spectators.end(),
+                                 [&](const Spectator& spectator) { return spectator.ProfileId == kicked; });
+    if (it == room.Spectators.end()) return false;
+    // Only the kicked spectator hears of the expulsion (the others would read it as their own); they have the list.
+    Push(room, json::object{{"type", "SPECTATOR_EXPULSED"}, {"spectatorExpulsed", {{"reason", "KICK"}}}}, {}, kicked);
+    room.Spectators.erase(it);
+    PushSpectators(room, "KICK");
+    return true;
+}
+
+bool LobbyStore::HostKicks(const std::string& code, const std::string& profileId) {
+    auto* room = Find(code);
+    return room && room->Host.ProfileId == PeerHost && Expel(*room, profileId);
 }
 
 std::string LobbyStore::OpenPeerLobby() {

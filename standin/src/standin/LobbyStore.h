@@ -40,6 +40,8 @@ public:
     bool SpectatorComes(const std::string& code, const std::string& profileId, const std::string& username);
     bool SpectatorGoes(const std::string& code, const std::string& profileId);
     bool HostCloses(const std::string& code);
+    // The scripted host kicks a spectator, the client's own seat included.
+    bool HostKicks(const std::string& code, const std::string& profileId);
     // Test hook: the duel of the lobby starts, its initialise step (for `duelUuid`) goes to every member,
     // and the lobby is gone.
     bool StartDuel(const std::string& code, const std::string& duelUuid);
@@ -93,6 +95,8 @@ private:
     void Send(const std::vector<std::string>& players, boost::json::object message);
     std::vector<std::string> Members(const Room& room) const;
     void PushSpectators(Room& room, const char* reason);
+    // The spectator's expulsion to them alone, then the new list to everyone; false when not watching.
+    bool Expel(Room& room, const std::string& profileId);
     void Remove(const std::string& code);
     // Leaves the room the player is in, telling the others; a host's leave closes it.
     void Leave(const std::string& profileId);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/core/PlatformLog.h"
+#include "platform/loop/PlayerLoop.h"
 #include "standin/FixtureFiles.h"
 
 namespace VMR::Standin {
@@ -241,6 +242,7 @@ ServerReply LobbyStore::Create(const GraphQLRequest& request) {
     const auto code = room.Code;
     _rooms.emplace(code, std::move(room));
     Platform::PlatformLog::Info("Standin | lobby " + code + " created by " + player);
+    if (_peersAfter && _loop) _peerSteps.push_back(PeerStep{_loop->GetTime().Time + *_peersAfter, code, 0});
     return LobbyData("lobbyCreate", json::object{{"lobby", std::move(record)}, {"spectatorCountMax", SpectatorCountMax}});
 }
 
@@ -429,6 +431,36 @@ bool LobbyStore::StartDuel(const std::string& code, const std::string& duelUuid)
     Send(Members(*room), json::object{{"type", "STEP"}, {"duelUuid", duelUuid}, {"numbering", 0}, {"step", std::move(step)}});
     Remove(code);
     return true;
+}
+
+void LobbyStore::AttachToLoop() {
+    if (_loop) return;
+    _loop = Platform::PlayerLoop::TryCurrent();
+    if (!_loop) return;
+    _hook = _loop->AddHook(Platform::LoopStage::Update, Platform::PlayerLoop::ComponentOrder, [this] { OnFrame(); });
+}
+
+void LobbyStore::DetachFromLoop() {
+    if (_loop && Platform::PlayerLoop::TryCurrent() == _loop) _loop->RemoveHook(_hook);
+    _loop = nullptr;
+    _peerSteps.clear();
+}
+
+void LobbyStore::OnFrame() {
+    while (!_peerSteps.empty() && _loop && _loop->GetTime().Time + 1e-9 >= _peerSteps.front().At) {
+        PeerStep step = std::move(_peerSteps.front());
+        _peerSteps.pop_front();
+        // A lobby closed or left meanwhile ends its script.
+        bool played = false;
+        switch (step.Step) {
+            case 0: played = PeerJoins(step.Code); break;
+            case 1: played = PeerReadies(step.Code, true); break;
+            case 2: played = SpectatorComes(step.Code, "standin-watcher-1", "Watcher One"); break;
+            case 3: played = SpectatorComes(step.Code, "standin-watcher-2", "Watcher Two"); break;
+            default: break;
+        }
+        if (played && step.Step < 3) _peerSteps.push_back(PeerStep{step.At + _peersAfter.value_or(0.0), step.Code, step.Step + 1});
+    }
 }
 
 }  // namespace VMR::Standin

@@ -51,6 +51,10 @@ TEST_F(LobbySceneTest, AHostsCreateSendsTheDeckBeforeTheLobbyIsStoredThenTheVers
     EXPECT_EQ(Room.TextOf("StateBar/RoleText"), "Role: Host");
     EXPECT_EQ(Room.TextOf("StateBar/Code/CodeText"), code.substr(0, 3) + "-" + code.substr(3));
 
+    // The server tells every member of the deck just chosen; the seats keep what they had.
+    ASSERT_TRUE(Until([&] { return Lines("Lobby event of type PLAYER_SELECTED_DECK is not implemented!") == 1; }, 120));
+    EXPECT_EQ(Lobby().Host().Value()->Deck, nullptr);
+
     // The stand-in's join carries a ready joiner with a deck; the seat shows neither.
     ASSERT_TRUE(Store().PeerJoins(code));
     ASSERT_TRUE(Until([&] { return Lobby().Joiner().Value() != nullptr; }, 120));
@@ -199,7 +203,7 @@ TEST_F(LobbySceneTest, ACloseOrAnExpulsionEmptiesTheLobbyBeforeItsPopupAndTakesB
     }
 }
 
-TEST_F(LobbySceneTest, LobbyMessagesWithoutTheOverlayChangeNothingAndADeckChoiceOnlyLogs) {
+TEST_F(LobbySceneTest, LobbyMessagesWithoutTheOverlayChangeNothing) {
     auto connecting = Resolve<Core::Services::Network::WebSocketService>().ConnectToGameAwaitable();
     ASSERT_TRUE(Until([&] { return connecting.IsCompleted(); }, 300));
     ASSERT_TRUE(connecting.IsSucceeded() && connecting.Result());

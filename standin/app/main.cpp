@@ -18,7 +18,7 @@ namespace {
 
 void Usage() {
     std::cerr << "usage: vmr-standin [--port N] [--fixtures DIR] [--urls-json FILE] [--secrets-json FILE] [--manual-approval] [--duel NAME]\n"
-                 "                   [--match-after SECONDS] [--chest-not-ready N]\n"
+                 "                   [--match-after SECONDS] [--chest-not-ready N] [--lobby-peers SECONDS]\n"
                  "                   [--media-throttle BYTES:SECONDS[:PATH-PART]]\n"
                  "  --port N           listen on this loopback port (default: a free one)\n"
                  "  --fixtures DIR     fixture folder (default: the source tree's standin/fixtures)\n"
@@ -28,6 +28,8 @@ void Usage() {
                  "  --duel NAME        the duel script of fixtures/game/duels that joins play (default: ranked)\n"
                  "  --match-after S    a queue search finds its opponent S seconds after the join (default: never)\n"
                  "  --chest-not-ready N an opened chest's content answers not ready N times first (default: 0)\n"
+                 "  --lobby-peers S    S seconds after a lobby is created, and S between the steps, a scripted joiner\n"
+                 "                     joins and readies and two spectators come (default: nobody comes)\n"
                  "  --media-throttle BYTES:SECONDS[:PATH-PART]\n"
                  "                     test hook: media files (only those whose path contains PATH-PART) go out\n"
                  "                     in pieces of BYTES with a pause of SECONDS between them\n";
@@ -77,6 +79,7 @@ int main(int argc, char** argv) {
     bool manualApproval = false;
     std::optional<std::string> duel;
     std::optional<double> matchAfter;
+    std::optional<double> lobbyPeers;
     std::optional<Throttle> mediaThrottle;
     int chestNotReady = 0;
     for (int i = 1; i < argc; ++i) {
@@ -105,6 +108,14 @@ int main(int argc, char** argv) {
                 return 2;
             }
             matchAfter = seconds;
+        } else if (arg == "--lobby-peers" && hasValue) {
+            char* end = nullptr;
+            const double seconds = std::strtod(argv[++i], &end);
+            if (!end || *end != '\0' || !(seconds >= 0) || seconds > 3600) {
+                std::cerr << "vmr-standin: --lobby-peers takes a number of seconds from 0 to 3600\n";
+                return 2;
+            }
+            lobbyPeers = seconds;
         } else if (arg == "--chest-not-ready" && hasValue) {
             const std::string_view text = argv[++i];
             auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), chestNotReady);
@@ -137,6 +148,7 @@ int main(int argc, char** argv) {
     // Without the switch a search waits until the player quits it, as when nobody else is searching.
     standin.Duels().HoldQueueMatches(true);
     standin.Duels().SetMatchAfter(matchAfter);
+    standin.Lobbies().SetPeersAfter(lobbyPeers);
     // Nobody posts to the checkout page in a plain run: an order passes by itself after three polls (a few seconds).
     standin.Checkout().SetApproval(Standin::ShopCheckout::Approval::Automatic);
     standin.Checkout().SetPendingPolls(3);

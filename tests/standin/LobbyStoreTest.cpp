@@ -286,5 +286,29 @@ TEST_F(LobbyStoreTest, AStoppedDuelScriptGivesTheLobbyQueriesBack) {
     EXPECT_EQ(Answer(Game("LobbyGetState", HOST_TOKEN), "lobbyGetState").at("code"), json::value(code));
 }
 
+
+// The timed peers of a run that no test drives: one step every interval after the create, none after a leave.
+TEST_F(LobbyStoreTest, TimedPeersJoinReadyAndWatchOneStepAtATimeAndStopWithTheLobby) {
+    Lobbies().SetPeersAfter(1.0);
+    auto* host = Connect(HOST_TOKEN);
+    const std::string code = Create();
+    ASSERT_FALSE(code.empty());
+    Loop().StepSeconds(0.8);
+    EXPECT_TRUE(host->Messages.empty()) << "nobody before the first interval";
+    ASSERT_TRUE(Until([&] { return host->Messages.size() == 1; }));
+    EXPECT_EQ(host->Types(), Types{"PLAYER_JOIN"});
+    Loop().StepSeconds(0.8);
+    EXPECT_EQ(host->Messages.size(), 1u) << "one step per interval";
+    ASSERT_TRUE(Until([&] { return host->Messages.size() == 4; }));
+    EXPECT_EQ(host->Types(), (Types{"PLAYER_JOIN", "PLAYER_UPDATED_READY", "SPECTATOR_LIST_UPDATE", "SPECTATOR_LIST_UPDATE"}));
+    EXPECT_EQ(Lobbies().Lobby(code)->at("spectators").as_array().size(), 2u);
+
+    const std::string second = Create(GUEST_TOKEN);
+    Game("LobbyLeave", GUEST_TOKEN);
+    Loop().StepSeconds(5.0);
+    EXPECT_FALSE(Lobbies().Lobby(second).has_value());
+    EXPECT_EQ(host->Messages.size(), 4u) << "the closed lobby's script ended without touching the other";
+}
+
 }  // namespace
 }  // namespace VMR::Tests

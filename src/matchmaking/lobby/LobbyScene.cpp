@@ -300,7 +300,9 @@ Settings::View::LobbySpectatedParticipantController& BuildLobbySides(RectTransfo
 }
 
 void BuildLobby(SceneBuildContext& context) {
-    RectTransform& back = E::CanvasRoot(context, std::string(LobbyScene::BACK_CANVAS), Context::CanvasOrder::OVERLAY_SCENES - 1);
+    // The versus overlay's order: loaded first, the backdrop and panels are drawn under it, and both stay under
+    // the footer whose quit leaves the lobby.
+    RectTransform& back = E::CanvasRoot(context, std::string(LobbyScene::BACK_CANVAS), Context::CanvasOrder::LAYOUT_BARS - 1);
     E::ScaleWithScreen(back, LOBBY_REFERENCE);
     RectTransform& room = E::CanvasRoot(context, std::string(LobbyScene::ROOM_CANVAS), Context::CanvasOrder::OVERLAY_SCENES + 1);
     E::ScaleWithScreen(room, LOBBY_REFERENCE);

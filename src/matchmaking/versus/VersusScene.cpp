@@ -114,7 +114,9 @@ VersusParticipantWidget& BuildVersusCard(std::string name, RectTransform& side, 
 
 void BuildVersus(SceneBuildContext& context) {
     auto records = ReadVersusRecords();
-    RectTransform& root = E::CanvasRoot(context, std::string(VersusScene::CANVAS), Context::CanvasOrder::OVERLAY_SCENES);
+    // Under the layout bars: the search and the lobby keep the footer's quit in sight and under the finger,
+    // which the full-screen backdrop would otherwise cover.
+    RectTransform& root = E::CanvasRoot(context, std::string(VersusScene::CANVAS), Context::CanvasOrder::LAYOUT_BARS - 1);
     E::ScaleWithScreen(root, VERSUS_REFERENCE);
 
     // Everything that zooms and fades at the end.

@@ -8,6 +8,7 @@
 #include "shell/scripted/FiltersRoute.h"
 #include "shell/scripted/InventoryRoute.h"
 #include "shell/scripted/LeaderboardRoute.h"
+#include "shell/scripted/LobbyRoute.h"
 #include "shell/scripted/MissionsRoute.h"
 #include "shell/scripted/OpeningRoute.h"
 #include "shell/scripted/ProfileRoute.h"
@@ -38,16 +39,27 @@ const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Known() {
     return routes;
 }
 
+// Walked on their own only: leaving a lobby closes the game socket, whose cancelled reception is an error
+// line of its own, which an unattended walk of every route must not show.
+const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Alone() {
+    static const std::vector<Route> routes = {
+        {std::string(LobbyRoute::NAME), LobbyRoute::WalkAsync},
+    };
+    return routes;
+}
+
 std::vector<ScriptedRoutes::Route> ScriptedRoutes::Select(std::string_view name) {
     if (name == ALL) return Known();
-    for (const Route& route : Known())
-        if (route.Name == name) return {route};
+    for (const auto* routes : {&Known(), &Alone()})
+        for (const Route& route : *routes)
+            if (route.Name == name) return {route};
     return {};
 }
 
 std::string ScriptedRoutes::Names() {
     std::string names;
-    for (const Route& route : Known()) names += (names.empty() ? "" : ", ") + route.Name;
+    for (const auto* routes : {&Known(), &Alone()})
+        for (const Route& route : *routes) names += (names.empty() ? "" : ", ") + route.Name;
     return names;
 }
 

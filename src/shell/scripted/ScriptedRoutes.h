@@ -27,6 +27,8 @@ public:
 
     // In the order "all" walks them.
     static const std::vector<Route>& Known();
+    // Not part of "all".
+    static const std::vector<Route>& Alone();
     // The routes a name asks for ("all" for every one); empty for an unknown name.
     static std::vector<Route> Select(std::string_view name);
     // "a, b, c": for the line refusing an unknown name.

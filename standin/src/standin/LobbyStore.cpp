@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/core/PlatformLog.h"
+#include "platform/loop/PlayerLoop.h"
 #include "standin/FixtureFiles.h"
 
 namespace VMR::Standin {
@@ -215,14 +216,14 @@ void LobbyStore::Leave(const std::string& profileId) {
     auto* room = RoomOf(profileId);
     if (!room) return;
     if (room->Host.ProfileId == profileId) {
-        // The host's leave closes the lobby for everyone else.
-        Push(*room, json::object{{"type", "CLOSED"}});
+        // The host's leave closes the lobby for everyone else; the host asked for it and hears nothing.
+        Push(*room, json::object{{"type", "CLOSED"}}, profileId);
         Remove(room->Code);
         return;
     }
     if (room->Joiner && room->Joiner->ProfileId == profileId) {
         room->Joiner.reset();
-        Push(*room, json::object{{"type", "PLAYER_LEFT"}});
+        Push(*room, json::object{{"type", "PLAYER_LEFT"}}, profileId);
         return;
     }
     std::erase_if(room->Spectators, [&](const Spectator& spectator) { return spectator.ProfileId == profileId; });
@@ -241,6 +242,7 @@ ServerReply LobbyStore::Create(const GraphQLRequest& request) {
     const auto code = room.Code;
     _rooms.emplace(code, std::move(room));
     Platform::PlatformLog::Info("Standin | lobby " + code + " created by " + player);
+    if (_peersAfter && _loop) _peerSteps.push_back(PeerStep{_loop->GetTime().Time + *_peersAfter, code, 0});
     return LobbyData("lobbyCreate", json::object{{"lobby", std::move(record)}, {"spectatorCountMax", SpectatorCountMax}});
 }
 
@@ -339,15 +341,24 @@ ServerReply LobbyStore::Kick(const GraphQLRequest& request) {
     auto* room = RoomOf(player);
     if (!room) return LobbyError(NOT_IN_LOBBY);
     if (room->Host.ProfileId != player) return LobbyError(NOT_HOST);
-    const auto kicked = LobbyInputText(request, "userProfileIdToKick");
-    const auto it = std::find_if(room->Spectators.begin(), room->Spectators.end(),
-                                 [&](const Spectator& spectator) { return spectator.ProfileId == kicked; });
-    if (it == room->Spectators.end()) return LobbyError(BAD_INPUT);
-    // Only the kicked spectator hears of the expulsion (the others would read it as their own); they have the list.
-    Push(*room, json::object{{"type", "SPECTATOR_EXPULSED"}, {"spectatorExpulsed", {{"reason", "KICK"}}}}, {}, kicked);
-    room->Spectators.erase(it);
-    PushSpectators(*room, "KICK");
+    if (!Expel(*room, LobbyInputText(request, "userProfileIdToKick"))) return LobbyError(BAD_INPUT);
     return LobbySuccess("lobbyKickSpectator");
+}
+
+bool LobbyStore::Expel(Room& room, const std::string& kicked) {
+    const auto it = std::find_if(room.Spectators.begin(), room.Spectators.end(),
+                                 [&](const Spectator& spectator) { return spectator.ProfileId == kicked; });
+    if (it == room.Spectators.end()) return false;
+    // Only the kicked spectator hears of the expulsion (the others would read it as their own); they have the list.
+    Push(room, json::object{{"type", "SPECTATOR_EXPULSED"}, {"spectatorExpulsed", {{"reason", "KICK"}}}}, {}, kicked);
+    room.Spectators.erase(it);
+    PushSpectators(room, "KICK");
+    return true;
+}
+
+bool LobbyStore::HostKicks(const std::string& code, const std::string& profileId) {
+    auto* room = Find(code);
+    return room && room->Host.ProfileId == PeerHost && Expel(*room, profileId);
 }
 
 std::string LobbyStore::OpenPeerLobby() {
@@ -420,6 +431,36 @@ bool LobbyStore::StartDuel(const std::string& code, const std::string& duelUuid)
     Send(Members(*room), json::object{{"type", "STEP"}, {"duelUuid", duelUuid}, {"numbering", 0}, {"step", std::move(step)}});
     Remove(code);
     return true;
+}
+
+void LobbyStore::AttachToLoop() {
+    if (_loop) return;
+    _loop = Platform::PlayerLoop::TryCurrent();
+    if (!_loop) return;
+    _hook = _loop->AddHook(Platform::LoopStage::Update, Platform::PlayerLoop::ComponentOrder, [this] { OnFrame(); });
+}
+
+void LobbyStore::DetachFromLoop() {
+    if (_loop && Platform::PlayerLoop::TryCurrent() == _loop) _loop->RemoveHook(_hook);
+    _loop = nullptr;
+    _peerSteps.clear();
+}
+
+void LobbyStore::OnFrame() {
+    while (!_peerSteps.empty() && _loop && _loop->GetTime().Time + 1e-9 >= _peerSteps.front().At) {
+        PeerStep step = std::move(_peerSteps.front());
+        _peerSteps.pop_front();
+        // A lobby closed or left meanwhile ends its script.
+        bool played = false;
+        switch (step.Step) {
+            case 0: played = PeerJoins(step.Code); break;
+            case 1: played = PeerReadies(step.Code, true); break;
+            case 2: played = SpectatorComes(step.Code, "standin-watcher-1", "Watcher One"); break;
+            case 3: played = SpectatorComes(step.Code, "standin-watcher-2", "Watcher Two"); break;
+            default: break;
+        }
+        if (played && step.Step < 3) _peerSteps.push_back(PeerStep{step.At + _peersAfter.value_or(0.0), step.Code, step.Step + 1});
+    }
 }
 
 }  // namespace VMR::Standin

@@ -4,6 +4,7 @@
 #include <boost/json/value.hpp>
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,6 +12,10 @@
 
 #include "standin/GraphQLEndpoint.h"
 #include "standin/SocketHub.h"
+
+namespace VMR::Platform {
+class PlayerLoop;
+}
 
 namespace VMR::Standin {
 
@@ -40,9 +45,17 @@ public:
     bool SpectatorComes(const std::string& code, const std::string& profileId, const std::string& username);
     bool SpectatorGoes(const std::string& code, const std::string& profileId);
     bool HostCloses(const std::string& code);
+    // The scripted host kicks a spectator, the client's own seat included.
+    bool HostKicks(const std::string& code, const std::string& profileId);
     // Test hook: the duel of the lobby starts, its initialise step (for `duelUuid`) goes to every member,
     // and the lobby is gone.
     bool StartDuel(const std::string& code, const std::string& duelUuid);
+
+    // For runs that no test drives: that many seconds after a player creates a lobby, and as long again
+    // between the steps, the scripted joiner joins and readies and two spectators come. Off by default.
+    void SetPeersAfter(std::optional<double> seconds) { _peersAfter = seconds; }
+    void AttachToLoop();
+    void DetachFromLoop();
 
     // The code of the lobby the player is in, empty for none.
     std::string CodeOf(const std::string& profileId) const;
@@ -93,6 +106,8 @@ private:
     void Send(const std::vector<std::string>& players, boost::json::object message);
     std::vector<std::string> Members(const Room& room) const;
     void PushSpectators(Room& room, const char* reason);
+    // The spectator's expulsion to them alone, then the new list to everyone; false when not watching.
+    bool Expel(Room& room, const std::string& profileId);
     void Remove(const std::string& code);
     // Leaves the room the player is in, telling the others; a host's leave closes it.
     void Leave(const std::string& profileId);
@@ -116,6 +131,17 @@ private:
     // client's duel reader waits for the next number and reconnects on a gap.
     std::map<std::string, int32_t> _numbers;
     uint32_t _nextCode = 0;
+
+    struct PeerStep {
+        double At = 0.0;
+        std::string Code;
+        int Step = 0;
+    };
+    void OnFrame();
+    std::optional<double> _peersAfter;
+    std::deque<PeerStep> _peerSteps;
+    Platform::PlayerLoop* _loop = nullptr;
+    uint64_t _hook = 0;
 };
 
 }  // namespace VMR::Standin

@@ -75,6 +75,7 @@ bool Standin::Start(std::string& error) {
     if (_patchNotes.empty() && fs::is_regular_file(notes, ec)) _patchNotes = ReadFixtureText(notes);
     if (!_server.Start(_options.Port, error)) return false;
     _duels.AttachToLoop();
+    _lobbies.AttachToLoop();
     _auth.SetVerificationBase(BaseUrl());
     _checkout.SetPageBase(BaseUrl());
     return true;
@@ -135,6 +136,7 @@ bool Standin::PushApiMessage(const std::string& name) {
 
 void Standin::Stop() {
     _duels.DetachFromLoop();
+    _lobbies.DetachFromLoop();
     _apiSocket.CutAll();
     _gameSocket.CutAll();
     _server.Stop();

@@ -224,6 +224,11 @@ void LobbyPreparationManager::OnCreateMethodClicked() {
 
 Task<> LobbyPreparationManager::CreateAsync(CancellationToken token) {
     const auto alive = _alive;
+    // A host without a deck could never be seated: no lobby is opened on the server for it.
+    if (!HasSelectedDeck()) {
+        RefuseWithoutDeck(LobbyRole::Host);
+        co_return;
+    }
     auto creating = _net.CreateLobbyAsync(token);
     auto response = co_await creating;
     if (!*alive || token.IsCancellationRequested()) co_return;
@@ -265,6 +270,10 @@ void LobbyPreparationManager::OnSpectateCodeClicked() {
 
 Task<> LobbyPreparationManager::JoinAsync(std::string code, CancellationToken token) {
     const auto alive = _alive;
+    if (!HasSelectedDeck()) {
+        RefuseWithoutDeck(LobbyRole::Joiner);
+        co_return;
+    }
     auto joining = _net.JoinLobbyAsync(std::move(code), token);
     auto response = co_await joining;
     if (!*alive || token.IsCancellationRequested()) co_return;
@@ -298,11 +307,14 @@ Task<> LobbyPreparationManager::ContinueAsync(LobbyService::LobbyState lobby, Lo
     const auto alive = _alive;
     _status.SetRole(role == LobbyRole::Spectator ? DuelRole::Spectator : DuelRole::Player);
     if (role != LobbyRole::Spectator) {
-        const auto selected = _deckSelection.SelectedDeck().Value();
-        if (!selected || Utils::StringUtils::IsBlank(*selected)) {
-            _log.Error("Selected deck is null!");
+        if (!HasSelectedDeck()) {
+            // The deck went while the server answered: the lobby it opened or seated us in is left again,
+            // or it would stay open on the server with no one to play from this side.
+            _net.LeaveLobbyAsync({}).Forget();
+            RefuseWithoutDeck(role);
             co_return;
         }
+        const auto selected = _deckSelection.SelectedDeck().Value();
         auto sending = _net.SelectDeckAsync(*selected, token);
         auto answer = co_await sending;
         if (!*alive) co_return;
@@ -356,6 +368,7 @@ Task<> LobbyPreparationManager::LeaveAsync(CancellationToken token) {
         if (auto* live = method.Get()) live->SetButtonsInteractables(true);
         co_return;
     }
+    const bool wasInLobby = _lobby.IsInLobby();
     if (auto* live = method.Get()) {
         auto hiding = live->SetVisibleAwaitable(false);
         co_await hiding;
@@ -365,9 +378,26 @@ Task<> LobbyPreparationManager::LeaveAsync(CancellationToken token) {
         co_await hiding;
     }
     if (!*alive || token.IsCancellationRequested()) co_return;
-    _bootstrap.LeaveLobby(false);
+    // The versus overlay hears the same quit and leaves at once; by the end of the slides its leave has been
+    // answered, and a second one would reach the server as a request of its own.
+    if (!wasInLobby || _lobby.IsInLobby()) _bootstrap.LeaveLobby(false);
     auto removing = _navigation.RemoveTransitionSceneAsync(std::string(Services::Duel::DuelBootstrapService::LOBBY_SCENE));
     co_await removing;
+}
+
+bool LobbyPreparationManager::HasSelectedDeck() const {
+    const auto selected = _deckSelection.SelectedDeck().Value();
+    return selected && !Utils::StringUtils::IsBlank(*selected);
+}
+
+void LobbyPreparationManager::RefuseWithoutDeck(LobbyRole role) {
+    _log.Error("Selected deck is null!");
+    if (role == LobbyRole::Host) {
+        if (auto* method = _method.Get()) method->SetButtonsInteractables(true);
+        Error(CREATE_FAILURE_KEY);
+    } else {
+        Error(JOIN_FAILURE_KEY);
+    }
 }
 
 void LobbyPreparationManager::Error(std::string_view errorKey) {

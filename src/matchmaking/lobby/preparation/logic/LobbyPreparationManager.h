@@ -88,6 +88,9 @@ private:
     Platform::Task<> UnloadLobbyAsync(Platform::CancellationToken token);
     Platform::Task<> LeaveAsync(Platform::CancellationToken token);
     void Error(std::string_view errorKey);
+    bool HasSelectedDeck() const;
+    // A host or joiner without a deck: the error line, the panel's buttons back and the path's failure popup.
+    void RefuseWithoutDeck(Services::Duel::LobbyRole role);
 
     float HandOverWait() const;
     float UnloadWait() const;

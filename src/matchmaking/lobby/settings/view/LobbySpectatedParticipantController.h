@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/di/Di.h"
 #include "platform/engine/Engine.h"
 #include "platform/math/Color.h"
 #include "platform/rx/Observable.h"
@@ -48,6 +49,8 @@ public:
 
     void SetParts(Parts parts) { _parts = std::move(parts); }
     const Parts& GetParts() const { return _parts; }
+    // Injected when the scene's objects are, so the waiting text is read in the player's language.
+    using InjectMethod = Platform::Deps<Services::Localization::LocalizationService>;
     void Construct(Services::Localization::LocalizationService& localization) { _localization = &localization; }
 
     // True for the host's tile.

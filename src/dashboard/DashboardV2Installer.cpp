@@ -3,6 +3,8 @@
 #include "account/PromoService.h"
 #include "cards/rewards/RewardDisplayService.h"
 
+#include "dashboard/ArenaManager.h"
+#include "dashboard/ArenaUIController.h"
 #include "dashboard/DashboardNetService.h"
 #include "dashboard/DashboardService.h"
 #include "dashboard/DashboardV2Manager.h"
@@ -13,12 +15,14 @@
 #include "dashboard/WelcomePopupController.h"
 #include "loot/LootUnlockerNetService.h"
 #include "platform/app/Application.h"
+#include "profile/leaderboard/LeaderboardNetService.h"
 #include "utils/RecordFile.h"
 
 namespace VMR::Core::Scenes::Main::Dashboard {
 
 void DashboardV2Installer::InstallLocalBindings(Platform::DiContainer& container) {
     container.Bind<UI::DashboardV2UIController>().FromInstance(*_ui);
+    container.Bind<UI::ArenaUIController>().FromInstance(*_arena);
     _eventData.Text = Utils::RecordFile::ReadText(Platform::Application::ReadOnlyDataPath() + "/" + DashboardEventData::FILE, "DashboardV2Installer")
                           .value_or("");
     container.Bind<DashboardEventData>().FromInstance(_eventData);
@@ -26,8 +30,10 @@ void DashboardV2Installer::InstallLocalBindings(Platform::DiContainer& container
     container.Bind<UI::WelcomePopupController>().FromInstance(*_welcome);
     container.Bind<UI::PromoPopupUIController>().FromInstance(*_promo);
     container.BindInterfacesAndSelfTo<Loot::Service::LootUnlockerNetService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Leaderboard::Service::LeaderboardNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<DashboardNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<DashboardService>().AsSingle();
+    container.BindInterfacesAndSelfTo<ArenaManager>().AsSingle();
     container.BindInterfacesAndSelfTo<DashboardV2Manager>().AsSingle();
     container.BindInterfacesAndSelfTo<PromoPackManager>().AsSingle();
     container.BindInterfacesAndSelfTo<DashboardPopupManager>().AsSingle();

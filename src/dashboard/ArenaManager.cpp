@@ -31,6 +31,7 @@
 #include "shell/navigation/NavigationService.h"
 #include "ui/widgets/ExtendedScrollRect.h"
 #include "utils/Interpolation.h"
+#include "utils/RichTextEscape.h"
 #include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 #include "utils/logging/Log.h"
@@ -185,7 +186,8 @@ void ArenaManager::OnRightClickDeck(const std::string& deckUuid) {
 Task<DeckDisplayModel> ArenaManager::MapModelAsync(DTO::TcgApi::FGqlDeckBasic deck, CancellationToken token) {
     DeckDisplayModel model;
     model.Uuid = deck.Uuid.value_or("");
-    model.Name = deck.Name.value_or("");
+    // The tile's name reads markup: a deck's name is the player's own text.
+    model.Name = Utils::RichTextEscape::Escape(deck.Name.value_or(""));
     if (deck.SpecialAttacks) model.SpecialAttacks = *deck.SpecialAttacks;
     model.Power = deck.PowerSum;
     model.Element = deck.Element;
@@ -225,6 +227,8 @@ Task<> ArenaManager::FetchDeckDataAsync(CancellationToken token) {
                 _tileDisposables.Add(tile->ClickEvent().Subscribe([this, index](const Unit&) { SelectIndex(index); }));
                 _tileDisposables.Add(tile->RightClickEvent().Subscribe([this, uuid](const Core::UI::ClickEvent&) { OnRightClickDeck(uuid); }));
                 _widgets->emplace_back(&dynamic_cast<RectTransform&>(tile->GetTransform()));
+                // Without a showcased card the art surface would stay blank.
+                tile->ShowArt(_decks[i].ShowcaseCard != nullptr);
                 if (display) display->DisplayDeckAsync(_decks[i], *tile, token).Forget();
             }
             _ui.EnableDeckList(!_decks.empty());

@@ -36,10 +36,12 @@ constexpr Color ARENA_INK{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr Color ARENA_SOFT{0.72f, 0.76f, 0.84f, 1.0f};
 constexpr Color ARENA_GOLD{1.0f, 0.82f, 0.25f, 1.0f};
 constexpr Color ARENA_SHADE{0.0f, 0.0f, 0.0f, 0.0f};
-constexpr Vector2 REWARD_TILE{150, 230};
-// Panel coordinates: the centre of the panel, which spans the screen's width and PANEL_HEIGHT.
-constexpr float BLOCK_Y = 40;
-constexpr float BUTTONS_Y = -250;
+constexpr Vector2 REWARD_TILE{170, 250};
+// Panel coordinates: the centre of the panel, which spans the screen's width and PANEL_HEIGHT. From the
+// top: the title and description, the two blocks, then the buttons just above the footer's strip.
+constexpr float BLOCK_Y = 75;
+constexpr float BLOCK_HEIGHT = 550;
+constexpr float BUTTONS_Y = -260;
 
 Text& ArenaCaption(std::string name, Transform& parent, Vector2 position, Vector2 size, float fontSize, Color color) {
     Text& text = E::Label(std::move(name), parent, position, size, fontSize, color);
@@ -82,16 +84,17 @@ ArenaRewardWidget& BuildRewardTile(Transform& parent) {
     RectTransform& root = E::Box("RewardTemplate", parent, {0, 0}, REWARD_TILE);
     E::Paint(root, ARENA_TILE);
     Transition::NewReward::UI::NewRewardWidget::Parts reward;
-    reward.DisplayerContainer = &E::Box("DisplayerContainer", root, {0, 40}, {130, 130});
-    RectTransform& amount = E::Box("AmountContainer", root, {40, -10}, {60, 28});
+    // As large as a reward displayer's copy, which keeps its own size.
+    reward.DisplayerContainer = &E::Box("DisplayerContainer", root, {0, 40}, {160, 160});
+    RectTransform& amount = E::Box("AmountContainer", root, {48, -20}, {60, 28});
     reward.AmountContainer = &amount;
     reward.Amount = &ArenaCaption("Amount", amount, {0, 0}, {60, 28}, 20, ARENA_INK);
-    RectTransform& badge = E::Box("BlockchainStateContainer", root, {-52, 92}, {26, 26});
+    RectTransform& badge = E::Box("BlockchainStateContainer", root, {-62, 100}, {26, 26});
     reward.BlockchainStateContainer = &badge;
     Image& state = badge.GetGameObject().AddComponent<Image>();
     state.SetRaycastTarget(false);
     reward.BlockchainState = &state;
-    Text& title = ArenaCaption("Title", root, {0, -52}, {144, 44}, 18, ARENA_INK);
+    Text& title = ArenaCaption("Title", root, {0, -64}, {164, 44}, 18, ARENA_INK);
     title.SetWrapText(true);
     title.GetGameObject().SetActive(false);
     reward.Title = &title;
@@ -100,14 +103,14 @@ ArenaRewardWidget& BuildRewardTile(Transform& parent) {
     displayer.SetParts(std::move(reward));
     ArenaRewardWidget::Parts parts;
     parts.RewardDisplayer = &displayer;
-    parts.PercentageText = &ArenaCaption("Percentage", root, {0, -95}, {140, 32}, 24, ARENA_GOLD);
+    parts.PercentageText = &ArenaCaption("Percentage", root, {0, -106}, {164, 32}, 24, ARENA_GOLD);
     auto& tile = root.GetGameObject().AddComponent<ArenaRewardWidget>();
     tile.SetParts(std::move(parts));
     return tile;
 }
 
 RectTransform& RewardRow(std::string name, Transform& parent) {
-    RectTransform& row = E::Box(std::move(name), parent, {0, -130}, {660, REWARD_TILE.y});
+    RectTransform& row = E::Box(std::move(name), parent, {0, -135}, {700, REWARD_TILE.y});
     auto& layout = row.GetGameObject().AddComponent<HorizontalLayoutGroup>();
     layout.SetSpacing(12);
     layout.SetChildAlignment(TextAnchor::MiddleCenter);
@@ -119,7 +122,7 @@ RectTransform& RewardRow(std::string name, Transform& parent) {
 }
 
 void BuildRank(RectTransform& panel, ArenaUIController::Parts& parts) {
-    RectTransform& block = E::Box("RankContainer", panel, {-560, BLOCK_Y}, {720, 560});
+    RectTransform& block = E::Box("RankContainer", panel, {-560, BLOCK_Y}, {720, BLOCK_HEIGHT});
     E::Paint(block, ARENA_BLOCK);
     block.GetComponent<Image>()->SetRaycastTarget(false);
     parts.RankContainer = &block;
@@ -143,7 +146,7 @@ void BuildRank(RectTransform& panel, ArenaUIController::Parts& parts) {
 }
 
 void BuildDecks(RectTransform& panel, ArenaUIController::Parts& parts) {
-    RectTransform& block = E::Box("DeckPanelContainer", panel, {360, BLOCK_Y}, {1100, 560});
+    RectTransform& block = E::Box("DeckPanelContainer", panel, {360, BLOCK_Y}, {1100, BLOCK_HEIGHT});
     E::Paint(block, ARENA_BLOCK);
     block.GetComponent<Image>()->SetRaycastTarget(false);
     parts.DeckPanelContainer = &block;
@@ -200,8 +203,8 @@ ArenaUIController& ArenaPanelBuilder::Build(RectTransform& canvas) {
     panel.SetAnchoredPosition({0, 0});
     E::Paint(panel, L::ARENA_PANEL);
     parts.PanelContainer = &panel;
-    parts.TitleMode = &L::ArenaAuthored("TitleMode", panel, {0, 400}, {1400, 70}, 52, L::ARENA_INK, "game-mode-selection/ranked");
-    parts.DescriptionMode = &L::ArenaCaption("DescriptionMode", panel, {0, 345}, {1400, 44}, 28, L::ARENA_SOFT);
+    parts.TitleMode = &L::ArenaAuthored("TitleMode", panel, {0, 425}, {1400, 60}, 48, L::ARENA_INK, "game-mode-selection/ranked");
+    parts.DescriptionMode = &L::ArenaCaption("DescriptionMode", panel, {0, 372}, {1400, 44}, 28, L::ARENA_SOFT);
     L::BuildRank(panel, parts);
     L::BuildDecks(panel, parts);
     parts.CancelBtn = &L::ArenaKey("CancelButton", panel, {-230, L::BUTTONS_Y}, {360, 96}, "common/cancel", L::ARENA_KEY);

@@ -44,6 +44,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TestInput.h"
 #include "platform/ui/UiTreeQuery.h"
+#include "shell/injection/ApplicationShutdown.h"
 #include "shell/injection/GlobalInstaller.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/navigation/SceneUtils.h"
@@ -109,10 +110,9 @@ public:
         scenes.SetApplicationContainer(&_container);
     }
     ~ClientStart() {
-        if (_container.IsStarted()) {
-            Until([&] { return !Nav().IsBusy(); });
-            _container.Dispose();
-        }
+        if (_container.IsStarted()) Until([&] { return !Nav().IsBusy(); });
+        // As the executable ends: the dashboard's logic goes with its scene while the services it uses stand.
+        Core::Injection::ShutDownApplication(*_engine, _container);
         _engine->Scenes().SetApplicationContainer(nullptr);
         _engine.reset();
         Platform::EventSystem::ClearPendingInput();

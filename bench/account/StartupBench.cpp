@@ -1,7 +1,7 @@
-// A cold start of the client to the loaded dashboard with a stored sign-in and nothing to download: the
-// loop, the container and the global services built as the executable builds them, the splash's intro,
-// the sign-in scene's start-up sequence, enter tapped once the logged-in screen shows, the dashboard's
-// push. Beside it, the same requests the start sends, in the order the stand-in received them, and the
+// A cold start of the client to the dashboard's game-mode carousel with a stored sign-in and nothing to
+// download: the loop, the container and the global services built as the executable builds them, the
+// splash's intro, the sign-in scene's start-up sequence, enter tapped once the logged-in screen shows, the
+// dashboard's push, its information fetched and its carousel built. Beside it, the same requests the start sends, in the order the stand-in received them, and the
 // API socket's opening, through the platform's own HTTP and WebSocket clients alone. The manual clock
 // makes the intro and fades cost frames, not wall time. Both run against a fresh stand-in each iteration;
 // "ratio" is client over baseline.
@@ -24,6 +24,8 @@
 #include "account/auth/AuthScene.h"
 #include "account/auth/AuthService.h"
 #include "account/init/InitScene.h"
+#include "dashboard/DashboardV2Manager.h"
+#include "dashboard/DashboardV2Scene.h"
 #include "net/NetworkUtils.h"
 #include "overlays/OverlayScenes.h"
 #include "platform/app/Application.h"
@@ -42,6 +44,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TestInput.h"
 #include "platform/ui/UiTreeQuery.h"
+#include "shell/injection/ApplicationShutdown.h"
 #include "shell/injection/GlobalInstaller.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/navigation/SceneUtils.h"
@@ -101,20 +104,15 @@ public:
         _engine = std::make_unique<Platform::Engine>(network.Loop.Loop());
         auto& scenes = _engine->Scenes();
         Core::Scenes::Main::Init::InitScene::Register(scenes);
-        // The executable's placeholder until the dashboard is built.
-        if (!scenes.IsRegistered(Name(SceneUtils::DASHBOARD_SCENE))) {
-            scenes.Register("Scenes/Dashboard/DashboardV2Scene.scene",
-                            [](Platform::SceneBuildContext& context) { context.CreateRoot("Dashboard"); });
-        }
+        Core::Scenes::Main::Dashboard::DashboardV2Scene::Register(scenes);
         Core::Scenes::OverlayScenes::Register(scenes);
         Core::Scenes::Main::Auth::AuthScene::Register(scenes);
         scenes.SetApplicationContainer(&_container);
     }
     ~ClientStart() {
-        if (_container.IsStarted()) {
-            Until([&] { return !Nav().IsBusy(); });
-            _container.Dispose();
-        }
+        if (_container.IsStarted()) Until([&] { return !Nav().IsBusy(); });
+        // As the executable ends: the dashboard's logic goes with its scene while the services it uses stand.
+        Core::Injection::ShutDownApplication(*_engine, _container);
         _engine->Scenes().SetApplicationContainer(nullptr);
         _engine.reset();
         Platform::EventSystem::ClearPendingInput();
@@ -133,7 +131,9 @@ public:
         Platform::TestInput::Tap(Centre(*Enter()));
         return Until([&] {
             auto* dashboard = _engine->Scenes().GetSceneByName(Name(SceneUtils::DASHBOARD_SCENE));
-            return dashboard && dashboard->IsLoaded() && Nav().CurrentSceneName() == SceneUtils::DASHBOARD_SCENE && !Nav().IsBusy();
+            if (!dashboard || !dashboard->IsLoaded() || Nav().CurrentSceneName() != SceneUtils::DASHBOARD_SCENE || Nav().IsBusy()) return false;
+            auto* root = dashboard->Container() ? dashboard->Container()->TryResolve<Core::Scenes::Main::Dashboard::DashboardV2Manager>() : nullptr;
+            return root && !root->Gamemodes().empty();
         });
     }
 
@@ -192,7 +192,7 @@ std::vector<Recorded> Record(const DataFolder& folder) {
         requests.push_back(std::move(recorded));
     });
     ClientStart client(network, folder);
-    if (!client.Run()) throw std::runtime_error("the recording start did not reach the dashboard");
+    if (!client.Run()) throw std::runtime_error("the recording start did not reach the dashboard's carousel");
     network.Server.Server().SetRequestObserver(nullptr);
     return requests;
 }
@@ -211,7 +211,7 @@ struct Prepared {
         {
             Network network(Folder);
             ClientStart first(network, Folder);
-            if (!first.Run()) throw std::runtime_error("the first start did not reach the dashboard");
+            if (!first.Run()) throw std::runtime_error("the first start did not reach the dashboard's carousel");
         }
         Requests = Record(Folder);
         if (std::getenv("VMR_BENCH_LIST_REQUESTS")) {
@@ -242,7 +242,7 @@ void BM_ColdStartToDashboard_Client(benchmark::State& state) {
             reached = client.Run();
         }
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (!reached) state.SkipWithError("the dashboard was not reached");
+        if (!reached) state.SkipWithError("the dashboard's carousel was not reached");
         state.PauseTiming();
         network.reset();
         state.ResumeTiming();

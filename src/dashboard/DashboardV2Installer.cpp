@@ -6,6 +6,8 @@
 #include "account/UserService.h"
 #include "cards/rewards/RewardDisplayService.h"
 
+#include "dashboard/ArenaManager.h"
+#include "dashboard/ArenaUIController.h"
 #include "dashboard/DashboardNetService.h"
 #include "dashboard/DashboardService.h"
 #include "dashboard/DashboardV2Manager.h"
@@ -20,12 +22,14 @@
 #include "platform/app/Application.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/navigation/NavigationService.h"
+#include "profile/leaderboard/LeaderboardNetService.h"
 #include "utils/RecordFile.h"
 
 namespace VMR::Core::Scenes::Main::Dashboard {
 
 void DashboardV2Installer::InstallLocalBindings(Platform::DiContainer& container) {
     container.Bind<UI::DashboardV2UIController>().FromInstance(*_ui);
+    container.Bind<UI::ArenaUIController>().FromInstance(*_arena);
     _eventData.Text = Utils::RecordFile::ReadText(Platform::Application::ReadOnlyDataPath() + "/" + DashboardEventData::FILE, "DashboardV2Installer")
                           .value_or("");
     container.Bind<DashboardEventData>().FromInstance(_eventData);
@@ -33,8 +37,10 @@ void DashboardV2Installer::InstallLocalBindings(Platform::DiContainer& container
     container.Bind<UI::WelcomePopupController>().FromInstance(*_welcome);
     container.Bind<UI::PromoPopupUIController>().FromInstance(*_promo);
     container.BindInterfacesAndSelfTo<Loot::Service::LootUnlockerNetService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Leaderboard::Service::LeaderboardNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<DashboardNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<DashboardService>().AsSingle();
+    container.BindInterfacesAndSelfTo<ArenaManager>().AsSingle();
     container.BindInterfacesAndSelfTo<DashboardV2Manager>().AsSingle();
     container.BindInterfacesAndSelfTo<PromoPackManager>().AsSingle();
     container.BindInterfacesAndSelfTo<DashboardPopupManager>().AsSingle();

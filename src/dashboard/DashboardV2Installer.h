@@ -8,6 +8,7 @@
 namespace VMR::Core::Scenes::Main::Dashboard {
 
 namespace UI {
+class ArenaUIController;
 class DashboardV2UIController;
 class EventPopupController;
 class PromoPopupUIController;
@@ -25,13 +26,15 @@ struct DashboardEventData {
 // manager subscribes to it.
 class DashboardV2Installer : public Injection::BaseLocalInstaller {
 public:
-    DashboardV2Installer(Platform::Handle<UI::DashboardV2UIController> ui, Platform::Handle<UI::EventPopupController> event,
-                         Platform::Handle<UI::WelcomePopupController> welcome, Platform::Handle<UI::PromoPopupUIController> promo)
-        : _ui(std::move(ui)), _event(std::move(event)), _welcome(std::move(welcome)), _promo(std::move(promo)) {}
+    DashboardV2Installer(Platform::Handle<UI::DashboardV2UIController> ui, Platform::Handle<UI::ArenaUIController> arena,
+                         Platform::Handle<UI::EventPopupController> event, Platform::Handle<UI::WelcomePopupController> welcome,
+                         Platform::Handle<UI::PromoPopupUIController> promo)
+        : _ui(std::move(ui)), _arena(std::move(arena)), _event(std::move(event)), _welcome(std::move(welcome)), _promo(std::move(promo)) {}
     void InstallLocalBindings(Platform::DiContainer& container) override;
 
 private:
     Platform::Handle<UI::DashboardV2UIController> _ui;
+    Platform::Handle<UI::ArenaUIController> _arena;
     Platform::Handle<UI::EventPopupController> _event;
     Platform::Handle<UI::WelcomePopupController> _welcome;
     Platform::Handle<UI::PromoPopupUIController> _promo;

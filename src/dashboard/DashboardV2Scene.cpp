@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "dashboard/ArenaPanelBuilder.h"
+#include "dashboard/ArenaUIController.h"
 #include "dashboard/DashboardV2Installer.h"
 #include "dashboard/DashboardV2UIController.h"
 #include "dashboard/WelcomePopupController.h"
@@ -342,6 +344,8 @@ void Build(SceneBuildContext& context) {
     BuildCurrencies(canvas, parts);
     BuildButtons(canvas, parts);
     BuildCarousel(canvas, parts);
+    // Over the home screen, under the rank-up and the popups.
+    UI::ArenaUIController& arena = UI::ArenaPanelBuilder::Build(canvas);
     // Last: the rank-up covers the whole screen while it plays.
     BuildChampion(canvas, parts);
     UI::EventPopupController& event = BuildEventPopup(canvas);
@@ -353,7 +357,7 @@ void Build(SceneBuildContext& context) {
     ui.SetParts(std::move(parts));
     // Main scenes bring their own: the scene before this one took its event system with it.
     context.CreateRoot("EventSystem").AddComponent<EventSystem>();
-    context.SetInstaller(Injection::BaseLocalInstaller::AsSceneInstaller(std::make_shared<DashboardV2Installer>(&ui, &event, &welcome, &promo)));
+    context.SetInstaller(Injection::BaseLocalInstaller::AsSceneInstaller(std::make_shared<DashboardV2Installer>(&ui, &arena, &event, &welcome, &promo)));
 }
 
 }  // namespace DashboardSceneLayout

@@ -177,6 +177,12 @@ TEST_F(DashboardCarouselTest, PlayHandsTheModeOn) {
         EXPECT_EQ(Dashboard().Mode, c.mode);
         EXPECT_EQ(shown, c.opensArena ? std::vector<DashboardShowEvent>{DashboardShowEvent::Arena} : std::vector<DashboardShowEvent>{});
         EXPECT_TRUE(Duels.Calls.empty()) << "the arena, not Play, starts a ranked or event duel; AI is only recorded";
+        // The arena covers the carousel until it is cancelled.
+        if (c.opensArena) {
+            Settle();
+            Tap("Arena/MainContainer/PanelContainer/CancelButton");
+            Settle();
+        }
         Tap("RightButton");
         Settle();
     }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "dashboard/ArenaManager.h"
 #include "dashboard/DashboardWorld.h"
 #include "platform/gfx/Display.h"
 #include "platform/image/ImageCodec.h"
@@ -16,6 +17,10 @@ namespace DashboardPictureTest {
 class DashboardPictureTest : public DashboardWorld {
 protected:
     void SetUp() override {
+        if (ArenaOpen()) {
+            Server().Api().Answer("DeckFindMany", ArenaDecks());
+            Decks.SetSelection("deck-b");
+        }
         ASSERT_TRUE(Open());
         _display = Platform::Display::Open(Shell().World);
         ASSERT_EQ(_display->GetMode(), Platform::Display::Mode::Offscreen);
@@ -36,6 +41,17 @@ protected:
     }
     static bool Near(const Platform::RgbaImage::Pixel& pixel, int r, int g, int b) {
         return std::abs(pixel.R - r) < 12 && std::abs(pixel.G - g) < 12 && std::abs(pixel.B - b) < 12;
+    }
+
+    static bool ArenaOpen() { return std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()).find("Arena") != std::string::npos; }
+    static std::string ArenaDecks() {
+        std::string decks;
+        for (const char* uuid : {"deck-a", "deck-b", "deck-c"}) {
+            decks += std::string(decks.empty() ? "" : ",") + R"({"uuid":")" + uuid + R"(","name":"Deck )" + uuid +
+                     R"(","powerSum":400,"isComplete":true,"isValidForRanked":true,"specialAttacks":[],"showcasedCard":null,)"
+                     R"("element":"FIRE","cardBack":null,"cardsBattleCount":28,"cardsFieldCount":2})";
+        }
+        return R"({"data":{"deckFindMany":[)" + decks + "]}}";
     }
 
 private:
@@ -59,6 +75,35 @@ TEST_F(DashboardPictureTest, CarouselCardsStandApartAndPlayTheExperienceAndTheDo
         {"the experience bar, 82 % filled", -760, 442, 77, 199, 242},
         {"the experience bar's empty end", -490, 442, 15, 20, 31},
         {"the mission dot", 486, 504, 235, 56, 56},
+    };
+    for (const Probe& probe : probes) {
+        SCOPED_TRACE(probe.what);
+        const auto pixel = At(frame, probe.x, probe.y);
+        EXPECT_TRUE(Near(pixel, probe.r, probe.g, probe.b)) << int(pixel.R) << "," << int(pixel.G) << "," << int(pixel.B);
+    }
+}
+
+// The arena's panel rests on the bottom edge, 930 high: its centre is the canvas point (0, -75), its blocks'
+// centres 75 above it.
+TEST_F(DashboardPictureTest, ArenaPanelShowsBothBlocksTheCentredDeckAndItsButtonsApart) {
+    ASSERT_TRUE(Loop.RunUntil([&] { return SceneContainer().Resolve<Core::Scenes::Main::Dashboard::ArenaManager>().Decks().size() == 3; }, 600));
+    Tap("PlayButton");
+    Loop.StepSeconds(0.7);
+    const auto frame = Frame("arena");
+    struct Probe {
+        const char* what;
+        float x, y;
+        int r, g, b;
+    };
+    const Probe probes[] = {
+        {"the panel", 0, 300, 26, 33, 51},
+        {"the rank block", -880, 250, 38, 48, 71},
+        {"the deck block between the centred tile and the next", 600, 0, 38, 48, 71},
+        {"the centred tile, grown past the size of its neighbours", 530, 0, 33, 38, 56},
+        {"between the blocks and the buttons", -230, -280, 26, 33, 51},
+        {"the cancel button", -230, -335, 56, 117, 158},
+        {"the Fight button", 230, -335, 237, 158, 41},
+        {"between the two buttons", 0, -335, 26, 33, 51},
     };
     for (const Probe& probe : probes) {
         SCOPED_TRACE(probe.what);

@@ -12,6 +12,8 @@
 
 #include "account/ClaimableService.h"
 #include "account/PromoService.h"
+#include "cards/DeckNetService.h"
+#include "cards/NetCardService.h"
 #include "cards/rewards/RewardDisplayService.h"
 #include "account/SystemInfoService.h"
 #include "account/UserService.h"
@@ -21,6 +23,7 @@
 #include "dashboard/DashboardV2Scene.h"
 #include "dashboard/DashboardV2UIController.h"
 #include "duel/client/DuelBootstrapService.h"
+#include "matchmaking/DeckSelectionService.h"
 #include "missions/daily/MissionServicesWorld.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/popup/PopupService.h"
@@ -36,6 +39,7 @@
 #include "platform/ui/TestInput.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTreeQuery.h"
+#include "shell/back/BackService.h"
 #include "shell/persistance/PersistanceService.h"
 #include "systems/persistance/PersistanceSystem.h"
 #include "systems/video/system/VideosSystem.h"
@@ -56,7 +60,12 @@ inline const std::string DASHBOARD_TEXTS = R"(
     "common/redirection/leaderboard": "Leaderboard", "dashboard/leaderboard/champion-rank-up/title": "Champion",
     "dashboard/leaderboard/champion-rank-up/description": "You reached the top", "dashboard/fetch-failed/title": "No connection",
     "dashboard/fetch-failed/description": "The home screen could not load", "common/continue": "Continue", "common/confirm": "Confirm",
-    "common/back": "Back", "common/close": "Close", "dashboard/welcome/page-1/title": "First page")";
+    "common/back": "Back", "common/close": "Close", "dashboard/welcome/page-1/title": "First page",
+    "dashboard/leaderboard/unranked": "Unranked", "dashboard/leaderboard/bronze": "Bronze", "dashboard/leaderboard/gold": "Gold",
+    "dashboard/leaderboard/champion": "Champion", "dashboard/leaderboard/x-points": "{0} points", "dashboard/leaderboard/top-x": "Top {0}",
+    "dashboard/leaderboard/reward/bonus-multiplier": "Bonus multiplier", "common/card-rarity": "{0} card",
+    "cards-template/rarity/common": "Common", "game-mode-selection/ranked/description": "Climb the ladder",
+    "event/harvest-moon/deck-selection/description": "Pick a deck for the harvest")";
 
 inline std::string DashboardTexts() {
     std::string texts = MissionServicesTesting::WorldTexts();
@@ -126,7 +135,10 @@ public:
     }
     Platform::Task<bool> StartReconnectionDuelAwaitable(bool) override {
         Calls.push_back("resume duel");
-        co_return false;
+        // Named: the predicate must outlive the suspension.
+        auto released = Platform::WaitUntil([this] { return !HoldResume; });
+        co_await released;
+        co_return Resumes;
     }
     Platform::Task<bool> StartReconnectionLobbyAwaitable(bool) override { co_return false; }
     Platform::Task<> LeaveQueueAwaitable() override { co_return; }
@@ -134,6 +146,15 @@ public:
     void Quit() override {}
     void Clear() override {}
     std::vector<std::string> Calls;
+    // What the check for a running duel finds, and whether it waits until told to answer.
+    bool Resumes = false;
+    bool HoldResume = false;
+};
+
+// The remembered deck without the account settings behind it.
+class RememberedDeck final : public Core::Services::Matchmaking::DeckSelectionService {
+public:
+    RememberedDeck() : DeckSelectionService() {}
 };
 
 // The real home screen pushed over the splash by the real navigation, on the stand-in's dashboard
@@ -162,6 +183,11 @@ protected:
         App.Bind<Cards::RewardDisplayService>().FromInstance(*Rewards.Service);
         App.Bind<Cards::DisplayCardsService>().FromInstance(Rewards.Painter);
         App.Bind<Duel::DuelBootstrapService>().FromInstance(Duels);
+        App.Bind<Cards::DeckNetService>().FromInstance(DeckNet);
+        App.Bind<Cards::NetCardService>().FromInstance(*Rewards.Cards.Cards);
+        App.Bind<Matchmaking::DeckSelectionService>().FromInstance(Decks);
+        App.Bind<Navigation::Back::BackService>().FromInstance(Back);
+        App.Bind<Core::Scenes::Transition::InfoReward::UI::InfoRewardService>().FromInstance(InfoReward);
         App.Start();
         Claims.Initialize();
         Core::Scenes::Main::Dashboard::DashboardV2Scene::Register(Scenes());
@@ -288,6 +314,9 @@ protected:
     ScriptedVideos Videos{VideoMaterials};
     KeptPopups Popups;
     RecordingDuels Duels;
+    Core::Services::Cards::DeckNetService DeckNet{*Rewards.Net};
+    RememberedDeck Decks;
+    Core::Services::Navigation::Back::BackService Back;
     Core::Services::Promo::PromoService Promo{Sockets(), Rewards.Cards.Catalogs};
     Core::Services::Persistance::PersistanceService Settings{Rewards.Cards.Extras->Store, Rewards.Cards.Extras->Credentials, App};
 

@@ -83,6 +83,9 @@ std::shared_ptr<Sprite> MakeVersusBolt(int seed) {
     return Sprite::Create("versus-bolt-" + std::to_string(seed), std::move(texture));
 }
 
+// The quit footer's height on the shared reference size.
+constexpr float VERSUS_FOOTER_STRIP = 150.0f;
+
 Image& VersusPicture(RectTransform& rect, Color color, bool raycast = false) {
     Image& image = rect.GetGameObject().AddComponent<Image>();
     image.SetColor(color);
@@ -124,9 +127,13 @@ void BuildVersus(SceneBuildContext& context) {
     auto& group = zoomRoot.GetGameObject().AddComponent<CanvasGroup>();
 
     RectTransform& backdrop = E::Stretch("Background", zoomRoot);
-    Image& backdropImage = VersusPicture(backdrop, VERSUS_BACKDROP, true);
-    // The backdrop takes the taps that strike lightning; the platform and the cards lie above it.
-    auto& lightningButton = backdrop.GetGameObject().AddComponent<Button>();
+    Image& backdropImage = VersusPicture(backdrop, VERSUS_BACKDROP);
+    // The backdrop takes the taps that strike lightning; the platform and the cards lie above it. The
+    // footer's strip is left out: its quit, beneath this overlay, ends the search.
+    RectTransform& tapArea = E::Stretch("TapArea", backdrop);
+    tapArea.SetOffsetMin({0, VERSUS_FOOTER_STRIP});
+    VersusPicture(tapArea, Color::Clear(), true);
+    auto& lightningButton = tapArea.GetGameObject().AddComponent<Button>();
 
     RectTransform& foreground = E::Stretch("Foreground", zoomRoot);
     foreground.SetAnchors({0, -1}, {1, 0});

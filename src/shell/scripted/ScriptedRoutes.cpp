@@ -1,5 +1,6 @@
 #include "shell/scripted/ScriptedRoutes.h"
 
+#include "shell/scripted/ArenaRoute.h"
 #include "shell/scripted/ChestsRoute.h"
 #include "shell/scripted/ClaimsRoute.h"
 #include "shell/scripted/InboxRoute.h"
@@ -29,6 +30,7 @@ const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Known() {
         {std::string(ProfileRoute::NAME), ProfileRoute::WalkAsync},
         {std::string(ClaimsRoute::NAME), ClaimsRoute::WalkAsync},
         {std::string(LeaderboardRoute::NAME), LeaderboardRoute::WalkAsync},
+        {std::string(ArenaRoute::NAME), ArenaRoute::WalkAsync},
         // Last: it ends on the chest's booster panel, which covers the footer.
         {std::string(InventoryRoute::NAME), InventoryRoute::WalkAsync},
         // From that panel, or through the inventory walk when alone: it ends back on the panel.

@@ -15,6 +15,7 @@
 #include "standin/GraphQLEndpoint.h"
 #include "standin/HttpServer.h"
 #include "standin/InAppMails.h"
+#include "standin/PlayerStandings.h"
 #include "standin/LobbyStore.h"
 #include "standin/LootInventory.h"
 #include "standin/MediaFiles.h"
@@ -128,6 +129,8 @@ public:
     ChainRpc& Chain() { return _chain; }
     // The players' decks behind the deck operations.
     DeckStore& Decks() { return _decks; }
+    // The player's tier and points in the own public profile statistics.
+    PlayerStandings& Standings() { return _standings; }
     BugReports& Bugs() { return _bugs; }
     const OwnedCollection& Owned() const { return _owned; }
     HttpServer& Server() { return _server; }
@@ -172,6 +175,7 @@ private:
     MissionGroups _missions;
     OwnedCollection _owned;
     DeckStore _decks;
+    PlayerStandings _standings;
     ShopCheckout _checkout;
     ChestOpenings _chests;
     DeviceAuth _auth;

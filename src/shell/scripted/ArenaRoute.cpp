@@ -1,0 +1,134 @@
+#include "shell/scripted/ArenaRoute.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "dashboard/ArenaManager.h"
+#include "dashboard/ArenaUIController.h"
+#include "dashboard/DashboardV2Manager.h"
+#include "dashboard/DashboardV2Scene.h"
+#include "matchmaking/DeckSelectionWidget.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "shell/navigation/NavigationService.h"
+#include "shell/navigation/SceneUtils.h"
+#include "shell/scripted/RouteSteps.h"
+#include "utils/logging/Log.h"
+
+namespace VMR::Core::Services::Scripted {
+
+using namespace Platform;
+using Scenes::Main::Dashboard::DashboardV2Scene;
+using Utils::Logging::Log;
+
+namespace ArenaRouteSteps {
+
+constexpr const char* RIGHT_BUTTON = "DashboardCanvas/RightButton";
+constexpr const char* PLAY_BUTTON = "DashboardCanvas/PlayButton";
+constexpr const char* PANEL = "DashboardCanvas/Arena/MainContainer/PanelContainer";
+constexpr const char* DECK_LIST = "DashboardCanvas/Arena/MainContainer/PanelContainer/DeckPanelContainer/DeckListContainer";
+constexpr const char* FIGHT_BUTTON = "DashboardCanvas/Arena/MainContainer/PanelContainer/FightButton";
+constexpr const char* VERSUS_SCENE = "VersusScene";
+constexpr const char* QUIT_BUTTON = "LayoutCanvas/QuitFooter/Body/QuitButton";
+// Long enough to see the screen after its slide.
+constexpr double SHOW_SECONDS = 3.0;
+const RouteSteps STEPS{ArenaRoute::LOG, ArenaRoute::WAIT_SECONDS};
+
+template <class T>
+T* FromDashboard() {
+    Engine* engine = Engine::TryCurrent();
+    Scene* scene = engine ? engine->Scenes().GetSceneByName(DashboardV2Scene::NAME) : nullptr;
+    DiContainer* container = scene && scene->IsLoaded() ? scene->Container() : nullptr;
+    return container ? container->TryResolve<T>() : nullptr;
+}
+
+bool OnRanked() {
+    auto* manager = FromDashboard<Scenes::Main::Dashboard::DashboardV2Manager>();
+    if (!manager) return false;
+    const auto& modes = manager->Gamemodes();
+    const int index = manager->Index();
+    return index >= 0 && index < static_cast<int>(modes.size()) &&
+           modes[static_cast<size_t>(index)] == Scenes::Main::Dashboard::GamemodeType::Ranked;
+}
+
+bool OffersRanked() {
+    auto* manager = FromDashboard<Scenes::Main::Dashboard::DashboardV2Manager>();
+    if (!manager) return false;
+    const auto& modes = manager->Gamemodes();
+    return std::find(modes.begin(), modes.end(), Scenes::Main::Dashboard::GamemodeType::Ranked) != modes.end();
+}
+
+GameObject* FirstDeck() {
+    auto* view = FromDashboard<Scenes::Main::Dashboard::UI::ArenaUIController>();
+    if (!view || view->DeckWidgets().empty()) return nullptr;
+    auto* tile = view->DeckWidgets().front().Get();
+    return tile ? &tile->GetGameObject() : nullptr;
+}
+
+bool FightReady() {
+    GameObject* fight = RouteSteps::Find(DashboardV2Scene::NAME, FIGHT_BUTTON);
+    auto* button = fight ? fight->GetComponent<Button>() : nullptr;
+    return button && button->IsInteractable() && RouteSteps::Visible(DashboardV2Scene::NAME, FIGHT_BUTTON);
+}
+
+bool VersusLoaded() {
+    Engine* engine = Engine::TryCurrent();
+    Scene* scene = engine ? engine->Scenes().GetSceneByName(VERSUS_SCENE) : nullptr;
+    return scene && scene->IsLoaded();
+}
+
+GameObject* VisibleOn(std::string_view scene, const char* path) { return RouteSteps::Visible(scene, path) ? RouteSteps::Find(scene, path) : nullptr; }
+
+}  // namespace ArenaRouteSteps
+
+Task<> ArenaRoute::WalkAsync(DiContainer& container) {
+    namespace Steps = ArenaRouteSteps;
+    auto* navigation = container.TryResolve<Navigation::NavigationService>();
+    if (!navigation) {
+        Log::Error("no navigation to walk with", LOG);
+        co_return;
+    }
+    const std::string_view dashboard = DashboardV2Scene::NAME;
+    std::function<bool()> settled = RouteSteps::SettledOn(*navigation, std::string(Navigation::SceneUtils::DASHBOARD_SCENE));
+    if (!co_await Steps::STEPS.WaitForAsync(settled, "the dashboard")) co_return;
+    std::function<bool()> offered = Steps::OffersRanked;
+    if (!co_await Steps::STEPS.WaitForAsync(offered, "the Ranked mode in the carousel")) co_return;
+
+    std::function<GameObject*()> right = [dashboard] { return Steps::VisibleOn(dashboard, Steps::RIGHT_BUTTON); };
+    std::function<bool()> ranked = Steps::OnRanked;
+    // Each tap moves one mode on: a carousel left elsewhere needs a few.
+    for (int turn = 0; turn < 6 && !Steps::OnRanked(); ++turn) {
+        if (!co_await Steps::STEPS.TapUntilAsync(right, "the carousel's right arrow", [] { return true; }, "the next mode")) co_return;
+        co_await RouteSteps::PauseAsync(0.5);
+    }
+    if (!co_await Steps::STEPS.WaitForAsync(ranked, "the Ranked mode selected")) co_return;
+
+    std::function<GameObject*()> play = [dashboard] { return Steps::VisibleOn(dashboard, Steps::PLAY_BUTTON); };
+    std::function<bool()> panel = [dashboard] { return RouteSteps::Visible(dashboard, Steps::PANEL); };
+    if (!co_await Steps::STEPS.TapUntilAsync(play, "the Play button", panel, "the arena panel")) co_return;
+    std::function<bool()> decks = [dashboard] { return RouteSteps::Visible(dashboard, Steps::DECK_LIST) && Steps::FirstDeck(); };
+    if (!co_await Steps::STEPS.WaitForAsync(decks, "the arena's decks")) co_return;
+    Log::Info("the arena shows its decks", LOG);
+    co_await RouteSteps::PauseAsync(Steps::SHOW_SECONDS);
+
+    std::function<GameObject*()> deck = Steps::FirstDeck;
+    std::function<bool()> fightReady = Steps::FightReady;
+    if (!co_await Steps::STEPS.TapUntilAsync(deck, "the arena's first deck", fightReady, "the Fight button")) co_return;
+    std::function<GameObject*()> fight = [dashboard] { return Steps::VisibleOn(dashboard, Steps::FIGHT_BUTTON); };
+    std::function<bool()> versus = Steps::VersusLoaded;
+    if (!co_await Steps::STEPS.TapUntilAsync(fight, "the Fight button", versus, "the versus search")) co_return;
+    Log::Info("the versus overlay searches for an opponent", LOG);
+    co_await RouteSteps::PauseAsync(Steps::SHOW_SECONDS);
+
+    std::function<GameObject*()> quit = [] { return Steps::VisibleOn("LayoutScene", Steps::QUIT_BUTTON); };
+    std::function<bool()> gone = [settled] { return !Steps::VersusLoaded() && settled(); };
+    if (!co_await Steps::STEPS.TapUntilAsync(quit, "the quit footer", gone, "the dashboard")) co_return;
+    Log::Info("back on the dashboard from the versus search", LOG);
+}
+
+}  // namespace VMR::Core::Services::Scripted

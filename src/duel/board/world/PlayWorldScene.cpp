@@ -201,11 +201,14 @@ void BuildWorld(Platform::SceneBuildContext& context, const PlayWorldSceneSettin
     // Camera rig: the anchor carries the shift and the tilt, the camera the altitude.
     GameObject& rig = GameObject::Create("CameraRig", world);
     rig.GetTransform().SetLocalPosition(settings.CameraRigPosition);
+    // The player sits on the board's -Z side and looks toward the opponent's, +Z.
+    rig.GetTransform().SetLocalRotation(Platform::Quaternion::Euler(0.0f, 180.0f, 0.0f));
     rig.GetTransform().SetLocalScale(Vector3::One() * settings.CameraRigScale);
     GameObject& anchor = GameObject::Create("Anchor", rig.GetTransform());
     GameObject& cameraObject = GameObject::Create("Camera", anchor.GetTransform());
     cameraObject.SetTag(Platform::Camera::MainCameraTag);
-    cameraObject.GetTransform().SetLocalRotation(Platform::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    // Looking down the rig, the top of the view toward its far end.
+    cameraObject.GetTransform().SetLocalRotation(Platform::Quaternion::LookRotation(-Vector3::Up(), -Vector3::Forward()));
     auto& camera = cameraObject.AddComponent<Platform::Camera>();
     camera.FieldOfView = settings.CameraFieldOfView;
     camera.NearClipPlane = 0.5f;

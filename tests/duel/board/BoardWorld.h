@@ -85,9 +85,9 @@ inline FActionMessage BoardAttackOf(int32_t fromX, int32_t fromY, int32_t x, int
                                     const char* initiator, const char* newOwner) {
     auto r = BoardRecord(ActionTypes::ATTACK, initiator);
     r.Attack = DTO::TcgGame::FAttackAction{.NewOwnerProfileId = newOwner,
-                                           .AttackerUuid = "attacker",
+                                           .AttackerUuid = "attacker " + std::to_string(fromX) + "," + std::to_string(fromY),
                                            .AttackerCoordinates = BoardAt(fromX, fromY),
-                                           .DefenderUuid = "defender",
+                                           .DefenderUuid = "defender " + std::to_string(x) + "," + std::to_string(y),
                                            .DefenderCoordinates = BoardAt(x, y),
                                            .PowerDiff = powerDiff,
                                            .CaptureSuccess = capture};

@@ -107,9 +107,9 @@ void PlayBoardSlotsController::Scan() {
             collider.Center = bounds.center;
             collider.Size = bounds.extents * 2.0f;
         }
-        auto& clickable = colliderObject.AddComponent<UI::Clickable>();
-        auto& hoverable = colliderObject.AddComponent<UI::Hoverable>();
-        _disposables->Add(clickable.LeftClickEvent().Subscribe([this, cell](const UI::ClickEvent&) { _leftClickEvent->OnNext(cell); }));
+        auto& clickable = colliderObject.AddComponent<::VMR::Core::UI::Clickable>();
+        auto& hoverable = colliderObject.AddComponent<::VMR::Core::UI::Hoverable>();
+        _disposables->Add(clickable.LeftClickEvent().Subscribe([this, cell](const ::VMR::Core::UI::ClickEvent&) { _leftClickEvent->OnNext(cell); }));
         _disposables->Add(clickable.ObservableRightOrLongEvent().Subscribe([this, cell](const Platform::Unit&) { _rightClickEvent->OnNext(cell); }));
         const Platform::Handle<Platform::Transform> mesh(&tile);
         _disposables->Add(hoverable.IsHovered().Subscribe([this, cell, mesh](const bool& isHovered) {

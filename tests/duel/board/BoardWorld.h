@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,8 +50,11 @@ public:
     std::shared_ptr<Core::Utils::IVerifiableDisposable> PlaySound(const std::string& key, std::optional<Core::Services::Audio::AudioLoopTransition>,
                                                                   float) override {
         Played.push_back(key);
+        if (key == ThrowOn) throw std::runtime_error("no sound device");
         return nullptr;
     }
+    // A key whose request fails, to show what a failing animation costs.
+    std::string ThrowOn;
     size_t Count(const std::string& key) const { return static_cast<size_t>(std::count(Played.begin(), Played.end(), key)); }
     std::vector<std::string> Played;
 };
@@ -59,13 +63,16 @@ public:
 class BoardPaintings final : public Core::Services::Cards::DisplayCardsService {
 public:
     BoardPaintings() : DisplayCardsService(NoCollaborators{}) {}
-    Platform::Task<> DisplayCardAsync(CardModelPtr, Core::Services::Cards::ICardDisplayer*, bool, Platform::CancellationToken,
+    Platform::Task<> DisplayCardAsync(CardModelPtr model, Core::Services::Cards::ICardDisplayer*, bool, Platform::CancellationToken,
                                       std::optional<bool>, std::optional<bool>, std::optional<Skin>, bool, bool, Progress, bool,
                                       bool) override {
+        if (model && model->Uuid == ThrowFor) throw std::runtime_error("no painter");
         ++Paintings;
-        co_return;
+        return Platform::Task<>();
     }
     int Paintings = 0;
+    // A card whose painting fails at once.
+    std::optional<std::string> ThrowFor;
 };
 
 inline DTO::TcgGame::FBoardCoordinates BoardAt(int32_t x, int32_t y) { return DTO::TcgGame::FBoardCoordinates{.X = x, .Y = y}; }

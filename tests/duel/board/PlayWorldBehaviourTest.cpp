@@ -219,6 +219,23 @@ TEST_F(PlayWorldBehaviourTest, AnUpdateOnlyRepaintsAndAColourBlindChangeRecolour
     EXPECT_NE(opponent.first.g, glow.Default.OpponentBaseColor.g) << "the setting changed the colours";
 }
 
+// A failing change costs itself only: it is logged with its kind and cell and the next one still plays.
+TEST_F(PlayWorldBehaviourTest, AFailingUpdateOrBattleIsLoggedAndTheNextOneStillPlays) {
+    Open();
+    Paintings.ThrowFor = "card-bad";
+    Send({BoardInsertOf("card-bad", 0, 0, OPPONENT), BoardInsertOf("card-good", 1, 0, OPPONENT)}, MessageSource::Reconnection);
+    EXPECT_EQ(Errors("Failed to apply the edit at (0;0): no painter"), 1u);
+    EXPECT_NE(CardAt(1, 0), nullptr);
+
+    Sounds.ThrowOn = "sfx-play-card-capture-success";
+    Send({BoardInsertOf("card-d", 2, 2, LOCAL)}, MessageSource::Reconnection);
+    // The battle behind the failing one in the same message still plays, without waiting for another.
+    Send({BoardAttackOf(1, 0, 2, 2, 1, true, OPPONENT, OPPONENT), BoardAttackOf(0, 0, 2, 2, 1, false, OPPONENT, LOCAL)});
+    Loop().StepSeconds(2.0);
+    EXPECT_EQ(Errors("Failed to play the attack on (2;2): no sound device"), 1u);
+    EXPECT_EQ(Sounds.Count("sfx-play-card-capture-failure"), 1u);
+}
+
 TEST_F(PlayWorldBehaviourTest, MarksShowByKindHideOffTheBoardAndTheLayerStopsBobbing50MsAfterTheLast) {
     Open();
     auto& marks = Marks();

@@ -793,6 +793,17 @@ TEST_F(ScriptedDuelRootTest, EachScriptedMessageIsCompletedFromTheStateAndReache
              EXPECT_EQ(captures("card-x", 1, 3), "none");
          }},
         {"scene-previews-empty", {}, {}, [&] { EXPECT_EQ(captures("card-p1", 1, 3), "none"); }},
+        // The board's scripts: the opponent's play with a capture and a failed capture, then a swap, an
+        // immunity and a removal.
+        {"board-opponent-plays", {"insert", "ATTACK", "ATTACK"}, {"BOARD_CARD_INSERT", "ATTACK", "ATTACK"},
+         [&] { EXPECT_NE(RootState().find("1,2=card-o3"), std::string::npos); }},
+        {"board-swap-immune-remove", {"BOARD_CARD_SWAP", "BOARD_CARD_UPDATE", "BOARD_CARD_REMOVE"},
+         {"BOARD_CARD_SWAP", "BOARD_CARD_UPDATE", "BOARD_CARD_REMOVE"},
+         [&] {
+             EXPECT_NE(RootState().find("3,0=card-o3"), std::string::npos);
+             EXPECT_NE(RootState().find("1,2=card-h2"), std::string::npos);
+             EXPECT_EQ(RootState().find("0,3="), std::string::npos);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Batch);

@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "duel/board/world/board/slots/PlayBoardSlotsController.h"
 #include "duel/board/world/helpers/TransformState.h"
+#include "duel/scene/helpers/PlayCoordinatesService.h"
+#include "duel/scene/parameters/PlayBoardParameters.h"
+#include "platform/render/Mesh.h"
 #include "duel/board/world/transfer/PlayTransferHolder.h"
 #include "duel/board/world/transfer/PlayTransferService.h"
 #include "duel/scene/helpers/PlayCardDisplayer3D.h"
@@ -83,6 +87,49 @@ TEST(PlayTransferServiceTest, TheLastInsertUnderAUuidWinsAnExtractGivesItOnceAnd
     EXPECT_EQ(third.GetTransform().Parent(), nullptr);
     EXPECT_EQ(count("Can't transfer a card with a null or empty uuid!"), 2u);
     EXPECT_EQ(count("Can't transfer a null card displayer!"), 1u);
+}
+
+}  // namespace
+}  // namespace VMR::Tests
+
+namespace VMR::Tests {
+namespace {
+
+// A tile whose name gives no cell is left out with a line; a cell without a tile registers no position,
+// with a line of its own, and the board's positions still become ready.
+TEST(PlayBoardSlotsScanTest, ABadTileNameIsLoggedAndMissingCellsRegisterNothingButTheBoardIsReady) {
+    Platform::TestLoop loop;
+    Platform::Engine engine(loop.Loop());
+    LogCapture log;
+    Core::Scenes::Main::Play::Root::Parameters::PlayBoardParameters params;
+    params.BoardCardAltitude = 0.05f;
+    Core::Scenes::Main::Play::Root::Helpers::PlayCoordinatesService coordinates;
+    auto& root = engine.CreateGameObject("Slots");
+    auto& tiles = Platform::GameObject::Create("Tiles", root.GetTransform());
+    auto& colliders = Platform::GameObject::Create("Colliders", root.GetTransform());
+    for (const char* name : {"Slot_1", "Slot_2_3"}) {
+        auto& tile = Platform::GameObject::Create(name, tiles.GetTransform());
+        auto mesh = Platform::Mesh::Create("Tile");
+        mesh->Vertices = {{-0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}};
+        mesh->RecalculateBounds();
+        tile.AddComponent<Platform::MeshFilter>().SharedMesh = mesh;
+        tile.AddComponent<Platform::MeshRenderer>();
+        tile.GetTransform().SetPosition({2, 0, 3});
+    }
+    auto& slots = root.AddComponent<Core::Scenes::Main::Play::Branches::World::Board::Slots::View::PlayBoardSlotsController>();
+    slots.Construct(params, coordinates);
+    slots.SetParts(nullptr, tiles.GetTransform(), colliders.GetTransform(), nullptr, nullptr);
+    loop.Step();
+    const auto count = [&log](const std::string& text) {
+        size_t found = 0;
+        for (const auto& [level, line] : log.Lines) found += level == Platform::LogLevel::Error && line.find(text) != std::string::npos ? 1 : 0;
+        return found;
+    };
+    EXPECT_EQ(count("Failed to parse board slot name: Slot_1"), 1u);
+    EXPECT_EQ(count("its position is not registered"), 15u);
+    EXPECT_TRUE(coordinates.IsReady());
+    EXPECT_LT((coordinates.GetPosition({2, 3}) - Vector3(2, 0.05f, 3)).Magnitude(), 1e-5f);
+    EXPECT_EQ(colliders.GetTransform().ChildCount(), 1);
 }
 
 }  // namespace

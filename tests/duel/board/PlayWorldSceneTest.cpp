@@ -6,6 +6,8 @@
 
 #include "duel/board/BoardWorld.h"
 #include "duel/client/DuelStatusService.h"
+#include "duel/board/world/transfer/PlayTransferService.h"
+#include "duel/scene/helpers/CardTemplate3D.h"
 #include "duel/scene/helpers/PlayInputModel.h"
 #include "duel/scene/helpers/PlayInputService.h"
 #include "duel/scene/parameters/PlayBoardParameters.h"
@@ -116,6 +118,33 @@ TEST_F(PlayWorldSceneTest, ALongPressOnACardOpensItsDetailsAndASecondOneClosesTh
         Loop().StepFrames(2);
         EXPECT_EQ(details.Card().Value() != nullptr, shown);
     }
+}
+
+// The card the player played stands parked under its uuid; the board takes that very card into its cell.
+TEST_F(PlayWorldSceneTest, TheParkedCardOfAPlayLandsInItsCellWithADiveADropAndAnImpact) {
+    Open();
+    auto& shelf = Platform::GameObject::Create("Hand", WorldScene().GetRootGameObjects().front()->GetTransform());
+    auto& prototype = Core::Scenes::Main::Play::Root::Helpers::CardTemplate3D::Build(
+        shelf.GetTransform(), Core::Scenes::Main::Play::Root::Helpers::CardTemplate3D::Variant::Duel);
+    auto& copy = Platform::Instantiate(prototype.GetGameObject(), &shelf.GetTransform());
+    copy.SetActive(true);
+    copy.GetTransform().SetPosition({0.0f, 2.0f, -9.0f});
+    auto* played = dynamic_cast<Displayer*>(copy.GetComponent<Core::Scenes::Main::Play::Root::Helpers::CardDisplayer3D>());
+    ASSERT_NE(played, nullptr);
+    WorldService<World::Transfer::PlayTransferService>().Insert(std::string("card-p9"), played);
+    Sounds.Played.clear();
+    Send({BoardInsertOf("card-p9", 1, 1, LOCAL)});
+    EXPECT_EQ(CardAt(1, 1), played);
+    const auto cell = Positions().GetPosition(Coordinates(1, 1));
+    Loop().StepSeconds(Tuning().TransferDuration / 2);
+    EXPECT_GT(played->GetTransform().Position().y, cell.y + 0.2f) << "it dives in from above";
+    Loop().StepSeconds(Tuning().TransferDuration / 2 + 0.05);
+    // Over its cell, the bounce of the landing lifting it by at most the impact's depth.
+    const auto landed = played->GetTransform().Position();
+    EXPECT_LT(std::hypot(landed.x - cell.x, landed.z - cell.z), 1e-3f);
+    EXPECT_LE(std::abs(landed.y - cell.y), Tuning().SlotImpactDepth + 1e-3f);
+    EXPECT_EQ(Sounds.Count("sfx-play-card-drop"), 1u);
+    EXPECT_GT(std::abs(Tile(1, 1).LocalPosition().y), 1e-4f) << "the tile bounces";
 }
 
 TEST_F(PlayWorldSceneTest, TheOpponentsCardFliesBothLegsAndGlowsInItsColoursOnlyOnceItHasLanded) {

@@ -96,6 +96,24 @@ TEST_F(PlayWorldBehaviourTest, TheCameraReportsItsTiltInZeroTo360AndABlastInputC
     EXPECT_NEAR(cam.GetShift(), params.GetShift(t), 1e-3f);
 }
 
+TEST_F(PlayWorldBehaviourTest, TheIntroHoldsItsFirstPoseUntilTheInitialiseStepAndItsDelayThenZoomsToTheNormalPose) {
+    Start();
+    ASSERT_TRUE(PushRoot());
+    ASSERT_TRUE(Until([&] { return AllSubScenesLoaded(); }, 200));
+    const auto& params = RootService<RootParameters::PlayCameraParameters>();
+    const float t = Container().Resolve<Core::Systems::Device::PlatformSystem>().MiddleNormalized();
+    Loop().StepSeconds(1.0);
+    EXPECT_NEAR(Cam().GetAltitude(), params.GetAnimAltitude(t), 1e-3f) << "no step yet: the intro waits";
+    EXPECT_NEAR(Cam().GetTilt(), params.AnimTilt, 1e-2f);
+    Enqueue(Step(1, StepTypes::INIT));
+    Loop().StepSeconds(params.AnimDelay - 0.05);
+    EXPECT_NEAR(Cam().GetAltitude(), params.GetAnimAltitude(t), 1e-3f) << "then its delay";
+    Loop().StepSeconds(0.05 + params.AnimDuration + 0.1);
+    EXPECT_NEAR(Cam().GetAltitude(), params.GetAltitude(t), 1e-3f);
+    EXPECT_NEAR(Cam().GetShift(), params.GetShift(t), 1e-3f);
+    EXPECT_NEAR(Cam().GetTilt(), params.GetTilt(t), 1e-2f);
+}
+
 TEST_F(PlayWorldBehaviourTest, HiddenPointLightsBringTheDirectionalLightToOneAndBackAndAFieldsEndTintsToDefault) {
     Open();
     Loop().StepSeconds(0.5);

@@ -11,6 +11,7 @@
 #include "account/init/InitScene.h"
 #include "collection/shell/NewCollectionRootScene.h"
 #include "dashboard/DashboardV2Scene.h"
+#include "duel/board/world/PlayWorldScene.h"
 #include "duel/hud/PlayHelpersScene.h"
 #include "duel/hud/PlayHelpersSceneRecord.h"
 #include "duel/scene/root/PlayRootScene.h"
@@ -185,7 +186,7 @@ int main(int argc, char** argv) {
         // registered above keeps its name.
         Core::Scenes::Main::Play::Root::PlayRootScene::Register(engine.Scenes(), installer->DuelTuning());
         Core::Scenes::Main::Play::Branches::Helpers::PlayHelpersScene::Register(engine.Scenes(), *helpersScene);
-        Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayWorldScene", "PlayHelpersScene");
+        Core::Scenes::Main::Play::Branches::World::PlayWorldScene::Register(engine.Scenes());
         Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayUiScene", "PlayWorldScene");
         Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayEventScene", "PlayUiScene");
         Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayBlastsScene", "PlayEventScene");

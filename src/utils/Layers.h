@@ -16,6 +16,12 @@ struct Layers {
     static constexpr std::string_view HAND = "Hand";
     static constexpr std::string_view COIN = "Coin";
     static constexpr std::string_view UI = "UI";
+    // The table under the board that the duel's pointer rays always hit.
+    static constexpr std::string_view BOARD_LIMIT = "BoardLimit";
+
+    // Gives the project's layers their numbers in the engine's layer table (the built-in ones keep
+    // theirs); calling it again changes nothing.
+    static void RegisterNames();
 };
 
 }  // namespace VMR::Core::Utils

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/core/PlatformLog.h"
+#include "platform/engine/StaticFlags.h"
 #include "platform/di/DiContainer.h"
 
 namespace VMR::Platform {
@@ -331,6 +332,7 @@ GameObject& Engine::Instantiate(const GameObject& original, Transform* parent, D
         if (isRoot) rootCopy = &copy;
         copy._activeSelf = source->_activeSelf;
         copy._layer = source->_layer;
+        StaticFlags::Copy(*source, copy);
         copy._tag = source->_tag;
         map.Add(*source, copy);
         for (const auto& component : source->_components) {

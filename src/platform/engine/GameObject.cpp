@@ -1,6 +1,7 @@
 #include "platform/engine/GameObject.h"
 
 #include "platform/core/PlatformLog.h"
+#include "platform/engine/StaticFlags.h"
 #include "platform/engine/Engine.h"
 
 namespace VMR::Platform {
@@ -20,6 +21,7 @@ GameObject::GameObject(Engine& engine, std::string name) : _engine(&engine), _na
 }
 
 GameObject::~GameObject() {
+    StaticFlags::Forget(*this);
     // Components go before the object that they may still read in their destructors.
     while (!_components.empty()) _components.pop_back();
 }

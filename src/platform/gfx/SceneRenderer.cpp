@@ -146,6 +146,7 @@ void SceneRenderer::BeginFrame(Engine& engine) {
     _drawCalls = 0;
     _lightColor = Color::Black();
     _lightDirection = Vector3(0.0f, 0.0f, 1.0f);
+    _pointCount = 0;
     _time = static_cast<float>(engine.Loop().GetTime().Time);
     for (auto it = _meshes.begin(); it != _meshes.end();) {
         if (it->second.Source.expired()) {
@@ -166,11 +167,25 @@ void SceneRenderer::BeginFrame(Engine& engine) {
     for (Scene* scene : scenes) {
         for (GameObject* root : scene->GetRootGameObjects()) Gather(root->GetTransform());
     }
-    // The first directional light lights every lit material.
+    // The first directional light and the point lights light every lit material.
     for (Scene* scene : scenes) {
         for (GameObject* root : scene->GetRootGameObjects()) {
             for (Light* light : root->GetComponentsInChildren<Light>()) {
-                if (lit || light->Type != LightType::Directional || !light->IsActiveAndEnabled()) continue;
+                if (!light->IsActiveAndEnabled()) continue;
+                if (light->Type == LightType::Point) {
+                    if (_pointCount >= ShaderLibrary::MaxPointLights) continue;
+                    const Vector3 at = light->GetTransform().Position();
+                    const int i = _pointCount++;
+                    _pointPositions[3 * i] = at.x;
+                    _pointPositions[3 * i + 1] = at.y;
+                    _pointPositions[3 * i + 2] = at.z;
+                    _pointColors[3 * i] = light->LightColor.r * light->Intensity;
+                    _pointColors[3 * i + 1] = light->LightColor.g * light->Intensity;
+                    _pointColors[3 * i + 2] = light->LightColor.b * light->Intensity;
+                    _pointRanges[i] = light->Range;
+                    continue;
+                }
+                if (lit || light->Type != LightType::Directional) continue;
                 lit = true;
                 _lightDirection = light->GetTransform().Forward().Normalized();
                 _lightColor = Color(light->LightColor.r * light->Intensity, light->LightColor.g * light->Intensity,
@@ -551,6 +566,12 @@ void SceneRenderer::Bind(const ShaderLibrary::Program& program, const Material& 
         glUniform3f(program.LightDirection, _lightDirection.x, _lightDirection.y, _lightDirection.z);
         glUniform3f(program.LightColor, _lightColor.r, _lightColor.g, _lightColor.b);
         glUniform3f(program.Ambient, ambient.r, ambient.g, ambient.b);
+        glUniform1i(program.PointCount, _pointCount);
+        if (_pointCount > 0) {
+            glUniform3fv(program.PointPositions, _pointCount, _pointPositions);
+            glUniform3fv(program.PointColors, _pointCount, _pointColors);
+            glUniform1fv(program.PointRanges, _pointCount, _pointRanges);
+        }
     }
     if (program.Features & ShaderLibrary::Dissolve) {
         glActiveTexture(GL_TEXTURE1);

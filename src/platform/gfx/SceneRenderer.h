@@ -123,6 +123,12 @@ private:
     Matrix4x4 _viewProjection;
     Vector3 _lightDirection{0.0f, 0.0f, 1.0f};
     Color _lightColor = Color::Black();
+    // The active point lights of the frame, in the order the scenes hold them: world positions, colours
+    // scaled by intensity, ranges.
+    int _pointCount = 0;
+    float _pointPositions[3 * ShaderLibrary::MaxPointLights] = {};
+    float _pointColors[3 * ShaderLibrary::MaxPointLights] = {};
+    float _pointRanges[ShaderLibrary::MaxPointLights] = {};
     float _time = 0.0f;
     int _drawCalls = 0;
     std::vector<const Mesh*> _loggedInvalid;

@@ -52,6 +52,10 @@ uniform vec3 uCameraPosition;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform int uPointCount;
+uniform vec3 uPointPositions[4];
+uniform vec3 uPointColors[4];
+uniform float uPointRanges[4];
 #endif
 #ifdef DISSOLVE
 uniform sampler2D uNoise;
@@ -94,7 +98,16 @@ void main() {
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
 #ifdef LIT
     float diffuse = max(dot(normal, -uLightDirection), 0.0);
-    color.rgb *= uAmbient + uLightColor * diffuse;
+    vec3 lighting = uAmbient + uLightColor * diffuse;
+    // Point lights fade out smoothly at their range.
+    for (int i = 0; i < 4; ++i) {
+        if (i >= uPointCount) break;
+        vec3 toLight = uPointPositions[i] - vWorld;
+        float distance = length(toLight);
+        float reach = clamp(1.0 - distance / max(uPointRanges[i], 0.0001), 0.0, 1.0);
+        lighting += uPointColors[i] * max(dot(normal, toLight / max(distance, 0.0001)), 0.0) * reach * reach;
+    }
+    color.rgb *= lighting;
 #endif
 #ifdef GLOW
     vec3 toCamera = normalize(uCameraPosition - vWorld);
@@ -204,6 +217,10 @@ const ShaderLibrary::Program* ShaderLibrary::Compile(unsigned features) {
     program.LightDirection = at("uLightDirection");
     program.LightColor = at("uLightColor");
     program.Ambient = at("uAmbient");
+    program.PointCount = at("uPointCount");
+    program.PointPositions = at("uPointPositions");
+    program.PointColors = at("uPointColors");
+    program.PointRanges = at("uPointRanges");
     program.CameraPosition = at("uCameraPosition");
     program.Noise = at("uNoise");
     program.DissolveAmount = at("uDissolve");

@@ -18,6 +18,9 @@ class ShaderLibrary {
 public:
     enum Feature : unsigned { Lit = 1, Dissolve = 2, Glow = 4, Tint = 8, Scroll = 16, Text = 32 };
 
+    // Point lights a lit program takes, nearest first beyond that count being left out.
+    static constexpr int MaxPointLights = 4;
+
     struct Program {
         unsigned Id = 0;
         unsigned Features = 0;
@@ -32,6 +35,10 @@ public:
         int LightDirection = -1;
         int LightColor = -1;
         int Ambient = -1;
+        int PointCount = -1;
+        int PointPositions = -1;
+        int PointColors = -1;
+        int PointRanges = -1;
         int CameraPosition = -1;
         int Noise = -1;
         int DissolveAmount = -1;

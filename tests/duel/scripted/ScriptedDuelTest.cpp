@@ -3,6 +3,7 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -17,6 +18,7 @@
 #include "account/UserNetService.h"
 #include "account/UserService.h"
 #include "account/WebSocketService.h"
+#include "duel/board/BoardWorld.h"
 #include "duel/client/DuelBootstrapService.h"
 #include "duel/client/DuelFacade.h"
 #include "duel/client/DuelFacadeFixture.h"
@@ -33,6 +35,7 @@
 #include "duel/scene/models/PlayCardModel.h"
 #include "duel/scene/models/PlayParticipantStateModel.h"
 #include "duel/scene/models/PlaySwapTurnModel.h"
+#include "duel/scene/parameters/PlayCameraParameters.h"
 #include "duel/scene/parameters/PlayGlowParameters.h"
 #include "duel/scene/parameters/PlayTuningRecords.h"
 #include "duel/scene/root/PlayRootScene.h"
@@ -159,10 +162,13 @@ std::string Reference() {
 class ScriptedDuelTest : public NetworkFixture {
 protected:
     // With the real duel root, its sub-scenes as the client registers them stand in for the duel screen.
-    explicit ScriptedDuelTest(bool realRoot = false) : _world(Loop().Loop()), _texts(_data.Path(), "{}"), _realRoot(realRoot) {
+    // With the real world too, the board's tiles and cards take the duel as the client builds them.
+    explicit ScriptedDuelTest(bool realRoot = false, bool realWorld = false)
+        : _world(Loop().Loop()), _texts(_data.Path(), "{}"), _realRoot(realRoot) {
         Platform::Reachability::Set(Platform::NetworkReachability::ReachableViaLocalAreaNetwork);
         EXPECT_TRUE(Core::Systems::Network::WebSocket::WebSocketSecrets::TryParse(_standin.SecretsJson(), _secrets));
         EXPECT_TRUE(Duels().Play("ranked"));
+        if (realWorld) RegisterRealWorld();
         if (realRoot) RegisterRealRoot();
         for (const char* scene : {"DashboardV2Scene", "VersusScene", "LobbyScene", "PlayRootScene"}) {
             const std::string name(scene);
@@ -243,6 +249,10 @@ protected:
         Loop().StepFrames(20);
         _world.Scenes().SetApplicationContainer(nullptr);
         Platform::Reachability::Set(std::nullopt);
+        if (_realWorld) {
+            Platform::EventSystem::ClearPendingInput();
+            Platform::Screen::Reset();
+        }
     }
 
     Standin::ScriptedDuels& Duels() { return _standin.Duels(); }
@@ -330,12 +340,26 @@ protected:
     }
 
     DuelTesting::ShownPopups Popups;
+    DuelTesting::BoardTesting::BoardSounds BoardAudio;
+    DuelTesting::BoardTesting::BoardPaintings BoardPainter;
     // Published since the last clear of a held duel: the fold and the numbers it was published under.
     Model State;
     Numbers Stream;
     int Clears = 0;
 
 private:
+    void RegisterRealWorld() {
+        Platform::Screen::Reset();
+        Platform::Screen::SetSize(1280, 720);
+        Platform::Application::SetReadOnlyDataPath(SourceDir() + "/data");
+        _container.Bind<Core::Services::Audio::AudioService>().FromInstance(BoardAudio);
+        _container.Bind<Core::Services::Cards::DisplayCardsService>().FromInstance(BoardPainter);
+        _container.BindInterfacesAndSelfTo<Core::Services::Camera::CameraBindingService>().AsSingle();
+        _container.BindInterfacesAndSelfTo<Core::Systems::Device::PlatformSystem>().AsSingle();
+        Core::Scenes::Main::Play::Branches::Helpers::PlayHelpersScene::Register(_world.Scenes());
+        Core::Scenes::Main::Play::Branches::World::PlayWorldScene::Register(_world.Scenes());
+        _realWorld = true;
+    }
     void RegisterRealRoot() {
         using Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder;
         _records = Core::Scenes::Main::Play::Root::Parameters::PlayTuningRecords::Load(SourceDir() + "/data");
@@ -423,6 +447,7 @@ private:
     Platform::CompositeDisposable _subscriptions;
     bool _held = false;
     bool _realRoot;
+    bool _realWorld = false;
     std::optional<Core::Scenes::Main::Play::Root::Parameters::PlayTuningRecords> _records;
     std::optional<Core::Scenes::Main::Play::Root::Parameters::PlayGlowParameters> _glow;
 };
@@ -793,6 +818,24 @@ TEST_F(ScriptedDuelRootTest, EachScriptedMessageIsCompletedFromTheStateAndReache
              EXPECT_EQ(captures("card-x", 1, 3), "none");
          }},
         {"scene-previews-empty", {}, {}, [&] { EXPECT_EQ(captures("card-p1", 1, 3), "none"); }},
+        // The board's scripts: the opponent's play with a capture and a failed capture, then a swap, an
+        // immunity and a removal.
+        {"board-opponent-plays", {"insert", "ATTACK", "ATTACK"}, {"BOARD_CARD_INSERT", "ATTACK", "ATTACK"},
+         [&] { EXPECT_NE(RootState().find("1,2=card-o3"), std::string::npos); }},
+        {"board-swap-immune-remove", {"BOARD_CARD_SWAP", "BOARD_CARD_UPDATE", "BOARD_CARD_REMOVE"},
+         {"BOARD_CARD_SWAP", "BOARD_CARD_UPDATE", "BOARD_CARD_REMOVE"},
+         [&] {
+             EXPECT_NE(RootState().find("3,0=card-o3"), std::string::npos);
+             EXPECT_NE(RootState().find("1,2=card-h2"), std::string::npos);
+             EXPECT_EQ(RootState().find("0,3="), std::string::npos);
+         }},
+        // A level-3 wave: its moves start one after another after the first wait, and each card lands.
+        {"board-wave-level-3", {"SPECIAL_ATTACK", "move 0.5", "move 0.6", "move 0.7"},
+         {"SPECIAL_ATTACK", "BOARD_CARD_MOVE", "BOARD_CARD_MOVE", "BOARD_CARD_MOVE"},
+         [&] {
+             const auto state = RootState();
+             EXPECT_EQ(state.substr(0, state.find(" | hand")), "board 2,2=card-h2 2,3=card-p1 3,1=card-o3");
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Batch);
@@ -809,6 +852,88 @@ TEST_F(ScriptedDuelRootTest, EachScriptedMessageIsCompletedFromTheStateAndReache
     subs.Dispose();
 }
 
+
+// The scripted duel on the real root and world: the stand-in's messages reach the board's cards.
+class ScriptedDuelBoardTest : public ScriptedDuelTest {
+protected:
+    ScriptedDuelBoardTest() : ScriptedDuelTest(true, true) {}
+
+    Core::Scenes::Main::Play::Root::Helpers::PlayCardDisplayer3D* BoardCardAt(int32_t x, int32_t y) {
+        auto* world = Scenes().GetSceneByName("PlayWorldScene");
+        auto* cards = world && world->Container()
+                          ? world->Container()->TryResolve<Core::Scenes::Main::Play::Branches::World::Board::Cards::View::PlayBoardCardsController>()
+                          : nullptr;
+        return cards ? cards->Get(Core::Scenes::Main::Play::Utils::Grid::Coordinates(x, y)) : nullptr;
+    }
+    bool GlowsAs(int32_t x, int32_t y, bool isPlayer) {
+        auto* card = BoardCardAt(x, y);
+        auto* glow = RootService<Core::Scenes::Main::Play::Root::Parameters::PlayGlowParameters>();
+        auto* settings = RootService<Core::Services::Persistance::PersistanceService>();
+        if (!card || !glow || !settings) return false;
+        const auto expected = glow->GetColors(isPlayer, *settings);
+        const auto actual = card->GetGlowColors();
+        const auto near = [](Platform::Color a, Platform::Color b) {
+            return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f;
+        };
+        return near(actual.first, expected.first) && near(actual.second, expected.second);
+    }
+};
+
+// The content of this world has no card back at all: both sides get the default back with a line each,
+// and the player's play, the opponent's answer and a wave still reach their cells.
+TEST_F(ScriptedDuelBoardTest, TheOpeningAndAWaveLandOnTheBoardWithDefaultBacksWhenTheContentLacksTheKeys) {
+    PlayToTheOpponentsTurn();
+    ASSERT_TRUE(ReadUpTo(10));
+    Loop().StepSeconds(3.0);
+    EXPECT_EQ(Errors("No player card back for the key \"CARDBACK-001\""), 1u);
+    EXPECT_EQ(Errors("No opponent card back for the key \"CARDBACK-002\""), 1u);
+    ASSERT_NE(BoardCardAt(1, 1), nullptr) << "the player's play";
+    ASSERT_NE(BoardCardAt(2, 1), nullptr) << "the opponent's play";
+    EXPECT_TRUE(GlowsAs(1, 1, true));
+    EXPECT_TRUE(GlowsAs(2, 1, false));
+
+    ASSERT_TRUE(Duels().Produce("scene-wave-level-2"));
+    ASSERT_TRUE(ReadUpTo(Duels().LastNumber()));
+    Loop().StepSeconds(3.0);
+    EXPECT_EQ(BoardCardAt(1, 1), nullptr);
+    EXPECT_EQ(BoardCardAt(2, 1), nullptr);
+    EXPECT_TRUE(GlowsAs(1, 2, true));
+    EXPECT_TRUE(GlowsAs(2, 2, false));
+    // The hand's removal of the played card fails here (no hand view fills the hand); the board's cards do not.
+    EXPECT_EQ(Errors("PlayBoardCards"), 0u);
+}
+
+// A resumed duel skips the intro: the new world's camera stands in the normal pose from its first frames.
+TEST_F(ScriptedDuelBoardTest, AResumedDuelsCameraStartsInTheNormalPose) {
+    ASSERT_TRUE(Duels().Play("ranked"));
+    Duels().ClearHooks();
+    Duels().CutAfter(10);
+    PlayToTheOpponentsTurn();
+    ASSERT_TRUE(Until([&] { return !IsGameConnected(); }, 500));
+    // Read as the resumed duel's last sub-scene loads, a few frames after the new world started.
+    std::optional<float> altitude, tilt;
+    auto watch = Scenes().SceneLoadedRx().Subscribe([&](Platform::Scene* scene) {
+        if (Clears == 0 || scene->Name() != "PlayFieldsScene") return;
+        auto* world = Scenes().GetSceneByName("PlayWorldScene");
+        auto* cam = world && world->Container() ? world->Container()->TryResolve<Core::Scenes::Main::Play::Branches::World::Helpers::PlayCamera>()
+                                                : nullptr;
+        if (!cam) return;
+        altitude = cam->GetAltitude();
+        tilt = cam->GetTilt();
+    });
+    ASSERT_TRUE(Resumed(10));
+    watch.Dispose();
+    auto* params = RootService<Core::Scenes::Main::Play::Root::Parameters::PlayCameraParameters>();
+    auto* platform = RootService<Core::Systems::Device::PlatformSystem>();
+    ASSERT_TRUE(params && platform);
+    const float t = platform->MiddleNormalized();
+    ASSERT_GT(std::abs(params->GetAltitude(t) - params->GetAnimAltitude(t)), 0.1f) << "the intro's first pose must differ";
+    ASSERT_TRUE(altitude && tilt);
+    EXPECT_NEAR(*altitude, params->GetAltitude(t), 1e-3f);
+    EXPECT_NEAR(*tilt, params->GetTilt(t), 1e-2f);
+    EXPECT_NE(BoardCardAt(1, 1), nullptr);
+    EndDuel();
+}
 
 // The generated long duel (standin/tools/generate_long_duel.py): its 1,000 actions follow the mulligan
 // on the socket, which is cut halfway; the resume replays the whole history into a new root.

@@ -317,6 +317,33 @@ TEST_F(SceneDrawTest, LitMaterialTakesTheDirectionalLightAndTheAmbient) {
     EXPECT_NEAR(At(100, 50).G, 51, 3);
 }
 
+// A point light in front of the face adds its colour, scaled by its intensity, fading to nothing at
+// its range; the directional light and the ambient still count.
+TEST_F(SceneDrawTest, LitMaterialAddsThePointLightsInTheirColoursWithinTheirRange) {
+    RenderSettings::SetAmbientLight(Color(0.2f, 0.2f, 0.2f, 1.0f));
+    Object("Card", Quad(), {Colored("Standard", Color::White())});
+    GameObject& lamp = engine.CreateGameObject("Lamp");
+    Light& light = lamp.AddComponent<Light>();
+    light.Type = LightType::Point;
+    light.LightColor = Color::Red();
+    light.Range = 100.0f;
+    lamp.GetTransform().SetPosition({0, 0, -1});
+    struct Case {
+        const char* Name;
+        float Intensity;
+        float Range;
+        int ExpectedRed;
+    };
+    for (const Case& c : {Case{"bright", 1.0f, 100.0f, 255}, Case{"dimmed", 0.0f, 100.0f, 51}, Case{"out of range", 1.0f, 0.5f, 51}}) {
+        SCOPED_TRACE(c.Name);
+        light.Intensity = c.Intensity;
+        light.Range = c.Range;
+        Frame();
+        EXPECT_NEAR(At(100, 50).R, c.ExpectedRed, 4);
+        EXPECT_NEAR(At(100, 50).G, 51, 3) << "a red light adds no green";
+    }
+}
+
 TEST_F(SceneDrawTest, EachMaterialDrawsItsSubMeshAndExtraMaterialsLayerOnTheLast) {
     auto mesh = Mesh::Create("Split");
     mesh->Vertices = {{-2, -1, 0}, {-2, 1, 0}, {0, 1, 0}, {0, -1, 0}, {0, -1, 0}, {0, 1, 0}, {2, 1, 0}, {2, -1, 0}};

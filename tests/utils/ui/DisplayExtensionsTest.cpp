@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -125,6 +128,34 @@ TEST_F(DisplayExtensionsTest, CancelledBeforeStartShakeDoesNotMove) {
     auto shake = TransformExtensions::RawShakeAsync(object.GetTransform(), {0, 1, 0}, 1.0f, 3.0f, source.Token());
     EXPECT_TRUE(shake.IsCompleted());
     EXPECT_EQ(object.GetTransform().Position(), (Vector3{4, 0, 0}));
+}
+
+// A shake cut while the object is displaced (a battle's card when its duel is torn down) leaves it
+// where it started, not where the last frame threw it.
+TEST_F(DisplayExtensionsTest, AShakeCancelledMidwayPutsTheObjectBack) {
+    using Shake = std::function<Task<>(Transform&, CancellationToken)>;
+    const std::vector<std::pair<const char*, Shake>> shakes = {
+        {"raw", [](Transform& t, CancellationToken token) { return TransformExtensions::RawShakeAsync(t, {1, 0, 0}, 2.0f, 3.0f, token); }},
+        {"perlin",
+         [](Transform& t, CancellationToken token) { return TransformExtensions::PerlinShakeAsync(t, 2.0f, 10.0f, 3.0f, false, token); }},
+    };
+    for (const auto& [name, shake] : shakes) {
+        SCOPED_TRACE(name);
+        auto& object = GameObject::Create("Card");
+        object.GetTransform().SetPosition({1, 2, 3});
+        CancellationTokenSource source;
+        auto running = shake(object.GetTransform(), source.Token());
+        bool displaced = false;
+        for (int i = 0; i < 10 && !displaced; ++i) {
+            loop.StepFrames(1);
+            displaced = object.GetTransform().Position() != Vector3{1, 2, 3};
+        }
+        ASSERT_TRUE(displaced);
+        source.Cancel();
+        loop.StepFrames(2);
+        EXPECT_TRUE(running.IsCompleted());
+        EXPECT_EQ(object.GetTransform().Position(), (Vector3{1, 2, 3}));
+    }
 }
 
 TEST_F(DisplayExtensionsTest, AnimatorAndVideoQueries) {

@@ -30,6 +30,10 @@ void PlayCardDisplayer3D::RemapReferences(const Platform::ReferenceMap& map) {
     map.Remap(_glow);
 }
 
+PlayCardDisplayer3D::PlayCardDisplayer3D(const PlayCardDisplayer3D& other) = default;
+
+void PlayCardDisplayer3D::SetGlow(Platform::Renderer* glow) { _glow = glow; }
+
 void PlayCardDisplayer3D::SetGlowing(bool isGlowing) {
     if (!_glow) return;
     if (!_isSeeded) {

@@ -16,8 +16,9 @@ public:
     static constexpr std::string_view HIGHLIGHT_COLOR = "_Color_Highlight";
 
     PlayCardDisplayer3D() = default;
-    PlayCardDisplayer3D(const PlayCardDisplayer3D& other) = default;
-    void SetGlow(Platform::Renderer* glow) { _glow = glow; }
+    // Out of line: copying the glow's handle needs the renderer's whole type.
+    PlayCardDisplayer3D(const PlayCardDisplayer3D& other);
+    void SetGlow(Platform::Renderer* glow);
 
     // The glow's random seed is drawn on the first call only.
     void SetGlowing(bool isGlowing);

@@ -1,5 +1,6 @@
 #include "duel/scene/root/PlayRootInstaller.h"
 
+#include "assets/AddressablesService.h"
 #include "duel/board/world/helpers/PlayAssetsService.h"
 #include "duel/client/DuelBootstrapService.h"
 #include "duel/client/DuelFacade.h"

@@ -1,40 +1,99 @@
 #include "duel/board/world/helpers/PlayAssetsService.h"
 
-#include <cstdint>
-#include <string>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <span>
 #include <vector>
 
+#include "assets/AddressablesService.h"
 #include "duel/client/DuelStatusService.h"
+#include "duel/client/models/protocol/entities/DuelParticipant.h"
 #include "duel/client/models/protocol/steps/InitializeStep.h"
+#include "platform/app/Application.h"
+#include "platform/image/ImageCodec.h"
 #include "platform/render/Texture.h"
-#include "utils/logging/Log.h"
+#include "utils/StringUtils.h"
+#include "utils/TextureUtils.h"
+#include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::World::Helpers {
 
+namespace {
+using Core::Utils::Extensions::CancellationTokenSourceExtensions;
+
+std::string PlayAssetsKeyOf(const std::shared_ptr<const Services::Duel::Models::Protocol::Entities::DuelParticipant>& participant) {
+    return participant ? participant->CardBackId : std::string();
+}
+}  // namespace
+
+PlayAssetsService::PlayAssetsService(Services::Duel::DuelStatusService& duel, Services::Addressables::AddressablesService& addressables)
+    : _duel(duel), _addressables(addressables) {}
+
+PlayAssetsService::~PlayAssetsService() { CancellationTokenSourceExtensions::CancelAndDispose(_token); }
+
 void PlayAssetsService::Initialize() {
-    _sub = _duel.Init().Subscribe([this](const Core::Services::Duel::DuelStatusService::InitValue& init) {
-        if (!init) return;
-        _playerCardBack = LoadDefaultBack();
-        _opponentCardBack = _playerCardBack;
-        Core::Utils::Logging::Log::Info("PlayerCardBack : " + _playerCardBack->Name + " // OpponentCardBack : " + _opponentCardBack->Name,
-                                        LOG);
-    });
+    _disposables.Add(_duel.Init().Subscribe([this](const InitValue& init) { OnDuelInit(init); }));
+}
+
+void PlayAssetsService::Dispose() {
+    CancellationTokenSourceExtensions::CancelAndDispose(_token);
+    _disposables.Dispose();
+}
+
+void PlayAssetsService::OnDuelInit(const InitValue& init) {
+    if (!init) return;
+    if (!_token) _token = std::make_unique<Platform::CancellationTokenSource>();
+    InitAsync(init, _token->Token()).Forget();
+}
+
+Platform::Task<> PlayAssetsService::InitAsync(InitValue init, Platform::CancellationToken token) {
+    // Both keys are read before the first load: the step may be replaced while it runs.
+    const std::string playerKey = PlayAssetsKeyOf(init->Player);
+    const std::string opponentKey = PlayAssetsKeyOf(init->Opponent);
+    auto player = co_await LoadBackAsync("player", playerKey);
+    _playerCardBack = std::move(player);
+    if (token.IsCancellationRequested()) co_return;
+    auto opponent = co_await LoadBackAsync("opponent", opponentKey);
+    _opponentCardBack = std::move(opponent);
+    _log.Info("PlayerCardBack : " + (_playerCardBack ? _playerCardBack->Name : std::string()) +
+              " // OpponentCardBack : " + (_opponentCardBack ? _opponentCardBack->Name : std::string()));
+}
+
+Platform::Task<std::shared_ptr<Platform::Sprite>> PlayAssetsService::LoadBackAsync(std::string side, std::string key) {
+    std::shared_ptr<Platform::Sprite> sprite;
+    if (!Core::Utils::StringUtils::IsBlank(key)) sprite = co_await _addressables.GetSingleAsync<Platform::Sprite>(key, true);
+    if (sprite) co_return sprite;
+    _log.Error("No " + side + " card back for the key \"" + key + "\": the default back stands in");
+    co_return DefaultBack();
+}
+
+const std::shared_ptr<Platform::Sprite>& PlayAssetsService::DefaultBack() {
+    if (!_defaultBack) _defaultBack = LoadDefaultBack();
+    return _defaultBack;
 }
 
 std::shared_ptr<Platform::Sprite> PlayAssetsService::LoadDefaultBack() {
-    // A deep violet face inside a lighter frame, 3 texels wide.
-    constexpr int width = 30;
-    constexpr int height = 42;
-    std::vector<uint8_t> rgba;
-    rgba.reserve(width * height * 4);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const bool frame = x < 3 || y < 3 || x >= width - 3 || y >= height - 3;
-            const std::vector<uint8_t> pixel = frame ? std::vector<uint8_t>{150, 130, 210, 255} : std::vector<uint8_t>{52, 36, 104, 255};
-            rgba.insert(rgba.end(), pixel.begin(), pixel.end());
+    const auto path = std::filesystem::path(Platform::Application::ReadOnlyDataPath()) / DEFAULT_BACK_FILE;
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    auto image = bytes.empty() ? std::nullopt : Platform::ImageCodec::DecodePng(std::span<const uint8_t>(bytes), &error);
+    std::shared_ptr<Platform::Texture2D> texture;
+    if (image) {
+        // Rows are kept bottom up, as textures hold them.
+        const size_t row = image->Stride();
+        std::vector<uint8_t> pixels(image->Pixels().size());
+        for (int y = 0; y < image->Height(); ++y) {
+            const auto* from = image->Pixels().data() + static_cast<size_t>(image->Height() - 1 - y) * row;
+            std::copy(from, from + row, pixels.data() + static_cast<size_t>(y) * row);
         }
-    auto texture = Platform::Texture2D::Create("card-back-default", width, height);
-    texture->SetPixels(std::move(rgba));
+        texture = Platform::Texture2D::Create("card-back-default", image->Width(), image->Height());
+        texture->SetPixels(std::move(pixels));
+    } else {
+        Core::Utils::Logging::Log::Error("The default card back \"" + path.string() + "\" cannot be read; a plain back stands in", LOG);
+        texture = Core::Utils::TextureUtils::CreateTexture2D(8, 8, Platform::Color(0.2f, 0.2f, 0.25f, 1.0f));
+    }
     return Platform::Sprite::Create("card-back-default", std::move(texture));
 }
 

@@ -1,0 +1,57 @@
+#include "duel/board/world/PlayWorldInstaller.h"
+
+#include "cards/DisplayCardsService.h"
+#include "duel/board/world/helpers/PlayAssetsService.h"
+#include "duel/client/DuelStatusService.h"
+#include "duel/hud/slotselection/PlaySlotSelectionService.h"
+#include "duel/scene/gameplay/PlayActionsApplier.h"
+#include "duel/scene/helpers/PlayCoordinatesService.h"
+#include "duel/scene/helpers/PlayDelayService.h"
+#include "duel/scene/helpers/PlayInputService.h"
+#include "duel/scene/parameters/PlayBoardParameters.h"
+#include "duel/scene/parameters/PlayCaptureParameters.h"
+#include "duel/scene/parameters/PlayGlowParameters.h"
+#include "duel/scene/services/PlayBlastService.h"
+#include "duel/scene/services/PlayBoardService.h"
+#include "duel/scene/services/PlayHandService.h"
+#include "duel/scene/services/PlaySwapTurnService.h"
+#include "duel/scene/supplement/services/PlayCapturePreviewService.h"
+#include "duel/scene/ui/PlayCardDetailsService.h"
+#include "overlays/audio/AudioService.h"
+#include "shell/persistance/PersistanceService.h"
+#include "duel/board/world/board/attack/PlayBoardAttackManager.h"
+#include "duel/board/world/board/attack/PlayBoardPowerDiffController.h"
+#include "duel/board/world/board/captures/PlayBoardCapturePreviewManager.h"
+#include "duel/board/world/board/captures/PlayBoardCapturesPreviewController.h"
+#include "duel/board/world/board/cards/PlayBoardCardsController.h"
+#include "duel/board/world/board/cards/PlayBoardCardsManager.h"
+#include "duel/board/world/board/cards/PlayBoardSplineController.h"
+#include "duel/board/world/board/slots/PlayBoardSlotsController.h"
+#include "duel/board/world/board/slots/PlayBoardSlotsManager.h"
+#include "duel/board/world/helpers/PlayCamera.h"
+#include "duel/board/world/transfer/PlayTransferHolder.h"
+#include "duel/board/world/transfer/PlayTransferService.h"
+#include "duel/scene/root/InterfacesOnly.h"
+#include "platform/di/Di.h"
+
+namespace VMR::Core::Scenes::Main::Play::Branches::World {
+
+void PlayWorldInstaller::InstallBindings(Platform::DiContainer& container) {
+    container.Bind<Helpers::PlayCamera>().FromInstance(_views.Cam.Value());
+    container.Bind<Board::Slots::View::PlayBoardSlotsController>().FromInstance(_views.Slots.Value());
+    container.Bind<Board::Cards::View::PlayBoardCardsController>().FromInstance(_views.Cards.Value());
+    container.Bind<Board::Cards::View::PlayBoardSplineController>().FromInstance(_views.Splines.Value());
+    container.Bind<Board::Captures::View::PlayBoardCapturesPreviewController>().FromInstance(_views.CapturePreview.Value());
+    container.Bind<Transfer::PlayTransferHolder>().FromInstance(_views.TransferHolder.Value());
+    container.Bind<Board::Attack::View::PlayBoardPowerDiffController>().FromInstance(_views.PowerDiff.Value());
+
+    container.Bind<Transfer::PlayTransferService>().AsSingle();
+
+    // The board cards manager is also resolved by type: a battle waits for its queue to settle.
+    container.BindInterfacesAndSelfTo<Board::Cards::Logic::PlayBoardCardsManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Board::Captures::Logic::PlayBoardCapturePreviewManager>>().AsSingle();
+    container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Board::Slots::Logic::PlayBoardSlotsManager>>().AsSingle();
+    container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Board::Attack::Logic::PlayBoardAttackManager>>().AsSingle();
+}
+
+}  // namespace VMR::Core::Scenes::Main::Play::Branches::World

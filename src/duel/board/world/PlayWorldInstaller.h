@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/engine/Handle.h"
+
+namespace VMR::Platform {
+class DiContainer;
+}
+namespace VMR::Core::Scenes::Main::Play::Branches::World {
+namespace Helpers {
+class PlayCamera;
+}
+namespace Transfer {
+class PlayTransferHolder;
+}
+namespace Board::Slots::View {
+class PlayBoardSlotsController;
+}
+namespace Board::Cards::View {
+class PlayBoardCardsController;
+class PlayBoardSplineController;
+}  // namespace Board::Cards::View
+namespace Board::Captures::View {
+class PlayBoardCapturesPreviewController;
+}
+namespace Board::Attack::View {
+class PlayBoardPowerDiffController;
+}
+
+// The world sub-scene's bindings: its views as the scene built them, the transfer service, then its
+// logic objects, initialised in binding order and disposed with the sub-scene.
+class PlayWorldInstaller {
+public:
+    struct Views {
+        Platform::Handle<Helpers::PlayCamera> Cam;
+        Platform::Handle<Board::Slots::View::PlayBoardSlotsController> Slots;
+        Platform::Handle<Board::Cards::View::PlayBoardCardsController> Cards;
+        Platform::Handle<Board::Cards::View::PlayBoardSplineController> Splines;
+        Platform::Handle<Board::Captures::View::PlayBoardCapturesPreviewController> CapturePreview;
+        Platform::Handle<Transfer::PlayTransferHolder> TransferHolder;
+        Platform::Handle<Board::Attack::View::PlayBoardPowerDiffController> PowerDiff;
+    };
+
+    explicit PlayWorldInstaller(Views views) : _views(views) {}
+
+    void InstallBindings(Platform::DiContainer& container);
+
+private:
+    Views _views;
+};
+
+}  // namespace VMR::Core::Scenes::Main::Play::Branches::World

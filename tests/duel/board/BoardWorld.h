@@ -1,0 +1,188 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cards/DisplayCardsService.h"
+#include "duel/board/world/PlayWorldScene.h"
+#include "duel/board/world/board/cards/PlayBoardCardsController.h"
+#include "duel/board/world/board/slots/PlayBoardSlotsController.h"
+#include "duel/board/world/helpers/PlayAssetsService.h"
+#include "duel/board/world/helpers/PlayCamera.h"
+#include "duel/client/DuelTestSupport.h"
+#include "duel/hud/PlayHelpersScene.h"
+#include "duel/root/PlayRootWorld.h"
+#include "duel/scene/helpers/PlayCardDisplayer3D.h"
+#include "duel/scene/helpers/PlayCoordinatesService.h"
+#include "duel/scene/services/PlayBoardService.h"
+#include "overlays/audio/AudioService.h"
+#include "platform/app/Application.h"
+#include "platform/app/Screen.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/TestInput.h"
+#include "systems/device/PlatformSystem.h"
+#include "ui/camera/CameraBindingService.h"
+
+namespace VMR::Tests::DuelTesting {
+
+namespace BoardTesting {
+namespace World = Core::Scenes::Main::Play::Branches::World;
+namespace StateServices = Core::Scenes::Main::Play::Root::Gameplay::Services;
+using Coordinates = Core::Scenes::Main::Play::Utils::Grid::Coordinates;
+using Displayer = Core::Scenes::Main::Play::Root::Helpers::PlayCardDisplayer3D;
+using DTO::TcgCommon::ActionTypes;
+using DTO::TcgGame::FActionMessage;
+using DTO::TcgGame::StepTypes;
+
+// Keeps every sound key asked for, in order.
+class BoardSounds final : public Core::Services::Audio::AudioService {
+public:
+    std::shared_ptr<Core::Utils::IVerifiableDisposable> PlaySound(const std::string& key, std::optional<Core::Services::Audio::AudioLoopTransition>,
+                                                                  float) override {
+        Played.push_back(key);
+        if (key == ThrowOn) throw std::runtime_error("no sound device");
+        return nullptr;
+    }
+    // A key whose request fails, to show what a failing animation costs.
+    std::string ThrowOn;
+    size_t Count(const std::string& key) const { return static_cast<size_t>(std::count(Played.begin(), Played.end(), key)); }
+    std::vector<std::string> Played;
+};
+
+// Paints nothing; a board change only needs the painting started.
+class BoardPaintings final : public Core::Services::Cards::DisplayCardsService {
+public:
+    BoardPaintings() : DisplayCardsService(NoCollaborators{}) {}
+    Platform::Task<> DisplayCardAsync(CardModelPtr model, Core::Services::Cards::ICardDisplayer*, bool, Platform::CancellationToken,
+                                      std::optional<bool>, std::optional<bool>, std::optional<Skin>, bool, bool, Progress, bool,
+                                      bool) override {
+        if (model && model->Uuid == ThrowFor) throw std::runtime_error("no painter");
+        ++Paintings;
+        return Platform::Task<>();
+    }
+    int Paintings = 0;
+    // A card whose painting fails at once.
+    std::optional<std::string> ThrowFor;
+};
+
+inline DTO::TcgGame::FBoardCoordinates BoardAt(int32_t x, int32_t y) { return DTO::TcgGame::FBoardCoordinates{.X = x, .Y = y}; }
+
+inline FActionMessage BoardRecord(ActionTypes type, const char* initiator) {
+    FActionMessage record;
+    record.Type = type;
+    record.InitiatorProfileId = initiator;
+    return record;
+}
+inline FActionMessage BoardInsertOf(const char* uuid, int32_t x, int32_t y, const char* initiator) {
+    auto r = BoardRecord(ActionTypes::BOARD_CARD_INSERT, initiator);
+    r.BoardCardInsert = DTO::TcgGame::FBoardCardInsertAction{.Card = CardRecord(uuid), .Position = BoardAt(x, y)};
+    return r;
+}
+inline FActionMessage BoardAttackOf(int32_t fromX, int32_t fromY, int32_t x, int32_t y, int32_t powerDiff, bool capture,
+                                    const char* initiator, const char* newOwner) {
+    auto r = BoardRecord(ActionTypes::ATTACK, initiator);
+    r.Attack = DTO::TcgGame::FAttackAction{.NewOwnerProfileId = newOwner,
+                                           .AttackerUuid = "attacker " + std::to_string(fromX) + "," + std::to_string(fromY),
+                                           .AttackerCoordinates = BoardAt(fromX, fromY),
+                                           .DefenderUuid = "defender " + std::to_string(x) + "," + std::to_string(y),
+                                           .DefenderCoordinates = BoardAt(x, y),
+                                           .PowerDiff = powerDiff,
+                                           .CaptureSuccess = capture};
+    return r;
+}
+
+// The duel root with the real helpers and world sub-scenes (the others placeholders) on a 1280 x 720
+// screen: the duel's camera, the board's tiles and cards as a duel builds them, with the messages given
+// to the facade frame by frame.
+class BoardWorld : public PlayRootWorld {
+protected:
+    static constexpr int WIDTH = 1280;
+    static constexpr int HEIGHT = 720;
+
+    BoardWorld() {
+        Platform::Screen::Reset();
+        Platform::Screen::SetSize(WIDTH, HEIGHT);
+        Platform::Application::SetReadOnlyDataPath(SourceDir() + "/data");
+        auto& c = Container();
+        c.Bind<Core::Services::Audio::AudioService>().FromInstance(Sounds);
+        c.Bind<Core::Services::Cards::DisplayCardsService>().FromInstance(Paintings);
+        c.BindInterfacesAndSelfTo<Core::Services::Camera::CameraBindingService>().AsSingle();
+        c.BindInterfacesAndSelfTo<Core::Systems::Device::PlatformSystem>().AsSingle();
+        Core::Scenes::Main::Play::Branches::Helpers::PlayHelpersScene::Register(World.Scenes());
+        World::PlayWorldScene::Register(World.Scenes());
+    }
+    ~BoardWorld() override {
+        Platform::EventSystem::ClearPendingInput();
+        Platform::Screen::Reset();
+    }
+
+    // Opens a started duel; the participants carry the given card-back keys.
+    void Open(std::optional<std::string> playerBack = std::nullopt, std::optional<std::string> opponentBack = std::nullopt,
+              bool started = true) {
+        Start();
+        auto init = Step(1, StepTypes::INIT);
+        init.Step->Initialize->Player->CardBack = playerBack;
+        init.Step->Initialize->Opponent->CardBack = opponentBack;
+        // The opponent can hack: its hack's board insert is flagged as one.
+        init.Step->Initialize->Opponent->SpecialAttackLevels =
+            std::vector{DTO::TcgGame::FSpecialAttackLevel{.Name = DTO::TcgCommon::SpecialAttack::SA_HACK, .Level = 1}};
+        Enqueue(std::move(init));
+        ASSERT_TRUE(PushRoot());
+        ASSERT_TRUE(Until([&] { return AllSubScenesLoaded(); }, 200));
+        Loop().StepFrames(2);
+        if (started) {
+            Enqueue(Step(++_numbering, StepTypes::START));
+            Loop().StepFrames(1);
+        }
+    }
+    void Send(std::vector<FActionMessage> records, MessageSource source = MessageSource::WebSocket) {
+        FGameMessage message = Envelope(DTO::TcgGame::MessageTypes::ACTION, ++_numbering, DUEL);
+        message.Actions = std::move(records);
+        Enqueue(std::move(message), source);
+        Loop().StepFrames(1);
+    }
+
+    Platform::Scene& WorldScene() { return *SceneOf(std::string(World::PlayWorldScene::NAME)); }
+    template <class T>
+    T& WorldService() {
+        return WorldScene().Container()->Resolve<T>();
+    }
+    World::Board::Cards::View::PlayBoardCardsController& Cards() { return WorldService<World::Board::Cards::View::PlayBoardCardsController>(); }
+    World::Board::Slots::View::PlayBoardSlotsController& Slots() { return WorldService<World::Board::Slots::View::PlayBoardSlotsController>(); }
+    World::Helpers::PlayCamera& Cam() { return WorldService<World::Helpers::PlayCamera>(); }
+    StateServices::PlayBoardService& Board() { return RootService<StateServices::PlayBoardService>(); }
+    Core::Scenes::Main::Play::Root::Helpers::PlayCoordinatesService& Positions() {
+        return RootService<Core::Scenes::Main::Play::Root::Helpers::PlayCoordinatesService>();
+    }
+    World::Helpers::PlayAssetsService& Assets() { return RootService<World::Helpers::PlayAssetsService>(); }
+    Displayer* CardAt(int32_t x, int32_t y) { return Cards().Get(Coordinates(x, y)); }
+    // The tile's mesh transform, whose local height sinks and bounces.
+    Platform::Transform& Tile(int32_t x, int32_t y) { return Slots().GetMesh(Coordinates(x, y))->GetTransform(); }
+
+    // Where the duel camera shows a cell's centre, in screen pixels.
+    Platform::Vector2 ScreenOf(int32_t x, int32_t y) {
+        const auto point = Cam().GetCamera()->WorldToScreenPoint(Positions().GetPosition(Coordinates(x, y)));
+        return {point.x, point.y};
+    }
+    // The camera's intro done: the pose no longer changes.
+    void SettleCamera() { Loop().StepSeconds(2.0); }
+
+    BoardSounds Sounds;
+    BoardPaintings Paintings;
+
+private:
+    int32_t _numbering = 1;
+};
+
+}  // namespace BoardTesting
+}  // namespace VMR::Tests::DuelTesting

@@ -16,6 +16,7 @@
 #include "duel/board/world/helpers/PlayCamera.h"
 #include "duel/client/DuelTestSupport.h"
 #include "duel/hud/PlayHelpersScene.h"
+#include "duel/hud/PlayHelpersSceneRecord.h"
 #include "duel/root/PlayRootWorld.h"
 #include "duel/scene/helpers/PlayCardDisplayer3D.h"
 #include "duel/scene/helpers/PlayCoordinatesService.h"
@@ -118,7 +119,8 @@ protected:
         c.Bind<Core::Services::Cards::DisplayCardsService>().FromInstance(Paintings);
         c.BindInterfacesAndSelfTo<Core::Services::Camera::CameraBindingService>().AsSingle();
         c.BindInterfacesAndSelfTo<Core::Systems::Device::PlatformSystem>().AsSingle();
-        Core::Scenes::Main::Play::Branches::Helpers::PlayHelpersScene::Register(World.Scenes());
+        const auto helpersRecord = Core::Scenes::Main::Play::Branches::Helpers::PlayHelpersSceneRecord::Load(SourceDir() + "/data");
+        Core::Scenes::Main::Play::Branches::Helpers::PlayHelpersScene::Register(World.Scenes(), helpersRecord.value());
         World::PlayWorldScene::Register(World.Scenes());
     }
     ~BoardWorld() override {

@@ -356,7 +356,8 @@ private:
         _container.Bind<Core::Services::Cards::DisplayCardsService>().FromInstance(BoardPainter);
         _container.BindInterfacesAndSelfTo<Core::Services::Camera::CameraBindingService>().AsSingle();
         _container.BindInterfacesAndSelfTo<Core::Systems::Device::PlatformSystem>().AsSingle();
-        Core::Scenes::Main::Play::Branches::Helpers::PlayHelpersScene::Register(_world.Scenes());
+        const auto helpersRecord = Core::Scenes::Main::Play::Branches::Helpers::PlayHelpersSceneRecord::Load(SourceDir() + "/data");
+        Core::Scenes::Main::Play::Branches::Helpers::PlayHelpersScene::Register(_world.Scenes(), helpersRecord.value());
         Core::Scenes::Main::Play::Branches::World::PlayWorldScene::Register(_world.Scenes());
         _realWorld = true;
     }

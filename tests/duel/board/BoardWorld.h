@@ -31,6 +31,9 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/TestInput.h"
+#include "shell/localization/LocalizationService.h"
+#include "support/TempDirectory.h"
+#include "support/WrittenTexts.h"
 #include "systems/device/PlatformSystem.h"
 #include "ui/camera/CameraBindingService.h"
 
@@ -119,6 +122,10 @@ protected:
         c.Bind<Core::Services::Cards::DisplayCardsService>().FromInstance(Paintings);
         c.BindInterfacesAndSelfTo<Core::Services::Camera::CameraBindingService>().AsSingle();
         c.BindInterfacesAndSelfTo<Core::Systems::Device::PlatformSystem>().AsSingle();
+        // The helpers' card selection titles its countdowns.
+        c.Bind<Core::Services::Localization::LocalizationTextSource>().FromInstance(_texts);
+        c.BindInterfacesAndSelfTo<Core::Services::Localization::ParseCustomTagService>().AsSingle();
+        c.BindInterfacesAndSelfTo<Core::Services::Localization::LocalizationService>().AsSingle();
         const auto helpersRecord = Core::Scenes::Main::Play::Branches::Helpers::PlayHelpersSceneRecord::Load(SourceDir() + "/data");
         Core::Scenes::Main::Play::Branches::Helpers::PlayHelpersScene::Register(World.Scenes(), helpersRecord.value());
         World::PlayWorldScene::Register(World.Scenes());
@@ -183,6 +190,8 @@ protected:
     BoardPaintings Paintings;
 
 private:
+    TempDirectory _textFolder;
+    WrittenTexts _texts{_textFolder.Path(), "{}"};
     int32_t _numbering = 1;
 };
 

@@ -1,6 +1,9 @@
 #include "dashboard/DashboardV2Installer.h"
 
+#include "account/ClaimableService.h"
 #include "account/PromoService.h"
+#include "account/SystemInfoService.h"
+#include "account/UserService.h"
 #include "cards/rewards/RewardDisplayService.h"
 
 #include "dashboard/DashboardNetService.h"
@@ -12,7 +15,11 @@
 #include "dashboard/PromoPopupUIController.h"
 #include "dashboard/WelcomePopupController.h"
 #include "loot/LootUnlockerNetService.h"
+#include "overlays/layout/LayoutService.h"
+#include "overlays/loading/LoadingService.h"
 #include "platform/app/Application.h"
+#include "shell/localization/LocalizationService.h"
+#include "shell/navigation/NavigationService.h"
 #include "utils/RecordFile.h"
 
 namespace VMR::Core::Scenes::Main::Dashboard {

@@ -22,6 +22,10 @@ namespace VMR::Core::Scenes::Main::NewCollection {
 // One card back on the card-back panel: its picture, its lock and unlock condition, its selection mark.
 class CardBackWidget : public Platform::Behaviour {
 public:
+    CardBackWidget() = default;
+    // A tile is cloned from the template: it keeps the parts and model, never the template's click subscription.
+    CardBackWidget(const CardBackWidget& other) : Platform::Behaviour(other), Model(other.Model), _parts(other._parts) {}
+
     struct Parts {
         Platform::Handle<Platform::Image> CardBackImage;
         Platform::Handle<Platform::GameObject> Lock;

@@ -3,6 +3,9 @@
 #include "assets/GlobalCardExtrasService.h"
 #include "cards/DeckNetService.h"
 #include "cards/DisplayCardsService.h"
+#include "collection/decks/NewCollectionCardBackController.h"
+#include "collection/decks/NewCollectionCardBackManager.h"
+#include "collection/decks/NewCollectionCardBackService.h"
 #include "collection/decks/NewCollectionDeckBuilderService.h"
 #include "collection/decks/NewCollectionDeckContentController.h"
 #include "collection/decks/NewCollectionDeckContentManager.h"
@@ -34,6 +37,9 @@ void NewCollectionDeckContentInstaller::InstallLocalBindings(Platform::DiContain
     container.BindInterfacesAndSelfTo<NewCollectionDeckContentManager>().AsSingle();
     container.BindInterfacesAndSelfTo<NewCollectionDeckSAManager>().AsSingle();
     container.Bind<NewCollectionDeckSAService>().AsSingle();
+    container.BindInterfacesAndSelfTo<NewCollectionCardBackManager>().AsSingle();
+    container.Bind<NewCollectionCardBackController>().FromInstance(*_views.ViewCardBack);
+    container.Bind<NewCollectionCardBackService>().AsSingle();
 }
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Branches::DeckContent

@@ -4,6 +4,7 @@
 #include "shell/injection/BaseLocalInstaller.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection {
+class NewCollectionCardBackController;
 class NewCollectionDeckContentStatisticsController;
 class NewCollectionDeckSAUIController;
 }  // namespace VMR::Core::Scenes::Main::NewCollection
@@ -13,7 +14,7 @@ namespace VMR::Core::Scenes::Main::NewCollection::Branches::DeckContent {
 class NewCollectionDeckContentController;
 class NewCollectionDeckContentSettingsController;
 
-// The deck page: its views as placed, then its manager and the blast panel's logic.
+// The deck page: its views as placed, then its manager, the blast panel's and the card-back panel's logic.
 class NewCollectionDeckContentInstaller : public Injection::BaseLocalInstaller {
 public:
     struct Views {
@@ -21,6 +22,7 @@ public:
         Platform::Handle<NewCollectionDeckSAUIController> ViewSA;
         Platform::Handle<NewCollectionDeckContentStatisticsController> Stats;
         Platform::Handle<NewCollectionDeckContentSettingsController> Settings;
+        Platform::Handle<NewCollectionCardBackController> ViewCardBack;
     };
     explicit NewCollectionDeckContentInstaller(Views views) : _views(std::move(views)) {}
     void InstallLocalBindings(Platform::DiContainer& container) override;

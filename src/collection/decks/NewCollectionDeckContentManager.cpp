@@ -10,6 +10,7 @@
 #include "collection/decks/NewCollectionDeckBuilderService.h"
 #include "collection/decks/NewCollectionDeckCardSlotWidget.h"
 #include "collection/decks/NewCollectionDeckContentController.h"
+#include "collection/decks/NewCollectionCardBackService.h"
 #include "collection/decks/NewCollectionDeckContentService.h"
 #include "collection/decks/NewCollectionDeckContentSettingsController.h"
 #include "collection/decks/NewCollectionDeckContentStatisticsController.h"
@@ -45,12 +46,14 @@ NewCollectionDeckContentManager::NewCollectionDeckContentManager(
     NewCollectionDeckBuilderService& deckBuilder, NewCollectionConsultationService& consultation, Services::Cards::DisplayCardsService& display,
     Services::Audio::AudioService& audio, Services::Localization::LocalizationService& localization, Transition::Loading::LoadingService& loading,
     Context::Toast::ToastService& toast, Context::Popup::PopupService& popup, Services::Layout::LayoutService& layout,
-    Services::Navigation::Back::BackService& back, Services::Addressables::GlobalCardExtrasService& extras)
+    Services::Navigation::Back::BackService& back, Services::Addressables::GlobalCardExtrasService& extras,
+    NewCollectionCardBackService& cardBackService)
     : _service(service),
       _ui(ui),
       _stats(stats),
       _settings(settings),
       _deckSAService(deckSAService),
+      _cardBackService(cardBackService),
       _nav(nav),
       _deckBuilder(deckBuilder),
       _consultation(consultation),
@@ -79,6 +82,8 @@ void NewCollectionDeckContentManager::Initialize() {
     _disposables.Add(_deckSAService.OnConfirmSAEvent().Subscribe([this](const NewCollectionDeckSAService::Confirmation& confirmation) {
         OnBlastSelectionConfirmed(std::get<0>(confirmation), std::get<1>(confirmation), _tokenLife->Token()).Forget();
     }));
+    _disposables.Add(_cardBackService.OnConfirmCardBackSelectionEvent().Subscribe(
+        [this](const std::shared_ptr<CardBackModel>& model) { SaveCardBackAsync(model, _tokenLife->Token()).Forget(); }));
     _disposables.Add(_stats.ShowStatsEvent().Subscribe([this](bool show) { ShowStats(show); }));
     _disposables.Add(_settings.ConfirmReplaceCurrentDeckEvent().Subscribe(
         [this](const Unit&) { OnImportAsync(_settings.GetImportString(), _tokenLife->Token()).Forget(); }));
@@ -123,6 +128,7 @@ Task<> NewCollectionDeckContentManager::ShowDeckOnOpen(CancellationToken token) 
 Task<> NewCollectionDeckContentManager::ShowDeckContent(DeckPtr deck, CancellationToken token) {
     if (!deck) co_return;
     _ui.Clear();
+    _cardBackService.Clear();
     const auto cards = deck->GetAllCardModels();
     std::vector<Task<>> paintings;
     paintings.reserve(cards.size());
@@ -138,11 +144,19 @@ Task<> NewCollectionDeckContentManager::ShowDeckContent(DeckPtr deck, Cancellati
     _stats.SetStats(cards);
     ShowRunes(cards);
     _ui.SetDeckName(deck->Name);
+    _cardBackService.OnDeckUpdate(deck->CardBack);
     _ui.SetBlastIcons(deck->SpecialAttacks, _localization.Get(LEVEL_KEY));
     _ui.SetDeckPower(std::to_string(deck->InitialPowerSum));
     const std::string count = std::to_string(cards.size());
     _ui.SetDeckCardCount(Utils::CompositeFormat::Format(NewCollectionDeckContentController::CARD_COUNT_FORMAT, {count}).value_or(count));
     _ui.ShowCardCountWarning(deck->TotalCardsInDeck() != NewCollectionDeckContentController::SLOT_COUNT);
+}
+
+Task<> NewCollectionDeckContentManager::SaveCardBackAsync(std::shared_ptr<CardBackModel> model, CancellationToken token) {
+    auto& loading = _loading;
+    loading.EnableBlockingLoading(true, std::nullopt);
+    co_await _service.SaveCardBackAsync(std::move(model), token);
+    loading.EnableBlockingLoading(false, std::nullopt);
 }
 
 Task<> NewCollectionDeckContentManager::RenameDeckAsync(std::string name, CancellationToken token) {

@@ -44,6 +44,7 @@ namespace VMR::Core::Scenes::Context::Popup {
 class PopupService;
 }
 namespace VMR::Core::Scenes::Main::NewCollection {
+class NewCollectionCardBackService;
 class NewCollectionConsultationService;
 class NewCollectionDeckBuilderService;
 class NewCollectionDeckContentService;
@@ -78,7 +79,8 @@ public:
                                   NewCollectionDeckBuilderService, NewCollectionConsultationService, Services::Cards::DisplayCardsService,
                                   Services::Audio::AudioService, Services::Localization::LocalizationService, Transition::Loading::LoadingService,
                                   Context::Toast::ToastService, Context::Popup::PopupService, Services::Layout::LayoutService,
-                                  Services::Navigation::Back::BackService, Services::Addressables::GlobalCardExtrasService>;
+                                  Services::Navigation::Back::BackService, Services::Addressables::GlobalCardExtrasService,
+                                  NewCollectionCardBackService>;
     NewCollectionDeckContentManager(NewCollectionDeckContentService& service, NewCollectionDeckContentController& ui,
                                     NewCollectionDeckContentStatisticsController& stats, NewCollectionDeckContentSettingsController& settings,
                                     NewCollectionDeckSAService& deckSAService, NewCollectionNavigationService& nav,
@@ -86,7 +88,8 @@ public:
                                     Services::Cards::DisplayCardsService& display, Services::Audio::AudioService& audio,
                                     Services::Localization::LocalizationService& localization, Transition::Loading::LoadingService& loading,
                                     Context::Toast::ToastService& toast, Context::Popup::PopupService& popup, Services::Layout::LayoutService& layout,
-                                    Services::Navigation::Back::BackService& back, Services::Addressables::GlobalCardExtrasService& extras);
+                                    Services::Navigation::Back::BackService& back, Services::Addressables::GlobalCardExtrasService& extras,
+                                    NewCollectionCardBackService& cardBackService);
     ~NewCollectionDeckContentManager() override;
 
     void Initialize() override;
@@ -98,6 +101,7 @@ private:
     DeckPtr Deck() const;
     Platform::Task<> ShowDeckOnOpen(Platform::CancellationToken token);
     Platform::Task<> ShowDeckContent(DeckPtr deck, Platform::CancellationToken token);
+    Platform::Task<> SaveCardBackAsync(std::shared_ptr<CardBackModel> model, Platform::CancellationToken token);
     Platform::Task<> RenameDeckAsync(std::string name, Platform::CancellationToken token);
     void OpenBlastSelection(int level);
     Platform::Task<> OnBlastSelectionConfirmed(DTO::TcgCommon::SpecialAttack sa, int level, Platform::CancellationToken token);
@@ -122,6 +126,7 @@ private:
     NewCollectionDeckContentStatisticsController& _stats;
     NewCollectionDeckContentSettingsController& _settings;
     NewCollectionDeckSAService& _deckSAService;
+    NewCollectionCardBackService& _cardBackService;
     NewCollectionNavigationService& _nav;
     NewCollectionDeckBuilderService& _deckBuilder;
     NewCollectionConsultationService& _consultation;

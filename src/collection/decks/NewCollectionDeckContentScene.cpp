@@ -5,8 +5,10 @@
 
 #include "cards/display/CardViewTemplates.h"
 #include "cards/display/SquareCardUIDisplayer.h"
+#include "collection/decks/CardBackWidget.h"
 #include "collection/decks/CarouselController.h"
 #include "collection/decks/DeckBlastLevelDetailsWidget.h"
+#include "collection/decks/NewCollectionCardBackController.h"
 #include "collection/decks/NewCollectionDeckCardSlotWidget.h"
 #include "collection/decks/NewCollectionDeckContentController.h"
 #include "collection/decks/NewCollectionDeckContentParameters.h"
@@ -385,6 +387,81 @@ NewCollectionDeckContentSettingsController& BuildSettings(RectTransform& canvas,
     return settings;
 }
 
+// The deck's card back below the card grid, and the panel of every offered card back with its preview.
+NewCollectionCardBackController& BuildCardBack(RectTransform& canvas, RectTransform& main) {
+    NewCollectionCardBackController::Parts parts;
+    RectTransform& area = E::Box("CardBackArea", main, {-640, -245}, {240, 220});
+    E::Paint(area, SLOT);
+    parts.CardBackBtn = &area.GetGameObject().AddComponent<Button>();
+    RectTransform& filled = E::Stretch("Filled", area);
+    RectTransform& back = E::Box("DeckCardBackImg", filled, {-30, 0}, {140, 196});
+    auto& backImage = back.GetGameObject().AddComponent<Image>();
+    backImage.SetRaycastTarget(false);
+    backImage.SetPreserveAspect(true);
+    parts.DeckCardBackImg = &backImage;
+    parts.DeckCardBackFilledContainer = &filled.GetGameObject();
+    filled.GetGameObject().SetActive(false);
+    parts.CardBackEditBtn = &SignButton("CardBackEditBtn", area, {85, -75}, {50, 50}, "~");
+
+    RectTransform& shade = E::Stretch("CardBackPanel", canvas);
+    E::Paint(shade, SHADE);
+    parts.Container = &shade.GetGameObject();
+    RectTransform& panel = E::Box("Panel", shade, {0, -10}, {1400, 740});
+    E::Paint(panel, PANEL);
+    RectTransform& list = E::Box("CardBackList", panel, {-300, 60}, {720, 520});
+    auto& row = list.GetGameObject().AddComponent<HorizontalLayoutGroup>();
+    row.SetSpacing(20);
+    row.SetChildAlignment(TextAnchor::UpperLeft);
+    row.SetChildControlWidth(false);
+    row.SetChildControlHeight(false);
+    row.SetChildForceExpandWidth(false);
+    row.SetChildForceExpandHeight(false);
+    parts.ContentParent = &list;
+    // The tile template waits outside the row so that it never takes a place in it.
+    RectTransform& tile = E::Box("CardBackTemplate", panel, {-300, -280}, {160, 224});
+    CardBackWidget::Parts tileParts;
+    RectTransform& selected = E::Stretch("Selected", tile);
+    E::Paint(selected, SELECTED);
+    selected.GetComponent<Image>()->SetRaycastTarget(false);
+    tileParts.Selected = &selected.GetGameObject();
+    RectTransform& art = E::Box("CardBackImage", tile, {0, 0}, {148, 212});
+    E::Paint(art, SLOT);
+    auto* artImage = art.GetComponent<Image>();
+    artImage->SetPreserveAspect(true);
+    tileParts.CardBackImage = artImage;
+    tileParts.Clickable = &art.GetGameObject().AddComponent<Core::UI::Clickable>();
+    RectTransform& lock = E::Box("Lock", tile, {0, 30}, {64, 64});
+    E::Paint(lock, LOCKED);
+    lock.GetComponent<Image>()->SetRaycastTarget(false);
+    Still(E::Label("Text", lock, {0, 0}, {60, 60}, 36, INK)).SetText("X");
+    tileParts.Lock = &lock.GetGameObject();
+    RectTransform& tooltip = E::Box("Tooltip", tile, {0, -70}, {148, 72});
+    E::Paint(tooltip, SHADE);
+    tooltip.GetComponent<Image>()->SetRaycastTarget(false);
+    Text& unlock = Still(E::Label("UnlockCondition", tooltip, {0, 0}, {140, 66}, 18, INK));
+    unlock.SetWrapText(true);
+    tileParts.UnlockCondition = &unlock;
+    tileParts.Tooltip = &tooltip.GetGameObject();
+    auto& widget = tile.GetGameObject().AddComponent<CardBackWidget>();
+    widget.SetParts(std::move(tileParts));
+    parts.CardBackPrefab = &widget;
+
+    RectTransform& preview = E::Box("CardBackPreviewImg", panel, {400, 110}, {240, 336});
+    auto& previewImage = preview.GetGameObject().AddComponent<Image>();
+    previewImage.SetRaycastTarget(false);
+    previewImage.SetPreserveAspect(true);
+    parts.CardBackPreviewImg = &previewImage;
+    parts.CardBackName = &Still(E::Label("CardBackName", panel, {400, -95}, {520, 50}, 32, INK));
+    Text& desc = Still(E::Label("CardBackDesc", panel, {400, -185}, {520, 110}, 24, SOFT));
+    desc.SetWrapText(true);
+    parts.CardBackDesc = &desc;
+    parts.ConfirmButton = &KeyButton("ConfirmButton", panel, {400, -310}, {320, 80}, "common/confirm");
+    shade.GetGameObject().SetActive(false);
+    auto& view = shade.GetGameObject().AddComponent<NewCollectionCardBackController>();
+    view.SetParts(std::move(parts));
+    return view;
+}
+
 NewCollectionDeckContentParameters DeckContentTuning() {
     const std::string path = Application::ReadOnlyDataPath() + "/" + std::string(NewCollectionDeckContentParameters::FILE);
     return NewCollectionDeckContentParameters::Load(path).value_or(NewCollectionDeckContentParameters{});
@@ -449,9 +526,11 @@ void Build(SceneBuildContext& context) {
     auto& settings = BuildSettings(canvas, main, tuning);
     auto& stats = BuildStatistics(canvas, openStats);
     auto& blasts = BuildBlastPanel(canvas, tuning);
+    auto& cardBacks = BuildCardBack(canvas, main);
     NewCollectionDeckContentInstaller::Views views{Handle<NewCollectionDeckContentController>(&view), Handle<NewCollectionDeckSAUIController>(&blasts),
                                                    Handle<NewCollectionDeckContentStatisticsController>(&stats),
-                                                   Handle<NewCollectionDeckContentSettingsController>(&settings)};
+                                                   Handle<NewCollectionDeckContentSettingsController>(&settings),
+                                                   Handle<NewCollectionCardBackController>(&cardBacks)};
     context.SetInstaller(Injection::BaseLocalInstaller::AsSceneInstaller(std::make_shared<NewCollectionDeckContentInstaller>(std::move(views))));
 }
 

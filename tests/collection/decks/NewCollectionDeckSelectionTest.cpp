@@ -29,6 +29,8 @@
 #include "overlays/layout/LayoutService.h"
 #include "overlays/popup/PopupService.h"
 #include "overlays/toast/ToastService.h"
+#include "collection/decks/CardBackWidget.h"
+#include "collection/decks/NewCollectionCardBackController.h"
 #include "collection/decks/NewCollectionDeckCardSlotWidget.h"
 #include "collection/decks/NewCollectionDeckContentSettingsController.h"
 #include "collection/decks/NewCollectionDeckSAManager.h"
@@ -769,6 +771,103 @@ TEST_F(NewCollectionDeckContentTest, ARejectedStringLeavesTheImportPopupOpenInIt
     EXPECT_EQ(OnPage("ImportInputField")->GetComponent<Platform::InputField>()->GetText(), "not a deck string!");
     EXPECT_TRUE(OnPage("ImportBaseMessage")->ActiveSelf());
     EXPECT_FALSE(OnPage("ImportErrorMessage")->ActiveSelf());
+}
+
+// The card-back panel's tiles in the server's order: the first set's back, owned, then a locked one.
+class NewCollectionCardBackTest : public NewCollectionDeckContentTest {
+protected:
+    std::vector<Collection::CardBackWidget*> Tiles() {
+        std::vector<Collection::CardBackWidget*> tiles;
+        for (const auto& tile : Page()->Container()->Resolve<Collection::NewCollectionCardBackController>().Tiles())
+            if (tile.Get()) tiles.push_back(tile.Get());
+        return tiles;
+    }
+    std::vector<bool> Marks() {
+        std::vector<bool> marks;
+        for (auto* tile : Tiles()) marks.push_back(Active(tile->GetParts().Selected));
+        return marks;
+    }
+    static bool Active(const Platform::Handle<Platform::GameObject>& object) {
+        EXPECT_NE(object.Get(), nullptr);
+        return object.Get() && object.Get()->ActiveSelf();
+    }
+    std::string PreviewName() { return TextOf(Page()->Container()->Resolve<Collection::NewCollectionCardBackController>().GetParts().CardBackName); }
+    void TapTile(size_t index) {
+        ASSERT_LT(index, Tiles().size());
+        auto* clickable = Tiles()[index]->GetParts().Clickable.Get();
+        ASSERT_NE(clickable, nullptr);
+        Tap(clickable->GetGameObject());
+        Loop.Step();
+    }
+};
+
+TEST_F(NewCollectionCardBackTest, TheDefaultIsMarkedALockedBackCannotBePickedAndAnUnchangedConfirmSendsNothing) {
+    // Gale is stored without a card back: it shows the default one.
+    ASSERT_TRUE(OpenPage("deck-gale"));
+    const auto tiles = Tiles();
+    ASSERT_EQ(tiles.size(), 2u);
+    EXPECT_EQ(tiles[0]->Model->Id, "card-back-s1-1");
+    EXPECT_EQ(tiles[1]->Model->Id, "card-back-solvane");
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        SCOPED_TRACE(i);
+        const bool locked = i == 1;
+        EXPECT_EQ(Active(tiles[i]->GetParts().Lock), locked);
+        EXPECT_EQ(Active(tiles[i]->GetParts().Tooltip), locked);
+    }
+    EXPECT_EQ(TextOf(tiles[1]->GetParts().UnlockCondition), Texts().Get("entity/card-back/card-back-solvane/unlock"));
+    EXPECT_EQ(Marks(), (std::vector<bool>{true, false}));
+
+    TapOnPage("CardBackArea");
+    ASSERT_TRUE(ShownOnPage("CardBackPanel"));
+    EXPECT_EQ(Footer(), nullptr) << "the footer hides while the panel is open";
+    const std::string preview = PreviewName();
+    TapTile(1);
+    EXPECT_EQ(Marks(), (std::vector<bool>{true, false})) << "a locked back is not picked";
+    EXPECT_EQ(PreviewName(), preview);
+
+    TapOnPage("CardBackPanel/Panel/ConfirmButton");
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(World.Count("DeckUpdateOne"), 0u);
+    EXPECT_FALSE(ShownOnPage("CardBackPanel"));
+    ASSERT_NE(Footer(), nullptr);
+    EXPECT_FALSE(Footer()->Tab.has_value()) << "the footer comes back with its quit button only";
+
+    // The back key closes the panel first, then leaves the page.
+    TapOnPage("CardBackArea/CardBackEditBtn");
+    ASSERT_TRUE(ShownOnPage("CardBackPanel"));
+    PressBack();
+    EXPECT_FALSE(ShownOnPage("CardBackPanel"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(MainScenes(), std::vector<std::string>{std::string(C::NEW_COLLECTION_DECK_CONTENT_SCENE)});
+    PressBack();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(MainScenes(), std::vector<std::string>{std::string(C::NEW_COLLECTION_DECK_SELECTION_SCENE)});
+    EXPECT_EQ(World.Count("DeckUpdateOne"), 0u);
+}
+
+TEST_F(NewCollectionCardBackTest, APickedBackIsPreviewedAndOnConfirmSavedUnderTheOverlayThenShownAsTheDecks) {
+    ASSERT_TRUE(OpenPage("deck-embers"));
+    EXPECT_EQ(Marks(), (std::vector<bool>{false, true})) << "Embers carries the Solvane back";
+    TapOnPage("CardBackArea");
+    TapTile(0);
+    EXPECT_EQ(Marks(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(PreviewName(), Texts().Get("entity/card-back/card-back-s1-1/name"));
+    EXPECT_EQ(World.Count("DeckUpdateOne"), 0u) << "a pick alone saves nothing";
+
+    World.Loading.Calls.clear();
+    const size_t reads = World.Count("DeckFindOne");
+    TapOnPage("CardBackPanel/Panel/ConfirmButton");
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(World.Count("DeckUpdateOne"), 1u);
+    EXPECT_EQ(World.Sent("DeckUpdateOne").at("cardBack").as_string(), "card-back-s1-1");
+    EXPECT_EQ(World.Count("DeckFindOne"), reads + 1);
+    EXPECT_EQ(World.Loading.Calls, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(ShownOnPage("CardBackPanel"));
+    const auto deck = FromRoot<Collection::NewCollectionDeckContentService>().DeckModel().Value();
+    ASSERT_NE(deck, nullptr);
+    ASSERT_NE(deck->CardBack, nullptr);
+    EXPECT_EQ(deck->CardBack->Id, "card-back-s1-1");
+    EXPECT_EQ(Marks(), (std::vector<bool>{true, false})) << "the page shows the saved back again";
 }
 
 // The page of a full deck with a blast in every slot and its statistics panel open, drawn off-screen.

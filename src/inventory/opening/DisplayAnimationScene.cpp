@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "cards/DisplayCardsService.h"
 #include "duel/scene/helpers/CardDisplayer3D.h"
 #include "duel/scene/helpers/CardTemplate3D.h"
 #include "inventory/opening/BoosterAnimationWidget.h"

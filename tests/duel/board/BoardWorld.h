@@ -27,6 +27,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
+#include "platform/loop/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/EventSystem.h"
@@ -54,6 +55,7 @@ public:
     std::shared_ptr<Core::Utils::IVerifiableDisposable> PlaySound(const std::string& key, std::optional<Core::Services::Audio::AudioLoopTransition>,
                                                                   float) override {
         Played.push_back(key);
+        Times.push_back(Platform::Time::TimeSinceStart());
         if (key == ThrowOn) throw std::runtime_error("no sound device");
         return nullptr;
     }
@@ -61,6 +63,15 @@ public:
     std::string ThrowOn;
     size_t Count(const std::string& key) const { return static_cast<size_t>(std::count(Played.begin(), Played.end(), key)); }
     std::vector<std::string> Played;
+    // The game time of each request; a test that clears the keys leaves these, whose last ones match the keys.
+    std::vector<double> Times;
+    // When the key was first asked for from this request of the keys on, if it was.
+    std::optional<double> FirstTime(const std::string& key, size_t from = 0) const {
+        const size_t offset = Times.size() - Played.size();
+        for (size_t i = from; i < Played.size(); ++i)
+            if (Played[i] == key) return Times[offset + i];
+        return std::nullopt;
+    }
 };
 
 // Paints nothing; a board change only needs the painting started.

@@ -19,6 +19,8 @@
 #include "account/UserService.h"
 #include "account/WebSocketService.h"
 #include "duel/board/BoardWorld.h"
+#include "duel/board/world/board/captures/PlayBoardCapturePreviewWidget.h"
+#include "duel/board/world/board/captures/PlayBoardCapturesPreviewController.h"
 #include "duel/client/DuelBootstrapService.h"
 #include "duel/client/DuelFacade.h"
 #include "duel/client/DuelFacadeFixture.h"
@@ -35,7 +37,9 @@
 #include "duel/scene/models/PlayCardModel.h"
 #include "duel/scene/models/PlayParticipantStateModel.h"
 #include "duel/scene/models/PlaySwapTurnModel.h"
+#include "duel/scene/parameters/PlayBoardParameters.h"
 #include "duel/scene/parameters/PlayCameraParameters.h"
+#include "duel/scene/parameters/PlayCaptureParameters.h"
 #include "duel/scene/parameters/PlayGlowParameters.h"
 #include "duel/scene/parameters/PlayTuningRecords.h"
 #include "duel/scene/root/PlayRootScene.h"
@@ -72,6 +76,7 @@
 #include "systems/analytics/AnalyticsSystem.h"
 #include "systems/device/ExitSystem.h"
 #include "systems/env/EnvVariables.h"
+#include "utils/RecordFile.h"
 #include "utils/json/Json.h"
 
 namespace VMR::Tests {
@@ -163,7 +168,8 @@ class ScriptedDuelTest : public NetworkFixture {
 protected:
     // With the real duel root, its sub-scenes as the client registers them stand in for the duel screen.
     // With the real world too, the board's tiles and cards take the duel as the client builds them.
-    explicit ScriptedDuelTest(bool realRoot = false, bool realWorld = false)
+    // With real content, the assets come from the stand-in's content once DownloadContent has run.
+    explicit ScriptedDuelTest(bool realRoot = false, bool realWorld = false, bool realContent = false)
         : _world(Loop().Loop()), _texts(_data.Path(), "{}"), _realRoot(realRoot) {
         Platform::Reachability::Set(Platform::NetworkReachability::ReachableViaLocalAreaNetwork);
         EXPECT_TRUE(Core::Systems::Network::WebSocket::WebSocketSecrets::TryParse(_standin.SecretsJson(), _secrets));
@@ -206,7 +212,15 @@ protected:
         c.Bind<Core::Systems::Env::EnvVariables>().FromInstance(_env);
         c.Bind<Core::Systems::Video::Files::VideoMaterialsLibrary>().AsSingle();
         c.Bind<Core::Systems::Video::VideosSystem>().To<RecordingVideosSystem>();
-        c.Bind<Platform::ContentSystem>().AsSingle();
+        if (realContent) {
+            _labels = Core::Utils::RecordFile::Read<Core::Services::Addressables::AddressablesLibrary>(SourceDir() + "/data/AddressablesLibrary.json", "test")
+                          .value_or(Core::Services::Addressables::AddressablesLibrary{});
+            _content = std::make_unique<Platform::ContentSystem>(
+                Platform::ContentSystem::Options{_standin.ContentUrl(), (_data.Path() / "content").string()});
+            c.Bind<Platform::ContentSystem>().FromInstance(*_content);
+        } else {
+            c.Bind<Platform::ContentSystem>().AsSingle();
+        }
         c.Bind<Core::Services::Addressables::AddressablesLibrary>().FromInstance(_labels);
         c.Bind<Core::Services::Addressables::AddressablesService>().To<RecordingAddressablesService>();
         c.BindInterfacesAndSelfTo<NavigationService>().AsSingle();
@@ -263,6 +277,14 @@ protected:
         return root && root->Container() ? root->Container()->TryResolve<T>() : nullptr;
     }
     DuelFacade& Facade() { return _container.Resolve<DuelFacade>(); }
+    // The stand-in's content, as the start-up downloads it.
+    bool DownloadContent() {
+        auto& assets = _container.Resolve<Core::Services::Addressables::AddressablesService>();
+        auto prepare = assets.PrepareAsync(DTO::TcgCommon::LanguageCode::EN_EN);
+        if (!Loop().RunUntil([&] { return prepare.IsCompleted(); }, 3000)) return false;
+        auto download = assets.DownloadAsync(DTO::TcgCommon::LanguageCode::EN_EN);
+        return Loop().RunUntil([&] { return download.IsCompleted(); }, 6000) && download.Result();
+    }
     DuelStatusService& Status() { return _container.Resolve<DuelStatusService>(); }
     DuelBootstrapService& Bootstrap() { return _container.Resolve<DuelBootstrapService>(); }
     NavigationService& Nav() { return _container.Resolve<NavigationService>(); }
@@ -441,6 +463,7 @@ private:
     Core::Services::Navigation::NavigationSetup _setup;
     Core::Systems::Env::EnvVariables _env;
     Core::Services::Addressables::AddressablesLibrary _labels;
+    std::unique_ptr<Platform::ContentSystem> _content;
     Core::Services::Duel::DuelParameters _parameters;
     FakeDecks _decks;
     FakeLobby _lobby;
@@ -857,7 +880,7 @@ TEST_F(ScriptedDuelRootTest, EachScriptedMessageIsCompletedFromTheStateAndReache
 // The scripted duel on the real root and world: the stand-in's messages reach the board's cards.
 class ScriptedDuelBoardTest : public ScriptedDuelTest {
 protected:
-    ScriptedDuelBoardTest() : ScriptedDuelTest(true, true) {}
+    explicit ScriptedDuelBoardTest(bool realContent = false) : ScriptedDuelTest(true, true, realContent) {}
 
     Core::Scenes::Main::Play::Root::Helpers::PlayCardDisplayer3D* BoardCardAt(int32_t x, int32_t y) {
         auto* world = Scenes().GetSceneByName("PlayWorldScene");
@@ -877,6 +900,37 @@ protected:
             return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f;
         };
         return near(actual.first, expected.first) && near(actual.second, expected.second);
+    }
+    template <class T>
+    T* WorldService() {
+        auto* world = Scenes().GetSceneByName("PlayWorldScene");
+        return world && world->Container() ? world->Container()->TryResolve<T>() : nullptr;
+    }
+    // Where the duel camera shows a cell's centre, in screen pixels.
+    Platform::Vector2 ScreenOf(int32_t x, int32_t y) {
+        auto* cam = WorldService<Core::Scenes::Main::Play::Branches::World::Helpers::PlayCamera>();
+        auto* positions = RootService<Core::Scenes::Main::Play::Root::Helpers::PlayCoordinatesService>();
+        if (!cam || !positions) return {0.0f, 0.0f};
+        const auto point = cam->GetCamera()->WorldToScreenPoint(positions->GetPosition({x, y}));
+        return {point.x, point.y};
+    }
+    // The cells whose capture mark is shown, in reading order.
+    std::vector<std::string> Marked() {
+        std::vector<std::string> cells;
+        auto* marks = WorldService<Core::Scenes::Main::Play::Branches::World::Board::Captures::View::PlayBoardCapturesPreviewController>();
+        if (!marks) return {"no marks"};
+        for (int32_t y = 0; y < 4; ++y)
+            for (int32_t x = 0; x < 4; ++x)
+                if (auto* widget = marks->Widget({x, y}); widget && widget->IsVisible()) cells.push_back(std::to_string(x) + "," + std::to_string(y));
+        return cells;
+    }
+    // Joined, the duel screen loaded with its six sub-scenes.
+    void JoinAndLoad() {
+        auto join = Bootstrap().JoinQueueAwaitable(true);
+        ASSERT_TRUE(Finish(join, 2000));
+        ASSERT_TRUE(join.IsSucceeded() && join.Result());
+        ASSERT_TRUE(Until([&] { return Scenes().GetSceneByName("PlayFieldsScene") != nullptr && !Nav().IsBusy(); }, 2000));
+        Loop().StepSeconds(2.0);
     }
 };
 
@@ -902,6 +956,118 @@ TEST_F(ScriptedDuelBoardTest, TheOpeningAndAWaveLandOnTheBoardWithDefaultBacksWh
     EXPECT_TRUE(GlowsAs(2, 2, false));
     // The hand's removal of the played card fails here (no hand view fills the hand); the board's cards do not.
     EXPECT_EQ(Errors("PlayBoardCards"), 0u);
+}
+
+// The rival's capture and the server's preview of a drawn card, as the stand-in sends them, on the real
+// world: the captured card ends in the rival's glow, and pointing at the previewed cell through the duel
+// camera marks the cells the card would take, until the pointer leaves the board.
+TEST_F(ScriptedDuelBoardTest, TheRivalsCaptureAndTheServersPreviewShowOnTheBoard) {
+    PlayToTheOpponentsTurn();
+    ASSERT_TRUE(ReadUpTo(10));
+    Loop().StepSeconds(3.0);
+    ASSERT_TRUE(Duels().Produce("board-captures"));
+    ASSERT_TRUE(ReadUpTo(Duels().LastNumber()));
+    Loop().StepSeconds(3.0);
+    EXPECT_EQ(BoardAudio.Count("sfx-play-card-capture-success"), 1u);
+    EXPECT_TRUE(GlowsAs(1, 1, false)) << "captured, card-p1 glows as the rival's";
+    EXPECT_TRUE(GlowsAs(1, 2, false));
+    EXPECT_TRUE(GlowsAs(2, 1, false));
+
+    ASSERT_TRUE(Duels().Produce("board-previews"));
+    ASSERT_TRUE(ReadUpTo(Duels().LastNumber()));
+    auto* hand = RootService<Core::Scenes::Main::Play::Root::Gameplay::Services::PlayHandService>();
+    ASSERT_NE(hand, nullptr);
+    int32_t drawn = -1;
+    for (size_t i = 0; i < hand->Cards().Count(); ++i)
+        if (UuidOf(hand->Cards()[i]) == "card-h3") drawn = static_cast<int32_t>(i);
+    ASSERT_GE(drawn, 0) << "the drawn card is in the hand";
+    hand->SetSelection(drawn);
+    Platform::TestInput::Hover(ScreenOf(3, 1));
+    Loop().StepSeconds(0.3);
+    EXPECT_EQ(Marked(), (std::vector<std::string>{"1,1", "2,1"}));
+    Platform::TestInput::Hover({5.0f, 5.0f});
+    Loop().StepSeconds(0.3);
+    EXPECT_TRUE(Marked().empty());
+    EXPECT_EQ(Duels().MalformedCount(), 0u);
+    EndDuel();
+}
+
+// A spectator watches the host's and the guest's battles as the lobby relays them: whichever side
+// attacks, the first battle of a message waits for the placement flight, the second one none.
+TEST_F(ScriptedDuelBoardTest, ASpectatorsFirstBattleOfAMessageWaitsForTheFlightWhicheverSideAttacks) {
+    ASSERT_TRUE(Duels().Play("spectated"));
+    // The lobby scene makes a watcher a spectator as the relayed events come.
+    auto role = Facade().LobbyEvent().Subscribe([this](const DuelFacade::LobbyPtr&) { Status().SetRole(Core::Services::Duel::DuelRole::Spectator); });
+    JoinAndLoad();
+    ASSERT_EQ(Status().Role(), Core::Services::Duel::DuelRole::Spectator);
+    ASSERT_TRUE(Duels().Produce("spectator-opening"));
+    Loop().StepSeconds(3.0);
+    ASSERT_NE(BoardCardAt(2, 2), nullptr);
+    ASSERT_NE(BoardCardAt(3, 1), nullptr);
+
+    auto* applier = RootService<Core::Scenes::Main::Play::Root::Gameplay::PlayActionsApplier>();
+    auto* board = RootService<Core::Scenes::Main::Play::Root::Parameters::PlayBoardParameters>();
+    auto* capture = RootService<Core::Scenes::Main::Play::Root::Parameters::PlayCaptureParameters>();
+    ASSERT_TRUE(applier && board && capture);
+    ASSERT_GT(board->SplineTotalDuration(), board->TransferDuration + 0.1f) << "the two delays must differ";
+    std::optional<double> attacked;
+    auto watch = applier->ApplyEvent().Subscribe([&](const DuelFacade::ActionPtr& action) {
+        if (action && action->Type == DTO::TcgCommon::ActionTypes::ATTACK && !attacked) attacked = Platform::Time::TimeSinceStart();
+    });
+    const double frame = 0.05;
+    const double flipped = std::max(capture->JumpDuration, capture->FlipDelay + capture->FlipDuration);
+    struct Case {
+        const char* Batch;
+        int32_t X, Y;     // the captured card's cell
+        bool HostsAfter;  // it then glows as the watched player's
+        bool SecondFails; // a second battle follows in the same message
+    };
+    for (const Case c : {Case{"spectator-host-battles", 2, 2, true, true}, Case{"spectator-guest-battles", 2, 1, false, false}}) {
+        SCOPED_TRACE(c.Batch);
+        attacked.reset();
+        const size_t from = BoardAudio.Played.size();
+        ASSERT_TRUE(Duels().Produce(c.Batch));
+        ASSERT_TRUE(Until([&] { return attacked.has_value(); }, 500));
+        Loop().StepSeconds(3.0);
+        const auto captured = BoardAudio.FirstTime("sfx-play-card-capture-success", from);
+        ASSERT_TRUE(captured.has_value());
+        EXPECT_NEAR(*captured - *attacked, board->SplineTotalDuration(), frame);
+        const auto failed = BoardAudio.FirstTime("sfx-play-card-capture-failure", from);
+        EXPECT_EQ(failed.has_value(), c.SecondFails);
+        if (failed) {
+            EXPECT_NEAR(*failed - *captured, flipped, frame) << "the second battle starts once the first has ended";
+        }
+        EXPECT_TRUE(GlowsAs(c.X, c.Y, c.HostsAfter));
+    }
+    watch.Dispose();
+    role.Dispose();
+    EndDuel();
+}
+
+// The content holds the player's card back but not the rival's: only the rival's side gets the default
+// back, with one line naming it, and the rival's card still lands in its cell.
+class ScriptedDuelContentTest : public ScriptedDuelBoardTest {
+protected:
+    ScriptedDuelContentTest() : ScriptedDuelBoardTest(true) {}
+};
+
+TEST_F(ScriptedDuelContentTest, OnlyTheSideWhoseCardBackTheContentLacksGetsTheDefaultBack) {
+    ASSERT_TRUE(Duels().Play("unknown-back"));
+    ASSERT_TRUE(DownloadContent());
+    JoinAndLoad();
+    auto* assets = RootService<Core::Scenes::Main::Play::Branches::World::Helpers::PlayAssetsService>();
+    ASSERT_NE(assets, nullptr);
+    ASSERT_TRUE(Until([&] { return assets->PlayerCardBack() && assets->OpponentCardBack(); }, 500));
+    EXPECT_EQ(Errors("No player card back"), 0u);
+    EXPECT_EQ(Errors("No opponent card back for the key \"CARDBACK-404\""), 1u);
+    EXPECT_NE(assets->PlayerCardBack()->Name, "card-back-default");
+    EXPECT_EQ(assets->OpponentCardBack()->Name, "card-back-default");
+    ASSERT_TRUE(Duels().Produce("rival-plays"));
+    ASSERT_TRUE(ReadUpTo(Duels().LastNumber()));
+    Loop().StepSeconds(3.0);
+    ASSERT_NE(BoardCardAt(2, 1), nullptr);
+    EXPECT_TRUE(GlowsAs(2, 1, false));
+    EndDuel();
 }
 
 // A resumed duel skips the intro: the new world's camera stands in the normal pose from its first frames.

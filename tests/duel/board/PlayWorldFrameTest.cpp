@@ -5,6 +5,11 @@
 
 #include "cards/display/CardTextSprites.h"
 #include "duel/board/BoardWorld.h"
+#include "duel/scene/services/PlayHandService.h"
+#include "duel/scene/supplement/models/PlayCaptureConditionsModel.h"
+#include "duel/scene/supplement/models/PlayCapturesPreviewModel.h"
+#include "duel/scene/supplement/models/PlayPossibleCapturesModel.h"
+#include "duel/scene/supplement/services/PlayCapturePreviewService.h"
 #include "platform/gfx/Display.h"
 #include "platform/image/RgbaImage.h"
 #include "platform/ui/TextSpriteSet.h"
@@ -14,6 +19,7 @@ namespace VMR::Tests::DuelTesting::BoardTesting {
 namespace {
 
 using Pixel = Platform::RgbaImage::Pixel;
+namespace Supplement = Core::Scenes::Main::Play::Root::Supplement;
 
 // The world drawn off-screen after an opening: the player's card, the opponent's card, and one the
 // opponent captured from the player.
@@ -68,6 +74,47 @@ TEST_F(PlayWorldFrameTest, AfterTheOpeningBothSidesCardsGlowInTheirColoursAndBar
     const Pixel tile = At(frame, ScreenOf(0, 0));
     EXPECT_LT(std::abs(int(tile.R) - int(tile.B)), 40);
     EXPECT_LT(tile.R, 140);
+}
+
+// Mid-duel with a drawn card selected: pointing at a free cell marks the cards the play would take,
+// drawn over them in the marks' orange, while the other cards keep their look.
+TEST_F(PlayWorldFrameTest, PointingAtACellDrawsTheCaptureMarksOverTheCardsThePlayWouldTake) {
+    Open();
+    Send({BoardInsertOf("card-p1", 1, 2, LOCAL), BoardInsertOf("card-p2", 2, 2, LOCAL)}, MessageSource::Reconnection);
+    Send({BoardInsertOf("card-o1", 2, 1, OPPONENT)});
+    Send({BoardInsertOf("card-o2", 3, 2, OPPONENT), BoardAttackOf(3, 2, 2, 2, 2, true, OPPONENT, OPPONENT)});
+    auto insert = BoardRecord(ActionTypes::HAND_CARD_INSERT, LOCAL);
+    insert.HandCardInsert = DTO::TcgGame::FHandCardInsertAction{.Card = CardRecord("card-h1")};
+    Send({insert});
+    RootService<StateServices::PlayHandService>().SetSelection(0);
+    auto conditions = std::make_shared<Supplement::Models::PlayCaptureConditionsModel>(std::vector{Coordinates(2, 1)},
+                                                                                       std::vector{Coordinates(2, 2)});
+    auto possible = std::make_shared<Supplement::Models::PlayPossibleCapturesModel>(nullptr);
+    possible->Captures = Supplement::Models::PlayPossibleCapturesModel::Map{{Coordinates(1, 1), conditions}};
+    auto preview = std::make_shared<Supplement::Models::PlayCapturesPreviewModel>(nullptr);
+    preview->Captures = Supplement::Models::PlayCapturesPreviewModel::Map{{"card-h1", possible}};
+    RootService<Supplement::Services::PlayCapturePreviewService>().Set(preview);
+    Loop().StepSeconds(3.0);
+    const auto before = Shot("duel-world-unmarked");
+    Platform::TestInput::Hover(ScreenOf(1, 1));
+    Loop().StepSeconds(0.4);
+    const auto after = Shot("duel-world-marked");
+
+    struct Case {
+        int32_t X, Y;
+        bool Marked;
+    };
+    for (const Case c : {Case{2, 1, true}, Case{2, 2, true}, Case{1, 2, false}, Case{3, 2, false}}) {
+        SCOPED_TRACE(Coordinates(c.X, c.Y).ToString());
+        const Pixel was = At(before, ScreenOf(c.X, c.Y));
+        const Pixel is = At(after, ScreenOf(c.X, c.Y));
+        const int redder = (int(is.R) - int(is.B)) - (int(was.R) - int(was.B));
+        if (c.Marked) {
+            EXPECT_GT(redder, 40) << int(is.R) << "," << int(is.G) << "," << int(is.B);
+        } else {
+            EXPECT_EQ(redder, 0) << int(is.R) << "," << int(is.G) << "," << int(is.B);
+        }
+    }
 }
 
 }  // namespace

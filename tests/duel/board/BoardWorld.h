@@ -52,13 +52,34 @@ using DTO::TcgGame::StepTypes;
 // Keeps every sound key asked for, in order.
 class BoardSounds final : public Core::Services::Audio::AudioService {
 public:
-    std::shared_ptr<Core::Utils::IVerifiableDisposable> PlaySound(const std::string& key, std::optional<Core::Services::Audio::AudioLoopTransition>,
+    // A loop's handle: stopping it is kept too.
+    class Loop final : public Core::Utils::IVerifiableDisposable {
+    public:
+        Loop(BoardSounds& sounds, std::string key) : _sounds(sounds), _key(std::move(key)) {}
+        void Dispose() override {
+            if (_disposed) return;
+            _disposed = true;
+            _sounds.Stopped.push_back(_key);
+        }
+        bool IsDisposed() const override { return _disposed; }
+
+    private:
+        BoardSounds& _sounds;
+        std::string _key;
+        bool _disposed = false;
+    };
+
+    std::shared_ptr<Core::Utils::IVerifiableDisposable> PlaySound(const std::string& key,
+                                                                  std::optional<Core::Services::Audio::AudioLoopTransition> transition,
                                                                   float) override {
         Played.push_back(key);
         Times.push_back(Platform::Time::TimeSinceStart());
         if (key == ThrowOn) throw std::runtime_error("no sound device");
-        return nullptr;
+        // Only loops get a handle, as the effects' one-shots need none.
+        return transition ? std::make_shared<Loop>(*this, key) : nullptr;
     }
+    // The loops stopped through their handles, in order.
+    std::vector<std::string> Stopped;
     // A key whose request fails, to show what a failing animation costs.
     std::string ThrowOn;
     size_t Count(const std::string& key) const { return static_cast<size_t>(std::count(Played.begin(), Played.end(), key)); }

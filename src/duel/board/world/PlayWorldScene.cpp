@@ -13,6 +13,8 @@
 #include "duel/board/world/board/captures/PlayBoardCapturesPreviewController.h"
 #include "duel/board/world/board/cards/PlayBoardCardsController.h"
 #include "duel/board/world/board/cards/PlayBoardSplineController.h"
+#include "duel/board/world/board/decor/PlayBoardDecorController.h"
+#include "duel/board/world/board/runes/PlayBoardRunesController.h"
 #include "duel/board/world/board/slots/PlayBoardSlotsController.h"
 #include "duel/board/world/helpers/PlayBaseMapColorSetter.h"
 #include "duel/board/world/helpers/PlayCamera.h"
@@ -33,6 +35,7 @@
 #include "duel/scene/services/PlayBlastService.h"
 #include "duel/scene/services/PlayFieldService.h"
 #include "duel/scene/services/PlayHandService.h"
+#include "duel/scene/services/PlayRuneService.h"
 #include "overlays/audio/AudioService.h"
 #include "shell/persistance/PersistanceService.h"
 #include "systems/device/PlatformSystem.h"
@@ -52,6 +55,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
@@ -175,6 +179,34 @@ Board::Captures::View::PlayBoardCapturePreviewWidget& WorldMarkTemplate(Transfor
     return widget;
 }
 
+// The explosive rune's effect: a flash and sparks that play once each time it turns on.
+void WorldExplosiveRune(Transform& parent) {
+    GameObject& effect = GameObject::Create("ExplosiveRune", parent);
+    const auto burst = [&effect](const std::string& name, Platform::Color color, float speed, float size, int count) {
+        GameObject& object = GameObject::Create(name, effect.GetTransform());
+        object.GetTransform().SetLocalRotation(Platform::Quaternion::Euler(-90.0f, 0.0f, 0.0f));
+        auto& particles = object.AddComponent<Platform::ParticleSystem>();
+        particles.Main.Loop = false;
+        particles.Main.PlayOnAwake = true;
+        particles.Main.Duration = 0.6f;
+        particles.Main.StartLifetime = 0.5f;
+        particles.Main.StartSpeed = speed;
+        particles.Main.StartSize = size;
+        particles.Main.StartColor = color;
+        particles.Emission.RateOverTime = 0.0f;
+        particles.Emission.Bursts.push_back({0.0f, count});
+        particles.Shape.Angle = 70.0f;
+        auto material = Platform::Material::Create("Particles/Standard Unlit");
+        material->SetColor("_Color", Platform::Color::White());
+        object.AddComponent<Platform::ParticleSystemRenderer>().SetSharedMaterial(material);
+    };
+    burst("Flash", Platform::Color(1.0f, 0.85f, 0.4f, 1.0f), 1.0f, 1.6f, 6);
+    burst("Sparks", Platform::Color(1.0f, 0.4f, 0.1f, 1.0f), 6.0f, 0.3f, 30);
+    // Off from the start, so that it plays only where a rune goes off.
+    effect.SetActive(false);
+    parent.GetGameObject().AddComponent<Board::Runes::PlayBoardRunesController>().SetExplosive(effect);
+}
+
 Platform::Text& WorldNumberTemplate(Transform& parent) {
     auto& rect = Platform::RectTransform::Create("PowerDiffTemplate", parent);
     rect.SetSizeDelta({300.0f, 160.0f});
@@ -253,6 +285,11 @@ void BuildWorld(Platform::SceneBuildContext& context, const PlayWorldSceneSettin
     board.GetTransform().SetLocalPosition({0.0f, -0.1f, 0.0f});
     board.GetGameObject().AddComponent<Helpers::PlayBaseMapColorSetter>().Set({Platform::Handle<Platform::Renderer>(&board)},
                                                                              settings.BoardStandaloneColor, settings.BoardMobileColor);
+    // The moss shows only while the field is LIFE.
+    mossMaterial->SetFloat(Board::Decor::PlayBoardDecorController::PROPERTY, 0.0f);
+    mossMaterial->SetRenderQueue(Platform::Material::TransparentQueue);
+    board.GetGameObject().AddComponent<Board::Decor::PlayBoardDecorController>().SetRenderer(board);
+    WorldExplosiveRune(world);
     GameObject& decoration = GameObject::Create("Decoration", world);
     decoration.GetTransform().SetLocalPosition(settings.DecorationPosition);
     WorldRenderer("Crystal", decoration.GetTransform(), WorldFlatMesh("Crystal", 1.2f, 1.2f), {WorldLit(settings.TileControlledColor)})

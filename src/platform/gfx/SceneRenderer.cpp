@@ -557,7 +557,9 @@ void SceneRenderer::Bind(const ShaderLibrary::Program& program, const Material& 
     glUniform4f(program.Color, color.r, color.g, color.b, color.a);
     const Color emission = ReadColor(material, block, "_EmissionColor").value_or(Color::Clear());
     glUniform3f(program.Emission, emission.r, emission.g, emission.b);
-    glUniform1f(program.Alpha, std::clamp(ReadFloat(material, block, "_Alpha").value_or(1.0f), 0.0f, 1.0f));
+    // Overlays that fade through "_Opacity" instead (an affinity's concord) draw with it.
+    const auto alpha = ReadFloat(material, block, "_Alpha");
+    glUniform1f(program.Alpha, std::clamp(alpha ? *alpha : ReadFloat(material, block, "_Opacity").value_or(1.0f), 0.0f, 1.0f));
     glUniform1f(program.Time, _time);
     const Vector3 eye = camera.GetTransform().Position();
     glUniform3f(program.CameraPosition, eye.x, eye.y, eye.z);

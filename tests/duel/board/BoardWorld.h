@@ -223,7 +223,9 @@ protected:
 
 private:
     TempDirectory _textFolder;
-    WrittenTexts _texts{_textFolder.Path(), "{}"};
+    // The affinity toasts name their change.
+    WrittenTexts _texts{_textFolder.Path(),
+                        R"({"play/logs/affinity-created": "Affinity created", "play/logs/affinity-removed": "Affinity removed"})"};
     int32_t _numbering = 1;
 };
 

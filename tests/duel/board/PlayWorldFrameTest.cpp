@@ -117,5 +117,27 @@ TEST_F(PlayWorldFrameTest, PointingAtACellDrawsTheCaptureMarksOverTheCardsThePla
     }
 }
 
+// A link of the player's between two cells: its crystal stands in the gap between their tiles (left bare,
+// so that no card's glow fills the gap).
+TEST_F(PlayWorldFrameTest, AnAffinityCrystalStandsInTheGapBetweenItsTwoCells) {
+    Open();
+    const auto gap = [&] {
+        const auto a = Positions().GetPosition(Coordinates(1, 1));
+        const auto b = Positions().GetPosition(Coordinates(2, 1));
+        const auto point = Cam().GetCamera()->WorldToScreenPoint((a + b) * 0.5f);
+        return Platform::Vector2{point.x, point.y};
+    };
+    Loop().StepSeconds(2.0);
+    const Pixel bare = At(Shot("duel-world-no-affinity"), gap());
+    auto add = BoardRecord(ActionTypes::AFFINITY_ADD, LOCAL);
+    add.AffinityAdd = DTO::TcgGame::FAffinityAddAction{.Start = BoardAt(1, 1), .End = BoardAt(2, 1), .State = DTO::TcgCommon::AffinityState::PLAYER};
+    Send({add});
+    Loop().StepSeconds(2.0);
+    const Pixel crystal = At(Shot("duel-world-affinity"), gap());
+    // The gap showed the board's dark wood; the crystal lights it.
+    EXPECT_GT(int(crystal.R) + int(crystal.G) + int(crystal.B), int(bare.R) + int(bare.G) + int(bare.B) + 150)
+        << int(bare.R) << "," << int(bare.G) << "," << int(bare.B) << " then " << int(crystal.R) << "," << int(crystal.G) << "," << int(crystal.B);
+}
+
 }  // namespace
 }  // namespace VMR::Tests::DuelTesting::BoardTesting

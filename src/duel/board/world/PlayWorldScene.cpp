@@ -8,6 +8,7 @@
 #include "duel/board/world/PlayWorldDebugger.h"
 #include "duel/board/world/PlayWorldInstaller.h"
 #include "duel/board/world/PlayWorldSceneSettings.h"
+#include "duel/board/world/affinities/PlayAffinitiesBuilder.h"
 #include "duel/board/world/board/attack/PlayBoardPowerDiffController.h"
 #include "duel/board/world/board/captures/PlayBoardCapturePreviewWidget.h"
 #include "duel/board/world/board/captures/PlayBoardCapturesPreviewController.h"
@@ -359,9 +360,14 @@ void BuildWorld(Platform::SceneBuildContext& context, const PlayWorldSceneSettin
         debug.AddComponent<PlayWorldDebugger>().SetPointer(pointer.GetTransform());
     }
 
+    const auto affinities = Affinities::PlayAffinitiesViews::Build(world);
+
     PlayWorldInstaller::Views views{playCamera, slots, cards, flights, preview, transferHolder, powerDiff};
     auto installer = std::make_shared<PlayWorldInstaller>(views);
-    context.SetInstaller([installer](Platform::DiContainer& container) { installer->InstallBindings(container); });
+    context.SetInstaller([installer, affinities](Platform::DiContainer& container) {
+        installer->InstallBindings(container);
+        affinities.InstallBindings(container);
+    });
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace VMR::Platform {
+class DiContainer;
+class Transform;
+}  // namespace VMR::Platform
+
+namespace VMR::Core::Scenes::Main::Play::Branches::World::Affinities {
+
+namespace View {
+class PlayAffinityCrystalsController;
+class PlayAffinitySlotsController;
+class PlayAffinityToastsController;
+}  // namespace View
+
+// The world's affinity views with their generated templates (crystal, slot effect, toast text).
+struct PlayAffinitiesViews {
+    View::PlayAffinityCrystalsController* Crystals = nullptr;
+    View::PlayAffinitySlotsController* Slots = nullptr;
+    View::PlayAffinityToastsController* Toasts = nullptr;
+
+    static PlayAffinitiesViews Build(Platform::Transform& world);
+    // The three views as the scene instances they are, then the manager that drives them.
+    void InstallBindings(Platform::DiContainer& container) const;
+};
+
+}  // namespace VMR::Core::Scenes::Main::Play::Branches::World::Affinities

@@ -3,7 +3,14 @@
 #include "cards/DisplayCardsService.h"
 #include "duel/board/world/helpers/PlayAssetsService.h"
 #include "duel/client/DuelStatusService.h"
+#include "duel/hud/runeinput/PlayRuneInputService.h"
 #include "duel/hud/slotselection/PlaySlotSelectionService.h"
+#include "duel/client/DuelBootstrapService.h"
+#include "duel/client/DuelFacade.h"
+#include "duel/scene/parameters/PlayHandParameters.h"
+#include "duel/scene/services/PlayParticipantsService.h"
+#include "duel/scene/services/PlayTotemsService.h"
+#include "duel/scene/ui/PlayUiService.h"
 #include "duel/scene/gameplay/PlayActionsApplier.h"
 #include "duel/scene/helpers/PlayCoordinatesService.h"
 #include "duel/scene/helpers/PlayDelayService.h"
@@ -28,6 +35,8 @@
 #include "duel/board/world/board/cards/PlayBoardSplineController.h"
 #include "duel/board/world/board/slots/PlayBoardSlotsController.h"
 #include "duel/board/world/board/slots/PlayBoardSlotsManager.h"
+#include "duel/board/world/hand/PlayHandController.h"
+#include "duel/board/world/hand/PlayHandManager.h"
 #include "duel/board/world/helpers/PlayCamera.h"
 #include "duel/board/world/transfer/PlayTransferHolder.h"
 #include "duel/board/world/transfer/PlayTransferService.h"
@@ -38,6 +47,7 @@ namespace VMR::Core::Scenes::Main::Play::Branches::World {
 
 void PlayWorldInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Helpers::PlayCamera>().FromInstance(_views.Cam.Value());
+    if (_views.Hand) container.Bind<Hand::View::PlayHandController>().FromInstance(_views.Hand.Value());
     container.Bind<Board::Slots::View::PlayBoardSlotsController>().FromInstance(_views.Slots.Value());
     container.Bind<Board::Cards::View::PlayBoardCardsController>().FromInstance(_views.Cards.Value());
     container.Bind<Board::Cards::View::PlayBoardSplineController>().FromInstance(_views.Splines.Value());
@@ -47,6 +57,7 @@ void PlayWorldInstaller::InstallBindings(Platform::DiContainer& container) {
 
     container.Bind<Transfer::PlayTransferService>().AsSingle();
 
+    if (_views.Hand) container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Hand::Logic::PlayHandManager>>().AsSingle();
     // The board cards manager is also resolved by type: a battle waits for its queue to settle.
     container.BindInterfacesAndSelfTo<Board::Cards::Logic::PlayBoardCardsManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Board::Captures::Logic::PlayBoardCapturePreviewManager>>().AsSingle();

@@ -25,6 +25,9 @@ class PlayBoardCapturesPreviewController;
 namespace Board::Attack::View {
 class PlayBoardPowerDiffController;
 }
+namespace Hand::View {
+class PlayHandController;
+}
 
 // The world sub-scene's bindings: its views as the scene built them, the transfer service, then its
 // logic objects, initialised in binding order and disposed with the sub-scene.
@@ -38,6 +41,7 @@ public:
         Platform::Handle<Board::Captures::View::PlayBoardCapturesPreviewController> CapturePreview;
         Platform::Handle<Transfer::PlayTransferHolder> TransferHolder;
         Platform::Handle<Board::Attack::View::PlayBoardPowerDiffController> PowerDiff;
+        Platform::Handle<Hand::View::PlayHandController> Hand;
     };
 
     explicit PlayWorldInstaller(Views views) : _views(views) {}

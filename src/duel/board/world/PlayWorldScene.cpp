@@ -14,6 +14,12 @@
 #include "duel/board/world/board/cards/PlayBoardCardsController.h"
 #include "duel/board/world/board/cards/PlayBoardSplineController.h"
 #include "duel/board/world/board/slots/PlayBoardSlotsController.h"
+#include "duel/board/world/hand/PlayHandBehaviour.h"
+#include "duel/board/world/hand/PlayHandController.h"
+#include "duel/board/world/hand/PlayHandWidget.h"
+#include "ui/Clickable.h"
+#include "ui/pointer/Draggable.h"
+#include "ui/pointer/Hoverable.h"
 #include "duel/board/world/helpers/PlayBaseMapColorSetter.h"
 #include "duel/board/world/helpers/PlayCamera.h"
 #include "duel/board/world/helpers/PlayLightsController.h"
@@ -190,6 +196,35 @@ Platform::Text& WorldNumberTemplate(Transform& parent) {
     return text;
 }
 
+// One card slot of the fan: a collider on the hand's layer that carries the three pointer components, the
+// duel card and the hack overlay over it. Left inactive: only its copies are shown.
+Hand::View::PlayHandWidget& WorldHandTemplate(Transform& parent, Platform::Camera& camera, const PlayWorldSceneSettings& settings) {
+    GameObject& object = GameObject::Create("HandCardTemplate", parent);
+    const int handLayer = Platform::LayerMask::NameToLayer(Core::Utils::Layers::HAND);
+    if (handLayer >= 0) object.SetLayer(handLayer);
+    auto& collider = object.AddComponent<Platform::BoxCollider>();
+    collider.Size = settings.HandCardColliderSize;
+    auto& clickable = object.AddComponent<::VMR::Core::UI::Clickable>();
+    auto& draggable = object.AddComponent<::VMR::Core::UI::Draggable>();
+    auto& hoverable = object.AddComponent<::VMR::Core::UI::Hoverable>();
+    auto& card = Root::Helpers::CardTemplate3D::Build(object.GetTransform(), Root::Helpers::CardTemplate3D::Variant::Duel, &camera);
+    auto* displayer = dynamic_cast<Root::Helpers::PlayCardDisplayer3D*>(&card);
+    if (!displayer) throw std::runtime_error("the hand card template is not a duel card");
+    displayer->GetGameObject().SetActive(true);
+    auto hackMaterial = Platform::Material::Create("Unlit/Transparent");
+    hackMaterial->SetColor("_Color", Platform::Color(0.4f, 1.0f, 0.6f, 0.5f));
+    hackMaterial->SetFloat(Hand::View::PlayHandWidget::TEXTURE_AMOUNT, 0.0f);
+    auto& hack = WorldRenderer("Hack", object.GetTransform(),
+                               Root::Helpers::CardTemplate3D::CardQuad(Root::Helpers::CardTemplate3D::WIDTH, Root::Helpers::CardTemplate3D::HEIGHT, 1),
+                               {hackMaterial});
+    hack.GetTransform().SetLocalPosition({0.0f, 0.0f, -0.05f});
+    hack.GetGameObject().SetActive(false);
+    auto& widget = object.AddComponent<Hand::View::PlayHandWidget>();
+    widget.SetParts(*displayer, &hack, clickable, draggable, hoverable);
+    object.SetActive(false);
+    return widget;
+}
+
 void BuildWorld(Platform::SceneBuildContext& context, const PlayWorldSceneSettings& settings) {
     GameObject& root = context.CreateRoot(std::string(PlayWorldScene::NAME) + "Root");
     context.SetParentScene(std::string(PlayWorldScene::PARENT));
@@ -313,6 +348,21 @@ void BuildWorld(Platform::SceneBuildContext& context, const PlayWorldSceneSettin
     auto& powerDiff = numbers.AddComponent<Board::Attack::View::PlayBoardPowerDiffController>();
     powerDiff.SetParts(WorldNumberTemplate(numbers.GetTransform()), numbersContainer.GetTransform());
 
+    // The hand rides with the camera, low in its view; its widgets fan out in the container, which shows
+    // and hides. Cards picked up from it hang in the stash, lying flat like the board's cards.
+    GameObject& handObject = GameObject::Create("Hand", cameraObject.GetTransform());
+    handObject.GetTransform().SetLocalPosition(settings.HandPosition);
+    handObject.GetTransform().SetLocalScale(Vector3::One() * settings.HandScale);
+    GameObject& handContainer = GameObject::Create("Container", handObject.GetTransform());
+    handContainer.GetTransform().SetLocalPosition({0.0f, -2.5f, 0.0f});
+    handContainer.GetTransform().SetLocalScale(Vector3::Zero());
+    GameObject& handStash = GameObject::Create("HandStash", world);
+    handStash.GetTransform().SetLocalRotation(Platform::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    auto& handTemplate = WorldHandTemplate(handObject.GetTransform(), camera, settings);
+    auto& handBehaviour = handObject.AddComponent<Hand::View::PlayHandBehaviour>();
+    auto& hand = handObject.AddComponent<Hand::View::PlayHandController>();
+    hand.SetParts(handContainer.GetTransform(), handStash.GetTransform(), handTemplate, handBehaviour);
+
     GameObject& holder = GameObject::Create("TransferHolder", world);
     auto& transferHolder = holder.AddComponent<Transfer::PlayTransferHolder>();
 
@@ -323,6 +373,7 @@ void BuildWorld(Platform::SceneBuildContext& context, const PlayWorldSceneSettin
     }
 
     PlayWorldInstaller::Views views{playCamera, slots, cards, flights, preview, transferHolder, powerDiff};
+    views.Hand = hand;
     auto installer = std::make_shared<PlayWorldInstaller>(views);
     context.SetInstaller([installer](Platform::DiContainer& container) { installer->InstallBindings(container); });
 }

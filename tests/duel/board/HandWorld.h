@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "duel/board/BoardWorld.h"
+#include "duel/board/world/hand/PlayHandBehaviour.h"
 #include "duel/board/world/hand/PlayHandController.h"
 #include "duel/board/world/hand/PlayHandWidget.h"
 #include "duel/scene/models/PlayCardModel.h"

@@ -33,6 +33,7 @@
 #include "duel/scene/utils/PlayFeedbackUtils.h"
 #include "overlays/audio/AudioPlaySounds.h"
 #include "overlays/audio/AudioService.h"
+#include "platform/app/Input.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -488,6 +489,8 @@ Platform::Task<> PlayHandManager::TryPlayAsync(Coordinates cell, Selection selec
             Deselect();
             co_return;
         }
+        // The release that dropped the card must not also answer the first rune's target pick.
+        if (Platform::Input::GetMouseButtonUp(0)) co_await Platform::NextFrame(token);
         auto runeTask = _runeInput.RuneInputAsync(card, token);
         rune = co_await runeTask;
     }

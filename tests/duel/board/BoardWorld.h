@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cards/DisplayCardsService.h"
+#include "duel/blasts/PlayBlastsLibrary.h"
 #include "duel/board/world/PlayWorldScene.h"
 #include "duel/board/world/board/cards/PlayBoardCardsController.h"
 #include "duel/board/world/board/slots/PlayBoardSlotsController.h"
@@ -126,6 +127,8 @@ protected:
         c.Bind<Core::Services::Localization::LocalizationTextSource>().FromInstance(_texts);
         c.BindInterfacesAndSelfTo<Core::Services::Localization::ParseCustomTagService>().AsSingle();
         c.BindInterfacesAndSelfTo<Core::Services::Localization::LocalizationService>().AsSingle();
+        // The mulligan banner shows each side's blast icons.
+        c.Bind<Core::Scenes::Main::Play::Branches::UI::Blasts::View::PlayBlastsLibrary>().FromInstance(_blasts);
         const auto helpersRecord = Core::Scenes::Main::Play::Branches::Helpers::PlayHelpersSceneRecord::Load(SourceDir() + "/data");
         Core::Scenes::Main::Play::Branches::Helpers::PlayHelpersScene::Register(World.Scenes(), helpersRecord.value());
         World::PlayWorldScene::Register(World.Scenes());
@@ -193,6 +196,7 @@ protected:
     BoardPaintings Paintings;
 
 private:
+    Core::Scenes::Main::Play::Branches::UI::Blasts::View::PlayBlastsLibrary _blasts;
     TempDirectory _textFolder;
     WrittenTexts _texts{_textFolder.Path(), "{}"};
     int32_t _numbering = 1;

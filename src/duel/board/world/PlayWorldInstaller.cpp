@@ -37,6 +37,12 @@
 #include "duel/board/world/board/slots/PlayBoardSlotsManager.h"
 #include "duel/board/world/hand/PlayHandController.h"
 #include "duel/board/world/hand/PlayHandManager.h"
+#include "duel/blasts/PlayBlastsLibrary.h"
+#include "duel/board/world/mulligan/PlayMulliganController.h"
+#include "duel/board/world/mulligan/PlayMulliganManager.h"
+#include "duel/hud/cardselection/PlayCardSelectionService.h"
+#include "duel/scene/parameters/PlayMulliganParameters.h"
+#include "shell/localization/LocalizationService.h"
 #include "duel/board/world/helpers/PlayCamera.h"
 #include "duel/board/world/transfer/PlayTransferHolder.h"
 #include "duel/board/world/transfer/PlayTransferService.h"
@@ -54,6 +60,7 @@ void PlayWorldInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Board::Captures::View::PlayBoardCapturesPreviewController>().FromInstance(_views.CapturePreview.Value());
     container.Bind<Transfer::PlayTransferHolder>().FromInstance(_views.TransferHolder.Value());
     container.Bind<Board::Attack::View::PlayBoardPowerDiffController>().FromInstance(_views.PowerDiff.Value());
+    if (_views.Mulligan) container.Bind<Mulligan::PlayMulliganController>().FromInstance(_views.Mulligan.Value());
 
     container.Bind<Transfer::PlayTransferService>().AsSingle();
 
@@ -61,6 +68,7 @@ void PlayWorldInstaller::InstallBindings(Platform::DiContainer& container) {
     // The board cards manager is also resolved by type: a battle waits for its queue to settle.
     container.BindInterfacesAndSelfTo<Board::Cards::Logic::PlayBoardCardsManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Board::Captures::Logic::PlayBoardCapturePreviewManager>>().AsSingle();
+    if (_views.Mulligan) container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Mulligan::PlayMulliganManager>>().AsSingle();
     container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Board::Slots::Logic::PlayBoardSlotsManager>>().AsSingle();
     container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Board::Attack::Logic::PlayBoardAttackManager>>().AsSingle();
 }

@@ -28,6 +28,9 @@ class PlayBoardPowerDiffController;
 namespace Hand::View {
 class PlayHandController;
 }
+namespace Mulligan {
+class PlayMulliganController;
+}
 
 // The world sub-scene's bindings: its views as the scene built them, the transfer service, then its
 // logic objects, initialised in binding order and disposed with the sub-scene.
@@ -42,6 +45,7 @@ public:
         Platform::Handle<Transfer::PlayTransferHolder> TransferHolder;
         Platform::Handle<Board::Attack::View::PlayBoardPowerDiffController> PowerDiff;
         Platform::Handle<Hand::View::PlayHandController> Hand;
+        Platform::Handle<Mulligan::PlayMulliganController> Mulligan;
     };
 
     explicit PlayWorldInstaller(Views views) : _views(views) {}

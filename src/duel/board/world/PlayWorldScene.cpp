@@ -17,7 +17,12 @@
 #include "duel/board/world/hand/PlayHandBehaviour.h"
 #include "duel/board/world/hand/PlayHandController.h"
 #include "duel/board/world/hand/PlayHandWidget.h"
+#include "duel/board/world/mulligan/PlayMulliganController.h"
+#include "overlays/common/OverlayElements.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "ui/Clickable.h"
+#include "ui/widgets/BlastWidget.h"
 #include "ui/pointer/Draggable.h"
 #include "ui/pointer/Hoverable.h"
 #include "duel/board/world/helpers/PlayBaseMapColorSetter.h"
@@ -225,6 +230,56 @@ Hand::View::PlayHandWidget& WorldHandTemplate(Transform& parent, Platform::Camer
     return widget;
 }
 
+constexpr int WORLD_MULLIGAN_SORTING_ORDER = 2;
+constexpr float WORLD_MULLIGAN_ICON = 96.0f;
+
+Common::UI::Gameplay::BlastWidget& WorldMulliganBlast(Transform& parent, Platform::Vector2 position) {
+    using Elements = Scenes::Context::OverlayElements;
+    auto& box = Elements::Box("Blast", parent, position, {WORLD_MULLIGAN_ICON, WORLD_MULLIGAN_ICON});
+    auto& iconRect = Elements::Stretch("Icon", box);
+    auto& icon = iconRect.GetGameObject().AddComponent<Platform::Image>();
+    icon.SetRaycastTarget(false);
+    iconRect.GetGameObject().SetActive(false);
+    auto& level = Elements::Label("Level", box, {0.0f, -WORLD_MULLIGAN_ICON * 0.5f}, {WORLD_MULLIGAN_ICON, 32.0f}, 24.0f, Platform::Color::White());
+    level.SetRaycastTarget(false);
+    auto& lock = Elements::Box("Lock", box, {0.0f, 0.0f}, {32.0f, 32.0f});
+    lock.GetGameObject().SetActive(false);
+    auto& selected = Elements::Box("Selected", box, {0.0f, 0.0f}, {32.0f, 32.0f});
+    selected.GetGameObject().SetActive(false);
+    auto& widget = box.GetGameObject().AddComponent<Common::UI::Gameplay::BlastWidget>();
+    widget.SetParts(&icon, &level, &lock, &selected, nullptr);
+    box.SetLocalScale(Vector3::Zero());
+    return widget;
+}
+
+// The mulligan banner over the card selection: who plays first and the hint at the top, each player's
+// blasts in a row on its side. Nothing of it takes the pointer.
+Mulligan::PlayMulliganController& WorldMulliganBanner(Platform::SceneBuildContext& context) {
+    using Elements = Scenes::Context::OverlayElements;
+    auto& canvas = Elements::CanvasRoot(context, "MulliganCanvas", WORLD_MULLIGAN_SORTING_ORDER);
+    Elements::ScaleWithScreen(canvas);
+    auto& banner = Elements::Stretch("MulliganBanner", canvas);
+    auto& group = banner.GetGameObject().AddComponent<Platform::CanvasGroup>();
+    group.SetAlpha(0.0f);
+    auto& first = Elements::Label("FirstPlayer", banner, {0.0f, 440.0f}, {1100.0f, 70.0f}, 52.0f, Platform::Color::White());
+    first.SetRaycastTarget(false);
+    auto& hint = Elements::Label("Hint", banner, {0.0f, 375.0f}, {1100.0f, 50.0f}, 34.0f, Platform::Color(0.85f, 0.85f, 0.9f, 1.0f));
+    hint.SetRaycastTarget(false);
+    std::vector<Common::UI::Gameplay::BlastWidget*> players;
+    std::vector<Common::UI::Gameplay::BlastWidget*> opponents;
+    auto& playerRow = Elements::Box("PlayerBlasts", banner, {-720.0f, 400.0f}, {3.3f * WORLD_MULLIGAN_ICON, WORLD_MULLIGAN_ICON});
+    auto& opponentRow = Elements::Box("OpponentBlasts", banner, {720.0f, 400.0f}, {3.3f * WORLD_MULLIGAN_ICON, WORLD_MULLIGAN_ICON});
+    for (int i = 0; i < 3; ++i) {
+        const float x = (static_cast<float>(i) - 1.0f) * WORLD_MULLIGAN_ICON * 1.1f;
+        players.push_back(&WorldMulliganBlast(playerRow, {x, 0.0f}));
+        opponents.push_back(&WorldMulliganBlast(opponentRow, {x, 0.0f}));
+    }
+    auto& controller = canvas.GetGameObject().AddComponent<Mulligan::PlayMulliganController>();
+    controller.SetParts(group, players, opponents, first, hint);
+    banner.GetGameObject().SetActive(false);
+    return controller;
+}
+
 void BuildWorld(Platform::SceneBuildContext& context, const PlayWorldSceneSettings& settings) {
     GameObject& root = context.CreateRoot(std::string(PlayWorldScene::NAME) + "Root");
     context.SetParentScene(std::string(PlayWorldScene::PARENT));
@@ -374,6 +429,7 @@ void BuildWorld(Platform::SceneBuildContext& context, const PlayWorldSceneSettin
 
     PlayWorldInstaller::Views views{playCamera, slots, cards, flights, preview, transferHolder, powerDiff};
     views.Hand = hand;
+    views.Mulligan = WorldMulliganBanner(context);
     auto installer = std::make_shared<PlayWorldInstaller>(views);
     context.SetInstaller([installer](Platform::DiContainer& container) { installer->InstallBindings(container); });
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cards/DisplayCardsService.h"
+#include "duel/blasts/PlayBlastsLibrary.h"
 #include "duel/board/world/PlayWorldScene.h"
 #include "duel/board/world/board/cards/PlayBoardCardsController.h"
 #include "duel/board/world/board/slots/PlayBoardSlotsController.h"
@@ -158,6 +159,8 @@ protected:
         c.Bind<Core::Services::Localization::LocalizationTextSource>().FromInstance(_texts);
         c.BindInterfacesAndSelfTo<Core::Services::Localization::ParseCustomTagService>().AsSingle();
         c.BindInterfacesAndSelfTo<Core::Services::Localization::LocalizationService>().AsSingle();
+        // The mulligan banner shows each side's blast icons.
+        c.Bind<Core::Scenes::Main::Play::Branches::UI::Blasts::View::PlayBlastsLibrary>().FromInstance(_blasts);
         const auto helpersRecord = Core::Scenes::Main::Play::Branches::Helpers::PlayHelpersSceneRecord::Load(SourceDir() + "/data");
         Core::Scenes::Main::Play::Branches::Helpers::PlayHelpersScene::Register(World.Scenes(), helpersRecord.value());
         World::PlayWorldScene::Register(World.Scenes());
@@ -218,10 +221,14 @@ protected:
     // The camera's intro done: the pose no longer changes.
     void SettleCamera() { Loop().StepSeconds(2.0); }
 
+    // The numbering of the next message the duel expects, for messages a test builds itself.
+    int32_t NextNumbering() { return ++_numbering; }
+
     BoardSounds Sounds;
     BoardPaintings Paintings;
 
 private:
+    Core::Scenes::Main::Play::Branches::UI::Blasts::View::PlayBlastsLibrary _blasts;
     TempDirectory _textFolder;
     // The affinity toasts name their change.
     WrittenTexts _texts{_textFolder.Path(),

@@ -378,6 +378,7 @@ private:
         _container.Bind<Core::Services::Cards::DisplayCardsService>().FromInstance(BoardPainter);
         _container.BindInterfacesAndSelfTo<Core::Services::Camera::CameraBindingService>().AsSingle();
         _container.BindInterfacesAndSelfTo<Core::Systems::Device::PlatformSystem>().AsSingle();
+        _container.Bind<Core::Scenes::Main::Play::Branches::UI::Blasts::View::PlayBlastsLibrary>().FromInstance(_blastsLibrary);
         const auto helpersRecord = Core::Scenes::Main::Play::Branches::Helpers::PlayHelpersSceneRecord::Load(SourceDir() + "/data");
         Core::Scenes::Main::Play::Branches::Helpers::PlayHelpersScene::Register(_world.Scenes(), helpersRecord.value());
         Core::Scenes::Main::Play::Branches::World::PlayWorldScene::Register(_world.Scenes());
@@ -472,6 +473,7 @@ private:
     bool _held = false;
     bool _realRoot;
     bool _realWorld = false;
+    Core::Scenes::Main::Play::Branches::UI::Blasts::View::PlayBlastsLibrary _blastsLibrary;
     std::optional<Core::Scenes::Main::Play::Root::Parameters::PlayTuningRecords> _records;
     std::optional<Core::Scenes::Main::Play::Root::Parameters::PlayGlowParameters> _glow;
 };

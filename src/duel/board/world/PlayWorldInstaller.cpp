@@ -3,7 +3,14 @@
 #include "cards/DisplayCardsService.h"
 #include "duel/board/world/helpers/PlayAssetsService.h"
 #include "duel/client/DuelStatusService.h"
+#include "duel/hud/runeinput/PlayRuneInputService.h"
 #include "duel/hud/slotselection/PlaySlotSelectionService.h"
+#include "duel/client/DuelBootstrapService.h"
+#include "duel/client/DuelFacade.h"
+#include "duel/scene/parameters/PlayHandParameters.h"
+#include "duel/scene/services/PlayParticipantsService.h"
+#include "duel/scene/services/PlayTotemsService.h"
+#include "duel/scene/ui/PlayUiService.h"
 #include "duel/scene/gameplay/PlayActionsApplier.h"
 #include "duel/scene/helpers/PlayCoordinatesService.h"
 #include "duel/scene/helpers/PlayDelayService.h"
@@ -28,6 +35,14 @@
 #include "duel/board/world/board/cards/PlayBoardSplineController.h"
 #include "duel/board/world/board/slots/PlayBoardSlotsController.h"
 #include "duel/board/world/board/slots/PlayBoardSlotsManager.h"
+#include "duel/board/world/hand/PlayHandController.h"
+#include "duel/board/world/hand/PlayHandManager.h"
+#include "duel/blasts/PlayBlastsLibrary.h"
+#include "duel/board/world/mulligan/PlayMulliganController.h"
+#include "duel/board/world/mulligan/PlayMulliganManager.h"
+#include "duel/hud/cardselection/PlayCardSelectionService.h"
+#include "duel/scene/parameters/PlayMulliganParameters.h"
+#include "shell/localization/LocalizationService.h"
 #include "duel/board/world/helpers/PlayCamera.h"
 #include "duel/board/world/transfer/PlayTransferHolder.h"
 #include "duel/board/world/transfer/PlayTransferService.h"
@@ -38,18 +53,22 @@ namespace VMR::Core::Scenes::Main::Play::Branches::World {
 
 void PlayWorldInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Helpers::PlayCamera>().FromInstance(_views.Cam.Value());
+    if (_views.Hand) container.Bind<Hand::View::PlayHandController>().FromInstance(_views.Hand.Value());
     container.Bind<Board::Slots::View::PlayBoardSlotsController>().FromInstance(_views.Slots.Value());
     container.Bind<Board::Cards::View::PlayBoardCardsController>().FromInstance(_views.Cards.Value());
     container.Bind<Board::Cards::View::PlayBoardSplineController>().FromInstance(_views.Splines.Value());
     container.Bind<Board::Captures::View::PlayBoardCapturesPreviewController>().FromInstance(_views.CapturePreview.Value());
     container.Bind<Transfer::PlayTransferHolder>().FromInstance(_views.TransferHolder.Value());
     container.Bind<Board::Attack::View::PlayBoardPowerDiffController>().FromInstance(_views.PowerDiff.Value());
+    if (_views.Mulligan) container.Bind<Mulligan::PlayMulliganController>().FromInstance(_views.Mulligan.Value());
 
     container.Bind<Transfer::PlayTransferService>().AsSingle();
 
+    if (_views.Hand) container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Hand::Logic::PlayHandManager>>().AsSingle();
     // The board cards manager is also resolved by type: a battle waits for its queue to settle.
     container.BindInterfacesAndSelfTo<Board::Cards::Logic::PlayBoardCardsManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Board::Captures::Logic::PlayBoardCapturePreviewManager>>().AsSingle();
+    if (_views.Mulligan) container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Mulligan::PlayMulliganManager>>().AsSingle();
     container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Board::Slots::Logic::PlayBoardSlotsManager>>().AsSingle();
     container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Board::Attack::Logic::PlayBoardAttackManager>>().AsSingle();
 }

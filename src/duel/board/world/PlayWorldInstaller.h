@@ -25,6 +25,12 @@ class PlayBoardCapturesPreviewController;
 namespace Board::Attack::View {
 class PlayBoardPowerDiffController;
 }
+namespace Hand::View {
+class PlayHandController;
+}
+namespace Mulligan {
+class PlayMulliganController;
+}
 
 // The world sub-scene's bindings: its views as the scene built them, the transfer service, then its
 // logic objects, initialised in binding order and disposed with the sub-scene.
@@ -38,6 +44,8 @@ public:
         Platform::Handle<Board::Captures::View::PlayBoardCapturesPreviewController> CapturePreview;
         Platform::Handle<Transfer::PlayTransferHolder> TransferHolder;
         Platform::Handle<Board::Attack::View::PlayBoardPowerDiffController> PowerDiff;
+        Platform::Handle<Hand::View::PlayHandController> Hand;
+        Platform::Handle<Mulligan::PlayMulliganController> Mulligan;
     };
 
     explicit PlayWorldInstaller(Views views) : _views(views) {}

@@ -17,6 +17,17 @@
 #include "duel/board/world/board/decor/PlayBoardDecorController.h"
 #include "duel/board/world/board/runes/PlayBoardRunesController.h"
 #include "duel/board/world/board/slots/PlayBoardSlotsController.h"
+#include "duel/board/world/hand/PlayHandBehaviour.h"
+#include "duel/board/world/hand/PlayHandController.h"
+#include "duel/board/world/hand/PlayHandWidget.h"
+#include "duel/board/world/mulligan/PlayMulliganController.h"
+#include "overlays/common/OverlayElements.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "ui/Clickable.h"
+#include "ui/widgets/BlastWidget.h"
+#include "ui/pointer/Draggable.h"
+#include "ui/pointer/Hoverable.h"
 #include "duel/board/world/helpers/PlayBaseMapColorSetter.h"
 #include "duel/board/world/helpers/PlayCamera.h"
 #include "duel/board/world/helpers/PlayLightsController.h"
@@ -223,6 +234,85 @@ Platform::Text& WorldNumberTemplate(Transform& parent) {
     return text;
 }
 
+// One card slot of the fan: a collider on the hand's layer that carries the three pointer components, the
+// duel card and the hack overlay over it. Left inactive: only its copies are shown.
+Hand::View::PlayHandWidget& WorldHandTemplate(Transform& parent, Platform::Camera& camera, const PlayWorldSceneSettings& settings) {
+    GameObject& object = GameObject::Create("HandCardTemplate", parent);
+    const int handLayer = Platform::LayerMask::NameToLayer(Core::Utils::Layers::HAND);
+    if (handLayer >= 0) object.SetLayer(handLayer);
+    auto& collider = object.AddComponent<Platform::BoxCollider>();
+    collider.Size = settings.HandCardColliderSize;
+    auto& clickable = object.AddComponent<::VMR::Core::UI::Clickable>();
+    auto& draggable = object.AddComponent<::VMR::Core::UI::Draggable>();
+    auto& hoverable = object.AddComponent<::VMR::Core::UI::Hoverable>();
+    auto& card = Root::Helpers::CardTemplate3D::Build(object.GetTransform(), Root::Helpers::CardTemplate3D::Variant::Duel, &camera);
+    auto* displayer = dynamic_cast<Root::Helpers::PlayCardDisplayer3D*>(&card);
+    if (!displayer) throw std::runtime_error("the hand card template is not a duel card");
+    displayer->GetGameObject().SetActive(true);
+    auto hackMaterial = Platform::Material::Create("Unlit/Transparent");
+    hackMaterial->SetColor("_Color", Platform::Color(0.4f, 1.0f, 0.6f, 0.5f));
+    hackMaterial->SetFloat(Hand::View::PlayHandWidget::TEXTURE_AMOUNT, 0.0f);
+    auto& hack = WorldRenderer("Hack", object.GetTransform(),
+                               Root::Helpers::CardTemplate3D::CardQuad(Root::Helpers::CardTemplate3D::WIDTH, Root::Helpers::CardTemplate3D::HEIGHT, 1),
+                               {hackMaterial});
+    hack.GetTransform().SetLocalPosition({0.0f, 0.0f, -0.05f});
+    hack.GetGameObject().SetActive(false);
+    auto& widget = object.AddComponent<Hand::View::PlayHandWidget>();
+    widget.SetParts(*displayer, &hack, clickable, draggable, hoverable);
+    object.SetActive(false);
+    return widget;
+}
+
+constexpr int WORLD_MULLIGAN_SORTING_ORDER = 2;
+constexpr float WORLD_MULLIGAN_ICON = 96.0f;
+
+Common::UI::Gameplay::BlastWidget& WorldMulliganBlast(Transform& parent, Platform::Vector2 position) {
+    using Elements = Scenes::Context::OverlayElements;
+    auto& box = Elements::Box("Blast", parent, position, {WORLD_MULLIGAN_ICON, WORLD_MULLIGAN_ICON});
+    auto& iconRect = Elements::Stretch("Icon", box);
+    auto& icon = iconRect.GetGameObject().AddComponent<Platform::Image>();
+    icon.SetRaycastTarget(false);
+    iconRect.GetGameObject().SetActive(false);
+    auto& level = Elements::Label("Level", box, {0.0f, -WORLD_MULLIGAN_ICON * 0.5f}, {WORLD_MULLIGAN_ICON, 32.0f}, 24.0f, Platform::Color::White());
+    level.SetRaycastTarget(false);
+    auto& lock = Elements::Box("Lock", box, {0.0f, 0.0f}, {32.0f, 32.0f});
+    lock.GetGameObject().SetActive(false);
+    auto& selected = Elements::Box("Selected", box, {0.0f, 0.0f}, {32.0f, 32.0f});
+    selected.GetGameObject().SetActive(false);
+    auto& widget = box.GetGameObject().AddComponent<Common::UI::Gameplay::BlastWidget>();
+    widget.SetParts(&icon, &level, &lock, &selected, nullptr);
+    box.SetLocalScale(Vector3::Zero());
+    return widget;
+}
+
+// The mulligan banner over the card selection: who plays first and the hint at the top, each player's
+// blasts in a row on its side. Nothing of it takes the pointer.
+Mulligan::PlayMulliganController& WorldMulliganBanner(Platform::SceneBuildContext& context) {
+    using Elements = Scenes::Context::OverlayElements;
+    auto& canvas = Elements::CanvasRoot(context, "MulliganCanvas", WORLD_MULLIGAN_SORTING_ORDER);
+    Elements::ScaleWithScreen(canvas);
+    auto& banner = Elements::Stretch("MulliganBanner", canvas);
+    auto& group = banner.GetGameObject().AddComponent<Platform::CanvasGroup>();
+    group.SetAlpha(0.0f);
+    auto& first = Elements::Label("FirstPlayer", banner, {0.0f, 440.0f}, {1100.0f, 70.0f}, 52.0f, Platform::Color::White());
+    first.SetRaycastTarget(false);
+    auto& hint = Elements::Label("Hint", banner, {0.0f, 375.0f}, {1100.0f, 50.0f}, 34.0f, Platform::Color(0.85f, 0.85f, 0.9f, 1.0f));
+    hint.SetRaycastTarget(false);
+    std::vector<Common::UI::Gameplay::BlastWidget*> players;
+    std::vector<Common::UI::Gameplay::BlastWidget*> opponents;
+    auto& playerRow = Elements::Box("PlayerBlasts", banner, {-720.0f, 400.0f}, {3.3f * WORLD_MULLIGAN_ICON, WORLD_MULLIGAN_ICON});
+    auto& opponentRow = Elements::Box("OpponentBlasts", banner, {720.0f, 400.0f}, {3.3f * WORLD_MULLIGAN_ICON, WORLD_MULLIGAN_ICON});
+    for (int i = 0; i < 3; ++i) {
+        const float x = (static_cast<float>(i) - 1.0f) * WORLD_MULLIGAN_ICON * 1.1f;
+        players.push_back(&WorldMulliganBlast(playerRow, {x, 0.0f}));
+        opponents.push_back(&WorldMulliganBlast(opponentRow, {x, 0.0f}));
+    }
+    auto& controller = canvas.GetGameObject().AddComponent<Mulligan::PlayMulliganController>();
+    controller.SetParts(group, players, opponents, first, hint);
+    banner.GetGameObject().SetActive(false);
+    return controller;
+}
+
 void BuildWorld(Platform::SceneBuildContext& context, const PlayWorldSceneSettings& settings) {
     GameObject& root = context.CreateRoot(std::string(PlayWorldScene::NAME) + "Root");
     context.SetParentScene(std::string(PlayWorldScene::PARENT));
@@ -351,6 +441,21 @@ void BuildWorld(Platform::SceneBuildContext& context, const PlayWorldSceneSettin
     auto& powerDiff = numbers.AddComponent<Board::Attack::View::PlayBoardPowerDiffController>();
     powerDiff.SetParts(WorldNumberTemplate(numbers.GetTransform()), numbersContainer.GetTransform());
 
+    // The hand rides with the camera, low in its view; its widgets fan out in the container, which shows
+    // and hides. Cards picked up from it hang in the stash, lying flat like the board's cards.
+    GameObject& handObject = GameObject::Create("Hand", cameraObject.GetTransform());
+    handObject.GetTransform().SetLocalPosition(settings.HandPosition);
+    handObject.GetTransform().SetLocalScale(Vector3::One() * settings.HandScale);
+    GameObject& handContainer = GameObject::Create("Container", handObject.GetTransform());
+    handContainer.GetTransform().SetLocalPosition({0.0f, -2.5f, 0.0f});
+    handContainer.GetTransform().SetLocalScale(Vector3::Zero());
+    GameObject& handStash = GameObject::Create("HandStash", world);
+    handStash.GetTransform().SetLocalRotation(Platform::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    auto& handTemplate = WorldHandTemplate(handObject.GetTransform(), camera, settings);
+    auto& handBehaviour = handObject.AddComponent<Hand::View::PlayHandBehaviour>();
+    auto& hand = handObject.AddComponent<Hand::View::PlayHandController>();
+    hand.SetParts(handContainer.GetTransform(), handStash.GetTransform(), handTemplate, handBehaviour);
+
     GameObject& holder = GameObject::Create("TransferHolder", world);
     auto& transferHolder = holder.AddComponent<Transfer::PlayTransferHolder>();
 
@@ -363,6 +468,8 @@ void BuildWorld(Platform::SceneBuildContext& context, const PlayWorldSceneSettin
     const auto affinities = Affinities::PlayAffinitiesViews::Build(world);
 
     PlayWorldInstaller::Views views{playCamera, slots, cards, flights, preview, transferHolder, powerDiff};
+    views.Hand = hand;
+    views.Mulligan = WorldMulliganBanner(context);
     auto installer = std::make_shared<PlayWorldInstaller>(views);
     context.SetInstaller([installer, affinities](Platform::DiContainer& container) {
         installer->InstallBindings(container);

@@ -43,6 +43,16 @@ std::optional<PlayWorldSceneSettings> PlayWorldSceneSettings::Load(const std::st
     reader->Vector3("DecorationPosition", record.DecorationPosition);
     reader->Vector3("RotatorAxes", record.RotatorAxes);
     reader->Float("RotatorSpeed", record.RotatorSpeed);
+    reader->Vector3("HandPosition", record.HandPosition);
+    reader->Float("HandScale", record.HandScale);
+    reader->Vector3("HandCardColliderSize", record.HandCardColliderSize);
+    reader->Vector3("OverflowStart", record.OverflowStart);
+    reader->Vector3("OverflowEnd", record.OverflowEnd);
+    reader->Float("OverflowScale", record.OverflowScale);
+    reader->Float("OverflowDuration", record.OverflowDuration);
+    reader->Curve("OverflowEasing", record.OverflowEasing);
+    reader->Float("OverflowDissolveDelay", record.OverflowDissolveDelay);
+    reader->Float("OverflowDissolveDuration", record.OverflowDissolveDuration);
     if (reader->Ok() && (record.CameraRigScale <= 0.0f || record.TileScale <= 0.0f || record.MarksBobbingDuration <= 0.0f))
         reader->Fail("CameraRigScale, TileScale and MarksBobbingDuration must be above 0");
     if (!reader->Ok()) return std::nullopt;

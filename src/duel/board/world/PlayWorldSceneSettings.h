@@ -53,6 +53,18 @@ struct PlayWorldSceneSettings {
     Platform::Vector3 DecorationPosition;
     Platform::Vector3 RotatorAxes;
     float RotatorSpeed = 0.0f;
+    // The hand rides with the camera: its place and scale in the camera's space, and its cards' collider.
+    Platform::Vector3 HandPosition;
+    float HandScale = 0.0f;
+    Platform::Vector3 HandCardColliderSize;
+    // The lost card of a full hand: its flight in the camera's space, then its dissolve.
+    Platform::Vector3 OverflowStart;
+    Platform::Vector3 OverflowEnd;
+    float OverflowScale = 0.0f;
+    float OverflowDuration = 0.0f;
+    Platform::AnimationCurve OverflowEasing;
+    float OverflowDissolveDelay = 0.0f;
+    float OverflowDissolveDuration = 0.0f;
 
     // Absent, with one error line naming the file, when it is missing or a field is absent or malformed.
     static std::optional<PlayWorldSceneSettings> Load(const std::string& path);

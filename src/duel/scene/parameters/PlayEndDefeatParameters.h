@@ -41,7 +41,7 @@ public:
     Platform::Task<> SparksAsync(Platform::Image& sparks, Platform::CancellationToken token) const;
     Platform::Task<> ShakeAsync(Platform::Transform& target, Platform::GameObject& hidder,
                                 Platform::CancellationToken token) const;
-    Platform::Task<> ImpactFramesAsync(UI::Flipbook& flipbook, Platform::CancellationToken token) const;
+    Platform::Task<> ImpactFramesAsync(::VMR::Core::UI::Flipbook& flipbook, Platform::CancellationToken token) const;
 
 private:
     float _backgroundDelay = 0.0f;

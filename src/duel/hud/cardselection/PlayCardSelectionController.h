@@ -56,7 +56,7 @@ public:
         Platform::Handle<PlayCardSelectionWidget> Template;
         Platform::Handle<Platform::RectTransform> Container;
         Platform::Handle<Platform::Button> ValidateButton;
-        Platform::Handle<UI::Clickable> RevealBoardButton;
+        Platform::Handle<Core::UI::Clickable> RevealBoardButton;
         Platform::Handle<Platform::CanvasGroup> Group;
         Platform::Handle<Platform::Text> TitleText;
         Platform::Handle<Platform::RectTransform> Separator;
@@ -91,8 +91,8 @@ public:
 
     Platform::Observable<Platform::Unit> ValidateEvent() const;
     Platform::Observable<std::string> CardClickEvent() const { return _cardClickEvent->AsObservable(); }
-    Platform::Observable<UI::DragEvent> DragEvent() const { return _dragEvent->AsObservable(); }
-    Platform::Observable<UI::ClickEvent> RevealBoardClickEvent() const;
+    Platform::Observable<Core::UI::DragEvent> DragEvent() const { return _dragEvent->AsObservable(); }
+    Platform::Observable<Core::UI::ClickEvent> RevealBoardClickEvent() const;
 
     void Clear();
     // The card view to paint, turned to show its back; none without a template or for a uuid shown already.
@@ -131,7 +131,7 @@ private:
     const Root::Parameters::PlayCardSelectionParameters* _parameters = nullptr;
     Systems::Device::PlatformSystem* _platform = nullptr;
     std::unique_ptr<Platform::Subject<std::string>> _cardClickEvent;
-    std::unique_ptr<Platform::Subject<UI::DragEvent>> _dragEvent;
+    std::unique_ptr<Platform::Subject<Core::UI::DragEvent>> _dragEvent;
     Platform::CompositeDisposable _disposables;
     std::vector<std::pair<std::string, Platform::Handle<PlayCardSelectionWidget>>> _cards;
     float _halfAngle = 0.0f;

@@ -114,7 +114,7 @@ private:
     Platform::Task<> WaitForDateAsync(Core::Utils::DateTime date, Platform::CancellationToken token);
     void OnCardClick(const std::string& cardUuid);
     void OnValidate();
-    void OnRevealBoard(const UI::ClickEvent& click);
+    void OnRevealBoard(const Core::UI::ClickEvent& click);
     void Refresh();
     void Clear();
 

@@ -45,9 +45,9 @@ public:
         Platform::Handle<Platform::Image> Icon;
         Platform::Handle<Platform::Image> CardBackMask;
         Platform::Handle<Platform::Image> CardBackArt;
-        Platform::Handle<UI::Hoverable> Hover;
-        Platform::Handle<UI::Clickable> Click;
-        Platform::Handle<UI::Draggable> Drag;
+        Platform::Handle<Core::UI::Hoverable> Hover;
+        Platform::Handle<Core::UI::Clickable> Click;
+        Platform::Handle<Core::UI::Draggable> Drag;
         Platform::Handle<Platform::RectTransform> RotationAnchor;
         Platform::Handle<Platform::RectTransform> ScaleAnchor;
     };
@@ -80,9 +80,9 @@ public:
     // A half turn about Y; the face-down side goes when the card stands edge-on.
     Platform::Task<> RevealAsync(float duration, Platform::CancellationToken token);
 
-    Platform::Observable<UI::ClickEvent> ClickEvent() const;
+    Platform::Observable<Core::UI::ClickEvent> ClickEvent() const;
     Platform::Observable<bool> HoverEvent() const;
-    Platform::Observable<UI::DragEvent> DragEvent() const;
+    Platform::Observable<Core::UI::DragEvent> DragEvent() const;
 
 protected:
     void OnDestroy() override;

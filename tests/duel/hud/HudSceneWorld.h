@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/libraries/EditorAssets.h"
 #include "duel/board/BoardWorld.h"
 #include "duel/hud/ui/PlayUiScene.h"
 #include "duel/hud/ui/PlayUiSceneRecord.h"
@@ -36,6 +37,10 @@ protected:
         Record = Core::Scenes::Main::Play::Branches::UI::PlayUiSceneRecord::Load(SourceDir() + "/data");
         EXPECT_TRUE(Record);
         if (Record) Core::Scenes::Main::Play::Branches::UI::PlayUiScene::Register(World.Scenes(), *Record);
+        // The shipped sprite sheet, as the application binds it.
+        Sheet = Core::Services::Addressables::EditorAssets::Load(SourceDir() + "/data");
+        EXPECT_TRUE(Sheet);
+        if (Sheet) Container().Bind<Core::Services::Addressables::EditorAssets>().FromInstance(*Sheet);
     }
 
     // Opens a started duel whose initialise step sets the hand's limit.
@@ -100,6 +105,7 @@ protected:
     }
 
     std::optional<Core::Scenes::Main::Play::Branches::UI::PlayUiSceneRecord> Record;
+    std::optional<Core::Services::Addressables::EditorAssets> Sheet;
 };
 
 }  // namespace VMR::Tests::DuelTesting

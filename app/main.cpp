@@ -15,6 +15,8 @@
 #include "duel/board/world/PlayWorldScene.h"
 #include "duel/hud/PlayHelpersScene.h"
 #include "duel/hud/PlayHelpersSceneRecord.h"
+#include "duel/hud/ui/PlayUiScene.h"
+#include "duel/hud/ui/PlayUiSceneRecord.h"
 #include "duel/scene/root/PlayRootScene.h"
 #include "inventory/screen/InventoryScene.h"
 #include "missions/inbox/NewInboxScene.h"
@@ -141,6 +143,8 @@ int main(int argc, char** argv) {
     const auto helpersScene = Core::Scenes::Main::Play::Branches::Helpers::PlayHelpersSceneRecord::Load(
         Platform::Application::ReadOnlyDataPath());
     if (!helpersScene) return 1;
+    const auto uiScene = Core::Scenes::Main::Play::Branches::UI::PlayUiSceneRecord::Load(Platform::Application::ReadOnlyDataPath());
+    if (!uiScene) return 1;
 
     int exitCode = 0;
     {
@@ -188,6 +192,7 @@ int main(int argc, char** argv) {
         Core::Scenes::Main::Play::Root::PlayRootScene::Register(engine.Scenes(), installer->DuelTuning());
         Core::Scenes::Main::Play::Branches::Helpers::PlayHelpersScene::Register(engine.Scenes(), *helpersScene);
         Core::Scenes::Main::Play::Branches::World::PlayWorldScene::Register(engine.Scenes());
+        Core::Scenes::Main::Play::Branches::UI::PlayUiScene::Register(engine.Scenes(), *uiScene);
         Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayUiScene", "PlayWorldScene");
         Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayEventScene", "PlayUiScene");
         Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayBlastsScene", "PlayEventScene");

@@ -11,7 +11,7 @@
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
 #include "platform/engine/SceneManager.h"
-#include "duel/hud/PlayBumper.h"
+#include "duel/hud/ui/common/PlayBumper.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
@@ -316,7 +316,7 @@ Content::Sections::View::Widgets::NewShopSectionRowWidget& BuildSectionRow(RectT
 Content::Sections::View::Widgets::NewShopConvertAndClaimWidget& BuildConvertAndClaim(RectTransform& list, std::string name,
                                                                                      const std::string& claimWord) {
     using Content::Sections::View::Widgets::NewShopConvertAndClaimWidget;
-    using Play::Helpers::PlayBumper;
+    using Play::Branches::UI::Common::PlayBumper;
     RectTransform& block = E::Box(std::move(name), list, {0, 0}, {1920, BLOCK_HEIGHT});
     ShopListHeight(block, BLOCK_HEIGHT);
     NewShopConvertAndClaimWidget::Parts parts;

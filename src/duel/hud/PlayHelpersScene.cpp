@@ -109,8 +109,8 @@ PlayCardSelectionWidget& HelpersCardTemplate(Platform::RectTransform& container,
     cardRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     cardRect.SetOffsetMin({0.0f, 0.0f});
     cardRect.SetOffsetMax({0.0f, 0.0f});
-    auto& hover = card.GetGameObject().AddComponent<UI::Hoverable>();
-    auto& drag = card.GetGameObject().AddComponent<UI::Draggable>();
+    auto& hover = card.GetGameObject().AddComponent<Core::UI::Hoverable>();
+    auto& drag = card.GetGameObject().AddComponent<Core::UI::Draggable>();
     // Last child of the card: while it shows, the face under it does not.
     Platform::RectTransform& mask = E::Stretch("CardBackMask", card.GetTransform());
     Platform::Image& maskImage = HelpersPicture(mask, HELPERS_BACK, false);
@@ -179,7 +179,7 @@ CardSelection::PlayCardSelectionController& PlayHelpersScene::BuildCardSelection
         E::Box("RevealBoardButton", overlay, PlayHelpersSceneRecord::VectorOf(record.RevealBoardButtonPosition), {120.0f, 120.0f});
     HelpersPicture(reveal, HELPERS_KEY, true);
     HelpersPicture(E::Box("Icon", reveal, {0.0f, 0.0f}, {72.0f, 72.0f}), HELPERS_INK, false);
-    auto& revealButton = reveal.GetGameObject().AddComponent<UI::Clickable>();
+    auto& revealButton = reveal.GetGameObject().AddComponent<Core::UI::Clickable>();
     // Held as long as the player likes: a long press must still report its release.
     revealButton.DisableLongClick = true;
     reveal.GetGameObject().SetActive(false);

@@ -132,6 +132,7 @@ constexpr FeatureName Features[] = {
     {"Lit", ShaderLibrary::Lit, "LIT"},           {"Dissolve", ShaderLibrary::Dissolve, "DISSOLVE"},
     {"Glow", ShaderLibrary::Glow, "GLOW"},        {"Tint", ShaderLibrary::Tint, "TINT"},
     {"Scroll", ShaderLibrary::Scroll, "SCROLL"}, {"Text", ShaderLibrary::Text, "TEXT"},
+    {"Gauge", ShaderLibrary::Gauge, "GAUGE"},
 };
 
 }  // namespace

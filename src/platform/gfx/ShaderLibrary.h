@@ -16,7 +16,8 @@ class Material;
 // unknown shader name draws unlit and is logged once.
 class ShaderLibrary {
 public:
-    enum Feature : unsigned { Lit = 1, Dissolve = 2, Glow = 4, Tint = 8, Scroll = 16, Text = 32 };
+    // Gauge is a UI program effect only: the power gauge's fill, particles, blast look and shine.
+    enum Feature : unsigned { Lit = 1, Dissolve = 2, Glow = 4, Tint = 8, Scroll = 16, Text = 32, Gauge = 64 };
 
     // Point lights a lit program takes, nearest first beyond that count being left out.
     static constexpr int MaxPointLights = 4;
@@ -60,6 +61,11 @@ public:
     const Program* For(const Material& material);
     // The effects of a shader name, as the table gives them.
     unsigned FeaturesOf(const std::string& shaderName);
+    // The same without the log line for an unknown name (0): UI materials mostly name no effect.
+    unsigned FeaturesOfQuietly(const std::string& shaderName) const {
+        const auto found = _table.find(shaderName);
+        return found == _table.end() ? 0u : found->second;
+    }
 
 private:
     const Program* Compile(unsigned features);

@@ -10,6 +10,7 @@
 #include "platform/gfx/GlProgram.h"
 #include "platform/gfx/GraphicsDevice.h"
 #include "platform/gfx/SceneRenderer.h"
+#include "platform/gfx/ShaderLibrary.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture.h"
@@ -47,6 +48,11 @@ precision mediump float;
 uniform sampler2D uTexture;
 uniform float uStencilPass;
 uniform float uGreyscale;
+// 0 none; 64 the power gauge: x its fill (above 1 overfilled), y the particles, z the blast look, w the
+// shine's place; the rect is the graphic's own on the target, in pixels.
+uniform int uEffect;
+uniform vec4 uEffectValues;
+uniform vec4 uEffectRect;
 in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
@@ -56,6 +62,19 @@ void main() {
     if (uStencilPass > 0.5 && texel.a < 0.01) discard;
     fragColor = texel * vColor;
     if (uGreyscale > 0.5) fragColor.rgb = vec3(dot(fragColor.rgb, vec3(0.299, 0.587, 0.114)));
+    if (uEffect == 64) {
+        vec2 local = (gl_FragCoord.xy - uEffectRect.xy) / max(uEffectRect.zw, vec2(1.0));
+        float fill = uEffectValues.x;
+        if (local.x > fill) discard;
+        vec3 base = fragColor.rgb + vec3(0.35) * clamp(fill - 1.0, 0.0, 1.0);
+        base = mix(base, base * vec3(1.0, 0.8, 0.45) + vec3(0.22, 0.08, 0.0), 0.6 * uEffectValues.z);
+        float nearEdge = 1.0 - smoothstep(0.0, 0.15, fill - local.x);
+        float sparkle = fract(sin(dot(floor(gl_FragCoord.xy / 3.0), vec2(12.9898, 78.233))) * 43758.5453);
+        base += vec3(1.0, 0.9, 0.6) * uEffectValues.y * nearEdge * step(0.6, sparkle);
+        float band = abs(local.x + 0.25 * local.y - (1.5 * uEffectValues.w - 0.25));
+        base += vec3(0.55) * (1.0 - smoothstep(0.0, 0.06, band)) * step(0.001, uEffectValues.w);
+        fragColor.rgb = min(base, vec3(1.0));
+    }
 }
 )";
 
@@ -97,6 +116,10 @@ bool UiRenderer::Prepare() {
     _screenLocation = glGetUniformLocation(_program, "uScreen");
     _stencilPassLocation = glGetUniformLocation(_program, "uStencilPass");
     _greyscaleLocation = glGetUniformLocation(_program, "uGreyscale");
+    _effectLocation = glGetUniformLocation(_program, "uEffect");
+    _effectValuesLocation = glGetUniformLocation(_program, "uEffectValues");
+    _effectRectLocation = glGetUniformLocation(_program, "uEffectRect");
+    _effects = std::make_unique<ShaderLibrary>();
     if (_fonts) _glyphs = std::make_unique<GlyphAtlas>(*_fonts);
     _scene = std::make_unique<SceneRenderer>(_textures, _targets);
     glGenVertexArrays(1, &_vertexArray);
@@ -121,6 +144,7 @@ void UiRenderer::UseUiState(int width, int height) {
     glUniform2f(_screenLocation, static_cast<float>(width), static_cast<float>(height));
     glUniform1f(_stencilPassLocation, 0.0f);
     glUniform1f(_greyscaleLocation, 0.0f);
+    glUniform1i(_effectLocation, 0);
     glViewport(0, 0, width, height);
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 0xFF);
@@ -344,10 +368,39 @@ bool UiRenderer::Project(const Transform& transform, const Vector3& local, const
 }
 
 void UiRenderer::AddBatch(unsigned texture, int indexCount, bool greyscale) {
-    if (_batches.empty() || _batches.back().Texture != texture || _batches.back().Greyscale != greyscale) {
+    if (_batches.empty() || _batches.back().Texture != texture || _batches.back().Greyscale != greyscale ||
+        _batches.back().Effect != 0) {
         _batches.push_back({texture, static_cast<int>(_indices.size()) - indexCount, 0, greyscale});
     }
     _batches.back().IndexCount += indexCount;
+}
+
+bool UiRenderer::AddEffectBatch(const Graphic& graphic, unsigned texture, int indexCount, size_t firstVertex) {
+    const auto& material = graphic.MaterialForRendering();
+    if (!material || !_effects) return false;
+    const unsigned effect = _effects->FeaturesOfQuietly(material->ShaderName()) & ShaderLibrary::Gauge;
+    if (!effect) return false;
+    Batch batch{texture, static_cast<int>(_indices.size()) - indexCount, indexCount, false, effect, {}, {}};
+    batch.EffectValues[0] = material->GetFloat("_Fill");
+    batch.EffectValues[1] = material->GetFloat("_Particles");
+    batch.EffectValues[2] = material->GetFloat("_Blast");
+    batch.EffectValues[3] = material->GetFloat("_Reflect");
+    float left = _vertices[firstVertex].X;
+    float right = left;
+    float bottom = _vertices[firstVertex].Y;
+    float top = bottom;
+    for (size_t i = firstVertex; i < _vertices.size(); ++i) {
+        left = std::min(left, _vertices[i].X);
+        right = std::max(right, _vertices[i].X);
+        bottom = std::min(bottom, _vertices[i].Y);
+        top = std::max(top, _vertices[i].Y);
+    }
+    batch.EffectRect[0] = left;
+    batch.EffectRect[1] = bottom;
+    batch.EffectRect[2] = right - left;
+    batch.EffectRect[3] = top - bottom;
+    _batches.push_back(batch);
+    return true;
 }
 
 void UiRenderer::Emit(Graphic& graphic, const Camera* view, bool stencil) {
@@ -411,7 +464,8 @@ void UiRenderer::Emit(Graphic& graphic, const Camera* view, bool stencil) {
                              Byte(tint.b * renderer.b), Byte(tint.a * alpha)});
     }
     for (const int index : mesh.Indices()) _indices.push_back(static_cast<uint32_t>(base + static_cast<size_t>(index)));
-    // The one material effect UI images draw: the greyscale of items of which none is left.
+    if (!stencil && AddEffectBatch(graphic, texture, static_cast<int>(mesh.Indices().size()), base)) return;
+    // The greyscale of items of which none is left.
     const auto& material = graphic.MaterialForRendering();
     AddBatch(texture, static_cast<int>(mesh.Indices().size()), !stencil && material && material->ShaderName() == GREYSCALE_SHADER);
 }
@@ -525,10 +579,19 @@ void UiRenderer::Flush() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indices.size() * sizeof(uint32_t)), _indices.data(),
                  GL_STREAM_DRAW);
     bool greyscale = false;
+    unsigned effect = 0;
     for (const Batch& batch : _batches) {
         if (batch.Greyscale != greyscale) {
             greyscale = batch.Greyscale;
             glUniform1f(_greyscaleLocation, greyscale ? 1.0f : 0.0f);
+        }
+        if (batch.Effect != effect) {
+            effect = batch.Effect;
+            glUniform1i(_effectLocation, static_cast<int>(effect));
+        }
+        if (effect) {
+            glUniform4f(_effectValuesLocation, batch.EffectValues[0], batch.EffectValues[1], batch.EffectValues[2], batch.EffectValues[3]);
+            glUniform4f(_effectRectLocation, batch.EffectRect[0], batch.EffectRect[1], batch.EffectRect[2], batch.EffectRect[3]);
         }
         glBindTexture(GL_TEXTURE_2D, batch.Texture);
         glDrawElements(GL_TRIANGLES, batch.IndexCount, GL_UNSIGNED_INT,
@@ -536,6 +599,7 @@ void UiRenderer::Flush() {
         ++_drawCalls;
     }
     if (greyscale) glUniform1f(_greyscaleLocation, 0.0f);
+    if (effect) glUniform1i(_effectLocation, 0);
     _vertices.clear();
     _indices.clear();
     _batches.clear();

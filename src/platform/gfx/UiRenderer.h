@@ -18,6 +18,7 @@ class FontLibrary;
 class GraphicsDevice;
 class Graphic;
 class SceneRenderer;
+class ShaderLibrary;
 class Text;
 class Transform;
 struct Vector3;
@@ -56,6 +57,10 @@ private:
         int FirstIndex = 0;
         int IndexCount = 0;
         bool Greyscale = false;
+        // A material effect of the UI program; its batch is drawn alone with its own values.
+        unsigned Effect = 0;
+        float EffectValues[4] = {};
+        float EffectRect[4] = {};
     };
     struct CanvasEntry {
         Canvas* Root = nullptr;
@@ -80,6 +85,9 @@ private:
     bool Project(const Transform& transform, const Vector3& local, const Camera* view, float& x, float& y) const;
     // Adds the indices just appended to the batch of their texture.
     void AddBatch(unsigned texture, int indexCount, bool greyscale = false);
+    // The UI effect a graphic's material switches on by its shader name, with its values; the batch of
+    // such a graphic is its own and spans the vertices from `firstVertex`.
+    bool AddEffectBatch(const Graphic& graphic, unsigned texture, int indexCount, size_t firstVertex);
     void DrawCanvases(std::vector<CanvasEntry>& entries);
     void WriteStencil(Graphic& graphic, const Camera* view, bool increment);
     void ApplyClip();
@@ -96,6 +104,10 @@ private:
     std::vector<Rect> _clips;
     int _stencilPassLocation = -1;
     int _greyscaleLocation = -1;
+    int _effectLocation = -1;
+    int _effectValuesLocation = -1;
+    int _effectRectLocation = -1;
+    std::unique_ptr<ShaderLibrary> _effects;
     unsigned _program = 0;
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;

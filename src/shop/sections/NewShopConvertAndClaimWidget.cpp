@@ -1,6 +1,6 @@
 #include "shop/sections/NewShopConvertAndClaimWidget.h"
 
-#include "duel/hud/PlayBumper.h"
+#include "duel/hud/ui/common/PlayBumper.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

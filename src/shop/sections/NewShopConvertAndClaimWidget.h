@@ -14,7 +14,7 @@ class Button;
 class GameObject;
 class Text;
 }  // namespace VMR::Platform
-namespace VMR::Core::Scenes::Main::Play::Helpers {
+namespace VMR::Core::Scenes::Main::Play::Branches::UI::Common {
 class PlayBumper;
 }
 
@@ -24,7 +24,7 @@ namespace VMR::Core::Scenes::Main::NewShop::Content::Sections::View::Widgets {
 // amount, claim button, claimed overlay and time to the daily reset.
 class NewShopConvertAndClaimWidget : public Platform::Behaviour {
 public:
-    using Bumper = Play::Helpers::PlayBumper;
+    using Bumper = Play::Branches::UI::Common::PlayBumper;
     struct Parts {
         Platform::Handle<Platform::Button> ConvertBackgroundButton;
         Platform::Handle<Platform::GameObject> ConvertFooterButton;

@@ -146,7 +146,9 @@ protected:
     static constexpr int WIDTH = 1280;
     static constexpr int HEIGHT = 720;
 
-    BoardWorld() {
+    BoardWorld() : BoardWorld("{}") {}
+    // The English texts the scenes read, as one category's JSON.
+    explicit BoardWorld(const std::string& texts) : _texts(_textFolder.Path(), texts) {
         Platform::Screen::Reset();
         Platform::Screen::SetSize(WIDTH, HEIGHT);
         Platform::Application::SetReadOnlyDataPath(SourceDir() + "/data");
@@ -195,6 +197,9 @@ protected:
         Enqueue(std::move(message), source);
         Loop().StepFrames(1);
     }
+
+    // The numbering of the next message a test scripts itself.
+    int32_t NextNumbering() { return ++_numbering; }
 
     Platform::Scene& WorldScene() { return *SceneOf(std::string(World::PlayWorldScene::NAME)); }
     template <class T>

@@ -35,7 +35,7 @@ bool CardSelectionIsBlank(const std::optional<std::string>& text) {
 
 PlayCardSelectionController::PlayCardSelectionController()
     : _cardClickEvent(std::make_unique<Platform::Subject<std::string>>()),
-      _dragEvent(std::make_unique<Platform::Subject<UI::DragEvent>>()) {}
+      _dragEvent(std::make_unique<Platform::Subject<Core::UI::DragEvent>>()) {}
 
 PlayCardSelectionController::PlayCardSelectionController(const PlayCardSelectionController& other)
     : Behaviour(other),
@@ -45,7 +45,7 @@ PlayCardSelectionController::PlayCardSelectionController(const PlayCardSelection
       _parameters(other._parameters),
       _platform(other._platform),
       _cardClickEvent(std::make_unique<Platform::Subject<std::string>>()),
-      _dragEvent(std::make_unique<Platform::Subject<UI::DragEvent>>()) {}
+      _dragEvent(std::make_unique<Platform::Subject<Core::UI::DragEvent>>()) {}
 
 PlayCardSelectionController::~PlayCardSelectionController() { _disposables.Dispose(); }
 
@@ -77,9 +77,9 @@ Platform::Observable<Platform::Unit> PlayCardSelectionController::ValidateEvent(
     return Platform::Observable<Platform::Unit>([](Platform::Observer<Platform::Unit>) { return Platform::Disposable(); });
 }
 
-Platform::Observable<UI::ClickEvent> PlayCardSelectionController::RevealBoardClickEvent() const {
+Platform::Observable<Core::UI::ClickEvent> PlayCardSelectionController::RevealBoardClickEvent() const {
     if (auto* button = _parts.RevealBoardButton.Get()) return button->CompleteClickEvent();
-    return Platform::Observable<UI::ClickEvent>([](Platform::Observer<UI::ClickEvent>) { return Platform::Disposable(); });
+    return Platform::Observable<Core::UI::ClickEvent>([](Platform::Observer<Core::UI::ClickEvent>) { return Platform::Disposable(); });
 }
 
 std::vector<PlayCardSelectionWidget*> PlayCardSelectionController::Widgets() const {
@@ -129,11 +129,11 @@ Services::Cards::ICardDisplayer* PlayCardSelectionController::Add(const std::str
     widget.GetGameObject().SetActive(true);
 
     const Platform::Handle<PlayCardSelectionWidget> handle(widget);
-    _disposables.Add(widget.ClickEvent().Subscribe([this, cardUuid](const UI::ClickEvent&) { _cardClickEvent->OnNext(cardUuid); }));
+    _disposables.Add(widget.ClickEvent().Subscribe([this, cardUuid](const Core::UI::ClickEvent&) { _cardClickEvent->OnNext(cardUuid); }));
     _disposables.Add(widget.HoverEvent().Subscribe([handle](const bool& isHovered) {
         if (auto* hovered = handle.Get()) hovered->SetEmphasized(isHovered);
     }));
-    _disposables.Add(widget.DragEvent().Subscribe([this](const UI::DragEvent& drag) { _dragEvent->OnNext(drag); }));
+    _disposables.Add(widget.DragEvent().Subscribe([this](const Core::UI::DragEvent& drag) { _dragEvent->OnNext(drag); }));
     _cards.emplace_back(cardUuid, handle);
 
     Core::Services::Cards::ICardDisplayer* card = widget.GetDisplayer();

@@ -65,8 +65,8 @@ void PlayCardSelectionService::Initialize() {
     _selection = std::make_unique<Platform::ReactiveProperty<SelectionList>>(std::nullopt);
     _disposables.Add(_view.ValidateEvent().Subscribe([this](const Platform::Unit&) { OnValidate(); }));
     _disposables.Add(_view.CardClickEvent().Subscribe([this](const std::string& uuid) { OnCardClick(uuid); }));
-    _disposables.Add(_view.DragEvent().Subscribe([this](const UI::DragEvent& drag) { _view.RotateCards(drag.Step.x); }));
-    _disposables.Add(_view.RevealBoardClickEvent().Subscribe([this](const UI::ClickEvent& click) { OnRevealBoard(click); }));
+    _disposables.Add(_view.DragEvent().Subscribe([this](const Core::UI::DragEvent& drag) { _view.RotateCards(drag.Step.x); }));
+    _disposables.Add(_view.RevealBoardClickEvent().Subscribe([this](const Core::UI::ClickEvent& click) { OnRevealBoard(click); }));
     _disposables.Add(_swapTurn.SwapTurn().Subscribe([this](const Root::Gameplay::Services::PlaySwapTurnService::Turn& turn) {
         if (!turn) return;
         CancellationTokenSourceExtensions::CancelAndDispose(_token);
@@ -226,9 +226,9 @@ void PlayCardSelectionService::OnValidate() {
     _isValidated = true;
 }
 
-void PlayCardSelectionService::OnRevealBoard(const UI::ClickEvent& click) {
+void PlayCardSelectionService::OnRevealBoard(const Core::UI::ClickEvent& click) {
     if (!click.IsLeftButton() || !_task.IsPending()) return;
-    const bool isPressed = click.Phase == UI::ClickPhase::Press;
+    const bool isPressed = click.Phase == Core::UI::ClickPhase::Press;
     _board.SetCardsGlowing(isPressed);
     _view.SetGrouplAlpha(isPressed ? 0.0f : 1.0f);
 }

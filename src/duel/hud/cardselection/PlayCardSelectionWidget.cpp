@@ -163,9 +163,9 @@ Platform::Task<> PlayCardSelectionWidget::RevealAsync(float duration, Platform::
     co_await std::move(tween);
 }
 
-Platform::Observable<UI::ClickEvent> PlayCardSelectionWidget::ClickEvent() const {
+Platform::Observable<Core::UI::ClickEvent> PlayCardSelectionWidget::ClickEvent() const {
     auto* click = _parts.Click.Get();
-    return click ? click->LeftClickEvent() : CardSelectionSilence<UI::ClickEvent>();
+    return click ? click->LeftClickEvent() : CardSelectionSilence<Core::UI::ClickEvent>();
 }
 
 Platform::Observable<bool> PlayCardSelectionWidget::HoverEvent() const {
@@ -173,9 +173,9 @@ Platform::Observable<bool> PlayCardSelectionWidget::HoverEvent() const {
     return hover ? hover->IsHovered().AsObservable() : CardSelectionSilence<bool>();
 }
 
-Platform::Observable<UI::DragEvent> PlayCardSelectionWidget::DragEvent() const {
+Platform::Observable<Core::UI::DragEvent> PlayCardSelectionWidget::DragEvent() const {
     auto* drag = _parts.Drag.Get();
-    return drag ? drag->DragEvent() : CardSelectionSilence<UI::DragEvent>();
+    return drag ? drag->DragEvent() : CardSelectionSilence<Core::UI::DragEvent>();
 }
 
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::Helpers::CardSelection

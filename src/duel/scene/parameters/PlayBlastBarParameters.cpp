@@ -11,7 +11,9 @@ std::optional<PlayBlastBarParameters> PlayBlastBarParameters::Load(const std::st
     reader->Float("FillDelay", record.FillDelay);
     reader->Float("FillDuration", record.FillDuration);
     reader->Curve("FillEasing", record.FillEasing);
-    reader->Float("ReflectDuration", record.ReflectDuration);
+    // Each shine sweep starts as soon as the last ends: a sweep of no length would loop within one frame.
+    if (reader->Float("ReflectDuration", record.ReflectDuration) && !(record.ReflectDuration > 0.0f))
+        reader->Fail("ReflectDuration must be greater than 0");
     reader->Float("PowerDiffHeight", record.PowerDiffHeight);
     reader->Float("PowerDiffDuration", record.PowerDiffDuration);
     reader->Curve("PowerDiffPositionEasing", record.PowerDiffPositionEasing);

@@ -1,0 +1,113 @@
+#include "duel/hud/ui/PlayUiInstaller.h"
+
+#include <memory>
+#include <string>
+
+#include "account/ReconnectionService.h"
+#include "assets/libraries/EditorAssets.h"
+#include "duel/client/DuelFacade.h"
+#include "duel/client/DuelStatusService.h"
+#include "duel/scene/services/PlayHandService.h"
+#include "duel/scene/services/PlaySwapTurnService.h"
+#include "duel/scene/ui/PlayUiService.h"
+#include "overlays/audio/AudioService.h"
+#include "shell/localization/LocalizationService.h"
+#include "duel/hud/ui/common/PlayAttackWidget.h"
+#include "duel/hud/ui/common/PlayAvatarWidget.h"
+#include "duel/hud/ui/common/PlayBlastBarWidget.h"
+#include "duel/hud/ui/common/PlayChronoWidget.h"
+#include "duel/hud/ui/pause/PlayPauseController.h"
+#include "duel/hud/ui/pause/PlayPauseManager.h"
+#include "duel/hud/ui/swapturn/PlaySwapTurnController.h"
+#include "duel/hud/ui/swapturn/PlaySwapTurnManager.h"
+#include "duel/hud/ui/toasts/PlayToastController.h"
+#include "duel/hud/ui/toasts/PlayToastManager.h"
+#include "duel/scene/parameters/PlayAttackParameters.h"
+#include "duel/scene/parameters/PlayBlastBarParameters.h"
+#include "platform/di/Di.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiTreeQuery.h"
+#include "utils/logging/Log.h"
+
+namespace VMR::Core::Scenes::Main::Play::Branches::UI {
+
+void PlayUiInstaller::ApplyTuning(Platform::DiContainer& container) {
+    if (auto* attack = container.TryResolve<Root::Parameters::PlayAttackParameters>()) {
+        for (auto* avatar : {_views.FooterAvatar.Get(), _views.HeaderAvatar.Get()})
+            if (avatar) avatar->SetParameters(*attack);
+        for (auto* widget : {_views.FooterAttack.Get(), _views.HeaderAttack.Get()})
+            if (widget) widget->SetParameters(*attack);
+    }
+    if (auto* blastBar = container.TryResolve<Root::Parameters::PlayBlastBarParameters>()) {
+        for (auto* gauge : {_views.FooterBlastBar.Get(), _views.HeaderBlastBar.Get()})
+            if (gauge) gauge->SetParameters(*blastBar);
+    }
+}
+
+void PlayUiInstaller::ApplySprites(Platform::DiContainer& container) {
+    auto* assets = container.TryResolve<Core::Services::Addressables::EditorAssets>();
+    if (!assets) return;
+    const auto sprite = [&](const std::string& name) {
+        auto found = assets->FindSprite(name);
+        if (!found) Core::Utils::Logging::Log::Error("The picture " + name + " is not in the sprite sheet", PlayUiSceneRecord::LOG);
+        return found;
+    };
+    const auto put = [](Platform::Component* root, const char* path, const std::shared_ptr<Platform::Sprite>& picture) {
+        if (!root) return;
+        if (auto* object = Platform::UiTreeQuery::FindByPath(root->GetGameObject(), path))
+            if (auto* image = object->GetComponent<Platform::Image>()) image->SetSprite(picture);
+    };
+    const auto body = sprite(_record.GaugeBodySprite);
+    const auto fill = sprite(_record.GaugeFillSprite);
+    const auto dot = sprite(_record.DotSprite);
+    const auto lock = sprite(_record.LockSprite);
+    const auto cross = sprite(_record.CrossSprite);
+    for (auto* gauge : {_views.FooterBlastBar.Get(), _views.HeaderBlastBar.Get()}) {
+        put(gauge, "Body", body);
+        put(gauge, "Fills/MainFill", fill);
+        put(gauge, "Fills/SubFill", fill);
+        for (const char* slot : {"Dots/First/Lock", "Dots/Second/Lock", "Dots/Third/Lock"}) put(gauge, slot, lock);
+    }
+    for (auto* avatar : {_views.FooterAvatar.Get(), _views.HeaderAvatar.Get()}) {
+        put(avatar, "MainFill", dot);
+        put(avatar, "SubFill", dot);
+        put(avatar, "Portrait", dot);
+        put(avatar, "Cross/Picture", cross);
+    }
+    for (auto* chrono : {_views.FooterChrono.Get(), _views.HeaderChrono.Get()}) {
+        if (!chrono) continue;
+        Common::PlayChronoWidget::Look look;
+        look.DefaultIcon = sprite(_record.ChronoDefaultSprite);
+        look.AfkIcon = sprite(_record.ChronoAfkSprite);
+        look.DefaultColor = _record.ChronoDefaultColor;
+        look.AfkColor = _record.ChronoAfkColor;
+        look.PulseEasing = _record.ChronoPulseEasing;
+        look.PulseDuration = _record.ChronoPulseDuration;
+        chrono->SetLook(look);
+        if (auto* icon = chrono->GetParts().Icon.Get()) icon->SetSprite(look.DefaultIcon);
+    }
+    if (auto* banner = _views.SwapTurn.Get()) {
+        auto look = banner->GetLook();
+        look.PlayerTitleBackground = look.PlayerTurnBackground = sprite(_record.PlayerBandSprite);
+        look.OpponentTitleBackground = look.OpponentTurnBackground = sprite(_record.OpponentBandSprite);
+        banner->SetLook(std::move(look));
+    }
+}
+
+void PlayUiInstaller::InstallBindings(Platform::DiContainer& container) {
+    ApplyTuning(container);
+    ApplySprites(container);
+    // The views, in the scene's table order; the heptagram, the logs and the emotes go before the
+    // banner, the blasts, the bars, the card details and the vignette before the toasts, the sword, the
+    // blast details and the runes hint before the pause.
+    container.Bind<SwapTurn::PlaySwapTurnController>().FromInstance(_views.SwapTurn.Value());
+    container.Bind<Toasts::PlayToastController>().FromInstance(_views.DeckSize.Value());
+    container.Bind<Pause::PlayPauseController>().FromInstance(_views.Pause.Value());
+    // The managers, started in this order: every one sees the held initialise step on subscribing.
+    container.BindInterfacesAndSelfTo<SwapTurn::PlaySwapTurnManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<Toasts::PlayToastManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<Pause::PlayPauseManager>().AsSingle();
+}
+
+}  // namespace VMR::Core::Scenes::Main::Play::Branches::UI

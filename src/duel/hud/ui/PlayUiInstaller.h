@@ -1,0 +1,61 @@
+#pragma once
+
+#include "duel/hud/ui/PlayUiSceneRecord.h"
+#include "platform/engine/Handle.h"
+
+namespace VMR::Platform {
+class DiContainer;
+}
+
+namespace VMR::Core::Scenes::Main::Play::Branches::UI {
+
+namespace Common {
+class PlayAttackWidget;
+class PlayAvatarWidget;
+class PlayBlastBarWidget;
+class PlayBlastButtonWidget;
+class PlayChronoWidget;
+}  // namespace Common
+namespace SwapTurn {
+class PlaySwapTurnController;
+}
+namespace Toasts {
+class PlayToastController;
+}
+namespace Pause {
+class PlayPauseController;
+}
+
+// The HUD sub-scene's bindings: its views as the placed instances, then its managers, each in the
+// order of the scene's two tables; the managers start in that order.
+class PlayUiInstaller {
+public:
+    // What the scene placed; the bars' widgets get their tuning records and sprites here.
+    struct Views {
+        Platform::Handle<SwapTurn::PlaySwapTurnController> SwapTurn;
+        Platform::Handle<Toasts::PlayToastController> DeckSize;
+        Platform::Handle<Pause::PlayPauseController> Pause;
+        Platform::Handle<Common::PlayAvatarWidget> FooterAvatar;
+        Platform::Handle<Common::PlayAvatarWidget> HeaderAvatar;
+        Platform::Handle<Common::PlayAttackWidget> FooterAttack;
+        Platform::Handle<Common::PlayAttackWidget> HeaderAttack;
+        Platform::Handle<Common::PlayBlastBarWidget> FooterBlastBar;
+        Platform::Handle<Common::PlayBlastBarWidget> HeaderBlastBar;
+        Platform::Handle<Common::PlayBlastButtonWidget> BlastButton;
+        Platform::Handle<Common::PlayChronoWidget> FooterChrono;
+        Platform::Handle<Common::PlayChronoWidget> HeaderChrono;
+    };
+
+    PlayUiInstaller(Views views, PlayUiSceneRecord record) : _views(std::move(views)), _record(std::move(record)) {}
+
+    void InstallBindings(Platform::DiContainer& container);
+
+private:
+    void ApplyTuning(Platform::DiContainer& container);
+    void ApplySprites(Platform::DiContainer& container);
+
+    Views _views;
+    PlayUiSceneRecord _record;
+};
+
+}  // namespace VMR::Core::Scenes::Main::Play::Branches::UI

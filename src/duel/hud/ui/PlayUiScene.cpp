@@ -1,0 +1,160 @@
+#include "duel/hud/ui/PlayUiScene.h"
+
+#include <memory>
+#include <string>
+
+#include "duel/hud/ui/PlayUiInstaller.h"
+#include "duel/hud/ui/PlayUiSceneRecord.h"
+#include "duel/hud/ui/PlayUiWidgets.h"
+#include "duel/hud/ui/common/PlayAttackWidget.h"
+#include "duel/hud/ui/common/PlayAvatarWidget.h"
+#include "duel/hud/ui/common/PlayBlastBarWidget.h"
+#include "duel/hud/ui/common/PlayChronoWidget.h"
+#include "duel/hud/ui/common/PlayScreenShapeFollower.h"
+#include "duel/hud/ui/pause/PlayPauseController.h"
+#include "duel/hud/ui/swapturn/PlaySwapTurnController.h"
+#include "duel/hud/ui/toasts/PlayToastController.h"
+#include "overlays/common/OverlayElements.h"
+#include "platform/di/Di.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "systems/device/PlatformSystem.h"
+
+namespace VMR::Core::Scenes::Main::Play::Branches::UI {
+
+namespace {
+
+using E = Context::OverlayElements;
+constexpr Platform::Color HUD_INK{0.96f, 0.96f, 0.98f, 1.0f};
+constexpr Platform::Color HUD_BAND{0.06f, 0.05f, 0.12f, 0.78f};
+constexpr float BAND_HEIGHT = 200.0f;
+
+Platform::Image& HudPicture(Platform::RectTransform& rect, Platform::Color color) {
+    auto& image = rect.GetGameObject().AddComponent<Platform::Image>();
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+// A band across the screen's bottom (footer) or top (header), following the screen's shape.
+Platform::RectTransform& HudBand(const char* name, Platform::RectTransform& canvas, bool atTop, Platform::Vector2 tall,
+                                 Platform::Vector2 wide) {
+    Platform::RectTransform& band = Platform::RectTransform::Create(name, canvas);
+    const float y = atTop ? 1.0f : 0.0f;
+    band.SetAnchors({0.0f, y}, {1.0f, y});
+    band.SetPivot({0.5f, y});
+    band.SetSizeDelta({0.0f, BAND_HEIGHT});
+    band.SetAnchoredPosition(tall);
+    HudPicture(E::Stretch("Background", band), HUD_BAND);
+    auto& positioner = band.GetGameObject().AddComponent<Common::PlayPositioner>();
+    positioner.TallPosition = tall;
+    positioner.WidePosition = wide;
+    return band;
+}
+
+SwapTurn::PlaySwapTurnController& HudBanner(Platform::RectTransform& canvas, const PlayUiSceneRecord& record) {
+    Platform::RectTransform& root = E::Stretch("SwapTurn", canvas);
+    SwapTurn::PlaySwapTurnController::Parts parts;
+    parts.Group = root.GetGameObject().AddComponent<Platform::CanvasGroup>();
+    parts.Group->SetBlocksRaycasts(false);
+    Platform::RectTransform& container = E::Box("Container", root, {0.0f, 0.0f}, {1920.0f, 320.0f});
+    parts.Container = container;
+    Platform::RectTransform& titleBand = E::Box("TitleBand", container, {0.0f, 60.0f}, {1100.0f, 160.0f});
+    parts.TitleBackground = HudPicture(titleBand, Platform::Color::White());
+    Platform::Text& title = E::Label("Title", titleBand, {0.0f, 0.0f}, {1100.0f, 160.0f}, 72.0f, HUD_INK);
+    auto* titleRect = title.GetRectTransform();
+    titleRect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    titleRect->SetOffsetMin({0.0f, SwapTurn::PlaySwapTurnController::PLAYER_TITLE_OFFSET});
+    titleRect->SetOffsetMax({0.0f, 0.0f});
+    parts.TitleText = title;
+    Platform::RectTransform& turnBand = E::Box("TurnBand", container, {0.0f, -80.0f}, {760.0f, 90.0f});
+    parts.TurnBackground = HudPicture(turnBand, Platform::Color::White());
+    parts.TurnText = E::Label("Turn", turnBand, {0.0f, 0.0f}, {760.0f, 90.0f}, 48.0f, HUD_INK);
+    auto& banner = root.GetGameObject().AddComponent<SwapTurn::PlaySwapTurnController>();
+    banner.SetParts(std::move(parts));
+    SwapTurn::PlaySwapTurnController::Look look;
+    look.PlayerColor = record.BannerPlayerColor;
+    look.OpponentColor = record.BannerOpponentColor;
+    look.TitleEasing = record.BannerTitleEasing;
+    look.TurnEasing = record.BannerTurnEasing;
+    look.Duration = record.BannerDuration;
+    look.Angle = record.BannerAngle;
+    banner.SetLook(std::move(look));
+    banner.SetTitleProgress(0.0f);
+    banner.SetTurnProgress(0.0f);
+    return banner;
+}
+
+Toasts::PlayToastController& HudToast(Platform::RectTransform& canvas, const PlayUiSceneRecord& record) {
+    Platform::RectTransform& holder = E::Box("Toasts", canvas, {0.0f, 260.0f}, {960.0f, 96.0f});
+    Platform::RectTransform& toast = E::Stretch("Toast", holder);
+    Toasts::PlayToastController::Parts parts;
+    parts.Group = toast.GetGameObject().AddComponent<Platform::CanvasGroup>();
+    parts.Group->SetBlocksRaycasts(false);
+    parts.Rect = toast;
+    HudPicture(E::Stretch("Background", toast), {0.08f, 0.07f, 0.16f, 0.92f});
+    parts.Text = E::Label("Text", toast, {0.0f, 0.0f}, {920.0f, 80.0f}, 36.0f, HUD_INK);
+    toast.GetGameObject().SetActive(false);
+    auto& view = holder.GetGameObject().AddComponent<Toasts::PlayToastController>();
+    view.SetParts(std::move(parts));
+    Toasts::PlayToastController::Look look;
+    look.Duration = record.ToastDuration;
+    look.PivotStart = record.ToastPivotStart;
+    look.PivotEnd = record.ToastPivotEnd;
+    look.MoveEasing = record.ToastMoveEasing;
+    look.AlphaEasing = record.ToastAlphaEasing;
+    view.SetLook(std::move(look));
+    return view;
+}
+
+}  // namespace
+
+void PlayUiScene::Register(Platform::SceneManager& scenes, const PlayUiSceneRecord& record) {
+    if (scenes.IsRegistered(NAME)) return;
+    scenes.Register(std::string(PATH), [record](Platform::SceneBuildContext& context) {
+        context.SetParentScene(std::string(PARENT));
+        Platform::RectTransform& canvas = E::CanvasRoot(context, std::string(CANVAS), SORTING_ORDER);
+        E::ScaleWithScreen(canvas);
+        PlayUiInstaller::Views views;
+
+        Platform::RectTransform& footer = HudBand("Footer", canvas, false, record.FooterTallPosition, record.FooterWidePosition);
+        PlayUiWidgets::BuildTurnShadow(footer, true);
+        views.FooterAvatar = PlayUiWidgets::BuildAvatar(footer, -780.0f, 0.0f);
+        views.FooterBlastBar = PlayUiWidgets::BuildBlastBar(footer, -410.0f, -10.0f, true);
+        views.BlastButton = PlayUiWidgets::BuildBlastButton(footer, -120.0f, -10.0f, record);
+        views.FooterChrono = PlayUiWidgets::BuildChrono(footer, 560.0f, 0.0f, record);
+        views.FooterAttack = PlayUiWidgets::BuildAttack(footer, 790.0f, 0.0f);
+
+        Platform::RectTransform& header = HudBand("Header", canvas, true, record.HeaderTallPosition, record.HeaderWidePosition);
+        PlayUiWidgets::BuildTurnShadow(header, false);
+        views.HeaderAvatar = PlayUiWidgets::BuildAvatar(header, -780.0f, 0.0f);
+        views.HeaderBlastBar = PlayUiWidgets::BuildBlastBar(header, -410.0f, 10.0f, false);
+        views.HeaderChrono = PlayUiWidgets::BuildChrono(header, 560.0f, 0.0f, record);
+        views.HeaderAttack = PlayUiWidgets::BuildAttack(header, 790.0f, 0.0f);
+
+        views.SwapTurn = HudBanner(canvas, record);
+        views.DeckSize = HudToast(canvas, record);
+
+        Platform::RectTransform& pauseCanvas = E::CanvasRoot(context, std::string(PAUSE_CANVAS), PAUSE_SORTING_ORDER);
+        E::ScaleWithScreen(pauseCanvas);
+        Platform::RectTransform& pause = E::Stretch("Pause", pauseCanvas);
+        auto& pauseView = pause.GetGameObject().AddComponent<Pause::PlayPauseController>();
+        Platform::RectTransform& overlay = E::Stretch("Overlay", pause);
+        // Takes the pointer: nothing under it is played while the duel waits.
+        auto& overlayImage = overlay.GetGameObject().AddComponent<Platform::Image>();
+        overlayImage.SetColor(record.PauseColor);
+        overlayImage.SetRaycastTarget(true);
+        pauseView.Overlay = overlayImage;
+        overlay.GetGameObject().SetActive(false);
+        views.Pause = pauseView;
+
+        auto installer = std::make_shared<PlayUiInstaller>(std::move(views), record);
+        context.SetInstaller([installer](Platform::DiContainer& container) { installer->InstallBindings(container); });
+    });
+}
+
+}  // namespace VMR::Core::Scenes::Main::Play::Branches::UI

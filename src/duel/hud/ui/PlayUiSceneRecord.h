@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/math/AnimationCurve.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
+
+namespace VMR::Core::Scenes::Main::Play::Branches::UI {
+
+// What the editor set on the HUD sub-scene's views ("data/duel/PlayUiScene.json"): the chrono's pulse
+// and colours, the toast's slide, the banner's crossing, the blast button's fade and where the two bars
+// stand on the tallest and the widest screens (canvas units of a 1920 x 1080 reference screen).
+struct PlayUiSceneRecord {
+    static constexpr std::string_view LOG = "PlayUiScene";
+    static constexpr const char* FILE = "duel/PlayUiScene.json";
+
+    float ChronoPulseDuration = 0.0f;
+    Platform::AnimationCurve ChronoPulseEasing;
+    Platform::Color ChronoDefaultColor;
+    Platform::Color ChronoAfkColor;
+
+    float ToastDuration = 0.0f;
+    float ToastPivotStart = 0.0f;
+    float ToastPivotEnd = 0.0f;
+    Platform::AnimationCurve ToastMoveEasing;
+    Platform::AnimationCurve ToastAlphaEasing;
+
+    float BannerDuration = 0.0f;
+    float BannerAngle = 0.0f;
+    Platform::Color BannerPlayerColor;
+    Platform::Color BannerOpponentColor;
+    Platform::AnimationCurve BannerTitleEasing;
+    Platform::AnimationCurve BannerTurnEasing;
+
+    float BlastButtonDuration = 0.0f;
+    Platform::AnimationCurve BlastButtonEasing;
+
+    Platform::Vector2 FooterTallPosition;
+    Platform::Vector2 FooterWidePosition;
+    Platform::Vector2 HeaderTallPosition;
+    Platform::Vector2 HeaderWidePosition;
+
+    Platform::Color PauseColor;
+
+    // Sprite-sheet pictures of the placeholders.
+    std::string GaugeBodySprite;
+    std::string GaugeFillSprite;
+    std::string DotSprite;
+    std::string LockSprite;
+    std::string ChronoDefaultSprite;
+    std::string ChronoAfkSprite;
+    std::string CrossSprite;
+    std::string PlayerBandSprite;
+    std::string OpponentBandSprite;
+
+    // Absent, with one error line naming the file, when it is missing, a field is absent or malformed,
+    // or a duration is not above 0.
+    static std::optional<PlayUiSceneRecord> Load(const std::string& readOnlyFolder);
+};
+
+}  // namespace VMR::Core::Scenes::Main::Play::Branches::UI

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "assets/libraries/EditorAssets.h"
+#include "duel/board/BoardWorld.h"
+#include "duel/hud/ui/PlayUiScene.h"
+#include "duel/hud/ui/PlayUiSceneRecord.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTreeQuery.h"
+
+namespace VMR::Tests::DuelTesting {
+
+// The duel root with the real helpers, world and HUD sub-scenes over the stand-in, the HUD's texts in
+// English, and the HUD read through its canvases.
+class HudSceneWorld : public BoardTesting::BoardWorld {
+protected:
+    static constexpr const char* TEXTS = R"({
+        "play/hud/card-remaining-deck": "{0} card left",
+        "play/hud/cards-remaining-deck": "{0} cards left",
+        "play/hud/cards-in-hand": "Hand full: {0} cards",
+        "play/toast/overflow": "A card was lost",
+        "play/toast/not-enough-power": "Not enough power",
+        "play/toast/slot-occupied": "This cell is taken",
+        "play/toast/empty-deck": "Your deck is empty",
+        "play/swap-turn-banner/your-turn": "Your turn",
+        "play/swap-turn-banner/opponent-turn": "Opponent's turn",
+        "play/swap-turn-banner/turn-number": "Turn {0}"
+    })";
+
+    HudSceneWorld() : BoardWorld(TEXTS) {
+        Record = Core::Scenes::Main::Play::Branches::UI::PlayUiSceneRecord::Load(SourceDir() + "/data");
+        EXPECT_TRUE(Record);
+        if (Record) Core::Scenes::Main::Play::Branches::UI::PlayUiScene::Register(World.Scenes(), *Record);
+        // The shipped sprite sheet, as the application binds it.
+        Sheet = Core::Services::Addressables::EditorAssets::Load(SourceDir() + "/data");
+        EXPECT_TRUE(Sheet);
+        if (Sheet) Container().Bind<Core::Services::Addressables::EditorAssets>().FromInstance(*Sheet);
+    }
+
+    // Opens a started duel whose initialise step sets the hand's limit.
+    void OpenHud(int32_t handLimit = 0) {
+        Start();
+        // As the sign-in does once a language is chosen.
+        auto texts = Container().Resolve<Core::Services::Localization::LocalizationService>().ChangeLanguageAsync(
+            DTO::TcgCommon::LanguageCode::EN_EN, {});
+        ASSERT_TRUE(Until([&] { return texts.IsCompleted(); }, 200));
+        auto init = Step(1, BoardTesting::StepTypes::INIT);
+        init.Step->Initialize->HandMaxSize = handLimit;
+        Enqueue(std::move(init));
+        ASSERT_TRUE(PushRoot());
+        ASSERT_TRUE(Until([&] { return AllSubScenesLoaded(); }, 200));
+        Loop().StepFrames(2);
+        Enqueue(Step(NextNumbering(), BoardTesting::StepTypes::START));
+        Loop().StepFrames(1);
+    }
+
+    static DTO::TcgGame::FActionMessage TurnSwap(int32_t turn, bool yours, bool paused = false) {
+        auto r = BoardTesting::BoardRecord(BoardTesting::ActionTypes::SWAP_TURN, yours ? LOCAL : "opponent");
+        r.SwapTurn.emplace();
+        r.SwapTurn->TurnNumber = turn;
+        r.SwapTurn->YourTurn = yours;
+        r.SwapTurn->AllowedToPlay = yours;
+        r.SwapTurn->IsPaused = paused;
+        return r;
+    }
+
+    Platform::Scene* HudScene() { return SceneOf("PlayUiScene"); }
+    Platform::GameObject* Hud(const std::string& path) {
+        auto* scene = HudScene();
+        if (!scene) return nullptr;
+        const auto slash = path.find('/');
+        const std::string canvas = path.substr(0, slash);
+        for (Platform::GameObject* root : scene->GetRootGameObjects())
+            if (root->Name() == canvas) return slash == std::string::npos ? root : Platform::UiTreeQuery::FindByPath(*root, path.substr(slash + 1));
+        return nullptr;
+    }
+    std::string HudText(const std::string& path) {
+        auto* object = Hud(path);
+        EXPECT_NE(object, nullptr) << path;
+        return object ? object->GetComponent<Platform::Text>()->GetText() : std::string();
+    }
+    float BannerAlpha() { return Hud("PlayUiCanvas/SwapTurn")->GetComponent<Platform::CanvasGroup>()->Alpha(); }
+    bool ToastShown() { return Hud("PlayUiCanvas/Toasts/Toast")->ActiveSelf(); }
+    // The toasts' texts in the order they showed, over the given time.
+    std::vector<std::string> ToastsFor(double seconds) {
+        std::vector<std::string> shown;
+        bool wasShown = false;
+        std::string last;
+        const int frames = static_cast<int>(seconds * 60.0);
+        for (int i = 0; i <= frames; ++i) {
+            const bool now = ToastShown();
+            const std::string text = HudText("PlayUiCanvas/Toasts/Toast/Text");
+            if (now && (!wasShown || text != last)) shown.push_back(text);
+            wasShown = now;
+            last = text;
+            Loop().Step();
+        }
+        return shown;
+    }
+
+    std::optional<Core::Scenes::Main::Play::Branches::UI::PlayUiSceneRecord> Record;
+    std::optional<Core::Services::Addressables::EditorAssets> Sheet;
+};
+
+}  // namespace VMR::Tests::DuelTesting

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "duel/hud/HudSceneWorld.h"
+#include "duel/hud/ui/common/PlayBlastBarWidget.h"
+#include "duel/scene/ui/PlayUiService.h"
+#include "platform/app/Application.h"
+#include "platform/gfx/Display.h"
+#include "platform/image/RgbaImage.h"
+#include "support/FrameFile.h"
+
+namespace VMR::Tests::DuelTesting {
+namespace {
+
+using Pixel = Platform::RgbaImage::Pixel;
+
+// The HUD drawn off-screen over the duel on the world's 1280 x 720 screen: the canvases scale their
+// 1920 x 1080 layout by two thirds.
+class PlayUiSceneRenderTest : public HudSceneWorld {
+protected:
+    static constexpr float SCALE = 720.0f / 1080.0f;
+
+    void SetUp() override {
+        Platform::Application::SetReadOnlyDataPath(SourceDir() + "/data");
+        _display = Platform::Display::Open(World);
+        ASSERT_EQ(_display->GetMode(), Platform::Display::Mode::Offscreen);
+        OpenHud();
+    }
+    void TearDown() override { _display.reset(); }
+
+    Platform::RgbaImage Shot(const std::string& name) {
+        Loop().Step();
+        Platform::RgbaImage frame = _display->ReadFrame();
+        if (const char* folder = std::getenv("VMR_FRAME_DIR")) WritePng(frame, std::string(folder) + "/" + name + ".png");
+        return frame;
+    }
+    // A pixel at a point of the 1920 x 1080 layout, counted from the bottom left.
+    static Pixel At(const Platform::RgbaImage& frame, float x, float y) {
+        const int px = static_cast<int>(std::lround(x * SCALE));
+        const int py = static_cast<int>(std::lround(y * SCALE));
+        return frame.GetPixel(px, frame.Height() - 1 - py);
+    }
+    static bool Near(Pixel pixel, int r, int g, int b, int tolerance = 24) {
+        return std::abs(pixel.R - r) <= tolerance && std::abs(pixel.G - g) <= tolerance && std::abs(pixel.B - b) <= tolerance;
+    }
+    static std::string Show(Pixel pixel) {
+        return std::to_string(pixel.R) + " " + std::to_string(pixel.G) + " " + std::to_string(pixel.B);
+    }
+
+private:
+    std::unique_ptr<Platform::Display> _display;
+};
+
+TEST_F(PlayUiSceneRenderTest, TheBannerMidCrossingAndAToastShowOverTheDuel) {
+    Send({TurnSwap(2, true)});
+    RootService<Core::Scenes::Main::Play::Root::UI::PlayUiService>().Toast("Not enough power to play this");
+    Loop().StepSeconds(Record->BannerDuration * 0.5);
+    const auto frame = Shot("hud-banner-toast");
+    // The title band, centred and below its text, in the player's band colour.
+    const Pixel title = At(frame, 960.0f, 540.0f + 5.0f);
+    EXPECT_TRUE(Near(title, 40, 110, 220)) << Show(title);
+    // The turn band, left of its short text.
+    const Pixel turn = At(frame, 960.0f - 320.0f, 540.0f - 80.0f - 22.0f);
+    EXPECT_TRUE(Near(turn, 40, 110, 220)) << Show(turn);
+    // The toast's dark box, left of its text, over the middle of the screen.
+    const Pixel toast = At(frame, 960.0f - 455.0f, 540.0f + 260.0f);
+    EXPECT_TRUE(Near(toast, 20, 18, 41, 20)) << Show(toast);
+    // The footer band at the bottom, the header band at the top, both dark.
+    EXPECT_LT(At(frame, 1200.0f, 20.0f).B, 80) << Show(At(frame, 1200.0f, 20.0f));
+    EXPECT_LT(At(frame, 1200.0f, 1060.0f).B, 80) << Show(At(frame, 1200.0f, 1060.0f));
+}
+
+TEST_F(PlayUiSceneRenderTest, AGaugeSettlingFromHalfToThreeTenthsStillShowsTheSpentPartOnItsBackFill) {
+    auto* object = Hud("PlayUiCanvas/Footer/BlastBar");
+    ASSERT_NE(object, nullptr);
+    auto& gauge = *object->GetComponent<Core::Scenes::Main::Play::Branches::UI::Common::PlayBlastBarWidget>();
+    gauge.SetPlayablePower(5, 10, 0);
+    Loop().StepSeconds(1.0);
+    gauge.SetPlayablePower(3, 10, -2);
+    const auto& params = RootService<Core::Scenes::Main::Play::Root::Parameters::PlayBlastBarParameters>();
+    Loop().StepSeconds(params.FillDuration + 0.03);
+    ASSERT_LT(params.FillDuration + 0.05, params.FillDuration + params.FillDelay);
+    const auto frame = Shot("hud-gauge-settling");
+    // The fills span 404 units from x = 348 at the bar's height (y 66 to 114 on a wide screen).
+    const float left = 960.0f - 410.0f - 202.0f;
+    const float y = 100.0f;
+    const Pixel front = At(frame, left + 404.0f * 0.15f, y);
+    const Pixel back = At(frame, left + 404.0f * 0.40f, y);
+    const Pixel empty = At(frame, left + 404.0f * 0.75f, y);
+    EXPECT_TRUE(Near(front, 64, 178, 255)) << Show(front);
+    EXPECT_GT(back.B, 150) << Show(back);
+    EXPECT_FALSE(Near(back, front.R, front.G, front.B, 10)) << Show(back);
+    EXPECT_LT(empty.B, 90) << Show(empty);
+}
+
+}  // namespace
+}  // namespace VMR::Tests::DuelTesting

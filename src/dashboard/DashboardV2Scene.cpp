@@ -7,6 +7,9 @@
 #include "dashboard/ArenaUIController.h"
 #include "dashboard/DashboardV2Installer.h"
 #include "dashboard/DashboardV2UIController.h"
+#include "dashboard/EventPatchNotesNewsController.h"
+#include "dashboard/MenuBurgerUIController.h"
+#include "dashboard/PatchNotePanelBuilder.h"
 #include "dashboard/WelcomePopupController.h"
 #include "dashboard/GamemodeWidget.h"
 #include "dashboard/PromoPopupUIController.h"
@@ -332,6 +335,51 @@ UI::PromoPopupUIController& BuildPromo(RectTransform& canvas) {
     return popup;
 }
 
+// The burger menu's panel on the right, under the menu button; its reset entry is hidden unless an editor
+// run shows it.
+UI::MenuBurgerUIController& BuildMenuBurger(RectTransform& canvas, Button* menuButton) {
+    RectTransform& root = E::Stretch("MenuBurger", canvas);
+    UI::MenuBurgerUIController::Parts parts;
+    parts.MenuBtn = menuButton;
+    RectTransform& panel = E::Stretch("MenuPanel", root);
+    E::Paint(panel, SHADE);
+    parts.CloseBtn = &panel.GetGameObject().AddComponent<Button>();
+    RectTransform& list = E::Box("Entries", panel, {720, -10}, {440, 900});
+    E::Paint(list, BAR);
+    // Taps between the entries stay in the menu.
+    list.GetGameObject().AddComponent<Button>();
+    struct Entry {
+        const char* name;
+        const char* key;
+        Handle<Button> UI::MenuBurgerUIController::Parts::*member;
+    };
+    const Entry entries[] = {
+        {"ProfileButton", "dashboard/menu/profile", &UI::MenuBurgerUIController::Parts::ProfileButton},
+        {"PerksButton", "dashboard/menu/perks", &UI::MenuBurgerUIController::Parts::PerksButton},
+        {"LeaderboardButton", "dashboard/menu/leaderboard", &UI::MenuBurgerUIController::Parts::LeaderboardButton},
+        {"MessagesButton", "dashboard/menu/messages", &UI::MenuBurgerUIController::Parts::MessagesButton},
+        {"PortalButton", "dashboard/menu/portal", &UI::MenuBurgerUIController::Parts::PortalButton},
+        {"NewsButton", "dashboard/menu/news", &UI::MenuBurgerUIController::Parts::NewsButton},
+        {"SettingsButton", "dashboard/menu/settings", &UI::MenuBurgerUIController::Parts::SettingsButton},
+        {"ResetButton", "dashboard/menu/reset", &UI::MenuBurgerUIController::Parts::ResetButton},
+        {"FeedbackButton", "dashboard/feedback", &UI::MenuBurgerUIController::Parts::FeedbackButton},
+        {"LogOutButton", "dashboard/menu/log-out", &UI::MenuBurgerUIController::Parts::LogOutBtn},
+        {"QuitButton", "dashboard/quit", &UI::MenuBurgerUIController::Parts::QuitBtn},
+    };
+    float y = 390;
+    for (const Entry& entry : entries) {
+        Button& button = LocalizedKey(entry.name, list, {0, y}, {400, 66}, entry.key, KEY);
+        parts.*entry.member = &button;
+        y -= 76;
+    }
+    parts.ResetButton.Get()->GetGameObject().SetActive(false);
+    parts.MenuPanel = &panel.GetGameObject();
+    panel.GetGameObject().SetActive(false);
+    auto& view = root.GetGameObject().AddComponent<UI::MenuBurgerUIController>();
+    view.SetParts(std::move(parts));
+    return view;
+}
+
 void Build(SceneBuildContext& context) {
     RectTransform& canvas = E::CanvasRoot(context, std::string(DashboardV2Scene::CANVAS), Context::CanvasOrder::MAIN_SCENES);
     E::ScaleWithScreen(canvas);
@@ -346,10 +394,14 @@ void Build(SceneBuildContext& context) {
     BuildCarousel(canvas, parts);
     // Over the home screen, under the rank-up and the popups.
     UI::ArenaUIController& arena = UI::ArenaPanelBuilder::Build(canvas);
+    Button* menuButton = parts.BurgerButton.Get();
+    UI::MenuBurgerUIController& menu = BuildMenuBurger(canvas, menuButton);
     // Last: the rank-up covers the whole screen while it plays.
     BuildChampion(canvas, parts);
     UI::EventPopupController& event = BuildEventPopup(canvas);
     UI::WelcomePopupController& welcome = BuildWelcome(canvas);
+    // Over the welcome and event popups, which close before the sequence asks for the notes.
+    UI::EventPatchNotesNewsController& patchNotes = UI::PatchNotePanelBuilder::Build(canvas);
     // Over the sequence's popups: the promotion opens on its own, while one of them may be up.
     UI::PromoPopupUIController& promo = BuildPromo(canvas);
 
@@ -357,7 +409,8 @@ void Build(SceneBuildContext& context) {
     ui.SetParts(std::move(parts));
     // Main scenes bring their own: the scene before this one took its event system with it.
     context.CreateRoot("EventSystem").AddComponent<EventSystem>();
-    context.SetInstaller(Injection::BaseLocalInstaller::AsSceneInstaller(std::make_shared<DashboardV2Installer>(&ui, &arena, &event, &welcome, &promo)));
+    context.SetInstaller(Injection::BaseLocalInstaller::AsSceneInstaller(std::make_shared<DashboardV2Installer>(
+        DashboardV2Installer::Views{&ui, &arena, &menu, &patchNotes, &event, &welcome, &promo})));
 }
 
 }  // namespace DashboardSceneLayout

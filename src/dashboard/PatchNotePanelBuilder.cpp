@@ -41,7 +41,9 @@ constexpr Color NOTES_HOTFIX{0.95f, 0.45f, 0.20f, 1.0f};
 constexpr Color NOTES_LINE{0.45f, 0.52f, 0.66f, 1.0f};
 constexpr Color NOTES_CLEAR{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr float PANEL_WIDTH = 1500;
-constexpr float PANEL_HEIGHT = 900;
+constexpr float PANEL_HEIGHT = 820;
+// Above the footer's strip, below the home screen's top bar.
+constexpr Vector2 PANEL_CENTRE{0, 60};
 constexpr float WIDGET_INDENT = 60;
 
 Text& NoteText(std::string name, Transform& parent, Vector2 position, Vector2 size, float fontSize, Color color, TextAnchor alignment) {
@@ -213,7 +215,7 @@ PatchNoteCustomDropDown& BuildDropDown(RectTransform& panel, RectTransform& root
     arrow.SetLocalEulerAngles({0, 0, -90});
     parts.Arrow = &arrow;
     // Beside the panel, in the shade's space: the blocker it makes covers the whole screen.
-    const Vector2 under{position.x, position.y - 40};
+    const Vector2 under{position.x + PANEL_CENTRE.x, position.y + PANEL_CENTRE.y - 40};
     parts.Template = &BuildListTemplate(root, under);
     auto& dropdown = box.GetGameObject().AddComponent<PatchNoteCustomDropDown>();
     dropdown.SetTargetGraphic(face.GetComponent<Image>());
@@ -234,7 +236,7 @@ EventPatchNotesNewsController& PatchNotePanelBuilder::Build(RectTransform& canva
     E::Paint(root, NOTES_SHADE);
     EventPatchNotesNewsController::Parts parts;
     parts.Loading = &loading;
-    RectTransform& panel = E::Box("Panel", root, {0, 0}, {PANEL_WIDTH, PANEL_HEIGHT});
+    RectTransform& panel = E::Box("Panel", root, PANEL_CENTRE, {PANEL_WIDTH, PANEL_HEIGHT});
     E::Paint(panel, NOTES_PANEL);
     parts.PatchNotesPage = &panel.GetGameObject();
     const Vector2 dropdownAt{-PANEL_WIDTH / 2 + 290, PANEL_HEIGHT / 2 - 70};

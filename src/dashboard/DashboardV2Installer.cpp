@@ -14,6 +14,8 @@
 #include "dashboard/DashboardPopupManager.h"
 #include "dashboard/DashboardV2UIController.h"
 #include "dashboard/EventPatchNotesNewsController.h"
+#include "dashboard/IncubatorManager.h"
+#include "dashboard/IncubatorUIController.h"
 #include "dashboard/MenuBurgerManager.h"
 #include "dashboard/MenuBurgerUIController.h"
 #include "dashboard/PatchNoteManager.h"
@@ -35,6 +37,7 @@ void DashboardV2Installer::InstallLocalBindings(Platform::DiContainer& container
     container.Bind<UI::DashboardV2UIController>().FromInstance(*_views.Ui);
     container.Bind<UI::ArenaUIController>().FromInstance(*_views.Arena);
     container.Bind<UI::MenuBurgerUIController>().FromInstance(*_views.MenuBurger);
+    container.Bind<UI::IncubatorUIController>().FromInstance(*_views.Incubator);
     container.Bind<UI::EventPatchNotesNewsController>().FromInstance(*_views.PatchNotes);
     _eventData.Text = Utils::RecordFile::ReadText(Platform::Application::ReadOnlyDataPath() + "/" + DashboardEventData::FILE, "DashboardV2Installer")
                           .value_or("");
@@ -50,6 +53,7 @@ void DashboardV2Installer::InstallLocalBindings(Platform::DiContainer& container
     container.BindInterfacesAndSelfTo<MenuBurgerManager>().AsSingle();
     container.BindInterfacesAndSelfTo<DashboardV2Manager>().AsSingle();
     container.BindInterfacesAndSelfTo<PatchNoteManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<IncubatorManager>().AsSingle();
     container.BindInterfacesAndSelfTo<PromoPackManager>().AsSingle();
     container.BindInterfacesAndSelfTo<DashboardPopupManager>().AsSingle();
 }

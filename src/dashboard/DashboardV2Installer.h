@@ -12,6 +12,7 @@ class ArenaUIController;
 class DashboardV2UIController;
 class EventPatchNotesNewsController;
 class EventPopupController;
+class IncubatorUIController;
 class MenuBurgerUIController;
 class PromoPopupUIController;
 class WelcomePopupController;
@@ -33,6 +34,7 @@ public:
         Platform::Handle<UI::DashboardV2UIController> Ui;
         Platform::Handle<UI::ArenaUIController> Arena;
         Platform::Handle<UI::MenuBurgerUIController> MenuBurger;
+        Platform::Handle<UI::IncubatorUIController> Incubator;
         Platform::Handle<UI::EventPatchNotesNewsController> PatchNotes;
         Platform::Handle<UI::EventPopupController> Event;
         Platform::Handle<UI::WelcomePopupController> Welcome;

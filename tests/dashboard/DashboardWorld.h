@@ -190,6 +190,7 @@ protected:
         App.Bind<Matchmaking::DeckSelectionService>().FromInstance(Decks);
         App.Bind<Navigation::Back::BackService>().FromInstance(Back);
         App.Bind<Core::Scenes::Transition::InfoReward::UI::InfoRewardService>().FromInstance(InfoReward);
+        App.Bind<Core::Scenes::Transition::NewReward::Service::NewRewardService>().FromInstance(Service());
         App.Start();
         Claims.Initialize();
         Core::Scenes::Main::Dashboard::DashboardV2Scene::Register(Scenes());

@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!Platform::Application::ParseCommandLine(arguments)) return 2;
+    Platform::Application::SetVersion(VMR_CLIENT_VERSION);
     // Before the log and the container read the editor mark.
     if (editor && !Core::Utils::Env::EditorSwitch::Apply(Core::Utils::Env::EnvUtils::IsLive())) return 2;
     // The engine's own console file, which bug reports carry.

@@ -13,6 +13,12 @@
 #include "dashboard/DashboardV2Manager.h"
 #include "dashboard/DashboardPopupManager.h"
 #include "dashboard/DashboardV2UIController.h"
+#include "dashboard/EventPatchNotesNewsController.h"
+#include "dashboard/IncubatorManager.h"
+#include "dashboard/IncubatorUIController.h"
+#include "dashboard/MenuBurgerManager.h"
+#include "dashboard/MenuBurgerUIController.h"
+#include "dashboard/PatchNoteManager.h"
 #include "dashboard/PromoPackManager.h"
 #include "dashboard/PromoPopupUIController.h"
 #include "dashboard/WelcomePopupController.h"
@@ -28,20 +34,26 @@
 namespace VMR::Core::Scenes::Main::Dashboard {
 
 void DashboardV2Installer::InstallLocalBindings(Platform::DiContainer& container) {
-    container.Bind<UI::DashboardV2UIController>().FromInstance(*_ui);
-    container.Bind<UI::ArenaUIController>().FromInstance(*_arena);
+    container.Bind<UI::DashboardV2UIController>().FromInstance(*_views.Ui);
+    container.Bind<UI::ArenaUIController>().FromInstance(*_views.Arena);
+    container.Bind<UI::MenuBurgerUIController>().FromInstance(*_views.MenuBurger);
+    container.Bind<UI::IncubatorUIController>().FromInstance(*_views.Incubator);
+    container.Bind<UI::EventPatchNotesNewsController>().FromInstance(*_views.PatchNotes);
     _eventData.Text = Utils::RecordFile::ReadText(Platform::Application::ReadOnlyDataPath() + "/" + DashboardEventData::FILE, "DashboardV2Installer")
                           .value_or("");
     container.Bind<DashboardEventData>().FromInstance(_eventData);
-    container.Bind<UI::EventPopupController>().FromInstance(*_event);
-    container.Bind<UI::WelcomePopupController>().FromInstance(*_welcome);
-    container.Bind<UI::PromoPopupUIController>().FromInstance(*_promo);
+    container.Bind<UI::EventPopupController>().FromInstance(*_views.Event);
+    container.Bind<UI::WelcomePopupController>().FromInstance(*_views.Welcome);
+    container.Bind<UI::PromoPopupUIController>().FromInstance(*_views.Promo);
     container.BindInterfacesAndSelfTo<Loot::Service::LootUnlockerNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<Leaderboard::Service::LeaderboardNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<DashboardNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<DashboardService>().AsSingle();
     container.BindInterfacesAndSelfTo<ArenaManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<MenuBurgerManager>().AsSingle();
     container.BindInterfacesAndSelfTo<DashboardV2Manager>().AsSingle();
+    container.BindInterfacesAndSelfTo<PatchNoteManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<IncubatorManager>().AsSingle();
     container.BindInterfacesAndSelfTo<PromoPackManager>().AsSingle();
     container.BindInterfacesAndSelfTo<DashboardPopupManager>().AsSingle();
 }

@@ -10,7 +10,10 @@ namespace VMR::Core::Scenes::Main::Dashboard {
 namespace UI {
 class ArenaUIController;
 class DashboardV2UIController;
+class EventPatchNotesNewsController;
 class EventPopupController;
+class IncubatorUIController;
+class MenuBurgerUIController;
 class PromoPopupUIController;
 class WelcomePopupController;
 }  // namespace UI
@@ -26,18 +29,22 @@ struct DashboardEventData {
 // manager subscribes to it.
 class DashboardV2Installer : public Injection::BaseLocalInstaller {
 public:
-    DashboardV2Installer(Platform::Handle<UI::DashboardV2UIController> ui, Platform::Handle<UI::ArenaUIController> arena,
-                         Platform::Handle<UI::EventPopupController> event, Platform::Handle<UI::WelcomePopupController> welcome,
-                         Platform::Handle<UI::PromoPopupUIController> promo)
-        : _ui(std::move(ui)), _arena(std::move(arena)), _event(std::move(event)), _welcome(std::move(welcome)), _promo(std::move(promo)) {}
+    // The views placed in the scene.
+    struct Views {
+        Platform::Handle<UI::DashboardV2UIController> Ui;
+        Platform::Handle<UI::ArenaUIController> Arena;
+        Platform::Handle<UI::MenuBurgerUIController> MenuBurger;
+        Platform::Handle<UI::IncubatorUIController> Incubator;
+        Platform::Handle<UI::EventPatchNotesNewsController> PatchNotes;
+        Platform::Handle<UI::EventPopupController> Event;
+        Platform::Handle<UI::WelcomePopupController> Welcome;
+        Platform::Handle<UI::PromoPopupUIController> Promo;
+    };
+    explicit DashboardV2Installer(Views views) : _views(std::move(views)) {}
     void InstallLocalBindings(Platform::DiContainer& container) override;
 
 private:
-    Platform::Handle<UI::DashboardV2UIController> _ui;
-    Platform::Handle<UI::ArenaUIController> _arena;
-    Platform::Handle<UI::EventPopupController> _event;
-    Platform::Handle<UI::WelcomePopupController> _welcome;
-    Platform::Handle<UI::PromoPopupUIController> _promo;
+    Views _views;
     DashboardEventData _eventData;
 };
 

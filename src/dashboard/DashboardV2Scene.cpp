@@ -7,6 +7,11 @@
 #include "dashboard/ArenaUIController.h"
 #include "dashboard/DashboardV2Installer.h"
 #include "dashboard/DashboardV2UIController.h"
+#include "dashboard/EventPatchNotesNewsController.h"
+#include "dashboard/IncubatorUIController.h"
+#include "dashboard/IncubatorWidget.h"
+#include "dashboard/MenuBurgerUIController.h"
+#include "dashboard/PatchNotePanelBuilder.h"
 #include "dashboard/WelcomePopupController.h"
 #include "dashboard/GamemodeWidget.h"
 #include "dashboard/PromoPopupUIController.h"
@@ -332,6 +337,97 @@ UI::PromoPopupUIController& BuildPromo(RectTransform& canvas) {
     return popup;
 }
 
+// The burger menu's panel on the right, under the menu button; its reset entry is hidden unless an editor
+// run shows it.
+UI::MenuBurgerUIController& BuildMenuBurger(RectTransform& canvas, Button* menuButton) {
+    RectTransform& root = E::Stretch("MenuBurger", canvas);
+    UI::MenuBurgerUIController::Parts parts;
+    parts.MenuBtn = menuButton;
+    RectTransform& panel = E::Stretch("MenuPanel", root);
+    E::Paint(panel, SHADE);
+    parts.CloseBtn = &panel.GetGameObject().AddComponent<Button>();
+    RectTransform& list = E::Box("Entries", panel, {720, -10}, {440, 900});
+    E::Paint(list, BAR);
+    // Taps between the entries stay in the menu.
+    list.GetGameObject().AddComponent<Button>();
+    struct Entry {
+        const char* name;
+        const char* key;
+        Handle<Button> UI::MenuBurgerUIController::Parts::*member;
+    };
+    const Entry entries[] = {
+        {"ProfileButton", "dashboard/menu/profile", &UI::MenuBurgerUIController::Parts::ProfileButton},
+        {"PerksButton", "dashboard/menu/perks", &UI::MenuBurgerUIController::Parts::PerksButton},
+        {"LeaderboardButton", "dashboard/menu/leaderboard", &UI::MenuBurgerUIController::Parts::LeaderboardButton},
+        {"MessagesButton", "dashboard/menu/messages", &UI::MenuBurgerUIController::Parts::MessagesButton},
+        {"PortalButton", "dashboard/menu/portal", &UI::MenuBurgerUIController::Parts::PortalButton},
+        {"NewsButton", "dashboard/menu/news", &UI::MenuBurgerUIController::Parts::NewsButton},
+        {"SettingsButton", "dashboard/menu/settings", &UI::MenuBurgerUIController::Parts::SettingsButton},
+        {"ResetButton", "dashboard/menu/reset", &UI::MenuBurgerUIController::Parts::ResetButton},
+        {"FeedbackButton", "dashboard/feedback", &UI::MenuBurgerUIController::Parts::FeedbackButton},
+        {"LogOutButton", "dashboard/menu/log-out", &UI::MenuBurgerUIController::Parts::LogOutBtn},
+        {"QuitButton", "dashboard/quit", &UI::MenuBurgerUIController::Parts::QuitBtn},
+    };
+    float y = 390;
+    for (const Entry& entry : entries) {
+        Button& button = LocalizedKey(entry.name, list, {0, y}, {400, 66}, entry.key, KEY);
+        parts.*entry.member = &button;
+        y -= 76;
+    }
+    parts.ResetButton.Get()->GetGameObject().SetActive(false);
+    parts.MenuPanel = &panel.GetGameObject();
+    panel.GetGameObject().SetActive(false);
+    auto& view = root.GetGameObject().AddComponent<UI::MenuBurgerUIController>();
+    view.SetParts(std::move(parts));
+    return view;
+}
+
+// The free-reward slots in a row at the bottom left; a tile shows its empty, filling or ready look.
+UI::IncubatorUIController& BuildIncubator(RectTransform& canvas) {
+    RectTransform& row = E::Box("Incubator", canvas, {-640, -292}, {560, 120});
+    auto& layout = row.GetGameObject().AddComponent<HorizontalLayoutGroup>();
+    layout.SetSpacing(10);
+    layout.SetChildAlignment(TextAnchor::MiddleLeft);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    RectTransform& tile = E::Box("IncubatorTemplate", row, {0, 0}, {130, 116});
+    E::Paint(tile, CARD);
+    UI::IncubatorWidget::Parts parts;
+    parts.CollectBgBtn = &tile.GetGameObject().AddComponent<Button>();
+    RectTransform& empty = E::Box("Empty", tile, {0, 0}, {110, 96});
+    E::Paint(empty, TRACK);
+    empty.GetComponent<Image>()->SetRaycastTarget(false);
+    empty.GetGameObject().SetActive(false);
+    parts.EmptyContainer = &empty;
+    RectTransform& holder = E::Box("Booster", tile, {0, 8}, {80, 80});
+    RectTransform& chest = E::Box("Chest", holder, {0, 0}, {80, 80});
+    Image& chestImage = chest.GetGameObject().AddComponent<Image>();
+    chestImage.SetPreserveAspect(true);
+    chestImage.SetRaycastTarget(false);
+    parts.BoosterContainer = &holder;
+    parts.Chest = &chestImage;
+    RectTransform& fill = E::Box("Fill", tile, {0, -40}, {124, 32});
+    E::Paint(fill, TRACK);
+    fill.GetComponent<Image>()->SetRaycastTarget(false);
+    parts.CGroupFill = &fill.GetGameObject().AddComponent<CanvasGroup>();
+    parts.TimeRemaining = &Caption("Time", fill, {0, 0}, {124, 32}, 20, INK);
+    fill.GetGameObject().SetActive(false);
+    parts.FillContainer = &fill;
+    RectTransform& collect = E::Box("Collect", tile, {0, -40}, {124, 32});
+    parts.CGroupCollect = &collect.GetGameObject().AddComponent<CanvasGroup>();
+    RectTransform& collectKey = E::Box("CollectButton", collect, {0, 0}, {124, 32});
+    E::Paint(collectKey, PLAY);
+    parts.CollectBtn = &collectKey.GetGameObject().AddComponent<Button>();
+    collect.GetGameObject().SetActive(false);
+    parts.CollectContainer = &collect;
+    auto& widget = tile.GetGameObject().AddComponent<UI::IncubatorWidget>();
+    widget.SetParts(std::move(parts));
+    tile.GetGameObject().SetActive(false);
+    auto& view = row.GetGameObject().AddComponent<UI::IncubatorUIController>();
+    view.SetParts({&widget, &row});
+    return view;
+}
+
 void Build(SceneBuildContext& context) {
     RectTransform& canvas = E::CanvasRoot(context, std::string(DashboardV2Scene::CANVAS), Context::CanvasOrder::MAIN_SCENES);
     E::ScaleWithScreen(canvas);
@@ -344,10 +440,15 @@ void Build(SceneBuildContext& context) {
     BuildCurrencies(canvas, parts);
     BuildButtons(canvas, parts);
     BuildCarousel(canvas, parts);
+    UI::IncubatorUIController& incubator = BuildIncubator(canvas);
     // Over the home screen, under the rank-up and the popups.
     UI::ArenaUIController& arena = UI::ArenaPanelBuilder::Build(canvas);
+    Button* menuButton = parts.BurgerButton.Get();
+    UI::MenuBurgerUIController& menu = BuildMenuBurger(canvas, menuButton);
     // Last: the rank-up covers the whole screen while it plays.
     BuildChampion(canvas, parts);
+    // Under the sequence's other popups: a replay's welcome shows over notes left open.
+    UI::EventPatchNotesNewsController& patchNotes = UI::PatchNotePanelBuilder::Build(canvas);
     UI::EventPopupController& event = BuildEventPopup(canvas);
     UI::WelcomePopupController& welcome = BuildWelcome(canvas);
     // Over the sequence's popups: the promotion opens on its own, while one of them may be up.
@@ -357,7 +458,8 @@ void Build(SceneBuildContext& context) {
     ui.SetParts(std::move(parts));
     // Main scenes bring their own: the scene before this one took its event system with it.
     context.CreateRoot("EventSystem").AddComponent<EventSystem>();
-    context.SetInstaller(Injection::BaseLocalInstaller::AsSceneInstaller(std::make_shared<DashboardV2Installer>(&ui, &arena, &event, &welcome, &promo)));
+    context.SetInstaller(Injection::BaseLocalInstaller::AsSceneInstaller(std::make_shared<DashboardV2Installer>(
+        DashboardV2Installer::Views{&ui, &arena, &menu, &incubator, &patchNotes, &event, &welcome, &promo})));
 }
 
 }  // namespace DashboardSceneLayout

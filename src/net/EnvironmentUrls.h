@@ -23,6 +23,8 @@ struct EnvironmentUrls {
     // The chain's JSON-RPC endpoint: only ever set by the override, which points a development run at the
     // stand-in; without it the chain reader uses its own configuration.
     std::string ChainRpc;
+    // The public patch-note file, fetched without any account's credentials.
+    std::string PatchNotes;
 
     EnvironmentUrls() = default;
     EnvironmentUrls(std::string bugReport, std::string apiGraphQL, std::string gameGraphQL, std::string apiWebSocket,
@@ -48,6 +50,7 @@ struct EnvironmentUrls {
             Utils::Json::Field<&EnvironmentUrls::SignIn>("SignIn"),
             Utils::Json::Field<&EnvironmentUrls::Probe>("Probe"),
             Utils::Json::Field<&EnvironmentUrls::ChainRpc>("ChainRpc"),
+            Utils::Json::Field<&EnvironmentUrls::PatchNotes>("PatchNotes"),
         }};
         return table;
     }

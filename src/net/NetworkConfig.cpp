@@ -36,6 +36,7 @@ constexpr Override OVERRIDES[] = {
     {&EnvironmentUrls::SignIn, "Sign-in url will be overwritten with : "},
     {&EnvironmentUrls::Probe, "Connectivity probe url will be overwritten with : "},
     {&EnvironmentUrls::ChainRpc, "Chain RPC url will be overwritten with : "},
+    {&EnvironmentUrls::PatchNotes, "Patch notes url will be overwritten with : "},
 };
 
 }  // namespace
@@ -51,6 +52,7 @@ const Utils::Json::RecordTable<NetworkConfig>& NetworkConfig::JsonTable() {
         Utils::Json::Field<&NetworkConfig::ContentCatalogFormat>("ContentCatalogFormat"),
         Utils::Json::Field<&NetworkConfig::SignInFormat>("SignInFormat"),
         Utils::Json::Field<&NetworkConfig::ConnectivityProbeFormat>("ConnectivityProbeFormat"),
+        Utils::Json::Field<&NetworkConfig::PatchNotesFormat>("PatchNotesFormat"),
     }};
     return table;
 }
@@ -117,6 +119,7 @@ EnvironmentUrls NetworkConfig::Resolve(std::string_view environment, bool isLive
     urls.Content = Fill(ContentCatalogFormat, environment);
     urls.SignIn = Fill(SignInFormat, environment);
     urls.Probe = Fill(ConnectivityProbeFormat, environment);
+    urls.PatchNotes = Fill(PatchNotesFormat, environment);
     if (isLive) return urls;
 
     const auto path = std::filesystem::path(persistentDataFolder) / std::string(environment) / std::string(FILENAME);

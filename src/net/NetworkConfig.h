@@ -29,6 +29,8 @@ public:
     // Optional: the sign-in host (the device-code paths are below it) and the connectivity probe.
     std::string SignInFormat;
     std::string ConnectivityProbeFormat;
+    // Optional: the public patch-note file.
+    std::string PatchNotesFormat;
 
     // The record in <folder>/NetworkConfig.json; absent, with one error line naming the file, when it is
     // missing, not JSON, or lacks one of the six formats.

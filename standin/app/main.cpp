@@ -169,6 +169,7 @@ int main(int argc, char** argv) {
     // One line per answered request, by operation name only: variables may carry tokens.
     standin.Api().OnServed([](const std::string& operation) { std::cout << "vmr-standin api " << operation << std::endl; });
     standin.Game().OnServed([](const std::string& operation) { std::cout << "vmr-standin game " << operation << std::endl; });
+    standin.OnPatchNotesServed([] { std::cout << "vmr-standin GET " << VMR::Standin::Standin::PatchNotesPath << std::endl; });
     std::cout << "vmr-standin listening on " << standin.BaseUrl() << "\n"
               << "  ApiGraphQL    " << standin.ApiGraphQLUrl() << "\n"
               << "  GameGraphQL   " << standin.GameGraphQLUrl() << "\n"

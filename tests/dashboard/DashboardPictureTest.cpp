@@ -5,6 +5,8 @@
 
 #include "dashboard/ArenaManager.h"
 #include "dashboard/DashboardWorld.h"
+#include "dashboard/PatchNoteManager.h"
+#include "dashboard/PatchNoteWidget.h"
 #include "platform/gfx/Display.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/image/RgbaImage.h"
@@ -104,6 +106,38 @@ TEST_F(DashboardPictureTest, ArenaPanelShowsBothBlocksTheCentredDeckAndItsButton
         {"the cancel button", -230, -335, 56, 117, 158},
         {"the Fight button", 230, -335, 237, 158, 41},
         {"between the two buttons", 0, -335, 26, 33, 51},
+    };
+    for (const Probe& probe : probes) {
+        SCOPED_TRACE(probe.what);
+        const auto pixel = At(frame, probe.x, probe.y);
+        EXPECT_TRUE(Near(pixel, probe.r, probe.g, probe.b)) << int(pixel.R) << "," << int(pixel.G) << "," << int(pixel.B);
+    }
+}
+
+TEST_F(DashboardPictureTest, PatchNotesPanelShowsTheCaptionAndTwoVersionWidgetsAboveTheFooter) {
+    Server().SetPatchNotes("# Notes\n## Template\n## 0.0.0 Patch Notes\n`05/01/2027`\n### Home\n- Notes\n **new** panel\n"
+                           "## 0.0 Preview Notes\n### Sign-in\n- Codes\n shorter\n");
+    auto& notes = SceneContainer().Resolve<Core::Scenes::Main::Dashboard::PatchNoteManager>();
+    const size_t before = Server().PatchNotesRequests();
+    Dashboard().Show(Core::Scenes::Main::Dashboard::DashboardShowEvent::PatchNote);
+    ASSERT_TRUE(Loop.RunUntil([&] { return Server().PatchNotesRequests() > before && !notes.IsShowing(); }, 600));
+    Loop.StepFrames(3);
+    const auto widgets = notes.Widgets();
+    ASSERT_EQ(widgets.size(), 2u);
+    const auto frame = Frame("patch-notes");
+    struct Probe {
+        const char* what;
+        float x, y;
+        int r, g, b;
+    };
+    // The second widget's line, a little under its top edge.
+    const auto corners = dynamic_cast<const Platform::RectTransform&>(widgets[1]->GetTransform()).GetWorldCorners();
+    const float secondTop = corners[1].y - 540 - 20;
+    const Probe probes[] = {
+        {"the dropdown's caption face", -220, 400, 56, 117, 158},
+        {"the panel beside the scroll view", 735, -340, 26, 33, 51},
+        {"the first version's patch mark", -420, 290, 163, 99, 240},
+        {"the second version's line", -690, secondTop, 115, 133, 168},
     };
     for (const Probe& probe : probes) {
         SCOPED_TRACE(probe.what);

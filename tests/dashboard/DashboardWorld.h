@@ -65,7 +65,9 @@ inline const std::string DASHBOARD_TEXTS = R"(
     "dashboard/leaderboard/champion": "Champion", "dashboard/leaderboard/x-points": "{0} points", "dashboard/leaderboard/top-x": "Top {0}",
     "dashboard/leaderboard/reward/bonus-multiplier": "Bonus multiplier", "common/card-rarity": "{0} card",
     "cards-template/rarity/common": "Common", "game-mode-selection/ranked/description": "Climb the ladder",
-    "event/harvest-moon/deck-selection/description": "Pick a deck for the harvest")";
+    "event/harvest-moon/deck-selection/description": "Pick a deck for the harvest",
+    "common/yes": "Yes", "common/no": "No", "dashboard/quit": "Quit", "dashboard/quit-message": "Quit the game?",
+    "dashboard/reset": "Reset account", "dashboard/reset-message": "Reset this player?")";
 
 inline std::string DashboardTexts() {
     std::string texts = MissionServicesTesting::WorldTexts();
@@ -188,6 +190,7 @@ protected:
         App.Bind<Matchmaking::DeckSelectionService>().FromInstance(Decks);
         App.Bind<Navigation::Back::BackService>().FromInstance(Back);
         App.Bind<Core::Scenes::Transition::InfoReward::UI::InfoRewardService>().FromInstance(InfoReward);
+        App.Bind<Core::Scenes::Transition::NewReward::Service::NewRewardService>().FromInstance(Service());
         App.Start();
         Claims.Initialize();
         Core::Scenes::Main::Dashboard::DashboardV2Scene::Register(Scenes());

@@ -503,9 +503,9 @@ TEST_F(StandinTest, UrlsJsonAndPatchNotes_PointTheClientAtTheStandin) {
     std::ifstream in(file);
     const auto urls = Parse(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
     ASSERT_TRUE(urls.is_object());
-    EXPECT_EQ(urls.as_object().size(), 10u);
+    EXPECT_EQ(urls.as_object().size(), 11u);
     for (const char* member : {"BugReport", "ApiGraphQL", "GameGraphQL", "ApiWebSocket", "GameWebSocket", "Reachables", "Content",
-                               "SignIn", "Probe", "ChainRpc"}) {
+                               "SignIn", "Probe", "ChainRpc", "PatchNotes"}) {
         const std::string value(urls.at(member).as_string());
         EXPECT_NE(value.find("127.0.0.1:" + std::to_string(_standin.Port())), std::string::npos) << member;
     }

@@ -117,10 +117,21 @@ std::string NowOnWelcome(GameObject& popup) {
 
 GameObject* NextOnEventPopup(GameObject& popup) { return IfInteractable(Child(popup, "Panel/CloseButton")); }
 
+// Long enough to read the first version, and for a screenshot to catch the panel.
+constexpr double PATCH_NOTES_DWELL_SECONDS = 3.0;
+
+// The patch notes close once their first group is built: the loading mark beside them is gone.
+GameObject* NextOnPatchNotes(GameObject& panel) {
+    Platform::Transform* canvas = panel.GetTransform().Parent();
+    auto* loading = canvas ? Child(canvas->GetGameObject(), "PatchNotesLoading") : nullptr;
+    if (loading && loading->ActiveInHierarchy()) return nullptr;
+    return IfInteractable(Child(panel, "Panel/CloseButton"));
+}
+
 bool DashboardPopupShown(Platform::Scene& dashboard) {
     for (GameObject* root : dashboard.GetRootGameObjects()) {
         if (root->Name() != "DashboardCanvas") continue;
-        for (const char* popup : {"WelcomePopup", "EventPopup"})
+        for (const char* popup : {"WelcomePopup", "EventPopup", "PatchNotesLoading", "PatchNotes"})
             if (auto* found = Child(*root, popup); found && found->ActiveInHierarchy()) return true;
     }
     return false;
@@ -205,6 +216,7 @@ std::vector<ScriptedPlayer::Screen> ScriptedPlayer::DefaultScreens() {
         {"NewRewardScene", "NewRewardCanvas", NextOnReward, NowOnReward, REWARD_DWELL_SECONDS},
         {"DashboardV2Scene", "DashboardCanvas/WelcomePopup", NextOnWelcome, NowOnWelcome},
         {"DashboardV2Scene", "DashboardCanvas/EventPopup", NextOnEventPopup},
+        {"DashboardV2Scene", "DashboardCanvas/PatchNotes", NextOnPatchNotes, nullptr, PATCH_NOTES_DWELL_SECONDS},
     };
 }
 

@@ -1,6 +1,13 @@
 #include "systems/device/ExitSystem.h"
 
+#include "platform/app/Application.h"
+
 namespace VMR::Core::Systems::Device {
+
+void ExitSystem::Quit() {
+    _isExiting = true;
+    Platform::Application::Quit();
+}
 
 Platform::Task<bool> ExitSystem::CheckAsync(Platform::CancellationToken token) {
     if (_isExiting) co_return true;

@@ -12,6 +12,8 @@ public:
     void Dispose() override { _isExiting = true; }
 
     bool IsExiting() const { return _isExiting; }
+    // The player's own quit: marked as exiting, then the application asked to quit.
+    void Quit();
     // True at once when exiting; otherwise whether the application is exiting one frame later.
     Platform::Task<bool> CheckAsync(Platform::CancellationToken token = {});
 

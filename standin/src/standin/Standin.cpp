@@ -174,6 +174,7 @@ void Standin::Routes() {
     });
     _server.Route(PatchNotesPath, [this](const ServerRequest&) {
         ++_patchNotesRequests;
+        if (_onPatchNotesServed) _onPatchNotesServed();
         if (_patchNotes.empty()) return ServerReply::NotFound();
         return ServerReply::Text(_patchNotes, "text/markdown; charset=utf-8");
     });
@@ -184,6 +185,7 @@ std::string Standin::UrlsJson() const {
         {"BugReport", BugReportUrl()},     {"ApiGraphQL", ApiGraphQLUrl()},     {"GameGraphQL", GameGraphQLUrl()},
         {"ApiWebSocket", ApiSocketUrl()}, {"GameWebSocket", GameSocketUrl()}, {"Reachables", ReachablesUrl()}, {"Content", ContentUrl()},
         {"SignIn", SignInUrl()},          {"Probe", ProbeUrl()},             {"ChainRpc", ChainUrl()},
+        {"PatchNotes", PatchNotesUrl()},
     };
     return boost::json::serialize(urls);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -148,6 +149,8 @@ public:
     // Every probe as received, to see what it carried.
     const std::vector<ServerRequest>& Probes() const { return _probeRequests; }
     size_t PatchNotesRequests() const { return _patchNotesRequests; }
+    // Called for every GET of the patch notes, served or not.
+    void OnPatchNotesServed(std::function<void()> callback) { _onPatchNotesServed = std::move(callback); }
 
     // Minutes from the server's date to the daily missions' reset in the system infos it answers.
     static constexpr double DAILY_RESET_MINUTES = 10.0;
@@ -184,6 +187,7 @@ private:
     ChainRpc _chain;
     BugReports _bugs;
     std::string _patchNotes;
+    std::function<void()> _onPatchNotesServed;
     size_t _patchNotesRequests = 0;
     ProbeReply _probeReply = ProbeReply::NoContent;
     int _probeStatus = 503;

@@ -113,6 +113,7 @@ struct RewardsWorld {
         Config.ApiWSFormat = standin.ApiSocketUrl();
         Config.GameWSFormat = standin.GameSocketUrl();
         Config.ReachablesFormat = standin.ReachablesUrl();
+        Config.PatchNotesFormat = standin.PatchNotesUrl();
         Net = std::make_unique<Core::Systems::Network::NetworkSystem>(Config, Cards.Store);
         Net->Initialize();
         ChestHolder.Bind<Core::Scenes::Main::Loot::Service::ChestExtrasService>().FromInstance(Chests);

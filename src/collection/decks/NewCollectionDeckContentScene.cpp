@@ -485,8 +485,12 @@ Play::Branches::UI::Heptagram::View::PlayHeptagramController& BuildHeptagram(Rec
     E::Paint(shade, SHADE);
     parts.HeptagramContainer = &shade.GetGameObject();
     parts.HeptagramBackgroundBtn = &shade.GetGameObject().AddComponent<Core::UI::Clickable>();
-    Authored(Still(E::Label("Title", shade, {0, 400}, {900, 60}, 40, INK)), "collection/deck/elements");
-    RectTransform& wheel = E::Box("Heptagram", shade, {0, -20}, {700, 700});
+    // The panel takes no tap: a tap anywhere off the wheel's own elements closes it.
+    RectTransform& panel = E::Box("Panel", shade, {0, -10}, {900, 760});
+    E::Paint(panel, PANEL);
+    panel.GetComponent<Image>()->SetRaycastTarget(false);
+    Authored(Still(E::Label("Title", panel, {0, 330}, {800, 60}, 40, INK)), "collection/deck/elements");
+    RectTransform& wheel = E::Box("Heptagram", panel, {0, -40}, {640, 640});
     auto& view = wheel.GetGameObject().AddComponent<Play::Branches::UI::Heptagram::View::PlayHeptagramController>();
     shade.GetGameObject().SetActive(false);
     return view;
@@ -548,6 +552,13 @@ void BuildShowcase(RectTransform& canvas, RectTransform& main, NewCollectionDeck
     cell.SetAnchors({0, 1}, {0, 1});
     auto& entry = cell.GetGameObject().AddComponent<CardForSelectionPoolEntry>();
     auto& card = Services::Cards::CardViewTemplates::BuildForSelection("Card", cell);
+    // The selection view marks its card with an empty container: a bar above and below the card show it.
+    if (auto* selected = card.GetParts().SelectedContainer.Get())
+        for (const float y : {SELECTION_CELL.y * 0.5f - 6, -SELECTION_CELL.y * 0.5f + 6}) {
+            RectTransform& bar = E::Box("Bar", selected->GetTransform(), {0, y}, {SELECTION_CELL.x, 12});
+            E::Paint(bar, SELECTED);
+            bar.GetComponent<Image>()->SetRaycastTarget(false);
+        }
     entry.Displayer = &card;
     entry.SetContent(&card.GetGameObject());
     auto& pool = view.GetGameObject().AddComponent<NewCollectionDeckContentFavoriteCardPoolContainer>();

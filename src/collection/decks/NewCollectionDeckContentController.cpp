@@ -1,13 +1,17 @@
 #include "collection/decks/NewCollectionDeckContentController.h"
 
+#include "cards/display/NewCardUIDisplayer.h"
 #include "cards/display/SquareCardUIDisplayer.h"
 #include "collection/decks/NewCollectionDeckCardSlotWidget.h"
+#include "collection/decks/NewCollectionDeckContentFavoriteCardPoolContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/Clickable.h"
+#include "ui/widgets/ExtendedScrollRect.h"
 #include "utils/CompositeFormat.h"
 #include "utils/RichTextEscape.h"
 
@@ -26,10 +30,30 @@ void NewCollectionDeckContentController::Awake() {
         _subscriptions.Add(close->OnClickAsObservable().Subscribe([this](const Unit&) { ShowDeckListFullPopup(false); }));
     if (auto* close = _parts.CloseDeckLockedPopupBtn.Get())
         _subscriptions.Add(close->OnClickAsObservable().Subscribe([this](const Unit&) { _closeDeckLocked.OnNext(Unit{}); }));
+    // A drag of the card list that ends over the editor button must not open the editor.
+    if (auto* scroll = _parts.CardsScroll.Get()) {
+        using PointerRef = Core::Scenes::Common::UI::ExtendedScrollRect::PointerRef;
+        _subscriptions.Add(scroll->BeginDragEvent().Subscribe([this](const PointerRef&) {
+            if (auto* edit = _parts.OpenCardsEditionBtn.Get()) edit->SetInteractable(false);
+        }));
+        _subscriptions.Add(scroll->EndDragEvent().Subscribe([this](const PointerRef&) {
+            if (auto* edit = _parts.OpenCardsEditionBtn.Get()) edit->SetInteractable(true);
+        }));
+    }
     if (auto* edit = _parts.OpenCardsEditionBtn.Get()) {
         edit->SetInteractable(true);
         _subscriptions.Add(edit->OnClickAsObservable().Subscribe([this](const Unit&) { _openCardsEdition.OnNext(Unit{}); }));
     }
+    if (auto* open = _parts.HeptagramBtn.Get())
+        _subscriptions.Add(open->OnClickAsObservable().Subscribe([this](const Unit&) { _showHeptagram.OnNext(Unit{}); }));
+    if (auto* background = _parts.HeptagramBackgroundBtn.Get())
+        _subscriptions.Add(background->LeftClickEvent().Subscribe([this](const Core::UI::ClickEvent&) { _hideHeptagram.OnNext(Unit{}); }));
+    for (auto* edit : {_parts.FavoriteCardMainEditBtn.Get(), _parts.FavoriteCardEditBtn.Get()})
+        if (edit) _subscriptions.Add(edit->OnClickAsObservable().Subscribe([this](const Unit&) { _openFavoriteCardSelection.OnNext(Unit{}); }));
+    if (auto* close = _parts.CloseFavoriteCardSelectionBtn.Get())
+        _subscriptions.Add(close->OnClickAsObservable().Subscribe([this](const Unit&) { _closeFavoriteCardSelection.OnNext(Unit{}); }));
+    if (auto* close = _parts.CloseNoCardsForShowcasedSelectionPopupBtn.Get())
+        _subscriptions.Add(close->OnClickAsObservable().Subscribe([this](const Unit&) { ShowNoCardsForShowcasedSelectionPopup(false); }));
     for (auto& slot : _parts.CardSlots)
         if (auto* widget = slot.Get())
             if (auto* displayer = widget->CardDisplayer()) displayer->DisplayEmpty();
@@ -37,6 +61,7 @@ void NewCollectionDeckContentController::Awake() {
 
 void NewCollectionDeckContentController::Clear() {
     if (auto* input = _parts.DeckNameInput.Get()) input->SetTextWithoutNotify("");
+    SetFavoriteCardDisplayState(false);
     SetBlastIcons(std::make_shared<DeckModel::SpecialAttackList>(3), "");
     for (auto& slot : _parts.CardSlots) {
         auto* widget = slot.Get();
@@ -96,6 +121,33 @@ void NewCollectionDeckContentController::ShowDeckListFullPopup(bool show) {
 
 void NewCollectionDeckContentController::ShowDeckLockedPopup(bool show) {
     if (auto* popup = _parts.DeckLockedPopupContainer.Get()) popup->SetActive(show);
+}
+
+void NewCollectionDeckContentController::ShowHeptagram(bool show) {
+    if (auto* wheel = _parts.HeptagramContainer.Get()) wheel->SetActive(show);
+}
+
+void NewCollectionDeckContentController::SetFavoriteCardDisplayState(bool hasCard) {
+    if (auto* empty = _parts.FavoriteCardEmptyStateContainer.Get()) empty->SetActive(!hasCard);
+    if (auto* filled = _parts.FavoriteCardFilledStateContainer.Get()) filled->SetActive(hasCard);
+}
+
+void NewCollectionDeckContentController::ShowFavoriteCardSelection(bool show) {
+    if (auto* selection = _parts.FavoriteCardSelectionContainer.Get()) selection->SetActive(show);
+}
+
+void NewCollectionDeckContentController::ShowNoCardsForShowcasedSelectionPopup(bool show) {
+    if (auto* popup = _parts.NoCardsForShowcasedSelectionPopupContainer.Get()) popup->SetActive(show);
+}
+
+Services::Cards::NewCardUIDisplayer* NewCollectionDeckContentController::FavoriteCardDisplayer() const { return _parts.FavoriteCardDisplayer.Get(); }
+
+Services::Cards::NewCardUIDisplayer* NewCollectionDeckContentController::FavoriteCardPreviewDisplayer() const {
+    return _parts.FavoriteCardPreviewDisplayer.Get();
+}
+
+NewCollectionDeckContentFavoriteCardPoolContainer* NewCollectionDeckContentController::FavoriteCardPooler() const {
+    return _parts.FavoriteCardPooler.Get();
 }
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Branches::DeckContent

@@ -20,13 +20,24 @@ class InputField;
 class RectTransform;
 class Text;
 }  // namespace VMR::Platform
+namespace VMR::Core::UI {
+class Clickable;
+}
+namespace VMR::Core::Services::Cards {
+class NewCardUIDisplayer;
+}
+namespace VMR::Core::Scenes::Common::UI {
+class ExtendedScrollRect;
+}
 
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::DeckContent {
 
 class NewCollectionDeckCardSlotWidget;
+class NewCollectionDeckContentFavoriteCardPoolContainer;
 
 // The deck page's main view: the name field, the thirty card slots, the three blast slots, the power and
-// the card count with its warning when the deck is not complete, and the page's own popups.
+// the card count with its warning when the deck is not complete, the element wheel, the showcased card
+// with its selection list, and the page's own popups.
 class NewCollectionDeckContentController : public Platform::Behaviour {
 public:
     static constexpr int SLOT_COUNT = 30;
@@ -51,6 +62,22 @@ public:
         Platform::Handle<Platform::Text> CardCountText;
         Platform::Handle<Platform::RectTransform> CardCountWarning;
         Platform::Handle<Platform::Button> OpenCardsEditionBtn;
+        // The card list's scroll view: while it is dragged the editor button takes no tap.
+        Platform::Handle<Core::Scenes::Common::UI::ExtendedScrollRect> CardsScroll;
+        Platform::Handle<Platform::GameObject> HeptagramContainer;
+        Platform::Handle<Platform::Button> HeptagramBtn;
+        Platform::Handle<Core::UI::Clickable> HeptagramBackgroundBtn;
+        Platform::Handle<Platform::GameObject> FavoriteCardEmptyStateContainer;
+        Platform::Handle<Platform::GameObject> FavoriteCardFilledStateContainer;
+        Platform::Handle<Platform::Button> FavoriteCardMainEditBtn;
+        Platform::Handle<Platform::Button> FavoriteCardEditBtn;
+        Platform::Handle<Services::Cards::NewCardUIDisplayer> FavoriteCardPreviewDisplayer;
+        Platform::Handle<Services::Cards::NewCardUIDisplayer> FavoriteCardDisplayer;
+        Platform::Handle<Platform::GameObject> FavoriteCardSelectionContainer;
+        Platform::Handle<NewCollectionDeckContentFavoriteCardPoolContainer> FavoriteCardPooler;
+        Platform::Handle<Platform::Button> CloseFavoriteCardSelectionBtn;
+        Platform::Handle<Platform::GameObject> NoCardsForShowcasedSelectionPopupContainer;
+        Platform::Handle<Platform::Button> CloseNoCardsForShowcasedSelectionPopupBtn;
         Platform::Handle<Platform::GameObject> DeckListFullPopupContainer;
         Platform::Handle<Platform::Button> CloseDeckListFullBtn;
         Platform::Handle<Platform::GameObject> DeckLockedPopupContainer;
@@ -76,6 +103,14 @@ public:
     void ShowCardCountWarning(bool show);
     void ShowDeckListFullPopup(bool show);
     void ShowDeckLockedPopup(bool show);
+    void ShowHeptagram(bool show);
+    // The filled showcase when the deck has a showcased card, the empty one otherwise.
+    void SetFavoriteCardDisplayState(bool hasCard);
+    void ShowFavoriteCardSelection(bool show);
+    void ShowNoCardsForShowcasedSelectionPopup(bool show);
+    Services::Cards::NewCardUIDisplayer* FavoriteCardDisplayer() const;
+    Services::Cards::NewCardUIDisplayer* FavoriteCardPreviewDisplayer() const;
+    NewCollectionDeckContentFavoriteCardPoolContainer* FavoriteCardPooler() const;
 
     // The whole text of the name field, on its submit.
     Platform::Observable<std::string> DeckNameChangedEvent() const { return _deckNameChanged.AsObservable(); }
@@ -83,6 +118,11 @@ public:
     Platform::Observable<int> OpenBlastSelectionEvent() const { return _openBlastSelection.AsObservable(); }
     Platform::Observable<Platform::Unit> CloseDeckLockedPopupEvent() const { return _closeDeckLocked.AsObservable(); }
     Platform::Observable<Platform::Unit> OpenCardsEditionEvent() const { return _openCardsEdition.AsObservable(); }
+    Platform::Observable<Platform::Unit> ShowHeptagramEvent() const { return _showHeptagram.AsObservable(); }
+    Platform::Observable<Platform::Unit> HideHeptagramEvent() const { return _hideHeptagram.AsObservable(); }
+    // Either edit button of the showcased card.
+    Platform::Observable<Platform::Unit> OnOpenFavoriteCardSelectionEvent() const { return _openFavoriteCardSelection.AsObservable(); }
+    Platform::Observable<Platform::Unit> CloseFavoriteCardSelectionEvent() const { return _closeFavoriteCardSelection.AsObservable(); }
 
 protected:
     void Awake() override;
@@ -94,6 +134,10 @@ private:
     Platform::Subject<int> _openBlastSelection;
     Platform::Subject<Platform::Unit> _closeDeckLocked;
     Platform::Subject<Platform::Unit> _openCardsEdition;
+    Platform::Subject<Platform::Unit> _showHeptagram;
+    Platform::Subject<Platform::Unit> _hideHeptagram;
+    Platform::Subject<Platform::Unit> _openFavoriteCardSelection;
+    Platform::Subject<Platform::Unit> _closeFavoriteCardSelection;
     Platform::CompositeDisposable _subscriptions;
 };
 

@@ -16,8 +16,11 @@
 #include "collection/decks/NewCollectionDeckSAService.h"
 #include "collection/decks/NewCollectionDeckSAUIController.h"
 #include "collection/shell/NewCollectionConsultationService.h"
+#include "collection/shell/NewCollectionHeptagramManager.h"
+#include "collection/shell/NewCollectionHeptagramService.h"
 #include "collection/shell/NewCollectionNavigationService.h"
 #include "duel/blasts/PlayBlastsLibrary.h"
+#include "duel/hud/heptagram/PlayHeptagramController.h"
 #include "overlays/audio/AudioService.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/loading/LoadingService.h"
@@ -40,6 +43,9 @@ void NewCollectionDeckContentInstaller::InstallLocalBindings(Platform::DiContain
     container.BindInterfacesAndSelfTo<NewCollectionCardBackManager>().AsSingle();
     container.Bind<NewCollectionCardBackController>().FromInstance(*_views.ViewCardBack);
     container.Bind<NewCollectionCardBackService>().AsSingle();
+    container.BindInterfacesAndSelfTo<NewCollectionHeptagramManager>().AsSingle();
+    container.Bind<NewCollectionHeptagramService>().AsSingle();
+    container.Bind<Play::Branches::UI::Heptagram::View::PlayHeptagramController>().FromInstance(*_views.Heptagram);
 }
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Branches::DeckContent

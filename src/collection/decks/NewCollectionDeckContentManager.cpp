@@ -5,11 +5,14 @@
 #include "assets/GlobalCardExtrasService.h"
 #include "cards/CardModel.h"
 #include "cards/DisplayCardsService.h"
+#include "cards/display/NewCardUIDisplayer.h"
 #include "cards/display/SquareCardUIDisplayer.h"
 #include "collection/decks/Base32Decoder.h"
 #include "collection/decks/NewCollectionDeckBuilderService.h"
 #include "collection/decks/NewCollectionDeckCardSlotWidget.h"
 #include "collection/decks/NewCollectionDeckContentController.h"
+#include "collection/decks/NewCollectionDeckContentFavoriteCardPoolContainer.h"
+#include "collection/decks/NewCollectionDeckEditionService.h"
 #include "collection/decks/NewCollectionCardBackService.h"
 #include "collection/decks/NewCollectionDeckContentService.h"
 #include "collection/decks/NewCollectionDeckContentSettingsController.h"
@@ -47,13 +50,14 @@ NewCollectionDeckContentManager::NewCollectionDeckContentManager(
     Services::Audio::AudioService& audio, Services::Localization::LocalizationService& localization, Transition::Loading::LoadingService& loading,
     Context::Toast::ToastService& toast, Context::Popup::PopupService& popup, Services::Layout::LayoutService& layout,
     Services::Navigation::Back::BackService& back, Services::Addressables::GlobalCardExtrasService& extras,
-    NewCollectionCardBackService& cardBackService)
+    NewCollectionCardBackService& cardBackService, NewCollectionDeckEditionService& deckEditionService)
     : _service(service),
       _ui(ui),
       _stats(stats),
       _settings(settings),
       _deckSAService(deckSAService),
       _cardBackService(cardBackService),
+      _deckEditionService(deckEditionService),
       _nav(nav),
       _deckBuilder(deckBuilder),
       _consultation(consultation),
@@ -77,13 +81,13 @@ void NewCollectionDeckContentManager::Initialize() {
     // The current value comes at once: none, since every closing page clears it, so nothing paints before the read.
     _disposables.Add(_service.DeckModel().Subscribe([this](const DeckPtr& deck) { ShowDeckContent(deck, _tokenLife->Token()).Forget(); }));
     _disposables.Add(_service.DeckIsLockedEvent().Subscribe([this](const Unit&) { ShowDeckLockedPopup(true); }));
+    _disposables.Add(_ui.ShowHeptagramEvent().Subscribe([this](const Unit&) { ShowHeptagram(true); }));
+    _disposables.Add(_ui.HideHeptagramEvent().Subscribe([this](const Unit&) { ShowHeptagram(false); }));
     _disposables.Add(_ui.OpenBlastSelectionEvent().Subscribe([this](int slot) { OpenBlastSelection(slot); }));
     _disposables.Add(_ui.CloseDeckLockedPopupEvent().Subscribe([this](const Unit&) { ShowDeckLockedPopup(false); }));
     _disposables.Add(_deckSAService.OnConfirmSAEvent().Subscribe([this](const NewCollectionDeckSAService::Confirmation& confirmation) {
         OnBlastSelectionConfirmed(std::get<0>(confirmation), std::get<1>(confirmation), _tokenLife->Token()).Forget();
     }));
-    _disposables.Add(_cardBackService.OnConfirmCardBackSelectionEvent().Subscribe(
-        [this](const std::shared_ptr<CardBackModel>& model) { SaveCardBackAsync(model, _tokenLife->Token()).Forget(); }));
     _disposables.Add(_stats.ShowStatsEvent().Subscribe([this](bool show) { ShowStats(show); }));
     _disposables.Add(_settings.ConfirmReplaceCurrentDeckEvent().Subscribe(
         [this](const Unit&) { OnImportAsync(_settings.GetImportString(), _tokenLife->Token()).Forget(); }));
@@ -99,7 +103,14 @@ void NewCollectionDeckContentManager::Initialize() {
     _disposables.Add(_settings.ShowDeletePopupEvent().Subscribe(
         [this](bool show) { OnShowSettingsPopup(show, [this] { _settings.ShowDeletePopup(false); }); }));
     _disposables.Add(_ui.DeckNameChangedEvent().Subscribe([this](const std::string& name) { RenameDeckAsync(name, _tokenLife->Token()).Forget(); }));
+    if (auto* pooler = _ui.FavoriteCardPooler())
+        _disposables.Add(pooler->ClickEvent().Subscribe([this](const std::shared_ptr<Services::Cards::CardModel>& card) { OnSelectFavoriteCard(card); }));
+    _disposables.Add(_ui.OnOpenFavoriteCardSelectionEvent().Subscribe([this](const Unit&) { ShowFavoriteCardSelection(true); }));
+    _disposables.Add(_ui.CloseFavoriteCardSelectionEvent().Subscribe([this](const Unit&) { ShowFavoriteCardSelection(false); }));
     ShowDeckOnOpen(_tokenLife->Token()).Forget();
+    _disposables.Add(_ui.OpenCardsEditionEvent().Subscribe([this](const Unit&) { OpenCardsEdition(); }));
+    _disposables.Add(_cardBackService.OnConfirmCardBackSelectionEvent().Subscribe(
+        [this](const std::shared_ptr<CardBackModel>& model) { SaveCardBackAsync(model, _tokenLife->Token()).Forget(); }));
     _layout.ShowFooter(std::make_shared<Services::Layout::LayoutFooterModel>(std::nullopt));
     _disposables.Add(_layout.QuitEvent().Subscribe([this](const Unit&) { OnQuit(); }));
     _sceneBackDisposable = _back.Subscribe([this] { OnQuit(); });
@@ -110,6 +121,8 @@ void NewCollectionDeckContentManager::Dispose() {
     Extensions::CancelAndDispose(_tokenLife);
     _disposables.Dispose();
     Extensions::CancelAndDispose(_copyToken);
+    _heptagramDisposable.Dispose();
+    _favoriteDisposable.Dispose();
     _statisticsDisposable.Dispose();
     _settingsDisposable.Dispose();
     _deckLockedDisposable.Dispose();
@@ -144,6 +157,9 @@ Task<> NewCollectionDeckContentManager::ShowDeckContent(DeckPtr deck, Cancellati
     _stats.SetStats(cards);
     ShowRunes(cards);
     _ui.SetDeckName(deck->Name);
+    const bool showcased = deck->ShowcasedCard && !deck->ShowcasedCard->Uuid.value_or("").empty();
+    if (showcased) PaintShowcase(deck->ShowcasedCard, false, false);
+    _ui.SetFavoriteCardDisplayState(showcased);
     _cardBackService.OnDeckUpdate(deck->CardBack);
     _ui.SetBlastIcons(deck->SpecialAttacks, _localization.Get(LEVEL_KEY));
     _ui.SetDeckPower(std::to_string(deck->InitialPowerSum));
@@ -332,6 +348,65 @@ void NewCollectionDeckContentManager::ShowStats(bool show) {
     _statisticsDisposable.Dispose();
     if (show) _statisticsDisposable = _back.Subscribe([this] { _stats.ShowStatisticsPanel(false); });
 }
+
+void NewCollectionDeckContentManager::ShowHeptagram(bool show) {
+    _ui.ShowHeptagram(show);
+    _heptagramDisposable.Dispose();
+    if (show) _heptagramDisposable = _back.Subscribe([this] { ShowHeptagram(false); });
+}
+
+void NewCollectionDeckContentManager::ShowFavoriteCardSelection(bool show) {
+    if (show) {
+        const auto deck = Deck();
+        const auto cards = deck ? deck->GetAllCardModels() : std::vector<std::shared_ptr<Services::Cards::CardModel>>{};
+        if (cards.empty()) {
+            _ui.ShowNoCardsForShowcasedSelectionPopup(true);
+            return;
+        }
+        if (deck->ShowcasedCard) PaintShowcase(deck->ShowcasedCard, true, true);
+        if (auto* pooler = _ui.FavoriteCardPooler()) pooler->Fill(cards);
+        _favoriteDisposable.Dispose();
+        _favoriteDisposable = _back.Subscribe([this] { ShowFavoriteCardSelection(false); });
+        _layout.ShowFooter(nullptr);
+        _ui.ShowFavoriteCardSelection(true);
+        return;
+    }
+    _favoriteDisposable.Dispose();
+    OnCloseFavoriteCardSelection(_tokenLife->Token()).Forget();
+    _layout.ShowFooter(std::make_shared<Services::Layout::LayoutFooterModel>(std::nullopt));
+    _ui.ShowFavoriteCardSelection(false);
+}
+
+void NewCollectionDeckContentManager::OnSelectFavoriteCard(const std::shared_ptr<Services::Cards::CardModel>& card) {
+    if (!card) return;
+    PaintShowcase(card, true, true);
+    // Only marked here: the choice is saved when the selection closes.
+    _service.UpdateShowcasedCard(card);
+}
+
+Task<> NewCollectionDeckContentManager::OnCloseFavoriteCardSelection(CancellationToken token) {
+    const auto deck = Deck();
+    if (!deck || !deck->ShowcasedCard || deck->ShowcasedCard->IAN.value_or("").empty()) co_return;
+    auto card = deck->ShowcasedCard;
+    PaintShowcase(card, false, true);
+    auto& loading = _loading;
+    auto& service = _service;
+    loading.EnableBlockingLoading(true, std::nullopt);
+    // Saved even when unchanged: closing is the one moment the choice reaches the server.
+    co_await service.SaveFavoriteCardAsync(std::move(card), token);
+    loading.EnableBlockingLoading(false, std::nullopt);
+}
+
+void NewCollectionDeckContentManager::PaintShowcase(const std::shared_ptr<Services::Cards::CardModel>& card, bool preview, bool isFull) {
+    auto* displayer = preview ? _ui.FavoriteCardPreviewDisplayer() : _ui.FavoriteCardDisplayer();
+    if (!card || !displayer) return;
+    _display
+        .DisplayArtworkAwaitable(card->IAN.value_or(""), displayer->ArtDisplayer(), isFull, false, false, DTO::TcgCommon::ECardSkin::ANIMATION_LEVEL_0,
+                                 nullptr, true, {}, false)
+        .Forget();
+}
+
+void NewCollectionDeckContentManager::OpenCardsEdition() { _deckEditionService.OpenSelection(Deck()); }
 
 void NewCollectionDeckContentManager::ShowDeckLockedPopup(bool show) {
     _ui.ShowDeckLockedPopup(show);

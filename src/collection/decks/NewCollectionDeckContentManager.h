@@ -49,6 +49,7 @@ class NewCollectionConsultationService;
 class NewCollectionDeckBuilderService;
 class NewCollectionDeckContentService;
 class NewCollectionDeckContentStatisticsController;
+class NewCollectionDeckEditionService;
 class NewCollectionDeckSAService;
 class NewCollectionNavigationService;
 }  // namespace VMR::Core::Scenes::Main::NewCollection
@@ -59,9 +60,10 @@ class NewCollectionDeckContentController;
 class NewCollectionDeckContentSettingsController;
 
 // The deck page: reads the open deck and repaints on every deck the saving service publishes; renames it,
-// sets its blasts, imports, exports and copies its deck string, duplicates and deletes it, each flow under
-// the blocking overlay; shows the locked-deck popup on a refusal; and leaves for the deck list by the
-// footer's quit or the back key. Each panel and popup holds the back key while it is open.
+// sets its blasts and its showcased card, imports, exports and copies its deck string, duplicates and
+// deletes it, each flow under the blocking overlay; shows the locked-deck popup on a refusal; opens the
+// element wheel and the card editor; and leaves for the deck list by the footer's quit or the back key.
+// Each panel and popup holds the back key while it is open.
 class NewCollectionDeckContentManager : public Platform::IInitializable, public Platform::IDisposable {
 public:
     static constexpr std::string_view LOG = "NewCollectionDeckContentManager";
@@ -80,7 +82,7 @@ public:
                                   Services::Audio::AudioService, Services::Localization::LocalizationService, Transition::Loading::LoadingService,
                                   Context::Toast::ToastService, Context::Popup::PopupService, Services::Layout::LayoutService,
                                   Services::Navigation::Back::BackService, Services::Addressables::GlobalCardExtrasService,
-                                  NewCollectionCardBackService>;
+                                  NewCollectionCardBackService, NewCollectionDeckEditionService>;
     NewCollectionDeckContentManager(NewCollectionDeckContentService& service, NewCollectionDeckContentController& ui,
                                     NewCollectionDeckContentStatisticsController& stats, NewCollectionDeckContentSettingsController& settings,
                                     NewCollectionDeckSAService& deckSAService, NewCollectionNavigationService& nav,
@@ -89,7 +91,7 @@ public:
                                     Services::Localization::LocalizationService& localization, Transition::Loading::LoadingService& loading,
                                     Context::Toast::ToastService& toast, Context::Popup::PopupService& popup, Services::Layout::LayoutService& layout,
                                     Services::Navigation::Back::BackService& back, Services::Addressables::GlobalCardExtrasService& extras,
-                                    NewCollectionCardBackService& cardBackService);
+                                    NewCollectionCardBackService& cardBackService, NewCollectionDeckEditionService& deckEditionService);
     ~NewCollectionDeckContentManager() override;
 
     void Initialize() override;
@@ -115,6 +117,13 @@ private:
     // The rune table of the statistics: icon, name and summary of every rune, in rune order.
     void ShowRunes(const std::vector<std::shared_ptr<Services::Cards::CardModel>>& cards);
     void ShowStats(bool show);
+    void ShowHeptagram(bool show);
+    void ShowFavoriteCardSelection(bool show);
+    void OnSelectFavoriteCard(const std::shared_ptr<Services::Cards::CardModel>& card);
+    Platform::Task<> OnCloseFavoriteCardSelection(Platform::CancellationToken token);
+    // The showcased card's artwork on a showcase displayer, started without waiting.
+    void PaintShowcase(const std::shared_ptr<Services::Cards::CardModel>& card, bool preview, bool isFull);
+    void OpenCardsEdition();
     void ShowDeckLockedPopup(bool show);
     // One back-key handle for the three settings popups: the one open closes on the key.
     void OnShowSettingsPopup(bool show, std::function<void()> hide);
@@ -127,6 +136,7 @@ private:
     NewCollectionDeckContentSettingsController& _settings;
     NewCollectionDeckSAService& _deckSAService;
     NewCollectionCardBackService& _cardBackService;
+    NewCollectionDeckEditionService& _deckEditionService;
     NewCollectionNavigationService& _nav;
     NewCollectionDeckBuilderService& _deckBuilder;
     NewCollectionConsultationService& _consultation;
@@ -145,6 +155,8 @@ private:
     std::unique_ptr<Platform::CancellationTokenSource> _tokenLife;
     std::unique_ptr<Platform::CancellationTokenSource> _copyToken;
     Platform::CompositeDisposable _disposables;
+    Platform::Disposable _heptagramDisposable;
+    Platform::Disposable _favoriteDisposable;
     Platform::Disposable _statisticsDisposable;
     Platform::Disposable _settingsDisposable;
     Platform::Disposable _deckLockedDisposable;

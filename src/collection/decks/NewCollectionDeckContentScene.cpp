@@ -3,28 +3,38 @@
 #include <memory>
 #include <string>
 
+#include "cards/display/CardForSelectionUIDisplayer.h"
+#include "cards/display/CardViewSettings.h"
 #include "cards/display/CardViewTemplates.h"
+#include "cards/display/NewCardUIDisplayer.h"
 #include "cards/display/SquareCardUIDisplayer.h"
+#include "collection/decks/CardForSelectionPoolEntry.h"
 #include "collection/decks/CardBackWidget.h"
 #include "collection/decks/CarouselController.h"
 #include "collection/decks/DeckBlastLevelDetailsWidget.h"
 #include "collection/decks/NewCollectionCardBackController.h"
 #include "collection/decks/NewCollectionDeckCardSlotWidget.h"
 #include "collection/decks/NewCollectionDeckContentController.h"
+#include "collection/decks/NewCollectionDeckContentFavoriteCardPoolContainer.h"
 #include "collection/decks/NewCollectionDeckContentParameters.h"
 #include "collection/decks/NewCollectionDeckContentSettingsController.h"
 #include "collection/decks/NewCollectionDeckRuneDetails.h"
 #include "collection/decks/NewCollectionDeckSAUIController.h"
 #include "collection/decks/NewCollectionSAWidget.h"
+#include "duel/hud/heptagram/PlayHeptagramController.h"
 #include "platform/app/Application.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
 #include "shell/localization/Localizable.h"
 #include "shell/localization/LocalizationService.h"
 #include "ui/Clickable.h"
+#include "ui/pointer/Hoverable.h"
+#include "ui/pooling/PoolScrollRect.h"
+#include "ui/widgets/ExtendedScrollRect.h"
 #include "ui/widgets/OutsideClickDetectionWithEvent.h"
 #include "collection/decks/NewCollectionDeckContentInstaller.h"
 #include "collection/decks/NewCollectionDeckContentStatisticsController.h"
@@ -65,6 +75,11 @@ constexpr Vector2 GRID_CENTRE{-215, 60};
 // The square card view is built at 160.
 constexpr float SQUARE_SCALE = SQUARE / 160.0f;
 constexpr float BLAST_ITEM = 170;
+// The showcased card's views are built at 300 by 420.
+constexpr float SHOWCASE_SCALE = 0.45f;
+constexpr float PREVIEW_SCALE = 1.2f;
+constexpr Vector2 SELECTION_CELL{180, 240};
+constexpr int SELECTION_COLUMNS = 5;
 
 Text& Authored(Text& text, std::string key) {
     auto& localizable = text.GetGameObject().AddComponent<Services::Localization::Localizable>();
@@ -131,7 +146,6 @@ NewCollectionDeckContentStatisticsController& BuildStatistics(RectTransform& can
     // One rune column: its icon, its count per level and a tooltip above it.
     RectTransform& column = E::Box("RuneInfosTemplate", runes, {0, 0}, {200, 140});
     E::Paint(column, SLOT);
-    column.GetComponent<Image>()->SetRaycastTarget(false);
     NewCollectionDeckRuneDetails::Parts rune;
     RectTransform& icon = E::Box("RuneIcon", column, {-50, 0}, {80, 80});
     auto& iconImage = icon.GetGameObject().AddComponent<Image>();
@@ -150,6 +164,9 @@ NewCollectionDeckContentStatisticsController& BuildStatistics(RectTransform& can
     summary.SetWrapText(true);
     rune.TooltipDesc = &summary;
     tooltip.GetGameObject().SetActive(false);
+    // The column takes the pointer only to show its tooltip while hovered.
+    column.GetComponent<Image>()->SetRaycastTarget(true);
+    rune.Hover = &column.GetGameObject().AddComponent<Core::UI::Hoverable>();
     auto& details = column.GetGameObject().AddComponent<NewCollectionDeckRuneDetails>();
     details.SetParts(std::move(rune));
     parts.RuneInfosTemplate = &details;
@@ -462,6 +479,99 @@ NewCollectionCardBackController& BuildCardBack(RectTransform& canvas, RectTransf
     return view;
 }
 
+// The element wheel over the page: a tap on its shade closes it.
+Play::Branches::UI::Heptagram::View::PlayHeptagramController& BuildHeptagram(RectTransform& canvas, NewCollectionDeckContentController::Parts& parts) {
+    RectTransform& shade = E::Stretch("HeptagramContainer", canvas);
+    E::Paint(shade, SHADE);
+    parts.HeptagramContainer = &shade.GetGameObject();
+    parts.HeptagramBackgroundBtn = &shade.GetGameObject().AddComponent<Core::UI::Clickable>();
+    // The panel takes no tap: a tap anywhere off the wheel's own elements closes it.
+    RectTransform& panel = E::Box("Panel", shade, {0, -10}, {900, 760});
+    E::Paint(panel, PANEL);
+    panel.GetComponent<Image>()->SetRaycastTarget(false);
+    Authored(Still(E::Label("Title", panel, {0, 330}, {800, 60}, 40, INK)), "collection/deck/elements");
+    RectTransform& wheel = E::Box("Heptagram", panel, {0, -40}, {640, 640});
+    auto& view = wheel.GetGameObject().AddComponent<Play::Branches::UI::Heptagram::View::PlayHeptagramController>();
+    shade.GetGameObject().SetActive(false);
+    return view;
+}
+
+Services::Cards::NewCardUIDisplayer& ShowcaseCard(const std::string& name, Transform& parent, Vector2 position, float scale) {
+    static const Services::Cards::CardViewSettings SHOWCASE_SETTINGS{};
+    RectTransform& box = E::Box(name, parent, position, {300 * scale, 420 * scale});
+    // Only shown: a tap goes to the edit button under it.
+    box.GetGameObject().AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
+    auto& card = Services::Cards::CardViewTemplates::BuildNewCard("Card", box, SHOWCASE_SETTINGS);
+    card.GetTransform().SetLocalScale({scale, scale, 1});
+    return card;
+}
+
+// The showcased card beside the card back, and the list of the deck's cards it is picked from.
+void BuildShowcase(RectTransform& canvas, RectTransform& main, NewCollectionDeckContentController::Parts& parts) {
+    RectTransform& area = E::Box("FavoriteCardArea", main, {220, -245}, {240, 220});
+    E::Paint(area, SLOT);
+    parts.FavoriteCardMainEditBtn = &area.GetGameObject().AddComponent<Button>();
+    RectTransform& empty = E::Stretch("Empty", area);
+    Still(E::Label("Plus", empty, {-20, 0}, {120, 120}, 72, SOFT)).SetText("+");
+    parts.FavoriteCardEmptyStateContainer = &empty.GetGameObject();
+    RectTransform& filled = E::Stretch("Filled", area);
+    parts.FavoriteCardDisplayer = &ShowcaseCard("FavoriteCardDisplayer", filled, {-30, 0}, SHOWCASE_SCALE);
+    parts.FavoriteCardFilledStateContainer = &filled.GetGameObject();
+    filled.GetGameObject().SetActive(false);
+    parts.FavoriteCardEditBtn = &SignButton("FavoriteCardEditBtn", area, {85, -75}, {50, 50}, "~");
+
+    RectTransform& shade = E::Stretch("FavoriteCardSelection", canvas);
+    E::Paint(shade, SHADE);
+    parts.FavoriteCardSelectionContainer = &shade.GetGameObject();
+    RectTransform& panel = E::Box("Panel", shade, {0, -10}, {1500, 760});
+    E::Paint(panel, PANEL);
+    Authored(Still(E::Label("Title", panel, {-200, 335}, {1000, 60}, 36, INK)), "collection/deck/showcase");
+    parts.CloseFavoriteCardSelectionBtn = &SignButton("CloseFavoriteCardSelectionBtn", panel, {690, 330}, {80, 70}, "X");
+
+    // Five cells a row; the list scrolls when the deck has more than two rows.
+    const Vector2 listSize{SELECTION_COLUMNS * SELECTION_CELL.x + (SELECTION_COLUMNS - 1) * 20.0f + 20, 640};
+    RectTransform& view = E::Box("FavoriteCardList", panel, {-230, -30}, listSize);
+    view.GetGameObject().AddComponent<Image>().SetColor({0, 0, 0, 0});
+    view.GetGameObject().AddComponent<RectMask2D>();
+    auto& scroll = view.GetGameObject().AddComponent<Core::UI::PoolScrollRect>();
+    scroll.SetHorizontal(false);
+    scroll.SetMovementType(ScrollRect::MovementType::Clamped);
+    RectTransform& content = RectTransform::Create("Content", view);
+    content.SetAnchors({0, 1}, {0, 1});
+    content.SetPivot({0, 1});
+    content.SetSizeDelta(listSize);
+    scroll.SetContent(&content);
+    scroll.SetViewport(&view);
+    auto& grid = content.GetGameObject().AddComponent<GridLayoutGroup>();
+    grid.SetCellSize(SELECTION_CELL);
+    grid.SetSpacing({20, 20});
+    grid.SetPadding({10, 10, 10, 10});
+    grid.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    grid.SetConstraintCount(SELECTION_COLUMNS);
+    RectTransform& cell = E::Box("EntryTemplate", content, {0, 0}, SELECTION_CELL);
+    cell.SetAnchors({0, 1}, {0, 1});
+    auto& entry = cell.GetGameObject().AddComponent<CardForSelectionPoolEntry>();
+    auto& card = Services::Cards::CardViewTemplates::BuildForSelection("Card", cell);
+    // The selection view marks its card with an empty container: a bar above and below the card show it.
+    if (auto* selected = card.GetParts().SelectedContainer.Get())
+        for (const float y : {SELECTION_CELL.y * 0.5f - 6, -SELECTION_CELL.y * 0.5f + 6}) {
+            RectTransform& bar = E::Box("Bar", selected->GetTransform(), {0, y}, {SELECTION_CELL.x, 12});
+            E::Paint(bar, SELECTED);
+            bar.GetComponent<Image>()->SetRaycastTarget(false);
+        }
+    entry.Displayer = &card;
+    entry.SetContent(&card.GetGameObject());
+    auto& pool = view.GetGameObject().AddComponent<NewCollectionDeckContentFavoriteCardPoolContainer>();
+    pool.SetTemplate(&entry);
+    parts.FavoriteCardPooler = &pool;
+    parts.FavoriteCardPreviewDisplayer = &ShowcaseCard("FavoriteCardPreviewDisplayer", panel, {500, -30}, PREVIEW_SCALE);
+    shade.GetGameObject().SetActive(false);
+
+    RectTransform& none = Popup("NoCardsForShowcasedSelectionPopup", canvas, {900, 380}, "collection/deck/showcase-no-cards");
+    parts.NoCardsForShowcasedSelectionPopupContainer = &none.GetGameObject();
+    parts.CloseNoCardsForShowcasedSelectionPopupBtn = &KeyButton("CloseNoCardsBtn", PanelOf(none), {0, -120}, {320, 80}, "common/close");
+}
+
 NewCollectionDeckContentParameters DeckContentTuning() {
     const std::string path = Application::ReadOnlyDataPath() + "/" + std::string(NewCollectionDeckContentParameters::FILE);
     return NewCollectionDeckContentParameters::Load(path).value_or(NewCollectionDeckContentParameters{});
@@ -497,7 +607,16 @@ void Build(SceneBuildContext& context) {
     parts.CardCountWarning = &warning;
     Button& openStats = SignButton("OpenStatsBtn", main, {565, 335}, {170, 64}, "i");
 
-    RectTransform& grid = E::Box("CardSlots", main, GRID_CENTRE, {COLUMNS * SQUARE + (COLUMNS - 1) * GAP, 3 * SQUARE + 2 * GAP});
+    const Vector2 gridSize{COLUMNS * SQUARE + (COLUMNS - 1) * GAP, 3 * SQUARE + 2 * GAP};
+    RectTransform& cardsView = E::Box("CardsScroll", main, GRID_CENTRE, gridSize);
+    cardsView.GetGameObject().AddComponent<Image>().SetColor({0, 0, 0, 0});
+    cardsView.GetGameObject().AddComponent<RectMask2D>();
+    RectTransform& grid = E::Stretch("CardSlots", cardsView);
+    auto& cardsScroll = cardsView.GetGameObject().AddComponent<Core::Scenes::Common::UI::ExtendedScrollRect>();
+    cardsScroll.SetViewport(&cardsView);
+    cardsScroll.SetContent(&grid);
+    cardsScroll.SetHorizontal(false);
+    parts.CardsScroll = &cardsScroll;
     for (int i = 0; i < NewCollectionDeckContentController::SLOT_COUNT; ++i) {
         const int column = i % COLUMNS;
         const int row = i / COLUMNS;
@@ -511,7 +630,8 @@ void Build(SceneBuildContext& context) {
         widget.SetCardDisplayer(&square);
         parts.CardSlots.emplace_back(&widget);
     }
-    parts.OpenCardsEditionBtn = &KeyButton("OpenCardsEditionBtn", main, {-215, -200}, {420, 80}, "collection/deck/edit-cards");
+    parts.OpenCardsEditionBtn = &KeyButton("OpenCardsEditionBtn", main, {-215, -195}, {420, 70}, "collection/deck/edit-cards");
+    parts.HeptagramBtn = &KeyButton("HeptagramBtn", main, {-215, -290}, {420, 70}, "collection/deck/elements");
     BuildBlastSlots(main, parts);
 
     RectTransform& full = Popup("DeckListFullPopup", canvas, {900, 380}, "collection/deck-list/full");
@@ -521,16 +641,22 @@ void Build(SceneBuildContext& context) {
     parts.DeckLockedPopupContainer = &locked.GetGameObject();
     parts.CloseDeckLockedPopupBtn = &KeyButton("CloseDeckLockedPopupBtn", PanelOf(locked), {0, -120}, {320, 80}, "common/close");
 
+    BuildShowcase(canvas, main, parts);
+    auto& heptagram = BuildHeptagram(canvas, parts);
     auto& view = canvas.GetGameObject().AddComponent<NewCollectionDeckContentController>();
     view.SetParts(std::move(parts));
     auto& settings = BuildSettings(canvas, main, tuning);
     auto& stats = BuildStatistics(canvas, openStats);
     auto& blasts = BuildBlastPanel(canvas, tuning);
     auto& cardBacks = BuildCardBack(canvas, main);
+    // A refusal can come while a panel is open (a blast save): the page's own popups draw over the panels.
+    full.GetTransform().SetAsLastSibling();
+    locked.GetTransform().SetAsLastSibling();
     NewCollectionDeckContentInstaller::Views views{Handle<NewCollectionDeckContentController>(&view), Handle<NewCollectionDeckSAUIController>(&blasts),
                                                    Handle<NewCollectionDeckContentStatisticsController>(&stats),
                                                    Handle<NewCollectionDeckContentSettingsController>(&settings),
-                                                   Handle<NewCollectionCardBackController>(&cardBacks)};
+                                                   Handle<NewCollectionCardBackController>(&cardBacks),
+                                                   Handle<Play::Branches::UI::Heptagram::View::PlayHeptagramController>(&heptagram)};
     context.SetInstaller(Injection::BaseLocalInstaller::AsSceneInstaller(std::make_shared<NewCollectionDeckContentInstaller>(std::move(views))));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/pointer/Hoverable.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection {
 
@@ -11,7 +12,15 @@ using namespace Platform;
 
 void NewCollectionDeckRuneDetails::RemapReferences(const ReferenceMap& map) {
     map.RemapAll(_parts.RuneIcon, _parts.Lvl1Count, _parts.Lvl2Count, _parts.Lvl3Count, _parts.TooltipContent, _parts.TooltipName,
-                 _parts.TooltipDesc);
+                 _parts.TooltipDesc, _parts.Hover);
+}
+
+void NewCollectionDeckRuneDetails::Start() {
+    auto* hover = _parts.Hover.Get();
+    if (!hover) return;
+    _hover = hover->IsHovered().Subscribe([this](bool hovered) {
+        if (auto* tooltip = _parts.TooltipContent.Get()) tooltip->GetGameObject().SetActive(hovered);
+    });
 }
 
 void NewCollectionDeckRuneDetails::SetRuneInfos(std::shared_ptr<Sprite> icon, const std::string& lvl1Count, const std::string& lvl2Count,

@@ -5,16 +5,21 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/render/Texture.h"
+#include "platform/rx/Disposable.h"
 
 namespace VMR::Platform {
 class Image;
 class RectTransform;
 class Text;
 }  // namespace VMR::Platform
+namespace VMR::Core::UI {
+class Hoverable;
+}
 
 namespace VMR::Core::Scenes::Main::NewCollection {
 
-// One rune column of the statistics panel: the rune's icon, its count per level and its tooltip.
+// One rune column of the statistics panel: the rune's icon, its count per level and its tooltip, shown
+// while the pointer is over the column.
 class NewCollectionDeckRuneDetails : public Platform::Behaviour {
 public:
     // How far a column at an end of the row moves its tooltip inwards, so that it stays on the panel.
@@ -28,7 +33,11 @@ public:
         Platform::Handle<Platform::RectTransform> TooltipContent;
         Platform::Handle<Platform::Text> TooltipName;
         Platform::Handle<Platform::Text> TooltipDesc;
+        Platform::Handle<Core::UI::Hoverable> Hover;
     };
+    NewCollectionDeckRuneDetails() = default;
+    NewCollectionDeckRuneDetails(const NewCollectionDeckRuneDetails& other) : Platform::Behaviour(other), _parts(other._parts) {}
+    ~NewCollectionDeckRuneDetails() override { _hover.Dispose(); }
     void SetParts(Parts parts) { _parts = std::move(parts); }
     const Parts& GetParts() const { return _parts; }
 
@@ -38,10 +47,13 @@ public:
     void SetTooltipPosition(bool isOnLeft, bool isOnRight);
 
 protected:
+    void Start() override;
+    void OnDestroy() override { _hover.Dispose(); }
     void RemapReferences(const Platform::ReferenceMap& map) override;
 
 private:
     Parts _parts;
+    Platform::Disposable _hover;
 };
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection

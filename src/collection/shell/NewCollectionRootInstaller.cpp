@@ -12,6 +12,7 @@
 #include "collection/decks/NewCollectionAutoDeckService.h"
 #include "collection/decks/NewCollectionDeckBuilderService.h"
 #include "collection/decks/NewCollectionDeckContentService.h"
+#include "collection/decks/NewCollectionDeckEditionService.h"
 #include "collection/decks/NewCollectionDeckSelectionService.h"
 #include "collection/shell/NewCollectionCardsSelectionService.h"
 #include "collection/shell/NewCollectionConsultationService.h"
@@ -57,7 +58,8 @@ void NewCollectionRootInstaller::InstallBindings(Platform::DiContainer& containe
     if (container.HasBinding<Services::Cards::DeckNetService>()) {
         container.BindInterfacesAndSelfTo<NewCollectionDeckSelectionService>().AsSingle();
         container.BindInterfacesAndSelfTo<NewCollectionDeckContentService>().AsSingle();
-        // 16: the deck editor.
+        // 16: the deck editor's deck; its rules come with the editor.
+        container.BindInterfacesAndSelfTo<NewCollectionDeckEditionService>().AsSingle();
         container.BindInterfacesAndSelfTo<NewCollectionDeckBuilderService>().AsSingle();
     }
     // 18 to 23: the item and product details, the card stack, the merge and the craft result.

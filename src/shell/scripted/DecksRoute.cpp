@@ -125,6 +125,42 @@ Task<> DecksRoute::WalkAsync(DiContainer& container) {
             [] { return RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_DECK_CONTENT_SCENE, Steps::DeckPagePath("StatsContainer/StatsPanel/CloseStatsBtn")); },
             "the statistics' close button", [] { return !Steps::DeckPageShows("StatsContainer"); }, "the deck page"))
         co_return;
+    if (!co_await Steps::STEPS.TapUntilAsync(
+            [] { return RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_DECK_CONTENT_SCENE, Steps::DeckPagePath("MainContainer/CardBackArea")); },
+            "the card-back area", [] { return Steps::DeckPageShows("CardBackPanel"); }, "the card-back panel"))
+        co_return;
+    Log::Info("the deck page shows its card backs", LOG);
+    co_await RouteSteps::PauseAsync(SHOW_SECONDS);
+    // Confirmed as it opened: nothing changes and nothing is sent.
+    if (!co_await Steps::STEPS.TapUntilAsync(
+            [] { return RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_DECK_CONTENT_SCENE, Steps::DeckPagePath("CardBackPanel/Panel/ConfirmButton")); },
+            "the card-back panel's confirm button", [] { return !Steps::DeckPageShows("CardBackPanel"); }, "the deck page"))
+        co_return;
+    if (!co_await Steps::STEPS.TapUntilAsync(
+            [] { return RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_DECK_CONTENT_SCENE, Steps::DeckPagePath("MainContainer/HeptagramBtn")); },
+            "the element wheel's button", [] { return Steps::DeckPageShows("HeptagramContainer"); }, "the element wheel"))
+        co_return;
+    Log::Info("the deck page shows its element wheel", LOG);
+    co_await RouteSteps::PauseAsync(SHOW_SECONDS);
+    if (!co_await Steps::STEPS.TapUntilAsync(
+            [] { return RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_DECK_CONTENT_SCENE, Steps::DeckPagePath("HeptagramContainer")); },
+            "the element wheel's shade", [] { return !Steps::DeckPageShows("HeptagramContainer"); }, "the deck page"))
+        co_return;
+    if (!co_await Steps::STEPS.TapUntilAsync(
+            [] { return RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_DECK_CONTENT_SCENE, Steps::DeckPagePath("MainContainer/FavoriteCardArea")); },
+            "the showcased card", [] { return Steps::DeckPageShows("FavoriteCardSelection"); }, "the showcase selection"))
+        co_return;
+    Log::Info("the deck page shows its showcase selection", LOG);
+    co_await RouteSteps::PauseAsync(SHOW_SECONDS);
+    if (!co_await Steps::STEPS.TapUntilAsync(
+            [] {
+                return RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_DECK_CONTENT_SCENE,
+                                        Steps::DeckPagePath("FavoriteCardSelection/Panel/CloseFavoriteCardSelectionBtn"));
+            },
+            "the showcase selection's close button", [] { return !Steps::DeckPageShows("FavoriteCardSelection"); }, "the deck page"))
+        co_return;
+    // Closing saves the showcase under the blocking overlay.
+    co_await Steps::STEPS.SettleAsync();
     if (!co_await Steps::STEPS.TapUntilAsync([] { return RouteSteps::Find("LayoutScene", Steps::QUIT); }, "the footer's quit",
                                              [] { return Steps::DeckListShows("MainContainer"); }, "the deck list again"))
         co_return;

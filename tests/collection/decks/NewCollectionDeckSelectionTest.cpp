@@ -14,7 +14,12 @@
 
 #include "collection/decks/DecksWorld.h"
 #include "collection/decks/NewCollectionAutoDeckService.h"
+#include "cards/display/CardForSelectionUIDisplayer.h"
+#include "collection/decks/CardForSelectionPoolEntry.h"
 #include "collection/decks/NewCollectionDeckContentController.h"
+#include "collection/decks/NewCollectionDeckContentFavoriteCardPoolContainer.h"
+#include "collection/decks/NewCollectionDeckEditionService.h"
+#include "collection/decks/NewCollectionDeckRuneDetails.h"
 #include "collection/decks/NewCollectionDeckContentService.h"
 #include "collection/decks/NewCollectionDeckContentStatisticsController.h"
 #include "collection/decks/NewCollectionDeckSelectionController.h"
@@ -923,6 +928,243 @@ TEST_F(NewCollectionDeckContentTest, AFullDeckWithThreeBlastsDrawsItsSlotsAndThe
     EXPECT_FALSE(ShownOnPage("BlastSlot2/Warning"));
     display.reset();
     Platform::Screen::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NewCollectionDeckContentTest, TheElementWheelOpensFromItsButtonAndClosesByItsShadeOrTheBackKeyBeforeThePageDoes) {
+    ASSERT_TRUE(OpenPage("deck-embers"));
+    EXPECT_FALSE(ShownOnPage("HeptagramContainer"));
+    TapOnPage("HeptagramBtn");
+    ASSERT_TRUE(ShownOnPage("HeptagramContainer"));
+    // The tap lands on the shade around the wheel.
+    auto* shade = OnPage("HeptagramContainer");
+    const auto corners = static_cast<const Platform::RectTransform&>(shade->GetTransform()).GetWorldCorners();
+    Platform::TestInput::Tap({corners[0].x + 40, corners[0].y + 40});
+    Loop.Step();
+    EXPECT_FALSE(ShownOnPage("HeptagramContainer"));
+
+    TapOnPage("HeptagramBtn");
+    ASSERT_TRUE(ShownOnPage("HeptagramContainer"));
+    PressBack();
+    EXPECT_FALSE(ShownOnPage("HeptagramContainer"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(MainScenes(), std::vector<std::string>{std::string(C::NEW_COLLECTION_DECK_CONTENT_SCENE)}) << "the key closed only the wheel";
+    PressBack();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(MainScenes(), std::vector<std::string>{std::string(C::NEW_COLLECTION_DECK_SELECTION_SCENE)});
+}
+
+// The showcase selection on the page's deck: its cells by card uuid and which of them are marked.
+class NewCollectionShowcaseTest : public NewCollectionDeckContentTest {
+protected:
+    using Entry = Core::Scenes::Main::NewCollection::Branches::DeckContent::CardForSelectionPoolEntry;
+    std::vector<Entry*> Cells() {
+        std::vector<Entry*> cells;
+        if (auto* pooler = Ui().FavoriteCardPooler.Get())
+            for (const auto& entry : pooler->GetEntries())
+                if (entry.Get() && entry->Model) cells.push_back(entry.Get());
+        return cells;
+    }
+    std::vector<std::string> Marked() {
+        std::vector<std::string> marked;
+        for (auto* cell : Cells())
+            if (cell->Displayer->GetParts().SelectedContainer->ActiveSelf()) marked.push_back(cell->Model->Uuid.value_or(""));
+        return marked;
+    }
+    void TapCell(const std::string& uuid) {
+        for (auto* cell : Cells())
+            if (cell->Model->Uuid == uuid) {
+                Tap(cell->Displayer->GetParts().Clickable->GetGameObject());
+                Loop.Step();
+                return;
+            }
+        ADD_FAILURE() << "no cell for " << uuid;
+    }
+    Collection::NewCollectionDeckContentService::DeckPtr Deck() { return FromRoot<Collection::NewCollectionDeckContentService>().DeckModel().Value(); }
+};
+
+TEST_F(NewCollectionShowcaseTest, TheSelectionListsTheDecksCardsMarksThePickAndSavesItOnCloseEvenUnchanged) {
+    ASSERT_TRUE(OpenPage("deck-embers"));
+    const auto deck = Deck();
+    ASSERT_NE(deck, nullptr);
+    ASSERT_NE(deck->ShowcasedCard, nullptr);
+    const std::string showcased = deck->ShowcasedCard->Uuid.value_or("");
+    // The stand-in's Embers showcases one of its own thirty cards, so the page counts no extra one.
+    const auto& stored = World.Server().Decks().Decks().front();
+    ASSERT_EQ(stored.at("uuid").as_string(), "deck-embers");
+    const auto& storedCards = stored.at("cards").as_array();
+    EXPECT_EQ(storedCards.size(), 30u);
+    EXPECT_TRUE(std::any_of(storedCards.begin(), storedCards.end(), [&](const auto& card) { return card.at("uuid").as_string() == showcased; }));
+    EXPECT_EQ(TextOf(Ui().CardCountText), std::to_string(deck->TotalCardsInDeck()) + "/30");
+    EXPECT_TRUE(ShownOnPage("FavoriteCardArea/Filled"));
+    EXPECT_FALSE(ShownOnPage("FavoriteCardArea/Empty"));
+    ASSERT_FALSE(World.Artworks.Painted.empty());
+    EXPECT_EQ(World.Artworks.Painted.back(), deck->ShowcasedCard->IAN.value_or("")) << "the page shows the showcased card's artwork";
+
+    TapOnPage("FavoriteCardArea");
+    Loop.StepFrames(3);
+    ASSERT_TRUE(ShownOnPage("FavoriteCardSelection"));
+    EXPECT_EQ(Footer(), nullptr) << "the footer hides while the selection is open";
+    EXPECT_EQ(Cells().size(), static_cast<size_t>(deck->TotalCardsInDeck())) << "one cell per card of the deck";
+    EXPECT_EQ(Marked(), std::vector<std::string>{showcased});
+
+    const auto cards = deck->GetAllCardModels();
+    const auto other = std::find_if(cards.begin(), cards.end(), [&](const auto& card) { return card->Uuid != showcased; });
+    ASSERT_NE(other, cards.end());
+    const std::string picked = (*other)->Uuid.value_or("");
+    TapCell(picked);
+    EXPECT_EQ(Marked(), std::vector<std::string>{picked}) << "the mark follows the pick";
+    EXPECT_EQ(World.Artworks.Painted.back(), (*other)->IAN.value_or("")) << "the pick is previewed";
+    EXPECT_EQ(World.Count("DeckUpdateOne"), 0u) << "a pick alone saves nothing";
+
+    World.Loading.Calls.clear();
+    const size_t reads = World.Count("DeckFindOne");
+    TapOnPage("FavoriteCardSelection/Panel/CloseFavoriteCardSelectionBtn");
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(ShownOnPage("FavoriteCardSelection"));
+    ASSERT_NE(Footer(), nullptr);
+    EXPECT_FALSE(Footer()->Tab.has_value());
+    ASSERT_EQ(World.Count("DeckUpdateOne"), 1u);
+    EXPECT_EQ(World.Sent("DeckUpdateOne").at("showcasedCardUuid").as_string(), picked);
+    EXPECT_EQ(World.Count("DeckFindOne"), reads + 1);
+    EXPECT_EQ(World.Loading.Calls, (std::vector<bool>{true, false}));
+    ASSERT_NE(Deck(), nullptr);
+    ASSERT_NE(Deck()->ShowcasedCard, nullptr);
+    EXPECT_EQ(Deck()->ShowcasedCard->Uuid, picked) << "the page shows the saved showcase";
+
+    // Opened and closed by the back key without a pick: saved again all the same.
+    TapOnPage("FavoriteCardArea/FavoriteCardEditBtn");
+    Loop.StepFrames(3);
+    ASSERT_TRUE(ShownOnPage("FavoriteCardSelection"));
+    EXPECT_EQ(Marked(), std::vector<std::string>{picked});
+    PressBack();
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(ShownOnPage("FavoriteCardSelection"));
+    EXPECT_EQ(World.Count("DeckUpdateOne"), 2u);
+    EXPECT_EQ(World.Sent("DeckUpdateOne").at("showcasedCardUuid").as_string(), picked);
+    EXPECT_EQ(MainScenes(), std::vector<std::string>{std::string(C::NEW_COLLECTION_DECK_CONTENT_SCENE)}) << "the key closed only the selection";
+}
+
+TEST_F(NewCollectionShowcaseTest, AShowcasedCardOutsideTheDeckIsNeverSent) {
+    ASSERT_TRUE(OpenPage("deck-embers"));
+    TapOnPage("FavoriteCardArea");
+    Loop.StepFrames(3);
+    ASSERT_TRUE(ShownOnPage("FavoriteCardSelection"));
+    auto outsider = std::make_shared<Core::Services::Cards::CardModel>();
+    outsider->Uuid = "card-not-in-deck";
+    outsider->IAN = "1020110009999";
+    FromRoot<Collection::NewCollectionDeckContentService>().UpdateShowcasedCard(outsider);
+    EXPECT_TRUE(Marked().empty()) << "no cell of the deck is that card";
+    TapOnPage("FavoriteCardSelection/Panel/CloseFavoriteCardSelectionBtn");
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(World.Count("DeckUpdateOne"), 1u);
+    const auto sent = World.Sent("DeckUpdateOne");
+    EXPECT_TRUE(!sent.contains("showcasedCardUuid") || sent.at("showcasedCardUuid").is_null());
+    ASSERT_NE(Deck(), nullptr);
+    EXPECT_EQ(sent.at("cardsUuids").as_array().size(), static_cast<size_t>(Deck()->TotalCardsInDeck())) << "the deck's cards go all the same";
+}
+
+TEST_F(NewCollectionShowcaseTest, ADeckWithoutCardsShowsTheNoCardsPopupAndKeepsItsFooter) {
+    // Gale lists counts only and comes without cards or showcase.
+    ASSERT_TRUE(OpenPage("deck-gale"));
+    EXPECT_TRUE(ShownOnPage("FavoriteCardArea/Empty"));
+    EXPECT_FALSE(ShownOnPage("FavoriteCardArea/Filled"));
+    TapOnPage("FavoriteCardArea/FavoriteCardEditBtn");
+    EXPECT_TRUE(ShownOnPage("NoCardsForShowcasedSelectionPopup"));
+    EXPECT_FALSE(ShownOnPage("FavoriteCardSelection"));
+    EXPECT_NE(Footer(), nullptr) << "the footer stays";
+    TapOnPage("NoCardsForShowcasedSelectionPopup/Panel/CloseNoCardsBtn");
+    EXPECT_FALSE(ShownOnPage("NoCardsForShowcasedSelectionPopup"));
+    EXPECT_EQ(World.Count("DeckUpdateOne"), 0u);
+}
+
+TEST_F(NewCollectionDeckContentTest, TheEditorButtonOpensTheEditorOnThePagesOwnDeck) {
+    ASSERT_TRUE(OpenPage("deck-embers"));
+    const auto deck = FromRoot<Collection::NewCollectionDeckContentService>().DeckModel().Value();
+    ASSERT_NE(deck, nullptr);
+    TapOnPage("OpenCardsEditionBtn");
+    ASSERT_TRUE(Settle());
+    auto& edition = FromRoot<Collection::NewCollectionDeckEditionService>();
+    EXPECT_EQ(edition.DeckRx().Value(), deck) << "the editor writes into the deck the page shows";
+    ASSERT_NE(edition.SelectedCardsRx().Value(), nullptr);
+    EXPECT_EQ(edition.SelectedCardsRx().Value()->size(), static_cast<size_t>(deck->TotalCardsInDeck()));
+    const auto scenes = MainScenes();
+    EXPECT_EQ(std::count(scenes.begin(), scenes.end(), std::string(C::NEW_COLLECTION_DECK_EDITION_SCENE)), 1);
+}
+
+TEST_F(NewCollectionDeckContentTest, ADragOfTheCardListKeepsTheEditorButtonFromTakingTheTap) {
+    ASSERT_TRUE(OpenPage("deck-embers"));
+    auto* edit = Ui().OpenCardsEditionBtn.Get();
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(edit->Interactable());
+    const auto list = static_cast<const Platform::RectTransform&>(OnPage("CardsScroll")->GetTransform()).GetWorldCorners();
+    const auto button = static_cast<const Platform::RectTransform&>(edit->GetGameObject().GetTransform()).GetWorldCorners();
+    const Platform::Vector2 from{(list[0].x + list[2].x) * 0.5f, (list[0].y + list[2].y) * 0.5f};
+    const Platform::Vector2 to{(button[0].x + button[2].x) * 0.5f, (button[0].y + button[2].y) * 0.5f};
+    Platform::TestInput::PointerDown(0, from);
+    Loop.Step();
+    for (int step = 1; step <= 6; ++step) {
+        const float t = static_cast<float>(step) / 6.0f;
+        Platform::TestInput::PointerMove(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        Loop.Step();
+    }
+    EXPECT_FALSE(edit->Interactable()) << "not while the list is dragged";
+    Platform::TestInput::PointerUp(0, to);
+    Loop.Step();
+    EXPECT_TRUE(edit->Interactable());
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(MainScenes(), std::vector<std::string>{std::string(C::NEW_COLLECTION_DECK_CONTENT_SCENE)}) << "the drag opened no editor";
+}
+
+TEST_F(NewCollectionDeckContentTest, ARuneColumnShowsItsTooltipOnlyWhileHovered) {
+    ASSERT_TRUE(OpenPage("deck-embers"));
+    Tap(*OnPage("OpenStatsBtn"));
+    Loop.StepFrames(2);
+    const auto& runes = Page()->Container()->Resolve<Collection::NewCollectionDeckContentStatisticsController>().Runes();
+    ASSERT_EQ(runes.size(), 5u);
+    const auto tooltips = [&] {
+        std::vector<bool> shown;
+        for (const auto& rune : runes) shown.push_back(rune->GetParts().TooltipContent->GetGameObject().ActiveSelf());
+        return shown;
+    };
+    EXPECT_EQ(tooltips(), std::vector<bool>(5, false));
+    const auto corners = static_cast<const Platform::RectTransform&>(runes[2]->GetGameObject().GetTransform()).GetWorldCorners();
+    Platform::TestInput::Hover({(corners[0].x + corners[2].x) * 0.5f, corners[0].y + 20});
+    Loop.StepFrames(2);
+    EXPECT_EQ(tooltips(), (std::vector<bool>{false, false, true, false, false}));
+    Platform::TestInput::Leave();
+    Loop.StepFrames(2);
+    EXPECT_EQ(tooltips(), std::vector<bool>(5, false));
+}
+
+}  // namespace
+
+namespace {
+
+// The wheel's, the showcase's and the no-cards popup's words, in both languages.
+TEST_F(NewCollectionDeckContentTest, TheWheelAndShowcaseWordsComeFromKeysServedInBothLanguages) {
+    ASSERT_TRUE(OpenPage("deck-embers"));
+    const auto english = ServedCollectionKeys("en-en");
+    const auto french = ServedCollectionKeys("fr-fr");
+    for (const char* part : {"HeptagramBtn", "HeptagramContainer", "FavoriteCardSelection", "NoCardsForShowcasedSelectionPopup"}) {
+        SCOPED_TRACE(part);
+        auto* root = OnPage(part);
+        ASSERT_NE(root, nullptr);
+        size_t keyed = 0;
+        for (auto* localizable : root->GetComponentsInChildren<Core::Services::Localization::Localizable>(true)) {
+            // The selection's cards carry the cards' own words.
+            if (localizable->GetGameObject().GetComponentInParent<Core::Services::Cards::CardForSelectionUIDisplayer>(true)) continue;
+            ++keyed;
+            // The shared words ("common/close") live in the common table.
+            if (!localizable->Key().starts_with("collection/")) continue;
+            EXPECT_TRUE(english.contains(localizable->Key())) << localizable->Key();
+            EXPECT_TRUE(french.contains(localizable->Key())) << localizable->Key();
+        }
+        EXPECT_GT(keyed, 0u);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "overlays/OverlayScenes.h"
 
+#include "inventory/awakening/AwakeningAnimationScene.h"
 #include "inventory/opening/DisplayAnimationScene.h"
 #include "overlays/audio/scene/AudioScene.h"
 #include "overlays/background/BackgroundScene.h"
@@ -32,6 +33,7 @@ void OverlayScenes::Register(Platform::SceneManager& scenes) {
     Transition::Settings::SettingsScene::Register(scenes);
     Transition::BoosterAnimation::Scene::BoosterAnimationScene::Register(scenes);
     Transition::DisplayAnimation::Scene::DisplayAnimationScene::Register(scenes);
+    Transition::AwakeningAnimations::AwakeningAnimationScene::Register(scenes);
 }
 
 }  // namespace VMR::Core::Scenes

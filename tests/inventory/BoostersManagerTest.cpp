@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(BoostersManagerTest, PickedChestSelectsItsPanelAndAnUnknownOneTheFirst) {
-    ASSERT_EQ(Ui().Panels().size(), 5u);
+    ASSERT_EQ(Ui().Panels().size(), 6u);
     ExpectResting(0);
     World.Tap(*World.Children("InventoryList/FlexContainer")[0]);
     Loop.StepSeconds(1.0);
@@ -102,8 +102,8 @@ TEST_F(BoostersManagerTest, SwipesClampAtBothEnds) {
     const Case cases[] = {
         {STARTER, {1, 0}, 0},
         {STARTER, {-1, 0}, 1},
-        {UNKNOWN, {-1, 0}, 4},
-        {UNKNOWN, {1, 0}, 3},
+        {UNKNOWN, {-1, 0}, 5},
+        {UNKNOWN, {1, 0}, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.ian) + (c.dir.x > 0 ? " right" : " left"));
@@ -174,7 +174,7 @@ TEST_F(BoostersManagerTest, MoreAndMaxWithoutAChestDoNothing) {
 
 TEST_F(BoostersManagerTest, ReloadThatShrinksTheListSettlesOnTheLastChest) {
     Pick(UNKNOWN);
-    ASSERT_EQ(Manager().SelectedIndex(), 4);
+    ASSERT_EQ(Manager().SelectedIndex(), 5);
     World.Loot.Cards.Standin.Api().AnswerOnce(
         "LootFindManyInventory",
         R"({"data":{"lootFindManyInventory":{"items":[

@@ -70,8 +70,8 @@ TEST_F(InventoryManagerTest, FirstFetchAsksEverythingAndGroupsByState) {
     const Filters first = FiltersOf(requests[0]);
     EXPECT_EQ(first.Types, "none");
     EXPECT_EQ(first.State, "none");
-    // Static: the starter pack (3), the empty season-two pack (0). Flex: season three (1), the pass (1).
-    EXPECT_EQ(Counts("StaticContainer"), (std::vector<std::string>{"3", "0"}));
+    // Static: the starter pack (3), the empty season-two pack (0), the booster pack (2). Flex: season three (1), the pass (1).
+    EXPECT_EQ(Counts("StaticContainer"), (std::vector<std::string>{"3", "0", "2"}));
     EXPECT_EQ(Counts("FlexContainer"), (std::vector<std::string>{"1", "1"}));
     // Eternal: minted, frozen, pending and physical alike.
     EXPECT_EQ(Counts("EternalContainer"), (std::vector<std::string>{"2", "5", "12", "4"}));

@@ -39,7 +39,7 @@ TEST_F(InventoryNetServiceTest, LootListCarriesOnlyTheFiltersGiven) {
         size_t items;
     };
     const Case cases[] = {
-        {"no filter", std::nullopt, std::nullopt, R"({"input":{"filters":{"blockchainSate":null,"isPranaBundle":null,"type":null}}})", 8},
+        {"no filter", std::nullopt, std::nullopt, R"({"input":{"filters":{"blockchainSate":null,"isPranaBundle":null,"type":null}}})", 9},
         {"chests, mintable", BlockchainState::MINTABLE, std::vector{LootType::CARD_CHEST},
          R"({"input":{"filters":{"blockchainSate":"MINTABLE","isPranaBundle":null,"type":["CARD_CHEST"]}}})", 1},
         {"passes", std::nullopt, std::vector{LootType::MINT_PASS}, R"({"input":{"filters":{"blockchainSate":null,"isPranaBundle":null,"type":["MINT_PASS"]}}})",

@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "cards/DisplayCardsService.h"
+#include "cards/LoadingCardsService.h"
 #include "duel/scene/helpers/CardDisplayer3D.h"
 #include "duel/scene/helpers/CardTemplate3D.h"
 #include "inventory/opening/BoosterAnimationWidget.h"
+#include "inventory/opening/DisplayAnimationLibrary.h"
 #include "inventory/opening/DisplayAnimationController.h"
+#include "inventory/opening/DisplayAnimationTester.h"
 #include "inventory/opening/OpeningAnimationManager.h"
 #include "inventory/opening/OpeningAnimationService.h"
 #include "overlays/audio/AudioService.h"
@@ -220,6 +223,7 @@ void BuildDisplayScene(SceneBuildContext& context) {
 
     auto& controller = root.AddComponent<DisplayAnimationController>();
     controller.SetParts(std::move(parts));
+    if (DisplayAnimationTester::IsAllowed()) context.CreateRoot("DisplayAnimationTester").AddComponent<DisplayAnimationTester>();
     context.SetInstaller(DisplayAnimationInstaller::AsSceneInstaller(std::make_shared<DisplayAnimationInstaller>(controller)));
 }
 

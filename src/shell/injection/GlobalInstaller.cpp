@@ -35,6 +35,7 @@
 #include "collection/shell/NewCollectionDeckBundleService.h"
 #include "craft/InventoryNetService.h"
 #include "inventory/loot/ChestExtrasService.h"
+#include "inventory/awakening/AwakeningAnimationService.h"
 #include "inventory/opening/BoosterAnimationService.h"
 #include "inventory/opening/OpeningAnimationService.h"
 #include "missions/daily/MissionsNetService.h"
@@ -430,6 +431,8 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Scenes::Transition::BoosterAnimation::Logic::BoosterAnimationService>().AsSingle();
     // Created at start for its dispose role, which ends a wait still running when the application goes.
     container.BindInterfacesAndSelfTo<Scenes::Transition::DisplayAnimation::Service::OpeningAnimationService>().AsSingle();
+    // As itself only: created when first needed; only a developer tool opens its overlay.
+    container.Bind<Scenes::Transition::AwakeningAnimations::AwakeningAnimationService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Context::Toast::ToastService>().AsSingle();
     // As itself only: no role of its own is ever called.
     container.Bind<Scenes::Transition::Loading::LoadingService>().AsSingle();

@@ -7,6 +7,7 @@
 #include "assets/libraries/EditorAssets.h"
 #include "contracts/LogCapture.h"
 #include "inventory/opening/BoosterAnimationLibrary.h"
+#include "inventory/opening/DisplayAnimationLibrary.h"
 #include "platform/render/Material.h"
 #include "support/TempDirectory.h"
 #include "support/TestPaths.h"
@@ -83,6 +84,33 @@ TEST(BoosterAnimationLibraryTest, TheShippedChestsEachNameABoosterLook) {
     for (const auto& chest : chests->_chestAnimations) {
         SCOPED_TRACE(chest.Key);
         EXPECT_NE(boosters->GetBoosterAnimationByKey(chest.BoosterKey), nullptr);
+    }
+}
+
+// Each shipped chest type opens one way: its display box, its chest and then its booster, or its booster alone.
+TEST(BoosterAnimationLibraryTest, TheShippedTypesOpenThroughADisplayAChestAndBoosterOrABoosterAlone) {
+    auto assets = Core::Services::Addressables::EditorAssets::Load(Tests::SourceDir() + "/data");
+    ASSERT_TRUE(assets);
+    auto boosters = BoosterAnimationLibrary::Load(Tests::SourceDir() + "/data/BoosterAnimationLibrary.json");
+    auto chests = ChestAnimationLibrary::Load(Tests::SourceDir() + "/data/ChestAnimationLibrary.json", *assets);
+    auto displays = Core::Scenes::Transition::DisplayAnimation::Asset::DisplayAnimationLibrary::Load(Tests::SourceDir() +
+                                                                                                   "/data/DisplayAnimationLibrary.json");
+    ASSERT_TRUE(boosters && chests && displays);
+    auto isDisplay = [&](const std::string& key) {
+        for (const auto& model : displays->Models())
+            if (model.Key == key) return true;
+        return false;
+    };
+    struct Case {
+        const char* key;
+        bool display, chest, booster;
+    };
+    for (const Case& c : {Case{"prana-bundle", true, false, false}, Case{"starter-pack", false, true, true},
+                          Case{"season-two-pack", false, true, true}, Case{"booster-pack", false, false, true}}) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(isDisplay(c.key), c.display);
+        EXPECT_EQ(chests->GetChestAnimationByKey(c.key) != nullptr, c.chest);
+        EXPECT_EQ(boosters->GetBoosterAnimationByKey(c.key) != nullptr, c.booster);
     }
 }
 

@@ -258,6 +258,26 @@ TEST_F(BoosterAnimationTest, UnloadingTheSceneLetsTheNextLoadWaitForItsNewManage
     EXPECT_EQ(LiveCards(), 3);
 }
 
+TEST_F(BoosterAnimationTest, ANavigationNeverReadyEndsTheLoadAndTheUnloadAfterTheirWait_WithALineEach) {
+    // The container never starts: the navigation never loads its setup scenes.
+    World.BindShell();
+    World.Container.BindInterfacesAndSelfTo<Service>().AsSingle();
+    auto& service = World.Container.Resolve<Service>();
+    auto load = service.LoadSceneAsync();
+    Loop.StepSeconds(Service::READY_WAIT_SECONDS - 0.5);
+    EXPECT_FALSE(load.IsCompleted()) << "it waits for the navigation";
+    ASSERT_TRUE(Loop.RunUntil([&] { return load.IsCompleted(); }, 60));
+    EXPECT_FALSE(service.IsReady());
+    EXPECT_EQ(World.World.Scenes().GetSceneByName(SCENE), nullptr);
+    auto unload = service.UnloadSceneAsync();
+    Loop.StepSeconds(Service::READY_WAIT_SECONDS - 0.5);
+    EXPECT_FALSE(unload.IsCompleted());
+    ASSERT_TRUE(Loop.RunUntil([&] { return unload.IsCompleted(); }, 60));
+    int lines = 0;
+    for (const auto& [level, line] : Logs.Lines) lines += level == LogLevel::Error && line.find("NavigationService never ready") != std::string::npos;
+    EXPECT_EQ(lines, 2);
+}
+
 }  // namespace
 
 namespace {

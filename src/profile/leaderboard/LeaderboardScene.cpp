@@ -237,7 +237,7 @@ UI::RankShortcutController& RankShortcuts(Transform& podium) {
         RectTransform& rect = E::Box(std::string("Shortcut") + name, row, {x, 0}, {64, 96});
         E::Paint(rect, TRACK);
         Picture("Icon", rect, {0, 0}, {48, 48});
-        Text& title = Caption("Title", rect, {0, -34}, {64, 24}, 13, INK);
+        Text& title = Caption("Title", rect, {0, -34}, {64, 24}, 11, INK);
         title.SetText(name);
         title.GetGameObject().SetActive(false);
         parts.Shortcuts.push_back({&rect.GetGameObject().AddComponent<Button>(), &title, rating});

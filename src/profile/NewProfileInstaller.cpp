@@ -17,6 +17,7 @@
 #include "profile/NewCollectionStatService.h"
 #include "profile/logic/NewProfileCollectionStatsManager.h"
 #include "profile/ui/NewProfileSetStatsUIController.h"
+#include "profile/ui/NewProfileSetSelectionUIController.h"
 #include "assets/GlobalCardExtrasService.h"
 #include "profile/MatchHistoryService.h"
 #include "profile/logic/MatchHistoryManager.h"
@@ -45,6 +46,7 @@ void NewProfileInstaller::InstallLocalBindings(Platform::DiContainer& container)
     container.BindInterfacesAndSelfTo<Service::NewProfileNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<Service::EmoteService>().AsSingle();
     container.Bind<UI::NewProfileUIController>().FromInstance(*_views.Header);
+    container.Bind<UI::NewProfileSetSelectionUIController>().FromInstance(*_views.Sets);
     container.Bind<UI::NewProfileCosmeticPopupUIController>().FromInstance(*_views.ProfilePopup);
     container.Bind<UI::NewProfileEditionUIController>().FromInstance(*_views.OptionsUI);
     container.Bind<UI::NewProfileEmotePopupUIController>().FromInstance(*_views.EmotePopup);

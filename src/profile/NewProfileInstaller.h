@@ -13,6 +13,7 @@ class NewProfileEmotePopupUIController;
 class NewProfileInGameCosmeticPopupUIController;
 class MatchHistoryUIController;
 class NewProfileSetStatsUIController;
+class NewProfileSetSelectionUIController;
 }  // namespace UI
 
 // The profile overlay: its own gateway and data services, its views as placed, and the managers of the
@@ -27,6 +28,7 @@ public:
         Platform::Handle<UI::NewProfileInGameCosmeticPopupUIController> BoardPopup;
         Platform::Handle<UI::MatchHistoryUIController> MatchHistory;
         Platform::Handle<UI::NewProfileSetStatsUIController> StatsUI;
+        Platform::Handle<UI::NewProfileSetSelectionUIController> Sets;
     };
     explicit NewProfileInstaller(Views views) : _views(std::move(views)) {}
     void InstallLocalBindings(Platform::DiContainer& container) override;

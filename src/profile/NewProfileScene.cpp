@@ -25,6 +25,10 @@
 #include "profile/ui/MatchWidget.h"
 #include "profile/ui/NewProfileCollectionStatsWidget.h"
 #include "profile/ui/NewProfileSetStatsUIController.h"
+#include "profile/ui/NewProfileSetSelectionUIController.h"
+#include "profile/ui/NewProfileSetSelectionWidget.h"
+#include "collection/decks/CarouselController.h"
+#include "platform/ui/ScrollRect.h"
 #include "profile/ui/NewProfileCosmeticPopupUIController.h"
 #include "profile/ui/NewProfileEditionUIController.h"
 #include "profile/ui/NewProfileEmotePopupUIController.h"
@@ -471,12 +475,55 @@ UI::NewProfileCollectionStatsWidget& StatRow(std::string name, Transform& parent
     return widget;
 }
 
+// The carousel of the sets' boxes, right of the player's name: the focused box is the set the statistics
+// show. Narrower than its three boxes, so the row wraps and the focused box sits in the middle.
+UI::NewProfileSetSelectionUIController& BuildSetSelection(Transform& container) {
+    RectTransform& area = E::Box("SetSelection", container, {570, 170}, {600, 180});
+    RectTransform& viewport = E::Box("Viewport", area, {0, 0}, {400, 180});
+    // Clear but hit: the drags land on the viewport between the boxes too.
+    viewport.GetGameObject().AddComponent<Image>().SetColor({0, 0, 0, 0});
+    viewport.GetGameObject().AddComponent<RectMask2D>();
+    RectTransform& row = E::Stretch("Row", viewport);
+    row.SetPivot({0, 0.5f});
+    auto& layout = row.GetGameObject().AddComponent<HorizontalLayoutGroup>();
+    // Room for the focused box, which grows by a third.
+    layout.SetSpacing(40);
+    layout.SetChildAlignment(TextAnchor::MiddleLeft);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    auto& scroll = viewport.GetGameObject().AddComponent<ScrollRect>();
+    scroll.SetViewport(&viewport);
+    scroll.SetContent(&row);
+    scroll.SetVertical(false);
+    auto& carousel = viewport.GetGameObject().AddComponent<Common::UI::CarouselController>();
+    Button& previous = Press("PreviousButton", area, {-250, 0}, {60, 90}, "<", TRACK);
+    Button& next = Press("NextButton", area, {250, 0}, {60, 90}, ">", TRACK);
+    carousel.SetParts({&scroll, &viewport, &layout, &previous, &next});
+
+    // The box template, outside the row so that the carousel never counts it.
+    RectTransform& box = E::Box("SetBoxTemplate", area, {0, 0}, {120, 120});
+    box.GetGameObject().AddComponent<Image>().SetColor({0, 0, 0, 0});
+    box.GetGameObject().AddComponent<Core::UI::Clickable>();
+    Image& picture = Picture("Box", box, {0, 0}, {120, 120});
+    auto& widget = box.GetGameObject().AddComponent<UI::NewProfileSetSelectionWidget>();
+    widget.SetBox(&picture);
+    box.GetGameObject().SetActive(false);
+
+    area.GetGameObject().SetActive(false);
+    auto& ui = area.GetGameObject().AddComponent<UI::NewProfileSetSelectionUIController>();
+    ui.SetParts({&widget, &row, &carousel});
+    return ui;
+}
+
 // The collection statistics of the own profile, under the statistics row: the focused set's name,
 // completion and counts beside one row per rarity and per advancement.
-UI::NewProfileSetStatsUIController& BuildSetStats(Transform& container) {
+UI::NewProfileSetStatsUIController& BuildSetStats(Transform& container, GameObject& carouselContainer) {
     using DTO::TcgCommon::CardAdvancement;
     using DTO::TcgCommon::CardRarity;
     UI::NewProfileSetStatsUIController::Parts parts;
+    parts.CarouselContainer = &carouselContainer;
     RectTransform& area = E::Box("CollectionStats", container, {-95, -290}, {600, 170});
     RectTransform& panel = Plate("Container", area, {0, 0}, {600, 170}, TRACK);
     parts.Container = &panel.GetGameObject();
@@ -647,7 +694,8 @@ void Build(SceneBuildContext& context) {
 
     // Over the editor: the two never show together, and the history's rows take their taps.
     views.MatchHistory = &BuildMatchHistory(canvas, header.GetParts().Container.Get()->GetTransform());
-    views.StatsUI = &BuildSetStats(header.GetParts().Container.Get()->GetTransform());
+    views.Sets = &BuildSetSelection(header.GetParts().Container.Get()->GetTransform());
+    views.StatsUI = &BuildSetStats(header.GetParts().Container.Get()->GetTransform(), views.Sets.Get()->GetGameObject());
     auto& edition = canvas.GetGameObject().AddComponent<UI::NewProfileEditionUIController>();
     edition.SetParts(std::move(parts));
     views.OptionsUI = &edition;

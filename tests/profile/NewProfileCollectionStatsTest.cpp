@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "collection/decks/CarouselController.h"
+#include "platform/ui/UiTreeQuery.h"
 #include "profile/NewProfileSceneWorld.h"
 #include "support/WrittenTexts.h"
 
@@ -10,6 +14,7 @@ using Core::Scenes::Transition::Profile::Service::ProfileBundle;
 using Platform::Color;
 
 constexpr const char* STATS = "Container/CollectionStats";
+constexpr const char* SETS = "Container/SetSelection";
 
 // Two sets: the first nearly complete with a mythic set done, a unique card without total and no rare row;
 // the second half done.
@@ -19,6 +24,11 @@ constexpr const char* TWO_SETS = R"({"completion":70,"foilCompletion":1,"seasons
      "advancements":[{"advancement":"STANDARD","owned":10,"over":20},{"advancement":"ALTERNATIVE","owned":0,"over":0},
                      {"advancement":"COMBO","owned":2,"over":5}]},
     {"season":1,"set":2,"completion":50.5,"completionFoil":0,"rarities":[],"advancements":[]}]})";
+// The same with a third set, so the carousel has a middle box that is not the first.
+constexpr const char* THREE_SETS = R"({"completion":70,"foilCompletion":1,"seasons":[
+    {"season":1,"set":1,"completion":99.9,"completionFoil":0,"rarities":[],"advancements":[]},
+    {"season":1,"set":2,"completion":50.5,"completionFoil":0,"rarities":[],"advancements":[]},
+    {"season":2,"set":1,"completion":10,"completionFoil":0,"rarities":[],"advancements":[]}]})";
 
 class NewProfileCollectionStatsTest : public NewProfileSceneWorld {
 protected:
@@ -27,7 +37,7 @@ protected:
         texts.pop_back();
         _texts = std::make_unique<WrittenTexts>(Rewards.Cards.Temp.Path(),
                                                 texts + R"(, "profile/collection/completion": "{0}% complete", "entity/set/1/1": "First Light",)"
-                                                        R"( "entity/set/1/2": "Rising Tides"})");
+                                                        R"( "entity/set/1/2": "Rising Tides", "entity/set/2/1": "Deep Roots"})");
     }
     void AnswerStatistics(const std::string& statistics) {
         Server().Api().Answer("UserGetProfileStatsV2",
@@ -40,6 +50,41 @@ protected:
         return Get(std::string(STATS) + "/Container/" + row + "/" + part).GetComponent<Platform::Text>()->GetColor();
     }
     float RowFill(const std::string& row) { return ImageOf(std::string(STATS) + "/Container/" + row + "/Gauge/Fill").FillAmount(); }
+    Core::Scenes::Common::UI::CarouselController& Carousel() {
+        return *Get(std::string(SETS) + "/Viewport").GetComponent<Core::Scenes::Common::UI::CarouselController>();
+    }
+    // The carousel's boxes by the picture each shows; the row moves its end boxes across as it wraps.
+    Platform::GameObject* Box(const std::string& picture) {
+        auto& row = Get(std::string(SETS) + "/Viewport/Row").GetTransform();
+        for (int i = 0; i < row.ChildCount(); ++i) {
+            auto& box = row.GetChild(i).GetGameObject();
+            if (box.ActiveSelf() && SpriteOfImage(*Platform::UiTreeQuery::FindByPath(box, "Box")) == picture) return &box;
+        }
+        return nullptr;
+    }
+    // The box nearest the middle of the carousel's view, by its picture.
+    std::string CentredBox() {
+        const float middle = Centre(Get(std::string(SETS) + "/Viewport")).x;
+        auto& row = Get(std::string(SETS) + "/Viewport/Row").GetTransform();
+        std::string nearest;
+        float best = 1e9f;
+        for (int i = 0; i < row.ChildCount(); ++i) {
+            auto& box = row.GetChild(i).GetGameObject();
+            const float distance = std::abs(Centre(box).x - middle);
+            if (box.ActiveSelf() && distance < best) {
+                best = distance;
+                nearest = SpriteOfImage(*Platform::UiTreeQuery::FindByPath(box, "Box"));
+            }
+        }
+        return nearest;
+    }
+    int BoxCount() {
+        auto& row = Get(std::string(SETS) + "/Viewport/Row").GetTransform();
+        int shown = 0;
+        for (int i = 0; i < row.ChildCount(); ++i) shown += row.GetChild(i).GetGameObject().ActiveSelf() ? 1 : 0;
+        return shown;
+    }
+    std::string SetTitle() { return TextOf(std::string(STATS) + "/Container/SetTitle"); }
 
     std::unique_ptr<WrittenTexts> _texts;
 };
@@ -90,19 +135,59 @@ TEST_F(NewProfileCollectionStatsTest, TheFocusedSetShowsItsTruncatedCompletionBl
     EXPECT_FLOAT_EQ(RowFill("AdvancementCombo"), 0.4f);
 }
 
+TEST_F(NewProfileCollectionStatsTest, TheCarouselHoldsOneBoxPerSetAndTheFocusedBoxIsTheSetShown) {
+    AnswerStatistics(THREE_SETS);
+    ASSERT_TRUE(OpenOwn());
+    Loop.StepFrames(40);
+    EXPECT_TRUE(Visible(SETS));
+    EXPECT_FALSE(Visible(std::string(SETS) + "/SetBoxTemplate"));
+    ASSERT_EQ(BoxCount(), 3);
+    for (const char* picture : {"ui-s-collection-box-s1-1", "ui-s-collection-box-s1-2", "ui-s-collection-box-s2-1"})
+        EXPECT_NE(Box(picture), nullptr) << picture;
+    // The first set shows first, and its box is the one in the middle.
+    EXPECT_EQ(Carousel().SelectedIndex(), 0);
+    EXPECT_EQ(SetTitle(), "First Light");
+    EXPECT_EQ(CentredBox(), "ui-s-collection-box-s1-1");
+
+    struct Step {
+        const char* Tap;
+        const char* Title;
+        const char* Completion;
+        const char* Box;
+    };
+    // A tapped box, then the arrows, which wrap at both ends.
+    for (const Step& step : {Step{"box", "Rising Tides", "50% COMPLETE", "ui-s-collection-box-s1-2"},
+                             Step{"PreviousButton", "First Light", "99% COMPLETE", "ui-s-collection-box-s1-1"},
+                             Step{"PreviousButton", "Deep Roots", "10% COMPLETE", "ui-s-collection-box-s2-1"},
+                             Step{"NextButton", "First Light", "99% COMPLETE", "ui-s-collection-box-s1-1"}}) {
+        SCOPED_TRACE(std::string(step.Tap) + " to " + step.Title);
+        if (std::string(step.Tap) == "box")
+            TapOn(*Box("ui-s-collection-box-s1-2"));
+        else
+            Tap(std::string(SETS) + "/" + step.Tap);
+        Loop.StepFrames(40);
+        EXPECT_EQ(SetTitle(), step.Title);
+        EXPECT_EQ(TextOf(std::string(STATS) + "/Container/Completion"), step.Completion);
+        EXPECT_EQ(CentredBox(), step.Box);
+    }
+    EXPECT_EQ(BoxCount(), 3) << "the boxes are built once";
+}
+
 TEST_F(NewProfileCollectionStatsTest, ABundleFocusesItsSetAndAnUnknownOneTheFirst) {
     struct Case {
         int Season, Set;
         const char* Title;
         const char* Completion;
+        int Box;
     };
-    for (const Case c : {Case{1, 2, "Rising Tides", "50% COMPLETE"}, Case{4, 9, "First Light", "99% COMPLETE"}}) {
+    for (const Case c : {Case{1, 2, "Rising Tides", "50% COMPLETE", 1}, Case{4, 9, "First Light", "99% COMPLETE", 0}}) {
         SCOPED_TRACE(c.Title);
         AnswerStatistics(TWO_SETS);
         ASSERT_TRUE(OpenOwn(ProfileBundle(true, c.Season, c.Set)));
         Loop.StepFrames(3);
         EXPECT_EQ(TextOf(std::string(STATS) + "/Container/SetTitle"), c.Title);
         EXPECT_EQ(TextOf(std::string(STATS) + "/Container/Completion"), c.Completion);
+        EXPECT_EQ(Carousel().SelectedIndex(), c.Box);
         Profile().CloseProfile();
         ASSERT_TRUE(Closed());
     }
@@ -115,6 +200,7 @@ TEST_F(NewProfileCollectionStatsTest, AnotherPlayersProfileShowsOnlyThePrivateMe
     EXPECT_TRUE(Visible(std::string(STATS) + "/PrivateProfile"));
     EXPECT_FALSE(Visible(std::string(STATS) + "/Container"));
     EXPECT_FALSE(Visible(std::string(STATS) + "/Loading"));
+    EXPECT_FALSE(Visible(SETS));
 }
 
 TEST_F(NewProfileCollectionStatsTest, AProfileWithoutStatisticsOrSetsEndsItsLoading) {
@@ -125,6 +211,7 @@ TEST_F(NewProfileCollectionStatsTest, AProfileWithoutStatisticsOrSetsEndsItsLoad
         EXPECT_FALSE(Visible(std::string(STATS) + "/Loading"));
         EXPECT_FALSE(Visible(std::string(STATS) + "/Container"));
         EXPECT_FALSE(Visible(std::string(STATS) + "/PrivateProfile"));
+        EXPECT_FALSE(Visible(SETS));
         Profile().CloseProfile();
         ASSERT_TRUE(Closed());
     }

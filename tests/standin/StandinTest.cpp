@@ -495,6 +495,36 @@ TEST_F(StandinTest, ChestOpenings_RefusedOpensAcknowledgementsAndTheLegacyTier) 
     EXPECT_EQ(chests.Acknowledged(), std::vector<std::string>{uuid});
 }
 
+TEST_F(StandinTest, PublicStatistics_ThePlayersOwnUuidGetsTheTierEveryOtherTheFixture) {
+    const std::string own = _standin.Standings().PlayerUuid();
+    ASSERT_FALSE(own.empty());
+    auto stats = [&](const json::value& input) {
+        const auto answer = GraphQL(_standin.ApiGraphQLUrl(), "UserGetPublicProfileStatsV2", json::object{{"input", input}});
+        return Parse(answer.Body).at("data").at("userGetPublicProfileStatsV2");
+    };
+    struct Case {
+        const char* Name;
+        json::value Input;
+        const char* Username;
+        json::value Rank;
+    };
+    const Case cases[] = {
+        {"own", json::object{{"userUuid", own}}, "Standin Player", json::object{{"rank", "GOLD"}, {"points", 1240}}},
+        {"rival", json::object{{"userUuid", "8e1f0b7c-3d2a-4f6e-9b1c-7a5d4e3f2b10"}}, "Rival", nullptr},
+        {"unknown", json::object{{"userUuid", "someone-else"}}, "Rival", nullptr},
+        {"no uuid", json::object{}, "Rival", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto answer = stats(c.Input);
+        EXPECT_EQ(answer.at("username"), c.Username);
+        EXPECT_EQ(answer.at("currentEraRank"), c.Rank);
+    }
+    EXPECT_EQ(stats(json::object{{"userUuid", own}}).at("uuid"), json::value(own));
+    _standin.Standings().SetTier("UNRANKED", 0);
+    EXPECT_EQ(stats(json::object{{"userUuid", own}}).at("currentEraRank"), (json::object{{"rank", "UNRANKED"}, {"points", 0}}));
+}
+
 TEST_F(StandinTest, UrlsJsonAndPatchNotes_PointTheClientAtTheStandin) {
     TempDirectory temp;
     const auto file = temp.Path() / "dev1" / "urls.json";

@@ -7,6 +7,7 @@
 #include "missions/rewards/NewRewardWidget.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
+#include "account/UserService.h"
 #include "platform/app/Application.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -18,12 +19,19 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "profile/NewProfileService.h"
 #include "profile/leaderboard/LeaderboardInstaller.h"
 #include "profile/leaderboard/LeaderboardManager.h"
 #include "profile/leaderboard/LeaderboardSceneRecord.h"
+#include "profile/leaderboard/ui/LeaderboardNoticeController.h"
 #include "profile/leaderboard/ui/LeaderboardNoticePopupController.h"
+#include "profile/leaderboard/ui/LeaderboardRewardBonusCurrencyWidget.h"
 #include "profile/leaderboard/ui/LeaderboardRewardsController.h"
 #include "profile/leaderboard/ui/LeaderboardUIController.h"
+#include "profile/leaderboard/ui/PlayerRankUIController.h"
+#include "profile/leaderboard/ui/RankPoolContainer.h"
+#include "profile/leaderboard/ui/RankShortcutController.h"
+#include "ui/pooling/PoolScrollRect.h"
 #include "shell/localization/Localizable.h"
 #include "ui/Clickable.h"
 #include "utils/RecordFile.h"
@@ -193,6 +201,86 @@ RectTransform& ScrollList(std::string name, Transform& parent, Vector2 position,
     return viewport;
 }
 
+// A player's own panel (avatar in its frame, tier, points, most played blast) in the podium's lower band.
+// Nothing fills it yet: it stays hidden, with its spacer.
+UI::PlayerRankUIController& PlayerRankPanel(Transform& podium) {
+    RectTransform& spacer = E::Box("PlayerRankSpacer", podium, {-210, -250}, {400, 10});
+    spacer.GetGameObject().SetActive(false);
+    RectTransform& root = Plate("PlayerRank", podium, {-210, -300}, {400, 100}, TRACK);
+    UI::PlayerRankUIController::Parts parts;
+    parts.AvatarIcon = &Picture("Avatar", root, {-150, 0}, {72, 72});
+    parts.FrameIcon = &Picture("Frame", root, {-150, 0}, {84, 84});
+    parts.RankIcon = &Picture("RankIcon", root, {-70, 0}, {56, 56});
+    Text& rank = Caption("Rank", root, {30, 20}, {130, 40}, 24, INK);
+    parts.RankText = &rank;
+    parts.RatingText = &Caption("Rating", root, {30, -22}, {130, 36}, 22, GOLD);
+    RectTransform& blast = E::Box("SAContainer", root, {150, 0}, {70, 70});
+    parts.SAContainer = &blast.GetGameObject();
+    parts.SAIcon = &Picture("SAIcon", blast, {0, 0}, {64, 64});
+    parts.Spacer = &spacer.GetGameObject();
+    auto& panel = root.GetGameObject().AddComponent<UI::PlayerRankUIController>();
+    panel.SetParts(std::move(parts));
+    root.GetGameObject().SetActive(false);
+    return panel;
+}
+
+// One shortcut per tier beside the own panel, best first: an icon that rises when selected and the tier's
+// name shown only then. Nothing listens to their clicks yet, so the row stays hidden.
+UI::RankShortcutController& RankShortcuts(Transform& podium) {
+    using DTO::TcgCommon::ERating;
+    RectTransform& row = E::Box("RankShortcuts", podium, {215, -300}, {410, 100});
+    UI::RankShortcutController::Parts parts;
+    const std::pair<ERating, const char*> tiers[] = {{ERating::CHAMPION, "Champion"}, {ERating::DIAMOND, "Diamond"}, {ERating::PLATINUM, "Platinum"},
+                                                     {ERating::GOLD, "Gold"},         {ERating::SILVER, "Silver"},   {ERating::BRONZE, "Bronze"}};
+    float x = -170;
+    for (const auto& [rating, name] : tiers) {
+        RectTransform& rect = E::Box(std::string("Shortcut") + name, row, {x, 0}, {64, 96});
+        E::Paint(rect, TRACK);
+        Picture("Icon", rect, {0, 0}, {48, 48});
+        Text& title = Caption("Title", rect, {0, -34}, {64, 24}, 11, INK);
+        title.SetText(name);
+        title.GetGameObject().SetActive(false);
+        parts.Shortcuts.push_back({&rect.GetGameObject().AddComponent<Button>(), &title, rating});
+        x += 68;
+    }
+    parts.SelectedRatingColor = GOLD;
+    parts.NormalRatingColor = SOFT;
+    auto& shortcuts = row.GetGameObject().AddComponent<UI::RankShortcutController>();
+    shortcuts.SetParts(std::move(parts));
+    row.GetGameObject().SetActive(false);
+    return shortcuts;
+}
+
+// The list as a pooled list, over the same place as the plain one: each player once, the own row
+// highlighted. The screen fills the plain list, so this one stays hidden.
+UI::RankPoolContainer& RankPool(Transform& board, const Authored& authored) {
+    RectTransform& viewport = E::Box("RankPool", board, {0, -30}, {940, 640});
+    viewport.GetGameObject().AddComponent<RectMask2D>();
+    auto& scroll = viewport.GetGameObject().AddComponent<Core::UI::PoolScrollRect>();
+    scroll.SetHorizontal(false);
+    scroll.SetMovementType(ScrollRect::MovementType::Clamped);
+    RectTransform& content = RectTransform::Create("Content", viewport);
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({0, 640});
+    auto& column = content.GetGameObject().AddComponent<VerticalLayoutGroup>();
+    column.SetSpacing(ROW_GAP);
+    column.SetChildAlignment(TextAnchor::UpperCenter);
+    column.SetChildControlWidth(false);
+    column.SetChildControlHeight(false);
+    column.SetChildForceExpandWidth(false);
+    column.SetChildForceExpandHeight(false);
+    scroll.SetContent(&content);
+    scroll.SetViewport(&viewport);
+    RectTransform& holder = E::Box("EntryTemplateHolder", viewport, {0, 0}, ROW);
+    auto& prototype = RowTemplate(holder, authored);
+    prototype.GetGameObject().SetActive(false);
+    auto& pool = viewport.GetGameObject().AddComponent<UI::RankPoolContainer>();
+    pool.SetParts(&prototype, &viewport, &content, &scroll);
+    viewport.GetGameObject().SetActive(false);
+    return pool;
+}
+
 void BuildGlobalView(RectTransform& canvas, UI::LeaderboardUIController::Parts& parts, const Authored& authored) {
     RectTransform& view = E::Stretch("GlobalView", canvas);
     parts.GlobalView = &view.GetGameObject();
@@ -212,6 +300,8 @@ void BuildGlobalView(RectTransform& canvas, UI::LeaderboardUIController::Parts& 
         Caption("Rank" + std::to_string(i + 1), podium, {places[i].x, places[i].y - heights[i] * 0.5f - 30}, {200, 44}, 36, GOLD)
             .SetText("#" + std::to_string(i + 1));
     }
+    parts.PlayerRankUI = &PlayerRankPanel(podium);
+    RankShortcuts(podium);
 
     RectTransform& board = Plate("Board", view, {455, -20}, {960, 720}, PANEL);
     Caption("CooldownLabel", board, {-200, 320}, {480, 44}, 26, SOFT).SetText("Next snapshot in");
@@ -223,6 +313,7 @@ void BuildGlobalView(RectTransform& canvas, UI::LeaderboardUIController::Parts& 
     auto& row = RowTemplate(*content, authored);
     row.GetGameObject().SetActive(false);
     parts.PlayerRankTemplate = &row;
+    RankPool(board, authored);
 }
 
 UI::LeaderboardRewardRankController& TierRowTemplate(Transform& parent) {
@@ -279,6 +370,14 @@ UI::LeaderboardRewardRankController& TierRowTemplate(Transform& parent) {
     widgetRoot.GetGameObject().SetActive(false);
     parts.RewardWidgetTemplate = &widget;
 
+    // A currency bonus as its icon and text; the tab paints bonuses on reward tiles, so it stays hidden.
+    RectTransform& bonusRoot = E::Box("BonusCurrencyTemplate", rewards, {0, 0}, {150, 180});
+    bonusRoot.GetGameObject().AddComponent<Image>().SetColor(SHADE);
+    auto& bonus = bonusRoot.GetGameObject().AddComponent<UI::LeaderboardRewardBonusCurrencyWidget>();
+    bonus.Icon = &Picture("Icon", bonusRoot, {0, 20}, {110, 110});
+    bonus.Quantity = &Caption("Quantity", bonusRoot, {0, -66}, {146, 32}, 24, GOLD);
+    bonusRoot.GetGameObject().SetActive(false);
+
     auto& row = root.GetGameObject().AddComponent<UI::LeaderboardRewardRankController>();
     row.SetParts(std::move(parts));
     return row;
@@ -334,6 +433,7 @@ Common::ToggleSwitch& BuildToggle(RectTransform& canvas) {
 void BuildNotice(RectTransform& canvas, const Authored& authored) {
     UI::LeaderboardNoticePopupController::Parts parts;
     parts.ShowButton = &Press("NoticeButton", canvas, {870, 392}, {64, 56}, "?", KEY);
+    parts.ShowButton.Get()->GetGameObject().AddComponent<UI::LeaderboardNoticeController>();
     RectTransform& popup = E::Stretch("NoticePopup", canvas);
     E::Paint(popup, SHADE);
     parts.Container = &popup.GetGameObject();

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "collection/decks/CarouselController.h"
 #include "profile/NewCollectionStatService.h"
 #include "profile/NewProfileDataService.h"
 #include "profile/NewProfileService.h"
+#include "profile/ui/NewProfileSetSelectionUIController.h"
 #include "profile/ui/NewProfileSetStatsUIController.h"
 #include "shell/localization/LocalizationService.h"
 #include "utils/StringUtils.h"
@@ -18,10 +20,12 @@ using DTO::TcgCommon::CardAdvancement;
 using DTO::TcgCommon::CardRarity;
 using Utils::Extensions::CancellationTokenSourceExtensions;
 
-NewProfileCollectionStatsManager::NewProfileCollectionStatsManager(UI::NewProfileSetStatsUIController& ui, Service::NewProfileDataService& profileData,
-                                                                   Service::NewProfileService& profile, Service::NewCollectionStatService& stat,
+NewProfileCollectionStatsManager::NewProfileCollectionStatsManager(UI::NewProfileSetStatsUIController& ui,
+                                                                   UI::NewProfileSetSelectionUIController& uiSelection,
+                                                                   Service::NewProfileDataService& profileData, Service::NewProfileService& profile,
+                                                                   Service::NewCollectionStatService& stat,
                                                                    Services::Localization::LocalizationService& localization)
-    : _ui(ui), _profileData(profileData), _profile(profile), _stat(stat), _localization(localization) {}
+    : _ui(ui), _uiSelection(uiSelection), _profileData(profileData), _profile(profile), _stat(stat), _localization(localization) {}
 
 NewProfileCollectionStatsManager::~NewProfileCollectionStatsManager() { CancellationTokenSourceExtensions::CancelAndDispose(_lifeToken); }
 
@@ -30,6 +34,8 @@ void NewProfileCollectionStatsManager::Initialize() {
     _lifeDisposables.Add(_profileData.CurrentProfileRx().Subscribe([this](const Service::NewProfileDataService::InfoPtr& model) {
         OnProfileInfoChange(model, _lifeToken->Token()).Forget();
     }));
+    if (auto* carousel = _uiSelection.CarouselController())
+        _lifeDisposables.Add(carousel->FocusItemEvent().Subscribe([this](int index) { _stat.SelectSeason(index); }));
     _lifeDisposables.Add(_stat.DisplayedSeasonRx().Subscribe([this](const SeasonStatModelPtr& season) { OnSeasonDisplayChange(season); }));
 }
 
@@ -67,23 +73,34 @@ Task<> NewProfileCollectionStatsManager::OnProfileInfoChange(std::shared_ptr<con
     }
     SetupCarouselElements();
     _ui.ShowAll();
-    co_await NextFrame(token);
+    // Without a bundle the carousel still centres the shown set's box: it opens on its middle box otherwise.
     const auto& bundle = _profile.Bundle;
-    if (!bundle) co_return;
-    int index = 0;
-    for (size_t i = 0; i < _stat.SeasonsStat->size(); ++i) {
+    int index = bundle ? 0 : _stat.SeasonIndex;
+    for (size_t i = 0; bundle && i < _stat.SeasonsStat->size(); ++i) {
         const auto& set = (*_stat.SeasonsStat)[i];
         if (set && set->Season == bundle->Season && set->Set == bundle->Set) {
             index = static_cast<int>(i);
             break;
         }
     }
-    _stat.SelectSeason(index);
+    co_await NextFrame(token);
+    // The carousel collects its boxes on its first shown frame, and then snaps to the box nearest its
+    // middle: only a selection after that frame holds.
+    auto* carousel = _uiSelection.CarouselController();
+    if (carousel && carousel->GetGameObject().ActiveInHierarchy()) {
+        co_await WaitUntil([carousel] { return carousel->ItemCount() > 0; }, token);
+        co_await NextFrame(token);
+    }
+    // The carousel's focus event shows the set.
+    if (carousel) carousel->Select(index);
 }
 
 void NewProfileCollectionStatsManager::SetupCarouselElements() {
     if (_carouselIsInitialized) return;
     _carouselIsInitialized = true;
+    if (_stat.SeasonsStat)
+        for (size_t i = 0; i < _stat.SeasonsStat->size(); ++i)
+            if (const auto& model = (*_stat.SeasonsStat)[i]) _uiSelection.CreateBox(model->SeasonBoxSprite, static_cast<int>(i));
     _stat.SelectSeason(0);
 }
 

@@ -19,22 +19,23 @@ class NewProfileDataService;
 class NewProfileService;
 }  // namespace VMR::Core::Scenes::Transition::Profile::Service
 namespace VMR::Core::Scenes::Transition::Profile::UI {
+class NewProfileSetSelectionUIController;
 class NewProfileSetStatsUIController;
-}
+}  // namespace VMR::Core::Scenes::Transition::Profile::UI
 
 namespace VMR::Core::Scenes::Transition::Profile::Logic {
 
-// The profile's collection statistics: maps each profile's statistics, paints the focused set's counts
-// and its rarity and advancement rows, and shows only the private message on another player's profile.
+// The profile's collection statistics: maps each profile's statistics, builds the carousel of the sets'
+// boxes once, paints the focused set's counts and its rarity and advancement rows, and shows only the private message on another player's profile.
 class NewProfileCollectionStatsManager : public Platform::IInitializable, public Platform::IDisposable {
 public:
     static constexpr std::string_view LOG = "NewProfileCollectionStatsManager";
 
-    using Inject = Platform::Deps<UI::NewProfileSetStatsUIController, Service::NewProfileDataService, Service::NewProfileService,
-                                  Service::NewCollectionStatService, Services::Localization::LocalizationService>;
-    NewProfileCollectionStatsManager(UI::NewProfileSetStatsUIController& ui, Service::NewProfileDataService& profileData,
-                                     Service::NewProfileService& profile, Service::NewCollectionStatService& stat,
-                                     Services::Localization::LocalizationService& localization);
+    using Inject = Platform::Deps<UI::NewProfileSetStatsUIController, UI::NewProfileSetSelectionUIController, Service::NewProfileDataService,
+                                  Service::NewProfileService, Service::NewCollectionStatService, Services::Localization::LocalizationService>;
+    NewProfileCollectionStatsManager(UI::NewProfileSetStatsUIController& ui, UI::NewProfileSetSelectionUIController& uiSelection,
+                                     Service::NewProfileDataService& profileData, Service::NewProfileService& profile,
+                                     Service::NewCollectionStatService& stat, Services::Localization::LocalizationService& localization);
     ~NewProfileCollectionStatsManager() override;
 
     void Initialize() override;
@@ -51,6 +52,7 @@ private:
     void OnSeasonDisplayChange(const SeasonStatModelPtr& season);
 
     UI::NewProfileSetStatsUIController& _ui;
+    UI::NewProfileSetSelectionUIController& _uiSelection;
     Service::NewProfileDataService& _profileData;
     Service::NewProfileService& _profile;
     Service::NewCollectionStatService& _stat;

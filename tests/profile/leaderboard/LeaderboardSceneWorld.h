@@ -26,6 +26,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTreeQuery.h"
 #include "profile/NewProfileNetService.h"
+#include "profile/NewProfileService.h"
 #include "profile/leaderboard/LeaderboardManager.h"
 #include "profile/leaderboard/LeaderboardScene.h"
 #include "profile/leaderboard/RankBackgroundLibrary.h"
@@ -36,6 +37,7 @@
 #include "shell/ShellDoubles.h"
 #include "support/TestPaths.h"
 #include "support/WrittenTexts.h"
+#include "ui/camera/CameraBindingService.h"
 #include "utils/DateTime.h"
 #include "utils/json/Json.h"
 
@@ -121,6 +123,9 @@ protected:
         App.Bind<Core::Scenes::Main::Leaderboard::Logic::RankBackgroundLibrary>().FromInstance(Backgrounds);
         App.Bind<Time::TimeService>().FromInstance(Clock);
         App.BindInterfacesAndSelfTo<Layout::LayoutService>();
+        // The pooled list the scene places takes them.
+        App.Bind<Core::Scenes::Transition::Profile::Service::NewProfileService>().AsSingle();
+        App.BindInterfacesAndSelfTo<Camera::CameraBindingService>().AsSingle();
         App.Start();
         Scene::Register(Scenes());
         Scenes().SetApplicationContainer(&App);

@@ -12,7 +12,7 @@ void LeaderboardUIController::RemapReferences(const Platform::ReferenceMap& map)
     for (auto& place : _parts.TopRanks) map.RemapAll(place);
     for (auto& placeholder : _parts.TopRankAvatarPlaceholders) map.RemapAll(placeholder);
     map.RemapAll(_parts.CooldownText, _parts.ViewToggleSwitch, _parts.LoadingSpinner, _parts.PlayerRankTemplate, _parts.PlayerRankContainer,
-                 _parts.PlayerView, _parts.GlobalView, _parts.YouContainer, _parts.YouIcon, _parts.YouRankTxt);
+                 _parts.PlayerView, _parts.GlobalView, _parts.YouContainer, _parts.YouIcon, _parts.YouRankTxt, _parts.PlayerRankUI);
 }
 
 void LeaderboardUIController::SetYouPanelInfos(bool visible, std::shared_ptr<Platform::Sprite> iconSprite, const std::string* rankTxt) {

@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "profile/leaderboard/LeaderboardModels.h"
+#include "profile/leaderboard/ui/PlayerRankUIController.h"
 #include "profile/leaderboard/ui/RankPoolEntry.h"
 #include "ui/widgets/ToggleSwitch.h"
 
@@ -38,6 +39,8 @@ public:
         Platform::Handle<Platform::GameObject> YouContainer;
         Platform::Handle<Platform::Image> YouIcon;
         Platform::Handle<Platform::Text> YouRankTxt;
+        // Placed for the scene's controls; the screen does not fill it.
+        Platform::Handle<PlayerRankUIController> PlayerRankUI;
     };
 
     LeaderboardUIController() = default;

@@ -44,6 +44,7 @@ public:
     ~RankShortcutController() override;
 
     void SetParts(Parts parts) { _parts = std::move(parts); }
+    const Parts& GetParts() const { return _parts; }
     Platform::Observable<PositionClick> LeaderBoardPositionClickEvent() const { return _leaderBoardPositionClickEvent->AsObservable(); }
 
     void SetSelectedShortcut(int index);

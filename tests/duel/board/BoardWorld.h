@@ -226,9 +226,6 @@ protected:
     // The camera's intro done: the pose no longer changes.
     void SettleCamera() { Loop().StepSeconds(2.0); }
 
-    // The numbering of the next message the duel expects, for messages a test builds itself.
-    int32_t NextNumbering() { return ++_numbering; }
-
     BoardSounds Sounds;
     BoardPaintings Paintings;
 

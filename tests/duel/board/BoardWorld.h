@@ -53,19 +53,19 @@ using DTO::TcgGame::StepTypes;
 // Keeps every sound key asked for, in order.
 class BoardSounds final : public Core::Services::Audio::AudioService {
 public:
-    // A loop's handle: stopping it is kept too.
+    // A loop's handle: stopping it is kept too, unless the recorder has gone (a scene shut down after it).
     class Loop final : public Core::Utils::IVerifiableDisposable {
     public:
-        Loop(BoardSounds& sounds, std::string key) : _sounds(sounds), _key(std::move(key)) {}
+        Loop(std::weak_ptr<std::vector<std::string>> stopped, std::string key) : _stopped(std::move(stopped)), _key(std::move(key)) {}
         void Dispose() override {
             if (_disposed) return;
             _disposed = true;
-            _sounds.Stopped.push_back(_key);
+            if (auto stopped = _stopped.lock()) stopped->push_back(_key);
         }
         bool IsDisposed() const override { return _disposed; }
 
     private:
-        BoardSounds& _sounds;
+        std::weak_ptr<std::vector<std::string>> _stopped;
         std::string _key;
         bool _disposed = false;
     };
@@ -77,10 +77,15 @@ public:
         Times.push_back(Platform::Time::TimeSinceStart());
         if (key == ThrowOn) throw std::runtime_error("no sound device");
         // Only loops get a handle, as the effects' one-shots need none.
-        return transition ? std::make_shared<Loop>(*this, key) : nullptr;
+        return transition ? std::make_shared<Loop>(_stopped, key) : nullptr;
     }
+
+private:
+    std::shared_ptr<std::vector<std::string>> _stopped = std::make_shared<std::vector<std::string>>();
+
+public:
     // The loops stopped through their handles, in order.
-    std::vector<std::string> Stopped;
+    std::vector<std::string>& Stopped = *_stopped;
     // A key whose request fails, to show what a failing animation costs.
     std::string ThrowOn;
     size_t Count(const std::string& key) const { return static_cast<size_t>(std::count(Played.begin(), Played.end(), key)); }

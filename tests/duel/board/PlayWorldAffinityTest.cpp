@@ -136,7 +136,7 @@ TEST_F(PlayWorldAffinityTest, AConcordFadesItsOverlayInAfterTheAppearance) {
 }
 
 // The crystal and the slots answer separately: a change for a missing crystal is logged and its slots
-// and toast still show.
+// and toast still show; a missing slot is logged alike.
 TEST_F(PlayWorldAffinityTest, AChangeWithoutItsCrystalIsLoggedAndTheSlotsAndToastStillFollow) {
     Open();
     SettleCamera();
@@ -150,6 +150,10 @@ TEST_F(PlayWorldAffinityTest, AChangeWithoutItsCrystalIsLoggedAndTheSlotsAndToas
     EXPECT_TRUE(Slot(3, 2)->IsVisible());
     EXPECT_TRUE(Slot(3, 3)->IsVisible());
     EXPECT_EQ(Toasts().size(), 1u);
+    // A cell without a slot widget is logged, and nothing else changes.
+    WorldService<Affinities::PlayAffinitySlotsController>().SetVisible(Coordinates(4, 0), true, true,
+                                                                       Core::Scenes::Main::Play::Root::Gameplay::Models::AffinityDirection::Left);
+    EXPECT_EQ(Errors("Didn't find an affinity slot for (4;0)"), 1u);
 }
 
 }  // namespace

@@ -40,6 +40,8 @@
 #include "duel/blasts/PlayBlastsLibrary.h"
 #include "duel/board/world/mulligan/PlayMulliganController.h"
 #include "duel/board/world/mulligan/PlayMulliganManager.h"
+#include "duel/board/world/overflow/PlayOverflowController.h"
+#include "duel/board/world/overflow/PlayOverflowManager.h"
 #include "duel/hud/cardselection/PlayCardSelectionService.h"
 #include "duel/scene/parameters/PlayMulliganParameters.h"
 #include "shell/localization/LocalizationService.h"
@@ -59,6 +61,7 @@ void PlayWorldInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Board::Cards::View::PlayBoardSplineController>().FromInstance(_views.Splines.Value());
     container.Bind<Board::Captures::View::PlayBoardCapturesPreviewController>().FromInstance(_views.CapturePreview.Value());
     container.Bind<Transfer::PlayTransferHolder>().FromInstance(_views.TransferHolder.Value());
+    if (_views.Overflow) container.Bind<Overflow::View::PlayOverflowController>().FromInstance(_views.Overflow.Value());
     container.Bind<Board::Attack::View::PlayBoardPowerDiffController>().FromInstance(_views.PowerDiff.Value());
     if (_views.Mulligan) container.Bind<Mulligan::PlayMulliganController>().FromInstance(_views.Mulligan.Value());
 
@@ -70,6 +73,7 @@ void PlayWorldInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Board::Captures::Logic::PlayBoardCapturePreviewManager>>().AsSingle();
     if (_views.Mulligan) container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Mulligan::PlayMulliganManager>>().AsSingle();
     container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Board::Slots::Logic::PlayBoardSlotsManager>>().AsSingle();
+    if (_views.Overflow) container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Overflow::Logic::PlayOverflowManager>>().AsSingle();
     container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Board::Attack::Logic::PlayBoardAttackManager>>().AsSingle();
 }
 

@@ -31,6 +31,9 @@ class PlayHandController;
 namespace Mulligan {
 class PlayMulliganController;
 }
+namespace Overflow::View {
+class PlayOverflowController;
+}
 
 // The world sub-scene's bindings: its views as the scene built them, the transfer service, then its
 // logic objects, initialised in binding order and disposed with the sub-scene.
@@ -46,6 +49,7 @@ public:
         Platform::Handle<Board::Attack::View::PlayBoardPowerDiffController> PowerDiff;
         Platform::Handle<Hand::View::PlayHandController> Hand;
         Platform::Handle<Mulligan::PlayMulliganController> Mulligan;
+        Platform::Handle<Overflow::View::PlayOverflowController> Overflow;
     };
 
     explicit PlayWorldInstaller(Views views) : _views(views) {}

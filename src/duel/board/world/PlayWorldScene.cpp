@@ -21,6 +21,7 @@
 #include "duel/board/world/hand/PlayHandController.h"
 #include "duel/board/world/hand/PlayHandWidget.h"
 #include "duel/board/world/mulligan/PlayMulliganController.h"
+#include "duel/board/world/overflow/PlayOverflowController.h"
 #include "overlays/common/OverlayElements.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -456,6 +457,14 @@ void BuildWorld(Platform::SceneBuildContext& context, const PlayWorldSceneSettin
     auto& hand = handObject.AddComponent<Hand::View::PlayHandController>();
     hand.SetParts(handContainer.GetTransform(), handStash.GetTransform(), handTemplate, handBehaviour);
 
+    // The card a full hand cannot take flies in front of the camera, inactive at rest.
+    GameObject& overflowObject = GameObject::Create("Overflow", cameraObject.GetTransform());
+    overflowObject.GetTransform().SetLocalScale(Vector3::One() * settings.HandScale);
+    auto& overflowCard = Root::Helpers::CardTemplate3D::Build(overflowObject.GetTransform(), Root::Helpers::CardTemplate3D::Variant::Duel, &camera);
+    auto& overflow = overflowObject.AddComponent<Overflow::View::PlayOverflowController>();
+    overflow.SetParts(overflowCard, {settings.OverflowDuration, settings.OverflowScale, settings.OverflowEasing, settings.OverflowStart,
+                                     settings.OverflowEnd, settings.OverflowDissolveDelay, settings.OverflowDissolveDuration});
+
     GameObject& holder = GameObject::Create("TransferHolder", world);
     auto& transferHolder = holder.AddComponent<Transfer::PlayTransferHolder>();
 
@@ -470,6 +479,7 @@ void BuildWorld(Platform::SceneBuildContext& context, const PlayWorldSceneSettin
     PlayWorldInstaller::Views views{playCamera, slots, cards, flights, preview, transferHolder, powerDiff};
     views.Hand = hand;
     views.Mulligan = WorldMulliganBanner(context);
+    views.Overflow = overflow;
     auto installer = std::make_shared<PlayWorldInstaller>(views);
     context.SetInstaller([installer, affinities](Platform::DiContainer& container) {
         installer->InstallBindings(container);

@@ -444,6 +444,7 @@ ServerReply ScriptedDuels::Serve(const std::string& operation, const GraphQLRequ
 
     json::array answer;
     json::array later;
+    json::array errors;
     const auto* commands = Current().if_contains("commands");
     const auto* entries = commands && commands->is_object() ? commands->as_object().if_contains(operation) : nullptr;
     size_t& used = _duel->Used[operation];
@@ -453,12 +454,20 @@ ServerReply ScriptedDuels::Serve(const std::string& operation, const GraphQLRequ
         if (entry.is_object()) {
             if (const auto* messages = entry.as_object().if_contains("answer"); messages && messages->is_array()) answer = messages->as_array();
             if (const auto* messages = entry.as_object().if_contains("push"); messages && messages->is_array()) later = messages->as_array();
+            if (const auto* codes = entry.as_object().if_contains("errors"); codes && codes->is_array()) errors = codes->as_array();
         }
     }
     _commands.push_back(command);
     if (!command.Scripted) {
         Platform::PlatformLog::Warning("Standin | the duel script has no more answers to " + operation);
         return Data(FieldOf(operation), json::array{Probe(_duel->Uuid, false)});
+    }
+    // A refusal the script gives: the server's error codes, and nothing of the duel changes.
+    if (!errors.empty()) {
+        json::array list;
+        for (const auto& code : errors)
+            if (code.is_string()) list.push_back(json::object{{"message", code}, {"extensions", {{"code", code}}}});
+        return ServerReply::Json(json::serialize(json::object{{"data", nullptr}, {"errors", std::move(list)}}));
     }
     json::array reply;
     const bool probed = !answer.empty() && answer.front().is_object() && TextOf(answer.front().as_object(), "type") == "PROBE";

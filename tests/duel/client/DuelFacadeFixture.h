@@ -170,8 +170,8 @@ private:
 class DuelFacadeFixture : public NetworkFixture {
 protected:
     // Without start, a derived fixture binds what it adds (its own bootstrap among them) and then calls
-    // StartContainer.
-    explicit DuelFacadeFixture(bool start = true) {
+    // StartContainer. With the real recovery, the derived fixture binds the reconnection service itself.
+    explicit DuelFacadeFixture(bool start = true, bool realRecovery = false) {
         Platform::Reachability::Set(Platform::NetworkReachability::ReachableViaLocalAreaNetwork);
         EXPECT_TRUE(Core::Systems::Network::WebSocket::WebSocketSecrets::TryParse(_standin.SecretsJson(), _secrets));
         _container.Bind<NetworkConfig>().FromInstance(_config);
@@ -182,7 +182,7 @@ protected:
         _container.Bind<Core::Services::User::UserService>().To<FakeUserService>();
         _container.Bind<Core::Services::Cards::NetCardService>().To<FakeNetCardService>();
         _container.Bind<Core::Services::Duel::DuelParameters>().FromInstance(Parameters);
-        _container.Bind<Core::Services::Reconnection::ReconnectionService>().FromInstance(Reconnection);
+        if (!realRecovery) _container.Bind<Core::Services::Reconnection::ReconnectionService>().FromInstance(Reconnection);
         _container.Bind<Core::Scenes::Context::Popup::PopupService>().FromInstance(Popups);
         if (start) _container.Bind<Core::Services::Duel::DuelBootstrapService>().FromInstance(Bootstrap);
         _container.BindInterfacesAndSelfTo<Core::Services::Persistance::PersistanceService>().AsSingle();

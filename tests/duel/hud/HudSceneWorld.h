@@ -28,12 +28,13 @@ protected:
         "play/toast/not-enough-power": "Not enough power",
         "play/toast/slot-occupied": "This cell is taken",
         "play/toast/empty-deck": "Your deck is empty",
+        "play/game-ended-during-disconnect": "The game ended",
         "play/swap-turn-banner/your-turn": "Your turn",
         "play/swap-turn-banner/opponent-turn": "Opponent's turn",
         "play/swap-turn-banner/turn-number": "Turn {0}"
     })";
 
-    HudSceneWorld() : BoardWorld(TEXTS) {
+    explicit HudSceneWorld(bool realRecovery = false) : BoardWorld(TEXTS, realRecovery) {
         Record = Core::Scenes::Main::Play::Branches::UI::PlayUiSceneRecord::Load(SourceDir() + "/data");
         EXPECT_TRUE(Record);
         if (Record) Core::Scenes::Main::Play::Branches::UI::PlayUiScene::Register(World.Scenes(), *Record);

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "account/ReconnectionService.h"
 #include "cards/CardModel.h"
+#include "duel/client/DuelBootstrapService.h"
+#include "duel/client/DuelNetService.h"
 #include "duel/hud/HudSceneWorld.h"
 #include "duel/hud/ui/pause/PlayPauseManager.h"
 #include "duel/hud/ui/swapturn/PlaySwapTurnManager.h"
@@ -14,6 +17,12 @@
 #include "duel/scene/services/HandError.h"
 #include "duel/scene/services/PlayHandService.h"
 #include "duel/scene/ui/PlayUiService.h"
+#include "matchmaking/DeckSelectionService.h"
+#include "matchmaking/LobbyNetService.h"
+#include "matchmaking/LobbyService.h"
+#include "matchmaking/QueueService.h"
+#include "overlays/layout/LayoutService.h"
+#include "shell/pause/PauseService.h"
 #include "platform/ui/RectTransform.h"
 
 namespace VMR::Tests::DuelTesting {
@@ -24,6 +33,7 @@ using State::HandError;
 
 class PlayUiSceneTest : public HudSceneWorld {
 protected:
+    explicit PlayUiSceneTest(bool realRecovery = false) : HudSceneWorld(realRecovery) {}
     State::PlayHandService& Hand() { return RootService<State::PlayHandService>(); }
     void AddCards(int count) {
         for (int i = 0; i < count; ++i) {
@@ -179,6 +189,139 @@ TEST_F(PlayUiSceneTest, CardPlaysRefusedByTheStandInShowTheirToastsInOrderAndAnU
     const auto toasts = ToastsFor(Record->ToastDuration * 3 + 0.5);
     EXPECT_EQ(toasts, (std::vector<std::string>{"Not enough power", "Your deck is empty", "0 card left"}));
     EXPECT_EQ(Lines("PlayToastManager | Unknown mutation error: SOMETHING_NEW"), 1u);
+}
+
+
+// Never in a lobby, and the deck is the script's: the recovery goes straight to the duel.
+class HudScriptLobby final : public Core::Services::Matchmaking::LobbyService {
+public:
+    void Clear() override {}
+    bool IsInLobby() const override { return false; }
+    void Set(const Core::Services::Duel::Models::Protocol::Entities::DuelLobbyState&, Core::Services::Duel::LobbyRole) override {}
+};
+class HudScriptDecks final : public Core::Services::Matchmaking::DeckSelectionService {
+public:
+    Platform::Task<std::string> GetOrSelectDeckAsync(Core::Services::Cards::DeckFilters, Platform::CancellationToken) override {
+        co_return "deck-ranked";
+    }
+};
+
+// The stand-in's "hud" duel, joined on loopback and read from the game socket, under the real duel root,
+// with the real recovery the pause overlay starts.
+class PlayUiScriptedDuelTest : public PlayUiSceneTest {
+protected:
+    static constexpr const char* PLAYER = "standin-player";
+
+    PlayUiScriptedDuelTest() : PlayUiSceneTest(true) {
+        EXPECT_TRUE(_standin.Duels().Play("hud"));
+        auto& c = Container();
+        c.Bind<Core::Services::Matchmaking::DeckSelectionService>().FromInstance(_decks);
+        c.Bind<Core::Services::Matchmaking::LobbyService>().FromInstance(_lobby);
+        c.BindInterfacesAndSelfTo<Core::Services::Pause::PauseService>().AsSingle();
+        c.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>().AsSingle();
+        c.Bind<Core::Services::Duel::DuelNetService>().AsSingle();
+        c.Bind<Core::Scenes::Transition::Lobby::LobbyNetService>().AsSingle();
+        c.Bind<Core::Services::Matchmaking::QueueService>().AsSingle();
+        c.BindInterfacesAndSelfTo<Core::Services::Duel::DuelBootstrapService>().AsSingle();
+        c.BindInterfacesAndSelfTo<Core::Services::Reconnection::ReconnectionService>().AsSingle();
+    }
+
+    // A resume the recovery started reopens the duel root: it ends while the HUD's records still stand.
+    ~PlayUiScriptedDuelTest() override {
+        Loop().RunUntil([&] { return !Facade().IsReconnecting() && !Nav().IsBusy(); }, 2000);
+    }
+
+    // Signed in as the script's player, the queue joined and the duel root opened on its initialise step;
+    // the start step follows once the sub-scenes stand.
+    void Join() {
+        Start();
+        _network->SetAccessToken("standin-token");
+        Sockets().SetHeader("standin-token");
+        auto user = std::make_shared<Core::Models::UserModel>();
+        user->Uuid = "3f2504e0-4f89-11d3-9a0c-0305e82c3301";
+        user->ProfileId = PLAYER;
+        Users().SetUser(user);
+        auto texts = Container().Resolve<Core::Services::Localization::LocalizationService>().ChangeLanguageAsync(
+            DTO::TcgCommon::LanguageCode::EN_EN, {});
+        ASSERT_TRUE(Until([&] { return texts.IsCompleted(); }, 200));
+        // The recovery waits for the account socket, as after a drop.
+        auto api = Sockets().ConnectToApiAwaitable();
+        ASSERT_TRUE(Until([&] { return api.IsCompleted(); }, 500));
+        ASSERT_TRUE(api.Result());
+        auto game = Sockets().ConnectToGameAwaitable();
+        ASSERT_TRUE(Until([&] { return game.IsCompleted(); }, 500));
+        ASSERT_TRUE(game.Result());
+        auto join = Container().Resolve<Core::Services::Duel::DuelNetService>().EnterRankedQueueAsync("deck-ranked", {});
+        ASSERT_TRUE(Until([&] { return join.IsCompleted(); }, 500));
+        ASSERT_TRUE(Until([&] { return Status().IsDuelInitialized(); }, 500));
+        ASSERT_TRUE(PushRoot());
+        ASSERT_TRUE(Until([&] { return AllSubScenesLoaded(); }, 200));
+        Loop().StepFrames(2);
+        ASSERT_TRUE(Produce("start"));
+        ASSERT_TRUE(Until([&] { return Status().Start().Value() != nullptr; }, 500));
+    }
+    // A batch of the script pushed on the game socket, and read.
+    bool Produce(const std::string& batch) {
+        const int32_t last = _standin.Duels().LastNumber();
+        if (!_standin.Duels().Produce(batch)) return false;
+        const int32_t expected = _standin.Duels().LastNumber();
+        return last < expected && Until([&] { return Facade().Numbering() == expected; }, 500);
+    }
+    size_t StateRequests() { return _standin.Game().Count("DuelGetCurrentState"); }
+
+private:
+    HudScriptDecks _decks;
+    HudScriptLobby _lobby;
+};
+
+TEST_F(PlayUiScriptedDuelTest, TheHudIsLoadedThirdAndEachScriptedTurnSwapGivesOneBannerInOrder) {
+    Join();
+    std::vector<std::string> subScenes;
+    for (const auto& name : Loaded)
+        if (name != "PlayRootScene" && name.rfind("Play", 0) == 0) subScenes.push_back(name);
+    ASSERT_GE(subScenes.size(), 3u);
+    EXPECT_EQ(subScenes[2], "PlayUiScene");
+    ASSERT_TRUE(Produce("turns"));
+    const auto banners = BannersFor(Record->BannerDuration * 2 + 0.5);
+    ASSERT_EQ(banners.size(), 2u);
+    EXPECT_EQ(banners[0].Title, "YOUR TURN");
+    EXPECT_EQ(banners[0].Turn, "Turn <color=#FFEB04FF>2</color>");
+    EXPECT_EQ(banners[1].Title, "OPPONENT'S TURN");
+    EXPECT_EQ(banners[1].Turn, "Turn <color=#FFEB04FF>3</color>");
+    EXPECT_EQ(BannerAlpha(), 0.0f);
+}
+
+TEST_F(PlayUiScriptedDuelTest, ScriptedDeckSizesHandInsertsAndRefusedPlaysShowTheirToastsInOrder) {
+    Join();
+    ASSERT_TRUE(Produce("deck-sizes"));
+    EXPECT_EQ(ToastsFor(Record->ToastDuration * 4 + 0.5), (std::vector<std::string>{"5 cards left", "2 cards left", "1 card left", "0 card left"}));
+    ASSERT_TRUE(Produce("hand"));
+    EXPECT_EQ(ToastsFor(Record->ToastDuration * 2 + 0.5), (std::vector<std::string>{"Hand full: 3 cards", "A card was lost"}));
+    for (int i = 0; i < 3; ++i) {
+        auto play = Facade().PlayCardAsync("card-h1", BoardTesting::Coordinates(1, 1), nullptr, {});
+        ASSERT_TRUE(Until([&] { return play.IsCompleted(); }, 400)) << i;
+    }
+    EXPECT_EQ(_standin.Duels().Count("DuelPlayCard"), 3u);
+    EXPECT_EQ(ToastsFor(Record->ToastDuration * 3 + 0.5), (std::vector<std::string>{"Not enough power", "Your deck is empty"}));
+    EXPECT_EQ(Lines("PlayToastManager | Unknown mutation error: DUEL_UNHEARD_OF_REFUSAL"), 1u);
+}
+
+TEST_F(PlayUiScriptedDuelTest, HalfASecondAfterTheScriptedResumeTheRealRecoveryAsksTheStandInForTheDuelOnce) {
+    Join();
+    ASSERT_TRUE(Produce("turns"));
+    Loop().StepSeconds(1.0);
+    EXPECT_EQ(StateRequests(), 0u);
+    ASSERT_TRUE(Produce("pause"));
+    EXPECT_TRUE(Hud("PlayUiPauseCanvas/Pause/Overlay")->ActiveSelf());
+    Loop().StepSeconds(1.0);
+    ASSERT_TRUE(Produce("resume"));
+    EXPECT_FALSE(Hud("PlayUiPauseCanvas/Pause/Overlay")->ActiveSelf());
+    Loop().StepSeconds(0.4);
+    EXPECT_EQ(StateRequests(), 0u);
+    EXPECT_TRUE(Until([&] { return StateRequests() > 0; }, 30));
+    // The resume it leads to replays the history without asking again.
+    EXPECT_TRUE(Until([&] { return !Facade().IsReconnecting() && !Nav().IsBusy(); }, 2000));
+    EXPECT_EQ(StateRequests(), 1u);
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ class PlayRootWorld : public DuelFacadeFixture {
 protected:
     static constexpr const char* ROOT = "PlayRootScene";
 
-    PlayRootWorld() : DuelFacadeFixture(false), World(Loop().Loop()) {
+    // With the real recovery, the derived fixture binds the reconnection and the bootstrap it runs.
+    explicit PlayRootWorld(bool realRecovery = false) : DuelFacadeFixture(false, realRecovery), World(Loop().Loop()) {
         Records = Core::Scenes::Main::Play::Root::Parameters::PlayTuningRecords::Load(SourceDir() + "/data");
         Glow = Core::Scenes::Main::Play::Root::Parameters::PlayGlowParameters::Load(SourceDir() + "/data/PlayGlowParameters.json");
         EXPECT_TRUE(Records && Glow);
@@ -50,7 +51,7 @@ protected:
         });
         _env.Set(Core::Systems::Env::EnvVariables::KEY_IS_EXTERNAL_TEST, "False");
         auto& c = Container();
-        c.Bind<Core::Services::Duel::DuelBootstrapService>().FromInstance(Bootstrap);
+        if (!realRecovery) c.Bind<Core::Services::Duel::DuelBootstrapService>().FromInstance(Bootstrap);
         c.Bind<Core::Scenes::Main::Play::Root::Parameters::PlayGlowParameters>().FromInstance(*Glow);
         c.Bind<Core::Services::Navigation::NavigationSetup>().FromInstance(_setup);
         c.Bind<Core::Systems::Env::EnvVariables>().FromInstance(_env);

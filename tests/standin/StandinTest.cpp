@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include <openssl/evp.h>
 
@@ -17,6 +18,7 @@
 #include "standin/Standin.h"
 #include "support/NetTest.h"
 #include "support/TempDirectory.h"
+#include "support/TestPaths.h"
 
 namespace VMR::Tests {
 namespace {
@@ -523,6 +525,56 @@ TEST_F(StandinTest, PublicStatistics_ThePlayersOwnUuidGetsTheTierEveryOtherTheFi
     EXPECT_EQ(stats(json::object{{"userUuid", own}}).at("uuid"), json::value(own));
     _standin.Standings().SetTier("UNRANKED", 0);
     EXPECT_EQ(stats(json::object{{"userUuid", own}}).at("currentEraRank"), (json::object{{"rank", "UNRANKED"}, {"points", 0}}));
+}
+
+// A chest type with an opening of its own gets its cards; the others the shared opening. The own openings
+// give the card choice something to sort: several seasons, many rarities, IANs that come back.
+TEST_F(StandinTest, ChestOpenings_ATypeWithItsOwnOpeningGetsItsCards_SpanningSeasonsRaritiesAndRepeatedIans) {
+    std::ifstream catalogFile(std::filesystem::path(SourceDir()) / "data" / "catalogs" / "map-cards.json");
+    const auto catalog = Parse(std::string((std::istreambuf_iterator<char>(catalogFile)), std::istreambuf_iterator<char>()));
+    ASSERT_TRUE(catalog.is_object());
+    struct Case {
+        const char* type;
+        size_t cards;
+        const char* firstUuid;
+    };
+    const Case cases[] = {
+        {"season-three-chest", 12, "season-three-01"},
+        {"booster-pack", 6, "booster-pack-01"},
+        {"starter-pack", 10, "opened-01"},
+        {"season-three-chest-x", 10, "opened-01"},
+    };
+    EXPECT_EQ(_standin.Chests().TypedOpenings(), (std::vector<std::string>{"booster-pack", "season-three-chest"}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        Parse(GraphQL(_standin.ApiGraphQLUrl(), "CardChestBulkOpen",
+                      json::object{{"input", {{"amount", 1}, {"minted", false}, {"name", c.type}}}})
+                  .Body);
+        const auto content = Parse(GraphQL(_standin.ApiGraphQLUrl(), "CardChestContentFromOpening",
+                                           json::object{{"input", {{"openingResultUuid", _standin.Chests().Opened().back()}}}})
+                                       .Body);
+        const auto& cards = content.at("data").at("cardChestContentFromOpening").at("cards").as_array();
+        ASSERT_EQ(cards.size(), c.cards);
+        EXPECT_EQ(cards[0].at("uuid").as_string(), c.firstUuid);
+        std::set<int64_t> seasons;
+        std::set<std::string> rarities, ians, uuids;
+        bool repeated = false;
+        for (const auto& card : cards) {
+            const std::string catalogId(card.at("catalogId").as_string());
+            const std::string ian = catalogId.substr(0, catalogId.find('-'));
+            const auto* entry = catalog.as_object().if_contains(ian);
+            ASSERT_NE(entry, nullptr) << catalogId << " is not in the shipped catalogue";
+            seasons.insert(entry->at("season").to_number<int64_t>());
+            rarities.insert(std::string(entry->at("rarity").as_string()));
+            repeated = !ians.insert(ian).second || repeated;
+            EXPECT_TRUE(uuids.insert(std::string(card.at("uuid").as_string())).second) << "each opened card is its own";
+        }
+        EXPECT_GE(seasons.size(), 2u);
+        EXPECT_GE(rarities.size(), 4u);
+        if (c.cards != 10) {
+            EXPECT_TRUE(repeated) << "an IAN comes back";
+        }
+    }
 }
 
 TEST_F(StandinTest, UrlsJsonAndPatchNotes_PointTheClientAtTheStandin) {

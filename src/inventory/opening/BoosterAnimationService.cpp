@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "overlays/booster/BoosterAnimationManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/loop/Time.h"
 #include "platform/task/Awaiters.h"
 #include "shell/navigation/NavigationService.h"
@@ -75,6 +78,14 @@ Task<> BoosterAnimationService::LoadSceneAsync() {
     if (!*alive) co_return;
     _sceneInstance = scene;
     if (!_sceneInstance.IsValid()) co_return;
+    // New root objects of the animation go to its own scene.
+    if (Platform::Engine* engine = Platform::Engine::TryCurrent()) {
+        Platform::Scene* loaded = engine->Scenes().GetSceneByName(SCENE_NAME);
+        if (loaded && loaded->IsLoaded() && &engine->ActiveScene() != loaded) {
+            _previousActiveScene = &engine->ActiveScene();
+            engine->SetActiveScene(*loaded);
+        }
+    }
     // The manager registers when the scene's container starts, within the load's last frame or the next.
     while (!_manager) {
         co_await Platform::NextFrame();
@@ -94,6 +105,7 @@ Task<> BoosterAnimationService::UnloadSceneAsync() {
     if (_sceneInstance.IsValid()) {
         // Cleared first: a load started meanwhile loads the scene anew.
         Platform::ContentHandle scene = std::exchange(_sceneInstance, Platform::ContentHandle{});
+        GiveBackActiveScene();
         auto remove = _navigationService.RemoveTransitionAdressableSceneAsync(std::string(SCENE_NAME), std::move(scene));
         co_await remove;
         if (!*alive) co_return;
@@ -101,6 +113,16 @@ Task<> BoosterAnimationService::UnloadSceneAsync() {
         _log.Error("No valid scene found to unload");
     }
     _isReady = false;
+}
+
+void BoosterAnimationService::GiveBackActiveScene() {
+    Platform::Engine* engine = Platform::Engine::TryCurrent();
+    Platform::Scene* previous = std::exchange(_previousActiveScene, nullptr).Get();
+    if (!engine) return;
+    Platform::Scene* loaded = engine->Scenes().GetSceneByName(SCENE_NAME);
+    // Another scene made active meanwhile keeps its place.
+    if (!loaded || &engine->ActiveScene() != loaded) return;
+    engine->SetActiveScene(previous && previous->IsLoaded() ? *previous : engine->DefaultScene());
 }
 
 void BoosterAnimationService::RunBoosterAnimation(ChestAnimationParameters parameters, int cardCount) {

@@ -6,10 +6,15 @@
 #include "inventory/opening/BoosterAnimationParameters.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/di/Di.h"
+#include "platform/engine/Handle.h"
 #include "platform/rx/Disposable.h"
 #include "platform/task/CancellationToken.h"
 #include "platform/task/Tasks.h"
 #include "utils/logging/Log.h"
+
+namespace VMR::Platform {
+class Scene;
+}
 
 namespace VMR::Core::Services::Navigation {
 class NavigationService;
@@ -55,6 +60,8 @@ public:
 
 private:
     Platform::Task<> RunAsync(ChestAnimationParameters parameters, int cardCount, Platform::CancellationToken token);
+    // The active scene as it was before the load, when the loaded scene still holds it.
+    void GiveBackActiveScene();
     // Waits once per frame for the navigation, at most READY_WAIT_SECONDS.
     Platform::Task<bool> WaitNavigationReadyAsync();
 
@@ -62,6 +69,9 @@ private:
     Utils::Logging::Log _log{LOG};
     BoosterAnimationManager* _manager = nullptr;
     Platform::ContentHandle _sceneInstance;
+    // The active scene before the loaded one took over; it gets its place back before the unload, or the
+    // engine would fall back to its own scene and keep whatever is created without a parent afterwards.
+    Platform::Handle<Platform::Scene> _previousActiveScene;
     std::unique_ptr<Platform::CompositeDisposable> _subscriptions;
     std::unique_ptr<Platform::CancellationTokenSource> _tokenSource;
     // Cleared at disposal, so that a run resuming afterwards touches nothing.

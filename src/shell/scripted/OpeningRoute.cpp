@@ -5,6 +5,7 @@
 
 #include "cards/CatalogsService.h"
 #include "cards/models/CatalogChest.h"
+#include "inventory/opening/BoosterAnimationLibrary.h"
 #include "inventory/opening/BoosterAnimationWidget.h"
 #include "inventory/opening/DisplayAnimationController.h"
 #include "inventory/opening/DisplayAnimationScene.h"
@@ -89,12 +90,51 @@ std::vector<Vector2> TearLine(DiContainer& container) {
     return points;
 }
 
-bool IsDisplayChest(DiContainer& container, const Scenes::Main::Inventory::Logic::ItemModel& item) {
+// The chest type of an owned chest, or empty.
+std::string OwnedChestType(DiContainer& container, const Scenes::Main::Inventory::Logic::ItemModel& item) {
     auto* catalogs = container.TryResolve<Catalogs::CatalogsService>();
-    auto* openings = container.TryResolve<Scenes::Transition::DisplayAnimation::Service::OpeningAnimationService>();
-    if (!catalogs || !openings || !item.CardChest || item.Count < 1) return false;
+    if (!catalogs || !item.CardChest || item.Count < 1) return {};
     const auto* chest = catalogs->GetChest(item.CardChest->Ian.value_or(""));
-    return chest && chest->Name && openings->KeyExist(*chest->Name);
+    return chest && chest->Name ? *chest->Name : std::string();
+}
+
+bool IsDisplayChest(DiContainer& container, const Scenes::Main::Inventory::Logic::ItemModel& item) {
+    auto* openings = container.TryResolve<Scenes::Transition::DisplayAnimation::Service::OpeningAnimationService>();
+    const std::string type = OwnedChestType(container, item);
+    return openings && !type.empty() && openings->KeyExist(type);
+}
+
+// A booster look and nothing else: no display box, no chest animation before it.
+bool IsBoosterOnlyChest(DiContainer& container, const Scenes::Main::Inventory::Logic::ItemModel& item) {
+    namespace Asset = Scenes::Transition::BoosterAnimation::Asset;
+    auto* openings = container.TryResolve<Scenes::Transition::DisplayAnimation::Service::OpeningAnimationService>();
+    auto* boosters = container.TryResolve<Asset::BoosterAnimationLibrary>();
+    auto* chests = container.TryResolve<Asset::ChestAnimationLibrary>();
+    const std::string type = OwnedChestType(container, item);
+    return openings && boosters && chests && !type.empty() && !openings->KeyExist(type) && boosters->GetBoosterAnimationByKey(type) &&
+           !chests->GetChestAnimationByKey(type);
+}
+
+// From the inventory list (another chest's panel closed first), the first owned chest `wanted` takes,
+// opened and played through. False, with an error line, when the list holds none or a step did not come.
+Task<bool> OpenChestAsync(DiContainer& container, std::function<bool(const Scenes::Main::Inventory::Logic::ItemModel&)> wanted,
+                          std::string what) {
+    const std::string inventory(Scenes::Main::Inventory::InventoryScene::NAME);
+    if (RouteSteps::Visible(inventory, BOOSTERS_PANEL)) {
+        std::function<GameObject*()> quit = [] { return RouteSteps::Find("LayoutScene", QUIT_BUTTON); };
+        std::function<bool()> list = [inventory] { return !RouteSteps::Visible(inventory, BOOSTERS_PANEL); };
+        if (!co_await STEPS.TapUntilAsync(quit, "the quit button", list, "the inventory list")) co_return false;
+    }
+    std::function<GameObject*()> tile = [&wanted] { return InventoryRoute::ChestTile(wanted); };
+    std::function<bool()> listed = [&tile] { return tile() != nullptr; };
+    const std::string inList = what + " in the inventory list";
+    const std::string itsPanel = what + "'s booster panel";
+    if (!co_await STEPS.WaitForAsync(listed, inList)) co_return false;
+    std::function<bool()> panel = [inventory] { return RouteSteps::Visible(inventory, BOOSTERS_PANEL); };
+    if (!co_await STEPS.TapUntilAsync(tile, what, panel, itsPanel)) co_return false;
+    co_await STEPS.SettleAsync();
+    co_await ChestsRoute::OpenFromPanelAsync(container);
+    co_return true;
 }
 
 }  // namespace OpeningRouteSteps
@@ -112,21 +152,18 @@ Task<> OpeningRoute::WalkAsync(DiContainer& container) {
         if (!co_await Steps::STEPS.OpenFromDashboardAsync(*navigation, *layout, RouteSteps::INVENTORY_TAB, "Inventory tab", inventory,
                                                           "the inventory"))
             co_return;
-    } else if (RouteSteps::Visible(inventory, Steps::BOOSTERS_PANEL)) {
-        // Another chest's panel is on show: back to the list.
-        std::function<GameObject*()> quit = [] { return RouteSteps::Find("LayoutScene", Steps::QUIT_BUTTON); };
-        std::function<bool()> list = [inventory] { return !RouteSteps::Visible(inventory, Steps::BOOSTERS_PANEL); };
-        if (!co_await Steps::STEPS.TapUntilAsync(quit, "the quit button", list, "the inventory list")) co_return;
     }
-    std::function<GameObject*()> tile = [&container] {
-        return InventoryRoute::ChestTile([&container](const auto& item) { return Steps::IsDisplayChest(container, item); });
+    std::function<bool(const Scenes::Main::Inventory::Logic::ItemModel&)> display = [&container](const auto& item) {
+        return Steps::IsDisplayChest(container, item);
     };
-    std::function<bool()> listed = [&tile] { return tile() != nullptr; };
-    if (!co_await Steps::STEPS.WaitForAsync(listed, "a chest of the display type in the inventory list")) co_return;
-    std::function<bool()> panel = [inventory] { return RouteSteps::Visible(inventory, Steps::BOOSTERS_PANEL); };
-    if (!co_await Steps::STEPS.TapUntilAsync(tile, "the display chest", panel, "the display chest's booster panel")) co_return;
-    co_await Steps::STEPS.SettleAsync();
-    co_await ChestsRoute::OpenFromPanelAsync(container);
+    const std::string displayChest = "a chest of the display type";
+    if (!co_await Steps::OpenChestAsync(container, display, displayChest)) co_return;
+    std::function<bool(const Scenes::Main::Inventory::Logic::ItemModel&)> boosterOnly = [&container](const auto& item) {
+        return Steps::IsBoosterOnlyChest(container, item);
+    };
+    const std::string boosterChest = "a chest of a booster look alone";
+    if (!co_await Steps::OpenChestAsync(container, boosterOnly, boosterChest)) co_return;
+    Log::Info("the display chest and the booster-only chest were opened", LOG);
 }
 
 Task<bool> OpeningRoute::PlayThroughOverlayAsync(DiContainer& container, const RouteSteps& steps, std::function<bool()> without) {

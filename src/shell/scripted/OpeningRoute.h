@@ -16,7 +16,9 @@ struct RouteSteps;
 // The scripted player's display opening: from the dashboard (or the inventory, its booster panel closed
 // first) it taps the first chest whose type opens as a display box, opens it, tears the front booster by
 // a drag across its tear line, taps the cards through one by one, then goes through the result as the
-// chest route does. Each wait is bounded; one that runs out ends the walk with an error line.
+// chest route does. Back on the list it opens a chest that has a booster look alone the same way, its
+// booster torn without a box or a chest before it. Each wait is bounded; one that runs out ends the walk
+// with an error line.
 class OpeningRoute {
 public:
     static constexpr std::string_view LOG = "OpeningRoute";

@@ -66,7 +66,28 @@ bool ChestOpenings::Install(GraphQLEndpoint& api, const std::filesystem::path& f
         if (operation.text->empty()) continue;
         api.Handle(operation.operation, [this, answer = operation.answer](const GraphQLRequest& request) { return (this->*answer)(request); });
     }
+    _typeContents.clear();
+    _openedContent = nullptr;
+    std::error_code ec;
+    const auto typed = folder / "openings";
+    if (!std::filesystem::is_directory(typed, ec)) return true;
+    for (const auto& entry : std::filesystem::directory_iterator(typed, ec)) {
+        if (!entry.is_regular_file(ec) || entry.path().extension() != ".json") continue;
+        std::string text;
+        if (!F::ReadObject(entry.path(), text, error)) return false;
+        _typeContents.emplace(entry.path().stem().string(), std::move(text));
+    }
+    if (ec) {
+        error = typed.string() + ": " + ec.message();
+        return false;
+    }
     return true;
+}
+
+std::vector<std::string> ChestOpenings::TypedOpenings() const {
+    std::vector<std::string> types;
+    for (const auto& [type, text] : _typeContents) types.push_back(type);
+    return types;
 }
 
 void ChestOpenings::SetNotReadyAnswers(int answers) { _notReadyAnswers = std::clamp(answers, 0, MAX_SCRIPTED_ANSWERS); }
@@ -93,8 +114,11 @@ ServerReply ChestOpenings::Open(const GraphQLRequest& request) {
     }
     _opened.push_back(F::UuidOf(_openDocument));
     _notReadyLeft = _notReadyAnswers;
+    const std::string type = F::Text(F::Input(request, "name"));
+    const auto typed = _typeContents.find(type);
+    _openedContent = typed != _typeContents.end() ? &typed->second : nullptr;
     // A tier already gained stays; a first legacy opening starts the server's write of its perks.
-    if (F::Text(F::Input(request, "name")) == LEGACY_TYPE && !_legacyLeft) _legacyLeft = _legacyRefreshes;
+    if (type == LEGACY_TYPE && !_legacyLeft) _legacyLeft = _legacyRefreshes;
     return ServerReply::Json(_openDocument);
 }
 
@@ -109,7 +133,7 @@ ServerReply ChestOpenings::Content(const GraphQLRequest&) {
         case ContentEnd::Error: return ServerReply::Json(GraphQLEndpoint::ErrorsDocument({_endCode}));
         case ContentEnd::Empty: return ServerReply::Json(R"({"data":{"cardChestContentFromOpening":null}})");
     }
-    return ServerReply::Json(_contentDocument);
+    return ServerReply::Json(_openedContent ? *_openedContent : _contentDocument);
 }
 
 ServerReply ChestOpenings::Acknowledge(const GraphQLRequest& request) {

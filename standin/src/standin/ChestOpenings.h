@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +14,8 @@ struct ServerReply;
 
 // The chest openings as the API server runs them. A bulk open gives the opening's uuid; its content then
 // answers "not ready" for a scripted number of asks, as the server writes it a moment later, before its
-// end: the opened cards of the fixture, another error, or a success without data. Bulk opens can be
+// end: the opened cards of the fixture, another error, or a success without data. A chest type with its own
+// opening under "openings/<type>.json" opens to that one instead. Bulk opens can be
 // refused. Opening the legacy presale chest gives the player a pack tier only after some user refreshes,
 // when the server has written its perks. Acknowledged openings are kept by uuid.
 class ChestOpenings {
@@ -30,7 +32,8 @@ public:
     enum class ContentEnd { Opened, Error, Empty };
 
     // Reads the four operations' fixtures of the folder and answers them; a missing fixture leaves its
-    // operation to the endpoint's plain answers. False with the reason when one is not a JSON object.
+    // operation to the endpoint's plain answers. The chest types' own openings are read from its
+    // "openings" folder. False with the reason when one is not a JSON object.
     bool Install(GraphQLEndpoint& api, const std::filesystem::path& folder, std::string& error);
 
     // Each opening's content answers "not ready" this many times before its end.
@@ -43,6 +46,9 @@ public:
     // After a legacy chest's bulk open, this many user refreshes still answer without a tier; later ones
     // carry `tier`.
     void SetLegacyTierAfter(int refreshes, int tier = 1);
+
+    // The chest types with an opening of their own.
+    std::vector<std::string> TypedOpenings() const;
 
     // The uuid of every bulk open answered, in order.
     const std::vector<std::string>& Opened() const { return _opened; }
@@ -59,6 +65,10 @@ private:
     std::string _contentDocument;
     std::string _acknowledgeDocument;
     std::string _userDocument;
+    // Content by chest type, read at install: a request's type only ever picks among these.
+    std::map<std::string, std::string, std::less<>> _typeContents;
+    // The content the last bulk open leads to.
+    const std::string* _openedContent = nullptr;
     int _notReadyAnswers = 0;
     int _notReadyLeft = 0;
     ContentEnd _end = ContentEnd::Opened;

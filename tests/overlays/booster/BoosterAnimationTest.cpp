@@ -258,6 +258,31 @@ TEST_F(BoosterAnimationTest, UnloadingTheSceneLetsTheNextLoadWaitForItsNewManage
     EXPECT_EQ(LiveCards(), 3);
 }
 
+// While loaded, the animation's scene takes the objects created without a parent; before it goes, the
+// scene that was active gets them again rather than the engine's own scene, which outlives every scene.
+TEST_F(BoosterAnimationTest, TheLoadedSceneIsActiveUntilItsUnload_ThenTheSceneBeforeItIsActiveAgain) {
+    Boot();
+    Platform::Engine& engine = World.World;
+    Platform::Scene* main = engine.Scenes().GetSceneByName(MAIN);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(&engine.ActiveScene(), &LoadedScene());
+    EXPECT_EQ(&engine.CreateGameObject("WhileLoaded").GetScene(), &LoadedScene());
+    auto unload = Animation().UnloadSceneAsync();
+    ASSERT_TRUE(Loop.RunUntil([&] { return unload.IsCompleted(); }, 300));
+    EXPECT_EQ(&engine.ActiveScene(), main);
+    EXPECT_EQ(&engine.CreateGameObject("AfterUnload").GetScene(), main);
+
+    // A scene made active meanwhile keeps its place at the unload.
+    auto load = Animation().LoadSceneAsync();
+    ASSERT_TRUE(Loop.RunUntil([&] { return load.IsCompleted(); }, 600));
+    EXPECT_EQ(&engine.ActiveScene(), &LoadedScene());
+    engine.SetActiveScene(engine.DefaultScene());
+    auto again = Animation().UnloadSceneAsync();
+    ASSERT_TRUE(Loop.RunUntil([&] { return again.IsCompleted(); }, 300));
+    EXPECT_EQ(&engine.ActiveScene(), &engine.DefaultScene());
+    engine.SetActiveScene(*main);
+}
+
 TEST_F(BoosterAnimationTest, ANavigationNeverReadyEndsTheLoadAndTheUnloadAfterTheirWait_WithALineEach) {
     // The container never starts: the navigation never loads its setup scenes.
     World.BindShell();

@@ -390,6 +390,7 @@ UI::IncubatorUIController& BuildIncubator(RectTransform& canvas) {
     layout.SetChildAlignment(TextAnchor::MiddleLeft);
     layout.SetChildControlWidth(false);
     layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
     RectTransform& tile = E::Box("IncubatorTemplate", row, {0, 0}, {130, 116});
     E::Paint(tile, CARD);
     UI::IncubatorWidget::Parts parts;
@@ -421,6 +422,9 @@ UI::IncubatorUIController& BuildIncubator(RectTransform& canvas) {
     collect.GetGameObject().SetActive(false);
     parts.CollectContainer = &collect;
     auto& widget = tile.GetGameObject().AddComponent<UI::IncubatorWidget>();
+    // The claim pose of this tile's size: the chest lifted and tilted, still inside its tile.
+    widget._claimPos = {0, 12};
+    widget._claimScale = 1.15f;
     widget.SetParts(std::move(parts));
     tile.GetGameObject().SetActive(false);
     auto& view = row.GetGameObject().AddComponent<UI::IncubatorUIController>();

@@ -58,8 +58,9 @@ TEST_F(DashboardIncubatorTest, EmptyReadyAndFillingSlotsAndTheClaimFlag) {
     const auto& ready = tiles[1]->GetParts();
     EXPECT_TRUE(Shown(ready.CollectContainer));
     EXPECT_TRUE(tiles[1]->IsFloating());
-    EXPECT_FLOAT_EQ(ready.BoosterContainer.Get()->AnchoredPosition().x, -18.1f);
-    EXPECT_FLOAT_EQ(ready.BoosterContainer.Get()->LocalScale().x, 1.4f);
+    EXPECT_FLOAT_EQ(ready.BoosterContainer.Get()->AnchoredPosition().y, tiles[1]->_claimPos.y);
+    EXPECT_FLOAT_EQ(ready.BoosterContainer.Get()->LocalScale().x, tiles[1]->_claimScale);
+    EXPECT_NEAR(ready.BoosterContainer.Get()->LocalEulerAngles().z, 360.0f - 8.45f, 0.01f);
     const auto& filling = tiles[2]->GetParts();
     EXPECT_TRUE(Shown(filling.FillContainer));
     EXPECT_FALSE(Shown(filling.CollectContainer));

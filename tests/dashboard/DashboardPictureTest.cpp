@@ -146,5 +146,32 @@ TEST_F(DashboardPictureTest, PatchNotesPanelShowsTheCaptionAndTwoVersionWidgetsA
     }
 }
 
+TEST_F(DashboardPictureTest, IncubatorTilesAndTheOpenBurgerMenuStandApart) {
+    // The stand-in's slots: one ready, one filling for an hour.
+    ASSERT_TRUE(Loop.RunUntil([&] { return Find("Incubator/IncubatorTemplate(Clone)") != nullptr; }, 600));
+    Loop.StepFrames(3);
+    Tap("BurgerButton");
+    Loop.StepFrames(2);
+    ASSERT_TRUE(Visible("MenuBurger/MenuPanel"));
+    const auto frame = Frame("incubator-and-menu");
+    struct Probe {
+        const char* what;
+        float x, y;
+        int r, g, b;
+    };
+    // Under the menu's shade the row is dimmed to 15 %.
+    const Probe probes[] = {
+        {"the ready tile's collect key", -855, -332, 36, 24, 6},
+        {"the filling tile's frame, next to the ready one", -720, -240, 7, 9, 13},
+        {"the menu's entry", 570, 390, 56, 117, 158},
+        {"the menu's panel beside the entries", 930, -10, 31, 41, 59},
+    };
+    for (const Probe& probe : probes) {
+        SCOPED_TRACE(probe.what);
+        const auto pixel = At(frame, probe.x, probe.y);
+        EXPECT_TRUE(Near(pixel, probe.r, probe.g, probe.b)) << int(pixel.R) << "," << int(pixel.G) << "," << int(pixel.B);
+    }
+}
+
 }  // namespace DashboardPictureTest
 }  // namespace VMR::Tests::DashboardTesting

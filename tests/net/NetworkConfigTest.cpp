@@ -259,6 +259,7 @@ TEST_F(NetworkConfigTest, Standin_WritesTheOverrideAndTheKeysTheClientReads) {
     expected.SignIn = standin.SignInUrl();
     expected.Probe = standin.ProbeUrl();
     expected.ChainRpc = standin.ChainUrl();
+    expected.PatchNotes = standin.PatchNotesUrl();
     EXPECT_EQ(urls, expected);
     EXPECT_EQ(CountContaining(_log, "Override is neither"), 0u) << "loopback addresses are not warned";
     const auto secrets = WebSocketSecrets::Load(Data(), "dev1");

@@ -1,5 +1,7 @@
 #include "DashboardWorld.h"
 
+#include "account/WebSocketService.h"
+#include "account/auth/AuthNetServiceV2.h"
 #include "dashboard/DashboardNetService.h"
 #include "dashboard/MenuBurgerManager.h"
 #include "dashboard/MenuBurgerUIController.h"
@@ -155,6 +157,35 @@ TEST_F(DashboardBurgerTest, InAnEditorRunTheResetAsksThenResetsAndForgetsTheIntr
     EXPECT_FALSE(Settings.GetBool(AccountSettings::HasSeenIntroVideo, true));
     ASSERT_TRUE(Loop.RunUntil([&] { return Count("UserDevResetState") == 1; }, 600));
     ASSERT_TRUE(Loop.RunUntil([&] { return Count("UserFindCurrent") > 0; }, 600)) << "the user is refreshed after it";
+}
+
+TEST_F(DashboardBurgerTest, LogOutReachesTheSignInSceneWithBothSocketsClosed) {
+    using Core::Systems::Network::ConnectionState;
+    Scenes().Register("Scenes/Auth/AuthScene.scene", [](Platform::SceneBuildContext& context) { context.CreateRoot("Auth"); });
+    // The real sign-in service, finding the world's sockets, user and navigation.
+    Platform::DiContainer signIn{&App};
+    signIn.Bind<Core::Services::Network::WebSocketService>().FromInstance(Sockets());
+    Core::Scenes::Main::Auth::Service::AuthNetServiceV2 auth(*Rewards.Net, Settings, signIn);
+    App.Bind<Core::Services::Network::Auth::AuthNetServiceV2>().FromInstance(auth);
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(ApiSocketOpen());
+    auto game = Sockets().ConnectToGameAwaitable();
+    ASSERT_TRUE(Loop.RunUntil([&] { return game.IsCompleted(); }, 3000));
+    ASSERT_TRUE(game.Result());
+    ASSERT_EQ(Server().ApiSocket().OpenCount(), 1u);
+    ASSERT_EQ(Server().GameSocket().OpenCount(), 1u);
+    ASSERT_TRUE(Open());
+
+    OpenMenu();
+    Tap("MenuBurger/MenuPanel/Entries/LogOutButton");
+    ASSERT_TRUE(Loop.RunUntil([&] { return Shell().Nav().CurrentSceneName() == "AuthScene" && !Shell().Nav().IsBusy(); }, 600));
+    EXPECT_EQ(Sockets().Api().CurrentState(), ConnectionState::Disconnected);
+    EXPECT_EQ(Sockets().Game().CurrentState(), ConnectionState::Disconnected);
+    EXPECT_TRUE(Loop.RunUntil(
+        [&] { return Server().ApiSocket().OpenCount() == 0 && Server().GameSocket().OpenCount() == 0; }, 600))
+        << "the stand-in still holds " << Server().ApiSocket().OpenCount() << " API and " << Server().GameSocket().OpenCount()
+        << " game sockets";
+    EXPECT_EQ(Scene(), nullptr) << "the home screen went with the log-out";
 }
 
 }  // namespace

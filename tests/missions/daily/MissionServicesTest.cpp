@@ -88,6 +88,38 @@ TEST_F(MissionServicesTest, AchievementFilterSendsOnlyTheFlagsItSets) {
     }
 }
 
+// The stand-in's live-event group the home screen's event popup is built against: four goals out of
+// order (two alike), one without a count, and each of claimed, completed and open.
+TEST_F(MissionServicesTest, TheStandinsEventGroupKeepsItsOrderAndStates) {
+    ASSERT_TRUE(Ready());
+    const auto answer = Rewards.Run(Missions.GetMissionsStatusAsync(MissionType::EVENT, {}));
+    ASSERT_TRUE(answer.IsSuccess());
+    ASSERT_TRUE(answer.Data() && answer.Data()->MissionsStatus);
+    struct Expected {
+        const char* uuid;
+        std::optional<int> goal;
+        bool claimed, completed;
+    };
+    const Expected expected[] = {
+        {"event-win-10", 10, false, false}, {"event-win-3", 3, true, true},        {"event-play-5", 5, false, false},
+        {"event-open-3", 3, false, true},   {"event-free", std::nullopt, false, false},
+    };
+    const auto& statuses = *answer.Data()->MissionsStatus;
+    ASSERT_EQ(statuses.size(), std::size(expected));
+    for (size_t i = 0; i < statuses.size(); ++i) {
+        SCOPED_TRACE(expected[i].uuid);
+        EXPECT_EQ(statuses[i].MissionUuid, expected[i].uuid);
+        EXPECT_EQ(statuses[i].Goal ? statuses[i].Goal->Count : std::nullopt, expected[i].goal);
+        EXPECT_EQ(statuses[i].RewardClaimed, expected[i].claimed);
+        EXPECT_EQ(statuses[i].Completed, expected[i].completed);
+    }
+    const auto claim = Rewards.Run(Missions.MissionClaimRewardAsync("event-open-3", {}));
+    ASSERT_TRUE(claim.IsSuccess());
+    ASSERT_TRUE(claim.Data());
+    EXPECT_FALSE(claim.Data()->empty()) << "the claim grants rewards";
+    EXPECT_EQ(Sent("MissionClaimReward"), R"({"input":{"missionUuid":"event-open-3"}})");
+}
+
 TEST_F(MissionServicesTest, MappingReadsProgressGoalAndTexts) {
     ASSERT_TRUE(Ready());
     struct Case {

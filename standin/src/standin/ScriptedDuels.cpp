@@ -444,6 +444,7 @@ ServerReply ScriptedDuels::Serve(const std::string& operation, const GraphQLRequ
 
     json::array answer;
     json::array later;
+    std::string errorCode;
     const auto* commands = Current().if_contains("commands");
     const auto* entries = commands && commands->is_object() ? commands->as_object().if_contains(operation) : nullptr;
     size_t& used = _duel->Used[operation];
@@ -453,6 +454,7 @@ ServerReply ScriptedDuels::Serve(const std::string& operation, const GraphQLRequ
         if (entry.is_object()) {
             if (const auto* messages = entry.as_object().if_contains("answer"); messages && messages->is_array()) answer = messages->as_array();
             if (const auto* messages = entry.as_object().if_contains("push"); messages && messages->is_array()) later = messages->as_array();
+            if (const auto* code = entry.as_object().if_contains("error"); code && code->is_string()) errorCode = code->as_string().c_str();
         }
     }
     _commands.push_back(command);
@@ -460,6 +462,8 @@ ServerReply ScriptedDuels::Serve(const std::string& operation, const GraphQLRequ
         Platform::PlatformLog::Warning("Standin | the duel script has no more answers to " + operation);
         return Data(FieldOf(operation), json::array{Probe(_duel->Uuid, false)});
     }
+    // A command the server turns down with a GraphQL error rather than a failed probe.
+    if (!errorCode.empty()) return Error(errorCode, errorCode);
     json::array reply;
     const bool probed = !answer.empty() && answer.front().is_object() && TextOf(answer.front().as_object(), "type") == "PROBE";
     if (!probed) reply.push_back(Probe(_duel->Uuid, true));

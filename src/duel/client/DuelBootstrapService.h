@@ -84,6 +84,8 @@ public:
 protected:
     // For doubles that override what they use; nothing else of the service works then.
     DuelBootstrapService() = default;
+    // A double's way into a resumed duel without the reconnection flow.
+    void SetIsReconnection(bool value) { _isReconnection = value; }
 
 private:
     Platform::CancellationToken RenewFlow();

@@ -455,6 +455,7 @@ ServerReply ScriptedDuels::Serve(const std::string& operation, const GraphQLRequ
             if (const auto* messages = entry.as_object().if_contains("answer"); messages && messages->is_array()) answer = messages->as_array();
             if (const auto* messages = entry.as_object().if_contains("push"); messages && messages->is_array()) later = messages->as_array();
             if (const auto* codes = entry.as_object().if_contains("errors"); codes && codes->is_array()) errors = codes->as_array();
+            if (const auto* code = entry.as_object().if_contains("error"); code && code->is_string()) errors.push_back(*code);
         }
     }
     _commands.push_back(command);
@@ -462,7 +463,8 @@ ServerReply ScriptedDuels::Serve(const std::string& operation, const GraphQLRequ
         Platform::PlatformLog::Warning("Standin | the duel script has no more answers to " + operation);
         return Data(FieldOf(operation), json::array{Probe(_duel->Uuid, false)});
     }
-    // A refusal the script gives: the server's error codes, and nothing of the duel changes.
+    // A refusal the script gives (`errors`, or one `error`): the server's GraphQL error codes rather than a
+    // failed probe, and nothing of the duel changes.
     if (!errors.empty()) {
         json::array list;
         for (const auto& code : errors)

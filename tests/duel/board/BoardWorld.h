@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <optional>
@@ -164,6 +165,10 @@ protected:
         c.BindInterfacesAndSelfTo<Core::Systems::Device::PlatformSystem>().AsSingle();
         // The helpers' card selection titles its countdowns.
         c.Bind<Core::Services::Localization::LocalizationTextSource>().FromInstance(_texts);
+        // The duel's own texts, as the stand-in serves them.
+        std::filesystem::copy_file(SourceDir() + "/standin/fixtures/media/text/en-en/Localization/localization-play-en-en.json",
+                                   _textFolder.Path() / Core::Services::Localization::LocalizationUtils::GetFileName(
+                                                            DTO::TcgCommon::LanguageCode::EN_EN, "play", true));
         c.BindInterfacesAndSelfTo<Core::Services::Localization::ParseCustomTagService>().AsSingle();
         c.BindInterfacesAndSelfTo<Core::Services::Localization::LocalizationService>().AsSingle();
         // The mulligan banner shows each side's blast icons.

@@ -301,6 +301,29 @@ TEST_F(PlayHandFlowTest, TwoDrawsPlayOneAfterTheOtherAndACardRemovedInFlightLeav
     EXPECT_EQ(Hand().GetTransform().GetGameObject().GetComponentsInChildren<World::Hand::View::PlayHandWidget>().size(), 3u);
 }
 
+TEST_F(PlayHandFlowTest, ADrawBehindALevelThreeDrawOfFateWaitsTwoAndAHalfSecondsAndALowerLevelDoesNot) {
+    OpenWithHand({"hand-a"}, 3);
+    const auto fateOf = [](int32_t level) {
+        auto blast = BoardRecord(ActionTypes::SPECIAL_ATTACK, LOCAL);
+        blast.SpecialAttack.emplace();
+        blast.SpecialAttack->Name = DTO::TcgCommon::SpecialAttack::SA_DRAW_OF_FATE;
+        blast.SpecialAttack->Level = level;
+        return blast;
+    };
+    Sounds.Played.clear();
+    Send({fateOf(3), HandInsertOf("fate-3")});
+    Loop().StepSeconds(2.2);
+    EXPECT_EQ(HandState().Get("fate-3"), nullptr) << "the draw waits behind the blast";
+    EXPECT_EQ(Sounds.Count("sfx-play-card-draw-end"), 0u);
+    ASSERT_TRUE(Loop().RunUntil([&] { return Sounds.Count("sfx-play-card-draw-end") == 1; }, 300));
+    EXPECT_GE(Hand().IndexOf("fate-3"), 0);
+
+    Send({fateOf(1), HandInsertOf("fate-1")});
+    EXPECT_NE(HandState().Get("fate-1"), nullptr) << "a level-1 draw of fate holds nothing back";
+    ASSERT_TRUE(Loop().RunUntil([&] { return Sounds.Count("sfx-play-card-draw-end") == 2; }, 300));
+    EXPECT_EQ(Hand().Count(), 3);
+}
+
 TEST_F(PlayHandFlowTest, AResumedDuelShowsTheStartHandWithoutADrawAndTheCardsGlow) {
     OpenWithHand({"hand-a", "hand-b", "hand-c"}, 3, true);
     EXPECT_EQ(Hand().Count(), 3);
@@ -313,6 +336,44 @@ TEST_F(PlayHandFlowTest, AResumedDuelShowsTheStartHandWithoutADrawAndTheCardsGlo
             if (renderer->GetGameObject().Name() == "Glow") glowing = renderer->GetGameObject().ActiveInHierarchy();
         EXPECT_TRUE(glowing) << i;
     }
+}
+
+// The start hand of a duel, live or resumed: its container's scale a quarter second after the start step,
+// when only a resumed hand (no delay, half the show time) has grown in fully.
+class PlayHandShowTest : public HandWorld {
+protected:
+    float ScaleSoonAfterStart(bool resumed) {
+        Bootstrap.SetResumed(resumed);
+        Start();
+        auto init = Step(1, StepTypes::INIT);
+        init.Step->Initialize->YouStart = true;
+        Enqueue(std::move(init));
+        EXPECT_TRUE(PushRoot());
+        EXPECT_TRUE(Until([&] { return AllSubScenesLoaded(); }, 200));
+        Loop().StepFrames(2);
+        auto start = Step(NextNumbering(), StepTypes::START);
+        start.Step->Start->PlayerHand = std::vector{CardRecord("hand-a"), CardRecord("hand-b")};
+        Enqueue(std::move(start), resumed ? MessageSource::Reconnection : MessageSource::WebSocket);
+        Loop().StepFrames(1);
+        Loop().StepSeconds(0.25);
+        return Hand().Container()->LocalScale().x;
+    }
+    void ExpectShownInTheEnd() {
+        Loop().StepSeconds(1.0);
+        EXPECT_GT(Hand().Container()->LocalScale().x, 0.99f);
+        EXPECT_EQ(Hand().Count(), 2);
+        Bootstrap.SetResumed(false);
+    }
+};
+
+TEST_F(PlayHandShowTest, ALiveStartHandIsStillGrowingInAQuarterSecondAfterTheStart) {
+    EXPECT_LT(ScaleSoonAfterStart(false), 0.99f) << "still growing in";
+    ExpectShownInTheEnd();
+}
+
+TEST_F(PlayHandShowTest, AResumedStartHandIsShownWithoutTheShowDelay) {
+    EXPECT_GT(ScaleSoonAfterStart(true), 0.99f);
+    ExpectShownInTheEnd();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiTreeQuery.h"
 #include "cards/display/NewCardUIDisplayer.h"
 #include "utils/DateTime.h"
@@ -33,10 +34,14 @@ Platform::Vector2 MulliganCentre(const Platform::GameObject& object) {
 // A duel in its mulligan: a window on the server clock and three opening cards, the server's marks given.
 class PlayMulliganTest : public HandWorld {
 protected:
-    void OpenMulligan(double endsIn = 60.0, std::vector<bool> marks = {false, false, false}) {
+    void OpenMulligan(double endsIn = 60.0, std::vector<bool> marks = {false, false, false}, bool youStart = true) {
         Start();
+        // The banner's texts are read at the initialise step: the language loads first.
+        auto loading = Container().Resolve<Core::Services::Localization::LocalizationService>().ChangeLanguageAsync(
+            DTO::TcgCommon::LanguageCode::EN_EN, {});
+        ASSERT_TRUE(Loop().RunUntil([&] { return loading.IsCompleted(); }, 200));
         auto init = Step(1, StepTypes::INIT);
-        init.Step->Initialize->YouStart = true;
+        init.Step->Initialize->YouStart = youStart;
         const auto now = std::chrono::time_point_cast<Core::Utils::Ticks>(std::chrono::system_clock::now());
         init.Step->Initialize->TimeLine = DTO::TcgGame::FTimeLine{
             .VersusEndAt = now,
@@ -126,6 +131,24 @@ TEST_F(PlayMulliganTest, TheBannerShowsAfterThreeSecondsEveryChangeIsSentAndAThi
     EXPECT_FALSE(IsBannerShown());
 }
 
+TEST_F(PlayMulliganTest, TheBannerNamesThePlayerWhoStartsAndHowManyCardsMayBeReplaced) {
+    Answer("DuelMulligan", {});
+    OpenMulligan();
+    Loop().StepSeconds(4.5);
+    ASSERT_TRUE(IsBannerShown());
+    ASSERT_NE(View().FirstPlayerText(), nullptr);
+    EXPECT_EQ(View().FirstPlayerText()->GetText(), "You play first");
+    EXPECT_EQ(View().HintText()->GetText(), "Pick up to 2 cards to replace");
+}
+
+TEST_F(PlayMulliganTest, TheBannerNamesTheOpponentWhenTheOpponentStarts) {
+    Answer("DuelMulligan", {});
+    OpenMulligan(60.0, {false, false, false}, false);
+    Loop().StepSeconds(4.5);
+    ASSERT_TRUE(IsBannerShown());
+    EXPECT_EQ(View().FirstPlayerText()->GetText(), "Your opponent plays first");
+}
+
 TEST_F(PlayMulliganTest, WhenTheWindowEndsTheValidationKeepsEveryCard) {
     Answer("DuelMulligan", {});
     OpenMulligan(1.5);
@@ -182,6 +205,25 @@ TEST_F(PlayMulliganTest, ADuelJoinedAfterItsStartOnlyPlaysTheHideSoundAndAMissin
     Loop().StepSeconds(4.0);
     EXPECT_FALSE(IsBannerShown());
     EXPECT_EQ(Requests("DuelMulligan"), 0u);
+}
+
+TEST_F(PlayMulliganTest, AResumedDuelShowsTheBannerAfterHalfASecondWithTheServersMarks) {
+    Answer("DuelMulligan", {});
+    Bootstrap.SetResumed(true);
+    OpenMulligan(60.0, {false, true, false});
+    Loop().StepSeconds(0.3);
+    EXPECT_FALSE(IsBannerShown());
+    // Shown and faded in well before the live delay of three seconds.
+    Loop().StepSeconds(1.2);
+    EXPECT_TRUE(IsBannerShown());
+    ASSERT_TRUE(Loop().RunUntil([&] { return Overlay().WidgetOf("open-b") != nullptr; }, 200));
+    EXPECT_EQ(Selection().Selection().Value().value_or(std::vector<std::string>{}), std::vector<std::string>{"open-b"});
+    Loop().StepSeconds(2.0);
+    // A change goes out on top of the server's marks.
+    TapCard("open-c");
+    ASSERT_TRUE(WaitForRequests(1));
+    EXPECT_EQ(LastMulligan(), std::make_pair(std::vector<bool>{false, true, true}, false));
+    Bootstrap.SetResumed(false);
 }
 
 TEST_F(PlayMulliganTest, ASpectatorsMarksGoOutWhateverTheRole) {

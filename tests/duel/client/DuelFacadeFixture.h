@@ -139,6 +139,8 @@ public:
     Platform::Task<bool> StartReconnectionLobbyAwaitable(bool) override { co_return false; }
     void Quit() override { ++Quits; }
     void Clear() override {}
+    // The duel counts as resumed, as the reconnection flow leaves it.
+    void SetResumed(bool value) { SetIsReconnection(value); }
     int Quits = 0;
 };
 

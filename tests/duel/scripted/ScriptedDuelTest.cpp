@@ -880,6 +880,60 @@ TEST_F(ScriptedDuelRootTest, EachScriptedMessageIsCompletedFromTheStateAndReache
 
 
 // The scripted duel on the real root and world: the stand-in's messages reach the board's cards.
+// The hand's scripts: each command's answer as the server gives it, in the order the commands arrive.
+TEST_F(ScriptedDuelTest, TheHandScriptsAnswerMarksPlaysDiscardsAndDrawsAsTheyAreWritten) {
+    using Pairs = std::vector<DuelFacade::MulliganPair>;
+    const auto joinDuel = [&] {
+        auto join = Bootstrap().JoinQueueAwaitable(true);
+        ASSERT_TRUE(Finish(join, 2000));
+        ASSERT_TRUE(join.IsSucceeded() && join.Result());
+        ASSERT_TRUE(ReadUpTo(2));
+    };
+    const auto marks = [](bool first, bool second) {
+        return Pairs{{"card-h1", first}, {"card-h2", second}, {"card-h3", false}, {"card-h4", false}};
+    };
+
+    ASSERT_TRUE(Duels().Play("mulligan-refused"));
+    joinDuel();
+    EXPECT_FALSE(Command(Facade().MulliganAsync(marks(true, false), false, {})));
+    EXPECT_FALSE(Command(Facade().MulliganAsync(marks(true, true), false, {})));
+    ASSERT_TRUE(Duels().Produce("start"));
+    ASSERT_TRUE(ReadUpTo(3));
+    EXPECT_EQ(State.Hand, (std::vector<std::string>{"card-h1", "card-h2", "card-h3", "card-h4"}));
+    EndDuel();
+
+    ASSERT_TRUE(Duels().Play("hand"));
+    joinDuel();
+    EXPECT_TRUE(Command(Facade().MulliganAsync(marks(true, false), false, {})));
+    EXPECT_TRUE(Command(Facade().MulliganAsync(marks(true, true), false, {})));
+    EXPECT_TRUE(Command(Facade().MulliganAsync(marks(true, true), true, {})));
+    ASSERT_TRUE(ReadUpTo(3));
+    struct Case {
+        const char* Name;
+        std::function<Platform::Task<bool>()> Send;
+        bool Accepted;
+    } cases[] = {
+        {"play accepted", [&] { return Facade().PlayCardAsync("card-h1", Cell(1, 1), nullptr, {}); }, true},
+        {"play refused by a probe", [&] { return Facade().PlayCardAsync("card-h3", Cell(2, 2), nullptr, {}); }, false},
+        {"play refused by an error", [&] { return Facade().PlayCardAsync("card-h3", Cell(2, 2), nullptr, {}); }, false},
+        {"discard accepted", [&] { return Facade().DiscardAsync("card-h2", {}); }, true},
+        {"discard refused", [&] { return Facade().DiscardAsync("card-h3", {}); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(Command(c.Send()), c.Accepted);
+    }
+    ASSERT_TRUE(ReadUpTo(Duels().LastNumber()));
+    EXPECT_EQ(State.Board.at({1, 1}), "card-h1");
+    EXPECT_EQ(State.Hand, (std::vector<std::string>{"card-h3", "card-h4"}));
+    ASSERT_TRUE(Duels().Produce("hand-field-card"));
+    ASSERT_TRUE(Duels().Produce("hand-overflow"));
+    ASSERT_TRUE(ReadUpTo(Duels().LastNumber()));
+    EXPECT_EQ(State.Hand, (std::vector<std::string>{"card-h3", "card-h4", "card-fd"})) << "the overflowing card stays out";
+    EXPECT_EQ(Duels().MalformedCount(), 0u);
+    EndDuel();
+}
+
 class ScriptedDuelBoardTest : public ScriptedDuelTest {
 protected:
     explicit ScriptedDuelBoardTest(bool realContent = false) : ScriptedDuelTest(true, true, realContent) {}

@@ -1,0 +1,17 @@
+#include "duel/board/event/PlayEventInstaller.h"
+
+#include "duel/board/event/totems/logic/PlayTotemsManager.h"
+#include "duel/board/event/totems/view/PlayTotemsController.h"
+#include "duel/scene/helpers/PlayDelayService.h"
+#include "duel/scene/root/InterfacesOnly.h"
+#include "duel/scene/services/PlayBlastService.h"
+#include "platform/di/Di.h"
+
+namespace VMR::Core::Scenes::Main::Play::Branches::Event {
+
+void PlayEventInstaller::InstallBindings(Platform::DiContainer& container) {
+    container.Bind<Totems::View::PlayTotemsController>().FromInstance(_totems.Value());
+    container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Totems::Logic::PlayTotemsManager>>().AsSingle();
+}
+
+}  // namespace VMR::Core::Scenes::Main::Play::Branches::Event

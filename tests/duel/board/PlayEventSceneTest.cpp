@@ -5,6 +5,8 @@
 
 #include "duel/board/BoardWorld.h"
 #include "duel/board/event/PlayEventScene.h"
+#include "duel/board/event/roots/PlayRootWidget.h"
+#include "duel/board/event/roots/PlayRootsController.h"
 #include "duel/board/event/totems/view/PlayTotemWidget.h"
 #include "duel/board/event/totems/view/PlayTotemsController.h"
 #include "duel/scene/parameters/PlayTotemsParameters.h"
@@ -48,6 +50,19 @@ protected:
         else
             r.BoardTotemSwap = DTO::TcgGame::FBoardTotemSwapAction{.InitialPosition = BoardAt(fromX, fromY), .TargetPosition = BoardAt(x, y)};
         Send({r});
+    }
+    void Roots(int32_t x, int32_t y, bool inserted) {
+        auto r = BoardRecord(inserted ? ActionTypes::BOARD_ROOT_INSERT : ActionTypes::BOARD_ROOT_REMOVE, LOCAL);
+        if (inserted)
+            r.BoardRootInsert = DTO::TcgGame::FBoardRootInsertAction{
+                .Root = DTO::TcgGame::FRootForDuel{.Uuid = "root", .Type = DTO::TcgCommon::RootType::DESTRUCTIBLE_ROOT, .TurnLeftBeforeTransformation = 10},
+                .Position = BoardAt(x, y)};
+        else
+            r.BoardRootRemove = DTO::TcgGame::FBoardRootRemoveAction{.Position = BoardAt(x, y)};
+        Send({r});
+    }
+    Event::Roots::PlayRootWidget* RootAt(int32_t x, int32_t y) {
+        return SceneOf(std::string(Event::PlayEventScene::NAME))->Container()->Resolve<Event::Roots::PlayRootsController>().Get(Coordinates(x, y));
     }
     Event::Totems::View::PlayTotemsController& Totems() {
         return SceneOf(std::string(Event::PlayEventScene::NAME))->Container()->Resolve<Event::Totems::View::PlayTotemsController>();
@@ -147,6 +162,33 @@ TEST_F(PlayEventSceneTest, ASwapSlidesBothTotemsAtOnceAndAMoveOntoAnEmptyCellSli
     EXPECT_EQ(At(3, 3), nullptr);
     EXPECT_LT(Distance(*a, 2, 3), 1e-3f);
     EXPECT_LT(Distance(*b, 0, 0), 1e-3f);
+}
+
+TEST_F(PlayEventSceneTest, RootsFadeInAlongTheirCurveAtTheirCellAndFadeOutToInactiveWithoutWaitingForABlast) {
+    Open();
+    // Roots have no queue: a blast animation holds back totems only.
+    RootService<StateServices::PlayBlastService>().SetAnimating(true);
+    Roots(3, 0, true);
+    auto* roots = RootAt(3, 0);
+    ASSERT_NE(roots, nullptr);
+    EXPECT_TRUE(roots->GetGameObject().ActiveSelf());
+    EXPECT_LT((roots->GetTransform().LocalPosition() - Positions().GetPosition(Coordinates(3, 0))).Magnitude(), 1e-3f);
+    const double shown = Platform::Time::TimeSinceStart();
+    Loop().StepSeconds(Params().RootDuration / 2);
+    const float t = static_cast<float>(Platform::Time::TimeSinceStart() - shown) / Params().RootDuration;
+    EXPECT_NEAR(roots->Alpha(), Platform::Mathf::Clamp01(Params().RootEasing.Evaluate(t)), 0.05f);
+    Loop().StepSeconds(Params().RootDuration);
+    EXPECT_FLOAT_EQ(roots->Alpha(), 1.0f);
+    Roots(3, 0, false);
+    Loop().StepSeconds(Params().RootDuration / 2);
+    EXPECT_GT(roots->Alpha(), 0.0f);
+    EXPECT_LT(roots->Alpha(), 1.0f);
+    Loop().StepSeconds(Params().RootDuration);
+    EXPECT_FLOAT_EQ(roots->Alpha(), 0.0f);
+    EXPECT_FALSE(roots->GetGameObject().ActiveSelf());
+    Roots(3, 0, true);
+    EXPECT_EQ(RootAt(3, 0), roots) << "the cell's roots widget is reused";
+    EXPECT_EQ(RootAt(2, 0), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "duel/board/event/PlayEventInstaller.h"
 
+#include "duel/board/event/roots/PlayRootsController.h"
+#include "duel/board/event/roots/PlayRootsManager.h"
 #include "duel/board/event/totems/logic/PlayTotemsManager.h"
 #include "duel/board/event/totems/view/PlayTotemsController.h"
 #include "duel/scene/helpers/PlayDelayService.h"
@@ -11,7 +13,9 @@ namespace VMR::Core::Scenes::Main::Play::Branches::Event {
 
 void PlayEventInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Totems::View::PlayTotemsController>().FromInstance(_totems.Value());
+    container.Bind<Roots::PlayRootsController>().FromInstance(_roots.Value());
     container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Totems::Logic::PlayTotemsManager>>().AsSingle();
+    container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Roots::PlayRootsManager>>().AsSingle();
 }
 
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::Event

@@ -8,17 +8,21 @@ class DiContainer;
 namespace VMR::Core::Scenes::Main::Play::Branches::Event::Totems::View {
 class PlayTotemsController;
 }
+namespace VMR::Core::Scenes::Main::Play::Branches::Event::Roots {
+class PlayRootsController;
+}
 
 namespace VMR::Core::Scenes::Main::Play::Branches::Event {
 
 // Binds the event sub-scene's controllers as the scene's instances, then the managers that drive them.
 class PlayEventInstaller {
 public:
-    explicit PlayEventInstaller(Totems::View::PlayTotemsController& totems) : _totems(&totems) {}
+    PlayEventInstaller(Totems::View::PlayTotemsController& totems, Roots::PlayRootsController& roots) : _totems(&totems), _roots(&roots) {}
     void InstallBindings(Platform::DiContainer& container);
 
 private:
     Platform::Handle<Totems::View::PlayTotemsController> _totems;
+    Platform::Handle<Roots::PlayRootsController> _roots;
 };
 
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::Event

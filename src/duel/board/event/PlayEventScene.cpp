@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "duel/board/event/PlayEventInstaller.h"
+#include "duel/board/event/roots/PlayRootWidget.h"
+#include "duel/board/event/roots/PlayRootsController.h"
 #include "duel/board/event/totems/view/PlayTotemWidget.h"
 #include "duel/board/event/totems/view/PlayTotemsController.h"
 #include "duel/scene/parameters/ParametersReader.h"
@@ -35,6 +37,8 @@ struct PlayEventSceneSettings {
     std::vector<float> Ribs;
     Platform::Color Pumpkin, Stem, Halo;
     float HaloRadius = 0.0f;
+    Platform::Color Roots;
+    float RootsRadius = 0.0f;
 };
 
 std::optional<PlayEventSceneSettings> EventSettingsLoad(const std::string& path) {
@@ -48,8 +52,10 @@ std::optional<PlayEventSceneSettings> EventSettingsLoad(const std::string& path)
     reader->Color("Stem", record.Stem);
     reader->Color("Halo", record.Halo);
     reader->Float("HaloRadius", record.HaloRadius);
-    if (reader->Ok() && (record.Radius <= 0.0f || record.Height <= 0.0f || record.HaloRadius <= 0.0f))
-        reader->Fail("Radius, Height and HaloRadius must be above 0");
+    reader->Color("Roots", record.Roots);
+    reader->Float("RootsRadius", record.RootsRadius);
+    if (reader->Ok() && (record.Radius <= 0.0f || record.Height <= 0.0f || record.HaloRadius <= 0.0f || record.RootsRadius <= 0.0f))
+        reader->Fail("Radius, Height, HaloRadius and RootsRadius must be above 0");
     if (reader->Ok() && record.Ribs.empty()) reader->Fail("Ribs must name at least one model");
     if (!reader->Ok()) return std::nullopt;
     return record;
@@ -135,6 +141,19 @@ Totems::View::PlayTotemWidget& EventTotemModel(int index, Transform& parent, con
     return widget;
 }
 
+// Low thorny roots around a cell, in a transparent material fading through "_Alpha".
+Roots::PlayRootWidget& EventRootModel(Transform& parent, const PlayEventSceneSettings& settings) {
+    GameObject& object = GameObject::Create("Roots", parent);
+    auto material = Platform::Material::Create("Unlit/Transparent");
+    material->SetColor("_Color", settings.Roots);
+    material->SetFloat(Roots::PlayRootWidget::PROPERTY, 0.0f);
+    material->SetRenderQueue(Platform::Material::TransparentQueue);
+    auto& renderer = EventVisual("Thorns", object.GetTransform(), EventPumpkinMesh(settings.RootsRadius, settings.RootsRadius * 0.25f, 5), material);
+    auto& widget = object.AddComponent<Roots::PlayRootWidget>();
+    widget.SetRenderer(renderer);
+    return widget;
+}
+
 void BuildEvent(Platform::SceneBuildContext& context, const PlayEventSceneSettings& settings) {
     GameObject& root = context.CreateRoot(std::string(PlayEventScene::NAME) + "Root");
     context.SetParentScene(std::string(PlayEventScene::PARENT));
@@ -145,7 +164,12 @@ void BuildEvent(Platform::SceneBuildContext& context, const PlayEventSceneSettin
         templates.emplace_back(&EventTotemModel(static_cast<int>(i), models.GetTransform(), settings));
     auto& totems = totemsObject.AddComponent<Totems::View::PlayTotemsController>();
     totems.SetTemplates(std::move(templates), totemsObject.GetTransform());
-    auto installer = std::make_shared<PlayEventInstaller>(totems);
+    GameObject& rootsObject = GameObject::Create("Roots", root.GetTransform());
+    GameObject& rootModels = GameObject::Create("Models", rootsObject.GetTransform());
+    std::vector<Platform::Handle<Roots::PlayRootWidget>> rootTemplates{Platform::Handle<Roots::PlayRootWidget>(&EventRootModel(rootModels.GetTransform(), settings))};
+    auto& roots = rootsObject.AddComponent<Roots::PlayRootsController>();
+    roots.SetTemplates(std::move(rootTemplates), rootsObject.GetTransform());
+    auto installer = std::make_shared<PlayEventInstaller>(totems, roots);
     context.SetInstaller([installer](Platform::DiContainer& container) { installer->InstallBindings(container); });
 }
 

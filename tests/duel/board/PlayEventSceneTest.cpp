@@ -5,6 +5,7 @@
 
 #include "duel/board/BoardWorld.h"
 #include "duel/board/event/PlayEventScene.h"
+#include "duel/board/event/explosions/PlayExplosionWidget.h"
 #include "duel/board/event/roots/PlayRootWidget.h"
 #include "duel/board/event/roots/PlayRootsController.h"
 #include "duel/board/event/totems/view/PlayTotemWidget.h"
@@ -64,6 +65,14 @@ protected:
     Event::Roots::PlayRootWidget* RootAt(int32_t x, int32_t y) {
         return SceneOf(std::string(Event::PlayEventScene::NAME))->Container()->Resolve<Event::Roots::PlayRootsController>().Get(Coordinates(x, y));
     }
+    // The explosions playing, each with where it plays.
+    std::vector<Platform::Vector3> Explosions() {
+        std::vector<Platform::Vector3> playing;
+        auto* scene = SceneOf(std::string(Event::PlayEventScene::NAME));
+        for (auto* widget : scene->GetRootGameObjects().front()->GetComponentsInChildren<Event::Explosions::PlayExplosionWidget>(false))
+            playing.push_back(widget->GetTransform().LocalPosition());
+        return playing;
+    }
     Event::Totems::View::PlayTotemsController& Totems() {
         return SceneOf(std::string(Event::PlayEventScene::NAME))->Container()->Resolve<Event::Totems::View::PlayTotemsController>();
     }
@@ -100,11 +109,18 @@ TEST_F(PlayEventSceneTest, AnInsertedTotemUndoesItsDissolveGrowsItsHaloAndBumpsW
     EXPECT_FLOAT_EQ(totem->GetTransform().LocalScale().x, Params().TotemBumpEasing.Evaluate(1.0f));
 
     Health(1, 2, 1);
+    EXPECT_TRUE(Explosions().empty()) << "a health change explodes nothing";
     Loop().StepSeconds(Params().TotemDuration);
     EXPECT_EQ(At(1, 2), totem);
     EXPECT_FLOAT_EQ(totem->Progress(), 1.0f);
     EXPECT_TRUE(totem->GetGameObject().ActiveSelf());
     EXPECT_EQ(At(0, 0), nullptr) << "a cell without a totem has no widget";
+    Insert(0, 0, "second");
+    Loop().StepSeconds(Params().TotemDuration / 2);
+    ASSERT_NE(At(0, 0), nullptr);
+    EXPECT_NE(At(0, 0)->Pumpkin(), totem->Pumpkin()) << "each totem owns its renderer";
+    EXPECT_TRUE(At(0, 0)->Pumpkin()->GetGameObject().ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(totem->Dissolve(), 0.0f) << "the second totem's fade leaves the first alone";
 }
 
 TEST_F(PlayEventSceneTest, ARemovalDuringABlastFadesOutOnlyAfterItAndAReinsertReusesTheWidget) {
@@ -115,7 +131,12 @@ TEST_F(PlayEventSceneTest, ARemovalDuringABlastFadesOutOnlyAfterItAndAReinsertRe
     ASSERT_NE(totem, nullptr);
     auto& blast = RootService<StateServices::PlayBlastService>();
     blast.SetAnimating(true);
+    ASSERT_TRUE(Explosions().empty());
     Remove(2, 1);
+    // The explosion does not wait for the totems' queue.
+    const auto exploding = Explosions();
+    ASSERT_EQ(exploding.size(), 1u);
+    EXPECT_LT((exploding[0] - Positions().GetPosition(Coordinates(2, 1))).Magnitude(), 1e-3f);
     Loop().StepSeconds(Params().TotemDuration * 2);
     EXPECT_FLOAT_EQ(totem->Progress(), 1.0f) << "the removal waits for the blast animation";
     EXPECT_TRUE(totem->GetGameObject().ActiveSelf());
@@ -125,6 +146,7 @@ TEST_F(PlayEventSceneTest, ARemovalDuringABlastFadesOutOnlyAfterItAndAReinsertRe
     EXPECT_LT(totem->Progress(), 1.0f);
     EXPECT_FLOAT_EQ(totem->GetTransform().LocalScale().x, 1.0f) << "no bump when fading out";
     Loop().StepSeconds(Params().TotemDuration);
+    EXPECT_TRUE(Explosions().empty()) << "the copy is destroyed once its particles stop";
     EXPECT_FLOAT_EQ(totem->Progress(), 0.0f);
     EXPECT_FLOAT_EQ(totem->Dissolve(), 1.0f);
     EXPECT_FALSE(totem->GetGameObject().ActiveSelf());

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "duel/board/event/PlayEventInstaller.h"
+#include "duel/board/event/explosions/PlayExplosionWidget.h"
+#include "duel/board/event/explosions/PlayExplosionsController.h"
 #include "duel/board/event/roots/PlayRootWidget.h"
 #include "duel/board/event/roots/PlayRootsController.h"
 #include "duel/board/event/totems/view/PlayTotemWidget.h"
@@ -18,6 +20,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/math/Quaternion.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
@@ -154,6 +158,37 @@ Roots::PlayRootWidget& EventRootModel(Transform& parent, const PlayEventSceneSet
     return widget;
 }
 
+// A flash and a spray of sparks, each a one-shot particle burst.
+Explosions::PlayExplosionWidget& EventExplosionModel(Transform& parent) {
+    GameObject& effect = GameObject::Create("Explosion", parent);
+    std::vector<Platform::Handle<Platform::ParticleSystem>> systems;
+    const auto burst = [&effect, &systems](const std::string& name, Platform::Color color, float speed, float size, int count) {
+        GameObject& object = GameObject::Create(name, effect.GetTransform());
+        object.GetTransform().SetLocalRotation(Platform::Quaternion::Euler(-90.0f, 0.0f, 0.0f));
+        auto& particles = object.AddComponent<Platform::ParticleSystem>();
+        particles.Main.Loop = false;
+        particles.Main.PlayOnAwake = true;
+        particles.Main.Duration = 0.7f;
+        particles.Main.StartLifetime = 0.6f;
+        particles.Main.StartSpeed = speed;
+        particles.Main.StartSize = size;
+        particles.Main.StartColor = color;
+        particles.Emission.RateOverTime = 0.0f;
+        particles.Emission.Bursts.push_back({0.0f, count});
+        particles.Shape.Angle = 80.0f;
+        auto material = Platform::Material::Create("Particles/Standard Unlit");
+        material->SetColor("_Color", Platform::Color::White());
+        object.AddComponent<Platform::ParticleSystemRenderer>().SetSharedMaterial(material);
+        systems.emplace_back(&particles);
+    };
+    burst("Flash", Platform::Color(1.0f, 0.7f, 0.2f, 1.0f), 1.5f, 2.0f, 8);
+    burst("Sparks", Platform::Color(1.0f, 0.45f, 0.05f, 1.0f), 7.0f, 0.35f, 40);
+    auto& widget = effect.AddComponent<Explosions::PlayExplosionWidget>();
+    widget.SetParticles(std::move(systems));
+    effect.SetActive(false);
+    return widget;
+}
+
 void BuildEvent(Platform::SceneBuildContext& context, const PlayEventSceneSettings& settings) {
     GameObject& root = context.CreateRoot(std::string(PlayEventScene::NAME) + "Root");
     context.SetParentScene(std::string(PlayEventScene::PARENT));
@@ -169,7 +204,11 @@ void BuildEvent(Platform::SceneBuildContext& context, const PlayEventSceneSettin
     std::vector<Platform::Handle<Roots::PlayRootWidget>> rootTemplates{Platform::Handle<Roots::PlayRootWidget>(&EventRootModel(rootModels.GetTransform(), settings))};
     auto& roots = rootsObject.AddComponent<Roots::PlayRootsController>();
     roots.SetTemplates(std::move(rootTemplates), rootsObject.GetTransform());
-    auto installer = std::make_shared<PlayEventInstaller>(totems, roots);
+    GameObject& explosionsObject = GameObject::Create("Explosions", root.GetTransform());
+    auto& explosionModel = EventExplosionModel(explosionsObject.GetTransform());
+    auto& explosions = explosionsObject.AddComponent<Explosions::PlayExplosionsController>();
+    explosions.SetTemplate(explosionModel, explosionsObject.GetTransform());
+    auto installer = std::make_shared<PlayEventInstaller>(totems, roots, explosions);
     context.SetInstaller([installer](Platform::DiContainer& container) { installer->InstallBindings(container); });
 }
 

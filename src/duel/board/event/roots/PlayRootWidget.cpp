@@ -19,6 +19,8 @@ void PlayRootWidget::OnDestroy() {
     _token.reset();
 }
 
+void PlayRootWidget::RemapReferences(const Platform::ReferenceMap& map) { map.Remap(_renderer); }
+
 void PlayRootWidget::Init(const Root::Parameters::PlayTotemsParameters& parameters) {
     _params = &parameters;
     // Reading the material gives these roots their own copy.

@@ -39,6 +39,7 @@ public:
 
 protected:
     void OnDestroy() override;
+    void RemapReferences(const Platform::ReferenceMap& map) override;
 
 private:
     Platform::Handle<Platform::Renderer> _renderer;

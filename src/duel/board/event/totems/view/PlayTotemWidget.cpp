@@ -23,6 +23,8 @@ void PlayTotemWidget::OnDestroy() {
     _token.reset();
 }
 
+void PlayTotemWidget::RemapReferences(const Platform::ReferenceMap& map) { map.RemapAll(_pumpkin, _halo); }
+
 void PlayTotemWidget::Init(const Root::Parameters::PlayTotemsParameters& parameters) {
     _params = &parameters;
     if (_halo) _halo->GetTransform().SetLocalScale(Platform::Vector3::Zero());

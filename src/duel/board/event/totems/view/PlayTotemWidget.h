@@ -47,6 +47,7 @@ public:
 
 protected:
     void OnDestroy() override;
+    void RemapReferences(const Platform::ReferenceMap& map) override;
 
 private:
     void Apply(float progress, float scale);

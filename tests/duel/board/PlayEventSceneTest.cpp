@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "duel/board/BoardWorld.h"
+#include "duel/board/event/PlayEventDebugger.h"
 #include "duel/board/event/PlayEventScene.h"
 #include "duel/board/event/explosions/PlayExplosionWidget.h"
 #include "duel/board/event/roots/PlayRootWidget.h"
@@ -88,6 +89,9 @@ protected:
 
 TEST_F(PlayEventSceneTest, AnInsertedTotemUndoesItsDissolveGrowsItsHaloAndBumpsWhileAHealthChangeShowsNothing) {
     Open();
+    EXPECT_EQ(SceneOf(std::string(Event::PlayEventScene::NAME))->GetRootGameObjects().front()->GetComponentInChildren<Event::PlayEventDebugger>(true),
+              nullptr)
+        << "a player's run has no debugger";
     Insert(1, 2);
     Totem* totem = At(1, 2);
     ASSERT_NE(totem, nullptr);

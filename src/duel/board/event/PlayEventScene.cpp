@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "duel/board/event/PlayEventDebugger.h"
 #include "duel/board/event/PlayEventInstaller.h"
 #include "duel/board/event/explosions/PlayExplosionWidget.h"
 #include "duel/board/event/explosions/PlayExplosionsController.h"
@@ -25,6 +26,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
+#include "utils/env/EnvUtils.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::Event {
 
@@ -208,6 +210,8 @@ void BuildEvent(Platform::SceneBuildContext& context, const PlayEventSceneSettin
     auto& explosionModel = EventExplosionModel(explosionsObject.GetTransform());
     auto& explosions = explosionsObject.AddComponent<Explosions::PlayExplosionsController>();
     explosions.SetTemplate(explosionModel, explosionsObject.GetTransform());
+    if (Platform::Application::IsEditor() && !Core::Utils::Env::EnvUtils::IsLive())
+        GameObject::Create("Debugger", root.GetTransform()).AddComponent<PlayEventDebugger>();
     auto installer = std::make_shared<PlayEventInstaller>(totems, roots, explosions);
     context.SetInstaller([installer](Platform::DiContainer& container) { installer->InstallBindings(container); });
 }

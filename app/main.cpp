@@ -11,6 +11,7 @@
 #include "account/init/InitScene.h"
 #include "collection/shell/NewCollectionRootScene.h"
 #include "dashboard/DashboardV2Scene.h"
+#include "duel/board/event/PlayEventScene.h"
 #include "duel/board/fields/PlayFieldsScene.h"
 #include "duel/board/world/PlayWorldScene.h"
 #include "duel/hud/PlayHelpersScene.h"
@@ -195,7 +196,7 @@ int main(int argc, char** argv) {
         Core::Scenes::Main::Play::Branches::World::PlayWorldScene::Register(engine.Scenes());
         Core::Scenes::Main::Play::Branches::UI::PlayUiScene::Register(engine.Scenes(), *uiScene);
         Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayUiScene", "PlayWorldScene");
-        Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayEventScene", "PlayUiScene");
+        Core::Scenes::Main::Play::Branches::Event::PlayEventScene::Register(engine.Scenes());
         Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayBlastsScene", "PlayEventScene");
         Core::Scenes::Main::Play::Branches::Fields::PlayFieldsScene::Register(engine.Scenes());
         Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayEndScene", "PlayRootScene");

@@ -79,7 +79,9 @@ Task<bool> ContentHandle::Completion() const {
 ContentSystem::ContentSystem(Options options)
     : _options(std::move(options)), _http(std::make_unique<HttpClient>()), _lifetime(std::make_unique<CancellationTokenSource>()) {}
 
-ContentSystem::~ContentSystem() {
+ContentSystem::~ContentSystem() { ShutDown(); }
+
+void ContentSystem::ShutDown() {
     _lifetime->Cancel();
     // Operations still running end with the system: a caller waiting on one resumes canceled instead of
     // waiting for good, since its handle would keep the wait and the operation alive together.

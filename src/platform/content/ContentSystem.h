@@ -128,6 +128,10 @@ public:
     ContentSystem() : ContentSystem(Options{}) {}
     ~ContentSystem();
     ContentSystem(const ContentSystem&) = delete;
+    // Stops the system's work and ends every running operation as canceled, so that its callers resume
+    // while what they touch on the way out still stands (the application's shut-down calls it before the
+    // services go). The destructor does the same.
+    void ShutDown();
     ContentSystem& operator=(const ContentSystem&) = delete;
 
     const std::string& CatalogUrl() const { return _options.CatalogUrl; }

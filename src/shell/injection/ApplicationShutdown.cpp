@@ -1,5 +1,6 @@
 #include "shell/injection/ApplicationShutdown.h"
 
+#include "platform/content/ContentSystem.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/loop/PlayerLoop.h"
@@ -16,7 +17,13 @@ void ShutDownApplication(Platform::Engine& engine, Platform::DiContainer& contai
     engine.Loop().EndPendingWaits();
     engine.UnloadScenes();
     engine.Loop().EndPendingWaits();
-    if (container.IsStarted() && !container.IsDisposed()) container.Dispose();
+    // Content loads still running would otherwise end in the content system's destructor, resuming their
+    // callers after services they touch (the loading overlay) are gone.
+    if (container.IsStarted() && !container.IsDisposed()) {
+        if (auto* content = container.TryResolve<Platform::ContentSystem>()) content->ShutDown();
+        engine.Loop().EndPendingWaits();
+        container.Dispose();
+    }
 }
 
 }  // namespace VMR::Core::Injection

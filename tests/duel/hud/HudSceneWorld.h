@@ -17,16 +17,16 @@
 namespace VMR::Tests::DuelTesting {
 
 // The duel root with the real helpers, world and HUD sub-scenes over the stand-in, the HUD's texts in
-// English, and the HUD read through its canvases.
+// English (the stand-in's, which the board world also copies), and the HUD read through its canvases.
 class HudSceneWorld : public BoardTesting::BoardWorld {
 protected:
     static constexpr const char* TEXTS = R"({
-        "play/hud/card-remaining-deck": "{0} card left",
-        "play/hud/cards-remaining-deck": "{0} cards left",
-        "play/hud/cards-in-hand": "Hand full: {0} cards",
-        "play/toast/overflow": "A card was lost",
-        "play/toast/not-enough-power": "Not enough power",
-        "play/toast/slot-occupied": "This cell is taken",
+        "play/hud/card-remaining-deck": "{0} card left in your deck",
+        "play/hud/cards-remaining-deck": "{0} cards left in your deck",
+        "play/hud/cards-in-hand": "Your hand is full: {0} cards",
+        "play/toast/overflow": "Your hand was full: a card was lost",
+        "play/toast/not-enough-power": "Not enough power to play this",
+        "play/toast/slot-occupied": "This cell is already taken",
         "play/toast/empty-deck": "Your deck is empty",
         "play/game-ended-during-disconnect": "The game ended",
         "play/swap-turn-banner/your-turn": "Your turn",

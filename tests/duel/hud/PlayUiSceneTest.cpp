@@ -153,7 +153,7 @@ TEST_F(PlayUiSceneTest, DeckSizesToastFromFiveDownAndOneWithAnEmptyDeckErrorPlay
     OpenHud();
     for (int32_t size : {6, 5, 2, 1, 0}) Hand().SetDeckSize(size);
     const auto toasts = ToastsFor(Record->ToastDuration * 4 + 0.5);
-    EXPECT_EQ(toasts, (std::vector<std::string>{"5 cards left", "2 cards left", "1 card left", "0 card left"}));
+    EXPECT_EQ(toasts, (std::vector<std::string>{"5 cards left in your deck", "2 cards left in your deck", "1 card left in your deck", "0 card left in your deck"}));
     EXPECT_FALSE(ToastShown());
 }
 
@@ -165,7 +165,7 @@ TEST_F(PlayUiSceneTest, TheHandLimitToastsFromTheLimitOnAndSlotErrorsOnlyEveryTh
     for (int i = 0; i < 3; ++i) Hand().Error(HandError::SlotOccupied);
     Hand().Error(HandError::NotEnoughPower);
     const auto toasts = ToastsFor(Record->ToastDuration * 4 + 0.5);
-    EXPECT_EQ(toasts, (std::vector<std::string>{"Hand full: 10 cards", "Hand full: 11 cards", "This cell is taken", "Not enough power"}));
+    EXPECT_EQ(toasts, (std::vector<std::string>{"Your hand is full: 10 cards", "Your hand is full: 11 cards", "This cell is already taken", "Not enough power to play this"}));
 }
 
 TEST_F(PlayUiSceneTest, WithoutAHandLimitNoHandToastAndABlankToastShowsNothing) {
@@ -187,7 +187,7 @@ TEST_F(PlayUiSceneTest, CardPlaysRefusedByTheStandInShowTheirToastsInOrderAndAnU
     }
     Hand().SetDeckSize(0);
     const auto toasts = ToastsFor(Record->ToastDuration * 3 + 0.5);
-    EXPECT_EQ(toasts, (std::vector<std::string>{"Not enough power", "Your deck is empty", "0 card left"}));
+    EXPECT_EQ(toasts, (std::vector<std::string>{"Not enough power to play this", "Your deck is empty", "0 card left in your deck"}));
     EXPECT_EQ(Lines("PlayToastManager | Unknown mutation error: SOMETHING_NEW"), 1u);
 }
 
@@ -294,15 +294,15 @@ TEST_F(PlayUiScriptedDuelTest, TheHudIsLoadedThirdAndEachScriptedTurnSwapGivesOn
 TEST_F(PlayUiScriptedDuelTest, ScriptedDeckSizesHandInsertsAndRefusedPlaysShowTheirToastsInOrder) {
     Join();
     ASSERT_TRUE(Produce("deck-sizes"));
-    EXPECT_EQ(ToastsFor(Record->ToastDuration * 4 + 0.5), (std::vector<std::string>{"5 cards left", "2 cards left", "1 card left", "0 card left"}));
+    EXPECT_EQ(ToastsFor(Record->ToastDuration * 4 + 0.5), (std::vector<std::string>{"5 cards left in your deck", "2 cards left in your deck", "1 card left in your deck", "0 card left in your deck"}));
     ASSERT_TRUE(Produce("hand"));
-    EXPECT_EQ(ToastsFor(Record->ToastDuration * 2 + 0.5), (std::vector<std::string>{"Hand full: 3 cards", "A card was lost"}));
+    EXPECT_EQ(ToastsFor(Record->ToastDuration * 2 + 0.5), (std::vector<std::string>{"Your hand is full: 3 cards", "Your hand was full: a card was lost"}));
     for (int i = 0; i < 3; ++i) {
         auto play = Facade().PlayCardAsync("card-h1", BoardTesting::Coordinates(1, 1), nullptr, {});
         ASSERT_TRUE(Until([&] { return play.IsCompleted(); }, 400)) << i;
     }
     EXPECT_EQ(_standin.Duels().Count("DuelPlayCard"), 3u);
-    EXPECT_EQ(ToastsFor(Record->ToastDuration * 3 + 0.5), (std::vector<std::string>{"Not enough power", "Your deck is empty"}));
+    EXPECT_EQ(ToastsFor(Record->ToastDuration * 3 + 0.5), (std::vector<std::string>{"Not enough power to play this", "Your deck is empty"}));
     EXPECT_EQ(Lines("PlayToastManager | Unknown mutation error: DUEL_UNHEARD_OF_REFUSAL"), 1u);
 }
 

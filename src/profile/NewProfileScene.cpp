@@ -144,16 +144,7 @@ Service::CosmeticPoolEntry& CellTemplate(Transform& content) {
 UI::CosmeticPoolContainer& Grid(std::string name, Transform& parent, Vector2 position, Vector2 size) {
     RectTransform& view = E::Box(std::move(name), parent, position, size);
     view.GetGameObject().AddComponent<Image>().SetColor({0, 0, 0, 0});
-    view.GetGameObject().AddComponent<RectMask2D>();
-    auto& scroll = view.GetGameObject().AddComponent<Core::UI::PoolScrollRect>();
-    scroll.SetHorizontal(false);
-    scroll.SetMovementType(ScrollRect::MovementType::Clamped);
-    RectTransform& content = RectTransform::Create("Content", view);
-    content.SetAnchors({0, 1}, {0, 1});
-    content.SetPivot({0, 1});
-    content.SetSizeDelta(size);
-    scroll.SetContent(&content);
-    scroll.SetViewport(&view);
+    auto [scroll, content] = Core::UI::PoolScrollRect::BuildVertical(view, size);
     auto& grid = content.GetGameObject().AddComponent<GridLayoutGroup>();
     grid.SetCellSize(CELL);
     grid.SetSpacing({20, 20});
@@ -482,25 +473,10 @@ UI::NewProfileSetSelectionUIController& BuildSetSelection(Transform& container) 
     RectTransform& viewport = E::Box("Viewport", area, {0, 0}, {400, 180});
     // Clear but hit: the drags land on the viewport between the boxes too.
     viewport.GetGameObject().AddComponent<Image>().SetColor({0, 0, 0, 0});
-    viewport.GetGameObject().AddComponent<RectMask2D>();
-    RectTransform& row = E::Stretch("Row", viewport);
-    row.SetPivot({0, 0.5f});
-    auto& layout = row.GetGameObject().AddComponent<HorizontalLayoutGroup>();
-    // Room for the focused box, which grows by a third.
-    layout.SetSpacing(40);
-    layout.SetChildAlignment(TextAnchor::MiddleLeft);
-    layout.SetChildControlWidth(false);
-    layout.SetChildControlHeight(false);
-    layout.SetChildForceExpandWidth(false);
-    layout.SetChildForceExpandHeight(false);
-    auto& scroll = viewport.GetGameObject().AddComponent<ScrollRect>();
-    scroll.SetViewport(&viewport);
-    scroll.SetContent(&row);
-    scroll.SetVertical(false);
-    auto& carousel = viewport.GetGameObject().AddComponent<Common::UI::CarouselController>();
     Button& previous = Press("PreviousButton", area, {-250, 0}, {60, 90}, "<", TRACK);
     Button& next = Press("NextButton", area, {250, 0}, {60, 90}, ">", TRACK);
-    carousel.SetParts({&scroll, &viewport, &layout, &previous, &next});
+    // Room for the focused box, which grows by a third.
+    auto& carousel = Common::UI::CarouselController::Build(viewport, 40, previous, next);
 
     // The box template, outside the row so that the carousel never counts it.
     RectTransform& box = E::Box("SetBoxTemplate", area, {0, 0}, {120, 120});
@@ -513,7 +489,7 @@ UI::NewProfileSetSelectionUIController& BuildSetSelection(Transform& container) 
 
     area.GetGameObject().SetActive(false);
     auto& ui = area.GetGameObject().AddComponent<UI::NewProfileSetSelectionUIController>();
-    ui.SetParts({&widget, &row, &carousel});
+    ui.SetParts({&widget, carousel.Row(), &carousel});
     return ui;
 }
 
@@ -587,22 +563,13 @@ UI::MatchHistoryUIController& BuildMatchHistory(RectTransform& canvas, Transform
     Words("Title", panel, {0, 400}, {800, 60}, 36, INK, "Match history");
     RectTransform& view = E::Box("List", panel, {0, -40}, {MATCH_ROW_WIDTH + 40, 760});
     view.GetGameObject().AddComponent<Image>().SetColor({0, 0, 0, 0});
-    view.GetGameObject().AddComponent<RectMask2D>();
-    auto& scroll = view.GetGameObject().AddComponent<Core::UI::PoolScrollRect>();
-    scroll.SetHorizontal(false);
-    scroll.SetMovementType(ScrollRect::MovementType::Clamped);
-    RectTransform& content = RectTransform::Create("Content", view);
-    content.SetAnchors({0, 1}, {1, 1});
-    content.SetPivot({0.5f, 1});
-    content.SetSizeDelta({0, 760});
+    auto [scroll, content] = Core::UI::PoolScrollRect::BuildVerticalFullWidth(view, 760);
     auto& list = content.GetGameObject().AddComponent<VerticalLayoutGroup>();
     list.SetSpacing(12);
     list.SetPadding({20, 20, 10, 10});
     list.SetChildControlHeight(false);
     list.SetChildControlWidth(false);
     list.SetChildForceExpandHeight(false);
-    scroll.SetContent(&content);
-    scroll.SetViewport(&view);
     auto& entry = MatchRowTemplate(content);
     auto& pool = view.GetGameObject().AddComponent<UI::MatchPoolContainer>();
     pool.SetTemplate(&entry);

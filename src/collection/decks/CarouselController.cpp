@@ -11,6 +11,7 @@
 #include "platform/ui/EventData.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/ScrollRect.h"
@@ -21,6 +22,33 @@ namespace VMR::Core::Scenes::Common::UI {
 using namespace Platform;
 
 CarouselController::~CarouselController() { _subscriptions.Dispose(); }
+
+CarouselController& CarouselController::Build(RectTransform& viewport, float gap, Button& previous, Button& next) {
+    viewport.GetGameObject().AddComponent<RectMask2D>();
+    RectTransform& row = RectTransform::Create("Row", viewport);
+    row.SetAnchors({0, 0}, {1, 1});
+    row.SetSizeDelta({0, 0});
+    row.SetPivot({0, 0.5f});
+    auto& layout = row.GetGameObject().AddComponent<HorizontalLayoutGroup>();
+    layout.SetSpacing(gap);
+    layout.SetChildAlignment(TextAnchor::MiddleLeft);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    auto& scroll = viewport.GetGameObject().AddComponent<ScrollRect>();
+    scroll.SetViewport(&viewport);
+    scroll.SetContent(&row);
+    scroll.SetVertical(false);
+    auto& carousel = viewport.GetGameObject().AddComponent<CarouselController>();
+    carousel.SetParts({&scroll, &viewport, &layout, &previous, &next});
+    return carousel;
+}
+
+RectTransform* CarouselController::Row() const {
+    auto* layout = _parts.Layout.Get();
+    return layout ? layout->GetRectTransform() : nullptr;
+}
 
 float CarouselController::RowWidth() const { return _layoutRect ? _layoutRect->GetRect().width : 0.0f; }
 float CarouselController::RowX() const { return _layoutRect ? _layoutRect->AnchoredPosition().x : 0.0f; }

@@ -52,6 +52,11 @@ public:
         float SmallerScaleItem = 1.0f;
     };
 
+    // Lays out a carousel over `viewport` as the screens build it: a masked viewport taking the drags, a
+    // row inside it that places its items left to right `gap` apart, a horizontal scroll view.
+    static CarouselController& Build(Platform::RectTransform& viewport, float gap, Platform::Button& previous,
+                                     Platform::Button& next);
+
     CarouselController() = default;
     CarouselController(const CarouselController&) = delete;
     ~CarouselController() override;
@@ -77,6 +82,8 @@ public:
     void OnDrag(Platform::PointerEventData& eventData) override;
 
     int SelectedIndex() const { return _selectedIndex; }
+    // The row the items are placed in.
+    Platform::RectTransform* Row() const;
     bool IsFitMode() const { return _scrollControlsDragging; }
     bool IsCentering() const { return _isCentering; }
     bool IsDragging() const { return _isDragging; }

@@ -234,24 +234,9 @@ NewCollectionDeckSAUIController& BuildBlastPanel(RectTransform& canvas, const Ne
     // The carousel: its viewport takes the drags, its row holds the items.
     RectTransform& viewport = E::Box("Viewport", panel, {0, 150}, {1000, 260});
     E::Paint(viewport, SLOT);
-    viewport.GetGameObject().AddComponent<RectMask2D>();
-    RectTransform& row = E::Stretch("Row", viewport);
-    row.SetPivot({0, 0.5f});
-    auto& layout = row.GetGameObject().AddComponent<HorizontalLayoutGroup>();
-    layout.SetSpacing(40);
-    layout.SetChildAlignment(TextAnchor::MiddleLeft);
-    layout.SetChildControlWidth(false);
-    layout.SetChildControlHeight(false);
-    layout.SetChildForceExpandWidth(false);
-    layout.SetChildForceExpandHeight(false);
-    auto& scroll = viewport.GetGameObject().AddComponent<ScrollRect>();
-    scroll.SetViewport(&viewport);
-    scroll.SetContent(&row);
-    scroll.SetVertical(false);
-    auto& carousel = viewport.GetGameObject().AddComponent<Common::UI::CarouselController>();
     Button& previous = SignButton("PreviousButton", panel, {-620, 150}, {80, 100}, "<");
     Button& next = SignButton("NextButton", panel, {620, 150}, {80, 100}, ">");
-    carousel.SetParts({&scroll, &viewport, &layout, &previous, &next});
+    auto& carousel = Common::UI::CarouselController::Build(viewport, 40, previous, next);
     carousel.SetTuning({tuning.CarouselCenteringCurve, tuning.CarouselBiggerScale, tuning.CarouselSmallerScale});
     parts.Carousel = &carousel;
 
@@ -285,7 +270,7 @@ NewCollectionDeckSAUIController& BuildBlastPanel(RectTransform& canvas, const Ne
     widget.SetParts(std::move(itemParts));
     item.GetGameObject().SetActive(false);
     parts.Item = &widget;
-    parts.ParentScrollRect = &row;
+    parts.ParentScrollRect = carousel.Row();
 
     // The detail cards of the levels, one shown at a time under the carousel.
     RectTransform& infos = E::Box("BlastInfos", panel, {0, -135}, {1100, 250});
@@ -532,16 +517,7 @@ void BuildShowcase(RectTransform& canvas, RectTransform& main, NewCollectionDeck
     const Vector2 listSize{SELECTION_COLUMNS * SELECTION_CELL.x + (SELECTION_COLUMNS - 1) * 20.0f + 20, 640};
     RectTransform& view = E::Box("FavoriteCardList", panel, {-230, -30}, listSize);
     view.GetGameObject().AddComponent<Image>().SetColor({0, 0, 0, 0});
-    view.GetGameObject().AddComponent<RectMask2D>();
-    auto& scroll = view.GetGameObject().AddComponent<Core::UI::PoolScrollRect>();
-    scroll.SetHorizontal(false);
-    scroll.SetMovementType(ScrollRect::MovementType::Clamped);
-    RectTransform& content = RectTransform::Create("Content", view);
-    content.SetAnchors({0, 1}, {0, 1});
-    content.SetPivot({0, 1});
-    content.SetSizeDelta(listSize);
-    scroll.SetContent(&content);
-    scroll.SetViewport(&view);
+    auto [scroll, content] = Core::UI::PoolScrollRect::BuildVertical(view, listSize);
     auto& grid = content.GetGameObject().AddComponent<GridLayoutGroup>();
     grid.SetCellSize(SELECTION_CELL);
     grid.SetSpacing({20, 20});

@@ -59,18 +59,6 @@ constexpr std::array<Vector3, GemsController::GEM_COUNT> AWAKENING_STARTS{
     {{-16.0f, 9.0f, AWAKENING_GEM_DEPTH}, {-9.0f, 10.0f, AWAKENING_GEM_DEPTH}, {0.0f, 10.5f, AWAKENING_GEM_DEPTH},
      {9.0f, 10.0f, AWAKENING_GEM_DEPTH}, {16.0f, 9.0f, AWAKENING_GEM_DEPTH}}};
 
-std::shared_ptr<Mesh> AwakeningQuad(float width, float height) {
-    auto mesh = Mesh::Create("Quad");
-    const float x = width * 0.5f;
-    const float y = height * 0.5f;
-    mesh->Vertices = {{-x, -y, 0}, {-x, y, 0}, {x, y, 0}, {x, -y, 0}};
-    mesh->UV = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    mesh->Triangles = {0, 1, 2, 0, 2, 3};
-    mesh->Normals.assign(mesh->Vertices.size(), Vector3::Back());
-    mesh->RecalculateBounds();
-    return mesh;
-}
-
 GameObject& AwakeningNode(std::string name, Transform& parent, Vector3 localPosition) {
     GameObject& object = GameObject::Create(std::move(name), parent);
     object.GetTransform().SetLocalPosition(localPosition);
@@ -129,7 +117,7 @@ void BuildAwakeningScene(SceneBuildContext& context) {
     cameraObject.AddComponent<CameraSwitcher>();
 
     GameObject& meshObject = AwakeningNode("RevealMesh", world, {0.0f, 0.0f, 40.0f});
-    meshObject.AddComponent<MeshFilter>().SharedMesh = AwakeningQuad(32.0f, 29.0f);
+    meshObject.AddComponent<MeshFilter>().SharedMesh = Mesh::Quad(32.0f, 29.0f);
     auto& mesh = meshObject.AddComponent<MeshRenderer>();
     mesh.SetSharedMaterials({AwakeningMaterial("RevealBase", AWAKENING_MESH_BASE, false), AwakeningMaterial("RevealGlow", AWAKENING_MESH_GLOW, true)});
     meshObject.AddComponent<AwakeningGlow>().Mesh = &mesh;
@@ -151,7 +139,7 @@ void BuildAwakeningScene(SceneBuildContext& context) {
         gems.Slots[i] = &AwakeningNode("Slot" + index, slotRoot, AWAKENING_SLOTS[i]).GetTransform();
         gems.StartSlots[i] = &AwakeningNode("StartSlot" + index, startRoot, AWAKENING_STARTS[i]).GetTransform();
         GameObject& gem = AwakeningNode("Gem" + index, gemRoot, AWAKENING_STARTS[i]);
-        gem.AddComponent<MeshFilter>().SharedMesh = AwakeningQuad(AWAKENING_GEM_SIZE, AWAKENING_GEM_SIZE);
+        gem.AddComponent<MeshFilter>().SharedMesh = Mesh::Quad(AWAKENING_GEM_SIZE, AWAKENING_GEM_SIZE);
         gem.AddComponent<MeshRenderer>().SetSharedMaterial(AwakeningMaterial(gem.Name(), AWAKENING_GEM, false));
         gem.SetActive(false);
         gems.Gems[i] = &gem.GetTransform();

@@ -58,18 +58,6 @@ constexpr Color DISPLAY_BACKDROP{0.04f, 0.04f, 0.08f, 1.0f};
 constexpr Color DISPLAY_KEY{0.10f, 0.11f, 0.16f, 0.85f};
 constexpr Color DISPLAY_INK{0.95f, 0.95f, 0.95f, 1.0f};
 
-std::shared_ptr<Mesh> DisplayQuad(float width, float height) {
-    auto mesh = Mesh::Create("Quad");
-    const float x = width * 0.5f;
-    const float y = height * 0.5f;
-    mesh->Vertices = {{-x, -y, 0}, {-x, y, 0}, {x, y, 0}, {x, -y, 0}};
-    mesh->UV = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    mesh->Triangles = {0, 1, 2, 0, 2, 3};
-    mesh->Normals.assign(mesh->Vertices.size(), Vector3::Back());
-    mesh->RecalculateBounds();
-    return mesh;
-}
-
 GameObject& DisplayNode(std::string name, Transform& parent, Vector3 localPosition) {
     GameObject& object = GameObject::Create(std::move(name), parent);
     object.GetTransform().SetLocalPosition(localPosition);
@@ -79,7 +67,7 @@ GameObject& DisplayNode(std::string name, Transform& parent, Vector3 localPositi
 MeshRenderer& DisplayShape(std::string name, Transform& parent, Vector3 localPosition, float width, float height,
                            std::string shader, Color color) {
     GameObject& object = DisplayNode(std::move(name), parent, localPosition);
-    object.AddComponent<MeshFilter>().SharedMesh = DisplayQuad(width, height);
+    object.AddComponent<MeshFilter>().SharedMesh = Mesh::Quad(width, height);
     MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
     auto material = Material::Create(std::move(shader));
     material->Name = object.Name();

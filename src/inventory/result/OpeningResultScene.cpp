@@ -74,15 +74,7 @@ OpeningResultUIController::SummaryRow ResultRow(RectTransform& rows, const std::
 OpeningPoolContainer& BuildGrid(RectTransform& summary) {
     const float width = OpeningResultScene::CELL_WIDTH * OpeningResultScene::COLUMNS;
     RectTransform& view = E::Box("Grid", summary, {230, 20}, {width, 720});
-    view.GetGameObject().AddComponent<RectMask2D>();
-    auto& scroll = view.GetGameObject().AddComponent<UI::PoolScrollRect>();
-    scroll.SetHorizontal(false);
-    scroll.SetMovementType(ScrollRect::MovementType::Clamped);
-    RectTransform& content = RectTransform::Create("Content", view);
-    content.SetAnchors({0, 1}, {0, 1});
-    content.SetPivot({0, 1});
-    content.SetSizeDelta({width, 720});
-    scroll.SetContent(&content);
+    auto [scroll, content] = Core::UI::PoolScrollRect::BuildVertical(view, {width, 720});
     auto& grid = content.GetGameObject().AddComponent<GridLayoutGroup>();
     grid.SetCellSize({OpeningResultScene::CELL_WIDTH, OpeningResultScene::CELL_HEIGHT});
     grid.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);

@@ -137,15 +137,7 @@ NewInboxPreviewsController& BuildList(SceneManager& scenes, RectTransform& canva
     RectTransform& root = E::Stretch("Previews", canvas);
     NewInboxPreviewsController::Parts parts;
     RectTransform& view = E::Box("MailList", root, {-200, 20}, {LINE_SIZE.x, 620});
-    view.GetGameObject().AddComponent<RectMask2D>();
-    auto& scroll = view.GetGameObject().AddComponent<Core::UI::PoolScrollRect>();
-    scroll.SetHorizontal(false);
-    scroll.SetMovementType(ScrollRect::MovementType::Clamped);
-    RectTransform& content = RectTransform::Create("Content", &view);
-    content.SetAnchors({0, 1}, {0, 1});
-    content.SetPivot({0, 1});
-    content.SetSizeDelta({LINE_SIZE.x, 620});
-    scroll.SetContent(&content);
+    auto [scroll, content] = Core::UI::PoolScrollRect::BuildVertical(view, {LINE_SIZE.x, 620});
     auto& list = content.GetGameObject().AddComponent<VerticalLayoutGroup>();
     list.SetSpacing(LINE_SPACING);
     list.SetChildControlHeight(false);

@@ -55,23 +55,18 @@ constexpr Color INK{0.95f, 0.95f, 0.95f, 1.0f};
 // A quad in its object's XY plane, facing -Z (the camera), optionally with a second, larger quad just
 // behind it as a second sub-mesh.
 std::shared_ptr<Mesh> Quad(float width, float height, float outline = 0.0f) {
-    auto mesh = Mesh::Create("Quad");
-    const float x = width * 0.5f;
-    const float y = height * 0.5f;
-    mesh->Vertices = {{-x, -y, 0}, {-x, y, 0}, {x, y, 0}, {x, -y, 0}};
-    mesh->UV = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    mesh->Triangles = {0, 1, 2, 0, 2, 3};
+    auto mesh = Mesh::Quad(width, height);
     if (outline > 0.0f) {
-        const float ox = x + outline;
-        const float oy = y + outline;
+        const float ox = width * 0.5f + outline;
+        const float oy = height * 0.5f + outline;
         const float behind = outline * 0.1f;
         mesh->Vertices.insert(mesh->Vertices.end(), {{-ox, -oy, behind}, {-ox, oy, behind}, {ox, oy, behind}, {ox, -oy, behind}});
         mesh->UV.insert(mesh->UV.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
         mesh->SetSubMeshCount(2);
         mesh->SetTriangles({4, 5, 6, 4, 6, 7}, 1);
+        mesh->Normals.assign(mesh->Vertices.size(), Vector3::Back());
+        mesh->RecalculateBounds();
     }
-    mesh->Normals.assign(mesh->Vertices.size(), Vector3::Back());
-    mesh->RecalculateBounds();
     return mesh;
 }
 

@@ -27,6 +27,30 @@ bool Mesh::TrianglesValid() const {
     return true;
 }
 
+std::shared_ptr<Mesh> Mesh::Quad(float width, float height, std::string name) {
+    auto mesh = Create(std::move(name));
+    const float x = width * 0.5f;
+    const float y = height * 0.5f;
+    mesh->Vertices = {{-x, -y, 0}, {-x, y, 0}, {x, y, 0}, {x, -y, 0}};
+    mesh->UV = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    mesh->Triangles = {0, 1, 2, 0, 2, 3};
+    mesh->Normals.assign(mesh->Vertices.size(), Vector3::Back());
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+std::shared_ptr<Mesh> Mesh::FlatQuad(float width, float depth, std::string name) {
+    auto mesh = Create(std::move(name));
+    const float x = width * 0.5f;
+    const float z = depth * 0.5f;
+    mesh->Vertices = {{-x, 0, -z}, {x, 0, -z}, {x, 0, z}, {-x, 0, z}};
+    mesh->UV = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    mesh->Triangles = {0, 2, 1, 0, 3, 2};
+    mesh->Normals.assign(mesh->Vertices.size(), Vector3::Up());
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
 void Mesh::SetSubMeshCount(int count) { _subMeshes.resize(count > 1 ? static_cast<size_t>(count - 1) : 0); }
 
 void Mesh::SetTriangles(std::vector<int> triangles, int subMesh) {

@@ -22,6 +22,10 @@ public:
         mesh->Name = std::move(name);
         return mesh;
     }
+    // A rectangle centred on its object in the XY plane, facing -Z (a camera looking down +Z).
+    static std::shared_ptr<Mesh> Quad(float width, float height, std::string name = "Quad");
+    // A rectangle centred on its object in the XZ plane, facing up.
+    static std::shared_ptr<Mesh> FlatQuad(float width, float depth, std::string name = "Quad");
 
     std::string Name;
     std::vector<Vector3> Vertices;

@@ -255,14 +255,7 @@ UI::RankShortcutController& RankShortcuts(Transform& podium) {
 // highlighted. The screen fills the plain list, so this one stays hidden.
 UI::RankPoolContainer& RankPool(Transform& board, const Authored& authored) {
     RectTransform& viewport = E::Box("RankPool", board, {0, -30}, {940, 640});
-    viewport.GetGameObject().AddComponent<RectMask2D>();
-    auto& scroll = viewport.GetGameObject().AddComponent<Core::UI::PoolScrollRect>();
-    scroll.SetHorizontal(false);
-    scroll.SetMovementType(ScrollRect::MovementType::Clamped);
-    RectTransform& content = RectTransform::Create("Content", viewport);
-    content.SetAnchors({0, 1}, {1, 1});
-    content.SetPivot({0.5f, 1});
-    content.SetSizeDelta({0, 640});
+    auto [scroll, content] = Core::UI::PoolScrollRect::BuildVerticalFullWidth(viewport, 640);
     auto& column = content.GetGameObject().AddComponent<VerticalLayoutGroup>();
     column.SetSpacing(ROW_GAP);
     column.SetChildAlignment(TextAnchor::UpperCenter);
@@ -270,8 +263,6 @@ UI::RankPoolContainer& RankPool(Transform& board, const Authored& authored) {
     column.SetChildControlHeight(false);
     column.SetChildForceExpandWidth(false);
     column.SetChildForceExpandHeight(false);
-    scroll.SetContent(&content);
-    scroll.SetViewport(&viewport);
     RectTransform& holder = E::Box("EntryTemplateHolder", viewport, {0, 0}, ROW);
     auto& prototype = RowTemplate(holder, authored);
     prototype.GetGameObject().SetActive(false);

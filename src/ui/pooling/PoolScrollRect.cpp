@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/task/Awaiters.h"
 #include "platform/ui/EventData.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Scrollbar.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
@@ -12,6 +13,32 @@ namespace VMR::Core::UI {
 
 using Platform::PointerEventData;
 using Platform::Vector2;
+
+namespace {
+
+PoolScrollRect::Built BuildVerticalPoolScroll(Platform::RectTransform& view, bool fullWidth, Vector2 size) {
+    view.GetGameObject().AddComponent<Platform::RectMask2D>();
+    auto& scroll = view.GetGameObject().AddComponent<PoolScrollRect>();
+    scroll.SetHorizontal(false);
+    scroll.SetMovementType(Platform::ScrollRect::MovementType::Clamped);
+    Platform::RectTransform& content = Platform::RectTransform::Create("Content", view);
+    content.SetAnchors({0, 1}, {fullWidth ? 1.0f : 0.0f, 1});
+    content.SetPivot({fullWidth ? 0.5f : 0.0f, 1});
+    content.SetSizeDelta(size);
+    scroll.SetContent(&content);
+    scroll.SetViewport(&view);
+    return {scroll, content};
+}
+
+}  // namespace
+
+PoolScrollRect::Built PoolScrollRect::BuildVertical(Platform::RectTransform& view, Vector2 size) {
+    return BuildVerticalPoolScroll(view, false, size);
+}
+
+PoolScrollRect::Built PoolScrollRect::BuildVerticalFullWidth(Platform::RectTransform& view, float height) {
+    return BuildVerticalPoolScroll(view, true, {0, height});
+}
 
 void PoolScrollRect::ShiftY(float y) {
     if (!_token) _token = std::make_unique<Platform::CancellationTokenSource>();

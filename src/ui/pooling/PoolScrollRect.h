@@ -6,6 +6,10 @@
 #include "platform/task/Task.h"
 #include "platform/ui/ScrollRect.h"
 
+namespace VMR::Platform {
+class RectTransform;
+}  // namespace VMR::Platform
+
 namespace VMR::Core::UI {
 
 // The scroll view a pooled list drives: it can shift its content by a row without breaking the drag in
@@ -14,6 +18,15 @@ class PoolScrollRect : public Platform::ScrollRect {
 public:
     PoolScrollRect() = default;
     PoolScrollRect(const PoolScrollRect& other) : Platform::ScrollRect(other) {}
+
+    struct Built {
+        PoolScrollRect& Scroll;
+        Platform::RectTransform& Content;
+    };
+    // Makes `view` the masked viewport of a vertical pooled list whose content hangs from the top: `size`
+    // from the top-left corner, or as wide as the view and `height` tall.
+    static Built BuildVertical(Platform::RectTransform& view, Platform::Vector2 size);
+    static Built BuildVerticalFullWidth(Platform::RectTransform& view, float height);
 
     bool IsDragStopped = false;
 

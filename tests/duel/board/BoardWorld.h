@@ -242,9 +242,7 @@ protected:
 private:
     Core::Scenes::Main::Play::Branches::UI::Blasts::View::PlayBlastsLibrary _blasts;
     TempDirectory _textFolder;
-    // The affinity toasts name their change.
-    WrittenTexts _texts{_textFolder.Path(),
-                        R"({"play/logs/affinity-created": "Affinity created", "play/logs/affinity-removed": "Affinity removed"})"};
+    WrittenTexts _texts;
     int32_t _numbering = 1;
 };
 

@@ -1,50 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
+#include "duel/board/BoardFrameWorld.h"
 #include "duel/board/HandWorld.h"
 #include "duel/scene/supplement/models/PlayCaptureConditionsModel.h"
 #include "duel/scene/supplement/models/PlayCapturesPreviewModel.h"
 #include "duel/scene/supplement/models/PlayPossibleCapturesModel.h"
 #include "duel/scene/supplement/services/PlayCapturePreviewService.h"
-#include "platform/gfx/Display.h"
 #include "platform/image/RgbaImage.h"
-#include "platform/ui/TextSpriteSet.h"
-#include "support/FrameFile.h"
 
 namespace VMR::Tests::DuelTesting::BoardTesting {
 namespace {
 
-using Pixel = Platform::RgbaImage::Pixel;
 namespace Supplement = Core::Scenes::Main::Play::Root::Supplement;
 
-int HandFrameDistance(Pixel a, Pixel b) { return std::abs(int(a.R) - int(b.R)) + std::abs(int(a.G) - int(b.G)) + std::abs(int(a.B) - int(b.B)); }
-
 // The world drawn off-screen with a full hand, one card of it held over a cell.
-class PlayHandFrameTest : public HandWorld {
-protected:
-    void SetUp() override {
-        _display = Platform::Display::Open(World);
-        ASSERT_EQ(_display->GetMode(), Platform::Display::Mode::Offscreen);
-    }
-    ~PlayHandFrameTest() override {
-        _display.reset();
-        Platform::TextSpriteSet::SetDefault(nullptr);
-    }
-    Platform::RgbaImage Shot(const std::string& name) {
-        Loop().StepFrames(1);
-        auto frame = _display->ReadFrame();
-        if (const char* folder = std::getenv("VMR_FRAME_DIR")) WritePng(frame, std::string(folder) + "/" + name + ".png");
-        return frame;
-    }
-    static Pixel At(const Platform::RgbaImage& frame, Platform::Vector2 screen) {
-        return frame.GetPixel(static_cast<int>(screen.x), frame.Height() - 1 - static_cast<int>(screen.y));
-    }
-
-private:
-    std::unique_ptr<Platform::Display> _display;
-};
+using PlayHandFrameTest = BoardFrameWorld<HandWorld>;
 
 TEST_F(PlayHandFrameTest, AFullFannedHandAndACardHeldOverACellWithItsCaptureMarks) {
     OpenWithHand({"hand-a", "hand-b", "hand-c", "hand-d", "hand-e", "hand-f", "hand-g"});
@@ -69,7 +41,7 @@ TEST_F(PlayHandFrameTest, AFullFannedHandAndACardHeldOverACellWithItsCaptureMark
     for (int32_t i = 0; i < Hand().Count(); ++i) {
         if (i == 3) continue;
         const Pixel card = At(frame, ScreenOfHand(i));
-        EXPECT_GT(HandFrameDistance(card, table), 40) << i;
+        EXPECT_GT(Distance(card, table), 40) << i;
     }
     // The held card hovers above the cell it would land on, raised toward the camera.
     auto* held = Hand().GetWidget(3)->GetDisplayer();
@@ -77,7 +49,7 @@ TEST_F(PlayHandFrameTest, AFullFannedHandAndACardHeldOverACellWithItsCaptureMark
     EXPECT_LT(std::abs(held->GetTransform().Position().x - cell.x), 0.2f);
     EXPECT_LT(std::abs(held->GetTransform().Position().z - cell.z), 0.2f);
     const Pixel heldPixel = At(frame, ScreenOfWorld(held->GetTransform().Position()));
-    EXPECT_GT(HandFrameDistance(heldPixel, bareTile), 40);
+    EXPECT_GT(Distance(heldPixel, bareTile), 40);
     // The marks tint the two cards the play would capture toward the marks' orange.
     const Pixel marked = At(frame, ScreenOf(1, 1));
     const Pixel unmarked = At(before, ScreenOf(1, 1));

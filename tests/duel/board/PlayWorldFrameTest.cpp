@@ -1,52 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "cards/display/CardTextSprites.h"
+#include "duel/board/BoardFrameWorld.h"
 #include "duel/board/BoardWorld.h"
 #include "duel/scene/services/PlayHandService.h"
 #include "duel/scene/supplement/models/PlayCaptureConditionsModel.h"
 #include "duel/scene/supplement/models/PlayCapturesPreviewModel.h"
 #include "duel/scene/supplement/models/PlayPossibleCapturesModel.h"
 #include "duel/scene/supplement/services/PlayCapturePreviewService.h"
-#include "platform/gfx/Display.h"
 #include "platform/image/RgbaImage.h"
-#include "platform/ui/TextSpriteSet.h"
-#include "support/FrameFile.h"
 
 namespace VMR::Tests::DuelTesting::BoardTesting {
 namespace {
 
-using Pixel = Platform::RgbaImage::Pixel;
 namespace Supplement = Core::Scenes::Main::Play::Root::Supplement;
 
 // The world drawn off-screen after an opening: the player's card, the opponent's card, and one the
 // opponent captured from the player.
-class PlayWorldFrameTest : public BoardWorld {
-protected:
-    void SetUp() override {
-        _display = Platform::Display::Open(World);
-        ASSERT_EQ(_display->GetMode(), Platform::Display::Mode::Offscreen);
-    }
-    ~PlayWorldFrameTest() override {
-        _display.reset();
-        Platform::TextSpriteSet::SetDefault(nullptr);
-    }
-    Platform::RgbaImage Shot(const std::string& name) {
-        Loop().StepFrames(1);
-        auto frame = _display->ReadFrame();
-        if (const char* folder = std::getenv("VMR_FRAME_DIR")) WritePng(frame, std::string(folder) + "/" + name + ".png");
-        return frame;
-    }
-    // The pixel where the camera shows a world point (rows of the frame run top down).
-    static Pixel At(const Platform::RgbaImage& frame, Platform::Vector2 screen) {
-        return frame.GetPixel(static_cast<int>(screen.x), frame.Height() - 1 - static_cast<int>(screen.y));
-    }
-
-private:
-    std::unique_ptr<Platform::Display> _display;
-};
+using PlayWorldFrameTest = BoardFrameWorld<BoardWorld>;
 
 TEST_F(PlayWorldFrameTest, AfterTheOpeningBothSidesCardsGlowInTheirColoursAndBareTilesShowTheTileColour) {
     Open();

@@ -52,19 +52,6 @@ std::optional<PlayFieldsSceneSettings> FieldsSettingsLoad(const std::string& pat
     return record;
 }
 
-// A flat rectangle facing up, wound as the engine's front faces are.
-std::shared_ptr<Platform::Mesh> FieldsOverlayMesh(const Platform::Vector2& size) {
-    auto mesh = Platform::Mesh::Create("Field");
-    const float x = size.x / 2;
-    const float z = size.y / 2;
-    mesh->Vertices = {{-x, 0, -z}, {x, 0, -z}, {x, 0, z}, {-x, 0, z}};
-    mesh->UV = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    mesh->Normals = {Platform::Vector3::Up(), Platform::Vector3::Up(), Platform::Vector3::Up(), Platform::Vector3::Up()};
-    mesh->Triangles = {0, 2, 1, 0, 3, 2};
-    mesh->RecalculateBounds();
-    return mesh;
-}
-
 View::PlayFieldWidget& FieldsWidget(const std::string& name, Transform& parent, const std::shared_ptr<Platform::Mesh>& mesh,
                                     Platform::Color color) {
     GameObject& object = GameObject::Create(name, parent);
@@ -87,7 +74,7 @@ void BuildFields(Platform::SceneBuildContext& context, const PlayFieldsSceneSett
     context.SetParentScene(std::string(PlayFieldsScene::PARENT));
     GameObject& fieldsObject = GameObject::Create("Fields", root.GetTransform());
     fieldsObject.GetTransform().SetLocalPosition({0.0f, settings.Altitude, 0.0f});
-    auto mesh = FieldsOverlayMesh(settings.Size);
+    auto mesh = Platform::Mesh::FlatQuad(settings.Size.x, settings.Size.y, "Field");
     Transform& parent = fieldsObject.GetTransform();
     View::PlayFieldsController::Widgets widgets{
         .Air = &FieldsWidget("Air", parent, mesh, settings.Air),

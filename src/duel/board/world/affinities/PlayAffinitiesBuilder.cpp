@@ -35,18 +35,12 @@ using Platform::GameObject;
 using Platform::Transform;
 using Platform::Vector3;
 
-// A flat shape facing up: a rectangle, or a diamond when `diamond` is set.
-std::shared_ptr<Platform::Mesh> AffinityFlatMesh(const std::string& name, float width, float depth, bool diamond) {
-    auto mesh = Platform::Mesh::Create(name);
+// A diamond lying flat, facing up.
+std::shared_ptr<Platform::Mesh> AffinityDiamondMesh(const std::string& name, float width, float depth) {
+    auto mesh = Platform::Mesh::FlatQuad(width, depth, name);
     const float x = width / 2;
     const float z = depth / 2;
-    if (diamond)
-        mesh->Vertices = {{0, 0, -z}, {x, 0, 0}, {0, 0, z}, {-x, 0, 0}};
-    else
-        mesh->Vertices = {{-x, 0, -z}, {x, 0, -z}, {x, 0, z}, {-x, 0, z}};
-    mesh->UV = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    mesh->Normals = {Vector3::Up(), Vector3::Up(), Vector3::Up(), Vector3::Up()};
-    mesh->Triangles = {0, 2, 1, 0, 3, 2};
+    mesh->Vertices = {{0, 0, -z}, {x, 0, 0}, {0, 0, z}, {-x, 0, 0}};
     mesh->RecalculateBounds();
     return mesh;
 }
@@ -95,15 +89,15 @@ Platform::Renderer& AffinityRendererOf(Platform::ParticleSystem& particles) {
 View::PlayAffinityCrystalWidget& AffinityCrystalTemplate(Transform& parent) {
     GameObject& object = GameObject::Create("CrystalTemplate", parent);
     GameObject& idle = GameObject::Create("Idle", object.GetTransform());
-    auto& mesh = AffinityRenderer("Crystal", idle.GetTransform(), AffinityFlatMesh("Crystal", 0.7f, 0.9f, true),
+    auto& mesh = AffinityRenderer("Crystal", idle.GetTransform(), AffinityDiamondMesh("Crystal", 0.7f, 0.9f),
                                   AffinityMaterial("Unlit/Transparent", Platform::Color(0.85f, 0.9f, 1.0f, 0.9f)), 0.35f);
     auto& glow = AffinityParticles("Glow", idle.GetTransform(), Platform::Color::White(), 1.0f, true, 0);
     auto& electricity = AffinityParticles("Electricity", idle.GetTransform(), Platform::Color::White(), 1.0f, true, 0);
-    auto& flash = AffinityRenderer("Flash", idle.GetTransform(), AffinityFlatMesh("Flash", 0.5f, 0.5f, true),
+    auto& flash = AffinityRenderer("Flash", idle.GetTransform(), AffinityDiamondMesh("Flash", 0.5f, 0.5f),
                                    AffinityMaterial("Unlit/Transparent", Platform::Color(1.0f, 1.0f, 1.0f, 0.4f)), 0.37f);
     auto concordMaterial = AffinityMaterial("Unlit/Transparent", Platform::Color(1.0f, 0.85f, 0.3f, 0.8f));
     concordMaterial->SetFloat(View::PlayAffinityCrystalWidget::OPACITY, 0.0f);
-    auto& concord = AffinityRenderer("Concord", object.GetTransform(), AffinityFlatMesh("Concord", 1.0f, 1.2f, true), concordMaterial, 0.33f);
+    auto& concord = AffinityRenderer("Concord", object.GetTransform(), AffinityDiamondMesh("Concord", 1.0f, 1.2f), concordMaterial, 0.33f);
     GameObject& appearance = GameObject::Create("Appearance", object.GetTransform());
     auto& appearanceParticles = AffinityParticles("AppearanceParticles", appearance.GetTransform(), Platform::Color::White(), 0.5f, false, 20);
     GameObject& breaking = GameObject::Create("Break", object.GetTransform());
@@ -132,7 +126,7 @@ View::PlayAffinityCrystalWidget& AffinityCrystalTemplate(Transform& parent) {
 
 View::PlayAffinitySlotWidget& AffinitySlotTemplate(Transform& parent) {
     GameObject& object = GameObject::Create("SlotTemplate", parent);
-    auto& reflect = AffinityRenderer("Reflect", object.GetTransform(), AffinityFlatMesh("Reflect", 2.4f, 3.4f, false),
+    auto& reflect = AffinityRenderer("Reflect", object.GetTransform(), Platform::Mesh::FlatQuad(2.4f, 3.4f, "Reflect"),
                                      AffinityMaterial("Unlit/Transparent", Platform::Color(1.0f, 1.0f, 1.0f, 0.25f)), 0.03f);
     auto& electricity = AffinityParticles("Electricity", object.GetTransform(), Platform::Color::White(), 0.5f, false, 10);
     auto& widget = object.AddComponent<View::PlayAffinitySlotWidget>();

@@ -363,27 +363,27 @@ Transition::NewReward::UI::NewRewardWidget& BuildEventReward(std::string name, T
 
 // The mission in focus: texts, gauge and progress on top, its reward tiles and the claim below.
 Mission::UI::NewMissionWidget& BuildEventMission(Transform& parent) {
-    RectTransform& root = E::Box("MissionWidget", parent, {0, 100}, {780, 340});
+    RectTransform& root = E::Box("MissionWidget", parent, {0, 100}, {740, 340});
     Mission::UI::NewMissionWidget::Parts parts;
     Image& background = root.GetGameObject().AddComponent<Image>();
     background.SetColor(Color::White());
     background.SetRaycastTarget(false);
     parts.Background = &background;
-    Text& title = Caption("Title", root, {0, 130}, {740, 50}, 30, INK);
+    Text& title = Caption("Title", root, {0, 130}, {700, 50}, 30, INK);
     title.SetWrapText(true);
     parts.Title = &title;
-    Text& description = Caption("Description", root, {0, 86}, {740, 40}, 22, SOFT);
+    Text& description = Caption("Description", root, {0, 86}, {700, 40}, 22, SOFT);
     description.SetWrapText(true);
     parts.Description = &description;
-    RectTransform& gauge = E::Box("Gauge", root, {-70, 40}, {560, 18});
+    RectTransform& gauge = E::Box("Gauge", root, {-70, 40}, {520, 18});
     E::Paint(gauge, TRACK);
     gauge.GetComponent<Image>()->SetRaycastTarget(false);
     RectTransform& fill = E::Stretch("Fill", gauge);
     E::Paint(fill, Color::White());
     fill.GetComponent<Image>()->SetRaycastTarget(false);
     parts.Fill = fill.GetComponent<Image>();
-    parts.Completion = &Caption("Completion", root, {290, 40}, {140, 36}, 26, INK);
-    RectTransform& rewards = E::Box("RewardContainer", root, {-150, -70}, {440, 170});
+    parts.Completion = &Caption("Completion", root, {270, 40}, {140, 36}, 26, INK);
+    RectTransform& rewards = E::Box("RewardContainer", root, {-140, -70}, {420, 170});
     auto& row = rewards.GetGameObject().AddComponent<HorizontalLayoutGroup>();
     row.SetSpacing(10);
     row.SetChildAlignment(TextAnchor::MiddleLeft);
@@ -391,17 +391,17 @@ Mission::UI::NewMissionWidget& BuildEventMission(Transform& parent) {
     row.SetChildControlHeight(false);
     parts.RewardContainer = &rewards;
     // Outside the row, so it takes no place in it.
-    Transition::NewReward::UI::NewRewardWidget& rewardTemplate = BuildEventReward("RewardTemplate", root, {-150, -70});
+    Transition::NewReward::UI::NewRewardWidget& rewardTemplate = BuildEventReward("RewardTemplate", root, {-140, -70});
     rewardTemplate.GetGameObject().SetActive(false);
     parts.RewardTemplate = &rewardTemplate;
-    parts.ClaimButton = &Key("ClaimButton", root, {250, -70}, {220, 64}, "Claim", PLAY, 28);
-    RectTransform& claimed = E::Box("Claimed", root, {250, -70}, {220, 64});
+    parts.ClaimButton = &Key("ClaimButton", root, {230, -70}, {220, 64}, "Claim", PLAY, 28);
+    RectTransform& claimed = E::Box("Claimed", root, {230, -70}, {220, 64});
     E::Paint(claimed, BAR);
     claimed.GetComponent<Image>()->SetRaycastTarget(false);
     Caption("Label", claimed, {0, 0}, {220, 64}, 26, SOFT).SetText("Claimed");
     claimed.GetGameObject().SetActive(false);
     parts.Claimed = &claimed.GetGameObject();
-    RectTransform& reroll = E::Box("RerollContainer", root, {350, 130}, {50, 50});
+    RectTransform& reroll = E::Box("RerollContainer", root, {330, 130}, {50, 50});
     parts.RerollContainer = &reroll.GetGameObject();
     parts.RerollButton = &reroll.GetGameObject().AddComponent<Button>();
     RectTransform& rerollFill = E::Stretch("RerollFill", reroll);
@@ -457,28 +457,31 @@ void BuildMissionEventPopup(RectTransform& canvas, UI::MissionEventPopupUIContro
     E::Paint(root, SHADE);
     parts.MainContainer = &root;
     parts.BgBtn = &root.GetGameObject().AddComponent<Button>();
-    RectTransform& panel = E::Box("Panel", root, {0, 20}, {1560, 840});
+    // Clear of the footer below the home screen.
+    RectTransform& panel = E::Box("Panel", root, {0, 50}, {1560, 780});
     E::Paint(panel, BAR);
     // Taps on the panel stay in the popup.
     panel.GetGameObject().AddComponent<Button>();
-    parts.TitlePopupText = &Caption("TitlePopup", panel, {0, 370}, {1200, 70}, 48, INK);
-    parts.CloseBtn = &Key("CloseButton", panel, {725, 370}, {70, 70}, "X", KEY, 34);
+    parts.TitlePopupText = &Caption("TitlePopup", panel, {0, 340}, {1200, 70}, 48, INK);
+    parts.CloseBtn = &Key("CloseButton", panel, {725, 340}, {70, 70}, "X", KEY, 34);
 
-    RectTransform& info = E::Box("Information", panel, {-400, 10}, {680, 620});
-    Text& title = Caption("Title", info, {0, 270}, {660, 60}, 32, INK);
+    RectTransform& info = E::Box("Information", panel, {-400, 20}, {680, 600});
+    Text& title = Caption("Title", info, {0, 250}, {660, 70}, 32, INK);
     title.SetWrapText(true);
     parts.TitleText = &title;
-    Text& description = Caption("Description", info, {0, 180}, {660, 110}, 22, SOFT);
+    Text& description = Caption("Description", info, {0, 165}, {660, 90}, 22, SOFT);
     description.SetWrapText(true);
     parts.DescriptionText = &description;
-    parts.TimeRemainingText = &Caption("TimeRemaining", info, {0, 100}, {660, 44}, 30, PLAY);
-    RectTransform& rank = E::Box("Rank", info, {0, -20}, {660, 110});
+    parts.TimeRemainingText = &Caption("TimeRemaining", info, {0, 90}, {660, 44}, 30, PLAY);
+    RectTransform& rank = E::Box("Rank", info, {0, -25}, {660, 110});
     E::Paint(rank, CARD);
     rank.GetComponent<Image>()->SetRaycastTarget(false);
     RectTransform& rankIcon = E::Box("RankIcon", rank, {-270, 0}, {96, 96});
     Image& icon = rankIcon.GetGameObject().AddComponent<Image>();
     icon.SetPreserveAspect(true);
     icon.SetRaycastTarget(false);
+    // Shown with the first rank.
+    rankIcon.GetGameObject().SetActive(false);
     parts.RankIcon = &icon;
     Text& tier = Caption("RankText", rank, {50, 22}, {500, 44}, 30, INK);
     tier.SetAlignment(TextAnchor::MiddleLeft);
@@ -486,12 +489,12 @@ void BuildMissionEventPopup(RectTransform& canvas, UI::MissionEventPopupUIContro
     Text& points = Caption("PointsText", rank, {50, -26}, {500, 40}, 26, SOFT);
     points.SetAlignment(TextAnchor::MiddleLeft);
     parts.PointsText = &points;
-    parts.RewardWidget = &BuildEventReward("RewardWidget", info, {0, -200});
+    parts.RewardWidget = &BuildEventReward("RewardWidget", info, {0, -190});
 
-    RectTransform& missions = E::Box("Missions", panel, {390, 10}, {800, 620});
+    RectTransform& missions = E::Box("Missions", panel, {360, 20}, {780, 600});
     parts.CGroup = &missions.GetGameObject().AddComponent<CanvasGroup>();
     parts.MissionWidget = &BuildEventMission(missions);
-    RectTransform& steps = E::Box("StepContainer", missions, {0, -200}, {780, 110});
+    RectTransform& steps = E::Box("StepContainer", missions, {0, -190}, {740, 110});
     auto& row = steps.GetGameObject().AddComponent<HorizontalLayoutGroup>();
     row.SetSpacing(8);
     row.SetChildAlignment(TextAnchor::MiddleCenter);
@@ -505,14 +508,14 @@ void BuildMissionEventPopup(RectTransform& canvas, UI::MissionEventPopupUIContro
     E::Paint(separator, SOFT);
     separator.GetComponent<Image>()->SetRaycastTarget(false);
     parts.SeparatorTemplate = &separator;
-    RectTransform& spinner = E::Box("Spinner", panel, {390, 10}, {120, 120});
+    RectTransform& spinner = E::Box("Spinner", panel, {360, 20}, {120, 120});
     E::Paint(spinner, KEY);
     spinner.GetComponent<Image>()->SetRaycastTarget(false);
     Caption("Label", spinner, {0, 0}, {120, 120}, 40, INK).SetText("...");
     parts.Spinner = &spinner;
 
-    parts.ShopBtn = &LocalizedKey("ShopButton", panel, {-200, -360}, {340, 80}, "dashboard/event/shop", PLAY);
-    parts.LeaderboardBtn = &LocalizedKey("LeaderboardButton", panel, {200, -360}, {340, 80}, "common/redirection/leaderboard", KEY);
+    parts.ShopBtn = &LocalizedKey("ShopButton", panel, {-200, -325}, {340, 80}, "dashboard/event/shop", PLAY);
+    parts.LeaderboardBtn = &LocalizedKey("LeaderboardButton", panel, {200, -325}, {340, 80}, "common/redirection/leaderboard", KEY);
     root.GetGameObject().SetActive(false);
 }
 

@@ -78,7 +78,8 @@ void MissionEventPopupUIController::SetTimeRemaining(const std::string& text) {
 
 void MissionEventPopupUIController::SetRank(std::shared_ptr<Sprite> icon, const std::string& points, const std::string& rank) {
     if (auto* image = _parts.RankIcon.Get()) {
-        image->GetGameObject().SetActive(true);
+        // Without a picture an image draws a blank square.
+        image->GetGameObject().SetActive(icon != nullptr);
         image->SetSprite(std::move(icon));
     }
     MissionEventPopupParts::Write(_parts.PointsText, points);

@@ -146,7 +146,7 @@ TEST_F(DashboardEventMissionsTest, TheStandinsGroupShowsByGoalInServerOrderWithT
     EXPECT_EQ(Separators(), 4u);
     EXPECT_EQ(Row().GetParts().Completion.Get()->GetText(), "<color=#ffffff>0</color><color=#0DE1F4>/0</color>");
     EXPECT_TRUE(Visible("EventButton/Notif")) << "a completed, unclaimed mission is waiting, though another is in detail";
-    EXPECT_FALSE(Visible("MissionEventPopup/Panel/Spinner"));
+    EXPECT_FALSE(Get("MissionEventPopup/Panel/Spinner").ActiveSelf());
     EXPECT_FLOAT_EQ(Get("MissionEventPopup/Panel/Missions").GetComponent<Platform::CanvasGroup>()->Alpha(), 1.0f);
 }
 
@@ -203,6 +203,19 @@ TEST_F(DashboardEventMissionsTest, RankShowsTierAndPointsAndUnrankedShowsADash) 
         EXPECT_EQ(TextOf(std::string(INFO) + "/Rank/PointsText"), c.pointsText);
         EXPECT_EQ(TextOf(std::string(INFO) + "/Rank/RankText"), c.tier);
     }
+}
+
+TEST_F(DashboardEventMissionsTest, AFailedFetchKeepsTheSpinnerUntilOneSucceeds) {
+    Server().Api().AnswerErrors("MissionGroupGetStatus", {"INTERNAL_SERVER_ERROR"});
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Loop.RunUntil([&] { return Count("MissionGroupGetStatus") > 0; }, 600));
+    Loop.StepFrames(10);
+    EXPECT_TRUE(Get("MissionEventPopup/Panel/Spinner").ActiveSelf());
+    EXPECT_FLOAT_EQ(Get("MissionEventPopup/Panel/Missions").GetComponent<Platform::CanvasGroup>()->Alpha(), 0.0f);
+    EXPECT_TRUE(Steps().empty());
+    ASSERT_TRUE(Show({{"m-3", 3, 1, false, false}}));
+    EXPECT_FALSE(Get("MissionEventPopup/Panel/Spinner").ActiveSelf());
+    EXPECT_FLOAT_EQ(Get("MissionEventPopup/Panel/Missions").GetComponent<Platform::CanvasGroup>()->Alpha(), 1.0f);
 }
 
 TEST_F(DashboardEventMissionsTest, TwoQuickClaimsSendOneThenTheRewardsShowAndTheMissionsReload) {

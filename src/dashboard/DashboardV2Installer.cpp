@@ -18,11 +18,22 @@
 #include "dashboard/IncubatorUIController.h"
 #include "dashboard/MenuBurgerManager.h"
 #include "dashboard/MenuBurgerUIController.h"
+#include "dashboard/MissionEventManager.h"
+#include "dashboard/MissionEventPopupUIController.h"
 #include "dashboard/PatchNoteManager.h"
 #include "dashboard/PromoPackManager.h"
 #include "dashboard/PromoPopupUIController.h"
 #include "dashboard/WelcomePopupController.h"
 #include "loot/LootUnlockerNetService.h"
+#include "missions/daily/MissionsNetService.h"
+#include "missions/daily/NewMissionSceneRecord.h"
+#include "missions/daily/NewMissionService.h"
+#include "missions/event/HappeningEventService.h"
+#include "missions/inforeward/InfoRewardService.h"
+#include "missions/rewards/NewRewardService.h"
+#include "shell/back/BackService.h"
+#include "shell/injection/InstantiationService.h"
+#include "assets/libraries/EditorAssets.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/loading/LoadingService.h"
 #include "platform/app/Application.h"
@@ -32,6 +43,18 @@
 #include "utils/RecordFile.h"
 
 namespace VMR::Core::Scenes::Main::Dashboard {
+
+void DashboardV2Installer::FillMissionBackgrounds(Platform::DiContainer& container) {
+    auto* view = _views.MissionEvent.Get();
+    if (!view) return;
+    const std::string path = Platform::Application::ReadOnlyDataPath() + "/" + Mission::NewMissionSceneRecord::FILE;
+    const auto record = Utils::RecordFile::Read<Mission::NewMissionSceneRecord>(path, MissionEventManager::LOG);
+    auto* assets = container.TryResolve<Services::Addressables::EditorAssets>();
+    if (!record || !assets) return;
+    view->DefaultBg = assets->FindSprite(record->DefaultBg);
+    view->ClaimableBg = assets->FindSprite(record->ClaimableBg);
+    view->ClaimedBg = assets->FindSprite(record->ClaimedBg);
+}
 
 void DashboardV2Installer::InstallLocalBindings(Platform::DiContainer& container) {
     container.Bind<UI::DashboardV2UIController>().FromInstance(*_views.Ui);
@@ -45,6 +68,8 @@ void DashboardV2Installer::InstallLocalBindings(Platform::DiContainer& container
     container.Bind<UI::EventPopupController>().FromInstance(*_views.Event);
     container.Bind<UI::WelcomePopupController>().FromInstance(*_views.Welcome);
     container.Bind<UI::PromoPopupUIController>().FromInstance(*_views.Promo);
+    FillMissionBackgrounds(container);
+    container.Bind<UI::MissionEventPopupUIController>().FromInstance(*_views.MissionEvent);
     container.BindInterfacesAndSelfTo<Loot::Service::LootUnlockerNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<Leaderboard::Service::LeaderboardNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<DashboardNetService>().AsSingle();
@@ -55,6 +80,7 @@ void DashboardV2Installer::InstallLocalBindings(Platform::DiContainer& container
     container.BindInterfacesAndSelfTo<PatchNoteManager>().AsSingle();
     container.BindInterfacesAndSelfTo<IncubatorManager>().AsSingle();
     container.BindInterfacesAndSelfTo<PromoPackManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<MissionEventManager>().AsSingle();
     container.BindInterfacesAndSelfTo<DashboardPopupManager>().AsSingle();
 }
 

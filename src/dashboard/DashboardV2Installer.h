@@ -13,6 +13,7 @@ class DashboardV2UIController;
 class EventPatchNotesNewsController;
 class EventPopupController;
 class IncubatorUIController;
+class MissionEventPopupUIController;
 class MenuBurgerUIController;
 class PromoPopupUIController;
 class WelcomePopupController;
@@ -39,11 +40,15 @@ public:
         Platform::Handle<UI::EventPopupController> Event;
         Platform::Handle<UI::WelcomePopupController> Welcome;
         Platform::Handle<UI::PromoPopupUIController> Promo;
+        Platform::Handle<UI::MissionEventPopupUIController> MissionEvent;
     };
     explicit DashboardV2Installer(Views views) : _views(std::move(views)) {}
     void InstallLocalBindings(Platform::DiContainer& container) override;
 
 private:
+    // The event's mission row wears the mission screen's backgrounds.
+    void FillMissionBackgrounds(Platform::DiContainer& container);
+
     Views _views;
     DashboardEventData _eventData;
 };

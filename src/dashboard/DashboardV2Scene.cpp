@@ -11,6 +11,8 @@
 #include "dashboard/IncubatorUIController.h"
 #include "dashboard/IncubatorWidget.h"
 #include "dashboard/MenuBurgerUIController.h"
+#include "dashboard/MissionEventPopupUIController.h"
+#include "dashboard/StepWidget.h"
 #include "dashboard/PatchNotePanelBuilder.h"
 #include "dashboard/WelcomePopupController.h"
 #include "dashboard/GamemodeWidget.h"
@@ -18,6 +20,7 @@
 #include "cards/display/CardViewSettings.h"
 #include "cards/display/CardViewTemplates.h"
 #include "cards/display/NewCardUIDisplayer.h"
+#include "missions/daily/NewMissionWidget.h"
 #include "missions/rewards/NewRewardWidget.h"
 #include "platform/ui/LayoutGroup.h"
 #include "overlays/common/CanvasOrder.h"
@@ -55,6 +58,7 @@ constexpr Color SHADE{0.0f, 0.0f, 0.0f, 0.85f};
 constexpr Color INK{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr Color SOFT{0.72f, 0.76f, 0.84f, 1.0f};
 constexpr Color CLEAR{0.0f, 0.0f, 0.0f, 0.0f};
+constexpr Color CLAIMED{0.09f, 0.62f, 0.38f, 0.85f};
 
 Text& Caption(std::string name, Transform& parent, Vector2 position, Vector2 size, float fontSize, Color color) {
     Text& text = E::Label(std::move(name), parent, position, size, fontSize, color);
@@ -337,6 +341,184 @@ UI::PromoPopupUIController& BuildPromo(RectTransform& canvas) {
     return popup;
 }
 
+// A reward tile of the event popup: the displayer (drawn at 160 points) over its amount.
+Transition::NewReward::UI::NewRewardWidget& BuildEventReward(std::string name, Transform& parent, Vector2 position) {
+    RectTransform& root = E::Box(std::move(name), parent, position, {170, 170});
+    E::Paint(root, CARD);
+    Transition::NewReward::UI::NewRewardWidget::Parts parts;
+    parts.DisplayerContainer = &E::Box("DisplayerContainer", root, {0, 0}, {160, 160});
+    RectTransform& amount = E::Box("AmountContainer", root, {50, -66}, {60, 30});
+    parts.AmountContainer = &amount;
+    parts.Amount = &Caption("Amount", amount, {0, 0}, {60, 30}, 20, INK);
+    RectTransform& badge = E::Box("BlockchainStateContainer", root, {-66, 66}, {28, 28});
+    parts.BlockchainStateContainer = &badge;
+    Image& state = badge.GetGameObject().AddComponent<Image>();
+    state.SetRaycastTarget(false);
+    parts.BlockchainState = &state;
+    parts.Button = &root.GetGameObject().AddComponent<Button>();
+    auto& tile = root.GetGameObject().AddComponent<Transition::NewReward::UI::NewRewardWidget>();
+    tile.SetParts(std::move(parts));
+    return tile;
+}
+
+// The mission in focus: texts, gauge and progress on top, its reward tiles and the claim below.
+Mission::UI::NewMissionWidget& BuildEventMission(Transform& parent) {
+    RectTransform& root = E::Box("MissionWidget", parent, {0, 100}, {740, 340});
+    Mission::UI::NewMissionWidget::Parts parts;
+    Image& background = root.GetGameObject().AddComponent<Image>();
+    background.SetColor(Color::White());
+    background.SetRaycastTarget(false);
+    parts.Background = &background;
+    Text& title = Caption("Title", root, {0, 130}, {700, 50}, 30, INK);
+    title.SetWrapText(true);
+    parts.Title = &title;
+    Text& description = Caption("Description", root, {0, 86}, {700, 40}, 22, SOFT);
+    description.SetWrapText(true);
+    parts.Description = &description;
+    RectTransform& gauge = E::Box("Gauge", root, {-70, 40}, {520, 18});
+    E::Paint(gauge, TRACK);
+    gauge.GetComponent<Image>()->SetRaycastTarget(false);
+    RectTransform& fill = E::Stretch("Fill", gauge);
+    E::Paint(fill, Color::White());
+    fill.GetComponent<Image>()->SetRaycastTarget(false);
+    parts.Fill = fill.GetComponent<Image>();
+    parts.Completion = &Caption("Completion", root, {270, 40}, {140, 36}, 26, INK);
+    RectTransform& rewards = E::Box("RewardContainer", root, {-140, -70}, {420, 170});
+    auto& row = rewards.GetGameObject().AddComponent<HorizontalLayoutGroup>();
+    row.SetSpacing(10);
+    row.SetChildAlignment(TextAnchor::MiddleLeft);
+    row.SetChildControlWidth(false);
+    row.SetChildControlHeight(false);
+    parts.RewardContainer = &rewards;
+    // Outside the row, so it takes no place in it.
+    Transition::NewReward::UI::NewRewardWidget& rewardTemplate = BuildEventReward("RewardTemplate", root, {-140, -70});
+    rewardTemplate.GetGameObject().SetActive(false);
+    parts.RewardTemplate = &rewardTemplate;
+    parts.ClaimButton = &Key("ClaimButton", root, {230, -70}, {220, 64}, "Claim", PLAY, 28);
+    RectTransform& claimed = E::Box("Claimed", root, {230, -70}, {220, 64});
+    E::Paint(claimed, BAR);
+    claimed.GetComponent<Image>()->SetRaycastTarget(false);
+    Caption("Label", claimed, {0, 0}, {220, 64}, 26, SOFT).SetText("Claimed");
+    claimed.GetGameObject().SetActive(false);
+    parts.Claimed = &claimed.GetGameObject();
+    RectTransform& reroll = E::Box("RerollContainer", root, {330, 130}, {50, 50});
+    parts.RerollContainer = &reroll.GetGameObject();
+    parts.RerollButton = &reroll.GetGameObject().AddComponent<Button>();
+    RectTransform& rerollFill = E::Stretch("RerollFill", reroll);
+    E::Paint(rerollFill, KEY);
+    parts.RerollFill = &rerollFill.GetGameObject();
+    reroll.GetGameObject().SetActive(false);
+    auto& widget = root.GetGameObject().AddComponent<Mission::UI::NewMissionWidget>();
+    widget.SetParts(std::move(parts));
+    return widget;
+}
+
+// One step of the chain: its goal, a mark above it for the mission in detail, and a claimed cover.
+UI::StepWidget& BuildEventStep(Transform& parent) {
+    RectTransform& root = E::Box("StepTemplate", parent, {0, 0}, {76, 96});
+    RectTransform& disc = E::Box("Disc", root, {0, -10}, {76, 76});
+    E::Paint(disc, CARD);
+    disc.GetComponent<Image>()->SetRaycastTarget(false);
+    UI::StepWidget::Parts parts;
+    RectTransform& claimed = E::Box("ClaimedIcon", disc, {0, 0}, {76, 76});
+    E::Paint(claimed, CLAIMED);
+    claimed.GetGameObject().SetActive(false);
+    parts.ClaimedIcon = claimed.GetComponent<Image>();
+    parts.GoalText = &Caption("GoalText", disc, {0, 0}, {76, 76}, 30, INK);
+    RectTransform& see = E::Box("SeeIcon", root, {0, 38}, {40, 14});
+    E::Paint(see, PLAY);
+    see.GetGameObject().SetActive(false);
+    parts.SeeIcon = see.GetComponent<Image>();
+    for (const Handle<Image>* icon : {&parts.ClaimedIcon, &parts.SeeIcon}) icon->Get()->SetRaycastTarget(false);
+    auto& step = root.GetGameObject().AddComponent<UI::StepWidget>();
+    step.SetParts(std::move(parts));
+    return step;
+}
+
+// The dashboard's event button, with its mark for a mission waiting to be claimed.
+Button& BuildEventButton(RectTransform& canvas, UI::MissionEventPopupUIController::Parts& parts) {
+    RectTransform& rect = E::Box("EventButton", canvas, {660, -292}, {360, 104});
+    E::Paint(rect, BANNER);
+    Localized("Label", rect, {0, 0}, {340, 96}, 34, INK, "dashboard/event/open");
+    Button& button = rect.GetGameObject().AddComponent<Button>();
+    parts.OpenBtn = &button;
+    parts.EventNotif = &E::Box("Notif", rect, {166, 40}, {26, 26});
+    E::Paint(*parts.EventNotif.Get(), DOT);
+    parts.EventNotif.Get()->GetComponent<Image>()->SetRaycastTarget(false);
+    parts.EventNotif.Get()->GetGameObject().SetActive(false);
+    return button;
+}
+
+// The live event's popup over a shade: the event's name on top, its texts, countdown, the player's rank
+// and the exclusive reward on the left, the mission in focus over the chain of steps on the right, and the
+// shop and leaderboard below.
+void BuildMissionEventPopup(RectTransform& canvas, UI::MissionEventPopupUIController::Parts& parts) {
+    RectTransform& root = E::Stretch("MissionEventPopup", canvas);
+    E::Paint(root, SHADE);
+    parts.MainContainer = &root;
+    parts.BgBtn = &root.GetGameObject().AddComponent<Button>();
+    // Clear of the footer below the home screen.
+    RectTransform& panel = E::Box("Panel", root, {0, 50}, {1560, 780});
+    E::Paint(panel, BAR);
+    // Taps on the panel stay in the popup.
+    panel.GetGameObject().AddComponent<Button>();
+    parts.TitlePopupText = &Caption("TitlePopup", panel, {0, 340}, {1200, 70}, 48, INK);
+    parts.CloseBtn = &Key("CloseButton", panel, {725, 340}, {70, 70}, "X", KEY, 34);
+
+    RectTransform& info = E::Box("Information", panel, {-400, 20}, {680, 600});
+    Text& title = Caption("Title", info, {0, 250}, {660, 70}, 32, INK);
+    title.SetWrapText(true);
+    parts.TitleText = &title;
+    Text& description = Caption("Description", info, {0, 165}, {660, 90}, 22, SOFT);
+    description.SetWrapText(true);
+    parts.DescriptionText = &description;
+    parts.TimeRemainingText = &Caption("TimeRemaining", info, {0, 90}, {660, 44}, 30, PLAY);
+    RectTransform& rank = E::Box("Rank", info, {0, -25}, {660, 110});
+    E::Paint(rank, CARD);
+    rank.GetComponent<Image>()->SetRaycastTarget(false);
+    RectTransform& rankIcon = E::Box("RankIcon", rank, {-270, 0}, {96, 96});
+    Image& icon = rankIcon.GetGameObject().AddComponent<Image>();
+    icon.SetPreserveAspect(true);
+    icon.SetRaycastTarget(false);
+    // Shown with the first rank.
+    rankIcon.GetGameObject().SetActive(false);
+    parts.RankIcon = &icon;
+    Text& tier = Caption("RankText", rank, {50, 22}, {500, 44}, 30, INK);
+    tier.SetAlignment(TextAnchor::MiddleLeft);
+    parts.RankText = &tier;
+    Text& points = Caption("PointsText", rank, {50, -26}, {500, 40}, 26, SOFT);
+    points.SetAlignment(TextAnchor::MiddleLeft);
+    parts.PointsText = &points;
+    parts.RewardWidget = &BuildEventReward("RewardWidget", info, {0, -190});
+
+    RectTransform& missions = E::Box("Missions", panel, {360, 20}, {780, 600});
+    parts.CGroup = &missions.GetGameObject().AddComponent<CanvasGroup>();
+    parts.MissionWidget = &BuildEventMission(missions);
+    RectTransform& steps = E::Box("StepContainer", missions, {0, -190}, {740, 110});
+    auto& row = steps.GetGameObject().AddComponent<HorizontalLayoutGroup>();
+    row.SetSpacing(8);
+    row.SetChildAlignment(TextAnchor::MiddleCenter);
+    row.SetChildControlWidth(false);
+    row.SetChildControlHeight(false);
+    row.SetChildForceExpandWidth(false);
+    parts.StepContainer = &steps;
+    // Both templates lie outside the row.
+    parts.StepTemplate = &BuildEventStep(missions);
+    RectTransform& separator = E::Box("SeparatorTemplate", missions, {0, 0}, {36, 6});
+    E::Paint(separator, SOFT);
+    separator.GetComponent<Image>()->SetRaycastTarget(false);
+    parts.SeparatorTemplate = &separator;
+    RectTransform& spinner = E::Box("Spinner", panel, {360, 20}, {120, 120});
+    E::Paint(spinner, KEY);
+    spinner.GetComponent<Image>()->SetRaycastTarget(false);
+    Caption("Label", spinner, {0, 0}, {120, 120}, 40, INK).SetText("...");
+    parts.Spinner = &spinner;
+
+    parts.ShopBtn = &LocalizedKey("ShopButton", panel, {-200, -325}, {340, 80}, "dashboard/event/shop", PLAY);
+    parts.LeaderboardBtn = &LocalizedKey("LeaderboardButton", panel, {200, -325}, {340, 80}, "common/redirection/leaderboard", KEY);
+    root.GetGameObject().SetActive(false);
+}
+
 // The burger menu's panel on the right, under the menu button; its reset entry is hidden unless an editor
 // run shows it.
 UI::MenuBurgerUIController& BuildMenuBurger(RectTransform& canvas, Button* menuButton) {
@@ -445,10 +627,16 @@ void Build(SceneBuildContext& context) {
     BuildButtons(canvas, parts);
     BuildCarousel(canvas, parts);
     UI::IncubatorUIController& incubator = BuildIncubator(canvas);
+    UI::MissionEventPopupUIController::Parts eventParts;
+    BuildEventButton(canvas, eventParts);
     // Over the home screen, under the rank-up and the popups.
     UI::ArenaUIController& arena = UI::ArenaPanelBuilder::Build(canvas);
     Button* menuButton = parts.BurgerButton.Get();
     UI::MenuBurgerUIController& menu = BuildMenuBurger(canvas, menuButton);
+    // Opened by the player over the home screen, under the sequence's popups.
+    BuildMissionEventPopup(canvas, eventParts);
+    auto& missionEvent = canvas.GetGameObject().AddComponent<UI::MissionEventPopupUIController>();
+    missionEvent.SetParts(std::move(eventParts));
     // Last: the rank-up covers the whole screen while it plays.
     BuildChampion(canvas, parts);
     // Under the sequence's other popups: a replay's welcome shows over notes left open.
@@ -463,7 +651,7 @@ void Build(SceneBuildContext& context) {
     // Main scenes bring their own: the scene before this one took its event system with it.
     context.CreateRoot("EventSystem").AddComponent<EventSystem>();
     context.SetInstaller(Injection::BaseLocalInstaller::AsSceneInstaller(std::make_shared<DashboardV2Installer>(
-        DashboardV2Installer::Views{&ui, &arena, &menu, &incubator, &patchNotes, &event, &welcome, &promo})));
+        DashboardV2Installer::Views{&ui, &arena, &menu, &incubator, &patchNotes, &event, &welcome, &promo, &missionEvent})));
 }
 
 }  // namespace DashboardSceneLayout

@@ -19,6 +19,7 @@ namespace {
 void Usage() {
     std::cerr << "usage: vmr-standin [--port N] [--fixtures DIR] [--urls-json FILE] [--secrets-json FILE] [--manual-approval] [--duel NAME]\n"
                  "                   [--match-after SECONDS] [--chest-not-ready N] [--lobby-peers SECONDS]\n"
+                 "                   [--server-clock-shift SECONDS]\n"
                  "                   [--media-throttle BYTES:SECONDS[:PATH-PART]]\n"
                  "  --port N           listen on this loopback port (default: a free one)\n"
                  "  --fixtures DIR     fixture folder (default: the source tree's standin/fixtures)\n"
@@ -30,6 +31,8 @@ void Usage() {
                  "  --chest-not-ready N an opened chest's content answers not ready N times first (default: 0)\n"
                  "  --lobby-peers S    S seconds after a lobby is created, and S between the steps, a scripted joiner\n"
                  "                     joins and readies and two spectators come (default: nobody comes)\n"
+                 "  --server-clock-shift S the server's clock runs S seconds ahead of this machine's (negative: behind),\n"
+                 "                     in its ping answers and every date it builds from them (default: 0)\n"
                  "  --media-throttle BYTES:SECONDS[:PATH-PART]\n"
                  "                     test hook: media files (only those whose path contains PATH-PART) go out\n"
                  "                     in pieces of BYTES with a pause of SECONDS between them\n";
@@ -80,6 +83,7 @@ int main(int argc, char** argv) {
     std::optional<std::string> duel;
     std::optional<double> matchAfter;
     std::optional<double> lobbyPeers;
+    double serverClockShift = 0.0;
     std::optional<Throttle> mediaThrottle;
     int chestNotReady = 0;
     for (int i = 1; i < argc; ++i) {
@@ -116,6 +120,14 @@ int main(int argc, char** argv) {
                 return 2;
             }
             lobbyPeers = seconds;
+        } else if (arg == "--server-clock-shift" && hasValue) {
+            char* end = nullptr;
+            const double seconds = std::strtod(argv[++i], &end);
+            if (!end || *end != '\0' || !(seconds >= -604800 && seconds <= 604800)) {
+                std::cerr << "vmr-standin: --server-clock-shift takes a number of seconds from -604800 to 604800\n";
+                return 2;
+            }
+            serverClockShift = seconds;
         } else if (arg == "--chest-not-ready" && hasValue) {
             const std::string_view text = argv[++i];
             auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), chestNotReady);
@@ -149,6 +161,8 @@ int main(int argc, char** argv) {
     standin.Duels().HoldQueueMatches(true);
     standin.Duels().SetMatchAfter(matchAfter);
     standin.Lobbies().SetPeersAfter(lobbyPeers);
+    // Countdowns of the client follow the server's clock, not the machine's.
+    standin.ApiSocket().SetServerDateShift(serverClockShift);
     // Nobody posts to the checkout page in a plain run: an order passes by itself after three polls (a few seconds).
     standin.Checkout().SetApproval(Standin::ShopCheckout::Approval::Automatic);
     standin.Checkout().SetPendingPolls(3);

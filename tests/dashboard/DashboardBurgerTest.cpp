@@ -5,6 +5,10 @@
 #include "dashboard/DashboardNetService.h"
 #include "dashboard/MenuBurgerManager.h"
 #include "dashboard/MenuBurgerUIController.h"
+#include "overlays/settings/SettingsService.h"
+#include "overlays/webview/WebViewService.h"
+#include "profile/NewProfileService.h"
+#include "utils/URLUtils.h"
 #include "systems/device/ExitSystem.h"
 
 namespace VMR::Tests {
@@ -23,6 +27,18 @@ class NoSystemInfo final : public Core::Services::SystemInfo::SystemInfoService 
 public:
     using SystemInfoService::SystemInfoService;
     const Core::Services::SystemInfo::SystemInfos* GetSystemInfos() const override { return nullptr; }
+};
+
+// Records the pages asked for instead of opening the browser.
+class RecordingWebView final : public Core::Services::WebView::WebViewService {
+public:
+    using WebViewService::WebViewService;
+    void Open(const std::string& url, const std::vector<Core::Services::WebView::WebViewUrlParameter>& urlParameters) override {
+        Opened.push_back(url);
+        Parameters += urlParameters.size();
+    }
+    std::vector<std::string> Opened;
+    size_t Parameters = 0;
 };
 
 class DashboardBurgerTest : public DashboardWorld {
@@ -186,6 +202,51 @@ TEST_F(DashboardBurgerTest, LogOutReachesTheSignInSceneWithBothSocketsClosed) {
         << "the stand-in still holds " << Server().ApiSocket().OpenCount() << " API and " << Server().GameSocket().OpenCount()
         << " game sockets";
     EXPECT_EQ(Scene(), nullptr) << "the home screen went with the log-out";
+}
+
+TEST_F(DashboardBurgerTest, ProfileSettingsAndFeedbackOpenTheirOverlaysAndClose) {
+    Core::Scenes::Transition::Profile::Service::NewProfileService profile(Shell().Nav(), Users());
+    Core::Services::Settings::SettingsService settings(Shell().Nav());
+    App.Bind<Core::Scenes::Transition::Profile::Service::NewProfileService>().FromInstance(profile);
+    App.Bind<Core::Services::Settings::SettingsService>().FromInstance(settings);
+    struct Case {
+        const char* entry;
+        const char* scene;
+    };
+    const Case cases[] = {{"ProfileButton", "NewProfileScene"}, {"SettingsButton", "SettingsScene"}, {"FeedbackButton", "BugReportScene"}};
+    for (const Case& c : cases) {
+        const std::string name = c.scene;
+        if (!Scenes().IsRegistered(name))
+            Scenes().Register("Scenes/" + name + ".scene", [name](Platform::SceneBuildContext& context) { context.CreateRoot(name + "Root"); });
+    }
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Users().CurrentUserRx().Value()) << "the profile opens only for a connected player";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        OpenMenu();
+        ASSERT_TRUE(MenuShown());
+        Tap(std::string("MenuBurger/MenuPanel/Entries/") + c.entry);
+        EXPECT_FALSE(MenuShown());
+        ASSERT_TRUE(Loop.RunUntil([&] { return Scenes().GetSceneByName(c.scene) != nullptr && !Shell().Nav().IsBusy(); }, 600));
+        EXPECT_NE(Scene(), nullptr) << "an overlay over the home screen";
+        auto removal = Shell().Nav().RemoveTransitionSceneAsync(c.scene);
+        ASSERT_TRUE(Loop.RunUntil([&] { return removal.IsCompleted(); }, 600));
+    }
+    EXPECT_TRUE(profile.IsOwnProfile);
+    EXPECT_EQ(profile.UserUuid, Users().CurrentUserRx().Value()->Uuid);
+    EXPECT_FALSE(profile.Bundle);
+    EXPECT_TRUE(settings.IsOpened());
+}
+
+TEST_F(DashboardBurgerTest, PortalOpensThePortalsRootPageAndCloses) {
+    RecordingWebView web(Shell().Nav(), Popups, App);
+    App.Bind<Core::Services::WebView::WebViewService>().FromInstance(web);
+    ASSERT_TRUE(Open());
+    OpenMenu();
+    Tap("MenuBurger/MenuPanel/Entries/PortalButton");
+    EXPECT_FALSE(MenuShown());
+    EXPECT_EQ(web.Opened, std::vector<std::string>{Core::Utils::URLUtils::PORTAL()});
+    EXPECT_EQ(web.Parameters, 0u);
 }
 
 }  // namespace

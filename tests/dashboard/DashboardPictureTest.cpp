@@ -18,6 +18,7 @@ namespace DashboardPictureTest {
 // (x, y) from the centre is the screen pixel (960 + x, 540 + y), y from the bottom.
 class DashboardPictureTest : public DashboardWorld {
 protected:
+    static constexpr const char* STEP_ROW = "MissionEventPopup/Panel/Missions/StepContainer";
     void SetUp() override {
         if (ArenaOpen()) {
             Server().Api().Answer("DeckFindMany", ArenaDecks());
@@ -165,6 +166,36 @@ TEST_F(DashboardPictureTest, IncubatorTilesAndTheOpenBurgerMenuStandApart) {
         {"the filling tile's frame, next to the ready one", -720, -240, 7, 9, 13},
         {"the menu's entry", 570, 390, 56, 117, 158},
         {"the menu's panel beside the entries", 930, -10, 31, 41, 59},
+    };
+    for (const Probe& probe : probes) {
+        SCOPED_TRACE(probe.what);
+        const auto pixel = At(frame, probe.x, probe.y);
+        EXPECT_TRUE(Near(pixel, probe.r, probe.g, probe.b)) << int(pixel.R) << "," << int(pixel.G) << "," << int(pixel.B);
+    }
+}
+
+// The event popup's panel is centred 50 above the canvas centre; its chain of five steps and four
+// separators is centred under the mission in detail, at the canvas point (360, -120).
+TEST_F(DashboardPictureTest, EventPopupShowsItsColumnsApartAndTheChainOfStepsWithItsMarks) {
+    ASSERT_TRUE(Loop.RunUntil([&] { return Visible("EventButton") && Find(std::string(STEP_ROW) + "/StepTemplate(Clone)") != nullptr; }, 600));
+    Tap("EventButton");
+    Loop.StepFrames(3);
+    ASSERT_TRUE(Visible("MissionEventPopup"));
+    const auto frame = Frame("event-popup");
+    struct Probe {
+        const char* what;
+        float x, y;
+        int r, g, b;
+    };
+    // Steps 76 wide, separators 36, 8 apart: the row starts at 66.
+    const Probe probes[] = {
+        {"the panel between the two columns", -45, 200, 31, 41, 59},
+        {"the see mark over the first step", 104, -82, 237, 158, 41},
+        {"the separator after the first step", 168, -120, 184, 194, 214},
+        {"the claimed second step", 204, -158, 27, 143, 96},
+        {"the open third step", 328, -158, 46, 61, 87},
+        {"the shop button", -340, -260, 237, 158, 41},
+        {"the shade over the home screen", -870, 300, 3, 4, 6},
     };
     for (const Probe& probe : probes) {
         SCOPED_TRACE(probe.what);

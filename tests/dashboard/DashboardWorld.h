@@ -67,7 +67,9 @@ inline const std::string DASHBOARD_TEXTS = R"(
     "cards-template/rarity/common": "Common", "game-mode-selection/ranked/description": "Climb the ladder",
     "event/harvest-moon/deck-selection/description": "Pick a deck for the harvest",
     "common/yes": "Yes", "common/no": "No", "dashboard/quit": "Quit", "dashboard/quit-message": "Quit the game?",
-    "dashboard/reset": "Reset account", "dashboard/reset-message": "Reset this player?")";
+    "dashboard/reset": "Reset account", "dashboard/reset-message": "Reset this player?",
+    "event/harvest-moon/information/top-section": "The harvest is in", "event/harvest-moon/information/middle-section": "Win event duels",
+    "dashboard/event/open": "Event", "dashboard/event/shop": "Event shop")";
 
 inline std::string DashboardTexts() {
     std::string texts = MissionServicesTesting::WorldTexts();
@@ -191,6 +193,8 @@ protected:
         App.Bind<Navigation::Back::BackService>().FromInstance(Back);
         App.Bind<Core::Scenes::Transition::InfoReward::UI::InfoRewardService>().FromInstance(InfoReward);
         App.Bind<Core::Scenes::Transition::NewReward::Service::NewRewardService>().FromInstance(Service());
+        App.Bind<MissionsNetService>().FromInstance(Missions);
+        App.Bind<NewMissionService>().FromInstance(Mapper);
         App.Start();
         Claims.Initialize();
         Core::Scenes::Main::Dashboard::DashboardV2Scene::Register(Scenes());

@@ -6,6 +6,7 @@
 #include "shell/scripted/InboxRoute.h"
 #include "shell/scripted/CollectionRoute.h"
 #include "shell/scripted/DecksRoute.h"
+#include "shell/scripted/EventRoute.h"
 #include "shell/scripted/FiltersRoute.h"
 #include "shell/scripted/InventoryRoute.h"
 #include "shell/scripted/LeaderboardRoute.h"
@@ -31,6 +32,7 @@ const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Known() {
         {std::string(ClaimsRoute::NAME), ClaimsRoute::WalkAsync},
         {std::string(LeaderboardRoute::NAME), LeaderboardRoute::WalkAsync},
         {std::string(ArenaRoute::NAME), ArenaRoute::WalkAsync},
+        {std::string(EventRoute::NAME), EventRoute::WalkAsync},
         // Last: it ends on the chest's booster panel, which covers the footer.
         {std::string(InventoryRoute::NAME), InventoryRoute::WalkAsync},
         // From that panel, or through the inventory walk when alone: it ends back on the panel.

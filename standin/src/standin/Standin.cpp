@@ -36,6 +36,7 @@ bool Standin::Start(std::string& error) {
     if (!InstallSystemInfo(fixtures / "api" / "graphql" / "SystemGetInfo.json", error)) return false;
     for (const char* operation : {"LeaderboardUserFindMany", "LeaderboardUserFindTop3"})
         if (!InstallLeaderboardSnapshot(fixtures / "api" / "graphql", operation, error)) return false;
+    if (!InstallEventDates(fixtures / "api" / "graphql" / "EventGetInformations.json", error)) return false;
     if (!_loot.Install(_api, fixtures / "api" / "graphql" / (std::string(LootInventory::OPERATION) + ".json"), error)) return false;
     if (!_mails.Install(_api, fixtures / "api" / "graphql", error)) return false;
     if (!_owned.Install(_api, _options.OwnedCards, error)) return false;
@@ -99,6 +100,32 @@ bool Standin::InstallSystemInfo(const fs::path& fixture, std::string& error) {
         if (infos && infos->is_object()) {
             infos->as_object()["serverTime"] = _apiSocket.ServerDate();
             infos->as_object()["dailyMissionReset"] = _apiSocket.ServerDate(_dailyResetMinutes * 60.0);
+        }
+        return ServerReply::Json(boost::json::serialize(answer));
+    });
+    return true;
+}
+
+bool Standin::InstallEventDates(const fs::path& fixture, std::string& error) {
+    std::error_code ec;
+    if (!fs::is_regular_file(fixture, ec)) return true;
+    boost::system::error_code parseError;
+    auto document = boost::json::parse(ReadFixtureText(fixture), parseError);
+    if (parseError || !document.is_object()) {
+        error = fixture.string() + ": not a JSON object";
+        return false;
+    }
+    // The live events end after the server's date, so their countdowns run.
+    _api.Handle("EventGetInformations", [this, document](const GraphQLRequest&) {
+        auto answer = document;
+        auto* data = answer.as_object().if_contains("data");
+        auto* events = data && data->is_object() ? data->as_object().if_contains("eventGetInformations") : nullptr;
+        if (events && events->is_array()) {
+            double hours = EVENT_END_HOURS;
+            for (auto& event : events->as_array()) {
+                if (event.is_object()) event.as_object()["eventEndDate"] = _apiSocket.ServerDate(hours * 3600.0);
+                hours += 7 * 24;
+            }
         }
         return ServerReply::Json(boost::json::serialize(answer));
     });

@@ -158,11 +158,14 @@ public:
     void SetDailyResetMinutes(double minutes) { _dailyResetMinutes = minutes; }
     // Minutes from the server's date to the leaderboard's next snapshot in the lists it answers.
     static constexpr double LEADERBOARD_SNAPSHOT_MINUTES = 42.5;
+    // Hours from the server's date to the first live event's end; each later one ends a week after it.
+    static constexpr double EVENT_END_HOURS = 76.0;
 
 private:
     void Routes();
     bool InstallSystemInfo(const std::filesystem::path& fixture, std::string& error);
     bool InstallLeaderboardSnapshot(const std::filesystem::path& folder, const std::string& operation, std::string& error);
+    bool InstallEventDates(const std::filesystem::path& fixture, std::string& error);
     static bool WriteFile(const std::filesystem::path& file, const std::string& text, std::string& error);
 
     Options _options;

@@ -58,8 +58,10 @@ constexpr Vector2 POOL_CENTRE{-300, -20};
 // The strip: five columns of six rows, laid out at the square's size and scaled down.
 constexpr int STRIP_COLUMNS = 5;
 constexpr float STRIP_GAP = 16;
-constexpr float STRIP_SCALE = 0.55f;
-constexpr Vector2 STRIP_CENTRE{520, -20};
+constexpr float STRIP_SCALE = 0.5f;
+constexpr Vector2 STRIP_CENTRE{520, 10};
+// The strip's buttons under it, clear of the footer.
+constexpr float BUTTON_ROW = -320;
 // The row of titles and buttons above the pool and the strip.
 constexpr float TOP_ROW = 320;
 
@@ -209,9 +211,9 @@ void Build(SceneBuildContext& context) {
     parts.FilterBtn = &KeyButton("FilterBtn", main, {POOL_CENTRE.x + 360, TOP_ROW}, {200, 60}, "collection/filters");
     Button& openStats = SignButton("OpenStatsBtn", main, {POOL_CENTRE.x - 420, TOP_ROW}, {90, 60}, "i");
     parts.HeptagramBtn = &KeyButton("HeptagramBtn", main, {POOL_CENTRE.x - 250, TOP_ROW}, {220, 60}, "collection/deck/elements");
-    parts.ResetBtn = &KeyButton("ResetBtn", canvas, {-480, -470}, {260, 70}, "collection/deck-edition/reset");
-    parts.AutoDeckBtn = &KeyButton("AutoDeckBtn", canvas, {-140, -470}, {380, 70}, "collection/deck-edition/auto-deck");
-    parts.SaveBtn = &KeyButton("SaveBtn", canvas, {210, -470}, {260, 70}, "collection/deck-edition/save", SAVE);
+    parts.ResetBtn = &KeyButton("ResetBtn", main, {STRIP_CENTRE.x - 163, BUTTON_ROW}, {130, 60}, "collection/deck-edition/reset");
+    parts.AutoDeckBtn = &KeyButton("AutoDeckBtn", main, {STRIP_CENTRE.x, BUTTON_ROW}, {180, 60}, "collection/deck-edition/auto-deck");
+    parts.SaveBtn = &KeyButton("SaveBtn", main, {STRIP_CENTRE.x + 163, BUTTON_ROW}, {130, 60}, "collection/deck-edition/save", SAVE);
 
     RectTransform& locked = Popup("DeckLockedPopup", canvas, {900, 380}, "collection/deck/locked");
     parts.DeckLockedPopup = &locked.GetGameObject();

@@ -6,6 +6,7 @@
 #include "shell/scripted/InboxRoute.h"
 #include "shell/scripted/CollectionRoute.h"
 #include "shell/scripted/DecksRoute.h"
+#include "shell/scripted/DeckEditionRoute.h"
 #include "shell/scripted/FiltersRoute.h"
 #include "shell/scripted/InventoryRoute.h"
 #include "shell/scripted/LeaderboardRoute.h"
@@ -25,6 +26,7 @@ const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Known() {
         {std::string(MissionsRoute::NAME), MissionsRoute::WalkAsync},
         {std::string(CollectionRoute::NAME), CollectionRoute::WalkAsync},
         {std::string(DecksRoute::NAME), DecksRoute::WalkAsync},
+        {std::string(DeckEditionRoute::NAME), DeckEditionRoute::WalkAsync},
         {std::string(FiltersRoute::NAME), FiltersRoute::WalkAsync},
         {std::string(ShopRoute::NAME), ShopRoute::WalkAsync},
         {std::string(ProfileRoute::NAME), ProfileRoute::WalkAsync},

@@ -64,7 +64,9 @@ int main(int argc, char** argv) {
         auto parts = Split(variant, '-');
         const boost::json::object* card = parts.size() == 6 ? cards.as_object().if_contains(parts[0]) ? &cards.as_object().at(parts[0]).as_object() : nullptr : nullptr;
         if (!card) continue;
-        const int rank = 1 + (i / 7) % 5;
+        // A battle card of grade S keeps its variant's rank: its runes are read from that very variant.
+        const bool runed = parts[5] == "S" && card->contains("type") && card->at("type") == "BATTLE";
+        const int rank = runed ? std::stoi(parts[4]) : 1 + (i / 7) % 5;
         parts[4] = std::to_string(rank);
         const std::string catalogId = parts[0] + "-" + parts[1] + "-" + parts[2] + "-" + parts[3] + "-" + parts[4] + "-" + parts[5];
         const auto* iv = variants.as_object().at(variant).as_object().if_contains("nominalPower");

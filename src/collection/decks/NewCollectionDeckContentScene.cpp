@@ -20,6 +20,7 @@
 #include "collection/decks/NewCollectionDeckContentSettingsController.h"
 #include "collection/decks/NewCollectionDeckRuneDetails.h"
 #include "collection/decks/NewCollectionDeckSAUIController.h"
+#include "collection/decks/NewCollectionDeckStatisticsPanel.h"
 #include "collection/decks/NewCollectionSAWidget.h"
 #include "duel/hud/heptagram/PlayHeptagramController.h"
 #include "platform/app/Application.h"

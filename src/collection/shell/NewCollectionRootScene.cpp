@@ -3,6 +3,7 @@
 #include <string>
 
 #include "collection/decks/NewCollectionDeckContentScene.h"
+#include "collection/decks/NewCollectionDeckEditionScene.h"
 #include "collection/decks/NewCollectionDeckSelectionScene.h"
 #include "collection/shell/NewCollectionConsts.h"
 #include "collection/shell/NewCollectionRootInstaller.h"
@@ -114,6 +115,7 @@ void NewCollectionRootScene::Register(SceneManager& scenes) {
                         CollectionSceneLayout::BuildItems);
     Branches::DeckSelection::NewCollectionDeckSelectionScene::Register(scenes);
     Branches::DeckContent::NewCollectionDeckContentScene::Register(scenes);
+    Branches::DeckEdition::NewCollectionDeckEditionScene::Register(scenes);
     Filters::NewCollectionFiltersScene::Register(scenes);
     NewCollectionBranchPlaceholders::RegisterMissing(scenes);
 }

@@ -7,6 +7,7 @@
 #include "shell/scripted/CollectionRoute.h"
 #include "shell/scripted/DecksRoute.h"
 #include "shell/scripted/EventRoute.h"
+#include "shell/scripted/DeckEditionRoute.h"
 #include "shell/scripted/FiltersRoute.h"
 #include "shell/scripted/InventoryRoute.h"
 #include "shell/scripted/LeaderboardRoute.h"
@@ -26,6 +27,7 @@ const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Known() {
         {std::string(MissionsRoute::NAME), MissionsRoute::WalkAsync},
         {std::string(CollectionRoute::NAME), CollectionRoute::WalkAsync},
         {std::string(DecksRoute::NAME), DecksRoute::WalkAsync},
+        {std::string(DeckEditionRoute::NAME), DeckEditionRoute::WalkAsync},
         {std::string(FiltersRoute::NAME), FiltersRoute::WalkAsync},
         {std::string(ShopRoute::NAME), ShopRoute::WalkAsync},
         {std::string(ProfileRoute::NAME), ProfileRoute::WalkAsync},

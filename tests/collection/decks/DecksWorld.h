@@ -63,7 +63,10 @@ public:
 struct DecksWorld {
     static inline const std::string DATA = SourceDir() + "/data";
 
-    explicit DecksWorld(Platform::TestLoop& loop) : Loop(loop), Cards(loop, "complete"), App(&Cards.Extras->Shell.Container) {
+    // A catalogue other than the test one (the shipped catalogues, which the stand-in's owned collection is
+    // made from) is a folder holding "catalogs/".
+    explicit DecksWorld(Platform::TestLoop& loop, const std::string& catalogue = "complete")
+        : Loop(loop), Cards(loop, catalogue), App(&Cards.Extras->Shell.Container) {
         auto assets = Core::Services::Addressables::EditorAssets::Load(DATA);
         EXPECT_TRUE(assets.has_value());
         if (assets) {

@@ -4,6 +4,7 @@
 
 #include "collection/decks/NewCollectionDeckContentScene.h"
 #include "collection/decks/NewCollectionDeckSelectionScene.h"
+#include "collection/pages/sets/NewCollectionSetsScene.h"
 #include "collection/shell/NewCollectionConsts.h"
 #include "collection/shell/NewCollectionRootInstaller.h"
 #include "collection/shell/filters/NewCollectionFiltersScene.h"
@@ -114,6 +115,7 @@ void NewCollectionRootScene::Register(SceneManager& scenes) {
                         CollectionSceneLayout::BuildItems);
     Branches::DeckSelection::NewCollectionDeckSelectionScene::Register(scenes);
     Branches::DeckContent::NewCollectionDeckContentScene::Register(scenes);
+    Branches::Sets::NewCollectionSetsScene::Register(scenes);
     Filters::NewCollectionFiltersScene::Register(scenes);
     NewCollectionBranchPlaceholders::RegisterMissing(scenes);
 }

@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
         auto parts = Split(variant, '-');
         const boost::json::object* card = parts.size() == 6 ? cards.as_object().if_contains(parts[0]) ? &cards.as_object().at(parts[0]).as_object() : nullptr : nullptr;
         if (!card) continue;
-        const int rank = 1 + (i / 7) % 5;
+        // The catalogue's rune variants are of its own rank: a grade-S copy, which carries runes, keeps it.
+        const int rank = parts[5] == "S" ? std::stoi(parts[4]) : 1 + (i / 7) % 5;
         parts[4] = std::to_string(rank);
         const std::string catalogId = parts[0] + "-" + parts[1] + "-" + parts[2] + "-" + parts[3] + "-" + parts[4] + "-" + parts[5];
         const auto* iv = variants.as_object().at(variant).as_object().if_contains("nominalPower");

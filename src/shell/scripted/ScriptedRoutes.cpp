@@ -14,6 +14,7 @@
 #include "shell/scripted/OpeningRoute.h"
 #include "shell/scripted/ProfileRoute.h"
 #include "shell/scripted/RewardsRoute.h"
+#include "shell/scripted/SetsRoute.h"
 #include "shell/scripted/ShopRoute.h"
 
 namespace VMR::Core::Services::Scripted {
@@ -25,6 +26,7 @@ const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Known() {
         {std::string(MissionsRoute::NAME), MissionsRoute::WalkAsync},
         {std::string(CollectionRoute::NAME), CollectionRoute::WalkAsync},
         {std::string(DecksRoute::NAME), DecksRoute::WalkAsync},
+        {std::string(SetsRoute::NAME), SetsRoute::WalkAsync},
         {std::string(FiltersRoute::NAME), FiltersRoute::WalkAsync},
         {std::string(ShopRoute::NAME), ShopRoute::WalkAsync},
         {std::string(ProfileRoute::NAME), ProfileRoute::WalkAsync},

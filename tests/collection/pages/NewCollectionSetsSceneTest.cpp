@@ -23,6 +23,9 @@
 #include "platform/app/Application.h"
 #include "platform/app/Input.h"
 #include "platform/app/Screen.h"
+#include "platform/gfx/Display.h"
+#include "platform/image/RgbaImage.h"
+#include "support/FrameFile.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventData.h"
@@ -34,7 +37,9 @@
 #include "shell/back/BackService.h"
 #include "shell/injection/ApplicationShutdown.h"
 #include "ui/widgets/ToggleSwitch.h"
+#include "wallet/BlockchainNetService.h"
 #include "wallet/MintCardService.h"
+#include "wallet/MintNetService.h"
 
 namespace {
 
@@ -78,6 +83,8 @@ protected:
         // As itself: its start reads the chain's limits, which no test here needs.
         app.Bind<Core::Services::Blockchain::MintCardService>().AsSingle();
         app.Bind<Core::Services::Craft::CraftService>().AsSingle();
+        app.Bind<Core::Services::Blockchain::MintNetService>().AsSingle();
+        app.Bind<Core::Services::Blockchain::BlockchainNetService>().AsSingle();
         EXPECT_TRUE(World.Start());
         Scenes().SetApplicationContainer(&app);
         Collection::NewCollectionRootScene::Register(Scenes());
@@ -315,6 +322,70 @@ TEST_F(NewCollectionSetsSceneTest, ACopyWithoutOwnerOpensNothing_AnOwnedOneItsIt
     Pooler().UpdateModel([first](const auto&) { return first; }, [uuid](const auto& card) { return card && card->Uuid == uuid; });
     ASSERT_TRUE(tapFirst());
     ASSERT_TRUE(Loop.RunUntil([&] { return Branches().MainScenes().front() == C::NEW_COLLECTION_ITEM_DETAILS_SCENE; }, 200));
+}
+
+TEST_F(NewCollectionSetsSceneTest, AMintedCopyShowsItsNumberWithoutARefetch) {
+    ASSERT_TRUE(Open());
+    Toggle();
+    ASSERT_GT(Pooler().LoadedCount(), 0);
+    const auto copy = (*Pooler().Models)[0];
+    const std::string uuid = copy->Uuid.value_or("");
+    auto answer = boost::json::parse(R"({"cardFindByUuid":{"uuid":"","numbering":42,"nftId":"nft-42","ownerUuid":"user-dev"}})").as_object();
+    answer["cardFindByUuid"].as_object()["uuid"] = uuid;
+    World.Server().Api().AnswerData("CardFindByUuid", answer);
+    const size_t lists = World.Count("CardFindAll");
+    const size_t paints = World.Artworks.PaintedCards.size();
+    auto minted = World.Resolve<Core::Services::Blockchain::MintCardService>().MintCardAsync(copy.get(), "0", {});
+    ASSERT_TRUE(Loop.RunUntil([&] { return minted.IsCompleted(); }, 3000));
+    ASSERT_TRUE(minted.IsSucceeded() && minted.Result());
+    Loop.StepFrames(3);
+    const auto shown = (*Pooler().Models)[0];
+    EXPECT_EQ(shown->Numbering, 42);
+    EXPECT_EQ(shown->TokenId, "nft-42");
+    EXPECT_EQ(shown->BlockchainState, DTO::TcgCommon::BlockchainState::MINTED);
+    // A new model for the shown cell, painted again; the list held by others is left as it was.
+    EXPECT_NE(copy->Numbering, 42);
+    EXPECT_GT(World.Artworks.PaintedCards.size(), paints);
+    EXPECT_EQ(World.Count("CardFindAll"), lists);
+}
+
+// The sets mode drawn off-screen: the prestige set's normal box in front with its picture, the prestige
+// box peeking behind it, and the claimable marker of its cards row.
+TEST_F(NewCollectionSetsSceneTest, APrestigeSetDrawsItsFrontBoxAndItsClaimableMarkerWhereTheTreePlacesThem) {
+    auto display = Platform::Display::Open(World.Cards.Extras->Shell.World);
+    ASSERT_EQ(display->GetMode(), Platform::Display::Mode::Offscreen);
+    auto claimable = Summary(1, 1, false, {2, 9}, {7, 9}, {1, 9}, true, false);
+    claimable["missionsStatus"].as_array()[0].as_object()["thresholds"] =
+        boost::json::array{boost::json::object{{"threshold", 50}, {"canClaim", true}, {"alreadyClaimed", false}}};
+    boost::json::array summaries{claimable, Summary(1, 1, true, {0, 0}, {0, 0}, {0, 0}, false, false),
+                                 Summary(2, 1, false, {3, 9}, {9, 9}, {0, 9}, false, false)};
+    World.Server().Api().AnswerData("getSummaryCollection", boost::json::object{{"getSummaryCollection", summaries}});
+    ASSERT_TRUE(Open());
+    Loop.StepFrames(3);
+    const auto widgets = Widgets();
+    ASSERT_EQ(widgets.size(), 2u);
+    const Platform::RgbaImage frame = display->ReadFrame();
+    if (const char* path = std::getenv("VMR_SETS_SCREENSHOT")) VMR::Tests::WritePng(frame, path);
+    const auto at = [&](const Platform::Transform& transform, Platform::Vector2 offset) {
+        const auto corners = static_cast<const Platform::RectTransform&>(transform).GetWorldCorners();
+        const Platform::Vector2 point{(corners[0].x + corners[2].x) * 0.5f + offset.x, (corners[0].y + corners[2].y) * 0.5f + offset.y};
+        return frame.GetPixel(static_cast<int>(point.x), frame.Height() - 1 - static_cast<int>(point.y));
+    };
+    const auto& parts = widgets[1]->GetParts();
+    ASSERT_TRUE(Visible(parts.CardCardClaimableRect));
+    ASSERT_FALSE(Visible(widgets[0]->GetParts().CardCardClaimableRect));
+    // The claimable marker's red, in its row.
+    const auto marker = at(parts.CardCardClaimableRect.Get()->GetTransform(), {0, 0});
+    EXPECT_GT(marker.R, 200);
+    EXPECT_LT(marker.G, 110);
+    // The front box shows the set's picture (the stand-in's blue) at its centre, not the prestige box's.
+    const auto front = at(parts.CardBackgroundImage.Get()->GetTransform(), {0, 0});
+    EXPECT_NEAR(front.R, 70, 25);
+    EXPECT_NEAR(front.G, 130, 25);
+    EXPECT_NEAR(front.B, 200, 25);
+    // The prestige box peeks out at the top right, behind.
+    const auto behind = at(parts.PrestigeCollectionContainer.Get()->GetTransform(), {140, 225});
+    EXPECT_FALSE(std::abs(behind.R - front.R) < 10 && std::abs(behind.G - front.G) < 10 && std::abs(behind.B - front.B) < 10);
 }
 
 }  // namespace

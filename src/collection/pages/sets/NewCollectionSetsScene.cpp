@@ -210,7 +210,8 @@ Common::ToggleSwitch& BuildModeSwitch(Transform& parent, Vector2 position) {
     sets.SetText("\u25A4");
     Text& global = Still(E::Label("GlobalIcon", track, {40, 0}, {50, 50}, 30, SOFT));
     global.SetText("\u25A6");
-    RectTransform& knob = Painted("Knob", track, {0, 0}, {70, 52}, KEY);
+    // Placed so the two pivots of the switch rest the knob inside the track at either end.
+    RectTransform& knob = Painted("Knob", track, {29, 0}, {70, 52}, KEY);
     knob.GetComponent<Image>()->SetRaycastTarget(false);
     knob.SetPivot({Common::ToggleSwitch::OFF_PIVOT_X, 0.5f});
     knob.SetAsFirstSibling();

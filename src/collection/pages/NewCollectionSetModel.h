@@ -9,12 +9,23 @@
 namespace VMR::Platform {
 class Sprite;
 }
+namespace VMR::DTO::TcgApi {
+struct FCollectionSetSummary;
+}
 
 namespace VMR::Core::Scenes::Main::NewCollection {
 
 // One card set on the set list, with its progress and the three set missions' claim flags (absent while
 // the server has not told).
 struct NewCollectionSetModel {
+    NewCollectionSetModel() = default;
+    NewCollectionSetModel(const DTO::TcgApi::FCollectionSetSummary& summary, std::shared_ptr<Platform::Sprite> boxSprite,
+                          std::string title);
+
+    // The totals, the set's identity, its box and its title stay: only what the player owns moves.
+    void UpdateSetOnRefresh(const DTO::TcgApi::FCollectionSetSummary& summary);
+    bool IsGreySentry() const { return SetData.Season == 2 && SetData.Set == 2; }
+
     Services::Cards::SetDataModel SetData;
     bool IsPrestige = false;
     bool IsCollab = false;

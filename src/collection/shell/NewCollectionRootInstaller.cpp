@@ -10,6 +10,10 @@
 #include "cards/NetCardService.h"
 #include "cards/display/NewCollectionBoxLibrary.h"
 #include "collection/decks/NewCollectionAutoDeckService.h"
+#include "collection/operations/NewCollectionCardStackService.h"
+#include "collection/operations/NewCollectionMergeService.h"
+#include "collection/pages/ItemDetailsService.h"
+#include "collection/pages/NewCollectionSetsNetService.h"
 #include "collection/decks/NewCollectionDeckBuilderService.h"
 #include "collection/decks/NewCollectionDeckContentService.h"
 #include "collection/decks/NewCollectionDeckEditionService.h"
@@ -22,6 +26,8 @@
 #include "collection/shell/NewCollectionRollingMenuService.h"
 #include "collection/shell/NewCollectionDeckBundleService.h"
 #include "collection/shell/filters/NewCollectionFiltersService.h"
+#include "craft/CraftNetService.h"
+#include "net/NetworkSystem.h"
 #include "overlays/audio/AudioService.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/popup/PopupService.h"
@@ -52,7 +58,8 @@ void NewCollectionRootInstaller::InstallBindings(Platform::DiContainer& containe
     container.BindInterfacesAndSelfTo<NewCollectionProductsService>().AsSingle();
     // 8, 9: the set missions and their server operations.
     container.BindInterfacesAndSelfTo<NewCollectionRollingMenuService>().AsSingle();
-    // 11, 12: the shred flows and their server operations. 13: the sets' server query, as itself only.
+    // 11, 12: the shred flows and their server operations.
+    container.Bind<NewCollectionSetsNetService>().AsSingle();
     // 14 to 17: the deck list, the deck page's deck, the deck editor and the deck server operations. A shell
     // without the application's deck services (the navigation's own tests) has no deck screens.
     if (container.HasBinding<Services::Cards::DeckNetService>()) {
@@ -62,10 +69,14 @@ void NewCollectionRootInstaller::InstallBindings(Platform::DiContainer& containe
         container.BindInterfacesAndSelfTo<NewCollectionDeckEditionService>().AsSingle();
         container.BindInterfacesAndSelfTo<NewCollectionDeckBuilderService>().AsSingle();
     }
-    // 18 to 23: the item and product details, the card stack, the merge and the craft result.
+    container.BindInterfacesAndSelfTo<ItemDetailsService>().AsSingle();
+    // 19, 20: the product details and their server operations.
+    container.BindInterfacesAndSelfTo<NewCollectionCardStackService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Merge::Service::NewCollectionMergeService>().AsSingle();
+    // 23: the craft result.
     // 24: the blast info.
     container.BindInterfacesAndSelfTo<NewCollectionAutoDeckService>().AsSingle();
-    // 26: the craft server operations.
+    container.BindInterfacesAndSelfTo<Services::Network::Craft::CraftNetService>().AsSingle();
 }
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection

@@ -1,6 +1,9 @@
 #include "platform/render/Animator.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
 
 #include "platform/core/PlatformLog.h"
 
@@ -13,6 +16,10 @@ void Animator::AddState(std::string name, float lengthSeconds, bool loop, std::s
 
 void Animator::AddTransition(std::string trigger, std::string to, std::string from) {
     _transitions.push_back(Transition{std::move(trigger), std::move(to), std::move(from)});
+}
+
+void Animator::AddEvent(std::string state, float normalizedTime, std::string function) {
+    _events.push_back(Event{std::move(state), normalizedTime, std::move(function)});
 }
 
 void Animator::SetTrigger(std::string_view name) {
@@ -65,6 +72,24 @@ Animator::StateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
 void Animator::Enter(const std::string& state, float normalizedTime) {
     _current = state;
     _normalizedTime = normalizedTime;
+    _eventsFiredTo = normalizedTime > 0.0f ? normalizedTime : -1.0f;
+}
+
+void Animator::FireEvents(float from, float to) {
+    if (_events.empty()) return;
+    // Collected first: a receiver may play another state or destroy the object.
+    std::vector<std::string> due;
+    for (const Event& event : _events) {
+        if (event.State != _current) continue;
+        if (event.NormalizedTime > from && event.NormalizedTime <= to) due.push_back(event.Function);
+    }
+    if (due.empty()) return;
+    Handle<GameObject> self(&GetGameObject());
+    for (const std::string& function : due) {
+        GameObject* object = self.Get();
+        if (!object) return;
+        for (IAnimationEventReceiver* receiver : object->GetComponents<IAnimationEventReceiver>()) receiver->OnAnimationEvent(function);
+    }
 }
 
 void Animator::Awake() {
@@ -90,6 +115,23 @@ void Animator::Update() {
     const double delta = UseUnscaledTime ? time.UnscaledDeltaTime : time.DeltaTime;
     const float length = it->second.Length > 0.0f ? it->second.Length : 1e-6f;
     _normalizedTime += static_cast<float>(delta) * Speed / length;
+    const std::string played = _current;
+    const float firedTo = _eventsFiredTo;
+    _eventsFiredTo = _normalizedTime;
+    if (!it->second.Loop) {
+        FireEvents(firedTo, _normalizedTime);
+    } else {
+        // A looping state fires its events again on each pass, a frame that wraps fires both sides.
+        float pass = std::floor(std::max(firedTo, 0.0f));
+        float from = firedTo - pass;
+        while (_current == played && _normalizedTime - pass > 1.0f) {
+            FireEvents(from, 1.0f);
+            pass += 1.0f;
+            from = -1.0f;
+        }
+        if (_current == played) FireEvents(from, _normalizedTime - pass);
+    }
+    if (_current != played) return;
     if (!it->second.Loop && _normalizedTime >= 1.0f && !it->second.Next.empty() && HasState(it->second.Next)) {
         Enter(it->second.Next, 0.0f);
     }

@@ -9,6 +9,14 @@
 
 namespace VMR::Platform {
 
+// A component told of the named events of its object's animator, as an animation clip calls functions
+// by name on the components beside it.
+class IAnimationEventReceiver {
+public:
+    virtual ~IAnimationEventReceiver() = default;
+    virtual void OnAnimationEvent(std::string_view function) = 0;
+};
+
 // A state machine standing for an animation controller: named states with a length, transitions on
 // triggers, and the current state's normalised time advancing with (scaled or unscaled) time. The
 // controller is data, set up by whoever builds the object.
@@ -25,6 +33,9 @@ public:
 
     // A state and, for a state that does not loop, the state it goes to when it ends.
     void AddState(std::string name, float lengthSeconds, bool loop = false, std::string next = "");
+    // A named event at a normalised time (0 to 1) of a state, delivered to every receiver on the object
+    // once per pass that reaches it.
+    void AddEvent(std::string state, float normalizedTime, std::string function);
     // A trigger moves to `to` from `from`, or from any state when `from` is empty.
     void AddTransition(std::string trigger, std::string to, std::string from = "");
     void SetDefaultState(std::string name) { _defaultState = std::move(name); }
@@ -62,10 +73,17 @@ private:
         std::string To;
         std::string From;
     };
+    struct Event {
+        std::string State;
+        float NormalizedTime = 0.0f;
+        std::string Function;
+    };
     void Enter(const std::string& state, float normalizedTime);
+    void FireEvents(float from, float to);
 
     std::map<std::string, State, std::less<>> _states;
     std::vector<Transition> _transitions;
+    std::vector<Event> _events;
     std::string _defaultState;
     std::vector<std::string> _triggers;
     std::map<std::string, bool, std::less<>> _bools;
@@ -73,6 +91,8 @@ private:
     std::map<std::string, int, std::less<>> _ints;
     std::string _current;
     float _normalizedTime = 0.0f;
+    // Below every event time on entering a state, so an event at 0 is fired by the first update.
+    float _eventsFiredTo = -1.0f;
 };
 
 }  // namespace VMR::Platform

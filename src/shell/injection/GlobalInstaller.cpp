@@ -34,6 +34,7 @@
 #include "cards/rewards/RewardDisplayService.h"
 #include "collection/shell/NewCollectionDeckBundleService.h"
 #include "craft/InventoryNetService.h"
+#include "craft/CraftService.h"
 #include "inventory/loot/ChestExtrasService.h"
 #include "inventory/awakening/AwakeningAnimationService.h"
 #include "inventory/opening/BoosterAnimationService.h"
@@ -418,6 +419,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Scenes::Transition::BugReport::BugReportService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Vip::VipService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Blockchain::VmrTokenService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Craft::CraftService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Catalogs::CatalogsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Transition::NewReward::Service::NewRewardService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Shop::NewShopService>().AsSingle();

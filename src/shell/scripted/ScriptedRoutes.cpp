@@ -16,6 +16,7 @@
 #include "shell/scripted/OpeningRoute.h"
 #include "shell/scripted/ProfileRoute.h"
 #include "shell/scripted/RewardsRoute.h"
+#include "shell/scripted/SetsRoute.h"
 #include "shell/scripted/ShopRoute.h"
 
 namespace VMR::Core::Services::Scripted {
@@ -28,6 +29,7 @@ const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Known() {
         {std::string(CollectionRoute::NAME), CollectionRoute::WalkAsync},
         {std::string(DecksRoute::NAME), DecksRoute::WalkAsync},
         {std::string(DeckEditionRoute::NAME), DeckEditionRoute::WalkAsync},
+        {std::string(SetsRoute::NAME), SetsRoute::WalkAsync},
         {std::string(FiltersRoute::NAME), FiltersRoute::WalkAsync},
         {std::string(ShopRoute::NAME), ShopRoute::WalkAsync},
         {std::string(ProfileRoute::NAME), ProfileRoute::WalkAsync},

@@ -94,6 +94,13 @@ protected:
         app.Bind<Core::Services::Cards::CollectionNetService>().AsSingle();
         app.Bind<Core::Services::Localization::LocalizationService>().FromInstance(Localization);
         app.Bind<NewCollectionFiltersSceneRecord>().FromInstance(Record);
+        // The start branch stands in as a named object: the sets screen needs the card services.
+        const std::string sets(Core::Scenes::Main::NewCollection::NewCollectionConsts::NEW_COLLECTION_SETS_SCENE);
+        Shell.World.Scenes().Register(std::string(Core::Scenes::Main::NewCollection::NewCollectionBranchPlaceholders::FOLDER) + sets + ".scene",
+                                      [sets](SceneBuildContext& context) {
+                                          context.SetParentScene(std::string(Core::Scenes::Main::NewCollection::NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE));
+                                          context.CreateRoot(sets + "Placeholder");
+                                      });
         Core::Scenes::Main::NewCollection::NewCollectionRootScene::Register(Shell.World.Scenes());
         Shell.Start("DashboardV2Scene");
         auto load = Localization.ChangeLanguageAsync(LanguageCode::EN_EN);

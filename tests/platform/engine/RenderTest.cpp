@@ -403,3 +403,47 @@ TEST_F(RenderFixture, PropertyOverridesAreReadBeforeTheSharedMaterialAndKeepEach
     shared->SetFloat("_Dissolve", 0.3f);
     EXPECT_EQ(layer.ReadFloat("_Dissolve"), 0.3f);
 }
+
+namespace {
+
+// Keeps every animation event it is told, by name.
+class EventLog : public Behaviour, public IAnimationEventReceiver {
+public:
+    void OnAnimationEvent(std::string_view function) override { Told.emplace_back(function); }
+    std::vector<std::string> Told;
+};
+
+}  // namespace
+
+TEST_F(RenderFixture, AnimatorEventsReachTheObjectsReceiversOncePerPassAtTheirTimes) {
+    GameObject& box = GameObject::Create("Box");
+    auto& animator = box.AddComponent<Animator>();
+    animator.AddState("idle", 1.0f, true);
+    animator.AddState("swap", 0.5f, false, "idle");
+    animator.AddState("pulse", 0.4f, true);
+    animator.AddEvent("swap", 0.0f, "Disable");
+    animator.AddEvent("swap", 0.5f, "Halfway");
+    animator.AddEvent("swap", 1.0f, "Enable");
+    animator.AddEvent("pulse", 0.5f, "Beat");
+    animator.AddEvent("idle", 0.5f, "Idle");
+    auto& first = box.AddComponent<EventLog>();
+    auto& second = box.AddComponent<EventLog>();
+    loop.Step(0.1);
+    first.Told.clear();
+
+    animator.Play("swap");
+    loop.Step(0.1);
+    EXPECT_EQ(first.Told, std::vector<std::string>{"Disable"});
+    loop.Step(0.2);
+    EXPECT_EQ(first.Told, (std::vector<std::string>{"Disable", "Halfway"}));
+    loop.Step(0.25);
+    EXPECT_EQ(first.Told, (std::vector<std::string>{"Disable", "Halfway", "Enable"}));
+    EXPECT_EQ(second.Told, first.Told);
+    EXPECT_EQ(animator.GetCurrentAnimatorStateInfo().Name, "idle");
+
+    // A looping state fires again on each pass; another state's events stay quiet.
+    animator.Play("pulse");
+    first.Told.clear();
+    for (int frame = 0; frame < 8; ++frame) loop.Step(0.1);
+    EXPECT_EQ(first.Told, (std::vector<std::string>{"Beat", "Beat"}));
+}

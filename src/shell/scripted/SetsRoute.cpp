@@ -1,0 +1,92 @@
+#include "shell/scripted/SetsRoute.h"
+
+#include <string>
+
+#include "collection/pages/sets/NewCollectionSetsScene.h"
+#include "collection/shell/NewCollectionConsts.h"
+#include "collection/shell/NewCollectionProductsService.h"
+#include "overlays/layout/LayoutService.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "shell/navigation/NavigationService.h"
+#include "shell/navigation/SceneUtils.h"
+#include "shell/scripted/RouteSteps.h"
+#include "utils/logging/Log.h"
+
+namespace VMR::Core::Services::Scripted {
+
+using namespace Platform;
+using Scenes::Main::NewCollection::NewCollectionConsts;
+using Utils::Logging::Log;
+
+namespace SetsRouteSteps {
+
+const RouteSteps STEPS{SetsRoute::LOG, SetsRoute::WAIT_SECONDS};
+
+Scene* LoadedScene(std::string_view name) {
+    Engine* engine = Engine::TryCurrent();
+    Scene* scene = engine ? engine->Scenes().GetSceneByName(name) : nullptr;
+    return scene && scene->IsLoaded() ? scene : nullptr;
+}
+
+// The normal box of the first set shown.
+GameObject* FirstSetBox() {
+    const std::string row = std::string(Scenes::Main::NewCollection::Branches::Sets::NewCollectionSetsScene::CANVAS) +
+                            "/MainContainer/SetsMainContainer/SetsScroll/SetsContainer";
+    GameObject* list = RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_SETS_SCENE, row);
+    if (!list) return nullptr;
+    const Transform& widgets = list->GetTransform();
+    for (int i = 0; i < widgets.ChildCount(); ++i) {
+        GameObject& widget = widgets.GetChild(i).GetGameObject();
+        if (!widget.ActiveInHierarchy()) continue;
+        const Transform& boxes = widget.GetTransform().Find("Boxes") ? *widget.GetTransform().Find("Boxes") : widget.GetTransform();
+        for (int box = 0; box < boxes.ChildCount(); ++box) {
+            GameObject& candidate = boxes.GetChild(box).GetGameObject();
+            if (candidate.Name() == "CardCollectionContainer" && candidate.ActiveInHierarchy()) return &candidate;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace SetsRouteSteps
+
+Task<> SetsRoute::WalkAsync(DiContainer& container) {
+    namespace Steps = SetsRouteSteps;
+    auto* navigation = container.TryResolve<Navigation::NavigationService>();
+    auto* layout = container.TryResolve<Layout::LayoutService>();
+    if (!navigation || !layout) {
+        Log::Error("no navigation or layout service to walk with", LOG);
+        co_return;
+    }
+    const std::string_view dashboard = Navigation::SceneUtils::DASHBOARD_SCENE;
+    const auto settled = [navigation](std::string_view scene) { return navigation->CurrentSceneName() == scene && !navigation->IsBusy(); };
+    if (!co_await Steps::STEPS.WaitForAsync([&] { return settled(dashboard); }, "the dashboard")) co_return;
+    if (!co_await Steps::STEPS.TapFooterTabAsync(*layout, RouteSteps::COLLECTION_TAB, "Collection tab")) co_return;
+    if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::FirstSetBox() != nullptr; }, "the sets screen's boxes")) co_return;
+    Log::Info("the sets screen shows its boxes", LOG);
+    co_await RouteSteps::PauseAsync(SHOW_SECONDS);
+    const auto productsShown = [] { return Steps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_PRODUCTS_SCENE) != nullptr; };
+    if (!co_await Steps::STEPS.TapUntilAsync(Steps::FirstSetBox, "the first set's box", productsShown, "the set's card designs")) co_return;
+    Log::Info("the set's card designs are shown", LOG);
+    co_await RouteSteps::PauseAsync(SHOW_SECONDS);
+    // Closed as the designs' quit does: back to the sets screen, then the Arena tab.
+    Scene* root = Steps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE);
+    auto* products = root && root->Container() ? root->Container()->TryResolve<Scenes::Main::NewCollection::NewCollectionProductsService>() : nullptr;
+    if (!products) {
+        Log::Error("no collection to close the set with", LOG);
+        co_return;
+    }
+    products->CloseSerie();
+    if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::FirstSetBox() != nullptr; }, "the sets screen again")) co_return;
+    if (!co_await Steps::STEPS.WaitForAsync([] { return RouteSteps::Visible("LayoutScene", RouteSteps::ARENA_TAB); }, "the footer's Arena tab"))
+        co_return;
+    if (GameObject* tab = RouteSteps::Find("LayoutScene", RouteSteps::ARENA_TAB)) Steps::STEPS.Tap(*tab, "the Arena tab");
+    if (!co_await Steps::STEPS.WaitForAsync([&] { return settled(dashboard); }, "the dashboard again")) co_return;
+    co_await Steps::STEPS.SettleAsync();
+    Log::Info("back on the dashboard", LOG);
+}
+
+}  // namespace VMR::Core::Services::Scripted

@@ -4,7 +4,16 @@
 #include <string>
 
 #include "account/ReconnectionService.h"
+#include "assets/AccountAssetsService.h"
+#include "assets/AddressablesService.h"
+#include "assets/GlobalCardExtrasService.h"
 #include "assets/libraries/EditorAssets.h"
+#include "duel/blasts/PlayBlastsLibrary.h"
+#include "duel/scene/helpers/PlayInputService.h"
+#include "duel/scene/services/PlayBlastService.h"
+#include "duel/scene/services/PlayBoardService.h"
+#include "duel/scene/services/PlayParticipantsService.h"
+#include "systems/device/PlatformSystem.h"
 #include "duel/client/DuelFacade.h"
 #include "duel/client/DuelStatusService.h"
 #include "duel/scene/services/PlayHandService.h"
@@ -16,6 +25,11 @@
 #include "duel/hud/ui/common/PlayAvatarWidget.h"
 #include "duel/hud/ui/common/PlayBlastBarWidget.h"
 #include "duel/hud/ui/common/PlayChronoWidget.h"
+#include "duel/hud/ui/footer/PlayFooterController.h"
+#include "duel/hud/ui/footer/PlayFooterManager.h"
+#include "duel/hud/ui/header/PlayHeaderController.h"
+#include "duel/hud/ui/header/PlayHeaderManager.h"
+#include "duel/scene/skins/PlaySkinsParameters.h"
 #include "duel/hud/ui/pause/PlayPauseController.h"
 #include "duel/hud/ui/pause/PlayPauseManager.h"
 #include "duel/hud/ui/swapturn/PlaySwapTurnController.h"
@@ -38,6 +52,10 @@ void PlayUiInstaller::ApplyTuning(Platform::DiContainer& container) {
             if (avatar) avatar->SetParameters(*attack);
         for (auto* widget : {_views.FooterAttack.Get(), _views.HeaderAttack.Get()})
             if (widget) widget->SetParameters(*attack);
+    }
+    if (auto* skins = container.TryResolve<Root::Parameters::Skins::PlaySkinsParameters>()) {
+        if (auto* footer = _views.Footer.Get()) footer->SetSkins(*skins);
+        if (auto* header = _views.Header.Get()) header->SetSkins(*skins);
     }
     if (auto* blastBar = container.TryResolve<Root::Parameters::PlayBlastBarParameters>()) {
         for (auto* gauge : {_views.FooterBlastBar.Get(), _views.HeaderBlastBar.Get()})
@@ -102,10 +120,14 @@ void PlayUiInstaller::InstallBindings(Platform::DiContainer& container) {
     // banner, the blasts, the bars, the card details and the vignette before the toasts, the sword, the
     // blast details and the runes hint before the pause.
     container.Bind<SwapTurn::PlaySwapTurnController>().FromInstance(_views.SwapTurn.Value());
+    container.Bind<Footer::PlayFooterController>().FromInstance(_views.Footer.Value());
+    container.Bind<Header::PlayHeaderController>().FromInstance(_views.Header.Value());
     container.Bind<Toasts::PlayToastController>().FromInstance(_views.DeckSize.Value());
     container.Bind<Pause::PlayPauseController>().FromInstance(_views.Pause.Value());
     // The managers, started in this order: every one sees the held initialise step on subscribing.
     container.BindInterfacesAndSelfTo<SwapTurn::PlaySwapTurnManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<Footer::PlayFooterManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<Header::PlayHeaderManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Toasts::PlayToastManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Pause::PlayPauseManager>().AsSingle();
 }

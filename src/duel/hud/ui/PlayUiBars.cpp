@@ -11,6 +11,8 @@
 #include "duel/hud/ui/footer/advantages/PlayFooterAdvantagesWidget.h"
 #include "duel/hud/ui/footer/discard/PlayFooterDiscardWidget.h"
 #include "duel/hud/ui/header/PlayHeaderController.h"
+#include "duel/hud/ui/sword/PlaySwordController.h"
+#include "duel/hud/ui/timers/PlayVignetteController.h"
 #include "overlays/common/OverlayElements.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -184,6 +186,30 @@ Header::PlayHeaderController& PlayUiBars::BuildHeader(Platform::RectTransform& b
     auto& header = band.GetGameObject().AddComponent<Header::PlayHeaderController>();
     header.SetParts(std::move(parts));
     return header;
+}
+
+Timers::PlayVignetteController& PlayUiBars::BuildVignette(Platform::RectTransform& canvas, const PlayUiSceneRecord& record) {
+    Platform::RectTransform& root = E::Stretch("Vignette", canvas);
+    Platform::RectTransform& picture = E::Stretch("Picture", root);
+    auto& image = BarsPicture(picture, {record.VignetteColor.r, record.VignetteColor.g, record.VignetteColor.b, 0.0f});
+    picture.GetGameObject().SetActive(false);
+    auto& vignette = root.GetGameObject().AddComponent<Timers::PlayVignetteController>();
+    vignette.SetImage(image);
+    vignette.SetSpeed(record.VignetteSpeed);
+    return vignette;
+}
+
+Sword::PlaySwordController& PlayUiBars::BuildSword(Platform::SceneBuildContext& context, Header::PlayHeaderController* header,
+                                                   Footer::PlayFooterController* footer) {
+    Platform::GameObject& root = context.CreateRoot("PlaySword");
+    Platform::GameObject& container = Platform::GameObject::Create("SwordsContainer", root.GetTransform());
+    Sword::PlaySwordController::Parts parts;
+    parts.Header = header;
+    parts.Footer = footer;
+    parts.SwordsContainer = container.GetTransform();
+    auto& sword = root.AddComponent<Sword::PlaySwordController>();
+    sword.SetParts(std::move(parts));
+    return sword;
 }
 
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::UI

@@ -14,6 +14,12 @@ class PlayFooterController;
 namespace Header {
 class PlayHeaderController;
 }
+namespace Timers {
+class PlayVignetteController;
+}
+namespace Sword {
+class PlaySwordController;
+}
 namespace Common {
 class PlayAttackWidget;
 class PlayAvatarWidget;
@@ -44,6 +50,11 @@ public:
     static Footer::PlayFooterController& BuildFooter(Platform::SceneBuildContext& context, Platform::RectTransform& band,
                                                      const Shared& shared, const PlayUiSceneRecord& record);
     static Header::PlayHeaderController& BuildHeader(Platform::RectTransform& band, const Shared& shared);
+    // Over the whole canvas, under the bars.
+    static Timers::PlayVignetteController& BuildVignette(Platform::RectTransform& canvas, const PlayUiSceneRecord& record);
+    // The swords' container lies in the world; the canvases stay overlays.
+    static Sword::PlaySwordController& BuildSword(Platform::SceneBuildContext& context, Header::PlayHeaderController* header,
+                                                  Footer::PlayFooterController* footer);
 };
 
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::UI

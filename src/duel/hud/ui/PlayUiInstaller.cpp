@@ -30,6 +30,12 @@
 #include "duel/hud/ui/header/PlayHeaderController.h"
 #include "duel/hud/ui/header/PlayHeaderManager.h"
 #include "duel/scene/skins/PlaySkinsParameters.h"
+#include "duel/hud/ui/sword/PlaySwordController.h"
+#include "duel/hud/ui/sword/PlaySwordManager.h"
+#include "duel/hud/ui/timers/PlayTimersManager.h"
+#include "duel/hud/ui/timers/PlayVignetteController.h"
+#include "duel/scene/parameters/PlaySwordParameters.h"
+#include "account/TimeService.h"
 #include "duel/hud/ui/pause/PlayPauseController.h"
 #include "duel/hud/ui/pause/PlayPauseManager.h"
 #include "duel/hud/ui/swapturn/PlaySwapTurnController.h"
@@ -57,6 +63,8 @@ void PlayUiInstaller::ApplyTuning(Platform::DiContainer& container) {
         if (auto* footer = _views.Footer.Get()) footer->SetSkins(*skins);
         if (auto* header = _views.Header.Get()) header->SetSkins(*skins);
     }
+    if (auto* sword = container.TryResolve<Root::Parameters::PlaySwordParameters>())
+        if (auto* view = _views.Sword.Get()) view->SetParameters(*sword);
     if (auto* blastBar = container.TryResolve<Root::Parameters::PlayBlastBarParameters>()) {
         for (auto* gauge : {_views.FooterBlastBar.Get(), _views.HeaderBlastBar.Get()})
             if (gauge) gauge->SetParameters(*blastBar);
@@ -122,13 +130,17 @@ void PlayUiInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<SwapTurn::PlaySwapTurnController>().FromInstance(_views.SwapTurn.Value());
     container.Bind<Footer::PlayFooterController>().FromInstance(_views.Footer.Value());
     container.Bind<Header::PlayHeaderController>().FromInstance(_views.Header.Value());
+    container.Bind<Timers::PlayVignetteController>().FromInstance(_views.Vignette.Value());
     container.Bind<Toasts::PlayToastController>().FromInstance(_views.DeckSize.Value());
+    container.Bind<Sword::PlaySwordController>().FromInstance(_views.Sword.Value());
     container.Bind<Pause::PlayPauseController>().FromInstance(_views.Pause.Value());
     // The managers, started in this order: every one sees the held initialise step on subscribing.
     container.BindInterfacesAndSelfTo<SwapTurn::PlaySwapTurnManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Footer::PlayFooterManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Header::PlayHeaderManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<Timers::PlayTimersManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Toasts::PlayToastManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<Sword::PlaySwordManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Pause::PlayPauseManager>().AsSingle();
 }
 

@@ -25,6 +25,12 @@ class PlayFooterController;
 namespace Header {
 class PlayHeaderController;
 }
+namespace Timers {
+class PlayVignetteController;
+}
+namespace Sword {
+class PlaySwordController;
+}
 namespace Toasts {
 class PlayToastController;
 }
@@ -41,6 +47,8 @@ public:
         Platform::Handle<SwapTurn::PlaySwapTurnController> SwapTurn;
         Platform::Handle<Footer::PlayFooterController> Footer;
         Platform::Handle<Header::PlayHeaderController> Header;
+        Platform::Handle<Timers::PlayVignetteController> Vignette;
+        Platform::Handle<Sword::PlaySwordController> Sword;
         Platform::Handle<Toasts::PlayToastController> DeckSize;
         Platform::Handle<Pause::PlayPauseController> Pause;
         Platform::Handle<Common::PlayAvatarWidget> FooterAvatar;

@@ -15,6 +15,9 @@
 #include "duel/hud/ui/common/PlayTurnShadowWidget.h"
 #include "duel/hud/ui/footer/PlayFooterController.h"
 #include "duel/hud/ui/header/PlayHeaderController.h"
+#include "duel/hud/ui/sword/PlaySwordController.h"
+#include "duel/hud/ui/sword/PlaySwordTemplates.h"
+#include "duel/hud/ui/timers/PlayVignetteController.h"
 #include "duel/hud/ui/pause/PlayPauseController.h"
 #include "duel/hud/ui/swapturn/PlaySwapTurnController.h"
 #include "duel/hud/ui/toasts/PlayToastController.h"
@@ -119,6 +122,7 @@ Toasts::PlayToastController& HudToast(Platform::RectTransform& canvas, const Pla
 
 void PlayUiScene::Register(Platform::SceneManager& scenes, const PlayUiSceneRecord& record) {
     if (scenes.IsRegistered(NAME)) return;
+    Sword::PlaySwordTemplates::Register();
     scenes.Register(std::string(PATH), [record](Platform::SceneBuildContext& context) {
         context.SetParentScene(std::string(PARENT));
         Platform::RectTransform& canvas = E::CanvasRoot(context, std::string(CANVAS), SORTING_ORDER);
@@ -146,6 +150,7 @@ void PlayUiScene::Register(Platform::SceneManager& scenes, const PlayUiSceneReco
                                         nullptr, views.HeaderChrono.Get(), &headerShadow, -780.0f, 790.0f};
         views.Header = PlayUiBars::BuildHeader(header, headerShared);
 
+        views.Vignette = PlayUiBars::BuildVignette(canvas, record);
         views.SwapTurn = HudBanner(canvas, record);
         views.DeckSize = HudToast(canvas, record);
 
@@ -161,6 +166,8 @@ void PlayUiScene::Register(Platform::SceneManager& scenes, const PlayUiSceneReco
         pauseView.Overlay = overlayImage;
         overlay.GetGameObject().SetActive(false);
         views.Pause = pauseView;
+
+        views.Sword = PlayUiBars::BuildSword(context, views.Header.Get(), views.Footer.Get());
 
         auto installer = std::make_shared<PlayUiInstaller>(std::move(views), record);
         context.SetInstaller([installer](Platform::DiContainer& container) { installer->InstallBindings(container); });

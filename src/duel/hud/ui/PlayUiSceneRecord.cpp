@@ -42,6 +42,8 @@ std::optional<PlayUiSceneRecord> PlayUiSceneRecord::Load(const std::string& read
     reader->Float("VortexMaxScale", record.VortexMaxScale);
     reader->Float("VortexDefaultPower", record.VortexDefaultPower);
     reader->Float("VortexTriggerPower", record.VortexTriggerPower);
+    reader->Color("VignetteColor", record.VignetteColor);
+    reader->Float("VignetteSpeed", record.VignetteSpeed);
     reader->Key("GaugeBodySprite", record.GaugeBodySprite);
     reader->Key("GaugeFillSprite", record.GaugeFillSprite);
     reader->Key("DotSprite", record.DotSprite);

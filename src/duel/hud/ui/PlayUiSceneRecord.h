@@ -56,6 +56,10 @@ struct PlayUiSceneRecord {
     float VortexDefaultPower = 0.0f;
     float VortexTriggerPower = 0.0f;
 
+    // The vignette of the player's last seconds: its colour and radians of pulse per second.
+    Platform::Color VignetteColor;
+    float VignetteSpeed = 0.0f;
+
     // Sprite-sheet pictures of the placeholders.
     std::string GaugeBodySprite;
     std::string GaugeFillSprite;

@@ -51,6 +51,9 @@ void PlayFooterDiscardWidget::SetVisibility(float visibility) {
     if (auto* group = _parts.Group.Get()) {
         group->SetAlpha(visibility);
         group->GetTransform().SetLocalScale({visibility, visibility, visibility});
+        // Out of the way of the attack widget it stands over while no card is selected.
+        group->SetBlocksRaycasts(visibility > 0.0f);
+        group->SetInteractable(visibility > 0.0f);
     }
     if (auto* vortex = _parts.Vortex.Get()) {
         const float scale = visibility * _look.VortexMaxScale;

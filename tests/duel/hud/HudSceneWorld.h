@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,13 +92,17 @@ protected:
 
     // Opens a started duel whose initialise step sets the hand's limit.
     void OpenHud(int32_t handLimit = 0) {
+        OpenHudWith([handLimit](DTO::TcgGame::FInitializeStep& init) { init.HandMaxSize = handLimit; });
+    }
+    // Opens a started duel whose initialise step the test shapes.
+    void OpenHudWith(const std::function<void(DTO::TcgGame::FInitializeStep&)>& edit) {
         Start();
         // As the sign-in does once a language is chosen.
         auto texts = Container().Resolve<Core::Services::Localization::LocalizationService>().ChangeLanguageAsync(
             DTO::TcgCommon::LanguageCode::EN_EN, {});
         ASSERT_TRUE(Until([&] { return texts.IsCompleted(); }, 200));
         auto init = Step(1, BoardTesting::StepTypes::INIT);
-        init.Step->Initialize->HandMaxSize = handLimit;
+        edit(*init.Step->Initialize);
         Enqueue(std::move(init));
         ASSERT_TRUE(PushRoot());
         ASSERT_TRUE(Until([&] { return AllSubScenesLoaded(); }, 200));

@@ -293,8 +293,9 @@ void PlayFooterManager::OnPlayerState() {
     if (!state || !init || !init->Player || !view) return;
     switch (state->Type) {
         case PlayParticipantStateUpdateType::Health:
-            // An attack's loss shows when the sword strikes.
-            if (!state->IsAttack) view->SetHealth(state->Health, init->Player->MaximumHealthPoints, state->Health - state->OldHealth);
+            // Only an attack's loss waits for the sword; an attack that takes nothing shows here.
+            if (!state->IsAttack || state->Health >= state->OldHealth)
+                view->SetHealth(state->Health, init->Player->MaximumHealthPoints, state->Health - state->OldHealth);
             break;
         case PlayParticipantStateUpdateType::PlayablePower:
             view->SetPlayablePower(state->PlayablePower, init->Player->MaximumPlayablePower, state->PlayablePower - state->OldPlayablePower);

@@ -145,7 +145,9 @@ void PlayHeaderManager::OnOpponentState() {
     if (!state || !init || !init->Opponent || !view) return;
     switch (state->Type) {
         case PlayParticipantStateUpdateType::Health:
-            if (!state->IsAttack) view->SetHealth(state->Health, init->Opponent->MaximumHealthPoints, state->Health - state->OldHealth);
+            // Only an attack's loss waits for the sword; an attack that takes nothing shows here.
+            if (!state->IsAttack || state->Health >= state->OldHealth)
+                view->SetHealth(state->Health, init->Opponent->MaximumHealthPoints, state->Health - state->OldHealth);
             break;
         case PlayParticipantStateUpdateType::PlayablePower:
             view->SetPlayablePower(state->PlayablePower, init->Opponent->MaximumPlayablePower, state->PlayablePower - state->OldPlayablePower);

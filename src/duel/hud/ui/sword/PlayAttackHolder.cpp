@@ -60,21 +60,29 @@ Platform::Task<std::shared_ptr<PlayAttackHolderLevel>> PlayAttackHolder::BuildAs
         if (impactObject) Platform::Destroy(*impactObject);
         co_return nullptr;
     }
-    swordObject->SetActive(false);
-    impactObject->SetActive(false);
+    co_return MakeLevel(*swordObject, *impactObject);
+}
+
+std::shared_ptr<PlayAttackHolderLevel> PlayAttackHolder::MakeLevel(Platform::GameObject& sword, Platform::GameObject& impact) {
+    sword.SetActive(false);
+    impact.SetActive(false);
     auto level = std::make_shared<PlayAttackHolderLevel>();
-    level->Anchor = swordObject->GetTransform();
-    level->Animator = swordObject->GetComponent<Platform::Animator>();
-    for (auto* trail : swordObject->GetComponentsInChildren<Platform::TrailRenderer>(true)) level->Trails.emplace_back(trail);
-    level->Impact = impactObject;
-    for (auto* particles : impactObject->GetComponentsInChildren<Platform::ParticleSystem>(true)) level->ImpactParticles.emplace_back(particles);
-    co_return level;
+    level->Anchor = sword.GetTransform();
+    level->Animator = sword.GetComponent<Platform::Animator>();
+    for (auto* trail : sword.GetComponentsInChildren<Platform::TrailRenderer>(true)) level->Trails.emplace_back(trail);
+    level->Impact = &impact;
+    for (auto* particles : impact.GetComponentsInChildren<Platform::ParticleSystem>(true)) level->ImpactParticles.emplace_back(particles);
+    return level;
 }
 
 PlayAttackHolderLevel* PlayAttackHolder::GetLevel(int level) const {
     if (level >= 3) return _level3 ? _level3.get() : _level2 ? _level2.get() : _level1.get();
     if (level == 2) return _level2 ? _level2.get() : _level1.get();
     return _level1.get();
+}
+
+void PlayAttackHolder::SetLevel(int level, std::shared_ptr<PlayAttackHolderLevel> objects) {
+    (level >= 3 ? _level3 : level == 2 ? _level2 : _level1) = std::move(objects);
 }
 
 void PlayAttackHolder::Stop() {

@@ -47,6 +47,11 @@ public:
     PlayAttackHolderLevel* GetLevel(int level) const;
     void Stop();
     const Skin& GetSkin() const { return *_skin; }
+    // The level of two instantiated objects: both switched off, the sword's animator and trails and the
+    // impact's particles found.
+    static std::shared_ptr<PlayAttackHolderLevel> MakeLevel(Platform::GameObject& sword, Platform::GameObject& impact);
+    // Level 1, 2 or 3 as a load builds it.
+    void SetLevel(int level, std::shared_ptr<PlayAttackHolderLevel> objects);
 
 private:
     static Platform::Task<std::shared_ptr<PlayAttackHolderLevel>> BuildAsync(const std::string& swordKey, const std::string& impactKey,

@@ -65,6 +65,10 @@ Platform::Task<> PlaySwordController::SetSkinAsync(const Root::Parameters::Skins
     auto fill = holder->FillAsync(*container, addressables);
     const bool filled = co_await fill;
     if (!filled) co_return;
+    SetHolder(isPlayer, std::move(holder));
+}
+
+void PlaySwordController::SetHolder(bool isPlayer, std::unique_ptr<PlayAttackHolder> holder) {
     // A running attack may hold the old side's objects.
     if (_isAttacking) Stop();
     (isPlayer ? _player : _opponent) = std::move(holder);

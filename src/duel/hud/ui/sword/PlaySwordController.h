@@ -74,6 +74,8 @@ public:
     void Attack(bool fromPlayer, int level, ImpactCallback impactCallback);
     void Stop();
 
+    // A side's loaded swords, as a finished skin load leaves them.
+    void SetHolder(bool isPlayer, std::unique_ptr<PlayAttackHolder> holder);
     bool HasSword(bool isPlayer) const { return (isPlayer ? _player : _opponent) != nullptr; }
     bool IsAttacking() const { return _isAttacking; }
     PlayAttackHolderLevel* LevelOf(bool isPlayer, int level) const;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "utils/DateTime.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -97,6 +101,34 @@ TEST_F(PlayUiSceneRenderTest, AGaugeSettlingFromHalfToThreeTenthsStillShowsTheSp
     EXPECT_GT(back.B, 150) << Show(back);
     EXPECT_FALSE(Near(back, front.R, front.G, front.B, 10)) << Show(back);
     EXPECT_LT(empty.B, 90) << Show(empty);
+}
+
+TEST_F(PlayUiSceneRenderTest, ThePlayersTurnWithEightSecondsLeftPulsesTheVignetteAndWarnsOnTheChrono) {
+    auto swap = TurnSwap(2, true);
+    swap.SwapTurn->TurnEndAt = Core::Utils::DateTimeFormat::UtcNow() + std::chrono::milliseconds(8500);
+    Send({swap});
+    auto* footer = Hud("PlayUiCanvas/Footer/BlastBar");
+    auto* header = Hud("PlayUiCanvas/Header/BlastBar");
+    ASSERT_TRUE(footer && header);
+    using Gauge = Core::Scenes::Main::Play::Branches::UI::Common::PlayBlastBarWidget;
+    footer->GetComponent<Gauge>()->SetPlayablePower(6, 10, 0);
+    header->GetComponent<Gauge>()->SetPlayablePower(3, 10, 0);
+    // Into the warning, the vignette's fade done and its pulse begun, at about 8 s left.
+    Loop().StepSeconds(1.2);
+    const auto frame = Shot("hud-warning");
+    EXPECT_EQ(HudText("PlayUiCanvas/Footer/Chrono/Anchor/Time"), "7");
+    // The vignette reddens the board left of the banner.
+    const Pixel middle = At(frame, 150.0f, 540.0f);
+    EXPECT_GT(middle.R, middle.G + 20) << Show(middle);
+    EXPECT_GT(middle.R, middle.B + 20) << Show(middle);
+    // The footer's chrono ring in the warning colour.
+    const Pixel chrono = At(frame, 960.0f + 560.0f - 42.0f, 100.0f);
+    EXPECT_GT(chrono.R, 150) << Show(chrono);
+    // The player's gauge filled to six tenths, the opponent's to three: blue at a quarter, dark at eight tenths.
+    const float left = 960.0f - 410.0f - 202.0f;
+    EXPECT_GT(At(frame, left + 404.0f * 0.25f, 100.0f).B, 150) << Show(At(frame, left + 404.0f * 0.25f, 100.0f));
+    EXPECT_LT(At(frame, left + 404.0f * 0.8f, 100.0f).B, 120) << Show(At(frame, left + 404.0f * 0.8f, 100.0f));
+    EXPECT_GT(At(frame, left + 404.0f * 0.15f, 1080.0f - 80.0f).B, 150) << Show(At(frame, left + 404.0f * 0.15f, 1080.0f - 80.0f));
 }
 
 }  // namespace

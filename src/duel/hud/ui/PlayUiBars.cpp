@@ -190,6 +190,12 @@ Header::PlayHeaderController& PlayUiBars::BuildHeader(Platform::RectTransform& b
 
 Timers::PlayVignetteController& PlayUiBars::BuildVignette(Platform::RectTransform& canvas, const PlayUiSceneRecord& record) {
     Platform::RectTransform& root = E::Stretch("Vignette", canvas);
+    // Under everything else of the HUD; its group holds the strongest the pulse gets.
+    root.SetAsFirstSibling();
+    auto& group = root.GetGameObject().AddComponent<Platform::CanvasGroup>();
+    group.SetAlpha(record.VignetteColor.a);
+    group.SetBlocksRaycasts(false);
+    group.SetInteractable(false);
     Platform::RectTransform& picture = E::Stretch("Picture", root);
     auto& image = BarsPicture(picture, {record.VignetteColor.r, record.VignetteColor.g, record.VignetteColor.b, 0.0f});
     picture.GetGameObject().SetActive(false);

@@ -8,7 +8,17 @@
 #include "duel/hud/HudSceneWorld.h"
 #include "duel/hud/ui/common/PlayAttackWidget.h"
 #include "duel/hud/ui/common/PlayBlastBarWidget.h"
+#include "cards/CardModel.h"
 #include "duel/hud/ui/footer/PlayFooterController.h"
+#include "duel/hud/ui/footer/discard/PlayFooterDiscardWidget.h"
+#include "duel/scene/models/PlayCardModel.h"
+#include "duel/scene/services/PlayHandService.h"
+#include "duel/scene/ui/PlayUiService.h"
+#include "platform/engine/Scene.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
+#include "utils/Layers.h"
+#include "platform/render/Material.h"
 #include "duel/hud/ui/timers/PlayVignetteController.h"
 #include "duel/scene/services/PlayBlastInput.h"
 #include "duel/scene/services/PlayBlastService.h"
@@ -84,6 +94,15 @@ protected:
         Loop().StepFrames(2);
     }
     State::PlayBlastService& Blasts() { return RootService<State::PlayBlastService>(); }
+    void SelectCard(std::optional<DTO::TcgCommon::CardElement> element) {
+        auto model = std::make_shared<Core::Services::Cards::CardModel>();
+        model->Uuid = "hand-1";
+        model->Element = element;
+        auto& hand = RootService<State::PlayHandService>();
+        ASSERT_TRUE(hand.Insert(std::make_shared<Core::Scenes::Main::Play::Root::Gameplay::Models::PlayCardModel>(model), 0));
+        hand.SetSelection(0);
+        Loop().StepSeconds(0.5);
+    }
     // The countdown sound, under whatever key the audio service gives its name.
     size_t AfkCount() const {
         return static_cast<size_t>(std::count_if(Sounds.Played.begin(), Sounds.Played.end(),
@@ -196,6 +215,45 @@ TEST_F(PlayBarsTest, TheOpponentsWarningPulsesItsChronoWithoutVignetteOrSoundAnd
     Loop().StepSeconds(0.5);
     EXPECT_FALSE(ChronoShown("Footer"));
     EXPECT_FALSE(VignettePulsing());
+}
+
+TEST_F(PlayBarsTest, ASelectedCardTurnsTheBarToItsDiscardLookAndPutsTheVortexOnTheBoardAtItsAltitude) {
+    Open();
+    // A board limit wide enough to lie under the whole screen, as the table the vortex stands over.
+    Platform::GameObject& table = Platform::GameObject::Create("WideBoardLimit");
+    table.SetLayer(Platform::LayerMask::NameToLayer(Core::Utils::Layers::BOARD_LIMIT));
+    table.AddComponent<Platform::BoxCollider>().Size = {400.0f, 0.05f, 400.0f};
+    SelectCard(DTO::TcgCommon::CardElement::FIRE);
+    auto* footer = Hud("PlayUiCanvas/Footer")->GetComponent<UI::Footer::PlayFooterController>();
+    EXPECT_FLOAT_EQ(footer->Visibility(), 1.0f);
+    auto* vortex = HudScene()->GetRootGameObjects().back();
+    for (auto* root : HudScene()->GetRootGameObjects())
+        if (root->Name() == "DiscardVortex") vortex = root;
+    ASSERT_EQ(vortex->Name(), "DiscardVortex");
+    EXPECT_TRUE(vortex->ActiveSelf());
+    EXPECT_NEAR(vortex->GetTransform().Position().y, Record->VortexAltitude, 1e-4f);
+    const auto& ui = RootService<Core::Scenes::Main::Play::Root::UI::PlayUiService>();
+    EXPECT_NEAR((ui.VortexPosition - vortex->GetTransform().Position()).Magnitude(), 0.0f, 1e-4f);
+    // Hovering the zone swirls the vortex up to its trigger power.
+    const auto at = Hud("PlayUiCanvas/Footer/Discard")->GetTransform().Position();
+    Platform::TestInput::Hover({at.x, at.y});
+    Loop().StepSeconds(0.5);
+    auto material = footer->GetParts().Discard->GetParts().VortexMaterial;
+    EXPECT_NEAR(material->GetFloat("_Power"), Record->VortexTriggerPower, 1e-3f);
+    EXPECT_TRUE(ui.IsDiscardHovered().Value());
+    // Deselected: back to the avatar and attack, the vortex off.
+    RootService<State::PlayHandService>().SetSelection(-1);
+    Loop().StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(footer->Visibility(), 0.0f);
+    EXPECT_FALSE(vortex->ActiveSelf());
+}
+
+TEST_F(PlayBarsTest, ACardWithoutElementStillTakesTheSelectedLookWithAnEmptyPanel) {
+    Open();
+    SelectCard(std::nullopt);
+    auto* footer = Hud("PlayUiCanvas/Footer")->GetComponent<UI::Footer::PlayFooterController>();
+    EXPECT_FLOAT_EQ(footer->Visibility(), 1.0f);
+    EXPECT_EQ(Hud("PlayUiCanvas/Footer/Advantages/Positive")->GetComponent<Platform::Image>()->GetSprite(), nullptr);
 }
 
 }  // namespace

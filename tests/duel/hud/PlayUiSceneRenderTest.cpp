@@ -2,7 +2,15 @@
 
 #include <chrono>
 
+#include "cards/CardModel.h"
+#include "duel/scene/models/PlayCardModel.h"
+#include "duel/scene/services/PlayHandService.h"
+#include "duel/scene/ui/PlayUiService.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/render/Camera.h"
 #include "utils/DateTime.h"
+#include "utils/Layers.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -129,6 +137,25 @@ TEST_F(PlayUiSceneRenderTest, ThePlayersTurnWithEightSecondsLeftPulsesTheVignett
     EXPECT_GT(At(frame, left + 404.0f * 0.25f, 100.0f).B, 150) << Show(At(frame, left + 404.0f * 0.25f, 100.0f));
     EXPECT_LT(At(frame, left + 404.0f * 0.8f, 100.0f).B, 120) << Show(At(frame, left + 404.0f * 0.8f, 100.0f));
     EXPECT_GT(At(frame, left + 404.0f * 0.15f, 1080.0f - 80.0f).B, 150) << Show(At(frame, left + 404.0f * 0.15f, 1080.0f - 80.0f));
+}
+
+TEST_F(PlayUiSceneRenderTest, ASelectedCardShowsTheDiscardZoneAndItsVortexSwirlsOverTheTable) {
+    Platform::GameObject& table = Platform::GameObject::Create("WideBoardLimit");
+    table.SetLayer(Platform::LayerMask::NameToLayer(Core::Utils::Layers::BOARD_LIMIT));
+    table.AddComponent<Platform::BoxCollider>().Size = {400.0f, 0.05f, 400.0f};
+    auto model = std::make_shared<Core::Services::Cards::CardModel>();
+    model->Uuid = "hand-1";
+    model->Element = DTO::TcgCommon::CardElement::FIRE;
+    auto& hand = RootService<Core::Scenes::Main::Play::Root::Gameplay::Services::PlayHandService>();
+    ASSERT_TRUE(hand.Insert(std::make_shared<Core::Scenes::Main::Play::Root::Gameplay::Models::PlayCardModel>(model), 0));
+    hand.SetSelection(0);
+    Loop().StepSeconds(0.5);
+    const auto frame = Shot("hud-discard");
+    const auto& ui = RootService<Core::Scenes::Main::Play::Root::UI::PlayUiService>();
+    const auto screen = Platform::Camera::Main()->WorldToScreenPoint(ui.VortexPosition);
+    const Pixel vortex = frame.GetPixel(static_cast<int>(screen.x), frame.Height() - 1 - static_cast<int>(screen.y));
+    // The vortex's violet over the table, under the zone.
+    EXPECT_GT(vortex.B, vortex.G + 20) << Show(vortex);
 }
 
 }  // namespace

@@ -600,6 +600,7 @@ void SceneRenderer::Bind(const ShaderLibrary::Program& program, const Material& 
         const Vector4 speed = ReadVector(material, block, "_ScrollSpeed").value_or(Vector4::Zero());
         glUniform2f(program.ScrollSpeed, speed.x, speed.y);
     }
+    if (program.Features & ShaderLibrary::Vortex) glUniform1f(program.VortexPower, ReadFloat(material, block, "_Power").value_or(0.0f));
 }
 
 void SceneRenderer::DrawItem(const Item& item, const Camera& camera) {

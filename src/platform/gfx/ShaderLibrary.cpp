@@ -73,6 +73,9 @@ uniform vec4 uTintColor;
 #ifdef SCROLL
 uniform vec2 uScrollSpeed;
 #endif
+#ifdef VORTEX
+uniform float uVortexPower;
+#endif
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vNormal;
@@ -82,6 +85,14 @@ void main() {
     vec2 uv = vUv * uMainTexST.xy + uMainTexST.zw;
 #ifdef SCROLL
     uv += uScrollSpeed * uTime;
+#endif
+#ifdef VORTEX
+    // Arms that wind tighter towards the centre and turn with time; the disc's rim fades out.
+    vec2 polar = vUv - vec2(0.5);
+    float radius = length(polar) * 2.0;
+    if (radius > 1.0) discard;
+    float arms = sin(atan(polar.y, polar.x) * 3.0 + (1.0 - radius) * (4.0 + 8.0 * uVortexPower) - uTime * (1.0 + 4.0 * uVortexPower));
+    float swirl = (0.35 + 0.65 * smoothstep(-0.2, 1.0, arms)) * (1.0 - radius * radius);
 #endif
     vec4 texel = texture(uMainTex, uv);
 #ifdef TEXT
@@ -117,6 +128,9 @@ void main() {
 #ifdef TINT
     color *= uTintColor;
 #endif
+#ifdef VORTEX
+    color.a *= swirl;
+#endif
     color.rgb += uEmission;
     color.a *= uAlpha;
     fragColor = color;
@@ -132,7 +146,7 @@ constexpr FeatureName Features[] = {
     {"Lit", ShaderLibrary::Lit, "LIT"},           {"Dissolve", ShaderLibrary::Dissolve, "DISSOLVE"},
     {"Glow", ShaderLibrary::Glow, "GLOW"},        {"Tint", ShaderLibrary::Tint, "TINT"},
     {"Scroll", ShaderLibrary::Scroll, "SCROLL"}, {"Text", ShaderLibrary::Text, "TEXT"},
-    {"Gauge", ShaderLibrary::Gauge, "GAUGE"},
+    {"Gauge", ShaderLibrary::Gauge, "GAUGE"},   {"Vortex", ShaderLibrary::Vortex, "VORTEX"},
 };
 
 }  // namespace
@@ -231,6 +245,7 @@ const ShaderLibrary::Program* ShaderLibrary::Compile(unsigned features) {
     program.GlowIntensity = at("uGlowIntensity");
     program.TintColor = at("uTintColor");
     program.ScrollSpeed = at("uScrollSpeed");
+    program.VortexPower = at("uVortexPower");
     glUseProgram(id);
     glUniform1i(program.MainTexture, 0);
     if (program.Noise >= 0) glUniform1i(program.Noise, 1);

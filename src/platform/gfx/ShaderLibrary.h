@@ -17,7 +17,8 @@ class Material;
 class ShaderLibrary {
 public:
     // Gauge is a UI program effect only: the power gauge's fill, particles, blast look and shine.
-    enum Feature : unsigned { Lit = 1, Dissolve = 2, Glow = 4, Tint = 8, Scroll = 16, Text = 32, Gauge = 64 };
+    // Vortex swirls the texture around its centre, faster and tighter as "_Power" grows.
+    enum Feature : unsigned { Lit = 1, Dissolve = 2, Glow = 4, Tint = 8, Scroll = 16, Text = 32, Gauge = 64, Vortex = 128 };
 
     // Point lights a lit program takes, nearest first beyond that count being left out.
     static constexpr int MaxPointLights = 4;
@@ -49,6 +50,7 @@ public:
         int GlowIntensity = -1;
         int TintColor = -1;
         int ScrollSpeed = -1;
+        int VortexPower = -1;
     };
 
     // Reads the shader table from the read-only data folder (every shader unlit when it cannot be read).

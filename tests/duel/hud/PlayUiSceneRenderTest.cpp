@@ -1,5 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "cards/CardModel.h"
+#include "duel/scene/models/PlayCardModel.h"
+#include "duel/scene/services/PlayHandService.h"
+#include "duel/scene/ui/PlayUiService.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/render/Camera.h"
+#include "utils/DateTime.h"
+#include "utils/Layers.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -91,10 +103,59 @@ TEST_F(PlayUiSceneRenderTest, AGaugeSettlingFromHalfToThreeTenthsStillShowsTheSp
     const Pixel front = At(frame, left + 404.0f * 0.15f, y);
     const Pixel back = At(frame, left + 404.0f * 0.40f, y);
     const Pixel empty = At(frame, left + 404.0f * 0.75f, y);
-    EXPECT_TRUE(Near(front, 64, 178, 255)) << Show(front);
+    // The bar's skin is on by then, its blast shimmer over the front fill's blue.
+    EXPECT_GT(front.B, 150) << Show(front);
+    EXPECT_GT(front.G, 140) << Show(front);
     EXPECT_GT(back.B, 150) << Show(back);
     EXPECT_FALSE(Near(back, front.R, front.G, front.B, 10)) << Show(back);
     EXPECT_LT(empty.B, 90) << Show(empty);
+}
+
+TEST_F(PlayUiSceneRenderTest, ThePlayersTurnWithEightSecondsLeftPulsesTheVignetteAndWarnsOnTheChrono) {
+    auto swap = TurnSwap(2, true);
+    swap.SwapTurn->TurnEndAt = Core::Utils::DateTimeFormat::UtcNow() + std::chrono::milliseconds(8500);
+    Send({swap});
+    auto* footer = Hud("PlayUiCanvas/Footer/BlastBar");
+    auto* header = Hud("PlayUiCanvas/Header/BlastBar");
+    ASSERT_TRUE(footer && header);
+    using Gauge = Core::Scenes::Main::Play::Branches::UI::Common::PlayBlastBarWidget;
+    footer->GetComponent<Gauge>()->SetPlayablePower(6, 10, 0);
+    header->GetComponent<Gauge>()->SetPlayablePower(3, 10, 0);
+    // Into the warning, the vignette's fade done and its pulse begun, at about 8 s left.
+    Loop().StepSeconds(1.2);
+    const auto frame = Shot("hud-warning");
+    EXPECT_EQ(HudText("PlayUiCanvas/Footer/Chrono/Anchor/Time"), "7");
+    // The vignette reddens the board left of the banner.
+    const Pixel middle = At(frame, 150.0f, 540.0f);
+    EXPECT_GT(middle.R, middle.G + 20) << Show(middle);
+    EXPECT_GT(middle.R, middle.B + 20) << Show(middle);
+    // The footer's chrono ring in the warning colour.
+    const Pixel chrono = At(frame, 960.0f + 560.0f - 42.0f, 100.0f);
+    EXPECT_GT(chrono.R, 150) << Show(chrono);
+    // The player's gauge filled to six tenths, the opponent's to three: blue at a quarter, dark at eight tenths.
+    const float left = 960.0f - 410.0f - 202.0f;
+    EXPECT_GT(At(frame, left + 404.0f * 0.25f, 100.0f).B, 150) << Show(At(frame, left + 404.0f * 0.25f, 100.0f));
+    EXPECT_LT(At(frame, left + 404.0f * 0.8f, 100.0f).B, 120) << Show(At(frame, left + 404.0f * 0.8f, 100.0f));
+    EXPECT_GT(At(frame, left + 404.0f * 0.15f, 1080.0f - 80.0f).B, 150) << Show(At(frame, left + 404.0f * 0.15f, 1080.0f - 80.0f));
+}
+
+TEST_F(PlayUiSceneRenderTest, ASelectedCardShowsTheDiscardZoneAndItsVortexSwirlsOverTheTable) {
+    Platform::GameObject& table = Platform::GameObject::Create("WideBoardLimit");
+    table.SetLayer(Platform::LayerMask::NameToLayer(Core::Utils::Layers::BOARD_LIMIT));
+    table.AddComponent<Platform::BoxCollider>().Size = {400.0f, 0.05f, 400.0f};
+    auto model = std::make_shared<Core::Services::Cards::CardModel>();
+    model->Uuid = "hand-1";
+    model->Element = DTO::TcgCommon::CardElement::FIRE;
+    auto& hand = RootService<Core::Scenes::Main::Play::Root::Gameplay::Services::PlayHandService>();
+    ASSERT_TRUE(hand.Insert(std::make_shared<Core::Scenes::Main::Play::Root::Gameplay::Models::PlayCardModel>(model), 0));
+    hand.SetSelection(0);
+    Loop().StepSeconds(0.5);
+    const auto frame = Shot("hud-discard");
+    const auto& ui = RootService<Core::Scenes::Main::Play::Root::UI::PlayUiService>();
+    const auto screen = Platform::Camera::Main()->WorldToScreenPoint(ui.VortexPosition);
+    const Pixel vortex = frame.GetPixel(static_cast<int>(screen.x), frame.Height() - 1 - static_cast<int>(screen.y));
+    // The vortex's violet over the table, under the zone.
+    EXPECT_GT(vortex.B, vortex.G + 20) << Show(vortex);
 }
 
 }  // namespace

@@ -13,9 +13,12 @@
 #include "duel/board/event/explosions/PlayExplosionsController.h"
 #include "duel/board/event/roots/PlayRootWidget.h"
 #include "duel/board/event/roots/PlayRootsController.h"
+#include "duel/board/event/totems/view/PlayTotemDestructionCountController.h"
+#include "duel/board/event/totems/view/PlayTotemDestructionCountWidget.h"
 #include "duel/board/event/totems/view/PlayTotemWidget.h"
 #include "duel/board/event/totems/view/PlayTotemsController.h"
 #include "duel/scene/parameters/ParametersReader.h"
+#include "overlays/common/OverlayElements.h"
 #include "platform/app/Application.h"
 #include "platform/di/Di.h"
 #include "platform/engine/GameObject.h"
@@ -26,6 +29,9 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "utils/env/EnvUtils.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::Event {
@@ -45,6 +51,9 @@ struct PlayEventSceneSettings {
     float HaloRadius = 0.0f;
     Platform::Color Roots;
     float RootsRadius = 0.0f;
+    // The destroyed-totem counters, on the 1920 x 1080 screen the HUD is laid out on.
+    Platform::Vector2 PlayerCounter, OpponentCounter;
+    Platform::Color CounterBackground;
 };
 
 std::optional<PlayEventSceneSettings> EventSettingsLoad(const std::string& path) {
@@ -60,6 +69,9 @@ std::optional<PlayEventSceneSettings> EventSettingsLoad(const std::string& path)
     reader->Float("HaloRadius", record.HaloRadius);
     reader->Color("Roots", record.Roots);
     reader->Float("RootsRadius", record.RootsRadius);
+    reader->Vector2("PlayerCounter", record.PlayerCounter);
+    reader->Vector2("OpponentCounter", record.OpponentCounter);
+    reader->Color("CounterBackground", record.CounterBackground);
     if (reader->Ok() && (record.Radius <= 0.0f || record.Height <= 0.0f || record.HaloRadius <= 0.0f || record.RootsRadius <= 0.0f))
         reader->Fail("Radius, Height, HaloRadius and RootsRadius must be above 0");
     if (reader->Ok() && record.Ribs.empty()) reader->Fail("Ribs must name at least one model");
@@ -191,6 +203,24 @@ Explosions::PlayExplosionWidget& EventExplosionModel(Transform& parent) {
     return widget;
 }
 
+// A pill with a pumpkin-coloured badge and the count beside it.
+Totems::View::PlayTotemDestructionCountWidget& EventCounter(const std::string& name, Platform::RectTransform& canvas, Platform::Vector2 position,
+                                                            const PlayEventSceneSettings& settings) {
+    using E = Core::Scenes::Context::OverlayElements;
+    Platform::RectTransform& box = E::Box(name, canvas, position, {180.0f, 80.0f});
+    auto& background = box.GetGameObject().AddComponent<Platform::Image>();
+    background.SetColor(settings.CounterBackground);
+    background.SetRaycastTarget(false);
+    Platform::RectTransform& badge = E::Box("Badge", box, {-50.0f, 0.0f}, {48.0f, 48.0f});
+    auto& icon = badge.GetGameObject().AddComponent<Platform::Image>();
+    icon.SetColor(settings.Pumpkin);
+    icon.SetRaycastTarget(false);
+    Platform::Text& count = E::Label("Count", box, {35.0f, 0.0f}, {100.0f, 70.0f}, 48.0f, settings.Pumpkin);
+    auto& widget = box.GetGameObject().AddComponent<Totems::View::PlayTotemDestructionCountWidget>();
+    widget.SetText(count);
+    return widget;
+}
+
 void BuildEvent(Platform::SceneBuildContext& context, const PlayEventSceneSettings& settings) {
     GameObject& root = context.CreateRoot(std::string(PlayEventScene::NAME) + "Root");
     context.SetParentScene(std::string(PlayEventScene::PARENT));
@@ -212,7 +242,13 @@ void BuildEvent(Platform::SceneBuildContext& context, const PlayEventSceneSettin
     explosions.SetTemplate(explosionModel, explosionsObject.GetTransform());
     if (Platform::Application::IsEditor() && !Core::Utils::Env::EnvUtils::IsLive())
         GameObject::Create("Debugger", root.GetTransform()).AddComponent<PlayEventDebugger>();
-    auto installer = std::make_shared<PlayEventInstaller>(totems, roots, explosions);
+    // The counters lie on the screen, under the HUD's bands and toasts.
+    Platform::RectTransform& canvas = Core::Scenes::Context::OverlayElements::CanvasRoot(context, std::string(PlayEventScene::CANVAS), PlayEventScene::SORTING_ORDER);
+    Core::Scenes::Context::OverlayElements::ScaleWithScreen(canvas);
+    auto& destructionCount = canvas.GetGameObject().AddComponent<Totems::View::PlayTotemDestructionCountController>();
+    destructionCount.SetWidgets(EventCounter("PlayerCount", canvas, settings.PlayerCounter, settings),
+                                EventCounter("OpponentCount", canvas, settings.OpponentCounter, settings));
+    auto installer = std::make_shared<PlayEventInstaller>(totems, roots, explosions, destructionCount);
     context.SetInstaller([installer](Platform::DiContainer& container) { installer->InstallBindings(container); });
 }
 

@@ -6,6 +6,7 @@
 #include "duel/board/BoardWorld.h"
 #include "duel/board/event/PlayEventDebugger.h"
 #include "duel/board/event/PlayEventScene.h"
+#include "duel/board/event/decor/PlayDecorController.h"
 #include "duel/board/event/explosions/PlayExplosionWidget.h"
 #include "duel/board/event/roots/PlayRootWidget.h"
 #include "duel/board/event/roots/PlayRootsController.h"
@@ -86,6 +87,15 @@ protected:
         if (!widget || !widget->GetGameObject().ActiveInHierarchy()) return std::nullopt;
         return widget->CountText()->GetText();
     }
+    void Field(std::optional<DTO::TcgCommon::CardElement> element) {
+        auto r = BoardRecord(ActionTypes::FIELD_UPDATE, LOCAL);
+        r.FieldUpdate = DTO::TcgGame::FFieldUpdateAction{.Element = element.value_or(DTO::TcgCommon::CardElement::AIR), .TurnLeft = element ? 3 : 0};
+        Send({r});
+    }
+    Event::Decor::PlayDecorController& Decor() {
+        return *SceneOf(std::string(Event::PlayEventScene::NAME))->GetRootGameObjects().front()->GetComponentInChildren<Event::Decor::PlayDecorController>(true);
+    }
+    bool DecorShown() { return Decor().Decor()->ActiveInHierarchy(); }
     Event::Roots::PlayRootWidget* RootAt(int32_t x, int32_t y) {
         return SceneOf(std::string(Event::PlayEventScene::NAME))->Container()->Resolve<Event::Roots::PlayRootsController>().Get(Coordinates(x, y));
     }
@@ -258,6 +268,49 @@ TEST_F(PlayEventSceneTest, EachSidesCounterShowsItsDestroyedTotemsOnlyAboveZeroA
     Destroyed(LOCAL, 0);
     EXPECT_EQ(Counter(true), std::nullopt) << "a count of 0 hides the counter";
     EXPECT_EQ(Counter(false), "1");
+}
+
+TEST_F(PlayEventSceneTest, ThePumpkinModeShowsTheDecorWhoseHoleFadesOutUnderAFieldAndBackWhenItEnds) {
+    Open();
+    ASSERT_TRUE(DecorShown());
+    Loop().StepSeconds(Event::Decor::PlayDecorController::HOLE_DURATION + 0.05);
+    EXPECT_FLOAT_EQ(Decor().HoleAlpha(), 1.0f) << "no field: the hole shows";
+    Field(DTO::TcgCommon::CardElement::FIRE);
+    Loop().StepSeconds(Event::Decor::PlayDecorController::HOLE_DURATION / 2);
+    EXPECT_GT(Decor().HoleAlpha(), 0.0f);
+    EXPECT_LT(Decor().HoleAlpha(), 1.0f);
+    Loop().StepSeconds(Event::Decor::PlayDecorController::HOLE_DURATION);
+    EXPECT_FLOAT_EQ(Decor().HoleAlpha(), 0.0f);
+    // A new field while one covers the board keeps the hole away.
+    Field(DTO::TcgCommon::CardElement::WATER);
+    Loop().StepSeconds(Event::Decor::PlayDecorController::HOLE_DURATION / 2);
+    EXPECT_FLOAT_EQ(Decor().HoleAlpha(), 0.0f);
+    Field(std::nullopt);
+    Loop().StepSeconds(Event::Decor::PlayDecorController::HOLE_DURATION / 2);
+    const float halfway = Decor().HoleAlpha();
+    EXPECT_GT(halfway, 0.0f);
+    EXPECT_LT(halfway, 1.0f);
+    // A field mid-fade turns the hole back from where it stood.
+    Field(DTO::TcgCommon::CardElement::LIFE);
+    Loop().Step();
+    EXPECT_LE(Decor().HoleAlpha(), halfway + 1e-4f);
+    EXPECT_GT(Decor().HoleAlpha(), 0.0f);
+    Loop().StepSeconds(Event::Decor::PlayDecorController::HOLE_DURATION + 0.05);
+    EXPECT_FLOAT_EQ(Decor().HoleAlpha(), 0.0f);
+    EXPECT_TRUE(DecorShown());
+}
+
+TEST_F(PlayEventSceneTest, AHealthDuelHidesTheDecorAndItsHoleNeverFollowsTheField) {
+    Mode = DTO::TcgCommon::DuelMode::HEALTH;
+    Open();
+    EXPECT_FALSE(DecorShown());
+    Loop().StepSeconds(Event::Decor::PlayDecorController::HOLE_DURATION + 0.05);
+    EXPECT_FLOAT_EQ(Decor().HoleAlpha(), 0.0f);
+    Field(DTO::TcgCommon::CardElement::FIRE);
+    Field(std::nullopt);
+    Loop().StepSeconds(Event::Decor::PlayDecorController::HOLE_DURATION + 0.05);
+    EXPECT_FLOAT_EQ(Decor().HoleAlpha(), 0.0f);
+    EXPECT_FALSE(DecorShown());
 }
 
 }  // namespace

@@ -117,7 +117,8 @@ std::shared_ptr<Platform::Mesh> EventPumpkinMesh(float radius, float height, int
         for (int column = 0; column < COLUMNS; ++column) {
             const int a = row * (COLUMNS + 1) + column;
             const int b = a + COLUMNS + 1;
-            mesh->Triangles.insert(mesh->Triangles.end(), {a, a + 1, b, a + 1, b + 1, b});
+            // Wound so the outside faces front, which the lit shaders light from its own normal.
+            mesh->Triangles.insert(mesh->Triangles.end(), {a, b, a + 1, a + 1, b, b + 1});
         }
     }
     mesh->RecalculateBounds();

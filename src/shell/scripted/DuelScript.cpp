@@ -15,6 +15,7 @@
 #include "duel/client/models/protocol/steps/EndStep.h"
 #include "duel/client/models/protocol/steps/MulliganStep.h"
 #include "duel/hud/cardselection/PlayCardSelectionController.h"
+#include "duel/hud/cardselection/PlayCardSelectionService.h"
 #include "duel/hud/cardselection/PlayCardSelectionWidget.h"
 #include "duel/scene/grid/Coordinates.h"
 #include "duel/scene/helpers/PlayCoordinatesService.h"
@@ -36,7 +37,6 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
-#include "platform/rx/Disposable.h"
 #include "platform/task/Awaiters.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -195,26 +195,26 @@ Task<bool> MulliganAsync(Duel::DuelStatusService& status) {
     if (!co_await STEPS.WaitForAsync(dealt, "the mulligan's cards")) co_return false;
     // Past the cards' deal: a tap during it lands where a card no longer is.
     co_await RouteSteps::PauseAsync(2.0);
-    auto clicked = std::make_shared<std::vector<std::string>>();
-    Disposable clicks;
-    if (auto* selection = From<Selection>(HELPERS_SCENE))
-        clicks = selection->CardClickEvent().Subscribe([clicked](const std::string& uuid) { clicked->push_back(uuid); });
+    // A tap before the cards are revealed marks nothing: each mark is checked in the selection itself.
+    const auto isMarked = [](const std::string& uuid) {
+        auto* service = From<Play::Branches::Helpers::CardSelection::PlayCardSelectionService>(HELPERS_SCENE);
+        const auto selection = service ? service->Selection().Value() : std::nullopt;
+        return selection && std::find(selection->begin(), selection->end(), uuid) != selection->end();
+    };
     for (const auto& uuid : marks) {
         bool marked = false;
-        for (int tap = 0; tap < 3 && !marked; ++tap) {
+        for (int tap = 0; tap < 5 && !marked; ++tap) {
             if (GameObject* card = cardOf(uuid)) TestInput::Tap(Centre(*card));
-            std::function<bool()> taken = [clicked, uuid] { return std::find(clicked->begin(), clicked->end(), uuid) != clicked->end(); };
+            std::function<bool()> taken = [isMarked, uuid] { return isMarked(uuid); };
             marked = co_await STEPS.WaitForAsync(taken, "the mark of " + uuid, 3.0, true);
         }
         if (!marked) {
-            clicks.Dispose();
-            Log::Error("the mulligan's card " + uuid + " took no tap", DuelScript::LOG);
+            Log::Error("the mulligan's card " + uuid + " took no mark", DuelScript::LOG);
             co_return false;
         }
         Log::Info("mark " + uuid + " at the mulligan", DuelScript::LOG);
         co_await RouteSteps::PauseAsync(1.0);
     }
-    clicks.Dispose();
     std::function<bool()> validateShown = [] {
         GameObject* button = FindUnder(HELPERS_SCENE, VALIDATE_BUTTON, false);
         return button && UiTreeQuery::IsVisible(*button);

@@ -273,6 +273,7 @@ void ScriptedDuels::ClearHooks() {
     _holdAiStarts = false;
     _notInDuel = false;
     _stateDelayFrames = 0;
+    _emptyOnce.clear();
 }
 
 void ScriptedDuels::AttachToLoop() {
@@ -442,6 +443,10 @@ ServerReply ScriptedDuels::Serve(const std::string& operation, const GraphQLRequ
     if (_notInDuel || !inDuel) return refuse(NotInDuelCode, false);
     if (auto error = Check(operation, request.Variables, true); !error.empty()) return refuse(error, true);
 
+    if (_emptyOnce.erase(operation) > 0) {
+        _commands.push_back(command);
+        return Data(FieldOf(operation), json::array{});
+    }
     json::array answer;
     json::array later;
     json::array errors;

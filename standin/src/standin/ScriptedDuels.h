@@ -96,6 +96,8 @@ public:
     // The current state is answered this many frames after its request, made as it goes out, as a slow
     // server would: what is produced meanwhile is in it.
     void DelayCurrentState(int frames) { _stateDelayFrames = frames; }
+    // The next command of this operation is answered with no message at all, leaving its script as it is.
+    void AnswerEmptyOnce(std::string operation) { _emptyOnce.insert(std::move(operation)); }
     void ClearHooks();
 
     // Produces the script's "later" batch of this name now (a move of the opponent, for example).
@@ -192,6 +194,7 @@ private:
     std::set<int32_t> _outOfOrder, _twice, _foreign, _withheld, _cutAfter;
     bool _refuseJoins = false;
     bool _notInDuel = false;
+    std::set<std::string> _emptyOnce;
     int _stateDelayFrames = 0;
     std::function<void()> _onStopped;
 };

@@ -4,7 +4,16 @@
 #include <string>
 
 #include "account/ReconnectionService.h"
+#include "assets/AccountAssetsService.h"
+#include "assets/AddressablesService.h"
+#include "assets/GlobalCardExtrasService.h"
 #include "assets/libraries/EditorAssets.h"
+#include "duel/blasts/PlayBlastsLibrary.h"
+#include "duel/scene/helpers/PlayInputService.h"
+#include "duel/scene/services/PlayBlastService.h"
+#include "duel/scene/services/PlayBoardService.h"
+#include "duel/scene/services/PlayParticipantsService.h"
+#include "systems/device/PlatformSystem.h"
 #include "duel/client/DuelFacade.h"
 #include "duel/client/DuelStatusService.h"
 #include "duel/scene/services/PlayHandService.h"
@@ -16,6 +25,17 @@
 #include "duel/hud/ui/common/PlayAvatarWidget.h"
 #include "duel/hud/ui/common/PlayBlastBarWidget.h"
 #include "duel/hud/ui/common/PlayChronoWidget.h"
+#include "duel/hud/ui/footer/PlayFooterController.h"
+#include "duel/hud/ui/footer/PlayFooterManager.h"
+#include "duel/hud/ui/header/PlayHeaderController.h"
+#include "duel/hud/ui/header/PlayHeaderManager.h"
+#include "duel/scene/skins/PlaySkinsParameters.h"
+#include "duel/hud/ui/sword/PlaySwordController.h"
+#include "duel/hud/ui/sword/PlaySwordManager.h"
+#include "duel/hud/ui/timers/PlayTimersManager.h"
+#include "duel/hud/ui/timers/PlayVignetteController.h"
+#include "duel/scene/parameters/PlaySwordParameters.h"
+#include "account/TimeService.h"
 #include "duel/hud/ui/pause/PlayPauseController.h"
 #include "duel/hud/ui/pause/PlayPauseManager.h"
 #include "duel/hud/ui/swapturn/PlaySwapTurnController.h"
@@ -39,6 +59,12 @@ void PlayUiInstaller::ApplyTuning(Platform::DiContainer& container) {
         for (auto* widget : {_views.FooterAttack.Get(), _views.HeaderAttack.Get()})
             if (widget) widget->SetParameters(*attack);
     }
+    if (auto* skins = container.TryResolve<Root::Parameters::Skins::PlaySkinsParameters>()) {
+        if (auto* footer = _views.Footer.Get()) footer->SetSkins(*skins);
+        if (auto* header = _views.Header.Get()) header->SetSkins(*skins);
+    }
+    if (auto* sword = container.TryResolve<Root::Parameters::PlaySwordParameters>())
+        if (auto* view = _views.Sword.Get()) view->SetParameters(*sword);
     if (auto* blastBar = container.TryResolve<Root::Parameters::PlayBlastBarParameters>()) {
         for (auto* gauge : {_views.FooterBlastBar.Get(), _views.HeaderBlastBar.Get()})
             if (gauge) gauge->SetParameters(*blastBar);
@@ -102,11 +128,19 @@ void PlayUiInstaller::InstallBindings(Platform::DiContainer& container) {
     // banner, the blasts, the bars, the card details and the vignette before the toasts, the sword, the
     // blast details and the runes hint before the pause.
     container.Bind<SwapTurn::PlaySwapTurnController>().FromInstance(_views.SwapTurn.Value());
+    container.Bind<Footer::PlayFooterController>().FromInstance(_views.Footer.Value());
+    container.Bind<Header::PlayHeaderController>().FromInstance(_views.Header.Value());
+    container.Bind<Timers::PlayVignetteController>().FromInstance(_views.Vignette.Value());
     container.Bind<Toasts::PlayToastController>().FromInstance(_views.DeckSize.Value());
+    container.Bind<Sword::PlaySwordController>().FromInstance(_views.Sword.Value());
     container.Bind<Pause::PlayPauseController>().FromInstance(_views.Pause.Value());
     // The managers, started in this order: every one sees the held initialise step on subscribing.
     container.BindInterfacesAndSelfTo<SwapTurn::PlaySwapTurnManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<Footer::PlayFooterManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<Header::PlayHeaderManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<Timers::PlayTimersManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Toasts::PlayToastManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<Sword::PlaySwordManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Pause::PlayPauseManager>().AsSingle();
 }
 

@@ -152,7 +152,10 @@ std::optional<Vector2> HandCardOnScreen(int32_t index) {
     auto* view = From<Play::Branches::World::Hand::View::PlayHandController>(WORLD_SCENE);
     auto* widget = view ? view->GetWidget(index) : nullptr;
     if (!widget) return std::nullopt;
-    return ScreenOf(widget->GetTransform().Position());
+    auto centre = ScreenOf(widget->GetTransform().Position());
+    // Above the middle: the HUD's footer widgets cover the lower half of the fan's cards.
+    if (centre) centre->y += static_cast<float>(Screen::Height()) * 0.06f;
+    return centre;
 }
 
 // Presses the card, pulls it up out of the fan, carries it to the target and holds it there, as a
@@ -273,17 +276,25 @@ Task<> DiscardFirstCardAsync() {
 }
 
 Task<> EndTurnAsync(Duel::DuelFacade& facade) {
-    GameObject* button = FindUnder(HUD_SCENE, DuelScript::END_TURN_BUTTON, true);
-    auto* pressable = button ? button->GetComponent<Button>() : nullptr;
-    if (button && pressable && pressable->IsInteractable() && UiTreeQuery::IsVisible(*button)) {
-        TestInput::Tap(Centre(*button));
-        Log::Info("end the turn with the HUD's button", DuelScript::LOG);
+    const auto pressable = [] {
+        GameObject* button = RouteSteps::Find(HUD_SCENE, std::string(DuelScript::END_TURN_BUTTON));
+        auto* component = button ? button->GetComponent<Button>() : nullptr;
+        return button && component && component->IsInteractable() && UiTreeQuery::IsVisible(*button) ? button : nullptr;
+    };
+    // A HUD without the button (its placeholder) leaves the facade.
+    if (!RouteSteps::Find(HUD_SCENE, std::string(DuelScript::END_TURN_BUTTON))) {
+        Log::Info("end the turn through the duel facade (the HUD shows no end-turn button)", DuelScript::LOG);
+        auto ending = facade.EndTurnAsync({});
+        const bool ended = co_await ending;
+        if (!ended) Log::Error("the end of the turn was refused", DuelScript::LOG);
         co_return;
     }
-    Log::Info("end the turn through the duel facade (the HUD shows no end-turn button)", DuelScript::LOG);
-    auto ending = facade.EndTurnAsync({});
-    const bool ended = co_await ending;
-    if (!ended) Log::Error("the end of the turn was refused", DuelScript::LOG);
+    std::function<bool()> ready = [pressable] { return pressable() != nullptr; };
+    if (!co_await STEPS.WaitForAsync(ready, "the HUD's end-turn button")) co_return;
+    if (GameObject* button = pressable()) {
+        TestInput::Tap(Centre(*button));
+        Log::Info("end the turn with the HUD's button", DuelScript::LOG);
+    }
 }
 
 }  // namespace DuelScriptSteps

@@ -20,8 +20,8 @@ class DuelScript {
 public:
     static constexpr std::string_view LOG = "DuelScript";
     static constexpr double WAIT_SECONDS = 60.0;
-    // The HUD's end-turn button, looked up by name under the HUD's canvases.
-    static constexpr std::string_view END_TURN_BUTTON = "EndTurnButton";
+    // The HUD's end-turn button: the player's attack widget in the footer.
+    static constexpr std::string_view END_TURN_BUTTON = "PlayUiCanvas/Footer/Attack";
 
     // From the duel root's arrival (the initialise step held) to the result; false after an error line.
     static Platform::Task<bool> PlayAsync(Platform::DiContainer& application);

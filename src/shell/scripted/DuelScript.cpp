@@ -64,6 +64,8 @@ constexpr const char* HUD_SCENE = "PlayUiScene";
 constexpr const char* LAST_SUB_SCENE = "PlayFieldsScene";
 constexpr const char* END_SCENE = "PlayEndScene";
 constexpr const char* VALIDATE_BUTTON = "CardSelection/ValidateButton";
+// A hand card's height in its widget's units (its collider's).
+constexpr float HAND_CARD_HEIGHT = 3.15f;
 // How many cards the script sends back at the mulligan.
 constexpr size_t MULLIGAN_MARKS = 2;
 const RouteSteps STEPS{DuelScript::LOG, DuelScript::WAIT_SECONDS};
@@ -152,10 +154,11 @@ std::optional<Vector2> HandCardOnScreen(int32_t index) {
     auto* view = From<Play::Branches::World::Hand::View::PlayHandController>(WORLD_SCENE);
     auto* widget = view ? view->GetWidget(index) : nullptr;
     if (!widget) return std::nullopt;
-    auto centre = ScreenOf(widget->GetTransform().Position());
-    // Above the middle: the HUD's footer widgets cover the lower half of the fan's cards.
-    if (centre) centre->y += static_cast<float>(Screen::Height()) * 0.06f;
-    return centre;
+    // Near the card's top edge: the HUD's footer covers the lower part of the fan's cards. The card's
+    // half height is its collider's, under the hand's scale.
+    const auto& transform = widget->GetTransform();
+    const float halfHeight = 0.5f * HAND_CARD_HEIGHT * transform.LossyScale().y;
+    return ScreenOf(transform.Position() + transform.Up() * (halfHeight * 0.75f));
 }
 
 // Presses the card, pulls it up out of the fan, carries it to the target and holds it there, as a

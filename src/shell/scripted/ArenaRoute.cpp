@@ -86,43 +86,51 @@ GameObject* VisibleOn(std::string_view scene, const char* path) { return RouteSt
 
 }  // namespace ArenaRouteSteps
 
-Task<> ArenaRoute::WalkAsync(DiContainer& container) {
+Task<bool> ArenaRoute::FightAsync(DiContainer& container) {
     namespace Steps = ArenaRouteSteps;
     auto* navigation = container.TryResolve<Navigation::NavigationService>();
     if (!navigation) {
         Log::Error("no navigation to walk with", LOG);
-        co_return;
+        co_return false;
     }
     const std::string_view dashboard = DashboardV2Scene::NAME;
     std::function<bool()> settled = RouteSteps::SettledOn(*navigation, std::string(Navigation::SceneUtils::DASHBOARD_SCENE));
-    if (!co_await Steps::STEPS.WaitForAsync(settled, "the dashboard")) co_return;
+    if (!co_await Steps::STEPS.WaitForAsync(settled, "the dashboard")) co_return false;
     std::function<bool()> offered = Steps::OffersRanked;
-    if (!co_await Steps::STEPS.WaitForAsync(offered, "the Ranked mode in the carousel")) co_return;
+    if (!co_await Steps::STEPS.WaitForAsync(offered, "the Ranked mode in the carousel")) co_return false;
 
     std::function<GameObject*()> right = [dashboard] { return Steps::VisibleOn(dashboard, Steps::RIGHT_BUTTON); };
     std::function<bool()> ranked = Steps::OnRanked;
     // Each tap moves one mode on: a carousel left elsewhere needs a few.
     for (int turn = 0; turn < 6 && !Steps::OnRanked(); ++turn) {
-        if (!co_await Steps::STEPS.TapUntilAsync(right, "the carousel's right arrow", [] { return true; }, "the next mode")) co_return;
+        if (!co_await Steps::STEPS.TapUntilAsync(right, "the carousel's right arrow", [] { return true; }, "the next mode")) co_return false;
         co_await RouteSteps::PauseAsync(0.5);
     }
-    if (!co_await Steps::STEPS.WaitForAsync(ranked, "the Ranked mode selected")) co_return;
+    if (!co_await Steps::STEPS.WaitForAsync(ranked, "the Ranked mode selected")) co_return false;
 
     std::function<GameObject*()> play = [dashboard] { return Steps::VisibleOn(dashboard, Steps::PLAY_BUTTON); };
     std::function<bool()> panel = [dashboard] { return RouteSteps::Visible(dashboard, Steps::PANEL); };
-    if (!co_await Steps::STEPS.TapUntilAsync(play, "the Play button", panel, "the arena panel")) co_return;
+    if (!co_await Steps::STEPS.TapUntilAsync(play, "the Play button", panel, "the arena panel")) co_return false;
     std::function<bool()> decks = [dashboard] { return RouteSteps::Visible(dashboard, Steps::DECK_LIST) && Steps::FirstDeck(); };
-    if (!co_await Steps::STEPS.WaitForAsync(decks, "the arena's decks")) co_return;
+    if (!co_await Steps::STEPS.WaitForAsync(decks, "the arena's decks")) co_return false;
     Log::Info("the arena shows its decks", LOG);
     co_await RouteSteps::PauseAsync(Steps::SHOW_SECONDS);
 
     std::function<GameObject*()> deck = Steps::FirstDeck;
     std::function<bool()> fightReady = Steps::FightReady;
-    if (!co_await Steps::STEPS.TapUntilAsync(deck, "the arena's first deck", fightReady, "the Fight button")) co_return;
+    if (!co_await Steps::STEPS.TapUntilAsync(deck, "the arena's first deck", fightReady, "the Fight button")) co_return false;
     std::function<GameObject*()> fight = [dashboard] { return Steps::VisibleOn(dashboard, Steps::FIGHT_BUTTON); };
     std::function<bool()> versus = Steps::VersusLoaded;
-    if (!co_await Steps::STEPS.TapUntilAsync(fight, "the Fight button", versus, "the versus search")) co_return;
+    if (!co_await Steps::STEPS.TapUntilAsync(fight, "the Fight button", versus, "the versus search")) co_return false;
     Log::Info("the versus overlay searches for an opponent", LOG);
+    co_return true;
+}
+
+Task<> ArenaRoute::WalkAsync(DiContainer& container) {
+    namespace Steps = ArenaRouteSteps;
+    if (!co_await FightAsync(container)) co_return;
+    auto* navigation = container.TryResolve<Navigation::NavigationService>();
+    std::function<bool()> settled = RouteSteps::SettledOn(*navigation, std::string(Navigation::SceneUtils::DASHBOARD_SCENE));
     co_await RouteSteps::PauseAsync(Steps::SHOW_SECONDS);
 
     std::function<GameObject*()> quit = [] { return Steps::VisibleOn("LayoutScene", Steps::QUIT_BUTTON); };

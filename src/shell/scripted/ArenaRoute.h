@@ -21,6 +21,8 @@ public:
     static constexpr double WAIT_SECONDS = 30.0;
 
     static Platform::Task<> WalkAsync(Platform::DiContainer& container);
+    // The walk as far as the versus overlay's search: true once it searches, false after an error line.
+    static Platform::Task<bool> FightAsync(Platform::DiContainer& container);
 };
 
 }  // namespace VMR::Core::Services::Scripted

@@ -8,6 +8,7 @@
 #include "shell/scripted/DecksRoute.h"
 #include "shell/scripted/EventRoute.h"
 #include "shell/scripted/DeckEditionRoute.h"
+#include "shell/scripted/DuelRoute.h"
 #include "shell/scripted/FiltersRoute.h"
 #include "shell/scripted/InventoryRoute.h"
 #include "shell/scripted/LeaderboardRoute.h"
@@ -52,6 +53,8 @@ const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Known() {
 const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Alone() {
     static const std::vector<Route> routes = {
         {std::string(LobbyRoute::NAME), LobbyRoute::WalkAsync},
+        // Its search finds an opponent only when the stand-in runs the scripted ranked duel with a match delay.
+        {std::string(DuelRoute::NAME), DuelRoute::WalkAsync},
     };
     return routes;
 }

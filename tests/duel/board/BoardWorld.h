@@ -187,6 +187,7 @@ protected:
               bool started = true) {
         Start();
         auto init = Step(1, StepTypes::INIT);
+        if (Mode) init.Step->Initialize->DuelMode = *Mode;
         init.Step->Initialize->Player->CardBack = playerBack;
         init.Step->Initialize->Opponent->CardBack = opponentBack;
         // The opponent can hack: its hack's board insert is flagged as one.
@@ -238,6 +239,8 @@ protected:
 
     BoardSounds Sounds;
     BoardPaintings Paintings;
+    // The duel mode Open starts in; the record's default (the pumpkin event) unless set.
+    std::optional<DTO::TcgCommon::DuelMode> Mode;
 
 private:
     Core::Scenes::Main::Play::Branches::UI::Blasts::View::PlayBlastsLibrary _blasts;

@@ -6,15 +6,20 @@
 #include "duel/board/BoardWorld.h"
 #include "duel/board/event/PlayEventDebugger.h"
 #include "duel/board/event/PlayEventScene.h"
+#include "duel/board/event/decor/PlayDecorController.h"
 #include "duel/board/event/explosions/PlayExplosionWidget.h"
 #include "duel/board/event/roots/PlayRootWidget.h"
 #include "duel/board/event/roots/PlayRootsController.h"
+#include "duel/board/event/totems/view/PlayTotemDestructionCountController.h"
+#include "duel/board/event/totems/view/PlayTotemDestructionCountWidget.h"
 #include "duel/board/event/totems/view/PlayTotemWidget.h"
 #include "duel/board/event/totems/view/PlayTotemsController.h"
 #include "duel/scene/parameters/PlayTotemsParameters.h"
 #include "duel/scene/services/PlayBlastService.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/math/Mathf.h"
+#include "platform/ui/Text.h"
 
 namespace VMR::Tests::DuelTesting::BoardTesting {
 namespace {
@@ -63,6 +68,34 @@ protected:
             r.BoardRootRemove = DTO::TcgGame::FBoardRootRemoveAction{.Position = BoardAt(x, y)};
         Send({r});
     }
+    void Destroyed(const char* initiator, int32_t count) {
+        auto r = BoardRecord(ActionTypes::DESTROYED_TOTEM_COUNT_UPDATE, initiator);
+        r.DestroyedTotemCountUpdate = DTO::TcgGame::FDestroyedTotemCountUpdateAction{.Count = count};
+        Send({r});
+    }
+    void HealthOf(const char* initiator, int32_t health) {
+        auto r = BoardRecord(ActionTypes::HEALTH_UPDATE, initiator);
+        r.HealthUpdate = DTO::TcgGame::FHealthUpdateAction{.Health = health, .IsAttack = false};
+        Send({r});
+    }
+    // What a side's counter shows: its text, or nothing while it is hidden.
+    std::optional<std::string> Counter(bool isPlayer) {
+        auto* widget = SceneOf(std::string(Event::PlayEventScene::NAME))
+                           ->Container()
+                           ->Resolve<Event::Totems::View::PlayTotemDestructionCountController>()
+                           .Widget(isPlayer);
+        if (!widget || !widget->GetGameObject().ActiveInHierarchy()) return std::nullopt;
+        return widget->CountText()->GetText();
+    }
+    void Field(std::optional<DTO::TcgCommon::CardElement> element) {
+        auto r = BoardRecord(ActionTypes::FIELD_UPDATE, LOCAL);
+        r.FieldUpdate = DTO::TcgGame::FFieldUpdateAction{.Element = element.value_or(DTO::TcgCommon::CardElement::AIR), .TurnLeft = element ? 3 : 0};
+        Send({r});
+    }
+    Event::Decor::PlayDecorController& Decor() {
+        return *SceneOf(std::string(Event::PlayEventScene::NAME))->GetRootGameObjects().front()->GetComponentInChildren<Event::Decor::PlayDecorController>(true);
+    }
+    bool DecorShown() { return Decor().Decor()->ActiveInHierarchy(); }
     Event::Roots::PlayRootWidget* RootAt(int32_t x, int32_t y) {
         return SceneOf(std::string(Event::PlayEventScene::NAME))->Container()->Resolve<Event::Roots::PlayRootsController>().Get(Coordinates(x, y));
     }
@@ -215,6 +248,69 @@ TEST_F(PlayEventSceneTest, RootsFadeInAlongTheirCurveAtTheirCellAndFadeOutToInac
     Roots(3, 0, true);
     EXPECT_EQ(RootAt(3, 0), roots) << "the cell's roots widget is reused";
     EXPECT_EQ(RootAt(2, 0), nullptr);
+}
+
+TEST_F(PlayEventSceneTest, EachSidesCounterShowsItsDestroyedTotemsOnlyAboveZeroAndIgnoresItsOtherChanges) {
+    Open();
+    EXPECT_EQ(Counter(true), std::nullopt) << "both counters start hidden";
+    EXPECT_EQ(Counter(false), std::nullopt);
+    Destroyed(LOCAL, 2);
+    EXPECT_EQ(Counter(true), "2");
+    EXPECT_EQ(Counter(false), std::nullopt) << "the other side's counter is its own";
+    Destroyed(OPPONENT, 1);
+    EXPECT_EQ(Counter(false), "1");
+    HealthOf(LOCAL, 12);
+    HealthOf(OPPONENT, 11);
+    EXPECT_EQ(Counter(true), "2") << "a health change leaves the counters alone";
+    EXPECT_EQ(Counter(false), "1");
+    Destroyed(LOCAL, 13);
+    EXPECT_EQ(Counter(true), "13");
+    Destroyed(LOCAL, 0);
+    EXPECT_EQ(Counter(true), std::nullopt) << "a count of 0 hides the counter";
+    EXPECT_EQ(Counter(false), "1");
+}
+
+TEST_F(PlayEventSceneTest, ThePumpkinModeShowsTheDecorWhoseHoleFadesOutUnderAFieldAndBackWhenItEnds) {
+    Open();
+    ASSERT_TRUE(DecorShown());
+    Loop().StepSeconds(Event::Decor::PlayDecorController::HOLE_DURATION + 0.05);
+    EXPECT_FLOAT_EQ(Decor().HoleAlpha(), 1.0f) << "no field: the hole shows";
+    Field(DTO::TcgCommon::CardElement::FIRE);
+    Loop().StepSeconds(Event::Decor::PlayDecorController::HOLE_DURATION / 2);
+    EXPECT_GT(Decor().HoleAlpha(), 0.0f);
+    EXPECT_LT(Decor().HoleAlpha(), 1.0f);
+    Loop().StepSeconds(Event::Decor::PlayDecorController::HOLE_DURATION);
+    EXPECT_FLOAT_EQ(Decor().HoleAlpha(), 0.0f);
+    // A new field while one covers the board keeps the hole away.
+    Field(DTO::TcgCommon::CardElement::WATER);
+    Loop().StepSeconds(Event::Decor::PlayDecorController::HOLE_DURATION / 2);
+    EXPECT_FLOAT_EQ(Decor().HoleAlpha(), 0.0f);
+    Field(std::nullopt);
+    Loop().StepSeconds(Event::Decor::PlayDecorController::HOLE_DURATION / 2);
+    const float halfway = Decor().HoleAlpha();
+    EXPECT_GT(halfway, 0.0f);
+    EXPECT_LT(halfway, 1.0f);
+    // A field mid-fade turns the hole back from where it stood.
+    Field(DTO::TcgCommon::CardElement::LIFE);
+    Loop().Step();
+    EXPECT_LE(Decor().HoleAlpha(), halfway + 1e-4f);
+    EXPECT_GT(Decor().HoleAlpha(), 0.0f);
+    Loop().StepSeconds(Event::Decor::PlayDecorController::HOLE_DURATION + 0.05);
+    EXPECT_FLOAT_EQ(Decor().HoleAlpha(), 0.0f);
+    EXPECT_TRUE(DecorShown());
+}
+
+TEST_F(PlayEventSceneTest, AHealthDuelHidesTheDecorAndItsHoleNeverFollowsTheField) {
+    Mode = DTO::TcgCommon::DuelMode::HEALTH;
+    Open();
+    EXPECT_FALSE(DecorShown());
+    Loop().StepSeconds(Event::Decor::PlayDecorController::HOLE_DURATION + 0.05);
+    EXPECT_FLOAT_EQ(Decor().HoleAlpha(), 0.0f);
+    Field(DTO::TcgCommon::CardElement::FIRE);
+    Field(std::nullopt);
+    Loop().StepSeconds(Event::Decor::PlayDecorController::HOLE_DURATION + 0.05);
+    EXPECT_FLOAT_EQ(Decor().HoleAlpha(), 0.0f);
+    EXPECT_FALSE(DecorShown());
 }
 
 }  // namespace

@@ -78,6 +78,7 @@
 #include "systems/env/EnvVariables.h"
 #include "utils/RecordFile.h"
 #include "utils/json/Json.h"
+#include "shell/scripted/DuelScript.h"
 
 namespace VMR::Tests {
 namespace {
@@ -361,6 +362,40 @@ protected:
         return numbers;
     }
 
+    // The root's state as the fold describes it: board, health, power and turn (the hand is filled by
+    // the mulligan's view, which is not loaded here).
+    std::string RootState() {
+        Model model;
+        auto* board = RootService<Core::Scenes::Main::Play::Root::Gameplay::Services::PlayBoardService>();
+        auto* participants = RootService<Core::Scenes::Main::Play::Root::Gameplay::Services::PlayParticipantsService>();
+        auto* turn = RootService<Core::Scenes::Main::Play::Root::Gameplay::Services::PlaySwapTurnService>();
+        if (!board || !participants || !turn) return "no root";
+        for (int32_t x = 0; x < 4; ++x)
+            for (int32_t y = 0; y < 4; ++y)
+                if (const auto& card = board->Cards().Item({x, y})) model.Board[{x, y}] = UuidOf(card);
+        if (const auto& player = participants->PlayerState().Value()) {
+            model.Health[0] = player->Health;
+            model.Power[0] = player->PlayablePower;
+        }
+        if (const auto& opponent = participants->OpponentState().Value()) {
+            model.Health[1] = opponent->Health;
+            model.Power[1] = opponent->PlayablePower;
+        }
+        if (const auto& swap = turn->SwapTurn().Value()) {
+            model.Turn = swap->TurnNumber;
+            model.YourTurn = swap->IsPlayersTurn;
+        }
+        return model.Describe();
+    }
+    std::string FoldState() {
+        Model model = State;
+        model.Hand.clear();
+        model.Ended = model.Result = false;
+        return model.Describe();
+    }
+    // The application container, for what a developer tool resolves from it.
+    Platform::DiContainer& Application() { return _container; }
+
     DuelTesting::ShownPopups Popups;
     DuelTesting::BoardTesting::BoardSounds BoardAudio;
     DuelTesting::BoardTesting::BoardPaintings BoardPainter;
@@ -482,38 +517,6 @@ private:
 class ScriptedDuelRootTest : public ScriptedDuelTest {
 protected:
     ScriptedDuelRootTest() : ScriptedDuelTest(true) {}
-
-    // The root's state as the fold describes it: board, health, power and turn (the hand is filled by
-    // the mulligan's view, which is not loaded here).
-    std::string RootState() {
-        Model model;
-        auto* board = RootService<Core::Scenes::Main::Play::Root::Gameplay::Services::PlayBoardService>();
-        auto* participants = RootService<Core::Scenes::Main::Play::Root::Gameplay::Services::PlayParticipantsService>();
-        auto* turn = RootService<Core::Scenes::Main::Play::Root::Gameplay::Services::PlaySwapTurnService>();
-        if (!board || !participants || !turn) return "no root";
-        for (int32_t x = 0; x < 4; ++x)
-            for (int32_t y = 0; y < 4; ++y)
-                if (const auto& card = board->Cards().Item({x, y})) model.Board[{x, y}] = UuidOf(card);
-        if (const auto& player = participants->PlayerState().Value()) {
-            model.Health[0] = player->Health;
-            model.Power[0] = player->PlayablePower;
-        }
-        if (const auto& opponent = participants->OpponentState().Value()) {
-            model.Health[1] = opponent->Health;
-            model.Power[1] = opponent->PlayablePower;
-        }
-        if (const auto& swap = turn->SwapTurn().Value()) {
-            model.Turn = swap->TurnNumber;
-            model.YourTurn = swap->IsPlayersTurn;
-        }
-        return model.Describe();
-    }
-    std::string FoldState() {
-        Model model = State;
-        model.Hand.clear();
-        model.Ended = model.Result = false;
-        return model.Describe();
-    }
 };
 
 TEST_F(ScriptedDuelTest, AWholeRankedDuelPlaysFromTheJoinToTheQuit) {
@@ -1181,6 +1184,77 @@ TEST_F(ScriptedDuelRootTest, ALongDuelCutHalfwayIsResumedAndTheRootEqualsItsFold
     EXPECT_EQ(RootState(), FoldState());
     // The applier's refusals all name where the card was not found.
     EXPECT_EQ(Errors(" board!") + Errors(" hand!") + Errors("Failed to apply action"), 0u) << "every generated action applies";
+    EndDuel();
+}
+
+// The stand-in's ranked duel played by the scripted player's duel script, through injected input only:
+// two marks and the validation at the mulligan, a drag onto a cell each turn, one discard, the turns
+// ended (through the facade while the HUD has no end-turn button), to the end step and the result.
+TEST_F(ScriptedDuelBoardTest, TheDuelScriptPlaysARankedDuelByInputToItsResultAndTheRootFollowsEveryMessage) {
+    ASSERT_TRUE(Duels().Play("ranked-by-input"));
+    JoinAndLoad();
+    ASSERT_NE(Platform::Engine::TryCurrent(), nullptr);
+    auto play = Core::Services::Scripted::DuelScript::PlayAsync(Application());
+    // After each server message the root's state equals the fold of what the facade published.
+    int32_t seen = Facade().Numbering();
+    std::vector<std::string> mismatches;
+    const bool played = Loop().RunUntil(
+        [&] {
+            if (Facade().Numbering() != seen && Status().IsDuelStarted()) {
+                seen = Facade().Numbering();
+                if (RootState() != FoldState()) mismatches.push_back(std::to_string(seen) + ": " + RootState() + " vs " + FoldState());
+            }
+            return play.IsCompleted();
+        },
+        20000, 0.05);
+    ASSERT_TRUE(played);
+    EXPECT_TRUE(play.IsSucceeded() && play.Result());
+    EXPECT_TRUE(mismatches.empty()) << mismatches.front();
+
+    EXPECT_EQ(Duels().Count("DuelMulligan"), 3u) << "two marks and the validation";
+    EXPECT_EQ(Duels().Count("DuelPlayCard"), 2u);
+    EXPECT_EQ(Duels().Count("DuelDiscard"), 1u);
+    EXPECT_EQ(Duels().Count("DuelEndTurn"), 2u);
+    EXPECT_EQ(Duels().MalformedCount(), 0u);
+    for (const auto& command : Duels().Commands()) EXPECT_TRUE(command.Scripted) << command.Operation << ": " << command.Reason;
+
+    Model reference;
+    reference.Board = {{{0, 0}, "card-r3"}, {{1, 0}, "card-o1"}, {{2, 0}, "card-r5"}, {{3, 1}, "card-o2"}};
+    reference.Hand = {"card-r6", "card-r7"};
+    reference.Health[0] = 16;
+    reference.Health[1] = 20;
+    reference.Power[0] = 2;
+    reference.Power[1] = 2;
+    reference.Turn = 4;
+    reference.Ended = true;
+    reference.Result = true;
+    EXPECT_EQ(State.Describe(), reference.Describe());
+    Model rootReference = reference;
+    rootReference.Hand.clear();
+    rootReference.Ended = rootReference.Result = false;
+    EXPECT_EQ(RootState(), rootReference.Describe());
+    std::vector<std::string> hand;
+    if (auto* cards = RootService<Core::Scenes::Main::Play::Root::Gameplay::Services::PlayHandService>())
+        for (int32_t i = 0; i < static_cast<int32_t>(cards->Cards().Count()); ++i) hand.push_back(UuidOf(cards->Get(i)));
+    EXPECT_EQ(hand, reference.Hand);
+    // One displayer per occupied cell, at its cell, in the glow of the side that holds it now.
+    Loop().StepSeconds(3.0);
+    auto* positions = RootService<Core::Scenes::Main::Play::Root::Helpers::PlayCoordinatesService>();
+    ASSERT_NE(positions, nullptr);
+    for (const auto& [cell, uuid] : reference.Board) {
+        auto* card = BoardCardAt(cell.first, cell.second);
+        ASSERT_NE(card, nullptr) << uuid;
+        EXPECT_LT((card->GetTransform().Position() - positions->GetPosition({cell.first, cell.second})).Magnitude(), 0.05f) << uuid;
+        const bool players = uuid == "card-r5" || uuid == "card-o1";
+        EXPECT_TRUE(GlowsAs(cell.first, cell.second, players)) << uuid;
+    }
+    for (int32_t x = 0; x < 4; ++x)
+        for (int32_t y = 0; y < 4; ++y)
+            if (!reference.Board.count({x, y})) {
+                EXPECT_EQ(BoardCardAt(x, y), nullptr) << x << "," << y;
+            }
+    EXPECT_NE(Scenes().GetSceneByName("PlayEndScene"), nullptr);
+    EXPECT_EQ(Errors("DuelScript"), 0u);
     EndDuel();
 }
 

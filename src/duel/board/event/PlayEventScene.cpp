@@ -9,13 +9,17 @@
 
 #include "duel/board/event/PlayEventDebugger.h"
 #include "duel/board/event/PlayEventInstaller.h"
+#include "duel/board/event/decor/PlayDecorController.h"
 #include "duel/board/event/explosions/PlayExplosionWidget.h"
 #include "duel/board/event/explosions/PlayExplosionsController.h"
 #include "duel/board/event/roots/PlayRootWidget.h"
 #include "duel/board/event/roots/PlayRootsController.h"
+#include "duel/board/event/totems/view/PlayTotemDestructionCountController.h"
+#include "duel/board/event/totems/view/PlayTotemDestructionCountWidget.h"
 #include "duel/board/event/totems/view/PlayTotemWidget.h"
 #include "duel/board/event/totems/view/PlayTotemsController.h"
 #include "duel/scene/parameters/ParametersReader.h"
+#include "overlays/common/OverlayElements.h"
 #include "platform/app/Application.h"
 #include "platform/di/Di.h"
 #include "platform/engine/GameObject.h"
@@ -26,6 +30,9 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "utils/env/EnvUtils.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::Event {
@@ -45,6 +52,13 @@ struct PlayEventSceneSettings {
     float HaloRadius = 0.0f;
     Platform::Color Roots;
     float RootsRadius = 0.0f;
+    // The destroyed-totem counters, on the 1920 x 1080 screen the HUD is laid out on.
+    Platform::Vector2 PlayerCounter, OpponentCounter;
+    Platform::Color CounterBackground;
+    // The decor: cursed ground framing the board and, inside it, the glowing pit the board sits in.
+    Platform::Vector2 DecorInner, DecorOuter, HoleOuter;
+    float DecorAltitude = 0.0f;
+    Platform::Color Ground, Hole;
 };
 
 std::optional<PlayEventSceneSettings> EventSettingsLoad(const std::string& path) {
@@ -60,8 +74,21 @@ std::optional<PlayEventSceneSettings> EventSettingsLoad(const std::string& path)
     reader->Float("HaloRadius", record.HaloRadius);
     reader->Color("Roots", record.Roots);
     reader->Float("RootsRadius", record.RootsRadius);
+    reader->Vector2("PlayerCounter", record.PlayerCounter);
+    reader->Vector2("OpponentCounter", record.OpponentCounter);
+    reader->Color("CounterBackground", record.CounterBackground);
+    reader->Vector2("DecorInner", record.DecorInner);
+    reader->Vector2("DecorOuter", record.DecorOuter);
+    reader->Vector2("HoleOuter", record.HoleOuter);
+    reader->Float("DecorAltitude", record.DecorAltitude);
+    reader->Color("Ground", record.Ground);
+    reader->Color("Hole", record.Hole);
     if (reader->Ok() && (record.Radius <= 0.0f || record.Height <= 0.0f || record.HaloRadius <= 0.0f || record.RootsRadius <= 0.0f))
         reader->Fail("Radius, Height, HaloRadius and RootsRadius must be above 0");
+    if (reader->Ok() && (record.DecorInner.x <= 0.0f || record.DecorInner.y <= 0.0f || record.HoleOuter.x <= record.DecorInner.x ||
+                         record.HoleOuter.y <= record.DecorInner.y || record.DecorOuter.x <= record.HoleOuter.x ||
+                         record.DecorOuter.y <= record.HoleOuter.y))
+        reader->Fail("DecorInner, HoleOuter and DecorOuter must each enclose the one before");
     if (reader->Ok() && record.Ribs.empty()) reader->Fail("Ribs must name at least one model");
     if (!reader->Ok()) return std::nullopt;
     return record;
@@ -90,7 +117,8 @@ std::shared_ptr<Platform::Mesh> EventPumpkinMesh(float radius, float height, int
         for (int column = 0; column < COLUMNS; ++column) {
             const int a = row * (COLUMNS + 1) + column;
             const int b = a + COLUMNS + 1;
-            mesh->Triangles.insert(mesh->Triangles.end(), {a, a + 1, b, a + 1, b + 1, b});
+            // Wound so the outside faces front, which the lit shaders light from its own normal.
+            mesh->Triangles.insert(mesh->Triangles.end(), {a, b, a + 1, a + 1, b, b + 1});
         }
     }
     mesh->RecalculateBounds();
@@ -112,6 +140,24 @@ std::shared_ptr<Platform::Mesh> EventHaloMesh(float radius) {
         mesh->UV.push_back({0.5f + 0.5f * std::cos(phi), 0.5f + 0.5f * std::sin(phi)});
     }
     for (int i = 1; i <= SEGMENTS; ++i) mesh->Triangles.insert(mesh->Triangles.end(), {0, i + 1, i});
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+// A flat rectangular frame facing up: the ring between an inner and an outer size, both centred.
+std::shared_ptr<Platform::Mesh> EventFrameMesh(const std::string& name, Platform::Vector2 inner, Platform::Vector2 outer) {
+    auto mesh = Platform::Mesh::Create(name);
+    const float ix = inner.x / 2, iz = inner.y / 2, ox = outer.x / 2, oz = outer.y / 2;
+    mesh->Vertices = {{-ox, 0, -oz}, {ox, 0, -oz}, {ox, 0, oz}, {-ox, 0, oz}, {-ix, 0, -iz}, {ix, 0, -iz}, {ix, 0, iz}, {-ix, 0, iz}};
+    for (const auto& vertex : mesh->Vertices) {
+        mesh->Normals.push_back(Platform::Vector3::Up());
+        mesh->UV.push_back({vertex.x / outer.x + 0.5f, vertex.z / outer.y + 0.5f});
+    }
+    // Four quads between the outer corner i and the inner corner i, wound as the engine's front faces are.
+    for (int i = 0; i < 4; ++i) {
+        const int o0 = i, o1 = (i + 1) % 4, i0 = 4 + i, i1 = 4 + (i + 1) % 4;
+        mesh->Triangles.insert(mesh->Triangles.end(), {o0, i1, o1, o0, i0, i1});
+    }
     mesh->RecalculateBounds();
     return mesh;
 }
@@ -191,6 +237,41 @@ Explosions::PlayExplosionWidget& EventExplosionModel(Transform& parent) {
     return widget;
 }
 
+// A pill with a pumpkin-coloured badge and the count beside it.
+Totems::View::PlayTotemDestructionCountWidget& EventCounter(const std::string& name, Platform::RectTransform& canvas, Platform::Vector2 position,
+                                                            const PlayEventSceneSettings& settings) {
+    using E = Core::Scenes::Context::OverlayElements;
+    Platform::RectTransform& box = E::Box(name, canvas, position, {180.0f, 80.0f});
+    auto& background = box.GetGameObject().AddComponent<Platform::Image>();
+    background.SetColor(settings.CounterBackground);
+    background.SetRaycastTarget(false);
+    Platform::RectTransform& badge = E::Box("Badge", box, {-50.0f, 0.0f}, {48.0f, 48.0f});
+    auto& icon = badge.GetGameObject().AddComponent<Platform::Image>();
+    icon.SetColor(settings.Pumpkin);
+    icon.SetRaycastTarget(false);
+    Platform::Text& count = E::Label("Count", box, {35.0f, 0.0f}, {100.0f, 70.0f}, 48.0f, settings.Pumpkin);
+    auto& widget = box.GetGameObject().AddComponent<Totems::View::PlayTotemDestructionCountWidget>();
+    widget.SetText(count);
+    return widget;
+}
+
+// Only the pumpkin mode shows it; the controller decides once the duel's first step is known.
+void EventDecor(Transform& parent, const PlayEventSceneSettings& settings) {
+    GameObject& holder = GameObject::Create("Decor", parent);
+    holder.GetTransform().SetLocalPosition({0.0f, settings.DecorAltitude, 0.0f});
+    GameObject& decor = GameObject::Create("Ground", holder.GetTransform());
+    auto ground = Platform::Material::Create("Standard");
+    ground->SetColor("_Color", settings.Ground);
+    EventVisual("GroundMesh", decor.GetTransform(), EventFrameMesh("Ground", settings.HoleOuter, settings.DecorOuter), ground);
+    auto hole = Platform::Material::Create("Unlit/Transparent");
+    hole->SetColor("_Color", settings.Hole);
+    hole->SetFloat(Decor::PlayDecorController::PROPERTY, 0.0f);
+    hole->SetRenderQueue(Platform::Material::TransparentQueue);
+    auto& holeRenderer = EventVisual("Hole", decor.GetTransform(), EventFrameMesh("Hole", settings.DecorInner, settings.HoleOuter), hole);
+    decor.SetActive(false);
+    holder.AddComponent<Decor::PlayDecorController>().SetParts(decor, holeRenderer);
+}
+
 void BuildEvent(Platform::SceneBuildContext& context, const PlayEventSceneSettings& settings) {
     GameObject& root = context.CreateRoot(std::string(PlayEventScene::NAME) + "Root");
     context.SetParentScene(std::string(PlayEventScene::PARENT));
@@ -210,9 +291,16 @@ void BuildEvent(Platform::SceneBuildContext& context, const PlayEventSceneSettin
     auto& explosionModel = EventExplosionModel(explosionsObject.GetTransform());
     auto& explosions = explosionsObject.AddComponent<Explosions::PlayExplosionsController>();
     explosions.SetTemplate(explosionModel, explosionsObject.GetTransform());
+    EventDecor(root.GetTransform(), settings);
     if (Platform::Application::IsEditor() && !Core::Utils::Env::EnvUtils::IsLive())
         GameObject::Create("Debugger", root.GetTransform()).AddComponent<PlayEventDebugger>();
-    auto installer = std::make_shared<PlayEventInstaller>(totems, roots, explosions);
+    // The counters lie on the screen, under the HUD's bands and toasts.
+    Platform::RectTransform& canvas = Core::Scenes::Context::OverlayElements::CanvasRoot(context, std::string(PlayEventScene::CANVAS), PlayEventScene::SORTING_ORDER);
+    Core::Scenes::Context::OverlayElements::ScaleWithScreen(canvas);
+    auto& destructionCount = canvas.GetGameObject().AddComponent<Totems::View::PlayTotemDestructionCountController>();
+    destructionCount.SetWidgets(EventCounter("PlayerCount", canvas, settings.PlayerCounter, settings),
+                                EventCounter("OpponentCount", canvas, settings.OpponentCounter, settings));
+    auto installer = std::make_shared<PlayEventInstaller>(totems, roots, explosions, destructionCount);
     context.SetInstaller([installer](Platform::DiContainer& container) { installer->InstallBindings(container); });
 }
 

@@ -3,9 +3,12 @@
 #include <exception>
 #include <functional>
 
+#include "duel/board/event/totems/view/PlayTotemDestructionCountController.h"
 #include "duel/board/event/totems/view/PlayTotemsController.h"
+#include "duel/scene/models/PlayParticipantStateModel.h"
 #include "duel/scene/helpers/PlayDelayService.h"
 #include "duel/scene/services/PlayBlastService.h"
+#include "duel/scene/services/PlayParticipantsService.h"
 #include "platform/task/Awaiters.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::Event::Totems::Logic {
@@ -16,9 +19,11 @@ std::string PlayTotemsManager::TotemUpdate::Describe() const {
     return "totem swap from " + Swap.From.ToString() + " to " + Swap.To.ToString();
 }
 
-PlayTotemsManager::PlayTotemsManager(Root::Gameplay::Services::PlayBlastService& blast, Root::Helpers::PlayDelayService& delay,
-                                     Root::Gameplay::Services::PlayTotemsService& service, View::PlayTotemsController& view)
-    : _blast(blast), _delay(delay), _service(service), _view(view) {}
+PlayTotemsManager::PlayTotemsManager(Root::Gameplay::Services::PlayParticipantsService& participants,
+                                     Root::Gameplay::Services::PlayBlastService& blast, Root::Helpers::PlayDelayService& delay,
+                                     Root::Gameplay::Services::PlayTotemsService& service, View::PlayTotemsController& view,
+                                     View::PlayTotemDestructionCountController& totemsCount)
+    : _participants(participants), _blast(blast), _delay(delay), _service(service), _view(view), _totemsCount(totemsCount) {}
 
 PlayTotemsManager::~PlayTotemsManager() = default;
 
@@ -44,6 +49,16 @@ void PlayTotemsManager::Initialize() {
         update.Swap = swap;
         Enqueue(std::move(update));
     }));
+    _disposables.Add(_participants.PlayerState().Subscribe(
+        [this](const Root::Gameplay::Services::PlayParticipantsService::State& state) { OnStateUpdated(true, state); }));
+    _disposables.Add(_participants.OpponentState().Subscribe(
+        [this](const Root::Gameplay::Services::PlayParticipantsService::State& state) { OnStateUpdated(false, state); }));
+}
+
+void PlayTotemsManager::OnStateUpdated(bool isPlayer, const std::shared_ptr<const Root::Gameplay::Models::PlayParticipantStateModel>& state) {
+    // Every other change of the side carries the count along unchanged.
+    if (!state || state->Type != Root::Gameplay::Models::PlayParticipantStateUpdateType::TotemCount) return;
+    _totemsCount.SetCount(isPlayer, state->DestroyedTotemCount);
 }
 
 void PlayTotemsManager::Dispose() {

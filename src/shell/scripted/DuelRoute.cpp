@@ -1,0 +1,29 @@
+#include "shell/scripted/DuelRoute.h"
+
+#include <functional>
+
+#include "duel/client/DuelStatusService.h"
+#include "platform/di/DiContainer.h"
+#include "shell/scripted/ArenaRoute.h"
+#include "shell/scripted/DuelScript.h"
+#include "shell/scripted/RouteSteps.h"
+#include "utils/logging/Log.h"
+
+namespace VMR::Core::Services::Scripted {
+
+Platform::Task<> DuelRoute::WalkAsync(Platform::DiContainer& container) {
+    using Utils::Logging::Log;
+    if (!co_await ArenaRoute::FightAsync(container)) co_return;
+    auto* status = container.TryResolve<Duel::DuelStatusService>();
+    if (!status) {
+        Log::Error("no duel status to follow", LOG);
+        co_return;
+    }
+    const RouteSteps steps{LOG, MATCH_SECONDS};
+    std::function<bool()> matched = [status] { return status->IsDuelInitialized(); };
+    if (!co_await steps.WaitForAsync(matched, "the search's opponent")) co_return;
+    Log::Info("the search found an opponent", LOG);
+    if (co_await DuelScript::PlayAsync(container)) Log::Info("the duel was played to its result", LOG);
+}
+
+}  // namespace VMR::Core::Services::Scripted

@@ -73,6 +73,9 @@ uniform vec4 uTintColor;
 #ifdef SCROLL
 uniform vec2 uScrollSpeed;
 #endif
+#ifdef HEIGHT
+uniform float uHeight;
+#endif
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vNormal;
@@ -117,6 +120,11 @@ void main() {
 #ifdef TINT
     color *= uTintColor;
 #endif
+#ifdef HEIGHT
+    // Nothing above the glow's reach; at 0 nothing at all.
+    if (vUv.y >= uHeight) discard;
+    color.a *= 1.0 - vUv.y / uHeight;
+#endif
     color.rgb += uEmission;
     color.a *= uAlpha;
     fragColor = color;
@@ -132,7 +140,7 @@ constexpr FeatureName Features[] = {
     {"Lit", ShaderLibrary::Lit, "LIT"},           {"Dissolve", ShaderLibrary::Dissolve, "DISSOLVE"},
     {"Glow", ShaderLibrary::Glow, "GLOW"},        {"Tint", ShaderLibrary::Tint, "TINT"},
     {"Scroll", ShaderLibrary::Scroll, "SCROLL"}, {"Text", ShaderLibrary::Text, "TEXT"},
-    {"Gauge", ShaderLibrary::Gauge, "GAUGE"},
+    {"Gauge", ShaderLibrary::Gauge, "GAUGE"},     {"Height", ShaderLibrary::Height, "HEIGHT"},
 };
 
 }  // namespace
@@ -231,6 +239,7 @@ const ShaderLibrary::Program* ShaderLibrary::Compile(unsigned features) {
     program.GlowIntensity = at("uGlowIntensity");
     program.TintColor = at("uTintColor");
     program.ScrollSpeed = at("uScrollSpeed");
+    program.Height = at("uHeight");
     glUseProgram(id);
     glUniform1i(program.MainTexture, 0);
     if (program.Noise >= 0) glUniform1i(program.Noise, 1);

@@ -16,8 +16,9 @@ class Material;
 // unknown shader name draws unlit and is logged once.
 class ShaderLibrary {
 public:
-    // Gauge is a UI program effect only: the power gauge's fill, particles, blast look and shine.
-    enum Feature : unsigned { Lit = 1, Dissolve = 2, Glow = 4, Tint = 8, Scroll = 16, Text = 32, Gauge = 64 };
+    // Gauge is a UI program effect only: the power gauge's fill, particles, blast look and shine. Height
+    // draws a wall's glow from its foot (uv y 0) up to the material's "_Height", fading as it rises.
+    enum Feature : unsigned { Lit = 1, Dissolve = 2, Glow = 4, Tint = 8, Scroll = 16, Text = 32, Gauge = 64, Height = 128 };
 
     // Point lights a lit program takes, nearest first beyond that count being left out.
     static constexpr int MaxPointLights = 4;
@@ -49,6 +50,7 @@ public:
         int GlowIntensity = -1;
         int TintColor = -1;
         int ScrollSpeed = -1;
+        int Height = -1;
     };
 
     // Reads the shader table from the read-only data folder (every shader unlit when it cannot be read).

@@ -55,11 +55,15 @@ inline FActionMessage BlastCountsOf(std::vector<DTO::TcgGame::FSpecialAttackCoun
 // them, on the player's turn; blast commands reach the stand-in on loopback.
 class BlastsWorld : public HandWorld {
 protected:
-    BlastsWorld() { Core::Scenes::Main::Play::Branches::Blasts::PlayBlastsScene::Register(World.Scenes()); }
+    BlastsWorld() : BlastsWorld("{}") {}
+    explicit BlastsWorld(const std::string& texts) : HandWorld(texts) {
+        Core::Scenes::Main::Play::Branches::Blasts::PlayBlastsScene::Register(World.Scenes());
+    }
     ~BlastsWorld() override { Status().SetRole(Core::Services::Duel::DuelRole::Player); }
 
     void OpenWithBlasts(std::vector<BlastSlot> blasts, bool isSpectator = false, std::vector<BlastSlot> opponent = {}) {
         Start();
+        BeforeInit();
         if (isSpectator) Status().SetRole(Core::Services::Duel::DuelRole::Spectator);
         auto init = Step(1, StepTypes::INIT);
         init.Step->Initialize->YouStart = true;
@@ -82,6 +86,9 @@ protected:
         Loop().StepFrames(1);
         SettleCamera();
     }
+
+    // What a world adds once signed in, before the duel's first step.
+    virtual void BeforeInit() {}
 
     Platform::Scene& BlastsScene() { return *SceneOf(std::string(Core::Scenes::Main::Play::Branches::Blasts::PlayBlastsScene::NAME)); }
     FireballView::PlayFireballBallController& Ball() { return BlastsScene().Container()->Resolve<FireballView::PlayFireballBallController>(); }

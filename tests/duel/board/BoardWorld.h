@@ -241,6 +241,8 @@ protected:
 
     BoardSounds Sounds;
     BoardPaintings Paintings;
+    // The icons every scene is given; a test may fill them from the shipped sheet.
+    Core::Scenes::Main::Play::Branches::UI::Blasts::View::PlayBlastsLibrary& BlastsLibrary() { return _blasts; }
 
 private:
     Core::Scenes::Main::Play::Branches::UI::Blasts::View::PlayBlastsLibrary _blasts;

@@ -5,13 +5,23 @@
 
 #include "account/ReconnectionService.h"
 #include "assets/libraries/EditorAssets.h"
+#include "duel/blasts/PlayBlastsLibrary.h"
+#include "duel/blasts/bar/PlayBlastsController.h"
+#include "duel/blasts/bar/PlayBlastsManager.h"
+#include "duel/blasts/details/PlayBlastsDetailsController.h"
+#include "duel/blasts/details/PlayBlastsDetailsManager.h"
+#include "duel/blasts/hint/PlayBlastHintController.h"
+#include "duel/blasts/hint/PlayBlastHintManager.h"
 #include "duel/client/DuelFacade.h"
 #include "duel/client/DuelStatusService.h"
+#include "duel/scene/services/PlayBlastService.h"
 #include "duel/scene/services/PlayHandService.h"
 #include "duel/scene/services/PlaySwapTurnService.h"
 #include "duel/scene/ui/PlayUiService.h"
 #include "overlays/audio/AudioService.h"
+#include "shell/back/BackService.h"
 #include "shell/localization/LocalizationService.h"
+#include "systems/device/PlatformSystem.h"
 #include "duel/hud/ui/common/PlayAttackWidget.h"
 #include "duel/hud/ui/common/PlayAvatarWidget.h"
 #include "duel/hud/ui/common/PlayBlastBarWidget.h"
@@ -39,6 +49,7 @@ void PlayUiInstaller::ApplyTuning(Platform::DiContainer& container) {
         for (auto* widget : {_views.FooterAttack.Get(), _views.HeaderAttack.Get()})
             if (widget) widget->SetParameters(*attack);
     }
+    if (auto* blasts = _views.Blasts.Get()) blasts->SetLibrary(container.TryResolve<Blasts::View::PlayBlastsLibrary>());
     if (auto* blastBar = container.TryResolve<Root::Parameters::PlayBlastBarParameters>()) {
         for (auto* gauge : {_views.FooterBlastBar.Get(), _views.HeaderBlastBar.Get()})
             if (gauge) gauge->SetParameters(*blastBar);
@@ -102,11 +113,17 @@ void PlayUiInstaller::InstallBindings(Platform::DiContainer& container) {
     // banner, the blasts, the bars, the card details and the vignette before the toasts, the sword, the
     // blast details and the runes hint before the pause.
     container.Bind<SwapTurn::PlaySwapTurnController>().FromInstance(_views.SwapTurn.Value());
+    container.Bind<Blasts::View::PlayBlastsController>().FromInstance(_views.Blasts.Value());
+    container.Bind<BlastHint::View::PlayBlastHintController>().FromInstance(_views.BlastHint.Value());
     container.Bind<Toasts::PlayToastController>().FromInstance(_views.DeckSize.Value());
+    container.Bind<BlastsDetails::View::PlayBlastsDetailsController>().FromInstance(_views.BlastsDetails.Value());
     container.Bind<Pause::PlayPauseController>().FromInstance(_views.Pause.Value());
     // The managers, started in this order: every one sees the held initialise step on subscribing.
     container.BindInterfacesAndSelfTo<SwapTurn::PlaySwapTurnManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<Blasts::Logic::PlayBlastsManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<BlastHint::Logic::PlayBlastHintManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Toasts::PlayToastManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<BlastsDetails::Logic::PlayBlastsDetailsManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Pause::PlayPauseManager>().AsSingle();
 }
 

@@ -3,7 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "assets/AccountAssetsService.h"
+#include "assets/GlobalCardExtrasService.h"
+#include "assets/libraries/CardExtrasLibrary.h"
 #include "assets/libraries/EditorAssets.h"
+#include "assets/libraries/GlobalCardExtrasLibrary.h"
+#include "assets/libraries/IconLibrary.h"
 #include "duel/blasts/BlastsWorld.h"
 #include "duel/blasts/PlayBlastsLibrary.h"
 #include "duel/blasts/bar/PlayBlastWidget.h"
@@ -15,6 +20,7 @@
 #include "duel/blasts/hint/PlayBlastHintController.h"
 #include "duel/hud/ui/PlayUiScene.h"
 #include "duel/hud/ui/PlayUiSceneRecord.h"
+#include "duel/scene/skins/PlaySkinsParameters.h"
 #include "platform/app/Input.h"
 #include "platform/app/Screen.h"
 #include "systems/device/PlatformSystem.h"
@@ -24,7 +30,10 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiTreeQuery.h"
 #include "shell/back/BackService.h"
+#include "systems/reachables/logic/ReachablesSystem.h"
+#include "systems/video/compatibility/VideoCompatibilityService.h"
 #include "ui/widgets/BlastWidget.h"
 
 namespace VMR::Tests::DuelTesting::BoardTesting {
@@ -70,6 +79,30 @@ protected:
         }
         Library = &BlastsLibrary();
         Container().BindInterfacesAndSelfTo<Core::Services::Navigation::Back::BackService>().AsSingle();
+        BindBarServices();
+    }
+    // What the two bars read, as the HUD's own tests bind it.
+    void BindBarServices() {
+        using namespace Core::Services::Addressables;
+        if (Sheet) {
+            CardExtras = CardExtrasLibrary::Load(SourceDir() + "/data/CardExtrasLibrary.json", *Sheet);
+            GlobalExtras = GlobalCardExtrasLibrary::Load(SourceDir() + "/data/GlobalCardExtrasLibrary.json", *Sheet);
+            Icons = IconLibrary::Load(SourceDir() + "/data/IconLibrary.json", *Sheet);
+            Skins = Core::Scenes::Main::Play::Root::Parameters::Skins::PlaySkinsParameters::Load(SourceDir() + "/data/PlaySkinsParameters.json", *Sheet);
+        }
+        if (!Skins) Skins.emplace();
+        if (!CardExtras) CardExtras.emplace();
+        if (!GlobalExtras) GlobalExtras.emplace();
+        if (!Icons) Icons.emplace();
+        auto& c = Container();
+        c.Bind<Core::Scenes::Main::Play::Root::Parameters::Skins::PlaySkinsParameters>().FromInstance(*Skins);
+        c.Bind<CardExtrasLibrary>().FromInstance(*CardExtras);
+        c.Bind<GlobalCardExtrasLibrary>().FromInstance(*GlobalExtras);
+        c.Bind<IconLibrary>().FromInstance(*Icons);
+        c.Bind<Core::Systems::Video::VideoCompatibilityService>().AsSingle();
+        c.Bind<Core::Systems::Reachables::Logic::ReachablesSystem>().AsSingle();
+        c.Bind<GlobalCardExtrasService>().AsSingle();
+        c.Bind<AccountAssetsService>().AsSingle();
     }
     void BeforeInit() override {
         auto texts = Container().Resolve<Core::Services::Localization::LocalizationService>().ChangeLanguageAsync(
@@ -106,6 +139,17 @@ protected:
         const auto corners = rect->GetWorldCorners();
         return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
     }
+    Platform::Vector2 ScreenOfHud(const std::string& path) {
+        for (Platform::GameObject* root : SceneOf("PlayUiScene")->GetRootGameObjects()) {
+            if (root->Name() != "PlayUiCanvas") continue;
+            if (auto* object = Platform::UiTreeQuery::FindByPath(*root, path)) {
+                const auto corners = object->GetComponent<Platform::RectTransform>()->GetWorldCorners();
+                return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+            }
+        }
+        ADD_FAILURE() << "no " << path;
+        return {};
+    }
     void OpenBar() {
         Ui().SetBlastsVisible(true);
         Loop().StepSeconds(0.3);
@@ -127,6 +171,10 @@ protected:
     std::optional<BlastsUi::PlayUiSceneRecord> Record;
     std::optional<Core::Services::Addressables::EditorAssets> Sheet;
     BlastsUi::Blasts::View::PlayBlastsLibrary* Library = nullptr;
+    std::optional<Core::Scenes::Main::Play::Root::Parameters::Skins::PlaySkinsParameters> Skins;
+    std::optional<Core::Services::Addressables::CardExtrasLibrary> CardExtras;
+    std::optional<Core::Services::Addressables::GlobalCardExtrasLibrary> GlobalExtras;
+    std::optional<Core::Services::Addressables::IconLibrary> Icons;
 };
 
 TEST_F(PlayBlastsHudTest, TwoBlastsFillTwoSlotsAndTheThirdIsALockedGreyNoneThatTakesNoInput) {
@@ -365,6 +413,49 @@ TEST_F(PlayBlastsHudTest, TheDetailsListASidesBlastsWithItsOwnUsesAndTheBackKeyC
     Loop().StepSeconds(0.5);
     EXPECT_FALSE(parts.Group->GetGameObject().ActiveSelf());
     EXPECT_EQ(Back().SubscriptionCount(), 0u) << "the back key released the panel";
+}
+
+TEST_F(PlayBlastsHudTest, TheFootersButtonTogglesTheBarItsRightClickShowsTheDetailsAndTheHeadersAvatarTheOpponents) {
+    OpenWithBlasts({{.Level = 2, .Cost = 3, .Uses = 2}}, false, {{.Name = SpecialAttack::SA_HACK, .Level = 3, .Cost = 5, .Uses = 1}});
+    auto* overlay = [&]() -> Platform::Image* {
+        for (Platform::GameObject* root : SceneOf("PlayUiScene")->GetRootGameObjects())
+            if (root->Name() == "PlayUiCanvas")
+                if (auto* object = Platform::UiTreeQuery::FindByPath(*root, "Footer/BlastButton/Overlay")) return object->GetComponent<Platform::Image>();
+        return nullptr;
+    }();
+    ASSERT_NE(overlay, nullptr);
+    Loop().StepSeconds(0.5);
+    Platform::TestInput::Tap(ScreenOfHud("Footer/BlastButton"));
+    Loop().StepSeconds(0.5);
+    EXPECT_TRUE(Ui().AreBlastsVisible().Value());
+    EXPECT_TRUE(BarActive());
+    Platform::TestInput::Tap(ScreenOfHud("Footer/BlastButton"));
+    Loop().StepSeconds(0.5);
+    EXPECT_FALSE(Ui().AreBlastsVisible().Value());
+    EXPECT_FALSE(BarActive());
+
+    Platform::TestInput::Tap(ScreenOfHud("Footer/BlastButton"), 0, Platform::InputButton::Right);
+    Loop().StepSeconds(0.5);
+    auto& parts = Details().GetParts();
+    EXPECT_TRUE(parts.Group->GetGameObject().ActiveSelf());
+    EXPECT_EQ(TextOf(parts.NameText), "Fireball");
+    EXPECT_EQ(Back().SubscriptionCount(), 1u);
+    Platform::TestInput::Tap(ScreenOfHud("BlastsDetails/Panel/Close"));
+    Loop().StepSeconds(0.5);
+    EXPECT_FALSE(parts.Group->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Back().SubscriptionCount(), 0u);
+
+    Platform::TestInput::Tap(ScreenOfHud("Header/Avatar"));
+    Loop().StepSeconds(0.5);
+    EXPECT_TRUE(parts.Group->GetGameObject().ActiveSelf());
+    EXPECT_EQ(TextOf(parts.NameText), "Hack");
+    EXPECT_EQ(TextOf(parts.LevelText), "Level 3");
+    EXPECT_EQ(TextOf(parts.UsesText), "Uses left <color=#FFFFFFFF>x1</color>");
+    // A click on the dimmed background closes it too.
+    Platform::TestInput::Tap({30.0f, 360.0f});
+    Loop().StepSeconds(0.5);
+    EXPECT_FALSE(parts.Group->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Back().SubscriptionCount(), 0u);
 }
 
 }  // namespace

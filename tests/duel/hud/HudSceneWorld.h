@@ -5,7 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "assets/AccountAssetsService.h"
+#include "duel/scene/skins/PlaySkinsParameters.h"
+#include "assets/GlobalCardExtrasService.h"
+#include "assets/libraries/CardExtrasLibrary.h"
 #include "assets/libraries/EditorAssets.h"
+#include "assets/libraries/GlobalCardExtrasLibrary.h"
+#include "assets/libraries/IconLibrary.h"
+#include "systems/reachables/logic/ReachablesSystem.h"
+#include "systems/video/compatibility/VideoCompatibilityService.h"
 #include "duel/board/BoardWorld.h"
 #include "duel/hud/ui/PlayUiScene.h"
 #include "duel/hud/ui/PlayUiSceneRecord.h"
@@ -17,9 +25,19 @@
 
 namespace VMR::Tests::DuelTesting {
 
+// The records the bars read; held by a first base, so they outlive the shut-down of the world, whose
+// skin loads may still resume on the way out.
+struct HudBarRecords {
+    std::optional<Core::Scenes::Main::Play::Root::Parameters::Skins::PlaySkinsParameters> Skins;
+    std::optional<Core::Services::Addressables::CardExtrasLibrary> CardExtras;
+    std::optional<Core::Services::Addressables::GlobalCardExtrasLibrary> GlobalExtras;
+    std::optional<Core::Services::Addressables::IconLibrary> Icons;
+};
+
 // The duel root with the real helpers, world and HUD sub-scenes over the stand-in, the HUD's texts in
 // English (the stand-in's, which the board world also copies), and the HUD read through its canvases.
-class HudSceneWorld : public BoardTesting::BoardWorld {
+
+class HudSceneWorld : protected HudBarRecords, public BoardTesting::BoardWorld {
 protected:
     static constexpr const char* TEXTS = R"({
         "play/hud/card-remaining-deck": "{0} card left in your deck",
@@ -45,6 +63,33 @@ protected:
         if (Sheet) Container().Bind<Core::Services::Addressables::EditorAssets>().FromInstance(*Sheet);
         // The blast details close on the back key.
         Container().BindInterfacesAndSelfTo<Core::Services::Navigation::Back::BackService>().AsSingle();
+        BindBarServices();
+    }
+
+    // The cosmetics and card extras the bars read, as the application binds them; the remote content is
+    // never preloaded here, so element icons stay absent.
+    void BindBarServices() {
+        using namespace Core::Services::Addressables;
+        if (Sheet) {
+            CardExtras = CardExtrasLibrary::Load(SourceDir() + "/data/CardExtrasLibrary.json", *Sheet);
+            GlobalExtras = GlobalCardExtrasLibrary::Load(SourceDir() + "/data/GlobalCardExtrasLibrary.json", *Sheet);
+            Icons = IconLibrary::Load(SourceDir() + "/data/IconLibrary.json", *Sheet);
+        }
+        if (Sheet) Skins = Core::Scenes::Main::Play::Root::Parameters::Skins::PlaySkinsParameters::Load(SourceDir() + "/data/PlaySkinsParameters.json", *Sheet);
+        EXPECT_TRUE(Skins);
+        if (!Skins) Skins.emplace();
+        if (!CardExtras) CardExtras.emplace();
+        if (!GlobalExtras) GlobalExtras.emplace();
+        if (!Icons) Icons.emplace();
+        auto& c = Container();
+        c.Bind<Core::Scenes::Main::Play::Root::Parameters::Skins::PlaySkinsParameters>().FromInstance(*Skins);
+        c.Bind<CardExtrasLibrary>().FromInstance(*CardExtras);
+        c.Bind<GlobalCardExtrasLibrary>().FromInstance(*GlobalExtras);
+        c.Bind<IconLibrary>().FromInstance(*Icons);
+        c.Bind<Core::Systems::Video::VideoCompatibilityService>().AsSingle();
+        c.Bind<Core::Systems::Reachables::Logic::ReachablesSystem>().AsSingle();
+        c.Bind<GlobalCardExtrasService>().AsSingle();
+        c.Bind<AccountAssetsService>().AsSingle();
     }
 
     // Opens a started duel whose initialise step sets the hand's limit.

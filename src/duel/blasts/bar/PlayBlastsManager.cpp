@@ -4,6 +4,7 @@
 
 #include "duel/blasts/bar/PlayBlastsController.h"
 #include "duel/client/DuelStatusService.h"
+#include "duel/hud/ui/footer/PlayFooterController.h"
 #include "duel/client/models/protocol/entities/DuelParticipant.h"
 #include "duel/client/models/protocol/steps/InitializeStep.h"
 #include "duel/scene/models/PlayBlastStateModel.h"
@@ -27,8 +28,9 @@ using Core::Utils::Extensions::CancellationTokenSourceExtensions;
 PlayBlastsManager::PlayBlastsManager(Core::Services::Audio::AudioService& audio, Core::Systems::Device::PlatformSystem& platform,
                                      Core::Services::Duel::DuelStatusService& status,
                                      Root::Gameplay::Services::PlaySwapTurnService& swapTurn, Root::UI::PlayUiService& ui,
-                                     Root::Gameplay::Services::PlayBlastService& blast, View::PlayBlastsController& view)
-    : _audio(audio), _platform(platform), _status(status), _swapTurn(swapTurn), _ui(ui), _blast(blast), _view(view) {}
+                                     Root::Gameplay::Services::PlayBlastService& blast, View::PlayBlastsController& view,
+                                     Footer::PlayFooterController& footer)
+    : _audio(audio), _platform(platform), _status(status), _swapTurn(swapTurn), _ui(ui), _blast(blast), _view(view), _footer(footer) {}
 
 PlayBlastsManager::~PlayBlastsManager() = default;
 
@@ -74,6 +76,7 @@ void PlayBlastsManager::OnVisibility(bool isVisible) {
     if (auto* view = _view.Get()) view->ShowAsync(isVisible, _animationToken->Token()).Forget();
     _audio.PlaySound(isVisible ? Core::Services::Audio::AudioPlaySounds::sfx_play_emotes_show
                                : Core::Services::Audio::AudioPlaySounds::sfx_play_emotes_hide);
+    if (auto* footer = _footer.Get()) footer->SetBlastButtonState(isVisible);
     // At most one of the bar and the emote panel is open.
     if (isVisible && _ui.AreEmotesVisible().Value()) _ui.SetEmotesVisible(false);
 }

@@ -31,6 +31,9 @@ class PlayUiService;
 namespace VMR::Core::Scenes::Main::Play::Branches::UI::Blasts::View {
 class PlayBlastsController;
 }
+namespace VMR::Core::Scenes::Main::Play::Branches::UI::Footer {
+class PlayFooterController;
+}
 
 namespace VMR::Core::Scenes::Main::Play::Branches::UI::Blasts::Logic {
 
@@ -43,10 +46,12 @@ public:
 
     using Inject = Platform::Deps<Core::Services::Audio::AudioService, Core::Systems::Device::PlatformSystem,
                                   Core::Services::Duel::DuelStatusService, Root::Gameplay::Services::PlaySwapTurnService,
-                                  Root::UI::PlayUiService, Root::Gameplay::Services::PlayBlastService, View::PlayBlastsController>;
+                                  Root::UI::PlayUiService, Root::Gameplay::Services::PlayBlastService, View::PlayBlastsController,
+                                  Footer::PlayFooterController>;
     PlayBlastsManager(Core::Services::Audio::AudioService& audio, Core::Systems::Device::PlatformSystem& platform,
                       Core::Services::Duel::DuelStatusService& status, Root::Gameplay::Services::PlaySwapTurnService& swapTurn,
-                      Root::UI::PlayUiService& ui, Root::Gameplay::Services::PlayBlastService& blast, View::PlayBlastsController& view);
+                      Root::UI::PlayUiService& ui, Root::Gameplay::Services::PlayBlastService& blast, View::PlayBlastsController& view,
+                      Footer::PlayFooterController& footer);
     ~PlayBlastsManager() override;
 
     void Initialize() override;
@@ -69,6 +74,7 @@ private:
     Root::UI::PlayUiService& _ui;
     Root::Gameplay::Services::PlayBlastService& _blast;
     Platform::Handle<View::PlayBlastsController> _view;
+    Platform::Handle<Footer::PlayFooterController> _footer;
     Core::Utils::Logging::Log _log{LOG};
     Platform::CompositeDisposable _disposables;
     std::unique_ptr<Platform::CancellationTokenSource> _animationToken;

@@ -7,6 +7,8 @@
 #include "duel/client/DuelStatusService.h"
 #include "duel/client/models/protocol/entities/DuelParticipant.h"
 #include "duel/client/models/protocol/steps/InitializeStep.h"
+#include "duel/hud/ui/footer/PlayFooterController.h"
+#include "duel/hud/ui/header/PlayHeaderController.h"
 #include "duel/scene/models/PlayBlastStateModel.h"
 #include "duel/scene/models/PlayBlastsStateModel.h"
 #include "duel/scene/services/PlayBlastService.h"
@@ -28,8 +30,9 @@ PlayBlastsDetailsManager::PlayBlastsDetailsManager(Core::Services::Duel::DuelSta
                                                    Root::Gameplay::Services::PlayBlastService& blasts,
                                                    Core::Services::Localization::LocalizationService& localization,
                                                    const Blasts::View::PlayBlastsLibrary& icons,
-                                                   Core::Services::Navigation::Back::BackService& back, View::PlayBlastsDetailsController& view)
-    : _status(status), _blasts(blasts), _localization(localization), _icons(icons), _back(back), _view(view) {}
+                                                   Core::Services::Navigation::Back::BackService& back, Header::PlayHeaderController& header,
+                                                   Footer::PlayFooterController& footer, View::PlayBlastsDetailsController& view)
+    : _status(status), _blasts(blasts), _localization(localization), _icons(icons), _back(back), _header(header), _footer(footer), _view(view) {}
 
 PlayBlastsDetailsManager::~PlayBlastsDetailsManager() = default;
 
@@ -38,6 +41,10 @@ void PlayBlastsDetailsManager::Initialize() {
         _disposables.Add(view->SelectEvent().Subscribe([this](const int& index) { Select(index); }));
         _disposables.Add(view->QuitEvent().Subscribe([this](const Platform::Unit&) { Quit(); }));
     }
+    if (auto* header = _header.Get())
+        _disposables.Add(header->BlastsEvent().Subscribe([this](const Core::UI::ClickEvent&) { Show(false); }));
+    if (auto* footer = _footer.Get())
+        _disposables.Add(footer->BlastRightClickEvent().Subscribe([this](const Core::UI::ClickEvent&) { Show(true); }));
 }
 
 void PlayBlastsDetailsManager::Dispose() {

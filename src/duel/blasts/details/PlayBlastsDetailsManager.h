@@ -27,6 +27,12 @@ class PlayBlastsLibrary;
 namespace VMR::Core::Scenes::Main::Play::Branches::UI::BlastsDetails::View {
 class PlayBlastsDetailsController;
 }
+namespace VMR::Core::Scenes::Main::Play::Branches::UI::Footer {
+class PlayFooterController;
+}
+namespace VMR::Core::Scenes::Main::Play::Branches::UI::Header {
+class PlayHeaderController;
+}
 
 namespace VMR::Core::Scenes::Main::Play::Branches::UI::BlastsDetails::Logic {
 
@@ -37,10 +43,12 @@ public:
 
     using Inject = Platform::Deps<Core::Services::Duel::DuelStatusService, Root::Gameplay::Services::PlayBlastService,
                                   Core::Services::Localization::LocalizationService, Blasts::View::PlayBlastsLibrary,
-                                  Core::Services::Navigation::Back::BackService, View::PlayBlastsDetailsController>;
+                                  Core::Services::Navigation::Back::BackService, Header::PlayHeaderController,
+                                  Footer::PlayFooterController, View::PlayBlastsDetailsController>;
     PlayBlastsDetailsManager(Core::Services::Duel::DuelStatusService& status, Root::Gameplay::Services::PlayBlastService& blasts,
                              Core::Services::Localization::LocalizationService& localization, const Blasts::View::PlayBlastsLibrary& icons,
-                             Core::Services::Navigation::Back::BackService& back, View::PlayBlastsDetailsController& view);
+                             Core::Services::Navigation::Back::BackService& back, Header::PlayHeaderController& header,
+                             Footer::PlayFooterController& footer, View::PlayBlastsDetailsController& view);
     ~PlayBlastsDetailsManager() override;
 
     void Initialize() override;
@@ -59,6 +67,8 @@ private:
     Core::Services::Localization::LocalizationService& _localization;
     const Blasts::View::PlayBlastsLibrary& _icons;
     Core::Services::Navigation::Back::BackService& _back;
+    Platform::Handle<Header::PlayHeaderController> _header;
+    Platform::Handle<Footer::PlayFooterController> _footer;
     Platform::Handle<View::PlayBlastsDetailsController> _view;
     Platform::CompositeDisposable _disposables;
     Platform::Disposable _backDisposable;

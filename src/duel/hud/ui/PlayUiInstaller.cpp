@@ -4,8 +4,16 @@
 #include <string>
 
 #include "account/ReconnectionService.h"
+#include "assets/AccountAssetsService.h"
+#include "assets/AddressablesService.h"
+#include "assets/GlobalCardExtrasService.h"
 #include "assets/libraries/EditorAssets.h"
 #include "duel/blasts/PlayBlastsLibrary.h"
+#include "duel/scene/helpers/PlayInputService.h"
+#include "duel/scene/services/PlayBlastService.h"
+#include "duel/scene/services/PlayBoardService.h"
+#include "duel/scene/services/PlayParticipantsService.h"
+#include "systems/device/PlatformSystem.h"
 #include "duel/blasts/bar/PlayBlastsController.h"
 #include "duel/blasts/bar/PlayBlastsManager.h"
 #include "duel/blasts/details/PlayBlastsDetailsController.h"
@@ -14,18 +22,27 @@
 #include "duel/blasts/hint/PlayBlastHintManager.h"
 #include "duel/client/DuelFacade.h"
 #include "duel/client/DuelStatusService.h"
-#include "duel/scene/services/PlayBlastService.h"
 #include "duel/scene/services/PlayHandService.h"
 #include "duel/scene/services/PlaySwapTurnService.h"
 #include "duel/scene/ui/PlayUiService.h"
 #include "overlays/audio/AudioService.h"
 #include "shell/back/BackService.h"
 #include "shell/localization/LocalizationService.h"
-#include "systems/device/PlatformSystem.h"
 #include "duel/hud/ui/common/PlayAttackWidget.h"
 #include "duel/hud/ui/common/PlayAvatarWidget.h"
 #include "duel/hud/ui/common/PlayBlastBarWidget.h"
 #include "duel/hud/ui/common/PlayChronoWidget.h"
+#include "duel/hud/ui/footer/PlayFooterController.h"
+#include "duel/hud/ui/footer/PlayFooterManager.h"
+#include "duel/hud/ui/header/PlayHeaderController.h"
+#include "duel/hud/ui/header/PlayHeaderManager.h"
+#include "duel/scene/skins/PlaySkinsParameters.h"
+#include "duel/hud/ui/sword/PlaySwordController.h"
+#include "duel/hud/ui/sword/PlaySwordManager.h"
+#include "duel/hud/ui/timers/PlayTimersManager.h"
+#include "duel/hud/ui/timers/PlayVignetteController.h"
+#include "duel/scene/parameters/PlaySwordParameters.h"
+#include "account/TimeService.h"
 #include "duel/hud/ui/pause/PlayPauseController.h"
 #include "duel/hud/ui/pause/PlayPauseManager.h"
 #include "duel/hud/ui/swapturn/PlaySwapTurnController.h"
@@ -50,6 +67,12 @@ void PlayUiInstaller::ApplyTuning(Platform::DiContainer& container) {
             if (widget) widget->SetParameters(*attack);
     }
     if (auto* blasts = _views.Blasts.Get()) blasts->SetLibrary(container.TryResolve<Blasts::View::PlayBlastsLibrary>());
+    if (auto* skins = container.TryResolve<Root::Parameters::Skins::PlaySkinsParameters>()) {
+        if (auto* footer = _views.Footer.Get()) footer->SetSkins(*skins);
+        if (auto* header = _views.Header.Get()) header->SetSkins(*skins);
+    }
+    if (auto* sword = container.TryResolve<Root::Parameters::PlaySwordParameters>())
+        if (auto* view = _views.Sword.Get()) view->SetParameters(*sword);
     if (auto* blastBar = container.TryResolve<Root::Parameters::PlayBlastBarParameters>()) {
         for (auto* gauge : {_views.FooterBlastBar.Get(), _views.HeaderBlastBar.Get()})
             if (gauge) gauge->SetParameters(*blastBar);
@@ -114,16 +137,24 @@ void PlayUiInstaller::InstallBindings(Platform::DiContainer& container) {
     // blast details and the runes hint before the pause.
     container.Bind<SwapTurn::PlaySwapTurnController>().FromInstance(_views.SwapTurn.Value());
     container.Bind<Blasts::View::PlayBlastsController>().FromInstance(_views.Blasts.Value());
-    container.Bind<BlastHint::View::PlayBlastHintController>().FromInstance(_views.BlastHint.Value());
+    container.Bind<Footer::PlayFooterController>().FromInstance(_views.Footer.Value());
+    container.Bind<Header::PlayHeaderController>().FromInstance(_views.Header.Value());
+    container.Bind<Timers::PlayVignetteController>().FromInstance(_views.Vignette.Value());
     container.Bind<Toasts::PlayToastController>().FromInstance(_views.DeckSize.Value());
+    container.Bind<Sword::PlaySwordController>().FromInstance(_views.Sword.Value());
     container.Bind<BlastsDetails::View::PlayBlastsDetailsController>().FromInstance(_views.BlastsDetails.Value());
+    container.Bind<BlastHint::View::PlayBlastHintController>().FromInstance(_views.BlastHint.Value());
     container.Bind<Pause::PlayPauseController>().FromInstance(_views.Pause.Value());
     // The managers, started in this order: every one sees the held initialise step on subscribing.
     container.BindInterfacesAndSelfTo<SwapTurn::PlaySwapTurnManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Blasts::Logic::PlayBlastsManager>().AsSingle();
-    container.BindInterfacesAndSelfTo<BlastHint::Logic::PlayBlastHintManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<Footer::PlayFooterManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<Header::PlayHeaderManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<Timers::PlayTimersManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Toasts::PlayToastManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<Sword::PlaySwordManager>().AsSingle();
     container.BindInterfacesAndSelfTo<BlastsDetails::Logic::PlayBlastsDetailsManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<BlastHint::Logic::PlayBlastHintManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Pause::PlayPauseManager>().AsSingle();
 }
 

@@ -19,6 +19,18 @@ class PlayChronoWidget;
 namespace SwapTurn {
 class PlaySwapTurnController;
 }
+namespace Footer {
+class PlayFooterController;
+}
+namespace Header {
+class PlayHeaderController;
+}
+namespace Timers {
+class PlayVignetteController;
+}
+namespace Sword {
+class PlaySwordController;
+}
 namespace Toasts {
 class PlayToastController;
 }
@@ -42,6 +54,10 @@ public:
     // What the scene placed; the bars' widgets get their tuning records and sprites here.
     struct Views {
         Platform::Handle<SwapTurn::PlaySwapTurnController> SwapTurn;
+        Platform::Handle<Footer::PlayFooterController> Footer;
+        Platform::Handle<Header::PlayHeaderController> Header;
+        Platform::Handle<Timers::PlayVignetteController> Vignette;
+        Platform::Handle<Sword::PlaySwordController> Sword;
         Platform::Handle<Toasts::PlayToastController> DeckSize;
         Platform::Handle<Pause::PlayPauseController> Pause;
         Platform::Handle<Common::PlayAvatarWidget> FooterAvatar;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "duel/blasts/PlayBlastsHud.h"
+#include "duel/hud/ui/PlayUiBars.h"
 #include "duel/hud/ui/PlayUiInstaller.h"
 #include "duel/hud/ui/PlayUiSceneRecord.h"
 #include "duel/hud/ui/PlayUiWidgets.h"
@@ -12,6 +13,12 @@
 #include "duel/hud/ui/common/PlayBlastBarWidget.h"
 #include "duel/hud/ui/common/PlayChronoWidget.h"
 #include "duel/hud/ui/common/PlayScreenShapeFollower.h"
+#include "duel/hud/ui/common/PlayTurnShadowWidget.h"
+#include "duel/hud/ui/footer/PlayFooterController.h"
+#include "duel/hud/ui/header/PlayHeaderController.h"
+#include "duel/hud/ui/sword/PlaySwordController.h"
+#include "duel/hud/ui/sword/PlaySwordTemplates.h"
+#include "duel/hud/ui/timers/PlayVignetteController.h"
 #include "duel/hud/ui/pause/PlayPauseController.h"
 #include "duel/hud/ui/swapturn/PlaySwapTurnController.h"
 #include "duel/hud/ui/toasts/PlayToastController.h"
@@ -116,6 +123,7 @@ Toasts::PlayToastController& HudToast(Platform::RectTransform& canvas, const Pla
 
 void PlayUiScene::Register(Platform::SceneManager& scenes, const PlayUiSceneRecord& record) {
     if (scenes.IsRegistered(NAME)) return;
+    Sword::PlaySwordTemplates::Register();
     scenes.Register(std::string(PATH), [record](Platform::SceneBuildContext& context) {
         context.SetParentScene(std::string(PARENT));
         Platform::RectTransform& canvas = E::CanvasRoot(context, std::string(CANVAS), SORTING_ORDER);
@@ -123,20 +131,27 @@ void PlayUiScene::Register(Platform::SceneManager& scenes, const PlayUiSceneReco
         PlayUiInstaller::Views views;
 
         Platform::RectTransform& footer = HudBand("Footer", canvas, false, record.FooterTallPosition, record.FooterWidePosition);
-        PlayUiWidgets::BuildTurnShadow(footer, true);
+        auto& footerShadow = PlayUiWidgets::BuildTurnShadow(footer, true);
         views.FooterAvatar = PlayUiWidgets::BuildAvatar(footer, -780.0f, 0.0f);
         views.FooterBlastBar = PlayUiWidgets::BuildBlastBar(footer, -410.0f, -10.0f, true);
         views.BlastButton = PlayUiWidgets::BuildBlastButton(footer, -120.0f, -10.0f, record);
         views.FooterChrono = PlayUiWidgets::BuildChrono(footer, 560.0f, 0.0f, record);
         views.FooterAttack = PlayUiWidgets::BuildAttack(footer, 790.0f, 0.0f);
+        PlayUiBars::Shared footerShared{views.FooterAvatar.Get(), views.FooterAttack.Get(), views.FooterBlastBar.Get(),
+                                        views.BlastButton.Get(), views.FooterChrono.Get(), &footerShadow, -780.0f, 790.0f};
+        views.Footer = PlayUiBars::BuildFooter(context, footer, footerShared, record);
 
         Platform::RectTransform& header = HudBand("Header", canvas, true, record.HeaderTallPosition, record.HeaderWidePosition);
-        PlayUiWidgets::BuildTurnShadow(header, false);
+        auto& headerShadow = PlayUiWidgets::BuildTurnShadow(header, false);
         views.HeaderAvatar = PlayUiWidgets::BuildAvatar(header, -780.0f, 0.0f);
         views.HeaderBlastBar = PlayUiWidgets::BuildBlastBar(header, -410.0f, 10.0f, false);
         views.HeaderChrono = PlayUiWidgets::BuildChrono(header, 560.0f, 0.0f, record);
         views.HeaderAttack = PlayUiWidgets::BuildAttack(header, 790.0f, 0.0f);
+        PlayUiBars::Shared headerShared{views.HeaderAvatar.Get(), views.HeaderAttack.Get(), views.HeaderBlastBar.Get(),
+                                        nullptr, views.HeaderChrono.Get(), &headerShadow, -780.0f, 790.0f};
+        views.Header = PlayUiBars::BuildHeader(header, headerShared);
 
+        views.Vignette = PlayUiBars::BuildVignette(canvas, record);
         views.SwapTurn = HudBanner(canvas, record);
         views.BlastHint = Blasts::PlayBlastsHud::BuildHint(canvas);
         views.Blasts = Blasts::PlayBlastsHud::BuildBar(canvas);
@@ -155,6 +170,8 @@ void PlayUiScene::Register(Platform::SceneManager& scenes, const PlayUiSceneReco
         pauseView.Overlay = overlayImage;
         overlay.GetGameObject().SetActive(false);
         views.Pause = pauseView;
+
+        views.Sword = PlayUiBars::BuildSword(context, views.Header.Get(), views.Footer.Get());
 
         auto installer = std::make_shared<PlayUiInstaller>(std::move(views), record);
         context.SetInstaller([installer](Platform::DiContainer& container) { installer->InstallBindings(container); });

@@ -1,0 +1,303 @@
+#include "duel/hud/ui/sword/PlaySwordController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <utility>
+
+#include "assets/AddressablesService.h"
+#include "duel/hud/ui/footer/PlayFooterController.h"
+#include "duel/hud/ui/header/PlayHeaderController.h"
+#include "duel/hud/ui/sword/PlayAttackHolder.h"
+#include "duel/scene/parameters/PlaySwordParameters.h"
+#include "duel/scene/skins/PlaySkinParameters.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/loop/Time.h"
+#include "platform/math/Quaternion.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/task/Awaiters.h"
+#include "platform/task/CancellationToken.h"
+#include "platform/task/WhenAll.h"
+#include "platform/ui/Canvas.h"
+#include "utils/Easing.h"
+#include "utils/Interpolation.h"
+#include "utils/extensions/CancellationTokenSourceExtensions.h"
+#include "utils/extensions/TransformExtensions.h"
+
+namespace VMR::Core::Scenes::Main::Play::Branches::UI::Sword {
+
+namespace {
+using Core::Utils::Extensions::CancellationTokenSourceExtensions;
+constexpr float SWORD_LIFT = 0.5f;
+constexpr float SWORD_RAD_TO_DEG = 57.2957795f;
+}  // namespace
+
+PlaySwordController::PlaySwordController() = default;
+PlaySwordController::~PlaySwordController() = default;
+
+void PlaySwordController::Start() { Stop(); }
+
+void PlaySwordController::OnDestroy() {
+    CancellationTokenSourceExtensions::CancelAndDispose(_token);
+    _token.reset();
+}
+
+Platform::Camera* PlaySwordController::Cam() {
+    if (!_parts.Camera) _parts.Camera = Platform::Camera::Main();
+    return _parts.Camera.Get();
+}
+
+PlayAttackHolderLevel* PlaySwordController::LevelOf(bool isPlayer, int level) const {
+    const auto& holder = isPlayer ? _player : _opponent;
+    return holder ? holder->GetLevel(level) : nullptr;
+}
+
+Platform::Task<> PlaySwordController::SetSkinAsync(const Root::Parameters::Skins::PlaySkinParameters& skin, bool isPlayer,
+                                                   Core::Services::Addressables::AddressablesService& addressables) {
+    auto* container = _parts.SwordsContainer.Get();
+    if (!container) co_return;
+    auto holder = std::make_unique<PlayAttackHolder>(skin);
+    auto fill = holder->FillAsync(*container, addressables);
+    const bool filled = co_await fill;
+    if (!filled) co_return;
+    // A running attack may hold the old side's objects.
+    if (_isAttacking) Stop();
+    (isPlayer ? _player : _opponent) = std::move(holder);
+}
+
+void PlaySwordController::RunPendingImpact() {
+    auto pending = std::exchange(_impactCallback, nullptr);
+    if (pending) pending();
+}
+
+void PlaySwordController::Attack(bool fromPlayer, int level, ImpactCallback impactCallback) {
+    Stop();
+    // A superseded attack still shows its health change.
+    RunPendingImpact();
+    _impactCallback = std::move(impactCallback);
+    PlayAttackHolderLevel* sword = LevelOf(fromPlayer, level);
+    if (!sword || !sword->Anchor) {
+        RunPendingImpact();
+        return;
+    }
+    auto* footer = _parts.Footer.Get();
+    auto* header = _parts.Header.Get();
+    const Platform::Vector3 startScreen = fromPlayer ? (footer ? footer->GetAttackPosition() : Platform::Vector3{})
+                                                     : (header ? header->GetAttackPosition() : Platform::Vector3{});
+    const Platform::Vector3 endScreen = fromPlayer ? (header ? header->GetAvatarPosition() : Platform::Vector3{})
+                                                   : (footer ? footer->GetAvatarPosition() : Platform::Vector3{});
+    const Platform::Vector3 start = WorldPoint(startScreen, "Start raycast failed!");
+    const Platform::Vector3 end = WorldPoint(endScreen, "End raycast failed!");
+    if (auto* container = _parts.SwordsContainer.Get()) container->SetPosition(start);
+    _token = CancellationTokenSourceExtensions::Renew(_token);
+    _isAttacking = true;
+    SequenceAsync(fromPlayer, sword, start, end, _token->Token()).Forget();
+    if (!fromPlayer && sword->Animator) OpponentTravelAsync(start, end, _token->Token()).Forget();
+}
+
+void PlaySwordController::Stop() {
+    CancellationTokenSourceExtensions::CancelAndDispose(_token);
+    _token.reset();
+    _isAttacking = false;
+    if (_player) _player->Stop();
+    if (_opponent) _opponent->Stop();
+    for (auto* canvas : {_parts.PlayerAttackCanvas.Get(), _parts.PlayerAvatarCanvas.Get(), _parts.OpponentAttackCanvas.Get(),
+                         _parts.OpponentAvatarCanvas.Get()})
+        ToOverlay(canvas);
+}
+
+Platform::Vector3 PlaySwordController::WorldPoint(Platform::Vector3 screenPoint, const char* failure) {
+    auto* cam = Cam();
+    Platform::RaycastHit hit;
+    if (cam && Platform::Physics::Raycast(cam->ScreenPointToRay(screenPoint), hit, Platform::Physics::MaxDistance,
+                                          Platform::LayerMask::DefaultRaycastLayers))
+        return hit.point;
+    _log.Error(failure);
+    return Platform::Vector3{};
+}
+
+void PlaySwordController::ToCameraSpace(Platform::Canvas* canvas, Platform::Vector3 point, float delta) {
+    auto* cam = Cam();
+    if (!canvas || !cam) return;
+    canvas->SetRenderMode(Platform::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(cam);
+    canvas->SetPlaneDistance((cam->GetTransform().Position() - point).Magnitude() - delta);
+}
+
+void PlaySwordController::ToOverlay(Platform::Canvas* canvas) {
+    if (!canvas) return;
+    canvas->SetRenderMode(Platform::RenderMode::ScreenSpaceOverlay);
+    canvas->SetSortingOrder(canvas->SortingOrder());
+}
+
+Platform::Task<> PlaySwordController::OpponentTravelAsync(Platform::Vector3 start, Platform::Vector3 end, Platform::CancellationToken token) {
+    if (!_params) co_return;
+    const Platform::Vector3 target = start + (end - start).Normalized() * _params->OpponentTravelingLength;
+    Platform::Handle<Platform::Transform> container = _parts.SwordsContainer;
+    Core::Utils::Interpolation::Progress move = [container, start, target](float t) {
+        if (auto* live = container.Get()) live->SetPosition(start + (target - start) * t);
+    };
+    auto travel = Core::Utils::Interpolation::Async(move, 0.0f, 1.0f, _params->OpponentTravelingDuration, _params->OpponentTravelingEasing,
+                                                    token);
+    co_await travel;
+}
+
+Platform::Task<> PlaySwordController::SequenceAsync(bool fromPlayer, PlayAttackHolderLevel* level, Platform::Vector3 start,
+                                                    Platform::Vector3 end, Platform::CancellationToken token) {
+    // Frames.
+    if (auto* footer = _parts.Footer.Get(); fromPlayer && footer) {
+        auto frames = footer->ReadFramesSequenceAsync(token);
+        co_await frames;
+    } else if (auto* header = _parts.Header.Get(); !fromPlayer && header) {
+        auto frames = header->ReadFramesSequenceAsync(token);
+        co_await frames;
+    }
+    if (token.IsCancellationRequested()) co_return;
+    // Orientation in the horizontal plane.
+    const float angle = std::atan2(end.z - start.z, end.x - start.x) * SWORD_RAD_TO_DEG;
+    if (auto* container = _parts.SwordsContainer.Get()) container->SetLocalRotation(Platform::Quaternion::Euler(0.0f, 90.0f - angle, 0.0f));
+    const float footerDelta = _params ? _params->FooterPlaneDistanceDelta : 0.0f;
+    const float headerDelta = _params ? _params->HeaderPlaneDistanceDelta : 0.0f;
+    Platform::Canvas* startCanvas = fromPlayer ? _parts.PlayerAttackCanvas.Get() : _parts.OpponentAttackCanvas.Get();
+    Platform::Canvas* endCanvas = fromPlayer ? _parts.OpponentAvatarCanvas.Get() : _parts.PlayerAvatarCanvas.Get();
+    ToCameraSpace(startCanvas, start, fromPlayer ? footerDelta : headerDelta);
+
+    // The sword's own animation, its speed sampled on the fixed step.
+    auto* anchor = level->Anchor.Get();
+    if (!anchor) co_return;
+    anchor->SetLocalScale({1.0f, 1.0f, 1.0f});
+    anchor->GetGameObject().SetActive(true);
+    auto* animator = level->Animator.Get();
+    if (animator) {
+        animator->SetEnabled(true);
+        // From the clip's start, also for a sword that struck before.
+        animator->Play(animator->GetCurrentAnimatorStateInfo(0).Name, 0.0f);
+        co_await Platform::NextFrame(token);
+    } else {
+        auto local = anchor->LocalPosition();
+        local.y = SWORD_LIFT;
+        anchor->SetLocalPosition(local);
+    }
+    level->SetTrailsEmitting(true);
+    float baseSpeed = 1.0f;
+    if (animator) {
+        const int frames = _params ? std::max(1, _params->FramesCount) : 1;
+        std::deque<std::pair<float, float>> samples;
+        Platform::Vector3 last = anchor->Position();
+        for (int step = 0; step < MAX_STEPS && !token.IsCancellationRequested(); ++step) {
+            auto* live = level->Animator.Get();
+            if (!live || live->GetCurrentAnimatorStateInfo(0).NormalizedTime >= 1.0f) break;
+            if (auto* moving = level->Anchor.Get()) {
+                const Platform::Vector3 now = moving->Position();
+                if ((now - last).SqrMagnitude() >= 1e-10f) {
+                    samples.emplace_back((now - last).Magnitude(), static_cast<float>(Platform::Time::FixedDeltaTime()));
+                    if (static_cast<int>(samples.size()) > frames) samples.pop_front();
+                    last = now;
+                }
+            }
+            co_await Platform::WaitForFixedUpdate(token);
+        }
+        if (auto* live = level->Animator.Get()) live->SetEnabled(false);
+        float length = 0.0f;
+        float duration = 0.0f;
+        for (const auto& [stepLength, stepDuration] : samples) {
+            length += stepLength;
+            duration += stepDuration;
+        }
+        // No movement sampled, or none forward: the base speed of a sword without animation.
+        baseSpeed = duration > 0.0f && length > 0.0f ? length / duration : 1.0f;
+    }
+    ToOverlay(startCanvas);
+    if (token.IsCancellationRequested()) co_return;
+    ToCameraSpace(endCanvas, end, fromPlayer ? headerDelta : footerDelta);
+
+    // Flight.
+    anchor = level->Anchor.Get();
+    if (!anchor) co_return;
+    const Platform::Vector3 from = anchor->Position();
+    const float distance = (end - from).Magnitude();
+    const Platform::Vector3 direction = distance > SAME_POINT ? (end - from) / distance : Platform::Vector3{};
+    const Platform::Quaternion startRotation = anchor->Rotation();
+    const Platform::Quaternion endRotation =
+        distance > SAME_POINT ? Platform::Quaternion::LookRotation(direction) : startRotation;
+    float travelled = 0.0f;
+    for (int step = 0; distance > SAME_POINT && distance >= travelled && step < MAX_STEPS && !token.IsCancellationRequested(); ++step) {
+        auto* moving = level->Anchor.Get();
+        if (!moving) break;
+        const float t = travelled / distance;
+        float speed = baseSpeed + (_params ? _params->AccelerationEasing.Evaluate(t) * _params->Acceleration : 0.0f);
+        // A sword that would stand still or go back flies at the base speed of one without animation.
+        if (!(speed > 0.0f)) speed = 1.0f;
+        const Platform::Vector3 move = direction * (speed * static_cast<float>(Platform::Time::FixedDeltaTime()));
+        moving->SetPosition(moving->Position() + move);
+        travelled += move.Magnitude();
+        const float weight = std::clamp(_params ? _params->RotationEasing.Evaluate(t) : t, 0.0f, 1.0f);
+        moving->SetRotation(Platform::Quaternion::Lerp(startRotation, endRotation, weight));
+        co_await Platform::WaitForFixedUpdate(token);
+    }
+    level->SetTrailsEmitting(false);
+    if (auto* moving = level->Anchor.Get()) moving->SetPosition(end);
+    if (token.IsCancellationRequested()) {
+        ToOverlay(endCanvas);
+        co_return;
+    }
+
+    // Strike.
+    const auto* holder = (fromPlayer ? _player : _opponent).get();
+    const float disableDelay = holder ? holder->GetSkin().AttackDisableDelay : 0.0f;
+    auto hide = HideAsync(level, disableDelay, token);
+    auto impact = ImpactAsync(level, end, endCanvas, token);
+    RunPendingImpact();
+    co_await hide;
+    co_await impact;
+    ToOverlay(endCanvas);
+    _isAttacking = false;
+}
+
+Platform::Task<> PlaySwordController::HideAsync(PlayAttackHolderLevel* level, float disableDelay, Platform::CancellationToken token) {
+    Platform::Handle<Platform::Transform> anchor = level->Anchor;
+    Core::Utils::Interpolation::Progress shrink = [anchor](float scale) {
+        if (auto* live = anchor.Get()) live->SetLocalScale({scale, scale, scale});
+    };
+    auto tween = Core::Utils::Interpolation::Async(shrink, 1.0f, 0.0f, HIDE_SECONDS, Core::Utils::Easing::EasingFunction::EaseOutCubic, token);
+    co_await tween;
+    if (disableDelay > 0.0f) co_await Platform::Delay(disableDelay, token);
+    if (auto* live = anchor.Get()) {
+        live->GetGameObject().SetActive(false);
+        live->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    }
+}
+
+Platform::Task<> PlaySwordController::ImpactAsync(PlayAttackHolderLevel* level, Platform::Vector3 end, Platform::Canvas* endCanvas,
+                                                  Platform::CancellationToken token) {
+    auto* impact = level->Impact.Get();
+    auto* cam = Cam();
+    if (!impact) co_return;
+    if (cam) {
+        const Platform::Vector3 eye = cam->GetTransform().Position();
+        // Just in front of the defender's canvas, on the line of sight to the end point.
+        const float depth = endCanvas ? endCanvas->PlaneDistance() : (end - eye).Magnitude();
+        impact->GetTransform().SetPosition(eye + (end - eye).Normalized() * (depth * 0.99f));
+        if (auto* parent = cam->GetTransform().Parent(); parent && _params)
+            Core::Utils::Extensions::TransformExtensions::RawShakeAsync(*parent, _params->CameraShakeDirection, _params->CameraShakeDuration,
+                                                                       _params->CameraShakeMagnitude, token)
+                .Forget();
+    } else {
+        impact->GetTransform().SetPosition(end);
+    }
+    impact->SetActive(true);
+    const auto playing = [level] {
+        for (const auto& particles : level->ImpactParticles)
+            if (auto* live = particles.Get(); live && live->IsPlaying()) return true;
+        return false;
+    };
+    for (int step = 0; step < MAX_STEPS && playing(); ++step) co_await Platform::NextFrame(token);
+    if (auto* live = level->Impact.Get()) live->SetActive(false);
+}
+
+}  // namespace VMR::Core::Scenes::Main::Play::Branches::UI::Sword

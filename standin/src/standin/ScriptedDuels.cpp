@@ -461,7 +461,8 @@ std::string ScriptedDuels::Check(const std::string& operation, const json::value
         context.Cards = &cards;
     }
     if (auto error = CheckRecord("input", *value, input, context); !error.empty()) return error;
-    if (operation == "DuelUseSpecialAttack") return CheckBlastRules(value->as_object());
+    // The blast's own rules are the game's, checked once the schema's have passed.
+    if (duelChecks && operation == "DuelUseSpecialAttack") return CheckBlastRules(value->as_object());
     return "";
 }
 

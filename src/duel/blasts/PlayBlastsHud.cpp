@@ -172,7 +172,8 @@ BlastsDetails::View::PlayBlastsDetailsController& PlayBlastsHud::BuildDetails(Pl
     BlastsPicture(background, {0.0f, 0.0f, 0.0f, 0.55f}, true);
     parts.Background = background.GetGameObject().AddComponent<Core::UI::Clickable>();
     Platform::RectTransform& panel = E::Box("Panel", root, {0.0f, 0.0f}, {820.0f, 640.0f});
-    BlastsPicture(panel, BLASTS_PANEL, true);
+    // Opaque: the bar may stay open under it.
+    BlastsPicture(panel, {BLASTS_PANEL.r, BLASTS_PANEL.g, BLASTS_PANEL.b, 1.0f}, true);
     parts.Rect = panel;
     Platform::RectTransform& list = E::Box("List", panel, {0.0f, 210.0f}, {560.0f, 160.0f});
     parts.First = BlastsEntry("First", list, -180.0f);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,7 +24,11 @@
 #include "duel/hud/ui/PlayUiScene.h"
 #include "duel/hud/ui/PlayUiSceneRecord.h"
 #include "duel/scene/skins/PlaySkinsParameters.h"
+#include "platform/app/Application.h"
 #include "platform/app/Input.h"
+#include "platform/gfx/Display.h"
+#include "platform/image/RgbaImage.h"
+#include "support/FrameFile.h"
 #include "platform/app/Screen.h"
 #include "systems/device/PlatformSystem.h"
 #include "platform/ui/Button.h"
@@ -456,6 +463,45 @@ TEST_F(PlayBlastsHudTest, TheFootersButtonTogglesTheBarItsRightClickShowsTheDeta
     Loop().StepSeconds(0.5);
     EXPECT_FALSE(parts.Group->GetGameObject().ActiveSelf());
     EXPECT_EQ(Back().SubscriptionCount(), 0u);
+}
+
+// The HUD drawn off-screen with the bar open, then the details over it.
+class PlayBlastsHudRenderTest : public PlayBlastsHudTest {
+protected:
+    void SetUp() override {
+        Platform::Application::SetReadOnlyDataPath(SourceDir() + "/data");
+        _display = Platform::Display::Open(World);
+        ASSERT_EQ(_display->GetMode(), Platform::Display::Mode::Offscreen);
+    }
+    void TearDown() override { _display.reset(); }
+    Platform::RgbaImage Shot(const std::string& name) {
+        Loop().Step();
+        Platform::RgbaImage frame = _display->ReadFrame();
+        if (const char* folder = std::getenv("VMR_FRAME_DIR")) WritePng(frame, std::string(folder) + "/" + name + ".png");
+        return frame;
+    }
+    static Platform::RgbaImage::Pixel At(const Platform::RgbaImage& frame, Platform::Vector2 screen) {
+        return frame.GetPixel(static_cast<int>(std::lround(screen.x)), frame.Height() - 1 - static_cast<int>(std::lround(screen.y)));
+    }
+
+private:
+    std::unique_ptr<Platform::Display> _display;
+};
+
+TEST_F(PlayBlastsHudRenderTest, TheOpenBarShowsItsSlotsAboveTheFooterAndTheDetailsCoverTheDuel) {
+    OpenWithBlasts({{.Level = 2, .Cost = 3, .Uses = 2}, {.Name = SpecialAttack::SA_HACK, .Level = 1, .Cost = 4, .Uses = -1}});
+    OpenBar();
+    const auto bar = Shot("blasts-bar-open");
+    // The third slot's lock sits on its dark slot, above the footer's band.
+    const auto corners = Slot(2).GetGameObject().GetComponent<Platform::RectTransform>()->GetWorldCorners();
+    const auto slotCorner = At(bar, {corners[0].x + 6.0f, corners[0].y + 40.0f});
+    EXPECT_LT(slotCorner.R, 80) << int(slotCorner.R) << " " << int(slotCorner.G) << " " << int(slotCorner.B);
+    EXPECT_GT(slotCorner.B, slotCorner.R + 15) << int(slotCorner.R) << " " << int(slotCorner.G) << " " << int(slotCorner.B);
+    DetailsLogic().Show(true);
+    Loop().StepSeconds(0.5);
+    const auto details = Shot("blasts-details");
+    const auto panel = At(details, ScreenOfHud("BlastsDetails/Panel") + Platform::Vector2(-250.0f, -180.0f));
+    EXPECT_LT(std::abs(panel.R - 20) + std::abs(panel.G - 18) + std::abs(panel.B - 41), 40) << int(panel.R) << " " << int(panel.G) << " " << int(panel.B);
 }
 
 }  // namespace

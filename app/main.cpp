@@ -12,6 +12,7 @@
 #include "collection/shell/NewCollectionRootScene.h"
 #include "dashboard/DashboardV2Scene.h"
 #include "duel/board/event/PlayEventScene.h"
+#include "duel/blasts/PlayBlastsScene.h"
 #include "duel/board/fields/PlayFieldsScene.h"
 #include "duel/board/world/PlayWorldScene.h"
 #include "duel/hud/PlayHelpersScene.h"
@@ -197,7 +198,7 @@ int main(int argc, char** argv) {
         Core::Scenes::Main::Play::Branches::UI::PlayUiScene::Register(engine.Scenes(), *uiScene);
         Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayUiScene", "PlayWorldScene");
         Core::Scenes::Main::Play::Branches::Event::PlayEventScene::Register(engine.Scenes());
-        Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayBlastsScene", "PlayEventScene");
+        Core::Scenes::Main::Play::Branches::Blasts::PlayBlastsScene::Register(engine.Scenes());
         Core::Scenes::Main::Play::Branches::Fields::PlayFieldsScene::Register(engine.Scenes());
         Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayEndScene", "PlayRootScene");
         Core::Scenes::Main::Dashboard::DashboardV2Scene::Register(engine.Scenes());

@@ -601,6 +601,8 @@ void SceneRenderer::Bind(const ShaderLibrary::Program& program, const Material& 
         glUniform2f(program.ScrollSpeed, speed.x, speed.y);
     }
     if (program.Features & ShaderLibrary::Vortex) glUniform1f(program.VortexPower, ReadFloat(material, block, "_Power").value_or(0.0f));
+    if (program.Features & ShaderLibrary::Height)
+        glUniform1f(program.Height, std::clamp(ReadFloat(material, block, "_Height").value_or(0.0f), 0.0f, 1.0f));
 }
 
 void SceneRenderer::DrawItem(const Item& item, const Camera& camera) {

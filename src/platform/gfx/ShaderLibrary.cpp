@@ -76,6 +76,9 @@ uniform vec2 uScrollSpeed;
 #ifdef VORTEX
 uniform float uVortexPower;
 #endif
+#ifdef HEIGHT
+uniform float uHeight;
+#endif
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vNormal;
@@ -131,6 +134,11 @@ void main() {
 #ifdef VORTEX
     color.a *= swirl;
 #endif
+#ifdef HEIGHT
+    // Nothing above the glow's reach; at 0 nothing at all.
+    if (vUv.y >= uHeight) discard;
+    color.a *= 1.0 - vUv.y / uHeight;
+#endif
     color.rgb += uEmission;
     color.a *= uAlpha;
     fragColor = color;
@@ -147,6 +155,7 @@ constexpr FeatureName Features[] = {
     {"Glow", ShaderLibrary::Glow, "GLOW"},        {"Tint", ShaderLibrary::Tint, "TINT"},
     {"Scroll", ShaderLibrary::Scroll, "SCROLL"}, {"Text", ShaderLibrary::Text, "TEXT"},
     {"Gauge", ShaderLibrary::Gauge, "GAUGE"},   {"Vortex", ShaderLibrary::Vortex, "VORTEX"},
+    {"Height", ShaderLibrary::Height, "HEIGHT"},
 };
 
 }  // namespace
@@ -246,6 +255,7 @@ const ShaderLibrary::Program* ShaderLibrary::Compile(unsigned features) {
     program.TintColor = at("uTintColor");
     program.ScrollSpeed = at("uScrollSpeed");
     program.VortexPower = at("uVortexPower");
+    program.Height = at("uHeight");
     glUseProgram(id);
     glUniform1i(program.MainTexture, 0);
     if (program.Noise >= 0) glUniform1i(program.Noise, 1);

@@ -17,8 +17,19 @@ class Material;
 class ShaderLibrary {
 public:
     // Gauge is a UI program effect only: the power gauge's fill, particles, blast look and shine.
-    // Vortex swirls the texture around its centre, faster and tighter as "_Power" grows.
-    enum Feature : unsigned { Lit = 1, Dissolve = 2, Glow = 4, Tint = 8, Scroll = 16, Text = 32, Gauge = 64, Vortex = 128 };
+    // Vortex swirls the texture around its centre, faster and tighter as "_Power" grows. Height draws a
+    // wall's glow from its foot (uv y 0) up to the material's "_Height", fading as it rises.
+    enum Feature : unsigned {
+        Lit = 1,
+        Dissolve = 2,
+        Glow = 4,
+        Tint = 8,
+        Scroll = 16,
+        Text = 32,
+        Gauge = 64,
+        Vortex = 128,
+        Height = 256
+    };
 
     // Point lights a lit program takes, nearest first beyond that count being left out.
     static constexpr int MaxPointLights = 4;
@@ -51,6 +62,7 @@ public:
         int TintColor = -1;
         int ScrollSpeed = -1;
         int VortexPower = -1;
+        int Height = -1;
     };
 
     // Reads the shader table from the read-only data folder (every shader unlit when it cannot be read).

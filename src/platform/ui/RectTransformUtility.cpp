@@ -32,6 +32,10 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
                                                         const Camera* camera) {
     Vector2 local;
+    // A rect scaled to nothing (a widget shrunk away) covers no point; its inverse would take every screen
+    // point to its own pivot and so inside it.
+    const Vector3 scale = rect.LossyScale();
+    if (std::abs(scale.x) < 1e-6f || std::abs(scale.y) < 1e-6f) return false;
     if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
     return rect.GetRect().Contains(local);
 }

@@ -3,6 +3,9 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <limits>
+#include <map>
+#include <optional>
 #include <string_view>
 
 #include "platform/core/PlatformLog.h"
@@ -205,6 +208,39 @@ std::string CheckRecord(const std::string& path, const json::value& value, std::
     if (context.Duel && hasDuel) {
         const auto* duel = object.if_contains("duelUuid");
         if (!duel || duel->is_null()) return path + ".duelUuid is missing";
+    }
+    return "";
+}
+
+// What a blast command must hold beyond its record's shape: its own part alone, a level of 1 to 3 and a
+// phase the blast has (the fireball, the wave and the drone are sent in one phase, the hack in up to three).
+std::string CheckBlastRules(const json::object& input) {
+    static const std::map<std::string_view, std::pair<std::string_view, int64_t>> parts = {
+        {"SA_FIREBALL", {"fireBall", 1}}, {"SA_GRAVITATIONAL_WAVE", {"wave", 1}}, {"SA_DRONE_COMMAND", {"drone", 1}},
+        {"SA_HACK", {"hack", 3}},         {"SA_DRAW_OF_FATE", {"drawOfFate", std::numeric_limits<int64_t>::max()}},
+    };
+    const std::string name = TextOf(input, "specialAttackName");
+    const auto found = parts.find(name);
+    if (found == parts.end()) return "input.specialAttackName " + name + " is no blast that can be used";
+    const auto& [own, maxPhase] = found->second;
+    for (const auto& [blast, part] : parts) {
+        const auto* value = input.if_contains(part.first);
+        const bool present = value && !value->is_null();
+        if (part.first != own && present) return "input." + std::string(part.first) + " does not belong to " + name;
+    }
+    const auto number = [&](const char* key) -> std::optional<int64_t> {
+        const auto* value = input.if_contains(key);
+        if (!value || !value->is_int64()) return std::nullopt;
+        return value->as_int64();
+    };
+    const auto level = number("specialAttackLevel");
+    if (!level || *level < 1 || *level > 3) return "input.specialAttackLevel is not 1, 2 or 3";
+    const auto phase = number("phase");
+    if (!phase || *phase < 1 || *phase > maxPhase) return "input.phase is not a phase of " + name;
+    if (name == "SA_FIREBALL") {
+        const auto* fireball = input.if_contains("fireBall");
+        const auto* target = fireball && fireball->is_object() ? fireball->as_object().if_contains("targetPosition") : nullptr;
+        if (!target || !target->is_object()) return "input.fireBall.targetPosition is missing";
     }
     return "";
 }
@@ -425,7 +461,10 @@ std::string ScriptedDuels::Check(const std::string& operation, const json::value
         context.Duel = &duel;
         context.Cards = &cards;
     }
-    return CheckRecord("input", *value, input, context);
+    if (auto error = CheckRecord("input", *value, input, context); !error.empty()) return error;
+    // The blast's own rules are the game's, checked once the schema's have passed.
+    if (duelChecks && operation == "DuelUseSpecialAttack") return CheckBlastRules(value->as_object());
+    return "";
 }
 
 ServerReply ScriptedDuels::Serve(const std::string& operation, const GraphQLRequest& request) {

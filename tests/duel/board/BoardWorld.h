@@ -73,9 +73,10 @@ public:
 
     std::shared_ptr<Core::Utils::IVerifiableDisposable> PlaySound(const std::string& key,
                                                                   std::optional<Core::Services::Audio::AudioLoopTransition> transition,
-                                                                  float) override {
+                                                                  float delay) override {
         Played.push_back(key);
         Times.push_back(Platform::Time::TimeSinceStart());
+        Delays.push_back(delay);
         if (key == ThrowOn) throw std::runtime_error("no sound device");
         // Only loops get a handle, as the effects' one-shots need none.
         return transition ? std::make_shared<Loop>(_stopped, key) : nullptr;
@@ -93,6 +94,8 @@ public:
     std::vector<std::string> Played;
     // The game time of each request; a test that clears the keys leaves these, whose last ones match the keys.
     std::vector<double> Times;
+    // The delay each request asked for, alongside the times.
+    std::vector<float> Delays;
     // When the key was first asked for from this request of the keys on, if it was.
     std::optional<double> FirstTime(const std::string& key, size_t from = 0) const {
         const size_t offset = Times.size() - Played.size();
@@ -241,6 +244,8 @@ protected:
     BoardPaintings Paintings;
     // The duel mode Open starts in; the record's default (the pumpkin event) unless set.
     std::optional<DTO::TcgCommon::DuelMode> Mode;
+    // The icons every scene is given; a test may fill them from the shipped sheet.
+    Core::Scenes::Main::Play::Branches::UI::Blasts::View::PlayBlastsLibrary& BlastsLibrary() { return _blasts; }
 
 private:
     Core::Scenes::Main::Play::Branches::UI::Blasts::View::PlayBlastsLibrary _blasts;

@@ -33,6 +33,8 @@ inline FActionMessage HandInsertOf(const char* uuid) {
 // commands the hand sends reach the stand-in, which answers as each test scripts it.
 class HandWorld : public BoardWorld {
 protected:
+    using BoardWorld::BoardWorld;
+
     void OpenWithHand(const std::vector<std::string>& uuids, int32_t power = 5, bool reconnection = false) {
         Start();
         auto init = Step(1, StepTypes::INIT);

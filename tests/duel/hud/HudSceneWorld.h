@@ -22,6 +22,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTreeQuery.h"
+#include "shell/back/BackService.h"
 
 namespace VMR::Tests::DuelTesting {
 
@@ -61,6 +62,8 @@ protected:
         Sheet = Core::Services::Addressables::EditorAssets::Load(SourceDir() + "/data");
         EXPECT_TRUE(Sheet);
         if (Sheet) Container().Bind<Core::Services::Addressables::EditorAssets>().FromInstance(*Sheet);
+        // The blast details close on the back key.
+        Container().BindInterfacesAndSelfTo<Core::Services::Navigation::Back::BackService>().AsSingle();
         BindBarServices();
     }
 

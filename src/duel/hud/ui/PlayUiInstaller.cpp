@@ -14,12 +14,19 @@
 #include "duel/scene/services/PlayBoardService.h"
 #include "duel/scene/services/PlayParticipantsService.h"
 #include "systems/device/PlatformSystem.h"
+#include "duel/blasts/bar/PlayBlastsController.h"
+#include "duel/blasts/bar/PlayBlastsManager.h"
+#include "duel/blasts/details/PlayBlastsDetailsController.h"
+#include "duel/blasts/details/PlayBlastsDetailsManager.h"
+#include "duel/blasts/hint/PlayBlastHintController.h"
+#include "duel/blasts/hint/PlayBlastHintManager.h"
 #include "duel/client/DuelFacade.h"
 #include "duel/client/DuelStatusService.h"
 #include "duel/scene/services/PlayHandService.h"
 #include "duel/scene/services/PlaySwapTurnService.h"
 #include "duel/scene/ui/PlayUiService.h"
 #include "overlays/audio/AudioService.h"
+#include "shell/back/BackService.h"
 #include "shell/localization/LocalizationService.h"
 #include "duel/hud/ui/common/PlayAttackWidget.h"
 #include "duel/hud/ui/common/PlayAvatarWidget.h"
@@ -59,6 +66,7 @@ void PlayUiInstaller::ApplyTuning(Platform::DiContainer& container) {
         for (auto* widget : {_views.FooterAttack.Get(), _views.HeaderAttack.Get()})
             if (widget) widget->SetParameters(*attack);
     }
+    if (auto* blasts = _views.Blasts.Get()) blasts->SetLibrary(container.TryResolve<Blasts::View::PlayBlastsLibrary>());
     if (auto* skins = container.TryResolve<Root::Parameters::Skins::PlaySkinsParameters>()) {
         if (auto* footer = _views.Footer.Get()) footer->SetSkins(*skins);
         if (auto* header = _views.Header.Get()) header->SetSkins(*skins);
@@ -128,19 +136,25 @@ void PlayUiInstaller::InstallBindings(Platform::DiContainer& container) {
     // banner, the blasts, the bars, the card details and the vignette before the toasts, the sword, the
     // blast details and the runes hint before the pause.
     container.Bind<SwapTurn::PlaySwapTurnController>().FromInstance(_views.SwapTurn.Value());
+    container.Bind<Blasts::View::PlayBlastsController>().FromInstance(_views.Blasts.Value());
     container.Bind<Footer::PlayFooterController>().FromInstance(_views.Footer.Value());
     container.Bind<Header::PlayHeaderController>().FromInstance(_views.Header.Value());
     container.Bind<Timers::PlayVignetteController>().FromInstance(_views.Vignette.Value());
     container.Bind<Toasts::PlayToastController>().FromInstance(_views.DeckSize.Value());
     container.Bind<Sword::PlaySwordController>().FromInstance(_views.Sword.Value());
+    container.Bind<BlastsDetails::View::PlayBlastsDetailsController>().FromInstance(_views.BlastsDetails.Value());
+    container.Bind<BlastHint::View::PlayBlastHintController>().FromInstance(_views.BlastHint.Value());
     container.Bind<Pause::PlayPauseController>().FromInstance(_views.Pause.Value());
     // The managers, started in this order: every one sees the held initialise step on subscribing.
     container.BindInterfacesAndSelfTo<SwapTurn::PlaySwapTurnManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<Blasts::Logic::PlayBlastsManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Footer::PlayFooterManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Header::PlayHeaderManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Timers::PlayTimersManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Toasts::PlayToastManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Sword::PlaySwordManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<BlastsDetails::Logic::PlayBlastsDetailsManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<BlastHint::Logic::PlayBlastHintManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Pause::PlayPauseManager>().AsSingle();
 }
 

@@ -37,6 +37,15 @@ class PlayToastController;
 namespace Pause {
 class PlayPauseController;
 }
+namespace Blasts::View {
+class PlayBlastsController;
+}
+namespace BlastHint::View {
+class PlayBlastHintController;
+}
+namespace BlastsDetails::View {
+class PlayBlastsDetailsController;
+}
 
 // The HUD sub-scene's bindings: its views as the placed instances, then its managers, each in the
 // order of the scene's two tables; the managers start in that order.
@@ -60,6 +69,9 @@ public:
         Platform::Handle<Common::PlayBlastButtonWidget> BlastButton;
         Platform::Handle<Common::PlayChronoWidget> FooterChrono;
         Platform::Handle<Common::PlayChronoWidget> HeaderChrono;
+        Platform::Handle<Blasts::View::PlayBlastsController> Blasts;
+        Platform::Handle<BlastHint::View::PlayBlastHintController> BlastHint;
+        Platform::Handle<BlastsDetails::View::PlayBlastsDetailsController> BlastsDetails;
     };
 
     PlayUiInstaller(Views views, PlayUiSceneRecord record) : _views(std::move(views)), _record(std::move(record)) {}

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "duel/blasts/PlayBlastsHud.h"
 #include "duel/hud/ui/PlayUiBars.h"
 #include "duel/hud/ui/PlayUiInstaller.h"
 #include "duel/hud/ui/PlayUiSceneRecord.h"
@@ -152,7 +153,10 @@ void PlayUiScene::Register(Platform::SceneManager& scenes, const PlayUiSceneReco
 
         views.Vignette = PlayUiBars::BuildVignette(canvas, record);
         views.SwapTurn = HudBanner(canvas, record);
+        views.BlastHint = Blasts::PlayBlastsHud::BuildHint(canvas);
+        views.Blasts = Blasts::PlayBlastsHud::BuildBar(canvas);
         views.DeckSize = HudToast(canvas, record);
+        views.BlastsDetails = Blasts::PlayBlastsHud::BuildDetails(canvas);
 
         Platform::RectTransform& pauseCanvas = E::CanvasRoot(context, std::string(PAUSE_CANVAS), PAUSE_SORTING_ORDER);
         E::ScaleWithScreen(pauseCanvas);

@@ -1,0 +1,34 @@
+#include "duel/blasts/PlayBlastsInstaller.h"
+
+#include "duel/blasts/fireball/logic/PlayFireballInputManager.h"
+#include "duel/blasts/fireball/logic/PlayFireballManager.h"
+#include "duel/blasts/fireball/view/PlayFireballBallController.h"
+#include "duel/blasts/fireball/view/PlayFireballEdgesController.h"
+#include "duel/client/DuelFacade.h"
+#include "duel/client/DuelStatusService.h"
+#include "duel/hud/slotselection/PlaySlotSelectionService.h"
+#include "duel/scene/helpers/PlayCoordinatesService.h"
+#include "duel/scene/helpers/PlayInputService.h"
+#include "duel/scene/parameters/blasts/BlastFireballParameters.h"
+#include "duel/scene/root/InterfacesOnly.h"
+#include "duel/scene/services/PlayBlastService.h"
+#include "duel/scene/services/PlayBoardService.h"
+#include "duel/scene/services/PlayRuneService.h"
+#include "duel/scene/services/PlaySwapTurnService.h"
+#include "duel/scene/ui/PlayUiService.h"
+#include "overlays/audio/AudioService.h"
+#include "platform/di/Di.h"
+
+namespace VMR::Core::Scenes::Main::Play::Branches::Blasts {
+
+void PlayBlastsInstaller::InstallBindings(Platform::DiContainer& container) {
+    // The views, in the scene's table order: the fireball's ball and edges come first; the drones, the
+    // wave, the hack and the draw of fate follow them.
+    container.Bind<Fireball::View::PlayFireballBallController>().FromInstance(_views.FireballBall.Value());
+    container.Bind<Fireball::View::PlayFireballEdgesController>().FromInstance(_views.FireballEdges.Value());
+    // Each blast's input manager, then its playback; nothing else of the duel receives them.
+    container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Fireball::Logic::PlayFireballInputManager>>().AsSingle();
+    container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Fireball::Logic::PlayFireballManager>>().AsSingle();
+}
+
+}  // namespace VMR::Core::Scenes::Main::Play::Branches::Blasts

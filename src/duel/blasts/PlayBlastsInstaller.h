@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/engine/Handle.h"
+
+namespace VMR::Platform {
+class DiContainer;
+}
+namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::Fireball::View {
+class PlayFireballBallController;
+class PlayFireballEdgesController;
+}  // namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::Fireball::View
+
+namespace VMR::Core::Scenes::Main::Play::Branches::Blasts {
+
+// The blasts sub-scene's bindings: its views as the placed instances, then each blast's input and
+// playback managers, started in that order. Everything else they need resolves from the scenes above.
+class PlayBlastsInstaller {
+public:
+    struct Views {
+        Platform::Handle<Fireball::View::PlayFireballBallController> FireballBall;
+        Platform::Handle<Fireball::View::PlayFireballEdgesController> FireballEdges;
+    };
+
+    explicit PlayBlastsInstaller(Views views) : _views(views) {}
+    void InstallBindings(Platform::DiContainer& container);
+
+private:
+    Views _views;
+};
+
+}  // namespace VMR::Core::Scenes::Main::Play::Branches::Blasts

@@ -1,0 +1,127 @@
+#include "duel/blasts/fireball/view/PlayFireballBallWidget.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "duel/scene/parameters/blasts/BlastFireballParameters.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ReferenceMap.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/task/Awaiters.h"
+#include "utils/Easing.h"
+#include "utils/Interpolation.h"
+#include "utils/extensions/CancellationTokenSourceExtensions.h"
+#include "utils/extensions/TransformExtensions.h"
+
+namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::Fireball::View {
+
+namespace {
+using Core::Utils::Extensions::CancellationTokenSourceExtensions;
+constexpr float FIREBALL_SCALE_DURATION = 0.25f;
+}  // namespace
+
+PlayFireballBallWidget::~PlayFireballBallWidget() = default;
+
+void PlayFireballBallWidget::SetParts(Platform::Transform& ball, Platform::Transform& impact) {
+    _ball = ball;
+    _impact = impact;
+}
+
+void PlayFireballBallWidget::Start() {
+    if (_ball) _ball->SetLocalScale({0.0f, 0.0f, 0.0f});
+}
+
+void PlayFireballBallWidget::OnDestroy() {
+    CancellationTokenSourceExtensions::CancelAndDispose(_ballToken);
+    CancellationTokenSourceExtensions::CancelAndDispose(_impactToken);
+}
+
+void PlayFireballBallWidget::RemapReferences(const Platform::ReferenceMap& map) { map.RemapAll(_ball, _impact); }
+
+void PlayFireballBallWidget::SetBallVisible(bool isVisible) {
+    if (isVisible == _isBallVisible) return;
+    _isBallVisible = isVisible;
+    _ballToken = CancellationTokenSourceExtensions::Renew(_ballToken);
+    ScaleAsync(isVisible, _ballToken->Token()).Forget();
+}
+
+void PlayFireballBallWidget::SetBallPosition(Platform::Vector3 position) {
+    if (_ball) _ball->SetLocalPosition(position);
+}
+
+Platform::Vector3 PlayFireballBallWidget::GetBallPosition() const { return _ball ? _ball->LocalPosition() : Platform::Vector3(); }
+
+float PlayFireballBallWidget::GetBallScale() const { return _ball ? _ball->LocalScale().x : 0.0f; }
+
+void PlayFireballBallWidget::Impact(Platform::Vector3 position, int level,
+                                    const Root::Parameters::Blasts::BlastFireballParameters& parameters) {
+    CancellationTokenSourceExtensions::CancelAndDispose(_ballToken);
+    _ballToken.reset();
+    _impactToken = CancellationTokenSourceExtensions::Renew(_impactToken);
+    ImpactAsync(position, level, parameters, _impactToken->Token()).Forget();
+}
+
+Platform::Task<> PlayFireballBallWidget::ScaleAsync(bool isVisible, Platform::CancellationToken token) {
+    const Platform::Handle<Platform::Transform> ball = _ball;
+    if (!ball) co_return;
+    const float start = ball->LocalScale().x;
+    const float end = isVisible ? 1.0f : 0.0f;
+    if (isVisible) ball->GetGameObject().SetActive(true);
+    Core::Utils::Interpolation::Progress step = [ball, start, end](float p) {
+        const float scale = start + std::clamp(p, 0.0f, 1.0f) * (end - start);
+        if (ball) ball->SetLocalScale({scale, scale, scale});
+    };
+    auto tween = Core::Utils::Interpolation::Async(step, 0.0f, 1.0f, FIREBALL_SCALE_DURATION,
+                                                   Core::Utils::Easing::EasingFunction::EaseInOutCubic, token);
+    co_await tween;
+    if (token.IsCancellationRequested() || !ball) co_return;
+    if (!isVisible) ball->GetGameObject().SetActive(false);
+}
+
+Platform::Task<> PlayFireballBallWidget::ImpactAsync(Platform::Vector3 position, int level,
+                                                     const Root::Parameters::Blasts::BlastFireballParameters& parameters,
+                                                     Platform::CancellationToken token) {
+    const Platform::Handle<PlayFireballBallWidget> self(this);
+    Platform::Camera* camera = Platform::Camera::Main();
+    const Platform::Handle<Platform::Transform> cameraTransform = camera ? &camera->GetTransform() : nullptr;
+    ScaleAsync(true, token).Forget();
+    const Platform::Handle<Platform::Transform> ball = _ball;
+    const Platform::Vector3 start{position.x, parameters.BallAltitude, position.z};
+    const float height = parameters.ImpactHeight;
+    const auto curve = parameters.ImpactEasing;
+    Core::Utils::Interpolation::Progress fall = [ball, start, height, curve](float p) {
+        const float lift = curve.Evaluate(std::clamp(p, 0.0f, 1.0f)) * height;
+        if (ball) ball->SetLocalPosition({start.x, start.y + lift, start.z});
+    };
+    auto falling = Core::Utils::Interpolation::Async(fall, 0.0f, 1.0f, parameters.ImpactDuration,
+                                                     Core::Utils::Easing::EasingFunction::Linear, token);
+    co_await falling;
+    if (!self || token.IsCancellationRequested()) co_return;
+    ScaleAsync(false, token).Forget();
+    const Platform::Handle<Platform::Transform> impact = _impact;
+    if (!impact) co_return;
+    impact->GetGameObject().SetActive(false);
+    impact->SetLocalPosition(position);
+    impact->GetGameObject().SetActive(true);
+    if (cameraTransform) {
+        auto shake = Core::Utils::Extensions::TransformExtensions::RawShakeAsync(
+            *cameraTransform, {1.0f, 0.0f, 1.0f}, parameters.ImpactShakeDuration, parameters.ImpactShakeMagnitudeAt(level), token);
+        co_await shake;
+    }
+    if (!self || !impact || token.IsCancellationRequested()) co_return;
+    std::vector<Platform::Handle<Platform::ParticleSystem>> systems;
+    for (auto* system : impact->GetGameObject().GetComponentsInChildren<Platform::ParticleSystem>(true)) systems.emplace_back(system);
+    if (!systems.empty()) {
+        auto playing = Platform::WaitWhile(
+            [systems] {
+                return std::any_of(systems.begin(), systems.end(), [](const auto& system) { return system && system->IsPlaying(); });
+            },
+            token);
+        co_await playing;
+    }
+    if (impact && !token.IsCancellationRequested()) impact->GetGameObject().SetActive(false);
+}
+
+}  // namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::Fireball::View

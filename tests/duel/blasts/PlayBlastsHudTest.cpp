@@ -1,0 +1,508 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/AccountAssetsService.h"
+#include "assets/GlobalCardExtrasService.h"
+#include "assets/libraries/CardExtrasLibrary.h"
+#include "assets/libraries/EditorAssets.h"
+#include "assets/libraries/GlobalCardExtrasLibrary.h"
+#include "assets/libraries/IconLibrary.h"
+#include "duel/blasts/BlastsWorld.h"
+#include "duel/blasts/PlayBlastsLibrary.h"
+#include "duel/blasts/bar/PlayBlastWidget.h"
+#include "duel/blasts/bar/PlayBlastsController.h"
+#include "duel/blasts/bar/PlayBlastsManager.h"
+#include "duel/blasts/details/PlayBlastDetailsWidget.h"
+#include "duel/blasts/details/PlayBlastsDetailsController.h"
+#include "duel/blasts/details/PlayBlastsDetailsManager.h"
+#include "duel/blasts/hint/PlayBlastHintController.h"
+#include "duel/hud/ui/PlayUiScene.h"
+#include "duel/hud/ui/PlayUiSceneRecord.h"
+#include "duel/scene/skins/PlaySkinsParameters.h"
+#include "platform/app/Application.h"
+#include "platform/app/Input.h"
+#include "platform/gfx/Display.h"
+#include "platform/image/RgbaImage.h"
+#include "support/FrameFile.h"
+#include "platform/app/Screen.h"
+#include "systems/device/PlatformSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTreeQuery.h"
+#include "shell/back/BackService.h"
+#include "systems/reachables/logic/ReachablesSystem.h"
+#include "systems/video/compatibility/VideoCompatibilityService.h"
+#include "ui/widgets/BlastWidget.h"
+
+namespace VMR::Tests::DuelTesting::BoardTesting {
+namespace {
+
+namespace BlastsUi = Core::Scenes::Main::Play::Branches::UI;
+using Keys = std::vector<std::string>;
+constexpr const char* USE_COMMAND = "DuelUseSpecialAttack";
+
+constexpr const char* BLASTS_TEXTS = R"({
+    "common/level": "Level",
+    "common/infinite": "Infinite",
+    "play/level": "Level {0}",
+    "play/cost": "Cost {0}",
+    "play/uses-left": "Uses left {0}",
+    "entity/blast/sa-fireball/name": "Fireball",
+    "entity/blast/sa-fireball/description/level-1": "Deals 2 damage to a card.",
+    "entity/blast/sa-fireball/description/level-2": "Deals 4 damage to a card.",
+    "entity/blast/sa-gravitational-wave/name": "Gravitational wave",
+    "entity/blast/sa-gravitational-wave/description/level-1": "Pushes a row.",
+    "entity/blast/sa-hack/name": "Hack",
+    "entity/blast/sa-hack/description/level-1": "Reveals the hand.",
+    "entity/blast/sa-drone-command/name": "Drone",
+    "entity/blast/sa-drone-command/description/level-1": "Carries a card.",
+    "entity/blast/sa-draw-of-fate/name": "Draw of fate",
+    "entity/blast/sa-draw-of-fate/description/level-2": "Draws by element."
+})";
+
+// The blasts sub-scene with the real HUD: the bar, the hint and the details over the duel, in English.
+class PlayBlastsHudTest : public BlastsWorld {
+protected:
+    PlayBlastsHudTest() : BlastsWorld(BLASTS_TEXTS) {
+        Record = BlastsUi::PlayUiSceneRecord::Load(SourceDir() + "/data");
+        EXPECT_TRUE(Record);
+        if (Record) BlastsUi::PlayUiScene::Register(World.Scenes(), *Record);
+        Sheet = Core::Services::Addressables::EditorAssets::Load(SourceDir() + "/data");
+        EXPECT_TRUE(Sheet);
+        if (Sheet) {
+            Container().Bind<Core::Services::Addressables::EditorAssets>().FromInstance(*Sheet);
+            auto loaded = BlastsUi::Blasts::View::PlayBlastsLibrary::Load(SourceDir() + "/data/PlayBlastsLibrary.json", *Sheet);
+            EXPECT_TRUE(loaded);
+            if (loaded) BlastsLibrary() = std::move(*loaded);
+        }
+        Library = &BlastsLibrary();
+        Container().BindInterfacesAndSelfTo<Core::Services::Navigation::Back::BackService>().AsSingle();
+        BindBarServices();
+    }
+    // What the two bars read, as the HUD's own tests bind it.
+    void BindBarServices() {
+        using namespace Core::Services::Addressables;
+        if (Sheet) {
+            CardExtras = CardExtrasLibrary::Load(SourceDir() + "/data/CardExtrasLibrary.json", *Sheet);
+            GlobalExtras = GlobalCardExtrasLibrary::Load(SourceDir() + "/data/GlobalCardExtrasLibrary.json", *Sheet);
+            Icons = IconLibrary::Load(SourceDir() + "/data/IconLibrary.json", *Sheet);
+            Skins = Core::Scenes::Main::Play::Root::Parameters::Skins::PlaySkinsParameters::Load(SourceDir() + "/data/PlaySkinsParameters.json", *Sheet);
+        }
+        if (!Skins) Skins.emplace();
+        if (!CardExtras) CardExtras.emplace();
+        if (!GlobalExtras) GlobalExtras.emplace();
+        if (!Icons) Icons.emplace();
+        auto& c = Container();
+        c.Bind<Core::Scenes::Main::Play::Root::Parameters::Skins::PlaySkinsParameters>().FromInstance(*Skins);
+        c.Bind<CardExtrasLibrary>().FromInstance(*CardExtras);
+        c.Bind<GlobalCardExtrasLibrary>().FromInstance(*GlobalExtras);
+        c.Bind<IconLibrary>().FromInstance(*Icons);
+        c.Bind<Core::Systems::Video::VideoCompatibilityService>().AsSingle();
+        c.Bind<Core::Systems::Reachables::Logic::ReachablesSystem>().AsSingle();
+        c.Bind<GlobalCardExtrasService>().AsSingle();
+        c.Bind<AccountAssetsService>().AsSingle();
+    }
+    void BeforeInit() override {
+        auto texts = Container().Resolve<Core::Services::Localization::LocalizationService>().ChangeLanguageAsync(
+            DTO::TcgCommon::LanguageCode::EN_EN, {});
+        ASSERT_TRUE(Until([&] { return texts.IsCompleted(); }, 200));
+    }
+
+    Platform::DiContainer& Hud() { return *SceneOf("PlayUiScene")->Container(); }
+    BlastsUi::Blasts::View::PlayBlastsController& Bar() { return Hud().Resolve<BlastsUi::Blasts::View::PlayBlastsController>(); }
+    BlastsUi::Blasts::View::PlayBlastWidget& Slot(int index) { return *Bar().GetWidget(index); }
+    BlastsUi::BlastHint::View::PlayBlastHintController& Hint() { return Hud().Resolve<BlastsUi::BlastHint::View::PlayBlastHintController>(); }
+    BlastsUi::BlastsDetails::View::PlayBlastsDetailsController& Details() {
+        return Hud().Resolve<BlastsUi::BlastsDetails::View::PlayBlastsDetailsController>();
+    }
+    BlastsUi::BlastsDetails::Logic::PlayBlastsDetailsManager& DetailsLogic() {
+        return Hud().Resolve<BlastsUi::BlastsDetails::Logic::PlayBlastsDetailsManager>();
+    }
+    Core::Services::Navigation::Back::BackService& Back() { return Container().Resolve<Core::Services::Navigation::Back::BackService>(); }
+
+    bool BarActive() { return Bar().GetParts().Group->GetGameObject().ActiveSelf(); }
+    float BarAlpha() { return Bar().GetParts().Group->Alpha(); }
+    std::string TextOf(const Platform::Handle<Platform::Text>& text) { return text ? text->GetText() : "(none)"; }
+    std::string IconOf(int index) {
+        const auto& sprite = Slot(index).GetParts().Icon->GetSprite();
+        return sprite ? sprite->Name : "(none)";
+    }
+    bool Greyscale(int index) { return Library->GreyscaleMaterial && Slot(index).GetParts().Icon->GetMaterial() == Library->GreyscaleMaterial.get(); }
+    bool TakesHits(int index) { return Slot(index).GetParts().Button->TargetGraphic()->RaycastTarget(); }
+    bool Locked(int index) { return Slot(index).GetParts().LockIcon->GetGameObject().ActiveSelf(); }
+    bool Badge(int index) { return Slot(index).GetParts().CountBackground->GetGameObject().ActiveSelf(); }
+    // Where a slot of the bar shows on the screen, in pixels.
+    Platform::Vector2 ScreenOfSlot(int index) {
+        const auto* rect = Slot(index).GetGameObject().GetComponent<Platform::RectTransform>();
+        const auto corners = rect->GetWorldCorners();
+        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
+    Platform::Vector2 ScreenOfHud(const std::string& path) {
+        for (Platform::GameObject* root : SceneOf("PlayUiScene")->GetRootGameObjects()) {
+            if (root->Name() != "PlayUiCanvas") continue;
+            if (auto* object = Platform::UiTreeQuery::FindByPath(*root, path)) {
+                const auto corners = object->GetComponent<Platform::RectTransform>()->GetWorldCorners();
+                return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+            }
+        }
+        ADD_FAILURE() << "no " << path;
+        return {};
+    }
+    void OpenBar() {
+        Ui().SetBlastsVisible(true);
+        Loop().StepSeconds(0.3);
+    }
+    void SetMiddle(float normalized) {
+        constexpr float TALLER = 3.0f / 7.0f;
+        const float ratio = TALLER + normalized * (0.75f - TALLER);
+        Platform::Screen::SetSize(static_cast<int>(std::lround(1400.0f * ratio)), 1400);
+        Container().Resolve<Core::Systems::Device::PlatformSystem>().Refresh();
+        Loop().StepFrames(1);
+    }
+    void PressBack() {
+        Platform::Input::PressKey(Platform::KeyCode::Escape);
+        Loop().StepFrames(2);
+        Platform::Input::ReleaseKey(Platform::KeyCode::Escape);
+        Loop().StepFrames(2);
+    }
+
+    std::optional<BlastsUi::PlayUiSceneRecord> Record;
+    std::optional<Core::Services::Addressables::EditorAssets> Sheet;
+    BlastsUi::Blasts::View::PlayBlastsLibrary* Library = nullptr;
+    std::optional<Core::Scenes::Main::Play::Root::Parameters::Skins::PlaySkinsParameters> Skins;
+    std::optional<Core::Services::Addressables::CardExtrasLibrary> CardExtras;
+    std::optional<Core::Services::Addressables::GlobalCardExtrasLibrary> GlobalExtras;
+    std::optional<Core::Services::Addressables::IconLibrary> Icons;
+};
+
+TEST_F(PlayBlastsHudTest, TwoBlastsFillTwoSlotsAndTheThirdIsALockedGreyNoneThatTakesNoInput) {
+    OpenWithBlasts({{.Level = 2, .Cost = 3, .Uses = 2}, {.Name = SpecialAttack::SA_HACK, .Level = 1, .Cost = 4, .Uses = -1}});
+    EXPECT_FALSE(BarActive()) << "the bar starts hidden";
+    EXPECT_EQ(Sounds.Count("sfx-play-emotes-hide"), 1u);
+    EXPECT_EQ(Sounds.Count("sfx-play-emotes-show"), 0u);
+    EXPECT_EQ(IconOf(0), Library->GetIcon(SpecialAttack::SA_FIREBALL, 2)->Name);
+    EXPECT_EQ(IconOf(1), Library->GetIcon(SpecialAttack::SA_HACK, 1)->Name);
+    EXPECT_EQ(IconOf(2), Library->None->Name);
+    struct Case {
+        int Index;
+        const char *Cost, *Level;
+        bool Grey, Hits, Lock, Badge;
+        const char* Count;
+    };
+    for (const Case c : {Case{0, "3", "2", false, true, false, true, "2"}, Case{1, "4", "1", false, true, false, false, "-1"},
+                         Case{2, "0", "0", true, false, true, true, "0"}}) {
+        SCOPED_TRACE(c.Index);
+        EXPECT_EQ(TextOf(Slot(c.Index).GetParts().CostText), c.Cost);
+        EXPECT_EQ(TextOf(Slot(c.Index).GetParts().LevelText), c.Level);
+        EXPECT_EQ(Greyscale(c.Index), c.Grey);
+        EXPECT_EQ(TakesHits(c.Index), c.Hits);
+        EXPECT_EQ(Locked(c.Index), c.Lock);
+        EXPECT_EQ(Badge(c.Index), c.Badge) << "unlimited uses show no badge";
+        EXPECT_EQ(TextOf(Slot(c.Index).GetParts().CountText), c.Count);
+    }
+    EXPECT_EQ(Slot(2).GetParts().CostText->GetColor(), Library->GetCostColor(false));
+
+    // The fireball's uses fall to 0: grey, the disabled cost colour, "0" and no lock.
+    Send({BlastCountsOf({{.Name = SpecialAttack::SA_FIREBALL, .Level = 2, .Count = 0, .AvailableThisTurn = false}}, LOCAL)});
+    EXPECT_TRUE(Greyscale(0));
+    EXPECT_FALSE(TakesHits(0));
+    EXPECT_FALSE(Locked(0));
+    EXPECT_EQ(TextOf(Slot(0).GetParts().CountText), "0");
+    EXPECT_EQ(Slot(0).GetParts().CostText->GetColor(), Library->GetCostColor(false));
+
+    // A press and a drag on the spent slot start nothing.
+    OpenBar();
+    const auto at = ScreenOfSlot(0);
+    Platform::TestInput::PointerDown(0, at);
+    Loop().StepFrames(1);
+    for (int i = 1; i <= 6; ++i) {
+        Platform::TestInput::PointerMove(0, at + Platform::Vector2(0.0f, 40.0f * static_cast<float>(i)));
+        Loop().StepFrames(1);
+    }
+    Platform::TestInput::PointerUp(0, at + Platform::Vector2(0.0f, 240.0f));
+    Loop().StepFrames(2);
+    EXPECT_EQ(Blast().OngoingInput().Value(), nullptr);
+    EXPECT_TRUE(Ui().AreBlastsVisible().Value());
+}
+
+TEST_F(PlayBlastsHudTest, WhileADroneFliesEveryPresentSlotIsGreyAndDeafThenComesBack) {
+    OpenWithBlasts({{.Level = 1}, {.Name = SpecialAttack::SA_HACK, .Level = 1}});
+    Blast().SetAnimating(true);
+    Loop().StepFrames(1);
+    for (int index : {0, 1}) {
+        EXPECT_TRUE(Greyscale(index)) << index;
+        EXPECT_FALSE(TakesHits(index)) << index;
+        EXPECT_FALSE(Locked(index)) << index;
+    }
+    EXPECT_TRUE(Locked(2)) << "an empty slot stays locked";
+    Blast().SetAnimating(false);
+    Loop().StepFrames(1);
+    for (int index : {0, 1}) {
+        EXPECT_FALSE(Greyscale(index)) << index;
+        EXPECT_TRUE(TakesHits(index)) << index;
+    }
+    EXPECT_TRUE(Locked(2));
+}
+
+TEST_F(PlayBlastsHudTest, TheBarSitsByTheScreensShapeAndOpeningItClosesTheEmotes) {
+    OpenWithBlasts({{.Level = 1}});
+    SetMiddle(0.5f);
+    EXPECT_NEAR(Bar().GetParts().Container->AnchoredPosition().y, 240.0f, 1e-3f);
+    SetMiddle(0.25f);
+    EXPECT_EQ(Hint().GetParts().VLayout->Padding().Bottom, 235);
+    SetMiddle(0.75f);
+    EXPECT_EQ(Hint().GetParts().VLayout->Padding().Bottom, 265);
+
+    Ui().SetEmotesVisible(true);
+    OpenBar();
+    EXPECT_FALSE(Ui().AreEmotesVisible().Value());
+    EXPECT_TRUE(BarActive());
+    EXPECT_NEAR(BarAlpha(), 1.0f, 1e-4f);
+    EXPECT_NEAR(Bar().GetParts().Container->Pivot().y, 0.0f, 1e-4f);
+    EXPECT_EQ(Sounds.Count("sfx-play-emotes-show"), 1u);
+}
+
+TEST_F(PlayBlastsHudTest, OffTurnOrNotAllowedAClickOnlyLogsAndTheBarStaysOpen) {
+    OpenWithBlasts({{.Level = 1}});
+    OpenBar();
+    auto& logic = Hud().Resolve<BlastsUi::Blasts::Logic::PlayBlastsManager>();
+    EXPECT_NE(logic.GetInput(0), nullptr);
+    EXPECT_EQ(logic.GetInput(1), nullptr) << "no blast in that slot";
+    auto swap = BoardRecord(ActionTypes::SWAP_TURN, OPPONENT);
+    swap.SwapTurn = DTO::TcgGame::FSwapTurnAction{.TurnNumber = 2, .YourTurn = false, .AllowedToPlay = false};
+    Send({swap});
+    OpenBar();
+    Platform::TestInput::Tap(ScreenOfSlot(0));
+    Loop().StepFrames(3);
+    // Once for the press the button's drag reports, once for the click.
+    EXPECT_EQ(Logged("Not your turn, can't input for blast!"), 2u);
+    EXPECT_EQ(Blast().OngoingInput().Value(), nullptr);
+    EXPECT_TRUE(Ui().AreBlastsVisible().Value());
+    auto mine = BoardRecord(ActionTypes::SWAP_TURN, LOCAL);
+    mine.SwapTurn = DTO::TcgGame::FSwapTurnAction{.TurnNumber = 3, .YourTurn = true, .AllowedToPlay = false};
+    Send({mine});
+    OpenBar();
+    Platform::TestInput::Tap(ScreenOfSlot(0));
+    Loop().StepFrames(3);
+    EXPECT_EQ(Logged("Not allowed to play, can't input for blast!"), 2u);
+    EXPECT_EQ(Blast().OngoingInput().Value(), nullptr);
+    EXPECT_TRUE(Ui().AreBlastsVisible().Value());
+}
+
+TEST_F(PlayBlastsHudTest, ADragFromTheBarsFireballOntoACellSendsItAndTheAnswerPlaysIt) {
+    OpenWithBlasts({{.Level = 1, .Uses = 2}});
+    Send({BoardInsertOf("theirs", 2, 2, OPPONENT)});
+    Loop().StepSeconds(1.0);
+    OpenBar();
+    Answer(USE_COMMAND, {BlastFireballOf(1, 2, 2, LOCAL),
+                         BlastCountsOf({{.Name = SpecialAttack::SA_FIREBALL, .Level = 1, .Count = 1, .AvailableThisTurn = true}}, LOCAL)});
+    const auto from = ScreenOfSlot(0);
+    Platform::TestInput::PointerDown(0, from);
+    Loop().StepFrames(1);
+    Platform::TestInput::PointerMove(0, from + Platform::Vector2(0.0f, 60.0f));
+    Loop().StepFrames(2);
+    ASSERT_NE(Blast().OngoingInput().Value(), nullptr) << "the drag began the aim";
+    EXPECT_FALSE(Ui().AreBlastsVisible().Value());
+    // The hint explains the fireball while the bar fades out yet stays up for the dragged button.
+    Loop().StepSeconds(0.3);
+    EXPECT_TRUE(BarActive());
+    EXPECT_NEAR(BarAlpha(), 0.0f, 1e-4f);
+    EXPECT_EQ(TextOf(Hint().GetParts().Title), "Fireball");
+    Loop().StepSeconds(0.8);
+    const auto to = ScreenOf(2, 2);
+    for (int i = 1; i <= 6; ++i) {
+        Platform::TestInput::PointerMove(0, from + (to - from) * (static_cast<float>(i) / 6.0f));
+        Loop().StepFrames(1);
+    }
+    Loop().StepSeconds(0.3);
+    EXPECT_EQ(Hovered(), Coordinates(2, 2));
+    EXPECT_EQ(Raised(), (std::vector<Coordinates>{{2, 2}}));
+    Platform::TestInput::PointerUp(0, to);
+    ASSERT_TRUE(WaitForRequests(USE_COMMAND, 1));
+    EXPECT_EQ(Requests(USE_COMMAND), 1u);
+    ASSERT_TRUE(Loop().RunUntil([&] { return Sounds.Count("sfx-play-blast-fireball-drop-1") == 1; }, 120));
+    EXPECT_EQ(DelayOf("sfx-play-blast-fireball-drop-1"), std::optional<float>(FireballParams().DropSoundDelay));
+    EXPECT_TRUE(BallShown(1));
+    EXPECT_EQ(TextOf(Slot(0).GetParts().CountText), "1");
+    Loop().StepSeconds(0.5);
+    EXPECT_FALSE(BarActive()) << "the aim ended: the hidden bar goes off";
+    EXPECT_FALSE(Hint().GetParts().Rect->GetGameObject().ActiveSelf());
+}
+
+TEST_F(PlayBlastsHudTest, TheHintNamesTheAimedBlastAndOnlyTheFireballSounds) {
+    OpenWithBlasts({{.Level = 2}});
+    const auto fireball = FireballInput(2);
+    Blast().SetInputOngoing(fireball);
+    Loop().StepSeconds(0.3);
+    auto& parts = Hint().GetParts();
+    EXPECT_TRUE(parts.Rect->GetGameObject().ActiveSelf());
+    EXPECT_EQ(TextOf(parts.Title), "Fireball");
+    EXPECT_EQ(TextOf(parts.Subtitle), "Level 2");
+    EXPECT_EQ(TextOf(parts.Description), "Deals 4 damage to a card.");
+    EXPECT_NEAR(parts.Group->Alpha(), 1.0f, 1e-4f);
+    EXPECT_EQ(Sounds.Count("sfx-play-blast-fireball-hint-show"), 1u);
+    Blast().SetInputOngoing(nullptr);
+    Loop().StepSeconds(0.3);
+    EXPECT_FALSE(parts.Rect->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Sounds.Count("sfx-play-blast-fireball-hint-hide"), 1u);
+
+    for (const auto blast : {SpecialAttack::SA_GRAVITATIONAL_WAVE, SpecialAttack::SA_DRONE_COMMAND, SpecialAttack::SA_HACK}) {
+        Blast().SetInputOngoing(std::make_shared<StateServices::PlayBlastInput>(blast, 1));
+        Loop().StepSeconds(0.3);
+        EXPECT_TRUE(parts.Rect->GetGameObject().ActiveSelf());
+        EXPECT_EQ(TextOf(parts.Subtitle), "Level 1");
+        Blast().SetInputOngoing(nullptr);
+        Loop().StepSeconds(0.3);
+    }
+    EXPECT_EQ(Sounds.Count("sfx-play-blast-fireball-hint-show"), 1u);
+    EXPECT_EQ(Sounds.Count("sfx-play-blast-fireball-hint-hide"), 1u);
+
+    Blast().SetInputOngoing(std::make_shared<StateServices::PlayBlastInput>(SpecialAttack::SA_DRAW_OF_FATE, 1));
+    Loop().StepSeconds(0.3);
+    EXPECT_FALSE(parts.Rect->GetGameObject().ActiveSelf()) << "a first-level draw of fate shows no hint";
+    Blast().SetInputOngoing(std::make_shared<StateServices::PlayBlastInput>(SpecialAttack::SA_DRAW_OF_FATE, 2));
+    Loop().StepSeconds(0.3);
+    EXPECT_TRUE(parts.Rect->GetGameObject().ActiveSelf());
+    EXPECT_EQ(TextOf(parts.Title), "Draw of fate");
+}
+
+TEST_F(PlayBlastsHudTest, TheDetailsListASidesBlastsWithItsOwnUsesAndTheBackKeyClosesThem) {
+    OpenWithBlasts({{.Level = 2, .Cost = 3, .Uses = 2}, {.Name = SpecialAttack::SA_HACK, .Level = 1, .Cost = 4, .Uses = -1}}, false,
+                   {{.Level = 1, .Cost = 2, .Uses = 1}});
+    auto& parts = Details().GetParts();
+    // Not while a fireball is being aimed.
+    Blast().SetInputOngoing(FireballInput(2));
+    DetailsLogic().Show(false);
+    Loop().StepSeconds(0.5);
+    EXPECT_FALSE(parts.Group->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Back().SubscriptionCount(), 0u);
+    Blast().SetInputOngoing(nullptr);
+
+    DetailsLogic().Show(true);
+    Loop().StepSeconds(0.5);
+    EXPECT_TRUE(parts.Group->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(Details().GetWidget(0)->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(Details().GetWidget(1)->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(Details().GetWidget(2)->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(Details().GetWidget(0)->GetParts().Selection->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(Details().GetWidget(1)->GetParts().Selection->GetGameObject().ActiveSelf());
+    EXPECT_EQ(TextOf(parts.NameText), "Fireball");
+    EXPECT_EQ(TextOf(parts.LevelText), "Level 2");
+    EXPECT_EQ(TextOf(parts.CostText), "Cost <color=#FFFFFFFF>3</color>");
+    EXPECT_EQ(TextOf(parts.UsesText), "Uses left <color=#FFFFFFFF>x2</color>");
+    EXPECT_EQ(TextOf(parts.DescriptionText), "Deals 4 damage to a card.");
+    Platform::TestInput::Tap([&] {
+        const auto corners = Details().GetWidget(1)->GetGameObject().GetComponent<Platform::RectTransform>()->GetWorldCorners();
+        return Platform::Vector2((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
+    }());
+    Loop().StepFrames(2);
+    EXPECT_EQ(TextOf(parts.NameText), "Hack");
+    EXPECT_EQ(TextOf(parts.UsesText), "Uses left <color=#FFFFFFFF>Infinite</color>");
+    EXPECT_EQ(Back().SubscriptionCount(), 1u);
+
+    // The opponent's avatar clicked while open: its own uses, and still one registration.
+    DetailsLogic().Show(false);
+    Loop().StepFrames(2);
+    EXPECT_EQ(TextOf(parts.NameText), "Fireball");
+    EXPECT_EQ(TextOf(parts.UsesText), "Uses left <color=#FFFFFFFF>x1</color>");
+    EXPECT_FALSE(Details().GetWidget(1)->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Back().SubscriptionCount(), 1u);
+    PressBack();
+    Loop().StepSeconds(0.5);
+    EXPECT_FALSE(parts.Group->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Back().SubscriptionCount(), 0u) << "the back key released the panel";
+}
+
+TEST_F(PlayBlastsHudTest, TheFootersButtonTogglesTheBarItsRightClickShowsTheDetailsAndTheHeadersAvatarTheOpponents) {
+    OpenWithBlasts({{.Level = 2, .Cost = 3, .Uses = 2}}, false, {{.Name = SpecialAttack::SA_HACK, .Level = 3, .Cost = 5, .Uses = 1}});
+    auto* overlay = [&]() -> Platform::Image* {
+        for (Platform::GameObject* root : SceneOf("PlayUiScene")->GetRootGameObjects())
+            if (root->Name() == "PlayUiCanvas")
+                if (auto* object = Platform::UiTreeQuery::FindByPath(*root, "Footer/BlastButton/Overlay")) return object->GetComponent<Platform::Image>();
+        return nullptr;
+    }();
+    ASSERT_NE(overlay, nullptr);
+    Loop().StepSeconds(0.5);
+    Platform::TestInput::Tap(ScreenOfHud("Footer/BlastButton"));
+    Loop().StepSeconds(0.5);
+    EXPECT_TRUE(Ui().AreBlastsVisible().Value());
+    EXPECT_TRUE(BarActive());
+    Platform::TestInput::Tap(ScreenOfHud("Footer/BlastButton"));
+    Loop().StepSeconds(0.5);
+    EXPECT_FALSE(Ui().AreBlastsVisible().Value());
+    EXPECT_FALSE(BarActive());
+
+    Platform::TestInput::Tap(ScreenOfHud("Footer/BlastButton"), 0, Platform::InputButton::Right);
+    Loop().StepSeconds(0.5);
+    auto& parts = Details().GetParts();
+    EXPECT_TRUE(parts.Group->GetGameObject().ActiveSelf());
+    EXPECT_EQ(TextOf(parts.NameText), "Fireball");
+    EXPECT_EQ(Back().SubscriptionCount(), 1u);
+    Platform::TestInput::Tap(ScreenOfHud("BlastsDetails/Panel/Close"));
+    Loop().StepSeconds(0.5);
+    EXPECT_FALSE(parts.Group->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Back().SubscriptionCount(), 0u);
+
+    Platform::TestInput::Tap(ScreenOfHud("Header/Avatar"));
+    Loop().StepSeconds(0.5);
+    EXPECT_TRUE(parts.Group->GetGameObject().ActiveSelf());
+    EXPECT_EQ(TextOf(parts.NameText), "Hack");
+    EXPECT_EQ(TextOf(parts.LevelText), "Level 3");
+    EXPECT_EQ(TextOf(parts.UsesText), "Uses left <color=#FFFFFFFF>x1</color>");
+    // A click on the dimmed background closes it too.
+    Platform::TestInput::Tap({30.0f, 360.0f});
+    Loop().StepSeconds(0.5);
+    EXPECT_FALSE(parts.Group->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Back().SubscriptionCount(), 0u);
+}
+
+// The HUD drawn off-screen with the bar open, then the details over it.
+class PlayBlastsHudRenderTest : public PlayBlastsHudTest {
+protected:
+    void SetUp() override {
+        Platform::Application::SetReadOnlyDataPath(SourceDir() + "/data");
+        _display = Platform::Display::Open(World);
+        ASSERT_EQ(_display->GetMode(), Platform::Display::Mode::Offscreen);
+    }
+    void TearDown() override { _display.reset(); }
+    Platform::RgbaImage Shot(const std::string& name) {
+        Loop().Step();
+        Platform::RgbaImage frame = _display->ReadFrame();
+        if (const char* folder = std::getenv("VMR_FRAME_DIR")) WritePng(frame, std::string(folder) + "/" + name + ".png");
+        return frame;
+    }
+    static Platform::RgbaImage::Pixel At(const Platform::RgbaImage& frame, Platform::Vector2 screen) {
+        return frame.GetPixel(static_cast<int>(std::lround(screen.x)), frame.Height() - 1 - static_cast<int>(std::lround(screen.y)));
+    }
+
+private:
+    std::unique_ptr<Platform::Display> _display;
+};
+
+TEST_F(PlayBlastsHudRenderTest, TheOpenBarShowsItsSlotsAboveTheFooterAndTheDetailsCoverTheDuel) {
+    OpenWithBlasts({{.Level = 2, .Cost = 3, .Uses = 2}, {.Name = SpecialAttack::SA_HACK, .Level = 1, .Cost = 4, .Uses = -1}});
+    OpenBar();
+    const auto bar = Shot("blasts-bar-open");
+    // The third slot's lock sits on its dark slot, above the footer's band.
+    const auto corners = Slot(2).GetGameObject().GetComponent<Platform::RectTransform>()->GetWorldCorners();
+    const auto slotCorner = At(bar, {corners[0].x + 6.0f, corners[0].y + 40.0f});
+    EXPECT_LT(slotCorner.R, 80) << int(slotCorner.R) << " " << int(slotCorner.G) << " " << int(slotCorner.B);
+    EXPECT_GT(slotCorner.B, slotCorner.R + 15) << int(slotCorner.R) << " " << int(slotCorner.G) << " " << int(slotCorner.B);
+    DetailsLogic().Show(true);
+    Loop().StepSeconds(0.5);
+    const auto details = Shot("blasts-details");
+    const auto panel = At(details, ScreenOfHud("BlastsDetails/Panel") + Platform::Vector2(-250.0f, -180.0f));
+    EXPECT_LT(std::abs(panel.R - 20) + std::abs(panel.G - 18) + std::abs(panel.B - 41), 40) << int(panel.R) << " " << int(panel.G) << " " << int(panel.B);
+}
+
+}  // namespace
+}  // namespace VMR::Tests::DuelTesting::BoardTesting

@@ -5,7 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "assets/GlobalCardExtrasService.h"
+#include "assets/libraries/CardExtrasLibrary.h"
 #include "assets/libraries/EditorAssets.h"
+#include "assets/libraries/GlobalCardExtrasLibrary.h"
+#include "assets/libraries/IconLibrary.h"
+#include "systems/reachables/logic/ReachablesSystem.h"
+#include "systems/video/compatibility/VideoCompatibilityService.h"
 #include "duel/board/BoardWorld.h"
 #include "duel/hud/ui/PlayUiScene.h"
 #include "duel/hud/ui/PlayUiSceneRecord.h"
@@ -34,7 +40,9 @@ protected:
         "play/swap-turn-banner/turn-number": "Turn {0}"
     })";
 
-    explicit HudSceneWorld(bool realRecovery = false) : BoardWorld(TEXTS, realRecovery) {
+    explicit HudSceneWorld(bool realRecovery = false) : HudSceneWorld(realRecovery, TEXTS) {}
+    // The common texts as given, in place of the HUD's own.
+    HudSceneWorld(bool realRecovery, const std::string& texts) : BoardWorld(texts, realRecovery) {
         Record = Core::Scenes::Main::Play::Branches::UI::PlayUiSceneRecord::Load(SourceDir() + "/data");
         EXPECT_TRUE(Record);
         if (Record) Core::Scenes::Main::Play::Branches::UI::PlayUiScene::Register(World.Scenes(), *Record);
@@ -42,6 +50,17 @@ protected:
         Sheet = Core::Services::Addressables::EditorAssets::Load(SourceDir() + "/data");
         EXPECT_TRUE(Sheet);
         if (Sheet) Container().Bind<Core::Services::Addressables::EditorAssets>().FromInstance(*Sheet);
+        // The card extras as the application binds them, never loaded: no element icon is preloaded.
+        using namespace Core::Services::Addressables;
+        if (Sheet) {
+            _cardExtras = CardExtrasLibrary::Load(SourceDir() + "/data/CardExtrasLibrary.json", *Sheet).value_or(CardExtrasLibrary{});
+            _globalExtras = GlobalCardExtrasLibrary::Load(SourceDir() + "/data/GlobalCardExtrasLibrary.json", *Sheet).value_or(GlobalCardExtrasLibrary{});
+            _icons = IconLibrary::Load(SourceDir() + "/data/IconLibrary.json", *Sheet).value_or(IconLibrary{});
+        }
+        Container().Bind<CardExtrasLibrary>().FromInstance(_cardExtras);
+        _reachables.emplace(_config, _compatibility, _persistance);
+        _extras.emplace(_cardExtras, _globalExtras, _labelsForExtras, _icons, Container().Resolve<AddressablesService>(), *_reachables);
+        Container().Bind<GlobalCardExtrasService>().FromInstance(*_extras);
     }
 
     // Opens a started duel whose initialise step sets the hand's limit.
@@ -107,6 +126,17 @@ protected:
 
     std::optional<Core::Scenes::Main::Play::Branches::UI::PlayUiSceneRecord> Record;
     std::optional<Core::Services::Addressables::EditorAssets> Sheet;
+
+private:
+    Core::Services::Addressables::CardExtrasLibrary _cardExtras;
+    Core::Services::Addressables::GlobalCardExtrasLibrary _globalExtras;
+    Core::Services::Addressables::IconLibrary _icons;
+    Core::Services::Addressables::AddressablesLibrary _labelsForExtras;
+    Core::Systems::Video::VideoCompatibilityService _compatibility;
+    std::optional<Core::Systems::Reachables::Logic::ReachablesSystem> _reachables;
+
+protected:
+    std::optional<Core::Services::Addressables::GlobalCardExtrasService> _extras;
 };
 
 }  // namespace VMR::Tests::DuelTesting

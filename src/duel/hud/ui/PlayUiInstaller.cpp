@@ -5,7 +5,14 @@
 
 #include "account/ReconnectionService.h"
 #include "assets/libraries/EditorAssets.h"
+#include "assets/GlobalCardExtrasService.h"
+#include "cards/DisplayCardsService.h"
+#include "duel/blasts/PlayBlastsLibrary.h"
 #include "duel/client/DuelFacade.h"
+#include "duel/hud/runeinput/PlayRuneInputService.h"
+#include "duel/scene/gameplay/PlayActionsApplier.h"
+#include "duel/scene/services/PlayBoardService.h"
+#include "systems/device/PlatformSystem.h"
 #include "duel/client/DuelStatusService.h"
 #include "duel/scene/services/PlayHandService.h"
 #include "duel/scene/services/PlaySwapTurnService.h"
@@ -16,12 +23,16 @@
 #include "duel/hud/ui/common/PlayAvatarWidget.h"
 #include "duel/hud/ui/common/PlayBlastBarWidget.h"
 #include "duel/hud/ui/common/PlayChronoWidget.h"
+#include "duel/hud/ui/logs/PlayLogsContentController.h"
+#include "duel/hud/ui/logs/PlayLogsContentManager.h"
 #include "duel/hud/ui/pause/PlayPauseController.h"
 #include "duel/hud/ui/pause/PlayPauseManager.h"
 #include "duel/hud/ui/swapturn/PlaySwapTurnController.h"
 #include "duel/hud/ui/swapturn/PlaySwapTurnManager.h"
 #include "duel/hud/ui/toasts/PlayToastController.h"
 #include "duel/hud/ui/toasts/PlayToastManager.h"
+#include "duel/hud/ui/runeshint/PlayRunesHintController.h"
+#include "duel/hud/ui/runeshint/PlayRunesHintManager.h"
 #include "duel/scene/parameters/PlayAttackParameters.h"
 #include "duel/scene/parameters/PlayBlastBarParameters.h"
 #include "platform/di/Di.h"
@@ -87,6 +98,23 @@ void PlayUiInstaller::ApplySprites(Platform::DiContainer& container) {
         chrono->SetLook(look);
         if (auto* icon = chrono->GetParts().Icon.Get()) icon->SetSprite(look.DefaultIcon);
     }
+    if (auto* logs = _views.LogsContent.Get()) {
+        auto parts = logs->GetParts();
+        parts.PlayerBackground = parts.SwapTurnPlayerBackground = parts.InegalityPlayerBackground = sprite(_record.PlayerBandSprite);
+        parts.OpponentBackground = parts.SwapTurnOpponentBackground = parts.InegalityOpponentBackground = sprite(_record.OpponentBandSprite);
+        for (auto* grid : {parts.CardTemplate ? parts.CardTemplate->Grid.Get() : nullptr, parts.BlastTemplate ? parts.BlastTemplate->Grid.Get() : nullptr}) {
+            if (!grid) continue;
+            grid->Filled = dot;
+            grid->Empty = lock;
+            for (auto& cell : grid->Children)
+                if (auto* image = cell.Get()) image->SetSprite(lock);
+        }
+        if (auto* affinity = parts.AffinityTemplate.Get()) {
+            affinity->AffinityCreate = dot;
+            affinity->AffinityDelete = cross;
+        }
+        logs->SetParts(std::move(parts));
+    }
     if (auto* banner = _views.SwapTurn.Get()) {
         auto look = banner->GetLook();
         look.PlayerTitleBackground = look.PlayerTurnBackground = sprite(_record.PlayerBandSprite);
@@ -101,12 +129,16 @@ void PlayUiInstaller::InstallBindings(Platform::DiContainer& container) {
     // The views, in the scene's table order; the heptagram, the logs and the emotes go before the
     // banner, the blasts, the bars, the card details and the vignette before the toasts, the sword, the
     // blast details and the runes hint before the pause.
+    if (auto* logs = _views.LogsContent.Get()) container.Bind<Logs::View::PlayLogsContentController>().FromInstance(*logs);
     container.Bind<SwapTurn::PlaySwapTurnController>().FromInstance(_views.SwapTurn.Value());
     container.Bind<Toasts::PlayToastController>().FromInstance(_views.DeckSize.Value());
+    if (auto* hint = _views.RunesHint.Get()) container.Bind<RunesHint::PlayRunesHintController>().FromInstance(*hint);
     container.Bind<Pause::PlayPauseController>().FromInstance(_views.Pause.Value());
     // The managers, started in this order: every one sees the held initialise step on subscribing.
+    if (_views.LogsContent) container.BindInterfacesAndSelfTo<Logs::Logic::PlayLogsContentManager>().AsSingle();
     container.BindInterfacesAndSelfTo<SwapTurn::PlaySwapTurnManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Toasts::PlayToastManager>().AsSingle();
+    if (_views.RunesHint) container.BindInterfacesAndSelfTo<RunesHint::PlayRunesHintManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Pause::PlayPauseManager>().AsSingle();
 }
 

@@ -25,6 +25,12 @@ class PlayToastController;
 namespace Pause {
 class PlayPauseController;
 }
+namespace Logs::View {
+class PlayLogsContentController;
+}
+namespace RunesHint {
+class PlayRunesHintController;
+}
 
 // The HUD sub-scene's bindings: its views as the placed instances, then its managers, each in the
 // order of the scene's two tables; the managers start in that order.
@@ -44,6 +50,8 @@ public:
         Platform::Handle<Common::PlayBlastButtonWidget> BlastButton;
         Platform::Handle<Common::PlayChronoWidget> FooterChrono;
         Platform::Handle<Common::PlayChronoWidget> HeaderChrono;
+        Platform::Handle<Logs::View::PlayLogsContentController> LogsContent;
+        Platform::Handle<RunesHint::PlayRunesHintController> RunesHint;
     };
 
     PlayUiInstaller(Views views, PlayUiSceneRecord record) : _views(std::move(views)), _record(std::move(record)) {}

@@ -11,7 +11,9 @@
 #include "duel/hud/ui/common/PlayBlastBarWidget.h"
 #include "duel/hud/ui/common/PlayChronoWidget.h"
 #include "duel/hud/ui/common/PlayScreenShapeFollower.h"
+#include "duel/hud/ui/logs/PlayLogsViews.h"
 #include "duel/hud/ui/pause/PlayPauseController.h"
+#include "duel/hud/ui/runeshint/PlayRunesHintController.h"
 #include "duel/hud/ui/swapturn/PlaySwapTurnController.h"
 #include "duel/hud/ui/toasts/PlayToastController.h"
 #include "overlays/common/OverlayElements.h"
@@ -111,6 +113,23 @@ Toasts::PlayToastController& HudToast(Platform::RectTransform& canvas, const Pla
     return view;
 }
 
+// The runes hint's box above the player's bar; its text wraps inside it.
+RunesHint::PlayRunesHintController& HudRunesHint(Platform::RectTransform& canvas) {
+    Platform::RectTransform& box = E::Box("RunesHint", canvas, {0.0f, -230.0f}, {900.0f, 120.0f});
+    RunesHint::PlayRunesHintController::Parts parts;
+    parts.Group = box.GetGameObject().AddComponent<Platform::CanvasGroup>();
+    parts.Group->SetBlocksRaycasts(false);
+    parts.Rect = box;
+    HudPicture(E::Stretch("Background", box), {0.08f, 0.07f, 0.16f, 0.88f});
+    Platform::Text& text = E::Label("Text", box, {0.0f, 0.0f}, {860.0f, 110.0f}, 30.0f, HUD_INK);
+    text.SetWrapText(true);
+    text.SetRaycastTarget(false);
+    parts.Text = text;
+    auto& view = box.GetGameObject().AddComponent<RunesHint::PlayRunesHintController>();
+    view.SetParts(std::move(parts));
+    return view;
+}
+
 }  // namespace
 
 void PlayUiScene::Register(Platform::SceneManager& scenes, const PlayUiSceneRecord& record) {
@@ -138,6 +157,8 @@ void PlayUiScene::Register(Platform::SceneManager& scenes, const PlayUiSceneReco
 
         views.SwapTurn = HudBanner(canvas, record);
         views.DeckSize = HudToast(canvas, record);
+        views.RunesHint = HudRunesHint(canvas);
+        views.LogsContent = Logs::PlayLogsViews::Build(canvas).Content;
 
         Platform::RectTransform& pauseCanvas = E::CanvasRoot(context, std::string(PAUSE_CANVAS), PAUSE_SORTING_ORDER);
         E::ScaleWithScreen(pauseCanvas);

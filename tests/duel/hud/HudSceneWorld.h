@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/AccountAssetsService.h"
+#include "duel/scene/skins/PlaySkinsParameters.h"
 #include "assets/GlobalCardExtrasService.h"
 #include "assets/libraries/CardExtrasLibrary.h"
 #include "assets/libraries/EditorAssets.h"
@@ -22,9 +24,19 @@
 
 namespace VMR::Tests::DuelTesting {
 
+// The records the bars read; held by a first base, so they outlive the shut-down of the world, whose
+// skin loads may still resume on the way out.
+struct HudBarRecords {
+    std::optional<Core::Scenes::Main::Play::Root::Parameters::Skins::PlaySkinsParameters> Skins;
+    std::optional<Core::Services::Addressables::CardExtrasLibrary> CardExtras;
+    std::optional<Core::Services::Addressables::GlobalCardExtrasLibrary> GlobalExtras;
+    std::optional<Core::Services::Addressables::IconLibrary> Icons;
+};
+
 // The duel root with the real helpers, world and HUD sub-scenes over the stand-in, the HUD's texts in
 // English (the stand-in's, which the board world also copies), and the HUD read through its canvases.
-class HudSceneWorld : public BoardTesting::BoardWorld {
+
+class HudSceneWorld : protected HudBarRecords, public BoardTesting::BoardWorld {
 protected:
     static constexpr const char* TEXTS = R"({
         "play/hud/card-remaining-deck": "{0} card left in your deck",
@@ -50,17 +62,33 @@ protected:
         Sheet = Core::Services::Addressables::EditorAssets::Load(SourceDir() + "/data");
         EXPECT_TRUE(Sheet);
         if (Sheet) Container().Bind<Core::Services::Addressables::EditorAssets>().FromInstance(*Sheet);
-        // The card extras as the application binds them, never loaded: no element icon is preloaded.
+        BindBarServices();
+    }
+
+    // The cosmetics and card extras the bars read, as the application binds them; the remote content is
+    // never preloaded here, so element icons stay absent.
+    void BindBarServices() {
         using namespace Core::Services::Addressables;
         if (Sheet) {
-            _cardExtras = CardExtrasLibrary::Load(SourceDir() + "/data/CardExtrasLibrary.json", *Sheet).value_or(CardExtrasLibrary{});
-            _globalExtras = GlobalCardExtrasLibrary::Load(SourceDir() + "/data/GlobalCardExtrasLibrary.json", *Sheet).value_or(GlobalCardExtrasLibrary{});
-            _icons = IconLibrary::Load(SourceDir() + "/data/IconLibrary.json", *Sheet).value_or(IconLibrary{});
+            CardExtras = CardExtrasLibrary::Load(SourceDir() + "/data/CardExtrasLibrary.json", *Sheet);
+            GlobalExtras = GlobalCardExtrasLibrary::Load(SourceDir() + "/data/GlobalCardExtrasLibrary.json", *Sheet);
+            Icons = IconLibrary::Load(SourceDir() + "/data/IconLibrary.json", *Sheet);
         }
-        Container().Bind<CardExtrasLibrary>().FromInstance(_cardExtras);
-        _reachables.emplace(_config, _compatibility, _persistance);
-        _extras.emplace(_cardExtras, _globalExtras, _labelsForExtras, _icons, Container().Resolve<AddressablesService>(), *_reachables);
-        Container().Bind<GlobalCardExtrasService>().FromInstance(*_extras);
+        if (Sheet) Skins = Core::Scenes::Main::Play::Root::Parameters::Skins::PlaySkinsParameters::Load(SourceDir() + "/data/PlaySkinsParameters.json", *Sheet);
+        EXPECT_TRUE(Skins);
+        if (!Skins) Skins.emplace();
+        if (!CardExtras) CardExtras.emplace();
+        if (!GlobalExtras) GlobalExtras.emplace();
+        if (!Icons) Icons.emplace();
+        auto& c = Container();
+        c.Bind<Core::Scenes::Main::Play::Root::Parameters::Skins::PlaySkinsParameters>().FromInstance(*Skins);
+        c.Bind<CardExtrasLibrary>().FromInstance(*CardExtras);
+        c.Bind<GlobalCardExtrasLibrary>().FromInstance(*GlobalExtras);
+        c.Bind<IconLibrary>().FromInstance(*Icons);
+        c.Bind<Core::Systems::Video::VideoCompatibilityService>().AsSingle();
+        c.Bind<Core::Systems::Reachables::Logic::ReachablesSystem>().AsSingle();
+        c.Bind<GlobalCardExtrasService>().AsSingle();
+        c.Bind<AccountAssetsService>().AsSingle();
     }
 
     // Opens a started duel whose initialise step sets the hand's limit.
@@ -126,17 +154,6 @@ protected:
 
     std::optional<Core::Scenes::Main::Play::Branches::UI::PlayUiSceneRecord> Record;
     std::optional<Core::Services::Addressables::EditorAssets> Sheet;
-
-private:
-    Core::Services::Addressables::CardExtrasLibrary _cardExtras;
-    Core::Services::Addressables::GlobalCardExtrasLibrary _globalExtras;
-    Core::Services::Addressables::IconLibrary _icons;
-    Core::Services::Addressables::AddressablesLibrary _labelsForExtras;
-    Core::Systems::Video::VideoCompatibilityService _compatibility;
-    std::optional<Core::Systems::Reachables::Logic::ReachablesSystem> _reachables;
-
-protected:
-    std::optional<Core::Services::Addressables::GlobalCardExtrasService> _extras;
 };
 
 }  // namespace VMR::Tests::DuelTesting

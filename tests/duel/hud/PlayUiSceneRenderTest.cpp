@@ -91,7 +91,9 @@ TEST_F(PlayUiSceneRenderTest, AGaugeSettlingFromHalfToThreeTenthsStillShowsTheSp
     const Pixel front = At(frame, left + 404.0f * 0.15f, y);
     const Pixel back = At(frame, left + 404.0f * 0.40f, y);
     const Pixel empty = At(frame, left + 404.0f * 0.75f, y);
-    EXPECT_TRUE(Near(front, 64, 178, 255)) << Show(front);
+    // The bar's skin is on by then, its blast shimmer over the front fill's blue.
+    EXPECT_GT(front.B, 150) << Show(front);
+    EXPECT_GT(front.G, 140) << Show(front);
     EXPECT_GT(back.B, 150) << Show(back);
     EXPECT_FALSE(Near(back, front.R, front.G, front.B, 10)) << Show(back);
     EXPECT_LT(empty.B, 90) << Show(empty);

@@ -4,10 +4,18 @@
 #include <string>
 
 #include "account/ReconnectionService.h"
+#include "assets/AccountAssetsService.h"
+#include "assets/AddressablesService.h"
+#include "assets/GlobalCardExtrasService.h"
 #include "assets/libraries/EditorAssets.h"
 #include "assets/GlobalCardExtrasService.h"
 #include "cards/DisplayCardsService.h"
 #include "duel/blasts/PlayBlastsLibrary.h"
+#include "duel/scene/helpers/PlayInputService.h"
+#include "duel/scene/services/PlayBlastService.h"
+#include "duel/scene/services/PlayBoardService.h"
+#include "duel/scene/services/PlayParticipantsService.h"
+#include "systems/device/PlatformSystem.h"
 #include "duel/client/DuelFacade.h"
 #include "duel/hud/runeinput/PlayRuneInputService.h"
 #include "duel/scene/gameplay/PlayActionsApplier.h"
@@ -25,6 +33,11 @@
 #include "duel/hud/ui/common/PlayChronoWidget.h"
 #include "duel/hud/ui/logs/PlayLogsContentController.h"
 #include "duel/hud/ui/logs/PlayLogsContentManager.h"
+#include "duel/hud/ui/footer/PlayFooterController.h"
+#include "duel/hud/ui/footer/PlayFooterManager.h"
+#include "duel/hud/ui/header/PlayHeaderController.h"
+#include "duel/hud/ui/header/PlayHeaderManager.h"
+#include "duel/scene/skins/PlaySkinsParameters.h"
 #include "duel/hud/ui/pause/PlayPauseController.h"
 #include "duel/hud/ui/pause/PlayPauseManager.h"
 #include "duel/hud/ui/swapturn/PlaySwapTurnController.h"
@@ -49,6 +62,10 @@ void PlayUiInstaller::ApplyTuning(Platform::DiContainer& container) {
             if (avatar) avatar->SetParameters(*attack);
         for (auto* widget : {_views.FooterAttack.Get(), _views.HeaderAttack.Get()})
             if (widget) widget->SetParameters(*attack);
+    }
+    if (auto* skins = container.TryResolve<Root::Parameters::Skins::PlaySkinsParameters>()) {
+        if (auto* footer = _views.Footer.Get()) footer->SetSkins(*skins);
+        if (auto* header = _views.Header.Get()) header->SetSkins(*skins);
     }
     if (auto* blastBar = container.TryResolve<Root::Parameters::PlayBlastBarParameters>()) {
         for (auto* gauge : {_views.FooterBlastBar.Get(), _views.HeaderBlastBar.Get()})
@@ -131,12 +148,16 @@ void PlayUiInstaller::InstallBindings(Platform::DiContainer& container) {
     // blast details and the runes hint before the pause.
     if (auto* logs = _views.LogsContent.Get()) container.Bind<Logs::View::PlayLogsContentController>().FromInstance(*logs);
     container.Bind<SwapTurn::PlaySwapTurnController>().FromInstance(_views.SwapTurn.Value());
+    container.Bind<Footer::PlayFooterController>().FromInstance(_views.Footer.Value());
+    container.Bind<Header::PlayHeaderController>().FromInstance(_views.Header.Value());
     container.Bind<Toasts::PlayToastController>().FromInstance(_views.DeckSize.Value());
     if (auto* hint = _views.RunesHint.Get()) container.Bind<RunesHint::PlayRunesHintController>().FromInstance(*hint);
     container.Bind<Pause::PlayPauseController>().FromInstance(_views.Pause.Value());
     // The managers, started in this order: every one sees the held initialise step on subscribing.
     if (_views.LogsContent) container.BindInterfacesAndSelfTo<Logs::Logic::PlayLogsContentManager>().AsSingle();
     container.BindInterfacesAndSelfTo<SwapTurn::PlaySwapTurnManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<Footer::PlayFooterManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<Header::PlayHeaderManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Toasts::PlayToastManager>().AsSingle();
     if (_views.RunesHint) container.BindInterfacesAndSelfTo<RunesHint::PlayRunesHintManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Pause::PlayPauseManager>().AsSingle();

@@ -19,6 +19,12 @@ class PlayChronoWidget;
 namespace SwapTurn {
 class PlaySwapTurnController;
 }
+namespace Footer {
+class PlayFooterController;
+}
+namespace Header {
+class PlayHeaderController;
+}
 namespace Toasts {
 class PlayToastController;
 }
@@ -39,6 +45,8 @@ public:
     // What the scene placed; the bars' widgets get their tuning records and sprites here.
     struct Views {
         Platform::Handle<SwapTurn::PlaySwapTurnController> SwapTurn;
+        Platform::Handle<Footer::PlayFooterController> Footer;
+        Platform::Handle<Header::PlayHeaderController> Header;
         Platform::Handle<Toasts::PlayToastController> DeckSize;
         Platform::Handle<Pause::PlayPauseController> Pause;
         Platform::Handle<Common::PlayAvatarWidget> FooterAvatar;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "duel/hud/ui/PlayUiBars.h"
 #include "duel/hud/ui/PlayUiInstaller.h"
 #include "duel/hud/ui/PlayUiSceneRecord.h"
 #include "duel/hud/ui/PlayUiWidgets.h"
@@ -12,6 +13,9 @@
 #include "duel/hud/ui/common/PlayChronoWidget.h"
 #include "duel/hud/ui/common/PlayScreenShapeFollower.h"
 #include "duel/hud/ui/logs/PlayLogsViews.h"
+#include "duel/hud/ui/common/PlayTurnShadowWidget.h"
+#include "duel/hud/ui/footer/PlayFooterController.h"
+#include "duel/hud/ui/header/PlayHeaderController.h"
 #include "duel/hud/ui/pause/PlayPauseController.h"
 #include "duel/hud/ui/runeshint/PlayRunesHintController.h"
 #include "duel/hud/ui/swapturn/PlaySwapTurnController.h"
@@ -141,19 +145,25 @@ void PlayUiScene::Register(Platform::SceneManager& scenes, const PlayUiSceneReco
         PlayUiInstaller::Views views;
 
         Platform::RectTransform& footer = HudBand("Footer", canvas, false, record.FooterTallPosition, record.FooterWidePosition);
-        PlayUiWidgets::BuildTurnShadow(footer, true);
+        auto& footerShadow = PlayUiWidgets::BuildTurnShadow(footer, true);
         views.FooterAvatar = PlayUiWidgets::BuildAvatar(footer, -780.0f, 0.0f);
         views.FooterBlastBar = PlayUiWidgets::BuildBlastBar(footer, -410.0f, -10.0f, true);
         views.BlastButton = PlayUiWidgets::BuildBlastButton(footer, -120.0f, -10.0f, record);
         views.FooterChrono = PlayUiWidgets::BuildChrono(footer, 560.0f, 0.0f, record);
         views.FooterAttack = PlayUiWidgets::BuildAttack(footer, 790.0f, 0.0f);
+        PlayUiBars::Shared footerShared{views.FooterAvatar.Get(), views.FooterAttack.Get(), views.FooterBlastBar.Get(),
+                                        views.BlastButton.Get(), views.FooterChrono.Get(), &footerShadow, -780.0f, 790.0f};
+        views.Footer = PlayUiBars::BuildFooter(context, footer, footerShared, record);
 
         Platform::RectTransform& header = HudBand("Header", canvas, true, record.HeaderTallPosition, record.HeaderWidePosition);
-        PlayUiWidgets::BuildTurnShadow(header, false);
+        auto& headerShadow = PlayUiWidgets::BuildTurnShadow(header, false);
         views.HeaderAvatar = PlayUiWidgets::BuildAvatar(header, -780.0f, 0.0f);
         views.HeaderBlastBar = PlayUiWidgets::BuildBlastBar(header, -410.0f, 10.0f, false);
         views.HeaderChrono = PlayUiWidgets::BuildChrono(header, 560.0f, 0.0f, record);
         views.HeaderAttack = PlayUiWidgets::BuildAttack(header, 790.0f, 0.0f);
+        PlayUiBars::Shared headerShared{views.HeaderAvatar.Get(), views.HeaderAttack.Get(), views.HeaderBlastBar.Get(),
+                                        nullptr, views.HeaderChrono.Get(), &headerShadow, -780.0f, 790.0f};
+        views.Header = PlayUiBars::BuildHeader(header, headerShared);
 
         views.SwapTurn = HudBanner(canvas, record);
         views.DeckSize = HudToast(canvas, record);

@@ -33,6 +33,15 @@ std::optional<PlayUiSceneRecord> PlayUiSceneRecord::Load(const std::string& read
     reader->Vector2("HeaderTallPosition", record.HeaderTallPosition);
     reader->Vector2("HeaderWidePosition", record.HeaderWidePosition);
     reader->Color("PauseColor", record.PauseColor);
+    reader->Color("DiscardEnabledTextColor", record.DiscardEnabledTextColor);
+    reader->Color("DiscardEnabledPanelColor", record.DiscardEnabledPanelColor);
+    reader->Color("DiscardDisabledTextColor", record.DiscardDisabledTextColor);
+    reader->Color("DiscardDisabledPanelColor", record.DiscardDisabledPanelColor);
+    reader->Color("VortexColor", record.VortexColor);
+    reader->Float("VortexAltitude", record.VortexAltitude);
+    reader->Float("VortexMaxScale", record.VortexMaxScale);
+    reader->Float("VortexDefaultPower", record.VortexDefaultPower);
+    reader->Float("VortexTriggerPower", record.VortexTriggerPower);
     reader->Key("GaugeBodySprite", record.GaugeBodySprite);
     reader->Key("GaugeFillSprite", record.GaugeFillSprite);
     reader->Key("DotSprite", record.DotSprite);
@@ -42,6 +51,8 @@ std::optional<PlayUiSceneRecord> PlayUiSceneRecord::Load(const std::string& read
     reader->Key("CrossSprite", record.CrossSprite);
     reader->Key("PlayerBandSprite", record.PlayerBandSprite);
     reader->Key("OpponentBandSprite", record.OpponentBandSprite);
+    reader->Key("DiscardHealthSprite", record.DiscardHealthSprite);
+    reader->Key("DiscardPowerSprite", record.DiscardPowerSprite);
     // A pulse of no length would restart forever within one frame; the others would play nothing.
     if (reader->Ok() && !(record.ChronoPulseDuration > 0.0f && record.ToastDuration > 0.0f && record.BannerDuration > 0.0f &&
                           record.BlastButtonDuration > 0.0f))

@@ -45,6 +45,17 @@ struct PlayUiSceneRecord {
 
     Platform::Color PauseColor;
 
+    // The footer's discard zone and its vortex over the board.
+    Platform::Color DiscardEnabledTextColor;
+    Platform::Color DiscardEnabledPanelColor;
+    Platform::Color DiscardDisabledTextColor;
+    Platform::Color DiscardDisabledPanelColor;
+    Platform::Color VortexColor;
+    float VortexAltitude = 0.0f;
+    float VortexMaxScale = 0.0f;
+    float VortexDefaultPower = 0.0f;
+    float VortexTriggerPower = 0.0f;
+
     // Sprite-sheet pictures of the placeholders.
     std::string GaugeBodySprite;
     std::string GaugeFillSprite;
@@ -55,6 +66,8 @@ struct PlayUiSceneRecord {
     std::string CrossSprite;
     std::string PlayerBandSprite;
     std::string OpponentBandSprite;
+    std::string DiscardHealthSprite;
+    std::string DiscardPowerSprite;
 
     // Absent, with one error line naming the file, when it is missing, a field is absent or malformed,
     // or a duration is not above 0.

@@ -109,7 +109,8 @@ void PlayBlastBarWidget::SetSkin(const Root::Parameters::Skins::PlaySkinParamete
         if (auto* main = _parts.MainRenderer.Get()) main->SetMaterial(skin.BlastBarMaterial->Copy());
     if (skin.BlastBarPreviewMaterial)
         if (auto* sub = _parts.SubRenderer.Get()) sub->SetMaterial(skin.BlastBarPreviewMaterial->Copy());
-    if (auto* body = _parts.Body.Get()) body->SetSprite(assets.Gauge);
+    // A skin whose gauge picture failed to load keeps the editor's body rather than a blank one.
+    if (auto* body = _parts.Body.Get(); body && assets.Gauge) body->SetSprite(assets.Gauge);
     WriteFrontFill(fill);
     WriteBackFill(fill);
     SetBlasting(true);

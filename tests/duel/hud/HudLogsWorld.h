@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,7 +64,7 @@ protected:
     }
 
     Platform::Transform* LogContainer() {
-        auto* object = Hud("PlayUiCanvas/Logs/Content/Viewport/Container");
+        auto* object = Hud("PlayUiCanvas/LogsMenu/Logs/Content/Viewport/Container");
         return object ? &object->GetTransform() : nullptr;
     }
     // The entries shown, first child first, the custom options left out.

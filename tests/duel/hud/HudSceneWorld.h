@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "systems/reachables/logic/ReachablesSystem.h"
 #include "systems/video/compatibility/VideoCompatibilityService.h"
 #include "duel/board/BoardWorld.h"
+#include "overlays/settings/SettingsService.h"
+#include "shell/back/BackService.h"
 #include "duel/hud/ui/PlayUiScene.h"
 #include "duel/hud/ui/PlayUiSceneRecord.h"
 #include "platform/ui/CanvasGroup.h"
@@ -23,6 +26,19 @@
 #include "platform/ui/UiTreeQuery.h"
 
 namespace VMR::Tests::DuelTesting {
+
+// Counts the openings of the settings, and whether the duel's menu was still open at each.
+class RecordingSettings final : public Core::Services::Settings::SettingsService {
+public:
+    void Open() override {
+        ++Opens;
+        if (IsMenuOpen) OpenedOverMenu += IsMenuOpen() ? 1 : 0;
+    }
+    int Opens = 0;
+    int OpenedOverMenu = 0;
+    std::function<bool()> IsMenuOpen;
+};
+
 
 // The records the bars read; held by a first base, so they outlive the shut-down of the world, whose
 // skin loads may still resume on the way out.
@@ -63,6 +79,9 @@ protected:
         EXPECT_TRUE(Sheet);
         if (Sheet) Container().Bind<Core::Services::Addressables::EditorAssets>().FromInstance(*Sheet);
         BindBarServices();
+        // The duel's menu closes on the back key and opens the settings.
+        Container().BindInterfacesAndSelfTo<Core::Services::Navigation::Back::BackService>().AsSingle();
+        Container().Bind<Core::Services::Settings::SettingsService>().FromInstance(Settings);
     }
 
     // The cosmetics and card extras the bars read, as the application binds them; the remote content is
@@ -154,6 +173,7 @@ protected:
 
     std::optional<Core::Scenes::Main::Play::Branches::UI::PlayUiSceneRecord> Record;
     std::optional<Core::Services::Addressables::EditorAssets> Sheet;
+    RecordingSettings Settings;
 };
 
 }  // namespace VMR::Tests::DuelTesting

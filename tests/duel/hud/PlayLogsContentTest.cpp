@@ -228,7 +228,7 @@ TEST_P(PlayLogsCustomOptionsTest, ShowTheStarterTheTurnTimeAndAnEscapedName) {
     ASSERT_TRUE(PushRoot());
     ASSERT_TRUE(Until([&] { return AllSubScenesLoaded(); }, 200));
     Loop().StepFrames(2);
-    auto* options = Hud("PlayUiCanvas/Logs/Content/Viewport/Container/CustomOptions");
+    auto* options = Hud("PlayUiCanvas/LogsMenu/Logs/Content/Viewport/Container/CustomOptions");
     ASSERT_NE(options, nullptr);
     EXPECT_TRUE(options->ActiveSelf());
     const std::string text = TextAt(*options, "Text");

@@ -33,6 +33,12 @@
 #include "duel/hud/ui/common/PlayChronoWidget.h"
 #include "duel/hud/ui/logs/PlayLogsContentController.h"
 #include "duel/hud/ui/logs/PlayLogsContentManager.h"
+#include "duel/hud/ui/logs/PlayLogsLayoutController.h"
+#include "duel/hud/ui/logs/PlayLogsLayoutManager.h"
+#include "duel/client/DuelBootstrapService.h"
+#include "overlays/popup/PopupService.h"
+#include "overlays/settings/SettingsService.h"
+#include "shell/back/BackService.h"
 #include "duel/hud/ui/footer/PlayFooterController.h"
 #include "duel/hud/ui/footer/PlayFooterManager.h"
 #include "duel/hud/ui/header/PlayHeaderController.h"
@@ -146,6 +152,7 @@ void PlayUiInstaller::InstallBindings(Platform::DiContainer& container) {
     // The views, in the scene's table order; the heptagram, the logs and the emotes go before the
     // banner, the blasts, the bars, the card details and the vignette before the toasts, the sword, the
     // blast details and the runes hint before the pause.
+    if (auto* menu = _views.LogsLayout.Get()) container.Bind<Logs::View::PlayLogsLayoutController>().FromInstance(*menu);
     if (auto* logs = _views.LogsContent.Get()) container.Bind<Logs::View::PlayLogsContentController>().FromInstance(*logs);
     container.Bind<SwapTurn::PlaySwapTurnController>().FromInstance(_views.SwapTurn.Value());
     container.Bind<Footer::PlayFooterController>().FromInstance(_views.Footer.Value());
@@ -154,6 +161,7 @@ void PlayUiInstaller::InstallBindings(Platform::DiContainer& container) {
     if (auto* hint = _views.RunesHint.Get()) container.Bind<RunesHint::PlayRunesHintController>().FromInstance(*hint);
     container.Bind<Pause::PlayPauseController>().FromInstance(_views.Pause.Value());
     // The managers, started in this order: every one sees the held initialise step on subscribing.
+    if (_views.LogsLayout) container.BindInterfacesAndSelfTo<Logs::Logic::PlayLogsLayoutManager>().AsSingle();
     if (_views.LogsContent) container.BindInterfacesAndSelfTo<Logs::Logic::PlayLogsContentManager>().AsSingle();
     container.BindInterfacesAndSelfTo<SwapTurn::PlaySwapTurnManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Footer::PlayFooterManager>().AsSingle();

@@ -33,7 +33,8 @@ class PlayPauseController;
 }
 namespace Logs::View {
 class PlayLogsContentController;
-}
+class PlayLogsLayoutController;
+}  // namespace Logs::View
 namespace RunesHint {
 class PlayRunesHintController;
 }
@@ -58,6 +59,7 @@ public:
         Platform::Handle<Common::PlayBlastButtonWidget> BlastButton;
         Platform::Handle<Common::PlayChronoWidget> FooterChrono;
         Platform::Handle<Common::PlayChronoWidget> HeaderChrono;
+        Platform::Handle<Logs::View::PlayLogsLayoutController> LogsLayout;
         Platform::Handle<Logs::View::PlayLogsContentController> LogsContent;
         Platform::Handle<RunesHint::PlayRunesHintController> RunesHint;
     };

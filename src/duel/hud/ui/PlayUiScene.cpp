@@ -168,7 +168,9 @@ void PlayUiScene::Register(Platform::SceneManager& scenes, const PlayUiSceneReco
         views.SwapTurn = HudBanner(canvas, record);
         views.DeckSize = HudToast(canvas, record);
         views.RunesHint = HudRunesHint(canvas);
-        views.LogsContent = Logs::PlayLogsViews::Build(canvas).Content;
+        const auto logs = Logs::PlayLogsViews::Build(canvas);
+        views.LogsLayout = logs.Layout;
+        views.LogsContent = logs.Content;
 
         Platform::RectTransform& pauseCanvas = E::CanvasRoot(context, std::string(PAUSE_CANVAS), PAUSE_SORTING_ORDER);
         E::ScaleWithScreen(pauseCanvas);

@@ -6,6 +6,7 @@
 #include "cards/display/CardViewTemplates.h"
 #include "cards/display/NewCardUIDisplayer.h"
 #include "duel/hud/ui/logs/PlayLogsContentController.h"
+#include "duel/hud/ui/logs/PlayLogsLayoutController.h"
 #include "duel/hud/ui/logs/PlayLogsWidgets.h"
 #include "overlays/common/OverlayElements.h"
 #include "platform/engine/GameObject.h"
@@ -18,6 +19,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Button.h"
+#include "ui/Clickable.h"
 #include "ui/widgets/BlastWidget.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::UI::Logs {
@@ -102,8 +105,10 @@ W& ValuesRow(const char* name, RectTransform& templates) {
 
 PlayLogsViews::Built PlayLogsViews::Build(RectTransform& canvas) {
     Built built;
-    RectTransform& panel = E::Stretch("Logs", canvas);
-    built.Panel = panel;
+    RectTransform& menu = E::Stretch("LogsMenu", canvas);
+    RectTransform& panel = E::Stretch("Logs", menu);
+    // Takes the pointer off the duel while the menu shows.
+    LogPicture(E::Stretch("Shade", panel), {0.0f, 0.0f, 0.0f, 0.55f}).SetRaycastTarget(true);
     RectTransform& content = E::Box("Content", panel, {0.0f, 0.0f}, {920.0f, 700.0f});
     content.GetGameObject().AddComponent<Platform::CanvasGroup>();
     LogPicture(E::Stretch("Background", content), LOG_PANEL);
@@ -234,8 +239,43 @@ PlayLogsViews::Built PlayLogsViews::Build(RectTransform& canvas) {
     auto& controller = panel.GetGameObject().AddComponent<View::PlayLogsContentController>();
     controller.SetParts(std::move(parts));
     built.Content = controller;
-    // Closed until the menu opens it; the history fills meanwhile.
-    panel.GetGameObject().SetActive(false);
+
+    View::PlayLogsLayoutController::Parts menuParts;
+    menuParts.Container = panel;
+    menuParts.ContentGroup = content.GetGameObject().GetComponent<Platform::CanvasGroup>();
+    RectTransform& header = RectTransform::Create("Header", panel);
+    header.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    header.SetSizeDelta({0.0f, 150.0f});
+    LogPicture(E::Stretch("Background", header), {0.08f, 0.07f, 0.16f, 1.0f});
+    menuParts.HeaderShadow = &LogPicture(E::Box("Shadow", header, {0.0f, -95.0f}, {1920.0f, 40.0f}), {0.0f, 0.0f, 0.0f, 1.0f});
+    RectTransform& close = E::Box("Quit", header, {840.0f, 0.0f}, {110.0f, 110.0f});
+    LogPicture(close, {0.3f, 0.28f, 0.42f, 1.0f}).SetRaycastTarget(true);
+    LogLabel("Cross", close, {0.0f, 0.0f}, {100.0f, 100.0f}, 56.0f).SetText("X");
+    menuParts.QuitClickable = close.GetGameObject().AddComponent<Core::UI::Clickable>();
+    header.SetPivot({0.5f, 0.0f});
+    menuParts.Header = header;
+    RectTransform& footer = RectTransform::Create("Footer", panel);
+    footer.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    footer.SetSizeDelta({0.0f, 150.0f});
+    LogPicture(E::Stretch("Background", footer), {0.08f, 0.07f, 0.16f, 1.0f});
+    menuParts.FooterShadow = &LogPicture(E::Box("Shadow", footer, {0.0f, 95.0f}, {1920.0f, 40.0f}), {0.0f, 0.0f, 0.0f, 1.0f});
+    const auto menuButton = [&](const char* name, float x, Color color) -> RectTransform& {
+        RectTransform& box = E::Box(name, footer, {x, 0.0f}, {420.0f, 100.0f});
+        LogPicture(box, color).SetRaycastTarget(true);
+        return box;
+    };
+    RectTransform& settings = menuButton("Settings", -300.0f, {0.3f, 0.28f, 0.42f, 1.0f});
+    LogLabel("Label", settings, {0.0f, 0.0f}, {400.0f, 90.0f}, 36.0f).SetText("SETTINGS");
+    menuParts.SettingsButton = settings.GetGameObject().AddComponent<Platform::Button>();
+    RectTransform& surrender = menuButton("Surrender", 300.0f, {0.62f, 0.16f, 0.18f, 1.0f});
+    menuParts.SurrenderButtonText = &LogLabel("Label", surrender, {0.0f, 0.0f}, {400.0f, 90.0f}, 36.0f);
+    menuParts.SurrenderButton = surrender.GetGameObject().AddComponent<Platform::Button>();
+    footer.SetPivot({0.5f, 1.0f});
+    menuParts.Footer = footer;
+    auto& layoutView = menu.GetGameObject().AddComponent<View::PlayLogsLayoutController>();
+    // Closed until the header's log button opens it; the history fills meanwhile.
+    layoutView.SetParts(std::move(menuParts));
+    built.Layout = layoutView;
     return built;
 }
 

@@ -10,7 +10,8 @@ namespace VMR::Core::Scenes::Main::Play::Branches::UI::Logs {
 
 namespace View {
 class PlayLogsContentController;
-}
+class PlayLogsLayoutController;
+}  // namespace View
 
 // The log panel as the editor lays it out: the menu's header and footer bars around the duel history,
 // whose entry templates wait hidden under it.
@@ -21,7 +22,7 @@ public:
 
     struct Built {
         Platform::Handle<View::PlayLogsContentController> Content;
-        Platform::Handle<Platform::RectTransform> Panel;
+        Platform::Handle<View::PlayLogsLayoutController> Layout;
     };
 
     static Built Build(Platform::RectTransform& canvas);

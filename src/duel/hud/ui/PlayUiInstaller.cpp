@@ -33,6 +33,8 @@
 #include "duel/hud/ui/common/PlayChronoWidget.h"
 #include "duel/hud/ui/logs/PlayLogsContentController.h"
 #include "duel/hud/ui/logs/PlayLogsContentManager.h"
+#include "duel/hud/heptagram/PlayHeptagramController.h"
+#include "duel/hud/heptagram/PlayHeptagramManager.h"
 #include "duel/hud/ui/logs/PlayLogsLayoutController.h"
 #include "duel/hud/ui/logs/PlayLogsLayoutManager.h"
 #include "duel/client/DuelBootstrapService.h"
@@ -121,6 +123,12 @@ void PlayUiInstaller::ApplySprites(Platform::DiContainer& container) {
         chrono->SetLook(look);
         if (auto* icon = chrono->GetParts().Icon.Get()) icon->SetSprite(look.DefaultIcon);
     }
+    if (auto* wheel = _views.Heptagram.Get()) {
+        auto& parts = wheel->GetParts();
+        parts.DefaultArrow = dot;
+        parts.AdvantageArrow = sprite(_record.PlayerBandSprite);
+        parts.DisadvantageArrow = sprite(_record.OpponentBandSprite);
+    }
     if (auto* logs = _views.LogsContent.Get()) {
         auto parts = logs->GetParts();
         parts.PlayerBackground = parts.SwapTurnPlayerBackground = parts.InegalityPlayerBackground = sprite(_record.PlayerBandSprite);
@@ -152,6 +160,7 @@ void PlayUiInstaller::InstallBindings(Platform::DiContainer& container) {
     // The views, in the scene's table order; the heptagram, the logs and the emotes go before the
     // banner, the blasts, the bars, the card details and the vignette before the toasts, the sword, the
     // blast details and the runes hint before the pause.
+    if (auto* wheel = _views.Heptagram.Get()) container.Bind<Heptagram::View::PlayHeptagramController>().FromInstance(*wheel);
     if (auto* menu = _views.LogsLayout.Get()) container.Bind<Logs::View::PlayLogsLayoutController>().FromInstance(*menu);
     if (auto* logs = _views.LogsContent.Get()) container.Bind<Logs::View::PlayLogsContentController>().FromInstance(*logs);
     container.Bind<SwapTurn::PlaySwapTurnController>().FromInstance(_views.SwapTurn.Value());
@@ -161,6 +170,7 @@ void PlayUiInstaller::InstallBindings(Platform::DiContainer& container) {
     if (auto* hint = _views.RunesHint.Get()) container.Bind<RunesHint::PlayRunesHintController>().FromInstance(*hint);
     container.Bind<Pause::PlayPauseController>().FromInstance(_views.Pause.Value());
     // The managers, started in this order: every one sees the held initialise step on subscribing.
+    if (_views.Heptagram) container.BindInterfacesAndSelfTo<Heptagram::Logic::PlayHeptagramManager>().AsSingle();
     if (_views.LogsLayout) container.BindInterfacesAndSelfTo<Logs::Logic::PlayLogsLayoutManager>().AsSingle();
     if (_views.LogsContent) container.BindInterfacesAndSelfTo<Logs::Logic::PlayLogsContentManager>().AsSingle();
     container.BindInterfacesAndSelfTo<SwapTurn::PlaySwapTurnManager>().AsSingle();

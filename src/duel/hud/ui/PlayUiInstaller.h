@@ -38,6 +38,9 @@ class PlayLogsLayoutController;
 namespace RunesHint {
 class PlayRunesHintController;
 }
+namespace Heptagram::View {
+class PlayHeptagramController;
+}
 
 // The HUD sub-scene's bindings: its views as the placed instances, then its managers, each in the
 // order of the scene's two tables; the managers start in that order.
@@ -59,6 +62,7 @@ public:
         Platform::Handle<Common::PlayBlastButtonWidget> BlastButton;
         Platform::Handle<Common::PlayChronoWidget> FooterChrono;
         Platform::Handle<Common::PlayChronoWidget> HeaderChrono;
+        Platform::Handle<Heptagram::View::PlayHeptagramController> Heptagram;
         Platform::Handle<Logs::View::PlayLogsLayoutController> LogsLayout;
         Platform::Handle<Logs::View::PlayLogsContentController> LogsContent;
         Platform::Handle<RunesHint::PlayRunesHintController> RunesHint;

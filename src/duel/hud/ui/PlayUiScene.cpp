@@ -13,6 +13,7 @@
 #include "duel/hud/ui/common/PlayChronoWidget.h"
 #include "duel/hud/ui/common/PlayScreenShapeFollower.h"
 #include "duel/hud/ui/logs/PlayLogsViews.h"
+#include "duel/hud/heptagram/PlayHeptagramViews.h"
 #include "duel/hud/ui/common/PlayTurnShadowWidget.h"
 #include "duel/hud/ui/footer/PlayFooterController.h"
 #include "duel/hud/ui/header/PlayHeaderController.h"
@@ -168,6 +169,7 @@ void PlayUiScene::Register(Platform::SceneManager& scenes, const PlayUiSceneReco
         views.SwapTurn = HudBanner(canvas, record);
         views.DeckSize = HudToast(canvas, record);
         views.RunesHint = HudRunesHint(canvas);
+        views.Heptagram = Heptagram::PlayHeptagramViews::Build(canvas);
         const auto logs = Logs::PlayLogsViews::Build(canvas);
         views.LogsLayout = logs.Layout;
         views.LogsContent = logs.Content;

@@ -16,6 +16,8 @@
 #include "systems/reachables/logic/ReachablesSystem.h"
 #include "systems/video/compatibility/VideoCompatibilityService.h"
 #include "duel/board/BoardWorld.h"
+#include "overlays/settings/SettingsService.h"
+#include "shell/back/BackService.h"
 #include "duel/hud/ui/PlayUiScene.h"
 #include "duel/hud/ui/PlayUiSceneRecord.h"
 #include "platform/ui/CanvasGroup.h"
@@ -25,6 +27,19 @@
 #include "shell/back/BackService.h"
 
 namespace VMR::Tests::DuelTesting {
+
+// Counts the openings of the settings, and whether the duel's menu was still open at each.
+class RecordingSettings final : public Core::Services::Settings::SettingsService {
+public:
+    void Open() override {
+        ++Opens;
+        if (IsMenuOpen) OpenedOverMenu += IsMenuOpen() ? 1 : 0;
+    }
+    int Opens = 0;
+    int OpenedOverMenu = 0;
+    std::function<bool()> IsMenuOpen;
+};
+
 
 // The records the bars read; held by a first base, so they outlive the shut-down of the world, whose
 // skin loads may still resume on the way out.
@@ -54,7 +69,9 @@ protected:
         "play/swap-turn-banner/turn-number": "Turn {0}"
     })";
 
-    explicit HudSceneWorld(bool realRecovery = false) : BoardWorld(TEXTS, realRecovery) {
+    explicit HudSceneWorld(bool realRecovery = false) : HudSceneWorld(realRecovery, TEXTS) {}
+    // The common texts as given, in place of the HUD's own.
+    HudSceneWorld(bool realRecovery, const std::string& texts) : BoardWorld(texts, realRecovery) {
         Record = Core::Scenes::Main::Play::Branches::UI::PlayUiSceneRecord::Load(SourceDir() + "/data");
         EXPECT_TRUE(Record);
         if (Record) Core::Scenes::Main::Play::Branches::UI::PlayUiScene::Register(World.Scenes(), *Record);
@@ -65,6 +82,9 @@ protected:
         // The blast details close on the back key.
         Container().BindInterfacesAndSelfTo<Core::Services::Navigation::Back::BackService>().AsSingle();
         BindBarServices();
+        // The duel's menu closes on the back key and opens the settings.
+        Container().BindInterfacesAndSelfTo<Core::Services::Navigation::Back::BackService>().AsSingle();
+        Container().Bind<Core::Services::Settings::SettingsService>().FromInstance(Settings);
     }
 
     // The cosmetics and card extras the bars read, as the application binds them; the remote content is
@@ -160,6 +180,7 @@ protected:
 
     std::optional<Core::Scenes::Main::Play::Branches::UI::PlayUiSceneRecord> Record;
     std::optional<Core::Services::Addressables::EditorAssets> Sheet;
+    RecordingSettings Settings;
 };
 
 }  // namespace VMR::Tests::DuelTesting

@@ -7,6 +7,7 @@
 
 #include "duel/hud/ui/PlayUiSceneRecord.h"
 #include "duel/hud/ui/common/PlayBumper.h"
+#include "duel/hud/ui/common/PlayTurnShadowWidget.h"
 #include "duel/hud/ui/footer/PlayFooterController.h"
 #include "duel/hud/ui/footer/advantages/PlayFooterAdvantagesWidget.h"
 #include "duel/hud/ui/footer/discard/PlayFooterDiscardWidget.h"

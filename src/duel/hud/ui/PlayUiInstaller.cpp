@@ -8,6 +8,8 @@
 #include "assets/AddressablesService.h"
 #include "assets/GlobalCardExtrasService.h"
 #include "assets/libraries/EditorAssets.h"
+#include "assets/GlobalCardExtrasService.h"
+#include "cards/DisplayCardsService.h"
 #include "duel/blasts/PlayBlastsLibrary.h"
 #include "duel/scene/helpers/PlayInputService.h"
 #include "duel/scene/services/PlayBlastService.h"
@@ -21,6 +23,10 @@
 #include "duel/blasts/hint/PlayBlastHintController.h"
 #include "duel/blasts/hint/PlayBlastHintManager.h"
 #include "duel/client/DuelFacade.h"
+#include "duel/hud/runeinput/PlayRuneInputService.h"
+#include "duel/scene/gameplay/PlayActionsApplier.h"
+#include "duel/scene/services/PlayBoardService.h"
+#include "systems/device/PlatformSystem.h"
 #include "duel/client/DuelStatusService.h"
 #include "duel/scene/services/PlayHandService.h"
 #include "duel/scene/services/PlaySwapTurnService.h"
@@ -32,6 +38,16 @@
 #include "duel/hud/ui/common/PlayAvatarWidget.h"
 #include "duel/hud/ui/common/PlayBlastBarWidget.h"
 #include "duel/hud/ui/common/PlayChronoWidget.h"
+#include "duel/hud/ui/logs/PlayLogsContentController.h"
+#include "duel/hud/ui/logs/PlayLogsContentManager.h"
+#include "duel/hud/heptagram/PlayHeptagramController.h"
+#include "duel/hud/heptagram/PlayHeptagramManager.h"
+#include "duel/hud/ui/logs/PlayLogsLayoutController.h"
+#include "duel/hud/ui/logs/PlayLogsLayoutManager.h"
+#include "duel/client/DuelBootstrapService.h"
+#include "overlays/popup/PopupService.h"
+#include "overlays/settings/SettingsService.h"
+#include "shell/back/BackService.h"
 #include "duel/hud/ui/footer/PlayFooterController.h"
 #include "duel/hud/ui/footer/PlayFooterManager.h"
 #include "duel/hud/ui/header/PlayHeaderController.h"
@@ -49,6 +65,8 @@
 #include "duel/hud/ui/swapturn/PlaySwapTurnManager.h"
 #include "duel/hud/ui/toasts/PlayToastController.h"
 #include "duel/hud/ui/toasts/PlayToastManager.h"
+#include "duel/hud/ui/runeshint/PlayRunesHintController.h"
+#include "duel/hud/ui/runeshint/PlayRunesHintManager.h"
 #include "duel/scene/parameters/PlayAttackParameters.h"
 #include "duel/scene/parameters/PlayBlastBarParameters.h"
 #include "platform/di/Di.h"
@@ -121,6 +139,29 @@ void PlayUiInstaller::ApplySprites(Platform::DiContainer& container) {
         chrono->SetLook(look);
         if (auto* icon = chrono->GetParts().Icon.Get()) icon->SetSprite(look.DefaultIcon);
     }
+    if (auto* wheel = _views.Heptagram.Get()) {
+        auto& parts = wheel->GetParts();
+        parts.DefaultArrow = dot;
+        parts.AdvantageArrow = sprite(_record.PlayerBandSprite);
+        parts.DisadvantageArrow = sprite(_record.OpponentBandSprite);
+    }
+    if (auto* logs = _views.LogsContent.Get()) {
+        auto parts = logs->GetParts();
+        parts.PlayerBackground = parts.SwapTurnPlayerBackground = parts.InegalityPlayerBackground = sprite(_record.PlayerBandSprite);
+        parts.OpponentBackground = parts.SwapTurnOpponentBackground = parts.InegalityOpponentBackground = sprite(_record.OpponentBandSprite);
+        for (auto* grid : {parts.CardTemplate ? parts.CardTemplate->Grid.Get() : nullptr, parts.BlastTemplate ? parts.BlastTemplate->Grid.Get() : nullptr}) {
+            if (!grid) continue;
+            grid->Filled = dot;
+            grid->Empty = lock;
+            for (auto& cell : grid->Children)
+                if (auto* image = cell.Get()) image->SetSprite(lock);
+        }
+        if (auto* affinity = parts.AffinityTemplate.Get()) {
+            affinity->AffinityCreate = dot;
+            affinity->AffinityDelete = cross;
+        }
+        logs->SetParts(std::move(parts));
+    }
     if (auto* banner = _views.SwapTurn.Get()) {
         auto look = banner->GetLook();
         look.PlayerTitleBackground = look.PlayerTurnBackground = sprite(_record.PlayerBandSprite);
@@ -135,6 +176,9 @@ void PlayUiInstaller::InstallBindings(Platform::DiContainer& container) {
     // The views, in the scene's table order; the heptagram, the logs and the emotes go before the
     // banner, the blasts, the bars, the card details and the vignette before the toasts, the sword, the
     // blast details and the runes hint before the pause.
+    if (auto* wheel = _views.Heptagram.Get()) container.Bind<Heptagram::View::PlayHeptagramController>().FromInstance(*wheel);
+    if (auto* menu = _views.LogsLayout.Get()) container.Bind<Logs::View::PlayLogsLayoutController>().FromInstance(*menu);
+    if (auto* logs = _views.LogsContent.Get()) container.Bind<Logs::View::PlayLogsContentController>().FromInstance(*logs);
     container.Bind<SwapTurn::PlaySwapTurnController>().FromInstance(_views.SwapTurn.Value());
     container.Bind<Blasts::View::PlayBlastsController>().FromInstance(_views.Blasts.Value());
     container.Bind<Footer::PlayFooterController>().FromInstance(_views.Footer.Value());
@@ -144,8 +188,12 @@ void PlayUiInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Sword::PlaySwordController>().FromInstance(_views.Sword.Value());
     container.Bind<BlastsDetails::View::PlayBlastsDetailsController>().FromInstance(_views.BlastsDetails.Value());
     container.Bind<BlastHint::View::PlayBlastHintController>().FromInstance(_views.BlastHint.Value());
+    if (auto* hint = _views.RunesHint.Get()) container.Bind<RunesHint::PlayRunesHintController>().FromInstance(*hint);
     container.Bind<Pause::PlayPauseController>().FromInstance(_views.Pause.Value());
     // The managers, started in this order: every one sees the held initialise step on subscribing.
+    if (_views.Heptagram) container.BindInterfacesAndSelfTo<Heptagram::Logic::PlayHeptagramManager>().AsSingle();
+    if (_views.LogsLayout) container.BindInterfacesAndSelfTo<Logs::Logic::PlayLogsLayoutManager>().AsSingle();
+    if (_views.LogsContent) container.BindInterfacesAndSelfTo<Logs::Logic::PlayLogsContentManager>().AsSingle();
     container.BindInterfacesAndSelfTo<SwapTurn::PlaySwapTurnManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Blasts::Logic::PlayBlastsManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Footer::PlayFooterManager>().AsSingle();
@@ -155,6 +203,7 @@ void PlayUiInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Sword::PlaySwordManager>().AsSingle();
     container.BindInterfacesAndSelfTo<BlastsDetails::Logic::PlayBlastsDetailsManager>().AsSingle();
     container.BindInterfacesAndSelfTo<BlastHint::Logic::PlayBlastHintManager>().AsSingle();
+    if (_views.RunesHint) container.BindInterfacesAndSelfTo<RunesHint::PlayRunesHintManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Pause::PlayPauseManager>().AsSingle();
 }
 

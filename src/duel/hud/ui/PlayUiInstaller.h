@@ -45,6 +45,15 @@ class PlayBlastHintController;
 }
 namespace BlastsDetails::View {
 class PlayBlastsDetailsController;
+namespace Logs::View {
+class PlayLogsContentController;
+class PlayLogsLayoutController;
+}  // namespace Logs::View
+namespace RunesHint {
+class PlayRunesHintController;
+}
+namespace Heptagram::View {
+class PlayHeptagramController;
 }
 
 // The HUD sub-scene's bindings: its views as the placed instances, then its managers, each in the
@@ -72,6 +81,10 @@ public:
         Platform::Handle<Blasts::View::PlayBlastsController> Blasts;
         Platform::Handle<BlastHint::View::PlayBlastHintController> BlastHint;
         Platform::Handle<BlastsDetails::View::PlayBlastsDetailsController> BlastsDetails;
+        Platform::Handle<Heptagram::View::PlayHeptagramController> Heptagram;
+        Platform::Handle<Logs::View::PlayLogsLayoutController> LogsLayout;
+        Platform::Handle<Logs::View::PlayLogsContentController> LogsContent;
+        Platform::Handle<RunesHint::PlayRunesHintController> RunesHint;
     };
 
     PlayUiInstaller(Views views, PlayUiSceneRecord record) : _views(std::move(views)), _record(std::move(record)) {}

@@ -13,6 +13,8 @@
 #include "duel/hud/ui/common/PlayBlastBarWidget.h"
 #include "duel/hud/ui/common/PlayChronoWidget.h"
 #include "duel/hud/ui/common/PlayScreenShapeFollower.h"
+#include "duel/hud/ui/logs/PlayLogsViews.h"
+#include "duel/hud/heptagram/PlayHeptagramViews.h"
 #include "duel/hud/ui/common/PlayTurnShadowWidget.h"
 #include "duel/hud/ui/footer/PlayFooterController.h"
 #include "duel/hud/ui/header/PlayHeaderController.h"
@@ -20,6 +22,7 @@
 #include "duel/hud/ui/sword/PlaySwordTemplates.h"
 #include "duel/hud/ui/timers/PlayVignetteController.h"
 #include "duel/hud/ui/pause/PlayPauseController.h"
+#include "duel/hud/ui/runeshint/PlayRunesHintController.h"
 #include "duel/hud/ui/swapturn/PlaySwapTurnController.h"
 #include "duel/hud/ui/toasts/PlayToastController.h"
 #include "overlays/common/OverlayElements.h"
@@ -119,6 +122,23 @@ Toasts::PlayToastController& HudToast(Platform::RectTransform& canvas, const Pla
     return view;
 }
 
+// The runes hint's box above the player's bar; its text wraps inside it.
+RunesHint::PlayRunesHintController& HudRunesHint(Platform::RectTransform& canvas) {
+    Platform::RectTransform& box = E::Box("RunesHint", canvas, {0.0f, -230.0f}, {900.0f, 120.0f});
+    RunesHint::PlayRunesHintController::Parts parts;
+    parts.Group = box.GetGameObject().AddComponent<Platform::CanvasGroup>();
+    parts.Group->SetBlocksRaycasts(false);
+    parts.Rect = box;
+    HudPicture(E::Stretch("Background", box), {0.08f, 0.07f, 0.16f, 0.88f});
+    Platform::Text& text = E::Label("Text", box, {0.0f, 0.0f}, {860.0f, 110.0f}, 30.0f, HUD_INK);
+    text.SetWrapText(true);
+    text.SetRaycastTarget(false);
+    parts.Text = text;
+    auto& view = box.GetGameObject().AddComponent<RunesHint::PlayRunesHintController>();
+    view.SetParts(std::move(parts));
+    return view;
+}
+
 }  // namespace
 
 void PlayUiScene::Register(Platform::SceneManager& scenes, const PlayUiSceneRecord& record) {
@@ -157,6 +177,11 @@ void PlayUiScene::Register(Platform::SceneManager& scenes, const PlayUiSceneReco
         views.Blasts = Blasts::PlayBlastsHud::BuildBar(canvas);
         views.DeckSize = HudToast(canvas, record);
         views.BlastsDetails = Blasts::PlayBlastsHud::BuildDetails(canvas);
+        views.RunesHint = HudRunesHint(canvas);
+        views.Heptagram = Heptagram::PlayHeptagramViews::Build(canvas);
+        const auto logs = Logs::PlayLogsViews::Build(canvas);
+        views.LogsLayout = logs.Layout;
+        views.LogsContent = logs.Content;
 
         Platform::RectTransform& pauseCanvas = E::CanvasRoot(context, std::string(PAUSE_CANVAS), PAUSE_SORTING_ORDER);
         E::ScaleWithScreen(pauseCanvas);

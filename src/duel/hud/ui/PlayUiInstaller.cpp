@@ -181,13 +181,13 @@ void PlayUiInstaller::InstallBindings(Platform::DiContainer& container) {
     if (auto* logs = _views.LogsContent.Get()) container.Bind<Logs::View::PlayLogsContentController>().FromInstance(*logs);
     container.Bind<SwapTurn::PlaySwapTurnController>().FromInstance(_views.SwapTurn.Value());
     container.Bind<Blasts::View::PlayBlastsController>().FromInstance(_views.Blasts.Value());
+    container.Bind<BlastHint::View::PlayBlastHintController>().FromInstance(_views.BlastHint.Value());
     container.Bind<Footer::PlayFooterController>().FromInstance(_views.Footer.Value());
     container.Bind<Header::PlayHeaderController>().FromInstance(_views.Header.Value());
     container.Bind<Timers::PlayVignetteController>().FromInstance(_views.Vignette.Value());
     container.Bind<Toasts::PlayToastController>().FromInstance(_views.DeckSize.Value());
     container.Bind<Sword::PlaySwordController>().FromInstance(_views.Sword.Value());
     container.Bind<BlastsDetails::View::PlayBlastsDetailsController>().FromInstance(_views.BlastsDetails.Value());
-    container.Bind<BlastHint::View::PlayBlastHintController>().FromInstance(_views.BlastHint.Value());
     if (auto* hint = _views.RunesHint.Get()) container.Bind<RunesHint::PlayRunesHintController>().FromInstance(*hint);
     container.Bind<Pause::PlayPauseController>().FromInstance(_views.Pause.Value());
     // The managers, started in this order: every one sees the held initialise step on subscribing.
@@ -196,13 +196,13 @@ void PlayUiInstaller::InstallBindings(Platform::DiContainer& container) {
     if (_views.LogsContent) container.BindInterfacesAndSelfTo<Logs::Logic::PlayLogsContentManager>().AsSingle();
     container.BindInterfacesAndSelfTo<SwapTurn::PlaySwapTurnManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Blasts::Logic::PlayBlastsManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<BlastHint::Logic::PlayBlastHintManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Footer::PlayFooterManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Header::PlayHeaderManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Timers::PlayTimersManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Toasts::PlayToastManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Sword::PlaySwordManager>().AsSingle();
     container.BindInterfacesAndSelfTo<BlastsDetails::Logic::PlayBlastsDetailsManager>().AsSingle();
-    container.BindInterfacesAndSelfTo<BlastHint::Logic::PlayBlastHintManager>().AsSingle();
     if (_views.RunesHint) container.BindInterfacesAndSelfTo<RunesHint::PlayRunesHintManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Pause::PlayPauseManager>().AsSingle();
 }

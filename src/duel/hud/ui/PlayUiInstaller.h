@@ -45,6 +45,7 @@ class PlayBlastHintController;
 }
 namespace BlastsDetails::View {
 class PlayBlastsDetailsController;
+}
 namespace Logs::View {
 class PlayLogsContentController;
 class PlayLogsLayoutController;

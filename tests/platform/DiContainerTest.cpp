@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/di/Di.h"
+#include "platform/di/DiDiagnostics.h"
 #include "platform/loop/TestLoop.h"
 
 using namespace VMR::Platform;
@@ -223,4 +225,26 @@ TEST_F(DiContainerTest, NonLazyServiceWithoutRoleIsCreatedAtStart) {
     container.Bind<Plain>().AsSingle().NonLazy();
     container.Start();
     EXPECT_EQ(Journal(), (std::vector<std::string>{"create plain"}));
+}
+
+TEST_F(DiContainerTest, TheInitialiseObserverIsToldBeforeEachInitializeOfEveryContainer) {
+    std::vector<const DiContainer*> containers;
+    SetDiInitializeObserver([&](const DiContainer& container, std::string_view name) {
+        containers.push_back(&container);
+        Journal().push_back("observe " + std::string(name));
+    });
+    DiContainer application;
+    application.BindInterfacesAndSelfTo<Service<1>>().AsSingle();
+    application.Start();
+    DiContainer scene(&application);
+    Service<7> ready;
+    scene.Bind<Service<7>>().FromInstance(ready);  // a ready instance is never initialised
+    scene.BindInterfacesAndSelfTo<Service<3>>().AsSingle();
+    scene.Bind<Plain>().AsSingle();
+    scene.BindInterfacesAndSelfTo<Service<2>>().AsSingle();
+    scene.Start();
+    SetDiInitializeObserver(nullptr);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"create 1", "observe Service<1>", "init 1", "create 7", "create 3", "create 2",
+                                                   "observe Service<3>", "init 3", "observe Service<2>", "init 2"}));
+    EXPECT_EQ(containers, (std::vector<const DiContainer*>{&application, &scene, &scene}));
 }

@@ -3,8 +3,18 @@
 #include <algorithm>
 
 #include "platform/core/PlatformLog.h"
+#include "platform/di/DiDiagnostics.h"
 
 namespace VMR::Platform {
+
+namespace {
+DiInitializeObserver& DiInitializeObserverSlot() {
+    static DiInitializeObserver observer;
+    return observer;
+}
+}  // namespace
+
+void SetDiInitializeObserver(DiInitializeObserver observer) { DiInitializeObserverSlot() = std::move(observer); }
 
 DiContainer::DiContainer(DiContainer* parent) : _parent(parent), _editorRun(parent && parent->IsEditorRun()) {}
 
@@ -54,6 +64,7 @@ void DiContainer::Start() {
         if (binding->Disabled || binding->Ready || !binding->WithRoles || !binding->Initializable) continue;
         if (binding->Initialized) continue;
         binding->Initialized = true;
+        if (const auto& observer = DiInitializeObserverSlot()) observer(*this, binding->Name);
         binding->Initializable->Initialize();
     }
 }

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "duel/blasts/PlayBlastsHud.h"
+#include "duel/blasts/bar/PlayBlastsController.h"
+#include "duel/blasts/details/PlayBlastsDetailsController.h"
+#include "duel/blasts/hint/PlayBlastHintController.h"
 #include "duel/hud/ui/PlayUiBars.h"
 #include "duel/hud/ui/PlayUiInstaller.h"
 #include "duel/hud/ui/PlayUiSceneRecord.h"

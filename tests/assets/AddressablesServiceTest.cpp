@@ -163,6 +163,7 @@ TEST_F(AddressablesServiceTest, EachLanguageFetchesExactlyItsLabelsInOrderWithPr
                             "sprite-card-extras",
                             "sprite-card-artworks-full",
                             "sprite-cosmetics",
+                            "sprite-collection-boxes",
                             "sprite-rewards",
                             "audio",
                             "scenes",
@@ -172,8 +173,8 @@ TEST_F(AddressablesServiceTest, EachLanguageFetchesExactlyItsLabelsInOrderWithPr
         const char* Font;
         int Count;
     };
-    for (const Case c : {Case{LanguageCode::EN_EN, nullptr, 13}, Case{LanguageCode::JA_JP, "font-ja-jp", 14},
-                         Case{LanguageCode::ZH_CN, "font-zh-cn", 14}, Case{LanguageCode::KO_KR, "font-ko-kr", 14}}) {
+    for (const Case c : {Case{LanguageCode::EN_EN, nullptr, 14}, Case{LanguageCode::JA_JP, "font-ja-jp", 15},
+                         Case{LanguageCode::ZH_CN, "font-zh-cn", 15}, Case{LanguageCode::KO_KR, "font-ko-kr", 15}}) {
         Fresh();
         ASSERT_GT(Prepare(c.Language), 0.0f);
         Log.Lines.clear();

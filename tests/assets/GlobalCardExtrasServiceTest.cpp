@@ -44,7 +44,7 @@ std::string SmallContent(const std::string& brokenGroup = {}) {
          "anim-flex", "anim-x-y-flex", "reinforcement-x-S2", "border-leader-icon", "grade", "element"});
     add("extras", "sprite-card-extras", {"rarity-rare"});
     // The shipped labels walk more of the content than these tests look at: those labels hold nothing.
-    for (const char* label : {"sprite-card-artworks-full", "sprite-cosmetics", "sprite-rewards", "audio", "scenes"}) add(label, label, {});
+    for (const char* label : {"sprite-card-artworks-full", "sprite-cosmetics", "sprite-collection-boxes", "sprite-rewards", "audio", "scenes"}) add(label, label, {});
     bundles += R"(, { "name": "fonts", "labels": ["font-default"],
         "assets": [ { "key": "NotoSans-Bold SDF", "type": "font", "installed": "truetype/dejavu/DejaVuSans-Bold.ttf" } ] })";
     return R"({ "bundles": [ )" + bundles + " ] }";

@@ -21,6 +21,7 @@
 #include "duel/blasts/details/PlayBlastsDetailsController.h"
 #include "duel/blasts/details/PlayBlastsDetailsManager.h"
 #include "duel/blasts/hint/PlayBlastHintController.h"
+#include "duel/hud/HudSceneWorld.h"
 #include "duel/hud/ui/PlayUiScene.h"
 #include "duel/hud/ui/PlayUiSceneRecord.h"
 #include "duel/scene/skins/PlaySkinsParameters.h"
@@ -86,6 +87,8 @@ protected:
         }
         Library = &BlastsLibrary();
         Container().BindInterfacesAndSelfTo<Core::Services::Navigation::Back::BackService>().AsSingle();
+        // The duel's menu, in the same HUD, opens the settings.
+        Container().Bind<Core::Services::Settings::SettingsService>().FromInstance(Settings);
         BindBarServices();
     }
     // What the two bars read, as the HUD's own tests bind it.
@@ -182,6 +185,7 @@ protected:
     std::optional<Core::Services::Addressables::CardExtrasLibrary> CardExtras;
     std::optional<Core::Services::Addressables::GlobalCardExtrasLibrary> GlobalExtras;
     std::optional<Core::Services::Addressables::IconLibrary> Icons;
+    RecordingSettings Settings;
 };
 
 TEST_F(PlayBlastsHudTest, TwoBlastsFillTwoSlotsAndTheThirdIsALockedGreyNoneThatTakesNoInput) {

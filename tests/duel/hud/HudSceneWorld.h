@@ -79,11 +79,9 @@ protected:
         Sheet = Core::Services::Addressables::EditorAssets::Load(SourceDir() + "/data");
         EXPECT_TRUE(Sheet);
         if (Sheet) Container().Bind<Core::Services::Addressables::EditorAssets>().FromInstance(*Sheet);
-        // The blast details close on the back key.
+        // The blast details and the duel's menu close on the back key; the menu opens the settings.
         Container().BindInterfacesAndSelfTo<Core::Services::Navigation::Back::BackService>().AsSingle();
         BindBarServices();
-        // The duel's menu closes on the back key and opens the settings.
-        Container().BindInterfacesAndSelfTo<Core::Services::Navigation::Back::BackService>().AsSingle();
         Container().Bind<Core::Services::Settings::SettingsService>().FromInstance(Settings);
     }
 

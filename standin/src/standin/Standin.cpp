@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <fstream>
+#include <functional>
 
 #include "platform/loop/PlayerLoop.h"
 #include "platform/secrets/SecretFiles.h"
@@ -33,10 +34,7 @@ Standin::~Standin() { Stop(); }
 bool Standin::Start(std::string& error) {
     const fs::path& fixtures = _options.Fixtures;
     if (!_api.LoadFixtures(fixtures / "api" / "graphql", error)) return false;
-    if (!InstallSystemInfo(fixtures / "api" / "graphql" / "SystemGetInfo.json", error)) return false;
-    for (const char* operation : {"LeaderboardUserFindMany", "LeaderboardUserFindTop3"})
-        if (!InstallLeaderboardSnapshot(fixtures / "api" / "graphql", operation, error)) return false;
-    if (!InstallEventDates(fixtures / "api" / "graphql" / "EventGetInformations.json", error)) return false;
+    if (!InstallDatedAnswers(fixtures / "api" / "graphql", error)) return false;
     if (!_loot.Install(_api, fixtures / "api" / "graphql" / (std::string(LootInventory::OPERATION) + ".json"), error)) return false;
     if (!_mails.Install(_api, fixtures / "api" / "graphql", error)) return false;
     if (!_owned.Install(_api, _options.OwnedCards, error)) return false;
@@ -83,56 +81,12 @@ bool Standin::Start(std::string& error) {
     return true;
 }
 
-bool Standin::InstallSystemInfo(const fs::path& fixture, std::string& error) {
-    std::error_code ec;
-    if (!fs::is_regular_file(fixture, ec)) return true;
-    boost::system::error_code parseError;
-    auto document = boost::json::parse(ReadFixtureText(fixture), parseError);
-    if (parseError || !document.is_object()) {
-        error = fixture.string() + ": not a JSON object";
-        return false;
-    }
-    // The server's date and the daily reset follow the clock the pings tell, so the daily countdown runs.
-    _api.Handle("SystemGetInfo", [this, document](const GraphQLRequest&) {
-        auto answer = document;
-        auto* data = answer.as_object().if_contains("data");
-        auto* infos = data && data->is_object() ? data->as_object().if_contains("systemGetInfo") : nullptr;
-        if (infos && infos->is_object()) {
-            infos->as_object()["serverTime"] = _apiSocket.ServerDate();
-            infos->as_object()["dailyMissionReset"] = _apiSocket.ServerDate(_dailyResetMinutes * 60.0);
-        }
-        return ServerReply::Json(boost::json::serialize(answer));
-    });
-    return true;
-}
+namespace {
 
-bool Standin::InstallEventDates(const fs::path& fixture, std::string& error) {
-    std::error_code ec;
-    if (!fs::is_regular_file(fixture, ec)) return true;
-    boost::system::error_code parseError;
-    auto document = boost::json::parse(ReadFixtureText(fixture), parseError);
-    if (parseError || !document.is_object()) {
-        error = fixture.string() + ": not a JSON object";
-        return false;
-    }
-    // The live events end after the server's date, so their countdowns run.
-    _api.Handle("EventGetInformations", [this, document](const GraphQLRequest&) {
-        auto answer = document;
-        auto* data = answer.as_object().if_contains("data");
-        auto* events = data && data->is_object() ? data->as_object().if_contains("eventGetInformations") : nullptr;
-        if (events && events->is_array()) {
-            double hours = EVENT_END_HOURS;
-            for (auto& event : events->as_array()) {
-                if (event.is_object()) event.as_object()["eventEndDate"] = _apiSocket.ServerDate(hours * 3600.0);
-                hours += 7 * 24;
-            }
-        }
-        return ServerReply::Json(boost::json::serialize(answer));
-    });
-    return true;
-}
-
-bool Standin::InstallLeaderboardSnapshot(const fs::path& folder, const std::string& operation, std::string& error) {
+// Answers `operation` with its fixture, its result patched on each request: the dates it holds follow the server's
+// clock, so the client's countdowns run whatever the day.
+bool HandleDatedFixture(GraphQLEndpoint& api, const fs::path& folder, const std::string& operation,
+                        std::function<void(boost::json::value&)> patch, std::string& error) {
     const fs::path fixture = folder / (operation + ".json");
     std::error_code ec;
     if (!fs::is_regular_file(fixture, ec)) return true;
@@ -142,17 +96,44 @@ bool Standin::InstallLeaderboardSnapshot(const fs::path& folder, const std::stri
         error = fixture.string() + ": not a JSON object";
         return false;
     }
-    // The next snapshot stays a few minutes ahead of the server's date, so the countdown runs.
     std::string field = operation;
     field[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(field[0])));
-    _api.Handle(operation, [this, document, field](const GraphQLRequest&) {
+    api.Handle(operation, [document, field, patch = std::move(patch)](const GraphQLRequest&) {
         auto answer = document;
         auto* data = answer.as_object().if_contains("data");
         auto* result = data && data->is_object() ? data->as_object().if_contains(field) : nullptr;
-        if (result && result->is_object()) result->as_object()["nextSnapshotAt"] = _apiSocket.ServerDate(LEADERBOARD_SNAPSHOT_MINUTES * 60.0);
+        if (result) patch(*result);
         return ServerReply::Json(boost::json::serialize(answer));
     });
     return true;
+}
+
+} // namespace
+
+bool Standin::InstallDatedAnswers(const fs::path& folder, std::string& error) {
+    // The server's date and the daily reset follow the clock the pings tell, so the daily countdown runs.
+    const bool infos = HandleDatedFixture(_api, folder, "SystemGetInfo", [this](boost::json::value& result) {
+        if (!result.is_object()) return;
+        result.as_object()["serverTime"] = _apiSocket.ServerDate();
+        result.as_object()["dailyMissionReset"] = _apiSocket.ServerDate(_dailyResetMinutes * 60.0);
+    }, error);
+    if (!infos) return false;
+    // The next snapshot stays a few minutes ahead of the server's date.
+    for (const char* operation : {"LeaderboardUserFindMany", "LeaderboardUserFindTop3"}) {
+        const bool snapshot = HandleDatedFixture(_api, folder, operation, [this](boost::json::value& result) {
+            if (result.is_object()) result.as_object()["nextSnapshotAt"] = _apiSocket.ServerDate(LEADERBOARD_SNAPSHOT_MINUTES * 60.0);
+        }, error);
+        if (!snapshot) return false;
+    }
+    // The live events end after the server's date, each a week after the one before.
+    return HandleDatedFixture(_api, folder, "EventGetInformations", [this](boost::json::value& result) {
+        if (!result.is_array()) return;
+        double hours = EVENT_END_HOURS;
+        for (auto& event : result.as_array()) {
+            if (event.is_object()) event.as_object()["eventEndDate"] = _apiSocket.ServerDate(hours * 3600.0);
+            hours += 7 * 24;
+        }
+    }, error);
 }
 
 bool Standin::PushApiMessage(const std::string& name) {

@@ -163,9 +163,7 @@ public:
 
 private:
     void Routes();
-    bool InstallSystemInfo(const std::filesystem::path& fixture, std::string& error);
-    bool InstallLeaderboardSnapshot(const std::filesystem::path& folder, const std::string& operation, std::string& error);
-    bool InstallEventDates(const std::filesystem::path& fixture, std::string& error);
+    bool InstallDatedAnswers(const std::filesystem::path& folder, std::string& error);
     static bool WriteFile(const std::filesystem::path& file, const std::string& text, std::string& error);
 
     Options _options;

@@ -21,6 +21,7 @@
 #include "cards/display/CardViewTemplates.h"
 #include "cards/display/NewCardUIDisplayer.h"
 #include "missions/daily/NewMissionWidget.h"
+#include "missions/daily/NewMissionWidgetBuilder.h"
 #include "missions/rewards/NewRewardWidget.h"
 #include "platform/ui/LayoutGroup.h"
 #include "overlays/common/CanvasOrder.h"
@@ -341,76 +342,29 @@ UI::PromoPopupUIController& BuildPromo(RectTransform& canvas) {
     return popup;
 }
 
-// A reward tile of the event popup: the displayer (drawn at 160 points) over its amount.
-Transition::NewReward::UI::NewRewardWidget& BuildEventReward(std::string name, Transform& parent, Vector2 position) {
-    RectTransform& root = E::Box(std::move(name), parent, position, {170, 170});
-    E::Paint(root, CARD);
-    Transition::NewReward::UI::NewRewardWidget::Parts parts;
-    parts.DisplayerContainer = &E::Box("DisplayerContainer", root, {0, 0}, {160, 160});
-    RectTransform& amount = E::Box("AmountContainer", root, {50, -66}, {60, 30});
-    parts.AmountContainer = &amount;
-    parts.Amount = &Caption("Amount", amount, {0, 0}, {60, 30}, 20, INK);
-    RectTransform& badge = E::Box("BlockchainStateContainer", root, {-66, 66}, {28, 28});
-    parts.BlockchainStateContainer = &badge;
-    Image& state = badge.GetGameObject().AddComponent<Image>();
-    state.SetRaycastTarget(false);
-    parts.BlockchainState = &state;
-    parts.Button = &root.GetGameObject().AddComponent<Button>();
-    auto& tile = root.GetGameObject().AddComponent<Transition::NewReward::UI::NewRewardWidget>();
-    tile.SetParts(std::move(parts));
-    return tile;
-}
-
 // The mission in focus: texts, gauge and progress on top, its reward tiles and the claim below.
 Mission::UI::NewMissionWidget& BuildEventMission(Transform& parent) {
-    RectTransform& root = E::Box("MissionWidget", parent, {0, 100}, {740, 340});
-    Mission::UI::NewMissionWidget::Parts parts;
-    Image& background = root.GetGameObject().AddComponent<Image>();
-    background.SetColor(Color::White());
-    background.SetRaycastTarget(false);
-    parts.Background = &background;
-    Text& title = Caption("Title", root, {0, 130}, {700, 50}, 30, INK);
-    title.SetWrapText(true);
-    parts.Title = &title;
-    Text& description = Caption("Description", root, {0, 86}, {700, 40}, 22, SOFT);
-    description.SetWrapText(true);
-    parts.Description = &description;
-    RectTransform& gauge = E::Box("Gauge", root, {-70, 40}, {520, 18});
-    E::Paint(gauge, TRACK);
-    gauge.GetComponent<Image>()->SetRaycastTarget(false);
-    RectTransform& fill = E::Stretch("Fill", gauge);
-    E::Paint(fill, Color::White());
-    fill.GetComponent<Image>()->SetRaycastTarget(false);
-    parts.Fill = fill.GetComponent<Image>();
-    parts.Completion = &Caption("Completion", root, {270, 40}, {140, 36}, 26, INK);
-    RectTransform& rewards = E::Box("RewardContainer", root, {-140, -70}, {420, 170});
-    auto& row = rewards.GetGameObject().AddComponent<HorizontalLayoutGroup>();
-    row.SetSpacing(10);
-    row.SetChildAlignment(TextAnchor::MiddleLeft);
-    row.SetChildControlWidth(false);
-    row.SetChildControlHeight(false);
-    parts.RewardContainer = &rewards;
-    // Outside the row, so it takes no place in it.
-    Transition::NewReward::UI::NewRewardWidget& rewardTemplate = BuildEventReward("RewardTemplate", root, {-140, -70});
-    rewardTemplate.GetGameObject().SetActive(false);
-    parts.RewardTemplate = &rewardTemplate;
-    parts.ClaimButton = &Key("ClaimButton", root, {230, -70}, {220, 64}, "Claim", PLAY, 28);
-    RectTransform& claimed = E::Box("Claimed", root, {230, -70}, {220, 64});
-    E::Paint(claimed, BAR);
-    claimed.GetComponent<Image>()->SetRaycastTarget(false);
-    Caption("Label", claimed, {0, 0}, {220, 64}, 26, SOFT).SetText("Claimed");
-    claimed.GetGameObject().SetActive(false);
-    parts.Claimed = &claimed.GetGameObject();
-    RectTransform& reroll = E::Box("RerollContainer", root, {330, 130}, {50, 50});
-    parts.RerollContainer = &reroll.GetGameObject();
-    parts.RerollButton = &reroll.GetGameObject().AddComponent<Button>();
-    RectTransform& rerollFill = E::Stretch("RerollFill", reroll);
-    E::Paint(rerollFill, KEY);
-    parts.RerollFill = &rerollFill.GetGameObject();
-    reroll.GetGameObject().SetActive(false);
-    auto& widget = root.GetGameObject().AddComponent<Mission::UI::NewMissionWidget>();
-    widget.SetParts(std::move(parts));
-    return widget;
+    Mission::UI::NewMissionWidgetLayout layout;
+    layout.Name = "MissionWidget";
+    layout.Card = {{0, 100}, {740, 340}};
+    layout.Title = {{0, 130}, {700, 50}};
+    layout.Description = {{0, 86}, {700, 40}};
+    layout.Gauge = {{-70, 40}, {520, 18}};
+    layout.Completion = {{270, 40}, {140, 36}};
+    layout.CompletionFontSize = 26;
+    layout.Rewards = {{-140, -70}, {420, 170}};
+    layout.RewardsAlignment = TextAnchor::MiddleLeft;
+    layout.Claim = {{230, -70}, {220, 64}};
+    layout.ClaimFontSize = 28;
+    layout.Reroll = {{330, 130}, {50, 50}};
+    layout.Ink = INK;
+    layout.Soft = SOFT;
+    layout.Track = TRACK;
+    layout.ClaimColor = PLAY;
+    layout.ClaimedColor = BAR;
+    layout.RerollColor = KEY;
+    layout.RewardTileColor = CARD;
+    return Mission::UI::BuildNewMissionWidget(parent, layout);
 }
 
 // One step of the chain: its goal, a mark above it for the mission in detail, and a claimed cover.
@@ -489,7 +443,7 @@ void BuildMissionEventPopup(RectTransform& canvas, UI::MissionEventPopupUIContro
     Text& points = Caption("PointsText", rank, {50, -26}, {500, 40}, 26, SOFT);
     points.SetAlignment(TextAnchor::MiddleLeft);
     parts.PointsText = &points;
-    parts.RewardWidget = &BuildEventReward("RewardWidget", info, {0, -190});
+    parts.RewardWidget = &Mission::UI::BuildMissionRewardTile("RewardWidget", info, {0, -190}, CARD, INK);
 
     RectTransform& missions = E::Box("Missions", panel, {360, 20}, {780, 600});
     parts.CGroup = &missions.GetGameObject().AddComponent<CanvasGroup>();

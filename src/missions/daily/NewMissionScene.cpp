@@ -6,6 +6,7 @@
 #include "missions/daily/NewMissionInstaller.h"
 #include "missions/daily/NewMissionUIController.h"
 #include "missions/daily/NewMissionWidget.h"
+#include "missions/daily/NewMissionWidgetBuilder.h"
 #include "missions/rewards/NewRewardWidget.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
@@ -58,70 +59,25 @@ Button& Key(std::string name, Transform& parent, Vector2 position, Vector2 size,
     return rect.GetGameObject().AddComponent<Button>();
 }
 
-// A reward tile of a mission: the displayer over the amount; its button opens the reward's details.
-Transition::NewReward::UI::NewRewardWidget& BuildRewardTemplate(Transform& parent) {
-    RectTransform& root = E::Box("RewardTemplate", parent, {0, 0}, {170, 170});
-    root.GetGameObject().AddComponent<Image>().SetColor(TRACK);
-    Transition::NewReward::UI::NewRewardWidget::Parts parts;
-    // The reward displayers are drawn at 160 points: the tile holds one whole.
-    parts.DisplayerContainer = &E::Box("DisplayerContainer", root, {0, 0}, {160, 160});
-    RectTransform& amount = E::Box("AmountContainer", root, {50, -66}, {60, 30});
-    parts.AmountContainer = &amount;
-    parts.Amount = &Caption("Amount", amount, {0, 0}, {60, 30}, 20, INK);
-    RectTransform& badge = E::Box("BlockchainStateContainer", root, {-66, 66}, {28, 28});
-    parts.BlockchainStateContainer = &badge;
-    parts.BlockchainState = &Picture("BlockchainState", badge, {0, 0}, {28, 28});
-    parts.Button = &root.GetGameObject().AddComponent<Button>();
-    auto& tile = root.GetGameObject().AddComponent<Transition::NewReward::UI::NewRewardWidget>();
-    tile.SetParts(std::move(parts));
-    return tile;
-}
-
 UI::NewMissionWidget& BuildMissionTemplate(Transform& parent) {
-    RectTransform& root = E::Box("MissionTemplate", parent, {0, 0}, {400, 440});
-    UI::NewMissionWidget::Parts parts;
-    Image& background = root.GetGameObject().AddComponent<Image>();
-    background.SetColor(Color::White());
-    background.SetRaycastTarget(false);
-    parts.Background = &background;
-    Text& title = Caption("Title", root, {0, 180}, {370, 50}, 30, INK);
-    title.SetWrapText(true);
-    parts.Title = &title;
-    Text& description = Caption("Description", root, {0, 127}, {370, 50}, 22, SOFT);
-    description.SetWrapText(true);
-    parts.Description = &description;
-    RectTransform& gauge = E::Box("Gauge", root, {0, 48}, {340, 18});
-    E::Paint(gauge, TRACK);
-    gauge.GetComponent<Image>()->SetRaycastTarget(false);
-    RectTransform& fill = E::Stretch("Fill", gauge);
-    E::Paint(fill, Color::White());
-    fill.GetComponent<Image>()->SetRaycastTarget(false);
-    parts.Fill = fill.GetComponent<Image>();
-    parts.Completion = &Caption("Completion", root, {0, 80}, {340, 34}, 24, INK);
-    RectTransform& rewards = E::Box("RewardContainer", root, {0, -65}, {370, 170});
-    auto& row = rewards.GetGameObject().AddComponent<HorizontalLayoutGroup>();
-    row.SetSpacing(10);
-    row.SetChildAlignment(TextAnchor::MiddleCenter);
-    row.SetChildControlWidth(false);
-    row.SetChildControlHeight(false);
-    parts.RewardContainer = &rewards;
-    parts.RewardTemplate = &BuildRewardTemplate(root);
-    parts.ClaimButton = &Key("ClaimButton", root, {0, -186}, {240, 56}, "Claim", COLLECT);
-    RectTransform& claimed = E::Box("Claimed", root, {0, -186}, {240, 56});
-    E::Paint(claimed, PANEL);
-    claimed.GetComponent<Image>()->SetRaycastTarget(false);
-    Caption("Label", claimed, {0, 0}, {240, 56}, 26, SOFT).SetText("Claimed");
-    parts.Claimed = &claimed.GetGameObject();
-    RectTransform& reroll = E::Box("RerollContainer", root, {160, 190}, {56, 56});
-    parts.RerollContainer = &reroll.GetGameObject();
-    parts.RerollButton = &reroll.GetGameObject().AddComponent<Button>();
-    RectTransform& rerollFill = E::Stretch("RerollFill", reroll);
-    E::Paint(rerollFill, KEY);
-    parts.RerollFill = &rerollFill.GetGameObject();
-    reroll.GetGameObject().SetActive(false);
-    auto& widget = root.GetGameObject().AddComponent<UI::NewMissionWidget>();
-    widget.SetParts(std::move(parts));
-    return widget;
+    UI::NewMissionWidgetLayout layout;
+    layout.Name = "MissionTemplate";
+    layout.Card = {{0, 0}, {400, 440}};
+    layout.Title = {{0, 180}, {370, 50}};
+    layout.Description = {{0, 127}, {370, 50}};
+    layout.Gauge = {{0, 48}, {340, 18}};
+    layout.Completion = {{0, 80}, {340, 34}};
+    layout.Rewards = {{0, -65}, {370, 170}};
+    layout.Claim = {{0, -186}, {240, 56}};
+    layout.Reroll = {{160, 190}, {56, 56}};
+    layout.Ink = INK;
+    layout.Soft = SOFT;
+    layout.Track = TRACK;
+    layout.ClaimColor = COLLECT;
+    layout.ClaimedColor = PANEL;
+    layout.RerollColor = KEY;
+    layout.RewardTileColor = TRACK;
+    return UI::BuildNewMissionWidget(parent, layout);
 }
 
 void BuildGroup(RectTransform& canvas, UI::NewMissionUIController::Parts& parts) {

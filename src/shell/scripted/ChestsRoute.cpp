@@ -32,16 +32,9 @@ constexpr const char* SUMMARY_TOTAL = "OpeningResultCanvas/SummaryContainer/Tota
 constexpr const char* PROGRESS_CONTINUE = "CollectionProgressCanvas/Panel/ContinueButton";
 const RouteSteps STEPS{ChestsRoute::LOG, ChestsRoute::WAIT_SECONDS};
 
-bool Loaded(std::string_view name) {
-    Engine* engine = Engine::TryCurrent();
-    Scene* scene = engine ? engine->Scenes().GetSceneByName(name) : nullptr;
-    return scene && scene->IsLoaded();
-}
-
 Scenes::Main::Inventory::Logic::BoostersManager* Boosters() {
-    Engine* engine = Engine::TryCurrent();
-    Scene* scene = engine ? engine->Scenes().GetSceneByName(Scenes::Main::Inventory::InventoryScene::NAME) : nullptr;
-    return scene && scene->IsLoaded() && scene->Container()
+    Scene* scene = RouteSteps::LoadedScene(Scenes::Main::Inventory::InventoryScene::NAME);
+    return scene && scene->Container()
                ? scene->Container()->TryResolve<Scenes::Main::Inventory::Logic::BoostersManager>()
                : nullptr;
 }
@@ -81,7 +74,7 @@ Task<> ChestsRoute::OpenFromPanelAsync(DiContainer& container) {
         co_return;
     Log::Info("the chest is being opened", LOG);
     // The chest types with a display or booster look open through that overlay before the result.
-    std::function<bool()> resultShown = [result] { return Steps::Loaded(result); };
+    std::function<bool()> resultShown = [result] { return RouteSteps::LoadedScene(result); };
     if (!co_await OpeningRoute::PlayThroughOverlayAsync(container, Steps::STEPS, resultShown)) co_return;
     if (!co_await Steps::STEPS.WaitForAsync([result] { return RouteSteps::Visible(result, Steps::SUMMARY); }, "the opening's summary"))
         co_return;
@@ -91,10 +84,10 @@ Task<> ChestsRoute::OpenFromPanelAsync(DiContainer& container) {
                                              [result] { return !RouteSteps::Visible(result, Steps::SUMMARY); }, "the rewards after the summary"))
         co_return;
     // The other rewards go through the reward overlay, then the result starts the progress and removes itself.
-    if (!co_await Steps::STEPS.WaitForAsync([result, progress] { return Steps::Loaded(progress) || !Steps::Loaded(result); },
+    if (!co_await Steps::STEPS.WaitForAsync([result, progress] { return RouteSteps::LoadedScene(progress) || !RouteSteps::LoadedScene(result); },
                                             "the collection progress"))
         co_return;
-    while (Steps::Loaded(progress) && pages < MAX_PROGRESS_PAGES) {
+    while (RouteSteps::LoadedScene(progress) && pages < MAX_PROGRESS_PAGES) {
         if (!co_await Steps::STEPS.WaitForAsync([progress] { return RouteSteps::Visible(progress, Steps::PROGRESS_CONTINUE); },
                                                 "the progress page's Continue button", true))
             break;
@@ -108,7 +101,7 @@ Task<> ChestsRoute::OpenFromPanelAsync(DiContainer& container) {
     if (!co_await Steps::STEPS.WaitForAsync(
             [result, progress] {
                 auto* boosters = Steps::Boosters();
-                return !Steps::Loaded(result) && !Steps::Loaded(progress) && boosters && !boosters->IsOpening();
+                return !RouteSteps::LoadedScene(result) && !RouteSteps::LoadedScene(progress) && boosters && !boosters->IsOpening();
             },
             "the inventory after the opening"))
         co_return;

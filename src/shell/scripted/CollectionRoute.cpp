@@ -27,12 +27,6 @@ const RouteSteps STEPS{CollectionRoute::LOG, CollectionRoute::WAIT_SECONDS};
 
 bool TabVisible(const std::string& path) { return RouteSteps::Visible("LayoutScene", path); }
 
-bool SceneLoaded(std::string_view name) {
-    Engine* engine = Engine::TryCurrent();
-    Scene* scene = engine ? engine->Scenes().GetSceneByName(name) : nullptr;
-    return scene && scene->IsLoaded();
-}
-
 void TapTab(const std::string& path, const std::string& name) {
     if (GameObject* tab = RouteSteps::Find("LayoutScene", path)) STEPS.Tap(*tab, name);
 }
@@ -54,8 +48,8 @@ Task<> CollectionRoute::WalkAsync(DiContainer& container) {
     const std::string_view root = NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE;
     if (!co_await Steps::STEPS.WaitForAsync(
             [&] {
-                return settled(root) && Steps::SceneLoaded(NewCollectionConsts::NEW_COLLECTION_FILTERS_SCENE) &&
-                       Steps::SceneLoaded(NewCollectionConsts::NEW_COLLECTION_SETS_SCENE);
+                return settled(root) && RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_FILTERS_SCENE) &&
+                       RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_SETS_SCENE);
             },
             "the collection's start branch"))
         co_return;

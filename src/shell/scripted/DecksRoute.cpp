@@ -57,12 +57,6 @@ GameObject* FirstDeckTile() {
     return nullptr;
 }
 
-bool SceneLoaded(std::string_view name) {
-    Engine* engine = Engine::TryCurrent();
-    Scene* scene = engine ? engine->Scenes().GetSceneByName(name) : nullptr;
-    return scene && scene->IsLoaded();
-}
-
 }  // namespace DecksRouteSteps
 
 Task<> DecksRoute::WalkAsync(DiContainer& container) {
@@ -83,7 +77,7 @@ Task<> DecksRoute::WalkAsync(DiContainer& container) {
     if (!co_await Steps::STEPS.WaitForAsync(
             [&] {
                 return settled(NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE) &&
-                       Steps::SceneLoaded(NewCollectionConsts::NEW_COLLECTION_DECK_SELECTION_SCENE) &&
+                       RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_DECK_SELECTION_SCENE) &&
                        Steps::DeckListShows("NewDeckChoiceContainer");
             },
             "the deck list's new-deck choice"))
@@ -97,7 +91,7 @@ Task<> DecksRoute::WalkAsync(DiContainer& container) {
     Log::Info("the deck list shows its decks", LOG);
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     if (!co_await Steps::STEPS.TapUntilAsync([] { return Steps::FirstDeckTile(); }, "the first deck's tile",
-                                             [] { return Steps::SceneLoaded(NewCollectionConsts::NEW_COLLECTION_DECK_CONTENT_SCENE) &&
+                                             [] { return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_DECK_CONTENT_SCENE) &&
                                                          Steps::DeckPageShows("MainContainer/BlastSlot0"); },
                                              "the deck page"))
         co_return;

@@ -33,14 +33,8 @@ std::string PanelPath(const std::string& part = {}) {
     return part.empty() ? path : path + "/" + part;
 }
 
-Scene* Loaded(std::string_view name) {
-    Engine* engine = Engine::TryCurrent();
-    Scene* scene = engine ? engine->Scenes().GetSceneByName(name) : nullptr;
-    return scene && scene->IsLoaded() ? scene : nullptr;
-}
-
 Scenes::Main::NewCollection::Filters::NewCollectionFiltersService* Hub() {
-    Scene* root = Loaded(NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE);
+    Scene* root = RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE);
     return root && root->Container() ? root->Container()->TryResolve<Scenes::Main::NewCollection::Filters::NewCollectionFiltersService>() : nullptr;
 }
 
@@ -74,8 +68,8 @@ Task<> FiltersRoute::WalkAsync(DiContainer& container) {
     if (!co_await Steps::STEPS.TapFooterTabAsync(*layout, RouteSteps::COLLECTION_TAB, "Collection tab")) co_return;
     if (!co_await Steps::STEPS.WaitForAsync(
             [&] {
-                return settled(NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE) && Steps::Loaded(NewCollectionConsts::NEW_COLLECTION_FILTERS_SCENE) &&
-                       Steps::Loaded(NewCollectionConsts::NEW_COLLECTION_SETS_SCENE) && Steps::Hub() && Steps::PanelX() > 0.999f;
+                return settled(NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE) && RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_FILTERS_SCENE) &&
+                       RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_SETS_SCENE) && Steps::Hub() && Steps::PanelX() > 0.999f;
             },
             "the collection with its closed filter panel"))
         co_return;

@@ -46,9 +46,7 @@ constexpr const char* QUIT_BUTTON = "LayoutCanvas/QuitFooter/Body/QuitButton";
 const RouteSteps STEPS{OpeningRoute::LOG, OpeningRoute::WAIT_SECONDS};
 
 Scene* Overlay() {
-    Engine* engine = Engine::TryCurrent();
-    Scene* scene = engine ? engine->Scenes().GetSceneByName(Scenes::Transition::DisplayAnimation::Scene::DisplayAnimationScene::NAME) : nullptr;
-    return scene && scene->IsLoaded() ? scene : nullptr;
+    return RouteSteps::LoadedScene(Scenes::Transition::DisplayAnimation::Scene::DisplayAnimationScene::NAME);
 }
 
 DisplayAnimationController* View() {

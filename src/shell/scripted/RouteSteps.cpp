@@ -21,10 +21,15 @@ namespace VMR::Core::Services::Scripted {
 using namespace Platform;
 using Utils::Logging::Log;
 
-GameObject* RouteSteps::Find(std::string_view scene, const std::string& path) {
+Scene* RouteSteps::LoadedScene(std::string_view scene) {
     Engine* engine = Engine::TryCurrent();
-    Scene* loaded = engine ? engine->Scenes().GetSceneByName(scene) : nullptr;
-    if (!loaded || !loaded->IsLoaded()) return nullptr;
+    Scene* found = engine ? engine->Scenes().GetSceneByName(scene) : nullptr;
+    return found && found->IsLoaded() ? found : nullptr;
+}
+
+GameObject* RouteSteps::Find(std::string_view scene, const std::string& path) {
+    Scene* loaded = LoadedScene(scene);
+    if (!loaded) return nullptr;
     const size_t slash = path.find('/');
     const std::string rootName = path.substr(0, slash);
     for (GameObject* root : loaded->GetRootGameObjects()) {

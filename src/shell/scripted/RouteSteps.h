@@ -8,6 +8,7 @@
 
 namespace VMR::Platform {
 class GameObject;
+class Scene;
 }
 
 namespace VMR::Core::Services::Layout {
@@ -35,6 +36,8 @@ struct RouteSteps {
     static constexpr const char* INVENTORY_TAB = "LayoutCanvas/TabFooter/Body/Inventory";
     static constexpr const char* SHOP_TAB = "LayoutCanvas/TabFooter/Body/Shop";
 
+    // The scene of that name while it is loaded, else null.
+    static Platform::Scene* LoadedScene(std::string_view scene);
     // "Root/Child/..." under a root object of the scene, while the scene is loaded.
     static Platform::GameObject* Find(std::string_view scene, const std::string& path);
     static bool Visible(std::string_view scene, const std::string& path);

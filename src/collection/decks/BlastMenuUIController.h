@@ -40,6 +40,7 @@ public:
     void SetSeason(std::shared_ptr<Platform::Sprite> sprite);
     void SetName(const std::string& text);
     Platform::Image* Icon() const { return _icon.Get(); }
+    Platform::Image* Season() const { return _season.Get(); }
     Platform::Text* Name() const { return _name.Get(); }
 
 protected:

@@ -53,8 +53,9 @@ void Build(SceneBuildContext& context) {
 
     RectTransform& entry = E::Box("BlastTemplate", container, {0, 0}, ENTRY_SIZE);
     E::Paint(entry, ENTRY);
-    Image& icon = MenuPicture("Icon", entry, {0, 40}, {190, 190});
-    Image& season = MenuPicture("Season", entry, {ENTRY_SIZE.x * 0.5f - 40, ENTRY_SIZE.y * 0.5f - 40}, {60, 60});
+    // The season icon in the top-left corner, above the blast icon's top edge.
+    Image& icon = MenuPicture("Icon", entry, {0, 20}, {160, 160});
+    Image& season = MenuPicture("Season", entry, {-ENTRY_SIZE.x * 0.5f + 35, ENTRY_SIZE.y * 0.5f - 35}, {50, 50});
     Text& name = E::Label("Name", entry, {0, -ENTRY_SIZE.y * 0.5f + 50}, {ENTRY_SIZE.x - 20, 70}, 26, INK);
     name.SetRaycastTarget(false);
     name.SetWrapText(true);

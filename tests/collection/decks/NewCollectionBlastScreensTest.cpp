@@ -37,6 +37,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TestInput.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiTreeQuery.h"
 #include "shell/ShellDoubles.h"
 #include "shell/back/BackService.h"
 #include "shell/injection/ApplicationShutdown.h"
@@ -429,6 +430,43 @@ TEST_F(BlastScreensTest, TheInformationScreenDrawsItsPartsInsideTheirBoxes) {
     const auto panel = at(*InfoUi().UnlockPanel->GetComponent<Platform::RectTransform>(), {330, 70});
     EXPECT_NEAR(panel.R, 41, 12);
     EXPECT_NEAR(panel.B, 69, 12);
+    display.reset();
+}
+
+TEST_F(BlastScreensTest, TheMenuDrawsItsFiveEntriesSideBySideInsideItsPanel) {
+    auto display = Platform::Display::Open(World.Cards.Extras->Shell.World);
+    ASSERT_EQ(display->GetMode(), Platform::Display::Mode::Offscreen);
+    ASSERT_TRUE(OpenMenu());
+    ASSERT_TRUE(Loop.RunUntil([&] { return Entries().size() == 5; }, 600));
+    Loop.StepFrames(4);
+    const Platform::RgbaImage frame = display->ReadFrame();
+    if (const char* path = std::getenv("VMR_BLAST_MENU_SCREENSHOT")) VMR::Tests::WritePng(frame, path);
+    const auto entries = Entries();
+    const auto box = [](const Platform::Component& part) {
+        const auto corners = static_cast<const Platform::RectTransform&>(part.GetTransform()).GetWorldCorners();
+        return std::pair<Platform::Vector3, Platform::Vector3>{corners[0], corners[2]};
+    };
+    auto* main = Platform::UiTreeQuery::FindByName(*MenuScene()->GetRootGameObjects().front(), "MainContainer");
+    ASSERT_NE(main, nullptr);
+    const auto panel = box(*main->GetComponent<Platform::RectTransform>());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto [low, high] = box(*entries[i]);
+        EXPECT_GE(low.x, panel.first.x);
+        EXPECT_LE(high.x, panel.second.x);
+        EXPECT_GE(low.y, panel.first.y);
+        EXPECT_LE(high.y, panel.second.y);
+        const auto [iconLow, iconHigh] = box(*entries[i]->Icon());
+        const auto [seasonLow, seasonHigh] = box(*entries[i]->Season());
+        EXPECT_TRUE(seasonHigh.x <= iconLow.x || seasonLow.y >= iconHigh.y) << "the season icon clear of the blast icon";
+        if (i > 0) {
+            EXPECT_GT(low.x, box(*entries[i - 1]).second.x) << "no overlap with the entry before";
+        }
+        // The entry's fill under its name's line, left of the text.
+        const auto fill = frame.GetPixel(static_cast<int>(low.x + 6), frame.Height() - 1 - static_cast<int>(low.y + 6));
+        EXPECT_NEAR(fill.R, 41, 12);
+        EXPECT_NEAR(fill.B, 69, 12);
+    }
     display.reset();
 }
 

@@ -10,6 +10,7 @@
 #include "cards/NetCardService.h"
 #include "cards/display/NewCollectionBoxLibrary.h"
 #include "collection/decks/NewCollectionAutoDeckService.h"
+#include "collection/decks/NewCollectionBlastInfoService.h"
 #include "collection/operations/NewCollectionCardStackService.h"
 #include "collection/operations/NewCollectionMergeService.h"
 #include "collection/pages/ItemDetailsService.h"
@@ -75,6 +76,7 @@ void NewCollectionRootInstaller::InstallBindings(Platform::DiContainer& containe
     container.BindInterfacesAndSelfTo<Merge::Service::NewCollectionMergeService>().AsSingle();
     // 23: the craft result.
     // 24: the blast info.
+    container.BindInterfacesAndSelfTo<Branches::BlastInfo::Service::NewCollectionBlastInfoService>().AsSingle();
     container.BindInterfacesAndSelfTo<NewCollectionAutoDeckService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Network::Craft::CraftNetService>().AsSingle();
 }

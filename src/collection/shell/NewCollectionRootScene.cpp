@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "collection/decks/NewCollectionBlastInfoScene.h"
+#include "collection/decks/NewCollectionBlastMenuScene.h"
 #include "collection/decks/NewCollectionDeckContentScene.h"
 #include "collection/decks/NewCollectionDeckEditionScene.h"
 #include "collection/decks/NewCollectionDeckSelectionScene.h"
@@ -117,6 +119,8 @@ void NewCollectionRootScene::Register(SceneManager& scenes) {
     Branches::DeckSelection::NewCollectionDeckSelectionScene::Register(scenes);
     Branches::DeckContent::NewCollectionDeckContentScene::Register(scenes);
     Branches::DeckEdition::NewCollectionDeckEditionScene::Register(scenes);
+    Branches::BlastInfo::NewCollectionBlastInfoScene::Register(scenes);
+    Branches::Blast::NewCollectionBlastMenuScene::Register(scenes);
     Branches::Sets::NewCollectionSetsScene::Register(scenes);
     Filters::NewCollectionFiltersScene::Register(scenes);
     NewCollectionBranchPlaceholders::RegisterMissing(scenes);

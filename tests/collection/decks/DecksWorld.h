@@ -65,8 +65,8 @@ struct DecksWorld {
 
     // A catalogue other than the test one (the shipped catalogues, which the stand-in's owned collection is
     // made from) is a folder holding "catalogs/".
-    explicit DecksWorld(Platform::TestLoop& loop, const std::string& catalogue = "complete")
-        : Loop(loop), Cards(loop, catalogue), App(&Cards.Extras->Shell.Container) {
+    explicit DecksWorld(Platform::TestLoop& loop, const std::string& catalogue = "complete", const std::string& texts = CARD_TEXTS)
+        : Loop(loop), Cards(loop, catalogue, texts), App(&Cards.Extras->Shell.Container) {
         auto assets = Core::Services::Addressables::EditorAssets::Load(DATA);
         EXPECT_TRUE(assets.has_value());
         if (assets) {

@@ -571,6 +571,39 @@ TEST_F(DeckEditionScreenTest, ASaveRunsUnderTheOverlayAndALockedDeckShowsItsPane
     EXPECT_NE(Editor(), nullptr) << "the back key closed only the panel";
 }
 
+// Each panel's way out closes only that panel, and once closed it no longer takes the back key.
+TEST_F(DeckEditionScreenTest, TheLockedPanelsCloseButtonAndTheStatisticsBackKeyCloseOnlyTheirPanel) {
+    ASSERT_TRUE(OpenEditor());
+    Tap(View().Slots().front()->GetGameObject());
+    World.Server().Api().AnswerOnce("DeckUpdateOne",
+                                    Standin::GraphQLEndpoint::ErrorsDocument({std::string(NewCollectionDeckEditionService::LOCK_DECK_MUTATION_ERROR)}));
+    TapNamed("SaveBtn");
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Shown("DeckLockedPopup"));
+    TapNamed("CloseDeckLockedPopupBtn");
+    EXPECT_FALSE(Shown("DeckLockedPopup"));
+    EXPECT_NE(Editor(), nullptr);
+
+    // The statistics open with the click sound and close on the back key with the closing one.
+    Sounds().Played.clear();
+    TapNamed("OpenStatsBtn");
+    EXPECT_TRUE(Shown("StatsContainer"));
+    EXPECT_EQ(Sounds().Played, std::vector<std::string>{"sfx-ui-click-global"});
+    PressBack();
+    EXPECT_FALSE(Shown("StatsContainer"));
+    EXPECT_EQ(Sounds().Played, (std::vector<std::string>{"sfx-ui-click-global", "sfx-ui-click-close-global"}));
+    EXPECT_NE(Editor(), nullptr) << "the back key closed only the statistics";
+    // Opened again and closed by its own button: the next back key leaves the editor.
+    TapNamed("OpenStatsBtn");
+    TapNamed("CloseStatsBtn");
+    EXPECT_FALSE(Shown("StatsContainer"));
+    EXPECT_EQ(Sounds().Played.size(), 4u);
+    PressBack();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_NE(Scenes().GetSceneByName(C::NEW_COLLECTION_DECK_CONTENT_SCENE), nullptr);
+}
+
 TEST_F(DeckEditionScreenTest, BackClosesTheWheelThenLeavesForTheDeckPageAndTheFiltersAreReset) {
     ASSERT_TRUE(OpenEditor());
     auto& filters = FromRoot<Collection::Filters::NewCollectionFiltersService>();

@@ -41,12 +41,6 @@ bool ListShows(const char* part) { return RouteSteps::Visible(NewCollectionConst
 bool PageShows(const char* part) { return RouteSteps::Visible(NewCollectionConsts::NEW_COLLECTION_DECK_CONTENT_SCENE, PagePath(part)); }
 bool EditorShows(const char* part) { return RouteSteps::Visible(NewCollectionConsts::NEW_COLLECTION_DECK_EDITION_SCENE, EditorPath(part)); }
 
-bool Loaded(std::string_view name) {
-    Engine* engine = Engine::TryCurrent();
-    Scene* scene = engine ? engine->Scenes().GetSceneByName(name) : nullptr;
-    return scene && scene->IsLoaded();
-}
-
 // The first shown child of a container other than its template.
 GameObject* FirstShown(std::string_view scene, const std::string& container, std::string_view templateName) {
     GameObject* parent = RouteSteps::Find(scene, container);
@@ -110,7 +104,7 @@ Task<> DeckEditionRoute::WalkAsync(DiContainer& container) {
     Log::Info("asking for a new deck from the dashboard", LOG);
     bundle->ShowDeckCreationChoice();
     if (!co_await Steps::STEPS.WaitForAsync(
-            [] { return Steps::Loaded(NewCollectionConsts::NEW_COLLECTION_DECK_SELECTION_SCENE) && Steps::ListShows("NewDeckChoiceContainer"); },
+            [] { return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_DECK_SELECTION_SCENE) && Steps::ListShows("NewDeckChoiceContainer"); },
             "the deck list's new-deck choice"))
         co_return;
     if (!co_await Steps::STEPS.TapUntilAsync(
@@ -118,14 +112,14 @@ Task<> DeckEditionRoute::WalkAsync(DiContainer& container) {
             "the choice's back button", [] { return Steps::ListShows("MainContainer"); }, "the deck list"))
         co_return;
     if (!co_await Steps::STEPS.TapUntilAsync([] { return Steps::FirstDeckTile(); }, "the first deck's tile",
-                                             [] { return Steps::Loaded(NewCollectionConsts::NEW_COLLECTION_DECK_CONTENT_SCENE) &&
+                                             [] { return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_DECK_CONTENT_SCENE) &&
                                                          Steps::PageShows("MainContainer/BlastSlot0/Filled"); },
                                              "the deck page"))
         co_return;
     co_await Steps::STEPS.SettleAsync();
     if (!co_await Steps::STEPS.TapUntilAsync(
             [] { return RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_DECK_CONTENT_SCENE, Steps::PagePath("MainContainer/OpenCardsEditionBtn")); },
-            "the editor button", [] { return Steps::Loaded(NewCollectionConsts::NEW_COLLECTION_DECK_EDITION_SCENE) && Steps::FirstPoolCard() != nullptr; },
+            "the editor button", [] { return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_DECK_EDITION_SCENE) && Steps::FirstPoolCard() != nullptr; },
             "the deck editor's pool"))
         co_return;
     co_await Steps::STEPS.SettleAsync();
@@ -152,8 +146,8 @@ Task<> DeckEditionRoute::WalkAsync(DiContainer& container) {
             "the element wheel's shade", [] { return !Steps::EditorShows("HeptagramContainer"); }, "the editor"))
         co_return;
     if (!co_await Steps::STEPS.TapUntilAsync([] { return RouteSteps::Find("LayoutScene", Steps::QUIT); }, "the footer's quit",
-                                             [] { return Steps::Loaded(NewCollectionConsts::NEW_COLLECTION_DECK_CONTENT_SCENE) &&
-                                                         !Steps::Loaded(NewCollectionConsts::NEW_COLLECTION_DECK_EDITION_SCENE); },
+                                             [] { return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_DECK_CONTENT_SCENE) &&
+                                                         !RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_DECK_EDITION_SCENE); },
                                              "the deck page again"))
         co_return;
     Log::Info("back on the deck page", LOG);

@@ -110,6 +110,13 @@ bool IsPlayersMove() {
     return turn && turn->IsPlayersTurn().Value() && turn->IsPlayerAllowedToPlay().Value();
 }
 
+// The number of the turn under way; 0 before the first.
+int32_t CurrentTurn() {
+    auto* turn = From<Play::Root::Gameplay::Services::PlaySwapTurnService>(ROOT_SCENE);
+    const auto swap = turn ? turn->SwapTurn().Value() : nullptr;
+    return swap ? swap->TurnNumber : 0;
+}
+
 int32_t PlayablePower() {
     auto* participants = From<Play::Root::Gameplay::Services::PlayParticipantsService>(ROOT_SCENE);
     const auto state = participants ? participants->PlayerState().Value() : nullptr;
@@ -343,9 +350,11 @@ Task<bool> DuelScript::PlayAsync(DiContainer& application) {
             co_await RouteSteps::PauseAsync(1.5);
         }
         if (status->IsDuelEnded()) break;
+        const int32_t ended = Steps::CurrentTurn();
         auto ending = Steps::EndTurnAsync();
         if (!co_await ending) co_return false;
-        std::function<bool()> passed = [status] { return status->IsDuelEnded() || !Steps::IsPlayersMove(); };
+        // The opponent's whole turn may come in one frame: its turn number tells it has passed.
+        std::function<bool()> passed = [status, ended] { return status->IsDuelEnded() || Steps::CurrentTurn() != ended; };
         if (!co_await Steps::STEPS.WaitForAsync(passed, "the opponent's turn")) co_return false;
         Log::Info("the opponent's turn", LOG);
     }

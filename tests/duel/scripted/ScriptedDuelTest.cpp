@@ -23,6 +23,7 @@
 #include "duel/scene/root/InterfacesOnly.h"
 #include "duel/board/world/board/cards/PlayBoardCardsManager.h"
 #include "duel/board/world/hand/PlayHandController.h"
+#include "duel/board/world/hand/PlayHandWidget.h"
 #include "duel/hud/HudSceneWorld.h"
 #include "duel/board/world/board/captures/PlayBoardCapturePreviewWidget.h"
 #include "duel/board/world/board/captures/PlayBoardCapturesPreviewController.h"
@@ -67,6 +68,9 @@
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/app/Reachability.h"
 #include "platform/engine/Engine.h"
+#include "platform/gfx/Display.h"
+#include "platform/image/RgbaImage.h"
+#include "support/FrameFile.h"
 #include "platform/loop/Time.h"
 #include "shell/ShellDoubles.h"
 #include "shell/injection/ApplicationShutdown.h"
@@ -84,6 +88,7 @@
 #include "utils/RecordFile.h"
 #include "utils/json/Json.h"
 #include "shell/scripted/DuelScript.h"
+#include "shell/scripted/RouteSteps.h"
 
 namespace VMR::Tests {
 namespace {
@@ -402,6 +407,7 @@ protected:
     }
     // The application container, for what a developer tool resolves from it.
     Platform::DiContainer& Application() { return _container; }
+    Platform::Engine& World() { return _world; }
 
     DuelTesting::ShownPopups Popups;
     DuelTesting::BoardTesting::BoardSounds BoardAudio;
@@ -1382,6 +1388,35 @@ protected:
         return wrong;
     }
 
+    using Pixel = Platform::RgbaImage::Pixel;
+    // A pixel at a point of the screen, counted from the bottom left as screen points are.
+    static Pixel PixelAt(const Platform::RgbaImage& frame, Platform::Vector2 point) {
+        return frame.GetPixel(static_cast<int>(std::lround(point.x)), frame.Height() - 1 - static_cast<int>(std::lround(point.y)));
+    }
+    static std::string Show(Pixel pixel) { return std::to_string(pixel.R) + " " + std::to_string(pixel.G) + " " + std::to_string(pixel.B); }
+    static int Distance(Pixel a, Pixel b) { return std::abs(a.R - b.R) + std::abs(a.G - b.G) + std::abs(a.B - b.B); }
+    // Where the mid-duel frame is read: a cell with a card, an empty one and the hand's first card.
+    struct MidDuelPoints {
+        Platform::Vector2 Cell, Empty, Hand;
+    };
+    void CheckMidDuelFrame(const Platform::RgbaImage& frame, const MidDuelPoints& at);
+    // Near the top of the hand's first card, which the footer's band leaves free.
+    Platform::Vector2 HandCardOnScreen() {
+        auto* hand = WorldService<Core::Scenes::Main::Play::Branches::World::Hand::View::PlayHandController>();
+        auto* cam = WorldService<Core::Scenes::Main::Play::Branches::World::Helpers::PlayCamera>();
+        auto* widget = hand ? hand->GetWidget(0) : nullptr;
+        if (!widget || !cam) return {0.0f, 0.0f};
+        const auto& transform = widget->GetTransform();
+        const auto point = cam->GetCamera()->WorldToScreenPoint(transform.Position() + transform.Up() * (1.2f * transform.LossyScale().y));
+        return {point.x, point.y};
+    }
+
+    std::string HudText(const std::string& path) {
+        auto* object = Core::Services::Scripted::RouteSteps::Find("PlayUiScene", path);
+        auto* text = object ? object->GetComponent<Platform::Text>() : nullptr;
+        return text ? text->GetText() : "no " + path;
+    }
+
     // The board's queues (its cards' and its battles') and the hand's draws have nothing left to start or finish.
     bool BoardIdle() {
         auto* cards = WorldService<Core::Scenes::Main::Play::Branches::World::Board::Cards::Logic::PlayBoardCardsManager>();
@@ -1398,9 +1433,33 @@ protected:
 // the discard zone, each turn ended with the footer's button, to the end step and the result. The
 // stand-in paces the opponent's messages, so that after each message the board can settle: then the
 // root's state and the board's and the hand's views equal the fold of what the stand-in sent.
+// The frame of the player's second turn, its card played: the card at 0,0 lights its tile up against an empty
+// one, the hand's first card stands out of the footer's band, and both bands lie dark over the table.
+void ScriptedDuelHudTest::CheckMidDuelFrame(const Platform::RgbaImage& frame, const MidDuelPoints& at) {
+    ASSERT_EQ(frame.Width(), 1280);
+    ASSERT_EQ(frame.Height(), 720);
+    const Pixel card = PixelAt(frame, at.Cell);
+    const Pixel tile = PixelAt(frame, at.Empty);
+    EXPECT_GT(Distance(card, tile), 150) << Show(card) << " vs " << Show(tile);
+    EXPECT_GT(card.R + card.G + card.B, tile.R + tile.G + tile.B) << "a card's face is lighter than a tile";
+    // The header's band right of the opponent's name, the footer's left of its chrono.
+    const Pixel header = PixelAt(frame, {1000.0f, 700.0f});
+    const Pixel footer = PixelAt(frame, {850.0f, 20.0f});
+    for (const Pixel band : {header, footer}) {
+        EXPECT_LT(band.R + band.G + band.B, 150) << Show(band);
+        EXPECT_GE(band.B, band.R) << Show(band);
+    }
+    const Pixel hand = PixelAt(frame, at.Hand);
+    EXPECT_GT(Distance(hand, footer), 150) << Show(hand) << " vs " << Show(footer);
+}
+
 TEST_F(ScriptedDuelHudTest, TheDuelScriptPlaysARankedDuelByInputAndAfterEachMessageTheDuelShowsItsFold) {
     ASSERT_TRUE(Duels().Play("ranked-by-input"));
     Duels().SpacePushes(3.0);
+    // Drawn only for the one frame the test reads.
+    auto display = Platform::Display::Open(World());
+    ASSERT_EQ(display->GetMode(), Platform::Display::Mode::Offscreen);
+    display->SetDrawing(false);
     JoinAndLoad();
     ASSERT_NE(Platform::Engine::TryCurrent(), nullptr);
     ASSERT_NE(Scenes().GetSceneByName("PlayUiScene")->GetRootGameObjects().size(), 0u);
@@ -1409,6 +1468,10 @@ TEST_F(ScriptedDuelHudTest, TheDuelScriptPlaysARankedDuelByInputAndAfterEachMess
     // views once their animations have also landed, which must happen before the next message comes.
     int32_t current = 0;
     bool rootCompared = true, viewMatched = true;
+    std::optional<Platform::RgbaImage> midDuel;
+    MidDuelPoints midPoints;
+    std::vector<std::string> midHud;
+    DuelShown midShown;
     std::string lastView;
     std::vector<int32_t> compared;
     std::vector<std::string> mismatches;
@@ -1433,6 +1496,14 @@ TEST_F(ScriptedDuelHudTest, TheDuelScriptPlaysARankedDuelByInputAndAfterEachMess
         }
         lastView = ViewMismatch(reference);
         viewMatched = lastView.empty();
+        // Mid-duel, the player's second turn once its card has been played and has captured.
+        if (viewMatched && !midDuel && reference.Turn == 3 && reference.Board.size() == 3 && display->Draw()) {
+            midDuel = display->ReadFrame();
+            midPoints = {ScreenOf(0, 0), ScreenOf(3, 3), HandCardOnScreen()};
+            midHud = {HudText("PlayUiCanvas/Footer/Avatar/Value"), HudText("PlayUiCanvas/Header/Avatar/Value"),
+                      HudText("PlayUiCanvas/Footer/BlastBar/Value"), HudText("PlayUiCanvas/Header/BlastBar/Value")};
+            midShown = reference;
+        }
     };
     const bool played = Loop().RunUntil(
         [&] {
@@ -1441,6 +1512,7 @@ TEST_F(ScriptedDuelHudTest, TheDuelScriptPlaysARankedDuelByInputAndAfterEachMess
         },
         20000, 0.05);
     closeView();
+    display.reset();
     ASSERT_TRUE(played);
     EXPECT_TRUE(play.IsSucceeded() && play.Result());
     std::string listed;
@@ -1480,6 +1552,14 @@ TEST_F(ScriptedDuelHudTest, TheDuelScriptPlaysARankedDuelByInputAndAfterEachMess
     EXPECT_EQ(Errors("DuelScript"), 0u);
     // Both sides' attack and blast-bar skins are shipped ones.
     EXPECT_EQ(Errors("skin with id"), 0u);
+
+    // The mid-duel frame: both bars, the board's cards and the hand.
+    ASSERT_TRUE(midDuel);
+    if (const char* folder = std::getenv("VMR_FRAME_DIR")) WritePng(*midDuel, std::string(folder) + "/whole-duel-mid.png");
+    CheckMidDuelFrame(*midDuel, midPoints);
+    // The bars show both sides' health and power as the fold has them.
+    EXPECT_EQ(midHud, (std::vector<std::string>{std::to_string(midShown.Health[0]), std::to_string(midShown.Health[1]),
+                                                 std::to_string(midShown.Power[0]), std::to_string(midShown.Power[1])}));
     EndDuel();
 }
 

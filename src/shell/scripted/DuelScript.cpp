@@ -9,7 +9,6 @@
 #include "duel/board/world/hand/PlayHandController.h"
 #include "duel/board/world/hand/PlayHandWidget.h"
 #include "duel/board/world/helpers/PlayCamera.h"
-#include "duel/client/DuelFacade.h"
 #include "duel/client/DuelStatusService.h"
 #include "duel/client/models/protocol/entities/DuelMulliganCard.h"
 #include "duel/client/models/protocol/steps/EndStep.h"
@@ -19,7 +18,6 @@
 #include "duel/hud/cardselection/PlayCardSelectionWidget.h"
 #include "duel/scene/grid/Coordinates.h"
 #include "duel/scene/helpers/PlayCoordinatesService.h"
-#include "duel/scene/helpers/PlayInputService.h"
 #include "duel/scene/models/PlayCardModel.h"
 #include "duel/scene/models/PlayParticipantStateModel.h"
 #include "duel/scene/services/PlayBoardService.h"
@@ -29,7 +27,6 @@
 #include "duel/scene/services/PlayTotemsService.h"
 #include "duel/scene/ui/PlayUiService.h"
 #include "cards/display/NewCardUIDisplayer.h"
-#include "platform/app/Screen.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -111,6 +108,13 @@ GameObject* FindUnder(std::string_view scene, std::string_view path, bool byName
 bool IsPlayersMove() {
     auto* turn = From<Play::Root::Gameplay::Services::PlaySwapTurnService>(ROOT_SCENE);
     return turn && turn->IsPlayersTurn().Value() && turn->IsPlayerAllowedToPlay().Value();
+}
+
+// The number of the turn under way; 0 before the first.
+int32_t CurrentTurn() {
+    auto* turn = From<Play::Root::Gameplay::Services::PlaySwapTurnService>(ROOT_SCENE);
+    const auto swap = turn ? turn->SwapTurn().Value() : nullptr;
+    return swap ? swap->TurnNumber : 0;
 }
 
 int32_t PlayablePower() {
@@ -255,49 +259,60 @@ Task<> PlayFirstCardAsync() {
     if (co_await STEPS.WaitForAsync(played, "the play of " + uuid, 15.0, false)) Log::Info("played " + uuid, DuelScript::LOG);
 }
 
-// Where the HUD's discard zone would be: the screen's lower right.
+// The HUD's discard zone, on its overlay canvas whose world units are screen pixels; it takes the
+// attack's place while a card is selected.
+std::optional<Vector2> DiscardZoneOnScreen() {
+    GameObject* zone = RouteSteps::Find(HUD_SCENE, std::string(DuelScript::DISCARD_ZONE));
+    if (!zone) return std::nullopt;
+    const auto at = zone->GetTransform().Position();
+    return Vector2(at.x, at.y);
+}
+
+bool IsDiscardHovered() {
+    auto* ui = From<Play::Root::UI::PlayUiService>(ROOT_SCENE);
+    return ui && ui->IsDiscardHovered().Value();
+}
+
 Task<> DiscardFirstCardAsync() {
     auto* hand = From<Play::Root::Gameplay::Services::PlayHandService>(ROOT_SCENE);
     const auto card = hand && hand->Cards().Count() > 0 ? hand->Get(0) : nullptr;
     const auto from = HandCardOnScreen(0);
-    auto* ui = From<Play::Root::UI::PlayUiService>(ROOT_SCENE);
-    auto* input = From<Play::Root::Helpers::PlayInputService>(ROOT_SCENE);
-    if (!card || !from || !ui || !input) co_return;
+    const auto zone = DiscardZoneOnScreen();
+    if (!card || !from) co_return;
+    if (!zone) {
+        Log::Error("the HUD shows no discard zone", DuelScript::LOG);
+        co_return;
+    }
     const std::string uuid = card->Uuid().value_or("");
-    const Vector2 zone(static_cast<float>(Screen::Width()) * 0.94f, static_cast<float>(Screen::Height()) * 0.11f);
     Log::Info("drag " + uuid + " to the discard zone", DuelScript::LOG);
-    co_await PullAsync(*from, zone);
-    // The HUD's zone reports the pointer over it, and where the card vanishes.
-    ui->VortexPosition = input->GetRaycastHit();
-    ui->SetDiscardHovered(true);
-    TestInput::PointerUp(0, zone);
-    co_await NextFrame();
-    co_await NextFrame();
-    if (auto* still = From<Play::Root::UI::PlayUiService>(ROOT_SCENE)) still->SetDiscardHovered(false);
+    co_await PullAsync(*from, *zone);
+    // The zone reports the pointer over it once the selected card has turned the footer to it.
+    std::function<bool()> hovered = [] {
+        if (const auto at = DiscardZoneOnScreen()) TestInput::PointerMove(0, *at);
+        return IsDiscardHovered();
+    };
+    if (!co_await STEPS.WaitForAsync(hovered, "the discard zone's hover", 5.0, false)) {
+        TestInput::PointerUp(0, *zone);
+        co_return;
+    }
+    TestInput::PointerUp(0, DiscardZoneOnScreen().value_or(*zone));
     std::function<bool()> discarded = [uuid] { return !InHand(uuid); };
     if (co_await STEPS.WaitForAsync(discarded, "the discard of " + uuid, 15.0, false)) Log::Info("discarded " + uuid, DuelScript::LOG);
 }
 
-Task<> EndTurnAsync(Duel::DuelFacade& facade) {
+Task<bool> EndTurnAsync() {
     const auto pressable = [] {
         GameObject* button = RouteSteps::Find(HUD_SCENE, std::string(DuelScript::END_TURN_BUTTON));
         auto* component = button ? button->GetComponent<Button>() : nullptr;
         return button && component && component->IsInteractable() && UiTreeQuery::IsVisible(*button) ? button : nullptr;
     };
-    // A HUD without the button (its placeholder) leaves the facade.
-    if (!RouteSteps::Find(HUD_SCENE, std::string(DuelScript::END_TURN_BUTTON))) {
-        Log::Info("end the turn through the duel facade (the HUD shows no end-turn button)", DuelScript::LOG);
-        auto ending = facade.EndTurnAsync({});
-        const bool ended = co_await ending;
-        if (!ended) Log::Error("the end of the turn was refused", DuelScript::LOG);
-        co_return;
-    }
     std::function<bool()> ready = [pressable] { return pressable() != nullptr; };
-    if (!co_await STEPS.WaitForAsync(ready, "the HUD's end-turn button")) co_return;
-    if (GameObject* button = pressable()) {
-        TestInput::Tap(Centre(*button));
-        Log::Info("end the turn with the HUD's button", DuelScript::LOG);
-    }
+    if (!co_await STEPS.WaitForAsync(ready, "the HUD's end-turn button")) co_return false;
+    GameObject* button = pressable();
+    if (!button) co_return false;
+    TestInput::Tap(Centre(*button));
+    Log::Info("end the turn with the HUD's button", DuelScript::LOG);
+    co_return true;
 }
 
 }  // namespace DuelScriptSteps
@@ -305,8 +320,7 @@ Task<> EndTurnAsync(Duel::DuelFacade& facade) {
 Task<bool> DuelScript::PlayAsync(DiContainer& application) {
     namespace Steps = DuelScriptSteps;
     auto* status = application.TryResolve<Duel::DuelStatusService>();
-    auto* facade = application.TryResolve<Duel::DuelFacade>();
-    if (!status || !facade) {
+    if (!status) {
         Log::Error("no duel services to play with", LOG);
         co_return false;
     }
@@ -336,8 +350,11 @@ Task<bool> DuelScript::PlayAsync(DiContainer& application) {
             co_await RouteSteps::PauseAsync(1.5);
         }
         if (status->IsDuelEnded()) break;
-        co_await Steps::EndTurnAsync(*facade);
-        std::function<bool()> passed = [status] { return status->IsDuelEnded() || !Steps::IsPlayersMove(); };
+        const int32_t ended = Steps::CurrentTurn();
+        auto ending = Steps::EndTurnAsync();
+        if (!co_await ending) co_return false;
+        // The opponent's whole turn may come in one frame: its turn number tells it has passed.
+        std::function<bool()> passed = [status, ended] { return status->IsDuelEnded() || Steps::CurrentTurn() != ended; };
         if (!co_await Steps::STEPS.WaitForAsync(passed, "the opponent's turn")) co_return false;
         Log::Info("the opponent's turn", LOG);
     }

@@ -310,6 +310,7 @@ void ScriptedDuels::ClearHooks() {
     _notInDuel = false;
     _stateDelayFrames = 0;
     _emptyOnce.clear();
+    _pushSpacing.reset();
 }
 
 void ScriptedDuels::AttachToLoop() {
@@ -565,6 +566,16 @@ std::vector<ScriptedDuels::Outgoing> ScriptedDuels::Produce(const json::array& m
 }
 
 void ScriptedDuels::Schedule(json::array messages) {
+    if (_pushSpacing && _loop) {
+        const double now = _loop->GetTime().Time;
+        for (size_t i = 0; i < messages.size(); ++i) {
+            Scheduled one;
+            one.Messages.push_back(messages[i]);
+            one.At = now + static_cast<double>(i + 1) * *_pushSpacing;
+            _scheduled.push_back(std::move(one));
+        }
+        return;
+    }
     if (!_loop || _pushDelayFrames <= 0) {
         Send(Produce(messages));
         return;

@@ -96,6 +96,9 @@ public:
     // The current state is answered this many frames after its request, made as it goes out, as a slow
     // server would: what is produced meanwhile is in it.
     void DelayCurrentState(int frames) { _stateDelayFrames = frames; }
+    // Each message of a push goes out this many seconds of the loop's clock after the one before it (the
+    // first after what caused the push), as a server pacing the opponent's moves. No value: all at once.
+    void SpacePushes(std::optional<double> seconds) { _pushSpacing = seconds; }
     // The next command of this operation is answered with no message at all, leaving its script as it is.
     void AnswerEmptyOnce(std::string operation) { _emptyOnce.insert(std::move(operation)); }
     void ClearHooks();
@@ -196,6 +199,7 @@ private:
     bool _notInDuel = false;
     std::set<std::string> _emptyOnce;
     int _stateDelayFrames = 0;
+    std::optional<double> _pushSpacing;
     std::function<void()> _onStopped;
 };
 

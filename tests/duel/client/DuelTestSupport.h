@@ -78,6 +78,9 @@ private:
         auto model = std::make_shared<Core::Services::Cards::CardModel>();
         model->Uuid = uuid;
         model->Numbering = dto.Numbering;
+        // The duel's own facts, as the real converter takes them from the record.
+        model->CurrentPower = dto.Power;
+        model->PowerCost = dto.Cost;
         _uuids.push_back(uuid);
         _models.push_back(model);
         return model;

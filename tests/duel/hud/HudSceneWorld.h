@@ -50,6 +50,32 @@ struct HudBarRecords {
     std::optional<Core::Services::Addressables::IconLibrary> Icons;
 };
 
+// Binds the cosmetics and card extras the bars read, as the application binds them, from the shipped
+// records and sprite sheet; a record that does not load leaves its service empty.
+inline void BindHudBarServices(Platform::DiContainer& c, HudBarRecords& records,
+                               const std::optional<Core::Services::Addressables::EditorAssets>& sheet) {
+    using namespace Core::Services::Addressables;
+    if (sheet) {
+        records.CardExtras = CardExtrasLibrary::Load(SourceDir() + "/data/CardExtrasLibrary.json", *sheet);
+        records.GlobalExtras = GlobalCardExtrasLibrary::Load(SourceDir() + "/data/GlobalCardExtrasLibrary.json", *sheet);
+        records.Icons = IconLibrary::Load(SourceDir() + "/data/IconLibrary.json", *sheet);
+        records.Skins = Core::Scenes::Main::Play::Root::Parameters::Skins::PlaySkinsParameters::Load(SourceDir() + "/data/PlaySkinsParameters.json", *sheet);
+    }
+    EXPECT_TRUE(records.Skins);
+    if (!records.Skins) records.Skins.emplace();
+    if (!records.CardExtras) records.CardExtras.emplace();
+    if (!records.GlobalExtras) records.GlobalExtras.emplace();
+    if (!records.Icons) records.Icons.emplace();
+    c.Bind<Core::Scenes::Main::Play::Root::Parameters::Skins::PlaySkinsParameters>().FromInstance(*records.Skins);
+    c.Bind<CardExtrasLibrary>().FromInstance(*records.CardExtras);
+    c.Bind<GlobalCardExtrasLibrary>().FromInstance(*records.GlobalExtras);
+    c.Bind<IconLibrary>().FromInstance(*records.Icons);
+    c.Bind<Core::Systems::Video::VideoCompatibilityService>().AsSingle();
+    c.Bind<Core::Systems::Reachables::Logic::ReachablesSystem>().AsSingle();
+    c.Bind<GlobalCardExtrasService>().AsSingle();
+    c.Bind<AccountAssetsService>().AsSingle();
+}
+
 // The duel root with the real helpers, world and HUD sub-scenes over the stand-in, the HUD's texts in
 // English (the stand-in's, which the board world also copies), and the HUD read through its canvases.
 
@@ -87,29 +113,7 @@ protected:
 
     // The cosmetics and card extras the bars read, as the application binds them; the remote content is
     // never preloaded here, so element icons stay absent.
-    void BindBarServices() {
-        using namespace Core::Services::Addressables;
-        if (Sheet) {
-            CardExtras = CardExtrasLibrary::Load(SourceDir() + "/data/CardExtrasLibrary.json", *Sheet);
-            GlobalExtras = GlobalCardExtrasLibrary::Load(SourceDir() + "/data/GlobalCardExtrasLibrary.json", *Sheet);
-            Icons = IconLibrary::Load(SourceDir() + "/data/IconLibrary.json", *Sheet);
-        }
-        if (Sheet) Skins = Core::Scenes::Main::Play::Root::Parameters::Skins::PlaySkinsParameters::Load(SourceDir() + "/data/PlaySkinsParameters.json", *Sheet);
-        EXPECT_TRUE(Skins);
-        if (!Skins) Skins.emplace();
-        if (!CardExtras) CardExtras.emplace();
-        if (!GlobalExtras) GlobalExtras.emplace();
-        if (!Icons) Icons.emplace();
-        auto& c = Container();
-        c.Bind<Core::Scenes::Main::Play::Root::Parameters::Skins::PlaySkinsParameters>().FromInstance(*Skins);
-        c.Bind<CardExtrasLibrary>().FromInstance(*CardExtras);
-        c.Bind<GlobalCardExtrasLibrary>().FromInstance(*GlobalExtras);
-        c.Bind<IconLibrary>().FromInstance(*Icons);
-        c.Bind<Core::Systems::Video::VideoCompatibilityService>().AsSingle();
-        c.Bind<Core::Systems::Reachables::Logic::ReachablesSystem>().AsSingle();
-        c.Bind<GlobalCardExtrasService>().AsSingle();
-        c.Bind<AccountAssetsService>().AsSingle();
-    }
+    void BindBarServices() { BindHudBarServices(Container(), *this, Sheet); }
 
     // Opens a started duel whose initialise step sets the hand's limit.
     void OpenHud(int32_t handLimit = 0) {

@@ -19,6 +19,12 @@
 #include "account/UserService.h"
 #include "account/WebSocketService.h"
 #include "duel/board/BoardWorld.h"
+#include "duel/board/world/board/attack/PlayBoardAttackManager.h"
+#include "duel/scene/root/InterfacesOnly.h"
+#include "duel/board/world/board/cards/PlayBoardCardsManager.h"
+#include "duel/board/world/hand/PlayHandController.h"
+#include "duel/board/world/hand/PlayHandWidget.h"
+#include "duel/hud/HudSceneWorld.h"
 #include "duel/board/world/board/captures/PlayBoardCapturePreviewWidget.h"
 #include "duel/board/world/board/captures/PlayBoardCapturesPreviewController.h"
 #include "duel/client/DuelBootstrapService.h"
@@ -62,6 +68,9 @@
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/app/Reachability.h"
 #include "platform/engine/Engine.h"
+#include "platform/gfx/Display.h"
+#include "platform/image/RgbaImage.h"
+#include "support/FrameFile.h"
 #include "platform/loop/Time.h"
 #include "shell/ShellDoubles.h"
 #include "shell/injection/ApplicationShutdown.h"
@@ -79,6 +88,7 @@
 #include "utils/RecordFile.h"
 #include "utils/json/Json.h"
 #include "shell/scripted/DuelScript.h"
+#include "shell/scripted/RouteSteps.h"
 
 namespace VMR::Tests {
 namespace {
@@ -170,12 +180,14 @@ protected:
     // With the real duel root, its sub-scenes as the client registers them stand in for the duel screen.
     // With the real world too, the board's tiles and cards take the duel as the client builds them.
     // With real content, the assets come from the stand-in's content once DownloadContent has run.
-    explicit ScriptedDuelTest(bool realRoot = false, bool realWorld = false, bool realContent = false)
+    // With the real HUD, its bars take the duel's taps and drags as a player's.
+    explicit ScriptedDuelTest(bool realRoot = false, bool realWorld = false, bool realContent = false, bool realHud = false)
         : _world(Loop().Loop()), _texts(_data.Path(), "{}"), _realRoot(realRoot) {
         Platform::Reachability::Set(Platform::NetworkReachability::ReachableViaLocalAreaNetwork);
         EXPECT_TRUE(Core::Systems::Network::WebSocket::WebSocketSecrets::TryParse(_standin.SecretsJson(), _secrets));
         EXPECT_TRUE(Duels().Play("ranked"));
         if (realWorld) RegisterRealWorld();
+        if (realHud) RegisterRealHud();
         if (realRoot) RegisterRealRoot();
         for (const char* scene : {"DashboardV2Scene", "VersusScene", "LobbyScene", "PlayRootScene"}) {
             const std::string name(scene);
@@ -395,6 +407,7 @@ protected:
     }
     // The application container, for what a developer tool resolves from it.
     Platform::DiContainer& Application() { return _container; }
+    Platform::Engine& World() { return _world; }
 
     DuelTesting::ShownPopups Popups;
     DuelTesting::BoardTesting::BoardSounds BoardAudio;
@@ -418,6 +431,18 @@ private:
         Core::Scenes::Main::Play::Branches::Helpers::PlayHelpersScene::Register(_world.Scenes(), helpersRecord.value());
         Core::Scenes::Main::Play::Branches::World::PlayWorldScene::Register(_world.Scenes());
         _realWorld = true;
+    }
+    // Registered before the placeholders, which then leave its name to it.
+    void RegisterRealHud() {
+        _hudRecord = Core::Scenes::Main::Play::Branches::UI::PlayUiSceneRecord::Load(SourceDir() + "/data");
+        ASSERT_TRUE(_hudRecord);
+        Core::Scenes::Main::Play::Branches::UI::PlayUiScene::Register(_world.Scenes(), *_hudRecord);
+        _hudSheet = Core::Services::Addressables::EditorAssets::Load(SourceDir() + "/data");
+        ASSERT_TRUE(_hudSheet);
+        _container.Bind<Core::Services::Addressables::EditorAssets>().FromInstance(*_hudSheet);
+        _container.BindInterfacesAndSelfTo<Core::Services::Navigation::Back::BackService>().AsSingle();
+        DuelTesting::BindHudBarServices(_container, _hudRecords, _hudSheet);
+        _container.Bind<Core::Services::Settings::SettingsService>().FromInstance(_hudSettings);
     }
     void RegisterRealRoot() {
         using Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder;
@@ -493,6 +518,11 @@ private:
         }
     }
 
+    // Read by the HUD's skin loads, which may resume on the world's way out: they outlive it.
+    DuelTesting::HudBarRecords _hudRecords;
+    std::optional<Core::Scenes::Main::Play::Branches::UI::PlayUiSceneRecord> _hudRecord;
+    std::optional<Core::Services::Addressables::EditorAssets> _hudSheet;
+    DuelTesting::RecordingSettings _hudSettings;
     Platform::Engine _world;
     WrittenTexts _texts;
     Core::Systems::Network::WebSocket::WebSocketSecrets _secrets;
@@ -939,7 +969,7 @@ TEST_F(ScriptedDuelTest, TheHandScriptsAnswerMarksPlaysDiscardsAndDrawsAsTheyAre
 
 class ScriptedDuelBoardTest : public ScriptedDuelTest {
 protected:
-    explicit ScriptedDuelBoardTest(bool realContent = false) : ScriptedDuelTest(true, true, realContent) {}
+    explicit ScriptedDuelBoardTest(bool realContent = false, bool realHud = false) : ScriptedDuelTest(true, true, realContent, realHud) {}
 
     Core::Scenes::Main::Play::Root::Helpers::PlayCardDisplayer3D* BoardCardAt(int32_t x, int32_t y) {
         auto* world = Scenes().GetSceneByName("PlayWorldScene");
@@ -1187,29 +1217,322 @@ TEST_F(ScriptedDuelRootTest, ALongDuelCutHalfwayIsResumedAndTheRootEqualsItsFold
     EndDuel();
 }
 
-// The stand-in's ranked duel played by the scripted player's duel script, through injected input only:
-// two marks and the validation at the mulligan, a drag onto a cell each turn, one discard, the turns
-// ended (through the facade while the HUD has no end-turn button), to the end step and the result.
-TEST_F(ScriptedDuelBoardTest, TheDuelScriptPlaysARankedDuelByInputToItsResultAndTheRootFollowsEveryMessage) {
+// What the duel shows after a message: each cell's card with its power and side, the hand, and both
+// sides' health and power with the turn.
+struct DuelShown {
+    struct Cell {
+        std::string Uuid;
+        int32_t Power = 0;
+        bool Players = false;
+    };
+    std::map<std::pair<int32_t, int32_t>, Cell> Board;
+    std::vector<std::string> Hand;
+    int32_t Health[2] = {0, 0};
+    int32_t Power[2] = {0, 0};
+    int32_t Turn = 0;
+    bool YourTurn = false;
+    // Kinds of action the reference does not fold: none may come, or the comparison would miss them.
+    std::vector<std::string> Unfolded;
+
+    std::string Describe() const {
+        std::string text = "board";
+        for (const auto& [cell, card] : Board)
+            text += " " + std::to_string(cell.first) + "," + std::to_string(cell.second) + "=" + card.Uuid + "/" + std::to_string(card.Power) +
+                    (card.Players ? "/player" : "/rival");
+        text += " | hand";
+        for (const auto& card : Hand) text += " " + card;
+        text += " | health " + std::to_string(Health[0]) + "/" + std::to_string(Health[1]);
+        text += " | power " + std::to_string(Power[0]) + "/" + std::to_string(Power[1]);
+        text += " | turn " + std::to_string(Turn) + (YourTurn ? " yours" : " theirs");
+        return text;
+    }
+};
+
+// The stand-in's ranked-by-input duel under the real root, world and HUD.
+class ScriptedDuelHudTest : public ScriptedDuelBoardTest {
+protected:
+    ScriptedDuelHudTest() : ScriptedDuelBoardTest(false, true) {}
+
+    // The reference: the messages the stand-in sent the player up to this number, folded from their JSON.
+    DuelShown FoldHistory(int32_t upTo) {
+        DuelShown shown;
+        const auto cellOf = [](const json::value& position) {
+            return std::pair{static_cast<int32_t>(position.at("x").to_number<int64_t>()), static_cast<int32_t>(position.at("y").to_number<int64_t>())};
+        };
+        const auto number = [](const json::value& value) { return static_cast<int32_t>(value.to_number<int64_t>()); };
+        const auto uuidOf = [](const json::value& card) { return std::string(card.at("uuid").as_string()); };
+        for (const auto& item : Duels().History(PLAYER)) {
+            const auto& message = item.as_object();
+            if (number(message.at("numbering")) > upTo) break;
+            const std::string type(message.at("type").as_string());
+            if (type == "STEP") {
+                const auto& step = message.at("step").as_object();
+                const std::string kind(step.at("type").as_string());
+                if (kind == "INIT") {
+                    const auto& init = step.at("initialize");
+                    shown.Health[0] = number(init.at("player").at("healthPoints"));
+                    shown.Health[1] = number(init.at("opponent").at("healthPoints"));
+                    shown.Power[0] = number(init.at("player").at("playablePower"));
+                    shown.Power[1] = number(init.at("opponent").at("playablePower"));
+                } else if (kind == "MULLIGAN") {
+                    shown.Hand.clear();
+                    for (const auto& entry : step.at("mulligan").at("playerHand").as_array()) shown.Hand.push_back(uuidOf(entry.at("card")));
+                } else if (kind == "START") {
+                    shown.Hand.clear();
+                    if (const auto* hand = step.at("start").as_object().if_contains("playerHand"))
+                        for (const auto& card : hand->as_array()) shown.Hand.push_back(uuidOf(card));
+                }
+                continue;
+            }
+            if (type != "ACTION") continue;
+            for (const auto& value : message.at("actions").as_array()) {
+                const auto& action = value.as_object();
+                const std::string kind(action.at("type").as_string());
+                const int side = action.at("initiatorProfileId") == PLAYER ? 0 : 1;
+                if (kind == "BOARD_CARD_INSERT") {
+                    const auto& insert = action.at("boardCardInsert");
+                    shown.Board[cellOf(insert.at("position"))] = {uuidOf(insert.at("card")), number(insert.at("card").at("power")), side == 0};
+                } else if (kind == "BOARD_CARD_REMOVE") {
+                    shown.Board.erase(cellOf(action.at("boardCardRemove").at("position")));
+                } else if (kind == "BOARD_CARD_UPDATE") {
+                    const auto& update = action.at("boardCardUpdate").as_object();
+                    for (auto& [cell, card] : shown.Board) {
+                        if (card.Uuid != update.at("cardUuid").as_string()) continue;
+                        if (const auto* control = update.if_contains("controlUpdate")) card.Players = control->at("isYours").as_bool();
+                        if (const auto* power = update.if_contains("power")) card.Power = number(power->at("currentPower"));
+                    }
+                } else if (kind == "HAND_CARD_INSERT") {
+                    shown.Hand.push_back(uuidOf(action.at("handCardInsert").at("card")));
+                } else if (kind == "HAND_CARD_REMOVE") {
+                    std::erase(shown.Hand, std::string(action.at("handCardRemove").at("cardUuid").as_string()));
+                } else if (kind == "HEALTH_UPDATE") {
+                    shown.Health[side] = number(action.at("healthUpdate").at("health"));
+                } else if (kind == "PLAYABLE_POWER_UPDATE") {
+                    shown.Power[side] = number(action.at("playablePowerUpdate").at("power"));
+                } else if (kind == "SWAP_TURN") {
+                    shown.Turn = number(action.at("swapTurn").at("turnNumber"));
+                    shown.YourTurn = action.at("swapTurn").at("yourTurn").as_bool();
+                } else if (kind != "ATTACK") {
+                    // A battle only animates: the control it gives comes with the card's update.
+                    shown.Unfolded.push_back(kind);
+                }
+            }
+        }
+        return shown;
+    }
+
+    // The duel root's state, in the reference's terms.
+    DuelShown Root() {
+        DuelShown shown;
+        auto* board = RootService<Core::Scenes::Main::Play::Root::Gameplay::Services::PlayBoardService>();
+        auto* hand = RootService<Core::Scenes::Main::Play::Root::Gameplay::Services::PlayHandService>();
+        auto* participants = RootService<Core::Scenes::Main::Play::Root::Gameplay::Services::PlayParticipantsService>();
+        auto* turn = RootService<Core::Scenes::Main::Play::Root::Gameplay::Services::PlaySwapTurnService>();
+        if (!board || !hand || !participants || !turn) {
+            shown.Unfolded.push_back("no root");
+            return shown;
+        }
+        for (int32_t x = 0; x < 4; ++x)
+            for (int32_t y = 0; y < 4; ++y)
+                if (const auto& card = board->Cards().Item({x, y})) shown.Board[{x, y}] = {UuidOf(card), card->CurrentPower(), card->IsControlled};
+        for (int32_t i = 0; i < static_cast<int32_t>(hand->Cards().Count()); ++i) shown.Hand.push_back(UuidOf(hand->Get(i)));
+        if (const auto& player = participants->PlayerState().Value()) {
+            shown.Health[0] = player->Health;
+            shown.Power[0] = player->PlayablePower;
+        }
+        if (const auto& opponent = participants->OpponentState().Value()) {
+            shown.Health[1] = opponent->Health;
+            shown.Power[1] = opponent->PlayablePower;
+        }
+        if (const auto& swap = turn->SwapTurn().Value()) {
+            shown.Turn = swap->TurnNumber;
+            shown.YourTurn = swap->IsPlayersTurn;
+        }
+        return shown;
+    }
+
+    // The board's and the hand's views against the reference: one displayer per occupied cell, over its
+    // cell, in its side's glow, none elsewhere; one hand card per card of the hand. Empty when they agree.
+    std::string ViewMismatch(const DuelShown& reference) {
+        auto* positions = RootService<Core::Scenes::Main::Play::Root::Helpers::PlayCoordinatesService>();
+        auto* cards = WorldService<Core::Scenes::Main::Play::Branches::World::Board::Cards::View::PlayBoardCardsController>();
+        auto* hand = WorldService<Core::Scenes::Main::Play::Branches::World::Hand::View::PlayHandController>();
+        if (!positions || !cards || !cards->Container() || !hand) return "no board view";
+        std::string wrong;
+        for (int32_t x = 0; x < 4; ++x)
+            for (int32_t y = 0; y < 4; ++y) {
+                const std::string at = " " + std::to_string(x) + "," + std::to_string(y);
+                auto* card = BoardCardAt(x, y);
+                const auto expected = reference.Board.find({x, y});
+                if (expected == reference.Board.end()) {
+                    if (card) wrong += at + " holds a card";
+                    continue;
+                }
+                if (!card) {
+                    wrong += at + " shows no card";
+                    continue;
+                }
+                // Over its cell: a card lifts while it jumps or rests higher on its side's turn.
+                const auto offset = card->GetTransform().Position() - positions->GetPosition({x, y});
+                if (std::hypot(offset.x, offset.z) > 0.05f) wrong += at + " is off its cell";
+                if (!GlowsAs(x, y, expected->second.Players)) wrong += at + " glows as the other side";
+            }
+        int displayed = 0;
+        const auto& container = *cards->Container();
+        for (int i = 0; i < container.ChildCount(); ++i) {
+            const auto& child = container.GetChild(i).GetGameObject();
+            if (child.ActiveInHierarchy() && child.GetComponent<Core::Scenes::Main::Play::Root::Helpers::PlayCardDisplayer3D>()) ++displayed;
+        }
+        if (displayed != static_cast<int>(reference.Board.size())) wrong += " " + std::to_string(displayed) + " displayers on the board";
+        if (hand->Count() != static_cast<int32_t>(reference.Hand.size())) wrong += " " + std::to_string(hand->Count()) + " cards in the hand's view";
+        return wrong;
+    }
+
+    using Pixel = Platform::RgbaImage::Pixel;
+    // A pixel at a point of the screen, counted from the bottom left as screen points are.
+    static Pixel PixelAt(const Platform::RgbaImage& frame, Platform::Vector2 point) {
+        return frame.GetPixel(static_cast<int>(std::lround(point.x)), frame.Height() - 1 - static_cast<int>(std::lround(point.y)));
+    }
+    static std::string Show(Pixel pixel) { return std::to_string(pixel.R) + " " + std::to_string(pixel.G) + " " + std::to_string(pixel.B); }
+    static int Distance(Pixel a, Pixel b) { return std::abs(a.R - b.R) + std::abs(a.G - b.G) + std::abs(a.B - b.B); }
+    // Where the mid-duel frame is read: a cell with a card, an empty one and the hand's first card.
+    struct MidDuelPoints {
+        Platform::Vector2 Cell, Empty, Hand;
+    };
+    void CheckMidDuelFrame(const Platform::RgbaImage& frame, const MidDuelPoints& at);
+    // Near the top of the hand's first card, which the footer's band leaves free.
+    Platform::Vector2 HandCardOnScreen() {
+        auto* hand = WorldService<Core::Scenes::Main::Play::Branches::World::Hand::View::PlayHandController>();
+        auto* cam = WorldService<Core::Scenes::Main::Play::Branches::World::Helpers::PlayCamera>();
+        auto* widget = hand ? hand->GetWidget(0) : nullptr;
+        if (!widget || !cam) return {0.0f, 0.0f};
+        const auto& transform = widget->GetTransform();
+        const auto point = cam->GetCamera()->WorldToScreenPoint(transform.Position() + transform.Up() * (1.2f * transform.LossyScale().y));
+        return {point.x, point.y};
+    }
+
+    std::string HudText(const std::string& path) {
+        auto* object = Core::Services::Scripted::RouteSteps::Find("PlayUiScene", path);
+        auto* text = object ? object->GetComponent<Platform::Text>() : nullptr;
+        return text ? text->GetText() : "no " + path;
+    }
+
+    // The board's queues (its cards' and its battles') and the hand's draws have nothing left to start or finish.
+    bool BoardIdle() {
+        auto* cards = WorldService<Core::Scenes::Main::Play::Branches::World::Board::Cards::Logic::PlayBoardCardsManager>();
+        // Bound for its roles alone: found under its wrapper's type.
+        auto* battles = WorldService<
+            Core::Scenes::Main::Play::Root::InterfacesOnly<Core::Scenes::Main::Play::Branches::World::Board::Attack::Logic::PlayBoardAttackManager>>();
+        auto* hand = WorldService<Core::Scenes::Main::Play::Branches::World::Hand::View::PlayHandController>();
+        return cards && battles && hand && !cards->IsBusy() && !battles->IsBusy() && !hand->IsAnimating();
+    }
+};
+
+// The stand-in's ranked duel played by the scripted player's duel script, through injected input only and
+// the real HUD: two marks and the validation at the mulligan, a drag onto a cell each turn, one drag onto
+// the discard zone, each turn ended with the footer's button, to the end step and the result. The
+// stand-in paces the opponent's messages, so that after each message the board can settle: then the
+// root's state and the board's and the hand's views equal the fold of what the stand-in sent.
+// The frame of the player's second turn, its card played: the card at 0,0 lights its tile up against an empty
+// one, the hand's first card stands out of the footer's band, and both bands lie dark over the table.
+void ScriptedDuelHudTest::CheckMidDuelFrame(const Platform::RgbaImage& frame, const MidDuelPoints& at) {
+    ASSERT_EQ(frame.Width(), 1280);
+    ASSERT_EQ(frame.Height(), 720);
+    const Pixel card = PixelAt(frame, at.Cell);
+    const Pixel tile = PixelAt(frame, at.Empty);
+    EXPECT_GT(Distance(card, tile), 150) << Show(card) << " vs " << Show(tile);
+    EXPECT_GT(card.R + card.G + card.B, tile.R + tile.G + tile.B) << "a card's face is lighter than a tile";
+    // The header's band right of the opponent's name, the footer's left of its chrono.
+    const Pixel header = PixelAt(frame, {1000.0f, 700.0f});
+    const Pixel footer = PixelAt(frame, {850.0f, 20.0f});
+    for (const Pixel band : {header, footer}) {
+        EXPECT_LT(band.R + band.G + band.B, 150) << Show(band);
+        EXPECT_GE(band.B, band.R) << Show(band);
+    }
+    const Pixel hand = PixelAt(frame, at.Hand);
+    EXPECT_GT(Distance(hand, footer), 150) << Show(hand) << " vs " << Show(footer);
+}
+
+TEST_F(ScriptedDuelHudTest, TheDuelScriptPlaysARankedDuelByInputAndAfterEachMessageTheDuelShowsItsFold) {
     ASSERT_TRUE(Duels().Play("ranked-by-input"));
+    Duels().SpacePushes(3.0);
+    // Drawn only for the one frame the test reads.
+    auto display = Platform::Display::Open(World());
+    ASSERT_EQ(display->GetMode(), Platform::Display::Mode::Offscreen);
+    display->SetDrawing(false);
     JoinAndLoad();
     ASSERT_NE(Platform::Engine::TryCurrent(), nullptr);
+    ASSERT_NE(Scenes().GetSceneByName("PlayUiScene")->GetRootGameObjects().size(), 0u);
     auto play = Core::Services::Scripted::DuelScript::PlayAsync(Application());
-    // After each server message the root's state equals the fold of what the facade published.
-    int32_t seen = Facade().Numbering();
+    // Each message once the duel has started: the root is compared once the queues are idle after it, the
+    // views once their animations have also landed, which must happen before the next message comes.
+    int32_t current = 0;
+    bool rootCompared = true, viewMatched = true;
+    std::optional<Platform::RgbaImage> midDuel;
+    MidDuelPoints midPoints;
+    std::vector<std::string> midHud;
+    DuelShown midShown;
+    std::string lastView;
+    std::vector<int32_t> compared;
     std::vector<std::string> mismatches;
+    const auto closeView = [&] {
+        if (!viewMatched) mismatches.push_back(std::to_string(current) + ": view" + lastView);
+    };
+    const auto compare = [&] {
+        const int32_t now = Facade().Numbering();
+        if (now != current && Status().IsDuelStarted()) {
+            closeView();
+            current = now;
+            rootCompared = viewMatched = false;
+        }
+        if ((rootCompared && viewMatched) || !BoardIdle()) return;
+        const DuelShown reference = FoldHistory(current);
+        if (!rootCompared) {
+            rootCompared = true;
+            compared.push_back(current);
+            const std::string root = Root().Describe();
+            if (root != reference.Describe()) mismatches.push_back(std::to_string(current) + ": root " + root + " vs " + reference.Describe());
+            if (!reference.Unfolded.empty()) mismatches.push_back(std::to_string(current) + ": unfolded " + reference.Unfolded.front());
+        }
+        lastView = ViewMismatch(reference);
+        viewMatched = lastView.empty();
+        // Mid-duel, the player's second turn once its card has been played and has captured.
+        if (viewMatched && !midDuel && reference.Turn == 3 && reference.Board.size() == 3 && display->Draw()) {
+            midDuel = display->ReadFrame();
+            midPoints = {ScreenOf(0, 0), ScreenOf(3, 3), HandCardOnScreen()};
+            midHud = {HudText("PlayUiCanvas/Footer/Avatar/Value"), HudText("PlayUiCanvas/Header/Avatar/Value"),
+                      HudText("PlayUiCanvas/Footer/BlastBar/Value"), HudText("PlayUiCanvas/Header/BlastBar/Value")};
+            midShown = reference;
+        }
+    };
     const bool played = Loop().RunUntil(
         [&] {
-            if (Facade().Numbering() != seen && Status().IsDuelStarted()) {
-                seen = Facade().Numbering();
-                if (RootState() != FoldState()) mismatches.push_back(std::to_string(seen) + ": " + RootState() + " vs " + FoldState());
-            }
+            compare();
             return play.IsCompleted();
         },
         20000, 0.05);
+    closeView();
+    display.reset();
     ASSERT_TRUE(played);
     EXPECT_TRUE(play.IsSucceeded() && play.Result());
-    EXPECT_TRUE(mismatches.empty()) << mismatches.front();
+    std::string listed;
+    for (const auto& mismatch : mismatches) listed += "\n" + mismatch;
+    EXPECT_TRUE(mismatches.empty()) << listed;
+
+    // Every message after the start step was compared on its own.
+    std::vector<int32_t> messages;
+    for (const auto& item : Duels().History(PLAYER)) {
+        const auto& message = item.as_object();
+        const auto numbering = static_cast<int32_t>(message.at("numbering").to_number<int64_t>());
+        // The start step comes in one answer with the first turn's action, compared with it.
+        if (message.at("type") == "STEP" && message.at("step").at("type") == "START") {
+            messages.clear();
+            continue;
+        }
+        messages.push_back(numbering);
+    }
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(compared, messages);
 
     EXPECT_EQ(Duels().Count("DuelMulligan"), 3u) << "two marks and the validation";
     EXPECT_EQ(Duels().Count("DuelPlayCard"), 2u);
@@ -1218,43 +1541,25 @@ TEST_F(ScriptedDuelBoardTest, TheDuelScriptPlaysARankedDuelByInputToItsResultAnd
     EXPECT_EQ(Duels().MalformedCount(), 0u);
     for (const auto& command : Duels().Commands()) EXPECT_TRUE(command.Scripted) << command.Operation << ": " << command.Reason;
 
-    Model reference;
-    reference.Board = {{{0, 0}, "card-r3"}, {{1, 0}, "card-o1"}, {{2, 0}, "card-r5"}, {{3, 1}, "card-o2"}};
-    reference.Hand = {"card-r6", "card-r7"};
-    reference.Health[0] = 16;
-    reference.Health[1] = 20;
-    reference.Power[0] = 2;
-    reference.Power[1] = 2;
-    reference.Turn = 4;
-    reference.Ended = true;
-    reference.Result = true;
-    EXPECT_EQ(State.Describe(), reference.Describe());
-    Model rootReference = reference;
-    rootReference.Hand.clear();
-    rootReference.Ended = rootReference.Result = false;
-    EXPECT_EQ(RootState(), rootReference.Describe());
-    std::vector<std::string> hand;
-    if (auto* cards = RootService<Core::Scenes::Main::Play::Root::Gameplay::Services::PlayHandService>())
-        for (int32_t i = 0; i < static_cast<int32_t>(cards->Cards().Count()); ++i) hand.push_back(UuidOf(cards->Get(i)));
-    EXPECT_EQ(hand, reference.Hand);
-    // One displayer per occupied cell, at its cell, in the glow of the side that holds it now.
-    Loop().StepSeconds(3.0);
-    auto* positions = RootService<Core::Scenes::Main::Play::Root::Helpers::PlayCoordinatesService>();
-    ASSERT_NE(positions, nullptr);
-    for (const auto& [cell, uuid] : reference.Board) {
-        auto* card = BoardCardAt(cell.first, cell.second);
-        ASSERT_NE(card, nullptr) << uuid;
-        EXPECT_LT((card->GetTransform().Position() - positions->GetPosition({cell.first, cell.second})).Magnitude(), 0.05f) << uuid;
-        const bool players = uuid == "card-r5" || uuid == "card-o1";
-        EXPECT_TRUE(GlowsAs(cell.first, cell.second, players)) << uuid;
-    }
-    for (int32_t x = 0; x < 4; ++x)
-        for (int32_t y = 0; y < 4; ++y)
-            if (!reference.Board.count({x, y})) {
-                EXPECT_EQ(BoardCardAt(x, y), nullptr) << x << "," << y;
-            }
+    // The end: the board as the last battle left it, the player's discarded and played cards gone.
+    const DuelShown last = FoldHistory(Duels().LastNumber());
+    EXPECT_EQ(last.Describe(),
+              "board 0,0=card-r3/3/rival 1,0=card-o1/4/player 2,0=card-r5/3/player 3,1=card-o2/3/rival | hand card-r6 card-r7 | health 16/20 | "
+              "power 2/2 | turn 4 theirs");
+    EXPECT_EQ(Root().Describe(), last.Describe());
     EXPECT_NE(Scenes().GetSceneByName("PlayEndScene"), nullptr);
+    EXPECT_TRUE(State.Ended && State.Result);
     EXPECT_EQ(Errors("DuelScript"), 0u);
+    // Both sides' attack and blast-bar skins are shipped ones.
+    EXPECT_EQ(Errors("skin with id"), 0u);
+
+    // The mid-duel frame: both bars, the board's cards and the hand.
+    ASSERT_TRUE(midDuel);
+    if (const char* folder = std::getenv("VMR_FRAME_DIR")) WritePng(*midDuel, std::string(folder) + "/whole-duel-mid.png");
+    CheckMidDuelFrame(*midDuel, midPoints);
+    // The bars show both sides' health and power as the fold has them.
+    EXPECT_EQ(midHud, (std::vector<std::string>{std::to_string(midShown.Health[0]), std::to_string(midShown.Health[1]),
+                                                 std::to_string(midShown.Power[0]), std::to_string(midShown.Power[1])}));
     EndDuel();
 }
 

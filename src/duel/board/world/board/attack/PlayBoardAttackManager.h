@@ -75,6 +75,9 @@ public:
     void Initialize() override;
     void Dispose() override;
 
+    // Battles waiting to start or still running.
+    bool IsBusy() const { return _queue && (_queue->IsPending() || _queue->Count() > 0); }
+
 private:
     using Displayer = Root::Helpers::PlayCardDisplayer3D;
     Platform::Task<> ProcessAsync(Attack attack, Platform::CancellationToken token);

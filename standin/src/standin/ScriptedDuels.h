@@ -98,6 +98,9 @@ public:
     void DelayCurrentState(int frames) { _stateDelayFrames = frames; }
     // The next command of this operation is answered with no message at all, leaving its script as it is.
     void AnswerEmptyOnce(std::string operation) { _emptyOnce.insert(std::move(operation)); }
+    // How a script's relative dates are made: a string "server+25" or "server-5" in a message becomes the
+    // server's date that many seconds later (or earlier), taken when the message is produced.
+    void SetServerDate(std::function<std::string(double)> serverDate) { _serverDate = std::move(serverDate); }
     void ClearHooks();
 
     // Produces the script's "later" batch of this name now (a move of the opponent, for example).
@@ -197,6 +200,7 @@ private:
     std::set<std::string> _emptyOnce;
     int _stateDelayFrames = 0;
     std::function<void()> _onStopped;
+    std::function<std::string(double)> _serverDate;
 };
 
 }  // namespace VMR::Standin

@@ -71,7 +71,7 @@ protected:
 
     explicit HudSceneWorld(bool realRecovery = false) : HudSceneWorld(realRecovery, TEXTS) {}
     // The common texts as given, in place of the HUD's own.
-    HudSceneWorld(bool realRecovery, const std::string& texts) : BoardWorld(texts, realRecovery) {
+    HudSceneWorld(bool realRecovery, const std::string& texts, bool standinContent = false) : BoardWorld(texts, realRecovery, standinContent) {
         Record = Core::Scenes::Main::Play::Branches::UI::PlayUiSceneRecord::Load(SourceDir() + "/data");
         EXPECT_TRUE(Record);
         if (Record) Core::Scenes::Main::Play::Branches::UI::PlayUiScene::Register(World.Scenes(), *Record);
@@ -81,13 +81,13 @@ protected:
         if (Sheet) Container().Bind<Core::Services::Addressables::EditorAssets>().FromInstance(*Sheet);
         // The blast details and the duel's menu close on the back key; the menu opens the settings.
         Container().BindInterfacesAndSelfTo<Core::Services::Navigation::Back::BackService>().AsSingle();
-        BindBarServices();
+        BindBarServices(standinContent);
         Container().Bind<Core::Services::Settings::SettingsService>().FromInstance(Settings);
     }
 
-    // The cosmetics and card extras the bars read, as the application binds them; the remote content is
-    // never preloaded here, so element icons stay absent.
-    void BindBarServices() {
+    // The cosmetics and card extras the bars read, as the application binds them. Only over the stand-in's
+    // content are the card sprites preloaded (once the content is downloaded): elsewhere element icons stay absent.
+    void BindBarServices(bool preloadCardSprites = false) {
         using namespace Core::Services::Addressables;
         if (Sheet) {
             CardExtras = CardExtrasLibrary::Load(SourceDir() + "/data/CardExtrasLibrary.json", *Sheet);
@@ -107,7 +107,10 @@ protected:
         c.Bind<IconLibrary>().FromInstance(*Icons);
         c.Bind<Core::Systems::Video::VideoCompatibilityService>().AsSingle();
         c.Bind<Core::Systems::Reachables::Logic::ReachablesSystem>().AsSingle();
-        c.Bind<GlobalCardExtrasService>().AsSingle();
+        if (preloadCardSprites)
+            c.BindInterfacesAndSelfTo<GlobalCardExtrasService>().AsSingle();
+        else
+            c.Bind<GlobalCardExtrasService>().AsSingle();
         c.Bind<AccountAssetsService>().AsSingle();
     }
 

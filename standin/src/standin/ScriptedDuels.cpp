@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <optional>
@@ -253,9 +254,11 @@ std::optional<double> ServerOffsetOf(std::string_view text) {
     const char sign = text[prefix.size()];
     if (sign != '+' && sign != '-') return std::nullopt;
     const std::string_view digits = text.substr(prefix.size() + 1);
+    // Plain digits only: no second sign, no "inf" or "nan".
+    if (digits.front() < '0' || digits.front() > '9') return std::nullopt;
     double seconds = 0.0;
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
-    if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    if (ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(seconds)) return std::nullopt;
     return sign == '-' ? -seconds : seconds;
 }
 

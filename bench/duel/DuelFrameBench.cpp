@@ -1,7 +1,3 @@
-// The counting allocator below pairs malloc and free itself; the compiler cannot see that through the
-// replaced global operators.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,26 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "DuelAllocations.h"
 #include "duel/board/HandWorld.h"
 #include "platform/gfx/Display.h"
 #include "platform/image/RgbaImage.h"
 #include "platform/ui/TextSpriteSet.h"
-
-namespace {
-
-// Heap allocations counted while a frame is measured.
-std::atomic<bool> gDuelFrameCounting{false};
-std::atomic<long> gDuelFrameAllocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (gDuelFrameCounting.load(std::memory_order_relaxed)) gDuelFrameAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -78,16 +59,14 @@ public:
     double MeanFrame(int frames, long* allocations = nullptr) {
         const auto start = std::chrono::steady_clock::now();
         if (allocations) {
-            gDuelFrameAllocations = 0;
-            gDuelFrameCounting = true;
+            Bench::Duel::StartCountingAllocations();
         }
         for (int i = 0; i < frames; ++i) {
             Loop().StepFrames(1);
             benchmark::DoNotOptimize(_display->ReadFrame().Width());
         }
         if (allocations) {
-            gDuelFrameCounting = false;
-            *allocations = gDuelFrameAllocations.load() / frames;
+            *allocations = Bench::Duel::StopCountingAllocations() / frames;
         }
         return DuelFrameBenchSeconds(start) / frames;
     }

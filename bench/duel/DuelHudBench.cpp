@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 
+#include "DuelAllocations.h"
 #include "duel/hud/HudSceneWorld.h"
 #include "platform/gfx/Display.h"
 #include "platform/image/RgbaImage.h"
@@ -19,11 +20,14 @@ double DuelHudBenchSeconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-// Each frame stepped, drawn and read back, so the software rasteriser has finished it.
-double DuelHudMeanFrame(Platform::TestLoop& loop, Platform::Display& display, int frames) {
+// Each frame stepped, drawn and read back, so the software rasteriser has finished it. With a count, the
+// heap allocations of the frames' steps (not of their read-back) are added to it.
+double DuelHudMeanFrame(Platform::TestLoop& loop, Platform::Display& display, int frames, long* allocations = nullptr) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) {
+        if (allocations) Bench::Duel::StartCountingAllocations();
         loop.StepFrames(1);
+        if (allocations) *allocations += Bench::Duel::StopCountingAllocations();
         benchmark::DoNotOptimize(display.ReadFrame().Width());
     }
     return DuelHudBenchSeconds(start) / frames;
@@ -46,7 +50,7 @@ public:
         Loop().StepSeconds(51.0);
         return true;
     }
-    double MeanFrame(int frames) { return DuelHudMeanFrame(Loop(), *_display, frames); }
+    double MeanFrame(int frames, long* allocations = nullptr) { return DuelHudMeanFrame(Loop(), *_display, frames, allocations); }
     ~DuelHudBenchWorld() override {
         _display.reset();
         Platform::TextSpriteSet::SetDefault(nullptr);
@@ -75,7 +79,7 @@ public:
         Loop().StepSeconds(2.0);
         return true;
     }
-    double MeanFrame(int frames) { return DuelHudMeanFrame(Loop(), *_display, frames); }
+    double MeanFrame(int frames, long* allocations = nullptr) { return DuelHudMeanFrame(Loop(), *_display, frames, allocations); }
     ~DuelNoHudBenchWorld() override {
         _display.reset();
         Platform::TextSpriteSet::SetDefault(nullptr);
@@ -85,10 +89,14 @@ private:
     std::unique_ptr<Platform::Display> _display;
 };
 
-// A steady HUD frame against the duel frame without the HUD, each side's best mean over the rounds.
+// A steady HUD frame against the duel frame without the HUD, each side's best mean over the rounds, with
+// the heap allocations per frame of each (the HUD's own are the difference).
 void SteadyHudFrameVersusDuelFrameWithoutHud(benchmark::State& state) {
+    constexpr int COUNTED_FRAMES = 30;
     double bestWithout = 1e9;
     double bestWith = 1e9;
+    long allocationsWithout = 0;
+    long allocationsWith = 0;
     for (auto _ : state) {
         {
             auto world = std::make_unique<DuelNoHudBenchWorld>();
@@ -97,6 +105,7 @@ void SteadyHudFrameVersusDuelFrameWithoutHud(benchmark::State& state) {
                 return;
             }
             for (int round = 0; round < 3; ++round) bestWithout = std::min(bestWithout, world->MeanFrame(10));
+            world->MeanFrame(COUNTED_FRAMES, &allocationsWithout);
         }
         auto world = std::make_unique<DuelHudBenchWorld>();
         if (!world->Open()) {
@@ -104,10 +113,13 @@ void SteadyHudFrameVersusDuelFrameWithoutHud(benchmark::State& state) {
             return;
         }
         for (int round = 0; round < 3; ++round) bestWith = std::min(bestWith, world->MeanFrame(10));
+        world->MeanFrame(COUNTED_FRAMES, &allocationsWith);
     }
     state.counters["without_hud_ms"] = bestWithout * 1e3;
     state.counters["with_hud_ms"] = bestWith * 1e3;
     state.counters["hud_over_without"] = bestWith / bestWithout;
+    state.counters["without_hud_allocations_per_frame"] = static_cast<double>(allocationsWithout) / COUNTED_FRAMES;
+    state.counters["with_hud_allocations_per_frame"] = static_cast<double>(allocationsWith) / COUNTED_FRAMES;
 }
 BENCHMARK(SteadyHudFrameVersusDuelFrameWithoutHud)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 
 #include <memory>
@@ -13,6 +14,8 @@
 #include "platform/net/WebSocketClient.h"
 #include "standin/Standin.h"
 #include "support/NetTest.h"
+#include "support/TempDirectory.h"
+#include "utils/DateTime.h"
 
 namespace VMR::Tests {
 namespace {
@@ -360,6 +363,61 @@ TEST_F(ScriptedDuelsTest, RefusedLeftAndEndedDuelsPushAndAcceptNothing) {
     EXPECT_EQ(Answer(Game("LobbyLeave"), "lobbyLeave"), (json::object{{"success", true}}));
     Duels().Stop();
     EXPECT_EQ(Answer(Game("DuelEndTurn", Input({})), "duelEndTurn"), "unknown-operation") << "back to the fixtures";
+}
+
+}  // namespace
+}  // namespace VMR::Tests
+
+namespace VMR::Tests {
+namespace {
+
+// A script whose batch carries relative dates, and texts that only look like them.
+class ScriptedDuelDatesTest : public ScriptedDuelsTest {
+protected:
+    static constexpr const char* SCRIPT = R"({
+        "duelUuid": "duel-dates", "player": "standin-player",
+        "join": [{"type": "STEP", "step": {"type": "INIT", "initialize": {}}}],
+        "later": {"dates": [{"type": "ACTION", "actions": [{"type": "SWAP_TURN", "swapTurn": {"turnEndAt": "server+25"},
+            "texts": ["server-5", "server+1.5", "server", "server+", "server25", "server+2x", "Server+3", " server+4", "server+inf", "server+-5", "server+1e999"]}]}]}
+    })";
+    ScriptedDuelDatesTest() {
+        std::ofstream(_folder.Path() / "dates.json") << SCRIPT;
+        std::string error;
+        EXPECT_TRUE(Duels().LoadScripts(_folder.Path(), error)) << error;
+        EXPECT_TRUE(Duels().Play("dates"));
+    }
+    // Seconds from this machine's clock to the date.
+    static double SecondsAhead(const json::value& text) {
+        Core::Utils::DateTime date;
+        EXPECT_TRUE(text.is_string() && Core::Utils::DateTimeFormat::TryParseIso8601(std::string(text.as_string()), date)) << text;
+        return std::chrono::duration<double>(date - Core::Utils::DateTimeFormat::UtcNow()).count();
+    }
+    TempDirectory _folder;
+};
+
+TEST_F(ScriptedDuelDatesTest, RelativeDatesFollowTheServersClockWhenMadeAndOtherTextsStayAsTheyAre) {
+    // The server's clock half a minute ahead of this machine's.
+    _standin.ApiSocket().SetServerDateShift(30.0);
+    auto* socket = Connect();
+    EXPECT_EQ(Answer(Game("MatchmakingEnterRankedQueue", {{"input", {{"deckUuid", "deck-1"}}}}), "matchmakingEnterRankedQueue"),
+              (json::object{{"success", true}}));
+    ASSERT_TRUE(Until([&] { return socket->Messages.size() == 1; }));
+    ASSERT_TRUE(Duels().Produce("dates"));
+    ASSERT_TRUE(Until([&] { return socket->Messages.size() == 2; }));
+    const auto& action = socket->Messages[1].at("actions").at(0);
+    // Generous bounds: only the shift and the offsets are checked, not the machine's speed.
+    EXPECT_NEAR(SecondsAhead(action.at("swapTurn").at("turnEndAt")), 55.0, 5.0);
+    const auto& texts = action.at("texts").as_array();
+    ASSERT_EQ(texts.size(), 11u);
+    EXPECT_NEAR(SecondsAhead(texts[0]), 25.0, 5.0);
+    EXPECT_NEAR(SecondsAhead(texts[1]), 31.5, 5.0);
+    const std::vector<std::string> untouched{"server",   "server+",    "server25",  "server+2x",
+                                             "Server+3", " server+4", "server+inf", "server+-5", "server+1e999"};
+    for (size_t i = 0; i < untouched.size(); ++i) EXPECT_EQ(texts[i + 2], untouched[i].c_str()) << untouched[i];
+    // The history keeps the date as it was made.
+    const auto state = Answer(Game("DuelGetCurrentState"), "duelGetCurrentState");
+    const auto history = Parse(std::string(state.at("duelEvents").at(0).at("events").as_string()));
+    EXPECT_EQ(history.as_array().back().at("actions").at(0).at("swapTurn").at("turnEndAt"), action.at("swapTurn").at("turnEndAt"));
 }
 
 }  // namespace

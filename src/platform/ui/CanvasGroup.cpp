@@ -12,8 +12,10 @@ template <class F>
 void ForEachGroupUpwards(const GameObject& object, F&& visit) {
     for (const Transform* at = &object.GetTransform(); at; at = at->Parent()) {
         bool stop = false;
-        for (const CanvasGroup* group : at->GetGameObject().GetComponents<CanvasGroup>()) {
-            if (!group->IsActiveAndEnabled()) continue;
+        // Read in place: every graphic drawn asks this each frame, so no list is built for it.
+        for (const auto& component : at->GetGameObject().Components()) {
+            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            if (!group || !group->IsActiveAndEnabled()) continue;
             if (!visit(*group)) return;
             if (group->IgnoreParentGroups()) stop = true;
         }

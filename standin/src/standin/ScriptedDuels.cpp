@@ -3,6 +3,8 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <optional>
@@ -243,6 +245,32 @@ std::string CheckBlastRules(const json::object& input) {
         if (!target || !target->is_object()) return "input.fireBall.targetPosition is missing";
     }
     return "";
+}
+
+// The seconds of a relative date such as "server+25" or "server-5"; none for any other text.
+std::optional<double> ServerOffsetOf(std::string_view text) {
+    constexpr std::string_view prefix = "server";
+    if (!text.starts_with(prefix) || text.size() < prefix.size() + 2) return std::nullopt;
+    const char sign = text[prefix.size()];
+    if (sign != '+' && sign != '-') return std::nullopt;
+    const std::string_view digits = text.substr(prefix.size() + 1);
+    // Plain digits only: no second sign, no "inf" or "nan".
+    if (digits.front() < '0' || digits.front() > '9') return std::nullopt;
+    double seconds = 0.0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
+    if (ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(seconds)) return std::nullopt;
+    return sign == '-' ? -seconds : seconds;
+}
+
+// Turns each relative date of the message, at any depth, into the date the clock gives.
+void ResolveServerDates(json::value& value, const std::function<std::string(double)>& serverDate) {
+    if (value.is_string()) {
+        if (const auto offset = ServerOffsetOf(value.as_string())) value = serverDate(*offset);
+    } else if (value.is_object()) {
+        for (auto& member : value.as_object()) ResolveServerDates(member.value(), serverDate);
+    } else if (value.is_array()) {
+        for (auto& item : value.as_array()) ResolveServerDates(item, serverDate);
+    }
 }
 
 }  // namespace
@@ -546,6 +574,11 @@ std::vector<ScriptedDuels::Outgoing> ScriptedDuels::Produce(const json::array& m
         Outgoing out;
         out.Message = item.as_object();
         out.Message["duelUuid"] = _duel->Uuid;
+        if (_serverDate) {
+            json::value dated = std::move(out.Message);
+            ResolveServerDates(dated, _serverDate);
+            out.Message = std::move(dated.as_object());
+        }
         if (IsStep(out.Message, "INIT")) {
             auto& initialize = out.Message["step"].as_object()["initialize"];
             if (initialize.is_object() && !initialize.as_object().contains("duelUuid")) initialize.as_object()["duelUuid"] = _duel->Uuid;

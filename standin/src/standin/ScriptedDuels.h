@@ -101,6 +101,9 @@ public:
     void SpacePushes(std::optional<double> seconds) { _pushSpacing = seconds; }
     // The next command of this operation is answered with no message at all, leaving its script as it is.
     void AnswerEmptyOnce(std::string operation) { _emptyOnce.insert(std::move(operation)); }
+    // How a script's relative dates are made: a string "server+25" or "server-5" in a message becomes the
+    // server's date that many seconds later (or earlier), taken when the message is produced.
+    void SetServerDate(std::function<std::string(double)> serverDate) { _serverDate = std::move(serverDate); }
     void ClearHooks();
 
     // Produces the script's "later" batch of this name now (a move of the opponent, for example).
@@ -201,6 +204,7 @@ private:
     int _stateDelayFrames = 0;
     std::optional<double> _pushSpacing;
     std::function<void()> _onStopped;
+    std::function<std::string(double)> _serverDate;
 };
 
 }  // namespace VMR::Standin

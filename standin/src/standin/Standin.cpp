@@ -49,6 +49,8 @@ bool Standin::Start(std::string& error) {
     // Over the game fixtures; a playing duel script takes the lobby state and leave over until it stops.
     _lobbies.InstallHandlers();
     _duels.SetOnStopped([this] { _lobbies.InstallHandlers(); });
+    // Turn deadlines on the clock the API socket's pings tell.
+    _duels.SetServerDate([this](double later) { return _apiSocket.ServerDate(later); });
     std::error_code ec;
     const fs::path secrets = fixtures / "socket-secrets.json";
     if (fs::is_regular_file(secrets, ec)) {

@@ -157,7 +157,8 @@ protected:
 
     BoardWorld() : BoardWorld("{}") {}
     // The English texts the scenes read, as one category's JSON.
-    explicit BoardWorld(const std::string& texts, bool realRecovery = false) : PlayRootWorld(realRecovery), _texts(_textFolder.Path(), texts) {
+    explicit BoardWorld(const std::string& texts, bool realRecovery = false, bool standinContent = false)
+        : PlayRootWorld(realRecovery, standinContent), _texts(_textFolder.Path(), texts) {
         Platform::Screen::Reset();
         Platform::Screen::SetSize(WIDTH, HEIGHT);
         Platform::Application::SetReadOnlyDataPath(SourceDir() + "/data");

@@ -53,7 +53,8 @@ struct HudBarRecords {
 // Binds the cosmetics and card extras the bars read, as the application binds them, from the shipped
 // records and sprite sheet; a record that does not load leaves its service empty.
 inline void BindHudBarServices(Platform::DiContainer& c, HudBarRecords& records,
-                               const std::optional<Core::Services::Addressables::EditorAssets>& sheet) {
+                               const std::optional<Core::Services::Addressables::EditorAssets>& sheet,
+                               bool preloadCardSprites = false) {
     using namespace Core::Services::Addressables;
     if (sheet) {
         records.CardExtras = CardExtrasLibrary::Load(SourceDir() + "/data/CardExtrasLibrary.json", *sheet);
@@ -72,7 +73,10 @@ inline void BindHudBarServices(Platform::DiContainer& c, HudBarRecords& records,
     c.Bind<IconLibrary>().FromInstance(*records.Icons);
     c.Bind<Core::Systems::Video::VideoCompatibilityService>().AsSingle();
     c.Bind<Core::Systems::Reachables::Logic::ReachablesSystem>().AsSingle();
-    c.Bind<GlobalCardExtrasService>().AsSingle();
+    if (preloadCardSprites)
+        c.BindInterfacesAndSelfTo<GlobalCardExtrasService>().AsSingle();
+    else
+        c.Bind<GlobalCardExtrasService>().AsSingle();
     c.Bind<AccountAssetsService>().AsSingle();
 }
 
@@ -97,7 +101,7 @@ protected:
 
     explicit HudSceneWorld(bool realRecovery = false) : HudSceneWorld(realRecovery, TEXTS) {}
     // The common texts as given, in place of the HUD's own.
-    HudSceneWorld(bool realRecovery, const std::string& texts) : BoardWorld(texts, realRecovery) {
+    HudSceneWorld(bool realRecovery, const std::string& texts, bool standinContent = false) : BoardWorld(texts, realRecovery, standinContent) {
         Record = Core::Scenes::Main::Play::Branches::UI::PlayUiSceneRecord::Load(SourceDir() + "/data");
         EXPECT_TRUE(Record);
         if (Record) Core::Scenes::Main::Play::Branches::UI::PlayUiScene::Register(World.Scenes(), *Record);
@@ -107,13 +111,13 @@ protected:
         if (Sheet) Container().Bind<Core::Services::Addressables::EditorAssets>().FromInstance(*Sheet);
         // The blast details and the duel's menu close on the back key; the menu opens the settings.
         Container().BindInterfacesAndSelfTo<Core::Services::Navigation::Back::BackService>().AsSingle();
-        BindBarServices();
+        BindBarServices(standinContent);
         Container().Bind<Core::Services::Settings::SettingsService>().FromInstance(Settings);
     }
 
-    // The cosmetics and card extras the bars read, as the application binds them; the remote content is
-    // never preloaded here, so element icons stay absent.
-    void BindBarServices() { BindHudBarServices(Container(), *this, Sheet); }
+    // The cosmetics and card extras the bars read, as the application binds them. Only over the stand-in's
+    // content are the card sprites preloaded (once the content is downloaded): elsewhere element icons stay absent.
+    void BindBarServices(bool preloadCardSprites = false) { BindHudBarServices(Container(), *this, Sheet, preloadCardSprites); }
 
     // Opens a started duel whose initialise step sets the hand's limit.
     void OpenHud(int32_t handLimit = 0) {

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "account/ReconnectionService.h"
+#include "account/TimeService.h"
 #include "duel/client/DuelBootstrapService.h"
 #include "duel/client/DuelNetService.h"
 #include "duel/hud/HudSceneWorld.h"
 #include "duel/hud/ui/common/PlayAttackWidget.h"
 #include "duel/hud/ui/common/PlayAvatarWidget.h"
 #include "duel/hud/ui/common/PlayTurnShadowWidget.h"
+#include "duel/hud/ui/timers/PlayVignetteController.h"
 #include "duel/scene/services/PlaySwapTurnService.h"
 #include "matchmaking/DeckSelectionService.h"
 #include "matchmaking/LobbyNetService.h"
@@ -21,6 +24,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TestInput.h"
+#include "platform/ui/Text.h"
 #include "shell/pause/PauseService.h"
 
 namespace VMR::Tests::DuelTesting {
@@ -104,6 +108,20 @@ protected:
         Loop().StepFrames(2);
     }
     size_t EndTurns() { return _standin.Game().Count("DuelEndTurn"); }
+    // A batch of the script pushed on the game socket, and read.
+    bool Produce(const std::string& batch) {
+        const int32_t last = _standin.Duels().LastNumber();
+        if (!_standin.Duels().Produce(batch)) return false;
+        const int32_t expected = _standin.Duels().LastNumber();
+        return last < expected && Until([&] { return Facade().Numbering() == expected; }, 500);
+    }
+    bool ChronoWarning() {
+        const auto color = Hud("PlayUiCanvas/Footer/Chrono/Anchor/Time")->GetComponent<Platform::Text>()->GetColor();
+        return std::abs(color.g - Record->ChronoAfkColor.g) < 0.02f && std::abs(color.b - Record->ChronoAfkColor.b) < 0.02f;
+    }
+    bool VignettePulsing() {
+        return Hud("PlayUiCanvas/Vignette")->GetComponent<Core::Scenes::Main::Play::Branches::UI::Timers::PlayVignetteController>()->IsPulsing();
+    }
     Core::Scenes::Main::Play::Root::Gameplay::Services::PlaySwapTurnService& Swap() {
         return RootService<Core::Scenes::Main::Play::Root::Gameplay::Services::PlaySwapTurnService>();
     }
@@ -155,6 +173,62 @@ TEST_F(PlayBarsScriptedDuelTest, AnEndTurnAnsweredWithoutMessagesUnlocksTheButto
     TapAttack();
     ASSERT_TRUE(Until([&] { return EndTurns() == 1u && AttackInteractable(); }, 300));
     EXPECT_TRUE(Swap().IsPlayersTurn().Value());
+}
+
+TEST_F(PlayBarsScriptedDuelTest, ScriptedPreviewsDiscardLootAndHandSizesShowOnTheirBarsAndGoBack) {
+    Join();
+    struct Shown {
+        const char* Batch;
+        const char* PlayerAttack;
+        const char* RivalAttack;
+        const char* DiscardGain;
+        bool LootShown;
+        const char* HandSize;
+    };
+    const Shown cases[] = {
+        {"hud-updates", "4", "7", "+0", true, "2"},
+        {"hud-updates-end", "0", "7", "+1", false, "0"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Produce(c.Batch)) << c.Batch;
+        Loop().StepFrames(2);
+        EXPECT_EQ(HudText("PlayUiCanvas/Footer/Attack/AttackValue"), c.PlayerAttack) << c.Batch;
+        EXPECT_EQ(HudText("PlayUiCanvas/Header/Attack/AttackValue"), c.RivalAttack) << c.Batch;
+        EXPECT_EQ(HudText("PlayUiCanvas/Footer/Discard/Value/Text"), c.DiscardGain) << c.Batch;
+        EXPECT_EQ(Hud("PlayUiCanvas/Footer/BlastBar/LootCharges")->ActiveSelf(), c.LootShown) << c.Batch;
+        EXPECT_EQ(HudText("PlayUiCanvas/Header/HandSize/Value"), c.HandSize) << c.Batch;
+    }
+    // The loot charge's own figure, before the slash and the maximum.
+    ASSERT_TRUE(Produce("hud-updates"));
+    const std::string loot = HudText("PlayUiCanvas/Footer/BlastBar/LootCharges/Value");
+    EXPECT_NE(loot.find(">1<"), std::string::npos) << loot;
+    EXPECT_TRUE(loot.ends_with("/3")) << loot;
+}
+
+TEST_F(PlayBarsScriptedDuelTest, ATurnEndingTwentyFiveServerSecondsOnCountsOnTheServersClockAndOneAlreadyPastShowsNoChrono) {
+    // The server's clock runs half a minute ahead of this machine's.
+    _standin.ApiSocket().SetServerDateShift(30.0);
+    Join();
+    auto& time = Container().Resolve<Core::Services::Time::TimeService>();
+    ASSERT_TRUE(Until([&] { return std::chrono::duration<double>(time.Shift()).count() > 20.0; }, 3000)) << "no ping answer";
+    ASSERT_TRUE(Produce("hud-turn-ends"));
+    Loop().StepSeconds(1.0);
+    ASSERT_TRUE(Hud("PlayUiCanvas/Footer/Chrono/Anchor")->ActiveSelf());
+    EXPECT_FALSE(Hud("PlayUiCanvas/Header/Chrono/Anchor")->ActiveSelf());
+    // Read on the device's clock it would be some 54 seconds.
+    const int shown = std::stoi(HudText("PlayUiCanvas/Footer/Chrono/Anchor/Time"));
+    EXPECT_GE(shown, 15);
+    EXPECT_LE(shown, 24);
+    EXPECT_FALSE(ChronoWarning());
+    EXPECT_FALSE(VignettePulsing());
+    ASSERT_TRUE(Until([&] { return ChronoWarning(); }, 60 * 25));
+    EXPECT_TRUE(VignettePulsing());
+    // A deadline already past: the chrono goes and the vignette stops.
+    ASSERT_TRUE(Produce("hud-turn-past"));
+    Loop().StepSeconds(0.5);
+    EXPECT_FALSE(Hud("PlayUiCanvas/Footer/Chrono/Anchor")->ActiveSelf());
+    EXPECT_FALSE(Hud("PlayUiCanvas/Header/Chrono/Anchor")->ActiveSelf());
+    EXPECT_FALSE(VignettePulsing());
 }
 
 TEST_F(PlayBarsScriptedDuelTest, TheEndFadesBothBarsOut) {

@@ -2,17 +2,24 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "duel/client/DuelRole.h"
 #include "duel/hud/HudSceneWorld.h"
 #include "duel/hud/ui/common/PlayAttackWidget.h"
 #include "duel/hud/ui/common/PlayBlastBarWidget.h"
+#include "assets/AddressablesService.h"
+#include "assets/GlobalCardExtrasService.h"
 #include "cards/CardModel.h"
 #include "duel/hud/ui/footer/PlayFooterController.h"
 #include "duel/hud/ui/footer/discard/PlayFooterDiscardWidget.h"
 #include "duel/scene/models/PlayCardModel.h"
+#include "duel/scene/helpers/PlayInputService.h"
 #include "duel/scene/services/PlayHandService.h"
+#include "duel/scene/services/PlayParticipantsService.h"
 #include "duel/scene/ui/PlayUiService.h"
 #include "platform/engine/Scene.h"
 #include "platform/physics/Collider.h"
@@ -23,6 +30,7 @@
 #include "duel/scene/services/PlayBlastInput.h"
 #include "duel/scene/services/PlayBlastService.h"
 #include "duel/scene/services/PlaySwapTurnService.h"
+#include "platform/app/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -42,12 +50,15 @@ using BoardTesting::BoardRecord;
 // The bars and the timers over the duel root, fed by scripted actions, with the manual clock.
 class PlayBarsTest : public HudSceneWorld {
 protected:
-    void Open(int32_t playerHealth = 20, std::string opponentName = "Rival") {
+    void Open(int32_t playerHealth = 20, std::string opponentName = "Rival", int32_t maxPower = 1000) {
         OpenHudWith([&](DTO::TcgGame::FInitializeStep& init) {
             init.Player->HealthPoints = playerHealth;
             init.Player->MaximumHealthPoints = 20;
             init.Player->PlayablePower = 1000;
-            init.Player->MaximumPlayablePower = 1000;
+            init.Player->MaximumPlayablePower = maxPower;
+            // One blast in the first slot; the two others are empty.
+            init.Player->SpecialAttackLevels = std::vector{DTO::TcgGame::FSpecialAttackLevel{
+                .Name = DTO::TcgCommon::SpecialAttack::SA_FIREBALL, .Level = 1, .Cost = 2, .UsesLeft = 1, .UsesMax = 1}};
             init.Opponent->HealthPoints = 20;
             init.Opponent->MaximumHealthPoints = 20;
             init.Opponent->Username = opponentName;
@@ -94,14 +105,39 @@ protected:
         Loop().StepFrames(2);
     }
     State::PlayBlastService& Blasts() { return RootService<State::PlayBlastService>(); }
-    void SelectCard(std::optional<DTO::TcgCommon::CardElement> element) {
+    void SelectCard(std::optional<DTO::TcgCommon::CardElement> element, int32_t cost = 0) {
         auto model = std::make_shared<Core::Services::Cards::CardModel>();
         model->Uuid = "hand-1";
         model->Element = element;
+        model->PowerCost = cost;
         auto& hand = RootService<State::PlayHandService>();
         ASSERT_TRUE(hand.Insert(std::make_shared<Core::Scenes::Main::Play::Root::Gameplay::Models::PlayCardModel>(model), 0));
         hand.SetSelection(0);
         Loop().StepSeconds(0.5);
+    }
+    Platform::GameObject* Vortex() {
+        for (auto* root : HudScene()->GetRootGameObjects())
+            if (root->Name() == "DiscardVortex") return root;
+        return nullptr;
+    }
+    // A board limit wide enough to lie under the whole screen, as the table the vortex stands over.
+    static void PlaceWideBoardLimit() {
+        Platform::GameObject& table = Platform::GameObject::Create("WideBoardLimit");
+        table.SetLayer(Platform::LayerMask::NameToLayer(Core::Utils::Layers::BOARD_LIMIT));
+        table.AddComponent<Platform::BoxCollider>().Size = {400.0f, 0.05f, 400.0f};
+    }
+    UI::Common::PlayBlastBarWidget& Gauge() { return *Hud("PlayUiCanvas/Footer/BlastBar")->GetComponent<UI::Common::PlayBlastBarWidget>(); }
+    std::string GaugeValue() { return HudText("PlayUiCanvas/Footer/BlastBar/Value"); }
+    float Fill(bool main) {
+        const auto& parts = Gauge().GetParts();
+        return UI::Common::PlayBlastBarWidget::ReadProperty(main ? parts.MainRenderer.Get() : parts.SubRenderer.Get(),
+                                                            UI::Common::PlayBlastBarWidget::PROPERTY_FILL);
+    }
+    // A dot's look: "lock" for an empty slot, "on" or "off" for a present one.
+    std::string Dot(const char* name) {
+        const std::string root = std::string("PlayUiCanvas/Footer/BlastBar/Dots/") + name;
+        if (Hud(root + "/Lock")->ActiveSelf()) return "lock";
+        return Hud(root + "/Enabled")->ActiveSelf() ? "on" : "off";
     }
     // The countdown sound, under whatever key the audio service gives its name.
     size_t AfkCount() const {
@@ -254,6 +290,197 @@ TEST_F(PlayBarsTest, ACardWithoutElementStillTakesTheSelectedLookWithAnEmptyPane
     auto* footer = Hud("PlayUiCanvas/Footer")->GetComponent<UI::Footer::PlayFooterController>();
     EXPECT_FLOAT_EQ(footer->Visibility(), 1.0f);
     EXPECT_EQ(Hud("PlayUiCanvas/Footer/Advantages/Positive")->GetComponent<Platform::Image>()->GetSprite(), nullptr);
+}
+
+TEST_F(PlayBarsTest, ASelectedCardsCostIsPreviewedOverAFreeCellAndNotOverATakenOneOrNone) {
+    Open();
+    Send({BoardTesting::BoardInsertOf("taken", 1, 1, OPPONENT)});
+    SelectCard(DTO::TcgCommon::CardElement::FIRE, 300);
+    auto& input = RootService<Core::Scenes::Main::Play::Root::Helpers::PlayInputService>();
+    struct Hover {
+        std::optional<std::pair<int32_t, int32_t>> Cell;
+        const char* Shown;
+    };
+    const Hover cases[] = {{std::pair{0, 0}, "700"}, {std::pair{1, 1}, "1000"}, {std::pair{2, 3}, "700"}, {std::nullopt, "1000"}};
+    for (const auto& c : cases) {
+        if (c.Cell)
+            input.SetSlot(BoardTesting::Coordinates(c.Cell->first, c.Cell->second), {});
+        else
+            input.ClearSlot();
+        Loop().StepSeconds(0.5);
+        EXPECT_EQ(GaugeValue(), c.Shown) << (c.Cell ? std::to_string(c.Cell->first) + "," + std::to_string(c.Cell->second) : "no cell");
+    }
+}
+
+TEST_F(PlayBarsTest, HoveringTheDiscardZonePreviewsItsCostOnTheFrontFillItsGainOnTheBackAndNothingForHealth) {
+    // 1000 of 2000: both fills can move either way.
+    Open(20, "Rival", 2000);
+    SelectCard(DTO::TcgCommon::CardElement::FIRE);
+    Loop().StepSeconds(1.0);
+    const float mainBefore = Fill(true);
+    const float subBefore = Fill(false);
+    using Unit = DTO::TcgCommon::DuelDiscardRessource;
+    struct Discard {
+        bool CanDiscard;
+        Unit CostUnit;
+        int32_t Cost;
+        int32_t Gain;
+        const char* Shown;
+        int MainMoves;  // -1 down, 0 still, 1 up
+        int SubMoves;
+    };
+    const Discard cases[] = {
+        {true, Unit::PLAYABLE_POWER, 0, 200, "1200", 0, 1},
+        {true, Unit::PLAYABLE_POWER, 100, 200, "900", -1, 0},
+        {true, Unit::PLAYABLE_POWER, 0, 0, "1000", 0, 0},
+        {true, Unit::HEALTH, 100, 200, "1000", 0, 0},
+        {false, Unit::PLAYABLE_POWER, 100, 200, "1000", 0, 0},
+    };
+    const auto zone = Hud("PlayUiCanvas/Footer/Discard")->GetTransform().Position();
+    const auto moved = [](float now, float before) { return now > before + 1e-3f ? 1 : (now < before - 1e-3f ? -1 : 0); };
+    for (const auto& c : cases) {
+        const std::string name = std::to_string(c.Cost) + "/" + std::to_string(c.Gain) + (c.CostUnit == Unit::HEALTH ? " health" : "") +
+                                 (c.CanDiscard ? "" : " locked");
+        RootService<State::PlayParticipantsService>().SetDiscard(true, c.CanDiscard, c.Cost, c.CostUnit, c.Gain, Unit::PLAYABLE_POWER);
+        Loop().StepFrames(2);
+        Platform::TestInput::Hover({zone.x, zone.y});
+        Loop().StepSeconds(1.0);
+        EXPECT_EQ(GaugeValue(), c.Shown) << name;
+        EXPECT_EQ(moved(Fill(true), mainBefore), c.MainMoves) << name;
+        EXPECT_EQ(moved(Fill(false), subBefore), c.SubMoves) << name;
+        // The hover's end shows the power as it is.
+        Platform::TestInput::Hover({5.0f, 5.0f});
+        Loop().StepSeconds(1.0);
+        EXPECT_EQ(GaugeValue(), "1000") << name;
+        EXPECT_NEAR(Fill(true), mainBefore, 1e-3f) << name;
+        EXPECT_NEAR(Fill(false), subBefore, 1e-3f) << name;
+    }
+}
+
+TEST_F(PlayBarsTest, WhileABlastAnimationRunsThePresentBlastDotShowsOffAndTheEmptySlotsStayLocked) {
+    BlastsLibrary().Fireball.Level1 = std::make_shared<Platform::Sprite>("fireball-1", nullptr, Platform::Rect());
+    Open();
+    const std::vector<std::string> idle{"on", "lock", "lock"};
+    const std::vector<std::string> blocked{"off", "lock", "lock"};
+    const auto dots = [&] { return std::vector<std::string>{Dot("First"), Dot("Second"), Dot("Third")}; };
+    EXPECT_EQ(dots(), idle);
+    Blasts().SetAnimating(true);
+    Loop().StepFrames(1);
+    EXPECT_EQ(dots(), blocked);
+    // A slot update during the animation keeps it off.
+    Blasts().SetAvailable(true, 0, true);
+    Loop().StepFrames(1);
+    EXPECT_EQ(dots(), blocked);
+    Blasts().SetAnimating(false);
+    Loop().StepFrames(1);
+    EXPECT_EQ(dots(), idle);
+}
+
+TEST_F(PlayBarsTest, AResizePlacesTheVortexAgainUnderTheDiscardZonesNewScreenPoint) {
+    Open();
+    PlaceWideBoardLimit();
+    SelectCard(DTO::TcgCommon::CardElement::FIRE);
+    auto* vortex = Vortex();
+    ASSERT_NE(vortex, nullptr);
+    const auto before = vortex->GetTransform().Position();
+    Platform::Screen::SetSize(900, 720);
+    Loop().StepFrames(3);
+    const auto afterResize = vortex->GetTransform().Position();
+    EXPECT_GT((afterResize - before).Magnitude(), 1e-3f) << "the zone's screen point moved, the vortex did not";
+    EXPECT_NEAR(afterResize.y, Record->VortexAltitude, 1e-4f);
+    const auto& ui = RootService<Core::Scenes::Main::Play::Root::UI::PlayUiService>();
+    EXPECT_NEAR((ui.VortexPosition - afterResize).Magnitude(), 0.0f, 1e-4f);
+    // Where a fresh selection on the resized screen puts it.
+    RootService<State::PlayHandService>().SetSelection(-1);
+    Loop().StepSeconds(0.5);
+    RootService<State::PlayHandService>().SetSelection(0);
+    Loop().StepSeconds(0.5);
+    EXPECT_NEAR((vortex->GetTransform().Position() - afterResize).Magnitude(), 0.0f, 1e-3f);
+}
+
+// The bars over the stand-in's content on loopback: avatars, skins and element icons load as the client
+// fetches them.
+class PlayBarsContentTest : public HudSceneWorld {
+protected:
+    PlayBarsContentTest() : HudSceneWorld(false, TEXTS, true) {}
+
+    void Open(const std::string& avatar) {
+        BlastsLibrary().Fireball.Level1 = std::make_shared<Platform::Sprite>("fireball-1", nullptr, Platform::Rect());
+        OpenHudWith([&](DTO::TcgGame::FInitializeStep& init) {
+            init.Player->AvatarId = avatar;
+            init.Player->AttackAnimationId = "eta-default";
+            init.Player->SpecialAttackBarId = "bar-default";
+            init.Player->SpecialAttackLevels = std::vector{DTO::TcgGame::FSpecialAttackLevel{
+                .Name = DTO::TcgCommon::SpecialAttack::SA_FIREBALL, .Level = 1, .Cost = 2, .UsesLeft = 1, .UsesMax = 1}};
+        });
+    }
+    std::string SpriteAt(const std::string& path) {
+        auto* object = Hud(path);
+        auto* image = object ? object->GetComponent<Platform::Image>() : nullptr;
+        return image && image->GetSprite() ? image->GetSprite()->Name : std::string();
+    }
+    std::string Portrait() { return SpriteAt("PlayUiCanvas/Footer/Avatar/Portrait"); }
+    // The whole content fetched, as the start-up does before the card sprites are preloaded.
+    bool DownloadContent() {
+        auto& assets = Container().Resolve<Core::Services::Addressables::AddressablesService>();
+        auto prepare = assets.PrepareAsync(DTO::TcgCommon::LanguageCode::EN_EN);
+        if (!Until([&] { return prepare.IsCompleted(); }, 3000)) return false;
+        auto download = assets.DownloadAsync(DTO::TcgCommon::LanguageCode::EN_EN);
+        return Until([&] { return download.IsCompleted(); }, 6000) && download.Result();
+    }
+    bool AttackSkinned() { return SpriteAt("PlayUiCanvas/Footer/Attack/EnabledIcon") == "attack-default-level-1"; }
+    bool GaugeSkinned() { return SpriteAt("PlayUiCanvas/Footer/BlastBar/Body") == "blast-bar-default-gauge-player"; }
+};
+
+struct AvatarCase {
+    const char* Avatar;
+    // The portrait's picture once loaded; empty: the editor's stays.
+    const char* Shown;
+};
+class PlayBarsAvatarCases : public PlayBarsContentTest, public ::testing::WithParamInterface<AvatarCase> {};
+
+TEST_P(PlayBarsAvatarCases, TheSkinsComeOnlyAfterTheAvatarAndStillWithoutItAsDoTheBlastIcons) {
+    const AvatarCase& c = GetParam();
+    Open(c.Avatar);
+    const std::string editors = Portrait();
+    bool skinBeforeAvatar = false;
+    ASSERT_TRUE(Until(
+        [&] {
+            const bool avatarShown = Portrait() == c.Shown;
+            if ((AttackSkinned() || GaugeSkinned()) && *c.Shown && !avatarShown) skinBeforeAvatar = true;
+            return AttackSkinned() && GaugeSkinned();
+        },
+        3000))
+        << "attack icon " << SpriteAt("PlayUiCanvas/Footer/Attack/EnabledIcon") << ", gauge " << SpriteAt("PlayUiCanvas/Footer/BlastBar/Body");
+    EXPECT_FALSE(skinBeforeAvatar);
+    EXPECT_EQ(Portrait(), *c.Shown ? std::string(c.Shown) : editors);
+    EXPECT_EQ(SpriteAt("PlayUiCanvas/Footer/BlastBar/Dots/First/Enabled"), "fireball-1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Avatars, PlayBarsAvatarCases,
+                         ::testing::Values(AvatarCase{"AVATAR_BLUE_KNIGHT", "avatar-blue-knight"}, AvatarCase{"AVATAR_NOT_IN_CONTENT", ""}),
+                         [](const ::testing::TestParamInfo<AvatarCase>& info) { return *info.param.Shown ? "Loaded" : "Missing"; });
+
+TEST_F(PlayBarsContentTest, AFireCardShowsLifeAndWaterOnTheAdvantagesPanelAndEarthAndAirAsItsAffinities) {
+    Open("AVATAR_BLUE_KNIGHT");
+    ASSERT_TRUE(DownloadContent());
+    auto& extras = Container().Resolve<Core::Services::Addressables::GlobalCardExtrasService>();
+    ASSERT_TRUE(Until([&] { return extras.IsReady(); }, 6000));
+    auto model = std::make_shared<Core::Services::Cards::CardModel>();
+    model->Uuid = "hand-1";
+    model->Element = DTO::TcgCommon::CardElement::FIRE;
+    auto& hand = RootService<State::PlayHandService>();
+    ASSERT_TRUE(hand.Insert(std::make_shared<Core::Scenes::Main::Play::Root::Gameplay::Models::PlayCardModel>(model), 0));
+    hand.SetSelection(0);
+    Loop().StepSeconds(0.5);
+    using Element = DTO::TcgCommon::CardElement;
+    const std::pair<const char*, Element> shown[] = {
+        {"Positive", Element::LIFE}, {"Negative", Element::WATER}, {"AffinityFirst", Element::EARTH}, {"AffinitySecond", Element::AIR}};
+    for (const auto& [image, element] : shown) {
+        const auto expected = extras.GetElementIconSprite(element);
+        ASSERT_NE(expected, nullptr) << image;
+        EXPECT_EQ(Hud(std::string("PlayUiCanvas/Footer/Advantages/") + image)->GetComponent<Platform::Image>()->GetSprite(), expected) << image;
+    }
 }
 
 }  // namespace

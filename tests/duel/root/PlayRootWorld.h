@@ -25,6 +25,7 @@
 #include "systems/device/ExitSystem.h"
 #include "systems/env/EnvVariables.h"
 #include "utils/JSON.h"
+#include "utils/RecordFile.h"
 
 namespace VMR::Tests::DuelTesting {
 
@@ -38,7 +39,9 @@ protected:
     static constexpr const char* ROOT = "PlayRootScene";
 
     // With the real recovery, the derived fixture binds the reconnection and the bootstrap it runs.
-    explicit PlayRootWorld(bool realRecovery = false) : DuelFacadeFixture(false, realRecovery), World(Loop().Loop()) {
+    // With the stand-in's content, assets load from it as the client fetches them; without, none is there.
+    explicit PlayRootWorld(bool realRecovery = false, bool standinContent = false)
+        : DuelFacadeFixture(false, realRecovery), World(Loop().Loop()) {
         Records = Core::Scenes::Main::Play::Root::Parameters::PlayTuningRecords::Load(SourceDir() + "/data");
         Glow = Core::Scenes::Main::Play::Root::Parameters::PlayGlowParameters::Load(SourceDir() + "/data/PlayGlowParameters.json");
         EXPECT_TRUE(Records && Glow);
@@ -58,7 +61,15 @@ protected:
         c.Bind<Core::Systems::Video::Files::VideoMaterialsLibrary>().AsSingle();
         c.BindInterfacesAndSelfTo<NavigationService>();
         c.Bind<Core::Systems::Video::VideosSystem>().To<RecordingVideosSystem>();
-        c.Bind<Platform::ContentSystem>().AsSingle();
+        if (standinContent) {
+            _labels = Core::Utils::RecordFile::Read<Core::Services::Addressables::AddressablesLibrary>(SourceDir() + "/data/AddressablesLibrary.json", "test")
+                          .value_or(Core::Services::Addressables::AddressablesLibrary{});
+            _content = std::make_unique<Platform::ContentSystem>(
+                Platform::ContentSystem::Options{_standin.ContentUrl(), (_data.Path() / "content").string()});
+            c.Bind<Platform::ContentSystem>().FromInstance(*_content);
+        } else {
+            c.Bind<Platform::ContentSystem>().AsSingle();
+        }
         c.Bind<Core::Services::Addressables::AddressablesLibrary>().FromInstance(_labels);
         c.Bind<Core::Services::Addressables::AddressablesService>().To<RecordingAddressablesService>();
     }
@@ -131,6 +142,7 @@ private:
     Core::Services::Navigation::NavigationSetup _setup;
     Core::Systems::Env::EnvVariables _env;
     Core::Services::Addressables::AddressablesLibrary _labels;
+    std::unique_ptr<Platform::ContentSystem> _content;
     Platform::Disposable _loaded;
 };
 

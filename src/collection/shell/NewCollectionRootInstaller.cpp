@@ -14,6 +14,7 @@
 #include "collection/operations/NewCollectionMergeService.h"
 #include "collection/pages/ItemDetailsService.h"
 #include "collection/pages/NewCollectionSetsNetService.h"
+#include "collection/pages/ProductDetailsService.h"
 #include "collection/decks/NewCollectionDeckBuilderService.h"
 #include "collection/decks/NewCollectionDeckContentService.h"
 #include "collection/decks/NewCollectionDeckEditionService.h"
@@ -70,7 +71,8 @@ void NewCollectionRootInstaller::InstallBindings(Platform::DiContainer& containe
         container.BindInterfacesAndSelfTo<NewCollectionDeckBuilderService>().AsSingle();
     }
     container.BindInterfacesAndSelfTo<ItemDetailsService>().AsSingle();
-    // 19, 20: the product details and their server operations.
+    // 19: the way into a design's page; 20: its server operations.
+    container.BindInterfacesAndSelfTo<ProductDetailsService>().AsSingle();
     container.BindInterfacesAndSelfTo<NewCollectionCardStackService>().AsSingle();
     container.BindInterfacesAndSelfTo<Merge::Service::NewCollectionMergeService>().AsSingle();
     // 23: the craft result.

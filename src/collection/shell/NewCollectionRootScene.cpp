@@ -5,6 +5,7 @@
 #include "collection/decks/NewCollectionDeckContentScene.h"
 #include "collection/decks/NewCollectionDeckEditionScene.h"
 #include "collection/decks/NewCollectionDeckSelectionScene.h"
+#include "collection/pages/products/NewCollectionProductsScene.h"
 #include "collection/pages/sets/NewCollectionSetsScene.h"
 #include "collection/shell/NewCollectionConsts.h"
 #include "collection/shell/NewCollectionRootInstaller.h"
@@ -118,6 +119,7 @@ void NewCollectionRootScene::Register(SceneManager& scenes) {
     Branches::DeckContent::NewCollectionDeckContentScene::Register(scenes);
     Branches::DeckEdition::NewCollectionDeckEditionScene::Register(scenes);
     Branches::Sets::NewCollectionSetsScene::Register(scenes);
+    Branches::Products::NewCollectionProductsScene::Register(scenes);
     Filters::NewCollectionFiltersScene::Register(scenes);
     NewCollectionBranchPlaceholders::RegisterMissing(scenes);
 }

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "collection/pages/products/NewCollectionProductsScene.h"
 #include "collection/pages/sets/NewCollectionSetsScene.h"
+#include "collection/shell/NewCollectionNavigationService.h"
 #include "collection/shell/NewCollectionConsts.h"
 #include "collection/shell/NewCollectionProductsService.h"
+#include "overlays/layout/LayoutClickType.h"
 #include "overlays/layout/LayoutService.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
@@ -51,6 +54,13 @@ GameObject* FirstSetBox() {
     return nullptr;
 }
 
+GameObject* MissionButton() {
+    const std::string path = std::string(Scenes::Main::NewCollection::Branches::Products::NewCollectionProductsScene::CANVAS) +
+                             "/CanvasContainer/SetContainer/MissionContainer/MissionButton";
+    GameObject* button = RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_PRODUCTS_SCENE, path);
+    return button && button->ActiveInHierarchy() ? button : nullptr;
+}
+
 }  // namespace SetsRouteSteps
 
 Task<> SetsRoute::WalkAsync(DiContainer& container) {
@@ -70,16 +80,29 @@ Task<> SetsRoute::WalkAsync(DiContainer& container) {
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     const auto productsShown = [] { return Steps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_PRODUCTS_SCENE) != nullptr; };
     if (!co_await Steps::STEPS.TapUntilAsync(Steps::FirstSetBox, "the first set's box", productsShown, "the set's card designs")) co_return;
-    Log::Info("the set's card designs are shown", LOG);
-    co_await RouteSteps::PauseAsync(SHOW_SECONDS);
-    // Closed as the designs' quit does: back to the sets screen, then the Arena tab.
     Scene* root = Steps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE);
     auto* products = root && root->Container() ? root->Container()->TryResolve<Scenes::Main::NewCollection::NewCollectionProductsService>() : nullptr;
-    if (!products) {
-        Log::Error("no collection to close the set with", LOG);
+    auto* branches = root && root->Container() ? root->Container()->TryResolve<Scenes::Main::NewCollection::NewCollectionNavigationService>() : nullptr;
+    if (!products || !branches) {
+        Log::Error("no collection to walk the set with", LOG);
         co_return;
     }
-    products->CloseSerie();
+    const auto listed = [products] {
+        const auto& shown = products->ProductsRx().Value();
+        return shown && !shown->empty();
+    };
+    if (!co_await Steps::STEPS.WaitForAsync(listed, "the set's card designs")) co_return;
+    Log::Info("the set's card designs are shown", LOG);
+    co_await RouteSteps::PauseAsync(SHOW_SECONDS);
+    // Into the set missions and back, as their quit does.
+    const auto missionsShown = [] { return Steps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_MISSIONS_SCENE) != nullptr; };
+    if (!co_await Steps::STEPS.TapUntilAsync(Steps::MissionButton, "the set missions button", missionsShown, "the set missions")) co_return;
+    Log::Info("the set missions are shown", LOG);
+    co_await RouteSteps::PauseAsync(SHOW_SECONDS);
+    branches->Back();
+    if (!co_await Steps::STEPS.WaitForAsync(listed, "the set's card designs again")) co_return;
+    // Closed with the designs' quit: back to the sets screen, then the Arena tab.
+    layout->TriggerClick(Layout::LayoutClickType::Quit);
     if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::FirstSetBox() != nullptr; }, "the sets screen again")) co_return;
     if (!co_await Steps::STEPS.WaitForAsync([] { return RouteSteps::Visible("LayoutScene", RouteSteps::ARENA_TAB); }, "the footer's Arena tab"))
         co_return;

@@ -32,6 +32,9 @@
 #include "platform/app/Screen.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/gfx/Display.h"
+#include "platform/image/RgbaImage.h"
+#include "support/FrameFile.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -390,6 +393,44 @@ TEST_F(NewCollectionProductsSceneTest, TheMissionsButtonClearsTheProductsAndPush
     ASSERT_TRUE(Loop.RunUntil([&] { return Top() == C::NEW_COLLECTION_MISSIONS_SCENE; }, 400));
     EXPECT_EQ(Products().ProductsRx().Value(), nullptr);
     EXPECT_NE(Products().CurrentSet(), nullptr);
+}
+
+// The screen drawn off-screen: the set's box area beside the grid, the first designs painted in their cells.
+TEST_F(NewCollectionProductsSceneTest, TheBoxAreaAndTheGridDrawSideBySide) {
+    auto display = Platform::Display::Open(World.Cards.Extras->Shell.World);
+    ASSERT_EQ(display->GetMode(), Platform::Display::Mode::Offscreen);
+    AnswerStacks({{0, true, true, true}, {1}, {2, false, false, true}, {3, true}});
+    auto set = Set(1, 1, false);
+    set->FoilCount = 3;
+    set->FoilMaxCount = 9;
+    set->CardsCount = 9;
+    set->CardsMaxCount = 9;
+    set->IsCardClaimable = true;
+    ASSERT_TRUE(Open(set));
+    Loop.StepFrames(3);
+    const Platform::RgbaImage frame = display->ReadFrame();
+    if (const char* path = std::getenv("VMR_PRODUCTS_SCREENSHOT")) VMR::Tests::WritePng(frame, path);
+    const auto& parts = View()->GetParts();
+    const auto box = [](const Platform::Handle<Platform::RectTransform>& rect) {
+        const auto corners = rect.Get()->GetWorldCorners();
+        return std::pair{corners[0], corners[2]};
+    };
+    // The box area ends left of the grid's area and both stay on the screen.
+    const auto [setLow, setHigh] = box(parts.SetContainer);
+    const auto* grid = dynamic_cast<const Platform::RectTransform*>(&parts.Pooler.Get()->GetTransform());
+    ASSERT_NE(grid, nullptr);
+    const auto gridCorners = grid->GetWorldCorners();
+    EXPECT_LT(setHigh.x, gridCorners[0].x);
+    EXPECT_GE(setLow.x, 0);
+    EXPECT_LE(gridCorners[2].x, 1920);
+    EXPECT_GE(setLow.y, 0);
+    EXPECT_LE(setHigh.y, 1080);
+    // The claimable notification's red, where the tree places it.
+    const auto [markLow, markHigh] = box(parts.ClaimableNotification);
+    const auto pixel = frame.GetPixel(static_cast<int>((markLow.x + markHigh.x) * 0.5f),
+                                      frame.Height() - 1 - static_cast<int>((markLow.y + markHigh.y) * 0.5f));
+    EXPECT_GT(pixel.R, 200);
+    EXPECT_LT(pixel.G, 110);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "collection/operations/NewCollectionMergeService.h"
 #include "collection/pages/ItemDetailsService.h"
 #include "collection/pages/NewCollectionSetsNetService.h"
+#include "collection/pages/missions/NewCollectionMissionsNetService.h"
+#include "collection/pages/missions/NewCollectionMissionsService.h"
 #include "collection/pages/ProductDetailsService.h"
 #include "collection/decks/NewCollectionDeckBuilderService.h"
 #include "collection/decks/NewCollectionDeckContentService.h"
@@ -58,6 +60,8 @@ void NewCollectionRootInstaller::InstallBindings(Platform::DiContainer& containe
     container.BindInterfacesAndSelfTo<Filters::NewCollectionFiltersService>().AsSingle();
     container.BindInterfacesAndSelfTo<NewCollectionProductsService>().AsSingle();
     // 8, 9: the set missions and their server operations.
+    container.Bind<Missions::NewCollectionMissionsService>().AsSingle();
+    container.Bind<Missions::NewCollectionMissionsNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<NewCollectionRollingMenuService>().AsSingle();
     // 11, 12: the shred flows and their server operations.
     container.Bind<NewCollectionSetsNetService>().AsSingle();

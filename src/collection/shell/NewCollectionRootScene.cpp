@@ -5,6 +5,7 @@
 #include "collection/decks/NewCollectionDeckContentScene.h"
 #include "collection/decks/NewCollectionDeckEditionScene.h"
 #include "collection/decks/NewCollectionDeckSelectionScene.h"
+#include "collection/pages/missions/NewCollectionSetMissionsScene.h"
 #include "collection/pages/products/NewCollectionProductsScene.h"
 #include "collection/pages/sets/NewCollectionSetsScene.h"
 #include "collection/shell/NewCollectionConsts.h"
@@ -120,6 +121,7 @@ void NewCollectionRootScene::Register(SceneManager& scenes) {
     Branches::DeckEdition::NewCollectionDeckEditionScene::Register(scenes);
     Branches::Sets::NewCollectionSetsScene::Register(scenes);
     Branches::Products::NewCollectionProductsScene::Register(scenes);
+    Missions::NewCollectionSetMissionsScene::Register(scenes);
     Filters::NewCollectionFiltersScene::Register(scenes);
     NewCollectionBranchPlaceholders::RegisterMissing(scenes);
 }

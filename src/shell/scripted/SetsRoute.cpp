@@ -2,18 +2,20 @@
 
 #include <string>
 
+#include "collection/pages/missions/NewCollectionMissionRewardWidget.h"
+#include "collection/pages/missions/NewCollectionMissionsUIController.h"
 #include "collection/pages/products/NewCollectionProductsScene.h"
 #include "collection/pages/sets/NewCollectionSetsScene.h"
 #include "collection/shell/NewCollectionNavigationService.h"
 #include "collection/shell/NewCollectionConsts.h"
 #include "collection/shell/NewCollectionProductsService.h"
-#include "overlays/layout/LayoutClickType.h"
 #include "overlays/layout/LayoutService.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/ui/Text.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/navigation/SceneUtils.h"
 #include "shell/scripted/RouteSteps.h"
@@ -97,13 +99,26 @@ Task<> SetsRoute::WalkAsync(DiContainer& container) {
     // Into the set missions and back, as their quit does.
     const auto missionsShown = [] { return Steps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_MISSIONS_SCENE) != nullptr; };
     if (!co_await Steps::STEPS.TapUntilAsync(Steps::MissionButton, "the set missions button", missionsShown, "the set missions")) co_return;
-    Log::Info("the set missions are shown", LOG);
+    const auto stepsShown = [] {
+        Scene* scene = Steps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_MISSIONS_SCENE);
+        auto* view = scene && scene->Container() ? scene->Container()->TryResolve<Scenes::Main::NewCollection::Missions::NewCollectionMissionsUIController>()
+                                                 : nullptr;
+        if (!view || view->Widgets().size() < 2) return false;
+        // The last step has its texts once its reward is made.
+        const auto* last = view->Widgets().back().Get();
+        const auto* text = last ? last->GetParts().ThresholdText.Get() : nullptr;
+        return text && !text->GetText().empty();
+    };
+    if (!co_await Steps::STEPS.WaitForAsync(stepsShown, "the set missions' steps")) co_return;
+    Log::Info("the set missions show their steps", LOG);
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     branches->Back();
     if (!co_await Steps::STEPS.WaitForAsync(listed, "the set's card designs again")) co_return;
-    // Closed with the designs' quit: back to the sets screen, then the Arena tab.
-    layout->TriggerClick(Layout::LayoutClickType::Quit);
+    // Closed as the designs' quit does: back to the sets screen, then the Arena tab.
+    products->CloseSerie();
     if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::FirstSetBox() != nullptr; }, "the sets screen again")) co_return;
+    // The footer comes back with its tabs after the set's quit-only one: let it settle before a tap.
+    co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     if (!co_await Steps::STEPS.WaitForAsync([] { return RouteSteps::Visible("LayoutScene", RouteSteps::ARENA_TAB); }, "the footer's Arena tab"))
         co_return;
     if (GameObject* tab = RouteSteps::Find("LayoutScene", RouteSteps::ARENA_TAB)) Steps::STEPS.Tap(*tab, "the Arena tab");

@@ -13,6 +13,9 @@
 #include "collection/operations/NewCollectionMergeService.h"
 #include "collection/pages/NewCollectionSetModel.h"
 #include "collection/pages/ProductDetailsService.h"
+#include "collection/pages/missions/NewCollectionMissionRewardWidget.h"
+#include "collection/pages/missions/NewCollectionMissionsService.h"
+#include "collection/pages/missions/NewCollectionMissionsUIController.h"
 #include "collection/pages/products/NewCollectionProductPoolContainer.h"
 #include "collection/pages/products/NewCollectionProductsController.h"
 #include "collection/shell/CollectionWorld.h"
@@ -39,6 +42,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TestInput.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
 #include "shell/ShellDoubles.h"
 #include "shell/back/BackService.h"
@@ -53,6 +57,7 @@ namespace {
 using namespace VMR;
 using C = Core::Scenes::Main::NewCollection::NewCollectionConsts;
 using Core::Scenes::Main::NewCollection::Branches::Products::NewCollectionProductPoolContainer;
+using Core::Scenes::Main::NewCollection::Missions::NewCollectionMissionsUIController;
 using Core::Scenes::Main::NewCollection::Branches::Products::NewCollectionProductsController;
 namespace Collection = Core::Scenes::Main::NewCollection;
 using Collection::Filters::MainFiltersPreset;
@@ -431,6 +436,129 @@ TEST_F(NewCollectionProductsSceneTest, TheBoxAreaAndTheGridDrawSideBySide) {
                                       frame.Height() - 1 - static_cast<int>((markLow.y + markHigh.y) * 0.5f));
     EXPECT_GT(pixel.R, 200);
     EXPECT_LT(pixel.G, 110);
+}
+
+// The set missions over the same collection: the view as the design's screen pushes it, and the claim
+// service against the stand-in.
+class NewCollectionSetMissionsTest : public NewCollectionProductsSceneTest {
+protected:
+    NewCollectionMissionsUIController* Missions() {
+        Platform::Scene* scene = Scenes().GetSceneByName(C::NEW_COLLECTION_MISSIONS_SCENE);
+        return scene && scene->IsLoaded() ? &scene->Container()->Resolve<NewCollectionMissionsUIController>() : nullptr;
+    }
+    bool OpenMissions(const std::shared_ptr<Collection::NewCollectionSetModel>& set) {
+        if (!Open(set)) return false;
+        Tap(View()->GetParts().MissionButton.Get()->GetGameObject());
+        return Loop.RunUntil([&] { return Missions() != nullptr && !Nav().IsBusy(); }, 400);
+    }
+};
+
+TEST_F(NewCollectionSetMissionsTest, StepsAlternateSides_AClaimTurnsClaimableStepsClaimed_FlagsGoToTheStepsAfterTheStart) {
+    ASSERT_TRUE(OpenMissions(Set(1, 1, false)));
+    auto& view = *Missions();
+    EXPECT_FALSE(view.GetParts().StepTemplate.Get()->GetGameObject().ActiveSelf());
+    // The start marker, then four steps set as the track builds them: mirrored every other one.
+    auto* start = view.CreateWidget();
+    ASSERT_NE(start, nullptr);
+    start->Set(false, true, "0%", "", false);
+    struct Step {
+        bool claimable, claimed;
+    };
+    const Step steps[] = {{false, true}, {true, false}, {false, false}, {false, false}};
+    bool mirror = true;
+    for (const Step step : steps) {
+        auto* widget = view.CreateWidget();
+        ASSERT_NE(widget, nullptr);
+        widget->Set(step.claimable, step.claimed, "x%", "", mirror);
+        mirror = !mirror;
+    }
+    ASSERT_EQ(view.Widgets().size(), 5u);
+    const int padding = view.Widgets()[0].Get()->GetParts().Layout.Get()->Padding().Left;
+    for (size_t i = 1; i < 5; ++i) {
+        const auto& parts = view.Widgets()[i].Get()->GetParts();
+        EXPECT_EQ(parts.Layout.Get()->Padding().Left, i % 2 == 1 ? -padding : padding) << i;
+        EXPECT_EQ(parts.ConnectorContainer.Get()->AnchoredPosition().x,
+                  (i % 2 == 1 ? -1.0f : 1.0f) * view.Widgets()[0].Get()->GetParts().ConnectorContainer.Get()->AnchoredPosition().x)
+            << i;
+        EXPECT_EQ(parts.ClaimableContainer.Get()->GetGameObject().ActiveSelf(), steps[i - 1].claimable) << i;
+        EXPECT_EQ(parts.LockedConnector.Get()->GetGameObject().ActiveSelf(), !steps[i - 1].claimable && !steps[i - 1].claimed) << i;
+        // Black on a lit step, white on a locked one.
+        EXPECT_EQ(parts.ThresholdText.Get()->GetColor().r, steps[i - 1].claimable || steps[i - 1].claimed ? 0.0f : 1.0f) << i;
+    }
+    view.OnClaimSucceed();
+    EXPECT_TRUE(view.Widgets()[2].Get()->GetParts().ClaimedContainer.Get()->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(view.Widgets()[2].Get()->IsClaimable());
+    EXPECT_FALSE(view.Widgets()[3].Get()->GetParts().ClaimedContainer.Get()->GetGameObject().ActiveSelf());
+    view.UpdateRewardsClaimableState({false, false, true, false});
+    EXPECT_TRUE(view.Widgets()[3].Get()->IsClaimable());
+    EXPECT_FALSE(view.Widgets()[0].Get()->IsClaimable());
+}
+
+TEST_F(NewCollectionSetMissionsTest, TheGaugeIsClampedAndItsNextRewardEffectShowsUntilFull) {
+    ASSERT_TRUE(OpenMissions(Set(1, 1, false)));
+    auto& view = *Missions();
+    const auto* fill = dynamic_cast<const Platform::RectTransform*>(&view.GetParts().GaugeFill.Get()->GetTransform());
+    ASSERT_NE(fill, nullptr);
+    struct Case {
+        float fill, anchor;
+        bool effect;
+    };
+    for (const Case c : {Case{0.5f, 0.5f, true}, Case{1.0f, 1.0f, false}, Case{1.7f, 1.0f, false}, Case{-0.2f, 0.0f, true}}) {
+        view.SetGaugeFill(c.fill);
+        EXPECT_FLOAT_EQ(fill->AnchorMax().y, c.anchor) << c.fill;
+        EXPECT_EQ(view.GetParts().NextRewardEffect.Get()->GetGameObject().ActiveSelf(), c.effect) << c.fill;
+    }
+    // The counters: foil and grade plain only while their mission can be claimed, cards once complete.
+    auto set = Set(1, 1, false);
+    set->FoilCount = 3;
+    set->FoilMaxCount = 9;
+    set->IsFoilClaimable = true;
+    set->CardsCount = 0;
+    set->CardsMaxCount = 0;
+    set->GradeCount = 2;
+    set->GradeMaxCount = 9;
+    view.RefreshSetInfos(*set);
+    const auto& parts = view.GetParts();
+    EXPECT_EQ(TextOf(parts.FoilCountText), "3/9");
+    EXPECT_EQ(TextOf(parts.CardCountText), "0/0");
+    EXPECT_EQ(TextOf(parts.MaxGradeCountText), "<color=#ffffff>2</color>/9");
+    EXPECT_TRUE(parts.GeneralCheck.Get()->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(parts.FoilCheck.Get()->GetGameObject().ActiveSelf());
+    view.ClearClaimableNotifications();
+    EXPECT_FALSE(parts.GeneralClaimButton.Get()->Interactable());
+    EXPECT_FALSE(parts.FoilClaimButton.Get()->Interactable());
+    EXPECT_FALSE(parts.GradeClaimButton.Get()->Interactable());
+}
+
+TEST_F(NewCollectionSetMissionsTest, AClaimSendsOneRequestForTheSetAndClearsItsFlags_AFailedOneGivesNothing) {
+    auto set = Set(3, 1, false);
+    set->IsCardClaimable = true;
+    set->IsFoilClaimable = true;
+    ASSERT_TRUE(Open(set));
+    auto& missions = FromRoot<Collection::Missions::NewCollectionMissionsService>();
+    const size_t before = World.Count("CardClaimCollectionMission");
+    auto claim = missions.ClaimCollectionMission(3, 1, {});
+    ASSERT_TRUE(Loop.RunUntil([&] { return claim.IsCompleted(); }, 2000));
+    ASSERT_TRUE(claim.Result().has_value());
+    EXPECT_EQ(World.Count("CardClaimCollectionMission"), before + 1);
+    const auto sent = World.Sent("CardClaimCollectionMission");
+    EXPECT_EQ(sent.at("season").as_int64(), 3);
+    EXPECT_EQ(sent.at("set").as_int64(), 1);
+    EXPECT_EQ(set->IsCardClaimable, std::optional<bool>(false));
+    EXPECT_EQ(set->IsFoilClaimable, std::optional<bool>(false));
+    EXPECT_EQ(set->IsMaxGradeClaimable, std::optional<bool>(false));
+
+    set->IsCardClaimable = true;
+    World.Server().Api().AnswerErrors("CardClaimCollectionMission", {"INTERNAL_SERVER_ERROR"});
+    auto failed = missions.ClaimCollectionMission(3, 1, {});
+    ASSERT_TRUE(Loop.RunUntil([&] { return failed.IsCompleted(); }, 2000));
+    EXPECT_FALSE(failed.Result().has_value());
+    EXPECT_EQ(set->IsCardClaimable, std::optional<bool>(true));
+    auto status = missions.GetCollectionMissionsStatus(3, 1, {});
+    ASSERT_TRUE(Loop.RunUntil([&] { return status.IsCompleted(); }, 2000));
+    ASSERT_TRUE(status.Result().has_value());
+    ASSERT_TRUE(status.Result()->MissionsStatus.has_value());
+    EXPECT_EQ(status.Result()->MissionsStatus->front().Name, DTO::TcgCommon::ECollectionMission::ALL_CARDS);
 }
 
 }  // namespace

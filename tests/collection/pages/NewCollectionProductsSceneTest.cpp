@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +10,14 @@
 #include "cards/CardModel.h"
 #include "cards/display/NewCardUIDisplayer.h"
 #include "cards/display/ProductUIDisplayer.h"
+#include "account/NetworkStatusService.h"
+#include "account/WebSocketService.h"
+#include "cards/rewards/RewardsWorld.h"
 #include "collection/decks/DecksWorld.h"
+#include "missions/inforeward/InfoRewardService.h"
+#include "missions/rewards/NewRewardService.h"
+#include "net/websocket/WebSocketSecrets.h"
+#include "profile/NewProfileService.h"
 #include "collection/operations/NewCollectionMergeService.h"
 #include "collection/pages/NewCollectionSetModel.h"
 #include "collection/pages/ProductDetailsService.h"
@@ -99,6 +107,7 @@ protected:
         app.Bind<Core::Services::Blockchain::MintNetService>().AsSingle();
         app.Bind<Core::Services::Blockchain::BlockchainNetService>().AsSingle();
         app.Bind<Core::Services::Shop::NewShopService>().To<RecordingShop>();
+        BindRewards();
         EXPECT_TRUE(World.Start());
         Scenes().SetApplicationContainer(&app);
         Collection::NewCollectionRootScene::Register(Scenes());
@@ -108,6 +117,35 @@ protected:
         Scenes().SetApplicationContainer(&World.Cards.Extras->Shell.Container);
         Platform::EventSystem::ClearPendingInput();
         Platform::Input::Reset();
+    }
+
+    // The reward, profile and socket services the set missions reach, on the shipped libraries; the
+    // sockets are never opened.
+    void BindRewards() {
+        namespace Cards = Core::Services::Cards;
+        const std::string data = VMR::Tests::SourceDir() + "/data";
+        if (auto assets = Core::Services::Addressables::EditorAssets::Load(data)) {
+            Assets = std::move(*assets);
+            if (auto library = Cards::RewardDisplayersLibrary::Load(data + "/RewardDisplayersLibrary.json", Assets)) Library = std::move(*library);
+            using Skins = Core::Scenes::Main::Play::Root::Parameters::Skins::PlaySkinsParameters;
+            if (auto skins = Skins::Load(data + "/PlaySkinsParameters.json", Assets)) SkinParams = std::move(*skins);
+        }
+        ChestHolder.Bind<Core::Scenes::Main::Loot::Service::ChestExtrasService>().FromInstance(Chests);
+        Ack = std::make_unique<Core::Scenes::Transition::Inbox::Services::AcknowledgeNetService>(*World.Net);
+        Account = std::make_unique<Core::Services::Addressables::AccountAssetsService>(World.Cards.Extras->Addressables(), World.Cards.Localization);
+        Rewards = std::make_unique<Cards::RewardDisplayService>(
+            Library, World.Cards.Catalogs, World.Blasts, *Account, World.Cards.Extras->Addressables(), World.Cards.Localization, *World.Cards.Cards,
+            World.Artworks, World.Cards.Extras->Icons, World.Cards.Extras->Extras(),
+            Platform::Lazy<Core::Scenes::Main::Loot::Service::ChestExtrasService>(ChestHolder), *Ack, SkinParams);
+        auto& app = World.App;
+        app.Bind<Cards::RewardDisplayService>().FromInstance(*Rewards);
+        app.Bind<Core::Systems::Network::NetworkConfig>().FromInstance(World.Config);
+        app.Bind<Core::Systems::Network::WebSocket::WebSocketSecrets>().FromInstance(Secrets);
+        app.Bind<Core::Services::Network::NetworkStatusService>().AsSingle();
+        app.Bind<Core::Services::Network::WebSocketService>().AsSingle();
+        app.Bind<Core::Scenes::Transition::NewReward::Service::NewRewardService>().AsSingle();
+        app.Bind<Core::Scenes::Transition::InfoReward::UI::InfoRewardService>().AsSingle();
+        app.Bind<Core::Scenes::Transition::Profile::Service::NewProfileService>().AsSingle();
     }
 
     Platform::SceneManager& Scenes() { return World.Cards.Extras->Shell.World.Scenes(); }
@@ -203,6 +241,15 @@ protected:
 
     Platform::TestLoop Loop;
     VMR::Tests::Decks::DecksWorld World{Loop};
+    Core::Services::Addressables::EditorAssets Assets;
+    Core::Services::Cards::RewardDisplayersLibrary Library;
+    Core::Scenes::Main::Play::Root::Parameters::Skins::PlaySkinsParameters SkinParams;
+    VMR::Tests::CatalogueChests Chests;
+    Platform::DiContainer ChestHolder;
+    Core::Systems::Network::WebSocket::WebSocketSecrets Secrets;
+    std::unique_ptr<Core::Scenes::Transition::Inbox::Services::AcknowledgeNetService> Ack;
+    std::unique_ptr<Core::Services::Addressables::AccountAssetsService> Account;
+    std::unique_ptr<Core::Services::Cards::RewardDisplayService> Rewards;
 };
 
 TEST_F(NewCollectionProductsSceneTest, EachKindOfSetPaintsItsBoxAreaAndAsksForItsFilterPreset) {
@@ -559,6 +606,108 @@ TEST_F(NewCollectionSetMissionsTest, AClaimSendsOneRequestForTheSetAndClearsItsF
     ASSERT_TRUE(status.Result().has_value());
     ASSERT_TRUE(status.Result()->MissionsStatus.has_value());
     EXPECT_EQ(status.Result()->MissionsStatus->front().Name, DTO::TcgCommon::ECollectionMission::ALL_CARDS);
+}
+
+// The shipped status of set 1-1: ALL_CARDS at 25 (claimed), 50 (claimable), 75 and 100; ALL_FOIL and
+// ALL_S with nothing to claim; the summary counts 7 of 9 cards.
+TEST_F(NewCollectionSetMissionsTest, TheShippedTrackGivesFiveAlternatingSteps_TheButtonsAndGaugeFollowTheStatus) {
+    // The totals are the set's own; the refresh brings only what the player owns.
+    auto set = Set(1, 1, false);
+    set->CardsMaxCount = 9;
+    ASSERT_TRUE(OpenMissions(set));
+    ASSERT_TRUE(Loop.RunUntil([&] { return Missions()->Widgets().size() == 5 && !World.Loading.Blocking; }, 3000));
+    auto& view = *Missions();
+    const auto& widgets = view.Widgets();
+    const char* thresholds[] = {"0%", "25%", "50%", "75%", "100%"};
+    const int padding = widgets[0].Get()->GetParts().Layout.Get()->Padding().Left;
+    for (size_t i = 0; i < 5; ++i) {
+        const auto& parts = widgets[i].Get()->GetParts();
+        EXPECT_EQ(TextOf(parts.ThresholdText), thresholds[i]) << i;
+        if (i > 0) {
+            EXPECT_EQ(parts.Layout.Get()->Padding().Left, i % 2 == 1 ? -padding : padding) << i;
+        }
+    }
+    EXPECT_FALSE(widgets[0].Get()->GetParts().RewardContainer.Get()->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(widgets[1].Get()->GetParts().ClaimedContainer.Get()->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(widgets[2].Get()->IsClaimable());
+    EXPECT_NE(widgets[2].Get()->Reward(), nullptr);
+    const auto& parts = view.GetParts();
+    EXPECT_TRUE(parts.GeneralClaimButton.Get()->Interactable());
+    EXPECT_FALSE(parts.FoilClaimButton.Get()->Interactable());
+    EXPECT_FALSE(parts.GradeClaimButton.Get()->Interactable());
+    const auto* fill = dynamic_cast<const Platform::RectTransform*>(&parts.GaugeFill.Get()->GetTransform());
+    EXPECT_NEAR(fill->AnchorMax().y, 7.0f / 9.0f, 1e-4);
+    EXPECT_EQ(TextOf(parts.CardCountText), "<color=#ffffff>7</color>/9");
+}
+
+TEST_F(NewCollectionSetMissionsTest, AClaimSendsOneRequest_MarksTheStepsAtOnce_AndTheRefreshBringsTheButtonsBack) {
+    ASSERT_TRUE(OpenMissions(Set(1, 1, false)));
+    ASSERT_TRUE(Loop.RunUntil([&] { return Missions()->Widgets().size() == 5 && !World.Loading.Blocking; }, 3000));
+    auto& view = *Missions();
+    const size_t claims = World.Count("CardClaimCollectionMission");
+    const size_t refreshes = World.Count("CardGetCollectionMissionsStatus");
+    Tap(view.GetParts().GeneralClaimButton.Get()->GetGameObject());
+    ASSERT_TRUE(Loop.RunUntil([&] { return view.Widgets()[2].Get()->GetParts().ClaimedContainer.Get()->GetGameObject().ActiveSelf(); }, 3000));
+    EXPECT_EQ(World.Count("CardClaimCollectionMission"), claims + 1);
+    EXPECT_FALSE(view.Widgets()[2].Get()->IsClaimable());
+    EXPECT_FALSE(view.GetParts().GeneralClaimButton.Get()->Interactable());
+    EXPECT_FALSE(view.GetParts().FoilClaimButton.Get()->Interactable());
+    ASSERT_TRUE(Loop.RunUntil([&] { return World.Count("CardGetCollectionMissionsStatus") == refreshes + 1 && !World.Loading.Blocking; }, 3000));
+    Loop.StepFrames(3);
+    // The shipped status still has the 50 % step claimable: the refresh gives the buttons and the mark back.
+    EXPECT_TRUE(view.GetParts().GeneralClaimButton.Get()->Interactable());
+    EXPECT_TRUE(view.Widgets()[2].Get()->IsClaimable());
+    EXPECT_EQ(view.Widgets().size(), 5u);
+    EXPECT_EQ(World.Count("CardClaimCollectionMission"), claims + 1);
+}
+
+TEST_F(NewCollectionSetMissionsTest, AFetchWithoutTheTrackOrTheSetIsAFailure_OnlyTheOverlayComesOff) {
+    struct Case {
+        const char* name;
+        std::function<void(Standin::GraphQLEndpoint&)> script;
+    };
+    const Case cases[] = {
+        {"status error", [](Standin::GraphQLEndpoint& api) { api.AnswerErrors("CardGetCollectionMissionsStatus", {"INTERNAL_SERVER_ERROR"}); }},
+        {"no ALL_CARDS",
+         [](Standin::GraphQLEndpoint& api) {
+             api.AnswerData("CardGetCollectionMissionsStatus",
+                            boost::json::parse(R"({"cardGetCollectionMissionsStatus":{"missionsStatus":[{"name":"ALL_FOIL","thresholds":[]}]}})"));
+         }},
+        {"set not summarised",
+         [](Standin::GraphQLEndpoint& api) { api.AnswerData("getSummaryCollection", boost::json::parse(R"({"getSummaryCollection":[]})")); }},
+    };
+    bool opened = false;
+    for (const Case& c : cases) {
+        c.script(World.Server().Api());
+        if (!opened) {
+            ASSERT_TRUE(OpenMissions(Set(1, 1, false))) << c.name;
+            opened = true;
+        } else {
+            auto reopen = Branches().ReplaceAsync(std::string(C::NEW_COLLECTION_MISSIONS_SCENE));
+            ASSERT_TRUE(Loop.RunUntil([&] { return reopen.IsCompleted() && Missions() != nullptr; }, 400)) << c.name;
+        }
+        Loop.StepSeconds(1.0);
+        ASSERT_TRUE(Loop.RunUntil([&] { return !World.Loading.Blocking; }, 3000)) << c.name;
+        EXPECT_TRUE(Missions()->Widgets().empty()) << c.name;
+        World.Server().Api().Forget("CardGetCollectionMissionsStatus");
+        World.Server().Api().Forget("getSummaryCollection");
+    }
+}
+
+TEST_F(NewCollectionSetMissionsTest, AQuitWhileTheOwnProfileIsOpenStays_AfterItClosesAQuitLeaves) {
+    ASSERT_TRUE(OpenMissions(Set(1, 1, false)));
+    ASSERT_TRUE(Loop.RunUntil([&] { return !World.Loading.Blocking && Missions()->Widgets().size() == 5; }, 3000));
+    auto& layout = World.Resolve<Core::Services::Layout::LayoutService>();
+    auto& profile = World.Resolve<Core::Scenes::Transition::Profile::Service::NewProfileService>();
+    Tap(Missions()->GetParts().ProfileButton.Get()->GetGameObject());
+    Loop.StepFrames(5);
+    layout.TriggerClick(Core::Services::Layout::LayoutClickType::Quit);
+    Loop.StepFrames(10);
+    EXPECT_EQ(Top(), C::NEW_COLLECTION_MISSIONS_SCENE);
+    profile.CloseProfile();
+    Loop.StepFrames(5);
+    layout.TriggerClick(Core::Services::Layout::LayoutClickType::Quit);
+    ASSERT_TRUE(Loop.RunUntil([&] { return Top() == C::NEW_COLLECTION_PRODUCTS_SCENE; }, 400));
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ constexpr Color CLAIMED{0.30f, 0.80f, 0.45f, 1.0f};
 constexpr Color INK{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr Color SOFT{0.60f, 0.64f, 0.72f, 1.0f};
 constexpr Color CLEAR{0, 0, 0, 0};
+constexpr Color BADGE{0.50f, 0.54f, 0.62f, 1.0f};
 constexpr Vector2 STEP{1000, 120};
 // How far a step's content sits off the track, one side or the other.
 constexpr int STEP_OFFSET = 600;
@@ -68,10 +69,10 @@ RectTransform& Mark(const std::string& name, Transform& parent, Vector2 position
     return rect;
 }
 
-Button& KeyButton(const std::string& name, Transform& parent, Vector2 position, Vector2 size, std::string key) {
+Button& KeyButton(const std::string& name, Transform& parent, Vector2 position, Vector2 size, std::string key, float fontSize = 26) {
     RectTransform& rect = E::Box(name, parent, position, size);
     E::Paint(rect, KEY);
-    Authored(Still(E::Label("Label", rect, {0, 0}, {size.x - 16, size.y - 8}, 26, INK)), std::move(key));
+    Authored(Still(E::Label("Label", rect, {0, 0}, {size.x - 16, size.y - 8}, fontSize, INK)), std::move(key));
     return rect.GetGameObject().AddComponent<Button>();
 }
 
@@ -83,10 +84,10 @@ RectTransform& StretchIn(const std::string& name, Transform& parent) {
 // One counter row: what is counted (a sign), the count and its check mark.
 void Counter(const std::string& name, RectTransform& flags, float y, const std::string& sign, Handle<Text>& count,
              Handle<RectTransform>& check) {
-    RectTransform& row = Painted(name, flags, {-60, y}, {340, 44}, FIELD);
-    Still(E::Label("Sign", row, {-130, 0}, {60, 40}, 26, SOFT)).SetText(sign);
-    count = &Still(E::Label("Count", row, {0, 0}, {160, 40}, 26, SOFT));
-    check = &Mark("Check", row, {135, 0}, {26, 26}, CLAIMED);
+    RectTransform& row = Painted(name, flags, {-80, y}, {300, 44}, FIELD);
+    Still(E::Label("Sign", row, {-115, 0}, {50, 40}, 26, SOFT)).SetText(sign);
+    count = &Still(E::Label("Count", row, {0, 0}, {150, 40}, 26, SOFT));
+    check = &Mark("Check", row, {120, 0}, {26, 26}, CLAIMED);
 }
 
 Transition::NewReward::UI::NewRewardWidget& BuildRewardTile(Transform& parent) {
@@ -134,7 +135,9 @@ NewCollectionMissionRewardWidget& BuildStep(Transform& parent) {
     layout.SetChildForceExpandHeight(false);
     layout.SetChildAlignment(TextAnchor::MiddleCenter);
     parts.Layout = &layout;
-    parts.ThresholdText = &Still(E::Label("ThresholdText", content, {0, 0}, {110, 50}, 32, INK));
+    // A mid-tone badge: the threshold reads black on a lit step and white on a locked one.
+    RectTransform& badge = Painted("ThresholdBadge", content, {0, 0}, {110, 50}, BADGE);
+    parts.ThresholdText = &Still(E::Label("ThresholdText", badge, {0, 0}, {110, 50}, 32, INK));
     RectTransform& reward = E::Box("RewardContainer", content, {0, 0}, {120, 116});
     parts.RewardContainer = &reward;
     parts.RewardDisplayer = &BuildRewardTile(reward);
@@ -158,8 +161,8 @@ void BuildSet(RectTransform& canvas, NewCollectionMissionsUIController::Parts& p
     Counter("Foil", flags, 54, "\u2726", parts.FoilCountText, parts.FoilCheck);
     Counter("Cards", flags, 0, "\u25A3", parts.CardCountText, parts.GeneralCheck);
     Counter("Grade", flags, -54, "S", parts.MaxGradeCountText, parts.GradeCheck);
-    parts.FoilClaimButton = &KeyButton("FoilClaimButton", flags, {180, 54}, {120, 44}, "collection/missions/foil");
-    parts.GradeClaimButton = &KeyButton("GradeClaimButton", flags, {180, -54}, {120, 44}, "collection/missions/grade");
+    parts.FoilClaimButton = &KeyButton("FoilClaimButton", flags, {160, 54}, {160, 44}, "collection/missions/foil", 20);
+    parts.GradeClaimButton = &KeyButton("GradeClaimButton", flags, {160, -54}, {160, 44}, "collection/missions/grade", 20);
 
     parts.GeneralClaimButton = &KeyButton("GeneralClaimButton", set, {0, -230}, {320, 64}, "collection/missions/claim");
     parts.ProfileButton = &KeyButton("ProfileButton", set, {0, -320}, {320, 56}, "collection/missions/profile");

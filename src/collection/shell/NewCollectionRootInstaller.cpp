@@ -15,6 +15,9 @@
 #include "collection/operations/NewCollectionMergeService.h"
 #include "collection/pages/ItemDetailsService.h"
 #include "collection/pages/NewCollectionSetsNetService.h"
+#include "collection/pages/missions/NewCollectionMissionsNetService.h"
+#include "collection/pages/missions/NewCollectionMissionsService.h"
+#include "collection/pages/ProductDetailsService.h"
 #include "collection/decks/NewCollectionDeckBuilderService.h"
 #include "collection/decks/NewCollectionDeckContentService.h"
 #include "collection/decks/NewCollectionDeckEditionService.h"
@@ -58,6 +61,8 @@ void NewCollectionRootInstaller::InstallBindings(Platform::DiContainer& containe
     container.BindInterfacesAndSelfTo<Filters::NewCollectionFiltersService>().AsSingle();
     container.BindInterfacesAndSelfTo<NewCollectionProductsService>().AsSingle();
     // 8, 9: the set missions and their server operations.
+    container.Bind<Missions::NewCollectionMissionsService>().AsSingle();
+    container.Bind<Missions::NewCollectionMissionsNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<NewCollectionRollingMenuService>().AsSingle();
     // 11, 12: the shred flows and their server operations.
     container.Bind<NewCollectionSetsNetService>().AsSingle();
@@ -71,7 +76,8 @@ void NewCollectionRootInstaller::InstallBindings(Platform::DiContainer& containe
         container.BindInterfacesAndSelfTo<NewCollectionDeckBuilderService>().AsSingle();
     }
     container.BindInterfacesAndSelfTo<ItemDetailsService>().AsSingle();
-    // 19, 20: the product details and their server operations.
+    // 19: the way into a design's page; 20: its server operations.
+    container.BindInterfacesAndSelfTo<ProductDetailsService>().AsSingle();
     container.BindInterfacesAndSelfTo<NewCollectionCardStackService>().AsSingle();
     container.BindInterfacesAndSelfTo<Merge::Service::NewCollectionMergeService>().AsSingle();
     // 23: the craft result.

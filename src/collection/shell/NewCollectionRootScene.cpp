@@ -7,6 +7,8 @@
 #include "collection/decks/NewCollectionDeckContentScene.h"
 #include "collection/decks/NewCollectionDeckEditionScene.h"
 #include "collection/decks/NewCollectionDeckSelectionScene.h"
+#include "collection/pages/missions/NewCollectionSetMissionsScene.h"
+#include "collection/pages/products/NewCollectionProductsScene.h"
 #include "collection/pages/sets/NewCollectionSetsScene.h"
 #include "collection/shell/NewCollectionConsts.h"
 #include "collection/shell/NewCollectionRootInstaller.h"
@@ -122,6 +124,8 @@ void NewCollectionRootScene::Register(SceneManager& scenes) {
     Branches::BlastInfo::NewCollectionBlastInfoScene::Register(scenes);
     Branches::Blast::NewCollectionBlastMenuScene::Register(scenes);
     Branches::Sets::NewCollectionSetsScene::Register(scenes);
+    Branches::Products::NewCollectionProductsScene::Register(scenes);
+    Missions::NewCollectionSetMissionsScene::Register(scenes);
     Filters::NewCollectionFiltersScene::Register(scenes);
     NewCollectionBranchPlaceholders::RegisterMissing(scenes);
 }

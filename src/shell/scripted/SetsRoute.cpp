@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "collection/pages/missions/NewCollectionMissionRewardWidget.h"
+#include "collection/pages/missions/NewCollectionMissionsUIController.h"
+#include "collection/pages/products/NewCollectionProductsScene.h"
 #include "collection/pages/sets/NewCollectionSetsScene.h"
+#include "collection/shell/NewCollectionNavigationService.h"
 #include "collection/shell/NewCollectionConsts.h"
 #include "collection/shell/NewCollectionProductsService.h"
 #include "overlays/layout/LayoutService.h"
@@ -11,6 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/ui/Text.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/navigation/SceneUtils.h"
 #include "shell/scripted/RouteSteps.h"
@@ -51,6 +56,13 @@ GameObject* FirstSetBox() {
     return nullptr;
 }
 
+GameObject* MissionButton() {
+    const std::string path = std::string(Scenes::Main::NewCollection::Branches::Products::NewCollectionProductsScene::CANVAS) +
+                             "/CanvasContainer/SetContainer/MissionContainer/MissionButton";
+    GameObject* button = RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_PRODUCTS_SCENE, path);
+    return button && button->ActiveInHierarchy() ? button : nullptr;
+}
+
 }  // namespace SetsRouteSteps
 
 Task<> SetsRoute::WalkAsync(DiContainer& container) {
@@ -70,17 +82,43 @@ Task<> SetsRoute::WalkAsync(DiContainer& container) {
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     const auto productsShown = [] { return Steps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_PRODUCTS_SCENE) != nullptr; };
     if (!co_await Steps::STEPS.TapUntilAsync(Steps::FirstSetBox, "the first set's box", productsShown, "the set's card designs")) co_return;
-    Log::Info("the set's card designs are shown", LOG);
-    co_await RouteSteps::PauseAsync(SHOW_SECONDS);
-    // Closed as the designs' quit does: back to the sets screen, then the Arena tab.
     Scene* root = Steps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE);
     auto* products = root && root->Container() ? root->Container()->TryResolve<Scenes::Main::NewCollection::NewCollectionProductsService>() : nullptr;
-    if (!products) {
-        Log::Error("no collection to close the set with", LOG);
+    auto* branches = root && root->Container() ? root->Container()->TryResolve<Scenes::Main::NewCollection::NewCollectionNavigationService>() : nullptr;
+    if (!products || !branches) {
+        Log::Error("no collection to walk the set with", LOG);
         co_return;
     }
+    const auto listed = [products] {
+        const auto& shown = products->ProductsRx().Value();
+        return shown && !shown->empty();
+    };
+    if (!co_await Steps::STEPS.WaitForAsync(listed, "the set's card designs")) co_return;
+    Log::Info("the set's card designs are shown", LOG);
+    co_await RouteSteps::PauseAsync(SHOW_SECONDS);
+    // Into the set missions and back, as their quit does.
+    const auto missionsShown = [] { return Steps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_MISSIONS_SCENE) != nullptr; };
+    if (!co_await Steps::STEPS.TapUntilAsync(Steps::MissionButton, "the set missions button", missionsShown, "the set missions")) co_return;
+    const auto stepsShown = [] {
+        Scene* scene = Steps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_MISSIONS_SCENE);
+        auto* view = scene && scene->Container() ? scene->Container()->TryResolve<Scenes::Main::NewCollection::Missions::NewCollectionMissionsUIController>()
+                                                 : nullptr;
+        if (!view || view->Widgets().size() < 2) return false;
+        // The last step has its texts once its reward is made.
+        const auto* last = view->Widgets().back().Get();
+        const auto* text = last ? last->GetParts().ThresholdText.Get() : nullptr;
+        return text && !text->GetText().empty();
+    };
+    if (!co_await Steps::STEPS.WaitForAsync(stepsShown, "the set missions' steps")) co_return;
+    Log::Info("the set missions show their steps", LOG);
+    co_await RouteSteps::PauseAsync(SHOW_SECONDS);
+    branches->Back();
+    if (!co_await Steps::STEPS.WaitForAsync(listed, "the set's card designs again")) co_return;
+    // Closed as the designs' quit does: back to the sets screen, then the Arena tab.
     products->CloseSerie();
     if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::FirstSetBox() != nullptr; }, "the sets screen again")) co_return;
+    // The footer comes back with its tabs after the set's quit-only one: let it settle before a tap.
+    co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     if (!co_await Steps::STEPS.WaitForAsync([] { return RouteSteps::Visible("LayoutScene", RouteSteps::ARENA_TAB); }, "the footer's Arena tab"))
         co_return;
     if (GameObject* tab = RouteSteps::Find("LayoutScene", RouteSteps::ARENA_TAB)) Steps::STEPS.Tap(*tab, "the Arena tab");

@@ -11,6 +11,7 @@
 #include "account/init/InitScene.h"
 #include "collection/shell/NewCollectionRootScene.h"
 #include "dashboard/DashboardV2Scene.h"
+#include "tools/DeveloperToolScenes.h"
 #include "duel/board/event/PlayEventScene.h"
 #include "duel/blasts/PlayBlastsScene.h"
 #include "duel/board/fields/PlayFieldsScene.h"
@@ -202,6 +203,8 @@ int main(int argc, char** argv) {
         Core::Scenes::Main::Play::Branches::Fields::PlayFieldsScene::Register(engine.Scenes());
         Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayEndScene", "PlayRootScene");
         Core::Scenes::Main::Dashboard::DashboardV2Scene::Register(engine.Scenes());
+        // Editor runs of builds that are not live only.
+        Core::Tools::DeveloperToolScenes::Register(engine.Scenes());
         std::unique_ptr<Core::Services::Scripted::ScriptedPlayer> player;
         if (scripted) {
             player = std::make_unique<Core::Services::Scripted::ScriptedPlayer>(engine);

@@ -12,6 +12,7 @@
 #include "standin/ChainRpc.h"
 #include "standin/ChestOpenings.h"
 #include "standin/DeckStore.h"
+#include "standin/DevCardExport.h"
 #include "standin/DeviceAuth.h"
 #include "standin/GraphQLEndpoint.h"
 #include "standin/HttpServer.h"
@@ -133,6 +134,8 @@ public:
     // The player's tier and points in the own public profile statistics.
     PlayerStandings& Standings() { return _standings; }
     BugReports& Bugs() { return _bugs; }
+    // The card export tool's developer card list.
+    DevCardExport& DevCards() { return _devCards; }
     const OwnedCollection& Owned() const { return _owned; }
     HttpServer& Server() { return _server; }
 
@@ -187,6 +190,7 @@ private:
     MediaFiles _content;
     ChainRpc _chain;
     BugReports _bugs;
+    DevCardExport _devCards;
     std::string _patchNotes;
     std::function<void()> _onPatchNotesServed;
     size_t _patchNotesRequests = 0;

@@ -1,0 +1,19 @@
+#include "tools/DeveloperToolScenes.h"
+
+#include "platform/app/Application.h"
+#include "platform/engine/SceneManager.h"
+#include "tools/videotests/TestScene.h"
+#include "utils/env/EnvUtils.h"
+
+namespace VMR::Core::Tools {
+
+bool DeveloperToolScenes::Allowed() { return Platform::Application::IsEditor() && !Utils::Env::EnvUtils::IsLive(); }
+
+std::vector<std::string_view> DeveloperToolScenes::Register(Platform::SceneManager& scenes) {
+    std::vector<std::string_view> registered;
+    if (!Allowed()) return registered;
+    if (VideoTests::TestScene::Register(scenes)) registered.push_back(VideoTests::TestScene::NAME);
+    return registered;
+}
+
+}  // namespace VMR::Core::Tools

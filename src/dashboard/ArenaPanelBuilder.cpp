@@ -52,10 +52,7 @@ Text& ArenaCaption(std::string name, Transform& parent, Vector2 position, Vector
 Text& ArenaAuthored(std::string name, Transform& parent, Vector2 position, Vector2 size, float fontSize, Color color, std::string key) {
     Text& text = ArenaCaption(std::move(name), parent, position, size, fontSize, color);
     text.SetWrapText(true);
-    auto& localizable = text.GetGameObject().AddComponent<Services::Localization::Localizable>();
-    localizable.SetAuthoredKey(std::move(key));
-    localizable.SetTextElement(&text);
-    return text;
+    return Services::Localization::Localizable::Author(text, std::move(key));
 }
 
 Button& ArenaKey(std::string name, Transform& parent, Vector2 position, Vector2 size, std::string key, Color color) {

@@ -207,10 +207,7 @@ void BuildChampion(RectTransform& canvas, UI::DashboardV2UIController::Parts& pa
 Text& Localized(std::string name, Transform& parent, Vector2 position, Vector2 size, float fontSize, Color color, std::string key) {
     Text& text = Caption(std::move(name), parent, position, size, fontSize, color);
     text.SetWrapText(true);
-    auto& localizable = text.GetGameObject().AddComponent<Services::Localization::Localizable>();
-    localizable.SetAuthoredKey(std::move(key));
-    localizable.SetTextElement(&text);
-    return text;
+    return Services::Localization::Localizable::Author(text, std::move(key));
 }
 
 Button& LocalizedKey(std::string name, Transform& parent, Vector2 position, Vector2 size, std::string key, Color color) {

@@ -82,12 +82,7 @@ constexpr float PREVIEW_SCALE = 1.2f;
 constexpr Vector2 SELECTION_CELL{180, 240};
 constexpr int SELECTION_COLUMNS = 5;
 
-Text& Authored(Text& text, std::string key) {
-    auto& localizable = text.GetGameObject().AddComponent<Services::Localization::Localizable>();
-    localizable.SetAuthoredKey(std::move(key));
-    localizable.SetTextElement(&text);
-    return text;
-}
+Text& Authored(Text& text, std::string key) { return Services::Localization::Localizable::Author(text, std::move(key)); }
 
 Text& Still(Text& text) {
     text.SetRaycastTarget(false);

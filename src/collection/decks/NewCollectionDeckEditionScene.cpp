@@ -65,12 +65,7 @@ constexpr float BUTTON_ROW = -320;
 // The row of titles and buttons above the pool and the strip.
 constexpr float TOP_ROW = 320;
 
-Text& Authored(Text& text, std::string key) {
-    auto& localizable = text.GetGameObject().AddComponent<Services::Localization::Localizable>();
-    localizable.SetAuthoredKey(std::move(key));
-    localizable.SetTextElement(&text);
-    return text;
-}
+Text& Authored(Text& text, std::string key) { return Services::Localization::Localizable::Author(text, std::move(key)); }
 
 Text& Still(Text& text) {
     text.SetRaycastTarget(false);

@@ -43,12 +43,7 @@ constexpr Color SOFT{0.60f, 0.64f, 0.72f, 1.0f};
 constexpr Vector2 TILE{300, 420};
 constexpr float GAP = 30;
 
-Text& Authored(Text& text, std::string key) {
-    auto& localizable = text.GetGameObject().AddComponent<Services::Localization::Localizable>();
-    localizable.SetAuthoredKey(std::move(key));
-    localizable.SetTextElement(&text);
-    return text;
-}
+Text& Authored(Text& text, std::string key) { return Services::Localization::Localizable::Author(text, std::move(key)); }
 
 Button& KeyButton(const std::string& name, Transform& parent, Vector2 position, Vector2 size, std::string key) {
     RectTransform& rect = E::Box(name, parent, position, size);

@@ -92,12 +92,7 @@ Text& EndLabel(std::string name, Transform& parent, Vector2 position, Vector2 si
     return text;
 }
 
-Text& EndAuthored(Text& text, std::string key) {
-    auto& localizable = text.GetGameObject().AddComponent<Services::Localization::Localizable>();
-    localizable.SetAuthoredKey(std::move(key));
-    localizable.SetTextElement(&text);
-    return text;
-}
+Text& EndAuthored(Text& text, std::string key) { return Services::Localization::Localizable::Author(text, std::move(key)); }
 
 Button& EndButton(std::string name, Transform& parent, Vector2 position, std::string key) {
     RectTransform& rect = E::Box(std::move(name), parent, position, {320, 90});

@@ -62,12 +62,7 @@ Text& Caption(std::string name, Transform& parent, Vector2 position, Vector2 siz
 }
 
 // A fixed text of the scene, shown in the current language.
-Text& Authored(Text& text, std::string key) {
-    auto& localizable = text.GetGameObject().AddComponent<Services::Localization::Localizable>();
-    localizable.SetAuthoredKey(std::move(key));
-    localizable.SetTextElement(&text);
-    return text;
-}
+Text& Authored(Text& text, std::string key) { return Services::Localization::Localizable::Author(text, std::move(key)); }
 
 Button& Key(std::string name, Transform& parent, Vector2 position, Vector2 size, std::string labelKey, Color color) {
     RectTransform& rect = E::Box(std::move(name), parent, position, size);

@@ -53,12 +53,7 @@ Text& Wrapped(Text& text) {
 }
 
 // A fixed text of the scene, shown in the current language.
-Text& Authored(Text& text, std::string key) {
-    auto& localizable = text.GetGameObject().AddComponent<Services::Localization::Localizable>();
-    localizable.SetAuthoredKey(std::move(key));
-    localizable.SetTextElement(&text);
-    return text;
-}
+Text& Authored(Text& text, std::string key) { return Services::Localization::Localizable::Author(text, std::move(key)); }
 
 Image& Picture(std::string name, Transform& parent, Vector2 position, Vector2 size, Color color) {
     RectTransform& rect = E::Box(std::move(name), parent, position, size);

@@ -108,12 +108,7 @@ RectTransform& Plate(std::string name, Transform& parent, Vector2 position, Vect
     return rect;
 }
 
-Text& Keyed(Text& text, std::string key) {
-    auto& localizable = text.GetGameObject().AddComponent<Services::Localization::Localizable>();
-    localizable.SetAuthoredKey(std::move(key));
-    localizable.SetTextElement(&text);
-    return text;
-}
+Text& Keyed(Text& text, std::string key) { return Services::Localization::Localizable::Author(text, std::move(key)); }
 
 Button& Press(std::string name, Transform& parent, Vector2 position, Vector2 size, const std::string& label, Color color) {
     RectTransform& rect = E::Box(std::move(name), parent, position, size);

@@ -30,6 +30,13 @@ void Localizable::RemapReferences(const Platform::ReferenceMap& map) {
     map.Remap(_text);
 }
 
+Platform::Text& Localizable::Author(Platform::Text& text, std::string key) {
+    auto& localizable = text.GetGameObject().AddComponent<Localizable>();
+    localizable.SetAuthoredKey(std::move(key));
+    localizable.SetTextElement(&text);
+    return text;
+}
+
 void Localizable::SetTextElement(Platform::Text* text) { _text = text; }
 
 void Localizable::Start() {

@@ -48,6 +48,9 @@ public:
     void ApplyTranslation(const std::string& translated);
     Platform::Task<> WaitLocalizationAsync(Platform::CancellationToken token);
 
+    // Gives a text of a scene built in code its authored key, as the editor would; returns the text.
+    static Platform::Text& Author(Platform::Text& text, std::string key);
+
     // Upper case outside the renderer's tags, so link addresses and colour values keep theirs.
     static std::string UppercaseOutsideMarkup(std::string_view text);
 

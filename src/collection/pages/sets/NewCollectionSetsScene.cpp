@@ -119,12 +119,7 @@ Text& Still(Text& text) {
     return text;
 }
 
-Text& Authored(Text& text, std::string key) {
-    auto& localizable = text.GetGameObject().AddComponent<Services::Localization::Localizable>();
-    localizable.SetAuthoredKey(std::move(key));
-    localizable.SetTextElement(&text);
-    return text;
-}
+Text& Authored(Text& text, std::string key) { return Services::Localization::Localizable::Author(text, std::move(key)); }
 
 RectTransform& Painted(const std::string& name, Transform& parent, Vector2 position, Vector2 size, Color color) {
     RectTransform& rect = E::Box(name, parent, position, size);

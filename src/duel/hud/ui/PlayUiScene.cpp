@@ -11,11 +11,16 @@
 #include "duel/hud/ui/PlayUiInstaller.h"
 #include "duel/hud/ui/PlayUiSceneRecord.h"
 #include "duel/hud/ui/PlayUiWidgets.h"
+#include "duel/hud/ui/carddetails/PlayCardDetailsController.h"
+#include "duel/hud/ui/carddetails/PlayCardDetailsViews.h"
 #include "duel/hud/ui/common/PlayAttackWidget.h"
 #include "duel/hud/ui/common/PlayAvatarWidget.h"
 #include "duel/hud/ui/common/PlayBlastBarWidget.h"
 #include "duel/hud/ui/common/PlayChronoWidget.h"
 #include "duel/hud/ui/common/PlayScreenShapeFollower.h"
+#include "duel/hud/ui/emotes/PlayEmotesViews.h"
+#include "duel/hud/ui/emotes/reception/PlayEmoteReceptionController.h"
+#include "duel/hud/ui/emotes/sending/PlayEmoteSendingController.h"
 #include "duel/hud/ui/logs/PlayLogsViews.h"
 #include "duel/hud/heptagram/PlayHeptagramViews.h"
 #include "duel/hud/ui/common/PlayTurnShadowWidget.h"
@@ -175,12 +180,17 @@ void PlayUiScene::Register(Platform::SceneManager& scenes, const PlayUiSceneReco
         views.Header = PlayUiBars::BuildHeader(header, headerShared);
 
         views.Vignette = PlayUiBars::BuildVignette(canvas, record);
+        views.CardDetails = CardDetails::PlayCardDetailsViews::Build(canvas);
         views.SwapTurn = HudBanner(canvas, record);
         views.BlastHint = Blasts::PlayBlastsHud::BuildHint(canvas);
         views.Blasts = Blasts::PlayBlastsHud::BuildBar(canvas);
         views.DeckSize = HudToast(canvas, record);
         views.BlastsDetails = Blasts::PlayBlastsHud::BuildDetails(canvas);
         views.RunesHint = HudRunesHint(canvas);
+        // Under the wheel and the menu, which cover the screen.
+        const auto emotes = Emotes::PlayEmotesViews::Build(canvas, -780.0f);
+        views.EmoteSending = emotes.Sending;
+        views.EmoteReception = emotes.Reception;
         views.Heptagram = Heptagram::PlayHeptagramViews::Build(canvas);
         const auto logs = Logs::PlayLogsViews::Build(canvas);
         views.LogsLayout = logs.Layout;

@@ -8,6 +8,7 @@
 #include "duel/blasts/details/PlayBlastsDetailsController.h"
 #include "duel/blasts/hint/PlayBlastHintController.h"
 #include "duel/hud/ui/PlayUiBars.h"
+#include "duel/hud/ui/PlayUiDebugger.h"
 #include "duel/hud/ui/PlayUiInstaller.h"
 #include "duel/hud/ui/PlayUiSceneRecord.h"
 #include "duel/hud/ui/PlayUiWidgets.h"
@@ -34,6 +35,7 @@
 #include "duel/hud/ui/swapturn/PlaySwapTurnController.h"
 #include "duel/hud/ui/toasts/PlayToastController.h"
 #include "overlays/common/OverlayElements.h"
+#include "platform/app/Application.h"
 #include "platform/di/Di.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -42,6 +44,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "systems/device/PlatformSystem.h"
+#include "utils/env/EnvUtils.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::UI {
 
@@ -210,6 +213,14 @@ void PlayUiScene::Register(Platform::SceneManager& scenes, const PlayUiSceneReco
         views.Pause = pauseView;
 
         views.Sword = PlayUiBars::BuildSword(context, views.Header.Get(), views.Footer.Get());
+
+        if (Platform::Application::IsEditor() && !Core::Utils::Env::EnvUtils::IsLive()) {
+            auto& debugger = Platform::GameObject::Create("Debugger", canvas).AddComponent<PlayUiDebugger>();
+            debugger.SwordView = views.Sword;
+            debugger.Vignette = views.Vignette;
+            debugger.Header = views.Header;
+            debugger.Footer = views.Footer;
+        }
 
         auto installer = std::make_shared<PlayUiInstaller>(std::move(views), record);
         context.SetInstaller([installer](Platform::DiContainer& container) { installer->InstallBindings(container); });

@@ -191,7 +191,8 @@ protected:
 TEST_F(PlayBlastsHudTest, TwoBlastsFillTwoSlotsAndTheThirdIsALockedGreyNoneThatTakesNoInput) {
     OpenWithBlasts({{.Level = 2, .Cost = 3, .Uses = 2}, {.Name = SpecialAttack::SA_HACK, .Level = 1, .Cost = 4, .Uses = -1}});
     EXPECT_FALSE(BarActive()) << "the bar starts hidden";
-    EXPECT_EQ(Sounds.Count("sfx-play-emotes-hide"), 1u);
+    // The bar's first hide, and the emote row's, which shares the sound.
+    EXPECT_EQ(Sounds.Count("sfx-play-emotes-hide"), 2u);
     EXPECT_EQ(Sounds.Count("sfx-play-emotes-show"), 0u);
     EXPECT_EQ(IconOf(0), Library->GetIcon(SpecialAttack::SA_FIREBALL, 2)->Name);
     EXPECT_EQ(IconOf(1), Library->GetIcon(SpecialAttack::SA_HACK, 1)->Name);
@@ -272,7 +273,8 @@ TEST_F(PlayBlastsHudTest, TheBarSitsByTheScreensShapeAndOpeningItClosesTheEmotes
     EXPECT_TRUE(BarActive());
     EXPECT_NEAR(BarAlpha(), 1.0f, 1e-4f);
     EXPECT_NEAR(Bar().GetParts().Container->Pivot().y, 0.0f, 1e-4f);
-    EXPECT_EQ(Sounds.Count("sfx-play-emotes-show"), 1u);
+    // The emote row's opening, then the bar's.
+    EXPECT_EQ(Sounds.Count("sfx-play-emotes-show"), 2u);
 }
 
 TEST_F(PlayBlastsHudTest, OffTurnOrNotAllowedAClickOnlyLogsAndTheBarStaysOpen) {

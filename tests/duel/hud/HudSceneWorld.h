@@ -54,7 +54,7 @@ struct HudBarRecords {
 // records and sprite sheet; a record that does not load leaves its service empty.
 inline void BindHudBarServices(Platform::DiContainer& c, HudBarRecords& records,
                                const std::optional<Core::Services::Addressables::EditorAssets>& sheet,
-                               bool preloadCardSprites = false) {
+                               bool preloadCardSprites = false, bool bindAccountAssets = true) {
     using namespace Core::Services::Addressables;
     if (sheet) {
         records.CardExtras = CardExtrasLibrary::Load(SourceDir() + "/data/CardExtrasLibrary.json", *sheet);
@@ -77,7 +77,7 @@ inline void BindHudBarServices(Platform::DiContainer& c, HudBarRecords& records,
         c.BindInterfacesAndSelfTo<GlobalCardExtrasService>().AsSingle();
     else
         c.Bind<GlobalCardExtrasService>().AsSingle();
-    c.Bind<AccountAssetsService>().AsSingle();
+    if (bindAccountAssets) c.Bind<AccountAssetsService>().AsSingle();
 }
 
 // The duel root with the real helpers, world and HUD sub-scenes over the stand-in, the HUD's texts in
@@ -100,8 +100,10 @@ protected:
     })";
 
     explicit HudSceneWorld(bool realRecovery = false) : HudSceneWorld(realRecovery, TEXTS) {}
-    // The common texts as given, in place of the HUD's own.
-    HudSceneWorld(bool realRecovery, const std::string& texts, bool standinContent = false) : BoardWorld(texts, realRecovery, standinContent) {
+    // The common texts as given, in place of the HUD's own; over the stand-in's content or not; a world that
+    // serves its own cosmetics binds the account assets itself.
+    HudSceneWorld(bool realRecovery, const std::string& texts, bool standinContent = false, bool bindAccountAssets = true)
+        : BoardWorld(texts, realRecovery, standinContent) {
         Record = Core::Scenes::Main::Play::Branches::UI::PlayUiSceneRecord::Load(SourceDir() + "/data");
         EXPECT_TRUE(Record);
         if (Record) Core::Scenes::Main::Play::Branches::UI::PlayUiScene::Register(World.Scenes(), *Record);
@@ -111,13 +113,15 @@ protected:
         if (Sheet) Container().Bind<Core::Services::Addressables::EditorAssets>().FromInstance(*Sheet);
         // The blast details and the duel's menu close on the back key; the menu opens the settings.
         Container().BindInterfacesAndSelfTo<Core::Services::Navigation::Back::BackService>().AsSingle();
-        BindBarServices(standinContent);
+        BindBarServices(standinContent, bindAccountAssets);
         Container().Bind<Core::Services::Settings::SettingsService>().FromInstance(Settings);
     }
 
     // The cosmetics and card extras the bars read, as the application binds them. Only over the stand-in's
     // content are the card sprites preloaded (once the content is downloaded): elsewhere element icons stay absent.
-    void BindBarServices(bool preloadCardSprites = false) { BindHudBarServices(Container(), *this, Sheet, preloadCardSprites); }
+    void BindBarServices(bool preloadCardSprites = false, bool bindAccountAssets = true) {
+        BindHudBarServices(Container(), *this, Sheet, preloadCardSprites, bindAccountAssets);
+    }
 
     // Opens a started duel whose initialise step sets the hand's limit.
     void OpenHud(int32_t handLimit = 0) {

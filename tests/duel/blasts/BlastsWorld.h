@@ -56,7 +56,8 @@ inline FActionMessage BlastCountsOf(std::vector<DTO::TcgGame::FSpecialAttackCoun
 class BlastsWorld : public HandWorld {
 protected:
     BlastsWorld() : BlastsWorld("{}") {}
-    explicit BlastsWorld(const std::string& texts) : HandWorld(texts) {
+    // With the real recovery, the derived world joins one of the stand-in's scripted duels itself.
+    explicit BlastsWorld(const std::string& texts, bool realRecovery = false) : HandWorld(texts, realRecovery) {
         Core::Scenes::Main::Play::Branches::Blasts::PlayBlastsScene::Register(World.Scenes());
     }
     ~BlastsWorld() override { Status().SetRole(Core::Services::Duel::DuelRole::Player); }

@@ -84,7 +84,7 @@ constexpr const char* BLASTS_TEXTS = R"({
 // The blasts sub-scene with the real HUD: the bar, the hint and the details over the duel, in English.
 class PlayBlastsHudTest : public BlastsWorld {
 protected:
-    explicit PlayBlastsHudTest(bool realRecovery = false) : BlastsWorld(BLASTS_TEXTS, realRecovery) {
+    explicit PlayBlastsHudTest(bool realRecovery = false, const std::string& texts = BLASTS_TEXTS) : BlastsWorld(texts, realRecovery) {
         Record = BlastsUi::PlayUiSceneRecord::Load(SourceDir() + "/data");
         EXPECT_TRUE(Record);
         if (Record) BlastsUi::PlayUiScene::Register(World.Scenes(), *Record);
@@ -511,6 +511,49 @@ TEST_F(PlayBlastsHudTest, ATappedSlotHidesTheBarWhichStaysUpWhileACellIsPickedAn
         EXPECT_EQ(Requests(USE_COMMAND), c.Sent);
     }
     EXPECT_EQ(Logged("Blast input canceled!"), 1u);
+}
+
+// The level's word and the details' level line worded apart, so each view shows which text it reads.
+class PlayBlastHintWordingTest : public PlayBlastsHudTest {
+protected:
+    PlayBlastHintWordingTest()
+        : PlayBlastsHudTest(false, R"({"common/level": "Lv.", "play/level": "Level {0}", "entity/blast/sa-fireball/name": "Fireball",
+                                      "entity/blast/sa-fireball/description/level-2": "Deals 4 damage to a card.",
+                                      "entity/blast/sa-hack/name": "Hack", "entity/blast/sa-hack/description/level-3": "Reveals more."})") {}
+    std::vector<std::string> HintSprites() {
+        std::vector<std::string> names;
+        for (auto* image : Hint().GetParts().Widget->GetGameObject().GetComponentsInChildren<Platform::Image>(true))
+            if (image->GetSprite()) names.push_back(image->GetSprite()->Name);
+        return names;
+    }
+};
+
+TEST_F(PlayBlastHintWordingTest, TheHintJoinsTheCommonLevelWordToTheLevelAndShowsTheBlastsIconWhileTheDetailsReadTheirOwnLine) {
+    OpenWithBlasts({{.Level = 2}, {.Name = SpecialAttack::SA_HACK, .Level = 3}});
+    struct Case {
+        SpecialAttack Blast;
+        int32_t Level;
+        const char *Title, *Subtitle, *Description;
+    };
+    for (const Case c : {Case{SpecialAttack::SA_FIREBALL, 2, "Fireball", "Lv. 2", "Deals 4 damage to a card."},
+                         Case{SpecialAttack::SA_HACK, 3, "Hack", "Lv. 3", "Reveals more."}}) {
+        SCOPED_TRACE(c.Title);
+        Blast().SetInputOngoing(std::make_shared<StateServices::PlayBlastInput>(c.Blast, c.Level));
+        Loop().StepSeconds(0.3);
+        auto& parts = Hint().GetParts();
+        EXPECT_EQ(TextOf(parts.Title), c.Title);
+        EXPECT_EQ(TextOf(parts.Subtitle), c.Subtitle);
+        EXPECT_EQ(TextOf(parts.Description), c.Description);
+        ASSERT_TRUE(Library->GetIcon(c.Blast, c.Level));
+        const auto sprites = HintSprites();
+        EXPECT_NE(std::find(sprites.begin(), sprites.end(), Library->GetIcon(c.Blast, c.Level)->Name), sprites.end())
+            << "the hint's blast picture is the level's icon";
+        Blast().SetInputOngoing(nullptr);
+        Loop().StepSeconds(0.3);
+    }
+    DetailsLogic().Show(true);
+    Loop().StepSeconds(0.5);
+    EXPECT_EQ(TextOf(Details().GetParts().LevelText), "Level 2");
 }
 
 // Never in a lobby, and the deck is the script's: the join goes straight to the duel.

@@ -34,9 +34,16 @@ public:
         Loop().StepSeconds(1.0);
         return true;
     }
-    bool Aim() {
+    // The drag begun and held off the board: the camera in its blast pose, the ball up, nothing glowing.
+    bool StartDrag() {
         DragReport(DragPhase::Start, _input);
         Loop().StepSeconds(1.0);
+        HoverOffBoard();
+        DragReport(DragPhase::Dragging, _input);
+        Loop().StepSeconds(0.5);
+        return !Hovered() && BoardHeight() == 0.0f && BallShown(3);
+    }
+    bool Aim() {
         HoverCell(1, 1);
         DragReport(DragPhase::Dragging, _input);
         Loop().StepSeconds(0.5);
@@ -63,10 +70,12 @@ private:
     BlastInputPtr _input = FireballInput(3);
 };
 
-// A frame with a level-3 fireball aimed at a card against the same duel's idle frame, each side's best
-// mean over the rounds.
+// A frame with a level-3 fireball aimed at a card against the same duel's idle frame and against the same
+// drag held off the board (the camera's blast pose and the ball alike, no glow), each one's best mean over
+// the rounds.
 void FireballAimFrameVersusIdleDuelFrame(benchmark::State& state) {
     double bestIdle = 1e9;
+    double bestOff = 1e9;
     double bestAim = 1e9;
     for (auto _ : state) {
         auto world = std::make_unique<DuelBlastsBenchWorld>();
@@ -75,6 +84,11 @@ void FireballAimFrameVersusIdleDuelFrame(benchmark::State& state) {
             return;
         }
         for (int round = 0; round < 3; ++round) bestIdle = std::min(bestIdle, world->MeanFrame(10, false));
+        if (!world->StartDrag()) {
+            state.SkipWithError("the fireball's drag did not start off the board");
+            return;
+        }
+        for (int round = 0; round < 3; ++round) bestOff = std::min(bestOff, world->MeanFrame(10, true));
         if (!world->Aim()) {
             state.SkipWithError("the fireball's aim did not settle over the card");
             return;
@@ -83,7 +97,9 @@ void FireballAimFrameVersusIdleDuelFrame(benchmark::State& state) {
     }
     state.counters["idle_ms"] = bestIdle * 1e3;
     state.counters["aim_ms"] = bestAim * 1e3;
+    state.counters["off_board_ms"] = bestOff * 1e3;
     state.counters["aim_over_idle"] = bestAim / bestIdle;
+    state.counters["aim_over_off_board"] = bestAim / bestOff;
 }
 BENCHMARK(FireballAimFrameVersusIdleDuelFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 

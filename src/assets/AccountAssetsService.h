@@ -25,6 +25,7 @@ public:
     using Inject = Platform::Deps<AddressablesService, Localization::LocalizationService>;
     AccountAssetsService(AddressablesService& assets, Localization::LocalizationService& localization)
         : _assets(assets), _localization(localization) {}
+    virtual ~AccountAssetsService() = default;
 
     using SpritePtr = std::shared_ptr<Platform::Sprite>;
     // These three stay loaded for the run; the token is not passed on, a started load completes.
@@ -32,7 +33,7 @@ public:
     Platform::Task<SpritePtr> GetAvatarFrameAsync(std::string id, Platform::CancellationToken token = {});
     Platform::Task<SpritePtr> GetEndTurnAttackAsync(std::string id, Platform::CancellationToken token = {});
     // Released at the next main-scene change; a miss is logged.
-    Platform::Task<SpritePtr> GetEmoteAsync(std::string name);
+    virtual Platform::Task<SpritePtr> GetEmoteAsync(std::string name);
     Platform::Task<SpritePtr> GetCardBackAsync(std::string id);
     Platform::Task<SpritePtr> GetHandBackgroundAsync(std::string id);
     Platform::Task<SpritePtr> GetInsigniaAsync(std::string id);

@@ -6,6 +6,7 @@
 #include "cards/display/CardViewSettings.h"
 #include "cards/display/CardViewTemplates.h"
 #include "cards/display/NewCardUIDisplayer.h"
+#include "duel/hud/PlayHelpersDebugger.h"
 #include "duel/hud/PlayHelpersInstaller.h"
 #include "duel/hud/PlayHelpersSceneRecord.h"
 #include "duel/hud/cardselection/PlayCardSelectionController.h"
@@ -13,6 +14,7 @@
 #include "duel/hud/slotselection/PlaySlotSelectionController.h"
 #include "overlays/common/OverlayElements.h"
 #include "platform/di/Di.h"
+#include "platform/app/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
@@ -28,6 +30,7 @@
 #include "ui/Clickable.h"
 #include "ui/pointer/Draggable.h"
 #include "ui/pointer/Hoverable.h"
+#include "utils/env/EnvUtils.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::Helpers {
 
@@ -223,6 +226,9 @@ void PlayHelpersScene::Register(Platform::SceneManager& scenes, const PlayHelper
         Platform::RectTransform& canvas = E::CanvasRoot(context, "CardSelectionCanvas", CARD_SELECTION_SORTING_ORDER);
         E::ScaleWithScreen(canvas);
         auto& cardSelection = BuildCardSelection(canvas, record);
+
+        if (Platform::Application::IsEditor() && !Core::Utils::Env::EnvUtils::IsLive())
+            Platform::GameObject::Create("Debugger", root.GetTransform()).AddComponent<PlayHelpersDebugger>();
 
         auto installer = std::make_shared<PlayHelpersInstaller>(slotSelection, cardSelection, record);
         context.SetInstaller([installer](Platform::DiContainer& container) { installer->InstallBindings(container); });

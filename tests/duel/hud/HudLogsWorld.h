@@ -35,7 +35,8 @@ protected:
         "entity/rune/mage/hint/level-2": "Choose the cell the mage rune strikes hard"
     })";
 
-    HudLogsWorld() : HudSceneWorld(false, LOG_TEXTS) {}
+    // A world that serves its own cosmetics binds the account assets itself.
+    explicit HudLogsWorld(bool bindAccountAssets = true) : HudSceneWorld(false, LOG_TEXTS, bindAccountAssets) {}
 
     using DuelAction = Core::Services::Duel::Models::Protocol::DuelAction;
     using Card = Core::Scenes::Main::Play::Root::Gameplay::Models::PlayCardModel;

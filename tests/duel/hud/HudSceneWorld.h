@@ -70,8 +70,9 @@ protected:
     })";
 
     explicit HudSceneWorld(bool realRecovery = false) : HudSceneWorld(realRecovery, TEXTS) {}
-    // The common texts as given, in place of the HUD's own.
-    HudSceneWorld(bool realRecovery, const std::string& texts) : BoardWorld(texts, realRecovery) {
+    // The common texts as given, in place of the HUD's own; a world that serves its own cosmetics binds
+    // the account assets itself.
+    HudSceneWorld(bool realRecovery, const std::string& texts, bool bindAccountAssets = true) : BoardWorld(texts, realRecovery) {
         Record = Core::Scenes::Main::Play::Branches::UI::PlayUiSceneRecord::Load(SourceDir() + "/data");
         EXPECT_TRUE(Record);
         if (Record) Core::Scenes::Main::Play::Branches::UI::PlayUiScene::Register(World.Scenes(), *Record);
@@ -81,13 +82,13 @@ protected:
         if (Sheet) Container().Bind<Core::Services::Addressables::EditorAssets>().FromInstance(*Sheet);
         // The blast details and the duel's menu close on the back key; the menu opens the settings.
         Container().BindInterfacesAndSelfTo<Core::Services::Navigation::Back::BackService>().AsSingle();
-        BindBarServices();
+        BindBarServices(bindAccountAssets);
         Container().Bind<Core::Services::Settings::SettingsService>().FromInstance(Settings);
     }
 
     // The cosmetics and card extras the bars read, as the application binds them; the remote content is
     // never preloaded here, so element icons stay absent.
-    void BindBarServices() {
+    void BindBarServices(bool bindAccountAssets = true) {
         using namespace Core::Services::Addressables;
         if (Sheet) {
             CardExtras = CardExtrasLibrary::Load(SourceDir() + "/data/CardExtrasLibrary.json", *Sheet);
@@ -108,7 +109,7 @@ protected:
         c.Bind<Core::Systems::Video::VideoCompatibilityService>().AsSingle();
         c.Bind<Core::Systems::Reachables::Logic::ReachablesSystem>().AsSingle();
         c.Bind<GlobalCardExtrasService>().AsSingle();
-        c.Bind<AccountAssetsService>().AsSingle();
+        if (bindAccountAssets) c.Bind<AccountAssetsService>().AsSingle();
     }
 
     // Opens a started duel whose initialise step sets the hand's limit.

@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "duel/hud/ui/PlayUiSceneRecord.h"
+#include "duel/hud/ui/common/PlayAttackWidget.h"
+#include "duel/hud/ui/common/PlayAvatarWidget.h"
+#include "duel/hud/ui/common/PlayBlastBarWidget.h"
 #include "duel/hud/ui/common/PlayBumper.h"
+#include "duel/hud/ui/common/PlayChronoWidget.h"
 #include "duel/hud/ui/common/PlayTurnShadowWidget.h"
 #include "duel/hud/ui/footer/PlayFooterController.h"
 #include "duel/hud/ui/footer/advantages/PlayFooterAdvantagesWidget.h"

@@ -8,6 +8,7 @@
 #include "assets/AccountAssetsService.h"
 #include "assets/AddressablesService.h"
 #include "assets/GlobalCardExtrasService.h"
+#include "assets/libraries/CardExtrasLibrary.h"
 #include "assets/libraries/EditorAssets.h"
 #include "cards/DisplayCardsService.h"
 #include "duel/blasts/PlayBlastsLibrary.h"
@@ -23,10 +24,16 @@
 #include "duel/hud/heptagram/PlayHeptagramController.h"
 #include "duel/hud/heptagram/PlayHeptagramManager.h"
 #include "duel/hud/runeinput/PlayRuneInputService.h"
+#include "duel/hud/ui/carddetails/PlayCardDetailsController.h"
+#include "duel/hud/ui/carddetails/PlayCardDetailsManager.h"
 #include "duel/hud/ui/common/PlayAttackWidget.h"
 #include "duel/hud/ui/common/PlayAvatarWidget.h"
 #include "duel/hud/ui/common/PlayBlastBarWidget.h"
 #include "duel/hud/ui/common/PlayChronoWidget.h"
+#include "duel/hud/ui/emotes/reception/PlayEmoteReceptionController.h"
+#include "duel/hud/ui/emotes/reception/PlayEmoteReceptionManager.h"
+#include "duel/hud/ui/emotes/sending/PlayEmoteSendingController.h"
+#include "duel/hud/ui/emotes/sending/PlayEmoteSendingManager.h"
 #include "duel/hud/ui/footer/PlayFooterController.h"
 #include "duel/hud/ui/footer/PlayFooterManager.h"
 #include "duel/hud/ui/header/PlayHeaderController.h"
@@ -58,6 +65,8 @@
 #include "duel/scene/services/PlayParticipantsService.h"
 #include "duel/scene/services/PlaySwapTurnService.h"
 #include "duel/scene/skins/PlaySkinsParameters.h"
+#include "duel/scene/supplement/services/PlayEmoteService.h"
+#include "duel/scene/ui/PlayCardDetailsService.h"
 #include "duel/scene/ui/PlayUiService.h"
 #include "overlays/audio/AudioService.h"
 #include "overlays/popup/PopupService.h"
@@ -175,11 +184,15 @@ void PlayUiInstaller::InstallBindings(Platform::DiContainer& container) {
     if (auto* wheel = _views.Heptagram.Get()) container.Bind<Heptagram::View::PlayHeptagramController>().FromInstance(*wheel);
     if (auto* menu = _views.LogsLayout.Get()) container.Bind<Logs::View::PlayLogsLayoutController>().FromInstance(*menu);
     if (auto* logs = _views.LogsContent.Get()) container.Bind<Logs::View::PlayLogsContentController>().FromInstance(*logs);
+    if (auto* row = _views.EmoteSending.Get()) container.Bind<Emotes::Sending::PlayEmoteSendingController>().FromInstance(*row);
+    if (auto* bubbles = _views.EmoteReception.Get())
+        container.Bind<Emotes::Reception::PlayEmoteReceptionController>().FromInstance(*bubbles);
     container.Bind<SwapTurn::PlaySwapTurnController>().FromInstance(_views.SwapTurn.Value());
     container.Bind<Blasts::View::PlayBlastsController>().FromInstance(_views.Blasts.Value());
     container.Bind<BlastHint::View::PlayBlastHintController>().FromInstance(_views.BlastHint.Value());
     container.Bind<Footer::PlayFooterController>().FromInstance(_views.Footer.Value());
     container.Bind<Header::PlayHeaderController>().FromInstance(_views.Header.Value());
+    if (auto* details = _views.CardDetails.Get()) container.Bind<CardDetails::View::PlayCardDetailsController>().FromInstance(*details);
     container.Bind<Timers::PlayVignetteController>().FromInstance(_views.Vignette.Value());
     container.Bind<Toasts::PlayToastController>().FromInstance(_views.DeckSize.Value());
     container.Bind<Sword::PlaySwordController>().FromInstance(_views.Sword.Value());
@@ -191,10 +204,13 @@ void PlayUiInstaller::InstallBindings(Platform::DiContainer& container) {
     if (_views.LogsLayout) container.BindInterfacesAndSelfTo<Logs::Logic::PlayLogsLayoutManager>().AsSingle();
     if (_views.LogsContent) container.BindInterfacesAndSelfTo<Logs::Logic::PlayLogsContentManager>().AsSingle();
     container.BindInterfacesAndSelfTo<SwapTurn::PlaySwapTurnManager>().AsSingle();
+    if (_views.EmoteSending) container.BindInterfacesAndSelfTo<Emotes::Sending::PlayEmoteSendingManager>().AsSingle();
+    if (_views.EmoteReception) container.BindInterfacesAndSelfTo<Emotes::Reception::PlayEmoteReceptionManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Blasts::Logic::PlayBlastsManager>().AsSingle();
     container.BindInterfacesAndSelfTo<BlastHint::Logic::PlayBlastHintManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Footer::PlayFooterManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Header::PlayHeaderManager>().AsSingle();
+    if (_views.CardDetails) container.BindInterfacesAndSelfTo<CardDetails::Logic::PlayCardDetailsManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Timers::PlayTimersManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Toasts::PlayToastManager>().AsSingle();
     container.BindInterfacesAndSelfTo<Sword::PlaySwordManager>().AsSingle();

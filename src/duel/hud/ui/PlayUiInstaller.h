@@ -56,6 +56,15 @@ class PlayRunesHintController;
 namespace Heptagram::View {
 class PlayHeptagramController;
 }
+namespace CardDetails::View {
+class PlayCardDetailsController;
+}
+namespace Emotes::Sending {
+class PlayEmoteSendingController;
+}
+namespace Emotes::Reception {
+class PlayEmoteReceptionController;
+}
 
 // The HUD sub-scene's bindings: its views as the placed instances, then its managers, each in the
 // order of the scene's two tables; the managers start in that order.
@@ -86,6 +95,9 @@ public:
         Platform::Handle<Logs::View::PlayLogsLayoutController> LogsLayout;
         Platform::Handle<Logs::View::PlayLogsContentController> LogsContent;
         Platform::Handle<RunesHint::PlayRunesHintController> RunesHint;
+        Platform::Handle<Emotes::Sending::PlayEmoteSendingController> EmoteSending;
+        Platform::Handle<Emotes::Reception::PlayEmoteReceptionController> EmoteReception;
+        Platform::Handle<CardDetails::View::PlayCardDetailsController> CardDetails;
     };
 
     PlayUiInstaller(Views views, PlayUiSceneRecord record) : _views(std::move(views)), _record(std::move(record)) {}

@@ -8,14 +8,20 @@
 #include "duel/blasts/details/PlayBlastsDetailsController.h"
 #include "duel/blasts/hint/PlayBlastHintController.h"
 #include "duel/hud/ui/PlayUiBars.h"
+#include "duel/hud/ui/PlayUiDebugger.h"
 #include "duel/hud/ui/PlayUiInstaller.h"
 #include "duel/hud/ui/PlayUiSceneRecord.h"
 #include "duel/hud/ui/PlayUiWidgets.h"
+#include "duel/hud/ui/carddetails/PlayCardDetailsController.h"
+#include "duel/hud/ui/carddetails/PlayCardDetailsViews.h"
 #include "duel/hud/ui/common/PlayAttackWidget.h"
 #include "duel/hud/ui/common/PlayAvatarWidget.h"
 #include "duel/hud/ui/common/PlayBlastBarWidget.h"
 #include "duel/hud/ui/common/PlayChronoWidget.h"
 #include "duel/hud/ui/common/PlayScreenShapeFollower.h"
+#include "duel/hud/ui/emotes/PlayEmotesViews.h"
+#include "duel/hud/ui/emotes/reception/PlayEmoteReceptionController.h"
+#include "duel/hud/ui/emotes/sending/PlayEmoteSendingController.h"
 #include "duel/hud/ui/logs/PlayLogsViews.h"
 #include "duel/hud/heptagram/PlayHeptagramViews.h"
 #include "duel/hud/ui/common/PlayTurnShadowWidget.h"
@@ -29,6 +35,7 @@
 #include "duel/hud/ui/swapturn/PlaySwapTurnController.h"
 #include "duel/hud/ui/toasts/PlayToastController.h"
 #include "overlays/common/OverlayElements.h"
+#include "platform/app/Application.h"
 #include "platform/di/Di.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -37,6 +44,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "systems/device/PlatformSystem.h"
+#include "utils/env/EnvUtils.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::UI {
 
@@ -175,12 +183,17 @@ void PlayUiScene::Register(Platform::SceneManager& scenes, const PlayUiSceneReco
         views.Header = PlayUiBars::BuildHeader(header, headerShared);
 
         views.Vignette = PlayUiBars::BuildVignette(canvas, record);
+        views.CardDetails = CardDetails::PlayCardDetailsViews::Build(canvas);
         views.SwapTurn = HudBanner(canvas, record);
         views.BlastHint = Blasts::PlayBlastsHud::BuildHint(canvas);
         views.Blasts = Blasts::PlayBlastsHud::BuildBar(canvas);
         views.DeckSize = HudToast(canvas, record);
         views.BlastsDetails = Blasts::PlayBlastsHud::BuildDetails(canvas);
         views.RunesHint = HudRunesHint(canvas);
+        // Under the wheel and the menu, which cover the screen.
+        const auto emotes = Emotes::PlayEmotesViews::Build(canvas, -780.0f);
+        views.EmoteSending = emotes.Sending;
+        views.EmoteReception = emotes.Reception;
         views.Heptagram = Heptagram::PlayHeptagramViews::Build(canvas);
         const auto logs = Logs::PlayLogsViews::Build(canvas);
         views.LogsLayout = logs.Layout;
@@ -200,6 +213,14 @@ void PlayUiScene::Register(Platform::SceneManager& scenes, const PlayUiSceneReco
         views.Pause = pauseView;
 
         views.Sword = PlayUiBars::BuildSword(context, views.Header.Get(), views.Footer.Get());
+
+        if (Platform::Application::IsEditor() && !Core::Utils::Env::EnvUtils::IsLive()) {
+            auto& debugger = Platform::GameObject::Create("Debugger", canvas).AddComponent<PlayUiDebugger>();
+            debugger.SwordView = views.Sword;
+            debugger.Vignette = views.Vignette;
+            debugger.Header = views.Header;
+            debugger.Footer = views.Footer;
+        }
 
         auto installer = std::make_shared<PlayUiInstaller>(std::move(views), record);
         context.SetInstaller([installer](Platform::DiContainer& container) { installer->InstallBindings(container); });

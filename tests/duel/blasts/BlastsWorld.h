@@ -78,6 +78,7 @@ protected:
             return list;
         };
         if (!blasts.empty()) init.Step->Initialize->Player->SpecialAttackLevels = levels(blasts);
+        if (PlayerEmotes) init.Step->Initialize->Player->EmoteIds = PlayerEmotes;
         if (!opponent.empty()) init.Step->Initialize->Opponent->SpecialAttackLevels = levels(opponent);
         Enqueue(std::move(init));
         ASSERT_TRUE(PushRoot());
@@ -90,6 +91,8 @@ protected:
 
     // What a world adds once signed in, before the duel's first step.
     virtual void BeforeInit() {}
+    // The emotes the player owns in the duel OpenWithBlasts opens; none unless set.
+    std::optional<std::vector<std::string>> PlayerEmotes;
 
     Platform::Scene& BlastsScene() { return *SceneOf(std::string(Core::Scenes::Main::Play::Branches::Blasts::PlayBlastsScene::NAME)); }
     FireballView::PlayFireballBallController& Ball() { return BlastsScene().Container()->Resolve<FireballView::PlayFireballBallController>(); }

@@ -202,7 +202,7 @@ protected:
 TEST_F(PlayBlastsHudTest, TwoBlastsFillTwoSlotsAndTheThirdIsALockedGreyNoneThatTakesNoInput) {
     OpenWithBlasts({{.Level = 2, .Cost = 3, .Uses = 2}, {.Name = SpecialAttack::SA_HACK, .Level = 1, .Cost = 4, .Uses = -1}});
     EXPECT_FALSE(BarActive()) << "the bar starts hidden";
-    EXPECT_EQ(Sounds.Count("sfx-play-emotes-hide"), 1u);
+    EXPECT_EQ(Sounds.Count("sfx-play-emotes-hide"), 2u) << "the bar's start hide, and the emote row's";
     EXPECT_EQ(Sounds.Count("sfx-play-emotes-show"), 0u);
     EXPECT_EQ(IconOf(0), Library->GetIcon(SpecialAttack::SA_FIREBALL, 2)->Name);
     EXPECT_EQ(IconOf(1), Library->GetIcon(SpecialAttack::SA_HACK, 1)->Name);
@@ -283,7 +283,7 @@ TEST_F(PlayBlastsHudTest, TheBarSitsByTheScreensShapeAndOpeningItClosesTheEmotes
     EXPECT_TRUE(BarActive());
     EXPECT_NEAR(BarAlpha(), 1.0f, 1e-4f);
     EXPECT_NEAR(Bar().GetParts().Container->Pivot().y, 0.0f, 1e-4f);
-    EXPECT_EQ(Sounds.Count("sfx-play-emotes-show"), 1u);
+    EXPECT_EQ(Sounds.Count("sfx-play-emotes-show"), 2u) << "the emote row's show, then the bar's";
 }
 
 TEST_F(PlayBlastsHudTest, OffTurnOrNotAllowedAClickOnlyLogsAndTheBarStaysOpen) {
@@ -511,6 +511,38 @@ TEST_F(PlayBlastsHudTest, ATappedSlotHidesTheBarWhichStaysUpWhileACellIsPickedAn
         EXPECT_EQ(Requests(USE_COMMAND), c.Sent);
     }
     EXPECT_EQ(Logged("Blast input canceled!"), 1u);
+}
+
+TEST_F(PlayBlastsHudTest, TheFootersButtonOpensTheBarOverTheEmoteRowTheAvatarOpenedAndClosesIt) {
+    PlayerEmotes = std::vector<std::string>{"emote-01", "emote-02"};
+    OpenWithBlasts({{.Level = 1}});
+    Send({BoardInsertOf("theirs", 3, 0, OPPONENT)});
+    auto* row = [&]() -> Platform::GameObject* {
+        for (Platform::GameObject* root : SceneOf("PlayUiScene")->GetRootGameObjects())
+            if (root->Name() == "PlayUiCanvas") return Platform::UiTreeQuery::FindByPath(*root, "EmoteSending");
+        return nullptr;
+    }();
+    ASSERT_NE(row, nullptr);
+    Loop().StepSeconds(0.5);
+    Platform::TestInput::Tap(ScreenOfHud("Footer/Avatar"));
+    Loop().StepSeconds(0.5);
+    ASSERT_TRUE(Ui().AreEmotesVisible().Value());
+    ASSERT_TRUE(row->ActiveSelf()) << "the avatar opened the emote row";
+    Platform::TestInput::Tap(ScreenOfHud("Footer/BlastButton"));
+    Loop().StepSeconds(0.5);
+    EXPECT_TRUE(Ui().AreBlastsVisible().Value());
+    EXPECT_TRUE(BarActive());
+    EXPECT_NEAR(BarAlpha(), 1.0f, 1e-4f);
+    EXPECT_FALSE(Ui().AreEmotesVisible().Value());
+    EXPECT_FALSE(row->ActiveSelf()) << "the bar closed the emote row";
+    EXPECT_EQ(row->GetComponent<Platform::CanvasGroup>()->Alpha(), 0.0f);
+    // The bar's slot still takes a tap over where the row stood.
+    Platform::TestInput::Tap(ScreenOfSlot(0));
+    Loop().StepFrames(2);
+    EXPECT_NE(Blast().OngoingInput().Value(), nullptr);
+    Platform::TestInput::Tap({20.0f, 360.0f});
+    Loop().StepSeconds(0.5);
+    EXPECT_EQ(Blast().OngoingInput().Value(), nullptr);
 }
 
 // The level's word and the details' level line worded apart, so each view shows which text it reads.

@@ -56,7 +56,8 @@ inline FActionMessage BlastCountsOf(std::vector<DTO::TcgGame::FSpecialAttackCoun
 class BlastsWorld : public HandWorld {
 protected:
     BlastsWorld() : BlastsWorld("{}") {}
-    explicit BlastsWorld(const std::string& texts) : HandWorld(texts) {
+    // With the real recovery, the derived world joins one of the stand-in's scripted duels itself.
+    explicit BlastsWorld(const std::string& texts, bool realRecovery = false) : HandWorld(texts, realRecovery) {
         Core::Scenes::Main::Play::Branches::Blasts::PlayBlastsScene::Register(World.Scenes());
     }
     ~BlastsWorld() override { Status().SetRole(Core::Services::Duel::DuelRole::Player); }
@@ -77,6 +78,7 @@ protected:
             return list;
         };
         if (!blasts.empty()) init.Step->Initialize->Player->SpecialAttackLevels = levels(blasts);
+        if (PlayerEmotes) init.Step->Initialize->Player->EmoteIds = PlayerEmotes;
         if (!opponent.empty()) init.Step->Initialize->Opponent->SpecialAttackLevels = levels(opponent);
         Enqueue(std::move(init));
         ASSERT_TRUE(PushRoot());
@@ -89,6 +91,8 @@ protected:
 
     // What a world adds once signed in, before the duel's first step.
     virtual void BeforeInit() {}
+    // The emotes the player owns in the duel OpenWithBlasts opens; none unless set.
+    std::optional<std::vector<std::string>> PlayerEmotes;
 
     Platform::Scene& BlastsScene() { return *SceneOf(std::string(Core::Scenes::Main::Play::Branches::Blasts::PlayBlastsScene::NAME)); }
     FireballView::PlayFireballBallController& Ball() { return BlastsScene().Container()->Resolve<FireballView::PlayFireballBallController>(); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "account/ReconnectionService.h"
 #include "assets/AccountAssetsService.h"
 #include "assets/GlobalCardExtrasService.h"
 #include "assets/libraries/CardExtrasLibrary.h"
@@ -21,10 +22,17 @@
 #include "duel/blasts/details/PlayBlastsDetailsController.h"
 #include "duel/blasts/details/PlayBlastsDetailsManager.h"
 #include "duel/blasts/hint/PlayBlastHintController.h"
+#include "duel/client/DuelBootstrapService.h"
+#include "duel/client/DuelNetService.h"
 #include "duel/hud/HudSceneWorld.h"
 #include "duel/hud/ui/PlayUiScene.h"
 #include "duel/hud/ui/PlayUiSceneRecord.h"
 #include "duel/scene/skins/PlaySkinsParameters.h"
+#include "matchmaking/DeckSelectionService.h"
+#include "matchmaking/LobbyNetService.h"
+#include "matchmaking/LobbyService.h"
+#include "matchmaking/QueueService.h"
+#include "overlays/layout/LayoutService.h"
 #include "platform/app/Application.h"
 #include "platform/app/Input.h"
 #include "platform/gfx/Display.h"
@@ -40,6 +48,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTreeQuery.h"
 #include "shell/back/BackService.h"
+#include "shell/pause/PauseService.h"
+#include "standin/ScriptedDuels.h"
 #include "systems/reachables/logic/ReachablesSystem.h"
 #include "systems/video/compatibility/VideoCompatibilityService.h"
 #include "ui/widgets/BlastWidget.h"
@@ -49,6 +59,7 @@ namespace {
 
 namespace BlastsUi = Core::Scenes::Main::Play::Branches::UI;
 using Keys = std::vector<std::string>;
+using Cells = std::vector<Coordinates>;
 constexpr const char* USE_COMMAND = "DuelUseSpecialAttack";
 
 constexpr const char* BLASTS_TEXTS = R"({
@@ -73,7 +84,7 @@ constexpr const char* BLASTS_TEXTS = R"({
 // The blasts sub-scene with the real HUD: the bar, the hint and the details over the duel, in English.
 class PlayBlastsHudTest : public BlastsWorld {
 protected:
-    PlayBlastsHudTest() : BlastsWorld(BLASTS_TEXTS) {
+    explicit PlayBlastsHudTest(bool realRecovery = false, const std::string& texts = BLASTS_TEXTS) : BlastsWorld(texts, realRecovery) {
         Record = BlastsUi::PlayUiSceneRecord::Load(SourceDir() + "/data");
         EXPECT_TRUE(Record);
         if (Record) BlastsUi::PlayUiScene::Register(World.Scenes(), *Record);
@@ -191,8 +202,7 @@ protected:
 TEST_F(PlayBlastsHudTest, TwoBlastsFillTwoSlotsAndTheThirdIsALockedGreyNoneThatTakesNoInput) {
     OpenWithBlasts({{.Level = 2, .Cost = 3, .Uses = 2}, {.Name = SpecialAttack::SA_HACK, .Level = 1, .Cost = 4, .Uses = -1}});
     EXPECT_FALSE(BarActive()) << "the bar starts hidden";
-    // The bar's first hide, and the emote row's, which shares the sound.
-    EXPECT_EQ(Sounds.Count("sfx-play-emotes-hide"), 2u);
+    EXPECT_EQ(Sounds.Count("sfx-play-emotes-hide"), 2u) << "the bar's start hide, and the emote row's";
     EXPECT_EQ(Sounds.Count("sfx-play-emotes-show"), 0u);
     EXPECT_EQ(IconOf(0), Library->GetIcon(SpecialAttack::SA_FIREBALL, 2)->Name);
     EXPECT_EQ(IconOf(1), Library->GetIcon(SpecialAttack::SA_HACK, 1)->Name);
@@ -273,8 +283,7 @@ TEST_F(PlayBlastsHudTest, TheBarSitsByTheScreensShapeAndOpeningItClosesTheEmotes
     EXPECT_TRUE(BarActive());
     EXPECT_NEAR(BarAlpha(), 1.0f, 1e-4f);
     EXPECT_NEAR(Bar().GetParts().Container->Pivot().y, 0.0f, 1e-4f);
-    // The emote row's opening, then the bar's.
-    EXPECT_EQ(Sounds.Count("sfx-play-emotes-show"), 2u);
+    EXPECT_EQ(Sounds.Count("sfx-play-emotes-show"), 2u) << "the emote row's show, then the bar's";
 }
 
 TEST_F(PlayBlastsHudTest, OffTurnOrNotAllowedAClickOnlyLogsAndTheBarStaysOpen) {
@@ -470,6 +479,339 @@ TEST_F(PlayBlastsHudTest, TheFootersButtonTogglesTheBarItsRightClickShowsTheDeta
     EXPECT_FALSE(parts.Group->GetGameObject().ActiveSelf());
     EXPECT_EQ(Back().SubscriptionCount(), 0u);
 }
+
+TEST_F(PlayBlastsHudTest, ATappedSlotHidesTheBarWhichStaysUpWhileACellIsPickedAndGoesOnceThePickEnds) {
+    OpenWithBlasts({{.Level = 1, .Uses = 3}});
+    Send({BoardInsertOf("theirs", 3, 0, OPPONENT)});
+    Loop().StepSeconds(1.0);
+    Answer(USE_COMMAND, {});
+    // Picked: the cell sends, and the bar goes once the pick has ended.
+    // Cancelled: a tap off the offered cells ends the pick the same way, sending nothing.
+    struct Case {
+        const char* Name;
+        bool Picks;
+        size_t Sent;
+    };
+    for (const Case c : {Case{"picked", true, 1}, Case{"cancelled", false, 1}}) {
+        SCOPED_TRACE(c.Name);
+        OpenBar();
+        ASSERT_TRUE(BarActive());
+        Platform::TestInput::Tap(ScreenOfSlot(0));
+        Loop().StepFrames(2);
+        ASSERT_NE(Blast().OngoingInput().Value(), nullptr) << "the tap began a pick";
+        EXPECT_FALSE(Ui().AreBlastsVisible().Value());
+        Loop().StepSeconds(0.6);
+        EXPECT_TRUE(BarActive()) << "hidden, yet up while the pick lasts";
+        EXPECT_NEAR(BarAlpha(), 0.0f, 1e-4f);
+        Platform::TestInput::Tap(c.Picks ? ScreenOf(3, 0) : Platform::Vector2(20.0f, 360.0f));
+        Loop().StepSeconds(0.5);
+        EXPECT_EQ(Blast().OngoingInput().Value(), nullptr);
+        EXPECT_FALSE(BarActive()) << "the pick ended: the hidden bar goes off";
+        EXPECT_FALSE(Ui().AreBlastsVisible().Value());
+        EXPECT_EQ(Requests(USE_COMMAND), c.Sent);
+    }
+    EXPECT_EQ(Logged("Blast input canceled!"), 1u);
+}
+
+TEST_F(PlayBlastsHudTest, TheFootersButtonOpensTheBarOverTheEmoteRowTheAvatarOpenedAndClosesIt) {
+    PlayerEmotes = std::vector<std::string>{"emote-01", "emote-02"};
+    OpenWithBlasts({{.Level = 1}});
+    Send({BoardInsertOf("theirs", 3, 0, OPPONENT)});
+    auto* row = [&]() -> Platform::GameObject* {
+        for (Platform::GameObject* root : SceneOf("PlayUiScene")->GetRootGameObjects())
+            if (root->Name() == "PlayUiCanvas") return Platform::UiTreeQuery::FindByPath(*root, "EmoteSending");
+        return nullptr;
+    }();
+    ASSERT_NE(row, nullptr);
+    Loop().StepSeconds(0.5);
+    Platform::TestInput::Tap(ScreenOfHud("Footer/Avatar"));
+    Loop().StepSeconds(0.5);
+    ASSERT_TRUE(Ui().AreEmotesVisible().Value());
+    ASSERT_TRUE(row->ActiveSelf()) << "the avatar opened the emote row";
+    Platform::TestInput::Tap(ScreenOfHud("Footer/BlastButton"));
+    Loop().StepSeconds(0.5);
+    EXPECT_TRUE(Ui().AreBlastsVisible().Value());
+    EXPECT_TRUE(BarActive());
+    EXPECT_NEAR(BarAlpha(), 1.0f, 1e-4f);
+    EXPECT_FALSE(Ui().AreEmotesVisible().Value());
+    EXPECT_FALSE(row->ActiveSelf()) << "the bar closed the emote row";
+    EXPECT_EQ(row->GetComponent<Platform::CanvasGroup>()->Alpha(), 0.0f);
+    // The bar's slot still takes a tap over where the row stood.
+    Platform::TestInput::Tap(ScreenOfSlot(0));
+    Loop().StepFrames(2);
+    EXPECT_NE(Blast().OngoingInput().Value(), nullptr);
+    Platform::TestInput::Tap({20.0f, 360.0f});
+    Loop().StepSeconds(0.5);
+    EXPECT_EQ(Blast().OngoingInput().Value(), nullptr);
+}
+
+// The level's word and the details' level line worded apart, so each view shows which text it reads.
+class PlayBlastHintWordingTest : public PlayBlastsHudTest {
+protected:
+    PlayBlastHintWordingTest()
+        : PlayBlastsHudTest(false, R"({"common/level": "Lv.", "play/level": "Level {0}", "entity/blast/sa-fireball/name": "Fireball",
+                                      "entity/blast/sa-fireball/description/level-2": "Deals 4 damage to a card.",
+                                      "entity/blast/sa-hack/name": "Hack", "entity/blast/sa-hack/description/level-3": "Reveals more."})") {}
+    std::vector<std::string> HintSprites() {
+        std::vector<std::string> names;
+        for (auto* image : Hint().GetParts().Widget->GetGameObject().GetComponentsInChildren<Platform::Image>(true))
+            if (image->GetSprite()) names.push_back(image->GetSprite()->Name);
+        return names;
+    }
+};
+
+TEST_F(PlayBlastHintWordingTest, TheHintJoinsTheCommonLevelWordToTheLevelAndShowsTheBlastsIconWhileTheDetailsReadTheirOwnLine) {
+    OpenWithBlasts({{.Level = 2}, {.Name = SpecialAttack::SA_HACK, .Level = 3}});
+    struct Case {
+        SpecialAttack Blast;
+        int32_t Level;
+        const char *Title, *Subtitle, *Description;
+    };
+    for (const Case c : {Case{SpecialAttack::SA_FIREBALL, 2, "Fireball", "Lv. 2", "Deals 4 damage to a card."},
+                         Case{SpecialAttack::SA_HACK, 3, "Hack", "Lv. 3", "Reveals more."}}) {
+        SCOPED_TRACE(c.Title);
+        Blast().SetInputOngoing(std::make_shared<StateServices::PlayBlastInput>(c.Blast, c.Level));
+        Loop().StepSeconds(0.3);
+        auto& parts = Hint().GetParts();
+        EXPECT_EQ(TextOf(parts.Title), c.Title);
+        EXPECT_EQ(TextOf(parts.Subtitle), c.Subtitle);
+        EXPECT_EQ(TextOf(parts.Description), c.Description);
+        ASSERT_TRUE(Library->GetIcon(c.Blast, c.Level));
+        const auto sprites = HintSprites();
+        EXPECT_NE(std::find(sprites.begin(), sprites.end(), Library->GetIcon(c.Blast, c.Level)->Name), sprites.end())
+            << "the hint's blast picture is the level's icon";
+        Blast().SetInputOngoing(nullptr);
+        Loop().StepSeconds(0.3);
+    }
+    DetailsLogic().Show(true);
+    Loop().StepSeconds(0.5);
+    EXPECT_EQ(TextOf(Details().GetParts().LevelText), "Level 2");
+}
+
+// Never in a lobby, and the deck is the script's: the join goes straight to the duel.
+class BlastsScriptLobby final : public Core::Services::Matchmaking::LobbyService {
+public:
+    void Clear() override {}
+    bool IsInLobby() const override { return false; }
+    void Set(const Core::Services::Duel::Models::Protocol::Entities::DuelLobbyState&, Core::Services::Duel::LobbyRole) override {}
+};
+class BlastsScriptDecks final : public Core::Services::Matchmaking::DeckSelectionService {
+public:
+    Platform::Task<std::string> GetOrSelectDeckAsync(Core::Services::Cards::DeckFilters, Platform::CancellationToken) override {
+        co_return "deck-ranked";
+    }
+};
+
+// One of the stand-in's fireball duels on loopback, read from the game socket, under the real duel root,
+// HUD and blasts: the player holds a fireball of the script's level, the rival's cards at (0;0) and (1;0),
+// the player's at (0;1) and a far rival card at (2;2).
+class PlayFireballScriptedDuelTest : public PlayBlastsHudTest {
+protected:
+    static constexpr const char* PLAYER = "standin-player";
+    static constexpr const char* RIVAL = "standin-rival";
+
+    PlayFireballScriptedDuelTest() : PlayBlastsHudTest(true) {
+        auto& c = Container();
+        c.Bind<Core::Services::Matchmaking::DeckSelectionService>().FromInstance(_decks);
+        c.Bind<Core::Services::Matchmaking::LobbyService>().FromInstance(_lobby);
+        c.BindInterfacesAndSelfTo<Core::Services::Pause::PauseService>().AsSingle();
+        c.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>().AsSingle();
+        c.Bind<Core::Services::Duel::DuelNetService>().AsSingle();
+        c.Bind<Core::Scenes::Transition::Lobby::LobbyNetService>().AsSingle();
+        c.Bind<Core::Services::Matchmaking::QueueService>().AsSingle();
+        c.BindInterfacesAndSelfTo<Core::Services::Duel::DuelBootstrapService>().AsSingle();
+        c.BindInterfacesAndSelfTo<Core::Services::Reconnection::ReconnectionService>().AsSingle();
+    }
+    ~PlayFireballScriptedDuelTest() override {
+        Loop().RunUntil([&] { return !Facade().IsReconnecting() && !Nav().IsBusy(); }, 2000);
+    }
+
+    // Signed in as the script's player, the queue joined, the duel root opened on the initialise step,
+    // then the start and the board pushed on the game socket.
+    void Join(const std::string& script) {
+        ASSERT_TRUE(_standin.Duels().Play(script));
+        Start();
+        _network->SetAccessToken("standin-token");
+        Sockets().SetHeader("standin-token");
+        auto user = std::make_shared<Core::Models::UserModel>();
+        user->Uuid = "3f2504e0-4f89-11d3-9a0c-0305e82c3301";
+        user->ProfileId = PLAYER;
+        Users().SetUser(user);
+        BeforeInit();
+        auto api = Sockets().ConnectToApiAwaitable();
+        ASSERT_TRUE(Until([&] { return api.IsCompleted(); }, 500));
+        auto game = Sockets().ConnectToGameAwaitable();
+        ASSERT_TRUE(Until([&] { return game.IsCompleted(); }, 500));
+        ASSERT_TRUE(game.Result());
+        auto join = Container().Resolve<Core::Services::Duel::DuelNetService>().EnterRankedQueueAsync("deck-ranked", {});
+        ASSERT_TRUE(Until([&] { return join.IsCompleted(); }, 500));
+        ASSERT_TRUE(Until([&] { return Status().IsDuelInitialized(); }, 500));
+        ASSERT_TRUE(PushRoot());
+        ASSERT_TRUE(Until([&] { return AllSubScenesLoaded(); }, 200));
+        Loop().StepFrames(2);
+        ASSERT_TRUE(Produce("start"));
+        ASSERT_TRUE(Until([&] { return Status().Start().Value() != nullptr; }, 500));
+        ASSERT_TRUE(Produce("board"));
+        SettleCamera();
+    }
+    // A batch of the script pushed on the game socket, and read.
+    bool Produce(const std::string& batch) {
+        const int32_t last = _standin.Duels().LastNumber();
+        if (!_standin.Duels().Produce(batch)) return false;
+        const int32_t expected = _standin.Duels().LastNumber();
+        return last < expected && Until([&] { return Facade().Numbering() == expected; }, 500);
+    }
+
+    // The bar opened, its first slot pressed, pulled up until the aim begins, then carried onto the cell.
+    void DragFireballTo(int32_t x, int32_t y) {
+        OpenBar();
+        const auto from = ScreenOfSlot(0);
+        Platform::TestInput::PointerDown(0, from);
+        Loop().StepFrames(1);
+        Platform::TestInput::PointerMove(0, from + Platform::Vector2(0.0f, 60.0f));
+        Loop().StepSeconds(1.1);
+        const auto to = ScreenOf(x, y);
+        for (int i = 1; i <= 6; ++i) {
+            Platform::TestInput::PointerMove(0, from + (to - from) * (static_cast<float>(i) / 6.0f));
+            Loop().StepFrames(1);
+        }
+        Loop().StepSeconds(0.3);
+        Platform::TestInput::PointerUp(0, to);
+        Loop().StepFrames(1);
+    }
+    const Standin::ScriptedDuels::Command* LastUse() {
+        const auto& commands = _standin.Duels().Commands();
+        for (auto it = commands.rbegin(); it != commands.rend(); ++it)
+            if (it->Operation == USE_COMMAND) return &*it;
+        return nullptr;
+    }
+    int32_t PowerOf(const char* uuid) {
+        const auto card = Board().GetCard(uuid);
+        return card ? card->CurrentPower() : -1;
+    }
+    // Waits for the fireball's drop sound, then for its edges' pulse half-way.
+    bool UntilImpact(int32_t level) {
+        const std::string drop = "sfx-play-blast-fireball-drop-" + std::to_string(level);
+        if (!Loop().RunUntil([&] { return Sounds.Count(drop) == 1; }, 300)) return false;
+        const double played = *Sounds.FirstTime(drop);
+        Loop().StepSeconds(played + FireballParams().ImpactDuration + FireballParams().EdgesImpactDuration * 0.5 - Platform::Time::TimeSinceStart());
+        return true;
+    }
+
+private:
+    BlastsScriptDecks _decks;
+    BlastsScriptLobby _lobby;
+};
+
+struct FireballDuel {
+    const char* Script;
+    int32_t Level;
+    // The slot's uses shown before and after the answer's count update; unlimited uses show no badge.
+    const char* UsesBefore;
+    const char* UsesAfter;
+    bool BadgeShown;
+    bool UsableAfter;
+    // The cells whose edges pulse when the ball lands on (0;0), and whether the board's pulse too.
+    std::vector<Coordinates> Pulsed;
+    bool BoardPulsed;
+    // The rival cards the answer's board updates burnt down to 1.
+    std::vector<const char*> Burnt;
+};
+
+class PlayFireballLevelScriptedTest : public PlayFireballScriptedDuelTest, public ::testing::WithParamInterface<FireballDuel> {};
+
+TEST_P(PlayFireballLevelScriptedTest, ADragFromTheBarSendsTheStandInAWellFormedFireballAndItsAnswerPlaysIt) {
+    const auto& c = GetParam();
+    Join(c.Script);
+    EXPECT_EQ(TextOf(Slot(0).GetParts().LevelText), std::to_string(c.Level));
+    EXPECT_EQ(TextOf(Slot(0).GetParts().CountText), c.UsesBefore);
+    EXPECT_EQ(Badge(0), c.BadgeShown);
+    const int32_t spared = PowerOf("card-f3");
+    DragFireballTo(0, 0);
+    ASSERT_TRUE(Loop().RunUntil([&] { return _standin.Duels().Count(USE_COMMAND) == 1; }, 300));
+    const auto* use = LastUse();
+    ASSERT_NE(use, nullptr);
+    EXPECT_FALSE(use->Malformed) << use->Reason;
+    EXPECT_TRUE(use->Scripted) << "answered from the script";
+    const auto& input = use->Variables.as_object().at("input").as_object();
+    EXPECT_EQ(input.at("specialAttackName"), "SA_FIREBALL");
+    EXPECT_EQ(input.at("specialAttackLevel"), c.Level);
+    EXPECT_EQ(input.at("phase"), 1);
+    EXPECT_EQ(input.at("duelUuid"), boost::json::value(_standin.Duels().DuelUuid()));
+    EXPECT_EQ(input.at("fireBall"), boost::json::parse(R"({"targetPosition":{"x":0,"y":0}})"));
+
+    // The answer: the ball falls on the corner, its drop sound held back, and the hit cells pulse.
+    ASSERT_TRUE(UntilImpact(c.Level));
+    EXPECT_EQ(DelayOf("sfx-play-blast-fireball-drop-" + std::to_string(c.Level)), std::optional<float>(FireballParams().DropSoundDelay));
+    EXPECT_TRUE(ImpactShown(c.Level));
+    const auto corner = Positions().GetPosition(Coordinates(0, 0));
+    EXPECT_NEAR(BallOf(c.Level).GetImpact()->LocalPosition().x, corner.x, 1e-3f);
+    EXPECT_NEAR(BallOf(c.Level).GetImpact()->LocalPosition().z, corner.z, 1e-3f);
+    EXPECT_EQ(Raised(), c.Pulsed);
+    EXPECT_EQ(BoardHeight() > 0.0f, c.BoardPulsed);
+    EXPECT_EQ(TextOf(Slot(0).GetParts().CountText), c.UsesAfter);
+    EXPECT_EQ(Badge(0), c.BadgeShown);
+    EXPECT_EQ(Greyscale(0), !c.UsableAfter);
+    EXPECT_EQ(TakesHits(0), c.UsableAfter);
+    for (const char* uuid : c.Burnt) EXPECT_EQ(PowerOf(uuid), 1) << uuid;
+    EXPECT_EQ(PowerOf("card-f3"), spared) << "the player's own card is spared";
+    EXPECT_EQ(Logged("Fireball result : success"), 1u);
+    Loop().StepSeconds(2.0);
+    EXPECT_EQ(Raised(), Cells{});
+    EXPECT_FALSE(Ui().AreBlastsVisible().Value());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLevel, PlayFireballLevelScriptedTest,
+                         ::testing::Values(FireballDuel{"fireball-1", 1, "1", "0", true, false, {{0, 0}}, false, {"card-f1"}},
+                                           FireballDuel{"fireball-2", 2, "2", "1", true, true, {{0, 0}, {1, 0}}, false, {"card-f1", "card-f2"}},
+                                           FireballDuel{"fireball-3", 3, "-1", "-1", false, true, {{0, 0}}, true,
+                                                        {"card-f1", "card-f2", "card-f4"}}),
+                         [](const ::testing::TestParamInfo<FireballDuel>& info) { return "Level" + std::to_string(info.param.Level); });
+
+TEST_F(PlayFireballScriptedDuelTest, ASecondFireballTheStandInRefusesBringsTheBarBack) {
+    Join("fireball-2");
+    DragFireballTo(0, 0);
+    ASSERT_TRUE(UntilImpact(2));
+    Loop().StepSeconds(2.0);
+    EXPECT_FALSE(Ui().AreBlastsVisible().Value()) << "a success leaves the bar hidden";
+    const int32_t far = PowerOf("card-f4");
+    DragFireballTo(2, 2);
+    ASSERT_TRUE(Loop().RunUntil([&] { return _standin.Duels().Count(USE_COMMAND) == 2; }, 300));
+    ASSERT_TRUE(Loop().RunUntil([&] { return Ui().AreBlastsVisible().Value(); }, 300));
+    EXPECT_EQ(Logged("Fireball result : failure"), 1u);
+    EXPECT_EQ(Sounds.Count("sfx-play-blast-fireball-drop-2"), 1u) << "the refused one drops nothing";
+    EXPECT_EQ(PowerOf("card-f4"), far);
+    EXPECT_EQ(TextOf(Slot(0).GetParts().CountText), "1");
+}
+
+TEST_F(PlayFireballScriptedDuelTest, TheRivalsFireballPlaysTheSameOnThisClient) {
+    Join("fireball-2");
+    ASSERT_TRUE(Produce("opponent-fireball"));
+    ASSERT_TRUE(UntilImpact(2));
+    EXPECT_TRUE(ImpactShown(2));
+    const auto cell = Positions().GetPosition(Coordinates(0, 1));
+    EXPECT_NEAR(BallOf(2).GetImpact()->LocalPosition().x, cell.x, 1e-3f);
+    EXPECT_NEAR(BallOf(2).GetImpact()->LocalPosition().z, cell.z, 1e-3f);
+    // The cells are judged by this player's control, whoever threw it.
+    EXPECT_EQ(Raised(), (Cells{{0, 0}, {0, 1}}));
+    EXPECT_EQ(PowerOf("card-f3"), 1);
+    const auto rival = Blast().Opponent().Value();
+    ASSERT_TRUE(rival && rival->GetIndex(0));
+    EXPECT_EQ(rival->GetIndex(0)->Count, 0) << "the rival's uses fell to 0";
+    EXPECT_EQ(_standin.Duels().Count(USE_COMMAND), 0u);
+}
+
+TEST_F(PlayFireballScriptedDuelTest, AScriptedMageRuneDropsTheLevelTwoBallOnItsCellAlone) {
+    Join("fireball-1");
+    ASSERT_TRUE(Produce("mage-rune"));
+    ASSERT_TRUE(UntilImpact(2));
+    EXPECT_TRUE(ImpactShown(2));
+    EXPECT_FALSE(BallShown(1));
+    EXPECT_EQ(Raised(), (Cells{{2, 2}}));
+    EXPECT_EQ(PowerOf("card-f4"), 1);
+    EXPECT_EQ(TextOf(Slot(0).GetParts().CountText), "1") << "a rune uses no blast";
+}
+
 
 // The HUD drawn off-screen with the bar open, then the details over it.
 class PlayBlastsHudRenderTest : public PlayBlastsHudTest {

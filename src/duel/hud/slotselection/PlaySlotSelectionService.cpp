@@ -17,6 +17,7 @@
 #include "duel/scene/services/PlaySwapTurnService.h"
 #include "duel/scene/services/PlayTotemsService.h"
 #include "platform/app/Input.h"
+#include "platform/loop/Time.h"
 #include "platform/task/Awaiters.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::Helpers::SlotSelection {
@@ -160,7 +161,10 @@ Platform::Task<std::optional<PlaySlotSelectionService::Coordinates>> PlaySlotSel
     const Platform::CancellationToken token = _selectionToken->Token();
     bool isCanceled = false;
     try {
-        auto released = Platform::WaitUntil([] { return Platform::Input::GetMouseButtonUp(0); }, token);
+        // From the next frame on: a click's own release, in the frame that started the selection, must not end it.
+        const int64_t started = Platform::Time::FrameCount();
+        auto released = Platform::WaitUntil(
+            [started] { return Platform::Time::FrameCount() > started && Platform::Input::GetMouseButtonUp(0); }, token);
         co_await std::move(released);
     } catch (const Platform::OperationCanceledException&) {
         isCanceled = true;

@@ -81,12 +81,6 @@ Button& KeyButton(const std::string& name, Transform& parent, Vector2 position, 
     return rect.GetGameObject().AddComponent<Button>();
 }
 
-Button& SignButton(const std::string& name, Transform& parent, Vector2 position, Vector2 size, const std::string& sign) {
-    RectTransform& rect = Painted(name, parent, position, size, KEY);
-    Still(E::Label("Label", rect, {0, 0}, {size.x - 8, size.y - 8}, 30, INK)).SetText(sign);
-    return rect.GetGameObject().AddComponent<Button>();
-}
-
 // One counter of the box: what is counted (a sign), the count and its completion mark.
 void Counter(const std::string& name, RectTransform& flags, float y, const std::string& sign, Handle<Text>& count,
              Handle<RectTransform>& complete) {
@@ -163,20 +157,6 @@ void BuildGrid(RectTransform& canvas, NewCollectionProductsController::Parts& pa
     parts.NoCardsFoundRect = &none;
 }
 
-UI::NewCollectionGeneralRollingMenuUIController& BuildRollingMenu(Transform& parent) {
-    RectTransform& root = E::Box("GeneralRollingMenu", parent, {860, -300}, {140, 300});
-    Button& open = SignButton("OpenRollingMenuButton", root, {0, -110}, {90, 80}, "\u2261");
-    RectTransform& container = Painted("Container", root, {0, 50}, {120, 200}, PANEL);
-    container.GetComponent<Image>()->SetRaycastTarget(false);
-    Button& sa = KeyButton("SaButton", container, {0, 45}, {110, 80}, "collection/menus/sa");
-    Button& shred = SignButton("ShredButton", container, {0, -45}, {110, 80}, "\u2702");
-    container.GetGameObject().SetActive(false);
-    auto& menu = root.GetGameObject().AddComponent<UI::NewCollectionGeneralRollingMenuUIController>();
-    menu.SetMenuParts({Handle<Button>(&open), Handle<GameObject>(&container.GetGameObject())});
-    menu.SetParts({Handle<Button>(&sa), Handle<Button>(&shred), Handle<GameObject>(&root.GetGameObject())});
-    return menu;
-}
-
 void Build(SceneBuildContext& context) {
     context.SetParentScene(std::string(C::NEW_COLLECTION_ROOT_SCENE));
     RectTransform& canvas = E::CanvasRoot(context, std::string(NewCollectionProductsScene::CANVAS), Context::CanvasOrder::MAIN_SCENES);
@@ -186,7 +166,7 @@ void Build(SceneBuildContext& context) {
     parts.CanvasContainer = &container;
     BuildSet(container, parts);
     BuildGrid(container, parts);
-    auto& menu = BuildRollingMenu(container);
+    auto& menu = UI::NewCollectionGeneralRollingMenuUIController::Build(container);
     auto& controller = canvas.GetGameObject().AddComponent<NewCollectionProductsController>();
     controller.SetParts(std::move(parts));
     context.SetInstaller(Injection::BaseLocalInstaller::AsSceneInstaller(std::make_shared<NewCollectionProductsInstaller>(

@@ -217,20 +217,6 @@ Common::ToggleSwitch& BuildModeSwitch(Transform& parent, Vector2 position) {
     return toggle;
 }
 
-UI::NewCollectionGeneralRollingMenuUIController& BuildRollingMenu(Transform& parent) {
-    RectTransform& root = E::Box("GeneralRollingMenu", parent, {860, -300}, {140, 300});
-    Button& open = SignButton("OpenRollingMenuButton", root, {0, -110}, {90, 80}, "\u2261");
-    RectTransform& container = Painted("Container", root, {0, 50}, {120, 200}, PANEL);
-    container.GetComponent<Image>()->SetRaycastTarget(false);
-    Button& sa = KeyButton("SaButton", container, {0, 45}, {110, 80}, "collection/menus/sa");
-    Button& shred = SignButton("ShredButton", container, {0, -45}, {110, 80}, "\u2702");
-    container.GetGameObject().SetActive(false);
-    auto& menu = root.GetGameObject().AddComponent<UI::NewCollectionGeneralRollingMenuUIController>();
-    menu.SetMenuParts({Handle<Button>(&open), Handle<GameObject>(&container.GetGameObject())});
-    menu.SetParts({Handle<Button>(&sa), Handle<Button>(&shred), Handle<GameObject>(&root.GetGameObject())});
-    return menu;
-}
-
 void Build(SceneBuildContext& context) {
     context.SetParentScene(std::string(C::NEW_COLLECTION_ROOT_SCENE));
     RectTransform& canvas = E::CanvasRoot(context, std::string(NewCollectionSetsScene::CANVAS), Context::CanvasOrder::MAIN_SCENES);
@@ -314,7 +300,7 @@ void Build(SceneBuildContext& context) {
     none.GetGameObject().SetActive(false);
     parts.CollectionNoCardsFoundRect = &none;
 
-    auto& menu = BuildRollingMenu(canvas);
+    auto& menu = UI::NewCollectionGeneralRollingMenuUIController::Build(canvas);
     auto& controller = canvas.GetGameObject().AddComponent<NewCollectionSetsController>();
     controller.SetParts(std::move(parts));
     context.SetInstaller(Injection::BaseLocalInstaller::AsSceneInstaller(std::make_shared<NewCollectionSetsInstaller>(

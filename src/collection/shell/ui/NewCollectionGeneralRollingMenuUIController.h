@@ -20,6 +20,10 @@ public:
     void SetParts(Parts parts) { _parts = std::move(parts); }
     const Parts& GetParts() const { return _parts; }
 
+    // The menu as the set list and a set's products place it, at their lower right: the open button under a
+    // hidden column of the blast and shred buttons.
+    static NewCollectionGeneralRollingMenuUIController& Build(Platform::Transform& parent);
+
     NewCollectionGeneralRollingMenuUIController() = default;
     NewCollectionGeneralRollingMenuUIController(const NewCollectionGeneralRollingMenuUIController& other)
         : NewCollectionBaseRollingMenu(other), _parts(other._parts) {}

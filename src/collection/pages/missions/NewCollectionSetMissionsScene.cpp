@@ -7,6 +7,7 @@
 #include "collection/pages/missions/NewCollectionMissionRewardWidget.h"
 #include "collection/pages/missions/NewCollectionMissionsUIController.h"
 #include "collection/shell/NewCollectionConsts.h"
+#include "collection/shell/ui/NewCollectionPageElements.h"
 #include "missions/rewards/NewRewardWidget.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
@@ -29,25 +30,20 @@ using C = NewCollectionConsts;
 
 namespace SetMissionsSceneLayout {
 
+using namespace NewCollection::PageElements;
+
 constexpr Color PANEL{0.11f, 0.14f, 0.20f, 1.0f};
 constexpr Color BOX_FRAME{0.18f, 0.21f, 0.30f, 1.0f};
-constexpr Color KEY{0.22f, 0.46f, 0.62f, 1.0f};
 constexpr Color FIELD{0.08f, 0.09f, 0.13f, 1.0f};
 constexpr Color TRACK{0.20f, 0.23f, 0.30f, 1.0f};
 constexpr Color GLOW{0.95f, 0.78f, 0.30f, 1.0f};
 constexpr Color CLAIMED{0.30f, 0.80f, 0.45f, 1.0f};
-constexpr Color INK{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr Color SOFT{0.60f, 0.64f, 0.72f, 1.0f};
 constexpr Color CLEAR{0, 0, 0, 0};
 constexpr Color BADGE{0.50f, 0.54f, 0.62f, 1.0f};
 constexpr Vector2 STEP{1000, 120};
 // How far a step's content sits off the track, one side or the other.
 constexpr int STEP_OFFSET = 600;
-
-Text& Still(Text& text) {
-    text.SetRaycastTarget(false);
-    return text;
-}
 
 Text& Authored(Text& text, std::string key) { return Services::Localization::Localizable::Author(text, std::move(key)); }
 
@@ -58,22 +54,9 @@ RectTransform& Painted(const std::string& name, Transform& parent, Vector2 posit
     return rect;
 }
 
-RectTransform& Mark(const std::string& name, Transform& parent, Vector2 position, Vector2 size, Color color) {
-    RectTransform& rect = Painted(name, parent, position, size, color);
-    rect.GetGameObject().SetActive(false);
-    return rect;
-}
-
+// The set missions' keys take a smaller label than the other pages'.
 Button& KeyButton(const std::string& name, Transform& parent, Vector2 position, Vector2 size, std::string key, float fontSize = 26) {
-    RectTransform& rect = E::Box(name, parent, position, size);
-    E::Paint(rect, KEY);
-    Authored(Still(E::Label("Label", rect, {0, 0}, {size.x - 16, size.y - 8}, fontSize, INK)), std::move(key));
-    return rect.GetGameObject().AddComponent<Button>();
-}
-
-RectTransform& StretchIn(const std::string& name, Transform& parent) {
-    RectTransform& rect = E::Stretch(name, parent);
-    return rect;
+    return PageElements::KeyButton(name, parent, position, size, std::move(key), fontSize);
 }
 
 // One counter row: what is counted (a sign), the count and its check mark.
@@ -120,7 +103,7 @@ NewCollectionMissionRewardWidget& BuildStep(Transform& parent) {
     parts.CompletedIcon = &Mark("CompletedIcon", root, {0, 0}, {44, 44}, INK);
     parts.ClaimedContainer = &Mark("ClaimedContainer", root, {0, 0}, {24, 24}, CLAIMED);
 
-    RectTransform& content = StretchIn("Content", root);
+    RectTransform& content = E::Stretch("Content", root);
     auto& layout = content.GetGameObject().AddComponent<HorizontalLayoutGroup>();
     layout.SetPadding({STEP_OFFSET, 0, 0, 0});
     layout.SetSpacing(16);

@@ -8,6 +8,7 @@
 #include "collection/pages/products/NewCollectionProductsController.h"
 #include "collection/pages/products/NewCollectionProductsInstaller.h"
 #include "collection/shell/NewCollectionConsts.h"
+#include "collection/shell/ui/NewCollectionPageElements.h"
 #include "collection/shell/ui/NewCollectionGeneralRollingMenuUIController.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
@@ -31,39 +32,21 @@ using C = NewCollectionConsts;
 
 namespace ProductsSceneLayout {
 
+using namespace NewCollection::PageElements;
+
 constexpr Color PANEL{0.11f, 0.14f, 0.20f, 1.0f};
 constexpr Color BOX_FRAME{0.18f, 0.21f, 0.30f, 1.0f};
-constexpr Color KEY{0.22f, 0.46f, 0.62f, 1.0f};
 constexpr Color FIELD{0.08f, 0.09f, 0.13f, 1.0f};
 constexpr Color GLOW{0.95f, 0.78f, 0.30f, 1.0f};
 constexpr Color CLAIM{0.93f, 0.30f, 0.25f, 1.0f};
 constexpr Color CHECK{0.30f, 0.80f, 0.45f, 1.0f};
-constexpr Color INK{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr Color SOFT{0.60f, 0.64f, 0.72f, 1.0f};
 constexpr Color CLEAR{0, 0, 0, 0};
 constexpr float SET_WIDTH = 420;
 constexpr Vector2 CELL{168, 280};
 constexpr int COLUMNS = 6;
 
-Text& Still(Text& text) {
-    text.SetRaycastTarget(false);
-    return text;
-}
-
 Text& Authored(Text& text, std::string key) { return Services::Localization::Localizable::Author(text, std::move(key)); }
-
-RectTransform& Painted(const std::string& name, Transform& parent, Vector2 position, Vector2 size, Color color) {
-    RectTransform& rect = E::Box(name, parent, position, size);
-    E::Paint(rect, color);
-    return rect;
-}
-
-RectTransform& Mark(const std::string& name, Transform& parent, Vector2 position, Vector2 size, Color color) {
-    RectTransform& rect = Painted(name, parent, position, size, color);
-    rect.GetComponent<Image>()->SetRaycastTarget(false);
-    rect.GetGameObject().SetActive(false);
-    return rect;
-}
 
 // Hangs from the top of its parent, so a parent that changes height keeps it in place.
 RectTransform& FromTop(RectTransform& rect, float top) {
@@ -73,12 +56,6 @@ RectTransform& FromTop(RectTransform& rect, float top) {
     rect.SetAnchoredPosition({rect.AnchoredPosition().x, -top});
     rect.SetSizeDelta(size);
     return rect;
-}
-
-Button& KeyButton(const std::string& name, Transform& parent, Vector2 position, Vector2 size, std::string key) {
-    RectTransform& rect = Painted(name, parent, position, size, KEY);
-    Authored(Still(E::Label("Label", rect, {0, 0}, {size.x - 16, size.y - 8}, 28, INK)), std::move(key));
-    return rect.GetGameObject().AddComponent<Button>();
 }
 
 // One counter of the box: what is counted (a sign), the count and its completion mark.

@@ -10,6 +10,7 @@
 #include "collection/pages/sets/NewCollectionSetsInstaller.h"
 #include "collection/pages/sets/SetWidget.h"
 #include "collection/shell/NewCollectionConsts.h"
+#include "collection/shell/ui/NewCollectionPageElements.h"
 #include "collection/shell/ui/NewCollectionGeneralRollingMenuUIController.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
@@ -43,16 +44,16 @@ using C = NewCollectionConsts;
 
 namespace SetsSceneLayout {
 
+using namespace NewCollection::PageElements;
+
 namespace Json = Utils::Json;
 
 constexpr Color PANEL{0.11f, 0.14f, 0.20f, 1.0f};
 constexpr Color BOX_FRAME{0.18f, 0.21f, 0.30f, 1.0f};
-constexpr Color KEY{0.22f, 0.46f, 0.62f, 1.0f};
 constexpr Color FIELD{0.08f, 0.09f, 0.13f, 1.0f};
 constexpr Color GLOW{0.95f, 0.78f, 0.30f, 1.0f};
 constexpr Color CLAIM{0.93f, 0.30f, 0.25f, 1.0f};
 constexpr Color CHECK{0.30f, 0.80f, 0.45f, 1.0f};
-constexpr Color INK{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr Color SOFT{0.60f, 0.64f, 0.72f, 1.0f};
 constexpr Color CLEAR{0, 0, 0, 0};
 constexpr Vector2 SET_WIDGET{380, 600};
@@ -114,37 +115,7 @@ void ApplyAnimatorRecord(Animator& animator) {
     for (const auto& event : record->Events) animator.AddEvent(event.State, event.Time, event.Function);
 }
 
-Text& Still(Text& text) {
-    text.SetRaycastTarget(false);
-    return text;
-}
-
 Text& Authored(Text& text, std::string key) { return Services::Localization::Localizable::Author(text, std::move(key)); }
-
-RectTransform& Painted(const std::string& name, Transform& parent, Vector2 position, Vector2 size, Color color) {
-    RectTransform& rect = E::Box(name, parent, position, size);
-    E::Paint(rect, color);
-    return rect;
-}
-
-RectTransform& Mark(const std::string& name, Transform& parent, Vector2 position, Vector2 size, Color color) {
-    RectTransform& rect = Painted(name, parent, position, size, color);
-    rect.GetComponent<Image>()->SetRaycastTarget(false);
-    rect.GetGameObject().SetActive(false);
-    return rect;
-}
-
-Button& KeyButton(const std::string& name, Transform& parent, Vector2 position, Vector2 size, std::string key) {
-    RectTransform& rect = Painted(name, parent, position, size, KEY);
-    Authored(Still(E::Label("Label", rect, {0, 0}, {size.x - 16, size.y - 8}, 28, INK)), std::move(key));
-    return rect.GetGameObject().AddComponent<Button>();
-}
-
-Button& SignButton(const std::string& name, Transform& parent, Vector2 position, Vector2 size, const std::string& sign) {
-    RectTransform& rect = Painted(name, parent, position, size, KEY);
-    Still(E::Label("Label", rect, {0, 0}, {size.x - 8, size.y - 8}, 30, INK)).SetText(sign);
-    return rect.GetGameObject().AddComponent<Button>();
-}
 
 // One progress row of the normal box: what is counted (a sign), the count, its checkmark and its marker.
 void ProgressRow(const std::string& name, RectTransform& box, float y, const std::string& sign, Handle<Text>& count,

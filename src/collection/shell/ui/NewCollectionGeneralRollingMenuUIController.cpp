@@ -1,16 +1,12 @@
 #include "collection/shell/ui/NewCollectionGeneralRollingMenuUIController.h"
 
-#include <string>
-#include <utility>
-
+#include "collection/shell/ui/NewCollectionPageElements.h"
 #include "overlays/common/OverlayElements.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ReferenceMap.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
-#include "shell/localization/Localizable.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::UI {
 
@@ -20,35 +16,18 @@ using namespace Platform;
 using E = Context::OverlayElements;
 
 constexpr Color PANEL{0.11f, 0.14f, 0.20f, 1.0f};
-constexpr Color KEY{0.22f, 0.46f, 0.62f, 1.0f};
-constexpr Color INK{0.95f, 0.95f, 0.95f, 1.0f};
-
-// A painted key with its centred label: a text key's label is localised, a sign's is drawn as given.
-Button& MenuKey(const std::string& name, Transform& parent, Vector2 position, Vector2 size, const char* textKey,
-                const std::string& sign = {}) {
-    RectTransform& rect = E::Box(name, parent, position, size);
-    E::Paint(rect, KEY);
-    Text& label = textKey ? E::Label("Label", rect, {0, 0}, {size.x - 16, size.y - 8}, 28, INK)
-                          : E::Label("Label", rect, {0, 0}, {size.x - 8, size.y - 8}, 30, INK);
-    label.SetRaycastTarget(false);
-    if (textKey)
-        Services::Localization::Localizable::Author(label, textKey);
-    else
-        label.SetText(sign);
-    return rect.GetGameObject().AddComponent<Button>();
-}
 
 }  // namespace RollingMenuLayout
 
 NewCollectionGeneralRollingMenuUIController& NewCollectionGeneralRollingMenuUIController::Build(Platform::Transform& parent) {
     using namespace RollingMenuLayout;
+    using namespace PageElements;
     RectTransform& root = E::Box("GeneralRollingMenu", parent, {860, -300}, {140, 300});
-    Button& open = MenuKey("OpenRollingMenuButton", root, {0, -110}, {90, 80}, nullptr, "\u2261");
-    RectTransform& container = E::Box("Container", root, {0, 50}, {120, 200});
-    E::Paint(container, PANEL);
+    Button& open = SignButton("OpenRollingMenuButton", root, {0, -110}, {90, 80}, "\u2261");
+    RectTransform& container = Painted("Container", root, {0, 50}, {120, 200}, PANEL);
     container.GetComponent<Image>()->SetRaycastTarget(false);
-    Button& sa = MenuKey("SaButton", container, {0, 45}, {110, 80}, "collection/menus/sa");
-    Button& shred = MenuKey("ShredButton", container, {0, -45}, {110, 80}, nullptr, "\u2702");
+    Button& sa = KeyButton("SaButton", container, {0, 45}, {110, 80}, "collection/menus/sa");
+    Button& shred = SignButton("ShredButton", container, {0, -45}, {110, 80}, "\u2702");
     container.GetGameObject().SetActive(false);
     auto& menu = root.GetGameObject().AddComponent<NewCollectionGeneralRollingMenuUIController>();
     menu.SetMenuParts({Handle<Button>(&open), Handle<GameObject>(&container.GetGameObject())});

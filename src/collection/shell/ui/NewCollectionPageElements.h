@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
+
+namespace VMR::Platform {
+class Button;
+class RectTransform;
+class Text;
+class Transform;
+}  // namespace VMR::Platform
+
+// The small parts the collection's pages build in code, in their shared look.
+namespace VMR::Core::Scenes::Main::NewCollection::PageElements {
+
+inline constexpr Platform::Color KEY{0.22f, 0.46f, 0.62f, 1.0f};
+inline constexpr Platform::Color INK{0.95f, 0.95f, 0.95f, 1.0f};
+
+// A text the pointer goes through.
+Platform::Text& Still(Platform::Text& text);
+Platform::RectTransform& Painted(const std::string& name, Platform::Transform& parent, Platform::Vector2 position,
+                                 Platform::Vector2 size, Platform::Color color);
+// A painted part the pointer goes through, hidden until shown.
+Platform::RectTransform& Mark(const std::string& name, Platform::Transform& parent, Platform::Vector2 position,
+                              Platform::Vector2 size, Platform::Color color);
+// A key whose label is the translation of a text key.
+Platform::Button& KeyButton(const std::string& name, Platform::Transform& parent, Platform::Vector2 position,
+                            Platform::Vector2 size, std::string key, float fontSize = 28);
+// A key whose label is a sign, drawn as given.
+Platform::Button& SignButton(const std::string& name, Platform::Transform& parent, Platform::Vector2 position,
+                             Platform::Vector2 size, const std::string& sign);
+
+}  // namespace VMR::Core::Scenes::Main::NewCollection::PageElements

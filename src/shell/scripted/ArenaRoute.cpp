@@ -41,9 +41,8 @@ const RouteSteps STEPS{ArenaRoute::LOG, ArenaRoute::WAIT_SECONDS};
 
 template <class T>
 T* FromDashboard() {
-    Engine* engine = Engine::TryCurrent();
-    Scene* scene = engine ? engine->Scenes().GetSceneByName(DashboardV2Scene::NAME) : nullptr;
-    DiContainer* container = scene && scene->IsLoaded() ? scene->Container() : nullptr;
+    Scene* scene = RouteSteps::LoadedScene(DashboardV2Scene::NAME);
+    DiContainer* container = scene ? scene->Container() : nullptr;
     return container ? container->TryResolve<T>() : nullptr;
 }
 
@@ -74,12 +73,6 @@ bool FightReady() {
     GameObject* fight = RouteSteps::Find(DashboardV2Scene::NAME, FIGHT_BUTTON);
     auto* button = fight ? fight->GetComponent<Button>() : nullptr;
     return button && button->IsInteractable() && RouteSteps::Visible(DashboardV2Scene::NAME, FIGHT_BUTTON);
-}
-
-bool VersusLoaded() {
-    Engine* engine = Engine::TryCurrent();
-    Scene* scene = engine ? engine->Scenes().GetSceneByName(VERSUS_SCENE) : nullptr;
-    return scene && scene->IsLoaded();
 }
 
 GameObject* VisibleOn(std::string_view scene, const char* path) { return RouteSteps::Visible(scene, path) ? RouteSteps::Find(scene, path) : nullptr; }
@@ -120,7 +113,7 @@ Task<bool> ArenaRoute::FightAsync(DiContainer& container) {
     std::function<bool()> fightReady = Steps::FightReady;
     if (!co_await Steps::STEPS.TapUntilAsync(deck, "the arena's first deck", fightReady, "the Fight button")) co_return false;
     std::function<GameObject*()> fight = [dashboard] { return Steps::VisibleOn(dashboard, Steps::FIGHT_BUTTON); };
-    std::function<bool()> versus = Steps::VersusLoaded;
+    std::function<bool()> versus = [] { return RouteSteps::LoadedScene(Steps::VERSUS_SCENE) != nullptr; };
     if (!co_await Steps::STEPS.TapUntilAsync(fight, "the Fight button", versus, "the versus search")) co_return false;
     Log::Info("the versus overlay searches for an opponent", LOG);
     co_return true;
@@ -134,7 +127,7 @@ Task<> ArenaRoute::WalkAsync(DiContainer& container) {
     co_await RouteSteps::PauseAsync(Steps::SHOW_SECONDS);
 
     std::function<GameObject*()> quit = [] { return Steps::VisibleOn("LayoutScene", Steps::QUIT_BUTTON); };
-    std::function<bool()> gone = [settled] { return !Steps::VersusLoaded() && settled(); };
+    std::function<bool()> gone = [settled] { return !RouteSteps::LoadedScene(Steps::VERSUS_SCENE) && settled(); };
     if (!co_await Steps::STEPS.TapUntilAsync(quit, "the quit footer", gone, "the dashboard")) co_return;
     Log::Info("back on the dashboard from the versus search", LOG);
 }

@@ -67,15 +67,9 @@ constexpr float HAND_CARD_HEIGHT = 3.15f;
 constexpr size_t MULLIGAN_MARKS = 2;
 const RouteSteps STEPS{DuelScript::LOG, DuelScript::WAIT_SECONDS};
 
-Scene* Loaded(std::string_view name) {
-    Engine* engine = Engine::TryCurrent();
-    Scene* scene = engine ? engine->Scenes().GetSceneByName(name) : nullptr;
-    return scene && scene->IsLoaded() ? scene : nullptr;
-}
-
 template <class T>
 T* From(std::string_view scene) {
-    Scene* loaded = Loaded(scene);
+    Scene* loaded = RouteSteps::LoadedScene(scene);
     DiContainer* container = loaded ? loaded->Container() : nullptr;
     return container ? container->TryResolve<T>() : nullptr;
 }
@@ -96,7 +90,7 @@ std::optional<Vector2> ScreenOf(Vector3 world) {
 }
 
 GameObject* FindUnder(std::string_view scene, std::string_view path, bool byName) {
-    Scene* loaded = Loaded(scene);
+    Scene* loaded = RouteSteps::LoadedScene(scene);
     if (!loaded) return nullptr;
     for (GameObject* root : loaded->GetRootGameObjects()) {
         GameObject* found = byName ? UiTreeQuery::FindByName(*root, path, false) : UiTreeQuery::FindByPath(*root, path);
@@ -324,7 +318,7 @@ Task<bool> DuelScript::PlayAsync(DiContainer& application) {
         Log::Error("no duel services to play with", LOG);
         co_return false;
     }
-    std::function<bool()> screen = [] { return Steps::Loaded(Steps::LAST_SUB_SCENE) != nullptr; };
+    std::function<bool()> screen = [] { return RouteSteps::LoadedScene(Steps::LAST_SUB_SCENE) != nullptr; };
     if (!co_await Steps::STEPS.WaitForAsync(screen, "the duel screen")) co_return false;
     Log::Info("the duel screen shows", LOG);
     std::function<bool()> opened = [status] { return status->Mulligan().Value() != nullptr || status->IsDuelStarted(); };
@@ -360,7 +354,7 @@ Task<bool> DuelScript::PlayAsync(DiContainer& application) {
     }
     const auto end = status->End().Value();
     Log::Info("the end step: " + (end ? Utils::Json::NameOrNumber(end->Result) + " by " + Utils::Json::NameOrNumber(end->WinType) : std::string("none")), LOG);
-    std::function<bool()> ending = [] { return Steps::Loaded(Steps::END_SCENE) != nullptr; };
+    std::function<bool()> ending = [] { return RouteSteps::LoadedScene(Steps::END_SCENE) != nullptr; };
     if (!co_await Steps::STEPS.WaitForAsync(ending, "the end scene")) co_return false;
     std::function<bool()> result = [status] { return status->Result().Value() != nullptr; };
     if (!co_await Steps::STEPS.WaitForAsync(result, "the duel's result")) co_return false;

@@ -31,12 +31,6 @@ namespace SetsRouteSteps {
 
 const RouteSteps STEPS{SetsRoute::LOG, SetsRoute::WAIT_SECONDS};
 
-Scene* LoadedScene(std::string_view name) {
-    Engine* engine = Engine::TryCurrent();
-    Scene* scene = engine ? engine->Scenes().GetSceneByName(name) : nullptr;
-    return scene && scene->IsLoaded() ? scene : nullptr;
-}
-
 // The normal box of the first set shown.
 GameObject* FirstSetBox() {
     const std::string row = std::string(Scenes::Main::NewCollection::Branches::Sets::NewCollectionSetsScene::CANVAS) +
@@ -80,9 +74,9 @@ Task<> SetsRoute::WalkAsync(DiContainer& container) {
     if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::FirstSetBox() != nullptr; }, "the sets screen's boxes")) co_return;
     Log::Info("the sets screen shows its boxes", LOG);
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
-    const auto productsShown = [] { return Steps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_PRODUCTS_SCENE) != nullptr; };
+    const auto productsShown = [] { return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_PRODUCTS_SCENE) != nullptr; };
     if (!co_await Steps::STEPS.TapUntilAsync(Steps::FirstSetBox, "the first set's box", productsShown, "the set's card designs")) co_return;
-    Scene* root = Steps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE);
+    Scene* root = RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE);
     auto* products = root && root->Container() ? root->Container()->TryResolve<Scenes::Main::NewCollection::NewCollectionProductsService>() : nullptr;
     auto* branches = root && root->Container() ? root->Container()->TryResolve<Scenes::Main::NewCollection::NewCollectionNavigationService>() : nullptr;
     if (!products || !branches) {
@@ -97,10 +91,10 @@ Task<> SetsRoute::WalkAsync(DiContainer& container) {
     Log::Info("the set's card designs are shown", LOG);
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     // Into the set missions and back, as their quit does.
-    const auto missionsShown = [] { return Steps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_MISSIONS_SCENE) != nullptr; };
+    const auto missionsShown = [] { return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_MISSIONS_SCENE) != nullptr; };
     if (!co_await Steps::STEPS.TapUntilAsync(Steps::MissionButton, "the set missions button", missionsShown, "the set missions")) co_return;
     const auto stepsShown = [] {
-        Scene* scene = Steps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_MISSIONS_SCENE);
+        Scene* scene = RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_MISSIONS_SCENE);
         auto* view = scene && scene->Container() ? scene->Container()->TryResolve<Scenes::Main::NewCollection::Missions::NewCollectionMissionsUIController>()
                                                  : nullptr;
         if (!view || view->Widgets().size() < 2) return false;

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "OffscreenWorld.h"
 #include "OverlayWorld.h"
 #include "overlays/background/BackgroundPanelController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/ContentSizeFitter.h"
 
 using namespace VMR;
@@ -47,6 +50,32 @@ TEST_F(BackgroundPanelTest, BothPanelsFillWhatTheMiddleColumnLeavesOnEveryResize
     Loop.StepFrames(2);
     const auto& left = dynamic_cast<const RectTransform&>(Get("BackgroundScene", "BackgroundCanvas/LeftPanel").GetTransform());
     EXPECT_NEAR(left.Size().x, 0.5144f * 1080, 1.0f);
+}
+
+class BackgroundPanelDrawTest : public Tests::Overlays::OffscreenWorld<Tests::Overlays::OverlayWorld, 1920, 1080> {};
+
+TEST_F(BackgroundPanelDrawTest, ThePanelsShowBesideTheMiddleColumnAndUnderA3DView) {
+    Start({"Scenes/Context/BackgroundScene.scene"});
+    // The main scene's full-screen button would cover everything.
+    Get(MAIN, "MainCanvas").SetActive(false);
+    Loop.StepFrames(2);
+    // The panel's own colour at the left edge, the clear colour in the middle column.
+    const auto side = At(Frame(), 40, 540);
+    EXPECT_EQ(side, (RgbaImage::Pixel{18, 20, 33, 255}));
+    EXPECT_EQ(At(Frame(), 960, 540), (RgbaImage::Pixel{0, 0, 0, 255}));
+
+    // A 3D view of the whole screen, as the duel's board is, covers the panels instead of being cut by them.
+    GameObject& object = GameObject::Create("WorldCamera");
+    auto& camera = object.AddComponent<Camera>();
+    camera.ClearFlags = CameraClearFlags::SolidColor;
+    camera.BackgroundColor = Color(1.0f, 0.0f, 0.0f, 1.0f);
+    const RgbaImage world = Frame();
+    EXPECT_EQ(At(world, 40, 540), (RgbaImage::Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(At(world, 1880, 540), (RgbaImage::Pixel{255, 0, 0, 255}));
+
+    Destroy(object);
+    Loop.Step();
+    EXPECT_EQ(At(Frame(), 40, 540), side);
 }
 
 }  // namespace

@@ -215,11 +215,14 @@ TEST_F(PlayHudScriptedDuelTest, TheSecondEmoteIsSentAndItsRelayShowsThePlayersBu
 TEST_F(PlayHudScriptedDuelTest, WithOpponentsMutedTheRelayedEmoteShowsNoBubble) {
     Join("logs");
     Persistance().Set(Core::Systems::Persistance::AccountSettings::MuteOpponents, true, true);
+    int relayed = 0;
+    auto supplements = Facade().SupplementEvent().Subscribe([&](const Core::Services::Duel::DuelFacade::SupplementPtr&) { ++relayed; });
     SendEmote(0);
-    ASSERT_TRUE(Until([&] { return Sent("DuelSendEmote") == 1u && !Ui().AreEmotesVisible().Value(); }, 300));
+    ASSERT_TRUE(Until([&] { return relayed == 1 && !Ui().AreEmotesVisible().Value(); }, 300));
     EXPECT_EQ(SentEmote(), "emote-01");
     Loop().StepSeconds(0.5);
     EXPECT_FALSE(PlayerBubbleShown());
+    supplements.Dispose();
 }
 
 // Each kind the log writes, as the stand-in sends it: one line per action in the order applied, and an

@@ -3,6 +3,7 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <functional>
 
@@ -79,6 +80,11 @@ private:
     Task<WebSocketResult> _connect;
     Task<> _reading;
 };
+
+std::string FieldOfOperation(std::string operation) {
+    operation[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(operation[0])));
+    return operation;
+}
 
 class ScriptedDuelsTest : public NetTest {
 protected:
@@ -293,6 +299,54 @@ TEST_F(ScriptedDuelsTest, HooksShapeWhatTheSocketCarries) {
         EXPECT_EQ(Numbers(Duels().Pushed().end() - static_cast<long>(c.Socket.size()), Duels().Pushed().end()), c.Socket) << c.Name;
         EXPECT_EQ(NumbersOf(Duels().History("standin-player")), (Numbers{1, 2, 3, 4, 5, 6, 7, 8})) << c.Name;
     }
+}
+
+// "logs" holds no answer for either: the emote goes to both players, each seeing whose it is, and the
+// surrender's end step follows on the socket, after which the duel takes no command.
+TEST_F(ScriptedDuelsTest, PastItsScriptAnEmoteIsRelayedToBothPlayersAndASurrenderEndsTheDuelInADefeat) {
+    ASSERT_TRUE(Duels().Play("logs"));
+    Duels().SetPlayer("rival-token", "standin-rival");
+    auto* rival = Connect("rival-token");
+    auto* socket = Connect();
+    EXPECT_EQ(Answer(Game("MatchmakingEnterRankedQueue", {{"input", {{"deckUuid", "deck-1"}}}}), "matchmakingEnterRankedQueue"),
+              (json::object{{"success", true}}));
+    ASSERT_TRUE(Until([&] { return socket->Messages.size() == 1; }));
+    const auto command = [&](const char* operation, json::object input) {
+        input["duelUuid"] = "duel-logs-7a13";
+        return Answer(Game(operation, json::object{{"input", std::move(input)}}), FieldOfOperation(operation));
+    };
+
+    const auto emote = command("DuelSendEmote", {{"emoteId", "emote-02"}});
+    ASSERT_TRUE(emote.is_array());
+    ASSERT_EQ(emote.as_array().size(), 1u);
+    EXPECT_EQ(emote.at(0).at("probe").at("requestResult").at("success"), true);
+    ASSERT_TRUE(Until([&] { return socket->Messages.size() == 2 && rival->Messages.size() == 1; }));
+    struct Relayed {
+        const char* Side;
+        const json::value& Message;
+        bool IsYours;
+    };
+    for (const Relayed& r : {Relayed{"player", socket->Messages[1], true}, Relayed{"rival", rival->Messages[0], false}}) {
+        EXPECT_EQ(r.Message.at("type"), "SUPPLEMENT") << r.Side;
+        EXPECT_EQ(r.Message.at("numbering"), 0) << r.Side;
+        EXPECT_EQ(r.Message.at("duelUuid"), "duel-logs-7a13") << r.Side;
+        EXPECT_EQ(r.Message.at("supplement").at("type"), "EMOTE") << r.Side;
+        EXPECT_EQ(r.Message.at("supplement").at("emote"), (json::object{{"emoteId", "emote-02"}, {"isYours", r.IsYours}})) << r.Side;
+    }
+
+    const auto surrender = command("DuelSurrender", {});
+    ASSERT_TRUE(surrender.is_array());
+    EXPECT_EQ(surrender.at(0).at("probe").at("requestResult").at("success"), true);
+    ASSERT_TRUE(Until([&] { return socket->Messages.size() == 3; }));
+    const auto& end = socket->Messages[2];
+    EXPECT_EQ(end.at("step").at("type"), "END");
+    EXPECT_EQ(end.at("step").at("end"),
+              (json::object{{"winType", "SURRENDER"}, {"winnerProfileId", "standin-rival"}, {"result", "DEFEAT"}}));
+    EXPECT_EQ(end.at("numbering"), 2);
+    EXPECT_EQ(command("DuelSendEmote", {{"emoteId", "emote-01"}}), ScriptedDuels::NotInDuelCode);
+    Loop().StepFrames(10);
+    EXPECT_EQ(rival->Messages.size(), 1u);
+    EXPECT_EQ(Duels().Count("DuelSurrender"), 1u);
 }
 
 TEST_F(ScriptedDuelsTest, ACutHoldsTheLaterNumbersForThePlayersNextSocket) {

@@ -273,6 +273,23 @@ void ResolveServerDates(json::value& value, const std::function<std::string(doub
     }
 }
 
+// The opponent the script's initialise step names, empty without one.
+std::string OpponentOfScript(const json::object& script) {
+    const auto* join = script.if_contains("join");
+    if (!join || !join->is_array()) return "";
+    for (const auto& message : join->as_array()) {
+        if (!message.is_object() || !IsStep(message.as_object(), "INIT")) continue;
+        const auto* opponent = message.as_object().at("step").as_object().if_contains("initialize");
+        if (opponent && opponent->is_object()) opponent = opponent->as_object().if_contains("opponent");
+        if (opponent && opponent->is_object()) return TextOf(opponent->as_object(), "profileId");
+    }
+    return "";
+}
+
+json::object EmoteSupplement(const json::value& emoteId, bool isYours) {
+    return json::object{{"type", "SUPPLEMENT"}, {"supplement", {{"type", "EMOTE"}, {"emote", {{"emoteId", emoteId}, {"isYours", isYours}}}}}};
+}
+
 }  // namespace
 
 ScriptedDuels::ScriptedDuels(GraphQLEndpoint& game, SocketHub& socket) : _game(game), _socket(socket) {
@@ -532,6 +549,7 @@ ServerReply ScriptedDuels::Serve(const std::string& operation, const GraphQLRequ
         }
     }
     _commands.push_back(command);
+    if (!command.Scripted && (operation == "DuelSendEmote" || operation == "DuelSurrender")) return Unscripted(operation, request.Variables);
     if (!command.Scripted) {
         Platform::PlatformLog::Warning("Standin | the duel script has no more answers to " + operation);
         return Data(FieldOf(operation), json::array{Probe(_duel->Uuid, false)});
@@ -555,6 +573,30 @@ ServerReply ScriptedDuels::Serve(const std::string& operation, const GraphQLRequ
     }
     if (!later.empty()) Schedule(std::move(later));
     return Data(FieldOf(operation), std::move(reply));
+}
+
+ServerReply ScriptedDuels::Unscripted(const std::string& operation, const json::value& variables) {
+    const std::string opponent = OpponentOfScript(Current());
+    if (operation == "DuelSurrender") {
+        // The surrendering player loses at once; the end step follows on the socket.
+        Schedule(json::array{json::object{
+            {"type", "STEP"},
+            {"step", {{"type", "END"}, {"end", {{"winType", "SURRENDER"}, {"winnerProfileId", opponent}, {"result", "DEFEAT"}}}}}}});
+        return Data(FieldOf(operation), json::array{Probe(_duel->Uuid, true)});
+    }
+    const auto* input = variables.as_object().at("input").as_object().if_contains("emoteId");
+    const json::value emoteId = input ? *input : json::value("");
+    // Both players see it: the sender as its own, the opponent's sockets as the other side's.
+    Schedule(json::array{EmoteSupplement(emoteId, true)});
+    if (!opponent.empty() && opponent != _duel->Player) {
+        auto relayed = EmoteSupplement(emoteId, false);
+        relayed["duelUuid"] = _duel->Uuid;
+        relayed["numbering"] = 0;
+        const auto text = json::serialize(relayed);
+        for (auto* session : _socket.Sessions())
+            if (session->IsOpen() && !_cut.contains(session->Id()) && PlayerOf(*session) == opponent) session->Send(text);
+    }
+    return Data(FieldOf(operation), json::array{Probe(_duel->Uuid, true)});
 }
 
 bool ScriptedDuels::Produce(const std::string& batch) {

@@ -28,9 +28,10 @@ namespace VMR::Standin {
 // lobby-leave, current-state and the nine duel command operations of the game endpoint, and the pushes of
 // the game socket. The script decides everything: after an accepted join the stand-in pushes the script's
 // "join" messages, and each command is answered with the next entry the script holds for it (a request
-// result probe, then its messages), whose "push" messages follow on the socket. The stand-in numbers the
-// duel's messages in the order it produces them and keeps them as the player's history, which the
-// current-state query returns whole. Test hooks disorder, repeat, withhold or cut what goes on the socket.
+// result probe, then its messages), whose "push" messages follow on the socket. Past the script's answers,
+// an emote is relayed to both players as emote supplements and a surrender is answered with the end step
+// of a defeat. The stand-in numbers the duel's messages in the order it produces them and keeps them as
+// the player's history, which the current-state query returns whole. Test hooks disorder, repeat, withhold or cut what goes on the socket.
 class ScriptedDuels {
 public:
     // One command as received, with the verdict of its checks.
@@ -168,6 +169,8 @@ private:
     ServerReply LobbyState(const GraphQLRequest& request);
     ServerReply LobbyLeave(const GraphQLRequest& request);
     ServerReply Serve(const std::string& operation, const GraphQLRequest& request);
+    // An emote or a surrender the script holds no answer for, answered as the server does.
+    ServerReply Unscripted(const std::string& operation, const boost::json::value& variables);
     std::string Check(const std::string& operation, const boost::json::value& variables, bool duelChecks) const;
 
     // Numbers the messages, keeps them in the history and gives what goes out.

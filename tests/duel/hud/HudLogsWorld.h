@@ -36,7 +36,9 @@ protected:
     })";
 
     // A world that serves its own cosmetics binds the account assets itself.
-    explicit HudLogsWorld(bool bindAccountAssets = true) : HudSceneWorld(false, LOG_TEXTS, false, bindAccountAssets) {}
+    // With the real recovery, the derived world binds the bootstrap and reconnection it runs.
+    explicit HudLogsWorld(bool bindAccountAssets = true, bool realRecovery = false)
+        : HudSceneWorld(realRecovery, LOG_TEXTS, false, bindAccountAssets) {}
 
     using DuelAction = Core::Services::Duel::Models::Protocol::DuelAction;
     using Card = Core::Scenes::Main::Play::Root::Gameplay::Models::PlayCardModel;

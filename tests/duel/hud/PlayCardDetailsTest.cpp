@@ -121,6 +121,16 @@ TEST_F(PlayCardDetailsTest, ACardWithAlterationsFillsItsLinesAndAnotherOneReplac
         EXPECT_EQ(lines[i].Color, expected[i].Color);
         EXPECT_EQ(lines[i].Icons, expected[i].Icons);
     }
+    // The capture-immune icon is the editor's picture.
+    std::string immune;
+    auto* immuneRow = View().Widgets()[2]->GetParts().Icon->GetTransform().Parent();
+    for (int i = 0; i < immuneRow->ChildCount(); ++i) {
+        auto& icon = immuneRow->GetChild(i).GetGameObject();
+        if (icon.ActiveSelf()) immune = icon.GetComponent<Platform::Image>()->SpriteName();
+    }
+    ASSERT_TRUE(Record);
+    EXPECT_EQ(immune, Record->CaptureImmuneSprite);
+    EXPECT_FALSE(immune.empty());
     EXPECT_FLOAT_EQ(PanelHeight(), 720.0f);
     EXPECT_TRUE(Parts().Scroll->Vertical());
     EXPECT_TRUE(Parts().BottomGradient->GetGameObject().ActiveSelf());

@@ -167,6 +167,11 @@ void PlayUiInstaller::ApplySprites(Platform::DiContainer& container) {
         }
         logs->SetParts(std::move(parts));
     }
+    if (auto* details = _views.CardDetails.Get()) {
+        auto parts = details->GetParts();
+        parts.CaptureImmuneSprite = sprite(_record.CaptureImmuneSprite);
+        details->SetParts(std::move(parts));
+    }
     if (auto* banner = _views.SwapTurn.Get()) {
         auto look = banner->GetLook();
         look.PlayerTitleBackground = look.PlayerTurnBackground = sprite(_record.PlayerBandSprite);

@@ -183,7 +183,8 @@ void PlayUiScene::Register(Platform::SceneManager& scenes, const PlayUiSceneReco
         views.Header = PlayUiBars::BuildHeader(header, headerShared);
 
         views.Vignette = PlayUiBars::BuildVignette(canvas, record);
-        views.CardDetails = CardDetails::PlayCardDetailsViews::Build(canvas);
+        views.CardDetails = CardDetails::PlayCardDetailsViews::Build(
+            canvas, {record.CardDetailsPanelColor, record.CardDetailsLineColor, record.CardDetailsCardScale, record.CardDetailsRuneEntries});
         views.SwapTurn = HudBanner(canvas, record);
         views.BlastHint = Blasts::PlayBlastsHud::BuildHint(canvas);
         views.Blasts = Blasts::PlayBlastsHud::BuildBar(canvas);
@@ -191,7 +192,9 @@ void PlayUiScene::Register(Platform::SceneManager& scenes, const PlayUiSceneReco
         views.BlastsDetails = Blasts::PlayBlastsHud::BuildDetails(canvas);
         views.RunesHint = HudRunesHint(canvas);
         // Under the wheel and the menu, which cover the screen.
-        const auto emotes = Emotes::PlayEmotesViews::Build(canvas, -780.0f);
+        const auto emotes = Emotes::PlayEmotesViews::Build(canvas, -780.0f,
+                                                           {record.EmotePanelColor, record.EmoteSlotColor, record.EmoteRowSize,
+                                                            record.EmoteSlotSize, record.EmoteBubbleSize, record.EmoteBubbleOffset});
         views.EmoteSending = emotes.Sending;
         views.EmoteReception = emotes.Reception;
         views.Heptagram = Heptagram::PlayHeptagramViews::Build(canvas);

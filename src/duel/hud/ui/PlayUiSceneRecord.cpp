@@ -44,6 +44,16 @@ std::optional<PlayUiSceneRecord> PlayUiSceneRecord::Load(const std::string& read
     reader->Float("VortexTriggerPower", record.VortexTriggerPower);
     reader->Color("VignetteColor", record.VignetteColor);
     reader->Float("VignetteSpeed", record.VignetteSpeed);
+    reader->Color("EmotePanelColor", record.EmotePanelColor);
+    reader->Color("EmoteSlotColor", record.EmoteSlotColor);
+    reader->Vector2("EmoteRowSize", record.EmoteRowSize);
+    reader->Float("EmoteSlotSize", record.EmoteSlotSize);
+    reader->Float("EmoteBubbleSize", record.EmoteBubbleSize);
+    reader->Float("EmoteBubbleOffset", record.EmoteBubbleOffset);
+    reader->Color("CardDetailsPanelColor", record.CardDetailsPanelColor);
+    reader->Color("CardDetailsLineColor", record.CardDetailsLineColor);
+    reader->Float("CardDetailsCardScale", record.CardDetailsCardScale);
+    reader->Int("CardDetailsRuneEntries", record.CardDetailsRuneEntries);
     reader->Key("GaugeBodySprite", record.GaugeBodySprite);
     reader->Key("GaugeFillSprite", record.GaugeFillSprite);
     reader->Key("DotSprite", record.DotSprite);
@@ -55,10 +65,13 @@ std::optional<PlayUiSceneRecord> PlayUiSceneRecord::Load(const std::string& read
     reader->Key("OpponentBandSprite", record.OpponentBandSprite);
     reader->Key("DiscardHealthSprite", record.DiscardHealthSprite);
     reader->Key("DiscardPowerSprite", record.DiscardPowerSprite);
+    reader->Key("CaptureImmuneSprite", record.CaptureImmuneSprite);
     // A pulse of no length would restart forever within one frame; the others would play nothing.
     if (reader->Ok() && !(record.ChronoPulseDuration > 0.0f && record.ToastDuration > 0.0f && record.BannerDuration > 0.0f &&
                           record.BlastButtonDuration > 0.0f))
         reader->Fail("a duration is not greater than 0");
+    // A card may carry several runes; none would leave the overlay without its entries.
+    if (reader->Ok() && record.CardDetailsRuneEntries < 1) reader->Fail("CardDetailsRuneEntries is below 1");
     if (!reader->Ok()) return std::nullopt;
     return record;
 }

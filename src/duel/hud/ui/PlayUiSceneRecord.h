@@ -60,6 +60,18 @@ struct PlayUiSceneRecord {
     Platform::Color VignetteColor;
     float VignetteSpeed = 0.0f;
 
+    // The emote row and bubbles, and the card details overlay.
+    Platform::Color EmotePanelColor;
+    Platform::Color EmoteSlotColor;
+    Platform::Vector2 EmoteRowSize;
+    float EmoteSlotSize = 0.0f;
+    float EmoteBubbleSize = 0.0f;
+    float EmoteBubbleOffset = 0.0f;
+    Platform::Color CardDetailsPanelColor;
+    Platform::Color CardDetailsLineColor;
+    float CardDetailsCardScale = 0.0f;
+    int CardDetailsRuneEntries = 0;
+
     // Sprite-sheet pictures of the placeholders.
     std::string GaugeBodySprite;
     std::string GaugeFillSprite;
@@ -72,6 +84,7 @@ struct PlayUiSceneRecord {
     std::string OpponentBandSprite;
     std::string DiscardHealthSprite;
     std::string DiscardPowerSprite;
+    std::string CaptureImmuneSprite;
 
     // Absent, with one error line naming the file, when it is missing, a field is absent or malformed,
     // or a duration is not above 0.

@@ -33,15 +33,12 @@ using Platform::RectTransform;
 
 constexpr Color DETAILS_INK{0.96f, 0.96f, 0.98f, 1.0f};
 constexpr Color DETAILS_DIM{0.85f, 0.85f, 0.92f, 1.0f};
-constexpr Color DETAILS_PANEL{0.08f, 0.07f, 0.16f, 0.96f};
-constexpr Color DETAILS_LINE{0.16f, 0.15f, 0.28f, 1.0f};
 // The stage is laid out for a portrait screen and scaled to the screen's height.
 constexpr float STAGE_WIDTH = 1080.0f;
 constexpr float STAGE_HEIGHT = 1920.0f;
 constexpr float PANEL_WIDTH = 1000.0f;
 constexpr float PANEL_HEADER = 140.0f;
 constexpr float LINE_HEIGHT = 150.0f;
-constexpr float CARD_SCALE = 2.0f;
 
 Platform::Image& DetailsPicture(RectTransform& rect, Color color, bool takesPointer = false) {
     auto& image = rect.GetGameObject().AddComponent<Platform::Image>();
@@ -69,12 +66,12 @@ RectTransform& TopBand(const char* name, RectTransform& parent, float top, float
     return band;
 }
 
-View::PlayCardDetailsWidget& DetailsLine(RectTransform& container) {
+View::PlayCardDetailsWidget& DetailsLine(RectTransform& container, Color color) {
     RectTransform& line = E::Box("LineTemplate", container, {0.0f, 0.0f}, {PANEL_WIDTH - 40.0f, LINE_HEIGHT});
     auto& element = line.GetGameObject().AddComponent<Platform::LayoutElement>();
     element.SetPreferredWidth(PANEL_WIDTH - 40.0f);
     element.SetPreferredHeight(LINE_HEIGHT);
-    DetailsPicture(line, DETAILS_LINE);
+    DetailsPicture(line, color);
     View::PlayCardDetailsWidget::Parts parts;
     parts.Label = DetailsLabel("Label", line, {-140.0f, 30.0f}, {640.0f, 60.0f}, 40.0f, DETAILS_INK, Platform::TextAnchor::MiddleLeft);
     parts.Value = DetailsLabel("Value", line, {380.0f, 0.0f}, {160.0f, 100.0f}, 64.0f, DETAILS_INK);
@@ -95,7 +92,7 @@ View::PlayCardDetailsWidget& DetailsLine(RectTransform& container) {
 
 }  // namespace
 
-Platform::Handle<View::PlayCardDetailsController> PlayCardDetailsViews::Build(RectTransform& canvas) {
+Platform::Handle<View::PlayCardDetailsController> PlayCardDetailsViews::Build(RectTransform& canvas, const Look& look) {
     RectTransform& root = E::Stretch("CardDetails", canvas);
     View::PlayCardDetailsController::Parts parts;
     parts.Group = root.GetGameObject().AddComponent<Platform::CanvasGroup>();
@@ -117,7 +114,7 @@ Platform::Handle<View::PlayCardDetailsController> PlayCardDetailsViews::Build(Re
     parts.CardDisplayerRect = cardRect;
     static const Core::Services::Cards::CardViewSettings DETAILS_CARD_SETTINGS{};
     auto& card = Core::Services::Cards::CardViewTemplates::BuildNewCard("Displayer", cardRect, DETAILS_CARD_SETTINGS);
-    card.GetTransform().SetLocalScale({CARD_SCALE, CARD_SCALE, 1.0f});
+    card.GetTransform().SetLocalScale({look.CardScale, look.CardScale, 1.0f});
     parts.CardDisplayer = card;
     // Drags over the card tilt it.
     RectTransform& dragArea = E::Stretch("DragArea", cardRect);
@@ -134,7 +131,7 @@ Platform::Handle<View::PlayCardDetailsController> PlayCardDetailsViews::Build(Re
     runesLayout.SetChildControlHeight(false);
     runesLayout.SetChildForceExpandWidth(false);
     runesLayout.SetChildForceExpandHeight(false);
-    for (int i = 0; i < RUNE_ENTRIES; ++i) {
+    for (int i = 0; i < look.RuneEntries; ++i) {
         RectTransform& entry = E::Box("Rune" + std::to_string(i), runes, {0.0f, 0.0f}, {760.0f, 220.0f});
         auto& element = entry.GetGameObject().AddComponent<Platform::LayoutElement>();
         element.SetPreferredWidth(760.0f);
@@ -156,7 +153,7 @@ Platform::Handle<View::PlayCardDetailsController> PlayCardDetailsViews::Build(Re
     RectTransform& button = E::Box("RunesButton", stage, {420.0f, 0.0f}, {140.0f, 90.0f});
     button.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     button.SetAnchoredPosition({400.0f, -110.0f});
-    DetailsPicture(button, DETAILS_LINE, true);
+    DetailsPicture(button, look.LineColor, true);
     DetailsLabel("Label", button, {0.0f, 0.0f}, {140.0f, 90.0f}, 36.0f, DETAILS_INK).SetText("Runes");
     parts.RunesButton = button.GetGameObject().AddComponent<Platform::Button>();
 
@@ -166,7 +163,7 @@ Platform::Handle<View::PlayCardDetailsController> PlayCardDetailsViews::Build(Re
     effects.SetPivot({0.5f, 1.0f});
     effects.SetSizeDelta({PANEL_WIDTH, View::PlayCardDetailsController::PanelHeight(0)});
     effects.SetAnchoredPosition({0.0f, 0.0f});
-    DetailsPicture(effects, DETAILS_PANEL, true);
+    DetailsPicture(effects, look.PanelColor, true);
     parts.Effects = effects;
     RectTransform& header = TopBand("Header", effects, 0.0f, PANEL_HEADER);
     parts.CardName = DetailsLabel("Name", header, {-150.0f, 35.0f}, {660.0f, 60.0f}, 48.0f, DETAILS_INK, Platform::TextAnchor::MiddleLeft);
@@ -195,7 +192,7 @@ Platform::Handle<View::PlayCardDetailsController> PlayCardDetailsViews::Build(Re
     scroll.SetContent(&container);
     parts.Scroll = scroll;
     parts.Container = container;
-    parts.Template = DetailsLine(container);
+    parts.Template = DetailsLine(container, look.LineColor);
     parts.NoAlteration = DetailsLabel("NoAlteration", effects, {0.0f, -40.0f}, {900.0f, 60.0f}, 34.0f, DETAILS_DIM);
     parts.NoAlteration->SetText("-");
     // Over the list's foot, a hint that it scrolls on.

@@ -21,13 +21,9 @@ using E = Context::OverlayElements;
 using Platform::Color;
 using Platform::RectTransform;
 
-constexpr Color EMOTE_PANEL{0.08f, 0.07f, 0.16f, 0.92f};
-constexpr Color EMOTE_SLOT{0.20f, 0.19f, 0.32f, 1.0f};
+using Look = PlayEmotesViews::Look;
+
 constexpr Color EMOTE_INK{0.96f, 0.96f, 0.98f, 1.0f};
-constexpr float EMOTE_SLOT_SIZE = 120.0f;
-constexpr float EMOTE_ROW_WIDTH = 700.0f;
-constexpr float EMOTE_ROW_HEIGHT = 150.0f;
-constexpr float EMOTE_BUBBLE_SIZE = 150.0f;
 
 Platform::Image& EmotePicture(RectTransform& rect, Color color, bool takesPointer = false) {
     auto& image = rect.GetGameObject().AddComponent<Platform::Image>();
@@ -36,7 +32,7 @@ Platform::Image& EmotePicture(RectTransform& rect, Color color, bool takesPointe
     return image;
 }
 
-Sending::PlayEmoteSendingController& EmoteRow(RectTransform& canvas, float avatarX) {
+Sending::PlayEmoteSendingController& EmoteRow(RectTransform& canvas, float avatarX, const Look& look) {
     RectTransform& root = E::Stretch("EmoteSending", canvas);
     Sending::PlayEmoteSendingController::Parts parts;
     auto& group = root.GetGameObject().AddComponent<Platform::CanvasGroup>();
@@ -48,9 +44,9 @@ Sending::PlayEmoteSendingController& EmoteRow(RectTransform& canvas, float avata
     RectTransform& container = RectTransform::Create("Container", root);
     container.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     container.SetPivot({0.5f, 1.0f});
-    container.SetSizeDelta({EMOTE_ROW_WIDTH, EMOTE_ROW_HEIGHT});
-    container.SetAnchoredPosition({avatarX + EMOTE_BUBBLE_SIZE / 2.0f + EMOTE_ROW_WIDTH / 2.0f, 240.0f});
-    EmotePicture(container, EMOTE_PANEL, true);
+    container.SetSizeDelta(look.RowSize);
+    container.SetAnchoredPosition({avatarX + look.BubbleSize / 2.0f + look.RowSize.x / 2.0f, 240.0f});
+    EmotePicture(container, look.PanelColor, true);
     auto& layout = container.GetGameObject().AddComponent<Platform::HorizontalLayoutGroup>();
     layout.SetPadding({15, 15, 15, 15});
     layout.SetSpacing(10.0f);
@@ -61,8 +57,8 @@ Sending::PlayEmoteSendingController& EmoteRow(RectTransform& canvas, float avata
     layout.SetChildForceExpandHeight(false);
     parts.Container = container;
 
-    RectTransform& slot = E::Box("EmoteTemplate", container, {0.0f, 0.0f}, {EMOTE_SLOT_SIZE, EMOTE_SLOT_SIZE});
-    EmotePicture(slot, EMOTE_SLOT, true);
+    RectTransform& slot = E::Box("EmoteTemplate", container, {0.0f, 0.0f}, {look.SlotSize, look.SlotSize});
+    EmotePicture(slot, look.SlotColor, true);
     Sending::PlayEmoteSendingWidget::Parts slotParts;
     slotParts.Button = slot.GetGameObject().AddComponent<Platform::Button>();
     slotParts.Bumper = slot.GetGameObject().AddComponent<Common::PlayBumper>();
@@ -77,7 +73,7 @@ Sending::PlayEmoteSendingController& EmoteRow(RectTransform& canvas, float avata
 
     // The page toggle: a track whose knob slides right on page 1 and left on page 2.
     RectTransform& toggle = E::Box("Toggle", container, {0.0f, 0.0f}, {90.0f, 50.0f});
-    EmotePicture(toggle, EMOTE_SLOT, true);
+    EmotePicture(toggle, look.SlotColor, true);
     Sending::PlayEmoteSendingToggleWidget::Parts toggleParts;
     toggleParts.Button = toggle.GetGameObject().AddComponent<Platform::Button>();
     RectTransform& track = E::Box("Track", toggle, {0.0f, 0.0f}, {50.0f, 40.0f});
@@ -95,14 +91,14 @@ Sending::PlayEmoteSendingController& EmoteRow(RectTransform& canvas, float avata
     return view;
 }
 
-Reception::PlayEmoteReceptionWidget& EmoteBubble(const char* name, RectTransform& parent, float x, bool atTop) {
+Reception::PlayEmoteReceptionWidget& EmoteBubble(const char* name, RectTransform& parent, float x, bool atTop, const Look& look) {
     RectTransform& bubble = RectTransform::Create(name, parent);
     const float anchorY = atTop ? 1.0f : 0.0f;
     bubble.SetAnchors({0.5f, anchorY}, {0.5f, anchorY});
     bubble.SetPivot({0.5f, atTop ? 1.0f : 0.0f});
-    bubble.SetSizeDelta({EMOTE_BUBBLE_SIZE, EMOTE_BUBBLE_SIZE});
-    bubble.SetAnchoredPosition({x, atTop ? -230.0f : 230.0f});
-    EmotePicture(bubble, EMOTE_PANEL);
+    bubble.SetSizeDelta({look.BubbleSize, look.BubbleSize});
+    bubble.SetAnchoredPosition({x, atTop ? -look.BubbleOffset : look.BubbleOffset});
+    EmotePicture(bubble, look.PanelColor);
     auto& widget = bubble.GetGameObject().AddComponent<Reception::PlayEmoteReceptionWidget>();
     widget.Artwork = EmotePicture(E::Box("Artwork", bubble, {0.0f, 0.0f}, {120.0f, 120.0f}), Color::White());
     bubble.SetLocalScale({0.0f, 0.0f, 0.0f});
@@ -112,13 +108,13 @@ Reception::PlayEmoteReceptionWidget& EmoteBubble(const char* name, RectTransform
 
 }  // namespace
 
-PlayEmotesViews::Built PlayEmotesViews::Build(RectTransform& canvas, float avatarX) {
+PlayEmotesViews::Built PlayEmotesViews::Build(RectTransform& canvas, float avatarX, const Look& look) {
     Built built;
-    built.Sending = EmoteRow(canvas, avatarX);
+    built.Sending = EmoteRow(canvas, avatarX, look);
     RectTransform& bubbles = E::Stretch("EmoteReception", canvas);
     auto& reception = bubbles.GetGameObject().AddComponent<Reception::PlayEmoteReceptionController>();
-    reception.Player = EmoteBubble("Player", bubbles, avatarX, false);
-    reception.Opponent = EmoteBubble("Opponent", bubbles, avatarX, true);
+    reception.Player = EmoteBubble("Player", bubbles, avatarX, false, look);
+    reception.Opponent = EmoteBubble("Opponent", bubbles, avatarX, true, look);
     built.Reception = reception;
     return built;
 }

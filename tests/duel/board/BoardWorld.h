@@ -33,6 +33,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/app/Input.h"
 #include "platform/ui/TestInput.h"
 #include "shell/localization/LocalizationService.h"
 #include "support/TempDirectory.h"
@@ -159,6 +160,8 @@ protected:
     // The English texts the scenes read, as one category's JSON.
     explicit BoardWorld(const std::string& texts, bool realRecovery = false, bool standinContent = false)
         : PlayRootWorld(realRecovery, standinContent), _texts(_textFolder.Path(), texts) {
+        // A key released at the end of an earlier test would reach this one's first frame.
+        Platform::Input::Reset();
         Platform::Screen::Reset();
         Platform::Screen::SetSize(WIDTH, HEIGHT);
         Platform::Application::SetReadOnlyDataPath(SourceDir() + "/data");
@@ -183,6 +186,7 @@ protected:
     }
     ~BoardWorld() override {
         Platform::EventSystem::ClearPendingInput();
+        Platform::Input::Reset();
         Platform::Screen::Reset();
     }
 

@@ -5,6 +5,7 @@
 #include "platform/di/Di.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subject.h"
+#include "platform/rx/Unit.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection {
 
@@ -28,6 +29,13 @@ public:
     void SetOpenedFromCraftShortcut(bool value) { _openedFromCraftShortcut = value; }
     bool GetOpenedFromCraftShortcut(bool consume);
     void OnLoreClaimed(const std::string& uuid) { _onLoreClaimed.OnNext(uuid); }
+    // After a shred: the page's next list load fetches from the server, and a loaded page reloads now.
+    virtual void RefreshAfterShred() {
+        ShouldRefreshCurrentProduct = true;
+        _onRefreshCurrentProduct.OnNext(Platform::Unit{});
+    }
+    bool ShouldRefreshCurrentProduct = false;
+    Platform::Observable<Platform::Unit> OnRefreshCurrentProductEvent() const { return _onRefreshCurrentProduct.AsObservable(); }
 
     const std::string& CurrentProductIAN() const { return _currentProductIAN; }
     ItemNavTab DefaultTab() const { return _defaultTab; }
@@ -45,6 +53,7 @@ private:
     ItemNavTab _defaultTab = ItemNavTab::Overview;
     bool _openedFromCraftShortcut = false;
     Platform::Subject<std::string> _onLoreClaimed;
+    Platform::Subject<Platform::Unit> _onRefreshCurrentProduct;
 };
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection

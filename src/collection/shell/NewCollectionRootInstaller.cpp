@@ -12,6 +12,9 @@
 #include "collection/decks/NewCollectionAutoDeckService.h"
 #include "collection/decks/NewCollectionBlastInfoService.h"
 #include "collection/operations/NewCollectionCardStackService.h"
+#include "collection/operations/shred/NewCollectionShredNetService.h"
+#include "collection/operations/shred/NewCollectionShredService.h"
+#include "wallet/BlockchainNetService.h"
 #include "collection/operations/NewCollectionMergeService.h"
 #include "collection/pages/ItemDetailsService.h"
 #include "collection/pages/NewCollectionSetsNetService.h"
@@ -64,7 +67,12 @@ void NewCollectionRootInstaller::InstallBindings(Platform::DiContainer& containe
     container.Bind<Missions::NewCollectionMissionsService>().AsSingle();
     container.Bind<Missions::NewCollectionMissionsNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<NewCollectionRollingMenuService>().AsSingle();
-    // 11, 12: the shred flows and their server operations.
+    // 11, 12: the shred flows and their server operations; they wait on the chain's burns (a shell without
+    // the application's chain services has no shred).
+    if (container.HasBinding<Services::Blockchain::BlockchainNetService>()) {
+        container.BindInterfacesAndSelfTo<Branches::Shred::Logic::NewCollectionShredService>().AsSingle();
+        container.Bind<Branches::Shred::Logic::NewCollectionShredNetService>().AsSingle();
+    }
     container.Bind<NewCollectionSetsNetService>().AsSingle();
     // 14 to 17: the deck list, the deck page's deck, the deck editor and the deck server operations. A shell
     // without the application's deck services (the navigation's own tests) has no deck screens.

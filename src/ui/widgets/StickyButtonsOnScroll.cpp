@@ -49,7 +49,8 @@ Platform::Task<> StickyButtonsOnScroll::InitializeAsync(Platform::CancellationTo
 }
 
 void StickyButtonsOnScroll::OnScroll() {
-    if (!_isInitialized) return;
+    // Disabled while its list is hidden: the other list's buttons are the ones held.
+    if (!_isInitialized || !Enabled()) return;
     const Platform::ScrollRect* scroll = _scrollRect.Get();
     const Platform::RectTransform* content = scroll ? scroll->Content() : nullptr;
     if (!content) return;

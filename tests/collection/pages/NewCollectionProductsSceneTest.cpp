@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/ContractJson.h"
 #include "cards/CardModel.h"
 #include "cards/display/NewCardUIDisplayer.h"
 #include "cards/display/ProductUIDisplayer.h"
@@ -240,7 +241,9 @@ protected:
     }
 
     Platform::TestLoop Loop;
-    VMR::Tests::Decks::DecksWorld World{Loop};
+    // The card texts and the name random-card rewards take.
+    VMR::Tests::Decks::DecksWorld World{Loop, "complete",
+                                        VMR::Tests::CARD_TEXTS.substr(0, VMR::Tests::CARD_TEXTS.rfind('}')) + R"(, "common/card": "cards"})"};
     Core::Services::Addressables::EditorAssets Assets;
     Core::Services::Cards::RewardDisplayersLibrary Library;
     Core::Scenes::Main::Play::Root::Parameters::Skins::PlaySkinsParameters SkinParams;
@@ -659,6 +662,70 @@ TEST_F(NewCollectionSetMissionsTest, AClaimSendsOneRequest_MarksTheStepsAtOnce_A
     EXPECT_TRUE(view.Widgets()[2].Get()->IsClaimable());
     EXPECT_EQ(view.Widgets().size(), 5u);
     EXPECT_EQ(World.Count("CardClaimCollectionMission"), claims + 1);
+}
+
+TEST_F(NewCollectionSetMissionsTest, AClaimShowsTheGrantedCardsBeforeTheOtherRewards) {
+    World.Server().Api().AnswerData("CardClaimCollectionMission", boost::json::parse(R"({"cardClaimCollectionMission":{"rewards":[
+        {"type":"CURRENCIES","currencyPayload":{"type":"ARK","amount":50}},
+        {"type":"SPECIFIC_CARDS","cardPayload":{"catalogId":"1020110001001-0-SOLVANE-AIR-1-C","uuids":["b-1"],"count":1}}]}})"));
+    ASSERT_TRUE(OpenMissions(Set(1, 1, false)));
+    ASSERT_TRUE(Loop.RunUntil([&] { return Missions()->Widgets().size() == 5 && !World.Loading.Blocking; }, 3000));
+    auto& overlay = World.Resolve<Core::Scenes::Transition::NewReward::Service::NewRewardService>();
+    Tap(Missions()->GetParts().GeneralClaimButton.Get()->GetGameObject());
+    ASSERT_TRUE(Loop.RunUntil([&] { return overlay.RewardsRx().Value() != nullptr; }, 3000));
+    const auto shown = *overlay.RewardsRx().Value();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]->Type, DTO::TcgCommon::RewardType::SPECIFIC_CARDS);
+    EXPECT_EQ(shown[1]->Type, DTO::TcgCommon::RewardType::CURRENCIES);
+}
+
+// A random-cards step names its kind with the reward's name and shows its description in the tile.
+TEST_F(NewCollectionSetMissionsTest, ARandomCardsStepTakesItsTypeFromTheRewardsNameAndShowsItsDescription) {
+    const auto random = boost::json::parse(
+        R"({"type":"RANDOM_CARDS","count":2,"payload":{"potentialRandomCardOdds":{"rarityOdds":[{"rarity":"MYTHIC","odds":100}]}}})");
+    boost::json::object status{{"cardGetCollectionMissionsStatus",
+                                {{"missionsStatus", boost::json::array{boost::json::object{
+                                                        {"name", "ALL_CARDS"},
+                                                        {"thresholds", boost::json::array{boost::json::object{{"threshold", 50},
+                                                                                                              {"canClaim", false},
+                                                                                                              {"alreadyClaimed", false},
+                                                                                                              {"reward", random}}}}}}}}}};
+    World.Server().Api().AnswerData("CardGetCollectionMissionsStatus", status);
+    ASSERT_TRUE(OpenMissions(Set(1, 1, false)));
+    ASSERT_TRUE(Loop.RunUntil([&] { return Missions()->Widgets().size() == 2 && !World.Loading.Blocking; }, 3000));
+    DTO::TcgApi::FPotentialReward potential;
+    DTO::ContractJson::Read(boost::json::serialize(random), potential);
+    auto expected = Rewards->CreateRewardAsync(potential, {});
+    ASSERT_TRUE(Loop.RunUntil([&] { return expected.IsCompleted(); }, 2000));
+    ASSERT_NE(expected.Result(), nullptr);
+    const std::string name = expected.Result()->Name.value_or("");
+    const std::string description = expected.Result()->Description.value_or("");
+    ASSERT_FALSE(name.empty());
+    ASSERT_NE(name, description);
+    auto* step = Missions()->Widgets()[1].Get();
+    EXPECT_EQ(TextOf(step->GetParts().TypeText), name);
+    ASSERT_NE(step->Reward(), nullptr);
+    EXPECT_EQ(step->Reward()->Name.value_or(""), description);
+}
+
+TEST_F(NewCollectionSetMissionsTest, ASetOfNoCardsAtAllShowsAFullGauge) {
+    auto data = [](int owned, int total) { return boost::json::object{{"userCount", owned}, {"total", total}}; };
+    boost::json::object summary{{"season", 1},           {"set", 1},
+                                {"physicalSets", boost::json::array{11}},
+                                {"isPrestige", false},   {"isComplete", false},
+                                {"cardsData", data(0, 0)},
+                                {"foilCardsData", data(0, 0)},
+                                {"gradeSCardsData", data(0, 0)},
+                                {"missionsStatus", boost::json::array{}}};
+    World.Server().Api().AnswerData("getSummaryCollection", boost::json::object{{"getSummaryCollection", boost::json::array{summary}}});
+    ASSERT_TRUE(OpenMissions(Set(1, 1, false)));
+    ASSERT_TRUE(Loop.RunUntil([&] { return Missions()->Widgets().size() == 5 && !World.Loading.Blocking; }, 3000));
+    const auto& parts = Missions()->GetParts();
+    const auto* fill = dynamic_cast<const Platform::RectTransform*>(&parts.GaugeFill.Get()->GetTransform());
+    ASSERT_NE(fill, nullptr);
+    EXPECT_FLOAT_EQ(fill->AnchorMax().y, 1.0f);
+    EXPECT_FALSE(parts.NextRewardEffect.Get()->GetGameObject().ActiveSelf());
+    EXPECT_EQ(TextOf(parts.CardCountText), "0/0");
 }
 
 TEST_F(NewCollectionSetMissionsTest, AFetchWithoutTheTrackOrTheSetIsAFailure_OnlyTheOverlayComesOff) {

@@ -36,6 +36,7 @@
 #include "shell/ShellDoubles.h"
 #include "shell/back/BackService.h"
 #include "shell/injection/ApplicationShutdown.h"
+#include "ui/widgets/StickyButtonsOnScroll.h"
 #include "ui/widgets/ToggleSwitch.h"
 #include "wallet/BlockchainNetService.h"
 #include "wallet/MintCardService.h"
@@ -235,6 +236,50 @@ TEST_F(NewCollectionSetsSceneTest, ANewAccountOpensOnTheSets_TheToggledModeIsKep
     EXPECT_TRUE(Visible(View()->GetParts().GlobalCollectionContainer));
     EXPECT_FALSE(Visible(View()->GetParts().SetsMainContainer));
     EXPECT_TRUE(View()->ModeSwitch()->GetIsOn());
+}
+
+TEST_F(NewCollectionSetsSceneTest, SwitchingModesPutsTheHiddenListBackAtItsTop_OnlyTheShownListHoldsItsButtons) {
+    ASSERT_TRUE(Open());
+    Toggle();
+    Loop.StepFrames(3);
+    const auto& parts = View()->GetParts();
+    ASSERT_TRUE(parts.GlobalSticky.Get() && parts.SetsSticky.Get());
+    EXPECT_TRUE(parts.GlobalSticky.Get()->Enabled());
+    EXPECT_FALSE(parts.SetsSticky.Get()->Enabled());
+    ASSERT_TRUE(parts.GlobalSticky.Get()->IsInitialized());
+    auto* content = parts.GlobalCardsScroll.Get()->Content();
+    const Platform::Vector2 top = content->AnchoredPosition();
+    parts.GlobalCardsScroll.Get()->SetVerticalNormalizedPosition(0.5f);
+    Loop.StepFrames(2);
+    ASSERT_GT(content->AnchoredPosition().y, top.y + 20.0f);
+
+    Toggle();
+    Loop.StepFrames(3);
+    EXPECT_EQ(content->AnchoredPosition(), top);
+    EXPECT_FALSE(parts.GlobalSticky.Get()->Enabled());
+    EXPECT_TRUE(parts.SetsSticky.Get()->Enabled());
+    Toggle();
+    Loop.StepFrames(3);
+    EXPECT_TRUE(parts.GlobalSticky.Get()->Enabled());
+    EXPECT_FALSE(parts.SetsSticky.Get()->Enabled());
+}
+
+TEST_F(NewCollectionSetsSceneTest, TheOpenedSetCarriesItsOwnTitleToTheDesignsPage) {
+    boost::json::array summaries{Summary(1, 1, false, {1, 9}, {2, 9}, {0, 9}, false, false),
+                                 Summary(2, 1, false, {1, 9}, {2, 9}, {0, 9}, false, false)};
+    World.Server().Api().AnswerData("getSummaryCollection", boost::json::object{{"getSummaryCollection", summaries}});
+    ASSERT_TRUE(Open());
+    const auto widgets = Widgets();
+    ASSERT_EQ(widgets.size(), 2u);
+    // The last widget is the server's first summary: season 1, set 1.
+    Tap(widgets[1]->GetParts().CardOpenSetButton.Get()->GetGameObject());
+    ASSERT_TRUE(Loop.RunUntil([&] { return !Branches().MainScenes().empty() && Branches().MainScenes().front() == C::NEW_COLLECTION_PRODUCTS_SCENE; }, 400));
+    const auto& set = FromRoot<Collection::NewCollectionProductsService>().CurrentSet();
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->SetData.Season.value_or(0), 1);
+    EXPECT_EQ(set->SetData.Set.value_or(0), 1);
+    // The designs page shows it as its header's title.
+    EXPECT_EQ(set->Title, "Solvane I");
 }
 
 TEST_F(NewCollectionSetsSceneTest, FourRefetchTriggersWithinTheWaitCostOneRequest) {

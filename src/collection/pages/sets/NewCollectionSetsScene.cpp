@@ -32,6 +32,7 @@
 #include "shell/localization/LocalizationService.h"
 #include "ui/Clickable.h"
 #include "ui/pooling/PoolScrollRect.h"
+#include "ui/widgets/StickyButtonsOnScroll.h"
 #include "ui/widgets/ToggleSwitch.h"
 #include "utils/RecordFile.h"
 #include "utils/json/Json.h"
@@ -270,6 +271,15 @@ void Build(SceneBuildContext& context) {
     Authored(Still(E::Label("Text", none, {0, 0}, {560, 80}, 30, SOFT)), "collection/deck/showcase-no-cards").SetWrapText(true);
     none.GetGameObject().SetActive(false);
     parts.CollectionNoCardsFoundRect = &none;
+
+    // Each mode's buttons hold below the tool bar while its list scrolls; switching modes puts the other list back at its top.
+    auto sticky = [&](const char* name, ScrollRect& list, std::vector<RectTransform*> buttons) {
+        auto& component = E::Box(name, main, {0, 0}, {1, 1}).GetGameObject().AddComponent<Common::UI::StickyButtonsOnScroll>();
+        component.SetParts(&list, buttons, &bar);
+        return &component;
+    };
+    parts.SetsSticky = sticky("SetsSticky", setsScroll, {parts.DeckSelectionButton.Get()->GetRectTransform()});
+    parts.GlobalSticky = sticky("GlobalSticky", scroll, {parts.FilterButton.Get()->GetRectTransform(), parts.MultiLockButton.Get()->GetRectTransform()});
 
     auto& menu = UI::NewCollectionGeneralRollingMenuUIController::Build(canvas);
     auto& controller = canvas.GetGameObject().AddComponent<NewCollectionSetsController>();

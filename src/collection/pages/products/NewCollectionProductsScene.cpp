@@ -129,7 +129,7 @@ void BuildGrid(RectTransform& canvas, NewCollectionProductsController::Parts& pa
     RectTransform& spinner = Mark("LoadingSpinner", area, {0, -40}, {120, 120}, KEY);
     parts.LoadingSpinner = &spinner;
     RectTransform& none = Painted("NoCardsFoundRect", area, {0, -40}, {600, 120}, FIELD);
-    Authored(Still(E::Label("Text", none, {0, 0}, {560, 80}, 30, SOFT)), "collection/deck/showcase-no-cards").SetWrapText(true);
+    Authored(Still(E::Label("Text", none, {0, 0}, {560, 80}, 30, SOFT)), "collection/no-cards-found").SetWrapText(true);
     none.GetGameObject().SetActive(false);
     parts.NoCardsFoundRect = &none;
 }

@@ -268,7 +268,7 @@ void Build(SceneBuildContext& context) {
     spinner.GetGameObject().SetActive(false);
     parts.CollectionSpinner = &spinner;
     RectTransform& none = Painted("CollectionNoCardsFoundRect", global, {0, 0}, {600, 120}, FIELD);
-    Authored(Still(E::Label("Text", none, {0, 0}, {560, 80}, 30, SOFT)), "collection/deck/showcase-no-cards").SetWrapText(true);
+    Authored(Still(E::Label("Text", none, {0, 0}, {560, 80}, 30, SOFT)), "collection/no-cards-found").SetWrapText(true);
     none.GetGameObject().SetActive(false);
     parts.CollectionNoCardsFoundRect = &none;
 

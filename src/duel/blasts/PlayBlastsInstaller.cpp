@@ -4,12 +4,21 @@
 #include "duel/blasts/fireball/logic/PlayFireballManager.h"
 #include "duel/blasts/fireball/view/PlayFireballBallController.h"
 #include "duel/blasts/fireball/view/PlayFireballEdgesController.h"
+#include "duel/blasts/wave/logic/PlayWaveInputManager.h"
+#include "duel/blasts/wave/logic/PlayWaveManager.h"
+#include "duel/blasts/wave/view/PlayWaveBallController.h"
+#include "duel/blasts/wave/view/PlayWaveOrbsController.h"
+#include "duel/blasts/wave/view/PlayWaveSparksController.h"
+#include "duel/blasts/wave/view/PlayWaveVfxController.h"
+#include "duel/board/world/board/cards/PlayBoardCardsController.h"
 #include "duel/client/DuelFacade.h"
 #include "duel/client/DuelStatusService.h"
 #include "duel/hud/slotselection/PlaySlotSelectionService.h"
 #include "duel/scene/helpers/PlayCoordinatesService.h"
 #include "duel/scene/helpers/PlayInputService.h"
+#include "duel/scene/parameters/PlayBoardParameters.h"
 #include "duel/scene/parameters/blasts/BlastFireballParameters.h"
+#include "duel/scene/parameters/blasts/BlastWaveParameters.h"
 #include "duel/scene/root/InterfacesOnly.h"
 #include "duel/scene/services/PlayBlastService.h"
 #include "duel/scene/services/PlayBoardService.h"
@@ -26,9 +35,15 @@ void PlayBlastsInstaller::InstallBindings(Platform::DiContainer& container) {
     // wave, the hack and the draw of fate follow them.
     container.Bind<Fireball::View::PlayFireballBallController>().FromInstance(_views.FireballBall.Value());
     container.Bind<Fireball::View::PlayFireballEdgesController>().FromInstance(_views.FireballEdges.Value());
+    container.Bind<Wave::View::PlayWaveBallController>().FromInstance(_views.WaveBall.Value());
+    container.Bind<Wave::View::PlayWaveOrbsController>().FromInstance(_views.WaveOrbs.Value());
+    container.Bind<Wave::View::PlayWaveSparksController>().FromInstance(_views.WaveSparks.Value());
+    container.Bind<Wave::View::PlayWaveVfxController>().FromInstance(_views.WaveVfx.Value());
     // Each blast's input manager, then its playback; nothing else of the duel receives them.
     container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Fireball::Logic::PlayFireballInputManager>>().AsSingle();
     container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Fireball::Logic::PlayFireballManager>>().AsSingle();
+    container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Wave::Logic::PlayWaveInputManager>>().AsSingle();
+    container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Wave::Logic::PlayWaveManager>>().AsSingle();
 }
 
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::Blasts

@@ -9,6 +9,12 @@ namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::Fireball::View {
 class PlayFireballBallController;
 class PlayFireballEdgesController;
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::Fireball::View
+namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::Wave::View {
+class PlayWaveBallController;
+class PlayWaveOrbsController;
+class PlayWaveSparksController;
+class PlayWaveVfxController;
+}  // namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::Wave::View
 
 namespace VMR::Core::Scenes::Main::Play::Branches::Blasts {
 
@@ -19,6 +25,10 @@ public:
     struct Views {
         Platform::Handle<Fireball::View::PlayFireballBallController> FireballBall;
         Platform::Handle<Fireball::View::PlayFireballEdgesController> FireballEdges;
+        Platform::Handle<Wave::View::PlayWaveBallController> WaveBall;
+        Platform::Handle<Wave::View::PlayWaveOrbsController> WaveOrbs;
+        Platform::Handle<Wave::View::PlayWaveSparksController> WaveSparks;
+        Platform::Handle<Wave::View::PlayWaveVfxController> WaveVfx;
     };
 
     explicit PlayBlastsInstaller(Views views) : _views(views) {}

@@ -12,6 +12,7 @@
 #include "duel/blasts/fireball/view/PlayFireballBallWidget.h"
 #include "duel/blasts/fireball/view/PlayFireballEdgesController.h"
 #include "duel/blasts/fireball/view/PlayFireballEdgesWidget.h"
+#include "duel/blasts/wave/PlayWaveSceneBuilder.h"
 #include "duel/scene/parameters/ParametersReader.h"
 #include "platform/app/Application.h"
 #include "platform/di/Di.h"
@@ -180,7 +181,8 @@ FireballView::PlayFireballEdgesWidget& BlastsEdges(const std::string& name, Tran
     return widget;
 }
 
-void BuildBlasts(Platform::SceneBuildContext& context, const PlayBlastsSceneSettings& settings) {
+void BuildBlasts(Platform::SceneBuildContext& context, const PlayBlastsSceneSettings& settings,
+                 const Wave::PlayWaveSceneSettings& wave) {
     GameObject& root = context.CreateRoot(std::string(PlayBlastsScene::NAME) + "Root");
     context.SetParentScene(std::string(PlayBlastsScene::PARENT));
     GameObject& fireball = GameObject::Create("FireballBall", root.GetTransform());
@@ -203,6 +205,11 @@ void BuildBlasts(Platform::SceneBuildContext& context, const PlayBlastsSceneSett
     PlayBlastsInstaller::Views views;
     views.FireballBall = ball;
     views.FireballEdges = edges;
+    const auto waveViews = Wave::BuildWaveViews(root.GetTransform(), wave);
+    views.WaveBall = waveViews.Ball;
+    views.WaveOrbs = waveViews.Orbs;
+    views.WaveSparks = waveViews.Sparks;
+    views.WaveVfx = waveViews.Vfx;
     auto installer = std::make_shared<PlayBlastsInstaller>(views);
     context.SetInstaller([installer](Platform::DiContainer& container) { installer->InstallBindings(container); });
 }
@@ -214,8 +221,9 @@ void PlayBlastsScene::Register(Platform::SceneManager& scenes) {
     scenes.Register(std::string(PATH), [](Platform::SceneBuildContext& context) {
         const std::string path = Platform::Application::ReadOnlyDataPath() + "/" + std::string(FILE);
         const auto settings = BlastsSettingsLoad(path);
-        if (!settings) throw std::runtime_error("the view record \"" + path + "\" is missing or invalid");
-        BuildBlasts(context, *settings);
+        const auto wave = Wave::PlayWaveSceneSettings::Load(path, PlayBlastsScene::NAME);
+        if (!settings || !wave) throw std::runtime_error("the view record \"" + path + "\" is missing or invalid");
+        BuildBlasts(context, *settings, *wave);
     });
 }
 

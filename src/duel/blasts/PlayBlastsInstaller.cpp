@@ -4,6 +4,9 @@
 #include "duel/blasts/fireball/logic/PlayFireballManager.h"
 #include "duel/blasts/fireball/view/PlayFireballBallController.h"
 #include "duel/blasts/fireball/view/PlayFireballEdgesController.h"
+#include "duel/blasts/hack/logic/PlayHackInputManager.h"
+#include "duel/blasts/hack/logic/PlayHackManager.h"
+#include "duel/blasts/hack/view/PlayHackEffectsController.h"
 #include "duel/blasts/wave/logic/PlayWaveInputManager.h"
 #include "duel/blasts/wave/logic/PlayWaveManager.h"
 #include "duel/blasts/wave/view/PlayWaveBallController.h"
@@ -17,7 +20,13 @@
 #include "duel/scene/helpers/PlayCoordinatesService.h"
 #include "duel/scene/helpers/PlayInputService.h"
 #include "duel/scene/parameters/PlayBoardParameters.h"
+#include "duel/hud/cardselection/PlayCardSelectionService.h"
+#include "duel/hud/runeinput/PlayRuneInputService.h"
+#include "duel/scene/helpers/PlayLightsService.h"
 #include "duel/scene/parameters/blasts/BlastFireballParameters.h"
+#include "duel/scene/parameters/blasts/BlastHackParameters.h"
+#include "duel/scene/services/PlayHandService.h"
+#include "shell/localization/LocalizationService.h"
 #include "duel/scene/parameters/blasts/BlastWaveParameters.h"
 #include "duel/scene/root/InterfacesOnly.h"
 #include "duel/scene/services/PlayBlastService.h"
@@ -39,11 +48,14 @@ void PlayBlastsInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Wave::View::PlayWaveOrbsController>().FromInstance(_views.WaveOrbs.Value());
     container.Bind<Wave::View::PlayWaveSparksController>().FromInstance(_views.WaveSparks.Value());
     container.Bind<Wave::View::PlayWaveVfxController>().FromInstance(_views.WaveVfx.Value());
+    container.Bind<Hack::View::PlayHackEffectsController>().FromInstance(_views.HackEffects.Value());
     // Each blast's input manager, then its playback; nothing else of the duel receives them.
     container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Fireball::Logic::PlayFireballInputManager>>().AsSingle();
     container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Fireball::Logic::PlayFireballManager>>().AsSingle();
     container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Wave::Logic::PlayWaveInputManager>>().AsSingle();
     container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Wave::Logic::PlayWaveManager>>().AsSingle();
+    container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Hack::Logic::PlayHackInputManager>>().AsSingle();
+    container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Hack::Logic::PlayHackManager>>().AsSingle();
 }
 
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::Blasts

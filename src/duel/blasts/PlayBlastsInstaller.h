@@ -9,6 +9,9 @@ namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::Fireball::View {
 class PlayFireballBallController;
 class PlayFireballEdgesController;
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::Fireball::View
+namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::Hack::View {
+class PlayHackEffectsController;
+}
 namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::Wave::View {
 class PlayWaveBallController;
 class PlayWaveOrbsController;
@@ -29,6 +32,7 @@ public:
         Platform::Handle<Wave::View::PlayWaveOrbsController> WaveOrbs;
         Platform::Handle<Wave::View::PlayWaveSparksController> WaveSparks;
         Platform::Handle<Wave::View::PlayWaveVfxController> WaveVfx;
+        Platform::Handle<Hack::View::PlayHackEffectsController> HackEffects;
     };
 
     explicit PlayBlastsInstaller(Views views) : _views(views) {}

@@ -12,7 +12,9 @@
 #include "duel/blasts/fireball/view/PlayFireballBallWidget.h"
 #include "duel/blasts/fireball/view/PlayFireballEdgesController.h"
 #include "duel/blasts/fireball/view/PlayFireballEdgesWidget.h"
+#include "duel/blasts/hack/PlayHackSceneBuilder.h"
 #include "duel/blasts/wave/PlayWaveSceneBuilder.h"
+#include "overlays/common/OverlayElements.h"
 #include "duel/scene/parameters/ParametersReader.h"
 #include "platform/app/Application.h"
 #include "platform/di/Di.h"
@@ -23,6 +25,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/RectTransform.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::Blasts {
 
@@ -210,6 +213,10 @@ void BuildBlasts(Platform::SceneBuildContext& context, const PlayBlastsSceneSett
     views.WaveOrbs = waveViews.Orbs;
     views.WaveSparks = waveViews.Sparks;
     views.WaveVfx = waveViews.Vfx;
+    // The hack's screen images cover the HUD, under the card selection that follows them.
+    Platform::RectTransform& canvas = Context::OverlayElements::CanvasRoot(context, "BlastsCanvas", 1);
+    Context::OverlayElements::ScaleWithScreen(canvas);
+    views.HackEffects = Hack::BuildHackViews(canvas);
     auto installer = std::make_shared<PlayBlastsInstaller>(views);
     context.SetInstaller([installer](Platform::DiContainer& container) { installer->InstallBindings(container); });
 }

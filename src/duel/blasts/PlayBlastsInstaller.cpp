@@ -1,9 +1,18 @@
 #include "duel/blasts/PlayBlastsInstaller.h"
 
+#include <memory>
+
 #include "duel/blasts/fireball/logic/PlayFireballInputManager.h"
 #include "duel/blasts/fireball/logic/PlayFireballManager.h"
 #include "duel/blasts/fireball/view/PlayFireballBallController.h"
 #include "duel/blasts/fireball/view/PlayFireballEdgesController.h"
+#include "duel/blasts/drone/logic/PlayDroneInputManager.h"
+#include "duel/blasts/drone/logic/PlayDroneManager.h"
+#include "duel/blasts/drone/view/PlayDroneController.h"
+#include "duel/board/event/totems/view/PlayTotemsController.h"
+#include "duel/hud/slotselection/PlaySlotSelectionController.h"
+#include "duel/scene/parameters/blasts/BlastDroneParameters.h"
+#include "duel/scene/services/PlayTotemsService.h"
 #include "duel/blasts/hack/logic/PlayHackInputManager.h"
 #include "duel/blasts/hack/logic/PlayHackManager.h"
 #include "duel/blasts/hack/view/PlayHackEffectsController.h"
@@ -44,6 +53,8 @@ void PlayBlastsInstaller::InstallBindings(Platform::DiContainer& container) {
     // wave, the hack and the draw of fate follow them.
     container.Bind<Fireball::View::PlayFireballBallController>().FromInstance(_views.FireballBall.Value());
     container.Bind<Fireball::View::PlayFireballEdgesController>().FromInstance(_views.FireballEdges.Value());
+    container.Bind<Drone::View::PlayDroneController>().FromInstance(_views.Drones.Value());
+    container.Bind<Drone::View::PlayDroneSplineController>().FromInstance(_views.DroneSpline.Value());
     container.Bind<Wave::View::PlayWaveBallController>().FromInstance(_views.WaveBall.Value());
     container.Bind<Wave::View::PlayWaveOrbsController>().FromInstance(_views.WaveOrbs.Value());
     container.Bind<Wave::View::PlayWaveSparksController>().FromInstance(_views.WaveSparks.Value());
@@ -52,6 +63,11 @@ void PlayBlastsInstaller::InstallBindings(Platform::DiContainer& container) {
     // Each blast's input manager, then its playback; nothing else of the duel receives them.
     container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Fireball::Logic::PlayFireballInputManager>>().AsSingle();
     container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Fireball::Logic::PlayFireballManager>>().AsSingle();
+    auto totems = std::make_unique<Drone::Logic::PlayDroneTotems>();
+    if (auto* found = container.TryResolve<Event::Totems::View::PlayTotemsController>()) totems->Totems = *found;
+    container.Bind<Drone::Logic::PlayDroneTotems>().FromInstance(std::move(totems));
+    container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Drone::Logic::PlayDroneInputManager>>().AsSingle();
+    container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Drone::Logic::PlayDroneManager>>().AsSingle();
     container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Wave::Logic::PlayWaveInputManager>>().AsSingle();
     container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Wave::Logic::PlayWaveManager>>().AsSingle();
     container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Hack::Logic::PlayHackInputManager>>().AsSingle();

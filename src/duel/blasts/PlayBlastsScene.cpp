@@ -12,6 +12,7 @@
 #include "duel/blasts/fireball/view/PlayFireballBallWidget.h"
 #include "duel/blasts/fireball/view/PlayFireballEdgesController.h"
 #include "duel/blasts/fireball/view/PlayFireballEdgesWidget.h"
+#include "duel/blasts/drone/PlayDroneSceneBuilder.h"
 #include "duel/blasts/hack/PlayHackSceneBuilder.h"
 #include "duel/blasts/wave/PlayWaveSceneBuilder.h"
 #include "overlays/common/OverlayElements.h"
@@ -185,7 +186,7 @@ FireballView::PlayFireballEdgesWidget& BlastsEdges(const std::string& name, Tran
 }
 
 void BuildBlasts(Platform::SceneBuildContext& context, const PlayBlastsSceneSettings& settings,
-                 const Wave::PlayWaveSceneSettings& wave) {
+                 const Wave::PlayWaveSceneSettings& wave, const Drone::PlayDroneSceneSettings& drone) {
     GameObject& root = context.CreateRoot(std::string(PlayBlastsScene::NAME) + "Root");
     context.SetParentScene(std::string(PlayBlastsScene::PARENT));
     GameObject& fireball = GameObject::Create("FireballBall", root.GetTransform());
@@ -208,6 +209,9 @@ void BuildBlasts(Platform::SceneBuildContext& context, const PlayBlastsSceneSett
     PlayBlastsInstaller::Views views;
     views.FireballBall = ball;
     views.FireballEdges = edges;
+    const auto droneViews = Drone::BuildDroneViews(root.GetTransform(), drone);
+    views.Drones = droneViews.Drones;
+    views.DroneSpline = droneViews.Spline;
     const auto waveViews = Wave::BuildWaveViews(root.GetTransform(), wave);
     views.WaveBall = waveViews.Ball;
     views.WaveOrbs = waveViews.Orbs;
@@ -229,8 +233,9 @@ void PlayBlastsScene::Register(Platform::SceneManager& scenes) {
         const std::string path = Platform::Application::ReadOnlyDataPath() + "/" + std::string(FILE);
         const auto settings = BlastsSettingsLoad(path);
         const auto wave = Wave::PlayWaveSceneSettings::Load(path, PlayBlastsScene::NAME);
-        if (!settings || !wave) throw std::runtime_error("the view record \"" + path + "\" is missing or invalid");
-        BuildBlasts(context, *settings, *wave);
+        const auto drone = Drone::PlayDroneSceneSettings::Load(path, PlayBlastsScene::NAME);
+        if (!settings || !wave || !drone) throw std::runtime_error("the view record \"" + path + "\" is missing or invalid");
+        BuildBlasts(context, *settings, *wave, *drone);
     });
 }
 

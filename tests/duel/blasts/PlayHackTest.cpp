@@ -173,5 +173,66 @@ TEST_F(PlayHackTest, ATurnSwapDuringThePickClearsTheInputPlaysTheHideSoundAndLig
     EXPECT_EQ(Requests(HACK_USE), 1u);
 }
 
+TEST_F(PlayHackTest, ALevelThreeStealAsksForAFreeCellAgainAfterAReleaseOffTheBoardThenSendsIt) {
+    OpenWithBlasts({{.Name = SpecialAttack::SA_HACK, .Level = 3}});
+    Send({BoardInsertOf("mine", 1, 1, LOCAL)});
+    Loop().StepSeconds(1.0);
+    RootService<StateServices::PlayHandService>().SetOpponentHandSize(1);
+    Answer(HACK_USE, {BlastHackOf(3, 1, std::vector<std::string>{"o1"}, LOCAL)});
+    Blast().Click(HackInput(3));
+    ASSERT_TRUE(WaitForRequests(HACK_USE, 1));
+    Pick("o1");
+    Loop().StepSeconds(1.0);
+    // Off the board: the pick is asked again; on a card's cell (outside the pool) too.
+    Platform::TestInput::Tap({20.0f, 20.0f});
+    Loop().StepSeconds(0.5);
+    Platform::TestInput::Tap(ScreenOf(1, 1));
+    Loop().StepSeconds(0.5);
+    EXPECT_EQ(Requests(HACK_USE), 1u);
+    EXPECT_FALSE(Lights());
+    Answer(HACK_USE, {});
+    Platform::TestInput::Tap(ScreenOf(2, 3));
+    ASSERT_TRUE(WaitForRequests(HACK_USE, 2));
+    const auto sent = Input(HACK_USE);
+    EXPECT_EQ(sent.at("phase").as_int64(), 2);
+    EXPECT_EQ(HackCardSent(), "o1");
+    const auto& position = sent.at("hack").as_object().at("position").as_object();
+    EXPECT_EQ(position.at("x").as_int64(), 2);
+    EXPECT_EQ(position.at("y").as_int64(), 3);
+    EXPECT_EQ(Logged("is not"), 0u);
+    ASSERT_TRUE(Loop().RunUntil([&] { return Logged("Blast lvl 3 result : success") == 1; }, 120));
+    EXPECT_TRUE(Lights());
+    EXPECT_EQ(Blast().OngoingInput().Value(), nullptr);
+}
+
+// Every cell holds a card and a totem: the selection's pool is empty and it answers at once.
+TEST_F(PlayHackTest, ALevelThreeStealWithNoFreeCellEndsWithoutPhaseTwo) {
+    OpenWithBlasts({{.Name = SpecialAttack::SA_HACK, .Level = 3}});
+    std::vector<FActionMessage> full;
+    for (int32_t x = 0; x < 4; ++x) {
+        for (int32_t y = 0; y < 4; ++y) {
+            const std::string id = std::to_string(x) + std::to_string(y);
+            full.push_back(BoardInsertOf(("c" + id).c_str(), x, y, LOCAL));
+            auto totem = BoardRecord(ActionTypes::BOARD_TOTEM_INSERT, LOCAL);
+            totem.BoardTotemInsert = DTO::TcgGame::FBoardTotemInsertAction{
+                .Totem = DTO::TcgGame::FTotemForDuel{.Uuid = "t" + id, .Type = DTO::TcgCommon::TotemType::PUMPKIN, .Health = 3},
+                .Position = BoardAt(x, y)};
+            full.push_back(totem);
+        }
+    }
+    Send(full);
+    Loop().StepSeconds(1.0);
+    RootService<StateServices::PlayHandService>().SetOpponentHandSize(1);
+    Answer(HACK_USE, {BlastHackOf(3, 1, std::vector<std::string>{"o1"}, LOCAL)});
+    Blast().Click(HackInput(3));
+    ASSERT_TRUE(WaitForRequests(HACK_USE, 1));
+    Pick("o1");
+    ASSERT_TRUE(Loop().RunUntil([&] { return Logged("No free cell for the stolen card, hack blast ends!") == 1; }, 300));
+    Loop().StepSeconds(0.5);
+    EXPECT_EQ(Requests(HACK_USE), 1u);
+    EXPECT_TRUE(Lights());
+    EXPECT_EQ(Blast().OngoingInput().Value(), nullptr);
+}
+
 }  // namespace
 }  // namespace VMR::Tests::DuelTesting::BoardTesting

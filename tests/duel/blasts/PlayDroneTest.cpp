@@ -167,5 +167,35 @@ TEST_F(PlayDroneTest, ALevelThreeDropMakesTheSecondCardVanishWithItsDrone) {
     EXPECT_TRUE(Drones().Drones().empty());
 }
 
+TEST_F(PlayDroneTest, ALevelOneSwapBendsItsTwoDronesToOppositeSidesAndALevelTwoFlightGoesStraight) {
+    OpenWithBlasts({{.Name = SpecialAttack::SA_DRONE_COMMAND, .Level = 1}});
+    Send({BoardInsertOf("a", 1, 0, LOCAL), BoardInsertOf("b", 1, 3, OPPONENT)});
+    Loop().StepSeconds(1.0);
+    const float column = Positions().GetPosition(Coordinates(1, 0)).x;
+    struct Case {
+        int32_t Level;
+        std::pair<int32_t, int32_t> Second;
+        size_t Drones;
+        bool Bent;
+    };
+    for (const auto& c : std::vector<Case>{{1, {1, 3}, 2, true}, {2, {1, 2}, 1, false}}) {
+        SCOPED_TRACE(c.Level);
+        Send({BlastDroneOf(c.Level, {1, 0}, c.Second, LOCAL)});
+        // Past the 2 s appearance, halfway through the 1 s flight.
+        Loop().StepSeconds(2.5);
+        const auto drones = Drones().Drones();
+        ASSERT_EQ(drones.size(), c.Drones);
+        if (c.Bent) {
+            const float first = drones[0]->GetTransform().Position().x - column;
+            const float second = drones[1]->GetTransform().Position().x - column;
+            EXPECT_GT(std::abs(first), 0.2f);
+            EXPECT_LT(first * second, 0.0f) << first << " / " << second;
+        } else {
+            EXPECT_NEAR(drones[0]->GetTransform().Position().x, column, 1e-3f);
+        }
+        ASSERT_TRUE(Loop().RunUntil([&] { return !Animating(); }, 1200));
+    }
+}
+
 }  // namespace
 }  // namespace VMR::Tests::DuelTesting::BoardTesting

@@ -9,6 +9,19 @@ namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::Fireball::View {
 class PlayFireballBallController;
 class PlayFireballEdgesController;
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::Fireball::View
+namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::Drone::View {
+class PlayDroneController;
+class PlayDroneSplineController;
+}  // namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::Drone::View
+namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::Hack::View {
+class PlayHackEffectsController;
+}
+namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::Wave::View {
+class PlayWaveBallController;
+class PlayWaveOrbsController;
+class PlayWaveSparksController;
+class PlayWaveVfxController;
+}  // namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::Wave::View
 
 namespace VMR::Core::Scenes::Main::Play::Branches::Blasts {
 
@@ -19,6 +32,13 @@ public:
     struct Views {
         Platform::Handle<Fireball::View::PlayFireballBallController> FireballBall;
         Platform::Handle<Fireball::View::PlayFireballEdgesController> FireballEdges;
+        Platform::Handle<Drone::View::PlayDroneController> Drones;
+        Platform::Handle<Drone::View::PlayDroneSplineController> DroneSpline;
+        Platform::Handle<Wave::View::PlayWaveBallController> WaveBall;
+        Platform::Handle<Wave::View::PlayWaveOrbsController> WaveOrbs;
+        Platform::Handle<Wave::View::PlayWaveSparksController> WaveSparks;
+        Platform::Handle<Wave::View::PlayWaveVfxController> WaveVfx;
+        Platform::Handle<Hack::View::PlayHackEffectsController> HackEffects;
     };
 
     explicit PlayBlastsInstaller(Views views) : _views(views) {}

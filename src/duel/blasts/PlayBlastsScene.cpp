@@ -12,6 +12,10 @@
 #include "duel/blasts/fireball/view/PlayFireballBallWidget.h"
 #include "duel/blasts/fireball/view/PlayFireballEdgesController.h"
 #include "duel/blasts/fireball/view/PlayFireballEdgesWidget.h"
+#include "duel/blasts/drone/PlayDroneSceneBuilder.h"
+#include "duel/blasts/hack/PlayHackSceneBuilder.h"
+#include "duel/blasts/wave/PlayWaveSceneBuilder.h"
+#include "overlays/common/OverlayElements.h"
 #include "duel/scene/parameters/ParametersReader.h"
 #include "platform/app/Application.h"
 #include "platform/di/Di.h"
@@ -22,6 +26,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/RectTransform.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::Blasts {
 
@@ -180,7 +185,8 @@ FireballView::PlayFireballEdgesWidget& BlastsEdges(const std::string& name, Tran
     return widget;
 }
 
-void BuildBlasts(Platform::SceneBuildContext& context, const PlayBlastsSceneSettings& settings) {
+void BuildBlasts(Platform::SceneBuildContext& context, const PlayBlastsSceneSettings& settings,
+                 const Wave::PlayWaveSceneSettings& wave, const Drone::PlayDroneSceneSettings& drone) {
     GameObject& root = context.CreateRoot(std::string(PlayBlastsScene::NAME) + "Root");
     context.SetParentScene(std::string(PlayBlastsScene::PARENT));
     GameObject& fireball = GameObject::Create("FireballBall", root.GetTransform());
@@ -203,6 +209,18 @@ void BuildBlasts(Platform::SceneBuildContext& context, const PlayBlastsSceneSett
     PlayBlastsInstaller::Views views;
     views.FireballBall = ball;
     views.FireballEdges = edges;
+    const auto droneViews = Drone::BuildDroneViews(root.GetTransform(), drone);
+    views.Drones = droneViews.Drones;
+    views.DroneSpline = droneViews.Spline;
+    const auto waveViews = Wave::BuildWaveViews(root.GetTransform(), wave);
+    views.WaveBall = waveViews.Ball;
+    views.WaveOrbs = waveViews.Orbs;
+    views.WaveSparks = waveViews.Sparks;
+    views.WaveVfx = waveViews.Vfx;
+    // The hack's screen images cover the HUD, under the card selection that follows them.
+    Platform::RectTransform& canvas = Context::OverlayElements::CanvasRoot(context, "BlastsCanvas", 1);
+    Context::OverlayElements::ScaleWithScreen(canvas);
+    views.HackEffects = Hack::BuildHackViews(canvas);
     auto installer = std::make_shared<PlayBlastsInstaller>(views);
     context.SetInstaller([installer](Platform::DiContainer& container) { installer->InstallBindings(container); });
 }
@@ -214,8 +232,10 @@ void PlayBlastsScene::Register(Platform::SceneManager& scenes) {
     scenes.Register(std::string(PATH), [](Platform::SceneBuildContext& context) {
         const std::string path = Platform::Application::ReadOnlyDataPath() + "/" + std::string(FILE);
         const auto settings = BlastsSettingsLoad(path);
-        if (!settings) throw std::runtime_error("the view record \"" + path + "\" is missing or invalid");
-        BuildBlasts(context, *settings);
+        const auto wave = Wave::PlayWaveSceneSettings::Load(path, PlayBlastsScene::NAME);
+        const auto drone = Drone::PlayDroneSceneSettings::Load(path, PlayBlastsScene::NAME);
+        if (!settings || !wave || !drone) throw std::runtime_error("the view record \"" + path + "\" is missing or invalid");
+        BuildBlasts(context, *settings, *wave, *drone);
     });
 }
 

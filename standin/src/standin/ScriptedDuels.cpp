@@ -244,6 +244,15 @@ std::string CheckBlastRules(const json::object& input) {
         const auto* target = fireball && fireball->is_object() ? fireball->as_object().if_contains("targetPosition") : nullptr;
         if (!target || !target->is_object()) return "input.fireBall.targetPosition is missing";
     }
+    if (name == "SA_GRAVITATIONAL_WAVE") {
+        // The client always sends both: (0;0) for a side push, EAST for a cell.
+        const auto* wave = input.if_contains("wave");
+        const auto* part = wave && wave->is_object() ? &wave->as_object() : nullptr;
+        const auto* target = part ? part->if_contains("targetPosition") : nullptr;
+        if (!target || !target->is_object()) return "input.wave.targetPosition is missing";
+        const auto* direction = part->if_contains("direction");
+        if (!direction || !direction->is_string()) return "input.wave.direction is missing";
+    }
     return "";
 }
 

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "duel/blasts/BlastsWorld.h"
+#include "duel/blasts/drone/view/PlayDroneController.h"
+#include "duel/blasts/drone/view/PlayDroneWidget.h"
+#include "duel/scene/parameters/blasts/BlastDroneParameters.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+
+namespace VMR::Tests::DuelTesting::BoardTesting {
+namespace {
+
+namespace DroneView = Core::Scenes::Main::Play::Branches::Blasts::Drone::View;
+constexpr const char* DRONE_USE = "DuelUseSpecialAttack";
+
+inline FActionMessage BlastDroneOf(int32_t level, std::pair<int32_t, int32_t> first, std::pair<int32_t, int32_t> second, const char* initiator) {
+    auto r = BoardRecord(ActionTypes::SPECIAL_ATTACK, initiator);
+    r.SpecialAttack.emplace();
+    r.SpecialAttack->Name = SpecialAttack::SA_DRONE_COMMAND;
+    r.SpecialAttack->Level = level;
+    r.SpecialAttack->CurrentPhase = 1;
+    r.SpecialAttack->MaxPhase = 1;
+    r.SpecialAttack->Drone = DTO::TcgGame::FSADrone{.Target1Position = BoardAt(first.first, first.second),
+                                                    .Target2Position = BoardAt(second.first, second.second)};
+    return r;
+}
+
+class PlayDroneTest : public BlastsWorld {
+protected:
+    DroneView::PlayDroneController& Drones() { return BlastsScene().Container()->Resolve<DroneView::PlayDroneController>(); }
+    const Core::Scenes::Main::Play::Root::Parameters::Blasts::BlastDroneParameters& DroneParams() {
+        return RootService<Core::Scenes::Main::Play::Root::Parameters::Blasts::BlastDroneParameters>();
+    }
+    bool Animating() { return Blast().IsAnimating().Value(); }
+    static BlastInputPtr DroneInput(int32_t level) {
+        return std::make_shared<StateServices::PlayBlastInput>(SpecialAttack::SA_DRONE_COMMAND, level);
+    }
+    void TapCell(int32_t x, int32_t y) {
+        Platform::TestInput::Tap(ScreenOf(x, y));
+        Loop().StepFrames(3);
+    }
+    std::pair<Coordinates, Coordinates> SentTargets() {
+        const auto sent = Input(DRONE_USE);
+        const auto* drone = sent.if_contains("drone");
+        const auto cell = [&](const char* key) {
+            const auto* at = drone && drone->is_object() ? drone->as_object().if_contains(key) : nullptr;
+            if (!at || !at->is_object()) return Coordinates(-1, -1);
+            return Coordinates(static_cast<int32_t>(at->as_object().at("x").as_int64()), static_cast<int32_t>(at->as_object().at("y").as_int64()));
+        };
+        return {cell("target1Position"), cell("target2Position")};
+    }
+};
+
+TEST_F(PlayDroneTest, ALevelTwoClickPicksTheCardThenAFreeCellAndSendsBoth) {
+    OpenWithBlasts({{.Name = SpecialAttack::SA_DRONE_COMMAND, .Level = 2}});
+    Send({BoardInsertOf("mine", 1, 1, LOCAL)});
+    Loop().StepSeconds(1.0);
+    Answer(DRONE_USE, {}, false);
+    const auto input = DroneInput(2);
+    Blast().Click(input);
+    Loop().StepFrames(2);
+    EXPECT_EQ(Blast().OngoingInput().Value(), input);
+    TapCell(1, 1);
+    EXPECT_EQ(Logged("Selected first target : (1;1)"), 1u);
+    TapCell(2, 3);
+    EXPECT_EQ(Logged("Selected second target : (2;3)"), 1u);
+    EXPECT_EQ(Sounds.Count("sfx-play-blast-drone-click-slot"), 1u);
+    ASSERT_TRUE(WaitForRequests(DRONE_USE, 1));
+    EXPECT_EQ(SentTargets(), std::make_pair(Coordinates(1, 1), Coordinates(2, 3)));
+    ASSERT_TRUE(Loop().RunUntil([&] { return Logged("Drone level 2 network call failed!") == 1; }, 120));
+    EXPECT_EQ(Blast().OngoingInput().Value(), nullptr);
+    EXPECT_FALSE(Ui().AreBlastsVisible().Value()) << "a refused drone keeps the bar hidden";
+}
+
+TEST_F(PlayDroneTest, AnEmptyBoardOrALoneCardEndsTheInputWithItsFailureLines) {
+    OpenWithBlasts({{.Name = SpecialAttack::SA_DRONE_COMMAND, .Level = 1, .Uses = 3}});
+    Blast().Click(DroneInput(1));
+    Loop().StepFrames(2);
+    EXPECT_EQ(Logged("Can't blast drone because no coordinate is suitable for first pool!"), 1u);
+    EXPECT_EQ(Logged("Drone level 1 selection failed!"), 1u);
+    EXPECT_EQ(Blast().OngoingInput().Value(), nullptr);
+
+    Send({BoardInsertOf("alone", 2, 2, OPPONENT)});
+    Loop().StepSeconds(1.0);
+    Blast().Click(DroneInput(1));
+    Loop().StepFrames(2);
+    TapCell(2, 2);
+    EXPECT_EQ(Logged("Failed to select a second target for drone!"), 1u) << "the rest of the pool is empty";
+    EXPECT_EQ(Logged("Drone level 1 selection failed!"), 2u);
+    EXPECT_EQ(Requests(DRONE_USE), 0u);
+}
+
+TEST_F(PlayDroneTest, TwoDroneActionsHoldTheFlagFromTheFirstStartToTheSecondEnd) {
+    OpenWithBlasts({{.Name = SpecialAttack::SA_DRONE_COMMAND, .Level = 1}}, false, {{.Name = SpecialAttack::SA_DRONE_COMMAND, .Level = 2}});
+    Send({BoardInsertOf("a", 0, 0, OPPONENT), BoardInsertOf("b", 3, 3, LOCAL)});
+    Loop().StepSeconds(1.0);
+    Send({BlastDroneOf(2, {0, 0}, {1, 2}, OPPONENT)});
+    EXPECT_TRUE(Animating()) << "set before the trigger returns";
+    Send({BlastDroneOf(2, {3, 3}, {2, 1}, OPPONENT)});
+    EXPECT_EQ(Drones().Drones().size(), 1u) << "one at a time";
+    Loop().StepSeconds(5.5);
+    EXPECT_TRUE(Animating());
+    ASSERT_TRUE(Loop().RunUntil([&] { return !Animating(); }, 1200));
+    EXPECT_TRUE(Drones().Drones().empty());
+    EXPECT_EQ(Sounds.Count("sfx-play-blast-drone-incoming-2"), 2u);
+
+    // Levels outside 1 to 3 animate nothing and give the flag back.
+    Send({BlastDroneOf(4, {0, 0}, {1, 1}, OPPONENT)});
+    Loop().StepFrames(2);
+    EXPECT_FALSE(Animating());
+    Send({BlastDroneOf(0, {0, 0}, {1, 1}, LOCAL)});
+    Loop().StepFrames(2);
+    EXPECT_FALSE(Animating());
+}
+
+TEST_F(PlayDroneTest, AnAppearanceLastsTwoSecondsAndTheFlightAwayEndsAtHeightTen) {
+    OpenWithBlasts({{.Name = SpecialAttack::SA_DRONE_COMMAND, .Level = 1}});
+    ASSERT_LE(DroneParams().Delay, 1.4f) << "the shipped delay leaves the 2 s floor in force";
+    const double start = Platform::Time::TimeSinceStart();
+    Platform::Handle<DroneView::PlayDroneWidget> drone;
+    bool done = false;
+    auto spawn = [&]() -> Platform::Task<> {
+        auto spawning = Drones().SpawnFromSkyAsync({1.0f, 12.0f, 2.0f}, 2, {});
+        drone = co_await spawning;
+        done = true;
+    };
+    spawn().Forget();
+    ASSERT_TRUE(Loop().RunUntil([&] { return done; }, 600));
+    EXPECT_NEAR(Platform::Time::TimeSinceStart() - start, 2.0, 0.1);
+    ASSERT_TRUE(drone);
+    EXPECT_TRUE(drone->AreMaterialsDuplicated());
+    const auto beam = drone->GetParts().Beam->SharedMaterial();
+    EXPECT_NE(beam, Drones().GetTemplate()->GetParts().Beam->SharedMaterial()) << "the template's material stays untouched";
+    EXPECT_NEAR(beam->GetFloat(DroneView::PlayDroneWidget::TRANSPARENCY), 1.0f, 1e-4f);
+    EXPECT_EQ(Drones().GetTemplate()->GetParts().Beam->SharedMaterial()->GetFloat(DroneView::PlayDroneWidget::TRANSPARENCY), 0.0f);
+
+    bool gone = false;
+    Platform::Vector3 last;
+    auto leave = [&]() -> Platform::Task<> {
+        auto leaving = Drones().HideAndDestroyAsync(drone, 2, {});
+        co_await leaving;
+        gone = true;
+    };
+    leave().Forget();
+    Loop().StepSeconds(1.4);
+    ASSERT_TRUE(drone);
+    last = drone->GetTransform().Position();
+    EXPECT_NEAR(last.y, DroneView::PlayDroneController::DEPARTURE_HEIGHT, 0.05f) << "down from 12 to 10";
+    ASSERT_TRUE(Loop().RunUntil([&] { return gone; }, 300));
+    EXPECT_FALSE(drone) << "destroyed at the end";
+    EXPECT_EQ(Sounds.Count("sfx-play-blast-drone-flyaway-2"), 1u);
+}
+
+TEST_F(PlayDroneTest, ALevelThreeDropMakesTheSecondCardVanishWithItsDrone) {
+    OpenWithBlasts({{.Name = SpecialAttack::SA_DRONE_COMMAND, .Level = 3}});
+    Send({BoardInsertOf("taker", 0, 0, LOCAL), BoardInsertOf("taken", 2, 2, OPPONENT)});
+    Loop().StepSeconds(1.0);
+    ASSERT_TRUE(CardAt(2, 2));
+    Send({BlastDroneOf(3, {0, 0}, {2, 2}, LOCAL)});
+    EXPECT_EQ(Sounds.Count("sfx-play-blast-drone-intro-3"), 1u);
+    ASSERT_TRUE(Loop().RunUntil([&] { return !Animating(); }, 2400));
+    EXPECT_EQ(CardAt(2, 2), nullptr) << "gone with its drone";
+    EXPECT_TRUE(Drones().Drones().empty());
+}
+
+TEST_F(PlayDroneTest, ALevelOneSwapBendsItsTwoDronesToOppositeSidesAndALevelTwoFlightGoesStraight) {
+    OpenWithBlasts({{.Name = SpecialAttack::SA_DRONE_COMMAND, .Level = 1}});
+    Send({BoardInsertOf("a", 1, 0, LOCAL), BoardInsertOf("b", 1, 3, OPPONENT)});
+    Loop().StepSeconds(1.0);
+    const float column = Positions().GetPosition(Coordinates(1, 0)).x;
+    struct Case {
+        int32_t Level;
+        std::pair<int32_t, int32_t> Second;
+        size_t Drones;
+        bool Bent;
+    };
+    for (const auto& c : std::vector<Case>{{1, {1, 3}, 2, true}, {2, {1, 2}, 1, false}}) {
+        SCOPED_TRACE(c.Level);
+        Send({BlastDroneOf(c.Level, {1, 0}, c.Second, LOCAL)});
+        // Past the 2 s appearance, halfway through the 1 s flight.
+        Loop().StepSeconds(2.5);
+        const auto drones = Drones().Drones();
+        ASSERT_EQ(drones.size(), c.Drones);
+        if (c.Bent) {
+            const float first = drones[0]->GetTransform().Position().x - column;
+            const float second = drones[1]->GetTransform().Position().x - column;
+            EXPECT_GT(std::abs(first), 0.2f);
+            EXPECT_LT(first * second, 0.0f) << first << " / " << second;
+        } else {
+            EXPECT_NEAR(drones[0]->GetTransform().Position().x, column, 1e-3f);
+        }
+        ASSERT_TRUE(Loop().RunUntil([&] { return !Animating(); }, 1200));
+    }
+}
+
+}  // namespace
+}  // namespace VMR::Tests::DuelTesting::BoardTesting

@@ -79,6 +79,8 @@ void NewCollectionAutoDeckManager::Initialize() {
     _disposables.Add(_ui.SaveDeckEvent().Subscribe([this](const Unit&) { SaveAsync(_life->Token()).Forget(); }));
     _disposables.Add(_ui.OpenSavedDeckEvent().Subscribe([this](const Unit&) { OpenSavedDeck(); }));
     _disposables.Add(_heptagram.InitDoneEvent().Subscribe([this](const Unit&) { BindElementButtons(); }));
+    // The wheel may have been filled before this scene's logic started.
+    BindElementButtons();
     const auto& prefilled = _autoDeck.PrefilledAutoDeck;
     _skipBlastSelection = prefilled && !prefilled->HasSpecialAttackMissing();
     _skipDeckName = prefilled != nullptr;
@@ -201,7 +203,8 @@ void NewCollectionAutoDeckManager::StorePanelSelection() {
 }
 
 void NewCollectionAutoDeckManager::BindElementButtons() {
-    _elementClicks.Dispose();
+    // Cleared, not disposed: a disposed set would drop the new subscriptions at once.
+    _elementClicks.Clear();
     for (auto* widget : _ui.GetElementsWidget())
         if (auto* button = widget ? widget->Button() : nullptr)
             _elementClicks.Add(button->ClickEvent().Subscribe([this](const CardElement& element) { OnElementClicked(element); }));

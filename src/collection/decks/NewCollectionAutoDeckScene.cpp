@@ -58,7 +58,7 @@ constexpr Vector2 TILE_CENTRE{-590, -20};
 constexpr float TILE_SCALE = 0.8f;
 constexpr float TOP_ROW = 310;
 constexpr float BOTTOM_ROW = -310;
-constexpr float WHEEL_RADIUS = 185;
+constexpr float WHEEL_RADIUS = 160;
 // The generated deck: ten columns of three rows of square cards, laid out at the square's size.
 constexpr float SQUARE = 160;
 constexpr int CARD_COLUMNS = 10;
@@ -97,26 +97,27 @@ GameObject& StepBox(const std::string& name, RectTransform& main) {
 
 // The wheel: one button per element around its centre, each with a glow behind its icon.
 HeptagramView& BuildWheel(RectTransform& parent, NewCollectionAutoDeckController::Parts& parts) {
-    RectTransform& root = E::Box("Heptagram", parent, {-160, -10}, {540, 540});
+    // The wheel grows by up to 1.3 on wide screens: laid out small enough to stay clear of the shares.
+    RectTransform& root = E::Box("Heptagram", parent, {-200, -10}, {460, 460});
     HeptagramView::Parts wheel;
-    RectTransform& container = E::Box("Container", root, {0, 0}, {540, 540});
+    RectTransform& container = E::Box("Container", root, {0, 0}, {460, 460});
     wheel.Container = &container;
-    RectTransform& border = E::Box("Border", container, {0, 0}, {500, 500});
+    RectTransform& border = E::Box("Border", container, {0, 0}, {440, 440});
     Decorate(border, SLOT);
     wheel.Border = &border;
     RectTransform& elements = E::Box("Elements", container, {0, 0}, {10, 10});
     wheel.Elements = &elements;
     RectTransform& element = E::Box("ElementTemplate", elements, {0, 0}, {10, 10});
-    RectTransform& slot = E::Box("Slot", element, {WHEEL_RADIUS, 0}, {120, 120});
+    RectTransform& slot = E::Box("Slot", element, {WHEEL_RADIUS, 0}, {104, 104});
     E::Paint(slot, {0.2f, 0.19f, 0.32f, 1.0f});
     HeptagramWidget::Parts widgetParts;
     widgetParts.Rect = &element;
     widgetParts.Button = &slot.GetGameObject().AddComponent<Button>();
-    RectTransform& compensated = E::Box("Compensated", slot, {0, 0}, {120, 120});
+    RectTransform& compensated = E::Box("Compensated", slot, {0, 0}, {104, 104});
     widgetParts.Compensated = &compensated;
-    RectTransform& glow = E::Box("Glow", compensated, {0, 0}, {116, 116});
+    RectTransform& glow = E::Box("Glow", compensated, {0, 0}, {100, 100});
     Decorate(glow, GLOW);
-    RectTransform& icon = E::Box("Icon", compensated, {0, 0}, {88, 88});
+    RectTransform& icon = E::Box("Icon", compensated, {0, 0}, {76, 76});
     Image& iconImage = icon.GetGameObject().AddComponent<Image>();
     iconImage.SetRaycastTarget(false);
     iconImage.SetPreserveAspect(true);
@@ -137,13 +138,13 @@ void BuildStats(RectTransform& parent, NewCollectionAutoDeckController::Parts& p
     const auto& order = Play::Utils::PlayElementsUtils::Elements();
     for (size_t i = 0; i < order.size(); ++i) {
         const DTO::TcgCommon::CardElement element = order[i];
-        const float y = 225.0f - 75.0f * static_cast<float>(i);
+        const float y = 220.0f - 70.0f * static_cast<float>(i);
         const std::string name = Utils::StringUtils::SanitizeEnum(element, true);
-        RectTransform& row = E::Box("ElementStat-" + name, parent, {330, y}, {360, 64});
-        RectTransform& tile = E::Box("Image", row, {-80, 0}, {200, 60});
+        RectTransform& row = E::Box("ElementStat-" + name, parent, {380, y}, {320, 60});
+        RectTransform& tile = E::Box("Image", row, {-60, 0}, {200, 56});
         Image& image = Decorate(tile, INK);
         Still(E::Label("Element", tile, {0, 0}, {190, 54}, 26, Utils::ColorUtils::GetColorFromElement(element))).SetText(name);
-        Text& share = Still(E::Label("Share", row, {110, 0}, {140, 56}, 32, INK));
+        Text& share = Still(E::Label("Share", row, {110, 0}, {100, 56}, 32, INK));
         auto& stat = row.GetGameObject().AddComponent<NewCollectionAutoDeckElementStatWidget>();
         stat.SetParts(element, {Handle<Image>(&image), Handle<Text>(&share)});
         parts.ElementStats.emplace_back(&stat);

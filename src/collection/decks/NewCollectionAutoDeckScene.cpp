@@ -66,7 +66,7 @@ constexpr float CARD_GAP = 16;
 constexpr float CARD_SCALE = 0.55f;
 // The blast panel is laid out for the whole screen and shown smaller inside the steps' area.
 constexpr Vector2 BLAST_PANEL{1500, 780};
-constexpr float BLAST_SCALE = 0.72f;
+constexpr float BLAST_SCALE = 0.62f;
 
 Text& Authored(Text& text, std::string key) { return Services::Localization::Localizable::Author(text, std::move(key)); }
 
@@ -193,6 +193,10 @@ Services::Matchmaking::DeckSelectionWidget& Tile(Transform& parent, Vector2 posi
     auto& rect = static_cast<RectTransform&>(tile.GetTransform());
     rect.SetAnchoredPosition(position);
     rect.SetLocalScale({TILE_SCALE, TILE_SCALE, 1});
+    // Empty until a deck fills it: no blast, no selection mark, no info panel.
+    tile.SetBlast(nullptr);
+    tile.SetSelected(false);
+    tile.ShowInfo(false);
     return tile;
 }
 
@@ -238,7 +242,8 @@ void Build(SceneBuildContext& context) {
 
     GameObject& blasts = StepBox("BlastContainer", main);
     auto& blastsRect = static_cast<RectTransform&>(blasts.GetTransform());
-    RectTransform& blastArea = E::Box("BlastArea", blastsRect, {0, 0}, BLAST_PANEL);
+    // Raised over the steps' area: its shade stays clear of the next button.
+    RectTransform& blastArea = E::Box("BlastArea", blastsRect, {0, 30}, BLAST_PANEL);
     blastArea.SetLocalScale({BLAST_SCALE, BLAST_SCALE, 1});
     const auto tuning = DeckContent::DeckContentSceneLayout::DeckContentTuning();
     auto& panel = DeckContent::DeckContentSceneLayout::BuildBlastPanel(blastArea, tuning);

@@ -167,10 +167,19 @@ Platform::Task<NewCollectionDeckBuilderService::DeckPtr> NewCollectionDeckBuilde
 Platform::Task<std::optional<NewCollectionDeckBuilderService::CommandResponse>> NewCollectionDeckBuilderService::SaveAutoDeckAsync(
     DeckPtr model, DeckPtr prefilledDeck, Platform::CancellationToken token) {
     if (!model) co_return std::nullopt;
-    std::string uuid = prefilledDeck ? prefilledDeck->Uuid.value_or("") : co_await DeckCreateOneAsync(model->Name.value_or(""), token);
+    // Each request named before it is awaited: an await inside a conditional or a return miscompiles.
+    std::string uuid;
+    if (prefilledDeck) {
+        uuid = prefilledDeck->Uuid.value_or("");
+    } else {
+        auto create = DeckCreateOneAsync(model->Name.value_or(""), token);
+        uuid = co_await std::move(create);
+    }
     if (uuid.empty()) co_return std::nullopt;
     model->Uuid = std::move(uuid);
-    co_return co_await DeckUpdateOneAsync(model, token);
+    auto update = DeckUpdateOneAsync(model, token);
+    CommandResponse response = co_await std::move(update);
+    co_return response;
 }
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "collection/decks/NewCollectionAutoDeckScene.h"
 #include "collection/decks/NewCollectionBlastInfoScene.h"
 #include "collection/decks/NewCollectionBlastMenuScene.h"
 #include "collection/decks/NewCollectionDeckContentScene.h"
@@ -122,6 +123,7 @@ void NewCollectionRootScene::Register(SceneManager& scenes) {
     Branches::DeckContent::NewCollectionDeckContentScene::Register(scenes);
     Branches::DeckEdition::NewCollectionDeckEditionScene::Register(scenes);
     Branches::BlastInfo::NewCollectionBlastInfoScene::Register(scenes);
+    Branches::AutoDeck::NewCollectionAutoDeckScene::Register(scenes);
     Branches::Blast::NewCollectionBlastMenuScene::Register(scenes);
     Branches::Sets::NewCollectionSetsScene::Register(scenes);
     Branches::Products::NewCollectionProductsScene::Register(scenes);

@@ -8,6 +8,7 @@
 #include "shell/scripted/DecksRoute.h"
 #include "shell/scripted/EventRoute.h"
 #include "shell/scripted/DeckEditionRoute.h"
+#include "shell/scripted/AutoDeckRoute.h"
 #include "shell/scripted/DuelRoute.h"
 #include "shell/scripted/FiltersRoute.h"
 #include "shell/scripted/InventoryRoute.h"
@@ -30,6 +31,7 @@ const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Known() {
         {std::string(CollectionRoute::NAME), CollectionRoute::WalkAsync},
         {std::string(DecksRoute::NAME), DecksRoute::WalkAsync},
         {std::string(DeckEditionRoute::NAME), DeckEditionRoute::WalkAsync},
+        {std::string(AutoDeckRoute::NAME), AutoDeckRoute::WalkAsync},
         {std::string(SetsRoute::NAME), SetsRoute::WalkAsync},
         {std::string(FiltersRoute::NAME), FiltersRoute::WalkAsync},
         {std::string(ShopRoute::NAME), ShopRoute::WalkAsync},

@@ -166,6 +166,7 @@ bool DeckStore::Install(GraphQLEndpoint& api, const std::filesystem::path& folde
     api.Handle("DeckDeleteOne", [this](const GraphQLRequest& request) { return Delete(request); });
     api.Handle("DeckGetExportString", [this](const GraphQLRequest& request) { return Export(request); });
     api.Handle("DeckFromImportString", [this](const GraphQLRequest& request) { return Import(request); });
+    api.Handle("DeckAutoDeck", [this](const GraphQLRequest& request) { return AutoDeck(request); });
     return true;
 }
 
@@ -309,6 +310,35 @@ ServerReply DeckStore::Import(const GraphQLRequest& request) const {
                       {"isValidForRanked", false}, {"specialAttacks", json::array{}}, {"cards", std::move(cards)},
                       {"showcasedCard", nullptr}, {"element", nullptr},     {"cardBack", nullptr}};
     return Data("deckFromImportString", std::move(deck));
+}
+
+ServerReply DeckStore::AutoDeck(const GraphQLRequest& request) const {
+    const json::value* input = Input(request);
+    std::set<std::string> elements;
+    if (const json::value* asked = input ? Member(*input, "elements") : nullptr; asked && asked->is_array())
+        for (const auto& element : asked->as_array()) elements.insert(TextOf(&element));
+    json::array cards;
+    std::set<std::string> taken;
+    std::set<std::string> designs;
+    const auto take = [&](const std::string& uuid) {
+        const json::object& card = _cards.at(uuid);
+        taken.insert(uuid);
+        designs.insert(IanOf(TextOf(card.if_contains("catalogId"))));
+        cards.push_back(card);
+    };
+    if (const json::value* kept = input ? Member(*input, "cardsUuids") : nullptr; kept && kept->is_array())
+        for (const auto& entry : kept->as_array()) {
+            const std::string uuid = TextOf(&entry);
+            if (_cards.count(uuid) && !taken.count(uuid)) take(uuid);
+        }
+    for (const auto& uuid : _cardOrder) {
+        if (cards.size() >= AUTO_DECK_SIZE) break;
+        const std::string catalogId = TextOf(_cards.at(uuid).if_contains("catalogId"));
+        if (taken.count(uuid) || designs.count(IanOf(catalogId))) continue;
+        if (!elements.empty() && !elements.count(ElementOf(catalogId))) continue;
+        take(uuid);
+    }
+    return Data("deckAutoDeck", std::move(cards));
 }
 
 }  // namespace VMR::Standin

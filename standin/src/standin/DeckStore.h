@@ -23,9 +23,11 @@ public:
     static constexpr const char* NOT_FOUND = "DECK_NOT_FOUND";
     static constexpr const char* LIMIT_REACHED = "DECK_LIMIT_REACHED";
     static constexpr const char* INVALID_STRING = "DECK_INVALID_IMPORT_STRING";
+    static constexpr size_t AUTO_DECK_SIZE = 30;
 
     // Reads DeckFindMany.json, DeckFindOne.json, the card lists of the other deck fixtures and the user's
-    // deck limit from UserFindCurrent.json, and takes over the deck operations; no deck list, no handler.
+    // deck limit from UserFindCurrent.json, and takes over the deck operations and the automatic deck; no
+    // deck list, no handler.
     bool Install(GraphQLEndpoint& api, const std::filesystem::path& folder, std::string& error);
 
     // Writes and deletes of this deck answer LOCKED, for every player.
@@ -49,6 +51,9 @@ private:
     ServerReply Delete(const GraphQLRequest& request);
     ServerReply Export(const GraphQLRequest& request);
     ServerReply Import(const GraphQLRequest& request) const;
+    // The kept cards, then known cards of the asked elements (any, when none is asked), one per design,
+    // up to a full deck.
+    ServerReply AutoDeck(const GraphQLRequest& request) const;
     std::vector<boost::json::object>& DecksOf(const GraphQLRequest& request);
     boost::json::object* Find(const GraphQLRequest& request, const std::string& uuid);
 

@@ -9,6 +9,12 @@ namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::Fireball::View {
 class PlayFireballBallController;
 class PlayFireballEdgesController;
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::Fireball::View
+namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::DrawOfFate::View {
+class PlayDrawOfFateCardController;
+class PlayDrawOfFateHeptagramController;
+class PlayDrawOfFateReorderController;
+class PlayDrawOfFateUiController;
+}  // namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::DrawOfFate::View
 
 namespace VMR::Core::Scenes::Main::Play::Branches::Blasts {
 
@@ -19,6 +25,10 @@ public:
     struct Views {
         Platform::Handle<Fireball::View::PlayFireballBallController> FireballBall;
         Platform::Handle<Fireball::View::PlayFireballEdgesController> FireballEdges;
+        Platform::Handle<DrawOfFate::View::PlayDrawOfFateHeptagramController> DrawOfFateHeptagram;
+        Platform::Handle<DrawOfFate::View::PlayDrawOfFateCardController> DrawOfFateCard;
+        Platform::Handle<DrawOfFate::View::PlayDrawOfFateReorderController> DrawOfFateReorder;
+        Platform::Handle<DrawOfFate::View::PlayDrawOfFateUiController> DrawOfFateUi;
     };
 
     explicit PlayBlastsInstaller(Views views) : _views(views) {}

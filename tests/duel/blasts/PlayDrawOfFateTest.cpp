@@ -9,6 +9,9 @@
 #include "cards/DisplayCardsService.h"
 #include "cards/display/NewCardUIDisplayer.h"
 #include "duel/blasts/BlastsWorld.h"
+#include "duel/blasts/PlayBlastsDebugger.h"
+#include "duel/scene/services/PlayHandService.h"
+#include "platform/app/Application.h"
 #include "duel/blasts/drawoffate/logic/PlayDrawOfFateInputManager.h"
 #include "duel/blasts/drawoffate/view/PlayDrawOfFateCardController.h"
 #include "duel/blasts/drawoffate/view/PlayDrawOfFateHeptagramController.h"
@@ -529,6 +532,58 @@ TEST_F(PlayDrawOfFateTest, TheButtonPanelsSlideByTheirPivotAndHideAtOnce) {
         EXPECT_NEAR(panel->Pivot().y, 1.0f, 1e-4f);
         EXPECT_FALSE(panel->GetGameObject().ActiveSelf());
     }
+}
+
+Core::Scenes::Main::Play::Branches::Blasts::PlayBlastsDebugger* DrawOfFateDebuggerOf(Platform::Scene& scene) {
+    for (Platform::GameObject* root : scene.GetRootGameObjects())
+        if (auto* found = root->GetComponentInChildren<Core::Scenes::Main::Play::Branches::Blasts::PlayBlastsDebugger>(true)) return found;
+    return nullptr;
+}
+
+TEST_F(PlayDrawOfFateTest, TheBlastsDebugPanelIsAbsentOutsideAnEditorRun) {
+    Open(1);
+    EXPECT_EQ(DrawOfFateDebuggerOf(BlastsScene()), nullptr);
+}
+
+class PlayBlastsDebuggerTest : public PlayDrawOfFateTest {
+protected:
+    PlayBlastsDebuggerTest() { Platform::Application::SetEditor(true); }
+    ~PlayBlastsDebuggerTest() override { Platform::Application::SetEditor(false); }
+    Core::Scenes::Main::Play::Branches::Blasts::PlayBlastsDebugger& Debugger() { return *DrawOfFateDebuggerOf(BlastsScene()); }
+};
+
+TEST_F(PlayBlastsDebuggerTest, AReorderNeedsThreeCardsInTheHandAndShowsTheFirstThree) {
+    Open(1);
+    ASSERT_NE(DrawOfFateDebuggerOf(BlastsScene()), nullptr);
+    auto& hand = RootService<StateServices::PlayHandService>();
+    const auto cards = DrawOfFateCards({"h1", "h2", "h3", "h4"});
+    hand.Insert(cards[0], 0);
+    hand.Insert(cards[1], 1);
+    Debugger().Reorder();
+    Loop().StepFrames(2);
+    EXPECT_TRUE(Reorder().Widgets().empty()) << "two cards do nothing";
+    hand.Insert(cards[2], 2);
+    hand.Insert(cards[3], 3);
+    Debugger().Reorder();
+    Loop().StepFrames(2);
+    ASSERT_EQ(Reorder().Widgets().size(), 3u);
+    EXPECT_EQ(Reorder().CardOf(*Reorder().Widgets()[2])->Uuid(), std::optional<std::string>("h3"));
+}
+
+TEST_F(PlayBlastsDebuggerTest, ASecondSelectionCancelsTheFirstAndAnEndGivenBeforeThePickIsKept) {
+    Open(1);
+    ASSERT_NE(DrawOfFateDebuggerOf(BlastsScene()), nullptr);
+    Debugger().StartSelection();
+    Loop().StepFrames(2);
+    Debugger().StartSelection();
+    Debugger().EndSelection(false);
+    Loop().StepSeconds(Params().HeptagramDuration + 0.1);
+    Pick(CardElement::AIR);
+    Loop().StepSeconds(0.3);
+    EXPECT_EQ(Logged("Selected element: AIR"), 1u) << "the first selection is gone";
+    Loop().StepSeconds(Params().HeptagramBreakDuration + Params().HeptagramDuration + 0.2);
+    EXPECT_FALSE(WheelOpen()) << "the kept end hid the wheel right after the pick";
+    EXPECT_NEAR(Wheel().Widgets()[5]->GetShift(), Params().HeptagramBreakLength, 1e-3f) << "with the failure look";
 }
 
 }  // namespace

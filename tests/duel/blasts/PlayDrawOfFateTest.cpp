@@ -338,6 +338,7 @@ TEST_F(PlayDrawOfFateTest, FreePlayOfABattleCardAsksForAFreeCellUntilOneIsTaken)
     Platform::TestInput::Tap(ScreenOf(2, 3));
     ASSERT_TRUE(WaitForRequests(DRAW_OF_FATE_USE, 2));
     EXPECT_EQ(SentSummary(), "2/3/-/2,3/-");
+    HoverOffBoard();
 }
 
 TEST_F(PlayDrawOfFateTest, PhaseTwoSlidesTheCardInEmphasisedOffersValidateOnlyAndSendsPhaseThree) {
@@ -356,6 +357,8 @@ TEST_F(PlayDrawOfFateTest, PhaseTwoSlidesTheCardInEmphasisedOffersValidateOnlyAn
     Platform::TestInput::Tap(ScreenOf(0, 0));
     ASSERT_TRUE(WaitForRequests(DRAW_OF_FATE_USE, 1));
     EXPECT_EQ(SentSummary(), "3/3/-/0,0/-");
+    // The pointer is the machine's: it leaves the board as it found it.
+    HoverOffBoard();
 }
 
 TEST_F(PlayDrawOfFateTest, WithoutCardsTheOtherSidesBlastsLogAndShowNothingOrShowTheCardAndSendNothing) {

@@ -2,6 +2,12 @@
 
 #include <memory>
 
+#include "duel/blasts/drawoffate/logic/PlayDrawOfFateInputManager.h"
+#include "duel/blasts/drawoffate/logic/PlayDrawOfFateManager.h"
+#include "duel/blasts/drawoffate/view/PlayDrawOfFateCardController.h"
+#include "duel/blasts/drawoffate/view/PlayDrawOfFateHeptagramController.h"
+#include "duel/blasts/drawoffate/view/PlayDrawOfFateReorderController.h"
+#include "duel/blasts/drawoffate/view/PlayDrawOfFateUiController.h"
 #include "duel/blasts/fireball/logic/PlayFireballInputManager.h"
 #include "duel/blasts/fireball/logic/PlayFireballManager.h"
 #include "duel/blasts/fireball/view/PlayFireballBallController.h"
@@ -25,6 +31,7 @@
 #include "duel/board/world/board/cards/PlayBoardCardsController.h"
 #include "duel/client/DuelFacade.h"
 #include "duel/client/DuelStatusService.h"
+#include "duel/hud/runeinput/PlayRuneInputService.h"
 #include "duel/hud/slotselection/PlaySlotSelectionService.h"
 #include "duel/scene/helpers/PlayCoordinatesService.h"
 #include "duel/scene/helpers/PlayInputService.h"
@@ -32,6 +39,7 @@
 #include "duel/hud/cardselection/PlayCardSelectionService.h"
 #include "duel/hud/runeinput/PlayRuneInputService.h"
 #include "duel/scene/helpers/PlayLightsService.h"
+#include "duel/scene/parameters/blasts/BlastDrawOfFateParameters.h"
 #include "duel/scene/parameters/blasts/BlastFireballParameters.h"
 #include "duel/scene/parameters/blasts/BlastHackParameters.h"
 #include "duel/scene/services/PlayHandService.h"
@@ -44,6 +52,9 @@
 #include "duel/scene/services/PlaySwapTurnService.h"
 #include "duel/scene/ui/PlayUiService.h"
 #include "overlays/audio/AudioService.h"
+#include "cards/DisplayCardsService.h"
+#include "assets/GlobalCardExtrasService.h"
+#include "shell/localization/LocalizationService.h"
 #include "platform/di/Di.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::Blasts {
@@ -57,9 +68,16 @@ void PlayBlastsInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Drone::View::PlayDroneSplineController>().FromInstance(_views.DroneSpline.Value());
     container.Bind<Wave::View::PlayWaveBallController>().FromInstance(_views.WaveBall.Value());
     container.Bind<Wave::View::PlayWaveOrbsController>().FromInstance(_views.WaveOrbs.Value());
-    container.Bind<Wave::View::PlayWaveSparksController>().FromInstance(_views.WaveSparks.Value());
     container.Bind<Wave::View::PlayWaveVfxController>().FromInstance(_views.WaveVfx.Value());
+    container.Bind<Wave::View::PlayWaveSparksController>().FromInstance(_views.WaveSparks.Value());
     container.Bind<Hack::View::PlayHackEffectsController>().FromInstance(_views.HackEffects.Value());
+    if (_views.DrawOfFateHeptagram) {
+        container.Bind<DrawOfFate::View::PlayDrawOfFateHeptagramController>().FromInstance(_views.DrawOfFateHeptagram.Value());
+        _views.DrawOfFateHeptagram->SetExtras(container.TryResolve<Core::Services::Addressables::GlobalCardExtrasService>());
+        container.Bind<DrawOfFate::View::PlayDrawOfFateReorderController>().FromInstance(_views.DrawOfFateReorder.Value());
+        container.Bind<DrawOfFate::View::PlayDrawOfFateUiController>().FromInstance(_views.DrawOfFateUi.Value());
+        container.Bind<DrawOfFate::View::PlayDrawOfFateCardController>().FromInstance(_views.DrawOfFateCard.Value());
+    }
     // Each blast's input manager, then its playback; nothing else of the duel receives them.
     container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Fireball::Logic::PlayFireballInputManager>>().AsSingle();
     container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Fireball::Logic::PlayFireballManager>>().AsSingle();
@@ -72,6 +90,10 @@ void PlayBlastsInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Wave::Logic::PlayWaveManager>>().AsSingle();
     container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Hack::Logic::PlayHackInputManager>>().AsSingle();
     container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Hack::Logic::PlayHackManager>>().AsSingle();
+    if (_views.DrawOfFateHeptagram) {
+        container.BindInterfacesAndSelfTo<Root::InterfacesOnly<DrawOfFate::Logic::PlayDrawOfFateInputManager>>().AsSingle();
+        container.BindInterfacesAndSelfTo<Root::InterfacesOnly<DrawOfFate::Logic::PlayDrawOfFateManager>>().AsSingle();
+    }
 }
 
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::Blasts

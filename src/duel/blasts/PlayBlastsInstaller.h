@@ -22,6 +22,12 @@ class PlayWaveOrbsController;
 class PlayWaveSparksController;
 class PlayWaveVfxController;
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::Wave::View
+namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::DrawOfFate::View {
+class PlayDrawOfFateCardController;
+class PlayDrawOfFateHeptagramController;
+class PlayDrawOfFateReorderController;
+class PlayDrawOfFateUiController;
+}  // namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::DrawOfFate::View
 
 namespace VMR::Core::Scenes::Main::Play::Branches::Blasts {
 
@@ -39,6 +45,10 @@ public:
         Platform::Handle<Wave::View::PlayWaveSparksController> WaveSparks;
         Platform::Handle<Wave::View::PlayWaveVfxController> WaveVfx;
         Platform::Handle<Hack::View::PlayHackEffectsController> HackEffects;
+        Platform::Handle<DrawOfFate::View::PlayDrawOfFateHeptagramController> DrawOfFateHeptagram;
+        Platform::Handle<DrawOfFate::View::PlayDrawOfFateCardController> DrawOfFateCard;
+        Platform::Handle<DrawOfFate::View::PlayDrawOfFateReorderController> DrawOfFateReorder;
+        Platform::Handle<DrawOfFate::View::PlayDrawOfFateUiController> DrawOfFateUi;
     };
 
     explicit PlayBlastsInstaller(Views views) : _views(views) {}

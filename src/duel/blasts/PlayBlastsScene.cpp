@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "duel/blasts/PlayBlastsDebugger.h"
 #include "duel/blasts/PlayBlastsInstaller.h"
+#include "duel/blasts/drawoffate/PlayDrawOfFateViews.h"
 #include "duel/blasts/fireball/view/PlayFireballBallController.h"
 #include "duel/blasts/fireball/view/PlayFireballBallWidget.h"
 #include "duel/blasts/fireball/view/PlayFireballEdgesController.h"
@@ -27,6 +29,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/RectTransform.h"
+#include "utils/env/EnvUtils.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::Blasts {
 
@@ -221,6 +224,13 @@ void BuildBlasts(Platform::SceneBuildContext& context, const PlayBlastsSceneSett
     Platform::RectTransform& canvas = Context::OverlayElements::CanvasRoot(context, "BlastsCanvas", 1);
     Context::OverlayElements::ScaleWithScreen(canvas);
     views.HackEffects = Hack::BuildHackViews(canvas);
+    const auto drawOfFate = DrawOfFate::PlayDrawOfFateViews::Build(context);
+    views.DrawOfFateHeptagram = drawOfFate.Heptagram;
+    views.DrawOfFateCard = drawOfFate.Card;
+    views.DrawOfFateReorder = drawOfFate.Reorder;
+    views.DrawOfFateUi = drawOfFate.Ui;
+    if (Platform::Application::IsEditor() && !Core::Utils::Env::EnvUtils::IsLive())
+        GameObject::Create("Debugger", root.GetTransform()).AddComponent<PlayBlastsDebugger>();
     auto installer = std::make_shared<PlayBlastsInstaller>(views);
     context.SetInstaller([installer](Platform::DiContainer& container) { installer->InstallBindings(container); });
 }

@@ -485,7 +485,7 @@ void UiRenderer::EmitText(Text& text, const Camera* view) {
     if (!Project(transform, Vector3(0, 0, 0), view, x0, y0) || !Project(transform, Vector3(0, 1, 0), view, x1, y1)) return;
     const float pixelsPerUnit = std::hypot(x1 - x0, y1 - y0);
     if (pixelsPerUnit <= 0.0f) return;
-    const TextLayout layout = text.Layout();
+    const TextLayout& layout = text.Layout();
     const RectTransform* rectTransform = text.GetRectTransform();
     const Rect box = rectTransform ? rectTransform->GetRect() : Rect();
     const bool gradient = text.EnableVertexGradient() && box.width > 0.0f && box.height > 0.0f;

@@ -14,6 +14,7 @@ namespace VMR::Platform {
 
 void Text::Changed() {
     _measured.reset();
+    _arranged.reset();
     SetVerticesDirty();
     SetLayoutDirty();
 }
@@ -37,6 +38,7 @@ void Text::SetSupportRichText(bool value) {
 void Text::SetAlignment(TextAnchor alignment) {
     _alignment = alignment;
     _measured.reset();
+    _arranged.reset();
     SetVerticesDirty();
 }
 
@@ -143,6 +145,7 @@ TextLayoutSettings Text::Settings() const {
 
 const TextLayout& Text::Measured() const {
     if (!_measured || _measuredFonts != TextMetrics::Generation() || _measuredSprites != TextSpriteSet::Generation()) {
+        _arranged.reset();
         _measured.emplace(_text, Settings());
         _measuredFonts = TextMetrics::Generation();
         _measuredSprites = TextSpriteSet::Generation();
@@ -152,10 +155,19 @@ const TextLayout& Text::Measured() const {
 
 std::string Text::PlainText() const { return Measured().PlainText(); }
 
-TextLayout Text::Layout() const {
-    TextLayout layout = Measured();
-    if (const RectTransform* rect = GetRectTransform()) layout.Arrange(rect->GetRect());
-    return layout;
+const TextLayout& Text::Layout() const {
+    const TextLayout& measured = Measured();
+    const RectTransform* rect = GetRectTransform();
+    const std::optional<Rect> area = rect ? std::optional<Rect>(rect->GetRect()) : std::nullopt;
+    if (!_arranged || _arrangedRect != area) {
+        _arranged = measured;
+        if (area) {
+            _arranged->Arrange(*area);
+            ++_arrangements;
+        }
+        _arrangedRect = area;
+    }
+    return *_arranged;
 }
 
 const std::vector<TextLink>& Text::LinkInfo() const {
@@ -181,7 +193,7 @@ float Text::PreferredHeight() const {
 }
 
 void Text::OnPopulateMesh(VertexHelper& mesh) {
-    const TextLayout layout = Layout();
+    const TextLayout& layout = Layout();
     const Color tint = GetColor();
     const float pad = _meshPadding * _fontSize;
     for (const TextLayout::Glyph& glyph : layout.Glyphs()) {

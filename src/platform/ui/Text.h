@@ -73,8 +73,11 @@ public:
     float MeshPadding() const { return _meshPadding; }
     void UpdateMeshPadding();
 
-    // The text laid out in the current rectangle.
-    TextLayout Layout() const;
+    // The text laid out in the current rectangle; kept until the text, its settings, the fonts or the
+    // rectangle change, so a steady frame lays nothing out again.
+    const TextLayout& Layout() const;
+    // How many times the text was laid out in a rectangle.
+    uint64_t Arrangements() const { return _arrangements; }
     const std::vector<TextLink>& LinkInfo() const;
     // Index of the link under a screen point, or -1.
     int FindIntersectingLink(Vector2 screenPoint, const Camera* camera) const;
@@ -125,6 +128,9 @@ private:
     mutable std::vector<TextLink> _links;
     mutable std::optional<TextLayout> _measured;
     mutable uint64_t _measuredFonts = 0;
+    mutable std::optional<TextLayout> _arranged;
+    mutable std::optional<Rect> _arrangedRect;
+    mutable uint64_t _arrangements = 0;
 };
 
 }  // namespace VMR::Platform

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UiFixture.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/ui/ContentSizeFitter.h"
@@ -8,6 +10,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextMetrics.h"
 #include "support/ShippedFont.h"
 
 using namespace VMR::Platform;
@@ -202,6 +205,74 @@ TEST_F(LayoutTest, ALabelIsMeasuredAgainWhenItsTextOrTheFontsChange) {
         EXPECT_FLOAT_EQ(text.PreferredWidth(), 0.0f);
     }
     EXPECT_FLOAT_EQ(text.PreferredWidth(), font.Width("Hello", 40));
+}
+
+}  // namespace
+
+namespace {
+
+// A label drawn every frame lays its text out once, and again only after something it shows changes.
+TEST_F(LayoutTest, ALabelKeepsItsLayoutUntilWhatItShowsChanges) {
+    RectTransform& label = RectTransform::Create("Label", canvasRect);
+    label.SetSizeDelta(Vector2(200, 60));
+    Text& text = label.GetGameObject().AddComponent<Text>();
+    text.SetFontSize(20);
+    text.SetText("Hello you");
+    struct Case {
+        const char* What;
+        std::function<void()> Change;
+        bool Again;
+    };
+    const Case cases[] = {
+        {"the same text", [&] { text.SetText("Hello you"); }, false},
+        {"text", [&] { text.SetText("Hello <b>there</b>"); }, true},
+        {"font", [&] { text.SetFontName("Other"); }, true},
+        {"size", [&] { text.SetFontSize(30); }, true},
+        {"rect", [&] { label.SetSizeDelta(Vector2(120, 60)); }, true},
+        {"alignment", [&] { text.SetAlignment(TextAnchor::MiddleRight); }, true},
+        {"rich text", [&] { text.SetSupportRichText(false); }, true},
+        {"wrap", [&] { text.SetWrapText(false); }, true},
+        {"line spacing", [&] { text.SetLineSpacing(1.5f); }, true},
+        {"colour", [&] { text.SetColor(Color(1, 0, 0, 1)); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        (void)text.Layout();
+        const uint64_t before = text.Arrangements();
+        c.Change();
+        const TextLayout& shown = text.Layout();
+        EXPECT_EQ(text.Arrangements(), before + (c.Again ? 1 : 0));
+        (void)text.Layout();
+        EXPECT_EQ(text.Arrangements(), before + (c.Again ? 1 : 0)) << "a second read lays nothing out";
+        // What is kept is what a fresh layout gives.
+        TextLayoutSettings settings;
+        settings.FontSize = text.FontSize();
+        settings.RichText = text.SupportRichText();
+        settings.Wrap = text.WrapText();
+        settings.LineSpacing = text.LineSpacing();
+        settings.Alignment = text.Alignment();
+        settings.Font = text.FontName();
+        settings.Sprites = text.SpriteSet();
+        TextLayout fresh(text.GetText(), settings);
+        fresh.Arrange(label.GetRect());
+        ASSERT_EQ(shown.Glyphs().size(), fresh.Glyphs().size());
+        for (size_t i = 0; i < fresh.Glyphs().size(); ++i) EXPECT_FLOAT_EQ(shown.Glyphs()[i].X, fresh.Glyphs()[i].X);
+        ASSERT_EQ(shown.Lines().size(), fresh.Lines().size());
+        for (size_t i = 0; i < fresh.Lines().size(); ++i) EXPECT_FLOAT_EQ(shown.Lines()[i].Top, fresh.Lines()[i].Top);
+    }
+    {
+        const uint64_t before = text.Arrangements();
+        FontLibrary none{FontLibrary::Config{}};
+        TextMetrics::SetCurrent(&none);
+        (void)text.Layout();
+        EXPECT_EQ(text.Arrangements(), before + 1) << "new fonts lay the text out again";
+    }
+    (void)text.Layout();
+    loop.Step();
+    const uint64_t steady = text.Arrangements();
+    loop.Step();
+    loop.Step();
+    EXPECT_EQ(text.Arrangements(), steady) << "steady frames lay nothing out";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/browser/SystemBrowser.h"
 #include "cards/display/NewCardUIDisplayer.h"
 #include "collection/decks/DecksWorld.h"
+#include "collection/operations/NewCollectionCardStackService.h"
 #include "collection/pages/NewCollectionSetModel.h"
 #include "collection/pages/ProductDetailsService.h"
 #include "collection/pages/details/ProductDetailsController.h"
@@ -330,6 +331,32 @@ TEST_F(ProductDetailsSceneTest, ThePagersThreeCentralCardsDrawInsideTheirArea) {
         EXPECT_GE(corners[0].x, pager[0].x - 1) << k;
         EXPECT_LE(corners[2].x, pager[2].x + 1) << k;
     }
+}
+
+TEST_F(ProductDetailsSceneTest, TheCraftOfAnAlternativeDesignOpensTheStackOfTheDesignBefore_AMalformedIanOpensNothing) {
+    ASSERT_TRUE(EnterCollection());
+    const auto ians = Designs(2);
+    auto& designs = Details();
+    ASSERT_TRUE(OpenOn(ians[0]));
+    auto& stack = FromRoot<Collection::NewCollectionCardStackService>();
+    auto card = designs.CurrentProductRx().Value()->CardModel;
+    card->Advancement = DTO::TcgCommon::CardAdvancement::ALTERNATIVE;
+    card->IsCraftable = true;
+    card->IAN = "S03T01001200A";
+    designs.SetCurrentProductIAN("S03T01001200A");
+    card->Count = 3;
+    auto& manager = Scenes().GetSceneByName(C::NEW_COLLECTION_PRODUCT_DETAILS_SCENE)->Container()->Resolve<Collection::Branches::ProductDetails::ProductDetailsManager>();
+    manager.OnCraftButtonClick();
+    EXPECT_EQ(stack.CurrentCardStackIan, "S03T01001100A");
+    EXPECT_FALSE(stack.CurrentCardIsStandard);
+    EXPECT_TRUE(stack.ForceCraftTabWhenItemDetails);
+    EXPECT_TRUE(stack.CraftToAlt);
+    EXPECT_TRUE(stack.CanShred);
+
+    stack.CurrentCardStackIan.clear();
+    card->IAN = "S03T01000000A";
+    manager.OnCraftButtonClick();
+    EXPECT_EQ(stack.CurrentCardStackIan, "");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "collection/pages/NewCollectionSetsNetService.h"
 #include "collection/pages/missions/NewCollectionMissionsNetService.h"
 #include "collection/pages/missions/NewCollectionMissionsService.h"
+#include "collection/pages/ProductDetailsNetService.h"
 #include "collection/pages/ProductDetailsService.h"
 #include "collection/decks/NewCollectionDeckBuilderService.h"
 #include "collection/decks/NewCollectionDeckContentService.h"
@@ -34,6 +35,7 @@
 #include "collection/shell/NewCollectionDeckBundleService.h"
 #include "collection/shell/filters/NewCollectionFiltersService.h"
 #include "craft/CraftNetService.h"
+#include "craft/CraftService.h"
 #include "net/NetworkSystem.h"
 #include "overlays/audio/AudioService.h"
 #include "overlays/layout/LayoutService.h"
@@ -42,6 +44,7 @@
 #include "platform/app/Application.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/navigation/NavigationService.h"
+#include "shop/NewShopService.h"
 #include "systems/env/EnvVariables.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection {
@@ -85,7 +88,11 @@ void NewCollectionRootInstaller::InstallBindings(Platform::DiContainer& containe
     }
     container.BindInterfacesAndSelfTo<ItemDetailsService>().AsSingle();
     // 19: the way into a design's page; 20: its server operations.
-    container.BindInterfacesAndSelfTo<ProductDetailsService>().AsSingle();
+    container.BindInterfacesAndSelfTo<ProductDetailsService>().AsSingle().FromMethod([](Platform::DiContainer& c) {
+        return std::make_unique<ProductDetailsService>(c.Resolve<NewCollectionNavigationService>(), c.TryResolve<Services::Craft::CraftService>(),
+                                                       c.TryResolve<Services::Shop::NewShopService>());
+    });
+    container.Bind<ProductDetailsNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<NewCollectionCardStackService>().AsSingle();
     container.BindInterfacesAndSelfTo<Merge::Service::NewCollectionMergeService>().AsSingle();
     // 23: the craft result.

@@ -9,6 +9,7 @@
 #include "collection/decks/NewCollectionDeckEditionScene.h"
 #include "collection/decks/NewCollectionDeckSelectionScene.h"
 #include "collection/pages/missions/NewCollectionSetMissionsScene.h"
+#include "collection/pages/details/NewCollectionProductDetailsScene.h"
 #include "collection/pages/products/NewCollectionProductsScene.h"
 #include "collection/pages/sets/NewCollectionSetsScene.h"
 #include "collection/shell/NewCollectionConsts.h"
@@ -127,6 +128,7 @@ void NewCollectionRootScene::Register(SceneManager& scenes) {
     Branches::Blast::NewCollectionBlastMenuScene::Register(scenes);
     Branches::Sets::NewCollectionSetsScene::Register(scenes);
     Branches::Products::NewCollectionProductsScene::Register(scenes);
+    Branches::ProductDetails::NewCollectionProductDetailsScene::Register(scenes);
     Missions::NewCollectionSetMissionsScene::Register(scenes);
     Filters::NewCollectionFiltersScene::Register(scenes);
     NewCollectionBranchPlaceholders::RegisterMissing(scenes);

@@ -63,7 +63,7 @@ struct CollectionWorld {
         for (std::string_view branch : {C::NEW_COLLECTION_DECK_SELECTION_SCENE, C::NEW_COLLECTION_DECK_CONTENT_SCENE,
                                         C::NEW_COLLECTION_FILTERS_SCENE, C::NEW_COLLECTION_SETS_SCENE, C::NEW_COLLECTION_PRODUCTS_SCENE,
                                         C::NEW_COLLECTION_MISSIONS_SCENE, C::NEW_COLLECTION_BLAST_MENU_SCENE,
-                                        C::NEW_COLLECTION_BLAST_INFO_SCENE}) {
+                                        C::NEW_COLLECTION_BLAST_INFO_SCENE, C::NEW_COLLECTION_PRODUCT_DETAILS_SCENE}) {
             const std::string name(branch);
             Shell.World.Scenes().Register(std::string(Core::Scenes::Main::NewCollection::NewCollectionBranchPlaceholders::FOLDER) + name + ".scene",
                                           [name](Platform::SceneBuildContext& context) {

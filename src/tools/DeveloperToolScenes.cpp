@@ -2,6 +2,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/engine/SceneManager.h"
+#include "tools/cardexport/CardExportScene.h"
 #include "tools/videotests/TestScene.h"
 #include "utils/env/EnvUtils.h"
 
@@ -12,6 +13,7 @@ bool DeveloperToolScenes::Allowed() { return Platform::Application::IsEditor() &
 std::vector<std::string_view> DeveloperToolScenes::Register(Platform::SceneManager& scenes) {
     std::vector<std::string_view> registered;
     if (!Allowed()) return registered;
+    if (CardExport::CardExportScene::Register(scenes)) registered.push_back(CardExport::CardExportScene::NAME);
     if (VideoTests::TestScene::Register(scenes)) registered.push_back(VideoTests::TestScene::NAME);
     return registered;
 }

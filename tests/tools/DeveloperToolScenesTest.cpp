@@ -10,6 +10,7 @@
 #include "platform/loop/TestLoop.h"
 #include "support/FakeUserService.h"
 #include "tools/DeveloperToolScenes.h"
+#include "tools/cardexport/CardExportScene.h"
 #include "tools/videotests/TestScene.h"
 
 namespace VMR::Core::Tools {
@@ -39,7 +40,7 @@ TEST_F(DeveloperToolScenesTest, AnEditorRunRegistersTheToolScenesOnce) {
     Platform::Application::SetEditor(true);
     ASSERT_TRUE(DeveloperToolScenes::Allowed());
     const auto registered = DeveloperToolScenes::Register(Scenes.Scenes());
-    EXPECT_EQ(registered, (std::vector<std::string_view>{VideoTests::TestScene::NAME}));
+    EXPECT_EQ(registered, (std::vector<std::string_view>{CardExport::CardExportScene::NAME, VideoTests::TestScene::NAME}));
     for (const auto name : registered) EXPECT_TRUE(Scenes.Scenes().IsRegistered(name)) << name;
     EXPECT_TRUE(DeveloperToolScenes::Register(Scenes.Scenes()).empty()) << "a second call adds nothing";
 }

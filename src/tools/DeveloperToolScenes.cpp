@@ -4,6 +4,7 @@
 #include "platform/engine/SceneManager.h"
 #include "tools/cardexport/CardExportScene.h"
 #include "tools/videotests/TestScene.h"
+#include "tools/videotests/VideoTestsScene.h"
 #include "utils/env/EnvUtils.h"
 
 namespace VMR::Core::Tools {
@@ -14,6 +15,7 @@ std::vector<std::string_view> DeveloperToolScenes::Register(Platform::SceneManag
     std::vector<std::string_view> registered;
     if (!Allowed()) return registered;
     if (CardExport::CardExportScene::Register(scenes)) registered.push_back(CardExport::CardExportScene::NAME);
+    if (VideoTests::VideoTestsScene::Register(scenes)) registered.push_back(VideoTests::VideoTestsScene::NAME);
     if (VideoTests::TestScene::Register(scenes)) registered.push_back(VideoTests::TestScene::NAME);
     return registered;
 }

@@ -3,6 +3,7 @@
 #include "platform/app/Application.h"
 #include "platform/engine/SceneManager.h"
 #include "tools/cardexport/CardExportScene.h"
+#include "tools/centerart/ArtToolScenes.h"
 #include "tools/videotests/TestScene.h"
 #include "tools/videotests/VideoTestsScene.h"
 #include "utils/env/EnvUtils.h"
@@ -17,6 +18,7 @@ std::vector<std::string_view> DeveloperToolScenes::Register(Platform::SceneManag
     if (CardExport::CardExportScene::Register(scenes)) registered.push_back(CardExport::CardExportScene::NAME);
     if (VideoTests::VideoTestsScene::Register(scenes)) registered.push_back(VideoTests::VideoTestsScene::NAME);
     if (VideoTests::TestScene::Register(scenes)) registered.push_back(VideoTests::TestScene::NAME);
+    for (const auto name : CenterArt::ArtToolScenes::Register(scenes)) registered.push_back(name);
     return registered;
 }
 

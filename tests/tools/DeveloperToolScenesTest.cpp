@@ -41,7 +41,8 @@ TEST_F(DeveloperToolScenesTest, AnEditorRunRegistersTheToolScenesOnce) {
     Platform::Application::SetEditor(true);
     ASSERT_TRUE(DeveloperToolScenes::Allowed());
     const auto registered = DeveloperToolScenes::Register(Scenes.Scenes());
-    EXPECT_EQ(registered, (std::vector<std::string_view>{CardExport::CardExportScene::NAME, VideoTests::VideoTestsScene::NAME, VideoTests::TestScene::NAME}));
+    EXPECT_EQ(registered, (std::vector<std::string_view>{CardExport::CardExportScene::NAME, VideoTests::VideoTestsScene::NAME, VideoTests::TestScene::NAME,
+                                                        "CenterArtScene", "CardDisplayDataScene"}));
     for (const auto name : registered) EXPECT_TRUE(Scenes.Scenes().IsRegistered(name)) << name;
     EXPECT_TRUE(DeveloperToolScenes::Register(Scenes.Scenes()).empty()) << "a second call adds nothing";
 }

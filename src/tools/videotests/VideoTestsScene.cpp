@@ -46,9 +46,7 @@ struct VideoTestsSettingsRecord {
 std::shared_ptr<Platform::Sprite> VideoTestsSlotSprite() {
     static const std::shared_ptr<Platform::Sprite> sprite = [] {
         auto texture = Platform::Texture2D::Create("VideoTestsSlot", 2, 2);
-        std::vector<uint8_t> pixels;
-        for (int i = 0; i < 4; ++i) pixels.insert(pixels.end(), {70, 70, 80, 255});
-        texture->SetPixels(std::move(pixels));
+        texture->SetPixels({70, 70, 80, 255, 70, 70, 80, 255, 70, 70, 80, 255, 70, 70, 80, 255});
         return Platform::Sprite::Create("VideoTestsSlot", texture);
     }();
     return sprite;

@@ -134,9 +134,9 @@ struct VideoTestsSettings {
     static constexpr std::string_view FILE = "VideoTestsScene.json";
     float SlotWidth = 1.0f;
     float SlotHeight = 1.4f;
-    float OrthographicSize = 5.5f;
-    // Where the hand's row sits below the board, in world units.
-    float HandY = -4.2f;
+    float OrthographicSize = 7.0f;
+    // The hand's height before its container moves down by three slot heights, in world units.
+    float HandY = 0.2f;
 
     static VideoTestsSettings Load(const std::string& path);
 };

@@ -13,21 +13,23 @@
 
 namespace {
 
-// The small artworks go into the five labels by season and set; the full ones into one bundle.
-std::string SmallLabelOf(int64_t season, int64_t set) {
-    if (season == 2 && set == 2) return "sprite-card-artworks-small-s2-2";
-    if (season >= 1 && season <= 4) return "sprite-card-artworks-small-s" + std::to_string(season) + "-1";
-    return "sprite-card-artworks-small-s4-1";
+// Both sizes of artwork go into the five labels by season and set: "s1-1", "s2-1", "s2-2", "s3-1", "s4-1".
+std::string SeasonSetOf(int64_t season, int64_t set) {
+    if (season == 2 && set == 2) return "s2-2";
+    if (season >= 1 && season <= 4) return "s" + std::to_string(season) + "-1";
+    return "s4-1";
 }
 
-boost::json::object Bundle(const std::string& name, const std::string& label, const std::vector<std::string>& keys, int cell,
+std::string SmallLabelOf(int64_t season, int64_t set) { return "sprite-card-artworks-small-" + SeasonSetOf(season, set); }
+
+boost::json::object Bundle(const std::string& name, const boost::json::array& labels, const std::vector<std::string>& keys, int cell,
                            boost::json::array color) {
     boost::json::array assets;
     for (size_t i = 0; i < keys.size(); ++i)
         assets.push_back({{"key", keys[i]}, {"type", "sprite"}, {"file", "atlas.png"},
                           {"rect", boost::json::array{0, static_cast<int>(i) * cell, cell, cell}}});
     boost::json::object atlas{{"width", cell}, {"height", cell * static_cast<int>(keys.size())}, {"color", std::move(color)}};
-    return {{"name", name}, {"labels", boost::json::array{boost::json::value(label)}}, {"files", {{"atlas.png", std::move(atlas)}}},
+    return {{"name", name}, {"labels", labels}, {"files", {{"atlas.png", std::move(atlas)}}},
             {"assets", std::move(assets)}};
 }
 
@@ -41,23 +43,28 @@ bool ArtworksOf(const std::string& cataloguePath, std::string& description, std:
         return false;
     }
     std::map<std::string, std::vector<std::string>> small;
-    std::vector<std::string> full;
+    std::map<std::string, std::vector<std::string>> full;
     for (const auto& [ian, card] : cards.as_object()) {
         const auto* season = card.is_object() ? card.as_object().if_contains("season") : nullptr;
         const auto* set = card.is_object() ? card.as_object().if_contains("set") : nullptr;
         const int64_t s = season && season->is_int64() ? season->as_int64() : 0;
         const int64_t t = set && set->is_int64() ? set->as_int64() : 0;
         small[SmallLabelOf(s, t)].push_back(std::string(ian) + "-small");
-        full.push_back(std::string(ian) + "-full");
+        full[SeasonSetOf(s, t)].push_back(std::string(ian) + "-full");
     }
     boost::json::array bundles;
     int shade = 0;
     for (const auto& [label, keys] : small) {
         const std::string name = "artworks-small-" + label.substr(label.rfind("small-") + 6);
-        bundles.push_back(Bundle(name, label, keys, 4, {60 + 30 * shade, 120, 200 - 30 * shade, 255}));
+        bundles.push_back(Bundle(name, {boost::json::value(label)}, keys, 4, {60 + 30 * shade, 120, 200 - 30 * shade, 255}));
         ++shade;
     }
-    bundles.push_back(Bundle("artworks-full", "sprite-card-artworks-full", full, 8, {200, 180, 120, 255}));
+    // Every full artwork also keeps the one label the whole set is downloaded by.
+    for (const auto& [seasonSet, keys] : full) {
+        bundles.push_back(Bundle("artworks-full-" + seasonSet,
+                                 {boost::json::value("sprite-card-artworks-full"), boost::json::value("sprite-card-artworks-full-" + seasonSet)},
+                                 keys, 8, {200, 180, 120, 255}));
+    }
     description = boost::json::serialize(boost::json::object{{"bundles", std::move(bundles)}});
     return true;
 }

@@ -10,7 +10,9 @@
 #include "platform/loop/TestLoop.h"
 #include "support/FakeUserService.h"
 #include "tools/DeveloperToolScenes.h"
+#include "tools/cardexport/CardExportScene.h"
 #include "tools/videotests/TestScene.h"
+#include "tools/videotests/VideoTestsScene.h"
 
 namespace VMR::Core::Tools {
 namespace {
@@ -39,7 +41,8 @@ TEST_F(DeveloperToolScenesTest, AnEditorRunRegistersTheToolScenesOnce) {
     Platform::Application::SetEditor(true);
     ASSERT_TRUE(DeveloperToolScenes::Allowed());
     const auto registered = DeveloperToolScenes::Register(Scenes.Scenes());
-    EXPECT_EQ(registered, (std::vector<std::string_view>{VideoTests::TestScene::NAME}));
+    EXPECT_EQ(registered, (std::vector<std::string_view>{CardExport::CardExportScene::NAME, VideoTests::VideoTestsScene::NAME, VideoTests::TestScene::NAME,
+                                                        "CenterArtScene", "CardDisplayDataScene"}));
     for (const auto name : registered) EXPECT_TRUE(Scenes.Scenes().IsRegistered(name)) << name;
     EXPECT_TRUE(DeveloperToolScenes::Register(Scenes.Scenes()).empty()) << "a second call adds nothing";
 }

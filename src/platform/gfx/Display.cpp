@@ -17,6 +17,7 @@
 #include "platform/gfx/SdlWindowBackend.h"
 #include "platform/gfx/UiRenderer.h"
 #include "platform/gfx/WindowDevice.h"
+#include "platform/render/CameraCapture.h"
 #include "platform/text/FontLibrary.h"
 
 namespace VMR::Platform {
@@ -100,11 +101,13 @@ Display::Display(Engine& engine, std::unique_ptr<GraphicsDevice> device) : _engi
         if (_drawing) Draw();
     });
     ScreenCapture::SetFrameSource([this] { return ReadFrame(); });
+    CameraRendering::SetRenderHandler([this](Camera& camera) { return _renderer->RenderCamera(_engine, camera); });
 }
 
 Display::~Display() {
     if (!_device) return;
     ScreenCapture::SetFrameSource({});
+    CameraRendering::SetRenderHandler({});
     _engine.Loop().RemoveHook(_hook);
     if (_inputHook) _engine.Loop().RemoveHook(_inputHook);
     if (_windowBackend && WindowBackend::Current() == _windowBackend.get()) WindowBackend::SetCurrent(nullptr);

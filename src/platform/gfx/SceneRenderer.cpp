@@ -539,7 +539,9 @@ void SceneRenderer::Bind(const ShaderLibrary::Program& program, const Material& 
                          const std::shared_ptr<Texture>& picture) {
     glUseProgram(program.Id);
     glUniformMatrix4fv(program.ViewProjection, 1, GL_FALSE, _viewProjection.m);
-    auto main = picture ? picture : ReadTexture(material, block, "_MainTex");
+    // A video's frame goes to "_ArtTexture" of the surface's material, in place of its picture.
+    auto main = ReadTexture(material, block, "_ArtTexture");
+    if (!main) main = picture ? picture : ReadTexture(material, block, "_MainTex");
     if (!main) main = ReadTexture(material, block, "_BaseMap");
     if (!main) main = ReadTexture(material, block, "_MainTexture");
     glActiveTexture(GL_TEXTURE0);

@@ -178,13 +178,7 @@ bool UiRenderer::DrawFrame(Engine& engine, int width, int height) {
 
     // Canvases to draw, each root (or sorting override) once, with the camera that sees it.
     std::vector<CanvasEntry> entries;
-    std::vector<Scene*> scenes{&engine.DefaultScene()};
-    for (Scene* scene : engine.Scenes().LoadedScenes()) {
-        if (std::find(scenes.begin(), scenes.end(), scene) == scenes.end()) scenes.push_back(scene);
-    }
-    for (Scene* scene : scenes) {
-        for (GameObject* root : scene->GetRootGameObjects()) FindCanvases(root->GetTransform(), entries);
-    }
+    GatherCanvases(engine, entries);
     std::vector<Camera*> cameras;
     for (Camera* camera : Camera::AllCameras()) {
         if (camera->IsActiveAndEnabled()) cameras.push_back(camera);
@@ -215,6 +209,47 @@ bool UiRenderer::DrawFrame(Engine& engine, int width, int height) {
         if (!entry.View) overlays.push_back(entry);
     }
     DrawCanvases(overlays);
+    glBindVertexArray(0);
+    return CheckErrors();
+}
+
+void UiRenderer::GatherCanvases(Engine& engine, std::vector<CanvasEntry>& entries) {
+    std::vector<Scene*> scenes{&engine.DefaultScene()};
+    for (Scene* scene : engine.Scenes().LoadedScenes()) {
+        if (std::find(scenes.begin(), scenes.end(), scene) == scenes.end()) scenes.push_back(scene);
+    }
+    for (Scene* scene : scenes) {
+        for (GameObject* root : scene->GetRootGameObjects()) FindCanvases(root->GetTransform(), entries);
+    }
+}
+
+bool UiRenderer::RenderCamera(Engine& engine, Camera& camera) {
+    const std::shared_ptr<RenderTexture> target = camera.TargetTexture;
+    if (!target || target->Width() <= 0 || target->Height() <= 0) return false;
+    if (!_device.MakeCurrent() || !Prepare()) return false;
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    if (!_targets.Bind(target)) return false;
+    _stencilDepth = 0;
+    _clips.clear();
+    _scene->BeginFrame(engine);
+    // Besides the canvases that name it, a camera rendered on demand sees the world-space ones on the
+    // layers of its culling mask, drawn from where it stands.
+    std::vector<CanvasEntry> found;
+    GatherCanvases(engine, found);
+    std::vector<CanvasEntry> entries;
+    for (CanvasEntry entry : found) {
+        const bool inMask = (camera.CullingMask & (1 << (entry.Root->GetGameObject().Layer() & 31))) != 0;
+        if (entry.View != &camera && !(entry.Root->GetRenderMode() == RenderMode::WorldSpace && inMask)) continue;
+        entry.View = &camera;
+        entries.push_back(entry);
+    }
+    DrawCamera(camera, entries, target->Width(), target->Height(), true);
+    std::vector<uint8_t> pixels(static_cast<size_t>(target->Width()) * static_cast<size_t>(target->Height()) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, target->Width(), target->Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    target->SetReadBack(std::move(pixels));
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     glBindVertexArray(0);
     return CheckErrors();
 }

@@ -44,6 +44,8 @@ public:
 
     // False when the frame could not be drawn (the reason is logged once per kind).
     bool DrawFrame(Engine& engine, int width, int height);
+    // Draws one camera into its render texture now and reads the pixels back into it.
+    bool RenderCamera(Engine& engine, Camera& camera);
     int DrawCallCount() const;
     GlTextureCache& Textures() { return _textures; }
 
@@ -77,6 +79,7 @@ private:
     // first camera to draw into its target this frame.
     void DrawCamera(Camera& camera, const std::vector<CanvasEntry>& entries, int width, int height, bool first);
     void FindCanvases(Transform& transform, std::vector<CanvasEntry>& entries);
+    void GatherCanvases(Engine& engine, std::vector<CanvasEntry>& entries);
     void Collect(Transform& transform, const Canvas& entry, const Camera* view);
     // With `stencil`, the graphic's shape is emitted whatever its alpha (for writing the stencil).
     void Emit(Graphic& graphic, const Camera* view, bool stencil = false);

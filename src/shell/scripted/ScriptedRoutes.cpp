@@ -20,6 +20,7 @@
 #include "shell/scripted/RewardsRoute.h"
 #include "shell/scripted/SetsRoute.h"
 #include "shell/scripted/ShopRoute.h"
+#include "shell/scripted/VideoTestsRoute.h"
 
 namespace VMR::Core::Services::Scripted {
 
@@ -46,6 +47,8 @@ const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Known() {
         {std::string(ChestsRoute::NAME), ChestsRoute::WalkAsync},
         // From that panel or the dashboard: a display chest opened through its overlay, back on the inventory.
         {std::string(OpeningRoute::NAME), OpeningRoute::WalkAsync},
+        // Editor runs only, and last: it leaves the video test board showing.
+        {std::string(VideoTestsRoute::NAME), VideoTestsRoute::WalkAsync},
     };
     return routes;
 }

@@ -5,6 +5,7 @@
 
 #include "duel/blasts/drawoffate/view/PlayDrawOfFateHeptagramController.h"
 #include "duel/blasts/drawoffate/view/PlayDrawOfFateReorderController.h"
+#include "duel/blasts/hack/view/PlayHackEffectsController.h"
 #include "duel/scene/models/PlayCardModel.h"
 #include "duel/scene/services/PlayHandService.h"
 #include "platform/task/Awaiters.h"

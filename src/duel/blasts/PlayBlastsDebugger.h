@@ -16,15 +16,11 @@ namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::DrawOfFate::View {
 class PlayDrawOfFateHeptagramController;
 class PlayDrawOfFateReorderController;
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::DrawOfFate::View
+namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::Hack::View {
+class PlayHackEffectsController;
+}
 
 namespace VMR::Core::Scenes::Main::Play::Branches::Blasts {
-
-// What the panel plays of the hack's effects: its view's show, in and out.
-class IPlayBlastsDebugHack {
-public:
-    virtual ~IPlayBlastsDebugHack() = default;
-    virtual Platform::Task<> ShowAsync(int level, bool isVisible, std::optional<bool> isGranted, Platform::CancellationToken token) = 0;
-};
 
 // A developer panel of editor runs: runs the draw of fate's wheel and reorder, and the hack's effects,
 // without a server.
@@ -34,15 +30,14 @@ public:
     static constexpr double HACK_PAUSE = 0.5;
 
     using InjectMethod = Platform::Deps<Root::Gameplay::Services::PlayHandService, DrawOfFate::View::PlayDrawOfFateHeptagramController,
-                                        DrawOfFate::View::PlayDrawOfFateReorderController>;
+                                        DrawOfFate::View::PlayDrawOfFateReorderController, Hack::View::PlayHackEffectsController>;
     void Construct(Root::Gameplay::Services::PlayHandService& hand, DrawOfFate::View::PlayDrawOfFateHeptagramController& heptagram,
-                   DrawOfFate::View::PlayDrawOfFateReorderController& reorder) {
+                   DrawOfFate::View::PlayDrawOfFateReorderController& reorder, Hack::View::PlayHackEffectsController& hack) {
         _hand = &hand;
         _drawOfFateHeptagram = heptagram;
         _reorder = reorder;
+        _hack = hack;
     }
-    // The hack's effects, once the scene holds them; without, Hack does nothing.
-    void SetHack(IPlayBlastsDebugHack* hack) { _hack = hack; }
 
     PlayBlastsDebugger() = default;
     PlayBlastsDebugger(const PlayBlastsDebugger&) = delete;
@@ -65,7 +60,7 @@ private:
     Root::Gameplay::Services::PlayHandService* _hand = nullptr;
     Platform::Handle<DrawOfFate::View::PlayDrawOfFateHeptagramController> _drawOfFateHeptagram;
     Platform::Handle<DrawOfFate::View::PlayDrawOfFateReorderController> _reorder;
-    IPlayBlastsDebugHack* _hack = nullptr;
+    Platform::Handle<Hack::View::PlayHackEffectsController> _hack;
     std::unique_ptr<Platform::CancellationTokenSource> _lifetimeToken;
     std::unique_ptr<Platform::CancellationTokenSource> _drawOfFateToken;
     std::optional<bool> _continuedWithSuccess;

@@ -19,6 +19,7 @@
 #include "duel/blasts/drawoffate/view/PlayDrawOfFateReorderController.h"
 #include "duel/blasts/drawoffate/view/PlayDrawOfFateReorderWidget.h"
 #include "duel/blasts/drawoffate/view/PlayDrawOfFateUiController.h"
+#include "duel/blasts/hack/view/PlayHackEffectsController.h"
 #include "duel/scene/models/PlayBlastTriggerModel.h"
 #include "duel/scene/parameters/blasts/BlastDrawOfFateParameters.h"
 #include "duel/scene/utils/PlayElementsUtils.h"
@@ -553,6 +554,8 @@ protected:
     PlayBlastsDebuggerTest() { Platform::Application::SetEditor(true); }
     ~PlayBlastsDebuggerTest() override { Platform::Application::SetEditor(false); }
     Core::Scenes::Main::Play::Branches::Blasts::PlayBlastsDebugger& Debugger() { return *DrawOfFateDebuggerOf(BlastsScene()); }
+    // Long enough for the hack's image to play out after the panel's pause.
+    static constexpr double HACK_SETTLE = 6.0;
 };
 
 TEST_F(PlayBlastsDebuggerTest, AReorderNeedsThreeCardsInTheHandAndShowsTheFirstThree) {
@@ -587,6 +590,21 @@ TEST_F(PlayBlastsDebuggerTest, ASecondSelectionCancelsTheFirstAndAnEndGivenBefor
     Loop().StepSeconds(Params().HeptagramBreakDuration + Params().HeptagramDuration + 0.2);
     EXPECT_FALSE(WheelOpen()) << "the kept end hid the wheel right after the pick";
     EXPECT_NEAR(Wheel().Widgets()[5]->GetShift(), Params().HeptagramBreakLength, 1e-3f) << "with the failure look";
+}
+
+TEST_F(PlayBlastsDebuggerTest, AHackPlaysTheLevelsImageInThenOut) {
+    Open(1);
+    ASSERT_NE(DrawOfFateDebuggerOf(BlastsScene()), nullptr);
+    using Core::Scenes::Main::Play::Branches::Blasts::Hack::View::PlayHackEffectsController;
+    const auto& parts = BlastsScene().Container()->Resolve<PlayHackEffectsController>().GetParts();
+    const auto shown = [](const Platform::Handle<Platform::Graphic>& image) { return image && image->GetGameObject().ActiveInHierarchy(); };
+    Debugger().Hack(3, true);
+    // Shown for the panel's pause once the image is in.
+    Loop().StepSeconds(0.6);
+    EXPECT_TRUE(shown(parts.Level3GrantedRenderer));
+    EXPECT_FALSE(shown(parts.Level3HackedRenderer));
+    Loop().StepSeconds(PlayBlastsDebuggerTest::HACK_SETTLE);
+    EXPECT_FALSE(parts.Level3Container->GetGameObject().ActiveSelf()) << "played out after its pause";
 }
 
 }  // namespace

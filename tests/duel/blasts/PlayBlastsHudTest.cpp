@@ -27,6 +27,7 @@
 #include "duel/hud/HudSceneWorld.h"
 #include "duel/hud/ui/PlayUiScene.h"
 #include "duel/hud/ui/PlayUiSceneRecord.h"
+#include "duel/root/ScriptedDuelDoubles.h"
 #include "duel/scene/skins/PlaySkinsParameters.h"
 #include "matchmaking/DeckSelectionService.h"
 #include "matchmaking/LobbyNetService.h"
@@ -588,20 +589,6 @@ TEST_F(PlayBlastHintWordingTest, TheHintJoinsTheCommonLevelWordToTheLevelAndShow
     EXPECT_EQ(TextOf(Details().GetParts().LevelText), "Level 2");
 }
 
-// Never in a lobby, and the deck is the script's: the join goes straight to the duel.
-class BlastsScriptLobby final : public Core::Services::Matchmaking::LobbyService {
-public:
-    void Clear() override {}
-    bool IsInLobby() const override { return false; }
-    void Set(const Core::Services::Duel::Models::Protocol::Entities::DuelLobbyState&, Core::Services::Duel::LobbyRole) override {}
-};
-class BlastsScriptDecks final : public Core::Services::Matchmaking::DeckSelectionService {
-public:
-    Platform::Task<std::string> GetOrSelectDeckAsync(Core::Services::Cards::DeckFilters, Platform::CancellationToken) override {
-        co_return "deck-ranked";
-    }
-};
-
 // One of the stand-in's fireball duels on loopback, read from the game socket, under the real duel root,
 // HUD and blasts: the player holds a fireball of the script's level, the rival's cards at (0;0) and (1;0),
 // the player's at (0;1) and a far rival card at (2;2).
@@ -699,8 +686,8 @@ protected:
     }
 
 private:
-    BlastsScriptDecks _decks;
-    BlastsScriptLobby _lobby;
+    ScriptDeck _decks{"deck-ranked"};
+    ScriptLobby _lobby;
 };
 
 struct FireballDuel {
@@ -811,7 +798,6 @@ TEST_F(PlayFireballScriptedDuelTest, AScriptedMageRuneDropsTheLevelTwoBallOnItsC
     EXPECT_EQ(PowerOf("card-f4"), 1);
     EXPECT_EQ(TextOf(Slot(0).GetParts().CountText), "1") << "a rune uses no blast";
 }
-
 
 // The HUD drawn off-screen with the bar open, then the details over it.
 class PlayBlastsHudRenderTest : public PlayBlastsHudTest {

@@ -23,6 +23,7 @@
 #include "duel/client/DuelBootstrapService.h"
 #include "duel/client/DuelNetService.h"
 #include "duel/hud/HudSceneWorld.h"
+#include "duel/root/ScriptedDuelDoubles.h"
 #include "duel/scene/parameters/PlayTotemsParameters.h"
 #include "matchmaking/DeckSelectionService.h"
 #include "matchmaking/LobbyNetService.h"
@@ -44,19 +45,6 @@ namespace Event = Core::Scenes::Main::Play::Branches::Event;
 namespace Fields = Core::Scenes::Main::Play::Branches::Fields;
 using DTO::TcgCommon::CardElement;
 using Pixel = Platform::RgbaImage::Pixel;
-
-class EventScriptDecks final : public Core::Services::Matchmaking::DeckSelectionService {
-public:
-    Platform::Task<std::string> GetOrSelectDeckAsync(Core::Services::Cards::DeckFilters, Platform::CancellationToken) override {
-        co_return "deck-event";
-    }
-};
-class EventScriptLobby final : public Core::Services::Matchmaking::LobbyService {
-public:
-    void Clear() override {}
-    bool IsInLobby() const override { return false; }
-    void Set(const Core::Services::Duel::Models::Protocol::Entities::DuelLobbyState&, Core::Services::Duel::LobbyRole) override {}
-};
 
 // The stand-in's pumpkin duel, joined on loopback and read from the game socket, under the real duel root
 // with its world, HUD, event and fields sub-scenes.
@@ -138,8 +126,8 @@ protected:
     size_t Malformed() { return _standin.Duels().MalformedCount(); }
 
 private:
-    EventScriptDecks _decks;
-    EventScriptLobby _lobby;
+    ScriptDeck _decks{"deck-event"};
+    ScriptLobby _lobby;
 };
 
 TEST_F(PlayEventScriptTest, TheScriptedTotemsSlideOnTheWaveInTurnSwapIgnoreDamageAndOnDestructionCountForTheirSide) {

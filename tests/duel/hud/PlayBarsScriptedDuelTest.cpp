@@ -13,6 +13,7 @@
 #include "duel/hud/ui/common/PlayAvatarWidget.h"
 #include "duel/hud/ui/common/PlayTurnShadowWidget.h"
 #include "duel/hud/ui/timers/PlayVignetteController.h"
+#include "duel/root/ScriptedDuelDoubles.h"
 #include "duel/scene/services/PlaySwapTurnService.h"
 #include "matchmaking/DeckSelectionService.h"
 #include "matchmaking/LobbyNetService.h"
@@ -31,19 +32,6 @@ namespace VMR::Tests::DuelTesting {
 namespace {
 
 using Common = Core::Scenes::Main::Play::Branches::UI::Common::PlayAttackWidget;
-
-class BarsScriptLobby final : public Core::Services::Matchmaking::LobbyService {
-public:
-    void Clear() override {}
-    bool IsInLobby() const override { return false; }
-    void Set(const Core::Services::Duel::Models::Protocol::Entities::DuelLobbyState&, Core::Services::Duel::LobbyRole) override {}
-};
-class BarsScriptDecks final : public Core::Services::Matchmaking::DeckSelectionService {
-public:
-    Platform::Task<std::string> GetOrSelectDeckAsync(Core::Services::Cards::DeckFilters, Platform::CancellationToken) override {
-        co_return "deck-ranked";
-    }
-};
 
 // The stand-in's ranked duel on loopback, read from the game socket, under the real duel root and HUD.
 class PlayBarsScriptedDuelTest : public HudSceneWorld {
@@ -127,8 +115,8 @@ protected:
     }
 
 private:
-    BarsScriptDecks _decks;
-    BarsScriptLobby _lobby;
+    ScriptDeck _decks{"deck-ranked"};
+    ScriptLobby _lobby;
 };
 
 TEST_F(PlayBarsScriptedDuelTest, BothBarsFadeInAtTheStartWithTheInitialiseStepsValues) {

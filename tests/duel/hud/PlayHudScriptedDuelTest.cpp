@@ -13,6 +13,7 @@
 #include "duel/hud/HudLogsWorld.h"
 #include "duel/hud/ui/emotes/sending/PlayEmoteSendingController.h"
 #include "duel/hud/ui/emotes/sending/PlayEmoteSendingWidgets.h"
+#include "duel/root/ScriptedDuelDoubles.h"
 #include "duel/scene/ui/PlayUiService.h"
 #include "matchmaking/DeckSelectionService.h"
 #include "matchmaking/LobbyNetService.h"
@@ -31,19 +32,6 @@ namespace VMR::Tests::DuelTesting {
 namespace {
 
 using Core::Scenes::Main::Play::Branches::UI::Emotes::Sending::PlayEmoteSendingController;
-
-class HudScriptLobby final : public Core::Services::Matchmaking::LobbyService {
-public:
-    void Clear() override {}
-    bool IsInLobby() const override { return false; }
-    void Set(const Core::Services::Duel::Models::Protocol::Entities::DuelLobbyState&, Core::Services::Duel::LobbyRole) override {}
-};
-class HudScriptDecks final : public Core::Services::Matchmaking::DeckSelectionService {
-public:
-    Platform::Task<std::string> GetOrSelectDeckAsync(Core::Services::Cards::DeckFilters, Platform::CancellationToken) override {
-        co_return "deck-friendly";
-    }
-};
 
 // The stand-in's lobby duel on loopback (the rival starts, custom options without a host start), under the
 // real duel root, bootstrap and HUD. No content is served, so every emote picture fails to load.
@@ -148,8 +136,8 @@ protected:
     Core::Scenes::Context::Popup::PopupService::Request _last;
 
 private:
-    HudScriptDecks _decks;
-    HudScriptLobby _lobby;
+    ScriptDeck _decks{"deck-friendly"};
+    ScriptLobby _lobby;
     Platform::Disposable _popupSub;
 };
 

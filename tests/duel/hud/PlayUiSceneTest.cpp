@@ -13,6 +13,7 @@
 #include "duel/hud/ui/pause/PlayPauseManager.h"
 #include "duel/hud/ui/swapturn/PlaySwapTurnManager.h"
 #include "duel/hud/ui/toasts/PlayToastManager.h"
+#include "duel/root/ScriptedDuelDoubles.h"
 #include "duel/scene/models/PlayCardModel.h"
 #include "duel/scene/services/HandError.h"
 #include "duel/scene/services/PlayHandService.h"
@@ -191,21 +192,6 @@ TEST_F(PlayUiSceneTest, CardPlaysRefusedByTheStandInShowTheirToastsInOrderAndAnU
     EXPECT_EQ(Lines("PlayToastManager | Unknown mutation error: SOMETHING_NEW"), 1u);
 }
 
-
-// Never in a lobby, and the deck is the script's: the recovery goes straight to the duel.
-class HudScriptLobby final : public Core::Services::Matchmaking::LobbyService {
-public:
-    void Clear() override {}
-    bool IsInLobby() const override { return false; }
-    void Set(const Core::Services::Duel::Models::Protocol::Entities::DuelLobbyState&, Core::Services::Duel::LobbyRole) override {}
-};
-class HudScriptDecks final : public Core::Services::Matchmaking::DeckSelectionService {
-public:
-    Platform::Task<std::string> GetOrSelectDeckAsync(Core::Services::Cards::DeckFilters, Platform::CancellationToken) override {
-        co_return "deck-ranked";
-    }
-};
-
 // The stand-in's "hud" duel, joined on loopback and read from the game socket, under the real duel root,
 // with the real recovery the pause overlay starts.
 class PlayUiScriptedDuelTest : public PlayUiSceneTest {
@@ -270,8 +256,8 @@ protected:
     size_t StateRequests() { return _standin.Game().Count("DuelGetCurrentState"); }
 
 private:
-    HudScriptDecks _decks;
-    HudScriptLobby _lobby;
+    ScriptDeck _decks{"deck-ranked"};
+    ScriptLobby _lobby;
 };
 
 TEST_F(PlayUiScriptedDuelTest, TheHudIsLoadedThirdAndEachScriptedTurnSwapGivesOneBannerInOrder) {

@@ -18,7 +18,7 @@ public:
         Platform::Handle<Platform::Button> OverviewButton, SkinButton, LoreButton;
         Platform::Handle<Platform::RectTransform> OverviewHighlight, SkinHighlight, LoreHighlight;
         Platform::Handle<Platform::RectTransform> OverviewContainer, SkinContainer, LoreContainer;
-        // Shown under both the overview and the skins.
+        // The part the first two tabs show alike.
         Platform::Handle<Platform::RectTransform> SharedContainer;
     };
 

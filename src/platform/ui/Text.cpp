@@ -14,7 +14,6 @@ namespace VMR::Platform {
 
 void Text::Changed() {
     _measured.reset();
-    _arranged.reset();
     SetVerticesDirty();
     SetLayoutDirty();
 }
@@ -38,7 +37,6 @@ void Text::SetSupportRichText(bool value) {
 void Text::SetAlignment(TextAnchor alignment) {
     _alignment = alignment;
     _measured.reset();
-    _arranged.reset();
     SetVerticesDirty();
 }
 

@@ -7,6 +7,7 @@
 #include "collection/operations/CraftRewardService.h"
 #include "platform/di/Di.h"
 #include "platform/di/Roles.h"
+#include "platform/engine/Handle.h"
 #include "platform/rx/Disposable.h"
 #include "platform/task/Tasks.h"
 

@@ -87,12 +87,12 @@ struct AnimatorRecord {
 // reveal state plays, and rests there.
 class CraftRewardRevealScale : public Behaviour {
 public:
-    Handle<Animator> Animator;
+    Handle<Platform::Animator> Reveal;
     Handle<Transform> Card;
 
 protected:
     void Update() override {
-        auto* animator = Animator.Get();
+        auto* animator = Reveal.Get();
         auto* card = Card.Get();
         if (!animator || !card || !animator->Enabled()) return;
         const auto state = animator->GetCurrentAnimatorStateInfo(0);
@@ -162,7 +162,7 @@ void BuildCard(RectTransform& canvas, CraftRewardUIController::Parts& parts) {
     animator.SetEnabled(false);
     parts.Animator = &animator;
     auto& reveal = stage.GetGameObject().AddComponent<CraftRewardRevealScale>();
-    reveal.Animator = &animator;
+    reveal.Reveal = &animator;
     reveal.Card = &card.GetTransform();
 }
 

@@ -40,6 +40,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TestInput.h"
 #include "platform/ui/Text.h"
+#include "platform/gfx/Display.h"
+#include "platform/image/RgbaImage.h"
+#include "support/FrameFile.h"
 #include "profile/NewProfileService.h"
 #include "shell/ShellDoubles.h"
 #include "shell/back/BackService.h"
@@ -382,6 +385,41 @@ TEST_F(CraftRewardScreenTest, AnAnimatedRequestWithoutCardsStillLetsThePlayerGo)
     Tap(Parts().NextBtn);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(View(), nullptr);
+}
+
+// The screen drawn off-screen after its intro: the card and its data side by side, both inside the frame,
+// the next button under them.
+TEST_F(CraftRewardScreenTest, AfterTheIntroTheCardAndItsDataDrawApartInsideTheFrame) {
+    auto display = Platform::Display::Open(World.Cards.Extras->Shell.World);
+    ASSERT_EQ(display->GetMode(), Platform::Display::Mode::Offscreen);
+    ASSERT_TRUE(Open());
+    auto card = Card("Ayla of the dunes", CardGrade::A, 20, 50);
+    card->Runes = std::make_shared<std::vector<Core::Services::Cards::RuneModel>>(1);
+    ASSERT_TRUE(Show(CraftRewardSource::Merge, {card}, true, 30));
+    Service().DisplayIntro();
+    ASSERT_GE(FramesUntil([&] { return NextInteractable(); }), 0);
+    Loop.StepFrames(3);
+    const Platform::RgbaImage frame = display->ReadFrame();
+    if (const char* path = std::getenv("VMR_CRAFT_REWARD_SCREENSHOT")) VMR::Tests::WritePng(frame, path);
+    const auto box = [](const Platform::Transform& transform) {
+        const auto corners = dynamic_cast<const Platform::RectTransform&>(transform).GetWorldCorners();
+        return std::pair{corners[0], corners[2]};
+    };
+    const auto [cardLow, cardHigh] = box(Parts().CardDisplayer.Get()->GetTransform());
+    const auto [dataLow, dataHigh] = box(Parts().EvolutionContainer.Get()->GetTransform());
+    const auto [nextLow, nextHigh] = box(Parts().NextBtn.Get()->GetTransform());
+    EXPECT_LT(cardHigh.x, dataLow.x) << "the card ends left of its data";
+    EXPECT_GT(cardLow.y, nextHigh.y) << "the card rests above the next button";
+    for (const auto& [low, high] : {std::pair{cardLow, cardHigh}, std::pair{dataLow, dataHigh}, std::pair{nextLow, nextHigh}}) {
+        EXPECT_GE(low.x, 0);
+        EXPECT_GE(low.y, 0);
+        EXPECT_LE(high.x, 1920);
+        EXPECT_LE(high.y, 1080);
+    }
+    const auto pixel = frame.GetPixel(static_cast<int>((nextLow.x + nextHigh.x) * 0.5f) - 140,
+                                      frame.Height() - 1 - static_cast<int>((nextLow.y + nextHigh.y) * 0.5f));
+    EXPECT_LT(pixel.R, 90) << "the next key's colour";
+    EXPECT_GT(pixel.B, 120);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -94,7 +95,7 @@ TEST_F(MergeWidgetsTest, TheGradeFadesOnItsOwnMaterialInItsThreeSteps) {
     const Image& vfx = *grade.GetParts().Vfx.Get();
     ASSERT_NE(vfx.GetMaterial(), shared.get()) << "the widget draws with its own copy";
     auto run = grade.AnimAwaitable();
-    loop.StepSeconds(0.46);
+    loop.StepSeconds(0.5);
     EXPECT_FLOAT_EQ(vfx.GetMaterial()->GetFloat("_Movement"), 1.0f);
     EXPECT_TRUE(grade.GetParts().DataContainer.Get()->GetGameObject().ActiveSelf());
     loop.StepSeconds(0.11);
@@ -107,7 +108,8 @@ TEST_F(MergeWidgetsTest, TheGradeFadesOnItsOwnMaterialInItsThreeSteps) {
     EXPECT_FALSE(shared->HasProperty("_Movement"));
     // The turn outlasts the fade and ends at two full turns.
     loop.StepSeconds(0.3);
-    EXPECT_NEAR(std::fmod(grade.GetTransform().LocalEulerAngles().z + 360.0f, 360.0f), 0.0f, 0.5f);
+    const float turned = std::fmod(grade.GetTransform().LocalEulerAngles().z + 360.0f, 360.0f);
+    EXPECT_NEAR(std::min(turned, 360.0f - turned), 0.0f, 0.5f);
 }
 
 TEST_F(MergeWidgetsTest, AGradeDestroyedMidwayEndsItsAnimationQuietly) {

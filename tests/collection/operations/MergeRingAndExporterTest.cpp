@@ -134,6 +134,8 @@ protected:
         canvas = &rect.GetGameObject().AddComponent<Platform::Canvas>();
         canvas->SetRenderMode(Platform::RenderMode::WorldSpace);
         rect.SetSizeDelta({1920, 1080});
+        // A world canvas stays where it is put: at the origin, in front of the camera.
+        rect.SetPosition({0, 0, 0});
         exporter = &rect.GetGameObject().AddComponent<MergeExporterController>();
         exporter->SetCanvas(canvas);
     }

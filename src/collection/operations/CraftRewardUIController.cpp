@@ -94,7 +94,15 @@ void CraftRewardUIController::SetGlowStrength(float strength) {
 }
 
 void CraftRewardUIController::SetMaskStrength(float strength) { CraftRewardViewParts::SetFloat(_parts.CardMaskFx, MASK_STRENGTH, strength); }
-void CraftRewardUIController::SetMaskOpacity(float alpha) { CraftRewardViewParts::SetFloat(_parts.CardMaskFx, MASK_OPACITY, alpha); }
+void CraftRewardUIController::SetMaskOpacity(float alpha) {
+    CraftRewardViewParts::SetFloat(_parts.CardMaskFx, MASK_OPACITY, alpha);
+    // What the mask's shader does with its opacity, for a renderer that draws the image plainly.
+    if (Image* mask = _parts.CardMaskFx.Get()) {
+        Color color = mask->GetColor();
+        color.a = alpha;
+        mask->SetColor(color);
+    }
+}
 
 void CraftRewardUIController::SetDataAlpha(float alpha) {
     if (CanvasGroup* group = _parts.CGroup.Get()) group->SetAlpha(alpha);

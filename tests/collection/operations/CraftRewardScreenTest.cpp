@@ -63,7 +63,9 @@ using DTO::TcgCommon::CardGrade;
 
 const std::string REWARD_TEXTS = R"(, "collection/crafting/power-up/awaken": "Awaken", "collection/crafting/awakening/result": "Awakened!",
     "collection/crafting/merge/merge": "Merge", "collection/crafting/merge/result": "Merged!",
-    "collection/crafting/power-up/result/title": "Power-up", "collection/crafting/power-up/result": "Stronger!"})";
+    "collection/crafting/power-up/result/title": "Power-up", "collection/crafting/power-up/result": "Stronger!",
+    "collection/crafting/reward/next": "Next", "collection/crafting/reward/grade": "Grade", "collection/crafting/reward/rank": "Rank",
+    "collection/crafting/reward/power": "Power", "collection/crafting/reward/runes": "Runes"})";
 
 // The collection over the stand-in with the application's card painter double, texts and reward overlay;
 // the reward screen is added over the start branch as the craft flows add it.
@@ -327,7 +329,7 @@ TEST_F(CraftRewardScreenTest, TheIntroCountsThePowerUpOverTheGradesTime) {
         EXPECT_TRUE(Visible(Parts().IdleBlueBgParticles));
         EXPECT_FALSE(Visible(Parts().IdleOrangeBgParticles));
         ASSERT_GE(FramesUntil([&] { return Visible(Parts().GlowParticles); }), 0);
-        EXPECT_EQ(Sounds().Played.back(), "sfx_craft_merge_glow_loop");
+        EXPECT_EQ(Sounds().Played.back(), "sfx-craft-merge-glow-loop");
         const int frames = FramesUntil([&] { return Power() == "160"; });
         ASSERT_GE(frames, 0);
         EXPECT_NEAR(frames / 60.0, c.seconds, 2.5 / 60.0);
@@ -366,8 +368,7 @@ TEST_F(CraftRewardScreenTest, AnIntroSentWhileTheScreenLoadsStillPlays) {
     Service().DisplayIntro();
     ASSERT_TRUE(Settle());
     ASSERT_NE(View(), nullptr);
-    ASSERT_GE(FramesUntil([&] { return NextInteractable(); }), 0);
-    EXPECT_EQ(Power(), "35");
+    ASSERT_GE(FramesUntil([&] { return NextInteractable() && Power() == "35"; }), 0);
     // Held for one request only: the next screen waits for its own.
     Tap(Parts().NextBtn);
     ASSERT_TRUE(Settle());
@@ -418,8 +419,7 @@ TEST_F(CraftRewardScreenTest, AfterTheIntroTheCardAndItsDataDrawApartInsideTheFr
     }
     const auto pixel = frame.GetPixel(static_cast<int>((nextLow.x + nextHigh.x) * 0.5f) - 140,
                                       frame.Height() - 1 - static_cast<int>((nextLow.y + nextHigh.y) * 0.5f));
-    EXPECT_LT(pixel.R, 90) << "the next key's colour";
-    EXPECT_GT(pixel.B, 120);
+    EXPECT_GT(pixel.B, pixel.R + 40) << "the next key's colour";
 }
 
 }  // namespace

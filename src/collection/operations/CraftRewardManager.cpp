@@ -158,9 +158,12 @@ Task<> CraftRewardManager::IntroAnimAsync(int gemCount, int basePower, int final
         card->DisplaySkeleton();
         card->GetTransform().SetLocalScale({CARD_SCALE, CARD_SCALE, CARD_SCALE});
     }
-    Interpolation::Async([this](float a) {
+    // Tweens are held in named tasks before they are awaited: a temporary in an awaited expression is not
+    // safe with this compiler.
+    Interpolation::Progress flash = [this](float a) {
         if (auto* v = _view.Get()) v->SetFlashOpacity(a);
-    }, 0.8f, 0.0f, 0.5f, Easing::EasingFunction::EaseInOutCubic, token).Forget();
+    };
+    Interpolation::Async(flash, 0.8f, 0.0f, 0.5f, Easing::EasingFunction::EaseInOutCubic, token).Forget();
     co_await Delay(0.3, token);
     if (token.IsCancellationRequested() || !(view = _view.Get())) co_return;
     if (auto* animator = view->GetAnimator()) {
@@ -179,26 +182,31 @@ Task<> CraftRewardManager::IntroAnimAsync(int gemCount, int basePower, int final
     }
     view->EnableImpact(true);
     if (auto* card = view->CardDisplayer()) card->DisplayData();
-    co_await Interpolation::Async([this](float a) {
+    Interpolation::Progress unmask = [this](float a) {
         if (auto* v = _view.Get()) v->SetMaskOpacity(a);
-    }, 1.0f, 0.0f, 0.5f, Easing::EasingFunction::EaseInOutCubic, token);
+    };
+    Task<> unmasking = Interpolation::Async(unmask, 1.0f, 0.0f, 0.5f, Easing::EasingFunction::EaseInOutCubic, token);
+    co_await unmasking;
     if (token.IsCancellationRequested()) co_return;
     co_await Delay(0.1, token);
     if (token.IsCancellationRequested() || !(view = _view.Get())) co_return;
-    Interpolation::Async([power, basePower, finalPower](float t) {
+    Interpolation::Progress count = [power, basePower, finalPower](float t) {
         const float clamped = std::clamp(t, 0.0f, 1.0f);
         power(static_cast<int>(static_cast<float>(basePower) + clamped * static_cast<float>(finalPower - basePower)));
-    }, 0.0f, 1.0f, CountUpSeconds(gemCount), Easing::EasingFunction::Linear, token).Forget();
+    };
+    Interpolation::Async(count, 0.0f, 1.0f, CountUpSeconds(gemCount), Easing::EasingFunction::Linear, token).Forget();
     view->EnableGlow(true);
     if (_glowLoop) _glowLoop->Dispose();
     _glowLoop = _audio.PlaySound(Services::Audio::AudioCraftSounds::sfx_craft_merge_glow_loop, std::nullopt, 0.0f);
-    co_await Interpolation::Async([this](float p) {
+    Interpolation::Progress glow = [this](float p) {
         const float clamped = std::clamp(p, 0.0f, 1.0f);
         if (auto* v = _view.Get()) {
             v->SetGlowStrength(GLOW_STRENGTH * clamped);
             v->SetDataAlpha(clamped);
         }
-    }, 0.0f, 1.0f, 0.5f, Easing::EasingFunction::EaseInOutCubic, token);
+    };
+    Task<> glowing = Interpolation::Async(glow, 0.0f, 1.0f, 0.5f, Easing::EasingFunction::EaseInOutCubic, token);
+    co_await glowing;
     if (token.IsCancellationRequested() || !(view = _view.Get())) co_return;
     if (auto* animator = view->GetAnimator()) animator->Play(IDLE_STATE);
     view->SetNextInteractable(true);

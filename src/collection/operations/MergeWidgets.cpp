@@ -128,21 +128,28 @@ Task<> GradeWidget::AnimAwaitable() {
 }
 
 Task<> GradeWidget::AnimAsync(CancellationToken token) {
-    // The widget may be destroyed meanwhile (the ring cleared): every step goes through a handle.
+    // The widget may be destroyed meanwhile (the ring cleared): every step goes through a handle. Each
+    // tween is held in a named task before it is awaited: a temporary in an awaited expression is not
+    // safe with this compiler.
     Handle<GradeWidget> self(this);
-    Interpolation::Async([self](float angle) {
+    Interpolation::Progress turn = [self](float angle) {
         if (auto* widget = self.Get()) widget->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, angle});
-    }, 0.0f, 720.0f, 1.0f, Easing::EasingFunction::Linear, token).Forget();
-    co_await Interpolation::Async([self](float t) {
+    };
+    Interpolation::Async(turn, 0.0f, 720.0f, 1.0f, Easing::EasingFunction::Linear, token).Forget();
+    Interpolation::Progress movement = [self](float t) {
         if (auto* widget = self.Get()) widget->SetVfx(MOVEMENT, t);
-    }, 0.0f, 1.0f, 0.45f, Easing::EasingFunction::Linear, token);
+    };
+    Task<> moving = Interpolation::Async(movement, 0.0f, 1.0f, 0.45f, Easing::EasingFunction::Linear, token);
+    co_await moving;
     if (token.IsCancellationRequested()) co_return;
-    co_await Interpolation::Async([self](float t) {
+    Interpolation::Progress flash = [self](float t) {
         if (auto* widget = self.Get()) widget->SetVfx(FLASH, t);
-    }, 0.0f, 1.0f, 0.1f, Easing::EasingFunction::Linear, token);
+    };
+    Task<> flashing = Interpolation::Async(flash, 0.0f, 1.0f, 0.1f, Easing::EasingFunction::Linear, token);
+    co_await flashing;
     if (token.IsCancellationRequested() || !self.Get()) co_return;
     Show(_parts.DataContainer, false);
-    co_await Interpolation::Async([self](float a) {
+    Interpolation::Progress fade = [self](float a) {
         auto* widget = self.Get();
         if (!widget) return;
         if (Text* name = widget->_parts.GradeName.Get()) {
@@ -152,7 +159,9 @@ Task<> GradeWidget::AnimAsync(CancellationToken token) {
         }
         widget->SetVfx(OPACITY, a);
         widget->SetVfx(FLASH, a);
-    }, 1.0f, 0.0f, 0.15f, Easing::EasingFunction::Linear, token);
+    };
+    Task<> fading = Interpolation::Async(fade, 1.0f, 0.0f, 0.15f, Easing::EasingFunction::Linear, token);
+    co_await fading;
 }
 
 void MergeCostPopupUIController::Start() {

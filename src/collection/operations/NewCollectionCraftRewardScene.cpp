@@ -140,10 +140,10 @@ const Services::Cards::CardViewSettings& CardSettings() {
 // The card's block: title over it, the effects behind and over the card.
 void BuildCard(RectTransform& canvas, CraftRewardUIController::Parts& parts) {
     RectTransform& stage = E::Box("CardStage", canvas, CARD_AT, {CARD.x * CARD_SHOWN_SCALE, CARD.y * CARD_SHOWN_SCALE});
-    parts.IdleParticles = &Effect("IdleParticles", stage, {0, 0}, {560, 740}, IDLE);
-    parts.IdleBlueBgParticles = &Effect("IdleBlueBgParticles", stage, {0, 0}, {600, 780}, BLUE);
-    parts.IdleOrangeBgParticles = &Effect("IdleOrangeBgParticles", stage, {0, 0}, {600, 780}, ORANGE);
-    RectTransform& glow = Effect("GlowParticles", stage, {0, 0}, {520, 700}, GLOW);
+    parts.IdleParticles = &Effect("IdleParticles", stage, {0, 0}, {520, 680}, IDLE);
+    parts.IdleBlueBgParticles = &Effect("IdleBlueBgParticles", stage, {0, 0}, {540, 700}, BLUE);
+    parts.IdleOrangeBgParticles = &Effect("IdleOrangeBgParticles", stage, {0, 0}, {540, 700}, ORANGE);
+    RectTransform& glow = Effect("GlowParticles", stage, {0, 0}, {500, 670}, GLOW);
     parts.GlowParticles = &glow;
     parts.GlowParticleMesh = &WithMaterial(glow, "Particles/Glow");
     RectTransform& holder = E::Box("CardHolder", stage, {0, 0}, CARD);
@@ -153,7 +153,7 @@ void BuildCard(RectTransform& canvas, CraftRewardUIController::Parts& parts) {
     RectTransform& mask = Effect("CardMaskFx", holder, {0, 0}, CARD, Color{1, 1, 1, 0.0f});
     mask.GetGameObject().SetActive(true);
     parts.CardMaskFx = &WithMaterial(mask, "UI/CardMaskFx");
-    parts.ImpactParticles = &Effect("ImpactParticles", stage, {0, 0}, {480, 660}, IMPACT);
+    parts.ImpactParticles = &Effect("ImpactParticles", stage, {0, 0}, {470, 650}, IMPACT);
     RectTransform& flash = Effect("FlashParticles", canvas, {0, 0}, {1920, 1080}, FLASH);
     parts.FlashParticles = &flash;
     parts.FlashParticleMesh = &WithMaterial(flash, "Particles/Flash");

@@ -410,6 +410,9 @@ TEST_F(CraftRewardScreenTest, AfterTheIntroTheCardAndItsDataDrawApartInsideTheFr
     const auto [dataLow, dataHigh] = box(Parts().EvolutionContainer.Get()->GetTransform());
     const auto [nextLow, nextHigh] = box(Parts().NextBtn.Get()->GetTransform());
     EXPECT_LT(cardHigh.x, dataLow.x) << "the card ends left of its data";
+    const auto [effectLow, effectHigh] = box(Parts().IdleBlueBgParticles.Get()->GetTransform());
+    const auto [congratLow, congratHigh] = box(Parts().CongratText.Get()->GetTransform());
+    EXPECT_LT(effectHigh.y, congratLow.y) << "the card's effects stay under the texts";
     EXPECT_GT(cardLow.y, nextHigh.y) << "the card rests above the next button";
     for (const auto& [low, high] : {std::pair{cardLow, cardHigh}, std::pair{dataLow, dataHigh}, std::pair{nextLow, nextHigh}}) {
         EXPECT_GE(low.x, 0);

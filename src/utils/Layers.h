@@ -18,6 +18,8 @@ struct Layers {
     static constexpr std::string_view UI = "UI";
     // The table under the board that the duel's pointer rays always hit.
     static constexpr std::string_view BOARD_LIMIT = "BoardLimit";
+    // What a card snapshot renders alone, on a camera of its own.
+    static constexpr std::string_view CARD = "Card";
 
     // Gives the project's layers their numbers in the engine's layer table (the built-in ones keep
     // theirs); calling it again changes nothing.

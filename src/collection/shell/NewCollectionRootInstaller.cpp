@@ -11,6 +11,7 @@
 #include "cards/display/NewCollectionBoxLibrary.h"
 #include "collection/decks/NewCollectionAutoDeckService.h"
 #include "collection/decks/NewCollectionBlastInfoService.h"
+#include "collection/operations/CraftRewardService.h"
 #include "collection/operations/NewCollectionCardStackService.h"
 #include "collection/operations/shred/NewCollectionShredNetService.h"
 #include "collection/operations/shred/NewCollectionShredService.h"
@@ -96,6 +97,7 @@ void NewCollectionRootInstaller::InstallBindings(Platform::DiContainer& containe
     container.BindInterfacesAndSelfTo<NewCollectionCardStackService>().AsSingle();
     container.BindInterfacesAndSelfTo<Merge::Service::NewCollectionMergeService>().AsSingle();
     // 23: the craft result.
+    container.Bind<CraftReward::CraftRewardService>().AsSingle();
     // 24: the blast info.
     container.BindInterfacesAndSelfTo<Branches::BlastInfo::Service::NewCollectionBlastInfoService>().AsSingle();
     container.BindInterfacesAndSelfTo<NewCollectionAutoDeckService>().AsSingle();

@@ -8,6 +8,7 @@
 #include "collection/decks/NewCollectionDeckContentScene.h"
 #include "collection/decks/NewCollectionDeckEditionScene.h"
 #include "collection/decks/NewCollectionDeckSelectionScene.h"
+#include "collection/operations/NewCollectionCraftRewardScene.h"
 #include "collection/pages/missions/NewCollectionSetMissionsScene.h"
 #include "collection/pages/details/NewCollectionProductDetailsScene.h"
 #include "collection/pages/products/NewCollectionProductsScene.h"
@@ -131,6 +132,7 @@ void NewCollectionRootScene::Register(SceneManager& scenes) {
     Branches::ProductDetails::NewCollectionProductDetailsScene::Register(scenes);
     Missions::NewCollectionSetMissionsScene::Register(scenes);
     Filters::NewCollectionFiltersScene::Register(scenes);
+    CraftReward::NewCollectionCraftRewardScene::Register(scenes);
     NewCollectionBranchPlaceholders::RegisterMissing(scenes);
 }
 

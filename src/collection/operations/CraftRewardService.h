@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/di/Di.h"
+#include "platform/rx/Subject.h"
+#include "platform/rx/Unit.h"
+
+namespace VMR::DTO::TcgApi {
+struct FGrantedReward;
+}
+namespace VMR::Core::Services::Cards {
+class CardModel;
+}
+namespace VMR::Core::Services::Layout {
+class LayoutService;
+}
+
+namespace VMR::Core::Scenes::Main::NewCollection {
+
+class NewCollectionNavigationService;
+
+namespace CraftReward {
+
+enum class CraftRewardSource { Awakening = 0, Merge = 1, PowerUp = 2, PowerUpAndAwakening = 3 };
+enum class CraftRewardBgBgType { Blue = 0, Orange = 1 };
+
+// The request of the craft reward screen, kept by the collection root so that it outlives the screen.
+// The awakening and merge flows fill it, open the screen through it and start its reveal.
+class CraftRewardService {
+public:
+    using CardPtr = std::shared_ptr<Services::Cards::CardModel>;
+    using Cards = std::vector<CardPtr>;
+    using Rewards = std::vector<DTO::TcgApi::FGrantedReward>;
+
+    using Inject = Platform::Deps<NewCollectionNavigationService, Services::Layout::LayoutService>;
+    CraftRewardService(NewCollectionNavigationService& navigation, Services::Layout::LayoutService& layout)
+        : _nav(navigation), _layout(layout) {}
+
+    void DisplayRewards(CraftRewardSource source, Cards cards, bool isIntroAnimated, CraftRewardBgBgType background,
+                        Rewards additionalRewards);
+    void DisplayRewards(CraftRewardSource source, Cards cards, int rankUpBonusPower, bool isIntroAnimated,
+                        CraftRewardBgBgType background, Rewards additionalRewards);
+    // Sent before the screen listens (its scene still loading), the signal is held for the screen's start,
+    // so a reveal is never lost to a slow load.
+    void DisplayIntro();
+    void Close();
+
+    Platform::Observable<Platform::Unit> IntroEvent() const { return _introSubject.AsObservable(); }
+    // True once: an intro was asked for this request before anyone listened.
+    bool TakePendingIntro();
+
+    const std::shared_ptr<const Cards>& GetCards() const { return _cards; }
+    const std::shared_ptr<const Rewards>& AdditionalRewards() const { return _additionalRewards; }
+    CraftRewardBgBgType IntroBgType() const { return _introBgType; }
+
+    CraftRewardSource RewardSource = CraftRewardSource::Awakening;
+    bool IsIntroAnimated = false;
+    int RankUpBonusPower = 0;
+
+private:
+    NewCollectionNavigationService& _nav;
+    Services::Layout::LayoutService& _layout;
+    std::shared_ptr<const Cards> _cards;
+    std::shared_ptr<const Rewards> _additionalRewards;
+    CraftRewardBgBgType _introBgType = CraftRewardBgBgType::Blue;
+    bool _pendingIntro = false;
+    Platform::Subject<Platform::Unit> _introSubject;
+};
+
+}  // namespace CraftReward
+}  // namespace VMR::Core::Scenes::Main::NewCollection

@@ -468,7 +468,9 @@ TEST_F(ScriptedDuelsTest, BlastCommandsAreCheckedAgainstTheBoardAndTheRevealedHa
     for (const auto& c : hacks) {
         const auto command = blast("SA_HACK", 3, 2, "hack", c.Part);
         EXPECT_EQ(command.Malformed, *c.Reason != 0) << c.Name << ": " << command.Reason;
-        if (*c.Reason) EXPECT_NE(command.Reason.find(c.Reason), std::string::npos) << c.Name << ": " << command.Reason;
+        if (*c.Reason) {
+            EXPECT_NE(command.Reason.find(c.Reason), std::string::npos) << c.Name << ": " << command.Reason;
+        }
     }
     // The answer put the stolen card on (3;3): it is no longer free.
     EXPECT_NE(blast("SA_HACK", 3, 2, "hack", {{"cardUuid", "card-h2"}, {"position", at(3, 3)}}).Reason.find("(3;3) is not a free cell"),
@@ -485,7 +487,9 @@ TEST_F(ScriptedDuelsTest, BlastCommandsAreCheckedAgainstTheBoardAndTheRevealedHa
     for (const auto& c : drones) {
         const auto command = blast("SA_DRONE_COMMAND", 2, 1, "drone", c.Part);
         EXPECT_EQ(command.Malformed, *c.Reason != 0) << c.Name << ": " << command.Reason;
-        if (*c.Reason) EXPECT_NE(command.Reason.find(c.Reason), std::string::npos) << c.Name << ": " << command.Reason;
+        if (*c.Reason) {
+            EXPECT_NE(command.Reason.find(c.Reason), std::string::npos) << c.Name << ": " << command.Reason;
+        }
     }
     // A swap takes two occupied cells.
     open("drone-1");

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "duel/blasts/BlastsWorld.h"
-#include "duel/blasts/drone/logic/PlayDroneManager.h"
+#include "duel/board/event/PlayEventScene.h"
 #include "duel/blasts/drone/view/PlayDroneController.h"
 #include "duel/board/event/totems/view/PlayTotemWidget.h"
 #include "duel/board/event/totems/view/PlayTotemsController.h"
@@ -204,19 +204,23 @@ TEST_F(PlayDroneTest, ADisposeDuringAPlaybackGivesTheFlagBack) {
     Send({BlastDroneOf(2, {0, 0}, {1, 2}, OPPONENT)});
     Loop().StepSeconds(1.0);
     ASSERT_TRUE(Animating());
-    auto& manager = BlastsScene().Container()->Resolve<Core::Scenes::Main::Play::Branches::Blasts::Drone::Logic::PlayDroneManager>();
-    manager.Dispose();
-    EXPECT_FALSE(Animating());
+    auto unloading = World.Scenes().UnloadSceneAsync(Core::Scenes::Main::Play::Branches::Blasts::PlayBlastsScene::NAME);
+    ASSERT_TRUE(Loop().RunUntil([&] { return unloading.IsCompleted(); }, 300));
+    EXPECT_FALSE(Animating()) << "the board's updates are not held for good";
     Loop().StepSeconds(4.0);
     EXPECT_FALSE(Animating());
     EXPECT_EQ(Logged("Drone playback failed"), 0u);
-    manager.Dispose();
-    EXPECT_FALSE(Animating()) << "twice is harmless";
 }
+
+// With the event scene and its totems under the blasts.
+class PlayDroneTotemTest : public PlayDroneTest {
+protected:
+    PlayDroneTotemTest() { Core::Scenes::Main::Play::Branches::Event::PlayEventScene::Register(World.Scenes()); }
+};
 
 // A level-3 drop onto a totem takes the totem's object away; the removal that follows finds nothing, and
 // the next totem of that cell gets a widget of its own.
-TEST_F(PlayDroneTest, ACellWhoseTotemADroneTookShowsItsNextTotem) {
+TEST_F(PlayDroneTotemTest, ACellWhoseTotemADroneTookShowsItsNextTotem) {
     OpenWithBlasts({{.Name = SpecialAttack::SA_DRONE_COMMAND, .Level = 3}});
     Send({BoardInsertOf("taker", 0, 0, LOCAL), TotemOf("first", 2, 2)});
     Loop().StepSeconds(1.0);

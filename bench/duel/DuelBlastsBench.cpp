@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "duel/blasts/BlastsWorld.h"
+#include "duel/blasts/wave/view/PlayWaveSparksController.h"
+#include "duel/blasts/wave/view/PlayWaveSparksWidget.h"
 #include "platform/gfx/Display.h"
 #include "platform/image/RgbaImage.h"
 #include "platform/ui/TextSpriteSet.h"
@@ -102,5 +104,74 @@ void FireballAimFrameVersusIdleDuelFrame(benchmark::State& state) {
     state.counters["aim_over_off_board"] = bestAim / bestOff;
 }
 BENCHMARK(FireballAimFrameVersusIdleDuelFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The duel drawn off-screen while a level-3 wave is dragged off the board: the four side zones shown, their
+// spark lines on, or the same zones after the sparks were turned off and faded.
+class DuelWaveSparksBenchWorld final : public BlastsWorld {
+public:
+    void TestBody() override {}
+    bool Open() {
+        _display = Platform::Display::Open(World);
+        if (!_display || _display->GetMode() != Platform::Display::Mode::Offscreen) return false;
+        OpenWithBlasts({{.Name = SpecialAttack::SA_GRAVITATIONAL_WAVE, .Level = 3}});
+        if (::testing::Test::HasFatalFailure()) return false;
+        Send({BoardInsertOf("theirs", 1, 1, OPPONENT)});
+        Loop().StepSeconds(1.0);
+        HoverOffBoard();
+        DragReport(DragPhase::Start, _input);
+        Loop().StepSeconds(1.5);
+        return Sparks().IsOn();
+    }
+    bool SparksOff() {
+        Sparks().SetSparksOff();
+        // Past their fade: the lines are empty, the zones still there.
+        Loop().StepSeconds(1.5);
+        return !Sparks().IsOn();
+    }
+    double MeanFrame(int frames) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < frames; ++i) {
+            Blast().Drag(Core::UI::DragEvent{.Phase = DragPhase::Dragging}, _input);
+            Loop().StepFrames(1);
+            benchmark::DoNotOptimize(_display->ReadFrame().Width());
+        }
+        return DuelBlastsBenchSeconds(start) / frames;
+    }
+    ~DuelWaveSparksBenchWorld() override {
+        _display.reset();
+        Platform::TextSpriteSet::SetDefault(nullptr);
+    }
+
+private:
+    Core::Scenes::Main::Play::Branches::Blasts::Wave::View::PlayWaveSparksController& Sparks() {
+        return BlastsScene().Container()->Resolve<Core::Scenes::Main::Play::Branches::Blasts::Wave::View::PlayWaveSparksController>();
+    }
+    std::unique_ptr<Platform::Display> _display;
+    BlastInputPtr _input = std::make_shared<StateServices::PlayBlastInput>(SpecialAttack::SA_GRAVITATIONAL_WAVE, 3);
+};
+
+// A frame of the level-3 wave's drag with the four zones' spark lines on against the same frame with them
+// off, each one's best mean over the rounds.
+void WaveSparkLinesFrameVersusSparksOff(benchmark::State& state) {
+    double bestOn = 1e9;
+    double bestOff = 1e9;
+    for (auto _ : state) {
+        auto world = std::make_unique<DuelWaveSparksBenchWorld>();
+        if (!world->Open()) {
+            state.SkipWithError("the level-3 wave's drag did not show its sparks");
+            return;
+        }
+        for (int round = 0; round < 3; ++round) bestOn = std::min(bestOn, world->MeanFrame(10));
+        if (!world->SparksOff()) {
+            state.SkipWithError("the sparks did not turn off");
+            return;
+        }
+        for (int round = 0; round < 3; ++round) bestOff = std::min(bestOff, world->MeanFrame(10));
+    }
+    state.counters["sparks_on_ms"] = bestOn * 1e3;
+    state.counters["sparks_off_ms"] = bestOff * 1e3;
+    state.counters["on_over_off"] = bestOn / bestOff;
+}
+BENCHMARK(WaveSparkLinesFrameVersusSparksOff)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -422,6 +422,83 @@ TEST_F(ScriptedDuelsTest, RefusedLeftAndEndedDuelsPushAndAcceptNothing) {
     EXPECT_EQ(Answer(Game("DuelEndTurn", Input({})), "duelEndTurn"), "unknown-operation") << "back to the fixtures";
 }
 
+// The blast scripts' boards as the stand-in tracks them: a hack's second phase takes only a card the first
+// revealed, on a free cell, with one well-formed rune; a drone takes two distinct cells its level allows.
+TEST_F(ScriptedDuelsTest, BlastCommandsAreCheckedAgainstTheBoardAndTheRevealedHand) {
+    const auto open = [&](const char* script) {
+        EXPECT_TRUE(Duels().Play(script));
+        auto* socket = Connect();
+        EXPECT_EQ(Answer(Game("MatchmakingEnterRankedQueue", {{"input", {{"deckUuid", "deck-1"}}}}), "matchmakingEnterRankedQueue"),
+                  (json::object{{"success", true}}));
+        EXPECT_TRUE(Until([&] { return !socket->Messages.empty(); }));
+        EXPECT_TRUE(Duels().Produce("start"));
+        EXPECT_TRUE(Duels().Produce("board"));
+    };
+    const auto blast = [&](const char* name, int level, int phase, const char* key, json::object part) {
+        json::object input{{"duelUuid", Duels().DuelUuid()}, {"specialAttackName", name}, {"specialAttackLevel", level}, {"phase", phase}};
+        input[key] = std::move(part);
+        Game("DuelUseSpecialAttack", json::object{{"input", std::move(input)}});
+        return Duels().Commands().back();
+    };
+    const auto at = [](int x, int y) { return json::object{{"x", x}, {"y", y}}; };
+    const auto mage = [&](int x, int y) { return json::object{{"mageRune", {{"targetPosition", at(x, y)}}}}; };
+    struct Case {
+        const char* Name;
+        json::object Part;
+        const char* Reason;  // empty: accepted
+    };
+
+    open("hack-3");
+    EXPECT_NE(blast("SA_HACK", 3, 2, "hack", {{"cardUuid", "card-h1"}, {"position", at(3, 3)}}).Reason.find("is not a card the hack revealed"),
+              std::string::npos)
+        << "nothing is revealed before phase 1";
+    const auto first = blast("SA_HACK", 3, 1, "hack", {});
+    EXPECT_FALSE(first.Malformed) << first.Reason;
+    const std::vector<Case> hacks = {
+        {"a card still hidden", {{"cardUuid", "card-k1"}, {"position", at(3, 3)}}, "card-k1 is not a card the hack revealed"},
+        {"a card's cell", {{"cardUuid", "card-h1"}, {"position", at(1, 1)}}, "input.hack.position (1;1) is not a free cell"},
+        {"a rune without a cell", {{"cardUuid", "card-h1"}, {"runeInput", mage(0, 0)}}, "runeInput comes without a cell"},
+        {"two runes", {{"cardUuid", "card-h1"}, {"position", at(3, 3)}, {"runeInput", {{"mageRune", {{"targetPosition", at(0, 0)}}},
+                                                                                         {"overpoweringRune", {{"targetPosition", at(0, 0)}}}}}},
+         "does not hold exactly one rune"},
+        {"a rune without its target", {{"cardUuid", "card-h1"}, {"position", at(3, 3)}, {"runeInput", {{"mageRune", json::object{}}}}},
+         "mageRune.targetPosition is missing"},
+        {"a free cell and a mage target", {{"cardUuid", "card-h1"}, {"position", at(3, 3)}, {"runeInput", mage(0, 0)}}, ""},
+    };
+    for (const auto& c : hacks) {
+        const auto command = blast("SA_HACK", 3, 2, "hack", c.Part);
+        EXPECT_EQ(command.Malformed, *c.Reason != 0) << c.Name << ": " << command.Reason;
+        if (*c.Reason) {
+            EXPECT_NE(command.Reason.find(c.Reason), std::string::npos) << c.Name << ": " << command.Reason;
+        }
+    }
+    // The answer put the stolen card on (3;3): it is no longer free.
+    EXPECT_NE(blast("SA_HACK", 3, 2, "hack", {{"cardUuid", "card-h2"}, {"position", at(3, 3)}}).Reason.find("(3;3) is not a free cell"),
+              std::string::npos);
+
+    open("drone-2");
+    const std::vector<Case> drones = {
+        {"one cell only", {{"target1Position", at(0, 0)}}, "needs both target positions"},
+        {"the same cell twice", {{"target1Position", at(0, 0)}, {"target2Position", at(0, 0)}}, "is the first cell again"},
+        {"an empty first cell", {{"target1Position", at(3, 0)}, {"target2Position", at(3, 3)}}, "(3;0) is not an occupied cell"},
+        {"a card's cell to move to", {{"target1Position", at(0, 0)}, {"target2Position", at(1, 1)}}, "(1;1) is not an empty cell"},
+        {"a card onto a free cell", {{"target1Position", at(0, 0)}, {"target2Position", at(3, 3)}}, ""},
+    };
+    for (const auto& c : drones) {
+        const auto command = blast("SA_DRONE_COMMAND", 2, 1, "drone", c.Part);
+        EXPECT_EQ(command.Malformed, *c.Reason != 0) << c.Name << ": " << command.Reason;
+        if (*c.Reason) {
+            EXPECT_NE(command.Reason.find(c.Reason), std::string::npos) << c.Name << ": " << command.Reason;
+        }
+    }
+    // A swap takes two occupied cells.
+    open("drone-1");
+    EXPECT_NE(blast("SA_DRONE_COMMAND", 1, 1, "drone", {{"target1Position", at(1, 1)}, {"target2Position", at(3, 3)}}).Reason.find(
+                  "(3;3) is not an occupied cell"),
+              std::string::npos);
+    EXPECT_FALSE(blast("SA_DRONE_COMMAND", 1, 1, "drone", {{"target1Position", at(1, 1)}, {"target2Position", at(2, 2)}}).Malformed);
+}
+
 }  // namespace
 }  // namespace VMR::Tests
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "duel/blasts/PlayBlastBall.h"
 #include "duel/blasts/PlayBlastsDebugger.h"
 #include "duel/blasts/PlayBlastsInstaller.h"
 #include "duel/blasts/drawoffate/PlayDrawOfFateViews.h"
@@ -78,32 +79,6 @@ std::optional<PlayBlastsSceneSettings> BlastsSettingsLoad(const std::string& pat
     return record;
 }
 
-std::shared_ptr<Platform::Mesh> BlastsSphereMesh(float radius) {
-    constexpr int ROWS = 12;
-    constexpr int COLUMNS = 24;
-    constexpr float PI = 3.14159265f;
-    auto mesh = Platform::Mesh::Create("FireballBall");
-    for (int row = 0; row <= ROWS; ++row) {
-        const float theta = PI * static_cast<float>(row) / ROWS;
-        for (int column = 0; column <= COLUMNS; ++column) {
-            const float phi = 2.0f * PI * static_cast<float>(column) / COLUMNS;
-            const Platform::Vector3 normal{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
-            mesh->Vertices.push_back(normal * radius);
-            mesh->Normals.push_back(normal);
-            mesh->UV.push_back({static_cast<float>(column) / COLUMNS, static_cast<float>(row) / ROWS});
-        }
-    }
-    for (int row = 0; row < ROWS; ++row) {
-        for (int column = 0; column < COLUMNS; ++column) {
-            const int a = row * (COLUMNS + 1) + column;
-            const int b = a + COLUMNS + 1;
-            mesh->Triangles.insert(mesh->Triangles.end(), {a, b, a + 1, a + 1, b, b + 1});
-        }
-    }
-    mesh->RecalculateBounds();
-    return mesh;
-}
-
 // Four walls around a rectangle of the board's plane, uv y 0 at their foot and 1 at their top.
 std::shared_ptr<Platform::Mesh> BlastsWallsMesh(const std::string& name, Platform::Vector2 size, float height) {
     auto mesh = Platform::Mesh::Create(name);
@@ -152,7 +127,7 @@ FireballView::PlayFireballBallWidget& BlastsBall(int level, Transform& parent, c
     GameObject& object = GameObject::Create("Level" + std::to_string(level), parent);
     GameObject& ball = GameObject::Create("Ball", object.GetTransform());
     GameObject& sphere = GameObject::Create("Sphere", ball.GetTransform());
-    sphere.AddComponent<Platform::MeshFilter>().SharedMesh = BlastsSphereMesh(settings.BallRadius[static_cast<size_t>(level - 1)]);
+    sphere.AddComponent<Platform::MeshFilter>().SharedMesh = BlastSphereMesh(settings.BallRadius[static_cast<size_t>(level - 1)], 12, 24, "FireballBall");
     auto material = Platform::Material::Create("Unlit/Color");
     material->SetColor("_Color", color);
     material->SetColor("_EmissionColor", color * 0.6f);

@@ -605,6 +605,14 @@ void SceneRenderer::Bind(const ShaderLibrary::Program& program, const Material& 
     if (program.Features & ShaderLibrary::Vortex) glUniform1f(program.VortexPower, ReadFloat(material, block, "_Power").value_or(0.0f));
     if (program.Features & ShaderLibrary::Height)
         glUniform1f(program.Height, std::clamp(ReadFloat(material, block, "_Height").value_or(0.0f), 0.0f, 1.0f));
+    if (program.Features & ShaderLibrary::Transparency)
+        glUniform1f(program.Transparency, std::clamp(ReadFloat(material, block, "_Transparency").value_or(1.0f), 0.0f, 1.0f));
+    if (program.Features & ShaderLibrary::Visibility)
+        glUniform1f(program.Visibility, std::clamp(ReadFloat(material, block, "_Visibility").value_or(1.0f), 0.0f, 1.0f));
+    if (program.Features & ShaderLibrary::Ripple) {
+        glUniform1f(program.RippleSpeed, ReadFloat(material, block, "_Speed").value_or(0.0f));
+        glUniform1f(program.RippleVertical, ReadFloat(material, block, "_IsVertical").value_or(0.0f));
+    }
 }
 
 void SceneRenderer::DrawItem(const Item& item, const Camera& camera) {

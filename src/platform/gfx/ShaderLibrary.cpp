@@ -79,6 +79,16 @@ uniform float uVortexPower;
 #ifdef HEIGHT
 uniform float uHeight;
 #endif
+#ifdef TRANSPARENCY
+uniform float uTransparency;
+#endif
+#ifdef VISIBILITY
+uniform float uVisibility;
+#endif
+#ifdef RIPPLE
+uniform float uRippleSpeed;
+uniform float uRippleVertical;
+#endif
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vNormal;
@@ -139,6 +149,20 @@ void main() {
     if (vUv.y >= uHeight) discard;
     color.a *= 1.0 - vUv.y / uHeight;
 #endif
+#ifdef TRANSPARENCY
+    color.a *= uTransparency;
+#endif
+#ifdef RIPPLE
+    // Bands travel along the strip's length; its long sides fade out.
+    vec2 along = uRippleVertical > 0.5 ? vUv.yx : vUv;
+    float bands = 0.5 + 0.5 * sin((along.x * 3.0 - uTime * uRippleSpeed * 0.25) * 6.2832);
+    color.a *= (0.3 + 0.7 * bands) * smoothstep(0.0, 0.5, 1.0 - abs(along.y * 2.0 - 1.0));
+#endif
+#ifdef VISIBILITY
+    // The hider closes in from its rim as it goes; at 0 nothing is left.
+    if (length(vUv - vec2(0.5)) * 2.0 > uVisibility * 1.4143) discard;
+    color.a *= uVisibility;
+#endif
     color.rgb += uEmission;
     color.a *= uAlpha;
     fragColor = color;
@@ -156,6 +180,11 @@ constexpr FeatureName Features[] = {
     {"Scroll", ShaderLibrary::Scroll, "SCROLL"}, {"Text", ShaderLibrary::Text, "TEXT"},
     {"Gauge", ShaderLibrary::Gauge, "GAUGE"},   {"Vortex", ShaderLibrary::Vortex, "VORTEX"},
     {"Height", ShaderLibrary::Height, "HEIGHT"},
+    {"Transparency", ShaderLibrary::Transparency, "TRANSPARENCY"},
+    {"Visibility", ShaderLibrary::Visibility, "VISIBILITY"},
+    {"HackDownload", ShaderLibrary::HackDownload, "HACK_DOWNLOAD"},
+    {"HackDisplay", ShaderLibrary::HackDisplay, "HACK_DISPLAY"},
+    {"Ripple", ShaderLibrary::Ripple, "RIPPLE"},
 };
 
 }  // namespace
@@ -256,6 +285,10 @@ const ShaderLibrary::Program* ShaderLibrary::Compile(unsigned features) {
     program.ScrollSpeed = at("uScrollSpeed");
     program.VortexPower = at("uVortexPower");
     program.Height = at("uHeight");
+    program.Transparency = at("uTransparency");
+    program.Visibility = at("uVisibility");
+    program.RippleSpeed = at("uRippleSpeed");
+    program.RippleVertical = at("uRippleVertical");
     glUseProgram(id);
     glUniform1i(program.MainTexture, 0);
     if (program.Noise >= 0) glUniform1i(program.Noise, 1);

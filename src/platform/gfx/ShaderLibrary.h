@@ -18,7 +18,12 @@ class ShaderLibrary {
 public:
     // Gauge is a UI program effect only: the power gauge's fill, particles, blast look and shine.
     // Vortex swirls the texture around its centre, faster and tighter as "_Power" grows. Height draws a
-    // wall's glow from its foot (uv y 0) up to the material's "_Height", fading as it rises.
+    // wall's glow from its foot (uv y 0) up to the material's "_Height", fading as it rises. Transparency
+    // and Visibility scale the alpha by "_Transparency" / "_Visibility" (1 when unset); Visibility also
+    // grows the surface from its centre. HackDownload and HackDisplay are UI effects: the download look
+    // revealed by "_Display_01" (rows from the top), "_Display_02" (columns from the left) and
+    // "_Download_Bar" (the bar at the foot); the display look opened from its centre by "_Display". Ripple
+    // runs soft bands along a strip at "_Speed", across uv x or, with the int "_IsVertical" 1, uv y.
     enum Feature : unsigned {
         Lit = 1,
         Dissolve = 2,
@@ -28,7 +33,12 @@ public:
         Text = 32,
         Gauge = 64,
         Vortex = 128,
-        Height = 256
+        Height = 256,
+        Transparency = 512,
+        Visibility = 1024,
+        HackDownload = 2048,
+        HackDisplay = 4096,
+        Ripple = 8192
     };
 
     // Point lights a lit program takes, nearest first beyond that count being left out.
@@ -63,6 +73,10 @@ public:
         int ScrollSpeed = -1;
         int VortexPower = -1;
         int Height = -1;
+        int Transparency = -1;
+        int Visibility = -1;
+        int RippleSpeed = -1;
+        int RippleVertical = -1;
     };
 
     // Reads the shader table from the read-only data folder (every shader unlit when it cannot be read).

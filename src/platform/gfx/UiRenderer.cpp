@@ -49,7 +49,8 @@ uniform sampler2D uTexture;
 uniform float uStencilPass;
 uniform float uGreyscale;
 // 0 none; 64 the power gauge: x its fill (above 1 overfilled), y the particles, z the blast look, w the
-// shine's place; the rect is the graphic's own on the target, in pixels.
+// shine's place; 2048 the hack's download look: x its rows, y its columns, z its bar; 4096 the hack's
+// display look: x how far it is open. The rect is the graphic's own on the target, in pixels.
 uniform int uEffect;
 uniform vec4 uEffectValues;
 uniform vec4 uEffectRect;
@@ -74,6 +75,20 @@ void main() {
         float band = abs(local.x + 0.25 * local.y - (1.5 * uEffectValues.w - 0.25));
         base += vec3(0.55) * (1.0 - smoothstep(0.0, 0.06, band)) * step(0.001, uEffectValues.w);
         fragColor.rgb = min(base, vec3(1.0));
+    } else if (uEffect == 2048) {
+        // Scan rows come down from the top, columns in from the left, the bar fills along the foot.
+        vec2 local = (gl_FragCoord.xy - uEffectRect.xy) / max(uEffectRect.zw, vec2(1.0));
+        bool row = 1.0 - local.y <= uEffectValues.x && mod(floor(gl_FragCoord.y / 3.0), 2.0) < 0.5;
+        bool column = local.x <= uEffectValues.y && mod(floor(gl_FragCoord.x / 3.0), 4.0) < 0.5;
+        bool bar = local.y < 0.06 && local.x <= uEffectValues.z;
+        if (!row && !column && !bar) discard;
+        if (bar) fragColor.a = min(1.0, fragColor.a * 2.5);
+    } else if (uEffect == 4096) {
+        // Opens from the centre out to the corners, fading in as it does.
+        vec2 local = (gl_FragCoord.xy - uEffectRect.xy) / max(uEffectRect.zw, vec2(1.0));
+        float open = clamp(uEffectValues.x, 0.0, 1.0);
+        if (open <= 0.0 || length(local - vec2(0.5)) > open * 0.7072) discard;
+        fragColor.a *= open;
     }
 }
 )";
@@ -413,13 +428,29 @@ void UiRenderer::AddBatch(unsigned texture, int indexCount, bool greyscale) {
 bool UiRenderer::AddEffectBatch(const Graphic& graphic, unsigned texture, int indexCount, size_t firstVertex) {
     const auto& material = graphic.MaterialForRendering();
     if (!material || !_effects) return false;
-    const unsigned effect = _effects->FeaturesOfQuietly(material->ShaderName()) & ShaderLibrary::Gauge;
+    const unsigned features = _effects->FeaturesOfQuietly(material->ShaderName());
+    // A graphic takes one effect.
+    unsigned effect = 0;
+    for (const unsigned known : {ShaderLibrary::Gauge, ShaderLibrary::HackDownload, ShaderLibrary::HackDisplay}) {
+        if (features & known) {
+            effect = known;
+            break;
+        }
+    }
     if (!effect) return false;
     Batch batch{texture, static_cast<int>(_indices.size()) - indexCount, indexCount, false, effect, {}, {}};
-    batch.EffectValues[0] = material->GetFloat("_Fill");
-    batch.EffectValues[1] = material->GetFloat("_Particles");
-    batch.EffectValues[2] = material->GetFloat("_Blast");
-    batch.EffectValues[3] = material->GetFloat("_Reflect");
+    if (effect == ShaderLibrary::Gauge) {
+        batch.EffectValues[0] = material->GetFloat("_Fill");
+        batch.EffectValues[1] = material->GetFloat("_Particles");
+        batch.EffectValues[2] = material->GetFloat("_Blast");
+        batch.EffectValues[3] = material->GetFloat("_Reflect");
+    } else if (effect == ShaderLibrary::HackDownload) {
+        batch.EffectValues[0] = material->GetFloat("_Display_01");
+        batch.EffectValues[1] = material->GetFloat("_Display_02");
+        batch.EffectValues[2] = material->GetFloat("_Download_Bar");
+    } else {
+        batch.EffectValues[0] = material->GetFloat("_Display");
+    }
     float left = _vertices[firstVertex].X;
     float right = left;
     float bottom = _vertices[firstVertex].Y;

@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "platform/core/PlatformLog.h"
@@ -252,6 +253,70 @@ std::string CheckBlastRules(const json::object& input) {
         if (!target || !target->is_object()) return "input.wave.targetPosition is missing";
         const auto* direction = part->if_contains("direction");
         if (!direction || !direction->is_string()) return "input.wave.direction is missing";
+    }
+    return "";
+}
+
+using Cell = std::pair<int64_t, int64_t>;
+using Cells = std::set<Cell>;
+
+std::optional<Cell> CellOf(const json::object& object, std::string_view key) {
+    const auto* value = object.if_contains(key);
+    if (!value || !value->is_object()) return std::nullopt;
+    const auto* x = value->as_object().if_contains("x");
+    const auto* y = value->as_object().if_contains("y");
+    if (!x || !y || !x->is_int64() || !y->is_int64()) return std::nullopt;
+    return Cell{x->as_int64(), y->as_int64()};
+}
+
+std::string Show(const Cell& cell) { return "(" + std::to_string(cell.first) + ";" + std::to_string(cell.second) + ")"; }
+
+// What the game asks of a hack's pick and a drone's cells, against the board the duel's messages made.
+std::string CheckBoardRules(const json::object& input, const Cells& cards, const Cells& totems, const std::set<std::string>& revealed) {
+    const std::string name = TextOf(input, "specialAttackName");
+    const auto* levelValue = input.if_contains("specialAttackLevel");
+    const int64_t level = levelValue && levelValue->is_int64() ? levelValue->as_int64() : 0;
+    const auto* phaseValue = input.if_contains("phase");
+    const int64_t phase = phaseValue && phaseValue->is_int64() ? phaseValue->as_int64() : 0;
+    const auto partOf = [&](const char* key) -> const json::object* {
+        const auto* value = input.if_contains(key);
+        return value && value->is_object() ? &value->as_object() : nullptr;
+    };
+    if (name == "SA_HACK" && phase >= 2) {
+        const auto* hack = partOf("hack");
+        if (!hack) return "input.hack is missing";
+        const std::string card = TextOf(*hack, "cardUuid");
+        if (card.empty()) return "input.hack.cardUuid is missing";
+        if (!revealed.contains(card)) return "input.hack.cardUuid " + card + " is not a card the hack revealed";
+        const auto position = CellOf(*hack, "position");
+        const auto* rune = hack->if_contains("runeInput");
+        const bool hasRune = rune && !rune->is_null();
+        if (level < 3 && (position || hasRune)) return "input.hack takes only the card below level 3";
+        if (position && (cards.contains(*position) || totems.contains(*position)))
+            return "input.hack.position " + Show(*position) + " is not a free cell";
+        if (hasRune) {
+            if (!position) return "input.hack.runeInput comes without a cell";
+            const auto& runes = rune->as_object();
+            int given = 0;
+            for (const char* kind : {"mageRune", "overpoweringRune"}) {
+                const auto* one = runes.if_contains(kind);
+                if (!one || one->is_null()) continue;
+                ++given;
+                if (!CellOf(one->as_object(), "targetPosition")) return "input.hack.runeInput." + std::string(kind) + ".targetPosition is missing";
+            }
+            if (given != 1) return "input.hack.runeInput does not hold exactly one rune";
+        }
+    }
+    if (name == "SA_DRONE_COMMAND") {
+        const auto* drone = partOf("drone");
+        const auto first = drone ? CellOf(*drone, "target1Position") : std::nullopt;
+        const auto second = drone ? CellOf(*drone, "target2Position") : std::nullopt;
+        if (!first || !second) return "input.drone needs both target positions";
+        if (*first == *second) return "input.drone.target2Position is the first cell again";
+        const auto occupied = [&](const Cell& cell) { return cards.contains(cell) || totems.contains(cell); };
+        if (!occupied(*first)) return "input.drone.target1Position " + Show(*first) + " is not an occupied cell";
+        if (level == 2 ? cards.contains(*second) : !occupied(*second))
+            return "input.drone.target2Position " + Show(*second) + (level == 2 ? " is not an empty cell" : " is not an occupied cell");
     }
     return "";
 }
@@ -518,7 +583,10 @@ std::string ScriptedDuels::Check(const std::string& operation, const json::value
     }
     if (auto error = CheckRecord("input", *value, input, context); !error.empty()) return error;
     // The blast's own rules are the game's, checked once the schema's have passed.
-    if (duelChecks && operation == "DuelUseSpecialAttack") return CheckBlastRules(value->as_object());
+    if (duelChecks && operation == "DuelUseSpecialAttack") {
+        if (auto error = CheckBlastRules(value->as_object()); !error.empty()) return error;
+        if (_duel) return CheckBoardRules(value->as_object(), _duel->Cards, _duel->Totems, _duel->Revealed);
+    }
     return "";
 }
 
@@ -637,6 +705,7 @@ std::vector<ScriptedDuels::Outgoing> ScriptedDuels::Produce(const json::array& m
             _duel->InQueue = false;
         }
         if (IsStep(out.Message, "END")) _duel->Ended = true;
+        Track(out.Message);
         if (IsNumbered(out.Message)) {
             out.Numbering = ++_duel->LastNumber;
             out.Message["numbering"] = out.Numbering;
@@ -710,6 +779,51 @@ std::vector<SocketSession*> ScriptedDuels::OpenSessions() const {
         if (session->IsOpen() && !_cut.contains(session->Id()) && PlayerOf(*session) == _duel->Player) open.push_back(session);
     }
     return open;
+}
+
+void ScriptedDuels::Track(const json::object& message) {
+    if (TextOf(message, "type") != "ACTION") return;
+    const auto* actions = message.if_contains("actions");
+    if (!actions || !actions->is_array()) return;
+    const auto part = [](const json::object& action, const char* key) -> const json::object* {
+        const auto* value = action.if_contains(key);
+        return value && value->is_object() ? &value->as_object() : nullptr;
+    };
+    // A move or swap carries whatever its first cell held, as the board does.
+    const auto carry = [](Cells& cells, const Cell& from, const Cell& to, bool swap) {
+        const bool had = cells.erase(from) > 0;
+        const bool there = swap && cells.erase(to) > 0;
+        if (had) cells.insert(to);
+        if (there) cells.insert(from);
+    };
+    for (const auto& item : actions->as_array()) {
+        if (!item.is_object()) continue;
+        const auto& action = item.as_object();
+        const std::string type = TextOf(action, "type");
+        const std::map<std::string, std::pair<const char*, Cells*>> places = {
+            {"BOARD_CARD_INSERT", {"boardCardInsert", &_duel->Cards}}, {"BOARD_CARD_REMOVE", {"boardCardRemove", &_duel->Cards}},
+            {"BOARD_TOTEM_INSERT", {"boardTotemInsert", &_duel->Totems}}, {"BOARD_TOTEM_REMOVE", {"boardTotemRemove", &_duel->Totems}},
+            {"BOARD_CARD_MOVE", {"boardCardMove", &_duel->Cards}},     {"BOARD_CARD_SWAP", {"boardCardSwap", &_duel->Cards}},
+            {"BOARD_TOTEM_MOVE", {"boardTotemMove", &_duel->Totems}},  {"BOARD_TOTEM_SWAP", {"boardTotemSwap", &_duel->Totems}},
+        };
+        if (const auto found = places.find(type); found != places.end()) {
+            const auto* record = part(action, found->second.first);
+            if (!record) continue;
+            Cells& cells = *found->second.second;
+            if (type.ends_with("INSERT") || type.ends_with("REMOVE")) {
+                if (const auto cell = CellOf(*record, "position")) type.ends_with("INSERT") ? (void)cells.insert(*cell) : (void)cells.erase(*cell);
+            } else if (const auto from = CellOf(*record, "initialPosition"), to = CellOf(*record, "targetPosition"); from && to) {
+                carry(cells, *from, *to, type.ends_with("SWAP"));
+            }
+        } else if (type == "SPECIAL_ATTACK") {
+            const auto* blast = part(action, "specialAttack");
+            const auto* hack = blast ? part(*blast, "hack") : nullptr;
+            const auto* hand = hack ? hack->if_contains("opponentHand") : nullptr;
+            if (!hand || !hand->is_array()) continue;
+            for (const auto& card : hand->as_array())
+                if (card.is_object()) _duel->Revealed.insert(TextOf(card.as_object(), "uuid"));
+        }
+    }
 }
 
 void ScriptedDuels::Write(const Outgoing& message) {

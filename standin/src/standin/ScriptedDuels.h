@@ -153,7 +153,12 @@ private:
         std::map<std::string, boost::json::array> Histories;
         std::deque<Outgoing> Held;
         std::vector<Outgoing> OutOfOrder;
+        // The board as the duel's messages left it, and the cards a hack showed, for the blasts' checks.
+        std::set<std::pair<int64_t, int64_t>> Cards;
+        std::set<std::pair<int64_t, int64_t>> Totems;
+        std::set<std::string> Revealed;
     };
+    void Track(const boost::json::object& message);
 
     void InstallHandlers();
     void RemoveHandlers();

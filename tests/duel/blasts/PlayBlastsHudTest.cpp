@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,12 @@
 #include "duel/blasts/details/PlayBlastDetailsWidget.h"
 #include "duel/blasts/details/PlayBlastsDetailsController.h"
 #include "duel/blasts/details/PlayBlastsDetailsManager.h"
+#include "duel/blasts/wave/view/PlayWaveOrbWidget.h"
+#include "duel/blasts/wave/view/PlayWaveOrbsController.h"
+#include "duel/hud/cardselection/PlayCardSelectionController.h"
+#include "duel/hud/cardselection/PlayCardSelectionWidget.h"
+#include "cards/display/NewCardUIDisplayer.h"
+#include "cards/RuneModel.h"
 #include "duel/blasts/hint/PlayBlastHintController.h"
 #include "duel/client/DuelBootstrapService.h"
 #include "duel/client/DuelNetService.h"
@@ -650,14 +657,16 @@ protected:
     }
 
     // The bar opened, its first slot pressed, pulled up until the aim begins, then carried onto the cell.
-    void DragFireballTo(int32_t x, int32_t y) {
+    void DragFireballTo(int32_t x, int32_t y) { DragSlotTo([this, x, y] { return ScreenOf(x, y); }); }
+    // The same onto a screen point, asked once the aim has begun (what it shows may place itself then).
+    void DragSlotTo(const std::function<Platform::Vector2()>& target) {
         OpenBar();
         const auto from = ScreenOfSlot(0);
         Platform::TestInput::PointerDown(0, from);
         Loop().StepFrames(1);
         Platform::TestInput::PointerMove(0, from + Platform::Vector2(0.0f, 60.0f));
         Loop().StepSeconds(1.1);
-        const auto to = ScreenOf(x, y);
+        const auto to = target();
         for (int i = 1; i <= 6; ++i) {
             Platform::TestInput::PointerMove(0, from + (to - from) * (static_cast<float>(i) / 6.0f));
             Loop().StepFrames(1);
@@ -797,6 +806,112 @@ TEST_F(PlayFireballScriptedDuelTest, AScriptedMageRuneDropsTheLevelTwoBallOnItsC
     EXPECT_EQ(Raised(), (Cells{{2, 2}}));
     EXPECT_EQ(PowerOf("card-f4"), 1);
     EXPECT_EQ(TextOf(Slot(0).GetParts().CountText), "1") << "a rune uses no blast";
+}
+
+// The stand-in's wave, hack and drone duels under the same real root, HUD and blasts.
+class PlayBlastsScriptedDuelTest : public PlayFireballScriptedDuelTest {
+protected:
+    using CardSelection = Core::Scenes::Main::Play::Branches::Helpers::CardSelection::PlayCardSelectionController;
+    CardSelection& CardView() { return SceneOf("PlayHelpersScene")->Container()->Resolve<CardSelection>(); }
+    static Platform::Vector2 Centre(const Platform::GameObject& object) {
+        const auto corners = dynamic_cast<const Platform::RectTransform&>(object.GetTransform()).GetWorldCorners();
+        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    }
+    std::optional<Coordinates> CellOf(const char* uuid) {
+        const auto [card, cell] = Board().GetCardAndPosition(uuid);
+        return card ? std::optional<Coordinates>(cell) : std::nullopt;
+    }
+    bool Animating() { return Blast().IsAnimating().Value(); }
+    const boost::json::object& SentPart(const char* key) { return LastUse()->Variables.as_object().at("input").as_object().at(key).as_object(); }
+};
+
+TEST_F(PlayBlastsScriptedDuelTest, ALevelOneWaveAimedAtAnOrbSendsItsCellAndDirectionAndTheAnswerPushesTheRow) {
+    Join("wave-1");
+    auto& orbs = BlastsScene().Container()->Resolve<Core::Scenes::Main::Play::Branches::Blasts::Wave::View::PlayWaveOrbsController>();
+    Platform::Transform* orb = nullptr;
+    for (const auto& entry : orbs.Orbs())
+        if (entry.Cell == Coordinates(0, 2) && entry.Direction == DTO::TcgCommon::BoardDirection::EAST) orb = &entry.Widget->GetTransform();
+    ASSERT_NE(orb, nullptr);
+    DragSlotTo([&] { return ScreenOfWorld(orb->Position()); });
+    ASSERT_TRUE(Loop().RunUntil([&] { return _standin.Duels().Count(USE_COMMAND) == 1; }, 300));
+    const auto* use = LastUse();
+    EXPECT_FALSE(use->Malformed) << use->Reason;
+    EXPECT_TRUE(use->Scripted);
+    EXPECT_EQ(SentPart("wave"), boost::json::parse(R"({"targetPosition":{"x":0,"y":2},"direction":"EAST"})"));
+    ASSERT_TRUE(Loop().RunUntil([&] { return Logged("Wave result : success") == 1; }, 300));
+    // The row pushed east: the far card off the board, the two others one cell on, in the answer's order.
+    ASSERT_TRUE(Loop().RunUntil([&] { return CellOf("card-w1") == Coordinates(1, 2); }, 900));
+    EXPECT_EQ(CellOf("card-w2"), Coordinates(3, 2));
+    EXPECT_EQ(CellOf("card-w3"), std::nullopt);
+    EXPECT_EQ(CellOf("card-w4"), Coordinates(1, 0)) << "another row stays";
+    ASSERT_TRUE(Loop().RunUntil([&] { return !Animating() && CardAt(1, 2) && CardAt(3, 2) && !CardAt(0, 2); }, 900));
+}
+
+TEST_F(PlayBlastsScriptedDuelTest, ThePlayersLevelThreeHackOfABattleCardSendsBothPhasesWellFormed) {
+    Join("hack-3");
+    // The revealed card's catalog gives it a mage rune: its steal asks a cell, then the rune's target.
+    auto runes = Blast().BlastEvent().Subscribe([](const auto& blast) {
+        if (!blast || !blast->Hack || !blast->Hack->OpponentHand) return;
+        for (const auto& card : *blast->Hack->OpponentHand) {
+            card->Model()->Type = DTO::TcgCommon::CardType::BATTLE;
+            card->Model()->Runes = std::make_shared<std::vector<Core::Services::Cards::RuneModel>>(
+                std::vector<Core::Services::Cards::RuneModel>{{DTO::TcgCommon::ECardRune::MAGE, 1}});
+        }
+    });
+    OpenBar();
+    Platform::TestInput::Tap(ScreenOfSlot(0));
+    ASSERT_TRUE(Loop().RunUntil([&] { return _standin.Duels().Count(USE_COMMAND) == 1; }, 300));
+    EXPECT_FALSE(LastUse()->Malformed) << LastUse()->Reason;
+    EXPECT_EQ(LastUse()->Variables.at("input").at("phase"), 1);
+
+    // The rival's hand fanned; the first card picked and validated.
+    ASSERT_TRUE(Loop().RunUntil([&] { return CardView().WidgetOf("card-h1") != nullptr; }, 600)) << "the revealed hand is fanned";
+    EXPECT_NE(CardView().WidgetOf("card-h2"), nullptr);
+    Loop().StepSeconds(3.0);
+    Platform::TestInput::Tap(Centre(CardView().WidgetOf("card-h1")->GetParts().Card->GetGameObject()));
+    Loop().StepFrames(2);
+    auto& validate = *CardView().GetParts().ValidateButton;
+    ASSERT_TRUE(Loop().RunUntil([&] { return validate.Interactable(); }, 300));
+    Platform::TestInput::Tap(Centre(validate.GetGameObject()));
+    Loop().StepSeconds(1.0);
+    // A free cell, then the mage rune's target: the rival's card.
+    Platform::TestInput::Tap(ScreenOf(3, 3));
+    Loop().StepSeconds(1.0);
+    EXPECT_EQ(_standin.Duels().Count(USE_COMMAND), 1u) << "the rune's target is still to come";
+    Platform::TestInput::Tap(ScreenOf(0, 0));
+    ASSERT_TRUE(Loop().RunUntil([&] { return _standin.Duels().Count(USE_COMMAND) == 2; }, 300));
+    runes.Dispose();
+    const auto* use = LastUse();
+    EXPECT_FALSE(use->Malformed) << use->Reason;
+    EXPECT_TRUE(use->Scripted);
+    EXPECT_EQ(use->Variables.at("input").at("phase"), 2);
+    const auto& hack = SentPart("hack");
+    EXPECT_EQ(hack.at("cardUuid"), "card-h1");
+    EXPECT_EQ(hack.at("position"), boost::json::parse(R"({"x":3,"y":3})"));
+    EXPECT_EQ(hack.at("runeInput").at("mageRune").at("targetPosition"), boost::json::parse(R"({"x":0,"y":0})"));
+    ASSERT_TRUE(Loop().RunUntil([&] { return Logged("Blast lvl 3 result : success") == 1; }, 300));
+    EXPECT_EQ(Blast().OngoingInput().Value(), nullptr);
+    ASSERT_TRUE(Loop().RunUntil([&] { return CellOf("card-h1") == Coordinates(3, 3); }, 300)) << "the stolen card is the player's on its cell";
+}
+
+TEST_F(PlayBlastsScriptedDuelTest, TheRivalsLevelThreeDroneHoldsTheBoardsUpdatesUntilItsFlagClears) {
+    Join("drone-3");
+    ASSERT_TRUE(Produce("opponent-drone"));
+    ASSERT_TRUE(Loop().RunUntil([&] { return Animating(); }, 300)) << "set as the report plays";
+    Loop().StepSeconds(1.0);
+    ASSERT_TRUE(Animating());
+    // The drop of (2;2) onto (1;1) and its removal wait: the cards' grid is as it was.
+    EXPECT_NE(CardAt(2, 2), nullptr);
+    EXPECT_EQ(Logged("can't delete!"), 0u);
+    ASSERT_TRUE(Loop().RunUntil([&] { return !Animating(); }, 2400));
+    Loop().StepFrames(5);
+    // In order: the removal finds the taken card gone with its drone and only logs, then the move lands.
+    EXPECT_EQ(Logged("Failed to find a card at (1;1), can't delete!"), 1u);
+    EXPECT_NE(CardAt(1, 1), nullptr);
+    EXPECT_EQ(CardAt(2, 2), nullptr);
+    EXPECT_EQ(CellOf("card-d3"), Coordinates(1, 1));
+    EXPECT_EQ(CellOf("card-d2"), std::nullopt);
+    EXPECT_EQ(_standin.Duels().Count(USE_COMMAND), 0u);
 }
 
 // The HUD drawn off-screen with the bar open, then the details over it.

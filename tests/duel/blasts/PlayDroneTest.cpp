@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "duel/blasts/BlastsWorld.h"
+#include "duel/board/event/PlayEventScene.h"
 #include "duel/blasts/drone/view/PlayDroneController.h"
+#include "duel/board/event/totems/view/PlayTotemWidget.h"
+#include "duel/board/event/totems/view/PlayTotemsController.h"
+#include "duel/hud/slotselection/PlaySlotSelectionController.h"
 #include "duel/blasts/drone/view/PlayDroneWidget.h"
 #include "duel/scene/parameters/blasts/BlastDroneParameters.h"
 #include "platform/render/Material.h"
@@ -43,6 +47,23 @@ protected:
         Platform::TestInput::Tap(ScreenOf(x, y));
         Loop().StepFrames(3);
     }
+    bool Marked(int32_t x, int32_t y) {
+        using Core::Scenes::Main::Play::Branches::Helpers::SlotSelection::PlaySlotSelectionController;
+        const auto* slot = SceneOf("PlayHelpersScene")->Container()->Resolve<PlaySlotSelectionController>().SlotAt(Coordinates(x, y));
+        return slot && slot->Selected && slot->Selected->GetGameObject().ActiveSelf();
+    }
+    Core::Scenes::Main::Play::Branches::Event::Totems::View::PlayTotemsController& Totems() {
+        return SceneOf("PlayEventScene")->Container()->Resolve<Core::Scenes::Main::Play::Branches::Event::Totems::View::PlayTotemsController>();
+    }
+    static FActionMessage TotemOf(const char* uuid, int32_t x, int32_t y, ActionTypes type = ActionTypes::BOARD_TOTEM_INSERT) {
+        auto r = BoardRecord(type, OPPONENT);
+        if (type == ActionTypes::BOARD_TOTEM_INSERT)
+            r.BoardTotemInsert = DTO::TcgGame::FBoardTotemInsertAction{
+                .Totem = DTO::TcgGame::FTotemForDuel{.Uuid = uuid, .Type = DTO::TcgCommon::TotemType::PUMPKIN, .Health = 3}, .Position = BoardAt(x, y)};
+        else
+            r.BoardTotemRemove = DTO::TcgGame::FBoardTotemRemoveAction{.Position = BoardAt(x, y)};
+        return r;
+    }
     std::pair<Coordinates, Coordinates> SentTargets() {
         const auto sent = Input(DRONE_USE);
         const auto* drone = sent.if_contains("drone");
@@ -74,6 +95,14 @@ TEST_F(PlayDroneTest, ALevelTwoClickPicksTheCardThenAFreeCellAndSendsBoth) {
     ASSERT_TRUE(Loop().RunUntil([&] { return Logged("Drone level 2 network call failed!") == 1; }, 120));
     EXPECT_EQ(Blast().OngoingInput().Value(), nullptr);
     EXPECT_FALSE(Ui().AreBlastsVisible().Value()) << "a refused drone keeps the bar hidden";
+    // Both marks stay a second after the answer, then go.
+    EXPECT_TRUE(Marked(1, 1));
+    EXPECT_TRUE(Marked(2, 3));
+    Loop().StepSeconds(0.8);
+    EXPECT_TRUE(Marked(1, 1) && Marked(2, 3));
+    Loop().StepSeconds(0.4);
+    EXPECT_FALSE(Marked(1, 1));
+    EXPECT_FALSE(Marked(2, 3));
 }
 
 TEST_F(PlayDroneTest, AnEmptyBoardOrALoneCardEndsTheInputWithItsFailureLines) {
@@ -165,6 +194,45 @@ TEST_F(PlayDroneTest, ALevelThreeDropMakesTheSecondCardVanishWithItsDrone) {
     ASSERT_TRUE(Loop().RunUntil([&] { return !Animating(); }, 2400));
     EXPECT_EQ(CardAt(2, 2), nullptr) << "gone with its drone";
     EXPECT_TRUE(Drones().Drones().empty());
+}
+
+// The blasts scene going away mid-flight must not leave the board's updates held.
+TEST_F(PlayDroneTest, ADisposeDuringAPlaybackGivesTheFlagBack) {
+    OpenWithBlasts({{.Name = SpecialAttack::SA_DRONE_COMMAND, .Level = 2}});
+    Send({BoardInsertOf("a", 0, 0, OPPONENT)});
+    Loop().StepSeconds(1.0);
+    Send({BlastDroneOf(2, {0, 0}, {1, 2}, OPPONENT)});
+    Loop().StepSeconds(1.0);
+    ASSERT_TRUE(Animating());
+    auto unloading = World.Scenes().UnloadSceneAsync(Core::Scenes::Main::Play::Branches::Blasts::PlayBlastsScene::NAME);
+    ASSERT_TRUE(Loop().RunUntil([&] { return unloading.IsCompleted(); }, 300));
+    EXPECT_FALSE(Animating()) << "the board's updates are not held for good";
+    Loop().StepSeconds(4.0);
+    EXPECT_FALSE(Animating());
+    EXPECT_EQ(Logged("Drone playback failed"), 0u);
+}
+
+// With the event scene and its totems under the blasts.
+class PlayDroneTotemTest : public PlayDroneTest {
+protected:
+    PlayDroneTotemTest() { Core::Scenes::Main::Play::Branches::Event::PlayEventScene::Register(World.Scenes()); }
+};
+
+// A level-3 drop onto a totem takes the totem's object away; the removal that follows finds nothing, and
+// the next totem of that cell gets a widget of its own.
+TEST_F(PlayDroneTotemTest, ACellWhoseTotemADroneTookShowsItsNextTotem) {
+    OpenWithBlasts({{.Name = SpecialAttack::SA_DRONE_COMMAND, .Level = 3}});
+    Send({BoardInsertOf("taker", 0, 0, LOCAL), TotemOf("first", 2, 2)});
+    Loop().StepSeconds(1.0);
+    ASSERT_NE(Totems().Get(Coordinates(2, 2)), nullptr);
+    Send({BlastDroneOf(3, {0, 0}, {2, 2}, LOCAL)});
+    ASSERT_TRUE(Loop().RunUntil([&] { return !Animating(); }, 2400));
+    EXPECT_EQ(Totems().Get(Coordinates(2, 2)), nullptr) << "gone with its drone";
+    Send({TotemOf("", 2, 2, ActionTypes::BOARD_TOTEM_REMOVE), TotemOf("second", 2, 2)});
+    Loop().StepSeconds(1.0);
+    auto* next = Totems().Get(Coordinates(2, 2));
+    ASSERT_NE(next, nullptr) << "the next totem has its widget";
+    EXPECT_TRUE(next->GetGameObject().ActiveInHierarchy());
 }
 
 TEST_F(PlayDroneTest, ALevelOneSwapBendsItsTwoDronesToOppositeSidesAndALevelTwoFlightGoesStraight) {

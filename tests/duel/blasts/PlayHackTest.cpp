@@ -205,6 +205,28 @@ TEST_F(PlayHackTest, ALevelThreeStealAsksForAFreeCellAgainAfterAReleaseOffTheBoa
     EXPECT_EQ(Blast().OngoingInput().Value(), nullptr);
 }
 
+TEST_F(PlayHackTest, ALevelThreeStealOfAFieldCardAsksNoCellAndSendsNoPosition) {
+    OpenWithBlasts({{.Name = SpecialAttack::SA_HACK, .Level = 3}});
+    RootService<StateServices::PlayHandService>().SetOpponentHandSize(1);
+    auto asField = Blast().BlastEvent().Subscribe([](const auto& blast) {
+        if (blast && blast->Hack && blast->Hack->OpponentHand)
+            for (const auto& card : *blast->Hack->OpponentHand) card->Model()->Type = DTO::TcgCommon::CardType::FIELD;
+    });
+    Answer(HACK_USE, {BlastHackOf(3, 1, std::vector<std::string>{"o1"}, LOCAL)});
+    Blast().Click(HackInput(3));
+    ASSERT_TRUE(WaitForRequests(HACK_USE, 1));
+    Answer(HACK_USE, {});
+    Pick("o1");
+    ASSERT_TRUE(WaitForRequests(HACK_USE, 2)) << "sent without a tap on the board";
+    asField.Dispose();
+    const auto sent = Input(HACK_USE);
+    EXPECT_EQ(HackCardSent(), "o1");
+    const auto* position = sent.at("hack").as_object().if_contains("position");
+    EXPECT_TRUE(!position || position->is_null());
+    ASSERT_TRUE(Loop().RunUntil([&] { return Logged("Blast lvl 3 result : success") == 1; }, 120));
+    EXPECT_TRUE(Lights());
+}
+
 // Every cell holds a card and a totem: the selection's pool is empty and it answers at once.
 TEST_F(PlayHackTest, ALevelThreeStealWithNoFreeCellEndsWithoutPhaseTwo) {
     OpenWithBlasts({{.Name = SpecialAttack::SA_HACK, .Level = 3}});

@@ -228,6 +228,47 @@ TEST_F(PlayWaveTest, LevelOneSendsTheHoveredOrbsCellAndDirectionAndLightsItsPair
     EXPECT_EQ(Logged("is not"), 0u);
 }
 
+// A wave clicked on the bar rather than dragged: what the next release is over decides, as for a drag.
+TEST_F(PlayWaveTest, AClickedWaveSendsWhatItsNextReleaseIsOver) {
+    OpenWithBlasts({{.Name = SpecialAttack::SA_GRAVITATIONAL_WAVE, .Level = 1, .Uses = 5}});
+    Send({BoardInsertOf("theirs", 1, 2, OPPONENT)});
+    Loop().StepSeconds(1.0);
+
+    // Level 1: the orbs come, the release over one sends its cell and direction.
+    Blast().Click(WaveInput(1));
+    Loop().StepSeconds(WaveParams().OrbsDuration + 0.2);
+    EXPECT_NE(Blast().OngoingInput().Value(), nullptr);
+    HoverOrb(Coordinates(0, 2), BoardDirection::EAST);
+    Answer(WAVE_USE, {});
+    Platform::TestInput::Tap(ScreenOfWorld(OrbAt(Coordinates(0, 2), BoardDirection::EAST).GetTransform().Position()));
+    ASSERT_TRUE(WaitForRequests(WAVE_USE, 1));
+    EXPECT_EQ(SentWave(), std::make_optional(std::make_pair(Coordinates(0, 2), std::string("EAST"))));
+    EXPECT_EQ(Logged("Wave level 1 triggered : True"), 1u);
+    Loop().StepSeconds(WaveParams().OrbsDuration + 0.2);
+    EXPECT_EQ(Blast().OngoingInput().Value(), nullptr);
+
+    // Level 2: the cell picked, a card's or not, with EAST.
+    Blast().Click(WaveInput(2));
+    Loop().StepFrames(2);
+    Answer(WAVE_USE, {});
+    Platform::TestInput::Tap(ScreenOf(2, 1));
+    ASSERT_TRUE(WaitForRequests(WAVE_USE, 2));
+    EXPECT_EQ(SentWave(), std::make_optional(std::make_pair(Coordinates(2, 1), std::string("EAST"))));
+
+    // Level 3 released over no zone: nothing sent, the bar back.
+    Loop().StepSeconds(1.0);
+    Ui().SetBlastsVisible(false);
+    Blast().Click(WaveInput(3));
+    Loop().StepFrames(2);
+    Platform::TestInput::Tap({20.0f, 20.0f});
+    Loop().StepFrames(3);
+    EXPECT_EQ(Logged("Wave level 3 triggered : False"), 1u);
+    EXPECT_EQ(Requests(WAVE_USE), 2u);
+    EXPECT_TRUE(Ui().AreBlastsVisible().Value());
+    EXPECT_EQ(Blast().OngoingInput().Value(), nullptr);
+    EXPECT_EQ(Logged("is not"), 0u);
+}
+
 TEST_F(PlayWaveTest, LevelThreeSendsTheOriginWithTheHoveredSideAndTheZonesFollowTheirPrecedence) {
     OpenWithBlasts({{.Name = SpecialAttack::SA_GRAVITATIONAL_WAVE, .Level = 3}});
     Sparks().SetActive(true);

@@ -291,6 +291,59 @@ TEST_F(DrawTest, MaterialFillCutsTheImageAndItsPicture) {
     }
 }
 
+// The hack's two looks over an 80 x 80 white image at (50;10): what each reveal value uncovers, counted
+// as pixels that are not the clear colour in parts of the image.
+TEST_F(DrawTest, HackLooksUncoverWhatTheirRevealValuesSay) {
+    Image& image = Box("Hack", 50, 10, 80, 80, Color::White());
+    const auto lit = [&](int x0, int y0, int x1, int y1) { return (x1 - x0) * (y1 - y0) - CountIn(x0, y0, x1, y1, Black); };
+    auto download = Material::Create("UI/HackDownload");
+    image.SetMaterial(download);
+    struct Case {
+        float Rows, Columns, Bar;
+        bool TopLeft, TopRight, BottomLeft, BottomRight, BarLeft, BarRight;
+    };
+    // Quarters above the bar (y 20 to 90), the bar's two halves (y 10 to 14).
+    const Case cases[] = {
+        {0.0f, 0.0f, 0.0f, false, false, false, false, false, false},
+        {0.5f, 0.0f, 0.0f, true, true, false, false, false, false},
+        {0.0f, 0.5f, 0.0f, true, false, true, false, true, false},
+        {0.0f, 0.0f, 0.5f, false, false, false, false, true, false},
+        {1.0f, 1.0f, 1.0f, true, true, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Rows << " " << c.Columns << " " << c.Bar);
+        download->SetFloat("_Display_01", c.Rows);
+        download->SetFloat("_Display_02", c.Columns);
+        download->SetFloat("_Download_Bar", c.Bar);
+        image.SetMaterialDirty();
+        frame = Frame();
+        EXPECT_EQ(lit(52, 56, 88, 88) > 0, c.TopLeft);
+        EXPECT_EQ(lit(92, 56, 128, 88) > 0, c.TopRight);
+        EXPECT_EQ(lit(52, 20, 88, 46) > 0, c.BottomLeft);
+        EXPECT_EQ(lit(92, 20, 128, 46) > 0, c.BottomRight);
+        EXPECT_EQ(lit(52, 10, 88, 14) > 0, c.BarLeft);
+        EXPECT_EQ(lit(92, 10, 128, 14) > 0, c.BarRight);
+    }
+    EXPECT_EQ(lit(0, 0, 50, 100) + lit(130, 0, 200, 100), 0) << "nothing outside the image";
+
+    auto display = Material::Create("UI/HackDisplay");
+    image.SetMaterial(display);
+    struct Open {
+        float Display;
+        bool Centre, Corner;
+        int Brightness;  // the centre's red, its alpha being the reveal
+    };
+    for (const Open& c : {Open{0.0f, false, false, 0}, Open{0.4f, true, false, 102}, Open{1.0f, true, true, 255}}) {
+        SCOPED_TRACE(c.Display);
+        display->SetFloat("_Display", c.Display);
+        image.SetMaterialDirty();
+        frame = Frame();
+        EXPECT_EQ(At(90, 50) != Black, c.Centre);
+        EXPECT_EQ(At(52, 12) != Black, c.Corner);
+        EXPECT_NEAR(At(90, 50).R, c.Brightness, 3);
+    }
+}
+
 TEST_F(DrawTest, SlicedSpriteKeepsItsCornersAtEverySize) {
     // A 32 x 32 texture with an 8 pixel border: red corners, green edges, a blue centre.
     auto texture = Texture2D::Create("Frame", 32, 32);

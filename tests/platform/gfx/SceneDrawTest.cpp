@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -293,6 +294,37 @@ TEST_F(SceneDrawTest, DissolveAmountRemovesThePixelsTheNoiseGives) {
     card.SetPropertyBlock(block);
     Frame();
     EXPECT_EQ(Count(0, 0, 200, 100, Red), 0);
+}
+
+// The drone's beam fades by "_Transparency"; its hider closes in from its rim and fades by "_Visibility".
+// Both red 4 x 6 quads over black; unset, each is whole.
+TEST_F(SceneDrawTest, TransparencyAndVisibilityFadeAndShrinkWhatIsDrawn) {
+    struct Case {
+        const char* Shader;
+        const char* Property;
+        std::optional<float> Value;
+        int Centre;  // red at the centre
+        bool Corner;  // a pixel near the quad's corner drawn
+    };
+    const Case cases[] = {
+        {"Duel/DroneBeam", "_Transparency", std::nullopt, 255, true},
+        {"Duel/DroneBeam", "_Transparency", 1.0f, 255, true},
+        {"Duel/DroneBeam", "_Transparency", 0.5f, 128, true},
+        {"Duel/DroneBeam", "_Transparency", 0.0f, 0, false},
+        {"Duel/DroneHidder", "_Visibility", std::nullopt, 255, true},
+        {"Duel/DroneHidder", "_Visibility", 0.5f, 128, false},
+        {"Duel/DroneHidder", "_Visibility", 0.0f, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Shader << " " << (c.Value ? *c.Value : -1.0f));
+        auto material = Colored(c.Shader, Color::Red(), Material::TransparentQueue);
+        if (c.Value) material->SetFloat(c.Property, *c.Value);
+        MeshRenderer& quad = Object("Quad", Quad(4, 6), {material});
+        Frame();
+        EXPECT_NEAR(At(100, 50).R, c.Centre, 3);
+        EXPECT_EQ(At(100 - 18, 50 - 28) != Black, c.Corner);
+        engine.DestroyImmediate(quad.GetGameObject());
+    }
 }
 
 TEST_F(SceneDrawTest, LitMaterialTakesTheDirectionalLightAndTheAmbient) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "duel/blasts/PlayBlastBall.h"
 #include "duel/blasts/wave/view/PlayWaveBallController.h"
 #include "duel/blasts/wave/view/PlayWaveBallWidget.h"
 #include "duel/blasts/wave/view/PlayWaveOrbWidget.h"
@@ -31,32 +32,6 @@ namespace {
 
 using Platform::GameObject;
 using Platform::Transform;
-
-std::shared_ptr<Platform::Mesh> WaveSphereMesh(float radius) {
-    constexpr int ROWS = 10;
-    constexpr int COLUMNS = 20;
-    constexpr float PI = 3.14159265f;
-    auto mesh = Platform::Mesh::Create("WaveSphere");
-    for (int row = 0; row <= ROWS; ++row) {
-        const float theta = PI * static_cast<float>(row) / ROWS;
-        for (int column = 0; column <= COLUMNS; ++column) {
-            const float phi = 2.0f * PI * static_cast<float>(column) / COLUMNS;
-            const Platform::Vector3 normal{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
-            mesh->Vertices.push_back(normal * radius);
-            mesh->Normals.push_back(normal);
-            mesh->UV.push_back({static_cast<float>(column) / COLUMNS, static_cast<float>(row) / ROWS});
-        }
-    }
-    for (int row = 0; row < ROWS; ++row) {
-        for (int column = 0; column < COLUMNS; ++column) {
-            const int a = row * (COLUMNS + 1) + column;
-            const int b = a + COLUMNS + 1;
-            mesh->Triangles.insert(mesh->Triangles.end(), {a, b, a + 1, a + 1, b, b + 1});
-        }
-    }
-    mesh->RecalculateBounds();
-    return mesh;
-}
 
 Platform::MeshRenderer& WaveMeshObject(const std::string& name, Transform& parent, std::shared_ptr<Platform::Mesh> mesh, const char* shader,
                                        Platform::Color color) {
@@ -91,7 +66,7 @@ void WaveParticles(const std::string& name, Transform& parent, Platform::Color c
 
 View::PlayWaveBallController& WaveBall(Transform& root, const PlayWaveSceneSettings& settings) {
     GameObject& object = GameObject::Create("WaveBall", root);
-    auto& ball = WaveMeshObject("Ball", object.GetTransform(), WaveSphereMesh(settings.BallRadius), "Unlit/Color", settings.BallColor);
+    auto& ball = WaveMeshObject("Ball", object.GetTransform(), BlastSphereMesh(settings.BallRadius, 10, 20, "WaveSphere"), "Unlit/Color", settings.BallColor);
     auto& circle = WaveMeshObject("Circle", ball.GetTransform(), Platform::Mesh::FlatQuad(settings.BallRadius * 4.0f, settings.BallRadius * 4.0f),
                                   "Unlit/Transparent", settings.BallColor.WithAlpha(0.35f));
     circle.GetGameObject().SetActive(false);
@@ -110,9 +85,12 @@ View::PlayWaveOrbsController& WaveOrbs(Transform& root, const PlayWaveSceneSetti
     GameObject& distortions = GameObject::Create("Distortions", object.GetTransform());
     GameObject& models = GameObject::Create("Models", object.GetTransform());
     GameObject& orb = GameObject::Create("Orb", models.GetTransform());
-    auto& glow = WaveMeshObject("Glow", orb.GetTransform(), WaveSphereMesh(settings.OrbRadius), "Unlit/Color", settings.BallColor);
-    auto& distortion = WaveMeshObject("Distortion", orb.GetTransform(), Platform::Mesh::FlatQuad(1.0f, 1.0f), "Unlit/Transparent",
+    auto& glow = WaveMeshObject("Glow", orb.GetTransform(), BlastSphereMesh(settings.OrbRadius, 10, 20, "WaveSphere"), "Unlit/Color", settings.BallColor);
+    // Upright and laid flat, so its scale's y runs along the board's depth.
+    auto& distortion = WaveMeshObject("Distortion", orb.GetTransform(), Platform::Mesh::Quad(1.0f, 1.0f), "Duel/WaveDistortion",
                                       settings.DistortionColor);
+    distortion.GetTransform().SetLocalRotation(Platform::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    distortion.SharedMaterial()->SetRenderQueue(Platform::Material::TransparentQueue);
     auto& collider = orb.AddComponent<Platform::SphereCollider>();
     // A little wider than the orb, so the pointer finds it while dragging.
     collider.Radius = settings.OrbRadius * 1.6f;
@@ -136,7 +114,7 @@ View::PlayWaveSparksController::Zone WaveZone(const std::string& name, Transform
     start.GetTransform().SetPosition(from);
     GameObject& end = GameObject::Create("End", zone.GetTransform());
     end.GetTransform().SetPosition(to);
-    auto& orbGlow = WaveMeshObject("Orb", zone.GetTransform(), WaveSphereMesh(settings.OrbRadius), "Unlit/Color", settings.SparksColor);
+    auto& orbGlow = WaveMeshObject("Orb", zone.GetTransform(), BlastSphereMesh(settings.OrbRadius, 10, 20, "WaveSphere"), "Unlit/Color", settings.SparksColor);
     auto& orb = orbGlow.GetGameObject().AddComponent<View::PlayWaveSparksOrbWidget>();
     orb.SetGlow(orbGlow);
     orbGlow.GetGameObject().SetActive(false);

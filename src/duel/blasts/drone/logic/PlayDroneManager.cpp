@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "duel/blasts/drone/view/PlayDroneController.h"
 #include "duel/board/event/totems/view/PlayTotemWidget.h"
@@ -39,6 +40,7 @@ void PlayDroneManager::Initialize() {
 void PlayDroneManager::Dispose() {
     _sub.Dispose();
     if (_queue) _queue->Dispose();
+    if (std::exchange(_isPlaying, false)) _blast.SetAnimating(false);
 }
 
 void PlayDroneManager::OnBlast(const Trigger& blast) {
@@ -51,6 +53,7 @@ void PlayDroneManager::OnBlast(const Trigger& blast) {
 Platform::Task<> PlayDroneManager::BlastAsync(Trigger blast, Platform::CancellationToken token) {
     const std::shared_ptr<bool> alive = _alive;
     _blast.SetAnimating(true);
+    _isPlaying = true;
     // A failed playback is logged and ends like a finished one: a fault must not hold the board's updates.
     try {
         if (blast->Drone) {
@@ -71,6 +74,7 @@ Platform::Task<> PlayDroneManager::BlastAsync(Trigger blast, Platform::Cancellat
         if (*alive) _log.Error(std::string("Drone playback failed: ") + error.what());
     }
     if (!*alive || token.IsCancellationRequested()) co_return;
+    _isPlaying = false;
     if (!_queue || _queue->Count() == 0) _blast.SetAnimating(false);
 }
 

@@ -91,6 +91,8 @@ private:
     Core::Utils::Logging::Log _log{LOG};
     Platform::CompositeDisposable _sub;
     std::unique_ptr<Core::Utils::AsyncQueue<Trigger>> _queue;
+    // A playback cut by Dispose gives the flag back there: its own end never comes.
+    bool _isPlaying = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -168,31 +168,20 @@ Platform::Task<> PlayDroneController::HideAndDestroyAsync(Platform::Handle<PlayD
 
 void PlayDroneSplineController::SetParts(Platform::Transform& target, std::vector<Platform::Vector3> knots) {
     _target = target;
-    _spline = std::move(knots);
+    _spline = Platform::Spline::CatmullRom(knots);
 }
 
 Platform::Transform* PlayDroneSplineController::GetTarget() const { return _target.Get(); }
 
-// A polyline through the knots, walked at even speed.
+// A smooth curve through the knots, walked at even speed along its length.
 Platform::Vector3 PlayDroneSplineController::Evaluate(float p) const {
-    if (_spline.empty()) return {};
-    if (_spline.size() == 1) return _spline.front();
-    float total = 0.0f;
-    for (size_t i = 1; i < _spline.size(); ++i) total += (_spline[i] - _spline[i - 1]).Magnitude();
-    float left = std::clamp(p, 0.0f, 1.0f) * total;
-    for (size_t i = 1; i < _spline.size(); ++i) {
-        const float length = (_spline[i] - _spline[i - 1]).Magnitude();
-        if (left <= length && length > 0.0f) return _spline[i - 1] + (_spline[i] - _spline[i - 1]) * (left / length);
-        left -= length;
-    }
-    return _spline.back();
+    if (_spline.Count() == 0) return {};
+    return _spline.EvaluatePosition(std::clamp(p, 0.0f, 1.0f));
 }
 
 Platform::Vector3 PlayDroneSplineController::Tangent(float p) const {
-    constexpr float step = 0.01f;
-    const float a = std::clamp(p - step, 0.0f, 1.0f);
-    const float b = std::clamp(p + step, 0.0f, 1.0f);
-    return (Evaluate(b) - Evaluate(a)).Normalized();
+    if (_spline.Count() < 2) return {};
+    return _spline.EvaluateTangent(std::clamp(p, 0.0f, 1.0f)).Normalized();
 }
 
 Platform::Task<> PlayDroneSplineController::FollowAsync(Platform::CancellationToken token) {

@@ -6,6 +6,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/math/Spline.h"
 #include "platform/math/Vector3.h"
 #include "platform/task/CancellationToken.h"
 #include "platform/task/Task.h"
@@ -88,7 +89,7 @@ public:
 private:
     const Parameters* _params = nullptr;
     Platform::Handle<Platform::Transform> _target;
-    std::vector<Platform::Vector3> _spline;
+    Platform::Spline _spline;
 };
 
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::Drone::View

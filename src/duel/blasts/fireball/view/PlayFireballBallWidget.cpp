@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "duel/blasts/PlayBlastBall.h"
 #include "duel/scene/parameters/blasts/BlastFireballParameters.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ReferenceMap.h"
@@ -19,7 +20,6 @@ namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::Fireball::View {
 
 namespace {
 using Core::Utils::Extensions::CancellationTokenSourceExtensions;
-constexpr float FIREBALL_SCALE_DURATION = 0.25f;
 }  // namespace
 
 PlayFireballBallWidget::~PlayFireballBallWidget() = default;
@@ -64,20 +64,7 @@ void PlayFireballBallWidget::Impact(Platform::Vector3 position, int level,
 }
 
 Platform::Task<> PlayFireballBallWidget::ScaleAsync(bool isVisible, Platform::CancellationToken token) {
-    const Platform::Handle<Platform::Transform> ball = _ball;
-    if (!ball) co_return;
-    const float start = ball->LocalScale().x;
-    const float end = isVisible ? 1.0f : 0.0f;
-    if (isVisible) ball->GetGameObject().SetActive(true);
-    Core::Utils::Interpolation::Progress step = [ball, start, end](float p) {
-        const float scale = start + std::clamp(p, 0.0f, 1.0f) * (end - start);
-        if (ball) ball->SetLocalScale({scale, scale, scale});
-    };
-    auto tween = Core::Utils::Interpolation::Async(step, 0.0f, 1.0f, FIREBALL_SCALE_DURATION,
-                                                   Core::Utils::Easing::EasingFunction::EaseInOutCubic, token);
-    co_await tween;
-    if (token.IsCancellationRequested() || !ball) co_return;
-    if (!isVisible) ball->GetGameObject().SetActive(false);
+    return ScaleBallAsync(_ball, isVisible, token);
 }
 
 Platform::Task<> PlayFireballBallWidget::ImpactAsync(Platform::Vector3 position, int level,

@@ -590,7 +590,8 @@ TEST_F(StandinTest, Decks_TheAutomaticDeckKeepsEveryKnownCardItIsToldToKeepAndAD
     for (const std::string& uuid : {known[0], known[1], std::string("no-such-card"), known[2], known[0], known[3]}) kept.emplace_back(uuid);
     const auto reply = GraphQL(_standin.ApiGraphQLUrl(), "DeckAutoDeck",
                                json::object{{"input", {{"name", "Auto"}, {"elements", json::array{"FIRE"}}, {"cardsUuids", kept}}}});
-    const auto& cards = Parse(reply.Body).at("data").at("deckAutoDeck").as_array();
+    const json::value answer = Parse(reply.Body);
+    const auto& cards = answer.at("data").at("deckAutoDeck").as_array();
     ASSERT_GE(cards.size(), known.size());
     ASSERT_LE(cards.size(), 30u);
     std::vector<std::string> uuids;

@@ -61,8 +61,12 @@ using DTO::TcgCommon::SpecialAttack;
 using Step = Wizard::AutoDeckStepEnum;
 using DeckPtr = std::shared_ptr<Collection::DeckModel>;
 
+// The wizard's own English texts, so its pictures show the labels a player reads.
 std::string WizardTexts() {
     auto texts = boost::json::parse(CARD_TEXTS).as_object();
+    for (const auto& [key, value] : {std::pair{"back", "Back"}, {"generated", "Your new deck"}, {"name", "Name your deck"}, {"next", "Next"},
+                                     {"open", "Open the deck"}, {"save", "Save"}, {"saved", "Deck saved"}, {"title", "Automatic deck"}})
+        texts[std::string("collection/auto-deck/") + key] = value;
     texts["collection/deck/auto-step"] = "Step {0}";
     return boost::json::serialize(texts);
 }
@@ -548,11 +552,16 @@ TEST_F(AutoDeckTest, TheElementsGeneratedAndSavedStepsDrawTheirPartsInsideTheirB
         }
     }
 
-    // A full deck: the embers deck's thirty cards.
+    // A full deck: thirty prints of a card the test catalogue knows.
     const auto* embers = StoredDeck("deck-embers");
     ASSERT_NE(embers, nullptr);
-    World.Server().Api().AnswerOnce(
-        "DeckAutoDeck", boost::json::serialize(boost::json::object{{"data", {{"deckAutoDeck", embers->at("cards")}}}}));
+    boost::json::array full;
+    for (int i = 0; i < 30; ++i) {
+        boost::json::object card = embers->at("cards").as_array().front().as_object();
+        card["uuid"] = "print-" + std::to_string(i);
+        full.push_back(std::move(card));
+    }
+    World.Server().Api().AnswerOnce("DeckAutoDeck", boost::json::serialize(boost::json::object{{"data", {{"deckAutoDeck", full}}}}));
     WalkToGenerated(CardElement::LIFE);
     {
         SCOPED_TRACE("generated");
@@ -561,8 +570,9 @@ TEST_F(AutoDeckTest, TheElementsGeneratedAndSavedStepsDrawTheirPartsInsideTheirB
         const ScreenBox frame = ScreenBox::Of(Ui().CardContainer->Parent()->GetGameObject());
         for (const auto& card : GetView().Cards()) EXPECT_TRUE(frame.Holds(ScreenBox::Of(card->GetGameObject())));
         EXPECT_TRUE(ScreenBox::Of(*Ui().GeneratedDeckContainer.Get()).Holds(frame));
+        Platform::GameObject& title = Ui().GeneratedDeckContainer->GetTransform().Find("Title")->GetGameObject();
         for (const Platform::GameObject* other : {&Ui().SaveDeckButton->GetGameObject(), &Ui().BackButton->GetGameObject(),
-                                                  &Ui().StepText->GetGameObject(), &Ui().DeckWidget->GetGameObject()})
+                                                  &Ui().StepText->GetGameObject(), &Ui().DeckWidget->GetGameObject(), &title})
             EXPECT_FALSE(frame.Meets(ScreenBox::Of(*other))) << other->Name();
     }
 

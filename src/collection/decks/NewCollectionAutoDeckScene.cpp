@@ -200,7 +200,8 @@ Services::Matchmaking::DeckSelectionWidget& Tile(Transform& parent, Vector2 posi
     auto& rect = static_cast<RectTransform&>(tile.GetTransform());
     rect.SetAnchoredPosition(position);
     rect.SetLocalScale({TILE_SCALE, TILE_SCALE, 1});
-    // Empty until a deck fills it: no blast, no selection mark, no info panel.
+    // Empty until a deck fills it: no box, no blast, no selection mark, no info panel.
+    tile.SetBox(nullptr);
     tile.SetBlast(nullptr);
     tile.SetSelected(false);
     tile.ShowInfo(false);

@@ -488,7 +488,7 @@ Platform::Vector2 InsideShape(CardElement element) {
     }
 }
 
-// The three steps a player sees longest, drawn off-screen: set VMR_AUTO_DECK_SCREENSHOT to a path prefix to
+// The steps a player sees longest, drawn off-screen: set VMR_AUTO_DECK_SCREENSHOT to a path prefix to
 // keep the pictures.
 TEST_F(AutoDeckTest, TheElementsGeneratedAndSavedStepsDrawTheirPartsInsideTheirBoxes) {
     auto display = Platform::Display::Open(World.Cards.Extras->Shell.World);
@@ -562,7 +562,24 @@ TEST_F(AutoDeckTest, TheElementsGeneratedAndSavedStepsDrawTheirPartsInsideTheirB
         full.push_back(std::move(card));
     }
     World.Server().Api().AnswerOnce("DeckAutoDeck", boost::json::serialize(boost::json::object{{"data", {{"deckAutoDeck", full}}}}));
-    WalkToGenerated(CardElement::LIFE);
+    TapElement(CardElement::LIFE);
+    Next();
+    ASSERT_EQ(Current(), Step::BlastLevelOne);
+    {
+        SCOPED_TRACE("blast");
+        const auto frame = picture("blast");
+        // The tile waits for its deck: no box picture yet, and no white block in its place.
+        const auto* box = Ui().DeckWidget->GetTransform().Find("Deck/Box");
+        ASSERT_NE(box, nullptr);
+        const ScreenBox place = ScreenBox::Of(box->GetGameObject());
+        const auto drawn = pixel(frame, {(place.Left + place.Right) / 2, (place.Bottom + place.Top) / 2});
+        EXPECT_LT(drawn.R + drawn.G + drawn.B, 300);
+    }
+    for (int guard = 0; guard < 6 && Current() != Step::Generated; ++guard) {
+        if (Current() == Step::Name) Ui().NameInput->SetText("Auto deck");
+        Next();
+    }
+    ASSERT_EQ(Current(), Step::Generated);
     {
         SCOPED_TRACE("generated");
         picture("generated");

@@ -77,8 +77,12 @@ void DeckSelectionWidget::SetBlast(std::shared_ptr<Sprite> icon) {
     image->SetSprite(std::move(icon));
 }
 
+// Hidden without a picture: an image without a sprite draws a white block.
 void DeckSelectionWidget::SetBox(std::shared_ptr<Sprite> sprite) {
-    if (auto* image = _parts.Box.Get()) image->SetSprite(std::move(sprite));
+    auto* image = _parts.Box.Get();
+    if (!image) return;
+    image->GetGameObject().SetActive(sprite != nullptr);
+    image->SetSprite(std::move(sprite));
 }
 
 void DeckSelectionWidget::SetInfo(std::shared_ptr<Sprite> sprite) {

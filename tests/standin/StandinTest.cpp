@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <openssl/evp.h>
 
@@ -575,6 +577,49 @@ TEST_F(StandinTest, ChestOpenings_ATypeWithItsOwnOpeningGetsItsCards_SpanningSea
             EXPECT_TRUE(repeated) << "an IAN comes back";
         }
     }
+}
+
+// Kept cards from the owned collection and from the deck fixtures, an unknown one and a repeat: the answer
+// keeps each known card once, first and in order, then fills up with fixture cards of the asked element.
+TEST_F(StandinTest, Decks_TheAutomaticDeckKeepsEveryKnownCardItIsToldToKeepAndADeckWriteStoresThem) {
+    const auto& owned = _standin.Owned().Cards();
+    ASSERT_GE(owned.size(), 5000u);
+    const auto uuidOf = [](const json::value& card) { return std::string(card.at("uuid").as_string()); };
+    const std::vector<std::string> known{uuidOf(owned.front().Card), "card-100", uuidOf(owned.back().Card), uuidOf(owned[2500].Card)};
+    json::array kept;
+    for (const std::string& uuid : {known[0], known[1], std::string("no-such-card"), known[2], known[0], known[3]}) kept.emplace_back(uuid);
+    const auto reply = GraphQL(_standin.ApiGraphQLUrl(), "DeckAutoDeck",
+                               json::object{{"input", {{"name", "Auto"}, {"elements", json::array{"FIRE"}}, {"cardsUuids", kept}}}});
+    const json::value answer = Parse(reply.Body);
+    const auto& cards = answer.at("data").at("deckAutoDeck").as_array();
+    ASSERT_GE(cards.size(), known.size());
+    ASSERT_LE(cards.size(), 30u);
+    std::vector<std::string> uuids;
+    for (const auto& card : cards) uuids.push_back(uuidOf(card));
+    EXPECT_EQ(std::vector<std::string>(uuids.begin(), uuids.begin() + 4), known);
+    EXPECT_EQ(cards[0], owned.front().Card) << "the owned card's own record";
+    EXPECT_EQ(std::set<std::string>(uuids.begin(), uuids.end()).size(), uuids.size()) << "no card twice";
+    std::set<std::string> designs;
+    for (size_t i = 0; i < cards.size(); ++i) {
+        const std::string catalogId(cards[i].at("catalogId").as_string());
+        EXPECT_TRUE(designs.insert(catalogId.substr(0, 10)).second || i < known.size()) << catalogId << ": one card per design";
+        if (i >= known.size()) {
+            EXPECT_NE(catalogId.find("-FIRE-"), std::string::npos) << catalogId;
+        }
+    }
+
+    json::array write;
+    for (const auto& uuid : uuids) write.emplace_back(uuid);
+    GraphQL(_standin.ApiGraphQLUrl(), "DeckUpdateOne",
+            json::object{{"input", {{"uuid", "deck-embers"}, {"cardsUuids", write}, {"showcasedCardUuid", std::string_view(known[2])}}}});
+    const auto& decks = _standin.Decks().Decks();
+    const auto stored =
+        std::find_if(decks.begin(), decks.end(), [](const json::object& deck) { return deck.at("uuid").as_string() == "deck-embers"; });
+    ASSERT_NE(stored, decks.end());
+    std::vector<std::string> storedUuids;
+    for (const auto& card : stored->at("cards").as_array()) storedUuids.push_back(uuidOf(card));
+    EXPECT_EQ(storedUuids, uuids) << "the write keeps the owned cards too";
+    EXPECT_EQ(uuidOf(stored->at("showcasedCard")), known[2]);
 }
 
 TEST_F(StandinTest, UrlsJsonAndPatchNotes_PointTheClientAtTheStandin) {

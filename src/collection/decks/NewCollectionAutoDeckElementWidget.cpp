@@ -19,7 +19,10 @@ NewCollectionAutoDeckElementWidget::CardElement NewCollectionAutoDeckElementWidg
     return button ? button->Element() : CardElement::FIRE;
 }
 
+// The wheel has given the element by now: every clone starts after it was filled.
 void NewCollectionAutoDeckElementWidget::Start() {
+    const auto art = _parts.Art.find(Element());
+    if (auto* image = _parts.ElementImage.Get(); image && art != _parts.Art.end() && art->second) image->SetSprite(art->second);
     if (auto* button = _parts.Button.Get()) _click = button->ClickEvent().Subscribe([this](const CardElement&) { ShowChosen(!_chosen); });
 }
 

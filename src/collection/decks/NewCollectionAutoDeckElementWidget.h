@@ -1,12 +1,16 @@
 #pragma once
 
+#include <map>
+#include <memory>
+
 #include "contracts/common/CommonEnums.h"
 #include "platform/engine/Engine.h"
 #include "platform/rx/Disposable.h"
 
 namespace VMR::Platform {
 class Image;
-}
+class Sprite;
+}  // namespace VMR::Platform
 namespace VMR::Core::Scenes::Main::Play::Branches::UI::Heptagram::View {
 class PlayHeptagramWidget;
 }
@@ -14,7 +18,8 @@ class PlayHeptagramWidget;
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::AutoDeck {
 
 // One element button of the wizard's wheel: the wheel's own element widget, whose clicks carry the
-// element, with the element's image and a glow that follow its own chosen state.
+// element, with the element's image and a glow that follow its own chosen state. Its own picture of the
+// element, when it has one, takes the place of the wheel's icon.
 class NewCollectionAutoDeckElementWidget : public Platform::Behaviour {
 public:
     using CardElement = DTO::TcgCommon::CardElement;
@@ -24,6 +29,7 @@ public:
         Platform::Handle<Play::Branches::UI::Heptagram::View::PlayHeptagramWidget> Button;
         Platform::Handle<Platform::Image> ElementImage;
         Platform::Handle<Platform::GameObject> Glow;
+        std::map<CardElement, std::shared_ptr<Platform::Sprite>> Art;
     };
 
     NewCollectionAutoDeckElementWidget() = default;

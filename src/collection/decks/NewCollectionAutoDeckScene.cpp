@@ -6,6 +6,7 @@
 #include "cards/display/CardViewTemplates.h"
 #include "cards/display/SquareCardUIDisplayer.h"
 #include "collection/decks/NewCollectionAutoDeckController.h"
+#include "collection/decks/NewCollectionAutoDeckElementArt.h"
 #include "collection/decks/NewCollectionAutoDeckElementStatWidget.h"
 #include "collection/decks/NewCollectionAutoDeckElementWidget.h"
 #include "collection/decks/NewCollectionAutoDeckInstaller.h"
@@ -96,7 +97,7 @@ GameObject& StepBox(const std::string& name, RectTransform& main) {
 }
 
 // The wheel: one button per element around its centre, each with a glow behind its icon.
-HeptagramView& BuildWheel(RectTransform& parent, NewCollectionAutoDeckController::Parts& parts) {
+HeptagramView& BuildWheel(RectTransform& parent, const NewCollectionAutoDeckElementArt::Table& art, NewCollectionAutoDeckController::Parts& parts) {
     // The wheel grows by up to 1.3 on wide screens: laid out small enough to stay clear of the shares.
     RectTransform& root = E::Box("Heptagram", parent, {-200, -10}, {460, 460});
     HeptagramView::Parts wheel;
@@ -125,7 +126,7 @@ HeptagramView& BuildWheel(RectTransform& parent, NewCollectionAutoDeckController
     auto& widget = element.GetGameObject().AddComponent<HeptagramWidget>();
     widget.SetParts(std::move(widgetParts));
     auto& button = element.GetGameObject().AddComponent<NewCollectionAutoDeckElementWidget>();
-    button.SetParts({Handle<HeptagramWidget>(&widget), Handle<Image>(&iconImage), Handle<GameObject>(&glow.GetGameObject())});
+    button.SetParts({Handle<HeptagramWidget>(&widget), Handle<Image>(&iconImage), Handle<GameObject>(&glow.GetGameObject()), art});
     wheel.Template = &widget;
     auto& view = root.GetGameObject().AddComponent<HeptagramView>();
     view.SetParts(std::move(wheel));
@@ -133,17 +134,23 @@ HeptagramView& BuildWheel(RectTransform& parent, NewCollectionAutoDeckController
     return view;
 }
 
-// One share per element in a column beside the wheel: a white tile naming the element, and its share.
-void BuildStats(RectTransform& parent, NewCollectionAutoDeckController::Parts& parts) {
+// One share per element in a column beside the wheel: the element's picture, its name and its share. The
+// name sits on the panel, not on the picture, so it reads whether the picture is faded or not.
+void BuildStats(RectTransform& parent, const NewCollectionAutoDeckElementArt::Table& art, NewCollectionAutoDeckController::Parts& parts) {
     const auto& order = Play::Utils::PlayElementsUtils::Elements();
     for (size_t i = 0; i < order.size(); ++i) {
         const DTO::TcgCommon::CardElement element = order[i];
         const float y = 220.0f - 70.0f * static_cast<float>(i);
         const std::string name = Utils::StringUtils::SanitizeEnum(element, true);
         RectTransform& row = E::Box("ElementStat-" + name, parent, {380, y}, {320, 60});
-        RectTransform& tile = E::Box("Image", row, {-60, 0}, {200, 56});
-        Image& image = Decorate(tile, INK);
-        Still(E::Label("Element", tile, {0, 0}, {190, 54}, 26, Utils::ColorUtils::GetColorFromElement(element))).SetText(name);
+        RectTransform& icon = E::Box("Image", row, {-130, 0}, {56, 56});
+        Image& image = icon.GetGameObject().AddComponent<Image>();
+        image.SetRaycastTarget(false);
+        image.SetPreserveAspect(true);
+        if (const auto found = art.find(element); found != art.end()) image.SetSprite(found->second);
+        Text& label = Still(E::Label("Element", row, {-20, 0}, {150, 56}, 26, INK));
+        label.SetAlignment(TextAnchor::MiddleLeft);
+        label.SetText(name);
         Text& share = Still(E::Label("Share", row, {110, 0}, {100, 56}, 32, INK));
         auto& stat = row.GetGameObject().AddComponent<NewCollectionAutoDeckElementStatWidget>();
         stat.SetParts(element, {Handle<Image>(&image), Handle<Text>(&share)});
@@ -193,7 +200,8 @@ Services::Matchmaking::DeckSelectionWidget& Tile(Transform& parent, Vector2 posi
     auto& rect = static_cast<RectTransform&>(tile.GetTransform());
     rect.SetAnchoredPosition(position);
     rect.SetLocalScale({TILE_SCALE, TILE_SCALE, 1});
-    // Empty until a deck fills it: no blast, no selection mark, no info panel.
+    // Empty until a deck fills it: no box, no blast, no selection mark, no info panel.
+    tile.SetBox(nullptr);
     tile.SetBlast(nullptr);
     tile.SetSelected(false);
     tile.ShowInfo(false);
@@ -235,8 +243,9 @@ void Build(SceneBuildContext& context) {
 
     GameObject& elements = StepBox("ElementsContainer", main);
     auto& elementsRect = static_cast<RectTransform&>(elements.GetTransform());
-    auto& wheel = BuildWheel(elementsRect, parts);
-    BuildStats(elementsRect, parts);
+    const auto art = NewCollectionAutoDeckElementArt::All();
+    auto& wheel = BuildWheel(elementsRect, art, parts);
+    BuildStats(elementsRect, art, parts);
     elements.SetActive(true);
     parts.ElementsContainer = &elements;
 

@@ -6,6 +6,7 @@
 
 #include "standin/FixtureFiles.h"
 #include "standin/GraphQLEndpoint.h"
+#include "standin/OwnedCollection.h"
 
 namespace VMR::Standin {
 
@@ -170,6 +171,11 @@ bool DeckStore::Install(GraphQLEndpoint& api, const std::filesystem::path& folde
     return true;
 }
 
+const json::object* DeckStore::CardOf(const std::string& uuid) const {
+    if (const auto found = _cards.find(uuid); found != _cards.end()) return &found->second;
+    return _owned ? _owned->FindCard(uuid) : nullptr;
+}
+
 std::vector<json::object>& DeckStore::Decks(const std::string& player) {
     auto found = _players.find(player);
     if (found == _players.end()) found = _players.emplace(player, _seed).first;
@@ -238,15 +244,12 @@ ServerReply DeckStore::Update(const GraphQLRequest& request) {
     if (const json::value* blasts = Member(input, "specialAttacks"); blasts && blasts->is_array()) (*deck)["specialAttacks"] = *blasts;
     if (const json::value* uuids = Member(input, "cardsUuids"); uuids && uuids->is_array()) {
         json::array cards;
-        for (const auto& cardUuid : uuids->as_array()) {
-            const auto found = _cards.find(TextOf(&cardUuid));
-            if (found != _cards.end()) cards.push_back(found->second);
-        }
+        for (const auto& cardUuid : uuids->as_array())
+            if (const json::object* card = CardOf(TextOf(&cardUuid))) cards.push_back(*card);
         (*deck)["cards"] = std::move(cards);
     }
     (*deck)["showcasedCard"] = nullptr;
-    const auto showcased = _cards.find(TextOf(Member(input, "showcasedCardUuid")));
-    if (showcased != _cards.end()) (*deck)["showcasedCard"] = showcased->second;
+    if (const json::object* showcased = CardOf(TextOf(Member(input, "showcasedCardUuid")))) (*deck)["showcasedCard"] = *showcased;
     Recount(*deck);
     return Data("deckUpdateOne", Command(uuid));
 }
@@ -320,8 +323,7 @@ ServerReply DeckStore::AutoDeck(const GraphQLRequest& request) const {
     json::array cards;
     std::set<std::string> taken;
     std::set<std::string> designs;
-    const auto take = [&](const std::string& uuid) {
-        const json::object& card = _cards.at(uuid);
+    const auto take = [&](const std::string& uuid, const json::object& card) {
         taken.insert(uuid);
         designs.insert(IanOf(TextOf(card.if_contains("catalogId"))));
         cards.push_back(card);
@@ -329,14 +331,15 @@ ServerReply DeckStore::AutoDeck(const GraphQLRequest& request) const {
     if (const json::value* kept = input ? Member(*input, "cardsUuids") : nullptr; kept && kept->is_array())
         for (const auto& entry : kept->as_array()) {
             const std::string uuid = TextOf(&entry);
-            if (_cards.count(uuid) && !taken.count(uuid)) take(uuid);
+            const json::object* card = taken.count(uuid) ? nullptr : CardOf(uuid);
+            if (card) take(uuid, *card);
         }
     for (const auto& uuid : _cardOrder) {
         if (cards.size() >= AUTO_DECK_SIZE) break;
         const std::string catalogId = TextOf(_cards.at(uuid).if_contains("catalogId"));
         if (taken.count(uuid) || designs.count(IanOf(catalogId))) continue;
         if (!elements.empty() && !elements.count(ElementOf(catalogId))) continue;
-        take(uuid);
+        take(uuid, _cards.at(uuid));
     }
     return Data("deckAutoDeck", std::move(cards));
 }

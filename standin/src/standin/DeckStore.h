@@ -11,6 +11,7 @@
 namespace VMR::Standin {
 
 class GraphQLEndpoint;
+class OwnedCollection;
 struct GraphQLRequest;
 struct ServerReply;
 
@@ -29,6 +30,9 @@ public:
     // deck limit from UserFindCurrent.json, and takes over the deck operations and the automatic deck; no
     // deck list, no handler.
     bool Install(GraphQLEndpoint& api, const std::filesystem::path& folder, std::string& error);
+
+    // The owned collection's cards are the player's too: a deck write or the automatic deck may name them.
+    void SetOwnedCards(const OwnedCollection* owned) { _owned = owned; }
 
     // Writes and deletes of this deck answer LOCKED, for every player.
     void Lock(const std::string& deckUuid) { _locked.insert(deckUuid); }
@@ -51,15 +55,18 @@ private:
     ServerReply Delete(const GraphQLRequest& request);
     ServerReply Export(const GraphQLRequest& request);
     ServerReply Import(const GraphQLRequest& request) const;
-    // The kept cards, then known cards of the asked elements (any, when none is asked), one per design,
-    // up to a full deck.
+    // Every known card it is told to keep, then cards of the deck fixtures of the asked elements (any, when
+    // none is asked), one per design, up to a full deck.
     ServerReply AutoDeck(const GraphQLRequest& request) const;
     std::vector<boost::json::object>& DecksOf(const GraphQLRequest& request);
     boost::json::object* Find(const GraphQLRequest& request, const std::string& uuid);
+    // A card of the deck fixtures or of the owned collection, or null.
+    const boost::json::object* CardOf(const std::string& uuid) const;
 
     std::vector<boost::json::object> _seed;
     std::map<std::string, boost::json::object> _cards;
     std::vector<std::string> _cardOrder;
+    const OwnedCollection* _owned = nullptr;
     std::map<std::string, std::vector<boost::json::object>> _players;
     std::set<std::string> _locked;
     int _limit = 20;

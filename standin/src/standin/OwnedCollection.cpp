@@ -6,6 +6,7 @@
 #include <cctype>
 #include <map>
 #include <optional>
+#include <tuple>
 
 #include "standin/FixtureFiles.h"
 #include "standin/GraphQLEndpoint.h"
@@ -137,9 +138,10 @@ void OwnedSort(std::vector<const OwnedCollection::Owned*>& cards, const json::va
 bool OwnedCollection::Install(GraphQLEndpoint& api, const std::filesystem::path& file, std::string& error) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return true;
-    static std::map<std::filesystem::path, std::shared_ptr<const std::vector<Owned>>> read;
+    using Read = std::pair<std::shared_ptr<const std::vector<Owned>>, std::shared_ptr<const std::unordered_map<std::string, size_t>>>;
+    static std::map<std::filesystem::path, Read> read;
     if (const auto found = read.find(file); found != read.end()) {
-        _cards = found->second;
+        std::tie(_cards, _byUuid) = found->second;
         InstallHandlers(api);
         return true;
     }
@@ -159,8 +161,12 @@ bool OwnedCollection::Install(GraphQLEndpoint& api, const std::filesystem::path&
         }
         cards->push_back({*card, *facts});
     }
+    auto byUuid = std::make_shared<std::unordered_map<std::string, size_t>>();
+    for (size_t i = 0; i < cards->size(); ++i)
+        if (const auto* uuid = OwnedMember(&(*cards)[i].Card, "uuid"); uuid && uuid->is_string()) byUuid->emplace(std::string(uuid->as_string()), i);
     _cards = cards;
-    read[file] = _cards;
+    _byUuid = byUuid;
+    read[file] = {_cards, _byUuid};
     InstallHandlers(api);
     return true;
 }
@@ -173,6 +179,12 @@ void OwnedCollection::InstallHandlers(GraphQLEndpoint& api) {
 const std::vector<OwnedCollection::Owned>& OwnedCollection::Cards() const {
     static const std::vector<Owned> none;
     return _cards ? *_cards : none;
+}
+
+const json::object* OwnedCollection::FindCard(const std::string& uuid) const {
+    if (!_byUuid) return nullptr;
+    const auto found = _byUuid->find(uuid);
+    return found == _byUuid->end() ? nullptr : &(*_cards)[found->second].Card.as_object();
 }
 
 ServerReply OwnedCollection::Answer(const GraphQLRequest& request) const {

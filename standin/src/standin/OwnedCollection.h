@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace VMR::Standin {
@@ -35,6 +36,8 @@ public:
         boost::json::value Facts;
     };
     const std::vector<Owned>& Cards() const;
+    // The server record of the owned card with this uuid, or null.
+    const boost::json::object* FindCard(const std::string& uuid) const;
 
     ServerReply Answer(const GraphQLRequest& request) const;
 
@@ -43,6 +46,7 @@ private:
 
     // Read once per program: every stand-in of a test run shares it, unchanged.
     std::shared_ptr<const std::vector<Owned>> _cards;
+    std::shared_ptr<const std::unordered_map<std::string, size_t>> _byUuid;
 };
 
 // Where the build put the owned collection.

@@ -40,6 +40,7 @@ bool Standin::Start(std::string& error) {
     if (!_owned.Install(_api, _options.OwnedCards, error)) return false;
     if (!_missions.Install(_api, fixtures / "api" / "missions" / (std::string(MissionGroups::OPERATION) + ".json"), error)) return false;
     if (!_decks.Install(_api, fixtures / "api" / "graphql", error)) return false;
+    _decks.SetOwnedCards(&_owned);
     if (!_standings.Install(_api, fixtures / "api" / "graphql", error)) return false;
     if (!_checkout.Install(_api, fixtures / "api" / "checkout.json", error)) return false;
     if (!_chests.Install(_api, fixtures / "api" / "graphql", error)) return false;

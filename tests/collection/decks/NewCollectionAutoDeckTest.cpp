@@ -3,11 +3,15 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "cards/display/SquareCardUIDisplayer.h"
 #include "collection/decks/DecksWorld.h"
 #include "collection/decks/NewCollectionAutoDeckController.h"
 #include "collection/decks/NewCollectionAutoDeckElementStatWidget.h"
@@ -22,6 +26,7 @@
 #include "collection/shell/NewCollectionNavigationService.h"
 #include "collection/shell/NewCollectionRootScene.h"
 #include "duel/hud/heptagram/PlayHeptagramWidget.h"
+#include "matchmaking/DeckSelectionWidget.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/popup/PopupService.h"
 #include "overlays/toast/ToastService.h"
@@ -29,6 +34,10 @@
 #include "platform/app/Input.h"
 #include "platform/app/Screen.h"
 #include "platform/engine/Scene.h"
+#include "platform/gfx/Display.h"
+#include "platform/image/RgbaImage.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
@@ -39,6 +48,8 @@
 #include "shell/back/BackService.h"
 #include "shell/injection/ApplicationShutdown.h"
 #include "standin/Standin.h"
+#include "support/FrameFile.h"
+#include "utils/ColorUtils.h"
 
 namespace VMR::Tests::AutoDeck {
 
@@ -50,8 +61,12 @@ using DTO::TcgCommon::SpecialAttack;
 using Step = Wizard::AutoDeckStepEnum;
 using DeckPtr = std::shared_ptr<Collection::DeckModel>;
 
+// The wizard's own English texts, so its pictures show the labels a player reads.
 std::string WizardTexts() {
     auto texts = boost::json::parse(CARD_TEXTS).as_object();
+    for (const auto& [key, value] : {std::pair{"back", "Back"}, {"generated", "Your new deck"}, {"name", "Name your deck"}, {"next", "Next"},
+                                     {"open", "Open the deck"}, {"save", "Save"}, {"saved", "Deck saved"}, {"title", "Automatic deck"}})
+        texts[std::string("collection/auto-deck/") + key] = value;
     texts["collection/deck/auto-step"] = "Step {0}";
     return boost::json::serialize(texts);
 }
@@ -433,6 +448,170 @@ TEST_F(AutoDeckTest, BackOnTheElementsReturnsToThePreviousSceneAndDropsTheHanded
     EXPECT_EQ(Handover().PrefilledAutoDeck, nullptr);
     EXPECT_EQ(Handover().PreviousSceneName, std::string(C::NEW_COLLECTION_DECK_SELECTION_SCENE));
     EXPECT_EQ(World.Count("DeckAutoDeck"), 0u) << "nothing asked before the last step";
+}
+
+
+// The screen's box of an object, in pixels from the bottom left.
+struct ScreenBox {
+    float Left, Bottom, Right, Top;
+    static ScreenBox Of(const Platform::GameObject& object) {
+        const auto corners = static_cast<const Platform::RectTransform&>(object.GetTransform()).GetWorldCorners();
+        return {std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y), std::max(corners[0].x, corners[2].x),
+                std::max(corners[0].y, corners[2].y)};
+    }
+    bool Holds(const ScreenBox& inner) const {
+        return inner.Left >= Left - 1 && inner.Right <= Right + 1 && inner.Bottom >= Bottom - 1 && inner.Top <= Top + 1;
+    }
+    bool Meets(const ScreenBox& other) const {
+        return Left < other.Right - 1 && other.Left < Right - 1 && Bottom < other.Top - 1 && other.Bottom < Top - 1;
+    }
+};
+
+double Luminance(double r, double g, double b) {
+    const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+double Contrast(Platform::Color ink, const Platform::RgbaImage::Pixel& behind) {
+    const double a = Luminance(ink.r, ink.g, ink.b);
+    const double b = Luminance(behind.R / 255.0, behind.G / 255.0, behind.B / 255.0);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// A point well inside each element's shape, as a share of the picture's half size.
+Platform::Vector2 InsideShape(CardElement element) {
+    switch (element) {
+        case CardElement::AIR: return {0.68f, 0};
+        case CardElement::DARK: return {-0.6f, 0};
+        case CardElement::FIRE: return {0, -0.3f};
+        case CardElement::WATER: return {0, 0.3f};
+        default: return {0, 0};
+    }
+}
+
+// The steps a player sees longest, drawn off-screen: set VMR_AUTO_DECK_SCREENSHOT to a path prefix to
+// keep the pictures.
+TEST_F(AutoDeckTest, TheElementsGeneratedAndSavedStepsDrawTheirPartsInsideTheirBoxes) {
+    auto display = Platform::Display::Open(World.Cards.Extras->Shell.World);
+    ASSERT_EQ(display->GetMode(), Platform::Display::Mode::Offscreen);
+    ASSERT_TRUE(OpenWizard());
+    const char* keep = std::getenv("VMR_AUTO_DECK_SCREENSHOT");
+    const auto picture = [&](const std::string& step) {
+        Loop.StepFrames(3);
+        Platform::RgbaImage frame = display->ReadFrame();
+        if (keep) VMR::Tests::WritePng(frame, std::string(keep) + "-" + step + ".png");
+        return frame;
+    };
+    const auto pixel = [](const Platform::RgbaImage& frame, Platform::Vector2 point) {
+        return frame.GetPixel(static_cast<int>(point.x), frame.Height() - 1 - static_cast<int>(point.y));
+    };
+    const std::set<CardElement> chosen{CardElement::FIRE, CardElement::WATER, CardElement::DARK};
+    for (CardElement element : chosen) TapElement(element);
+
+    {
+        SCOPED_TRACE("elements");
+        const auto frame = picture("elements");
+        std::set<std::vector<uint8_t>> shapes;
+        std::map<CardElement, std::shared_ptr<Platform::Sprite>> art;
+        for (auto* widget : GetView().GetElementsWidget()) {
+            const CardElement element = widget->Element();
+            const Platform::Image* icon = widget->Button()->GetParts().Element.Get();
+            ASSERT_NE(icon, nullptr);
+            ASSERT_NE(icon->GetSprite(), nullptr);
+            const auto& pixels = icon->GetSprite()->GetTexture()->Pixels();
+            std::vector<uint8_t> alpha;
+            for (size_t i = 3; i < pixels.size(); i += 4) alpha.push_back(pixels[i]);
+            shapes.insert(std::move(alpha));
+            art[element] = icon->GetSprite();
+            // Drawn in its element's colour when chosen, faded over the slot otherwise.
+            const ScreenBox box = ScreenBox::Of(icon->GetGameObject());
+            const Platform::Vector2 share = InsideShape(element);
+            const auto drawn = pixel(frame, {(box.Left + box.Right) / 2 + share.x * (box.Right - box.Left) / 2,
+                                             (box.Bottom + box.Top) / 2 + share.y * (box.Top - box.Bottom) / 2});
+            const Platform::Color colour = Core::Utils::ColorUtils::GetColorFromElement(element);
+            const int distance = std::abs(drawn.R - static_cast<int>(colour.r * 255)) + std::abs(drawn.G - static_cast<int>(colour.g * 255)) +
+                                 std::abs(drawn.B - static_cast<int>(colour.b * 255));
+            if (chosen.count(element))
+                EXPECT_LT(distance, 40) << static_cast<int>(element);
+            else
+                EXPECT_GT(distance, 90) << static_cast<int>(element);
+        }
+        EXPECT_EQ(shapes.size(), 7u) << "a shape of its own for every element";
+        const ScreenBox elements = ScreenBox::Of(*Ui().ElementsContainer.Get());
+        for (const auto& stat : Ui().ElementStats) {
+            const auto& row = stat->GetGameObject().GetTransform();
+            const auto* image = row.Find("Image")->GetGameObject().GetComponent<Platform::Image>();
+            EXPECT_EQ(image->GetSprite(), art[stat->Element]) << "the share shows its element's picture";
+            const auto* label = row.Find("Element")->GetGameObject().GetComponent<Platform::Text>();
+            const ScreenBox name = ScreenBox::Of(label->GetGameObject());
+            EXPECT_TRUE(elements.Holds(ScreenBox::Of(stat->GetGameObject())));
+            EXPECT_FALSE(name.Meets(ScreenBox::Of(image->GetGameObject())));
+            EXPECT_FALSE(name.Meets(ScreenBox::Of(row.Find("Share")->GetGameObject())));
+            // The name's end, past its short text, shows what the name is read against.
+            const auto behind = pixel(frame, {name.Right - 4, (name.Bottom + name.Top) / 2});
+            EXPECT_GE(Contrast(label->GetColor(), behind), 4.5) << label->GetText() << (stat->IsSelected ? " chosen" : " not chosen");
+        }
+    }
+
+    // A full deck: thirty prints of a card the test catalogue knows.
+    const auto* embers = StoredDeck("deck-embers");
+    ASSERT_NE(embers, nullptr);
+    boost::json::array full;
+    for (int i = 0; i < 30; ++i) {
+        boost::json::object card = embers->at("cards").as_array().front().as_object();
+        card["uuid"] = "print-" + std::to_string(i);
+        full.push_back(std::move(card));
+    }
+    World.Server().Api().AnswerOnce("DeckAutoDeck", boost::json::serialize(boost::json::object{{"data", {{"deckAutoDeck", full}}}}));
+    TapElement(CardElement::LIFE);
+    Next();
+    ASSERT_EQ(Current(), Step::BlastLevelOne);
+    {
+        SCOPED_TRACE("blast");
+        const auto frame = picture("blast");
+        // The tile waits for its deck: no box picture yet, and no white block in its place.
+        const auto* box = Ui().DeckWidget->GetTransform().Find("Deck/Box");
+        ASSERT_NE(box, nullptr);
+        const ScreenBox place = ScreenBox::Of(box->GetGameObject());
+        const auto drawn = pixel(frame, {(place.Left + place.Right) / 2, (place.Bottom + place.Top) / 2});
+        EXPECT_LT(drawn.R + drawn.G + drawn.B, 300);
+    }
+    for (int guard = 0; guard < 6 && Current() != Step::Generated; ++guard) {
+        if (Current() == Step::Name) Ui().NameInput->SetText("Auto deck");
+        Next();
+    }
+    ASSERT_EQ(Current(), Step::Generated);
+    {
+        SCOPED_TRACE("generated");
+        picture("generated");
+        ASSERT_EQ(GetView().Cards().size(), 30u);
+        const ScreenBox frame = ScreenBox::Of(Ui().CardContainer->Parent()->GetGameObject());
+        for (const auto& card : GetView().Cards()) EXPECT_TRUE(frame.Holds(ScreenBox::Of(card->GetGameObject())));
+        EXPECT_TRUE(ScreenBox::Of(*Ui().GeneratedDeckContainer.Get()).Holds(frame));
+        Platform::GameObject& title = Ui().GeneratedDeckContainer->GetTransform().Find("Title")->GetGameObject();
+        for (const Platform::GameObject* other : {&Ui().SaveDeckButton->GetGameObject(), &Ui().BackButton->GetGameObject(),
+                                                  &Ui().StepText->GetGameObject(), &Ui().DeckWidget->GetGameObject(), &title})
+            EXPECT_FALSE(frame.Meets(ScreenBox::Of(*other))) << other->Name();
+    }
+
+    Tap(Ui().SaveDeckButton->GetGameObject());
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Ui().SavedDeckContainer->ActiveSelf());
+    {
+        SCOPED_TRACE("saved");
+        const auto frame = picture("saved");
+        const auto& panel = Ui().SavedDeckWidget->GetTransform().Parent()->GetGameObject();
+        const ScreenBox box = ScreenBox::Of(panel);
+        const ScreenBox tile = ScreenBox::Of(Ui().SavedDeckWidget->GetGameObject());
+        const ScreenBox open = ScreenBox::Of(Ui().OpenSavedDeckButton->GetGameObject());
+        const ScreenBox title = ScreenBox::Of(panel.GetTransform().Find("Title")->GetGameObject());
+        for (const ScreenBox& part : {tile, open, title}) EXPECT_TRUE(box.Holds(part));
+        EXPECT_FALSE(tile.Meets(open));
+        EXPECT_FALSE(tile.Meets(title));
+        // The shade dims the wizard beside the panel.
+        const auto shade = pixel(frame, {box.Left - 40, (box.Bottom + box.Top) / 2});
+        EXPECT_LT(shade.R + shade.G + shade.B, 60);
+    }
+    display.reset();
 }
 
 }  // namespace VMR::Tests::AutoDeck

@@ -10,6 +10,7 @@
 #include "collection/decks/NewCollectionDeckSelectionScene.h"
 #include "collection/pages/missions/NewCollectionSetMissionsScene.h"
 #include "collection/pages/details/NewCollectionProductDetailsScene.h"
+#include "collection/pages/item/NewCollectionItemDetailsScene.h"
 #include "collection/pages/products/NewCollectionProductsScene.h"
 #include "collection/pages/sets/NewCollectionSetsScene.h"
 #include "collection/shell/NewCollectionConsts.h"
@@ -129,6 +130,7 @@ void NewCollectionRootScene::Register(SceneManager& scenes) {
     Branches::Sets::NewCollectionSetsScene::Register(scenes);
     Branches::Products::NewCollectionProductsScene::Register(scenes);
     Branches::ProductDetails::NewCollectionProductDetailsScene::Register(scenes);
+    Branches::ItemDetails::NewCollectionItemDetailsScene::Register(scenes);
     Missions::NewCollectionSetMissionsScene::Register(scenes);
     Filters::NewCollectionFiltersScene::Register(scenes);
     NewCollectionBranchPlaceholders::RegisterMissing(scenes);

@@ -36,6 +36,7 @@
 #include "overlays/layout/LayoutService.h"
 #include "overlays/popup/PopupService.h"
 #include "overlays/webview/WebViewService.h"
+#include "platform/app/Application.h"
 #include "platform/app/Input.h"
 #include "platform/app/Screen.h"
 #include "platform/engine/GameObject.h"
@@ -57,6 +58,7 @@
 #include "standin/GraphQLEndpoint.h"
 #include "support/FrameFile.h"
 #include "support/TestPaths.h"
+#include "systems/device/PlatformSystem.h"
 #include "ui/widgets/ToggleSwitch.h"
 #include "utils/URLUtils.h"
 #include "wallet/BlockchainNetService.h"
@@ -111,6 +113,17 @@ public:
     Platform::ReactiveProperty<AccountPtr> Account;
     std::vector<TokenAmount> Asked;
 };
+
+// The card texts and those of the page and its popups, so that a missing lookup shows as a difference.
+const std::string ITEM_TEXTS = VMR::Tests::CARD_TEXTS.substr(0, VMR::Tests::CARD_TEXTS.rfind('}')) + R"(,
+    "cards-template/blockchain-state/non-mintable": "Non-mintable", "cards-template/blockchain-state/frozen": "Frozen",
+    "cards-template/blockchain-state/physical": "Physical", "cards-template/blockchain-state/minted": "Minted",
+    "common/time/day-short": "d", "common/time/hour-short": "h", "mint/new-rate": "New rate in {0}", "mint/mint": "Mint",
+    "mint/redirection": "Mint it?", "mint/confirm/free-mint": "Use a free mint?", "mint/not-enough-currency-warning": "Not enough",
+    "mint/too-many-attempt": "Too long", "common/warning": "Warning", "common/cancel": "Cancel", "common/continue": "Continue",
+    "shop/go-to-shop": "To the shop", "common/redirection/portal": "To the portal", "collection/card-details/lock": "Lock",
+    "collection/card-details/convert": "Mint", "collection/card-details/market": "Market", "collection/card-details/shred": "Shred",
+    "collection/card-details/craft": "Craft"})";
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path);
@@ -271,7 +284,7 @@ protected:
     ItemPortal Portal;
     ItemTokens Tokens;
     Platform::TestLoop Loop;
-    VMR::Tests::Decks::DecksWorld World{Loop};
+    VMR::Tests::Decks::DecksWorld World{Loop, "complete", ITEM_TEXTS};
     VMR::Tests::LogCapture Log;
 };
 
@@ -486,6 +499,15 @@ TEST_F(ItemDetailsSceneTest, AFreeMintOnlyPriceWithoutFreeMintsWarns_APhoneOffer
     Popups().Requests[0]->Buttons->at(1).ClickCallback();
     ASSERT_EQ(Portal.Opened.size(), 1u);
     EXPECT_EQ(Portal.Opened[0], Core::Utils::URLUtils::TOKEN());
+
+    Platform::Application::SetPlatform(Platform::PlatformKind::Phone);
+    World.Resolve<Core::Systems::Device::PlatformSystem>().Refresh();
+    Popups().Requests.clear();
+    Tap(Popup().GetParts().ConfirmButton);
+    Platform::Application::SetPlatform(Platform::PlatformKind::Desktop);
+    World.Resolve<Core::Systems::Device::PlatformSystem>().Refresh();
+    ASSERT_EQ(Popups().Requests.size(), 1u);
+    EXPECT_EQ(Popups().Requests[0]->Buttons->at(1).Name, L.Get("common/redirection/portal"));
 }
 
 TEST_F(ItemDetailsSceneTest, TokenAndStonesJoin_TheCountdownRuns_ClosingStopsTheFetches) {

@@ -41,7 +41,9 @@ bool HasServices(const Platform::DiContainer& c) {
            c.HasBinding<Services::Craft::CraftService>() && c.HasBinding<Services::WebView::WebViewService>() &&
            c.HasBinding<Services::Addressables::GlobalCardExtrasService>() && c.HasBinding<Services::SystemInfo::SystemInfoService>() &&
            c.HasBinding<Services::User::UserService>() && c.HasBinding<Systems::Device::PlatformSystem>() &&
-           c.HasBinding<Transition::Loading::LoadingService>() && c.HasBinding<Context::Popup::PopupService>();
+           c.HasBinding<Transition::Loading::LoadingService>() && c.HasBinding<Context::Popup::PopupService>() &&
+           c.HasBinding<Services::Localization::LocalizationService>() && c.HasBinding<Services::Audio::AudioService>() &&
+           c.HasBinding<Services::Layout::LayoutService>();
 }
 
 }  // namespace ItemDetailsInstallerParts

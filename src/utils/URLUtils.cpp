@@ -27,6 +27,7 @@ const Json::RecordTable<WebLinks>& WebLinks::JsonTable() {
         Json::Field<&WebLinks::AppStoreId>("AppStoreId"),
         Json::Field<&WebLinks::WebsiteRoot>("WebsiteRoot"),
         Json::Field<&WebLinks::SsoUrlFormat>("SsoUrlFormat"),
+        Json::Field<&WebLinks::InventorySearchTerm>("InventorySearchTerm"),
     }};
     return table;
 }

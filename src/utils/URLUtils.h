@@ -20,6 +20,8 @@ struct WebLinks {
     std::string WebsiteRoot;                // product website origin
     // The portal's single sign-on entry: https, "{0}" is the environment name in its host
     std::string SsoUrlFormat;
+    // The fixed search of the portal's inventory page that opens on one owned card
+    std::string InventorySearchTerm;
 
     static const Json::RecordTable<WebLinks>& JsonTable();
 };

@@ -70,7 +70,7 @@ public:
     // Whether a payment of `amount` tokens may go on. True only when the delegation already covers it;
     // otherwise the player is offered the portal, and the answer is false whatever they choose. Ends
     // cancelled (the loading cover closed) when the token is.
-    Platform::Task<bool> AskTokenDelegationAsync(TokenAmount amount, Platform::CancellationToken token);
+    virtual Platform::Task<bool> AskTokenDelegationAsync(TokenAmount amount, Platform::CancellationToken token);
 
 private:
     void OnUserUpdate(const UserPtr& user);

@@ -11,6 +11,7 @@
 #include "collection/operations/NewCollectionCraftRewardScene.h"
 #include "collection/pages/missions/NewCollectionSetMissionsScene.h"
 #include "collection/pages/details/NewCollectionProductDetailsScene.h"
+#include "collection/pages/item/NewCollectionItemDetailsScene.h"
 #include "collection/pages/products/NewCollectionProductsScene.h"
 #include "collection/pages/sets/NewCollectionSetsScene.h"
 #include "collection/shell/NewCollectionConsts.h"
@@ -130,6 +131,7 @@ void NewCollectionRootScene::Register(SceneManager& scenes) {
     Branches::Sets::NewCollectionSetsScene::Register(scenes);
     Branches::Products::NewCollectionProductsScene::Register(scenes);
     Branches::ProductDetails::NewCollectionProductDetailsScene::Register(scenes);
+    Branches::ItemDetails::NewCollectionItemDetailsScene::Register(scenes);
     Missions::NewCollectionSetMissionsScene::Register(scenes);
     Filters::NewCollectionFiltersScene::Register(scenes);
     CraftReward::NewCollectionCraftRewardScene::Register(scenes);

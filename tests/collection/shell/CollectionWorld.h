@@ -60,8 +60,7 @@ struct CollectionWorld {
         // The navigation's own tests run without the application's deck, user and text services: the deck
         // list, the deck page, the automatic-deck wizard, the filter panel, the sets screen, a set's designs and its
         // missions, a design's and a copy's pages, the blast screens and the craft reward screen stand in as
-        // named objects, as every branch
-        // without a screen does.
+        // named objects, as every branch without a screen does.
         for (std::string_view branch : {C::NEW_COLLECTION_DECK_SELECTION_SCENE, C::NEW_COLLECTION_DECK_CONTENT_SCENE,
                                         C::NEW_COLLECTION_FILTERS_SCENE, C::NEW_COLLECTION_SETS_SCENE, C::NEW_COLLECTION_PRODUCTS_SCENE,
                                         C::NEW_COLLECTION_MISSIONS_SCENE, C::NEW_COLLECTION_BLAST_MENU_SCENE,

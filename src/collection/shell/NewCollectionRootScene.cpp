@@ -8,6 +8,7 @@
 #include "collection/decks/NewCollectionDeckContentScene.h"
 #include "collection/decks/NewCollectionDeckEditionScene.h"
 #include "collection/decks/NewCollectionDeckSelectionScene.h"
+#include "collection/operations/stack/NewCollectionCardStackScene.h"
 #include "collection/pages/missions/NewCollectionSetMissionsScene.h"
 #include "collection/pages/details/NewCollectionProductDetailsScene.h"
 #include "collection/pages/products/NewCollectionProductsScene.h"
@@ -130,6 +131,7 @@ void NewCollectionRootScene::Register(SceneManager& scenes) {
     Branches::Products::NewCollectionProductsScene::Register(scenes);
     Branches::ProductDetails::NewCollectionProductDetailsScene::Register(scenes);
     Missions::NewCollectionSetMissionsScene::Register(scenes);
+    Branches::CardStack::NewCollectionCardStackScene::Register(scenes);
     Filters::NewCollectionFiltersScene::Register(scenes);
     NewCollectionBranchPlaceholders::RegisterMissing(scenes);
 }

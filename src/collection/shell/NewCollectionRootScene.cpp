@@ -8,6 +8,7 @@
 #include "collection/decks/NewCollectionDeckContentScene.h"
 #include "collection/decks/NewCollectionDeckEditionScene.h"
 #include "collection/decks/NewCollectionDeckSelectionScene.h"
+#include "collection/operations/shred/NewCollectionShredScene.h"
 #include "collection/operations/stack/NewCollectionCardStackScene.h"
 #include "collection/pages/missions/NewCollectionSetMissionsScene.h"
 #include "collection/pages/details/NewCollectionProductDetailsScene.h"
@@ -132,6 +133,7 @@ void NewCollectionRootScene::Register(SceneManager& scenes) {
     Branches::ProductDetails::NewCollectionProductDetailsScene::Register(scenes);
     Missions::NewCollectionSetMissionsScene::Register(scenes);
     Branches::CardStack::NewCollectionCardStackScene::Register(scenes);
+    Branches::Shred::NewCollectionShredScene::Register(scenes);
     Filters::NewCollectionFiltersScene::Register(scenes);
     NewCollectionBranchPlaceholders::RegisterMissing(scenes);
 }

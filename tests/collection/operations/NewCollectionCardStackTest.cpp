@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,7 +25,6 @@
 #include "collection/shell/filters/NewCollectionFiltersModel.h"
 #include "collection/shell/filters/NewCollectionFiltersService.h"
 #include "craft/CraftService.h"
-#include "net/NetworkSystem.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/popup/PopupService.h"
 #include "platform/app/Application.h"
@@ -32,6 +32,9 @@
 #include "platform/app/Screen.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/gfx/Display.h"
+#include "platform/image/RgbaImage.h"
+#include "support/FrameFile.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -61,17 +64,6 @@ constexpr const char* SINGLE = "1020120012001";
 constexpr const char* NONE = "1029999999001";
 constexpr const char* BY_IAN = "CardBattleFindManyByIan";
 
-// The server's system information, with shredding allowed or not.
-class StackSystemInfo final : public Core::Services::SystemInfo::SystemInfoService {
-public:
-    using Inject = Platform::Deps<Core::Systems::Network::NetworkSystem>;
-    explicit StackSystemInfo(Core::Systems::Network::NetworkSystem& net) : SystemInfoService(net) {}
-    void Initialize() override {}
-    bool IsReady() const override { return true; }
-    const Core::Services::SystemInfo::SystemInfos* GetSystemInfos() const override { return &Infos; }
-    static inline Core::Services::SystemInfo::SystemInfos Infos{};
-};
-
 // The card stack over the collection root, on the stand-in's owned copies over loopback.
 class NewCollectionCardStackTest : public ::testing::Test {
 protected:
@@ -81,8 +73,7 @@ protected:
         Platform::Input::Reset();
         Platform::EventSystem::ClearPendingInput();
         Platform::Application::SetReadOnlyDataPath(VMR::Tests::SourceDir() + "/data");
-        StackSystemInfo::Infos = {};
-        StackSystemInfo::Infos.ShredEnabled = true;
+        Infos().ShredEnabled = true;
         auto& app = World.App;
         app.Bind<Core::Scenes::Context::Popup::PopupService>().To<VMR::Tests::RecordingPopupService>();
         app.Bind<Core::Services::Audio::AudioService>().To<VMR::Tests::Collection::RecordingSounds>();
@@ -94,7 +85,6 @@ protected:
         app.Bind<Core::Services::Blockchain::MintNetService>().AsSingle();
         app.Bind<Core::Services::Blockchain::BlockchainNetService>().AsSingle();
         app.BindInterfacesAndSelfTo<Core::Services::Cards::LockCardService>().AsSingle();
-        app.Bind<Core::Services::SystemInfo::SystemInfoService>().To<StackSystemInfo>();
         EXPECT_TRUE(World.Start());
         Scenes().SetApplicationContainer(&app);
         Collection::NewCollectionRootScene::Register(Scenes());
@@ -106,6 +96,8 @@ protected:
         Platform::Input::Reset();
     }
 
+    // The server's system information, shredding allowed unless a test says otherwise.
+    Core::Services::SystemInfo::SystemInfos& Infos() { return World.Cards.Extras->Info.Infos; }
     Platform::SceneManager& Scenes() { return World.Cards.Extras->Shell.World.Scenes(); }
     Core::Services::Navigation::NavigationService& Nav() { return World.Cards.Extras->Shell.Nav(); }
     template <class T>
@@ -224,7 +216,7 @@ TEST_F(NewCollectionCardStackTest, TheShredButtonFollowsCanShredAndTheServersSwi
     ASSERT_TRUE(EnterCollection());
     for (const Case& row : {Case{true, true, true, true}, Case{true, false, true, false}, Case{false, true, false, false}}) {
         SCOPED_TRACE(std::to_string(row.canShred) + std::to_string(row.enabled));
-        StackSystemInfo::Infos.ShredEnabled = row.enabled;
+        Infos().ShredEnabled = row.enabled;
         ASSERT_TRUE(OpenStack(SINGLE, row.canShred));
         const auto& button = View()->GetParts().ShredBtn;
         EXPECT_EQ(Visible(button), row.shown);
@@ -279,7 +271,7 @@ TEST_F(NewCollectionCardStackTest, AMintAndALockElsewhereUpdateTheirEntryWithout
     EXPECT_EQ(World.Count(BY_IAN), fetches);
 }
 
-TEST_F(NewCollectionCardStackTest, LeavingGoesBackOverTheMergeElseToTheSets) {
+TEST_F(NewCollectionCardStackTest, LeavingGoesBackOverTheMerge_ElseToTheProductDetails_ElseToTheSets) {
     struct Case {
         const char* name;
         std::vector<std::string> under;
@@ -289,7 +281,9 @@ TEST_F(NewCollectionCardStackTest, LeavingGoesBackOverTheMergeElseToTheSets) {
     const std::string sets(C::NEW_COLLECTION_SETS_SCENE);
     const std::string merge(C::NEW_COLLECTION_MERGE_SCENE);
     const std::string products(C::NEW_COLLECTION_PRODUCTS_SCENE);
-    for (const Case& row : {Case{"over the merge", {products, merge}, merge}, Case{"over the designs", {products}, sets}}) {
+    const std::string details(C::NEW_COLLECTION_PRODUCT_DETAILS_SCENE);
+    for (const Case& row : {Case{"over the merge", {products, details, merge}, merge}, Case{"over the product details", {products, details}, details},
+                            Case{"over the designs", {products}, sets}}) {
         SCOPED_TRACE(row.name);
         for (const auto& scene : row.under) {
             Branches().PushAsync(scene).Forget();
@@ -353,6 +347,46 @@ TEST_F(NewCollectionCardStackTest, ACopyOpensItsItemPage_TheStackHidesUnderTheIt
     EXPECT_EQ(details.CurrentItemRx().Value(), copy);
     // Opened with the stack's craft-tab flag.
     EXPECT_TRUE(details.ForceOpenOnCraftTab);
+}
+
+// Drawn off-screen: the locked copy's badge in its square's top-right corner, none on its unlocked neighbour.
+TEST_F(NewCollectionCardStackTest, ALockedCopyDrawsItsBadgeWhereTheTreePlacesIt) {
+    auto display = Platform::Display::Open(World.Cards.Extras->Shell.World);
+    ASSERT_EQ(display->GetMode(), Platform::Display::Mode::Offscreen);
+    ASSERT_TRUE(EnterCollection());
+    ASSERT_TRUE(OpenStack(MANY));
+    auto* locked = ShownEntry(0);
+    auto* unlocked = ShownEntry(1);
+    ASSERT_TRUE(locked && unlocked);
+    auto& locks = World.Resolve<Core::Services::Cards::LockCardService>();
+    World.Run(locks.LockCardAsync(locked->Model->Uuid.value_or(""), {}));
+    World.Run(locks.UnlockCardAsync(unlocked->Model->Uuid.value_or(""), {}));
+    Loop.StepFrames(3);
+    const Platform::RgbaImage frame = display->ReadFrame();
+    if (const char* path = std::getenv("VMR_CARD_STACK_SCREENSHOT")) VMR::Tests::WritePng(frame, path);
+    const auto at = [&](const Platform::GameObject& object) {
+        const auto corners = static_cast<const Platform::RectTransform&>(object.GetTransform()).GetWorldCorners();
+        const Platform::Vector2 point{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+        return frame.GetPixel(static_cast<int>(point.x), frame.Height() - 1 - static_cast<int>(point.y));
+    };
+    const auto badgeOf = [](const Collection::Branches::CardsSelection::View::NewCollectionSquarePoolEntry& entry) -> const Platform::GameObject* {
+        const auto* mark = entry.Displayer.Get()->Square()->GetParts().LockedContainer.Get();
+        const auto* badge = mark ? mark->GetTransform().Find("LockBadge") : nullptr;
+        return badge ? &badge->GetGameObject() : nullptr;
+    };
+    const auto* lockedBadge = badgeOf(*locked);
+    const auto* unlockedBadge = badgeOf(*unlocked);
+    ASSERT_TRUE(lockedBadge && unlockedBadge);
+    // The badge's orange (its sign is drawn at the centre, so a point off it).
+    const auto corners = static_cast<const Platform::RectTransform&>(lockedBadge->GetTransform()).GetWorldCorners();
+    const auto edge = frame.GetPixel(static_cast<int>(corners[0].x + 3), frame.Height() - 1 - static_cast<int>(corners[0].y + 3));
+    EXPECT_GT(edge.R, 200);
+    EXPECT_NEAR(edge.G, 158, 30);
+    EXPECT_LT(edge.B, 90);
+    const auto bare = at(*unlockedBadge);
+    EXPECT_FALSE(bare.R > 200 && bare.G > 130 && bare.G < 190 && bare.B < 90);
+    EXPECT_TRUE(LockShown(*locked));
+    EXPECT_FALSE(LockShown(*unlocked));
 }
 
 }  // namespace

@@ -169,7 +169,8 @@ protected:
     void Quit() { World.Resolve<Core::Services::Layout::LayoutService>().TriggerClick(Core::Services::Layout::LayoutClickType::Quit); }
 
     Platform::TestLoop Loop;
-    VMR::Tests::Decks::DecksWorld World{Loop};
+    // The shipped catalogues, which the stand-in's owned copies are made from.
+    VMR::Tests::Decks::DecksWorld World{Loop, VMR::Tests::Decks::DecksWorld::DATA};
     std::vector<CardRarity> Grades;
 
 private:
@@ -194,7 +195,7 @@ TEST_F(NewCollectionCardStackTest, ThePageOfCopiesAndItsCount) {
         const auto& cards = Stack().CardsRx().Value();
         ASSERT_NE(cards, nullptr);
         EXPECT_EQ(cards->size(), row.listed);
-        EXPECT_EQ(static_cast<size_t>(Pooler().ModelCount()), row.listed);
+        EXPECT_EQ(Pooler().Models ? Pooler().Models->size() : 0u, row.listed);
         EXPECT_EQ(Count(), row.count);
         EXPECT_EQ(Visible(View()->GetParts().NoCardsFoundRect), row.noCards);
         EXPECT_EQ(ShownEntry(0) != nullptr, row.listed > 0);
@@ -224,6 +225,7 @@ TEST_F(NewCollectionCardStackTest, TheShredButtonFollowsCanShredAndTheServersSwi
         EXPECT_EQ(button.Get()->IsInteractable(), row.enabled);
         int opened = 0;
         auto watch = Stack().OpenShredEvent().Subscribe([&](const Platform::Unit&) { ++opened; });
+        // Tapped where the player sees it: nothing lies over it, the filter shortcut bar included.
         if (row.shown) Tap(button.Get()->GetGameObject());
         Loop.StepFrames(3);
         EXPECT_EQ(opened, row.clickable ? 1 : 0);
@@ -304,6 +306,7 @@ TEST_F(NewCollectionCardStackTest, LeavingGoesBackOverTheMerge_ElseToTheProductD
 TEST_F(NewCollectionCardStackTest, TheGradeIconsFollowTheFirstCopysRarityOnlyWhenItChanges) {
     ASSERT_TRUE(EnterCollection());
     ASSERT_TRUE(OpenStack(MANY));
+    ASSERT_FALSE(Stack().CardsRx().Value()->empty());
     const auto first = Stack().CardsRx().Value()->front()->Rarity;
     EXPECT_EQ(Grades, std::vector<CardRarity>{first});
 

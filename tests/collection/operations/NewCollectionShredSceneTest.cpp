@@ -55,10 +55,10 @@ namespace {
 using namespace VMR;
 using C = Core::Scenes::Main::NewCollection::NewCollectionConsts;
 namespace Collection = Core::Scenes::Main::NewCollection;
-namespace Shred = Collection::Branches::Shred;
-using Shred::Logic::NewCollectionShredManager;
-using Shred::View::NewCollectionShredUIController;
-using Shred::View::NewCollectionUnitShredPopupUIController;
+namespace ShredBranch = Collection::Branches::Shred;
+using ShredBranch::Logic::NewCollectionShredManager;
+using ShredBranch::View::NewCollectionShredUIController;
+using ShredBranch::View::NewCollectionUnitShredPopupUIController;
 using DTO::TcgCommon::CardRarity;
 
 constexpr const char* DUPLICATE_PREVIEW = "CardDisenchantCardsDuplicatePreview";
@@ -66,7 +66,7 @@ constexpr const char* DUPLICATE_SHRED = "CardDisenchantCardsDuplicate";
 constexpr const char* SELECTION_PREVIEW = "CardDisenchantCardsPreview";
 constexpr const char* SELECTION_SHRED = "CardDisenchantCards";
 
-std::shared_ptr<Collection::NewCollectionSetModel> Set(int season, int set, bool prestige) {
+std::shared_ptr<Collection::NewCollectionSetModel> ShredSet(int season, int set, bool prestige) {
     auto model = std::make_shared<Collection::NewCollectionSetModel>();
     model->SetData = Core::Services::Cards::SetDataModel(season, set, std::vector<int32_t>{season * 10 + set});
     model->IsPrestige = prestige;
@@ -141,7 +141,7 @@ protected:
         return Scenes().GetSceneByName(C::NEW_COLLECTION_ROOT_SCENE)->Container()->Resolve<T>();
     }
     Collection::NewCollectionNavigationService& Branches() { return FromRoot<Collection::NewCollectionNavigationService>(); }
-    Shred::Logic::NewCollectionShredService& Service() { return FromRoot<Shred::Logic::NewCollectionShredService>(); }
+    ShredBranch::Logic::NewCollectionShredService& Service() { return FromRoot<ShredBranch::Logic::NewCollectionShredService>(); }
     Core::Scenes::Transition::NewReward::Service::NewRewardService& Overlay() {
         return World.Resolve<Core::Scenes::Transition::NewReward::Service::NewRewardService>();
     }
@@ -203,8 +203,12 @@ protected:
     }
 
     Platform::TestLoop Loop;
+    // The card texts, the name random-card rewards take and the shred's counted texts.
     VMR::Tests::Decks::DecksWorld World{Loop, "complete",
-                                        VMR::Tests::CARD_TEXTS.substr(0, VMR::Tests::CARD_TEXTS.rfind('}')) + R"(, "common/card": "cards"})"};
+                                        VMR::Tests::CARD_TEXTS.substr(0, VMR::Tests::CARD_TEXTS.rfind('}')) +
+                                            R"(, "common/card": "cards", "collection/shred/selection": "{0} cards match",)"
+                                            R"( "collection/shred/duplicates-confirm": "Shred {0} cards?",)"
+                                            R"( "collection/shred/select-x-cards": "Shred {0} cards?"})"};
     Core::Services::Addressables::EditorAssets Assets;
     Core::Services::Cards::RewardDisplayersLibrary Library;
     Core::Scenes::Main::Play::Root::Parameters::Skins::PlaySkinsParameters SkinParams;
@@ -300,11 +304,13 @@ TEST_F(NewCollectionShredSceneTest, TheKeepCounterNeverGoesBelowOne_AndReopening
     EXPECT_EQ(published, (std::vector<int>{2, 3, 1}));
     View().ShowShredAllDuplicateCards(true);
     EXPECT_EQ(published.size(), 3u);
-    // Setting the toggles from a model publishes nothing and starts no preview.
+    // Setting the toggles from a model publishes nothing and starts no preview (once the counter's own is done).
+    Loop.StepSeconds(0.6);
+    ASSERT_TRUE(Loop.RunUntil([&] { return !World.Loading.Blocking; }, 3000));
     const size_t asked = World.Count(DUPLICATE_PREVIEW);
     int ranks = 0;
     auto rankWatch = View().RankSelectionChanged().Subscribe([&](const std::pair<bool, int>&) { ++ranks; });
-    Shred::Logic::ShredFilterModel model;
+    ShredBranch::Logic::ShredFilterModel model;
     model.Ranks = std::make_shared<std::vector<int>>(std::vector<int>{2, 5});
     View().SetupAllDuplicatesPopupFilters(model);
     EXPECT_TRUE(parts.RankFilterToggles[4].Get()->GetParts().Toggle.Get()->IsOn());
@@ -324,7 +330,7 @@ TEST_F(NewCollectionShredSceneTest, BothModeButtonsOfAPrestigeSetOpenTheSelectio
     ASSERT_TRUE(EnterCollection());
     for (const Case row : {Case{true, true, true}, Case{true, false, true}, Case{false, false, true}, Case{false, true, false}}) {
         SCOPED_TRACE(std::to_string(row.prestige) + std::to_string(row.duplicatesButton));
-        FromRoot<Collection::NewCollectionConsultationService>().SetCurrentSet(Set(1, 2, row.prestige));
+        FromRoot<Collection::NewCollectionConsultationService>().SetCurrentSet(ShredSet(1, 2, row.prestige));
         ASSERT_TRUE(OpenModeChoice());
         EXPECT_EQ(TextOf(View().GetParts().TitleText), World.Cards.Localization.Get(NewCollectionShredManager::COLLECTION_TITLE_KEY));
         const size_t asked = World.Count(DUPLICATE_PREVIEW);
@@ -360,7 +366,7 @@ TEST_F(NewCollectionShredSceneTest, ADuplicatesShredKeepsTheCounter_GoesThroughT
     EXPECT_FALSE(World.Loading.Blocking);
     EXPECT_FALSE(Visible(parts.ShredDuplicateConfirmPopupContainer));
     EXPECT_TRUE(Visible(parts.ShredModeSelectionPanel));
-    EXPECT_EQ(Manager().Step(), Shred::Logic::ShredStep::Choice);
+    EXPECT_EQ(Manager().Step(), ShredBranch::Logic::ShredStep::Choice);
     Quit();
     ASSERT_TRUE(Settled());
     EXPECT_EQ(ShredScene(), nullptr);
@@ -374,11 +380,11 @@ TEST_F(NewCollectionShredSceneTest, AUnitShredClosesAfterItsRewards_ACancelledOn
         int count;
         bool confirm;
     };
+    FromRoot<Collection::ItemDetailsService>().Open(card);
+    ASSERT_TRUE(Settled());
     for (const Case row : {Case{1, false}, Case{2, true}}) {
         SCOPED_TRACE(row.count);
         FromRoot<Collection::NewCollectionConsultationService>().SetCurrentOpenedCardCount(row.count);
-        FromRoot<Collection::ItemDetailsService>().Open(card);
-        ASSERT_TRUE(Settled());
         FromRoot<Collection::ItemDetailsService>().OnShredCard(card);
         ASSERT_TRUE(Loop.RunUntil([&] { return ShredScene() != nullptr && Visible(Popup().GetParts().Panel); }, 3000));
         const auto& parts = Popup().GetParts();
@@ -423,6 +429,40 @@ TEST_F(NewCollectionShredSceneTest, ASelectionShredKeepsTheSceneOpen_ASecondCopy
     ASSERT_TRUE(ClaimRewards());
     ASSERT_TRUE(Settled());
     EXPECT_NE(ShredScene(), nullptr);
+    EXPECT_FALSE(World.Loading.Blocking);
+}
+
+TEST_F(NewCollectionShredSceneTest, AShredWithoutRewardModelsShowsNoOverlayAndKeepsTheScene) {
+    World.Server().Api().AnswerData("RewardFindOne", boost::json::object{{"rewardFindOne", boost::json::array{}}});
+    ASSERT_TRUE(EnterCollection());
+    auto card = std::make_shared<Core::Services::Cards::CardModel>();
+    card->Uuid = "owned-1";
+    FromRoot<Collection::ItemDetailsService>().Open(card);
+    ASSERT_TRUE(Settled());
+    FromRoot<Collection::ItemDetailsService>().OnShredCard(card);
+    ASSERT_TRUE(Loop.RunUntil([&] { return ShredScene() != nullptr && Visible(Popup().GetParts().Panel); }, 3000));
+    bool shown = false;
+    auto watch = Overlay().RewardsRx().Subscribe([&](const auto& rewards) { shown = shown || rewards != nullptr; });
+    Tap(Popup().GetParts().ConfirmButton.Get()->GetGameObject());
+    ASSERT_TRUE(Loop.RunUntil([&] { return World.Count("RewardFindOne") > 0 && !World.Loading.Blocking; }, 3000));
+    Loop.StepSeconds(1.0);
+    EXPECT_FALSE(shown);
+    EXPECT_NE(ShredScene(), nullptr);
+    watch.Dispose();
+}
+
+// The scene closed while its duplicates shred is on the way: the shred still ends in its rewards.
+TEST_F(NewCollectionShredSceneTest, AShredSentBeforeTheSceneClosesStillEndsInItsRewards) {
+    ASSERT_TRUE(EnterCollection());
+    ASSERT_TRUE(OpenDuplicates());
+    const auto& parts = View().GetParts();
+    Tap(parts.ConfirmShredAllDuplicateCardsButton.Get()->GetGameObject());
+    Tap(parts.ShredDuplicateConfirmButton.Get()->GetGameObject());
+    Service().CloseShredScene();
+    ASSERT_TRUE(ClaimRewards());
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(ShredScene(), nullptr);
+    EXPECT_EQ(World.Count(DUPLICATE_SHRED), 1u);
     EXPECT_FALSE(World.Loading.Blocking);
 }
 

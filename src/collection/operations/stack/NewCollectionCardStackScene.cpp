@@ -46,7 +46,10 @@ constexpr float GAP = 12;
 constexpr int COLUMNS = 10;
 // Between the header and the footer of the 1080 reference.
 constexpr Vector2 MAIN{1700, 780};
-constexpr Vector2 GRID{COLUMNS * CELL.x + (COLUMNS + 1) * GAP, 670};
+constexpr Vector2 GRID{COLUMNS * CELL.x + (COLUMNS + 1) * GAP, 630};
+// The filter shortcut bar the stack asks for runs across the top of the screen: the tool bar sits under it.
+constexpr float TOOL_BAR_Y = 300;
+constexpr float GRID_Y = -50;
 
 Text& Authored(Text& text, std::string key) { return Services::Localization::Localizable::Author(text, std::move(key)); }
 
@@ -61,7 +64,7 @@ void PaintLockMark(const Services::Cards::SquareCardUIDisplayer& square) {
 }
 
 NewCollectionnCardStackPoolContainer& BuildGrid(RectTransform& main) {
-    RectTransform& view = E::Box("CardsScroll", main, {0, -40}, GRID);
+    RectTransform& view = E::Box("CardsScroll", main, {0, GRID_Y}, GRID);
     view.GetGameObject().AddComponent<Image>().SetColor(CLEAR);
     view.GetGameObject().AddComponent<RectMask2D>();
     auto& scroll = view.GetGameObject().AddComponent<Core::UI::PoolScrollRect>();
@@ -95,18 +98,18 @@ void Build(SceneBuildContext& context) {
 
     RectTransform& main = Painted("MainContainer", canvas, {0, -10}, MAIN, PANEL);
     main.GetComponent<Image>()->SetRaycastTarget(false);
-    RectTransform& bar = E::Box("ToolBar", main, {0, 345}, {1660, 70});
+    RectTransform& bar = E::Box("ToolBar", main, {0, TOOL_BAR_Y}, {1660, 60});
     Text& count = Still(E::Label("CardCount", bar, {-700, 0}, {220, 60}, 34, INK));
     count.SetAlignment(TextAnchor::MiddleLeft);
     parts.CardCount = &count;
-    parts.ShredBtn = &KeyButton("ShredButton", bar, {730, 0}, {200, 60}, "collection/shred/title");
+    parts.ShredBtn = &KeyButton("ShredButton", bar, {730, 0}, {200, 56}, "collection/shred/title");
     parts.Pooler = &BuildGrid(main);
 
-    RectTransform& spinner = Painted("LoadingSpinner", main, {0, -40}, {120, 120}, KEY);
+    RectTransform& spinner = Painted("LoadingSpinner", main, {0, GRID_Y}, {120, 120}, KEY);
     spinner.GetComponent<Image>()->SetRaycastTarget(false);
     spinner.GetGameObject().SetActive(false);
     parts.LoadingSpinner = &spinner;
-    RectTransform& none = Painted("NoCardsFoundRect", main, {0, -40}, {600, 120}, FIELD);
+    RectTransform& none = Painted("NoCardsFoundRect", main, {0, GRID_Y}, {600, 120}, FIELD);
     none.GetComponent<Image>()->SetRaycastTarget(false);
     Authored(Still(E::Label("Text", none, {0, 0}, {560, 80}, 30, SOFT)), "collection/no-cards-found").SetWrapText(true);
     none.GetGameObject().SetActive(false);

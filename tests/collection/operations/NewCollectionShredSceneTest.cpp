@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@
 #include "platform/app/Screen.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/gfx/Display.h"
+#include "platform/image/RgbaImage.h"
+#include "support/FrameFile.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -464,6 +468,30 @@ TEST_F(NewCollectionShredSceneTest, AShredSentBeforeTheSceneClosesStillEndsInIts
     EXPECT_EQ(ShredScene(), nullptr);
     EXPECT_EQ(World.Count(DUPLICATE_SHRED), 1u);
     EXPECT_FALSE(World.Loading.Blocking);
+}
+
+// Drawn off-screen: the duplicates panel's confirm button in its key colour, clear of the keep row and the tiles.
+TEST_F(NewCollectionShredSceneTest, TheDuplicatesPanelDrawsItsConfirmButtonBelowItsRewards) {
+    auto display = Platform::Display::Open(World.Cards.Extras->Shell.World);
+    ASSERT_EQ(display->GetMode(), Platform::Display::Mode::Offscreen);
+    ASSERT_TRUE(EnterCollection());
+    ASSERT_TRUE(OpenDuplicates());
+    Loop.StepFrames(3);
+    const Platform::RgbaImage frame = display->ReadFrame();
+    if (const char* path = std::getenv("VMR_SHRED_SCREENSHOT")) VMR::Tests::WritePng(frame, path);
+    const auto& parts = View().GetParts();
+    const auto box = [](const Platform::GameObject& object) {
+        return static_cast<const Platform::RectTransform&>(object.GetTransform()).GetWorldCorners();
+    };
+    const auto button = box(parts.ConfirmShredAllDuplicateCardsButton.Get()->GetGameObject());
+    const auto rewards = box(parts.RewardsContainer.Get()->GetGameObject());
+    const auto keep = box(parts.IncreaseQuantityClickable.Get()->GetGameObject());
+    EXPECT_LT(button[1].y, rewards[0].y);
+    EXPECT_LT(rewards[1].y, keep[0].y);
+    const auto edge = frame.GetPixel(static_cast<int>(button[0].x + 4), frame.Height() - 1 - static_cast<int>(button[0].y + 4));
+    EXPECT_NEAR(edge.R, 56, 20);
+    EXPECT_NEAR(edge.G, 117, 20);
+    EXPECT_NEAR(edge.B, 158, 20);
 }
 
 }  // namespace

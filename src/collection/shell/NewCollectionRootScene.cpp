@@ -9,6 +9,8 @@
 #include "collection/decks/NewCollectionDeckEditionScene.h"
 #include "collection/decks/NewCollectionDeckSelectionScene.h"
 #include "collection/operations/NewCollectionCraftRewardScene.h"
+#include "collection/operations/shred/NewCollectionShredScene.h"
+#include "collection/operations/stack/NewCollectionCardStackScene.h"
 #include "collection/pages/missions/NewCollectionSetMissionsScene.h"
 #include "collection/pages/details/NewCollectionProductDetailsScene.h"
 #include "collection/pages/item/NewCollectionItemDetailsScene.h"
@@ -133,6 +135,8 @@ void NewCollectionRootScene::Register(SceneManager& scenes) {
     Branches::ProductDetails::NewCollectionProductDetailsScene::Register(scenes);
     Branches::ItemDetails::NewCollectionItemDetailsScene::Register(scenes);
     Missions::NewCollectionSetMissionsScene::Register(scenes);
+    Branches::CardStack::NewCollectionCardStackScene::Register(scenes);
+    Branches::Shred::NewCollectionShredScene::Register(scenes);
     Filters::NewCollectionFiltersScene::Register(scenes);
     CraftReward::NewCollectionCraftRewardScene::Register(scenes);
     NewCollectionBranchPlaceholders::RegisterMissing(scenes);

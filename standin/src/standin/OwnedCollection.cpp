@@ -171,6 +171,41 @@ bool OwnedCollection::Install(GraphQLEndpoint& api, const std::filesystem::path&
     return true;
 }
 
+bool OwnedCollection::InstallDesigns(const std::filesystem::path& file, std::string& error) {
+    _designs.clear();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return true;
+    boost::system::error_code parseError;
+    const json::value document = json::parse(ReadFixtureText(file), parseError);
+    if (parseError || !document.is_array()) {
+        error = file.string() + ": not a list of designs";
+        return false;
+    }
+    for (const auto& design : document.as_array()) {
+        const auto* ian = OwnedMember(&design, "ian");
+        const auto* copies = OwnedMember(&design, "copies");
+        if (!ian || !ian->is_string() || !copies || !copies->is_int64() || copies->as_int64() < 0) {
+            error = file.string() + ": a design without its IAN or count of copies";
+            return false;
+        }
+        std::vector<const Owned*> sources;
+        for (const Owned& owned : Cards())
+            if (owned.Facts.at("ian") == *ian) sources.push_back(&owned);
+        if (sources.empty()) {
+            error = file.string() + ": no owned copy of " + std::string(ian->as_string());
+            return false;
+        }
+        auto made = std::make_shared<std::vector<Owned>>();
+        for (int64_t i = 0; i < copies->as_int64(); ++i) {
+            Owned copy = *sources[static_cast<size_t>(i) % sources.size()];
+            copy.Card.as_object()["uuid"] = std::string(ian->as_string()) + "-copy-" + std::to_string(i + 1);
+            made->push_back(std::move(copy));
+        }
+        _designs[std::string(ian->as_string())] = std::move(made);
+    }
+    return true;
+}
+
 void OwnedCollection::InstallHandlers(GraphQLEndpoint& api) {
     for (const char* operation : {CARD_LIST, COPIES_OF_ONE, STACKS, VARIATION_STACKS, FIND_MANY})
         api.Handle(operation, [this](const GraphQLRequest& request) { return Answer(request); });
@@ -192,8 +227,11 @@ ServerReply OwnedCollection::Answer(const GraphQLRequest& request) const {
     const json::value* filters = OwnedMember(input, "filters");
     const std::string& operation = request.OperationName;
     const json::value* ian = operation == COPIES_OF_ONE ? OwnedMember(input, "ian") : nullptr;
+    const std::vector<Owned>* cards = &Cards();
+    if (ian && ian->is_string())
+        if (const auto design = _designs.find(std::string(ian->as_string())); design != _designs.end()) cards = design->second.get();
     std::vector<const Owned*> kept;
-    for (const Owned& owned : Cards())
+    for (const Owned& owned : *cards)
         if ((!ian || owned.Facts.at("ian") == *ian) && OwnedMatches(owned, filters)) kept.push_back(&owned);
     OwnedSort(kept, operation == FIND_MANY ? nullptr : OwnedMember(input, "sortOptions"));
 

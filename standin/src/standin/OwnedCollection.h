@@ -3,6 +3,7 @@
 #include <boost/json/value.hpp>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -28,6 +29,9 @@ public:
 
     // A missing file leaves the fixtures' fixed replies in place; a broken one is an error.
     bool Install(GraphQLEndpoint& api, const std::filesystem::path& file, std::string& error);
+    // Designs whose copies of one IAN are answered from a made-up count of copies, cycled from the owned
+    // copies of that IAN; a design that owns none is an error. A missing file adds none.
+    bool InstallDesigns(const std::filesystem::path& file, std::string& error);
 
     size_t Count() const { return _cards ? _cards->size() : 0; }
     // The facts of each owned card (the catalogue's name, rarity, power...) beside its server record.
@@ -47,6 +51,7 @@ private:
     // Read once per program: every stand-in of a test run shares it, unchanged.
     std::shared_ptr<const std::vector<Owned>> _cards;
     std::shared_ptr<const std::unordered_map<std::string, size_t>> _byUuid;
+    std::map<std::string, std::shared_ptr<const std::vector<Owned>>> _designs;
 };
 
 // Where the build put the owned collection.

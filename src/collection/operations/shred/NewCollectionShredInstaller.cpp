@@ -1,0 +1,27 @@
+#include "collection/operations/shred/NewCollectionShredInstaller.h"
+
+#include "account/SystemInfoService.h"
+#include "cards/rewards/RewardDisplayService.h"
+#include "collection/operations/shred/NewCollectionShredManager.h"
+#include "collection/operations/shred/NewCollectionShredService.h"
+#include "collection/operations/shred/view/NewCollectionShredUIController.h"
+#include "missions/inforeward/InfoRewardService.h"
+#include "missions/rewards/NewRewardService.h"
+#include "overlays/loading/LoadingService.h"
+
+namespace VMR::Core::Scenes::Main::NewCollection::Branches::Shred {
+
+void NewCollectionShredInstaller::InstallLocalBindings(Platform::DiContainer& container) {
+    container.Bind<View::NewCollectionShredUIController>().FromInstance(*_view);
+    container.Bind<View::NewCollectionUnitShredPopupUIController>().FromInstance(*_popup);
+    // A shell without the reward and system services (the navigation's own tests) shows the scene inert.
+    if (!container.HasBinding<Services::Cards::RewardDisplayService>() ||
+        !container.HasBinding<Transition::NewReward::Service::NewRewardService>() ||
+        !container.HasBinding<Transition::InfoReward::UI::InfoRewardService>() ||
+        !container.HasBinding<Services::SystemInfo::SystemInfoService>() || !container.HasBinding<Transition::Loading::LoadingService>() ||
+        !container.HasBinding<Logic::NewCollectionShredService>())
+        return;
+    container.BindInterfacesAndSelfTo<Logic::NewCollectionShredManager>().AsSingle();
+}
+
+}  // namespace VMR::Core::Scenes::Main::NewCollection::Branches::Shred

@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/libraries/SeasonExtrasLibrary.h"
+#include "assets/libraries/SeasonExtrasService.h"
+#include "cards/CardModel.h"
+#include "cards/CardModelUtils.h"
+#include "collection/decks/DecksWorld.h"
+#include "collection/operations/CraftRewardService.h"
+#include "collection/pages/ItemDetailsService.h"
+#include "collection/shell/CollectionWorld.h"
+#include "collection/shell/NewCollectionConsts.h"
+#include "collection/shell/NewCollectionDeckBundleService.h"
+#include "collection/shell/NewCollectionProductsService.h"
+#include "collection/shell/NewCollectionRootScene.h"
+#include "craft/CraftController.h"
+#include "craft/CraftNumberWidget.h"
+#include "craft/CraftManager.h"
+#include "craft/CraftScene.h"
+#include "craft/CraftService.h"
+#include "missions/inbox/AcknowledgeNetService.h"
+#include "overlays/layout/LayoutService.h"
+#include "overlays/popup/PopupService.h"
+#include "platform/app/Application.h"
+#include "platform/app/Input.h"
+#include "platform/app/Screen.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TestInput.h"
+#include "platform/ui/Text.h"
+#include "shell/ShellDoubles.h"
+#include "shell/injection/ApplicationShutdown.h"
+#include "wallet/BlockchainNetService.h"
+#include "wallet/MintCardService.h"
+#include "wallet/MintNetService.h"
+
+namespace {
+
+using namespace VMR;
+using C = Core::Scenes::Main::NewCollection::NewCollectionConsts;
+namespace Collection = Core::Scenes::Main::NewCollection;
+namespace Reward = Collection::CraftReward;
+using Core::Scenes::Main::Craft::CraftManager;
+using Core::Scenes::Main::Craft::CraftScene;
+using Core::Scenes::Main::Craft::Scene::CraftController;
+
+// The reward screen's requests, as the awakening hands them over.
+class RecordingCraftReward final : public Reward::CraftRewardService {
+public:
+    using Inject = Platform::Deps<>;
+    void DisplayRewards(Reward::CraftRewardSource source, Cards cards, bool, Reward::CraftRewardBgBgType,
+                        std::optional<Rewards>) override {
+        Sources.push_back(source);
+        Shown = std::move(cards);
+    }
+    void DisplayRewards(Reward::CraftRewardSource source, Cards cards, int bonus, bool, Reward::CraftRewardBgBgType,
+                        std::optional<Rewards>) override {
+        Sources.push_back(source);
+        Shown = std::move(cards);
+        Bonus = bonus;
+    }
+    void DisplayIntro() override { ++Intros; }
+    void Close() override {}
+    Platform::Observable<Platform::Unit> IntroEvent() const override { return _intro.AsObservable(); }
+
+    std::vector<Reward::CraftRewardSource> Sources;
+    Cards Shown;
+    int Bonus = 0;
+    int Intros = 0;
+
+private:
+    Platform::Subject<Platform::Unit> _intro;
+};
+
+// The craft scene over the collection root, on a copy of one of the stand-in's owned cards.
+class CraftManagerTest : public ::testing::Test {
+protected:
+    CraftManagerTest() {
+        Platform::Screen::Reset();
+        Platform::Screen::SetSize(1920, 1080);
+        Platform::Input::Reset();
+        Platform::EventSystem::ClearPendingInput();
+        Platform::Application::SetReadOnlyDataPath(VMR::Tests::SourceDir() + "/data");
+        auto& app = World.App;
+        app.Bind<Core::Scenes::Context::Popup::PopupService>().To<VMR::Tests::RecordingPopupService>();
+        app.Bind<Core::Services::Audio::AudioService>().FromInstance(Sounds);
+        app.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>();
+        app.Bind<Collection::NewCollectionDeckBundleService>().AsSingle();
+        app.Bind<Core::Services::Blockchain::MintCardService>().AsSingle();
+        app.Bind<Core::Services::Blockchain::MintNetService>().AsSingle();
+        app.Bind<Core::Services::Blockchain::BlockchainNetService>().AsSingle();
+        app.Bind<Core::Services::Craft::CraftService>().AsSingle();
+        app.Bind<Core::Scenes::Transition::Inbox::Services::AcknowledgeNetService>().AsSingle();
+        app.Bind<Core::Services::Addressables::SeasonExtrasService>().FromInstance(Seasons);
+        app.Bind<Reward::CraftRewardService>().FromInstance(Rewards);
+        EXPECT_TRUE(World.Start());
+        Scenes().SetApplicationContainer(&app);
+        Collection::NewCollectionRootScene::Register(Scenes());
+        CraftScene::Register(Scenes());
+    }
+    ~CraftManagerTest() override {
+        Core::Injection::ShutDownApplication(World.Cards.Extras->Shell.World, World.App);
+        Scenes().SetApplicationContainer(&World.Cards.Extras->Shell.Container);
+        Platform::EventSystem::ClearPendingInput();
+        Platform::Input::Reset();
+    }
+
+    Platform::SceneManager& Scenes() { return World.Cards.Extras->Shell.World.Scenes(); }
+    template <class T>
+    T& FromRoot() {
+        return Scenes().GetSceneByName(C::NEW_COLLECTION_ROOT_SCENE)->Container()->Resolve<T>();
+    }
+    bool EnterCollection() {
+        World.SignIn(8);
+        auto& nav = World.Cards.Extras->Shell.Nav();
+        auto push = nav.PushAsync(std::string(C::NEW_COLLECTION_ROOT_SCENE), {}, false, false);
+        if (!Loop.RunUntil([&] { return push.IsCompleted(); }, 200)) return false;
+        Loop.StepFrames(6);
+        return Loop.RunUntil([&] { return !nav.IsBusy(); }, 2000);
+    }
+    // A rank-2 standard copy of an owned card as the current item, then the craft scene on it.
+    bool OpenCraft(int rank = 2) {
+        if (!EnterCollection()) return false;
+        for (const auto& owned : World.Server().Owned().Cards()) {
+            if ((Card = World.Cards.Cards->Create(std::string(owned.Card.at("catalogId").as_string())))) break;
+        }
+        if (!Card) return false;
+        Card->Uuid = "craft-standard";
+        Card->IAN = "S01T01005700A";
+        Card->Rank = rank;
+        Card->CurrentPower = 20;
+        Card->IsCraftable = true;
+        Card->Advancement = DTO::TcgCommon::CardAdvancement::STANDARD;
+        Card->BlockchainState = DTO::TcgCommon::BlockchainState::NOT_MINTABLE;
+        Card->Rarity = DTO::TcgCommon::CardRarity::RARE;
+        FromRoot<Collection::ItemDetailsService>().RefreshItem(Card);
+        Sounds.Played.clear();
+        auto load = Scenes().LoadSceneAsync(CraftScene::NAME);
+        if (!Loop.RunUntil([&] { return load.IsCompleted(); }, 200)) return false;
+        if (!Loop.RunUntil([&] { return World.Count("CardGetCraftStatus") >= 1; }, 400)) return false;
+        Loop.StepFrames(10);
+        return true;
+    }
+    CraftController& Controller() { return Scenes().GetSceneByName(CraftScene::NAME)->Container()->Resolve<CraftController>(); }
+    void Tap(const Platform::Component& part) {
+        const auto* rect = dynamic_cast<const Platform::RectTransform*>(&part.GetTransform());
+        ASSERT_NE(rect, nullptr);
+        const auto corners = rect->GetWorldCorners();
+        Platform::TestInput::Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+        Loop.StepFrames(2);
+    }
+    void ClickNumber(int rank) {
+        Tap(*Controller().NumberWidgets()[static_cast<size_t>(rank - 1)]->GetParts().Button);
+        Loop.StepSeconds(1.1);
+    }
+    bool Played(const std::string& sound) const { return std::find(Sounds.Played.begin(), Sounds.Played.end(), sound) != Sounds.Played.end(); }
+
+    Platform::TestLoop Loop;
+    VMR::Tests::Collection::RecordingSounds Sounds;
+    Core::Services::Addressables::SeasonExtrasLibrary SeasonLibrary;
+    Core::Services::Addressables::SeasonExtrasService Seasons{SeasonLibrary};
+    RecordingCraftReward Rewards;
+    VMR::Tests::Decks::DecksWorld World{Loop};
+    std::shared_ptr<Core::Services::Cards::CardModel> Card;
+};
+
+TEST_F(CraftManagerTest, FacingStartValue_PlaysTheRankOneClickAndShowsThePowerUpMode) {
+    ASSERT_TRUE(OpenCraft());
+    EXPECT_TRUE(Played("sfx-craft-power-up-click-1"));
+    const auto& parts = Controller().GetParts();
+    EXPECT_FALSE(parts.ValidationButton->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(parts.PossibleOutcomesPanel->ActiveSelf());
+}
+
+TEST_F(CraftManagerTest, PowerGain_ShownOnlyAboveTheCardsRankWithItsPrice) {
+    ASSERT_TRUE(OpenCraft());
+    const auto& parts = Controller().GetParts();
+    struct Case {
+        int rank;
+        std::string gain;
+        bool button;
+        std::string left, right;
+        bool affordable;
+    };
+    for (const Case& c : {Case{3, "+4", true, "300", "2", true}, Case{4, "+9", true, "800", "", true},
+                          Case{5, "+15", true, "40", "6", false}, Case{1, "", false, "", "", true}}) {
+        SCOPED_TRACE(c.rank);
+        ClickNumber(c.rank);
+        EXPECT_EQ(parts.PowerGainTxt->GetText(), c.gain);
+        EXPECT_EQ(parts.ValidationButton->GetGameObject().ActiveSelf(), c.button);
+        if (!c.button) continue;
+        EXPECT_EQ(parts.LeftCurrencyTxt->GetText(), c.left);
+        EXPECT_EQ(parts.RightCurrencyTxt->GetGameObject().ActiveSelf(), !c.right.empty());
+        if (!c.right.empty()) {
+            EXPECT_EQ(parts.RightCurrencyTxt->GetText(), c.right);
+        }
+        EXPECT_EQ(parts.ValidationButton->Interactable(), c.affordable);
+    }
+}
+
+TEST_F(CraftManagerTest, PowerUp_SoundRequestModelAnimationEventRefreshAndReloadInOrder) {
+    ASSERT_TRUE(OpenCraft());
+    ClickNumber(4);
+    std::vector<std::string> order;
+    auto& craft = World.App.Resolve<Core::Services::Craft::CraftService>();
+    Platform::CompositeDisposable subs;
+    subs.Add(craft.PowerUpCardEvent().Subscribe([&](const auto& card) {
+        order.push_back("event rank " + std::to_string(card->Rank) + " power " + std::to_string(card->CurrentPower));
+    }));
+    subs.Add(FromRoot<Collection::NewCollectionProductsService>().RefetchCardsEvent().Subscribe([&](const Platform::Unit&) {
+        order.push_back("refresh");
+    }));
+    const size_t statuses = World.Count("CardGetCraftStatus");
+    Sounds.Played.clear();
+    Tap(*Controller().GetParts().ValidationButton);
+    // A second click while the flow runs would pay twice.
+    Tap(*Controller().GetParts().ValidationButton);
+    EXPECT_TRUE(Played("sfx-craft-power-up-4"));
+    ASSERT_TRUE(Loop.RunUntil([&] { return World.Count("CraftPowerUp") >= 1; }, 200));
+    const auto* request = World.Server().Api().Last("CraftPowerUp");
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->Variables.at("input").at("targetRank").as_int64(), 4);
+    EXPECT_EQ(std::string(request->Variables.at("input").at("cardToUpUuid").as_string()), "craft-standard");
+    ASSERT_TRUE(Loop.RunUntil([&] { return Card->Rank == 4; }, 200));
+    EXPECT_EQ(Card->CurrentPower, 29);
+    EXPECT_TRUE(order.empty()) << "the event waits for the animation";
+    Loop.StepSeconds(3.5);
+    EXPECT_TRUE(order.empty());
+    ASSERT_TRUE(Loop.RunUntil([&] { return order.size() >= 2; }, 200));
+    EXPECT_EQ(order, (std::vector<std::string>{"event rank 4 power 29", "refresh"}));
+    EXPECT_TRUE(Played("sfx-craft-power-up-animation"));
+    ASSERT_TRUE(Loop.RunUntil([&] { return World.Count("CardGetCraftStatus") > statuses; }, 200));
+    EXPECT_EQ(World.Count("CraftPowerUp"), 1u);
+    EXPECT_FALSE(Controller().SpinnerSceneObject()->ActiveSelf());
+}
+
+TEST_F(CraftManagerTest, PowerUpFailure_HidesTheSpinnerAndKeepsTheMode) {
+    ASSERT_TRUE(OpenCraft());
+    ClickNumber(3);
+    World.Server().Api().AnswerErrors("CraftPowerUp", {"CRAFT_NOT_ENOUGH_CURRENCIES"});
+    Tap(*Controller().GetParts().ValidationButton);
+    ASSERT_TRUE(Loop.RunUntil([&] { return World.Count("CraftPowerUp") >= 1; }, 200));
+    Loop.StepFrames(10);
+    EXPECT_FALSE(Controller().SpinnerSceneObject()->ActiveSelf());
+    EXPECT_TRUE(Controller().GetParts().ValidationButton->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Controller().GetParts().PowerGainTxt->GetText(), "+4");
+    EXPECT_EQ(Card->Rank, 2);
+}
+
+TEST_F(CraftManagerTest, NonCraftableCards_LeaveTheModeAsItWas) {
+    ASSERT_TRUE(OpenCraft());
+    ClickNumber(3);
+    using DTO::TcgCommon::BlockchainState;
+    using DTO::TcgCommon::CardAdvancement;
+    using DTO::TcgCommon::CardRarity;
+    struct Case {
+        const char* name;
+        void (*spoil)(Core::Services::Cards::CardModel&);
+    };
+    const std::vector<Case> cases{
+        {"mintable", [](Core::Services::Cards::CardModel& c) { c.BlockchainState = BlockchainState::MINTABLE; }},
+        {"exclusive", [](Core::Services::Cards::CardModel& c) { c.Rarity = CardRarity::EXCLUSIVE; }},
+        {"combo", [](Core::Services::Cards::CardModel& c) { c.Advancement = CardAdvancement::COMBO; }},
+        {"not craftable", [](Core::Services::Cards::CardModel& c) { c.IsCraftable = false; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto spoilt = Core::Services::Cards::CardModelUtils::Clone(Card);
+        c.spoil(*spoilt);
+        EXPECT_FALSE(CraftManager::CanCraftCard(*spoilt));
+        spoilt->Name = std::string("Spoilt ") + c.name;
+        FromRoot<Collection::ItemDetailsService>().RefreshItem(spoilt);
+        Loop.StepSeconds(0.5);
+        // The card and its texts follow; the mode view does not.
+        EXPECT_EQ(Controller().GetParts().CardTitleTxt->GetText(), *spoilt->Name);
+        EXPECT_TRUE(Controller().GetParts().PowerUpNoticeButton->GetGameObject().ActiveSelf());
+    }
+}
+
+}  // namespace

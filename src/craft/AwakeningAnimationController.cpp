@@ -82,12 +82,11 @@ void AwakeningAnimationController::SetUIElementsAlpha(float normalizedTime) {
 }
 
 Task<> AwakeningAnimationController::ChargeLayer(Handle<Image> layer, CancellationToken token) {
-    co_await Interpolation::Async(Guarded(this,
-                                          [this, layer](float t) {
-                                              SetLayer(layer, "_Power", 2.0f * t);
-                                              SetLayer(layer, "_BorderSlide", 1.0f - 0.8f * t);
-                                          }),
-                                  0.0f, 1.0f, 1.0f, Ease::Linear, token);
+    Utils::Interpolation::Progress step1 = Guarded(this, [this, layer](float t) {
+        SetLayer(layer, "_Power", 2.0f * t);
+        SetLayer(layer, "_BorderSlide", 1.0f - 0.8f * t);
+    });
+    co_await Interpolation::Async(std::move(step1), 0.0f, 1.0f, 1.0f, Ease::Linear, token);
 }
 
 Task<> AwakeningAnimationController::RunAnimation(int, int, CancellationToken token) {
@@ -95,8 +94,8 @@ Task<> AwakeningAnimationController::RunAnimation(int, int, CancellationToken to
     ResetAnimation();
     if (Text* gain = _parts.CardPowerGainText.Get())
         gain->SetText("");
-    co_await Interpolation::Async(Guarded(this, [this](float t) { SetUIElementsAlpha(1.0f - t); }), 0.0f,
-                                  1.0f, 0.3f, Ease::EaseOutQuad, token);
+    Utils::Interpolation::Progress step2 = Guarded(this, [this](float t) { SetUIElementsAlpha(1.0f - t); });
+    co_await Interpolation::Async(std::move(step2), 0.0f, 1.0f, 0.3f, Ease::EaseOutQuad, token);
     if (!alive)
         co_return;
     co_await OpenDoorAnimation(token);
@@ -108,17 +107,15 @@ Task<> AwakeningAnimationController::RunAnimation(int, int, CancellationToken to
     co_await ChargeLayer(_parts.MiddleShaderRenderer, token);
     if (!alive)
         co_return;
-    co_await Interpolation::Async(
-        Guarded(this,
-                [this](float t) {
-                    SetLayer(_parts.TopShaderRenderer, "_Power", 2.0f * t);
-                    SetLayer(_parts.TopShaderRenderer, "_BorderSlide", 1.0f - 2.8f * t);
-                    const float grow = Mathf::Clamp01(t / 0.8f);
-                    SetLayer(_parts.FrontShaderRenderer, "_Power", grow);
-                    SetLayer(_parts.FrontShaderRenderer, "_Radius", grow);
-                    SetLayer(_parts.FrontShaderRenderer, "_White", Mathf::Clamp01((t - 0.25f) / 0.75f));
-                }),
-        0.0f, 1.0f, 1.0f, Ease::Linear, token);
+    Utils::Interpolation::Progress step3 = Guarded(this, [this](float t) {
+        SetLayer(_parts.TopShaderRenderer, "_Power", 2.0f * t);
+        SetLayer(_parts.TopShaderRenderer, "_BorderSlide", 1.0f - 2.8f * t);
+        const float grow = Mathf::Clamp01(t / 0.8f);
+        SetLayer(_parts.FrontShaderRenderer, "_Power", grow);
+        SetLayer(_parts.FrontShaderRenderer, "_Radius", grow);
+        SetLayer(_parts.FrontShaderRenderer, "_White", Mathf::Clamp01((t - 0.25f) / 0.75f));
+    });
+    co_await Interpolation::Async(std::move(step3), 0.0f, 1.0f, 1.0f, Ease::Linear, token);
     if (!alive)
         co_return;
     HideShadersAnimation(token).Forget();
@@ -147,25 +144,24 @@ Task<> AwakeningAnimationController::AnimationClipPlayed(std::string clip, Cance
 }
 
 Task<> AwakeningAnimationController::HideShadersAnimation(CancellationToken token) {
-    co_await Interpolation::Async(Guarded(this,
-                                          [this](float t) {
-                                              SetLayer(_parts.TopShaderRenderer, "_Power", 1.0f - t);
-                                              SetLayer(_parts.MiddleShaderRenderer, "_Power", 1.0f - t);
-                                              SetLayer(_parts.BottomShaderRenderer, "_Power", 1.0f - t);
-                                          }),
-                                  0.0f, 1.0f, 0.5f, Ease::EaseOutQuint, token);
+    Utils::Interpolation::Progress step4 = Guarded(this, [this](float t) {
+        SetLayer(_parts.TopShaderRenderer, "_Power", 1.0f - t);
+        SetLayer(_parts.MiddleShaderRenderer, "_Power", 1.0f - t);
+        SetLayer(_parts.BottomShaderRenderer, "_Power", 1.0f - t);
+    });
+    co_await Interpolation::Async(std::move(step4), 0.0f, 1.0f, 0.5f, Ease::EaseOutQuint, token);
 }
 
 Task<> AwakeningAnimationController::ShowShadersAnimation(CancellationToken token) {
-    co_await Interpolation::Async(
-        Guarded(this, [this](float t) { SetLayer(_parts.BottomShaderRenderer, "_Power", t); }), 0.0f, 1.0f,
-        0.6f, Ease::EaseInQuad, token);
-    co_await Interpolation::Async(
-        Guarded(this, [this](float t) { SetLayer(_parts.MiddleShaderRenderer, "_Power", 1.5f * t); }), 0.0f,
-        1.0f, 0.8f, Ease::EaseInQuad, token);
-    co_await Interpolation::Async(
-        Guarded(this, [this](float t) { SetLayer(_parts.TopShaderRenderer, "_Power", t); }), 0.0f, 1.0f, 0.6f,
-        Ease::EaseInQuad, token);
+    Utils::Interpolation::Progress step5 =
+        Guarded(this, [this](float t) { SetLayer(_parts.BottomShaderRenderer, "_Power", t); });
+    co_await Interpolation::Async(std::move(step5), 0.0f, 1.0f, 0.6f, Ease::EaseInQuad, token);
+    Utils::Interpolation::Progress step6 =
+        Guarded(this, [this](float t) { SetLayer(_parts.MiddleShaderRenderer, "_Power", 1.5f * t); });
+    co_await Interpolation::Async(std::move(step6), 0.0f, 1.0f, 0.8f, Ease::EaseInQuad, token);
+    Utils::Interpolation::Progress step7 =
+        Guarded(this, [this](float t) { SetLayer(_parts.TopShaderRenderer, "_Power", t); });
+    co_await Interpolation::Async(std::move(step7), 0.0f, 1.0f, 0.6f, Ease::EaseInQuad, token);
 }
 
 }  // namespace VMR::Core::Scenes::Main::Craft::Scene

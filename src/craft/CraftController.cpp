@@ -147,29 +147,36 @@ void CraftController::Start() {
 }
 
 Task<> CraftController::WaitForPivotAsync(CancellationToken token) {
+    while (!token.IsCancellationRequested()) {
+        if (RefreshPivot())
+            co_return;
+        try {
+            co_await NextFrame(token);
+        } catch (const OperationCanceledException&) {
+            co_return;
+        }
+    }
+}
+
+bool CraftController::RefreshPivot() {
     Transform* wheel = _parts.WheelTransform.Get();
     if (!wheel)
-        co_return;
-    Handle<Canvas> canvas(wheel->GetGameObject().GetComponentInParent<Canvas>(true));
-    Handle<Transform> wheelHandle(wheel);
-    while (!token.IsCancellationRequested()) {
-        Canvas* found = canvas.Get();
-        Transform* target = wheelHandle.Get();
-        if (!found || !target)
-            co_return;
-        if (Camera* camera = found->WorldCamera()) {
-            const Vector3 screen = camera->WorldToScreenPoint(target->Position());
-            _wheelPivotPosition = {screen.x, screen.y};
-            co_return;
-        }
-        // An overlay canvas draws in screen pixels: its world position is the screen point.
-        if (found->EffectiveRenderMode() == RenderMode::ScreenSpaceOverlay) {
-            const Vector3 position = target->Position();
-            _wheelPivotPosition = {position.x, position.y};
-            co_return;
-        }
-        co_await NextFrame(token);
+        return true;
+    const Canvas* canvas = wheel->GetGameObject().GetComponentInParent<Canvas>(true);
+    if (!canvas)
+        return true;
+    if (Camera* camera = canvas->WorldCamera()) {
+        const Vector3 screen = camera->WorldToScreenPoint(wheel->Position());
+        _wheelPivotPosition = {screen.x, screen.y};
+        return true;
     }
+    // An overlay canvas draws in screen pixels: its world position is the screen point.
+    if (canvas->EffectiveRenderMode() == RenderMode::ScreenSpaceOverlay) {
+        const Vector3 position = wheel->Position();
+        _wheelPivotPosition = {position.x, position.y};
+        return true;
+    }
+    return false;
 }
 
 void CraftController::InitializeWheelState() {
@@ -183,6 +190,8 @@ void CraftController::OnWheelDrag(const UI::DragEvent& drag) {
         return;
     switch (drag.Phase) {
         case UI::DragPhase::Start:
+            // Read again at each drag: a layout pass or a new screen size moves the wheel.
+            RefreshPivot();
             _startWheelDragVector = DirectionFrom(_wheelPivotPosition, drag.Position);
             _startWheelAngle = WheelAngle();
             break;
@@ -482,12 +491,12 @@ Task<> CraftController::ArrowReturnAnimationAsync(float duration, CancellationTo
     const Quaternion start =
         Quaternion::Euler(0, 0, _startArrowDirection > 0.0f ? ARROW_ANGLE : -ARROW_ANGLE);
     Handle<Transform> arrow = _parts.ArrowPivotTransform;
-    co_await Utils::Interpolation::Async(
-        [arrow, start](float t) {
-            if (Transform* target = arrow.Get())
-                target->SetLocalRotation(Quaternion::Lerp(start, Quaternion::Identity(), t).Normalized());
-        },
-        0.0f, 1.0f, duration, Easing::EasingFunction::EaseOutBounce, token);
+    Utils::Interpolation::Progress step1 = [arrow, start](float t) {
+        if (Transform* target = arrow.Get())
+            target->SetLocalRotation(Quaternion::Lerp(start, Quaternion::Identity(), t).Normalized());
+    };
+    co_await Utils::Interpolation::Async(std::move(step1), 0.0f, 1.0f, duration,
+                                         Easing::EasingFunction::EaseOutBounce, token);
 }
 
 void CraftController::OnDestroy() {

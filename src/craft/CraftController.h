@@ -170,6 +170,8 @@ private:
     void OnWheelDrag(const UI::DragEvent& drag);
     void ArrowStep();
     Platform::Task<> WaitForPivotAsync(Platform::CancellationToken token);
+    // The wheel's centre in screen pixels; false while its canvas has no camera to project through.
+    bool RefreshPivot();
     Platform::Task<> ArrowReturnAnimationAsync(float duration, Platform::CancellationToken token);
     Platform::Observable<Platform::Unit> ClicksOf(const H<Platform::Button>& button) const;
 

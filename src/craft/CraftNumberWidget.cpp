@@ -96,25 +96,25 @@ Task<> CraftNumberWidget::SetBackgroundTypeAsync(BackgroundType type, Cancellati
     Handle<Text> textHandle = _parts.NumberText;
     std::array<Handle<Image>, 3> images{_parts.BlueBackgroundImg, _parts.ClearBlueBackgroundImg,
                                         _parts.YellowBackgroundImg};
-    co_await Utils::Interpolation::Async(
-        [=](float value) {
-            const float t = Mathf::Clamp01(value);
-            if (Text* label = textHandle.Get()) {
-                label->SetColor(Color{startColor.r + (endColor.r - startColor.r) * t,
-                                      startColor.g + (endColor.g - startColor.g) * t,
-                                      startColor.b + (endColor.b - startColor.b) * t,
-                                      startColor.a + (endColor.a - startColor.a) * t});
-            }
-            for (int i = 0; i < 3; ++i) {
-                Image* image = images[i].Get();
-                if (!image)
-                    continue;
-                Color color = image->GetColor();
-                color.a = startAlpha[i] + (endAlpha[i] - startAlpha[i]) * t;
-                image->SetColor(color);
-            }
-        },
-        0.0f, 1.0f, COLOR_SWITCH_DURATION, Easing::EasingFunction::EaseOutQuint, token);
+    Utils::Interpolation::Progress step1 = [=](float value) {
+        const float t = Mathf::Clamp01(value);
+        if (Text* label = textHandle.Get()) {
+            label->SetColor(Color{startColor.r + (endColor.r - startColor.r) * t,
+                                  startColor.g + (endColor.g - startColor.g) * t,
+                                  startColor.b + (endColor.b - startColor.b) * t,
+                                  startColor.a + (endColor.a - startColor.a) * t});
+        }
+        for (int i = 0; i < 3; ++i) {
+            Image* image = images[i].Get();
+            if (!image)
+                continue;
+            Color color = image->GetColor();
+            color.a = startAlpha[i] + (endAlpha[i] - startAlpha[i]) * t;
+            image->SetColor(color);
+        }
+    };
+    co_await Utils::Interpolation::Async(std::move(step1), 0.0f, 1.0f, COLOR_SWITCH_DURATION,
+                                         Easing::EasingFunction::EaseOutQuint, token);
     if (token.IsCancellationRequested())
         co_return;
     for (int i = 0; i < 3; ++i) {

@@ -20,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/BaseRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Mask.h"
@@ -50,7 +51,8 @@ constexpr Vector2 CARD{300.0f, 420.0f};
 constexpr Vector2 CARD_AT{-420.0f, 20.0f};
 constexpr float WHEEL_X = 340.0f;
 constexpr float WHEEL_Y = -40.0f;
-constexpr float NUMBER_RADIUS = 170.0f;
+constexpr float NUMBER_RADIUS = 190.0f;
+constexpr float NUMBER_SIZE = 72.0f;
 
 struct PanelRecord {
     std::map<std::string, std::vector<float>> NumberTextColors;
@@ -196,17 +198,18 @@ CraftNumberWidget& NumberTemplate(Transform& disc, const PanelRecord& record) {
     RectTransform& root = E::Box("NumberWidgetTemplate", disc, {0, 0}, {0, 0});
     // Drawn at +60 degrees, the number sits straight above the wheel's centre, under the arrow.
     RectTransform& number = Painted("Number", root, {NUMBER_RADIUS * 0.8660254f, NUMBER_RADIUS * 0.5f},
-                                    {84, 84}, Color{1, 1, 1, 0}, true);
+                                    {NUMBER_SIZE, NUMBER_SIZE}, Color{1, 1, 1, 0}, true);
     Button& button = number.GetGameObject().AddComponent<Button>();
     auto background = [&](const char* name, const char* slot, Color fallback) -> Image& {
-        RectTransform& rect = Painted(name, number, {0, 0}, {84, 84},
-                                      record.ColorOf(record.NumberBackgroundColors, slot, fallback));
+        // Raycast targets: a tap on the shown background reaches the button above it.
+        RectTransform& rect = Painted(name, number, {0, 0}, {NUMBER_SIZE, NUMBER_SIZE},
+                                      record.ColorOf(record.NumberBackgroundColors, slot, fallback), true);
         return *rect.GetGameObject().GetComponent<Image>();
     };
     Image& blue = background("BlueBackground", "Blue", {0.10f, 0.24f, 0.62f, 1});
     Image& clearBlue = background("ClearBlueBackground", "ClearBlue", {0.55f, 0.82f, 1, 1});
     Image& yellow = background("YellowBackground", "Yellow", {1, 0.82f, 0.22f, 1});
-    Text& text = Label("NumberText", number, {0, 0}, {84, 84}, 40, INK);
+    Text& text = Label("NumberText", number, {0, 0}, {NUMBER_SIZE, NUMBER_SIZE}, 40, INK);
     auto& widget = root.GetGameObject().AddComponent<CraftNumberWidget>();
     CraftNumberWidget::Parts parts;
     parts.BlueBackgroundImg = &blue;
@@ -249,8 +252,12 @@ CraftPanelView::Built CraftPanelView::Build(Transform& parent,
         Utils::RecordFile::Read<PanelRecord>(readOnlyFolder + "/" + std::string(FILE), LOG)
             .value_or(PanelRecord{});
     RectTransform& root = E::Stretch(std::string(ROOT), parent);
+    // Inactive while it is built: its views wake when shown, with their parts set.
+    root.GetGameObject().SetActive(false);
     RectTransform& canvasRect = E::Stretch("CraftCanvas", root);
     Canvas& canvas = canvasRect.GetGameObject().AddComponent<Canvas>();
+    // A canvas of its own takes its own ray casts.
+    canvasRect.GetGameObject().AddComponent<GraphicRaycaster>();
     CraftController::Parts parts;
     parts.CraftGlobalContainer = &root.GetGameObject();
     parts.Canvas = &canvas;
@@ -342,7 +349,7 @@ CraftPanelView::Built CraftPanelView::Build(Transform& parent,
     parts.WheelTransform = &disc;
     parts.NumberWidgetsContainer = &numbers;
     parts.WheelDraggable = &draggable;
-    RectTransform& arrowPivot = E::Box("ArrowPivot", mobile, {0, NUMBER_RADIUS + 60}, {0, 0});
+    RectTransform& arrowPivot = E::Box("ArrowPivot", mobile, {0, NUMBER_RADIUS + NUMBER_SIZE / 2 + 40}, {0, 0});
     Painted("Arrow", arrowPivot, {0, 0}, {26, 56}, Color{1, 0.82f, 0.22f, 1});
     parts.ArrowPivotTransform = &arrowPivot;
     parts.WheelMobilePart = &mobile.GetGameObject();
@@ -488,7 +495,6 @@ CraftPanelView::Built CraftPanelView::Build(Transform& parent,
     rewardBg.GetGameObject().SetActive(false);
     awakeParts.RewardBg = &rewardBg.GetGameObject();
     awakening.SetParts(awakeParts);
-    root.GetGameObject().SetActive(false);
     return {root, controller, powerUp, awakening};
 }
 

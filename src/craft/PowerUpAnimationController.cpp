@@ -76,19 +76,18 @@ void PowerUpAnimationController::SetUIElementsAlpha(float normalizedTime) {
 }
 
 Task<> PowerUpAnimationController::FadeControls(bool in, CancellationToken token) {
-    co_await Interpolation::Async(
-        Guarded(this, [this, in](float t) { SetUIElementsAlpha(in ? t : 1.0f - t); }), 0.0f, 1.0f, 0.2f,
-        Ease::EaseOutQuad, token);
+    Utils::Interpolation::Progress step1 =
+        Guarded(this, [this, in](float t) { SetUIElementsAlpha(in ? t : 1.0f - t); });
+    co_await Interpolation::Async(std::move(step1), 0.0f, 1.0f, 0.2f, Ease::EaseOutQuad, token);
 }
 
 Task<> PowerUpAnimationController::ChargeLayer(Handle<Image> layer, float borderSlope,
                                                CancellationToken token) {
-    co_await Interpolation::Async(Guarded(this,
-                                          [this, layer, borderSlope](float t) {
-                                              SetLayer(layer, "_Power", 2.0f * t);
-                                              SetLayer(layer, "_BorderSlide", 1.0f - borderSlope * t);
-                                          }),
-                                  0.0f, 1.0f, 0.5f, Ease::Linear, token);
+    Utils::Interpolation::Progress step2 = Guarded(this, [this, layer, borderSlope](float t) {
+        SetLayer(layer, "_Power", 2.0f * t);
+        SetLayer(layer, "_BorderSlide", 1.0f - borderSlope * t);
+    });
+    co_await Interpolation::Async(std::move(step2), 0.0f, 1.0f, 0.5f, Ease::Linear, token);
 }
 
 Task<> PowerUpAnimationController::RunAnimation(int currentPower, int newPower, CancellationToken token) {
@@ -139,35 +138,32 @@ Task<> PowerUpAnimationController::AnimationClipPlayed(std::string clip, Cancell
 }
 
 Task<> PowerUpAnimationController::HideShadersAnimation(CancellationToken token) {
-    co_await Interpolation::Async(Guarded(this,
-                                          [this](float t) {
-                                              SetLayer(_parts.TopShaderRenderer, "_Power", 1.0f - t);
-                                              SetLayer(_parts.BottomShaderRenderer, "_Power", 1.0f - t);
-                                          }),
-                                  0.0f, 1.0f, 0.5f, Ease::EaseOutQuint, token);
+    Utils::Interpolation::Progress step3 = Guarded(this, [this](float t) {
+        SetLayer(_parts.TopShaderRenderer, "_Power", 1.0f - t);
+        SetLayer(_parts.BottomShaderRenderer, "_Power", 1.0f - t);
+    });
+    co_await Interpolation::Async(std::move(step3), 0.0f, 1.0f, 0.5f, Ease::EaseOutQuint, token);
 }
 
 Task<> PowerUpAnimationController::ShowShadersAnimation(CancellationToken token) {
-    co_await Interpolation::Async(
-        Guarded(this, [this](float t) { SetLayer(_parts.BottomShaderRenderer, "_Power", t); }), 0.0f, 1.0f,
-        0.6f, Ease::EaseInQuad, token);
-    co_await Interpolation::Async(
-        Guarded(this, [this](float t) { SetLayer(_parts.MiddleShaderRenderer, "_Power", 1.5f * t); }), 0.0f,
-        1.0f, 0.8f, Ease::EaseInQuad, token);
-    co_await Interpolation::Async(
-        Guarded(this, [this](float t) { SetLayer(_parts.TopShaderRenderer, "_Power", t); }), 0.0f, 1.0f, 0.6f,
-        Ease::EaseInQuad, token);
+    Utils::Interpolation::Progress step4 =
+        Guarded(this, [this](float t) { SetLayer(_parts.BottomShaderRenderer, "_Power", t); });
+    co_await Interpolation::Async(std::move(step4), 0.0f, 1.0f, 0.6f, Ease::EaseInQuad, token);
+    Utils::Interpolation::Progress step5 =
+        Guarded(this, [this](float t) { SetLayer(_parts.MiddleShaderRenderer, "_Power", 1.5f * t); });
+    co_await Interpolation::Async(std::move(step5), 0.0f, 1.0f, 0.8f, Ease::EaseInQuad, token);
+    Utils::Interpolation::Progress step6 =
+        Guarded(this, [this](float t) { SetLayer(_parts.TopShaderRenderer, "_Power", t); });
+    co_await Interpolation::Async(std::move(step6), 0.0f, 1.0f, 0.6f, Ease::EaseInQuad, token);
 }
 
 Task<> PowerUpAnimationController::GoldFluidSetPower(float targetPower, CancellationToken token) {
     const Handle<PowerUpAnimationController> alive(this);
     const float start = P::GetFloat(_parts.GoldFluidImage, "_Power");
-    co_await Interpolation::Async(Guarded(this,
-                                          [this, start, targetPower](float t) {
-                                              SetLayer(_parts.GoldFluidImage, "_Power",
-                                                       start + (targetPower - start) * t);
-                                          }),
-                                  0.0f, 1.0f, 1.0f, Ease::EaseInOutQuad, token);
+    Utils::Interpolation::Progress step7 = Guarded(this, [this, start, targetPower](float t) {
+        SetLayer(_parts.GoldFluidImage, "_Power", start + (targetPower - start) * t);
+    });
+    co_await Interpolation::Async(std::move(step7), 0.0f, 1.0f, 1.0f, Ease::EaseInOutQuad, token);
     if (alive && !token.IsCancellationRequested())
         SetLayer(_parts.GoldFluidImage, "_Power", targetPower);
 }
@@ -186,37 +182,33 @@ Task<> PowerUpAnimationController::PowerGainAnimation(int start, int end, Cancel
 
 Task<> PowerUpAnimationController::PowerGainIn(int start, int end, CancellationToken token) {
     const Handle<PowerUpAnimationController> alive(this);
-    co_await Interpolation::Async(Guarded(this,
-                                          [this, start, end](float t) {
-                                              const float u = Mathf::Clamp01((t - 0.2f) / 0.8f);
-                                              const int counted =
-                                                  CountedPower(start, end, Easing::EaseOutQuint(u));
-                                              const float w = Mathf::Clamp01((t - 0.2f) / 0.2f);
-                                              if (Text* power = _parts.CardPowerText.Get()) {
-                                                  power->SetText(std::to_string(counted));
-                                                  const float scale = 1.0f + Easing::EaseInOutQuad(t);
-                                                  power->GetTransform().SetLocalScale({scale, scale, scale});
-                                                  power->SetColor({1.0f - w, 1.0f, 1.0f - w, 1.0f});
-                                              }
-                                              SetLayer(_parts.MiddleShaderRenderer, "_Power", 1.0f - t);
-                                          }),
-                                  0.0f, 1.0f, 0.7f, Ease::Linear, token);
+    Utils::Interpolation::Progress step8 = Guarded(this, [this, start, end](float t) {
+        const float u = Mathf::Clamp01((t - 0.2f) / 0.8f);
+        const int counted = CountedPower(start, end, Easing::EaseOutQuint(u));
+        const float w = Mathf::Clamp01((t - 0.2f) / 0.2f);
+        if (Text* power = _parts.CardPowerText.Get()) {
+            power->SetText(std::to_string(counted));
+            const float scale = 1.0f + Easing::EaseInOutQuad(t);
+            power->GetTransform().SetLocalScale({scale, scale, scale});
+            power->SetColor({1.0f - w, 1.0f, 1.0f - w, 1.0f});
+        }
+        SetLayer(_parts.MiddleShaderRenderer, "_Power", 1.0f - t);
+    });
+    co_await Interpolation::Async(std::move(step8), 0.0f, 1.0f, 0.7f, Ease::Linear, token);
     if (!alive)
         co_return;
     const Text* power = _parts.CardPowerText.Get();
     const float s0 = power ? power->GetTransform().LocalScale().x : 1.0f;
-    co_await Interpolation::Async(Guarded(this,
-                                          [this, s0](float t) {
-                                              const float e = Easing::EaseOutQuad(t);
-                                              if (Text* label = _parts.CardPowerText.Get()) {
-                                                  const float scale =
-                                                      s0 + (1.15f * s0 - s0) * Mathf::Clamp01(e);
-                                                  label->GetTransform().SetLocalScale({scale, scale, scale});
-                                                  label->SetColor({t, 1.0f, t, 1.0f});
-                                              }
-                                              SetLayer(_parts.ShockwaveRenderer, "_Alpha", 0.75f * e);
-                                          }),
-                                  0.0f, 1.0f, 0.2f, Ease::Linear, token);
+    Utils::Interpolation::Progress step9 = Guarded(this, [this, s0](float t) {
+        const float e = Easing::EaseOutQuad(t);
+        if (Text* label = _parts.CardPowerText.Get()) {
+            const float scale = s0 + (1.15f * s0 - s0) * Mathf::Clamp01(e);
+            label->GetTransform().SetLocalScale({scale, scale, scale});
+            label->SetColor({t, 1.0f, t, 1.0f});
+        }
+        SetLayer(_parts.ShockwaveRenderer, "_Alpha", 0.75f * e);
+    });
+    co_await Interpolation::Async(std::move(step9), 0.0f, 1.0f, 0.2f, Ease::Linear, token);
 }
 
 int PowerUpAnimationController::CountedPower(int start, int end, float eased) {
@@ -227,16 +219,15 @@ int PowerUpAnimationController::CountedPower(int start, int end, float eased) {
 Task<> PowerUpAnimationController::PowerGainOut(CancellationToken token) {
     const Text* power = _parts.CardPowerText.Get();
     const float s0 = power ? power->GetTransform().LocalScale().x : 1.0f;
-    co_await Interpolation::Async(Guarded(this,
-                                          [this, s0](float t) {
-                                              const float e = Easing::EaseInQuad(t);
-                                              if (Text* label = _parts.CardPowerText.Get()) {
-                                                  const float scale = s0 + (1.0f - s0) * Mathf::Clamp01(e);
-                                                  label->GetTransform().SetLocalScale({scale, scale, scale});
-                                              }
-                                              SetLayer(_parts.ShockwaveRenderer, "_Alpha", 0.75f - 0.75f * e);
-                                          }),
-                                  0.0f, 1.0f, 0.6f, Ease::Linear, token);
+    Utils::Interpolation::Progress step10 = Guarded(this, [this, s0](float t) {
+        const float e = Easing::EaseInQuad(t);
+        if (Text* label = _parts.CardPowerText.Get()) {
+            const float scale = s0 + (1.0f - s0) * Mathf::Clamp01(e);
+            label->GetTransform().SetLocalScale({scale, scale, scale});
+        }
+        SetLayer(_parts.ShockwaveRenderer, "_Alpha", 0.75f - 0.75f * e);
+    });
+    co_await Interpolation::Async(std::move(step10), 0.0f, 1.0f, 0.6f, Ease::Linear, token);
 }
 
 Task<> PowerUpAnimationController::CardBounce(CancellationToken token) {
@@ -244,20 +235,18 @@ Task<> PowerUpAnimationController::CardBounce(CancellationToken token) {
         if (Transform* turned = card.Get())
             turned->SetLocalScale({scale, scale, scale});
     };
-    co_await Interpolation::Async([scaleTo](float t) { scaleTo(1.0f + (0.95f - 1.0f) * t); }, 0.0f, 1.0f,
-                                  0.15f, Ease::EaseOutQuad, token);
-    co_await Interpolation::Async([scaleTo](float t) { scaleTo(0.95f + (1.0f - 0.95f) * t); }, 0.0f, 1.0f,
-                                  0.2f, Ease::EaseOutQuad, token);
+    Utils::Interpolation::Progress step11 = [scaleTo](float t) { scaleTo(1.0f + (0.95f - 1.0f) * t); };
+    co_await Interpolation::Async(std::move(step11), 0.0f, 1.0f, 0.15f, Ease::EaseOutQuad, token);
+    Utils::Interpolation::Progress step12 = [scaleTo](float t) { scaleTo(0.95f + (1.0f - 0.95f) * t); };
+    co_await Interpolation::Async(std::move(step12), 0.0f, 1.0f, 0.2f, Ease::EaseOutQuad, token);
     scaleTo(1.0f);
 }
 
 Task<> PowerUpAnimationController::CardReflect(CancellationToken token) {
-    co_await Interpolation::Async(Guarded(this,
-                                          [this](float t) {
-                                              for (const auto& art : _parts.ArtworkDisplayers)
-                                                  SetLayer(art, "_Reflect", -1.0f + 2.0f * t);
-                                          }),
-                                  0.0f, 1.0f, 0.5f, Ease::Linear, token);
+    Utils::Interpolation::Progress step13 = Guarded(this, [this](float t) {
+        for (const auto& art : _parts.ArtworkDisplayers) SetLayer(art, "_Reflect", -1.0f + 2.0f * t);
+    });
+    co_await Interpolation::Async(std::move(step13), 0.0f, 1.0f, 0.5f, Ease::Linear, token);
 }
 
 }  // namespace VMR::Core::Scenes::Main::Craft::Scene

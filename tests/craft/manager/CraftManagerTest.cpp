@@ -25,6 +25,7 @@
 #include "craft/CraftScene.h"
 #include "craft/CraftService.h"
 #include "missions/inbox/AcknowledgeNetService.h"
+#include "overlays/layout/LayoutHeaderModel.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/popup/PopupService.h"
 #include "platform/app/Application.h"
@@ -33,6 +34,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TestInput.h"
@@ -143,6 +145,10 @@ protected:
         Card->BlockchainState = DTO::TcgCommon::BlockchainState::NOT_MINTABLE;
         Card->Rarity = DTO::TcgCommon::CardRarity::RARE;
         FromRoot<Collection::ItemDetailsService>().RefreshItem(Card);
+        // The bars of the page the craft view sits on, which an awakening hides and gives back.
+        using Core::Services::Layout::LayoutHeaderModel;
+        World.App.Resolve<Core::Services::Layout::LayoutService>().ShowHeader(
+            std::make_shared<const LayoutHeaderModel>("Craft", LayoutHeaderModel::Currencies{}));
         Sounds.Played.clear();
         auto load = Scenes().LoadSceneAsync(CraftScene::NAME);
         if (!Loop.RunUntil([&] { return load.IsCompleted(); }, 200)) return false;
@@ -284,6 +290,108 @@ TEST_F(CraftManagerTest, NonCraftableCards_LeaveTheModeAsItWas) {
         EXPECT_EQ(Controller().GetParts().CardTitleTxt->GetText(), *spoilt->Name);
         EXPECT_TRUE(Controller().GetParts().PowerUpNoticeButton->GetGameObject().ActiveSelf());
     }
+}
+
+boost::json::value AwakeningStatus(bool withPowerUp) {
+    boost::json::object price{{"currency", "GOLD"}, {"currencyAmount", 1500}, {"stoneType", "ETERNAL"}, {"stoneAmount", 4},
+                              {"hasEnoughCurrencies", true}};
+    boost::json::object awakening{{"outcomeOdds", boost::json::array{}},
+                                  {"powerUpByGrade", {{"C", 0}, {"B", 15}, {"A", 30}, {"S", 45}}},
+                                  {"priceData", price},
+                                  {"craftBlockedBySystem", false},
+                                  {"canCraft", true}};
+    boost::json::value powerUp = nullptr;
+    if (withPowerUp) {
+        powerUp = boost::json::object{
+            {"canCraft", true},
+            {"currentRank", 2},
+            {"availableRanksToTarget",
+             boost::json::array{boost::json::object{{"rank", 3},
+                                                    {"gain", {{"newRank", 3}, {"newNominalPower", 24}, {"newPenaltyPower", nullptr}}},
+                                                    {"priceData", price}}}}};
+    }
+    return boost::json::object{
+        {"cardGetCraftStatus", {{"powerUpData", powerUp}, {"awakeningData", awakening}, {"mergeData", nullptr}}}};
+}
+
+boost::json::value AwakenAnswer(boost::json::value burn, const char* rewardUuid) {
+    return boost::json::object{
+        {"craftAwakenToAlt", {{"burnRequest", std::move(burn)}, {"newCardUuid", "card-1"}, {"rewardUuid", rewardUuid}}}};
+}
+
+class CraftAwakeningTest : public CraftManagerTest {
+protected:
+    void Watch() {
+        auto& craft = World.App.Resolve<Core::Services::Craft::CraftService>();
+        Subs.Add(craft.AwakeCardEvent().Subscribe([this](const Core::Services::Craft::AwakeCardInfo& info) {
+            const auto& current = FromRoot<Collection::ItemDetailsService>().CurrentItemRx().Value();
+            Events.push_back(info.destroyedCard->Uuid.value_or("?") + " -> " + info.createdCard->Uuid.value_or("?") +
+                             ", showing " + (current ? current->Uuid.value_or("?") : "none"));
+        }));
+        Header = World.App.Resolve<Core::Services::Layout::LayoutService>().Header().Value();
+    }
+    bool HeaderRestored() { return World.App.Resolve<Core::Services::Layout::LayoutService>().Header().Value() == Header; }
+
+    Platform::CompositeDisposable Subs;
+    std::vector<std::string> Events;
+    Core::Services::Layout::LayoutService::HeaderPtr Header;
+};
+
+TEST_F(CraftAwakeningTest, WithoutBurn_GoesStraightOnAndTheEventFollowsTheNewItem) {
+    World.Server().Api().AnswerData("CardGetCraftStatus", AwakeningStatus(false));
+    World.Server().Api().AnswerData("CraftAwakenToAlt", AwakenAnswer(boost::json::object{{"uuid", "burn-1"}, {"status", "PENDING"}}, ""));
+    ASSERT_TRUE(OpenCraft(5));
+    Watch();
+    EXPECT_TRUE(Controller().GetParts().PossibleOutcomesPanel->ActiveSelf());
+    EXPECT_EQ(Controller().GetParts().LeftCurrencyTxt->GetText(), "1500");
+    Tap(*Controller().GetParts().ValidationButton);
+    ASSERT_TRUE(Loop.RunUntil([&] { return !Events.empty(); }, 2000));
+    // A card that never was on the chain has no burn to wait for, whatever the answer holds.
+    EXPECT_EQ(World.Count("BlockchainBurnRequestFindOne"), 0u);
+    EXPECT_EQ(World.Count("RewardFindOne"), 0u) << "an empty reward uuid asks for nothing";
+    EXPECT_EQ(Events, std::vector<std::string>{"craft-standard -> card-1, showing card-1"});
+    ASSERT_EQ(Rewards.Sources, std::vector<Reward::CraftRewardSource>{Reward::CraftRewardSource::Awakening});
+    ASSERT_EQ(Rewards.Shown.size(), 1u);
+    EXPECT_EQ(Rewards.Bonus, Rewards.Shown.front()->CurrentPower - 20);
+    EXPECT_EQ(Rewards.Intros, 1);
+    EXPECT_TRUE(HeaderRestored());
+    EXPECT_TRUE(Controller().GetParts().Canvas->GetGameObject().ActiveSelf());
+}
+
+TEST_F(CraftAwakeningTest, AlternateChoice_AwakensAsAPowerUpAndAwakening) {
+    World.Server().Api().AnswerData("CardGetCraftStatus", AwakeningStatus(true));
+    World.Server().Api().AnswerData("CraftAwakenToAlt", AwakenAnswer(nullptr, ""));
+    ASSERT_TRUE(OpenCraft(2));
+    Watch();
+    Tap(*Controller().GetParts().AltButton);
+    Loop.StepSeconds(1.5);
+    EXPECT_TRUE(Played("sfx-craft-power-up-alt"));
+    Tap(*Controller().GetParts().ValidationButton);
+    ASSERT_TRUE(Loop.RunUntil([&] { return !Events.empty(); }, 2000));
+    EXPECT_EQ(World.Count("CraftPowerUp"), 0u);
+    EXPECT_EQ(Rewards.Sources, std::vector<Reward::CraftRewardSource>{Reward::CraftRewardSource::PowerUpAndAwakening});
+}
+
+TEST_F(CraftAwakeningTest, BurnNeverSent_GivesUpAtTheLimitWithTheBarsBackAndNoEvent) {
+    World.Server().Api().AnswerData("CardGetCraftStatus", AwakeningStatus(false));
+    World.Server().Api().AnswerData("CraftAwakenToAlt", AwakenAnswer(boost::json::object{{"uuid", "burn-9"}, {"status", "PENDING"}}, ""));
+    World.Server().Api().AnswerData("BlockchainBurnRequestFindOne",
+                                    boost::json::object{{"blockchainBurnRequestFindOne", {{"uuid", "burn-9"}, {"status", "FAILED_TO_SEND"}}}});
+    ASSERT_TRUE(OpenCraft(5));
+    Card->BlockchainState = DTO::TcgCommon::BlockchainState::MINTED;
+    Watch();
+    Tap(*Controller().GetParts().ValidationButton);
+    ASSERT_TRUE(Loop.RunUntil([&] { return World.Count("BlockchainBurnRequestFindOne") >= 2; }, 2000, 0.25));
+    EXPECT_FALSE(HeaderRestored()) << "the bars are hidden while the chain is awaited";
+    ASSERT_TRUE(Loop.RunUntil([&] { return World.Count("BlockchainBurnRequestFindOne") >= 150; }, 4000, 0.25));
+    Loop.StepSeconds(3, 0.25);
+    EXPECT_EQ(World.Count("BlockchainBurnRequestFindOne"), 150u);
+    EXPECT_TRUE(HeaderRestored());
+    Loop.StepSeconds(10, 0.25);
+    EXPECT_TRUE(Events.empty());
+    EXPECT_TRUE(Rewards.Sources.empty());
+    EXPECT_EQ(World.Count("CardFindByUuid"), 0u);
+    EXPECT_FALSE(Controller().SpinnerSceneObject()->ActiveSelf());
 }
 
 }  // namespace

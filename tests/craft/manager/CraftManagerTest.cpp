@@ -3,6 +3,8 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -392,6 +394,55 @@ TEST_F(CraftAwakeningTest, BurnNeverSent_GivesUpAtTheLimitWithTheBarsBackAndNoEv
     EXPECT_TRUE(Rewards.Sources.empty());
     EXPECT_EQ(World.Count("CardFindByUuid"), 0u);
     EXPECT_FALSE(Controller().SpinnerSceneObject()->ActiveSelf());
+}
+
+// Two outcomes of one owned card, X (grades C then B) and Y (grade A), as the server lists them.
+boost::json::value OddsStatus(const boost::json::value& record) {
+    auto x = record.as_object();
+    x["uuid"] = "outcome-x";
+    auto y = record.as_object();
+    y["uuid"] = "outcome-y";
+    boost::json::array outcomes{
+        boost::json::object{{"card", x}, {"odd", 60}, {"gradeOdds", boost::json::array{{{"grade", "C"}, {"odd", 12.5}}, {{"grade", "B"}, {"odd", 47.5}}}}},
+        boost::json::object{{"card", y}, {"odd", 40}, {"gradeOdds", boost::json::array{{{"grade", "A"}, {"odd", 40}}}}}};
+    boost::json::object awakening{{"outcomeOdds", outcomes},
+                                  {"powerUpByGrade", {{"C", 0}, {"B", 15}, {"A", 30}, {"S", 45}}},
+                                  {"priceData", {{"currency", "GOLD"}, {"currencyAmount", 1500}, {"stoneType", "ETERNAL"}, {"stoneAmount", 4}, {"hasEnoughCurrencies", true}}},
+                                  {"craftBlockedBySystem", false},
+                                  {"canCraft", true}};
+    return boost::json::object{{"cardGetCraftStatus", {{"powerUpData", nullptr}, {"awakeningData", awakening}, {"mergeData", nullptr}}}};
+}
+
+TEST_F(CraftAwakeningTest, OddsCycle_ShowsTheLastGradeOfTheLastOutcomeFirst_EachAtLeastTwoAndAHalfSeconds) {
+    std::ifstream file(VMR::Standin::FixturesDir() / "api" / "graphql" / "CardFindByUuid.json");
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const boost::json::value record = boost::json::parse(text).at("data").at("cardFindByUuid");
+    World.Server().Api().AnswerData("CardGetCraftStatus", OddsStatus(record));
+    ASSERT_TRUE(OpenCraft(5));
+    const auto& parts = Controller().GetParts();
+    std::vector<std::string> shown;
+    std::vector<double> lasted;
+    double elapsed = 0.0;
+    // Two whole rounds of three entries.
+    while (shown.size() < 7 && elapsed < 30.0) {
+        const std::string entry = parts.GradeStringTxt->GetText() + " " + parts.AwakeningOddPercentTxt->GetText();
+        if (parts.AwakeningOddContainer->ActiveSelf() && (shown.empty() || shown.back() != entry)) {
+            shown.push_back(entry);
+            lasted.push_back(0.0);
+        } else if (!lasted.empty()) {
+            lasted.back() += Platform::TestLoop::DefaultFrame;
+        }
+        Loop.Step();
+        elapsed += Platform::TestLoop::DefaultFrame;
+    }
+    ASSERT_GE(shown.size(), 7u);
+    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 4),
+              (std::vector<std::string>{"A 40.00%", "B 47.50%", "C 12.50%", "A 40.00%"}));
+    for (size_t i = 1; i + 1 < lasted.size(); ++i) EXPECT_GE(lasted[i], 2.5 - 0.05) << shown[i];
+    // The alternate-art button does nothing while the cycle shows.
+    Sounds.Played.clear();
+    Tap(*parts.AltButton);
+    EXPECT_FALSE(Played("sfx-craft-power-up-alt"));
 }
 
 }  // namespace

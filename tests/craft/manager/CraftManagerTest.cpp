@@ -158,6 +158,23 @@ protected:
         Loop.StepFrames(10);
         return true;
     }
+    // An alternative copy as the current item, the collection already entered.
+    bool OpenCraftOnAlternative() {
+        for (const auto& owned : World.Server().Owned().Cards()) {
+            if ((Card = World.Cards.Cards->Create(std::string(owned.Card.at("catalogId").as_string())))) break;
+        }
+        if (!Card) return false;
+        Card->Uuid = "craft-alternative";
+        Card->IAN = "S01T01005700A";
+        Card->Rank = 5;
+        Card->IsCraftable = true;
+        Card->Advancement = DTO::TcgCommon::CardAdvancement::ALTERNATIVE;
+        Card->BlockchainState = DTO::TcgCommon::BlockchainState::NOT_MINTABLE;
+        FromRoot<Collection::ItemDetailsService>().RefreshItem(Card);
+        auto load = Scenes().LoadSceneAsync(CraftScene::NAME);
+        if (!Loop.RunUntil([&] { return load.IsCompleted(); }, 200)) return false;
+        return Loop.RunUntil([&] { return World.Count("CardGetCraftStatus") >= 1; }, 400);
+    }
     CraftController& Controller() { return Scenes().GetSceneByName(CraftScene::NAME)->Container()->Resolve<CraftController>(); }
     void Tap(const Platform::Component& part) {
         const auto* rect = dynamic_cast<const Platform::RectTransform*>(&part.GetTransform());
@@ -443,6 +460,28 @@ TEST_F(CraftAwakeningTest, OddsCycle_ShowsTheLastGradeOfTheLastOutcomeFirst_Each
     Sounds.Played.clear();
     Tap(*parts.AltButton);
     EXPECT_FALSE(Played("sfx-craft-power-up-alt"));
+}
+
+TEST_F(CraftAwakeningTest, MergeMode_ShowsCombosOfOneIdOnceAndOffersTheRetry) {
+    std::ifstream file(VMR::Standin::FixturesDir() / "api" / "graphql" / "CardFindByUuid.json");
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    auto first = boost::json::parse(text).at("data").at("cardFindByUuid").as_object();
+    auto second = first;
+    first["uuid"] = "combo-1";
+    second["uuid"] = "combo-2";
+    World.Server().Api().AnswerData(
+        "CardGetCraftStatus",
+        boost::json::object{{"cardGetCraftStatus",
+                             {{"powerUpData", nullptr}, {"awakeningData", nullptr}, {"mergeData", {{"cardsComboAvailable", boost::json::array{first, second}}}}}}});
+    Card = nullptr;
+    ASSERT_TRUE(EnterCollection());
+    ASSERT_TRUE(OpenCraftOnAlternative());
+    const auto& parts = Controller().GetParts();
+    ASSERT_TRUE(Loop.RunUntil([&] { return parts.ComboCardDisplayerContainer->ChildCount() > 1; }, 200));
+    Loop.StepFrames(5);
+    EXPECT_EQ(parts.ComboCardDisplayerContainer->ChildCount(), 2) << "the template and one combo card";
+    EXPECT_TRUE(parts.RetryBtn->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(parts.WheelAltIndicator->ActiveSelf());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "cards/CardModelUtils.h"
 #include "collection/decks/DecksWorld.h"
 #include "collection/operations/CraftRewardService.h"
+#include "collection/operations/NewCollectionCardStackService.h"
 #include "collection/pages/ItemDetailsService.h"
 #include "collection/shell/CollectionWorld.h"
 #include "collection/shell/NewCollectionConsts.h"
@@ -482,6 +483,10 @@ TEST_F(CraftAwakeningTest, MergeMode_ShowsCombosOfOneIdOnceAndOffersTheRetry) {
     EXPECT_EQ(parts.ComboCardDisplayerContainer->ChildCount(), 2) << "the template and one combo card";
     EXPECT_TRUE(parts.RetryBtn->GetGameObject().ActiveSelf());
     EXPECT_TRUE(parts.WheelAltIndicator->ActiveSelf());
+    // The retry opens the copies of the design this one is awakened from: number 0057 comes from 0056.
+    Tap(*parts.RetryBtn);
+    EXPECT_EQ(FromRoot<Collection::NewCollectionCardStackService>().CurrentCardStackIan, "S01T01005600A");
+    EXPECT_TRUE(Played("sfx-ui-click-select-option"));
 }
 
 }  // namespace

@@ -28,18 +28,19 @@ Platform::Task<CraftNetService::Response<FCardGetCraftStatusResponse>> CraftNetS
     GQL::Variables variables;
     variables.Input.CardUuid = std::move(cardUuid);
     return _net.RequestApiAsync<GQL::Response, std::optional<FCardGetCraftStatusResponse>>(
-        GQL::Request(std::move(variables)), [](const GQL::Response& response) { return response.CardGetCraftStatus; },
-        std::move(token));
+        GQL::Request(std::move(variables)),
+        [](const GQL::Response& response) { return response.CardGetCraftStatus; }, std::move(token));
 }
 
-Platform::Task<CraftNetService::Response<FSuccess>> CraftNetService::PowerUpAsync(std::string cardUuid, int targetRank,
-                                                                                  Platform::CancellationToken token) {
+Platform::Task<CraftNetService::Response<FSuccess>> CraftNetService::PowerUpAsync(
+    std::string cardUuid, int targetRank, Platform::CancellationToken token) {
     using GQL = CraftPowerUpGQL;
     GQL::Variables variables;
     variables.Input.CardToUpUuid = std::move(cardUuid);
     variables.Input.TargetRank = targetRank;
     return _net.RequestApiAsync<GQL::Response, std::optional<FSuccess>>(
-        GQL::Request(std::move(variables)), [](const GQL::Response& response) { return response.CraftPowerUp; }, std::move(token));
+        GQL::Request(std::move(variables)),
+        [](const GQL::Response& response) { return response.CraftPowerUp; }, std::move(token));
 }
 
 Platform::Task<CraftNetService::Response<FCraftAwakenToAltResult>> CraftNetService::AwakenToAltAsync(
@@ -48,24 +49,26 @@ Platform::Task<CraftNetService::Response<FCraftAwakenToAltResult>> CraftNetServi
     GQL::Variables variables;
     variables.Input.CardToAwakenUuid = std::move(cardUuid);
     return _net.RequestApiAsync<GQL::Response, std::optional<FCraftAwakenToAltResult>>(
-        GQL::Request(std::move(variables)), [](const GQL::Response& response) { return response.CraftAwakenToAlt; },
-        std::move(token));
+        GQL::Request(std::move(variables)),
+        [](const GQL::Response& response) { return response.CraftAwakenToAlt; }, std::move(token));
 }
 
-Platform::Task<CraftNetService::Response<FCraftAwakenToAltComboResult>> CraftNetService::AwakenToAltComboAsync(
-    std::vector<std::string> cardUuids, std::string targetIan, Platform::CancellationToken token) {
+Platform::Task<CraftNetService::Response<FCraftAwakenToAltComboResult>>
+CraftNetService::AwakenToAltComboAsync(std::vector<std::string> cardUuids, std::string targetIan,
+                                       Platform::CancellationToken token) {
     using GQL = CraftAwakenToAltComboGQL;
     GQL::Variables variables;
     variables.Input.CardToSacrificeUuids = std::move(cardUuids);
     variables.Input.TargetIan = std::move(targetIan);
     return _net.RequestApiAsync<GQL::Response, std::optional<FCraftAwakenToAltComboResult>>(
-        GQL::Request(std::move(variables)), [](const GQL::Response& response) { return response.CraftAwakenToAltCombo; },
-        std::move(token));
+        GQL::Request(std::move(variables)),
+        [](const GQL::Response& response) { return response.CraftAwakenToAltCombo; }, std::move(token));
 }
 
-Platform::Task<CraftNetService::Response<FCraftBulkPowerUpAndAwakenResponse>> CraftNetService::BulkPowerUpAndAwakenAsync(
-    std::vector<std::string> cardUuids, DTO::TcgCommon::BlockchainState blockchainState, bool foil, std::string targetIan,
-    Platform::CancellationToken token) {
+Platform::Task<CraftNetService::Response<FCraftBulkPowerUpAndAwakenResponse>>
+CraftNetService::BulkPowerUpAndAwakenAsync(std::vector<std::string> cardUuids,
+                                           DTO::TcgCommon::BlockchainState blockchainState, bool foil,
+                                           std::string targetIan, Platform::CancellationToken token) {
     using GQL = CraftBulkPowerUpAndAwakenGQL;
     GQL::Variables variables;
     variables.Input.CardsUuids = std::move(cardUuids);
@@ -73,8 +76,8 @@ Platform::Task<CraftNetService::Response<FCraftBulkPowerUpAndAwakenResponse>> Cr
     variables.Input.Foil = foil;
     variables.Input.TargetIan = std::move(targetIan);
     return _net.RequestApiAsync<GQL::Response, std::optional<FCraftBulkPowerUpAndAwakenResponse>>(
-        GQL::Request(std::move(variables)), [](const GQL::Response& response) { return response.CraftBulkPowerUpAndAwaken; },
-        std::move(token));
+        GQL::Request(std::move(variables)),
+        [](const GQL::Response& response) { return response.CraftBulkPowerUpAndAwaken; }, std::move(token));
 }
 
 Platform::Task<CraftNetService::Response<CraftNetService::Rewards>> CraftNetService::GetRewardsAsync(
@@ -83,7 +86,8 @@ Platform::Task<CraftNetService::Response<CraftNetService::Rewards>> CraftNetServ
     GQL::Variables variables;
     variables.Input.RewardUuid = std::move(rewardUuid);
     return _net.RequestApiAsync<GQL::Response, std::optional<Rewards>>(
-        GQL::Request(std::move(variables)), [](const GQL::Response& response) { return response.RewardFindOne; }, std::move(token));
+        GQL::Request(std::move(variables)),
+        [](const GQL::Response& response) { return response.RewardFindOne; }, std::move(token));
 }
 
 }  // namespace VMR::Core::Services::Network::Craft

@@ -32,19 +32,21 @@ public:
     explicit CraftNetService(Systems::Network::NetworkSystem& net) : _net(net) {}
     virtual ~CraftNetService() = default;
 
-    virtual Platform::Task<Response<DTO::TcgApi::FCardGetCraftStatusResponse>> GetCraftStatusAsync(std::string cardUuid,
-                                                                                                   Platform::CancellationToken token = {});
-    virtual Platform::Task<Response<DTO::TcgApi::FSuccess>> PowerUpAsync(std::string cardUuid, int targetRank,
-                                                                         Platform::CancellationToken token = {});
-    virtual Platform::Task<Response<DTO::TcgApi::FCraftAwakenToAltResult>> AwakenToAltAsync(std::string cardUuid,
-                                                                                            Platform::CancellationToken token = {});
+    virtual Platform::Task<Response<DTO::TcgApi::FCardGetCraftStatusResponse>> GetCraftStatusAsync(
+        std::string cardUuid, Platform::CancellationToken token = {});
+    virtual Platform::Task<Response<DTO::TcgApi::FSuccess>> PowerUpAsync(
+        std::string cardUuid, int targetRank, Platform::CancellationToken token = {});
+    virtual Platform::Task<Response<DTO::TcgApi::FCraftAwakenToAltResult>> AwakenToAltAsync(
+        std::string cardUuid, Platform::CancellationToken token = {});
     virtual Platform::Task<Response<DTO::TcgApi::FCraftAwakenToAltComboResult>> AwakenToAltComboAsync(
         std::vector<std::string> cardUuids, std::string targetIan, Platform::CancellationToken token = {});
-    virtual Platform::Task<Response<DTO::TcgApi::FCraftBulkPowerUpAndAwakenResponse>> BulkPowerUpAndAwakenAsync(
-        std::vector<std::string> cardUuids, DTO::TcgCommon::BlockchainState blockchainState, bool foil, std::string targetIan,
-        Platform::CancellationToken token = {});
+    virtual Platform::Task<Response<DTO::TcgApi::FCraftBulkPowerUpAndAwakenResponse>>
+    BulkPowerUpAndAwakenAsync(std::vector<std::string> cardUuids,
+                              DTO::TcgCommon::BlockchainState blockchainState, bool foil,
+                              std::string targetIan, Platform::CancellationToken token = {});
     // In the server's order.
-    virtual Platform::Task<Response<Rewards>> GetRewardsAsync(std::string rewardUuid, Platform::CancellationToken token = {});
+    virtual Platform::Task<Response<Rewards>> GetRewardsAsync(std::string rewardUuid,
+                                                              Platform::CancellationToken token = {});
 
 private:
     Systems::Network::NetworkSystem& _net;

@@ -10,11 +10,14 @@ CraftService::~CraftService() = default;
 
 void CraftService::SetCraftSfxLoopPlaying(bool playing) {
     StopLoop();
-    if (playing) _sound = _audio.PlaySound(Audio::AudioCraftSounds::sfx_craft_ambient_loop, Audio::AudioLoopTransition::Fade, 0.0f);
+    if (playing)
+        _sound = _audio.PlaySound(Audio::AudioCraftSounds::sfx_craft_ambient_loop,
+                                  Audio::AudioLoopTransition::Fade, 0.0f);
 }
 
 void CraftService::StopLoop() {
-    if (!_sound) return;
+    if (!_sound)
+        return;
     auto sound = std::move(_sound);
     _sound = nullptr;
     sound->Dispose();

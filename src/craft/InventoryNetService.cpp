@@ -10,8 +10,9 @@ using DTO::TcgApi::FCardChestBulkOpenResult;
 using DTO::TcgApi::FCardChestContentFromOpeningPreview;
 using DTO::TcgApi::FGqlCardChestRewardPreview;
 
-Platform::Task<InventoryNetService::Response<FCardChestBulkOpenResult>> InventoryNetService::CardChestBulkOpenAsync(
-    int amount, bool minted, std::string name, Platform::CancellationToken token) {
+Platform::Task<InventoryNetService::Response<FCardChestBulkOpenResult>>
+InventoryNetService::CardChestBulkOpenAsync(int amount, bool minted, std::string name,
+                                            Platform::CancellationToken token) {
     return InventoryRequests::CardChestBulkOpenAsync(_net, amount, minted, std::move(name), std::move(token));
 }
 
@@ -20,8 +21,8 @@ InventoryNetService::CardChestContentFromOpeningAsync(std::string uuid, Platform
     return InventoryRequests::CardChestContentFromOpeningAsync(_net, std::move(uuid), std::move(token));
 }
 
-Platform::Task<InventoryNetService::Response<FGqlCardChestRewardPreview>> InventoryNetService::CardChestRewardPreviewAsync(
-    Platform::CancellationToken token) {
+Platform::Task<InventoryNetService::Response<FGqlCardChestRewardPreview>>
+InventoryNetService::CardChestRewardPreviewAsync(Platform::CancellationToken token) {
     using GQL = DTO::TcgApi::CardChestRewardSlotFindManyGQL;
     return _net.RequestApiAsync<GQL::Response, std::optional<FGqlCardChestRewardPreview>>(
         GQL::Request(), [](const GQL::Response& response) { return response.CardChestRewardSlotFindMany; },

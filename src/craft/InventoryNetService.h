@@ -30,8 +30,8 @@ public:
     // `name` is the chest kind; the answer's opening uuid reads the content afterwards.
     Platform::Task<Response<DTO::TcgApi::FCardChestBulkOpenResult>> CardChestBulkOpenAsync(
         int amount, bool minted, std::string name, Platform::CancellationToken token = {});
-    Platform::Task<Response<DTO::TcgApi::FCardChestContentFromOpeningPreview>> CardChestContentFromOpeningAsync(
-        std::string uuid, Platform::CancellationToken token = {});
+    Platform::Task<Response<DTO::TcgApi::FCardChestContentFromOpeningPreview>>
+    CardChestContentFromOpeningAsync(std::string uuid, Platform::CancellationToken token = {});
     Platform::Task<Response<DTO::TcgApi::FGqlCardChestRewardPreview>> CardChestRewardPreviewAsync(
         Platform::CancellationToken token = {});
 

@@ -9,20 +9,22 @@ namespace VMR::Core::Services::Network::Craft {
 using DTO::TcgApi::FCardChestBulkOpenResult;
 using DTO::TcgApi::FCardChestContentFromOpeningPreview;
 
-Platform::Task<InventoryRequests::Response<FCardChestBulkOpenResult>> InventoryRequests::CardChestBulkOpenAsync(
-    Systems::Network::NetworkSystem& net, int amount, bool minted, std::string name, Platform::CancellationToken token) {
+Platform::Task<InventoryRequests::Response<FCardChestBulkOpenResult>>
+InventoryRequests::CardChestBulkOpenAsync(Systems::Network::NetworkSystem& net, int amount, bool minted,
+                                          std::string name, Platform::CancellationToken token) {
     using GQL = DTO::TcgApi::CardChestBulkOpenGQL;
     GQL::Variables variables;
     variables.Input.Name = std::move(name);
     variables.Input.Amount = amount;
     variables.Input.Minted = minted;
     return net.RequestApiAsync<GQL::Response, std::optional<FCardChestBulkOpenResult>>(
-        GQL::Request(std::move(variables)), [](const GQL::Response& response) { return response.CardChestBulkOpen; },
-        std::move(token));
+        GQL::Request(std::move(variables)),
+        [](const GQL::Response& response) { return response.CardChestBulkOpen; }, std::move(token));
 }
 
-Platform::Task<InventoryRequests::Response<FCardChestContentFromOpeningPreview>> InventoryRequests::CardChestContentFromOpeningAsync(
-    Systems::Network::NetworkSystem& net, std::string uuid, Platform::CancellationToken token) {
+Platform::Task<InventoryRequests::Response<FCardChestContentFromOpeningPreview>>
+InventoryRequests::CardChestContentFromOpeningAsync(Systems::Network::NetworkSystem& net, std::string uuid,
+                                                    Platform::CancellationToken token) {
     using GQL = DTO::TcgApi::CardChestContentFromOpeningGQL;
     GQL::Variables variables;
     variables.Input.OpeningResultUuid = std::move(uuid);

@@ -22,9 +22,11 @@ public:
     using Response = Systems::Network::Http::NetworkResponse<std::optional<T>>;
 
     static Platform::Task<Response<DTO::TcgApi::FCardChestBulkOpenResult>> CardChestBulkOpenAsync(
-        Systems::Network::NetworkSystem& net, int amount, bool minted, std::string name, Platform::CancellationToken token);
-    static Platform::Task<Response<DTO::TcgApi::FCardChestContentFromOpeningPreview>> CardChestContentFromOpeningAsync(
-        Systems::Network::NetworkSystem& net, std::string uuid, Platform::CancellationToken token);
+        Systems::Network::NetworkSystem& net, int amount, bool minted, std::string name,
+        Platform::CancellationToken token);
+    static Platform::Task<Response<DTO::TcgApi::FCardChestContentFromOpeningPreview>>
+    CardChestContentFromOpeningAsync(Systems::Network::NetworkSystem& net, std::string uuid,
+                                     Platform::CancellationToken token);
 };
 
 }  // namespace VMR::Core::Services::Network::Craft

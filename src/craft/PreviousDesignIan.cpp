@@ -1,6 +1,5 @@
 #include "craft/PreviousDesignIan.h"
 
-
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Services::Craft {
@@ -15,7 +14,8 @@ std::optional<std::string> PreviousDesignIan(std::string_view ian) {
         number = number * 10 + (c - '0');
     }
     if (!digits || number <= 0) {
-        Utils::Logging::Log::Error("no previous design for the IAN \"" + std::string(ian) + "\"", "PreviousDesignIan");
+        Utils::Logging::Log::Error("no previous design for the IAN \"" + std::string(ian) + "\"",
+                                   "PreviousDesignIan");
         return std::nullopt;
     }
     std::string lowered = std::to_string(number - 1);

@@ -17,7 +17,7 @@ void CraftRewardService::DisplayRewards(CraftRewardSource source, Cards cards, b
 
 void CraftRewardService::DisplayRewards(CraftRewardSource source, Cards cards, int rankUpBonusPower, bool isIntroAnimated,
                                         CraftRewardBgBgType background, Rewards additionalRewards) {
-    _layout.ShowFooter(nullptr);
+    _layout->ShowFooter(nullptr);
     _cards = std::make_shared<const Cards>(std::move(cards));
     _introBgType = background;
     _additionalRewards = std::make_shared<const Rewards>(std::move(additionalRewards));
@@ -25,7 +25,7 @@ void CraftRewardService::DisplayRewards(CraftRewardSource source, Cards cards, i
     RewardSource = source;
     RankUpBonusPower = rankUpBonusPower;
     _pendingIntro = false;
-    _nav.AddAsync(std::string(NewCollectionConsts::NEW_COLLECTION_CRAFT_REWARD_SCENE)).Forget();
+    _nav->AddAsync(std::string(NewCollectionConsts::NEW_COLLECTION_CRAFT_REWARD_SCENE)).Forget();
 }
 
 void CraftRewardService::DisplayIntro() {
@@ -39,10 +39,10 @@ void CraftRewardService::DisplayIntro() {
 bool CraftRewardService::TakePendingIntro() { return std::exchange(_pendingIntro, false); }
 
 void CraftRewardService::Close() {
-    _layout.ShowFooter(std::make_shared<const Services::Layout::LayoutFooterModel>(std::nullopt));
+    _layout->ShowFooter(std::make_shared<const Services::Layout::LayoutFooterModel>(std::nullopt));
     _cards.reset();
     _pendingIntro = false;
-    _nav.RemoveAsync(std::string(NewCollectionConsts::NEW_COLLECTION_CRAFT_REWARD_SCENE)).Forget();
+    _nav->RemoveAsync(std::string(NewCollectionConsts::NEW_COLLECTION_CRAFT_REWARD_SCENE)).Forget();
 }
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::CraftReward

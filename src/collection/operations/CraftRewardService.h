@@ -37,18 +37,19 @@ public:
 
     using Inject = Platform::Deps<NewCollectionNavigationService, Services::Layout::LayoutService>;
     CraftRewardService(NewCollectionNavigationService& navigation, Services::Layout::LayoutService& layout)
-        : _nav(navigation), _layout(layout) {}
+        : _nav(&navigation), _layout(&layout) {}
+    virtual ~CraftRewardService() = default;
 
-    void DisplayRewards(CraftRewardSource source, Cards cards, bool isIntroAnimated, CraftRewardBgBgType background,
-                        Rewards additionalRewards);
-    void DisplayRewards(CraftRewardSource source, Cards cards, int rankUpBonusPower, bool isIntroAnimated,
-                        CraftRewardBgBgType background, Rewards additionalRewards);
+    virtual void DisplayRewards(CraftRewardSource source, Cards cards, bool isIntroAnimated,
+                                CraftRewardBgBgType background, Rewards additionalRewards);
+    virtual void DisplayRewards(CraftRewardSource source, Cards cards, int rankUpBonusPower, bool isIntroAnimated,
+                                CraftRewardBgBgType background, Rewards additionalRewards);
     // Sent before the screen listens (its scene still loading), the signal is held for the screen's start,
     // so a reveal is never lost to a slow load.
-    void DisplayIntro();
-    void Close();
+    virtual void DisplayIntro();
+    virtual void Close();
 
-    Platform::Observable<Platform::Unit> IntroEvent() const { return _introSubject.AsObservable(); }
+    virtual Platform::Observable<Platform::Unit> IntroEvent() const { return _introSubject.AsObservable(); }
     // True once: an intro was asked for this request before anyone listened.
     bool TakePendingIntro();
 
@@ -60,9 +61,13 @@ public:
     bool IsIntroAnimated = false;
     int RankUpBonusPower = 0;
 
+protected:
+    // For doubles that only record the requests.
+    CraftRewardService() = default;
+
 private:
-    NewCollectionNavigationService& _nav;
-    Services::Layout::LayoutService& _layout;
+    NewCollectionNavigationService* _nav = nullptr;
+    Services::Layout::LayoutService* _layout = nullptr;
     std::shared_ptr<const Cards> _cards;
     std::shared_ptr<const Rewards> _additionalRewards;
     CraftRewardBgBgType _introBgType = CraftRewardBgBgType::Blue;

@@ -386,14 +386,14 @@ TEST_F(ItemDetailsSceneTest, QuitFromCraftReturnsToTheDetails_ThenQuitClosesTheP
     auto& craft = *FromPage<Core::Scenes::Main::Craft::Scene::CraftController>();
     Tap(Parts().CraftButton);
     EXPECT_EQ(Manager().CurrentView(), Item::ItemDetailsView::Craft);
-    EXPECT_TRUE(Visible(craft.CraftGlobalContainer));
+    EXPECT_TRUE(Visible(Platform::Handle<Platform::GameObject>(craft.CraftGlobalContainer())));
     EXPECT_FALSE(Visible(Parts().RootSceneObject));
     EXPECT_FALSE(Visible(Parts().PendingMintPopup));
     Layout().TriggerClick(Core::Services::Layout::LayoutClickType::Quit);
     Loop.Step();
     EXPECT_EQ(Manager().CurrentView(), Item::ItemDetailsView::CardDetails);
     EXPECT_TRUE(Visible(Parts().RootSceneObject));
-    EXPECT_FALSE(Visible(craft.CraftGlobalContainer));
+    EXPECT_FALSE(Visible(Platform::Handle<Platform::GameObject>(craft.CraftGlobalContainer())));
     EXPECT_EQ(Top(), std::string(C::NEW_COLLECTION_ITEM_DETAILS_SCENE));
     Layout().TriggerClick(Core::Services::Layout::LayoutClickType::Quit);
     ASSERT_TRUE(Loop.RunUntil([&] { return Top() != C::NEW_COLLECTION_ITEM_DETAILS_SCENE && !Nav().IsBusy(); }, 2000));

@@ -246,7 +246,7 @@ void ItemDetailsManager::DisplayRuneTooltip(const Services::Cards::CardModel& ca
 void ItemDetailsManager::NavToView(ItemDetailsView view) {
     _currentView = view;
     _view.ShowRoot(view == ItemDetailsView::CardDetails);
-    if (auto* container = _craftView.CraftGlobalContainer.Get()) container->SetActive(view == ItemDetailsView::Craft);
+    if (auto* container = _craftView.CraftGlobalContainer()) container->SetActive(view == ItemDetailsView::Craft);
     if (view == ItemDetailsView::CardDetails) {
         SetNavAction([this] { _details.Close(); });
         return;

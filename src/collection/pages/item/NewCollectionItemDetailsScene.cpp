@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "assets/libraries/EditorAssets.h"
 #include "cards/display/CardViewSettings.h"
 #include "cards/display/CardViewTemplates.h"
 #include "cards/display/NewCardUIDisplayer.h"
@@ -13,9 +14,13 @@
 #include "collection/shell/ui/NewCollectionPageElements.h"
 #include "craft/AwakeningAnimationController.h"
 #include "craft/CraftController.h"
+#include "craft/CraftPanelView.h"
 #include "craft/PowerUpAnimationController.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
+#include "platform/app/Application.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -153,14 +158,14 @@ void BuildCardDetails(RectTransform& container, ItemDetailsUIController::Parts& 
     BuildActions(info, parts);
 }
 
-Craft::Scene::CraftController& BuildCraftView(RectTransform& container) {
-    RectTransform& craft = Painted("CraftGlobalContainer", container, {0, -20}, {1800, 860}, FIELD);
-    craft.GetComponent<Image>()->SetRaycastTarget(false);
-    Authored(Still(E::Label("CraftTitle", craft, {0, 380}, {1000, 56}, 36, INK)), "collection/card-details/craft");
-    auto& controller = craft.GetGameObject().AddComponent<Craft::Scene::CraftController>();
-    controller.CraftGlobalContainer = &craft.GetGameObject();
-    craft.GetGameObject().SetActive(false);
-    return controller;
+// The craft panel, its root inactive: the page opens on the card's details.
+Craft::Scene::CraftPanelView::Built BuildCraftView(RectTransform& container) {
+    const Services::Addressables::EditorAssets* assets = nullptr;
+    if (Engine* engine = Engine::TryCurrent()) {
+        if (DiContainer* app = engine->Scenes().ApplicationContainer())
+            assets = app->TryResolve<Services::Addressables::EditorAssets>();
+    }
+    return Craft::Scene::CraftPanelView::Build(container, CardSettings(), assets, Application::ReadOnlyDataPath());
 }
 
 void BuildPendingMint(RectTransform& container, ItemDetailsUIController::Parts& parts) {
@@ -203,14 +208,15 @@ void Build(SceneBuildContext& context) {
     ItemDetailsUIController::Parts parts;
     BuildCardDetails(container, parts);
     NewCollectionItemDetailsInstaller::Views views;
-    views.Craft = &BuildCraftView(container);
+    Craft::Scene::CraftPanelView::Built craft = BuildCraftView(container);
+    views.Craft = &craft.Controller;
+    views.PowerUp = &craft.PowerUp;
+    views.Awakening = &craft.Awakening;
     BuildPendingMint(container, parts);
     views.Convert = &BuildMintPopup(container);
     auto& details = canvas.GetGameObject().AddComponent<ItemDetailsUIController>();
     details.SetParts(std::move(parts));
     views.Details = &details;
-    views.PowerUp = &canvas.GetGameObject().AddComponent<Craft::Scene::PowerUpAnimationController>();
-    views.Awakening = &canvas.GetGameObject().AddComponent<Craft::Scene::AwakeningAnimationController>();
     context.SetInstaller(Injection::BaseLocalInstaller::AsSceneInstaller(std::make_shared<NewCollectionItemDetailsInstaller>(std::move(views))));
 }
 

@@ -5,9 +5,13 @@
 #include "collection/operations/shred/NewCollectionShredManager.h"
 #include "collection/operations/shred/NewCollectionShredService.h"
 #include "collection/operations/shred/view/NewCollectionShredUIController.h"
+#include "collection/shell/NewCollectionCardsSelectionService.h"
+#include "collection/shell/NewCollectionProductsService.h"
+#include "collection/shell/filters/NewCollectionFiltersService.h"
 #include "missions/inforeward/InfoRewardService.h"
 #include "missions/rewards/NewRewardService.h"
 #include "overlays/loading/LoadingService.h"
+#include "shell/back/BackService.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::Shred {
 

@@ -18,6 +18,8 @@ struct Layers {
     static constexpr std::string_view UI = "UI";
     // The table under the board that the duel's pointer rays always hit.
     static constexpr std::string_view BOARD_LIMIT = "BoardLimit";
+    // The HUD's attack sword, drawn only by its own camera above the HUD.
+    static constexpr std::string_view HUD_SWORD = "HudSword";
 
     // Gives the project's layers their numbers in the engine's layer table (the built-in ones keep
     // theirs); calling it again changes nothing.

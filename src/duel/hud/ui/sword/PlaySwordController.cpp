@@ -210,8 +210,9 @@ Platform::Task<> PlaySwordController::SequenceAsync(bool fromPlayer, PlayAttackH
     auto* animator = level->Animator.Get();
     if (animator) {
         animator->SetEnabled(true);
-        // From the clip's start, also for a sword that struck before.
-        animator->Play(animator->GetCurrentAnimatorStateInfo(0).Name, 0.0f);
+        // From the clip's start, also for a sword that struck before; a sword shown for the first time
+        // has no state yet and starts from its default one.
+        if (const auto state = animator->GetCurrentAnimatorStateInfo(0).Name; !state.empty()) animator->Play(state, 0.0f);
         co_await Platform::NextFrame(token);
     } else {
         auto local = anchor->LocalPosition();

@@ -20,6 +20,10 @@ struct Layers {
     static constexpr std::string_view BOARD_LIMIT = "BoardLimit";
     // What a card snapshot renders alone, on a camera of its own.
     static constexpr std::string_view CARD = "Card";
+    // The HUD's attack sword, drawn only by its own camera above the HUD.
+    static constexpr std::string_view HUD_SWORD = "HudSword";
+    // The plane the stand-alone reorder row's drag rays hit.
+    static constexpr std::string_view DRAW_OF_FATE_LIMIT = "DrawOfFateLimit";
 
     // Gives the project's layers their numbers in the engine's layer table (the built-in ones keep
     // theirs); calling it again changes nothing.

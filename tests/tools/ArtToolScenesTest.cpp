@@ -45,7 +45,9 @@ protected:
             std::filesystem::copy_file(file.path(), Data / "Atlas" / file.path().filename());
         Platform::Application::SetReadOnlyDataPath(Data.string());
         Platform::EventSystem::ClearPendingInput();
-        Platform::GameObject::Create("EventSystem").AddComponent<Platform::EventSystem>();
+        // In the default scene: one made in the active scene would go with the scenes a test unloads.
+        auto& engine = World.Extras->Shell.World;
+        engine.CreateGameObject("EventSystem", nullptr, &engine.DefaultScene()).AddComponent<Platform::EventSystem>();
         Scenes().SetApplicationContainer(&World.Extras->Shell.Container);
         World.Extras->Shell.Container.Bind<Services::Cards::DisplayCardsService>().FromInstance(World.Display());
         DeveloperToolScenes::Register(Scenes());
@@ -132,6 +134,7 @@ TEST_F(ArtToolScenesTest, DisplayDataSkipsChosenFoilStoresEmptyLayersAndResetBri
     std::ofstream(Data / "card-display-data.json") << R"({")" << skipped << R"(": {"PivotX": 0.1, "PivotY": 0.2, "FoilLayers": [], "FoilStrength": 1}})";
     std::ofstream(Data / "art-pivot.json") << R"({")" << skipped << R"(": {"X": 0.25, "Y": 0.75}})";
     auto& reopened = Open<CardDisplayDataManager>(ArtToolScenes::CARD_DISPLAY_DATA);
+    ASSERT_NE(Platform::EventSystem::Current(), nullptr) << "taps need the event system through the unload";
     ASSERT_EQ(reopened.WorkList().size(), all - 1);
     EXPECT_NE(ArtToolManager::GetIanFromSpriteName(reopened.WorkList().front()->Name), skipped);
 
@@ -145,11 +148,7 @@ TEST_F(ArtToolScenesTest, DisplayDataSkipsChosenFoilStoresEmptyLayersAndResetBri
     EXPECT_TRUE(stored[next].at("FoilLayers").as_array().empty());
 
     // Reset: strengths -1, foil layers gone, every artwork back, the skipped one with its old dot.
-    Platform::Button* resetButton = nullptr;
-    for (auto* root : Scenes().GetSceneByName(ArtToolScenes::CARD_DISPLAY_DATA)->GetRootGameObjects())
-        if (auto* view = root->GetComponent<CardDisplay::CardDisplayDataUIController>()) resetButton = view->ResetButton.Get();
-    ASSERT_NE(resetButton, nullptr);
-    resetButton->OnClick().Invoke();
+    ClickAt(960 + 640, 540 - 420);
     ASSERT_TRUE(Loop.RunUntil([&] { return !reopened.IsLoading() && reopened.WorkList().size() == all; }, 3000));
     auto reset = File("card-display-data.json");
     EXPECT_EQ(reset[skipped].at("FoilStrength").to_number<double>(), -1.0);

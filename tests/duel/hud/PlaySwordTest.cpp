@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -8,12 +10,21 @@
 #include "duel/hud/ui/sword/PlaySwordController.h"
 #include "duel/hud/ui/sword/PlaySwordTemplates.h"
 #include "duel/scene/skins/PlaySkinsParameters.h"
+#include "platform/app/Application.h"
 #include "platform/content/ContentBundle.h"
+#include "platform/gfx/Display.h"
+#include "platform/image/RgbaImage.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Animator.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/ui/Image.h"
+#include "support/FrameFile.h"
+#include "utils/Layers.h"
 
 namespace VMR::Tests::DuelTesting {
 namespace {
@@ -58,14 +69,43 @@ protected:
         r.HealthUpdate = DTO::TcgGame::FHealthUpdateAction{.Health = health, .IsAttack = isAttack};
         return r;
     }
-    // The name of the sword object switched on, or empty.
-    std::string Flying() {
+    // The sword object switched on, or null.
+    Platform::GameObject* FlyingSword() {
         const auto* container = View().GetParts().SwordsContainer.Get();
         for (int i = 0; i < container->ChildCount(); ++i) {
-            const auto& child = container->GetChild(i).GetGameObject();
-            if (child.ActiveSelf() && child.Name().rfind("Sword", 0) == 0) return child.Name();
+            auto& child = container->GetChild(i).GetGameObject();
+            if (child.ActiveSelf() && child.Name().rfind("Sword", 0) == 0) return &child;
         }
-        return {};
+        return nullptr;
+    }
+    std::string Flying() {
+        const auto* sword = FlyingSword();
+        return sword ? sword->Name() : std::string();
+    }
+    // The sword's own camera and picture are on, that camera drawing only the sword's layer from where
+    // the scene camera stands, which leaves that layer out.
+    void ExpectSwordView(bool shown) {
+        const auto& parts = View().GetParts();
+        auto* eye = parts.SwordCamera.Get();
+        auto* view = parts.SwordView.Get();
+        ASSERT_TRUE(eye && view);
+        EXPECT_EQ(View().IsSwordShown(), shown);
+        EXPECT_EQ(eye->IsEnabledSelf(), shown);
+        EXPECT_EQ(view->GetGameObject().ActiveInHierarchy(), shown);
+        if (!shown) return;
+        const int layer = Platform::LayerMask::NameToLayer(Core::Utils::Layers::HUD_SWORD);
+        ASSERT_GE(layer, 0);
+        auto* scene = Platform::Camera::Main();
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(eye->CullingMask, 1 << layer);
+        EXPECT_EQ(scene->CullingMask & (1 << layer), 0);
+        EXPECT_LT((eye->GetTransform().Position() - scene->GetTransform().Position()).Magnitude(), 1e-4f);
+        EXPECT_NEAR(eye->FieldOfView, scene->FieldOfView, 1e-4f);
+        ASSERT_NE(eye->TargetTexture, nullptr);
+        EXPECT_EQ(view->GetTexture(), eye->TargetTexture);
+        if (auto* sword = FlyingSword()) {
+            EXPECT_EQ(sword->Layer(), layer);
+        }
     }
     std::string HeaderHealth() { return HudText("PlayUiCanvas/Header/Avatar/Value"); }
     std::string FooterHealth() { return HudText("PlayUiCanvas/Footer/Avatar/Value"); }
@@ -115,7 +155,36 @@ TEST_F(PlaySwordTest, ASecondAttackAppliesTheFirstsHealthAsItStartsAndPlaysInFul
     Send({Health(true, 15, true)});
     EXPECT_EQ(FooterHealth(), "18");
     EXPECT_TRUE(View().IsAttacking());
+    // The first attack's sequence, cancelled, leaves the second's picture on.
+    Loop().StepFrames(3);
+    ExpectSwordView(true);
     ASSERT_TRUE(Until([&] { return FooterHealth() == "15"; }, 60 * 20));
+    ASSERT_TRUE(Until([&] { return !View().IsAttacking(); }, 60 * 10));
+    ExpectSwordView(false);
+}
+
+TEST_F(PlaySwordTest, TheSwordsOwnCameraDrawsItOnlyWhileAnAttackRuns) {
+    Open();
+    Give(true, {1});
+    ExpectSwordView(false);
+    Send({Health(false, 18, true)});
+    Loop().StepFrames(2);
+    ASSERT_EQ(Flying(), "Sword1");
+    ExpectSwordView(true);
+    // Through the shake at the strike the camera keeps to the scene camera.
+    ASSERT_TRUE(Until([&] { return HeaderHealth() == "18"; }, 60 * 20));
+    Loop().StepFrames(2);
+    ExpectSwordView(View().IsAttacking());
+    ASSERT_TRUE(Until([&] { return !View().IsAttacking(); }, 60 * 10));
+    ExpectSwordView(false);
+}
+
+TEST_F(PlaySwordTest, AnAttackWithNoSwordShowsNoPicture) {
+    Open();
+    Send({Health(false, 18, true)});
+    Loop().StepFrames(2);
+    EXPECT_EQ(HeaderHealth(), "18");
+    ExpectSwordView(false);
 }
 
 TEST_F(PlaySwordTest, ASwordWithoutAnimatorIsLiftedAndStillStrikes) {
@@ -151,6 +220,60 @@ TEST_F(PlaySwordTest, BothRayCastsMissingEndWithinABoundedFlightWithTheHealthApp
     View().SetParts(parts);
     Send({Health(false, 18, true)});
     ASSERT_TRUE(Until([&] { return HeaderHealth() == "18"; }, 60 * 60));
+}
+
+// The same, drawn off-screen on the world's 1280 x 720 screen over a wide table the rays hit.
+class PlaySwordRenderTest : public PlaySwordTest {
+protected:
+    void SetUp() override {
+        Platform::Application::SetReadOnlyDataPath(SourceDir() + "/data");
+        _display = Platform::Display::Open(World);
+        ASSERT_EQ(_display->GetMode(), Platform::Display::Mode::Offscreen);
+    }
+    void TearDown() override { _display.reset(); }
+
+    Platform::RgbaImage Shot(const std::string& name) {
+        Loop().Step();
+        Platform::RgbaImage frame = _display->ReadFrame();
+        if (const char* folder = std::getenv("VMR_FRAME_DIR")) WritePng(frame, std::string(folder) + "/" + name + ".png");
+        return frame;
+    }
+    // The pixel a world point lands on.
+    static Platform::RgbaImage::Pixel At(const Platform::RgbaImage& frame, Platform::Vector3 world) {
+        const auto screen = Platform::Camera::Main()->WorldToScreenPoint(world);
+        return frame.GetPixel(static_cast<int>(std::lround(screen.x)), frame.Height() - 1 - static_cast<int>(std::lround(screen.y)));
+    }
+    static std::string Show(Platform::RgbaImage::Pixel pixel) {
+        return std::to_string(pixel.R) + " " + std::to_string(pixel.G) + " " + std::to_string(pixel.B);
+    }
+    static bool IsBlade(Platform::RgbaImage::Pixel pixel) { return pixel.R > 200 && pixel.G > 200 && pixel.B > 220; }
+
+private:
+    std::unique_ptr<Platform::Display> _display;
+};
+
+TEST_F(PlaySwordRenderTest, TheSwordShowsOverTheFooterAtItsStartAndOverTheBoardInFlight) {
+    Open();
+    Platform::GameObject& table = Platform::GameObject::Create("WideTable");
+    table.AddComponent<Platform::BoxCollider>().Size = {400.0f, 0.05f, 400.0f};
+    Give(true, {1}, false);
+    Send({Health(false, 18, true)});
+    ASSERT_TRUE(Until([&] { return FlyingSword() != nullptr; }, 60 * 10));
+    auto& blade = FlyingSword()->GetTransform();
+    // Mid-blade, where it is widest.
+    const Platform::Vector3 start = blade.TransformPoint({0.0f, 0.0f, 0.3f});
+    const auto atStart = Shot("hud-sword-start");
+    EXPECT_TRUE(IsBlade(At(atStart, start))) << Show(At(atStart, start));
+    // Half-way to the opponent's avatar, over the board.
+    ASSERT_TRUE(Until([&] { return (blade.Position() - start).Magnitude() > 1.0f; }, 60 * 10));
+    const Platform::Vector3 flying = blade.TransformPoint({0.0f, 0.0f, 0.3f});
+    const auto inFlight = Shot("hud-sword-flight");
+    EXPECT_TRUE(IsBlade(At(inFlight, flying))) << Show(At(inFlight, flying));
+    ASSERT_TRUE(Until([&] { return !View().IsAttacking(); }, 60 * 20));
+    // Once gone, the footer's own dark band is what was under the blade at the start.
+    const auto after = Shot("hud-sword-after");
+    EXPECT_FALSE(IsBlade(At(after, start))) << Show(At(after, start));
+    EXPECT_LT(At(after, start).B, 120) << Show(At(after, start));
 }
 
 }  // namespace

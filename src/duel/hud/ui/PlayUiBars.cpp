@@ -21,6 +21,7 @@
 #include "overlays/common/OverlayElements.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/Text.h"
 #include "ui/Clickable.h"
 #include "ui/pointer/Hoverable.h"
+#include "utils/Layers.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::UI {
 
@@ -211,13 +213,25 @@ Timers::PlayVignetteController& PlayUiBars::BuildVignette(Platform::RectTransfor
 }
 
 Sword::PlaySwordController& PlayUiBars::BuildSword(Platform::SceneBuildContext& context, Header::PlayHeaderController* header,
-                                                   Footer::PlayFooterController* footer) {
+                                                   Footer::PlayFooterController* footer, int sortingOrder) {
+    Core::Utils::Layers::RegisterNames();
     Platform::GameObject& root = context.CreateRoot("PlaySword");
     Platform::GameObject& container = Platform::GameObject::Create("SwordsContainer", root.GetTransform());
     Sword::PlaySwordController::Parts parts;
     parts.Header = header;
     parts.Footer = footer;
     parts.SwordsContainer = container.GetTransform();
+    // Switched on only while an attack runs.
+    Platform::GameObject& eye = Platform::GameObject::Create("SwordCamera", root.GetTransform());
+    auto& camera = eye.AddComponent<Platform::Camera>();
+    camera.SetEnabled(false);
+    parts.SwordCamera = camera;
+    Platform::RectTransform& canvas = E::CanvasRoot(context, "PlaySwordCanvas", sortingOrder);
+    Platform::RectTransform& picture = E::Stretch("SwordView", canvas);
+    auto& view = picture.GetGameObject().AddComponent<Platform::RawImage>();
+    view.SetRaycastTarget(false);
+    picture.GetGameObject().SetActive(false);
+    parts.SwordView = view;
     auto& sword = root.AddComponent<Sword::PlaySwordController>();
     sword.SetParts(std::move(parts));
     return sword;

@@ -52,9 +52,9 @@ public:
     static Header::PlayHeaderController& BuildHeader(Platform::RectTransform& band, const Shared& shared);
     // Over the whole canvas, under the bars.
     static Timers::PlayVignetteController& BuildVignette(Platform::RectTransform& canvas, const PlayUiSceneRecord& record);
-    // The swords' container lies in the world; the canvases stay overlays.
+    // The swords' container lies in the world; the sword's picture goes on a canvas of that sorting order.
     static Sword::PlaySwordController& BuildSword(Platform::SceneBuildContext& context, Header::PlayHeaderController* header,
-                                                  Footer::PlayFooterController* footer);
+                                                  Footer::PlayFooterController* footer, int sortingOrder);
 };
 
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::UI

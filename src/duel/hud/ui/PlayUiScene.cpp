@@ -215,7 +215,7 @@ void PlayUiScene::Register(Platform::SceneManager& scenes, const PlayUiSceneReco
         overlay.GetGameObject().SetActive(false);
         views.Pause = pauseView;
 
-        views.Sword = PlayUiBars::BuildSword(context, views.Header.Get(), views.Footer.Get());
+        views.Sword = PlayUiBars::BuildSword(context, views.Header.Get(), views.Footer.Get(), SWORD_SORTING_ORDER);
 
         if (Platform::Application::IsEditor() && !Core::Utils::Env::EnvUtils::IsLive()) {
             auto& debugger = Platform::GameObject::Create("Debugger", canvas).AddComponent<PlayUiDebugger>();

@@ -22,6 +22,8 @@ public:
     static constexpr std::string_view PAUSE_CANVAS = "PlayUiPauseCanvas";
     // Below the helpers' card selection; the pause above it and below the overlay layer's canvases.
     static constexpr int SORTING_ORDER = 0;
+    // Above the HUD, under the pause overlay.
+    static constexpr int SWORD_SORTING_ORDER = 1;
     static constexpr int PAUSE_SORTING_ORDER = 2;
 
     static void Register(Platform::SceneManager& scenes, const PlayUiSceneRecord& record);

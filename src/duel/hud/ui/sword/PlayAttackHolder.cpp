@@ -8,9 +8,11 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/render/Animator.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "utils/Layers.h"
 #include "utils/StringUtils.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::UI::Sword {
@@ -63,7 +65,19 @@ Platform::Task<std::shared_ptr<PlayAttackHolderLevel>> PlayAttackHolder::BuildAs
     co_return MakeLevel(*swordObject, *impactObject);
 }
 
+namespace {
+void SwordLayer(Platform::Transform& transform, int layer) {
+    transform.GetGameObject().SetLayer(layer);
+    for (int i = 0; i < transform.ChildCount(); ++i) SwordLayer(transform.GetChild(i), layer);
+}
+}  // namespace
+
 std::shared_ptr<PlayAttackHolderLevel> PlayAttackHolder::MakeLevel(Platform::GameObject& sword, Platform::GameObject& impact) {
+    // Only the sword's own camera draws them, above the HUD.
+    if (const int layer = Platform::LayerMask::NameToLayer(Core::Utils::Layers::HUD_SWORD); layer >= 0) {
+        SwordLayer(sword.GetTransform(), layer);
+        SwordLayer(impact.GetTransform(), layer);
+    }
     sword.SetActive(false);
     impact.SetActive(false);
     auto level = std::make_shared<PlayAttackHolderLevel>();

@@ -11,6 +11,7 @@
 #include "duel/hud/ui/sword/PlayAttackHolder.h"
 #include "duel/scene/parameters/PlaySwordParameters.h"
 #include "duel/scene/skins/PlaySkinParameters.h"
+#include "platform/app/Screen.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/loop/Time.h"
@@ -19,13 +20,16 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CameraCapture.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/task/Awaiters.h"
 #include "platform/task/CancellationToken.h"
 #include "platform/task/WhenAll.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "utils/Easing.h"
 #include "utils/Interpolation.h"
+#include "utils/Layers.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 #include "utils/extensions/TransformExtensions.h"
 
@@ -45,6 +49,11 @@ void PlaySwordController::Start() { Stop(); }
 void PlaySwordController::OnDestroy() {
     CancellationTokenSourceExtensions::CancelAndDispose(_token);
     _token.reset();
+}
+
+void PlaySwordController::LateUpdate() {
+    // The camera shakes at the strike; the sword's picture shakes with it.
+    if (_swordShown) FollowCamera();
 }
 
 Platform::Camera* PlaySwordController::Cam() {
@@ -100,6 +109,7 @@ void PlaySwordController::Attack(bool fromPlayer, int level, ImpactCallback impa
     if (auto* container = _parts.SwordsContainer.Get()) container->SetPosition(start);
     _token = CancellationTokenSourceExtensions::Renew(_token);
     _isAttacking = true;
+    ShowSword();
     SequenceAsync(fromPlayer, sword, start, end, _token->Token()).Forget();
     if (!fromPlayer && sword->Animator) OpponentTravelAsync(start, end, _token->Token()).Forget();
 }
@@ -110,9 +120,7 @@ void PlaySwordController::Stop() {
     _isAttacking = false;
     if (_player) _player->Stop();
     if (_opponent) _opponent->Stop();
-    for (auto* canvas : {_parts.PlayerAttackCanvas.Get(), _parts.PlayerAvatarCanvas.Get(), _parts.OpponentAttackCanvas.Get(),
-                         _parts.OpponentAvatarCanvas.Get()})
-        ToOverlay(canvas);
+    HideSword();
 }
 
 Platform::Vector3 PlaySwordController::WorldPoint(Platform::Vector3 screenPoint, const char* failure) {
@@ -125,18 +133,43 @@ Platform::Vector3 PlaySwordController::WorldPoint(Platform::Vector3 screenPoint,
     return Platform::Vector3{};
 }
 
-void PlaySwordController::ToCameraSpace(Platform::Canvas* canvas, Platform::Vector3 point, float delta) {
+void PlaySwordController::ShowSword() {
+    auto* sword = _parts.SwordCamera.Get();
+    auto* view = _parts.SwordView.Get();
     auto* cam = Cam();
-    if (!canvas || !cam) return;
-    canvas->SetRenderMode(Platform::RenderMode::ScreenSpaceCamera);
-    canvas->SetWorldCamera(cam);
-    canvas->SetPlaneDistance((cam->GetTransform().Position() - point).Magnitude() - delta);
+    const int layer = Platform::LayerMask::NameToLayer(Core::Utils::Layers::HUD_SWORD);
+    if (!sword || !view || !cam || layer < 0 || sword == cam) return;
+    const int width = std::max(1, Platform::Screen::Width());
+    const int height = std::max(1, Platform::Screen::Height());
+    // Made again only when the screen changed size since the last attack.
+    if (!_swordTexture || _swordTexture->Width() != width || _swordTexture->Height() != height) {
+        _swordTexture = Platform::RenderTexture::Create("PlaySwordView", width, height);
+        view->SetTexture(_swordTexture);
+    }
+    cam->CullingMask &= ~(1 << layer);
+    _swordShown = true;
+    FollowCamera();
+    sword->SetEnabled(true);
+    view->GetGameObject().SetActive(true);
 }
 
-void PlaySwordController::ToOverlay(Platform::Canvas* canvas) {
-    if (!canvas) return;
-    canvas->SetRenderMode(Platform::RenderMode::ScreenSpaceOverlay);
-    canvas->SetSortingOrder(canvas->SortingOrder());
+void PlaySwordController::HideSword() {
+    _swordShown = false;
+    if (auto* sword = _parts.SwordCamera.Get()) sword->SetEnabled(false);
+    if (auto* view = _parts.SwordView.Get()) view->GetGameObject().SetActive(false);
+}
+
+void PlaySwordController::FollowCamera() {
+    auto* sword = _parts.SwordCamera.Get();
+    auto* cam = _parts.Camera.Get();
+    const int layer = Platform::LayerMask::NameToLayer(Core::Utils::Layers::HUD_SWORD);
+    if (!sword || !cam || layer < 0 || sword == cam) return;
+    // The scene camera's view, so the sword lands on the pixels it would have there.
+    Platform::CameraRendering::CopyFrom(*sword, *cam);
+    sword->CullingMask = 1 << layer;
+    sword->ClearFlags = Platform::CameraClearFlags::SolidColor;
+    sword->BackgroundColor = Platform::Color(0.0f, 0.0f, 0.0f, 0.0f);
+    sword->TargetTexture = _swordTexture;
 }
 
 Platform::Task<> PlaySwordController::OpponentTravelAsync(Platform::Vector3 start, Platform::Vector3 end, Platform::CancellationToken token) {
@@ -167,9 +200,7 @@ Platform::Task<> PlaySwordController::SequenceAsync(bool fromPlayer, PlayAttackH
     if (auto* container = _parts.SwordsContainer.Get()) container->SetLocalRotation(Platform::Quaternion::Euler(0.0f, 90.0f - angle, 0.0f));
     const float footerDelta = _params ? _params->FooterPlaneDistanceDelta : 0.0f;
     const float headerDelta = _params ? _params->HeaderPlaneDistanceDelta : 0.0f;
-    Platform::Canvas* startCanvas = fromPlayer ? _parts.PlayerAttackCanvas.Get() : _parts.OpponentAttackCanvas.Get();
-    Platform::Canvas* endCanvas = fromPlayer ? _parts.OpponentAvatarCanvas.Get() : _parts.PlayerAvatarCanvas.Get();
-    ToCameraSpace(startCanvas, start, fromPlayer ? footerDelta : headerDelta);
+    const float endDelta = fromPlayer ? headerDelta : footerDelta;
 
     // The sword's own animation, its speed sampled on the fixed step.
     auto* anchor = level->Anchor.Get();
@@ -179,8 +210,9 @@ Platform::Task<> PlaySwordController::SequenceAsync(bool fromPlayer, PlayAttackH
     auto* animator = level->Animator.Get();
     if (animator) {
         animator->SetEnabled(true);
-        // From the clip's start, also for a sword that struck before.
-        animator->Play(animator->GetCurrentAnimatorStateInfo(0).Name, 0.0f);
+        // From the clip's start, also for a sword that struck before; a sword shown for the first time
+        // has no state yet and starts from its default one.
+        if (const auto state = animator->GetCurrentAnimatorStateInfo(0).Name; !state.empty()) animator->Play(state, 0.0f);
         co_await Platform::NextFrame(token);
     } else {
         auto local = anchor->LocalPosition();
@@ -216,9 +248,7 @@ Platform::Task<> PlaySwordController::SequenceAsync(bool fromPlayer, PlayAttackH
         // No movement sampled, or none forward: the base speed of a sword without animation.
         baseSpeed = duration > 0.0f && length > 0.0f ? length / duration : 1.0f;
     }
-    ToOverlay(startCanvas);
     if (token.IsCancellationRequested()) co_return;
-    ToCameraSpace(endCanvas, end, fromPlayer ? headerDelta : footerDelta);
 
     // Flight.
     anchor = level->Anchor.Get();
@@ -246,21 +276,19 @@ Platform::Task<> PlaySwordController::SequenceAsync(bool fromPlayer, PlayAttackH
     }
     level->SetTrailsEmitting(false);
     if (auto* moving = level->Anchor.Get()) moving->SetPosition(end);
-    if (token.IsCancellationRequested()) {
-        ToOverlay(endCanvas);
-        co_return;
-    }
+    if (token.IsCancellationRequested()) co_return;
 
     // Strike.
     const auto* holder = (fromPlayer ? _player : _opponent).get();
     const float disableDelay = holder ? holder->GetSkin().AttackDisableDelay : 0.0f;
     auto hide = HideAsync(level, disableDelay, token);
-    auto impact = ImpactAsync(level, end, endCanvas, token);
+    auto impact = ImpactAsync(level, end, endDelta, token);
     RunPendingImpact();
     co_await hide;
     co_await impact;
-    ToOverlay(endCanvas);
+    if (token.IsCancellationRequested()) co_return;
     _isAttacking = false;
+    HideSword();
 }
 
 Platform::Task<> PlaySwordController::HideAsync(PlayAttackHolderLevel* level, float disableDelay, Platform::CancellationToken token) {
@@ -277,15 +305,16 @@ Platform::Task<> PlaySwordController::HideAsync(PlayAttackHolderLevel* level, fl
     }
 }
 
-Platform::Task<> PlaySwordController::ImpactAsync(PlayAttackHolderLevel* level, Platform::Vector3 end, Platform::Canvas* endCanvas,
+Platform::Task<> PlaySwordController::ImpactAsync(PlayAttackHolderLevel* level, Platform::Vector3 end, float endDelta,
                                                   Platform::CancellationToken token) {
     auto* impact = level->Impact.Get();
     auto* cam = Cam();
     if (!impact) co_return;
     if (cam) {
         const Platform::Vector3 eye = cam->GetTransform().Position();
-        // Just in front of the defender's canvas, on the line of sight to the end point.
-        const float depth = endCanvas ? endCanvas->PlaneDistance() : (end - eye).Magnitude();
+        // Just in front of the defender's avatar, which stands the delta before the end point, on the
+        // line of sight to it.
+        const float depth = (end - eye).Magnitude() - endDelta;
         impact->GetTransform().SetPosition(eye + (end - eye).Normalized() * (depth * 0.99f));
         if (auto* parent = cam->GetTransform().Parent(); parent && _params)
             Core::Utils::Extensions::TransformExtensions::RawShakeAsync(*parent, _params->CameraShakeDirection, _params->CameraShakeDuration,

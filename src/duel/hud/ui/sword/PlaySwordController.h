@@ -12,8 +12,9 @@
 
 namespace VMR::Platform {
 class Camera;
-class Canvas;
 class CancellationTokenSource;
+class RawImage;
+class RenderTexture;
 class CancellationToken;
 class Transform;
 }  // namespace VMR::Platform
@@ -40,7 +41,9 @@ struct PlayAttackHolderLevel;
 
 // The end-of-turn attack: the attacker's frames, then its skin's sword shown at the attack widget, its
 // own animation, a flight to the defender's avatar and the strike, with an impact and a camera shake.
-// The strike always comes, and with it the defender's health change.
+// The strike always comes, and with it the defender's health change. The sword lives on a layer of its
+// own that the scene camera leaves out; a camera following the scene camera draws it into a picture
+// shown above the HUD while an attack runs, so neither bar hides it.
 class PlaySwordController : public Platform::Behaviour {
 public:
     static constexpr std::string_view LOG = "PlaySwordController";
@@ -55,11 +58,11 @@ public:
         Platform::Handle<Header::PlayHeaderController> Header;
         Platform::Handle<Footer::PlayFooterController> Footer;
         Platform::Handle<Platform::Transform> SwordsContainer;
-        Platform::Handle<Platform::Canvas> PlayerAttackCanvas;
-        Platform::Handle<Platform::Canvas> PlayerAvatarCanvas;
-        Platform::Handle<Platform::Canvas> OpponentAttackCanvas;
-        Platform::Handle<Platform::Canvas> OpponentAvatarCanvas;
+        // The scene camera; the main camera when empty.
         Platform::Handle<Platform::Camera> Camera;
+        Platform::Handle<Platform::Camera> SwordCamera;
+        // Full screen, on a canvas sorted just above the HUD's.
+        Platform::Handle<Platform::RawImage> SwordView;
     };
 
     PlaySwordController();
@@ -78,22 +81,24 @@ public:
     void SetHolder(bool isPlayer, std::unique_ptr<PlayAttackHolder> holder);
     bool HasSword(bool isPlayer) const { return (isPlayer ? _player : _opponent) != nullptr; }
     bool IsAttacking() const { return _isAttacking; }
+    bool IsSwordShown() const { return _swordShown; }
     PlayAttackHolderLevel* LevelOf(bool isPlayer, int level) const;
 
 protected:
     void Start() override;
     void OnDestroy() override;
+    void LateUpdate() override;
 
 private:
     Platform::Task<> SequenceAsync(bool fromPlayer, PlayAttackHolderLevel* level, Platform::Vector3 start, Platform::Vector3 end,
                                    Platform::CancellationToken token);
     Platform::Task<> OpponentTravelAsync(Platform::Vector3 start, Platform::Vector3 end, Platform::CancellationToken token);
     Platform::Task<> HideAsync(PlayAttackHolderLevel* level, float disableDelay, Platform::CancellationToken token);
-    Platform::Task<> ImpactAsync(PlayAttackHolderLevel* level, Platform::Vector3 end, Platform::Canvas* endCanvas,
-                                 Platform::CancellationToken token);
+    Platform::Task<> ImpactAsync(PlayAttackHolderLevel* level, Platform::Vector3 end, float endDelta, Platform::CancellationToken token);
     Platform::Vector3 WorldPoint(Platform::Vector3 screenPoint, const char* failure);
-    void ToCameraSpace(Platform::Canvas* canvas, Platform::Vector3 point, float delta);
-    static void ToOverlay(Platform::Canvas* canvas);
+    void ShowSword();
+    void HideSword();
+    void FollowCamera();
     void RunPendingImpact();
     Platform::Camera* Cam();
 
@@ -104,7 +109,9 @@ private:
     ImpactCallback _impactCallback;
     std::unique_ptr<PlayAttackHolder> _player;
     std::unique_ptr<PlayAttackHolder> _opponent;
+    std::shared_ptr<Platform::RenderTexture> _swordTexture;
     bool _isAttacking = false;
+    bool _swordShown = false;
 };
 
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::UI::Sword

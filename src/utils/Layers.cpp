@@ -8,7 +8,7 @@ namespace VMR::Core::Utils {
 
 void Layers::RegisterNames() {
     // The first user layer is 8, as in the editor's table.
-    constexpr std::string_view named[] = {FIELDS, TILES, BOARD_CARDS, AFFINITIES, ANIMATED_CARDS, VFX, HAND, COIN, BOARD_LIMIT};
+    constexpr std::string_view named[] = {FIELDS, TILES, BOARD_CARDS, AFFINITIES, ANIMATED_CARDS, VFX, HAND, COIN, BOARD_LIMIT, DRAW_OF_FATE_LIMIT};
     int layer = 8;
     for (std::string_view name : named) Platform::LayerMask::SetLayerName(layer++, std::string(name));
 }

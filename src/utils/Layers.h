@@ -18,6 +18,8 @@ struct Layers {
     static constexpr std::string_view UI = "UI";
     // The table under the board that the duel's pointer rays always hit.
     static constexpr std::string_view BOARD_LIMIT = "BoardLimit";
+    // The plane the stand-alone reorder row's drag rays hit.
+    static constexpr std::string_view DRAW_OF_FATE_LIMIT = "DrawOfFateLimit";
 
     // Gives the project's layers their numbers in the engine's layer table (the built-in ones keep
     // theirs); calling it again changes nothing.

@@ -156,6 +156,7 @@ constexpr FeatureName Features[] = {
     {"Scroll", ShaderLibrary::Scroll, "SCROLL"}, {"Text", ShaderLibrary::Text, "TEXT"},
     {"Gauge", ShaderLibrary::Gauge, "GAUGE"},   {"Vortex", ShaderLibrary::Vortex, "VORTEX"},
     {"Height", ShaderLibrary::Height, "HEIGHT"},
+    {"ElementIcon", ShaderLibrary::ElementIcon, "ELEMENT_ICON"},
 };
 
 }  // namespace

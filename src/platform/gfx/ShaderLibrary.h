@@ -19,6 +19,9 @@ public:
     // Gauge is a UI program effect only: the power gauge's fill, particles, blast look and shine.
     // Vortex swirls the texture around its centre, faster and tighter as "_Power" grows. Height draws a
     // wall's glow from its foot (uv y 0) up to the material's "_Height", fading as it rises.
+    // ElementIcon is a UI program effect only: an icon's opacity ("_Display_Light"), its element colours
+    // ("_Display_Element", a pale silhouette at 0) and its two halves slid apart ("_LeftPart",
+    // "_RightPart": their y, in heights of the icon).
     enum Feature : unsigned {
         Lit = 1,
         Dissolve = 2,
@@ -28,7 +31,8 @@ public:
         Text = 32,
         Gauge = 64,
         Vortex = 128,
-        Height = 256
+        Height = 256,
+        ElementIcon = 1024
     };
 
     // Point lights a lit program takes, nearest first beyond that count being left out.

@@ -153,6 +153,15 @@ private:
         std::map<std::string, boost::json::array> Histories;
         std::deque<Outgoing> Held;
         std::vector<Outgoing> OutOfOrder;
+        // The board's taken cells, as the messages sent so far place and take the cards.
+        std::set<std::pair<int64_t, int64_t>> Taken;
+        // The player's last draw of fate reported: the next phase must answer it.
+        struct Draw {
+            int64_t Level = 0;
+            int64_t Phase = 0;
+            std::vector<std::string> Uuids;
+        };
+        std::optional<Draw> LastDraw;
     };
 
     void InstallHandlers();
@@ -172,6 +181,10 @@ private:
     // An emote or a surrender the script holds no answer for, answered as the server does.
     ServerReply Unscripted(const std::string& operation, const boost::json::value& variables);
     std::string Check(const std::string& operation, const boost::json::value& variables, bool duelChecks) const;
+    // A draw-of-fate phase against the draw it answers and the board.
+    std::string CheckDrawOfFate(const boost::json::object& input) const;
+    // What the duel's messages change of the board and of the draws of fate, kept for the checks.
+    void Remember(const boost::json::object& message);
 
     // Numbers the messages, keeps them in the history and gives what goes out.
     std::vector<Outgoing> Produce(const boost::json::array& messages);

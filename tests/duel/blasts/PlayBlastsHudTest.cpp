@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +24,20 @@
 #include "duel/blasts/details/PlayBlastsDetailsController.h"
 #include "duel/blasts/details/PlayBlastsDetailsManager.h"
 #include "duel/blasts/hint/PlayBlastHintController.h"
+#include "duel/blasts/drawoffate/view/PlayDrawOfFateCardController.h"
+#include "duel/blasts/drawoffate/view/PlayDrawOfFateHeptagramController.h"
+#include "duel/blasts/drawoffate/view/PlayDrawOfFateHeptagramWidget.h"
+#include "duel/blasts/drawoffate/view/PlayDrawOfFateReorderController.h"
+#include "duel/blasts/drawoffate/view/PlayDrawOfFateReorderWidget.h"
+#include "duel/blasts/drawoffate/view/PlayDrawOfFateUiController.h"
+#include "cards/CardModel.h"
+#include "cards/RuneModel.h"
+#include "duel/scene/models/PlayBlastTriggerModel.h"
+#include "duel/scene/models/PlayCardModel.h"
+#include "duel/scene/parameters/blasts/BlastDrawOfFateParameters.h"
+#include "duel/scene/services/PlayHandService.h"
+#include "duel/scene/utils/PlayElementsUtils.h"
+#include "platform/loop/Time.h"
 #include "duel/client/DuelBootstrapService.h"
 #include "duel/client/DuelNetService.h"
 #include "duel/hud/HudSceneWorld.h"
@@ -838,5 +854,272 @@ TEST_F(PlayBlastsHudRenderTest, TheOpenBarShowsItsSlotsAboveTheFooterAndTheDetai
     EXPECT_LT(std::abs(panel.R - 20) + std::abs(panel.G - 18) + std::abs(panel.B - 41), 40) << int(panel.R) << " " << int(panel.G) << " " << int(panel.B);
 }
 
+
+// The draw of fate's scripts on loopback: the player's draws of each level and the rival's, checked by the
+// stand-in against the draw each phase answers (its cards, its phase, a free cell) and the script's fields.
+class PlayDrawOfFateScriptedDuelTest : public PlayFireballScriptedDuelTest {
+protected:
+    using HeptagramController = Core::Scenes::Main::Play::Branches::Blasts::DrawOfFate::View::PlayDrawOfFateHeptagramController;
+    using DrawnCardController = Core::Scenes::Main::Play::Branches::Blasts::DrawOfFate::View::PlayDrawOfFateCardController;
+    using ReorderOverlay = Core::Scenes::Main::Play::Branches::Blasts::DrawOfFate::View::PlayDrawOfFateReorderController;
+    using ChoiceButtons = Core::Scenes::Main::Play::Branches::Blasts::DrawOfFate::View::PlayDrawOfFateUiController;
+
+    HeptagramController& Wheel() { return BlastsScene().Container()->Resolve<HeptagramController>(); }
+    DrawnCardController& DrawnCard() { return BlastsScene().Container()->Resolve<DrawnCardController>(); }
+    ReorderOverlay& Reorder() { return BlastsScene().Container()->Resolve<ReorderOverlay>(); }
+    ChoiceButtons& Buttons() { return BlastsScene().Container()->Resolve<ChoiceButtons>(); }
+    const Core::Scenes::Main::Play::Root::Parameters::Blasts::BlastDrawOfFateParameters& Params() {
+        return RootService<Core::Scenes::Main::Play::Root::Parameters::Blasts::BlastDrawOfFateParameters>();
+    }
+    static Platform::Vector2 CentreOf(const Platform::RectTransform& rect) {
+        const auto corners = rect.GetWorldCorners();
+        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
+    bool WheelOpen() {
+        auto* container = Wheel().GetParts().Container.Get();
+        return container && container->GetGameObject().ActiveInHierarchy();
+    }
+    bool CardShown() {
+        auto* card = DrawnCard().GetCard();
+        return card && card->GetGameObject().ActiveSelf();
+    }
+    // The blast's slot tapped on the open bar, as a player starts it.
+    void TapBlast() {
+        OpenBar();
+        Platform::TestInput::Tap(ScreenOfSlot(0));
+        Loop().StepFrames(2);
+    }
+    // An injected tap on the wheel's icon of the element, once the icons have grown.
+    void TapElement(DTO::TcgCommon::CardElement element) {
+        Loop().StepSeconds(Params().HeptagramDuration + 0.1);
+        const auto& elements = Core::Scenes::Main::Play::Utils::PlayElementsUtils::Elements();
+        for (size_t i = 0; i < elements.size(); ++i) {
+            if (elements[i] != element) continue;
+            auto* hit = Wheel().Widgets()[i]->GetParts().Clickable.Get();
+            ASSERT_NE(hit, nullptr);
+            Platform::TestInput::Tap(CentreOf(*hit->GetGameObject().GetComponent<Platform::RectTransform>()));
+        }
+        Loop().StepFrames(2);
+    }
+    void TapButton(const Platform::Handle<Platform::Button>& button) {
+        ASSERT_TRUE(button && button->GetGameObject().ActiveInHierarchy());
+        Platform::TestInput::Tap(CentreOf(*button->GetGameObject().GetComponent<Platform::RectTransform>()));
+        Loop().StepFrames(2);
+    }
+    void TapCell(int32_t x, int32_t y) {
+        Platform::TestInput::Tap(ScreenOf(x, y));
+        Loop().StepSeconds(0.3);
+    }
+    // The draw-of-fate part of the last blast command the stand-in took.
+    boost::json::object LastDrawOfFate() {
+        const auto* use = LastUse();
+        if (!use) return {};
+        const auto* part = use->Variables.at("input").as_object().if_contains("drawOfFate");
+        return part && part->is_object() ? part->as_object() : boost::json::object{};
+    }
+    bool UntilUses(size_t count) { return Loop().RunUntil([&] { return _standin.Duels().Count(USE_COMMAND) == count; }, 600); }
+    bool HandHolds(const std::string& uuid) {
+        for (const auto& card : RootService<StateServices::PlayHandService>().Cards())
+            if (card && card->Uuid() == std::optional<std::string>(uuid)) return true;
+        return false;
+    }
+};
+
+TEST_F(PlayDrawOfFateScriptedDuelTest, LevelOneSendsPhaseOneAloneAndTheDrawPlaysItsSound) {
+    Join("draw-of-fate-1");
+    TapBlast();
+    ASSERT_TRUE(UntilUses(1));
+    EXPECT_FALSE(WheelOpen()) << "level 1 names no element";
+    ASSERT_TRUE(Loop().RunUntil([&] { return Sounds.Count("sfx-play-blast-drawoffate-draw") == 1; }, 300));
+    EXPECT_EQ(Blast().OngoingInput().Value(), nullptr);
+    EXPECT_EQ(_standin.Duels().MalformedCount(), 0u);
+}
+
+TEST_F(PlayDrawOfFateScriptedDuelTest, LevelThreeWheelMatchFreePlayOnAFreeCellWithAMageTargetThenAValidatedPhase) {
+    Join("draw-of-fate-3");
+    // The converter gives no card facts: the drawn battle card gets a mage rune, the next one is a field card.
+    auto facts = Blast().BlastEvent().Subscribe([](const StateServices::PlayBlastService::BlastValue& trigger) {
+        if (!trigger || !trigger->DrawOfFate || !trigger->DrawOfFate->Cards || trigger->DrawOfFate->Cards->empty()) return;
+        auto model = trigger->DrawOfFate->Cards->front()->Model();
+        if (trigger->CurrentPhase == 1)
+            model->Runes = std::make_shared<std::vector<Core::Services::Cards::RuneModel>>(
+                std::vector<Core::Services::Cards::RuneModel>{{DTO::TcgCommon::ECardRune::MAGE, 1}});
+        else
+            model->Type = DTO::TcgCommon::CardType::FIELD;
+    });
+    TapBlast();
+    EXPECT_TRUE(WheelOpen());
+    EXPECT_EQ(Sounds.Count("sfx-play-blast-drawoffate-show-elements"), 1u);
+    TapElement(DTO::TcgCommon::CardElement::WATER);
+    ASSERT_TRUE(UntilUses(1));
+    EXPECT_EQ(LastDrawOfFate().at("element"), "WATER");
+    EXPECT_EQ(Sounds.Count("sfx-play-blast-drawoffate-element-water"), 1u);
+
+    // The match and, in the same message, a card for the hand, held back while the draw plays.
+    ASSERT_TRUE(Loop().RunUntil([&] { return CardShown(); }, 300));
+    const double shownAt = Platform::Time::TimeSinceStart();
+    ASSERT_TRUE(Loop().RunUntil([&] { return Buttons().GetParts().Level3Rect->GetGameObject().ActiveSelf(); }, 600));
+    EXPECT_EQ(Sounds.Count("sfx-play-blast-drawoffate-pick-success"), 1u);
+    EXPECT_FALSE(WheelOpen()) << "the icon joined the card and the wheel folded";
+    Loop().RunUntil([&] { return HandHolds("card-dh"); }, 600);
+    EXPECT_TRUE(HandHolds("card-dh"));
+    EXPECT_GE(Platform::Time::TimeSinceStart() - shownAt, 2.0) << "the hand insert waits out the draw";
+    Loop().StepSeconds(0.3);
+
+    TapButton(Buttons().GetParts().FreePlayButton);
+    Loop().StepSeconds(0.4);
+    // A taken cell and a release off the board are not a cell: it asks again.
+    TapCell(0, 0);
+    Platform::TestInput::Tap({20.0f, 20.0f});
+    Loop().StepSeconds(0.3);
+    TapCell(2, 2);
+    EXPECT_EQ(_standin.Duels().Count(USE_COMMAND), 1u) << "the mage target comes first";
+    TapCell(0, 0);
+    ASSERT_TRUE(UntilUses(2));
+    EXPECT_EQ(_standin.Duels().MalformedCount(), 0u) << _standin.Duels().Commands().back().Reason;
+    const auto phase2 = LastDrawOfFate();
+    EXPECT_EQ(LastUse()->Variables.at("input").at("phase"), 2);
+    EXPECT_EQ(phase2.at("position"), (boost::json::object{{"x", 2}, {"y", 2}}));
+    EXPECT_EQ(phase2.at("runeInput").at("mageRune").at("targetPosition"), (boost::json::object{{"x", 0}, {"y", 0}}));
+
+    // The script's next phase: the card emphasised at once, validate only.
+    ASSERT_TRUE(Loop().RunUntil([&] { return Buttons().GetParts().Level2Rect->GetGameObject().ActiveSelf(); }, 600));
+    EXPECT_FALSE(Buttons().GetParts().Level3Rect->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Sounds.Count("sfx-play-blast-drawoffate-pick-success"), 1u) << "no wheel in a later phase";
+    Loop().StepSeconds(0.3);
+    TapButton(Buttons().GetParts().ValidateButton);
+    ASSERT_TRUE(UntilUses(3));
+    EXPECT_EQ(_standin.Duels().MalformedCount(), 0u) << _standin.Duels().Commands().back().Reason;
+    EXPECT_EQ(LastUse()->Variables.at("input").at("phase"), 3);
+    EXPECT_EQ(LastDrawOfFate().at("discard"), false);
+    ASSERT_TRUE(Loop().RunUntil([&] { return Logged("Blast lvl 3 result : success") == 2; }, 300));
+    EXPECT_EQ(Blast().OngoingInput().Value(), nullptr);
+    facts.Dispose();
+    HoverOffBoard();
+}
+
+TEST_F(PlayDrawOfFateScriptedDuelTest, ALevelTwoReorderRoundTripPassesTheStandInsCardCheck) {
+    Join("draw-of-fate-2");
+    TapBlast();
+    ASSERT_TRUE(UntilUses(1));
+    ASSERT_TRUE(Loop().RunUntil([&] { return Reorder().Widgets().size() == 3; }, 300));
+    EXPECT_EQ(Sounds.Count("sfx-play-blast-drawoffate-show-cards"), 1u);
+    Loop().StepSeconds(0.5);
+    // A tap on the third card puts it first.
+    auto* third = Reorder().Widgets()[2]->Rectangle();
+    ASSERT_NE(third, nullptr);
+    Platform::TestInput::Tap(CentreOf(*third));
+    Loop().StepSeconds(0.5);
+    TapButton(Reorder().GetParts().ValidateButton);
+    ASSERT_TRUE(UntilUses(2));
+    EXPECT_EQ(_standin.Duels().MalformedCount(), 0u) << _standin.Duels().Commands().back().Reason;
+    EXPECT_EQ(LastDrawOfFate().at("cardUuids"), (boost::json::array{"card-r3", "card-r1", "card-r2"}));
+    ASSERT_TRUE(Loop().RunUntil([&] { return Logged("Blast lvl 2 result : success") == 1; }, 300));
+    EXPECT_FALSE(Reorder().GetParts().Container->GetGameObject().ActiveSelf());
+}
+
+// What the stand-in refuses of a later phase, whatever the script holds: each one against the draw it answers.
+TEST_F(PlayDrawOfFateScriptedDuelTest, TheStandInRefusesPhasesThatDoNotAnswerItsDraw) {
+    using Cards = std::vector<std::shared_ptr<Core::Scenes::Main::Play::Root::Gameplay::Models::PlayCardModel>>;
+    Join("draw-of-fate-3");
+    const auto card = [](const char* uuid) {
+        auto model = std::make_shared<Core::Services::Cards::CardModel>();
+        model->Uuid = uuid;
+        return std::make_shared<Core::Scenes::Main::Play::Root::Gameplay::Models::PlayCardModel>(model);
+    };
+    // Before any draw, no second phase.
+    EXPECT_FALSE(Await(Facade().BlastDrawOfFatePhaseNAsync(3, 2, std::nullopt, true, nullptr, {})));
+    EXPECT_NE(_standin.Duels().Commands().back().Reason.find("answers no draw of fate"), std::string::npos);
+    EXPECT_FALSE(Await(Facade().BlastDrawOfFatePhase1Async(3, std::nullopt, {})));
+    EXPECT_NE(_standin.Duels().Commands().back().Reason.find("element is missing"), std::string::npos);
+    ASSERT_TRUE(Await(Facade().BlastDrawOfFatePhase1Async(3, DTO::TcgCommon::CardElement::WATER, {})));
+    ASSERT_TRUE(Loop().RunUntil([&] { return CardShown(); }, 300));
+    struct Case {
+        const char* Name;
+        std::function<Platform::Task<bool>()> Send;
+        const char* Reason;
+    };
+    Cards two{card("card-r1"), card("card-r2")};
+    const std::vector<Case> cases = {
+        {"a phase skipped", [&] { return Facade().BlastDrawOfFatePhaseNAsync(3, 3, std::nullopt, true, nullptr, {}); }, "is not 2"},
+        {"a taken cell", [&] { return Facade().BlastDrawOfFatePhaseNAsync(3, 2, Coordinates(1, 0), std::nullopt, nullptr, {}); }, "1,0 is not a free cell"},
+        {"a battle card without a cell", [&] { return Facade().BlastDrawOfFatePhaseNAsync(3, 2, std::nullopt, std::nullopt, nullptr, {}); },
+         "position is missing"},
+        {"a burn with a cell", [&] { return Facade().BlastDrawOfFatePhaseNAsync(3, 2, Coordinates(3, 3), true, nullptr, {}); }, "takes no cell"},
+        {"a reorder of another level", [&] { return Facade().BlastDrawOfFateReorderAsync(2, &two, {}); }, "no draw of fate of level 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_FALSE(Await(c.Send()));
+        EXPECT_TRUE(_standin.Duels().Commands().back().Malformed);
+        EXPECT_NE(_standin.Duels().Commands().back().Reason.find(c.Reason), std::string::npos) << _standin.Duels().Commands().back().Reason;
+    }
+}
+
+TEST_F(PlayDrawOfFateScriptedDuelTest, TheRivalsDrawsPlayOnThisClientAndSendNothing) {
+    Join("draw-of-fate-rival");
+    ASSERT_TRUE(Produce("rival-turn"));
+    Loop().StepFrames(2);
+    ASSERT_TRUE(Produce("rival-level-1"));
+    EXPECT_EQ(Sounds.Count("sfx-play-blast-drawoffate-draw"), 1u);
+    ASSERT_TRUE(Produce("rival-level-2"));
+    Loop().StepFrames(2);
+    EXPECT_EQ(Logged("Payload is null or empty!"), 1u);
+    EXPECT_TRUE(Reorder().Widgets().empty());
+    ASSERT_TRUE(Produce("rival-level-3-miss"));
+    ASSERT_TRUE(Loop().RunUntil([&] { return CardShown(); }, 300));
+    EXPECT_FALSE(WheelOpen()) << "this client named no element";
+    Loop().StepSeconds(Params().HeptagramHideDelay + Params().HeptagramDuration + 1.5);
+    EXPECT_FALSE(CardShown()) << "no match: the card leaves";
+    EXPECT_EQ(Sounds.Count("sfx-play-blast-drawoffate-pick-failure"), 1u);
+    EXPECT_EQ(_standin.Duels().Count(USE_COMMAND), 0u);
+}
+
+// The open element wheel drawn off-screen over the duel, with the shipped element icons.
+TEST_F(PlayBlastsHudRenderTest, TheOpenElementWheelShowsItsSevenIconsAroundItsCentre) {
+    using Heptagram = Core::Scenes::Main::Play::Branches::Blasts::DrawOfFate::View::PlayDrawOfFateHeptagramController;
+    OpenWithBlasts({{.Name = SpecialAttack::SA_DRAW_OF_FATE, .Level = 3}});
+    auto& wheel = BlastsScene().Container()->Resolve<Heptagram>();
+    const auto& params = RootService<Core::Scenes::Main::Play::Root::Parameters::Blasts::BlastDrawOfFateParameters>();
+    const auto before = Shot("draw-of-fate-wheel-closed");
+    Answer(USE_COMMAND, {});
+    Blast().Click(std::make_shared<StateServices::PlayBlastInput>(SpecialAttack::SA_DRAW_OF_FATE, 3));
+    Loop().StepSeconds(params.HeptagramDuration + 0.2);
+    const auto frame = Shot("draw-of-fate-wheel-open");
+    ASSERT_EQ(wheel.Widgets().size(), 7u);
+    std::vector<Platform::Vector2> centres;
+    float width = 0.0f;
+    for (size_t i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        auto* image = wheel.Widgets()[i]->GetParts().Renderer.Get();
+        ASSERT_NE(image, nullptr);
+        EXPECT_TRUE(image->GetSprite()) << "every element has its icon";
+        const auto corners = image->GetGameObject().GetComponent<Platform::RectTransform>()->GetWorldCorners();
+        const Platform::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        centres.push_back(centre);
+        width = std::max(width, std::abs(corners[2].x - corners[0].x));
+        // The icon covers part of its box: some pixel of it differs from the duel behind.
+        int changed = 0;
+        for (int dy = -30; dy <= 30; dy += 6)
+            for (int dx = -30; dx <= 30; dx += 6) {
+                const auto now = At(frame, centre + Platform::Vector2(static_cast<float>(dx), static_cast<float>(dy)));
+                const auto was = At(before, centre + Platform::Vector2(static_cast<float>(dx), static_cast<float>(dy)));
+                changed += std::abs(now.R - was.R) + std::abs(now.G - was.G) + std::abs(now.B - was.B) > 60 ? 1 : 0;
+            }
+        EXPECT_GT(changed, 10) << "icon " << i << " at " << centre.x << "," << centre.y;
+        EXPECT_GE(centre.x, 0.0f);
+        EXPECT_GE(centre.y, 0.0f);
+        EXPECT_LT(centre.x, static_cast<float>(frame.Width()));
+        EXPECT_LT(centre.y, static_cast<float>(frame.Height()));
+    }
+    // FIRE at the top, LIFE to its right: clockwise.
+    for (size_t i = 1; i < 7; ++i) EXPECT_GT(centres[0].y, centres[i].y);
+    EXPECT_GT(centres[1].x, centres[0].x);
+    EXPECT_LT(centres[6].x, centres[0].x);
+    // No two icons overlap.
+    ASSERT_GT(width, 0.0f);
+    for (size_t i = 0; i < 7; ++i)
+        for (size_t j = i + 1; j < 7; ++j) EXPECT_GT(Platform::Vector2::Distance(centres[i], centres[j]), width) << i << " " << j;
+}
 }  // namespace
 }  // namespace VMR::Tests::DuelTesting::BoardTesting

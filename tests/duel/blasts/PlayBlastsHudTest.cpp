@@ -914,7 +914,7 @@ protected:
     boost::json::object LastDrawOfFate() {
         const auto* use = LastUse();
         if (!use) return {};
-        const auto* part = use->Variables.at("input").as_object().if_contains("drawOfFate");
+        const auto* part = use->Variables.as_object().at("input").as_object().if_contains("drawOfFate");
         return part && part->is_object() ? part->as_object() : boost::json::object{};
     }
     bool UntilUses(size_t count) { return Loop().RunUntil([&] { return _standin.Duels().Count(USE_COMMAND) == count; }, 600); }
@@ -978,9 +978,9 @@ TEST_F(PlayDrawOfFateScriptedDuelTest, LevelThreeWheelMatchFreePlayOnAFreeCellWi
     ASSERT_TRUE(UntilUses(2));
     EXPECT_EQ(_standin.Duels().MalformedCount(), 0u) << _standin.Duels().Commands().back().Reason;
     const auto phase2 = LastDrawOfFate();
-    EXPECT_EQ(LastUse()->Variables.at("input").at("phase"), 2);
-    EXPECT_EQ(phase2.at("position"), (boost::json::object{{"x", 2}, {"y", 2}}));
-    EXPECT_EQ(phase2.at("runeInput").at("mageRune").at("targetPosition"), (boost::json::object{{"x", 0}, {"y", 0}}));
+    EXPECT_EQ(LastUse()->Variables.as_object().at("input").as_object().at("phase"), 2);
+    EXPECT_EQ(phase2.at("position"), boost::json::parse(R"({"x":2,"y":2})"));
+    EXPECT_EQ(phase2.at("runeInput").as_object().at("mageRune"), boost::json::parse(R"({"targetPosition":{"x":0,"y":0}})"));
 
     // The script's next phase: the card emphasised at once, validate only.
     ASSERT_TRUE(Loop().RunUntil([&] { return Buttons().GetParts().Level2Rect->GetGameObject().ActiveSelf(); }, 600));
@@ -990,7 +990,7 @@ TEST_F(PlayDrawOfFateScriptedDuelTest, LevelThreeWheelMatchFreePlayOnAFreeCellWi
     TapButton(Buttons().GetParts().ValidateButton);
     ASSERT_TRUE(UntilUses(3));
     EXPECT_EQ(_standin.Duels().MalformedCount(), 0u) << _standin.Duels().Commands().back().Reason;
-    EXPECT_EQ(LastUse()->Variables.at("input").at("phase"), 3);
+    EXPECT_EQ(LastUse()->Variables.as_object().at("input").as_object().at("phase"), 3);
     EXPECT_EQ(LastDrawOfFate().at("discard"), false);
     ASSERT_TRUE(Loop().RunUntil([&] { return Logged("Blast lvl 3 result : success") == 2; }, 300));
     EXPECT_EQ(Blast().OngoingInput().Value(), nullptr);
@@ -1013,7 +1013,7 @@ TEST_F(PlayDrawOfFateScriptedDuelTest, ALevelTwoReorderRoundTripPassesTheStandIn
     TapButton(Reorder().GetParts().ValidateButton);
     ASSERT_TRUE(UntilUses(2));
     EXPECT_EQ(_standin.Duels().MalformedCount(), 0u) << _standin.Duels().Commands().back().Reason;
-    EXPECT_EQ(LastDrawOfFate().at("cardUuids"), (boost::json::array{"card-r3", "card-r1", "card-r2"}));
+    EXPECT_EQ(LastDrawOfFate().at("cardUuids"), boost::json::parse(R"(["card-r3","card-r1","card-r2"])"));
     ASSERT_TRUE(Loop().RunUntil([&] { return Logged("Blast lvl 2 result : success") == 1; }, 300));
     EXPECT_FALSE(Reorder().GetParts().Container->GetGameObject().ActiveSelf());
 }

@@ -342,6 +342,73 @@ TEST_F(PlayDrawOfFateTest, FreePlayOfABattleCardAsksForAFreeCellUntilOneIsTaken)
     HoverOffBoard();
 }
 
+// Every cell holds a card and a totem: the selection's pool is empty and answers at once.
+TEST_F(PlayDrawOfFateTest, AFreePlayWithNoFreeCellEndsWithoutACommand) {
+    MatchAtPhaseOne("drawn");
+    std::vector<FActionMessage> full;
+    for (int32_t x = 0; x < 4; ++x) {
+        for (int32_t y = 0; y < 4; ++y) {
+            const std::string id = std::to_string(x) + std::to_string(y);
+            full.push_back(BoardInsertOf(("c" + id).c_str(), x, y, LOCAL));
+            auto totem = BoardRecord(ActionTypes::BOARD_TOTEM_INSERT, LOCAL);
+            totem.BoardTotemInsert = DTO::TcgGame::FBoardTotemInsertAction{
+                .Totem = DTO::TcgGame::FTotemForDuel{.Uuid = "t" + id, .Type = DTO::TcgCommon::TotemType::PUMPKIN, .Health = 3},
+                .Position = BoardAt(x, y)};
+            full.push_back(totem);
+        }
+    }
+    Send(full);
+    Loop().StepSeconds(0.5);
+    Press(Buttons().GetParts().FreePlayButton);
+    ASSERT_TRUE(Loop().RunUntil([&] { return Logged("No free cell for the drawn card, the free play ends!") == 1; }, 300));
+    Loop().StepSeconds(0.5);
+    EXPECT_EQ(Requests(DRAW_OF_FATE_USE), 1u);
+    EXPECT_FALSE(CardShown());
+    EXPECT_EQ(Blast().OngoingInput().Value(), nullptr);
+}
+
+TEST_F(PlayDrawOfFateTest, AMatchCarriesThePickedIconOntoTheCardsElementMark) {
+    Open(3);
+    Answer(DRAW_OF_FATE_USE, {DrawOfFateOf(3, 1, true, {"drawn"}, LOCAL)});
+    Blast().Click(DrawOfFateInput(3));
+    Loop().StepSeconds(Params().HeptagramDuration + 0.1);
+    Pick(CardElement::DARK);
+    const auto& dark = *Wheel().Widgets()[4];
+    const Platform::Vector3 picked = dark.GetPosition();
+    ASSERT_TRUE(Loop().RunUntil([&] { return Sounds.Count("sfx-play-blast-drawoffate-pick-success") == 1; }, 600));
+    Loop().StepSeconds(Params().HeptagramJoinDuration + 0.01);
+    const Platform::Vector3 mark = Wheel().GetParts().CardElement->Position();
+    const float away = (picked - mark).Magnitude();
+    ASSERT_GT(away, 1.0f);
+    EXPECT_LT((dark.GetPosition() - mark).Magnitude(), away * 0.15f) << "on the mark as the wheel starts to fold";
+    // Only the picked icon travels: LIGHT, across the wheel from the mark, stays out.
+    EXPECT_GT((Wheel().Widgets()[3]->GetPosition() - mark).Magnitude(), away * 0.5f);
+}
+
+TEST_F(PlayDrawOfFateTest, TheClosingStartsEveryIconFromTheFirstOnesLengthAndScale) {
+    Open(3);
+    Answer(DRAW_OF_FATE_USE, {});
+    Blast().Click(DrawOfFateInput(3));
+    Loop().StepSeconds(Params().HeptagramDuration + 0.1);
+    Pick(CardElement::WATER);
+    ASSERT_TRUE(WaitForRequests(DRAW_OF_FATE_USE, 1));
+    Loop().StepSeconds(0.5);
+    const auto& widgets = Wheel().Widgets();
+    widgets[0]->SetLength(100.0f);
+    widgets[0]->SetScale(0.5f);
+    auto closing = Wheel().SetVisibleAsync(false, {});
+    Loop().StepFrames(2);
+    for (size_t i = 1; i < widgets.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(widgets[i]->GetLength(), widgets[0]->GetLength(), 1e-3f);
+        EXPECT_NEAR(widgets[i]->GetScale(), widgets[0]->GetScale(), 1e-3f);
+    }
+    EXPECT_LE(widgets[6]->GetLength(), 100.0f) << "the picked one folds from the first one's values too";
+    Loop().StepSeconds(Params().HeptagramDuration + 0.1);
+    EXPECT_TRUE(closing.IsCompleted());
+    EXPECT_FALSE(WheelOpen());
+}
+
 TEST_F(PlayDrawOfFateTest, PhaseTwoSlidesTheCardInEmphasisedOffersValidateOnlyAndSendsPhaseThree) {
     Open(3);
     Send({DrawOfFateOf(3, 2, true, {"second"}, LOCAL)});

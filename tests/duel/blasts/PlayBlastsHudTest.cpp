@@ -31,6 +31,8 @@
 #include "duel/blasts/drawoffate/view/PlayDrawOfFateReorderWidget.h"
 #include "duel/blasts/drawoffate/view/PlayDrawOfFateUiController.h"
 #include "cards/CardModel.h"
+#include "cards/display/NewCardUIDisplayer.h"
+#include "ui/Clickable.h"
 #include "cards/RuneModel.h"
 #include "duel/scene/models/PlayBlastTriggerModel.h"
 #include "duel/scene/models/PlayCardModel.h"

@@ -84,7 +84,7 @@ protected:
     RgbaImage frame;
 };
 
-testing::AssertionResult Near(Pixel actual, Pixel expected, int tolerance = 6) {
+testing::AssertionResult IconNear(Pixel actual, Pixel expected, int tolerance = 6) {
     const auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
     if (off(actual.R, expected.R) || off(actual.G, expected.G) || off(actual.B, expected.B))
         return testing::AssertionFailure() << "pixel (" << int(actual.R) << "," << int(actual.G) << "," << int(actual.B) << ") expected ("
@@ -113,26 +113,26 @@ TEST_F(ElementIconDrawTest, TheAlphasShowFadeAndPaleTheIcon) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Set(c.Light, c.Element, 0.0f);
-        EXPECT_TRUE(Near(At(80, 50), c.Left));
-        EXPECT_TRUE(Near(Cached(120, 50), c.Right));
+        EXPECT_TRUE(IconNear(At(80, 50), c.Left));
+        EXPECT_TRUE(IconNear(Cached(120, 50), c.Right));
     }
 }
 
 TEST_F(ElementIconDrawTest, TheSplitSlidesTheLeftHalfUpAndTheRightHalfDownWithinTheIcon) {
     Set(1.0f, 1.0f, 0.25f);
     // The left half's picture starts a quarter up; the right half's ends a quarter down.
-    EXPECT_TRUE(Near(At(80, 20), Black));
-    EXPECT_TRUE(Near(Cached(80, 40), Red));
-    EXPECT_TRUE(Near(Cached(80, 85), Red));
-    EXPECT_TRUE(Near(Cached(120, 20), Blue));
-    EXPECT_TRUE(Near(Cached(120, 80), Black));
+    EXPECT_TRUE(IconNear(At(80, 20), Black));
+    EXPECT_TRUE(IconNear(Cached(80, 40), Red));
+    EXPECT_TRUE(IconNear(Cached(80, 85), Red));
+    EXPECT_TRUE(IconNear(Cached(120, 20), Blue));
+    EXPECT_TRUE(IconNear(Cached(120, 80), Black));
     Save("element-icon-split");
     // Tilted, the split follows the picture rather than the screen: a half turn swaps where the gaps are.
     icon->GetTransform().SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, 180.0f));
-    EXPECT_TRUE(Near(At(120, 80), Black));
-    EXPECT_TRUE(Near(Cached(120, 20), Red));
-    EXPECT_TRUE(Near(Cached(80, 20), Black));
-    EXPECT_TRUE(Near(Cached(80, 80), Blue));
+    EXPECT_TRUE(IconNear(At(120, 80), Black));
+    EXPECT_TRUE(IconNear(Cached(120, 20), Red));
+    EXPECT_TRUE(IconNear(Cached(80, 20), Black));
+    EXPECT_TRUE(IconNear(Cached(80, 80), Blue));
 }
 
 TEST_F(ElementIconDrawTest, AnotherShaderNameDrawsThePictureAsItIs) {
@@ -140,8 +140,8 @@ TEST_F(ElementIconDrawTest, AnotherShaderNameDrawsThePictureAsItIs) {
     auto plain = Material::Create("UI/Default");
     plain->SetFloat("_Display_Light", 0.0f);
     icon->SetMaterial(plain);
-    EXPECT_TRUE(Near(At(80, 20), Red));
-    EXPECT_TRUE(Near(Cached(120, 80), Blue));
+    EXPECT_TRUE(IconNear(At(80, 20), Red));
+    EXPECT_TRUE(IconNear(Cached(120, 80), Blue));
 }
 
 }  // namespace

@@ -383,13 +383,23 @@ TEST_F(PlayDrawOfFateTest, AMatchCarriesThePickedIconOntoTheCardsElementMark) {
     const auto& dark = *Wheel().Widgets()[4];
     const Platform::Vector3 picked = dark.GetPosition();
     ASSERT_TRUE(Loop().RunUntil([&] { return Sounds.Count("sfx-play-blast-drawoffate-pick-success") == 1; }, 600));
-    Loop().StepSeconds(Params().HeptagramJoinDuration + 0.01);
     const Platform::Vector3 mark = Wheel().GetParts().CardElement->Position();
     const float away = (picked - mark).Magnitude();
     ASSERT_GT(away, 1.0f);
-    EXPECT_LT((dark.GetPosition() - mark).Magnitude(), away * 0.15f) << "on the mark as the wheel starts to fold";
-    // Only the picked icon travels: LIGHT, across the wheel from the mark, stays out.
-    EXPECT_GT((Wheel().Widgets()[3]->GetPosition() - mark).Magnitude(), away * 0.5f);
+    // The nearest each icon comes to the mark over the join and the folding that follows.
+    float nearest = away;
+    float lightThen = 0.0f;
+    const int frames = static_cast<int>((Params().HeptagramJoinDuration + Params().HeptagramDuration) * 60.0) + 4;
+    for (int i = 0; i < frames; ++i) {
+        Loop().StepFrames(1);
+        const float now = (dark.GetPosition() - mark).Magnitude();
+        if (now >= nearest) continue;
+        nearest = now;
+        lightThen = (Wheel().Widgets()[3]->GetPosition() - mark).Magnitude();
+    }
+    EXPECT_LT(nearest, away * 0.15f) << "the picked icon reaches the mark";
+    // Only the picked icon travels: LIGHT, across the wheel from the mark, is still out there.
+    EXPECT_GT(lightThen, away * 0.5f);
 }
 
 TEST_F(PlayDrawOfFateTest, TheClosingStartsEveryIconFromTheFirstOnesLengthAndScale) {

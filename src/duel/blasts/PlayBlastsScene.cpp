@@ -164,7 +164,8 @@ FireballView::PlayFireballEdgesWidget& BlastsEdges(const std::string& name, Tran
 }
 
 void BuildBlasts(Platform::SceneBuildContext& context, const PlayBlastsSceneSettings& settings,
-                 const Wave::PlayWaveSceneSettings& wave, const Drone::PlayDroneSceneSettings& drone) {
+                 const Wave::PlayWaveSceneSettings& wave, const Drone::PlayDroneSceneSettings& drone,
+                 const DrawOfFate::PlayDrawOfFateSceneSettings& drawOfFateLayout) {
     GameObject& root = context.CreateRoot(std::string(PlayBlastsScene::NAME) + "Root");
     context.SetParentScene(std::string(PlayBlastsScene::PARENT));
     GameObject& fireball = GameObject::Create("FireballBall", root.GetTransform());
@@ -199,7 +200,7 @@ void BuildBlasts(Platform::SceneBuildContext& context, const PlayBlastsSceneSett
     Platform::RectTransform& canvas = Context::OverlayElements::CanvasRoot(context, "BlastsCanvas", 1);
     Context::OverlayElements::ScaleWithScreen(canvas);
     views.HackEffects = Hack::BuildHackViews(canvas);
-    const auto drawOfFate = DrawOfFate::PlayDrawOfFateViews::Build(context);
+    const auto drawOfFate = DrawOfFate::PlayDrawOfFateViews::Build(context, drawOfFateLayout);
     views.DrawOfFateHeptagram = drawOfFate.Heptagram;
     views.DrawOfFateCard = drawOfFate.Card;
     views.DrawOfFateReorder = drawOfFate.Reorder;
@@ -219,8 +220,9 @@ void PlayBlastsScene::Register(Platform::SceneManager& scenes) {
         const auto settings = BlastsSettingsLoad(path);
         const auto wave = Wave::PlayWaveSceneSettings::Load(path, PlayBlastsScene::NAME);
         const auto drone = Drone::PlayDroneSceneSettings::Load(path, PlayBlastsScene::NAME);
-        if (!settings || !wave || !drone) throw std::runtime_error("the view record \"" + path + "\" is missing or invalid");
-        BuildBlasts(context, *settings, *wave, *drone);
+        const auto drawOfFate = DrawOfFate::PlayDrawOfFateSceneSettings::Load(path, PlayBlastsScene::NAME);
+        if (!settings || !wave || !drone || !drawOfFate) throw std::runtime_error("the view record \"" + path + "\" is missing or invalid");
+        BuildBlasts(context, *settings, *wave, *drone, *drawOfFate);
     });
 }
 

@@ -185,6 +185,7 @@ constexpr FeatureName Features[] = {
     {"HackDownload", ShaderLibrary::HackDownload, "HACK_DOWNLOAD"},
     {"HackDisplay", ShaderLibrary::HackDisplay, "HACK_DISPLAY"},
     {"Ripple", ShaderLibrary::Ripple, "RIPPLE"},
+    {"ElementIcon", ShaderLibrary::ElementIcon, "ELEMENT_ICON"},
 };
 
 }  // namespace

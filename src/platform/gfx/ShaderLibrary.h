@@ -24,6 +24,9 @@ public:
     // revealed by "_Display_01" (rows from the top), "_Display_02" (columns from the left) and
     // "_Download_Bar" (the bar at the foot); the display look opened from its centre by "_Display". Ripple
     // runs soft bands along a strip at "_Speed", across uv x or, with the int "_IsVertical" 1, uv y.
+    // ElementIcon is a UI program effect only: an icon's opacity ("_Display_Light"), its element colours
+    // ("_Display_Element", a pale silhouette at 0) and its two halves slid apart ("_LeftPart",
+    // "_RightPart": their y, in heights of the icon).
     enum Feature : unsigned {
         Lit = 1,
         Dissolve = 2,
@@ -38,7 +41,8 @@ public:
         Visibility = 1024,
         HackDownload = 2048,
         HackDisplay = 4096,
-        Ripple = 8192
+        Ripple = 8192,
+        ElementIcon = 16384
     };
 
     // Point lights a lit program takes, nearest first beyond that count being left out.

@@ -50,7 +50,9 @@ uniform float uStencilPass;
 uniform float uGreyscale;
 // 0 none; 64 the power gauge: x its fill (above 1 overfilled), y the particles, z the blast look, w the
 // shine's place; 2048 the hack's download look: x its rows, y its columns, z its bar; 4096 the hack's
-// display look: x how far it is open. The rect is the graphic's own on the target, in pixels.
+// display look: x how far it is open. The rect is the graphic's own on the target, in pixels. 16384 an
+// element icon: x its opacity, y its element colours, z and w the shifts of its left and right halves;
+// its rect is the icon's texture rectangle (u, v, width, height), so the split follows a tilted icon.
 uniform int uEffect;
 uniform vec4 uEffectValues;
 uniform vec4 uEffectRect;
@@ -89,6 +91,17 @@ void main() {
         float open = clamp(uEffectValues.x, 0.0, 1.0);
         if (open <= 0.0 || length(local - vec2(0.5)) > open * 0.7072) discard;
         fragColor.a *= open;
+    } else if (uEffect == 16384) {
+        vec2 box = max(uEffectRect.zw, vec2(1e-6));
+        vec2 local = (vUv - uEffectRect.xy) / box;
+        float shift = local.x < 0.5 ? uEffectValues.z : uEffectValues.w;
+        vec2 source = vec2(local.x, local.y - shift);
+        if (source.y < 0.0 || source.y > 1.0) discard;
+        vec4 color = texture(uTexture, uEffectRect.xy + source * box) * vColor;
+        float light = dot(color.rgb, vec3(0.299, 0.587, 0.114));
+        vec3 silhouette = vec3(0.75 + 0.25 * light);
+        fragColor = vec4(mix(silhouette, color.rgb, clamp(uEffectValues.y, 0.0, 1.0)), color.a * clamp(uEffectValues.x, 0.0, 1.0));
+        if (fragColor.a < 0.004) discard;
     }
 }
 )";
@@ -429,6 +442,7 @@ bool UiRenderer::AddEffectBatch(const Graphic& graphic, unsigned texture, int in
     const auto& material = graphic.MaterialForRendering();
     if (!material || !_effects) return false;
     const unsigned features = _effects->FeaturesOfQuietly(material->ShaderName());
+    if (features & ShaderLibrary::ElementIcon) return AddElementIconBatch(*material, texture, indexCount, firstVertex);
     // A graphic takes one effect.
     unsigned effect = 0;
     for (const unsigned known : {ShaderLibrary::Gauge, ShaderLibrary::HackDownload, ShaderLibrary::HackDisplay}) {
@@ -465,6 +479,30 @@ bool UiRenderer::AddEffectBatch(const Graphic& graphic, unsigned texture, int in
     batch.EffectRect[1] = bottom;
     batch.EffectRect[2] = right - left;
     batch.EffectRect[3] = top - bottom;
+    _batches.push_back(batch);
+    return true;
+}
+
+bool UiRenderer::AddElementIconBatch(const Material& material, unsigned texture, int indexCount, size_t firstVertex) {
+    Batch batch{texture, static_cast<int>(_indices.size()) - indexCount, indexCount, false, ShaderLibrary::ElementIcon, {}, {}};
+    batch.EffectValues[0] = material.GetFloat("_Display_Light");
+    batch.EffectValues[1] = material.GetFloat("_Display_Element");
+    batch.EffectValues[2] = material.GetVector("_LeftPart").y;
+    batch.EffectValues[3] = material.GetVector("_RightPart").y;
+    float uMin = _vertices[firstVertex].U;
+    float uMax = uMin;
+    float vMin = _vertices[firstVertex].V;
+    float vMax = vMin;
+    for (size_t i = firstVertex; i < _vertices.size(); ++i) {
+        uMin = std::min(uMin, _vertices[i].U);
+        uMax = std::max(uMax, _vertices[i].U);
+        vMin = std::min(vMin, _vertices[i].V);
+        vMax = std::max(vMax, _vertices[i].V);
+    }
+    batch.EffectRect[0] = uMin;
+    batch.EffectRect[1] = vMin;
+    batch.EffectRect[2] = uMax - uMin;
+    batch.EffectRect[3] = vMax - vMin;
     _batches.push_back(batch);
     return true;
 }

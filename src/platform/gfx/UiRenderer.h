@@ -17,6 +17,7 @@ class Engine;
 class FontLibrary;
 class GraphicsDevice;
 class Graphic;
+class Material;
 class SceneRenderer;
 class ShaderLibrary;
 class Text;
@@ -91,6 +92,7 @@ private:
     // The UI effect a graphic's material switches on by its shader name, with its values; the batch of
     // such a graphic is its own and spans the vertices from `firstVertex`.
     bool AddEffectBatch(const Graphic& graphic, unsigned texture, int indexCount, size_t firstVertex);
+    bool AddElementIconBatch(const Material& material, unsigned texture, int indexCount, size_t firstVertex);
     void DrawCanvases(std::vector<CanvasEntry>& entries);
     void WriteStencil(Graphic& graphic, const Camera* view, bool increment);
     void ApplyClip();

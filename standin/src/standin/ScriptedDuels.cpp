@@ -260,14 +260,31 @@ std::string CheckBlastRules(const json::object& input) {
 using Cell = std::pair<int64_t, int64_t>;
 using Cells = std::set<Cell>;
 
-std::optional<Cell> CellOf(const json::object& object, std::string_view key) {
-    const auto* value = object.if_contains(key);
+// Where the sent input differs from what the script expects: every member named must be there and
+// equal (objects compared member by member), a null one must be absent.
+std::string Mismatch(const std::string& path, const json::value& expected, const json::value* actual) {
+    const bool absent = !actual || actual->is_null();
+    if (expected.is_null()) return absent ? "" : path + " is sent but the script expects none";
+    if (absent) return path + " is missing but the script expects " + json::serialize(expected);
+    if (expected.is_object() && actual->is_object()) {
+        for (const auto& [key, value] : expected.as_object()) {
+            if (auto error = Mismatch(path + "." + std::string(key), value, actual->as_object().if_contains(key)); !error.empty()) return error;
+        }
+        return "";
+    }
+    if (expected != *actual) return path + " is " + json::serialize(*actual) + " but the script expects " + json::serialize(expected);
+    return "";
+}
+
+std::optional<Cell> CellOf(const json::value* value) {
     if (!value || !value->is_object()) return std::nullopt;
     const auto* x = value->as_object().if_contains("x");
     const auto* y = value->as_object().if_contains("y");
     if (!x || !y || !x->is_int64() || !y->is_int64()) return std::nullopt;
     return Cell{x->as_int64(), y->as_int64()};
 }
+
+std::optional<Cell> CellOf(const json::object& object, std::string_view key) { return CellOf(object.if_contains(key)); }
 
 std::string Show(const Cell& cell) { return "(" + std::to_string(cell.first) + ";" + std::to_string(cell.second) + ")"; }
 
@@ -585,6 +602,7 @@ std::string ScriptedDuels::Check(const std::string& operation, const json::value
     // The blast's own rules are the game's, checked once the schema's have passed.
     if (duelChecks && operation == "DuelUseSpecialAttack") {
         if (auto error = CheckBlastRules(value->as_object()); !error.empty()) return error;
+        if (TextOf(value->as_object(), "specialAttackName") == "SA_DRAW_OF_FATE") return CheckDrawOfFate(value->as_object());
         if (_duel) return CheckBoardRules(value->as_object(), _duel->Cards, _duel->Totems, _duel->Revealed);
     }
     return "";
@@ -616,6 +634,13 @@ ServerReply ScriptedDuels::Serve(const std::string& operation, const GraphQLRequ
     const auto* entries = commands && commands->is_object() ? commands->as_object().if_contains(operation) : nullptr;
     size_t& used = _duel->Used[operation];
     if (entries && entries->is_array() && used < entries->as_array().size()) {
+        // What the script expects of this command; a mismatch is refused and leaves the answer for the next.
+        if (const auto& next = entries->as_array()[used]; next.is_object()) {
+            if (const auto* expect = next.as_object().if_contains("expect"); expect && expect->is_object()) {
+                const auto& input = request.Variables.as_object().at("input");
+                if (auto error = Mismatch("input", *expect, &input); !error.empty()) return refuse(error, true);
+            }
+        }
         const auto& entry = entries->as_array()[used++];
         command.Scripted = true;
         if (entry.is_object()) {
@@ -685,6 +710,78 @@ bool ScriptedDuels::Produce(const std::string& batch) {
     return true;
 }
 
+void ScriptedDuels::Remember(const json::object& message) {
+    if (!_duel || TextOf(message, "type") != "ACTION") return;
+    const auto* actions = message.if_contains("actions");
+    if (!actions || !actions->is_array()) return;
+    const auto part = [](const json::object& action, const char* key) -> const json::object* {
+        const auto* value = action.if_contains(key);
+        return value && value->is_object() ? &value->as_object() : nullptr;
+    };
+    for (const auto& item : actions->as_array()) {
+        if (!item.is_object()) continue;
+        const auto& action = item.as_object();
+        const std::string type = TextOf(action, "type");
+        if (const auto* blast = part(action, "specialAttack"); type == "SPECIAL_ATTACK" && blast) {
+            if (TextOf(*blast, "name") != "SA_DRAW_OF_FATE" || TextOf(action, "initiatorProfileId") != _duel->Player) continue;
+            Duel::Draw draw;
+            if (const auto* level = blast->if_contains("level"); level && level->is_int64()) draw.Level = level->as_int64();
+            if (const auto* phase = blast->if_contains("currentPhase"); phase && phase->is_int64()) draw.Phase = phase->as_int64();
+            const auto* payload = part(*blast, "drawOfFate");
+            const auto* cards = payload ? payload->if_contains("cards") : nullptr;
+            for (const auto& card : cards && cards->is_array() ? cards->as_array() : json::array{})
+                if (card.is_object()) draw.Uuids.push_back(TextOf(card.as_object(), "uuid"));
+            _duel->LastDraw = std::move(draw);
+        }
+    }
+}
+
+std::string ScriptedDuels::CheckDrawOfFate(const json::object& input) const {
+    const auto* value = input.if_contains("drawOfFate");
+    const json::object* part = value && value->is_object() ? &value->as_object() : nullptr;
+    const auto has = [&](const char* key) {
+        const auto* member = part ? part->if_contains(key) : nullptr;
+        return member && !member->is_null();
+    };
+    const int64_t level = input.at("specialAttackLevel").as_int64();
+    const int64_t phase = input.at("phase").as_int64();
+    if (phase == 1) {
+        if (level == 3 && !has("element")) return "input.drawOfFate.element is missing at level 3";
+        if (level != 3 && has("element")) return "input.drawOfFate.element is named at level 3 only";
+        if (has("cardUuids") || has("discard") || has("position") || has("runeInput")) return "input.drawOfFate holds more than a first phase";
+        return "";
+    }
+    const auto& draw = _duel ? _duel->LastDraw : std::nullopt;
+    if (!draw || draw->Level != level) return "input.phase " + std::to_string(phase) + " answers no draw of fate of level " + std::to_string(level);
+    if (phase != draw->Phase + 1) return "input.phase is not " + std::to_string(draw->Phase + 1) + ", the phase after the draw's";
+    if (has("element")) return "input.drawOfFate.element is named in the first phase only";
+    if (level == 2) {
+        std::vector<std::string> sent;
+        const auto* uuids = has("cardUuids") ? &part->at("cardUuids") : nullptr;
+        if (uuids && uuids->is_array())
+            for (const auto& uuid : uuids->as_array()) sent.push_back(uuid.is_string() ? std::string(uuid.as_string()) : std::string());
+        auto drawn = draw->Uuids;
+        std::sort(sent.begin(), sent.end());
+        std::sort(drawn.begin(), drawn.end());
+        if (sent != drawn) return "input.drawOfFate.cardUuids are not exactly the drawn cards";
+        if (has("discard") || has("position") || has("runeInput")) return "input.drawOfFate holds more than a reorder";
+        return "";
+    }
+    if (level != 3) return "input.phase: a level-1 draw of fate has one phase";
+    if (has("cardUuids")) return "input.drawOfFate.cardUuids belong to a reorder";
+    if (has("discard")) {
+        const bool burn = part->at("discard").as_bool();
+        if (burn && phase != 2) return "input.drawOfFate.discard: a burn is offered in the first phase only";
+        if (has("position") || has("runeInput")) return "input.drawOfFate: a burnt or field card takes no cell and no runes";
+        return "";
+    }
+    const auto cell = CellOf(has("position") ? &part->at("position") : nullptr);
+    if (!cell) return "input.drawOfFate.position is missing for a battle card";
+    if (_duel->Cards.contains(*cell) || _duel->Totems.contains(*cell))
+        return "input.drawOfFate.position " + std::to_string(cell->first) + "," + std::to_string(cell->second) + " is not a free cell";
+    return "";
+}
+
 std::vector<ScriptedDuels::Outgoing> ScriptedDuels::Produce(const json::array& messages) {
     std::vector<Outgoing> produced;
     if (!_duel) return produced;
@@ -706,6 +803,7 @@ std::vector<ScriptedDuels::Outgoing> ScriptedDuels::Produce(const json::array& m
         }
         if (IsStep(out.Message, "END")) _duel->Ended = true;
         Track(out.Message);
+        Remember(out.Message);
         if (IsNumbered(out.Message)) {
             out.Numbering = ++_duel->LastNumber;
             out.Message["numbering"] = out.Numbering;

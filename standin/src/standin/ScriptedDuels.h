@@ -157,6 +157,13 @@ private:
         std::set<std::pair<int64_t, int64_t>> Cards;
         std::set<std::pair<int64_t, int64_t>> Totems;
         std::set<std::string> Revealed;
+        // The player's last draw of fate reported: the next phase must answer it.
+        struct Draw {
+            int64_t Level = 0;
+            int64_t Phase = 0;
+            std::vector<std::string> Uuids;
+        };
+        std::optional<Draw> LastDraw;
     };
     void Track(const boost::json::object& message);
 
@@ -177,6 +184,10 @@ private:
     // An emote or a surrender the script holds no answer for, answered as the server does.
     ServerReply Unscripted(const std::string& operation, const boost::json::value& variables);
     std::string Check(const std::string& operation, const boost::json::value& variables, bool duelChecks) const;
+    // A draw-of-fate phase against the draw it answers and the board.
+    std::string CheckDrawOfFate(const boost::json::object& input) const;
+    // The player's draws of fate as the duel's messages report them, kept for the next phase's check.
+    void Remember(const boost::json::object& message);
 
     // Numbers the messages, keeps them in the history and gives what goes out.
     std::vector<Outgoing> Produce(const boost::json::array& messages);

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cards/CardModel.h"
+#include "platform/gfx/Display.h"
+#include "platform/image/RgbaImage.h"
+#include "support/FrameFile.h"
 #include "cards/DisplayCardsService.h"
 #include "cards/display/NewCardUIDisplayer.h"
 #include "duel/blasts/BlastsWorld.h"
@@ -342,6 +349,83 @@ TEST_F(PlayDrawOfFateTest, FreePlayOfABattleCardAsksForAFreeCellUntilOneIsTaken)
     HoverOffBoard();
 }
 
+// Every cell holds a card and a totem: the selection's pool is empty and answers at once.
+TEST_F(PlayDrawOfFateTest, AFreePlayWithNoFreeCellEndsWithoutACommand) {
+    MatchAtPhaseOne("drawn");
+    std::vector<FActionMessage> full;
+    for (int32_t x = 0; x < 4; ++x) {
+        for (int32_t y = 0; y < 4; ++y) {
+            const std::string id = std::to_string(x) + std::to_string(y);
+            full.push_back(BoardInsertOf(("c" + id).c_str(), x, y, LOCAL));
+            auto totem = BoardRecord(ActionTypes::BOARD_TOTEM_INSERT, LOCAL);
+            totem.BoardTotemInsert = DTO::TcgGame::FBoardTotemInsertAction{
+                .Totem = DTO::TcgGame::FTotemForDuel{.Uuid = "t" + id, .Type = DTO::TcgCommon::TotemType::PUMPKIN, .Health = 3},
+                .Position = BoardAt(x, y)};
+            full.push_back(totem);
+        }
+    }
+    Send(full);
+    Loop().StepSeconds(0.5);
+    Press(Buttons().GetParts().FreePlayButton);
+    ASSERT_TRUE(Loop().RunUntil([&] { return Logged("No free cell for the drawn card, the free play ends!") == 1; }, 300));
+    Loop().StepSeconds(0.5);
+    EXPECT_EQ(Requests(DRAW_OF_FATE_USE), 1u);
+    EXPECT_FALSE(CardShown());
+    EXPECT_EQ(Blast().OngoingInput().Value(), nullptr);
+}
+
+TEST_F(PlayDrawOfFateTest, AMatchCarriesThePickedIconOntoTheCardsElementMark) {
+    Open(3);
+    Answer(DRAW_OF_FATE_USE, {DrawOfFateOf(3, 1, true, {"drawn"}, LOCAL)});
+    Blast().Click(DrawOfFateInput(3));
+    Loop().StepSeconds(Params().HeptagramDuration + 0.1);
+    Pick(CardElement::DARK);
+    const auto& dark = *Wheel().Widgets()[4];
+    const Platform::Vector3 picked = dark.GetPosition();
+    ASSERT_TRUE(Loop().RunUntil([&] { return Sounds.Count("sfx-play-blast-drawoffate-pick-success") == 1; }, 600));
+    const Platform::Vector3 mark = Wheel().GetParts().CardElement->Position();
+    const float away = (picked - mark).Magnitude();
+    ASSERT_GT(away, 1.0f);
+    // The nearest each icon comes to the mark over the join and the folding that follows.
+    float nearest = away;
+    float lightThen = 0.0f;
+    const int frames = static_cast<int>((Params().HeptagramJoinDuration + Params().HeptagramDuration) * 60.0) + 4;
+    for (int i = 0; i < frames; ++i) {
+        Loop().StepFrames(1);
+        const float now = (dark.GetPosition() - mark).Magnitude();
+        if (now >= nearest) continue;
+        nearest = now;
+        lightThen = (Wheel().Widgets()[3]->GetPosition() - mark).Magnitude();
+    }
+    EXPECT_LT(nearest, away * 0.15f) << "the picked icon reaches the mark";
+    // Only the picked icon travels: LIGHT, across the wheel from the mark, is still out there.
+    EXPECT_GT(lightThen, away * 0.5f);
+}
+
+TEST_F(PlayDrawOfFateTest, TheClosingStartsEveryIconFromTheFirstOnesLengthAndScale) {
+    Open(3);
+    Answer(DRAW_OF_FATE_USE, {});
+    Blast().Click(DrawOfFateInput(3));
+    Loop().StepSeconds(Params().HeptagramDuration + 0.1);
+    Pick(CardElement::WATER);
+    ASSERT_TRUE(WaitForRequests(DRAW_OF_FATE_USE, 1));
+    Loop().StepSeconds(0.5);
+    const auto& widgets = Wheel().Widgets();
+    widgets[0]->SetLength(100.0f);
+    widgets[0]->SetScale(0.5f);
+    auto closing = Wheel().SetVisibleAsync(false, {});
+    Loop().StepFrames(2);
+    for (size_t i = 1; i < widgets.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(widgets[i]->GetLength(), widgets[0]->GetLength(), 1e-3f);
+        EXPECT_NEAR(widgets[i]->GetScale(), widgets[0]->GetScale(), 1e-3f);
+    }
+    EXPECT_LE(widgets[6]->GetLength(), 100.0f) << "the picked one folds from the first one's values too";
+    Loop().StepSeconds(Params().HeptagramDuration + 0.1);
+    EXPECT_TRUE(closing.IsCompleted());
+    EXPECT_FALSE(WheelOpen());
+}
+
 TEST_F(PlayDrawOfFateTest, PhaseTwoSlidesTheCardInEmphasisedOffersValidateOnlyAndSendsPhaseThree) {
     Open(3);
     Send({DrawOfFateOf(3, 2, true, {"second"}, LOCAL)});
@@ -605,6 +689,76 @@ TEST_F(PlayBlastsDebuggerTest, AHackPlaysTheLevelsImageInThenOut) {
     EXPECT_FALSE(shown(parts.Level3HackedRenderer));
     Loop().StepSeconds(PlayBlastsDebuggerTest::HACK_SETTLE);
     EXPECT_FALSE(parts.Level3Container->GetGameObject().ActiveSelf()) << "played out after its pause";
+}
+
+// The duel drawn off-screen with the element wheel open. This world has no card extras, so every icon is
+// its blank picture through the icon's effect: a light square wherever an icon stands.
+class PlayDrawOfFateRenderTest : public PlayDrawOfFateTest {
+protected:
+    void SetUp() override {
+        Platform::Application::SetReadOnlyDataPath(SourceDir() + "/data");
+        _display = Platform::Display::Open(World);
+        ASSERT_EQ(_display->GetMode(), Platform::Display::Mode::Offscreen);
+    }
+    void TearDown() override { _display.reset(); }
+    Platform::RgbaImage Shot(const std::string& name) {
+        Loop().Step();
+        Platform::RgbaImage frame = _display->ReadFrame();
+        if (const char* folder = std::getenv("VMR_FRAME_DIR")) WritePng(frame, std::string(folder) + "/" + name + ".png");
+        return frame;
+    }
+    static Platform::RgbaImage::Pixel At(const Platform::RgbaImage& frame, Platform::Vector2 screen) {
+        return frame.GetPixel(static_cast<int>(std::lround(screen.x)), frame.Height() - 1 - static_cast<int>(std::lround(screen.y)));
+    }
+
+private:
+    std::unique_ptr<Platform::Display> _display;
+};
+
+TEST_F(PlayDrawOfFateRenderTest, TheOpenElementWheelShowsItsSevenIconsAroundItsCentre) {
+    Open(3);
+    auto& wheel = Wheel();
+    const auto& params = Params();
+    const auto before = Shot("draw-of-fate-wheel-closed");
+    Answer(DRAW_OF_FATE_USE, {});
+    Blast().Click(DrawOfFateInput(3));
+    Loop().StepSeconds(params.HeptagramDuration + 0.2);
+    const auto frame = Shot("draw-of-fate-wheel-open");
+    ASSERT_EQ(wheel.Widgets().size(), 7u);
+    std::vector<Platform::Vector2> centres;
+    float width = 0.0f;
+    for (size_t i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        auto* image = wheel.Widgets()[i]->GetParts().Renderer.Get();
+        ASSERT_NE(image, nullptr);
+        const auto corners = image->GetGameObject().GetComponent<Platform::RectTransform>()->GetWorldCorners();
+        const Platform::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        centres.push_back(centre);
+        width = std::max(width, std::abs(corners[2].x - corners[0].x));
+        // The icon covers its box: its pixels are light where the duel behind was not.
+        int changed = 0;
+        for (int dy = -30; dy <= 30; dy += 6)
+            for (int dx = -30; dx <= 30; dx += 6) {
+                const auto now = At(frame, centre + Platform::Vector2(static_cast<float>(dx), static_cast<float>(dy)));
+                const auto was = At(before, centre + Platform::Vector2(static_cast<float>(dx), static_cast<float>(dy)));
+                changed += std::abs(now.R - was.R) + std::abs(now.G - was.G) + std::abs(now.B - was.B) > 60 ? 1 : 0;
+            }
+        EXPECT_GT(changed, 10) << "icon " << i << " at " << centre.x << "," << centre.y;
+        const auto middle = At(frame, centre);
+        EXPECT_GT(std::min({middle.R, middle.G, middle.B}), 200) << int(middle.R) << " " << int(middle.G) << " " << int(middle.B);
+        EXPECT_GE(centre.x, 0.0f);
+        EXPECT_GE(centre.y, 0.0f);
+        EXPECT_LT(centre.x, static_cast<float>(frame.Width()));
+        EXPECT_LT(centre.y, static_cast<float>(frame.Height()));
+    }
+    // FIRE at the top, LIFE to its right: clockwise.
+    for (size_t i = 1; i < 7; ++i) EXPECT_GT(centres[0].y, centres[i].y);
+    EXPECT_GT(centres[1].x, centres[0].x);
+    EXPECT_LT(centres[6].x, centres[0].x);
+    // No two icons overlap.
+    ASSERT_GT(width, 0.0f);
+    for (size_t i = 0; i < 7; ++i)
+        for (size_t j = i + 1; j < 7; ++j) EXPECT_GT(Platform::Vector2::Distance(centres[i], centres[j]), width) << i << " " << j;
 }
 
 }  // namespace

@@ -21,8 +21,9 @@ namespace {
 using namespace ClientPrograms;
 using Core::Utils::Env::EnvUtils;
 
-// Generous for a loaded machine; a normal run reaches the dashboard in about half a minute.
-constexpr auto MOMENT_LIMIT = 120s;
+// Generous for a loaded machine: the sanitized client draws on one software-renderer thread here, and
+// under a full test run it reaches the dashboard after two minutes or more.
+constexpr auto MOMENT_LIMIT = 300s;
 
 // Files of the media cache folder, relative to it.
 std::vector<std::string> FilesBelow(const fs::path& root) {

@@ -96,8 +96,8 @@ void NewCollectionRootInstaller::InstallBindings(Platform::DiContainer& containe
     container.Bind<ProductDetailsNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<NewCollectionCardStackService>().AsSingle();
     container.BindInterfacesAndSelfTo<Merge::Service::NewCollectionMergeService>().AsSingle();
-    // 23: the craft result.
-    container.Bind<CraftReward::CraftRewardService>().AsSingle();
+    // 23: the craft result, unless the application stands one in (the craft flows' tests record it).
+    if (!container.HasBinding<CraftReward::CraftRewardService>()) container.Bind<CraftReward::CraftRewardService>().AsSingle();
     // 24: the blast info.
     container.BindInterfacesAndSelfTo<Branches::BlastInfo::Service::NewCollectionBlastInfoService>().AsSingle();
     container.BindInterfacesAndSelfTo<NewCollectionAutoDeckService>().AsSingle();

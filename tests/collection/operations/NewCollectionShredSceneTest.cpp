@@ -11,6 +11,7 @@
 #include "account/WebSocketService.h"
 #include "cards/CardModel.h"
 #include "cards/rewards/RewardsWorld.h"
+#include "collection/decks/DecksRewardServices.h"
 #include "collection/decks/DecksWorld.h"
 #include "collection/filters/NewCollectionFilterToggle.h"
 #include "collection/operations/shred/NewCollectionShredManager.h"
@@ -97,7 +98,7 @@ protected:
         app.Bind<Core::Services::Craft::CraftService>().AsSingle();
         app.Bind<Core::Services::Blockchain::MintNetService>().AsSingle();
         app.Bind<Core::Services::Blockchain::BlockchainNetService>().AsSingle();
-        BindRewards();
+        Rewarding.Bind(World);
         // The reward overlay's scene, without its views: tests go through it as its logic would.
         Scenes().Register("Scenes/NewRewardScene.scene", [](Platform::SceneBuildContext& context) { context.CreateRoot("NewRewardRoot"); });
         EXPECT_TRUE(World.Start());
@@ -109,33 +110,6 @@ protected:
         Scenes().SetApplicationContainer(&World.Cards.Extras->Shell.Container);
         Platform::EventSystem::ClearPendingInput();
         Platform::Input::Reset();
-    }
-
-    void BindRewards() {
-        namespace Cards = Core::Services::Cards;
-        const std::string data = VMR::Tests::SourceDir() + "/data";
-        if (auto assets = Core::Services::Addressables::EditorAssets::Load(data)) {
-            Assets = std::move(*assets);
-            if (auto library = Cards::RewardDisplayersLibrary::Load(data + "/RewardDisplayersLibrary.json", Assets)) Library = std::move(*library);
-            using Skins = Core::Scenes::Main::Play::Root::Parameters::Skins::PlaySkinsParameters;
-            if (auto skins = Skins::Load(data + "/PlaySkinsParameters.json", Assets)) SkinParams = std::move(*skins);
-        }
-        ChestHolder.Bind<Core::Scenes::Main::Loot::Service::ChestExtrasService>().FromInstance(Chests);
-        Ack = std::make_unique<Core::Scenes::Transition::Inbox::Services::AcknowledgeNetService>(*World.Net);
-        Account = std::make_unique<Core::Services::Addressables::AccountAssetsService>(World.Cards.Extras->Addressables(), World.Cards.Localization);
-        Rewards = std::make_unique<Cards::RewardDisplayService>(
-            Library, World.Cards.Catalogs, World.Blasts, *Account, World.Cards.Extras->Addressables(), World.Cards.Localization, *World.Cards.Cards,
-            World.Artworks, World.Cards.Extras->Icons, World.Cards.Extras->Extras(),
-            Platform::Lazy<Core::Scenes::Main::Loot::Service::ChestExtrasService>(ChestHolder), *Ack, SkinParams);
-        auto& app = World.App;
-        app.Bind<Cards::RewardDisplayService>().FromInstance(*Rewards);
-        app.Bind<Core::Systems::Network::NetworkConfig>().FromInstance(World.Config);
-        app.Bind<Core::Systems::Network::WebSocket::WebSocketSecrets>().FromInstance(Secrets);
-        app.Bind<Core::Services::Network::NetworkStatusService>().AsSingle();
-        app.Bind<Core::Services::Network::WebSocketService>().AsSingle();
-        app.Bind<Core::Scenes::Transition::NewReward::Service::NewRewardService>().AsSingle();
-        app.Bind<Core::Scenes::Transition::InfoReward::UI::InfoRewardService>().AsSingle();
-        app.Bind<Core::Scenes::Transition::Profile::Service::NewProfileService>().AsSingle();
     }
 
     Platform::SceneManager& Scenes() { return World.Cards.Extras->Shell.World.Scenes(); }
@@ -213,15 +187,7 @@ protected:
                                             R"(, "common/card": "cards", "collection/shred/selection": "{0} cards match",)"
                                             R"( "collection/shred/duplicates-confirm": "Shred {0} cards?",)"
                                             R"( "collection/shred/select-x-cards": "Shred {0} cards?"})"};
-    Core::Services::Addressables::EditorAssets Assets;
-    Core::Services::Cards::RewardDisplayersLibrary Library;
-    Core::Scenes::Main::Play::Root::Parameters::Skins::PlaySkinsParameters SkinParams;
-    VMR::Tests::CatalogueChests Chests;
-    Platform::DiContainer ChestHolder;
-    Core::Systems::Network::WebSocket::WebSocketSecrets Secrets;
-    std::unique_ptr<Core::Scenes::Transition::Inbox::Services::AcknowledgeNetService> Ack;
-    std::unique_ptr<Core::Services::Addressables::AccountAssetsService> Account;
-    std::unique_ptr<Core::Services::Cards::RewardDisplayService> Rewards;
+    VMR::Tests::Decks::DecksRewardServices Rewarding;
 };
 
 TEST(ShredTextsTest, EveryRunOfDigitsIsColoured) {

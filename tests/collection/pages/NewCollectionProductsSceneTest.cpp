@@ -14,6 +14,7 @@
 #include "account/NetworkStatusService.h"
 #include "account/WebSocketService.h"
 #include "cards/rewards/RewardsWorld.h"
+#include "collection/decks/DecksRewardServices.h"
 #include "collection/decks/DecksWorld.h"
 #include "missions/inforeward/InfoRewardService.h"
 #include "missions/rewards/NewRewardService.h"
@@ -108,7 +109,7 @@ protected:
         app.Bind<Core::Services::Blockchain::MintNetService>().AsSingle();
         app.Bind<Core::Services::Blockchain::BlockchainNetService>().AsSingle();
         app.Bind<Core::Services::Shop::NewShopService>().To<RecordingShop>();
-        BindRewards();
+        Rewarding.Bind(World);
         EXPECT_TRUE(World.Start());
         Scenes().SetApplicationContainer(&app);
         Collection::NewCollectionRootScene::Register(Scenes());
@@ -118,35 +119,6 @@ protected:
         Scenes().SetApplicationContainer(&World.Cards.Extras->Shell.Container);
         Platform::EventSystem::ClearPendingInput();
         Platform::Input::Reset();
-    }
-
-    // The reward, profile and socket services the set missions reach, on the shipped libraries; the
-    // sockets are never opened.
-    void BindRewards() {
-        namespace Cards = Core::Services::Cards;
-        const std::string data = VMR::Tests::SourceDir() + "/data";
-        if (auto assets = Core::Services::Addressables::EditorAssets::Load(data)) {
-            Assets = std::move(*assets);
-            if (auto library = Cards::RewardDisplayersLibrary::Load(data + "/RewardDisplayersLibrary.json", Assets)) Library = std::move(*library);
-            using Skins = Core::Scenes::Main::Play::Root::Parameters::Skins::PlaySkinsParameters;
-            if (auto skins = Skins::Load(data + "/PlaySkinsParameters.json", Assets)) SkinParams = std::move(*skins);
-        }
-        ChestHolder.Bind<Core::Scenes::Main::Loot::Service::ChestExtrasService>().FromInstance(Chests);
-        Ack = std::make_unique<Core::Scenes::Transition::Inbox::Services::AcknowledgeNetService>(*World.Net);
-        Account = std::make_unique<Core::Services::Addressables::AccountAssetsService>(World.Cards.Extras->Addressables(), World.Cards.Localization);
-        Rewards = std::make_unique<Cards::RewardDisplayService>(
-            Library, World.Cards.Catalogs, World.Blasts, *Account, World.Cards.Extras->Addressables(), World.Cards.Localization, *World.Cards.Cards,
-            World.Artworks, World.Cards.Extras->Icons, World.Cards.Extras->Extras(),
-            Platform::Lazy<Core::Scenes::Main::Loot::Service::ChestExtrasService>(ChestHolder), *Ack, SkinParams);
-        auto& app = World.App;
-        app.Bind<Cards::RewardDisplayService>().FromInstance(*Rewards);
-        app.Bind<Core::Systems::Network::NetworkConfig>().FromInstance(World.Config);
-        app.Bind<Core::Systems::Network::WebSocket::WebSocketSecrets>().FromInstance(Secrets);
-        app.Bind<Core::Services::Network::NetworkStatusService>().AsSingle();
-        app.Bind<Core::Services::Network::WebSocketService>().AsSingle();
-        app.Bind<Core::Scenes::Transition::NewReward::Service::NewRewardService>().AsSingle();
-        app.Bind<Core::Scenes::Transition::InfoReward::UI::InfoRewardService>().AsSingle();
-        app.Bind<Core::Scenes::Transition::Profile::Service::NewProfileService>().AsSingle();
     }
 
     Platform::SceneManager& Scenes() { return World.Cards.Extras->Shell.World.Scenes(); }
@@ -244,15 +216,7 @@ protected:
     // The card texts and the name random-card rewards take.
     VMR::Tests::Decks::DecksWorld World{Loop, "complete",
                                         VMR::Tests::CARD_TEXTS.substr(0, VMR::Tests::CARD_TEXTS.rfind('}')) + R"(, "common/card": "cards"})"};
-    Core::Services::Addressables::EditorAssets Assets;
-    Core::Services::Cards::RewardDisplayersLibrary Library;
-    Core::Scenes::Main::Play::Root::Parameters::Skins::PlaySkinsParameters SkinParams;
-    VMR::Tests::CatalogueChests Chests;
-    Platform::DiContainer ChestHolder;
-    Core::Systems::Network::WebSocket::WebSocketSecrets Secrets;
-    std::unique_ptr<Core::Scenes::Transition::Inbox::Services::AcknowledgeNetService> Ack;
-    std::unique_ptr<Core::Services::Addressables::AccountAssetsService> Account;
-    std::unique_ptr<Core::Services::Cards::RewardDisplayService> Rewards;
+    VMR::Tests::Decks::DecksRewardServices Rewarding;
 };
 
 TEST_F(NewCollectionProductsSceneTest, EachKindOfSetPaintsItsBoxAreaAndAsksForItsFilterPreset) {
@@ -695,7 +659,7 @@ TEST_F(NewCollectionSetMissionsTest, ARandomCardsStepTakesItsTypeFromTheRewardsN
     ASSERT_TRUE(Loop.RunUntil([&] { return Missions()->Widgets().size() == 2 && !World.Loading.Blocking; }, 3000));
     DTO::TcgApi::FPotentialReward potential;
     DTO::ContractJson::Read(boost::json::serialize(random), potential);
-    auto expected = Rewards->CreateRewardAsync(potential, {});
+    auto expected = Rewarding.Rewards->CreateRewardAsync(potential, {});
     ASSERT_TRUE(Loop.RunUntil([&] { return expected.IsCompleted(); }, 2000));
     ASSERT_NE(expected.Result(), nullptr);
     const std::string name = expected.Result()->Name.value_or("");

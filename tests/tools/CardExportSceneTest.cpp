@@ -152,7 +152,11 @@ TEST_F(CardExportSceneTest, ThreeCardsGiveTwentyFourTransparentPngsOfTheExportSi
             return InfoLines("Wrote ") > 0;
         },
         20000));
-    EXPECT_EQ(atFirstImage, 1u);
+    // The manifest is rewritten before each variant while the images land from the file writer, so the
+    // first image finds it naming that image and at most the next variant, never the whole run.
+    ASSERT_TRUE(atFirstImage.has_value());
+    EXPECT_GE(*atFirstImage, 1u);
+    EXPECT_LE(*atFirstImage, 2u);
     EXPECT_EQ(InfoLines("CardExportManager | Wrote 24 png files in CardExports folder."), 1u);
 
     const auto settings = CardExportSettings::Load(DATA + "/" + std::string(CardExportSettings::FILE));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/core/PlatformLog.h"
 #include "platform/engine/Engine.h"
@@ -43,8 +44,9 @@ void main() {
 }
 )";
 
-constexpr const char* FragmentShader = R"(#version 300 es
-precision mediump float;
+// The plain UI program leaves the effect code out: a software renderer runs every branch of a shader
+// for every pixel, so the effects would cost every image of every screen.
+constexpr const char* FragmentShaderBody = R"(precision mediump float;
 uniform sampler2D uTexture;
 uniform float uStencilPass;
 uniform float uGreyscale;
@@ -65,6 +67,7 @@ void main() {
     if (uStencilPass > 0.5 && texel.a < 0.01) discard;
     fragColor = texel * vColor;
     if (uGreyscale > 0.5) fragColor.rgb = vec3(dot(fragColor.rgb, vec3(0.299, 0.587, 0.114)));
+#if UI_EFFECTS
     if (uEffect == 64) {
         vec2 local = (gl_FragCoord.xy - uEffectRect.xy) / max(uEffectRect.zw, vec2(1.0));
         float fill = uEffectValues.x;
@@ -103,8 +106,13 @@ void main() {
         fragColor = vec4(mix(silhouette, color.rgb, clamp(uEffectValues.y, 0.0, 1.0)), color.a * clamp(uEffectValues.x, 0.0, 1.0));
         if (fragColor.a < 0.004) discard;
     }
+#endif
 }
 )";
+
+std::string FragmentShader(bool effects) {
+    return std::string("#version 300 es\n#define UI_EFFECTS ") + (effects ? "1" : "0") + "\n" + FragmentShaderBody;
+}
 
 uint8_t Byte(float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
@@ -127,26 +135,30 @@ UiRenderer::~UiRenderer() {
     if (!_device.MakeCurrent()) return;
     _scene.reset();
     _glyphs.reset();
-    if (_program) glDeleteProgram(_program);
+    for (const UiProgram* program : {&_plain, &_effect})
+        if (program->Id) glDeleteProgram(program->Id);
     if (_vertexBuffer) glDeleteBuffers(1, &_vertexBuffer);
     if (_indexBuffer) glDeleteBuffers(1, &_indexBuffer);
     if (_vertexArray) glDeleteVertexArrays(1, &_vertexArray);
 }
 
 bool UiRenderer::Prepare() {
-    if (_program) return true;
+    if (_plain.Id) return true;
     if (_broken) return false;
-    _program = GlProgram::Build(VertexShader, FragmentShader, "UiRenderer", "UiRenderer: the UI shader does not link");
-    if (!_program) {
-        _broken = true;
-        return false;
+    for (UiProgram* program : {&_plain, &_effect}) {
+        program->Id = GlProgram::Build(VertexShader, FragmentShader(program == &_effect), "UiRenderer",
+                                       "UiRenderer: the UI shader does not link");
+        if (!program->Id) {
+            _broken = true;
+            return false;
+        }
+        program->Screen = glGetUniformLocation(program->Id, "uScreen");
+        program->StencilPass = glGetUniformLocation(program->Id, "uStencilPass");
+        program->Greyscale = glGetUniformLocation(program->Id, "uGreyscale");
+        program->Effect = glGetUniformLocation(program->Id, "uEffect");
+        program->EffectValues = glGetUniformLocation(program->Id, "uEffectValues");
+        program->EffectRect = glGetUniformLocation(program->Id, "uEffectRect");
     }
-    _screenLocation = glGetUniformLocation(_program, "uScreen");
-    _stencilPassLocation = glGetUniformLocation(_program, "uStencilPass");
-    _greyscaleLocation = glGetUniformLocation(_program, "uGreyscale");
-    _effectLocation = glGetUniformLocation(_program, "uEffect");
-    _effectValuesLocation = glGetUniformLocation(_program, "uEffectValues");
-    _effectRectLocation = glGetUniformLocation(_program, "uEffectRect");
     _effects = std::make_unique<ShaderLibrary>();
     if (_fonts) _glyphs = std::make_unique<GlyphAtlas>(*_fonts);
     _scene = std::make_unique<SceneRenderer>(_textures, _targets);
@@ -168,11 +180,13 @@ bool UiRenderer::Prepare() {
 int UiRenderer::DrawCallCount() const { return _drawCalls + (_scene ? _scene->DrawCallCount() : 0); }
 
 void UiRenderer::UseUiState(int width, int height) {
-    glUseProgram(_program);
-    glUniform2f(_screenLocation, static_cast<float>(width), static_cast<float>(height));
-    glUniform1f(_stencilPassLocation, 0.0f);
-    glUniform1f(_greyscaleLocation, 0.0f);
-    glUniform1i(_effectLocation, 0);
+    for (const UiProgram* program : {&_effect, &_plain}) {
+        glUseProgram(program->Id);
+        glUniform2f(program->Screen, static_cast<float>(width), static_cast<float>(height));
+        glUniform1f(program->StencilPass, 0.0f);
+        glUniform1f(program->Greyscale, 0.0f);
+        glUniform1i(program->Effect, 0);
+    }
     glViewport(0, 0, width, height);
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 0xFF);
@@ -387,17 +401,24 @@ void UiRenderer::Collect(Transform& transform, const Canvas& entry, const Camera
     if (maskGraphic) WriteStencil(*maskGraphic, view, false);
 }
 
+void UiRenderer::SetStencilPass(bool on) {
+    for (const UiProgram* program : {&_effect, &_plain}) {
+        glUseProgram(program->Id);
+        glUniform1f(program->StencilPass, on ? 1.0f : 0.0f);
+    }
+}
+
 void UiRenderer::WriteStencil(Graphic& graphic, const Camera* view, bool increment) {
     Flush();
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glUniform1f(_stencilPassLocation, 1.0f);
+    SetStencilPass(true);
     // Only where every mask around this one passes, so nested masks intersect; undone the same way.
     glStencilFunc(GL_EQUAL, _stencilDepth, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, increment ? GL_INCR : GL_DECR);
     Emit(graphic, view, true);
     Flush();
     _stencilDepth += increment ? 1 : -1;
-    glUniform1f(_stencilPassLocation, 0.0f);
+    SetStencilPass(false);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilFunc(GL_EQUAL, _stencilDepth, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
@@ -682,28 +703,34 @@ void UiRenderer::Flush() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indices.size() * sizeof(uint32_t)), _indices.data(),
                  GL_STREAM_DRAW);
+    // The plain program is bound between flushes; a batch with an effect draws with the effect program.
+    const UiProgram* current = &_plain;
     bool greyscale = false;
-    unsigned effect = 0;
     for (const Batch& batch : _batches) {
+        const UiProgram* wanted = batch.Effect ? &_effect : &_plain;
+        if (wanted != current) {
+            current = wanted;
+            glUseProgram(current->Id);
+            glUniform1f(current->Greyscale, greyscale ? 1.0f : 0.0f);
+        }
         if (batch.Greyscale != greyscale) {
             greyscale = batch.Greyscale;
-            glUniform1f(_greyscaleLocation, greyscale ? 1.0f : 0.0f);
+            glUniform1f(current->Greyscale, greyscale ? 1.0f : 0.0f);
         }
-        if (batch.Effect != effect) {
-            effect = batch.Effect;
-            glUniform1i(_effectLocation, static_cast<int>(effect));
-        }
-        if (effect) {
-            glUniform4f(_effectValuesLocation, batch.EffectValues[0], batch.EffectValues[1], batch.EffectValues[2], batch.EffectValues[3]);
-            glUniform4f(_effectRectLocation, batch.EffectRect[0], batch.EffectRect[1], batch.EffectRect[2], batch.EffectRect[3]);
+        if (batch.Effect) {
+            glUniform1i(current->Effect, static_cast<int>(batch.Effect));
+            glUniform4f(current->EffectValues, batch.EffectValues[0], batch.EffectValues[1], batch.EffectValues[2], batch.EffectValues[3]);
+            glUniform4f(current->EffectRect, batch.EffectRect[0], batch.EffectRect[1], batch.EffectRect[2], batch.EffectRect[3]);
         }
         glBindTexture(GL_TEXTURE_2D, batch.Texture);
         glDrawElements(GL_TRIANGLES, batch.IndexCount, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<uintptr_t>(batch.FirstIndex) * sizeof(uint32_t)));
         ++_drawCalls;
     }
-    if (greyscale) glUniform1f(_greyscaleLocation, 0.0f);
-    if (effect) glUniform1i(_effectLocation, 0);
+    for (const UiProgram* program : {&_effect, &_plain}) {
+        glUseProgram(program->Id);
+        glUniform1f(program->Greyscale, 0.0f);
+    }
     _vertices.clear();
     _indices.clear();
     _batches.clear();

@@ -94,6 +94,7 @@ private:
     bool AddEffectBatch(const Graphic& graphic, unsigned texture, int indexCount, size_t firstVertex);
     bool AddElementIconBatch(const Material& material, unsigned texture, int indexCount, size_t firstVertex);
     void DrawCanvases(std::vector<CanvasEntry>& entries);
+    void SetStencilPass(bool on);
     void WriteStencil(Graphic& graphic, const Camera* view, bool increment);
     void ApplyClip();
     void Flush();
@@ -107,17 +108,22 @@ private:
     std::unique_ptr<GlyphAtlas> _glyphs;
     int _stencilDepth = 0;
     std::vector<Rect> _clips;
-    int _stencilPassLocation = -1;
-    int _greyscaleLocation = -1;
-    int _effectLocation = -1;
-    int _effectValuesLocation = -1;
-    int _effectRectLocation = -1;
+    // Two builds of one UI shader: without the effect code for plain images, with it for effect batches.
+    struct UiProgram {
+        unsigned Id = 0;
+        int Screen = -1;
+        int StencilPass = -1;
+        int Greyscale = -1;
+        int Effect = -1;
+        int EffectValues = -1;
+        int EffectRect = -1;
+    };
+    UiProgram _plain;
+    UiProgram _effect;
     std::unique_ptr<ShaderLibrary> _effects;
-    unsigned _program = 0;
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
-    int _screenLocation = -1;
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;
     std::vector<Batch> _batches;

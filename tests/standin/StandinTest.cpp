@@ -661,8 +661,8 @@ TEST_F(StandinTest, Mints_EachOwnedCopyGetsAPriceShape_AMintedCopyReadsBackOnThe
         return Parse(reply.Body);
     };
     const auto text = [](const json::value& value) { return value.is_string() ? std::string(value.as_string()) : json::serialize(value); };
-    EXPECT_EQ(text(mint(copy).at("data").at("cardMint").at("mintRequestUuid")), "mint-request-" + copy);
-    EXPECT_EQ(mint("not-owned").at("data").at("cardMint").at("mintRequestUuid"), "mint-request-not-owned");
+    EXPECT_EQ(text(mint(copy).at("data").at("cardMint").at("mintRequestUuid")), "mint-request-1");
+    EXPECT_EQ(mint("not-owned").at("data").at("cardMint").at("mintRequestUuid"), "mint-request-1");
     EXPECT_TRUE(mint("").as_object().contains("errors"));
     const json::value minted = read(copy);
     EXPECT_EQ(text(minted.at("uuid")), copy);

@@ -61,7 +61,11 @@ bool CardMints::Install(GraphQLEndpoint& api, const OwnedCollection& owned, cons
         _readRecord = *record;
         api.Handle(READ, [this](const GraphQLRequest& request) { return Read(request); });
     }
-    api.Handle(MINT, [this](const GraphQLRequest& request) { return Mint(request); });
+    const std::filesystem::path mintFixture = readFixture.parent_path() / (std::string(MINT) + ".json");
+    if (std::filesystem::is_regular_file(mintFixture, ec)) {
+        _mintReply = ReadFixtureText(mintFixture);
+        api.Handle(MINT, [this](const GraphQLRequest& request) { return Mint(request); });
+    }
     return true;
 }
 
@@ -82,7 +86,7 @@ ServerReply CardMints::Mint(const GraphQLRequest& request) {
     const std::string uuid = InputUuid(request, "cardToMint");
     if (uuid.empty()) return ServerReply::Json(GraphQLEndpoint::ErrorsDocument({"CARD_NOT_FOUND"}));
     _minted.emplace(uuid, FIRST_NUMBERING + static_cast<int>(_minted.size()));
-    return Data("cardMint", json::object{{"mintRequestUuid", "mint-request-" + uuid}});
+    return ServerReply::Json(_mintReply);
 }
 
 ServerReply CardMints::Read(const GraphQLRequest& request) const {
@@ -94,7 +98,6 @@ ServerReply CardMints::Read(const GraphQLRequest& request) const {
         record["blockchainState"] = "MINTED";
         record["nftId"] = "nft-" + uuid;
         record["numbering"] = minted->second;
-        record["mintRequestUuid"] = "mint-request-" + uuid;
     }
     return Data("cardFindByUuid", std::move(record));
 }

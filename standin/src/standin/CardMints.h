@@ -15,8 +15,9 @@ struct ServerReply;
 
 // The mints of owned copies. A copy's mint preview is one of the fixture's price shapes, picked by the
 // copy's place in the owned collection (the first shape for a copy it does not hold). A mint is accepted
-// for any copy; from then on the copy reads back on the chain, with a token id and the next numbering.
-// A copy the collection holds reads back as its own record; any other, unless minted, as the read fixture.
+// for any copy, with the mint fixture's request; from then on the copy reads back on the chain, with a
+// token id and the next numbering. A copy the collection holds reads back as its own record; any other,
+// unless minted, as the read fixture.
 class CardMints {
 public:
     static constexpr const char* PREVIEW = "CardMintPreview";
@@ -38,6 +39,8 @@ private:
     const OwnedCollection* _owned = nullptr;
     boost::json::value _previews;
     boost::json::value _readRecord;
+    // The mint fixture's reply, whose mint request every mint gets.
+    std::string _mintReply;
     // Copy uuid to the numbering its mint got.
     std::map<std::string, int> _minted;
 };

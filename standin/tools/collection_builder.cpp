@@ -1,5 +1,6 @@
 // vmr-collection-builder: makes the stand-in player's owned collection from the shipped card catalogues:
-// 5,000 owned cards over the catalogue's variants, with copies, foils, every nature, ranks and locks, each
+// 5,000 owned cards over the catalogue's variants, with copies, foils, every nature, ranks, locks and every
+// blockchain state (those on the chain with a token id, a pending one with its mint request), each
 // with the catalogue facts the stand-in's card queries read beside its server record.
 #include <boost/json.hpp>
 
@@ -71,15 +72,21 @@ int main(int argc, char** argv) {
         const std::string catalogId = parts[0] + "-" + parts[1] + "-" + parts[2] + "-" + parts[3] + "-" + parts[4] + "-" + parts[5];
         const auto* iv = variants.as_object().at(variant).as_object().if_contains("nominalPower");
         const bool locked = i % 17 == 0;
-        boost::json::object record{{"uuid", "owned-" + std::to_string(i + 1)},
+        const std::string state = OWNED_STATES[i % 6];
+        const std::string uuid = "owned-" + std::to_string(i + 1);
+        // A copy on the chain has its token; one on its way there, its mint request.
+        const bool onChain = state == "MINTED" || state == "FROZEN" || state == "PHYSICAL";
+        const boost::json::value nftId = onChain ? boost::json::value("nft-" + uuid) : boost::json::value(nullptr);
+        const boost::json::value mintRequest = state == "PENDING_MINT" ? boost::json::value("mint-request-" + uuid) : boost::json::value(nullptr);
+        boost::json::object record{{"uuid", uuid},
                                    {"catalogId", catalogId},
                                    {"numbering", i % 3 == 0 ? 0 : 1 + i % 997},
                                    {"freeGemsTotalInvested", 0},
                                    {"freeGemsActivationPrice", 0},
                                    {"freeGemsActivated", false},
                                    {"medias", boost::json::array()},
-                                   {"nftId", nullptr},
-                                   {"mintRequestUuid", nullptr},
+                                   {"nftId", nftId},
+                                   {"mintRequestUuid", mintRequest},
                                    {"burnRequestUuid", nullptr},
                                    {"ownerAddress", nullptr},
                                    {"ownerUuid", "user-dev"},
@@ -89,7 +96,7 @@ int main(int argc, char** argv) {
                                    {"isAvailable", true},
                                    {"isPlayable", true},
                                    {"version", 1},
-                                   {"blockchainState", OWNED_STATES[i % 6]},
+                                   {"blockchainState", state},
                                    {"isCraftable", true},
                                    {"claimableGoldFromLore", nullptr},
                                    {"skin", "ANIMATION_LEVEL_0"},

@@ -622,6 +622,59 @@ TEST_F(StandinTest, Decks_TheAutomaticDeckKeepsEveryKnownCardItIsToldToKeepAndAD
     EXPECT_EQ(uuidOf(stored->at("showcasedCard")), known[2]);
 }
 
+TEST_F(StandinTest, Mints_EachOwnedCopyGetsAPriceShape_AMintedCopyReadsBackOnTheChain) {
+    const auto& owned = _standin.Owned().Cards();
+    ASSERT_GE(owned.size(), 12u);
+    const auto uuidOf = [&](size_t place) { return std::string(owned[place].Card.at("uuid").as_string()); };
+    const auto preview = [&](const std::string& uuid) {
+        const auto reply = GraphQL(_standin.ApiGraphQLUrl(), "CardMintPreview", json::object{{"input", {{"cardToMint", uuid}}}});
+        return Parse(reply.Body).at("data").at("cardMintPreview");
+    };
+    // The shape's parts: free mints, token (9 decimals), eternal stones, free gems.
+    struct Shape {
+        int64_t freeMint;
+        const char* token;
+        int64_t stones;
+        int64_t gems;
+    };
+    const Shape shapes[] = {{1, "0", 0, 0}, {0, "12250000000", 40, 0}, {0, "0", 0, 150}, {1, "3500000000", 20, 50}, {0, "0", 0, 0}};
+    for (size_t place : {0u, 1u, 2u, 3u, 4u, 5u, 11u}) {
+        const Shape& shape = shapes[place % 5];
+        const json::value price = preview(uuidOf(place));
+        EXPECT_EQ(price.at("priceInFreeMint"), shape.freeMint) << place;
+        EXPECT_EQ(price.at("priceInVmrTokenDeci9"), shape.token) << place;
+        EXPECT_EQ(price.at("priceInEternalStones"), shape.stones) << place;
+        EXPECT_EQ(price.at("priceInFreeGems"), shape.gems) << place;
+    }
+    EXPECT_EQ(preview("not-owned").at("priceInFreeMint"), 1) << "the first shape";
+
+    const auto read = [&](const std::string& uuid) {
+        const auto reply = GraphQL(_standin.ApiGraphQLUrl(), "CardFindByUuid", json::object{{"input", {{"cardUuid", uuid}}}});
+        return Parse(reply.Body).at("data").at("cardFindByUuid");
+    };
+    const std::string copy = uuidOf(1);
+    EXPECT_EQ(read(copy), owned[1].Card) << "an owned copy reads back as its own record";
+    EXPECT_EQ(read("not-owned").at("uuid"), "card-1") << "anything else as the fixture";
+    const auto mint = [&](const std::string& uuid) {
+        const auto reply =
+            GraphQL(_standin.ApiGraphQLUrl(), "CardMint", json::object{{"input", {{"cardToMint", uuid}, {"timestamp", "1798761600"}}}});
+        return Parse(reply.Body);
+    };
+    const auto text = [](const json::value& value) { return value.is_string() ? std::string(value.as_string()) : json::serialize(value); };
+    EXPECT_EQ(text(mint(copy).at("data").at("cardMint").at("mintRequestUuid")), "mint-request-1");
+    EXPECT_EQ(mint("not-owned").at("data").at("cardMint").at("mintRequestUuid"), "mint-request-1");
+    EXPECT_TRUE(mint("").as_object().contains("errors"));
+    const json::value minted = read(copy);
+    EXPECT_EQ(text(minted.at("uuid")), copy);
+    EXPECT_EQ(minted.at("blockchainState"), "MINTED");
+    EXPECT_EQ(text(minted.at("nftId")), "nft-" + copy);
+    EXPECT_EQ(minted.at("numbering"), Standin::CardMints::FIRST_NUMBERING);
+    EXPECT_EQ(minted.at("catalogId"), owned[1].Card.at("catalogId")) << "the same copy, on the chain";
+    const json::value other = read("not-owned");
+    EXPECT_EQ(other.at("uuid"), "not-owned");
+    EXPECT_EQ(other.at("numbering"), Standin::CardMints::FIRST_NUMBERING + 1);
+}
+
 TEST_F(StandinTest, UrlsJsonAndPatchNotes_PointTheClientAtTheStandin) {
     TempDirectory temp;
     const auto file = temp.Path() / "dev1" / "urls.json";

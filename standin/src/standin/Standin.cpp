@@ -39,6 +39,8 @@ bool Standin::Start(std::string& error) {
     if (!_mails.Install(_api, fixtures / "api" / "graphql", error)) return false;
     if (!_owned.Install(_api, _options.OwnedCards, error)) return false;
     if (!_owned.InstallDesigns(fixtures / "api" / "copies-by-ian.json", error)) return false;
+    if (!_mints.Install(_api, _owned, fixtures / "api" / "mint-previews.json", fixtures / "api" / "graphql" / "CardFindByUuid.json", error))
+        return false;
     if (!_missions.Install(_api, fixtures / "api" / "missions" / (std::string(MissionGroups::OPERATION) + ".json"), error)) return false;
     if (!_decks.Install(_api, fixtures / "api" / "graphql", error)) return false;
     _decks.SetOwnedCards(&_owned);

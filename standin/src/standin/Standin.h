@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "standin/BugReports.h"
+#include "standin/CardMints.h"
 #include "standin/ChainRpc.h"
 #include "standin/ChestOpenings.h"
 #include "standin/DeckStore.h"
@@ -181,6 +182,7 @@ private:
     InAppMails _mails;
     MissionGroups _missions;
     OwnedCollection _owned;
+    CardMints _mints;
     DeckStore _decks;
     PlayerStandings _standings;
     ShopCheckout _checkout;

@@ -531,6 +531,14 @@ TEST_F(ItemDetailsSceneTest, TokenAndStonesJoin_TheCountdownRuns_ClosingStopsThe
     EXPECT_FALSE(Visible(Popup().GetParts().Container));
     Loop.StepFrames(40 * 60);
     EXPECT_EQ(World.Count("CardMintPreview"), fetched);
+    // A new opening starts from nothing until its own first price arrives.
+    World.Server().Api().DelayFrames("CardMintPreview", 30);
+    Tap(Parts().ConvertButton);
+    EXPECT_EQ(TextOf(Popup().GetParts().PriceText), "");
+    EXPECT_FALSE(Visible(Popup().GetParts().RefreshTimeText));
+    EXPECT_FALSE(FromPage<Item::ConvertItemManager>()->HasEnoughCurrency());
+    ASSERT_TRUE(Loop.RunUntil([&] { return TextOf(Popup().GetParts().PriceText) != ""; }, 200));
+    EXPECT_EQ(World.Count("CardMintPreview"), fetched + 1);
 }
 
 TEST_F(ItemDetailsSceneTest, AClickBeforeTheFirstPriceWarns_AnAllZeroPriceAsksForTheRedirection) {
@@ -578,6 +586,33 @@ TEST_F(ItemDetailsSceneTest, AConfirmedMintTurnsTheCopyMinted_ThePopupCloses) {
     EXPECT_FALSE(Visible(Parts().ConvertContainer));
     EXPECT_EQ(TextOf(Parts().Web3Numbering), "Numbering: <color=#0DE1F4><b>#42</b></color>");
     EXPECT_FALSE(World.Loading.Blocking);
+}
+
+TEST_F(ItemDetailsSceneTest, AnOwnedCopyMintsOnTheStandinsOwnAnswers) {
+    ASSERT_TRUE(EnterCollection());
+    SetHoldings(1, 0);
+    // An owned copy off the chain whose price is a free mint alone (the first of the stand-in's shapes).
+    const auto& owned = World.Server().Owned().Cards();
+    std::string uuid;
+    for (size_t place = 0; place < owned.size() && uuid.empty(); place += 5)
+        if (owned[place].Card.at("blockchainState") == "NOT_MINTABLE") uuid = std::string(owned[place].Card.at("uuid").as_string());
+    ASSERT_FALSE(uuid.empty());
+    auto card = Copy(BlockchainState::NOT_MINTABLE);
+    card->Uuid = uuid;
+    ASSERT_TRUE(OpenOn(card));
+    Tap(Parts().ConvertButton);
+    ASSERT_TRUE(Loop.RunUntil([&] { return FromPage<Item::ConvertItemManager>()->HasEnoughCurrency(); }, 200));
+    EXPECT_EQ(TextOf(Popup().GetParts().PriceText), "<sprite name=free-mint>1");
+    Tap(Popup().GetParts().ConfirmButton);
+    ASSERT_EQ(Popups().Requests.size(), 1u);
+    Popups().Requests[0]->Buttons->at(1).ClickCallback();
+    ASSERT_TRUE(Loop.RunUntil([&] { return !Visible(Popup().GetParts().Container); }, 600));
+    const auto shown = Items().CurrentItemRx().Value();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Uuid.value_or(""), uuid);
+    EXPECT_EQ(shown->BlockchainState, BlockchainState::MINTED);
+    EXPECT_EQ(shown->TokenId.value_or(""), "nft-" + uuid);
+    EXPECT_EQ(TextOf(Parts().Web3Numbering), "Numbering: <color=#0DE1F4><b>#1001</b></color>");
 }
 
 TEST_F(ItemDetailsSceneTest, AMintAlreadyPastPendingEndsInTheTooManyAttemptsPopup_TheMintPopupClosed) {

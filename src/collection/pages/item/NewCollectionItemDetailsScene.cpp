@@ -90,6 +90,8 @@ void BuildIdentity(RectTransform& info, ItemDetailsUIController::Parts& parts) {
     rank.SetColor(GLOW);
     rank.SetType(Image::Type::Filled);
     parts.RankCircle = &rank;
+    // The fill shows as a ring around the number, which stays on a dark face.
+    Icon("RankFace", row, {90, 0}, {54, 54}).SetColor(FIELD);
     parts.Rank = &Still(E::Label("RankText", row, {90, 0}, {72, 40}, 26, INK));
     parts.CardNumero = &Still(E::Label("CardNumero", row, {250, 0}, {180, 40}, 28, GLOW));
 }

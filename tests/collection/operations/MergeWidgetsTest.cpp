@@ -247,6 +247,20 @@ TEST_F(MergeRingTest, TheShippedArtHoldsTheRingsPicturesAndTheEffectsMaterials) 
         EXPECT_TRUE(material->HasProperty(f.property)) << f.material << " " << f.property;
         EXPECT_FLOAT_EQ(material->GetFloat(f.property), f.value) << f.material << " " << f.property;
     }
+    // The ring's clickable picture, taking taps only where it is opaque: on the ring, not in its hole
+    // (where the target card is) nor past its rim.
+    Image& clickable = *Box("Clickable", {0, 0}, {920, 920}).GetComponent<Image>();
+    clickable.SetSprite(Art("merge-ring-mask"));
+    clickable.SetAlphaHitTestMinimumThreshold(1.0f);
+    loop.Step();
+    const Vector2 centre = Centre(*ring);
+    const struct {
+        Vector2 offset;
+        bool hit;
+    } taps[] = {{{0, 363}, true}, {{-363, 0}, true}, {{250, -250}, true}, {{0, 0}, false}, {{0, 200}, false}, {{440, 440}, false}};
+    for (const auto& tap : taps)
+        EXPECT_EQ(clickable.IsRaycastLocationValid({centre.x + tap.offset.x, centre.y + tap.offset.y}, nullptr), tap.hit)
+            << tap.offset.x << "," << tap.offset.y;
 }
 
 TEST_F(MergeRingTest, EachSlotIsLaidOutOnItsWedgeByItsState) {

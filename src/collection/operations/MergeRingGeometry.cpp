@@ -59,4 +59,12 @@ int MergeRingGeometry::SlotAt(Vector2 local, int n) {
     return ((n - s) % n + n) % n;
 }
 
+std::vector<int> MergeRingGeometry::AnimationOrder(int n) {
+    std::vector<int> order;
+    if (n <= 0) return order;
+    order.push_back(0);
+    for (int i = n - 1; i >= 1; --i) order.push_back(i);
+    return order;
+}
+
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Merge::Logic

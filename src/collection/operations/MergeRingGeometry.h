@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/math/Vector2.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Merge::Logic {
@@ -14,6 +16,8 @@ struct MergeRingGeometry {
     static constexpr float NARROW_MIDDLE_RATIO = 0.5f;
     // From this many slots on, a slot shows the card's avatar instead of its artwork.
     static constexpr int AVATAR_SLOTS = 4;
+    // The merge animation starts the grade labels' fades this far apart.
+    static constexpr double GRADE_STEP_SECONDS = 0.225;
 
     struct Box {
         Platform::Vector2 Center;
@@ -32,6 +36,9 @@ struct MergeRingGeometry {
     // The slot under a point of the ring's rectangle; -1 for a ring without slots. The top ray belongs to
     // slot 0, and so does the exact centre.
     static int SlotAt(Platform::Vector2 local, int n);
+    static bool UsesAvatar(int n) { return n >= AVATAR_SLOTS; }
+    // The order the merge animation takes the grade labels in: the top slot, then clockwise round.
+    static std::vector<int> AnimationOrder(int n);
 };
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Merge::Logic

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "cards/display/ArtworkDisplayerUI.h"
+#include "collection/operations/MergeRingGeometry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/task/Awaiters.h"
@@ -92,6 +93,34 @@ void FooderWidget::EnableAvatar(bool state) { Show(_parts.Avatar, state); }
 
 void FooderWidget::SetAvatarMaterial(std::shared_ptr<Material> material) {
     if (Image* avatar = _parts.Avatar.Get()) avatar->SetMaterial(std::move(material));
+}
+
+void MergeRingSlot::Place(FooderWidget& fooder, GradeWidget& grade, RectTransform* separator, GqlCraftingState state, int i, int n,
+                          float middleRatio, const GradeLook& look) {
+    using Logic::MergeRingGeometry;
+    const float turn = MergeRingGeometry::MaskRotation(i, n);
+    fooder.SetMaskRotation(turn);
+    fooder.SetMaskFillAmount(MergeRingGeometry::MaskFillAmount(n));
+    const Vector2 label = MergeRingGeometry::LabelPoint(i, n, middleRatio);
+    grade.SetGradePosition(label.x, label.y);
+    fooder.SetBorderColor(state);
+    fooder.EnableCraftIcon(state == GqlCraftingState::OWNED_BUT_NEED_POWER_UP);
+    fooder.EnableSeeIcon(state == GqlCraftingState::NOT_OWNED);
+    fooder.SetCraftIconPos(label.x, label.y);
+    fooder.SetSeeIconPos(label.x, label.y);
+    const bool owned = state == GqlCraftingState::OWNED;
+    grade.EnableGrade(owned);
+    if (owned) {
+        grade.SetGemsSprite(look.Gems);
+        grade.SetGradeName(look.Name);
+    }
+    const MergeRingGeometry::Box box = MergeRingGeometry::SlotBox(i, n);
+    fooder.SetCenterSize(box.Size.x, box.Size.y);
+    fooder.SetCenterContainer(box.Center.x, box.Center.y);
+    if (separator) {
+        const Vector3 angles = separator->LocalEulerAngles();
+        separator->SetLocalEulerAngles({angles.x, angles.y, turn});
+    }
 }
 
 GradeWidget::~GradeWidget() { CancellationTokenSourceExtensions::CancelAndDispose(_animToken); }

@@ -57,6 +57,21 @@ private:
     Parts _parts;
 };
 
+class GradeWidget;
+
+// Lays slot i of an n-slot ring out on its widgets: the wedge turned to its place, the grade label and the
+// icons at the middle of its arc, the border by the slot's state, the centre box over the wedge and the
+// separator on its counter-clockwise edge. The card's picture is the caller's.
+struct MergeRingSlot {
+    struct GradeLook {
+        std::shared_ptr<Platform::Sprite> Gems;
+        std::string Name;
+    };
+    // Only an owned slot shows its grade; the others keep the label hidden, still there for the animation.
+    static void Place(FooderWidget& fooder, GradeWidget& grade, Platform::RectTransform* separator, DTO::TcgCommon::GqlCraftingState state,
+                      int i, int n, float middleRatio, const GradeLook& look);
+};
+
 // The grade label of one wedge, and its disappearing animation on its own effect material.
 class GradeWidget : public Platform::Behaviour {
 public:

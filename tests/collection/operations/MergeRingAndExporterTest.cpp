@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -106,6 +107,21 @@ TEST(MergeRingGeometryTest, ATapFindsTheSlotUnderIt) {
     for (const Case& c : cases) EXPECT_EQ(MergeRingGeometry::SlotAt(c.point, c.n), c.slot) << c.name;
 }
 
+TEST(MergeRingGeometryTest, TheAnimationTakesTheTopSlotThenGoesClockwiseAndFourSlotsShowAvatars) {
+    struct Case {
+        int n;
+        std::vector<int> order;
+        bool avatars;
+    };
+    const Case cases[] = {
+        {0, {}, false}, {1, {0}, false}, {2, {0, 1}, false}, {3, {0, 2, 1}, false}, {4, {0, 3, 2, 1}, true}, {7, {0, 6, 5, 4, 3, 2, 1}, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MergeRingGeometry::AnimationOrder(c.n), c.order) << c.n;
+        EXPECT_EQ(MergeRingGeometry::UsesAvatar(c.n), c.avatars) << c.n;
+    }
+}
+
 using Rgba = std::array<int, 4>;
 Rgba TexelOf(const Platform::Texture2D& texture, int x, int y) {
     const auto& p = texture.Pixels();
@@ -198,6 +214,18 @@ TEST_F(MergeExporterTest, ASecondPrintReusesTheTexturesAndOverwritesThem) {
     EXPECT_EQ(second, first);
     EXPECT_EQ(exporter->White(), white);
     EXPECT_EQ(TexelOf(*second, 512, 446), (Rgba{0, 0, 255, 255}));
+}
+
+TEST_F(MergeExporterTest, WithoutADrawingBackEndTheSnapshotIsTransparent) {
+    Square("Card", {0, 0}, {200, 200}, Platform::Color(1, 0, 0, 1));
+    display.reset();
+    const auto alpha = Print();
+    ASSERT_NE(alpha, nullptr);
+    // Each pass reads its clear colour: white over white and black over black leave nothing opaque.
+    const auto& pixels = alpha->Pixels();
+    ASSERT_EQ(pixels.size(), static_cast<size_t>(1024 * 1024 * 4));
+    EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](uint8_t v) { return v == 0; }));
+    EXPECT_EQ(TexelOf(*exporter->White(), 512, 540), (Rgba{255, 255, 255, 255}));
 }
 
 TEST(MergeExporterComposeTest, TheAlphaRuleOnHandMadePixels) {

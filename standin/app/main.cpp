@@ -19,7 +19,7 @@ namespace {
 void Usage() {
     std::cerr << "usage: vmr-standin [--port N] [--fixtures DIR] [--urls-json FILE] [--secrets-json FILE] [--manual-approval] [--duel NAME]\n"
                  "                   [--match-after SECONDS] [--chest-not-ready N] [--lobby-peers SECONDS]\n"
-                 "                   [--server-clock-shift SECONDS]\n"
+                 "                   [--server-clock-shift SECONDS] [--burn-pending N] [--burn-never-sent]\n"
                  "                   [--media-throttle BYTES:SECONDS[:PATH-PART]]\n"
                  "  --port N           listen on this loopback port (default: a free one)\n"
                  "  --fixtures DIR     fixture folder (default: the source tree's standin/fixtures)\n"
@@ -29,6 +29,9 @@ void Usage() {
                  "  --duel NAME        the duel script of fixtures/game/duels that joins play (default: ranked)\n"
                  "  --match-after S    a queue search finds its opponent S seconds after the join (default: never)\n"
                  "  --chest-not-ready N an opened chest's content answers not ready N times first (default: 0)\n"
+                 "  --burn-pending N   a shred of chosen copies asks the chain to burn them; the burn answers PENDING\n"
+                 "                     N times, then COMPLETED (default: no burn)\n"
+                 "  --burn-never-sent  the same, but the burn answers FAILED_TO_SEND for ever\n"
                  "  --lobby-peers S    S seconds after a lobby is created, and S between the steps, a scripted joiner\n"
                  "                     joins and readies and two spectators come (default: nobody comes)\n"
                  "  --server-clock-shift S the server's clock runs S seconds ahead of this machine's (negative: behind),\n"
@@ -86,6 +89,8 @@ int main(int argc, char** argv) {
     double serverClockShift = 0.0;
     std::optional<Throttle> mediaThrottle;
     int chestNotReady = 0;
+    std::optional<int> burnPending;
+    bool burnNeverSent = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -136,6 +141,17 @@ int main(int argc, char** argv) {
                 std::cerr << "vmr-standin: --chest-not-ready takes a count from 0 to " << Standin::ChestOpenings::MAX_SCRIPTED_ANSWERS << "\n";
                 return 2;
             }
+        } else if (arg == "--burn-pending" && hasValue) {
+            const std::string_view text = argv[++i];
+            int count = 0;
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), count);
+            if (ec != std::errc() || end != text.data() + text.size() || count < 0 || count > Standin::CardShreds::MAX_SCRIPTED_ANSWERS) {
+                std::cerr << "vmr-standin: --burn-pending takes a count from 0 to " << Standin::CardShreds::MAX_SCRIPTED_ANSWERS << "\n";
+                return 2;
+            }
+            burnPending = count;
+        } else if (arg == "--burn-never-sent") {
+            burnNeverSent = true;
         } else if (arg == "--media-throttle" && hasValue) {
             mediaThrottle = ParseThrottle(argv[++i]);
             if (!mediaThrottle) {
@@ -169,6 +185,10 @@ int main(int argc, char** argv) {
     // The server writes an opening's content a moment after the bulk open: with the switch the first asks
     // find nothing, each of them an error line of the client's transport.
     standin.Chests().SetNotReadyAnswers(chestNotReady);
+    if (burnNeverSent)
+        standin.Shreds().ScriptBurns(0, Standin::CardShreds::BurnEnd::NeverSent);
+    else if (burnPending)
+        standin.Shreds().ScriptBurns(*burnPending);
     if (mediaThrottle) standin.Media().SetThrottle(mediaThrottle->ChunkBytes, mediaThrottle->PauseSeconds, mediaThrottle->PathPart);
     std::string error;
     if (!standin.Start(error)) {

@@ -499,6 +499,62 @@ TEST_F(StandinTest, ChestOpenings_RefusedOpensAcknowledgementsAndTheLegacyTier) 
     EXPECT_EQ(chests.Acknowledged(), std::vector<std::string>{uuid});
 }
 
+TEST_F(StandinTest, CardShreds_AScriptedBurnIsPendingAsToldThenEnds_UnscriptedShredsBurnNothing) {
+    using End = Standin::CardShreds::BurnEnd;
+    auto& shreds = _standin.Shreds();
+    const auto shred = [&] {
+        return Parse(GraphQL(_standin.ApiGraphQLUrl(), "CardDisenchantCards",
+                             json::object{{"input", {{"cardUuids", json::array{"copy-1", "copy-2"}}, {"nftIds", json::array{}}}}})
+                         .Body)
+            .at("data")
+            .at("cardDisenchantCards");
+    };
+    const auto burn = [&](const json::value& uuid) {
+        const auto answer = Parse(GraphQL(_standin.ApiGraphQLUrl(), "BlockchainBurnRequestFindOne",
+                                          json::object{{"input", {{"burnRequestUuid", uuid}}}})
+                                      .Body);
+        return std::string(answer.at("data").at("blockchainBurnRequestFindOne").at("status").as_string());
+    };
+    const auto unscripted = shred();
+    EXPECT_EQ(unscripted.at("rewardUuid").as_string(), "reward-shred-1");
+    EXPECT_TRUE(unscripted.at("burnRequest").is_null());
+
+    struct Case {
+        const char* name;
+        int pending;
+        End end;
+        std::vector<std::string> statuses;
+    };
+    const Case cases[] = {
+        {"completed at once", 0, End::Completed, {"COMPLETED", "COMPLETED"}},
+        {"pending twice", 2, End::Completed, {"PENDING", "PENDING", "COMPLETED", "COMPLETED"}},
+        {"never sent", 0, End::NeverSent, {"FAILED_TO_SEND", "FAILED_TO_SEND", "FAILED_TO_SEND"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shreds.ScriptBurns(c.pending, c.end);
+        const auto answer = shred();
+        EXPECT_EQ(answer.at("rewardUuid").as_string(), "reward-shred-1");
+        ASSERT_TRUE(answer.at("burnRequest").is_object());
+        EXPECT_EQ(answer.at("burnRequest").at("status").as_string(), "PENDING");
+        const json::value uuid = answer.at("burnRequest").at("uuid");
+        std::vector<std::string> statuses;
+        for (size_t i = 0; i < c.statuses.size(); ++i) statuses.push_back(burn(uuid));
+        EXPECT_EQ(statuses, c.statuses);
+    }
+    // Each shred has a burn of its own, and an unknown one answers the fixture.
+    ASSERT_EQ(shreds.BurnRequests().size(), 3u);
+    EXPECT_NE(shreds.BurnRequests()[0], shreds.BurnRequests()[1]);
+    EXPECT_EQ(burn(json::value(shreds.BurnRequests()[1])), "COMPLETED");
+    EXPECT_EQ(burn(json::value("burn-elsewhere")), "COMPLETED");
+    shreds.StopBurns();
+    EXPECT_TRUE(shred().at("burnRequest").is_null());
+    // The endpoint keeps what each shred sent.
+    const auto* last = _standin.Api().Last("CardDisenchantCards");
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(json::serialize(last->Variables.at("input").at("cardUuids")), R"(["copy-1","copy-2"])");
+}
+
 TEST_F(StandinTest, PublicStatistics_ThePlayersOwnUuidGetsTheTierEveryOtherTheFixture) {
     const std::string own = _standin.Standings().PlayerUuid();
     ASSERT_FALSE(own.empty());

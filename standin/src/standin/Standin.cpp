@@ -47,6 +47,7 @@ bool Standin::Start(std::string& error) {
     if (!_standings.Install(_api, fixtures / "api" / "graphql", error)) return false;
     if (!_checkout.Install(_api, fixtures / "api" / "checkout.json", error)) return false;
     if (!_chests.Install(_api, fixtures / "api" / "graphql", error)) return false;
+    if (!_shreds.Install(_api, fixtures / "api" / "graphql", error)) return false;
     if (!_devCards.Install(_api, fixtures / "api" / "dev" / (std::string(DevCardExport::OPERATION) + ".json"), error)) return false;
     if (!_game.LoadFixtures(fixtures / "game" / "graphql", error)) return false;
     if (!_chain.LoadFixtures(fixtures / "chain" / "accounts.json", error)) return false;

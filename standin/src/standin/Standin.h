@@ -10,6 +10,7 @@
 
 #include "standin/BugReports.h"
 #include "standin/CardMints.h"
+#include "standin/CardShreds.h"
 #include "standin/ChainRpc.h"
 #include "standin/ChestOpenings.h"
 #include "standin/DeckStore.h"
@@ -127,6 +128,8 @@ public:
     DeviceAuth& Auth() { return _auth; }
     ShopCheckout& Checkout() { return _checkout; }
     ChestOpenings& Chests() { return _chests; }
+    // The burns that a shred of minted copies waits for.
+    CardShreds& Shreds() { return _shreds; }
     MediaFiles& Media() { return _media; }
     MediaFiles& Content() { return _content; }
     ChainRpc& Chain() { return _chain; }
@@ -187,6 +190,7 @@ private:
     PlayerStandings _standings;
     ShopCheckout _checkout;
     ChestOpenings _chests;
+    CardShreds _shreds;
     DeviceAuth _auth;
     MediaFiles _media;
     MediaFiles _content;

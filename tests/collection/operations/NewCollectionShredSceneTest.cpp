@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -35,6 +36,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Input.h"
 #include "platform/app/Screen.h"
+#include "platform/core/PlatformLog.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/gfx/Display.h"
@@ -50,6 +52,7 @@
 #include "shell/ShellDoubles.h"
 #include "shell/back/BackService.h"
 #include "shell/injection/ApplicationShutdown.h"
+#include "standin/CardShreds.h"
 #include "standin/GraphQLEndpoint.h"
 #include "wallet/BlockchainNetService.h"
 #include "wallet/MintCardService.h"
@@ -419,6 +422,72 @@ TEST_F(NewCollectionShredSceneTest, AShredWithoutRewardModelsShowsNoOverlayAndKe
     EXPECT_FALSE(shown);
     EXPECT_NE(ShredScene(), nullptr);
     watch.Dispose();
+}
+
+// A shred of minted copies waits behind the overlay for the chain's burn, however the burn ends.
+TEST_F(NewCollectionShredSceneTest, AUnitShredWaitsForTheBurnBehindTheOverlay_ABurnNeverSentReleasesItAtTheLimit) {
+    using End = Standin::CardShreds::BurnEnd;
+    struct Case {
+        const char* name;
+        int pending;
+        End end;
+        bool rewarded;
+        size_t polls;
+    };
+    const Case cases[] = {
+        {"pending twice, then completed", 2, End::Completed, true, 3},
+        {"never sent", 0, End::NeverSent, false, 3},
+    };
+    ASSERT_TRUE(EnterCollection());
+    Service().BurnLimits.MaxPolls = 3;
+    auto& items = FromRoot<Collection::ItemDetailsService>();
+    auto card = std::make_shared<Core::Services::Cards::CardModel>();
+    card->Uuid = "owned-1";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        World.Server().Shreds().ScriptBurns(c.pending, c.end);
+        const size_t polls = World.Count("BlockchainBurnRequestFindOne");
+        const size_t lookups = World.Count("RewardFindOne");
+        int successes = 0;
+        auto watch = Service().OnShredSuccess().Subscribe([&](const Platform::Unit&) { ++successes; });
+        bool overlay = false;
+        auto rewards = Overlay().RewardsRx().Subscribe([&](const auto& shown) { overlay = overlay || shown != nullptr; });
+        std::vector<std::string> lines;
+        Platform::PlatformLog::SetSink([&](Platform::LogLevel level, std::string_view line) {
+            if (level >= Platform::LogLevel::Error) lines.emplace_back(line);
+        });
+        items.Open(card);
+        ASSERT_TRUE(Settled());
+        items.OnShredCard(card);
+        ASSERT_TRUE(Loop.RunUntil([&] { return ShredScene() != nullptr && Visible(Popup().GetParts().Panel); }, 3000));
+        Tap(Popup().GetParts().ConfirmButton.Get()->GetGameObject());
+        ASSERT_TRUE(Loop.RunUntil([&] { return World.Count(SELECTION_SHRED) > 0 && World.Server().Shreds().BurnRequests().size() > 0; }, 600));
+        Loop.StepSeconds(1.0);
+        EXPECT_TRUE(World.Loading.Blocking) << "the wait is behind the overlay";
+        if (c.rewarded) {
+            ASSERT_TRUE(ClaimRewards());
+        } else {
+            ASSERT_TRUE(Loop.RunUntil([&] { return !World.Loading.Blocking; }, 2000));
+            Loop.StepSeconds(1.0);
+        }
+        Platform::PlatformLog::SetSink(nullptr);
+        ASSERT_TRUE(Settled());
+        EXPECT_FALSE(World.Loading.Blocking);
+        EXPECT_EQ(World.Count("BlockchainBurnRequestFindOne") - polls, c.polls);
+        EXPECT_EQ(World.Count("RewardFindOne") - lookups, c.rewarded ? 1u : 0u);
+        EXPECT_EQ(World.Sent("BlockchainBurnRequestFindOne").at("burnRequestUuid").as_string(), World.Server().Shreds().BurnRequests().back());
+        EXPECT_EQ(overlay, c.rewarded);
+        EXPECT_EQ(successes, 1) << "the copies are gone either way: the lists are refreshed";
+        EXPECT_EQ(items.CurrentItemRx().Value(), nullptr) << "the shredded copy's page is closed";
+        const auto named = std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(World.Server().Shreds().BurnRequests().back()) != std::string::npos;
+        });
+        EXPECT_EQ(named, c.rewarded ? 0 : 1);
+        rewards.Dispose();
+        watch.Dispose();
+        if (ShredScene()) Service().CloseShredScene();
+        ASSERT_TRUE(Settled());
+    }
 }
 
 // The scene closed while its duplicates shred is on the way: the shred still ends in its rewards.

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "duel/blasts/PlayBlastBall.h"
 #include "duel/blasts/wave/view/PlayWaveBallController.h"
 #include "duel/blasts/wave/view/PlayWaveBallWidget.h"
 #include "duel/blasts/wave/view/PlayWaveOrbWidget.h"
@@ -66,7 +65,7 @@ void WaveParticles(const std::string& name, Transform& parent, Platform::Color c
 
 View::PlayWaveBallController& WaveBall(Transform& root, const PlayWaveSceneSettings& settings) {
     GameObject& object = GameObject::Create("WaveBall", root);
-    auto& ball = WaveMeshObject("Ball", object.GetTransform(), BlastSphereMesh(settings.BallRadius, 10, 20, "WaveSphere"), "Unlit/Color", settings.BallColor);
+    auto& ball = WaveMeshObject("Ball", object.GetTransform(), Platform::Mesh::Sphere(settings.BallRadius, 10, 20, "WaveSphere"), "Unlit/Color", settings.BallColor);
     auto& circle = WaveMeshObject("Circle", ball.GetTransform(), Platform::Mesh::FlatQuad(settings.BallRadius * 4.0f, settings.BallRadius * 4.0f),
                                   "Unlit/Transparent", settings.BallColor.WithAlpha(0.35f));
     circle.GetGameObject().SetActive(false);
@@ -85,7 +84,7 @@ View::PlayWaveOrbsController& WaveOrbs(Transform& root, const PlayWaveSceneSetti
     GameObject& distortions = GameObject::Create("Distortions", object.GetTransform());
     GameObject& models = GameObject::Create("Models", object.GetTransform());
     GameObject& orb = GameObject::Create("Orb", models.GetTransform());
-    auto& glow = WaveMeshObject("Glow", orb.GetTransform(), BlastSphereMesh(settings.OrbRadius, 10, 20, "WaveSphere"), "Unlit/Color", settings.BallColor);
+    auto& glow = WaveMeshObject("Glow", orb.GetTransform(), Platform::Mesh::Sphere(settings.OrbRadius, 10, 20, "WaveSphere"), "Unlit/Color", settings.BallColor);
     // Upright and laid flat, so its scale's y runs along the board's depth.
     auto& distortion = WaveMeshObject("Distortion", orb.GetTransform(), Platform::Mesh::Quad(1.0f, 1.0f), "Duel/WaveDistortion",
                                       settings.DistortionColor);
@@ -114,7 +113,7 @@ View::PlayWaveSparksController::Zone WaveZone(const std::string& name, Transform
     start.GetTransform().SetPosition(from);
     GameObject& end = GameObject::Create("End", zone.GetTransform());
     end.GetTransform().SetPosition(to);
-    auto& orbGlow = WaveMeshObject("Orb", zone.GetTransform(), BlastSphereMesh(settings.OrbRadius, 10, 20, "WaveSphere"), "Unlit/Color", settings.SparksColor);
+    auto& orbGlow = WaveMeshObject("Orb", zone.GetTransform(), Platform::Mesh::Sphere(settings.OrbRadius, 10, 20, "WaveSphere"), "Unlit/Color", settings.SparksColor);
     auto& orb = orbGlow.GetGameObject().AddComponent<View::PlayWaveSparksOrbWidget>();
     orb.SetGlow(orbGlow);
     orbGlow.GetGameObject().SetActive(false);

@@ -146,7 +146,7 @@ View::PlayWaveSparksController& WaveSparks(Transform& root, const PlayWaveSceneS
     auto bottom = WaveZone("Bottom", t, {0.0f, height, -z}, {2.0f * x, 1.0f, w}, {-x, height, -z}, {x, height, -z}, settings, materials);
     auto& controller = object.AddComponent<View::PlayWaveSparksController>();
     controller.SetZones(left, right, top, bottom);
-    controller.Profile = Platform::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
+    controller.Profile = settings.SparksProfile;
     controller.WidthMultiplicatorDistribution = {1.0f, 0.6f, 1.4f};
     return controller;
 }
@@ -183,6 +183,7 @@ std::optional<PlayWaveSceneSettings> PlayWaveSceneSettings::Load(const std::stri
     reader->Vector2("WaveZonesExtent", record.ZonesExtent);
     reader->Float("WaveZonesWidth", record.ZonesWidth);
     reader->Int("WaveSparkCount", record.SparkCount);
+    reader->Curve("WaveSparksProfile", record.SparksProfile);
     reader->Vector2("WaveLevel1Offset", record.Level1Offset);
     reader->Vector2("WaveLevel3Offset", record.Level3Offset);
     reader->Float("WaveEffectAltitude", record.EffectAltitude);

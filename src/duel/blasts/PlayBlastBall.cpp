@@ -1,48 +1,54 @@
 #include "duel/blasts/PlayBlastBall.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ReferenceMap.h"
 #include "platform/engine/Transform.h"
-#include "platform/render/Mesh.h"
 #include "utils/Easing.h"
 #include "utils/Interpolation.h"
+#include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::Blasts {
 
 namespace {
+using Core::Utils::Extensions::CancellationTokenSourceExtensions;
 constexpr float BALL_SCALE_DURATION = 0.25f;
 }  // namespace
 
-std::shared_ptr<Platform::Mesh> BlastSphereMesh(float radius, int rows, int columns, std::string name) {
-    rows = std::max(rows, 2);
-    columns = std::max(columns, 3);
-    constexpr float PI = 3.14159265f;
-    auto mesh = Platform::Mesh::Create(std::move(name));
-    for (int row = 0; row <= rows; ++row) {
-        const float theta = PI * static_cast<float>(row) / static_cast<float>(rows);
-        for (int column = 0; column <= columns; ++column) {
-            const float phi = 2.0f * PI * static_cast<float>(column) / static_cast<float>(columns);
-            const Platform::Vector3 normal{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
-            mesh->Vertices.push_back(normal * radius);
-            mesh->Normals.push_back(normal);
-            mesh->UV.push_back({static_cast<float>(column) / static_cast<float>(columns), static_cast<float>(row) / static_cast<float>(rows)});
-        }
-    }
-    // The seam's column is doubled so the texture wraps once.
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            const int a = row * (columns + 1) + column;
-            const int b = a + columns + 1;
-            mesh->Triangles.insert(mesh->Triangles.end(), {a, b, a + 1, a + 1, b, b + 1});
-        }
-    }
-    mesh->RecalculateBounds();
-    return mesh;
+PlayBlastBallWidget::~PlayBlastBallWidget() = default;
+
+void PlayBlastBallWidget::Start() {
+    if (_ball) _ball->SetLocalScale({0.0f, 0.0f, 0.0f});
 }
 
-Platform::Task<> ScaleBallAsync(Platform::Handle<Platform::Transform> ball, bool isVisible, Platform::CancellationToken token) {
+void PlayBlastBallWidget::OnDestroy() { CancelBall(); }
+
+void PlayBlastBallWidget::RemapReferences(const Platform::ReferenceMap& map) { map.RemapAll(_ball); }
+
+void PlayBlastBallWidget::SetBallPosition(Platform::Vector3 position) {
+    if (_ball) _ball->SetLocalPosition(position);
+}
+
+Platform::Vector3 PlayBlastBallWidget::GetBallPosition() const { return _ball ? _ball->LocalPosition() : Platform::Vector3(); }
+
+float PlayBlastBallWidget::GetBallScale() const { return _ball ? _ball->LocalScale().x : 0.0f; }
+
+bool PlayBlastBallWidget::ShowBall(bool isVisible) {
+    if (isVisible == _isBallVisible) return false;
+    _isBallVisible = isVisible;
+    _ballToken = CancellationTokenSourceExtensions::Renew(_ballToken);
+    ScaleAsync(isVisible, _ballToken->Token()).Forget();
+    return true;
+}
+
+void PlayBlastBallWidget::CancelBall() {
+    CancellationTokenSourceExtensions::CancelAndDispose(_ballToken);
+    _ballToken.reset();
+}
+
+Platform::Task<> PlayBlastBallWidget::ScaleAsync(bool isVisible, Platform::CancellationToken token) {
+    const Platform::Handle<Platform::Transform> ball = _ball;
     if (!ball) co_return;
     const float start = ball->LocalScale().x;
     const float end = isVisible ? 1.0f : 0.0f;

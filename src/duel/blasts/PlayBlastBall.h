@@ -1,25 +1,50 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
+#include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/math/Vector3.h"
 #include "platform/task/CancellationToken.h"
 #include "platform/task/Task.h"
 
 namespace VMR::Platform {
-class Mesh;
 class Transform;
 }
 
 namespace VMR::Core::Scenes::Main::Play::Branches::Blasts {
 
-// The dragged ball of a blast (the fireball's, the wave's) grows in from where it stands or shrinks away,
-// in a quarter second; shrunk away it is deactivated.
-// A UV sphere centred on its object, for a blast's ball and orbs: rows from pole to pole, columns around,
-// normals pointing out.
-std::shared_ptr<Platform::Mesh> BlastSphereMesh(float radius, int rows, int columns, std::string name);
+// The dragged ball of a blast (the fireball's, the wave's): it grows in from where it stands or shrinks
+// away in a quarter second, and shrunk away it is deactivated. It starts at scale zero.
+class PlayBlastBallWidget : public Platform::Behaviour {
+public:
+    void SetBallPosition(Platform::Vector3 position);
+    Platform::Vector3 GetBallPosition() const;
+    float GetBallScale() const;
+    bool IsBallVisible() const { return _isBallVisible; }
+    Platform::Transform* GetBall() const { return _ball.Get(); }
 
-Platform::Task<> ScaleBallAsync(Platform::Handle<Platform::Transform> ball, bool isVisible, Platform::CancellationToken token);
+protected:
+    PlayBlastBallWidget() = default;
+    // A copy shares the ball until its references are remapped; it runs no tween of the original.
+    PlayBlastBallWidget(const PlayBlastBallWidget& other) : Behaviour(other), _ball(other._ball) {}
+    ~PlayBlastBallWidget() override;
+
+    void SetBall(Platform::Transform& ball) { _ball = ball; }
+    // Runs the scale tween under a fresh source; false, and nothing runs, when the ball is already so.
+    bool ShowBall(bool isVisible);
+    // Stops the running scale tween.
+    void CancelBall();
+    Platform::Task<> ScaleAsync(bool isVisible, Platform::CancellationToken token);
+
+    void Start() override;
+    void OnDestroy() override;
+    void RemapReferences(const Platform::ReferenceMap& map) override;
+
+private:
+    Platform::Handle<Platform::Transform> _ball;
+    std::unique_ptr<Platform::CancellationTokenSource> _ballToken;
+    bool _isBallVisible = false;
+};
 
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::Blasts

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "duel/blasts/PlayBlastBall.h"
 #include "duel/blasts/PlayBlastsDebugger.h"
 #include "duel/blasts/PlayBlastsInstaller.h"
 #include "duel/blasts/drawoffate/PlayDrawOfFateViews.h"
@@ -127,7 +126,7 @@ FireballView::PlayFireballBallWidget& BlastsBall(int level, Transform& parent, c
     GameObject& object = GameObject::Create("Level" + std::to_string(level), parent);
     GameObject& ball = GameObject::Create("Ball", object.GetTransform());
     GameObject& sphere = GameObject::Create("Sphere", ball.GetTransform());
-    sphere.AddComponent<Platform::MeshFilter>().SharedMesh = BlastSphereMesh(settings.BallRadius[static_cast<size_t>(level - 1)], 12, 24, "FireballBall");
+    sphere.AddComponent<Platform::MeshFilter>().SharedMesh = Platform::Mesh::Sphere(settings.BallRadius[static_cast<size_t>(level - 1)], 12, 24, "FireballBall");
     auto material = Platform::Material::Create("Unlit/Color");
     material->SetColor("_Color", color);
     material->SetColor("_EmissionColor", color * 0.6f);

@@ -495,7 +495,8 @@ void SceneRenderer::AddLine(Renderer& renderer, const Camera& camera, size_t seq
         points.push_back(line.UseWorldSpace ? position : line.GetTransform().TransformPoint(position));
     for (size_t i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(count - 1);
-        widths.push_back(line.WidthMultiplier * (line.StartWidth + (line.EndWidth - line.StartWidth) * t));
+        const float width = line.WidthCurve.Length() > 0 ? line.WidthCurve.Evaluate(t) : line.StartWidth + (line.EndWidth - line.StartWidth) * t;
+        widths.push_back(line.WidthMultiplier * width);
         colors.push_back(line.StartColor + (line.EndColor - line.StartColor) * t);
     }
     AddStrip(line, camera, sequence, points, widths, colors, line.Loop);

@@ -1,5 +1,8 @@
 #include "platform/render/Mesh.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace VMR::Platform {
 
 void Mesh::RecalculateBounds() {
@@ -47,6 +50,33 @@ std::shared_ptr<Mesh> Mesh::FlatQuad(float width, float depth, std::string name)
     mesh->UV = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     mesh->Triangles = {0, 2, 1, 0, 3, 2};
     mesh->Normals.assign(mesh->Vertices.size(), Vector3::Up());
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+std::shared_ptr<Mesh> Mesh::Sphere(float radius, int rows, int columns, std::string name) {
+    rows = std::max(rows, 2);
+    columns = std::max(columns, 3);
+    constexpr float PI = 3.14159265f;
+    auto mesh = Create(std::move(name));
+    for (int row = 0; row <= rows; ++row) {
+        const float theta = PI * static_cast<float>(row) / static_cast<float>(rows);
+        for (int column = 0; column <= columns; ++column) {
+            const float phi = 2.0f * PI * static_cast<float>(column) / static_cast<float>(columns);
+            const Vector3 normal{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
+            mesh->Vertices.push_back(normal * radius);
+            mesh->Normals.push_back(normal);
+            mesh->UV.push_back({static_cast<float>(column) / static_cast<float>(columns), static_cast<float>(row) / static_cast<float>(rows)});
+        }
+    }
+    // The seam's column is doubled so a texture wraps once; wound so the outside is the front.
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const int a = row * (columns + 1) + column;
+            const int b = a + columns + 1;
+            mesh->Triangles.insert(mesh->Triangles.end(), {a, a + 1, b, a + 1, b + 1, b});
+        }
+    }
     mesh->RecalculateBounds();
     return mesh;
 }

@@ -26,6 +26,9 @@ public:
     static std::shared_ptr<Mesh> Quad(float width, float height, std::string name = "Quad");
     // A rectangle centred on its object in the XZ plane, facing up.
     static std::shared_ptr<Mesh> FlatQuad(float width, float depth, std::string name = "Quad");
+    // A UV sphere centred on its object: rows from pole to pole (at least 2), columns around (at least 3),
+    // normals pointing out.
+    static std::shared_ptr<Mesh> Sphere(float radius, int rows, int columns, std::string name = "Sphere");
 
     std::string Name;
     std::vector<Vector3> Vertices;

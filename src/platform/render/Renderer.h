@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/math/AnimationCurve.h"
 #include "platform/math/Gradient.h"
 #include "platform/render/Material.h"
 #include "platform/render/MaterialPropertyBlock.h"
@@ -137,6 +138,9 @@ public:
     float WidthMultiplier = 1.0f;
     float StartWidth = 1.0f;
     float EndWidth = 1.0f;
+    // The width along the line (0 at the first point, 1 at the last), times WidthMultiplier; while it
+    // has no key the width goes from StartWidth to EndWidth.
+    AnimationCurve WidthCurve;
     Color StartColor = Color::White();
     Color EndColor = Color::White();
     bool UseWorldSpace = true;

@@ -56,8 +56,10 @@ inline FActionMessage BlastCountsOf(std::vector<DTO::TcgGame::FSpecialAttackCoun
 class BlastsWorld : public HandWorld {
 protected:
     BlastsWorld() : BlastsWorld("{}") {}
-    // With the real recovery, the derived world joins one of the stand-in's scripted duels itself.
-    explicit BlastsWorld(const std::string& texts, bool realRecovery = false) : HandWorld(texts, realRecovery) {
+    // With the real recovery, the derived world joins one of the stand-in's scripted duels itself; with the
+    // stand-in's content, assets load from it once the derived world downloads it.
+    explicit BlastsWorld(const std::string& texts, bool realRecovery = false, bool standinContent = false)
+        : HandWorld(texts, realRecovery, standinContent) {
         Core::Scenes::Main::Play::Branches::Blasts::PlayBlastsScene::Register(World.Scenes());
     }
     ~BlastsWorld() override { Status().SetRole(Core::Services::Duel::DuelRole::Player); }

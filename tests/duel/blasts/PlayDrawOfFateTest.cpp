@@ -16,6 +16,8 @@
 #include "cards/DisplayCardsService.h"
 #include "cards/display/NewCardUIDisplayer.h"
 #include "duel/blasts/BlastsWorld.h"
+#include "assets/AddressablesService.h"
+#include "duel/hud/HudSceneWorld.h"
 #include "duel/blasts/PlayBlastsDebugger.h"
 #include "duel/scene/services/PlayHandService.h"
 #include "platform/app/Application.h"
@@ -61,6 +63,10 @@ FActionMessage DrawOfFateOf(int32_t level, int32_t phase, std::optional<bool> su
 
 class PlayDrawOfFateTest : public BlastsWorld {
 protected:
+    PlayDrawOfFateTest() = default;
+    // Over the stand-in's content: its assets load once the test downloads them.
+    explicit PlayDrawOfFateTest(bool standinContent) : BlastsWorld("{}", false, standinContent) {}
+
     DrawOfFateView::PlayDrawOfFateHeptagramController& Wheel() {
         return BlastsScene().Container()->Resolve<DrawOfFateView::PlayDrawOfFateHeptagramController>();
     }
@@ -691,9 +697,71 @@ TEST_F(PlayBlastsDebuggerTest, AHackPlaysTheLevelsImageInThenOut) {
     EXPECT_FALSE(parts.Level3Container->GetGameObject().ActiveSelf()) << "played out after its pause";
 }
 
-// The duel drawn off-screen with the element wheel open. This world has no card extras, so every icon is
-// its blank picture through the icon's effect: a light square wherever an icon stands.
-class PlayDrawOfFateRenderTest : public PlayDrawOfFateTest {
+// The card extras' records and sprite sheet, held by a first base so they outlive the world.
+struct WheelExtrasRecords : HudBarRecords {
+    std::optional<Core::Services::Addressables::EditorAssets> Sheet = Core::Services::Addressables::EditorAssets::Load(SourceDir() + "/data");
+};
+
+// The card extras bound as the application binds them, over the stand-in's content: their element icons
+// are there only once the content is downloaded and the extras have preloaded it.
+class PlayDrawOfFateExtrasTest : protected WheelExtrasRecords, public PlayDrawOfFateTest {
+protected:
+    PlayDrawOfFateExtrasTest() : PlayDrawOfFateTest(true) {
+        EXPECT_TRUE(Sheet);
+        BindHudBarServices(Container(), *this, Sheet, true, false);
+    }
+    Core::Services::Addressables::GlobalCardExtrasService& Extras() {
+        return Container().Resolve<Core::Services::Addressables::GlobalCardExtrasService>();
+    }
+    // The whole content fetched, as the start-up does, and the card sprites preloaded from it.
+    bool LoadExtras() {
+        auto& assets = Container().Resolve<Core::Services::Addressables::AddressablesService>();
+        auto prepare = assets.PrepareAsync(DTO::TcgCommon::LanguageCode::EN_EN);
+        if (!Until([&] { return prepare.IsCompleted(); }, 3000)) return false;
+        auto download = assets.DownloadAsync(DTO::TcgCommon::LanguageCode::EN_EN);
+        if (!Until([&] { return download.IsCompleted(); }, 6000) || !download.Result()) return false;
+        return Until([&] { return Extras().IsReady(); }, 6000);
+    }
+};
+
+TEST_F(PlayDrawOfFateExtrasTest, TheWheelsFirstOpeningWaitsForTheCardExtrasAndLaterOnesStartAtOnce) {
+    Open(3);
+    ASSERT_FALSE(Extras().IsReady());
+    Blast().Click(DrawOfFateInput(3));
+    Loop().StepSeconds(Params().HeptagramDuration + 0.5);
+    EXPECT_TRUE(Wheel().Widgets().empty()) << "no icon is made before the extras are there";
+    EXPECT_FALSE(WheelOpen());
+    ASSERT_TRUE(LoadExtras());
+    Loop().StepFrames(1);
+    EXPECT_TRUE(WheelOpen());
+    const auto& elements = Core::Scenes::Main::Play::Utils::PlayElementsUtils::Elements();
+    const auto& widgets = Wheel().Widgets();
+    ASSERT_EQ(widgets.size(), elements.size());
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto icon = Extras().GetElementIconSprite(elements[i]);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(widgets[i]->GetParts().Renderer->GetSprite(), icon);
+    }
+    Loop().StepSeconds(Params().HeptagramDuration + 0.1);
+    EXPECT_NEAR(widgets[0]->GetScale(), 1.0f, 1e-3f);
+
+    // Closed and opened again: the same icons, shown in the very frame of the call.
+    SwapToOpponent();
+    ASSERT_FALSE(WheelOpen());
+    Platform::CancellationTokenSource again;
+    auto pick = Wheel().SelectElementAsync(again.Token());
+    EXPECT_TRUE(WheelOpen());
+    EXPECT_EQ(Wheel().Widgets().size(), elements.size());
+    again.Cancel();
+    Loop().StepFrames(1);
+    EXPECT_TRUE(pick.IsCanceled());
+    Wheel().Hide();
+}
+
+// The duel drawn off-screen with the element wheel open, its icons the element icons the card extras
+// preloaded from the stand-in's content, through the icon's effect.
+class PlayDrawOfFateRenderTest : public PlayDrawOfFateExtrasTest {
 protected:
     void SetUp() override {
         Platform::Application::SetReadOnlyDataPath(SourceDir() + "/data");
@@ -717,6 +785,7 @@ private:
 
 TEST_F(PlayDrawOfFateRenderTest, TheOpenElementWheelShowsItsSevenIconsAroundItsCentre) {
     Open(3);
+    ASSERT_TRUE(LoadExtras());
     auto& wheel = Wheel();
     const auto& params = Params();
     const auto before = Shot("draw-of-fate-wheel-closed");
@@ -735,7 +804,7 @@ TEST_F(PlayDrawOfFateRenderTest, TheOpenElementWheelShowsItsSevenIconsAroundItsC
         const Platform::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
         centres.push_back(centre);
         width = std::max(width, std::abs(corners[2].x - corners[0].x));
-        // The icon covers its box: its pixels are light where the duel behind was not.
+        // The icon covers its box: its pixels differ from the duel behind.
         int changed = 0;
         for (int dy = -30; dy <= 30; dy += 6)
             for (int dx = -30; dx <= 30; dx += 6) {
@@ -744,8 +813,21 @@ TEST_F(PlayDrawOfFateRenderTest, TheOpenElementWheelShowsItsSevenIconsAroundItsC
                 changed += std::abs(now.R - was.R) + std::abs(now.G - was.G) + std::abs(now.B - was.B) > 60 ? 1 : 0;
             }
         EXPECT_GT(changed, 10) << "icon " << i << " at " << centre.x << "," << centre.y;
+        // Whole (element alpha 1), the icon shows its own picture's colours: the middle of its sprite.
+        const auto sprite = image->GetSprite();
+        ASSERT_NE(sprite, nullptr);
+        ASSERT_EQ(sprite, Extras().GetElementIconSprite(Core::Scenes::Main::Play::Utils::PlayElementsUtils::Elements()[i]));
+        const auto& texture = *sprite->GetTexture();
+        ASSERT_TRUE(texture.HasPixels());
+        const auto rect = sprite->GetRect();
+        const auto px = static_cast<size_t>(rect.x + rect.width / 2);
+        const auto py = static_cast<size_t>(rect.y + rect.height / 2);
+        const uint8_t* expected = &texture.Pixels()[(py * static_cast<size_t>(texture.Width()) + px) * 4];
+        const auto tint = image->GetColor();
         const auto middle = At(frame, centre);
-        EXPECT_GT(std::min({middle.R, middle.G, middle.B}), 200) << int(middle.R) << " " << int(middle.G) << " " << int(middle.B);
+        EXPECT_NEAR(middle.R, expected[0] * tint.r, 12) << int(middle.R) << " " << int(middle.G) << " " << int(middle.B);
+        EXPECT_NEAR(middle.G, expected[1] * tint.g, 12);
+        EXPECT_NEAR(middle.B, expected[2] * tint.b, 12);
         EXPECT_GE(centre.x, 0.0f);
         EXPECT_GE(centre.y, 0.0f);
         EXPECT_LT(centre.x, static_cast<float>(frame.Width()));

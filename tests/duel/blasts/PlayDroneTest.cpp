@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "duel/blasts/BlastsWorld.h"
 #include "duel/board/event/PlayEventScene.h"
+#include "duel/blasts/drone/logic/PlayDroneInputManager.h"
+#include "duel/blasts/drone/logic/PlayDroneManager.h"
 #include "duel/blasts/drone/view/PlayDroneController.h"
 #include "duel/board/event/totems/view/PlayTotemWidget.h"
 #include "duel/board/event/totems/view/PlayTotemsController.h"
 #include "duel/hud/slotselection/PlaySlotSelectionController.h"
+#include "duel/hud/slotselection/PlaySlotSelectionService.h"
+#include "duel/scene/services/PlayTotemsService.h"
 #include "duel/blasts/drone/view/PlayDroneWidget.h"
 #include "duel/scene/parameters/blasts/BlastDroneParameters.h"
 #include "platform/render/Material.h"
@@ -194,6 +199,76 @@ TEST_F(PlayDroneTest, ALevelThreeDropMakesTheSecondCardVanishWithItsDrone) {
     ASSERT_TRUE(Loop().RunUntil([&] { return !Animating(); }, 2400));
     EXPECT_EQ(CardAt(2, 2), nullptr) << "gone with its drone";
     EXPECT_TRUE(Drones().Drones().empty());
+    // The server's removal of that card comes next: nothing is left to take away, and only a line says so.
+    auto remove = BoardRecord(ActionTypes::BOARD_CARD_REMOVE, OPPONENT);
+    remove.BoardCardRemove = DTO::TcgGame::FBoardCardRemoveAction{.Position = BoardAt(2, 2)};
+    Send({remove});
+    Loop().StepSeconds(0.5);
+    EXPECT_EQ(Logged("Failed to find a card at (2;2), can't delete!"), 1u);
+    EXPECT_EQ(CardAt(2, 2), nullptr);
+    EXPECT_NE(CardAt(0, 0), nullptr);
+}
+
+TEST_F(PlayDroneTest, AThrowingPlaybackIsLoggedGivesTheFlagBackAndTheNextDronePlays) {
+    OpenWithBlasts({{.Name = SpecialAttack::SA_DRONE_COMMAND, .Level = 3}});
+    Send({BoardInsertOf("taker", 0, 0, LOCAL), BoardInsertOf("taken", 2, 2, OPPONENT)});
+    Loop().StepSeconds(1.0);
+    Sounds.ThrowOn = "sfx-play-blast-drone-intro-3";
+    Send({BlastDroneOf(3, {0, 0}, {2, 2}, LOCAL)});
+    Loop().StepFrames(2);
+    EXPECT_EQ(Logged("Drone playback failed: no sound device"), 1u);
+    EXPECT_FALSE(Animating()) << "a fault must not hold the board's updates";
+    Sounds.ThrowOn.clear();
+    Send({BlastDroneOf(2, {0, 0}, {1, 2}, LOCAL)});
+    Loop().StepFrames(1);
+    EXPECT_TRUE(Animating());
+    ASSERT_TRUE(Loop().RunUntil([&] { return !Animating(); }, 1200));
+    EXPECT_EQ(Sounds.Count("sfx-play-blast-drone-incoming-2"), 1u);
+}
+
+// The cells as texts, sorted: the pools' order is the grids' own.
+std::vector<std::string> CellsOf(const std::vector<Coordinates>& cells) {
+    std::vector<std::string> texts;
+    for (const auto& cell : cells) texts.push_back(cell.ToString());
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
+std::vector<std::string> EveryCellBut(const std::vector<Coordinates>& taken) {
+    std::vector<Coordinates> cells;
+    for (int32_t x = 0; x < 4; ++x)
+        for (int32_t y = 0; y < 4; ++y)
+            if (std::find(taken.begin(), taken.end(), Coordinates(x, y)) == taken.end()) cells.emplace_back(x, y);
+    return CellsOf(cells);
+}
+
+TEST_F(PlayDroneTest, ThePoolsFollowTheBoardsCardsFromAnEmptyBoardToAFullOne) {
+    OpenWithBlasts({{.Name = SpecialAttack::SA_DRONE_COMMAND, .Level = 2}});
+    auto input = BlastsScene().Container()->Instantiate<Core::Scenes::Main::Play::Branches::Blasts::Drone::Logic::PlayDroneInputManager>();
+    ASSERT_TRUE(input);
+    struct Pool {
+        int Level;
+        bool IsFirst;
+        std::vector<std::string> Cells;
+    };
+    const auto check = [&](const std::vector<Pool>& pools) {
+        for (const auto& pool : pools)
+            EXPECT_EQ(CellsOf(input->GetCoordinatesPool(pool.Level, pool.IsFirst)), pool.Cells) << pool.Level << (pool.IsFirst ? " first" : " second");
+    };
+    check({{1, true, {}}, {2, true, {}}, {3, false, {}}});
+
+    Send({BoardInsertOf("alone", 2, 2, OPPONENT)});
+    Loop().StepSeconds(1.0);
+    const std::vector<std::string> alone{Coordinates(2, 2).ToString()};
+    check({{1, true, alone}, {1, false, alone}, {3, false, alone}, {2, true, alone}, {2, false, EveryCellBut({{2, 2}})}});
+
+    // Every cell holds a card: no cell is free of one, so the level-2 drop offers every cell without a totem.
+    std::vector<FActionMessage> fill;
+    for (int32_t x = 0; x < 4; ++x)
+        for (int32_t y = 0; y < 4; ++y)
+            if (!(x == 2 && y == 2)) fill.push_back(BoardInsertOf(("c" + std::to_string(x) + std::to_string(y)).c_str(), x, y, LOCAL));
+    Send(fill);
+    Loop().StepSeconds(1.0);
+    check({{1, true, EveryCellBut({})}, {2, false, EveryCellBut({})}});
 }
 
 // The blasts scene going away mid-flight must not leave the board's updates held.
@@ -233,6 +308,51 @@ TEST_F(PlayDroneTotemTest, ACellWhoseTotemADroneTookShowsItsNextTotem) {
     auto* next = Totems().Get(Coordinates(2, 2));
     ASSERT_NE(next, nullptr) << "the next totem has its widget";
     EXPECT_TRUE(next->GetGameObject().ActiveInHierarchy());
+}
+
+TEST_F(PlayDroneTotemTest, TotemsJoinThePoolsAndRaiseTheirCellsPaths) {
+    namespace Logic = Core::Scenes::Main::Play::Branches::Blasts::Drone::Logic;
+    OpenWithBlasts({{.Name = SpecialAttack::SA_DRONE_COMMAND, .Level = 2}});
+    Send({BoardInsertOf("card", 0, 0, LOCAL), TotemOf("totem", 1, 1)});
+    Loop().StepSeconds(1.0);
+    auto input = BlastsScene().Container()->Instantiate<Logic::PlayDroneInputManager>();
+    const std::vector<std::string> both{Coordinates(0, 0).ToString(), Coordinates(1, 1).ToString()};
+    EXPECT_EQ(CellsOf(input->GetCoordinatesPool(1, true)), both);
+    EXPECT_EQ(CellsOf(input->GetCoordinatesPool(2, true)), both);
+    EXPECT_EQ(CellsOf(input->GetCoordinatesPool(2, false)), EveryCellBut({{0, 0}, {1, 1}})) << "neither a card nor a totem";
+
+    auto playback = BlastsScene().Container()->Instantiate<Logic::PlayDroneManager>();
+    const Platform::Vector3 raised = playback->GetAltitudeOffset(Coordinates(1, 1));
+    EXPECT_NEAR(raised.y, 0.75f, 1e-5f);
+    EXPECT_NEAR(raised.x * raised.x + raised.z * raised.z, 0.0f, 1e-8f);
+    EXPECT_EQ(playback->GetAltitudeOffset(Coordinates(0, 0)).Magnitude(), 0.0f) << "a card's cell";
+    EXPECT_EQ(playback->GetAltitudeOffset(Coordinates(3, 3)).Magnitude(), 0.0f) << "an empty cell";
+    EXPECT_EQ(playback->GetTarget(Coordinates(1, 1)).Get(), &Totems().Get(Coordinates(1, 1))->GetTransform());
+}
+
+TEST_F(PlayDroneTest, AnAppearanceLastsTwoSecondsOrItsDelayAndTheBeamsFade) {
+    OpenWithBlasts({{.Name = SpecialAttack::SA_DRONE_COMMAND, .Level = 1}});
+    auto& params = RootService<Core::Scenes::Main::Play::Root::Parameters::Blasts::BlastDroneParameters>();
+    const float shipped = params.Delay;
+    for (const auto& [delay, lasts] : std::vector<std::pair<float, double>>{{0.0f, 2.0}, {3.0f, 3.5}}) {
+        SCOPED_TRACE(delay);
+        params.Delay = delay;
+        const double start = Platform::Time::TimeSinceStart();
+        Platform::Handle<DroneView::PlayDroneWidget> drone;
+        bool done = false;
+        auto spawn = [&]() -> Platform::Task<> {
+            auto spawning = Drones().SpawnFromSkyAsync({1.0f, 12.0f, 2.0f}, 1, {});
+            drone = co_await spawning;
+            done = true;
+        };
+        spawn().Forget();
+        ASSERT_TRUE(Loop().RunUntil([&] { return done; }, 900));
+        EXPECT_NEAR(Platform::Time::TimeSinceStart() - start, lasts, 0.1);
+        ASSERT_TRUE(drone);
+        Platform::Destroy(drone->GetGameObject());
+        Loop().StepFrames(1);
+    }
+    params.Delay = shipped;
 }
 
 TEST_F(PlayDroneTest, ALevelOneSwapBendsItsTwoDronesToOppositeSidesAndALevelTwoFlightGoesStraight) {

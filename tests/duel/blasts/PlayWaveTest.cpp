@@ -333,6 +333,18 @@ TEST_F(PlayWaveTest, SparksOffAndOnWithinASecondKeepTheZonesAndAShortLineGetsNoP
     EXPECT_GT(left->GetStrokeWidth(), 0.009f);
     ASSERT_FALSE(left->Lines().empty());
     EXPECT_GT(left->Lines().front()->PositionCount(), 15);
+    // Each line is drawn along the zones' width profile, thinner at its ends, its width spread by the distribution.
+    const auto& profile = Sparks().Profile;
+    EXPECT_LT(profile.Evaluate(0.0f), profile.Evaluate(0.5f));
+    const auto& spread = Sparks().WidthMultiplicatorDistribution;
+    ASSERT_EQ(left->Lines().size(), 3u);
+    ASSERT_EQ(spread.size(), 3u);
+    for (size_t k = 0; k < left->Lines().size(); ++k) {
+        SCOPED_TRACE(k);
+        const auto& line = *left->Lines()[k];
+        for (float t : {0.0f, 0.25f, 0.5f, 1.0f}) EXPECT_FLOAT_EQ(line.WidthCurve.Evaluate(t), profile.Evaluate(t));
+        EXPECT_NEAR(line.WidthMultiplier, left->GetStrokeWidth() * spread[k], 1e-4f);
+    }
     Sparks().SetActive(false);
     Loop().StepSeconds(0.6);
     Sparks().SetActive(true);

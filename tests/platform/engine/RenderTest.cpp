@@ -8,6 +8,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PlayableDirector.h"
 #include "platform/render/Renderer.h"
@@ -98,6 +99,34 @@ TEST_F(RenderFixture, MeshValuesBoundsAndNormals) {
     auto own = filter.GetMesh();
     EXPECT_NE(own, mesh);
     EXPECT_EQ(own->VertexCount(), 4);
+}
+
+TEST_F(RenderFixture, SphereMeshLiesOnItsRadiusAndFacesOutward) {
+    auto sphere = Mesh::Sphere(0.5f, 4, 8, "Ball");
+    EXPECT_EQ(sphere->Name, "Ball");
+    EXPECT_EQ(sphere->VertexCount(), 5 * 9);
+    EXPECT_TRUE(sphere->TrianglesValid());
+    ExpectClose(sphere->GetBounds().Size(), {1, 1, 1}, 0.02f);
+    ExpectClose(sphere->GetBounds().center, {0, 0, 0}, 0.02f);
+    for (size_t i = 0; i < sphere->Vertices.size(); ++i) {
+        EXPECT_NEAR(sphere->Vertices[i].Magnitude(), 0.5f, 1e-4f);
+        ExpectClose(sphere->Normals[i], sphere->Vertices[i] * 2.0f);
+    }
+    // The front of every face (the side the recalculated normals point to) is the outside.
+    int front = 0;
+    const auto& t = sphere->Triangles;
+    for (size_t i = 0; i + 2 < t.size(); i += 3) {
+        const Vector3 a = sphere->Vertices[static_cast<size_t>(t[i])];
+        const Vector3 b = sphere->Vertices[static_cast<size_t>(t[i + 1])];
+        const Vector3 c = sphere->Vertices[static_cast<size_t>(t[i + 2])];
+        const Vector3 face = Vector3::Cross(b - a, c - a);
+        if (face.Magnitude() < 1e-6f) continue;  // a pole's sliver
+        EXPECT_GT(Vector3::Dot(face, a + b + c), 0.0f) << "face " << i / 3;
+        ++front;
+    }
+    EXPECT_EQ(front, 4 * 8 * 2 - 2 * 8);
+    // Too few rows or columns are raised to the least that still closes.
+    EXPECT_EQ(Mesh::Sphere(1.0f, 0, 1)->VertexCount(), 3 * 4);
 }
 
 TEST_F(RenderFixture, CameraProjectsAndPicksTheMainOne) {

@@ -576,6 +576,29 @@ TEST_F(SceneDrawTest, LineRendererDrawsAStripWithItsWidthAndColours) {
     EXPECT_EQ(At(40, 50), Black);
 }
 
+TEST_F(SceneDrawTest, LineWidthCurveShapesTheStripAlongItsLength) {
+    GameObject& object = engine.CreateGameObject("Line");
+    LineRenderer& line = object.AddComponent<LineRenderer>();
+    std::vector<Vector3> points;
+    for (int i = 0; i <= 10; ++i) points.push_back({-5.0f + static_cast<float>(i), 0, 0});
+    line.SetPositions(points);
+    line.WidthMultiplier = 2.0f;
+    // Thin at both ends, two units wide in the middle; the ends' widths are left at 1 and must not show.
+    line.WidthCurve = AnimationCurve{{0.0f, 0.1f, 0.0f, 0.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.1f, 0.0f, 0.0f}};
+    Frame();
+    Save("line-width-curve");
+    EXPECT_NE(At(100, 50 + 8), Black);
+    EXPECT_EQ(At(100, 50 + 11), Black);
+    // A unit from each end the curve gives about 0.2 x 2: two pixels each side.
+    EXPECT_NE(At(60, 50), Black);
+    EXPECT_EQ(At(60, 50 + 5), Black);
+    EXPECT_EQ(At(140, 50 + 5), Black);
+    // Without keys the strip goes back to its start and end widths.
+    line.WidthCurve = AnimationCurve();
+    Frame();
+    EXPECT_NE(At(60, 50 + 8), Black);
+}
+
 TEST_F(SceneDrawTest, TrailFollowsItsObjectAndFadesAfterItsTime) {
     GameObject& object = engine.CreateGameObject("Comet");
     object.GetTransform().SetPosition({-6, 0, 0});

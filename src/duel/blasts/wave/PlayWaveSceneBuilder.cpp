@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "duel/blasts/PlayBlastBall.h"
 #include "duel/blasts/wave/view/PlayWaveBallController.h"
 #include "duel/blasts/wave/view/PlayWaveBallWidget.h"
 #include "duel/blasts/wave/view/PlayWaveOrbWidget.h"
@@ -66,7 +65,7 @@ void WaveParticles(const std::string& name, Transform& parent, Platform::Color c
 
 View::PlayWaveBallController& WaveBall(Transform& root, const PlayWaveSceneSettings& settings) {
     GameObject& object = GameObject::Create("WaveBall", root);
-    auto& ball = WaveMeshObject("Ball", object.GetTransform(), BlastSphereMesh(settings.BallRadius, 10, 20, "WaveSphere"), "Unlit/Color", settings.BallColor);
+    auto& ball = WaveMeshObject("Ball", object.GetTransform(), Platform::Mesh::Sphere(settings.BallRadius, 10, 20, "WaveSphere"), "Unlit/Color", settings.BallColor);
     auto& circle = WaveMeshObject("Circle", ball.GetTransform(), Platform::Mesh::FlatQuad(settings.BallRadius * 4.0f, settings.BallRadius * 4.0f),
                                   "Unlit/Transparent", settings.BallColor.WithAlpha(0.35f));
     circle.GetGameObject().SetActive(false);
@@ -85,7 +84,7 @@ View::PlayWaveOrbsController& WaveOrbs(Transform& root, const PlayWaveSceneSetti
     GameObject& distortions = GameObject::Create("Distortions", object.GetTransform());
     GameObject& models = GameObject::Create("Models", object.GetTransform());
     GameObject& orb = GameObject::Create("Orb", models.GetTransform());
-    auto& glow = WaveMeshObject("Glow", orb.GetTransform(), BlastSphereMesh(settings.OrbRadius, 10, 20, "WaveSphere"), "Unlit/Color", settings.BallColor);
+    auto& glow = WaveMeshObject("Glow", orb.GetTransform(), Platform::Mesh::Sphere(settings.OrbRadius, 10, 20, "WaveSphere"), "Unlit/Color", settings.BallColor);
     // Upright and laid flat, so its scale's y runs along the board's depth.
     auto& distortion = WaveMeshObject("Distortion", orb.GetTransform(), Platform::Mesh::Quad(1.0f, 1.0f), "Duel/WaveDistortion",
                                       settings.DistortionColor);
@@ -114,7 +113,7 @@ View::PlayWaveSparksController::Zone WaveZone(const std::string& name, Transform
     start.GetTransform().SetPosition(from);
     GameObject& end = GameObject::Create("End", zone.GetTransform());
     end.GetTransform().SetPosition(to);
-    auto& orbGlow = WaveMeshObject("Orb", zone.GetTransform(), BlastSphereMesh(settings.OrbRadius, 10, 20, "WaveSphere"), "Unlit/Color", settings.SparksColor);
+    auto& orbGlow = WaveMeshObject("Orb", zone.GetTransform(), Platform::Mesh::Sphere(settings.OrbRadius, 10, 20, "WaveSphere"), "Unlit/Color", settings.SparksColor);
     auto& orb = orbGlow.GetGameObject().AddComponent<View::PlayWaveSparksOrbWidget>();
     orb.SetGlow(orbGlow);
     orbGlow.GetGameObject().SetActive(false);
@@ -147,7 +146,7 @@ View::PlayWaveSparksController& WaveSparks(Transform& root, const PlayWaveSceneS
     auto bottom = WaveZone("Bottom", t, {0.0f, height, -z}, {2.0f * x, 1.0f, w}, {-x, height, -z}, {x, height, -z}, settings, materials);
     auto& controller = object.AddComponent<View::PlayWaveSparksController>();
     controller.SetZones(left, right, top, bottom);
-    controller.Profile = Platform::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
+    controller.Profile = settings.SparksProfile;
     controller.WidthMultiplicatorDistribution = {1.0f, 0.6f, 1.4f};
     return controller;
 }
@@ -184,6 +183,7 @@ std::optional<PlayWaveSceneSettings> PlayWaveSceneSettings::Load(const std::stri
     reader->Vector2("WaveZonesExtent", record.ZonesExtent);
     reader->Float("WaveZonesWidth", record.ZonesWidth);
     reader->Int("WaveSparkCount", record.SparkCount);
+    reader->Curve("WaveSparksProfile", record.SparksProfile);
     reader->Vector2("WaveLevel1Offset", record.Level1Offset);
     reader->Vector2("WaveLevel3Offset", record.Level3Offset);
     reader->Float("WaveEffectAltitude", record.EffectAltitude);

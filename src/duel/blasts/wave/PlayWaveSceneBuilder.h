@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/engine/Handle.h"
+#include "platform/math/AnimationCurve.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 
@@ -32,6 +33,8 @@ struct PlayWaveSceneSettings {
     Platform::Vector2 ZonesExtent;
     float ZonesWidth = 0.0f;
     int SparkCount = 0;
+    // The width of a spark line along its length.
+    Platform::AnimationCurve SparksProfile;
     Platform::Vector2 Level1Offset;
     Platform::Vector2 Level3Offset;
     float EffectAltitude = 0.0f;

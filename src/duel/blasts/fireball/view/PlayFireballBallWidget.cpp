@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "duel/blasts/PlayBlastBall.h"
 #include "duel/scene/parameters/blasts/BlastFireballParameters.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ReferenceMap.h"
@@ -25,46 +24,25 @@ using Core::Utils::Extensions::CancellationTokenSourceExtensions;
 PlayFireballBallWidget::~PlayFireballBallWidget() = default;
 
 void PlayFireballBallWidget::SetParts(Platform::Transform& ball, Platform::Transform& impact) {
-    _ball = ball;
+    SetBall(ball);
     _impact = impact;
 }
 
-void PlayFireballBallWidget::Start() {
-    if (_ball) _ball->SetLocalScale({0.0f, 0.0f, 0.0f});
-}
-
 void PlayFireballBallWidget::OnDestroy() {
-    CancellationTokenSourceExtensions::CancelAndDispose(_ballToken);
+    PlayBlastBallWidget::OnDestroy();
     CancellationTokenSourceExtensions::CancelAndDispose(_impactToken);
 }
 
-void PlayFireballBallWidget::RemapReferences(const Platform::ReferenceMap& map) { map.RemapAll(_ball, _impact); }
-
-void PlayFireballBallWidget::SetBallVisible(bool isVisible) {
-    if (isVisible == _isBallVisible) return;
-    _isBallVisible = isVisible;
-    _ballToken = CancellationTokenSourceExtensions::Renew(_ballToken);
-    ScaleAsync(isVisible, _ballToken->Token()).Forget();
+void PlayFireballBallWidget::RemapReferences(const Platform::ReferenceMap& map) {
+    PlayBlastBallWidget::RemapReferences(map);
+    map.RemapAll(_impact);
 }
-
-void PlayFireballBallWidget::SetBallPosition(Platform::Vector3 position) {
-    if (_ball) _ball->SetLocalPosition(position);
-}
-
-Platform::Vector3 PlayFireballBallWidget::GetBallPosition() const { return _ball ? _ball->LocalPosition() : Platform::Vector3(); }
-
-float PlayFireballBallWidget::GetBallScale() const { return _ball ? _ball->LocalScale().x : 0.0f; }
 
 void PlayFireballBallWidget::Impact(Platform::Vector3 position, int level,
                                     const Root::Parameters::Blasts::BlastFireballParameters& parameters) {
-    CancellationTokenSourceExtensions::CancelAndDispose(_ballToken);
-    _ballToken.reset();
+    CancelBall();
     _impactToken = CancellationTokenSourceExtensions::Renew(_impactToken);
     ImpactAsync(position, level, parameters, _impactToken->Token()).Forget();
-}
-
-Platform::Task<> PlayFireballBallWidget::ScaleAsync(bool isVisible, Platform::CancellationToken token) {
-    return ScaleBallAsync(_ball, isVisible, token);
 }
 
 Platform::Task<> PlayFireballBallWidget::ImpactAsync(Platform::Vector3 position, int level,
@@ -74,7 +52,7 @@ Platform::Task<> PlayFireballBallWidget::ImpactAsync(Platform::Vector3 position,
     Platform::Camera* camera = Platform::Camera::Main();
     const Platform::Handle<Platform::Transform> cameraTransform = camera ? &camera->GetTransform() : nullptr;
     ScaleAsync(true, token).Forget();
-    const Platform::Handle<Platform::Transform> ball = _ball;
+    const Platform::Handle<Platform::Transform> ball(GetBall());
     const Platform::Vector3 start{position.x, parameters.BallAltitude, position.z};
     const float height = parameters.ImpactHeight;
     const auto curve = parameters.ImpactEasing;

@@ -107,9 +107,7 @@ void PlayWaveSparksWidget::Refresh(float deltaTime, float time) {
         if (!line) continue;
         _strokeWidth += (_targetStrokeWidth - _strokeWidth) * std::clamp(10.0f * deltaTime, 0.0f, 1.0f);
         line->WidthMultiplier = _strokeWidth * WidthMultiplicatorDistribution[k % WidthMultiplicatorDistribution.size()];
-        // The strip takes the width curve at its two ends.
-        line->StartWidth = Profile.Evaluate(0.0f);
-        line->EndWidth = Profile.Evaluate(1.0f);
+        line->WidthCurve = Profile;
         const float fk = static_cast<float>(k);
         const float seedA = fk * 58.489f;
         const float seedB = fk * 54257.414f;

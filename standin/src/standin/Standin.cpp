@@ -39,6 +39,7 @@ bool Standin::Start(std::string& error) {
     if (!_mails.Install(_api, fixtures / "api" / "graphql", error)) return false;
     if (!_owned.Install(_api, _options.OwnedCards, error)) return false;
     if (!_owned.InstallDesigns(fixtures / "api" / "copies-by-ian.json", error)) return false;
+    if (!_craft.Install(_api, fixtures / "api" / "craft.json", fixtures / "api" / "graphql", _owned, error)) return false;
     if (!_missions.Install(_api, fixtures / "api" / "missions" / (std::string(MissionGroups::OPERATION) + ".json"), error)) return false;
     if (!_decks.Install(_api, fixtures / "api" / "graphql", error)) return false;
     _decks.SetOwnedCards(&_owned);

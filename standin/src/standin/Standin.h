@@ -11,6 +11,7 @@
 #include "standin/BugReports.h"
 #include "standin/ChainRpc.h"
 #include "standin/ChestOpenings.h"
+#include "standin/CraftWorkshop.h"
 #include "standin/DeckStore.h"
 #include "standin/DevCardExport.h"
 #include "standin/DeviceAuth.h"
@@ -185,6 +186,7 @@ private:
     PlayerStandings _standings;
     ShopCheckout _checkout;
     ChestOpenings _chests;
+    CraftWorkshop _craft;
     DeviceAuth _auth;
     MediaFiles _media;
     MediaFiles _content;

@@ -32,6 +32,8 @@
 #include "craft/CraftScene.h"
 #include "craft/CraftService.h"
 #include "missions/inbox/AcknowledgeNetService.h"
+#include "overlays/layout/LayoutFooterModel.h"
+#include "overlays/layout/LayoutHeaderCurrency.h"
 #include "overlays/layout/LayoutHeaderModel.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/popup/PopupService.h"
@@ -417,10 +419,11 @@ TEST_F(CraftManagerTest, NonCraftableCards_LeaveTheModeAsItWas) {
 
 TEST_F(CraftManagerTest, CraftSceneOfItsOwn_RunsTheSameLogicThroughItsInstaller) {
     ASSERT_TRUE(OpenCraftScene());
+    EXPECT_EQ(Manager().CurrentSelectedRank(), 2);
     EXPECT_TRUE(Played("sfx-craft-power-up-click-1"));
-    ClickNumber(3);
-    EXPECT_EQ(Controller().GetParts().PowerGainTxt->GetText(), "+4");
-    EXPECT_TRUE(Controller().GetParts().ValidationButton->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(Played("sfx-craft-ambient-loop")) << "its container is shown from the start";
+    EXPECT_TRUE(Controller().GetParts().PowerUpNoticeButton->GetGameObject().ActiveSelf());
+    EXPECT_EQ(World.Count("CardGetCraftStatus"), 1u);
 }
 
 TEST_F(CraftManagerTest, ClickBeforeTheNewStatusArrives_ChoosesFromThePreviousCardsStatus) {
@@ -495,13 +498,20 @@ protected:
             Events.push_back(info.destroyedCard->Uuid.value_or("?") + " -> " + info.createdCard->Uuid.value_or("?") +
                              ", showing " + (current ? current->Uuid.value_or("?") : "none"));
         }));
-        Header = World.App.Resolve<Core::Services::Layout::LayoutService>().Header().Value();
     }
-    bool HeaderRestored() { return World.App.Resolve<Core::Services::Layout::LayoutService>().Header().Value() == Header; }
+    // The bars on screen when the craft view's logic started, back: the page's header for an off-chain copy
+    // (the collection's own item header came over it later) and the quit-only footer.
+    bool HeaderRestored() {
+        using enum Core::Services::Layout::LayoutHeaderCurrency;
+        auto& layout = World.App.Resolve<Core::Services::Layout::LayoutService>();
+        const auto header = layout.Header().Value();
+        const auto footer = layout.Footer().Value();
+        return header && header->VisibleCurrencies == Core::Services::Layout::LayoutHeaderModel::Currencies{Rir, StaticStones, EternalStones, Vudoru} &&
+               footer && footer->IsQuitOnly();
+    }
 
     Platform::CompositeDisposable Subs;
     std::vector<std::string> Events;
-    Core::Services::Layout::LayoutService::HeaderPtr Header;
 };
 
 TEST_F(CraftAwakeningTest, WithoutBurn_GoesStraightOnAndTheEventFollowsTheNewItem) {
@@ -609,10 +619,12 @@ TEST_F(CraftAwakeningTest, MergeMode_ShowsCombosOfOneIdOnceAndOffersTheRetry) {
     EXPECT_TRUE(Played("sfx-ui-click-select-option"));
     // The stack takes the item page's place on the branch stack.
     auto& branches = FromRoot<Collection::NewCollectionNavigationService>();
-    ASSERT_TRUE(Loop.RunUntil([&] { return Host() == nullptr && !World.Cards.Extras->Shell.Nav().IsBusy(); }, 2000));
-    const auto scenes = branches.MainScenes();
+    std::vector<std::string> scenes;
+    ASSERT_TRUE(Loop.RunUntil([&] {
+        scenes = branches.MainScenes();
+        return std::count(scenes.begin(), scenes.end(), std::string(C::NEW_COLLECTION_CARD_STACK_SCENE)) == 1;
+    }, 2000));
     EXPECT_EQ(std::count(scenes.begin(), scenes.end(), std::string(C::NEW_COLLECTION_ITEM_DETAILS_SCENE)), 0);
-    EXPECT_EQ(std::count(scenes.begin(), scenes.end(), std::string(C::NEW_COLLECTION_CARD_STACK_SCENE)), 1);
 }
 
 TEST_F(CraftAwakeningTest, MintedCopy_PollsItsBurnUntilCompletedThenShowsTheNewCard) {

@@ -1,5 +1,6 @@
 #include "shell/scripted/CraftRoute.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +25,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/rx/Disposable.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/navigation/SceneUtils.h"
 #include "shell/scripted/RouteSteps.h"
@@ -67,16 +70,29 @@ GameObject* ModeSwitch() {
     return sets ? Shown(sets->GetParts().ModeSwitch) : nullptr;
 }
 
-// A shown copy of the global list that the craft view takes without a chain step before it: off-chain,
+// Whether the object's centre lies inside the rectangle: the pool keeps rows beyond the scroll view.
+bool CentreInside(const GameObject& object, const RectTransform& area) {
+    const auto* rect = dynamic_cast<const RectTransform*>(&object.GetTransform());
+    if (!rect) return false;
+    const auto corners = rect->GetWorldCorners();
+    const auto bounds = area.GetWorldCorners();
+    const float x = (corners[0].x + corners[2].x) * 0.5f, y = (corners[0].y + corners[2].y) * 0.5f;
+    return x > bounds[0].x && x < bounds[2].x && y > bounds[0].y && y < bounds[2].y;
+}
+
+// A copy in view in the global list that the craft view takes without a chain step before it: off-chain,
 // unlocked, craftable, of a rank the predicate accepts.
 GameObject* ShownCopy(const std::function<bool(int rank)>& rank) {
     auto* sets = Sets();
     auto* pooler = sets ? sets->Pooler() : nullptr;
-    if (!pooler) return nullptr;
+    const ScrollRect* scroll = sets ? sets->GetParts().GlobalCardsScroll.Get() : nullptr;
+    const RectTransform* view = scroll ? scroll->Viewport() : nullptr;
+    if (scroll && !view) view = dynamic_cast<const RectTransform*>(&scroll->GetTransform());
+    if (!pooler || !view) return nullptr;
     for (const auto& handle : pooler->GetEntries()) {
         auto* entry = handle.Get();
         const auto& card = entry ? entry->Model : nullptr;
-        if (!card || !Shown(&entry->GetGameObject())) continue;
+        if (!card || !Shown(&entry->GetGameObject()) || !CentreInside(entry->GetGameObject(), *view)) continue;
         if (card->BlockchainState != DTO::TcgCommon::BlockchainState::NOT_MINTABLE || card->IsLocked) continue;
         if (!Collection::Branches::ItemDetails::ItemDetailsRules::CardIsCraftable(*card, card->IsLocked) || !Scenes::Main::Craft::CraftManager::CanCraftCard(*card))
             continue;
@@ -122,9 +138,30 @@ GameObject* RewardNext() {
 
 bool PageGone() { return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_ITEM_DETAILS_SCENE) == nullptr; }
 
-// From the global list through a copy's item page to its craft view.
+// Scrolls the global list on by about a row, as a drag would.
+void ScrollOn() {
+    auto* sets = Sets();
+    ScrollRect* scroll = sets ? sets->GetParts().GlobalCardsScroll.Get() : nullptr;
+    const RectTransform* content = scroll ? scroll->Content() : nullptr;
+    const RectTransform* view = scroll ? scroll->Viewport() : nullptr;
+    if (!content || !view) return;
+    const auto outer = content->GetWorldCorners();
+    const auto inner = view->GetWorldCorners();
+    const float travel = (outer[2].y - outer[0].y) - (inner[2].y - inner[0].y);
+    if (travel <= 0.0f) return;
+    scroll->SetVerticalNormalizedPosition(std::max(0.0f, scroll->VerticalNormalizedPosition() - CraftRoute::SCROLL_STEP / travel));
+}
+
+// From the global list, scrolled on until such a copy is in view, through its item page to its craft view.
 Task<bool> OpenCraftAsync(std::function<GameObject*()> copy, std::string copyName) {
-    if (!co_await STEPS.WaitForAsync([copy] { return copy() != nullptr; }, copyName)) co_return false;
+    std::function<bool()> listed = [copy] { return copy() != nullptr; };
+    if (!co_await STEPS.WaitForAsync([] { return Sets() && Sets()->Pooler() && !Sets()->Pooler()->GetEntries().empty(); }, "the owned copies"))
+        co_return false;
+    for (int step = 0; step < CraftRoute::MAX_SCROLLS && !copy(); ++step) {
+        ScrollOn();
+        co_await RouteSteps::PauseAsync(0.4);
+    }
+    if (!co_await STEPS.WaitForAsync(std::move(listed), copyName)) co_return false;
     co_await STEPS.SettleAsync();
     if (!co_await STEPS.TapUntilAsync(copy, copyName, [] { return Page() != nullptr && CraftButton() != nullptr; }, "its item page")) co_return false;
     co_await STEPS.SettleAsync();
@@ -150,8 +187,10 @@ Task<> CraftRoute::WalkAsync(DiContainer& container) {
         Log::Error("no navigation, layout or craft service to walk with", LOG);
         co_return;
     }
-    auto poweredUp = std::make_shared<int>(0);
-    auto awakened = std::make_shared<int>(0);
+    // Counted in the walk's own frame, which outlives the subscriptions.
+    int powerUps = 0, awakenings = 0;
+    int* poweredUp = &powerUps;
+    int* awakened = &awakenings;
     CompositeDisposable subscriptions;
     subscriptions.Add(craft->PowerUpCardEvent().Subscribe([poweredUp](const auto&) { ++*poweredUp; }));
     subscriptions.Add(craft->AwakeCardEvent().Subscribe([awakened](const Craft::AwakeCardInfo&) { ++*awakened; }));

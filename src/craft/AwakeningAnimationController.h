@@ -59,7 +59,6 @@ protected:
 
 private:
     void SetLayer(const Platform::Handle<Platform::Image>& layer, std::string_view property, float value);
-    Platform::Task<> ChargeLayer(Platform::Handle<Platform::Image> layer, Platform::CancellationToken token);
 
     Parts _parts;
 };

@@ -10,6 +10,8 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
+#include "utils/Easing.h"
+#include "utils/Interpolation.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Scenes::Main::Craft::Scene {
@@ -50,6 +52,45 @@ void CraftAnimationParts::SetAlpha(const std::vector<Handle<CanvasGroup>>& group
         if (CanvasGroup* target = group.Get())
             target->SetAlpha(alpha);
     }
+}
+
+void CraftAnimationParts::ResetChargeLayers(const ChargeLayers& layers, const Handle<Mask>& mask) {
+    for (const auto* layer : {&layers.Bottom, &layers.Middle, &layers.Top}) {
+        SetFloat(*layer, "_Power", 0.0f, mask);
+        SetFloat(*layer, "_Speed", 0.5f, mask);
+        SetFloat(*layer, "_Speed_2", 0.5f, mask);
+        SetFloat(*layer, "_Radius", 1.0f, mask);
+    }
+    for (const auto* layer : {&layers.Bottom, &layers.Middle, &layers.Top}) SetFloat(*layer, "_BorderSlide", 1.0f, mask);
+}
+
+Task<> CraftAnimationParts::ChargeLayer(Handle<Image> layer, Handle<Mask> mask, float borderSlope, float seconds,
+                                        CancellationToken token) {
+    Utils::Interpolation::Progress charge = [layer, mask, borderSlope](float t) {
+        SetFloat(layer, "_Power", 2.0f * t, mask);
+        SetFloat(layer, "_BorderSlide", 1.0f - borderSlope * t, mask);
+    };
+    co_await Utils::Interpolation::Async(std::move(charge), 0.0f, 1.0f, seconds, Utils::Easing::EasingFunction::Linear,
+                                         token);
+}
+
+Task<> CraftAnimationParts::ShowChargeLayers(ChargeLayers layers, Handle<Mask> mask, CancellationToken token) {
+    using Ease = Utils::Easing::EasingFunction;
+    Utils::Interpolation::Progress bottom = [layers, mask](float t) { SetFloat(layers.Bottom, "_Power", t, mask); };
+    co_await Utils::Interpolation::Async(std::move(bottom), 0.0f, 1.0f, 0.6f, Ease::EaseInQuad, token);
+    Utils::Interpolation::Progress middle = [layers, mask](float t) {
+        SetFloat(layers.Middle, "_Power", 1.5f * t, mask);
+    };
+    co_await Utils::Interpolation::Async(std::move(middle), 0.0f, 1.0f, 0.8f, Ease::EaseInQuad, token);
+    Utils::Interpolation::Progress top = [layers, mask](float t) { SetFloat(layers.Top, "_Power", t, mask); };
+    co_await Utils::Interpolation::Async(std::move(top), 0.0f, 1.0f, 0.6f, Ease::EaseInQuad, token);
+}
+
+Task<> CraftAnimationParts::DoorAnimation(Handle<Animator> doors, std::string trigger, std::string clip,
+                                          ClipWait mode, CancellationToken token, std::string_view logPrefix) {
+    if (Animator* animator = doors.Get())
+        animator->SetTrigger(trigger);
+    co_await AnimationClipPlayed(std::move(doors), std::move(clip), mode, std::move(token), logPrefix);
 }
 
 Task<> CraftAnimationParts::AnimationClipPlayed(Handle<Animator> animator, std::string clip, ClipWait mode,

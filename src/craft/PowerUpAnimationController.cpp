@@ -21,17 +21,8 @@ using Utils::Easing;
 using Utils::Interpolation;
 using Ease = Utils::Easing::EasingFunction;
 using P = CraftAnimationParts;
-
-namespace {
-// A progress step that does nothing once the controller is gone: a scene may unload mid-run.
-template <class F>
-auto Guarded(PowerUpAnimationController* self, F step) {
-    return [alive = Handle<PowerUpAnimationController>(self), step](float t) {
-        if (alive)
-            step(t);
-    };
-}
-}  // namespace
+// The power-up's doors take their clip even when the run is cancelled.
+constexpr auto POWER_UP_DOOR_WAIT = CraftAnimationParts::ClipWait::IgnoresTokenUntilClip;
 
 void PowerUpAnimationController::Awake() {
     for (const auto* image : {&_parts.BottomShaderRenderer, &_parts.MiddleShaderRenderer,
@@ -54,17 +45,8 @@ void PowerUpAnimationController::ResetAnimation() {
         gain->GetTransform().SetLocalPosition(_cardPowerGainTextStartPosition);
     if (Text* power = _parts.CardPowerText.Get())
         power->GetTransform().SetLocalScale({1, 1, 1});
-    for (const auto* layer :
-         {&_parts.BottomShaderRenderer, &_parts.MiddleShaderRenderer, &_parts.TopShaderRenderer}) {
-        SetLayer(*layer, "_Power", 0.0f);
-        SetLayer(*layer, "_Speed", 0.5f);
-        SetLayer(*layer, "_Speed_2", 0.5f);
-        SetLayer(*layer, "_Radius", 1.0f);
-    }
-    for (const auto* layer :
-         {&_parts.BottomShaderRenderer, &_parts.MiddleShaderRenderer, &_parts.TopShaderRenderer}) {
-        SetLayer(*layer, "_BorderSlide", 1.0f);
-    }
+    P::ResetChargeLayers({_parts.BottomShaderRenderer, _parts.MiddleShaderRenderer, _parts.TopShaderRenderer},
+                         _parts.Mask);
     SetLayer(_parts.ShockwaveRenderer, "_Alpha", 0.0f);
     SetLayer(_parts.GoldFluidImage, "_Power", 0.5f);
     if (Text* power = _parts.CardPowerText.Get())
@@ -77,17 +59,8 @@ void PowerUpAnimationController::SetUIElementsAlpha(float normalizedTime) {
 
 Task<> PowerUpAnimationController::FadeControls(bool in, CancellationToken token) {
     Utils::Interpolation::Progress step1 =
-        Guarded(this, [this, in](float t) { SetUIElementsAlpha(in ? t : 1.0f - t); });
+        P::Guarded(this, [this, in](float t) { SetUIElementsAlpha(in ? t : 1.0f - t); });
     co_await Interpolation::Async(std::move(step1), 0.0f, 1.0f, 0.2f, Ease::EaseOutQuad, token);
-}
-
-Task<> PowerUpAnimationController::ChargeLayer(Handle<Image> layer, float borderSlope,
-                                               CancellationToken token) {
-    Utils::Interpolation::Progress step2 = Guarded(this, [this, layer, borderSlope](float t) {
-        SetLayer(layer, "_Power", 2.0f * t);
-        SetLayer(layer, "_BorderSlide", 1.0f - borderSlope * t);
-    });
-    co_await Interpolation::Async(std::move(step2), 0.0f, 1.0f, 0.5f, Ease::Linear, token);
 }
 
 Task<> PowerUpAnimationController::RunAnimation(int currentPower, int newPower, CancellationToken token) {
@@ -98,15 +71,15 @@ Task<> PowerUpAnimationController::RunAnimation(int currentPower, int newPower, 
     OpenDoorAnimation(token).Forget();
     const Handle<PowerUpAnimationController> alive(this);
     co_await Delay(0.6, token);
-    co_await ChargeLayer(_parts.BottomShaderRenderer, 0.8f, token);
+    co_await P::ChargeLayer(_parts.BottomShaderRenderer, _parts.Mask, 0.8f, 0.5f, token);
     if (!alive)
         co_return;
     GoldFluidSetPower(1.0f, token).Forget();
-    co_await ChargeLayer(_parts.MiddleShaderRenderer, 0.8f, token);
+    co_await P::ChargeLayer(_parts.MiddleShaderRenderer, _parts.Mask, 0.8f, 0.5f, token);
     if (!alive)
         co_return;
     PowerGainAnimation(currentPower, newPower, token).Forget();
-    co_await ChargeLayer(_parts.TopShaderRenderer, 2.8f, token);
+    co_await P::ChargeLayer(_parts.TopShaderRenderer, _parts.Mask, 2.8f, 0.5f, token);
     // Not cancellable: the doors close and the layers fade even when the run is cancelled here.
     co_await Delay(0.3);
     if (!alive)
@@ -121,24 +94,19 @@ Task<> PowerUpAnimationController::RunAnimation(int currentPower, int newPower, 
 }
 
 Task<> PowerUpAnimationController::OpenDoorAnimation(CancellationToken token) {
-    if (Animator* doors = _parts.DoorAnimator.Get())
-        doors->SetTrigger("Open");
-    co_await AnimationClipPlayed(_parts.DoorOpenAnimationClip, token);
+    co_await P::DoorAnimation(_parts.DoorAnimator, "Open", _parts.DoorOpenAnimationClip, POWER_UP_DOOR_WAIT, token, LOG);
 }
 
 Task<> PowerUpAnimationController::CloseDoorAnimation(CancellationToken token) {
-    if (Animator* doors = _parts.DoorAnimator.Get())
-        doors->SetTrigger("Close");
-    co_await AnimationClipPlayed(_parts.DoorCloseAnimationClip, token);
+    co_await P::DoorAnimation(_parts.DoorAnimator, "Close", _parts.DoorCloseAnimationClip, POWER_UP_DOOR_WAIT, token, LOG);
 }
 
 Task<> PowerUpAnimationController::AnimationClipPlayed(std::string clip, CancellationToken token) {
-    co_await P::AnimationClipPlayed(_parts.DoorAnimator, std::move(clip), P::ClipWait::IgnoresTokenUntilClip,
-                                    token, LOG);
+    co_await P::AnimationClipPlayed(_parts.DoorAnimator, std::move(clip), POWER_UP_DOOR_WAIT, token, LOG);
 }
 
 Task<> PowerUpAnimationController::HideShadersAnimation(CancellationToken token) {
-    Utils::Interpolation::Progress step3 = Guarded(this, [this](float t) {
+    Utils::Interpolation::Progress step3 = P::Guarded(this, [this](float t) {
         SetLayer(_parts.TopShaderRenderer, "_Power", 1.0f - t);
         SetLayer(_parts.BottomShaderRenderer, "_Power", 1.0f - t);
     });
@@ -146,21 +114,14 @@ Task<> PowerUpAnimationController::HideShadersAnimation(CancellationToken token)
 }
 
 Task<> PowerUpAnimationController::ShowShadersAnimation(CancellationToken token) {
-    Utils::Interpolation::Progress step4 =
-        Guarded(this, [this](float t) { SetLayer(_parts.BottomShaderRenderer, "_Power", t); });
-    co_await Interpolation::Async(std::move(step4), 0.0f, 1.0f, 0.6f, Ease::EaseInQuad, token);
-    Utils::Interpolation::Progress step5 =
-        Guarded(this, [this](float t) { SetLayer(_parts.MiddleShaderRenderer, "_Power", 1.5f * t); });
-    co_await Interpolation::Async(std::move(step5), 0.0f, 1.0f, 0.8f, Ease::EaseInQuad, token);
-    Utils::Interpolation::Progress step6 =
-        Guarded(this, [this](float t) { SetLayer(_parts.TopShaderRenderer, "_Power", t); });
-    co_await Interpolation::Async(std::move(step6), 0.0f, 1.0f, 0.6f, Ease::EaseInQuad, token);
+    co_await P::ShowChargeLayers({_parts.BottomShaderRenderer, _parts.MiddleShaderRenderer, _parts.TopShaderRenderer},
+                                 _parts.Mask, token);
 }
 
 Task<> PowerUpAnimationController::GoldFluidSetPower(float targetPower, CancellationToken token) {
     const Handle<PowerUpAnimationController> alive(this);
     const float start = P::GetFloat(_parts.GoldFluidImage, "_Power");
-    Utils::Interpolation::Progress step7 = Guarded(this, [this, start, targetPower](float t) {
+    Utils::Interpolation::Progress step7 = P::Guarded(this, [this, start, targetPower](float t) {
         SetLayer(_parts.GoldFluidImage, "_Power", start + (targetPower - start) * t);
     });
     co_await Interpolation::Async(std::move(step7), 0.0f, 1.0f, 1.0f, Ease::EaseInOutQuad, token);
@@ -182,7 +143,7 @@ Task<> PowerUpAnimationController::PowerGainAnimation(int start, int end, Cancel
 
 Task<> PowerUpAnimationController::PowerGainIn(int start, int end, CancellationToken token) {
     const Handle<PowerUpAnimationController> alive(this);
-    Utils::Interpolation::Progress step8 = Guarded(this, [this, start, end](float t) {
+    Utils::Interpolation::Progress step8 = P::Guarded(this, [this, start, end](float t) {
         const float u = Mathf::Clamp01((t - 0.2f) / 0.8f);
         const int counted = CountedPower(start, end, Easing::EaseOutQuint(u));
         const float w = Mathf::Clamp01((t - 0.2f) / 0.2f);
@@ -199,7 +160,7 @@ Task<> PowerUpAnimationController::PowerGainIn(int start, int end, CancellationT
         co_return;
     const Text* power = _parts.CardPowerText.Get();
     const float s0 = power ? power->GetTransform().LocalScale().x : 1.0f;
-    Utils::Interpolation::Progress step9 = Guarded(this, [this, s0](float t) {
+    Utils::Interpolation::Progress step9 = P::Guarded(this, [this, s0](float t) {
         const float e = Easing::EaseOutQuad(t);
         if (Text* label = _parts.CardPowerText.Get()) {
             const float scale = s0 + (1.15f * s0 - s0) * Mathf::Clamp01(e);
@@ -219,7 +180,7 @@ int PowerUpAnimationController::CountedPower(int start, int end, float eased) {
 Task<> PowerUpAnimationController::PowerGainOut(CancellationToken token) {
     const Text* power = _parts.CardPowerText.Get();
     const float s0 = power ? power->GetTransform().LocalScale().x : 1.0f;
-    Utils::Interpolation::Progress step10 = Guarded(this, [this, s0](float t) {
+    Utils::Interpolation::Progress step10 = P::Guarded(this, [this, s0](float t) {
         const float e = Easing::EaseInQuad(t);
         if (Text* label = _parts.CardPowerText.Get()) {
             const float scale = s0 + (1.0f - s0) * Mathf::Clamp01(e);
@@ -243,7 +204,7 @@ Task<> PowerUpAnimationController::CardBounce(CancellationToken token) {
 }
 
 Task<> PowerUpAnimationController::CardReflect(CancellationToken token) {
-    Utils::Interpolation::Progress step13 = Guarded(this, [this](float t) {
+    Utils::Interpolation::Progress step13 = P::Guarded(this, [this](float t) {
         for (const auto& art : _parts.ArtworkDisplayers) SetLayer(art, "_Reflect", -1.0f + 2.0f * t);
     });
     co_await Interpolation::Async(std::move(step13), 0.0f, 1.0f, 0.5f, Ease::Linear, token);

@@ -68,8 +68,6 @@ protected:
 
 private:
     void SetLayer(const Platform::Handle<Platform::Image>& layer, std::string_view property, float value);
-    Platform::Task<> ChargeLayer(Platform::Handle<Platform::Image> layer, float borderSlope,
-                                 Platform::CancellationToken token);
     Platform::Task<> FadeControls(bool in, Platform::CancellationToken token);
 
     Parts _parts;

@@ -585,6 +585,73 @@ TEST_F(StandinTest, PublicStatistics_ThePlayersOwnUuidGetsTheTierEveryOtherTheFi
     EXPECT_EQ(stats(json::object{{"userUuid", own}}).at("currentEraRank"), (json::object{{"rank", "UNRANKED"}, {"points", 0}}));
 }
 
+// The craft answers follow the copy asked about: named fixtures, then an owned copy at the top rank,
+// then the shipped rank-2 power-up; outcome and combo cards come back as whole records.
+TEST_F(StandinTest, Craft_StatusAwakeningAndCardFollowTheCopyAskedAbout) {
+    std::string topRank, lowRank;
+    for (const auto& owned : _standin.Owned().Cards()) {
+        const std::string uuid(owned.Card.at("uuid").as_string());
+        const auto rank = owned.Facts.at("rank").as_int64();
+        if (rank == 5 && topRank.empty()) topRank = uuid;
+        if (rank == 2 && lowRank.empty()) lowRank = uuid;
+    }
+    ASSERT_FALSE(topRank.empty());
+    ASSERT_FALSE(lowRank.empty());
+    auto ask = [&](const char* operation, const char* field, const std::string& uuid) {
+        const auto answer = GraphQL(_standin.ApiGraphQLUrl(), operation, json::object{{"input", {{field, uuid}}}});
+        const json::value parsed = Parse(answer.Body);
+        const auto* data = parsed.as_object().if_contains("data");
+        return data ? *data : json::value();
+    };
+    struct Case {
+        std::string Uuid;
+        bool PowerUp, Awakening, Merge;
+        size_t Outcomes;
+    };
+    const Case cases[] = {
+        {lowRank, true, false, false, 0},     {"unknown-copy", true, false, false, 0}, {topRank, false, true, false, 2},
+        {"craft-alternative-odds", false, true, false, 2}, {"craft-alternative", false, true, false, 0},
+        {"craft-merge", false, false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Uuid);
+        const json::value status = ask("CardGetCraftStatus", "cardUuid", c.Uuid).at("cardGetCraftStatus");
+        EXPECT_EQ(!status.at("powerUpData").is_null(), c.PowerUp);
+        EXPECT_EQ(!status.at("awakeningData").is_null(), c.Awakening);
+        EXPECT_EQ(!status.at("mergeData").is_null(), c.Merge);
+        if (c.PowerUp) {
+            const auto& ranks = status.at("powerUpData").at("availableRanksToTarget").as_array();
+            ASSERT_EQ(ranks.size(), 3u);
+            EXPECT_FALSE(ranks[2].at("priceData").at("hasEnoughCurrencies").as_bool());
+            EXPECT_TRUE(ranks[1].at("priceData").at("stoneAmount").is_null());
+        }
+        if (c.Awakening) {
+            const auto& odds = status.at("awakeningData").at("outcomeOdds").as_array();
+            ASSERT_EQ(odds.size(), c.Outcomes);
+            for (const auto& outcome : odds) EXPECT_TRUE(outcome.at("card").as_object().contains("ownerUuid"));
+        }
+        if (c.Merge) {
+            const auto& combos = status.at("mergeData").at("cardsComboAvailable").as_array();
+            ASSERT_EQ(combos.size(), 2u);
+            const std::string first(combos[0].at("catalogId").as_string()), second(combos[1].at("catalogId").as_string());
+            EXPECT_EQ(first.substr(0, 13), second.substr(0, 13));
+            EXPECT_TRUE(combos[1].as_object().contains("isCraftable"));
+        }
+    }
+    const json::value plain = ask("CraftAwakenToAlt", "cardToAwakenUuid", topRank).at("craftAwakenToAlt");
+    EXPECT_TRUE(plain.at("burnRequest").is_null());
+    const json::value minted = ask("CraftAwakenToAlt", "cardToAwakenUuid", "craft-minted").at("craftAwakenToAlt");
+    EXPECT_EQ(minted.at("burnRequest").at("status"), "PENDING");
+    for (const json::value* answer : {&plain, &minted}) {
+        const std::string created(answer->at("newCardUuid").as_string());
+        const json::value card = ask("CardFindByUuid", "cardUuid", created).at("cardFindByUuid");
+        EXPECT_EQ(card.at("uuid"), json::value(created));
+        EXPECT_EQ(std::string(card.at("catalogId").as_string()).substr(10, 3), "002") << "an alternative design";
+    }
+    EXPECT_EQ(ask("CardFindByUuid", "cardUuid", lowRank).at("cardFindByUuid").at("uuid"), json::value(lowRank));
+    EXPECT_EQ(ask("CardFindByUuid", "cardUuid", "elsewhere").at("cardFindByUuid").at("uuid"), "elsewhere");
+}
+
 // A chest type with an opening of its own gets its cards; the others the shared opening. The own openings
 // give the card choice something to sort: several seasons, many rarities, IANs that come back.
 TEST_F(StandinTest, ChestOpenings_ATypeWithItsOwnOpeningGetsItsCards_SpanningSeasonsRaritiesAndRepeatedIans) {
@@ -710,7 +777,7 @@ TEST_F(StandinTest, Mints_EachOwnedCopyGetsAPriceShape_AMintedCopyReadsBackOnThe
     };
     const std::string copy = uuidOf(1);
     EXPECT_EQ(read(copy), owned[1].Card) << "an owned copy reads back as its own record";
-    EXPECT_EQ(read("not-owned").at("uuid"), "card-1") << "anything else as the fixture";
+    EXPECT_EQ(read("not-owned").at("uuid"), "not-owned") << "anything else as the fixture, under the uuid asked";
     const auto mint = [&](const std::string& uuid) {
         const auto reply =
             GraphQL(_standin.ApiGraphQLUrl(), "CardMint", json::object{{"input", {{"cardToMint", uuid}, {"timestamp", "1798761600"}}}});

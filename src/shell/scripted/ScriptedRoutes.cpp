@@ -5,6 +5,7 @@
 #include "shell/scripted/ClaimsRoute.h"
 #include "shell/scripted/InboxRoute.h"
 #include "shell/scripted/CollectionRoute.h"
+#include "shell/scripted/CraftRoute.h"
 #include "shell/scripted/DecksRoute.h"
 #include "shell/scripted/EventRoute.h"
 #include "shell/scripted/DeckEditionRoute.h"
@@ -38,6 +39,7 @@ const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Known() {
         {std::string(SetsRoute::NAME), SetsRoute::WalkAsync},
         {std::string(DetailsRoute::NAME), DetailsRoute::WalkAsync},
         {std::string(ShredRoute::NAME), ShredRoute::WalkAsync},
+        {std::string(CraftRoute::NAME), CraftRoute::WalkAsync},
         {std::string(FiltersRoute::NAME), FiltersRoute::WalkAsync},
         {std::string(ShopRoute::NAME), ShopRoute::WalkAsync},
         {std::string(ProfileRoute::NAME), ProfileRoute::WalkAsync},

@@ -93,6 +93,7 @@ ServerReply CardMints::Read(const GraphQLRequest& request) const {
     const std::string uuid = InputUuid(request, "cardUuid");
     const json::object* owned = _owned->FindCard(uuid);
     json::object record = owned ? *owned : _readRecord.as_object();
+    if (!owned && !uuid.empty()) record["uuid"] = uuid;
     if (const auto minted = _minted.find(uuid); minted != _minted.end()) {
         record["uuid"] = uuid;
         record["blockchainState"] = "MINTED";

@@ -17,7 +17,7 @@ struct ServerReply;
 // copy's place in the owned collection (the first shape for a copy it does not hold). A mint is accepted
 // for any copy, with the mint fixture's request; from then on the copy reads back on the chain, with a
 // token id and the next numbering. A copy the collection holds reads back as its own record; any other,
-// unless minted, as the read fixture.
+// unless minted, as the read fixture under the uuid asked.
 class CardMints {
 public:
     static constexpr const char* PREVIEW = "CardMintPreview";

@@ -216,10 +216,15 @@ const std::vector<OwnedCollection::Owned>& OwnedCollection::Cards() const {
     return _cards ? *_cards : none;
 }
 
-const json::object* OwnedCollection::FindCard(const std::string& uuid) const {
+const OwnedCollection::Owned* OwnedCollection::FindOwned(const std::string& uuid) const {
     if (!_byUuid) return nullptr;
     const auto found = _byUuid->find(uuid);
-    return found == _byUuid->end() ? nullptr : &(*_cards)[found->second].Card.as_object();
+    return found == _byUuid->end() ? nullptr : &(*_cards)[found->second];
+}
+
+const json::object* OwnedCollection::FindCard(const std::string& uuid) const {
+    const Owned* owned = FindOwned(uuid);
+    return owned ? &owned->Card.as_object() : nullptr;
 }
 
 ServerReply OwnedCollection::Answer(const GraphQLRequest& request) const {

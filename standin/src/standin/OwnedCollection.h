@@ -42,6 +42,8 @@ public:
     const std::vector<Owned>& Cards() const;
     // The server record of the owned card with this uuid, or null.
     const boost::json::object* FindCard(const std::string& uuid) const;
+    // The owned card with this uuid, with its facts, or null.
+    const Owned* FindOwned(const std::string& uuid) const;
 
     ServerReply Answer(const GraphQLRequest& request) const;
 

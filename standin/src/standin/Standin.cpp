@@ -41,6 +41,9 @@ bool Standin::Start(std::string& error) {
     if (!_owned.InstallDesigns(fixtures / "api" / "copies-by-ian.json", error)) return false;
     if (!_mints.Install(_api, _owned, fixtures / "api" / "mint-previews.json", fixtures / "api" / "graphql" / "CardFindByUuid.json", error))
         return false;
+    if (!_craft.Install(_api, fixtures / "api" / "craft.json", fixtures / "api" / "graphql", _owned,
+                        [this](const GraphQLRequest& request) { return _mints.Read(request); }, error))
+        return false;
     if (!_missions.Install(_api, fixtures / "api" / "missions" / (std::string(MissionGroups::OPERATION) + ".json"), error)) return false;
     if (!_decks.Install(_api, fixtures / "api" / "graphql", error)) return false;
     _decks.SetOwnedCards(&_owned);

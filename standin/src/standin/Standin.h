@@ -13,6 +13,7 @@
 #include "standin/CardShreds.h"
 #include "standin/ChainRpc.h"
 #include "standin/ChestOpenings.h"
+#include "standin/CraftWorkshop.h"
 #include "standin/DeckStore.h"
 #include "standin/DevCardExport.h"
 #include "standin/DeviceAuth.h"
@@ -191,6 +192,7 @@ private:
     ShopCheckout _checkout;
     ChestOpenings _chests;
     CardShreds _shreds;
+    CraftWorkshop _craft;
     DeviceAuth _auth;
     MediaFiles _media;
     MediaFiles _content;

@@ -13,13 +13,17 @@
 #include "assets/libraries/SeasonExtrasService.h"
 #include "cards/CardModel.h"
 #include "cards/CardModelUtils.h"
+#include "cards/LockCardService.h"
 #include "collection/decks/DecksWorld.h"
 #include "collection/operations/CraftRewardService.h"
 #include "collection/operations/NewCollectionCardStackService.h"
 #include "collection/pages/ItemDetailsService.h"
+#include "collection/pages/item/ItemDetailsManager.h"
+#include "collection/pages/item/ItemDetailsUIController.h"
 #include "collection/shell/CollectionWorld.h"
 #include "collection/shell/NewCollectionConsts.h"
 #include "collection/shell/NewCollectionDeckBundleService.h"
+#include "collection/shell/NewCollectionNavigationService.h"
 #include "collection/shell/NewCollectionProductsService.h"
 #include "collection/shell/NewCollectionRootScene.h"
 #include "craft/CraftController.h"
@@ -28,9 +32,12 @@
 #include "craft/CraftScene.h"
 #include "craft/CraftService.h"
 #include "missions/inbox/AcknowledgeNetService.h"
+#include "overlays/layout/LayoutFooterModel.h"
+#include "overlays/layout/LayoutHeaderCurrency.h"
 #include "overlays/layout/LayoutHeaderModel.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/popup/PopupService.h"
+#include "overlays/webview/WebViewService.h"
 #include "platform/app/Application.h"
 #include "platform/app/Input.h"
 #include "platform/app/Screen.h"
@@ -43,10 +50,15 @@
 #include "platform/ui/TestInput.h"
 #include "platform/ui/Text.h"
 #include "shell/ShellDoubles.h"
+#include "shell/back/BackService.h"
 #include "shell/injection/ApplicationShutdown.h"
+#include "shop/NewShopService.h"
+#include "shop/purchase/TokenRateNetService.h"
 #include "wallet/BlockchainNetService.h"
 #include "wallet/MintCardService.h"
+#include "wallet/MintInfoModel.h"
 #include "wallet/MintNetService.h"
+#include "wallet/VmrTokenService.h"
 
 namespace {
 
@@ -54,6 +66,7 @@ using namespace VMR;
 using C = Core::Scenes::Main::NewCollection::NewCollectionConsts;
 namespace Collection = Core::Scenes::Main::NewCollection;
 namespace Reward = Collection::CraftReward;
+namespace Item = Collection::Branches::ItemDetails;
 using Core::Scenes::Main::Craft::CraftManager;
 using Core::Scenes::Main::Craft::CraftScene;
 using Core::Scenes::Main::Craft::Scene::CraftController;
@@ -86,7 +99,41 @@ private:
     Platform::Subject<Platform::Unit> _intro;
 };
 
-// The craft scene over the collection root, on a copy of one of the stand-in's owned cards.
+// The page's mint popup needs a token account; none is asked for here.
+class NoTokens final : public Core::Services::Blockchain::VmrTokenService {
+public:
+    using Inject = Platform::Deps<>;
+    NoTokens()
+        : VmrTokenService(Platform::Lazy<Core::Services::User::UserService>(VMR::Tests::UnusedContainer()),
+                          Platform::Lazy<Core::Services::Localization::LocalizationService>(VMR::Tests::UnusedContainer()),
+                          Platform::Lazy<Core::Scenes::Context::Popup::PopupService>(VMR::Tests::UnusedContainer()),
+                          Platform::Lazy<Core::Scenes::Transition::Loading::LoadingService>(VMR::Tests::UnusedContainer()),
+                          Platform::Lazy<Core::Services::WebView::WebViewService>(VMR::Tests::UnusedContainer()),
+                          Platform::Lazy<Core::Services::Solana::ChainConfig>(VMR::Tests::UnusedContainer()),
+                          Platform::Lazy<Core::Systems::Network::NetworkConfig>(VMR::Tests::UnusedContainer())) {}
+    void Initialize() override {}
+    void Dispose() override {}
+    Platform::ReadOnlyReactiveProperty<AccountPtr> VmrTokenAccountInfoRx() const override { return _account.AsReadOnly(); }
+    Platform::Task<bool> AskTokenDelegationAsync(Core::Services::Blockchain::TokenAmount, Platform::CancellationToken) override { co_return false; }
+
+private:
+    Platform::ReactiveProperty<AccountPtr> _account;
+};
+
+class NoShop final : public Core::Services::Shop::NewShopService {
+public:
+    using Inject = Platform::Deps<>;
+    void OpenShop() override {}
+};
+
+class NoPortal final : public Core::Services::WebView::WebViewService {
+public:
+    using Inject = Platform::Deps<>;
+    void Open(const std::string&, const std::vector<Core::Services::WebView::WebViewUrlParameter>&) override {}
+};
+
+// The craft view of an owned copy's item page over the collection root, against the stand-in; the copy is one
+// of the stand-in's owned cards under a uuid its craft fixtures may name.
 class CraftManagerTest : public ::testing::Test {
 protected:
     CraftManagerTest() {
@@ -99,13 +146,19 @@ protected:
         app.Bind<Core::Scenes::Context::Popup::PopupService>().To<VMR::Tests::RecordingPopupService>();
         app.Bind<Core::Services::Audio::AudioService>().FromInstance(Sounds);
         app.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>();
+        app.BindInterfacesAndSelfTo<Core::Services::Navigation::Back::BackService>();
         app.Bind<Collection::NewCollectionDeckBundleService>().AsSingle();
-        app.Bind<Core::Services::Blockchain::MintCardService>().AsSingle();
+        app.BindInterfacesAndSelfTo<Core::Services::Blockchain::MintCardService>().AsSingle();
         app.Bind<Core::Services::Blockchain::MintNetService>().AsSingle();
         app.Bind<Core::Services::Blockchain::BlockchainNetService>().AsSingle();
+        app.BindInterfacesAndSelfTo<Core::Services::Cards::LockCardService>().AsSingle();
         app.Bind<Core::Services::Craft::CraftService>().AsSingle();
         app.Bind<Core::Scenes::Transition::Inbox::Services::AcknowledgeNetService>().AsSingle();
         app.Bind<Core::Services::Addressables::SeasonExtrasService>().FromInstance(Seasons);
+        app.Bind<Core::Scenes::Main::NewShop::Services::Network::TokenRateNetService>().AsSingle();
+        app.Bind<Core::Services::Blockchain::VmrTokenService>().FromInstance(Tokens);
+        app.Bind<Core::Services::Shop::NewShopService>().To<NoShop>();
+        app.Bind<Core::Services::WebView::WebViewService>().To<NoPortal>();
         app.Bind<Reward::CraftRewardService>().FromInstance(Rewards);
         EXPECT_TRUE(World.Start());
         Scenes().SetApplicationContainer(&app);
@@ -124,6 +177,11 @@ protected:
     T& FromRoot() {
         return Scenes().GetSceneByName(C::NEW_COLLECTION_ROOT_SCENE)->Container()->Resolve<T>();
     }
+    Platform::Scene* Host() {
+        Platform::Scene* scene = Scenes().GetSceneByName(_host);
+        return scene && scene->IsLoaded() ? scene : nullptr;
+    }
+    Collection::ItemDetailsService& Items() { return FromRoot<Collection::ItemDetailsService>(); }
     bool EnterCollection() {
         World.SignIn(8);
         auto& nav = World.Cards.Extras->Shell.Nav();
@@ -132,51 +190,64 @@ protected:
         Loop.StepFrames(6);
         return Loop.RunUntil([&] { return !nav.IsBusy(); }, 2000);
     }
-    // A rank-2 standard copy of an owned card as the current item, then the craft scene on it.
-    bool OpenCraft(int rank = 2) {
-        if (!EnterCollection()) return false;
+    // A copy of one of the stand-in's owned cards under the given uuid and advancement.
+    std::shared_ptr<Core::Services::Cards::CardModel> Copy(const std::string& uuid, int rank, DTO::TcgCommon::CardAdvancement advancement) {
+        std::shared_ptr<Core::Services::Cards::CardModel> card;
         for (const auto& owned : World.Server().Owned().Cards()) {
-            if ((Card = World.Cards.Cards->Create(std::string(owned.Card.at("catalogId").as_string())))) break;
+            if ((card = World.Cards.Cards->Create(std::string(owned.Card.at("catalogId").as_string())))) break;
         }
-        if (!Card) return false;
-        Card->Uuid = "craft-standard";
-        Card->IAN = "S01T01005700A";
-        Card->Rank = rank;
-        Card->CurrentPower = 20;
-        Card->IsCraftable = true;
-        Card->Advancement = DTO::TcgCommon::CardAdvancement::STANDARD;
-        Card->BlockchainState = DTO::TcgCommon::BlockchainState::NOT_MINTABLE;
-        Card->Rarity = DTO::TcgCommon::CardRarity::RARE;
-        FromRoot<Collection::ItemDetailsService>().RefreshItem(Card);
-        // The bars of the page the craft view sits on, which an awakening hides and gives back.
+        if (!card) return card;
+        card = Core::Services::Cards::CardModelUtils::Clone(card);
+        card->Uuid = uuid;
+        card->IAN = "S01T01005700A";
+        card->Rank = rank;
+        card->CurrentPower = 20;
+        card->IsCraftable = true;
+        card->IsLocked = false;
+        card->Advancement = advancement;
+        card->BlockchainState = DTO::TcgCommon::BlockchainState::NOT_MINTABLE;
+        card->Rarity = DTO::TcgCommon::CardRarity::RARE;
+        return card;
+    }
+    // The item page opened on its craft tab, as the card stack opens it, once the status has come.
+    bool OpenOnPage(const std::shared_ptr<Core::Services::Cards::CardModel>& card) {
+        if (!(Card = card)) return false;
+        _host = std::string(C::NEW_COLLECTION_ITEM_DETAILS_SCENE);
+        const size_t statuses = World.Count("CardGetCraftStatus");
+        auto& nav = World.Cards.Extras->Shell.Nav();
+        Items().Open(Card, true, false);
+        if (!Loop.RunUntil([&] { return Host() != nullptr && !nav.IsBusy(); }, 2000)) return false;
+        if (!Loop.RunUntil([&] { return World.Count("CardGetCraftStatus") > statuses; }, 400)) return false;
+        Loop.StepFrames(10);
+        return true;
+    }
+    // A rank-2 standard copy (the stand-in's default status) on the item page's craft view, under the page's bars.
+    bool OpenCraft(int rank = 2, const std::string& uuid = "craft-standard") {
+        if (!EnterCollection()) return false;
         using Core::Services::Layout::LayoutHeaderModel;
         World.App.Resolve<Core::Services::Layout::LayoutService>().ShowHeader(
             std::make_shared<const LayoutHeaderModel>("Craft", LayoutHeaderModel::Currencies{}));
         Sounds.Played.clear();
+        return OpenOnPage(Copy(uuid, rank, DTO::TcgCommon::CardAdvancement::STANDARD));
+    }
+    // An alternative copy on the craft view, the collection already entered.
+    bool OpenCraftOnAlternative(const std::string& uuid) { return OpenOnPage(Copy(uuid, 5, DTO::TcgCommon::CardAdvancement::ALTERNATIVE)); }
+    // The craft scene of its own, as its installer binds it, on the current item.
+    bool OpenCraftScene() {
+        if (!EnterCollection()) return false;
+        Card = Copy("craft-standard", 2, DTO::TcgCommon::CardAdvancement::STANDARD);
+        if (!Card) return false;
+        Items().RefreshItem(Card);
+        Sounds.Played.clear();
+        _host = std::string(CraftScene::NAME);
         auto load = Scenes().LoadSceneAsync(CraftScene::NAME);
         if (!Loop.RunUntil([&] { return load.IsCompleted(); }, 200)) return false;
         if (!Loop.RunUntil([&] { return World.Count("CardGetCraftStatus") >= 1; }, 400)) return false;
         Loop.StepFrames(10);
         return true;
     }
-    // An alternative copy as the current item, the collection already entered.
-    bool OpenCraftOnAlternative() {
-        for (const auto& owned : World.Server().Owned().Cards()) {
-            if ((Card = World.Cards.Cards->Create(std::string(owned.Card.at("catalogId").as_string())))) break;
-        }
-        if (!Card) return false;
-        Card->Uuid = "craft-alternative";
-        Card->IAN = "S01T01005700A";
-        Card->Rank = 5;
-        Card->IsCraftable = true;
-        Card->Advancement = DTO::TcgCommon::CardAdvancement::ALTERNATIVE;
-        Card->BlockchainState = DTO::TcgCommon::BlockchainState::NOT_MINTABLE;
-        FromRoot<Collection::ItemDetailsService>().RefreshItem(Card);
-        auto load = Scenes().LoadSceneAsync(CraftScene::NAME);
-        if (!Loop.RunUntil([&] { return load.IsCompleted(); }, 200)) return false;
-        return Loop.RunUntil([&] { return World.Count("CardGetCraftStatus") >= 1; }, 400);
-    }
-    CraftController& Controller() { return Scenes().GetSceneByName(CraftScene::NAME)->Container()->Resolve<CraftController>(); }
+    CraftController& Controller() { return Host()->Container()->Resolve<CraftController>(); }
+    CraftManager& Manager() { return Host()->Container()->Resolve<CraftManager>(); }
     void Tap(const Platform::Component& part) {
         const auto* rect = dynamic_cast<const Platform::RectTransform*>(&part.GetTransform());
         ASSERT_NE(rect, nullptr);
@@ -192,12 +263,43 @@ protected:
 
     Platform::TestLoop Loop;
     VMR::Tests::Collection::RecordingSounds Sounds;
+    NoTokens Tokens;
     Core::Services::Addressables::SeasonExtrasLibrary SeasonLibrary;
     Core::Services::Addressables::SeasonExtrasService Seasons{SeasonLibrary};
     RecordingCraftReward Rewards;
     VMR::Tests::Decks::DecksWorld World{Loop};
     std::shared_ptr<Core::Services::Cards::CardModel> Card;
+
+private:
+    std::string _host;
 };
+
+boost::json::value AwakeningStatus(bool withPowerUp) {
+    boost::json::object price{{"currency", "GOLD"}, {"currencyAmount", 1500}, {"stoneType", "ETERNAL"}, {"stoneAmount", 4},
+                              {"hasEnoughCurrencies", true}};
+    boost::json::object awakening{{"outcomeOdds", boost::json::array{}},
+                                  {"powerUpByGrade", {{"C", 0}, {"B", 15}, {"A", 30}, {"S", 45}}},
+                                  {"priceData", price},
+                                  {"craftBlockedBySystem", false},
+                                  {"canCraft", true}};
+    boost::json::value powerUp = nullptr;
+    if (withPowerUp) {
+        powerUp = boost::json::object{
+            {"canCraft", true},
+            {"currentRank", 2},
+            {"availableRanksToTarget",
+             boost::json::array{boost::json::object{{"rank", 3},
+                                                    {"gain", {{"newRank", 3}, {"newNominalPower", 24}, {"newPenaltyPower", nullptr}}},
+                                                    {"priceData", price}}}}};
+    }
+    return boost::json::object{
+        {"cardGetCraftStatus", {{"powerUpData", powerUp}, {"awakeningData", awakening}, {"mergeData", nullptr}}}};
+}
+
+boost::json::value AwakenAnswer(boost::json::value burn, const char* rewardUuid) {
+    return boost::json::object{
+        {"craftAwakenToAlt", {{"burnRequest", std::move(burn)}, {"newCardUuid", "card-1"}, {"rewardUuid", rewardUuid}}}};
+}
 
 TEST_F(CraftManagerTest, FacingStartValue_PlaysTheRankOneClickAndShowsThePowerUpMode) {
     ASSERT_TRUE(OpenCraft());
@@ -263,6 +365,9 @@ TEST_F(CraftManagerTest, PowerUp_SoundRequestModelAnimationEventRefreshAndReload
     EXPECT_TRUE(order.empty());
     ASSERT_TRUE(Loop.RunUntil([&] { return order.size() >= 2; }, 200));
     EXPECT_EQ(order, (std::vector<std::string>{"event rank 4 power 29", "refresh"}));
+    // The page under the craft view shows the copy it holds, now of rank 4.
+    EXPECT_EQ(Items().CurrentItemRx().Value(), Card);
+    EXPECT_EQ(Host()->Container()->Resolve<Item::ItemDetailsUIController>().GetParts().Rank.Get()->GetText(), "4");
     EXPECT_TRUE(Played("sfx-craft-power-up-animation"));
     ASSERT_TRUE(Loop.RunUntil([&] { return World.Count("CardGetCraftStatus") > statuses; }, 200));
     EXPECT_EQ(World.Count("CraftPowerUp"), 1u);
@@ -312,31 +417,76 @@ TEST_F(CraftManagerTest, NonCraftableCards_LeaveTheModeAsItWas) {
     }
 }
 
-boost::json::value AwakeningStatus(bool withPowerUp) {
-    boost::json::object price{{"currency", "GOLD"}, {"currencyAmount", 1500}, {"stoneType", "ETERNAL"}, {"stoneAmount", 4},
-                              {"hasEnoughCurrencies", true}};
-    boost::json::object awakening{{"outcomeOdds", boost::json::array{}},
-                                  {"powerUpByGrade", {{"C", 0}, {"B", 15}, {"A", 30}, {"S", 45}}},
-                                  {"priceData", price},
-                                  {"craftBlockedBySystem", false},
-                                  {"canCraft", true}};
-    boost::json::value powerUp = nullptr;
-    if (withPowerUp) {
-        powerUp = boost::json::object{
-            {"canCraft", true},
-            {"currentRank", 2},
-            {"availableRanksToTarget",
-             boost::json::array{boost::json::object{{"rank", 3},
-                                                    {"gain", {{"newRank", 3}, {"newNominalPower", 24}, {"newPenaltyPower", nullptr}}},
-                                                    {"priceData", price}}}}};
-    }
-    return boost::json::object{
-        {"cardGetCraftStatus", {{"powerUpData", powerUp}, {"awakeningData", awakening}, {"mergeData", nullptr}}}};
+TEST_F(CraftManagerTest, CraftSceneOfItsOwn_RunsTheSameLogicThroughItsInstaller) {
+    ASSERT_TRUE(OpenCraftScene());
+    EXPECT_EQ(Manager().CurrentSelectedRank(), 2);
+    EXPECT_TRUE(Played("sfx-craft-power-up-click-1"));
+    EXPECT_TRUE(Played("sfx-craft-ambient-loop")) << "its container is shown from the start";
+    EXPECT_TRUE(Controller().GetParts().PowerUpNoticeButton->GetGameObject().ActiveSelf());
+    EXPECT_EQ(World.Count("CardGetCraftStatus"), 1u);
 }
 
-boost::json::value AwakenAnswer(boost::json::value burn, const char* rewardUuid) {
-    return boost::json::object{
-        {"craftAwakenToAlt", {{"burnRequest", std::move(burn)}, {"newCardUuid", "card-1"}, {"rewardUuid", rewardUuid}}}};
+TEST_F(CraftManagerTest, ClickBeforeTheNewStatusArrives_ChoosesFromThePreviousCardsStatus) {
+    ASSERT_TRUE(OpenCraft());
+    const auto& parts = Controller().GetParts();
+    // The next copy's status (an awakening) is slow to come.
+    World.Server().Api().Delay("CardGetCraftStatus", 1.0);
+    const size_t statuses = World.Count("CardGetCraftStatus");
+    auto next = Copy("craft-alternative", 2, DTO::TcgCommon::CardAdvancement::STANDARD);
+    Items().RefreshItem(next);
+    Loop.StepFrames(2);
+    Tap(*Controller().NumberWidgets()[2]->GetParts().Button);
+    Loop.StepFrames(3);
+    EXPECT_EQ(parts.PowerGainTxt->GetText(), "+4") << "the rank-2 power-up status still held";
+    EXPECT_TRUE(parts.ValidationButton->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(parts.PossibleOutcomesPanel->ActiveSelf());
+    ASSERT_TRUE(Loop.RunUntil([&] { return World.Count("CardGetCraftStatus") > statuses; }, 200));
+    ASSERT_TRUE(Loop.RunUntil([&] { return parts.PossibleOutcomesPanel->ActiveSelf(); }, 2000)) << "then the awakening the new status offers";
+    EXPECT_EQ(parts.LeftCurrencyTxt->GetText(), "900");
+}
+
+TEST_F(CraftManagerTest, SelectedNumberDoesNothing_FiveWithTheAlternateChoiceOnTurnsItOff) {
+    World.Server().Api().AnswerData("CardGetCraftStatus", AwakeningStatus(true));
+    ASSERT_TRUE(OpenCraft());
+    const auto& parts = Controller().GetParts();
+    ClickNumber(3);
+    EXPECT_EQ(Manager().CurrentSelectedRank(), 3);
+    Tap(*parts.AltButton);
+    Loop.StepSeconds(1.2);
+    ASSERT_TRUE(Manager().AltModeSelected());
+    EXPECT_TRUE(parts.PossibleOutcomesPanel->ActiveSelf());
+    struct Case {
+        int number;
+        bool altAfter;
+        int selectedAfter;
+    };
+    // 3 is the selected rank: no change, the alternate choice stays; 5 is taken even though the wheel faces it.
+    for (const Case& c : {Case{3, true, 3}, Case{5, false, 5}}) {
+        SCOPED_TRACE(c.number);
+        ClickNumber(c.number);
+        EXPECT_EQ(Manager().AltModeSelected(), c.altAfter);
+        EXPECT_EQ(Manager().CurrentSelectedRank(), c.selectedAfter);
+    }
+    EXPECT_FALSE(parts.PossibleOutcomesPanel->ActiveSelf()) << "back to the power-up view";
+    EXPECT_TRUE(parts.PowerUpNoticeButton->GetGameObject().ActiveSelf());
+}
+
+TEST_F(CraftManagerTest, MintOfTheCurrentCopy_MakesItCraftableAndReloadsItsStatus) {
+    ASSERT_TRUE(OpenCraft());
+    Card->IsCraftable = false;
+    Items().RefreshItem(Card);
+    Loop.StepFrames(5);
+    const size_t statuses = World.Count("CardGetCraftStatus");
+    auto& mints = World.App.Resolve<Core::Services::Blockchain::MintCardService>();
+    Platform::CancellationTokenSource life;
+    auto mint = mints.MintCardAsync(Card.get(), "2026-12-28T12:00:00Z", life.Token());
+    ASSERT_TRUE(Loop.RunUntil([&] { return mint.IsCompleted(); }, 4000, 0.25));
+    ASSERT_TRUE(mint.Result());
+    Loop.StepFrames(5);
+    const auto current = Items().CurrentItemRx().Value();
+    ASSERT_NE(current, nullptr);
+    EXPECT_TRUE(current->IsCraftable);
+    EXPECT_GT(World.Count("CardGetCraftStatus"), statuses);
 }
 
 class CraftAwakeningTest : public CraftManagerTest {
@@ -348,13 +498,20 @@ protected:
             Events.push_back(info.destroyedCard->Uuid.value_or("?") + " -> " + info.createdCard->Uuid.value_or("?") +
                              ", showing " + (current ? current->Uuid.value_or("?") : "none"));
         }));
-        Header = World.App.Resolve<Core::Services::Layout::LayoutService>().Header().Value();
     }
-    bool HeaderRestored() { return World.App.Resolve<Core::Services::Layout::LayoutService>().Header().Value() == Header; }
+    // The bars on screen when the craft view's logic started, back: the page's header for an off-chain copy
+    // (the collection's own item header came over it later) and the quit-only footer.
+    bool HeaderRestored() {
+        using enum Core::Services::Layout::LayoutHeaderCurrency;
+        auto& layout = World.App.Resolve<Core::Services::Layout::LayoutService>();
+        const auto header = layout.Header().Value();
+        const auto footer = layout.Footer().Value();
+        return header && header->VisibleCurrencies == Core::Services::Layout::LayoutHeaderModel::Currencies{Rir, StaticStones, EternalStones, Vudoru} &&
+               footer && footer->IsQuitOnly();
+    }
 
     Platform::CompositeDisposable Subs;
     std::vector<std::string> Events;
-    Core::Services::Layout::LayoutService::HeaderPtr Header;
 };
 
 TEST_F(CraftAwakeningTest, WithoutBurn_GoesStraightOnAndTheEventFollowsTheNewItem) {
@@ -414,29 +571,9 @@ TEST_F(CraftAwakeningTest, BurnNeverSent_GivesUpAtTheLimitWithTheBarsBackAndNoEv
     EXPECT_FALSE(Controller().SpinnerSceneObject()->ActiveSelf());
 }
 
-// Two outcomes of one owned card, X (grades C then B) and Y (grade A), as the server lists them.
-boost::json::value OddsStatus(const boost::json::value& record) {
-    auto x = record.as_object();
-    x["uuid"] = "outcome-x";
-    auto y = record.as_object();
-    y["uuid"] = "outcome-y";
-    boost::json::array outcomes{
-        boost::json::object{{"card", x}, {"odd", 60}, {"gradeOdds", boost::json::array{{{"grade", "C"}, {"odd", 12.5}}, {{"grade", "B"}, {"odd", 47.5}}}}},
-        boost::json::object{{"card", y}, {"odd", 40}, {"gradeOdds", boost::json::array{{{"grade", "A"}, {"odd", 40}}}}}};
-    boost::json::object awakening{{"outcomeOdds", outcomes},
-                                  {"powerUpByGrade", {{"C", 0}, {"B", 15}, {"A", 30}, {"S", 45}}},
-                                  {"priceData", {{"currency", "GOLD"}, {"currencyAmount", 1500}, {"stoneType", "ETERNAL"}, {"stoneAmount", 4}, {"hasEnoughCurrencies", true}}},
-                                  {"craftBlockedBySystem", false},
-                                  {"canCraft", true}};
-    return boost::json::object{{"cardGetCraftStatus", {{"powerUpData", nullptr}, {"awakeningData", awakening}, {"mergeData", nullptr}}}};
-}
-
 TEST_F(CraftAwakeningTest, OddsCycle_ShowsTheLastGradeOfTheLastOutcomeFirst_EachAtLeastTwoAndAHalfSeconds) {
-    std::ifstream file(VMR::Standin::FixturesDir() / "api" / "graphql" / "CardFindByUuid.json");
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    const boost::json::value record = boost::json::parse(text).at("data").at("cardFindByUuid");
-    World.Server().Api().AnswerData("CardGetCraftStatus", OddsStatus(record));
-    ASSERT_TRUE(OpenCraft(5));
+    // The stand-in's two outcomes, X (grades C then B) and Y (grade A).
+    ASSERT_TRUE(OpenCraft(5, "craft-alternative-odds"));
     const auto& parts = Controller().GetParts();
     std::vector<std::string> shown;
     std::vector<double> lasted;
@@ -464,19 +601,9 @@ TEST_F(CraftAwakeningTest, OddsCycle_ShowsTheLastGradeOfTheLastOutcomeFirst_Each
 }
 
 TEST_F(CraftAwakeningTest, MergeMode_ShowsCombosOfOneIdOnceAndOffersTheRetry) {
-    std::ifstream file(VMR::Standin::FixturesDir() / "api" / "graphql" / "CardFindByUuid.json");
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    auto first = boost::json::parse(text).at("data").at("cardFindByUuid").as_object();
-    auto second = first;
-    first["uuid"] = "combo-1";
-    second["uuid"] = "combo-2";
-    World.Server().Api().AnswerData(
-        "CardGetCraftStatus",
-        boost::json::object{{"cardGetCraftStatus",
-                             {{"powerUpData", nullptr}, {"awakeningData", nullptr}, {"mergeData", {{"cardsComboAvailable", boost::json::array{first, second}}}}}}});
-    Card = nullptr;
+    // The stand-in's two combo cards, of one design.
     ASSERT_TRUE(EnterCollection());
-    ASSERT_TRUE(OpenCraftOnAlternative());
+    ASSERT_TRUE(OpenCraftOnAlternative("craft-merge"));
     const auto& parts = Controller().GetParts();
     ASSERT_TRUE(Loop.RunUntil([&] { return parts.ComboCardDisplayerContainer->ChildCount() > 1; }, 200));
     Loop.StepFrames(5);
@@ -485,8 +612,34 @@ TEST_F(CraftAwakeningTest, MergeMode_ShowsCombosOfOneIdOnceAndOffersTheRetry) {
     EXPECT_TRUE(parts.WheelAltIndicator->ActiveSelf());
     // The retry opens the copies of the design this one is awakened from: number 0057 comes from 0056.
     Tap(*parts.RetryBtn);
-    EXPECT_EQ(FromRoot<Collection::NewCollectionCardStackService>().CurrentCardStackIan, "S01T01005600A");
+    const auto& stack = FromRoot<Collection::NewCollectionCardStackService>();
+    EXPECT_EQ(stack.CurrentCardStackIan, "S01T01005600A");
+    EXPECT_TRUE(stack.CraftToAlt);
+    EXPECT_TRUE(stack.ForceCraftTabWhenItemDetails);
     EXPECT_TRUE(Played("sfx-ui-click-select-option"));
+    // The stack takes the item page's place on the branch stack.
+    auto& branches = FromRoot<Collection::NewCollectionNavigationService>();
+    std::vector<std::string> scenes;
+    ASSERT_TRUE(Loop.RunUntil([&] {
+        scenes = branches.MainScenes();
+        return std::count(scenes.begin(), scenes.end(), std::string(C::NEW_COLLECTION_CARD_STACK_SCENE)) == 1;
+    }, 2000));
+    EXPECT_EQ(std::count(scenes.begin(), scenes.end(), std::string(C::NEW_COLLECTION_ITEM_DETAILS_SCENE)), 0);
+}
+
+TEST_F(CraftAwakeningTest, MintedCopy_PollsItsBurnUntilCompletedThenShowsTheNewCard) {
+    // The stand-in's awakening of this copy answers a pending burn, which its next read reports completed.
+    ASSERT_TRUE(OpenCraft(5, "craft-minted"));
+    Card->BlockchainState = DTO::TcgCommon::BlockchainState::MINTED;
+    Watch();
+    Tap(*Controller().GetParts().ValidationButton);
+    ASSERT_TRUE(Loop.RunUntil([&] { return World.Count("CraftAwakenToAlt") >= 1; }, 200));
+    Loop.StepSeconds(1.5);
+    EXPECT_EQ(World.Count("BlockchainBurnRequestFindOne"), 0u) << "the first read waits two seconds";
+    ASSERT_TRUE(Loop.RunUntil([&] { return !Events.empty(); }, 2000));
+    EXPECT_EQ(World.Count("BlockchainBurnRequestFindOne"), 1u);
+    EXPECT_EQ(Events, std::vector<std::string>{"craft-minted -> awakened-2, showing awakened-2"});
+    EXPECT_TRUE(HeaderRestored());
 }
 
 }  // namespace

@@ -3,8 +3,14 @@
 #include "account/SystemInfoService.h"
 #include "account/UserService.h"
 #include "assets/GlobalCardExtrasService.h"
+#include "assets/libraries/SeasonExtrasService.h"
+#include "cards/CollectionNetService.h"
 #include "cards/DisplayCardsService.h"
 #include "cards/LockCardService.h"
+#include "cards/NetCardService.h"
+#include "collection/operations/CraftRewardService.h"
+#include "collection/operations/NewCollectionCardStackService.h"
+#include "collection/operations/NewCollectionMergeService.h"
 #include "collection/pages/ItemDetailsService.h"
 #include "collection/pages/item/ConvertItemManager.h"
 #include "collection/pages/item/ItemConvertPopupUIController.h"
@@ -15,8 +21,11 @@
 #include "collection/shell/filters/NewCollectionFiltersService.h"
 #include "craft/AwakeningAnimationController.h"
 #include "craft/CraftController.h"
+#include "craft/CraftManager.h"
+#include "craft/CraftNetService.h"
 #include "craft/CraftService.h"
 #include "craft/PowerUpAnimationController.h"
+#include "missions/inbox/AcknowledgeNetService.h"
 #include "overlays/audio/AudioService.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/loading/LoadingService.h"
@@ -25,6 +34,7 @@
 #include "shell/localization/LocalizationService.h"
 #include "shop/purchase/TokenRateNetService.h"
 #include "systems/device/PlatformSystem.h"
+#include "wallet/BlockchainNetService.h"
 #include "wallet/MintCardService.h"
 #include "wallet/MintNetService.h"
 #include "wallet/VmrTokenService.h"
@@ -46,6 +56,15 @@ bool HasServices(const Platform::DiContainer& c) {
            c.HasBinding<Services::Layout::LayoutService>();
 }
 
+// What the craft view's logic needs beyond the page's own.
+bool HasCraftServices(const Platform::DiContainer& c) {
+    return c.HasBinding<Services::Network::Craft::CraftNetService>() && c.HasBinding<Services::Cards::NetCardService>() &&
+           c.HasBinding<Services::Cards::CollectionNetService>() && c.HasBinding<Services::Addressables::SeasonExtrasService>() &&
+           c.HasBinding<CraftReward::CraftRewardService>() && c.HasBinding<Transition::Inbox::Services::AcknowledgeNetService>() &&
+           c.HasBinding<Services::Blockchain::BlockchainNetService>() && c.HasBinding<Merge::Service::NewCollectionMergeService>() &&
+           c.HasBinding<NewCollectionCardStackService>();
+}
+
 }  // namespace ItemDetailsInstallerParts
 
 void NewCollectionItemDetailsInstaller::InstallLocalBindings(Platform::DiContainer& container) {
@@ -53,10 +72,14 @@ void NewCollectionItemDetailsInstaller::InstallLocalBindings(Platform::DiContain
     container.Bind<ItemConvertPopupUIController>().FromInstance(*_views.Convert);
     container.Bind<Craft::Scene::CraftController>().FromInstance(*_views.Craft);
     // A shell without the application's card and wallet services (the navigation's own tests) shows the page unfilled.
-    if (ItemDetailsInstallerParts::HasServices(container)) {
+    const bool page = ItemDetailsInstallerParts::HasServices(container);
+    if (page) {
         container.BindInterfacesAndSelfTo<ItemDetailsManager>().AsSingle().NonLazy();
         container.BindInterfacesAndSelfTo<ConvertItemManager>().AsSingle().NonLazy();
     }
+    // Starts after the page's logic, on the copy the page shows.
+    if (page && ItemDetailsInstallerParts::HasCraftServices(container))
+        container.BindInterfacesAndSelfTo<Craft::CraftManager>().AsSingle().NonLazy();
     container.Bind<Craft::Scene::PowerUpAnimationController>().FromInstance(*_views.PowerUp);
     container.Bind<Craft::Scene::AwakeningAnimationController>().FromInstance(*_views.Awakening);
 }

@@ -7,7 +7,6 @@
 
 #include "platform/di/Di.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/ReferenceMap.h"
 #include "platform/math/Color.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Observable.h"

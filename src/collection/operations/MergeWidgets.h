@@ -6,7 +6,6 @@
 
 #include "contracts/common/CommonEnums.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/ReferenceMap.h"
 #include "platform/task/Task.h"
 
 namespace VMR::Platform {
@@ -55,10 +54,7 @@ public:
     void SetAvatarMaterial(std::shared_ptr<Platform::Material> material);
 
 protected:
-    void RemapReferences(const Platform::ReferenceMap& map) override {
-        map.RemapAll(_parts.Art, _parts.InfoContainer, _parts.CenterContainer, _parts.CraftIcon, _parts.SeeIcon, _parts.Mask, _parts.BorderMask,
-                     _parts.Border, _parts.Avatar);
-    }
+    void RemapReferences(const Platform::ReferenceMap& map) override;
 
 private:
     Parts _parts;
@@ -92,9 +88,7 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
-    void RemapReferences(const Platform::ReferenceMap& map) override {
-        map.RemapAll(_parts.GradeContainer, _parts.DataContainer, _parts.Gems, _parts.Vfx, _parts.GradeName);
-    }
+    void RemapReferences(const Platform::ReferenceMap& map) override;
 
 private:
     Platform::Task<> AnimAsync(Platform::CancellationToken token);

@@ -75,14 +75,6 @@ using Utils::Interpolation;
 using C = NewCollectionConsts;
 using Ring = MergeRingGeometry;
 
-namespace {
-
-// A tween of the merge animation: eased, under the action's token.
-Task<> Tween(std::function<void(float)> progress, float from, float to, float duration, CancellationToken token) {
-    return Interpolation::Async(std::move(progress), from, to, duration, Easing::EasingFunction::EaseInOutCubic, std::move(token));
-}
-
-}  // namespace
 
 NewCollectionMergeManager::NewCollectionMergeManager(Collaborators services)
     : _s(services), _fetchToken(std::make_unique<CancellationTokenSource>()), _fooderToken(std::make_unique<CancellationTokenSource>()),
@@ -255,8 +247,13 @@ Task<> NewCollectionMergeManager::FetchFooderAsync(CardPtr target, bool isFoil, 
         }
         auto converted = co_await WhenAll(std::move(batch));
         if (!*alive) co_return;
-        for (size_t i = 0; i < converted.size(); ++i)
-            if (converted[i]) fooders->push_back({converted[i], states[i]});
+        for (size_t i = 0; i < converted.size(); ++i) {
+            if (!converted[i]) continue;
+            FooderCardModel slot;
+            slot.CardModel = converted[i];
+            slot.State = states[i];
+            fooders->push_back(std::move(slot));
+        }
     }
     if (!*alive || token.IsCancellationRequested()) co_return;
     _s.Merge.SetFooders(std::move(fooders));
@@ -544,7 +541,10 @@ Task<> NewCollectionMergeManager::MergeAsync(CardPtr target, std::vector<std::st
     if (!*alive) co_return;
     ShowBlocking(false);
     if (token.IsCancellationRequested() || !card) co_return;
-    _s.Craft.DisplayRewards(CraftReward::CraftRewardSource::Merge, {card}, true, CraftReward::CraftRewardBgBgType::Blue, std::move(rewards));
+    CraftReward::CraftRewardService::Cards shown;
+    shown.push_back(card);
+    _s.Craft.DisplayRewards(CraftReward::CraftRewardSource::Merge, std::move(shown), true, CraftReward::CraftRewardBgBgType::Blue,
+                            std::move(rewards));
     bool played = true;
     try {
         co_await MergeAnimAsyn(token);
@@ -632,26 +632,41 @@ Task<> NewCollectionMergeManager::MergeAnimAsyn(CancellationToken token) {
     ui.EnableVfx(true);
     ui.EnableFooders(false);
     _s.Audio.PlaySound(AudioCraftSounds::sfx_craft_merge_animation);
-    UI::MergeUIController* view = &ui;
-    Tween([view, alive](float v) { if (*alive) view->SetTwirlStrength(v); }, 0.0f, 1.0f, 1.5f, token).Forget();
-    Tween([view, alive](float v) { if (*alive) view->SetBlackHoleAngle(v); }, 0.0f, -720.0f, 2.5f, token).Forget();
+    TweenView(View::TwirlStrength, 0.0f, 1.0f, 1.5f, token).Forget();
+    TweenView(View::BlackHoleAngle, 0.0f, -720.0f, 2.5f, token).Forget();
     co_await Delay(0.7, token);
     if (!*alive) co_return;
-    Tween([view, alive](float v) { if (*alive) view->SetTwirlAlpha(v); }, 1.0f, 0.0f, 0.75f, token).Forget();
+    TweenView(View::TwirlAlpha, 1.0f, 0.0f, 0.75f, token).Forget();
     ui.EnableStartParticles(true);
     co_await Delay(0.5, token);
     if (!*alive) co_return;
-    Tween([view, alive](float v) { if (*alive) view->SetBlackHoleAlpha(v); }, 1.0f, 0.0f, 0.5f, token).Forget();
+    TweenView(View::BlackHoleAlpha, 1.0f, 0.0f, 0.5f, token).Forget();
     ui.EnableFlashParticles(true);
     ui.Clear();
     ui.EnableVfx(false);
     co_await Delay(0.25, token);
     if (!*alive) co_return;
-    co_await Tween([view, alive](float v) { if (*alive) view->SetTargetAlpha(v); }, 1.0f, 0.0f, 1.0f, token);
+    co_await TweenView(View::TargetAlpha, 1.0f, 0.0f, 1.0f, token);
     if (!*alive) co_return;
     ui.EnableStartParticles(false);
     ui.EnableFlashParticles(false);
     ui.EnableBlackHole(false);
+}
+
+// Built outside the animation's coroutine: its steps pass only plain values.
+Task<> NewCollectionMergeManager::TweenView(View value, float from, float to, float duration, CancellationToken token) {
+    UI::MergeUIController* view = &_s.Ui;
+    std::function<void(float)> progress = [view, value, alive = _alive](float v) {
+        if (!*alive) return;
+        switch (value) {
+            case View::TwirlStrength: view->SetTwirlStrength(v); break;
+            case View::TwirlAlpha: view->SetTwirlAlpha(v); break;
+            case View::BlackHoleAngle: view->SetBlackHoleAngle(v); break;
+            case View::BlackHoleAlpha: view->SetBlackHoleAlpha(v); break;
+            case View::TargetAlpha: view->SetTargetAlpha(v); break;
+        }
+    };
+    return Interpolation::Async(std::move(progress), from, to, duration, Easing::EasingFunction::EaseInOutCubic, std::move(token));
 }
 
 void NewCollectionMergeManager::ClearAnimation() {

@@ -195,6 +195,8 @@ private:
     Platform::Task<bool> WaitForBurnAsync(const std::optional<DTO::TcgApi::FBcBurnRequest>& burn, bool isEternal,
                                           Platform::CancellationToken token);
     Platform::Task<> MergeAnimAsyn(Platform::CancellationToken token);
+    enum class View { TwirlStrength, TwirlAlpha, BlackHoleAngle, BlackHoleAlpha, TargetAlpha };
+    Platform::Task<> TweenView(View value, float from, float to, float duration, Platform::CancellationToken token);
     void PlayAmbient();
     void StopAmbient();
     void ShowBlocking(bool shown);

@@ -20,6 +20,7 @@
 #include "shell/scripted/RewardsRoute.h"
 #include "shell/scripted/SetsRoute.h"
 #include "shell/scripted/DetailsRoute.h"
+#include "shell/scripted/MergeRoute.h"
 #include "shell/scripted/ShopRoute.h"
 #include "shell/scripted/VideoTestsRoute.h"
 
@@ -36,6 +37,7 @@ const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Known() {
         {std::string(AutoDeckRoute::NAME), AutoDeckRoute::WalkAsync},
         {std::string(SetsRoute::NAME), SetsRoute::WalkAsync},
         {std::string(DetailsRoute::NAME), DetailsRoute::WalkAsync},
+        {std::string(MergeRoute::NAME), MergeRoute::WalkAsync},
         {std::string(FiltersRoute::NAME), FiltersRoute::WalkAsync},
         {std::string(ShopRoute::NAME), ShopRoute::WalkAsync},
         {std::string(ProfileRoute::NAME), ProfileRoute::WalkAsync},

@@ -47,7 +47,12 @@ void NewCollectionMergeInstaller::InstallLocalBindings(Platform::DiContainer& co
         !container.HasBinding<Services::Cards::NetCardService>() || !container.HasBinding<Services::Blockchain::BlockchainNetService>() ||
         !container.HasBinding<Transition::Inbox::Services::AcknowledgeNetService>() || !container.HasBinding<Transition::Loading::LoadingService>() ||
         !container.HasBinding<Context::Popup::PopupService>() || !container.HasBinding<Services::User::UserService>() ||
-        !container.HasBinding<CraftReward::CraftRewardService>() || !container.HasBinding<Services::Audio::AudioService>())
+        !container.HasBinding<CraftReward::CraftRewardService>() || !container.HasBinding<Services::Audio::AudioService>() ||
+        !container.HasBinding<Services::Cards::CollectionNetService>() || !container.HasBinding<Services::Network::Craft::CraftNetService>() ||
+        !container.HasBinding<Services::Localization::LocalizationService>() || !container.HasBinding<Services::Layout::LayoutService>() ||
+        !container.HasBinding<NewCollectionCardsSelectionService>() || !container.HasBinding<ProductDetailsService>() ||
+        !container.HasBinding<ItemDetailsService>() || !container.HasBinding<NewCollectionProductsService>() ||
+        !container.HasBinding<Filters::NewCollectionFiltersService>())
         return;
     container.BindInterfacesAndSelfTo<NewCollectionMergeManager>().AsSingle();
     container.BindInterfacesAndSelfTo<NewCollectionMergeDataService>().AsSingle();

@@ -3,6 +3,7 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -34,6 +35,9 @@
 #include "platform/app/Screen.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/gfx/Display.h"
+#include "platform/image/RgbaImage.h"
+#include "support/FrameFile.h"
 #include "platform/math/Vector2.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -553,6 +557,31 @@ TEST_F(NewCollectionMergeSceneTest, BackLeavesByTheWayTheMergeCameIn) {
     ASSERT_TRUE(Settled());
     EXPECT_EQ(MergeScene(), nullptr);
     EXPECT_EQ(Branches().MainScenes().front(), C::NEW_COLLECTION_SETS_SCENE);
+}
+
+// Drawn off-screen with four slots: the ring and the price area side by side, both on the screen.
+TEST_F(NewCollectionMergeSceneTest, TheRingAndThePriceAreaDrawSideBySideOnTheScreen) {
+    auto display = Platform::Display::Open(World.Cards.Extras->Shell.World);
+    ASSERT_EQ(display->GetMode(), Platform::Display::Mode::Offscreen);
+    AnswerPreview({{"own-1", "OWNED"}, {"up-1", "OWNED_BUT_NEED_POWER_UP"}, {"none-1", "NOT_OWNED"}, {"own-2", "OWNED"}});
+    ASSERT_TRUE(Open());
+    Loop.StepFrames(5);
+    ASSERT_EQ(Ui().GetFooders().size(), 4u);
+    const Platform::RgbaImage frame = display->ReadFrame();
+    if (const char* path = std::getenv("VMR_MERGE_SCREENSHOT")) VMR::Tests::WritePng(frame, path);
+    const auto box = [](const Platform::GameObject& object) {
+        return static_cast<const Platform::RectTransform&>(object.GetTransform()).GetWorldCorners();
+    };
+    const auto ring = box(Ui().GetParts().FooderClickable.Get()->GetGameObject());
+    const auto* action = Ui().GetParts().Action.Get();
+    const auto price = box(action->GetTransform().Parent()->GetGameObject());
+    EXPECT_LT(ring[2].x, price[0].x);
+    for (const auto& corners : {ring, price}) {
+        EXPECT_GE(corners[0].x, 0.0f);
+        EXPECT_GE(corners[0].y, 0.0f);
+        EXPECT_LE(corners[2].x, static_cast<float>(frame.Width()));
+        EXPECT_LE(corners[2].y, static_cast<float>(frame.Height()));
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "cards/display/ArtworkDisplayerUI.h"
 #include "collection/operations/MergeRingGeometry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ReferenceMap.h"
 #include "platform/render/Material.h"
 #include "platform/task/Awaiters.h"
 #include "platform/ui/Button.h"
@@ -49,6 +50,15 @@ void OwnMaterial(const Handle<Image>& part) {
 
 using MergeWidgetParts::Place;
 using MergeWidgetParts::Show;
+
+void FooderWidget::RemapReferences(const ReferenceMap& map) {
+    map.RemapAll(_parts.Art, _parts.InfoContainer, _parts.CenterContainer, _parts.CraftIcon, _parts.SeeIcon, _parts.Mask, _parts.BorderMask,
+                 _parts.Border, _parts.Avatar);
+}
+
+void GradeWidget::RemapReferences(const ReferenceMap& map) {
+    map.RemapAll(_parts.GradeContainer, _parts.DataContainer, _parts.Gems, _parts.Vfx, _parts.GradeName);
+}
 
 Services::Cards::ArtworkDisplayerUI* FooderWidget::Art() const { return _parts.Art.Get(); }
 

@@ -53,6 +53,9 @@ public:
     void EnableAvatar(bool state);
     void SetAvatarMaterial(std::shared_ptr<Platform::Material> material);
 
+protected:
+    void RemapReferences(const Platform::ReferenceMap& map) override;
+
 private:
     Parts _parts;
 };
@@ -100,6 +103,7 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    void RemapReferences(const Platform::ReferenceMap& map) override;
 
 private:
     Platform::Task<> AnimAsync(Platform::CancellationToken token);

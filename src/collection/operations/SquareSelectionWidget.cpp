@@ -5,9 +5,12 @@
 #include "cards/display/CardViewTemplates.h"
 #include "cards/display/SquareCardUIDisplayer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ReferenceMap.h"
 #include "platform/ui/RectTransform.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::CardsSelection::View {
+
+void SquareSelectionWidget::RemapReferences(const Platform::ReferenceMap& map) { map.RemapAll(SquareDisplayer); }
 
 namespace SquareSelectionLayout {
 

@@ -9,6 +9,7 @@
 #include "collection/decks/NewCollectionDeckEditionScene.h"
 #include "collection/decks/NewCollectionDeckSelectionScene.h"
 #include "collection/operations/NewCollectionCraftRewardScene.h"
+#include "collection/operations/NewCollectionMergeScene.h"
 #include "collection/operations/shred/NewCollectionShredScene.h"
 #include "collection/operations/stack/NewCollectionCardStackScene.h"
 #include "collection/pages/missions/NewCollectionSetMissionsScene.h"
@@ -139,6 +140,7 @@ void NewCollectionRootScene::Register(SceneManager& scenes) {
     Branches::Shred::NewCollectionShredScene::Register(scenes);
     Filters::NewCollectionFiltersScene::Register(scenes);
     CraftReward::NewCollectionCraftRewardScene::Register(scenes);
+    Branches::Merge::NewCollectionMergeScene::Register(scenes);
     NewCollectionBranchPlaceholders::RegisterMissing(scenes);
 }
 

@@ -21,6 +21,7 @@
 #include "shell/scripted/RewardsRoute.h"
 #include "shell/scripted/SetsRoute.h"
 #include "shell/scripted/DetailsRoute.h"
+#include "shell/scripted/MergeRoute.h"
 #include "shell/scripted/ShopRoute.h"
 #include "shell/scripted/ShredRoute.h"
 #include "shell/scripted/VideoTestsRoute.h"
@@ -40,6 +41,7 @@ const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Known() {
         {std::string(DetailsRoute::NAME), DetailsRoute::WalkAsync},
         {std::string(ShredRoute::NAME), ShredRoute::WalkAsync},
         {std::string(CraftRoute::NAME), CraftRoute::WalkAsync},
+        {std::string(MergeRoute::NAME), MergeRoute::WalkAsync},
         {std::string(FiltersRoute::NAME), FiltersRoute::WalkAsync},
         {std::string(ShopRoute::NAME), ShopRoute::WalkAsync},
         {std::string(ProfileRoute::NAME), ProfileRoute::WalkAsync},

@@ -1,0 +1,137 @@
+#include "shell/scripted/MergeRoute.h"
+
+#include <string>
+#include <vector>
+
+#include "cards/display/ProductUIDisplayer.h"
+#include "collection/operations/MergeUIController.h"
+#include "collection/operations/NewCollectionMergeDataService.h"
+#include "collection/operations/CraftRewardUIController.h"
+#include "collection/pages/sets/NewCollectionSetsScene.h"
+#include "collection/shell/NewCollectionConsts.h"
+#include "overlays/layout/LayoutClickType.h"
+#include "overlays/layout/LayoutService.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "shell/navigation/NavigationService.h"
+#include "shell/navigation/SceneUtils.h"
+#include "shell/scripted/RouteSteps.h"
+#include "utils/logging/Log.h"
+
+namespace VMR::Core::Services::Scripted {
+
+using namespace Platform;
+using Scenes::Main::NewCollection::NewCollectionConsts;
+using Utils::Logging::Log;
+namespace Collection = Scenes::Main::NewCollection;
+
+namespace MergeRouteSteps {
+
+const RouteSteps STEPS{MergeRoute::LOG, MergeRoute::WAIT_SECONDS};
+
+GameObject* FirstSetBox() {
+    const std::string path = std::string(Collection::Branches::Sets::NewCollectionSetsScene::CANVAS) +
+                             "/MainContainer/SetsMainContainer/SetsScroll/SetsContainer";
+    GameObject* container = RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_SETS_SCENE, path);
+    if (!container) return nullptr;
+    const Transform& sets = container->GetTransform();
+    for (int i = 0; i < sets.ChildCount(); ++i) {
+        GameObject& widget = sets.GetChild(i).GetGameObject();
+        if (!widget.ActiveInHierarchy()) continue;
+        const Transform* boxes = widget.GetTransform().Find("Boxes");
+        const Transform& row = boxes ? *boxes : widget.GetTransform();
+        for (int j = 0; j < row.ChildCount(); ++j) {
+            GameObject& candidate = row.GetChild(j).GetGameObject();
+            if (candidate.Name() == "CardCollectionContainer" && candidate.ActiveInHierarchy()) return &candidate;
+        }
+    }
+    return nullptr;
+}
+
+// The merge button of the first design whose merge tag shows: only COMBO designs carry one.
+GameObject* FirstMergeTag() {
+    Scene* products = RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_PRODUCTS_SCENE);
+    if (!products) return nullptr;
+    for (GameObject* root : products->GetRootGameObjects())
+        for (auto* displayer : root->GetComponentsInChildren<Core::Services::Cards::ProductUIDisplayer>()) {
+            const auto& parts = displayer->GetParts();
+            const GameObject* tag = parts.MergeTag.Get();
+            Button* button = parts.MergeBtn.Get();
+            if (tag && button && tag->ActiveInHierarchy()) return &button->GetGameObject();
+        }
+    return nullptr;
+}
+
+template <class T>
+T* FromScene(std::string_view scene) {
+    Scene* loaded = RouteSteps::LoadedScene(scene);
+    return loaded && loaded->Container() ? loaded->Container()->TryResolve<T>() : nullptr;
+}
+
+bool RingShown() {
+    auto* data = FromScene<Collection::Merge::Service::NewCollectionMergeDataService>(NewCollectionConsts::NEW_COLLECTION_MERGE_SCENE);
+    auto* view = FromScene<Collection::Merge::UI::MergeUIController>(NewCollectionConsts::NEW_COLLECTION_MERGE_SCENE);
+    return data && view && data->FoodersRx().Value() != nullptr && !view->GetFooders().empty();
+}
+
+GameObject* MergeAction() {
+    auto* view = FromScene<Collection::Merge::UI::MergeUIController>(NewCollectionConsts::NEW_COLLECTION_MERGE_SCENE);
+    Button* action = view ? view->GetParts().Action.Get() : nullptr;
+    return action && action->GetGameObject().ActiveInHierarchy() && action->IsInteractable() ? &action->GetGameObject() : nullptr;
+}
+
+GameObject* RewardNext() {
+    auto* view = FromScene<Collection::CraftReward::CraftRewardUIController>(NewCollectionConsts::NEW_COLLECTION_CRAFT_REWARD_SCENE);
+    Button* next = view ? view->GetParts().NextBtn.Get() : nullptr;
+    return next && next->GetGameObject().ActiveInHierarchy() && next->IsInteractable() ? &next->GetGameObject() : nullptr;
+}
+
+}  // namespace MergeRouteSteps
+
+Task<> MergeRoute::WalkAsync(DiContainer& container) {
+    namespace Steps = MergeRouteSteps;
+    auto* navigation = container.TryResolve<Navigation::NavigationService>();
+    auto* layout = container.TryResolve<Layout::LayoutService>();
+    if (!navigation || !layout) {
+        Log::Error("no navigation or layout service to walk with", LOG);
+        co_return;
+    }
+    const std::string_view dashboard = Navigation::SceneUtils::DASHBOARD_SCENE;
+    const auto settled = [navigation](std::string_view scene) { return navigation->CurrentSceneName() == scene && !navigation->IsBusy(); };
+    if (!co_await Steps::STEPS.WaitForAsync([&] { return settled(dashboard); }, "the dashboard")) co_return;
+    if (!co_await Steps::STEPS.TapFooterTabAsync(*layout, RouteSteps::COLLECTION_TAB, "Collection tab")) co_return;
+    if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::FirstSetBox() != nullptr; }, "the sets screen's boxes")) co_return;
+    if (!co_await Steps::STEPS.TapUntilAsync(Steps::FirstSetBox, "the first set's box", [] { return Steps::FirstMergeTag() != nullptr; },
+                                             "a COMBO design's merge tag"))
+        co_return;
+    co_await Steps::STEPS.SettleAsync();
+    if (!co_await Steps::STEPS.TapUntilAsync(Steps::FirstMergeTag, "the merge tag", Steps::RingShown, "the merge screen's ring")) co_return;
+    Log::Info("the merge screen shows its ring", LOG);
+    co_await RouteSteps::PauseAsync(SHOW_SECONDS);
+    const auto rewardShown = [] { return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_CRAFT_REWARD_SCENE) != nullptr; };
+    if (!co_await Steps::STEPS.TapUntilAsync(Steps::MergeAction, "the merge action", rewardShown, "the craft reward screen")) co_return;
+    Log::Info("the merge went through; the reward screen is up", LOG);
+    if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::RewardNext() != nullptr; }, "the reward screen's next button")) co_return;
+    Log::Info("the reward screen revealed its card", LOG);
+    co_await RouteSteps::PauseAsync(SHOW_SECONDS);
+    const auto rewardGone = [] { return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_CRAFT_REWARD_SCENE) == nullptr; };
+    if (!co_await Steps::STEPS.TapUntilAsync(Steps::RewardNext, "the reward screen's next button", rewardGone, "the merge screen again"))
+        co_return;
+    co_await Steps::STEPS.SettleAsync();
+    layout->TriggerClick(Layout::LayoutClickType::Quit);
+    if (!co_await Steps::STEPS.WaitForAsync([] { return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_MERGE_SCENE) == nullptr; },
+                                            "the collection after the merge"))
+        co_return;
+    co_await Steps::STEPS.SettleAsync();
+    if (!co_await Steps::STEPS.WaitForAsync([] { return RouteSteps::Visible("LayoutScene", RouteSteps::ARENA_TAB); }, "the footer's Arena tab"))
+        co_return;
+    if (GameObject* tab = RouteSteps::Find("LayoutScene", RouteSteps::ARENA_TAB)) Steps::STEPS.Tap(*tab, "the Arena tab");
+    if (!co_await Steps::STEPS.WaitForAsync([&] { return settled(dashboard); }, "the dashboard again")) co_return;
+    co_await Steps::STEPS.SettleAsync();
+    Log::Info("back on the dashboard", LOG);
+}
+
+}  // namespace VMR::Core::Services::Scripted

@@ -1,0 +1,587 @@
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cards/CardModel.h"
+#include "cards/NetCardService.h"
+#include "collection/decks/DecksWorld.h"
+#include "collection/operations/CraftRewardService.h"
+#include "collection/operations/MergeUIController.h"
+#include "collection/operations/MergeWidgets.h"
+#include "collection/operations/NewCollectionMergeDataService.h"
+#include "collection/operations/NewCollectionMergeManager.h"
+#include "collection/operations/NewCollectionMergeService.h"
+#include "collection/pages/ItemDetailsService.h"
+#include "collection/shell/CollectionWorld.h"
+#include "collection/shell/NewCollectionCardsSelectionService.h"
+#include "collection/shell/NewCollectionConsts.h"
+#include "collection/shell/NewCollectionDeckBundleService.h"
+#include "collection/shell/NewCollectionNavigationService.h"
+#include "collection/shell/NewCollectionRootScene.h"
+#include "craft/CraftService.h"
+#include "missions/inbox/AcknowledgeNetService.h"
+#include "overlays/layout/LayoutService.h"
+#include "overlays/popup/PopupService.h"
+#include "overlays/popup/logic/PopupRequest.h"
+#include "platform/app/Application.h"
+#include "platform/app/Input.h"
+#include "platform/app/Screen.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/gfx/Display.h"
+#include "platform/image/RgbaImage.h"
+#include "support/FrameFile.h"
+#include "platform/math/Vector2.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TestInput.h"
+#include "platform/ui/Text.h"
+#include "shell/ShellDoubles.h"
+#include "shell/back/BackService.h"
+#include "shell/injection/ApplicationShutdown.h"
+#include "standin/GraphQLEndpoint.h"
+#include "ui/Clickable.h"
+#include "ui/widgets/SlideSelector.h"
+#include "wallet/BlockchainNetService.h"
+#include "wallet/MintCardService.h"
+#include "wallet/MintNetService.h"
+
+namespace {
+
+using namespace VMR;
+using C = Core::Scenes::Main::NewCollection::NewCollectionConsts;
+namespace Collection = Core::Scenes::Main::NewCollection;
+namespace Reward = Collection::CraftReward;
+namespace Merge = Collection::Merge;
+using Merge::UI::MergeUIController;
+namespace json = boost::json;
+
+constexpr const char* PREVIEW = "CardMergeFillPreview";
+constexpr const char* PRICE_PREVIEW = "CraftBulkPowerUpAndAwakenPreview";
+constexpr const char* MERGE = "CraftAwakenToAltCombo";
+constexpr const char* BULK = "CraftBulkPowerUpAndAwaken";
+constexpr const char* BURN = "BlockchainBurnRequestFindOne";
+constexpr const char* TARGET_IAN = "1020110006002";
+
+// The reward screen's requests as the merge hands them over.
+class RecordingCraftReward final : public Reward::CraftRewardService {
+public:
+    using Inject = Platform::Deps<>;
+    void DisplayRewards(Reward::CraftRewardSource source, Cards cards, bool intro, Reward::CraftRewardBgBgType, Rewards extras) override {
+        Sources.push_back(source);
+        Shown = std::move(cards);
+        Animated.push_back(intro);
+        Extras = std::move(extras);
+    }
+    void DisplayRewards(Reward::CraftRewardSource source, Cards cards, int, bool intro, Reward::CraftRewardBgBgType background,
+                        Rewards extras) override {
+        DisplayRewards(source, std::move(cards), intro, background, std::move(extras));
+    }
+    void DisplayIntro() override { ++Intros; }
+    void Close() override {}
+    Platform::Observable<Platform::Unit> IntroEvent() const override { return _intro.AsObservable(); }
+
+    std::vector<Reward::CraftRewardSource> Sources;
+    std::vector<bool> Animated;
+    Cards Shown;
+    Rewards Extras;
+    int Intros = 0;
+
+private:
+    Platform::Subject<Platform::Unit> _intro;
+};
+
+struct FodderSlot {
+    const char* uuid;
+    const char* state;
+    const char* grade = "C";
+};
+
+// The merge scene over the collection root on the stand-in; each test answers the fill preview it needs.
+class NewCollectionMergeSceneTest : public ::testing::Test {
+protected:
+    NewCollectionMergeSceneTest() {
+        Platform::Screen::Reset();
+        Platform::Screen::SetSize(1920, 1080);
+        Platform::Input::Reset();
+        Platform::EventSystem::ClearPendingInput();
+        Platform::Application::SetReadOnlyDataPath(VMR::Tests::SourceDir() + "/data");
+        auto& app = World.App;
+        app.Bind<Core::Scenes::Context::Popup::PopupService>().FromInstance(Popups);
+        app.Bind<Core::Services::Audio::AudioService>().FromInstance(Sounds);
+        app.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>();
+        app.BindInterfacesAndSelfTo<Core::Services::Navigation::Back::BackService>();
+        app.Bind<Collection::NewCollectionDeckBundleService>().AsSingle();
+        app.Bind<Core::Services::Blockchain::MintCardService>().AsSingle();
+        app.Bind<Core::Services::Blockchain::MintNetService>().AsSingle();
+        app.Bind<Core::Services::Blockchain::BlockchainNetService>().AsSingle();
+        app.Bind<Core::Services::Craft::CraftService>().AsSingle();
+        app.Bind<Core::Scenes::Transition::Inbox::Services::AcknowledgeNetService>().AsSingle();
+        app.Bind<Reward::CraftRewardService>().FromInstance(Rewards);
+        EXPECT_TRUE(World.Start());
+        Scenes().SetApplicationContainer(&app);
+        Collection::NewCollectionRootScene::Register(Scenes());
+        // A copy the stand-in's player owns, whose design the catalogue knows.
+        for (const auto& owned : World.Server().Owned().Cards())
+            if (World.Cards.Cards->Create(std::string(owned.Card.at("catalogId").as_string()))) {
+                Template = owned.Card.as_object();
+                break;
+            }
+    }
+    ~NewCollectionMergeSceneTest() override {
+        Core::Injection::ShutDownApplication(World.Cards.Extras->Shell.World, World.App);
+        Scenes().SetApplicationContainer(&World.Cards.Extras->Shell.Container);
+        Platform::EventSystem::ClearPendingInput();
+        Platform::Input::Reset();
+    }
+
+    Platform::SceneManager& Scenes() { return World.Cards.Extras->Shell.World.Scenes(); }
+    Core::Services::Navigation::NavigationService& Nav() { return World.Cards.Extras->Shell.Nav(); }
+    template <class T>
+    T& FromRoot() {
+        return Scenes().GetSceneByName(C::NEW_COLLECTION_ROOT_SCENE)->Container()->Resolve<T>();
+    }
+    Collection::NewCollectionNavigationService& Branches() { return FromRoot<Collection::NewCollectionNavigationService>(); }
+    Collection::NewCollectionCardsSelectionService& Selection() { return FromRoot<Collection::NewCollectionCardsSelectionService>(); }
+    Platform::Scene* MergeScene() {
+        Platform::Scene* scene = Scenes().GetSceneByName(C::NEW_COLLECTION_MERGE_SCENE);
+        return scene && scene->IsLoaded() ? scene : nullptr;
+    }
+    MergeUIController& Ui() { return MergeScene()->Container()->Resolve<MergeUIController>(); }
+    Merge::Service::NewCollectionMergeDataService& Data() { return MergeScene()->Container()->Resolve<Merge::Service::NewCollectionMergeDataService>(); }
+    bool Settled() {
+        Loop.StepFrames(6);
+        return Loop.RunUntil([&] { return !Nav().IsBusy(); }, 2000);
+    }
+
+    // A fodder record: the stand-in's card with its own uuid and grade (the catalogue id's last part).
+    json::object Record(const FodderSlot& slot) const {
+        json::object card = Template;
+        card["uuid"] = slot.uuid;
+        std::string id(card.at("catalogId").as_string());
+        card["catalogId"] = id.substr(0, id.rfind('-') + 1) + slot.grade;
+        return card;
+    }
+    void AnswerPreview(const std::vector<FodderSlot>& slots, json::value odds = json::array{{{"grade", "B"}, {"odd", 100}}},
+                       bool enough = true) {
+        json::array cards;
+        for (const FodderSlot& slot : slots)
+            cards.push_back({{"card", Record(slot)}, {"inDeck", false}, {"inColdWallet", false}, {"state", slot.state}});
+        World.Server().Api().AnswerData(
+            PREVIEW, json::object{{"cardMergeFillPreview",
+                                   {{"reagents", json::array{}},
+                                    {"cards", cards},
+                                    {"priceData",
+                                     {{"stoneType", "STATIC"}, {"stoneAmount", 30}, {"currency", "GOLD"}, {"currencyAmount", 500}, {"hasEnoughCurrencies", enough}}},
+                                    {"gradeOdds", odds},
+                                    {"elementOdds", json::array{}}}}});
+    }
+    // The merge opened on the target, eternal or not, with its first preview answered; the collection
+    // first entered when it is not yet.
+    bool Open(bool isEternal = false, bool isFoil = false) {
+        if (!Scenes().GetSceneByName(C::NEW_COLLECTION_ROOT_SCENE) || !Scenes().GetSceneByName(C::NEW_COLLECTION_ROOT_SCENE)->IsLoaded()) {
+            World.SignIn(8);
+            auto push = Nav().PushAsync(std::string(C::NEW_COLLECTION_ROOT_SCENE), {}, false, false);
+            if (!Loop.RunUntil([&] { return push.IsCompleted(); }, 200) || !Settled()) return false;
+        }
+        Target = std::make_shared<Core::Services::Cards::CardModel>();
+        Target->IAN = TARGET_IAN;
+        Target->Name = "Target";
+        Target->CurrentPower = 40;
+        Target->Advancement = DTO::TcgCommon::CardAdvancement::COMBO;
+        const size_t asked = World.Count(PREVIEW);
+        FromRoot<Merge::Service::NewCollectionMergeService>().OpenMerge(Target, isEternal, isFoil);
+        return Loop.RunUntil([&] { return MergeScene() != nullptr && World.Count(PREVIEW) > asked; }, 2000) &&
+               Loop.RunUntil([&] { return Data().FoodersRx().Value() != nullptr; }, 2000) && Settled();
+    }
+    // Asks for a new preview through the foil selector, to the side it is not on, until its ring is built.
+    bool Repreview() {
+        const auto shown = Data().FoodersRx().Value();
+        auto* slide = Ui().GetParts().FoilSlide.Get();
+        Tap(Item(*slide, Data().IsTargetFoilRx().Value() ? 0 : 1));
+        return Loop.RunUntil([&] { return Data().FoodersRx().Value() != shown; }, 2000) && Settled();
+    }
+    static const Platform::GameObject& Item(const Core::Scenes::Common::UI::SlideSelector& slide, int index) {
+        return slide.GetGameObject().GetTransform().GetChild(index).GetGameObject();
+    }
+    // The item the selector's marker sits in.
+    static std::string SelectedItem(const Core::Scenes::Common::UI::SlideSelector& slide) {
+        const auto& row = slide.GetGameObject().GetTransform();
+        for (int i = 0; i < row.ChildCount(); ++i) {
+            const auto& item = row.GetChild(i);
+            for (int j = 0; j < item.ChildCount(); ++j)
+                if (item.GetChild(j).GetGameObject().Name() == "SelectIcon") return item.GetGameObject().Name();
+        }
+        return "";
+    }
+    void Tap(const Platform::GameObject& object) {
+        const auto* rect = dynamic_cast<const Platform::RectTransform*>(&object.GetTransform());
+        ASSERT_NE(rect, nullptr);
+        const auto corners = rect->GetWorldCorners();
+        Platform::TestInput::Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+        Loop.Step();
+    }
+    void TapAction() { Tap(Ui().GetParts().Action.Get()->GetGameObject()); }
+    static std::string TextOf(const Platform::Handle<Platform::Text>& text) { return text.Get() ? text.Get()->GetText() : "?"; }
+    std::vector<std::string> Uuids(const char* operation, const char* key) {
+        std::vector<std::string> uuids;
+        const auto input = World.Sent(operation);
+        if (input.contains(key))
+            for (const auto& uuid : input.at(key).as_array()) uuids.emplace_back(uuid.as_string());
+        return uuids;
+    }
+
+    Platform::TestLoop Loop;
+    VMR::Tests::RecordingPopupService Popups;
+    VMR::Tests::Collection::RecordingSounds Sounds;
+    RecordingCraftReward Rewards;
+    VMR::Tests::Decks::DecksWorld World{Loop};
+    json::object Template;
+    std::shared_ptr<Core::Services::Cards::CardModel> Target;
+};
+
+TEST_F(NewCollectionMergeSceneTest, TheStartMovesTheSelectorsToTheTargetAndAsksOneAutofilledPreview_AnOwnValueClearsTheChoices) {
+    AnswerPreview({{"own-1", "OWNED"}, {"own-2", "OWNED"}});
+    ASSERT_TRUE(Open(true, false));
+    Loop.StepSeconds(0.5);
+    EXPECT_EQ(World.Count(PREVIEW), 1u);
+    const auto input = World.Sent(PREVIEW);
+    const auto sent = json::serialize(input);
+    EXPECT_EQ(input.at("targetIan"), TARGET_IAN) << sent;
+    EXPECT_EQ(input.at("autofill"), true) << sent;
+    EXPECT_NE(sent.find("MINTED"), std::string::npos) << sent;
+    const auto& parts = Ui().GetParts();
+    EXPECT_EQ(SelectedItem(*parts.FoilSlide.Get()), "Item0");
+    EXPECT_EQ(SelectedItem(*parts.StateSlide.Get()), "Item1");
+    EXPECT_EQ(TextOf(parts.TargetTitle), "TARGET");
+    EXPECT_EQ(TextOf(parts.TargetPower), "40");
+    ASSERT_EQ(Data().ManualFooders().size(), 2u);
+
+    // The foil selector on the side it already shows: the choices go, no preview.
+    const bool ambient = std::find(Sounds.Played.begin(), Sounds.Played.end(), "sfx-craft-merge-ambient-loop") != Sounds.Played.end();
+    EXPECT_TRUE(ambient);
+    Sounds.Played.clear();
+    Tap(Item(*parts.FoilSlide.Get(), 0));
+    Loop.StepSeconds(0.5);
+    EXPECT_TRUE(Data().ManualFooders().empty());
+    EXPECT_EQ(World.Count(PREVIEW), 1u);
+    EXPECT_EQ(Sounds.Played, std::vector<std::string>{"sfx-ui-untoggle-card"});
+}
+
+TEST_F(NewCollectionMergeSceneTest, ThePowerGainFollowsThePositiveOdds_ZeroOddsReachOnlyThePopup) {
+    AnswerPreview({{"own-1", "OWNED"}});
+    ASSERT_TRUE(Open());
+    struct Case {
+        const char* name;
+        json::value odds;
+        const char* gain;
+        const char* percentB;
+    };
+    const Case cases[] = {
+        {"B alone", json::array{{{"grade", "B"}, {"odd", 100}}}, "[+15]", "100%"},
+        {"a range", json::array{{{"grade", "C"}, {"odd", 50}}, {{"grade", "S"}, {"odd", 12.5}}, {{"grade", "B"}, {"odd", 37.5}}}, "[+0 ~ 45]", "37.5%"},
+        {"zero odds", json::array{{{"grade", "A"}, {"odd", 100}}, {{"grade", "B"}, {"odd", 0}}}, "[+30]", "0%"},
+        // No odds at all: the text and the popup stay as the previous preview left them.
+        {"no odds", nullptr, "[+30]", "0%"},
+        {"none positive", json::array{{{"grade", "B"}, {"odd", 0}}}, "", "0%"},
+    };
+    const auto& grades = MergeScene()->Container()->Resolve<Merge::UI::MergeGradePopupUIController>().GetParts();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        AnswerPreview({{"own-1", "OWNED"}}, row.odds);
+        ASSERT_TRUE(Repreview());
+        EXPECT_EQ(TextOf(Ui().GetParts().PowerGain), row.gain);
+        EXPECT_EQ(TextOf(grades.B.Percentage), row.percentB);
+    }
+}
+
+TEST_F(NewCollectionMergeSceneTest, TheActionFollowsTheSlots) {
+    struct Case {
+        const char* name;
+        std::vector<FodderSlot> slots;
+        const char* operation;  // none: nothing is sent
+        std::vector<std::string> uuids;
+        bool interactable;
+    };
+    const Case cases[] = {
+        {"all owned, slot order", {{"own-2", "OWNED"}, {"own-1", "OWNED"}, {"own-3", "OWNED"}}, MERGE, {"own-2", "own-1", "own-3"}, true},
+        {"a mix", {{"own-1", "OWNED"}, {"up-1", "OWNED_BUT_NEED_POWER_UP"}, {"up-2", "OWNED_BUT_NEED_POWER_UP"}}, BULK, {"up-1", "up-2"}, true},
+        {"a missing design", {{"own-1", "OWNED"}, {"none-1", "NOT_OWNED"}}, nullptr, {}, false},
+        {"an empty list", {}, MERGE, {}, true},
+    };
+    AnswerPreview({{"own-1", "OWNED"}});
+    ASSERT_TRUE(Open());
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        AnswerPreview(row.slots);
+        ASSERT_TRUE(Repreview());
+        EXPECT_EQ(Ui().GetParts().Action.Get()->IsInteractable(), row.interactable);
+        const size_t merges = World.Count(MERGE), bulks = World.Count(BULK);
+        // Pressed as the button would be, interactable or not, so the rule itself is what is tested.
+        Ui().GetParts().Action.Get()->OnClick().Invoke();
+        Loop.StepSeconds(0.5);
+        ASSERT_TRUE(Loop.RunUntil([&] { return !World.Loading.Blocking; }, 3000));
+        if (!row.operation) {
+            EXPECT_EQ(World.Count(MERGE), merges);
+            EXPECT_EQ(World.Count(BULK), bulks);
+            continue;
+        }
+        ASSERT_EQ(World.Count(row.operation), (row.operation == MERGE ? merges : bulks) + 1);
+        EXPECT_EQ(Uuids(row.operation, row.operation == MERGE ? "cardToSacrificeUuids" : "cardsUuids"), row.uuids);
+        EXPECT_EQ(World.Sent(row.operation).at("targetIan"), TARGET_IAN);
+        if (row.operation == BULK) {
+            EXPECT_GE(World.Count(PRICE_PREVIEW), 1u);
+            EXPECT_EQ(Uuids(PRICE_PREVIEW, "cardsUuids"), row.uuids);
+        }
+        Loop.StepSeconds(6.0);
+    }
+}
+
+TEST_F(NewCollectionMergeSceneTest, AGradeSFodderAsksFirst_NoSendsNothing_YesMerges) {
+    AnswerPreview({{"own-1", "OWNED"}, {"own-s", "OWNED", "S"}});
+    ASSERT_TRUE(Open());
+    ASSERT_EQ(Data().FoodersRx().Value()->size(), 2u);
+    ASSERT_EQ(Data().FoodersRx().Value()->at(1).CardModel->Grade, DTO::TcgCommon::CardGrade::S);
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        Popups.Requests.clear();
+        TapAction();
+        ASSERT_EQ(Popups.Requests.size(), 1u);
+        const auto& request = *Popups.Requests.front();
+        ASSERT_TRUE(request.Buttons && request.Buttons->size() == 2);
+        const auto& button = request.Buttons->at(yes ? 1 : 0);
+        if (button.ClickCallback) button.ClickCallback();
+        Loop.StepSeconds(0.5);
+        EXPECT_EQ(World.Count(MERGE), yes ? 1u : 0u);
+        Loop.StepSeconds(6.0);
+    }
+}
+
+TEST_F(NewCollectionMergeSceneTest, AMergeLeavesBeforeTheSnapshot_WaitsForTheBurnOnlyWhenEternal_AndPlaysTheIntroAfterTheAnimation) {
+    struct Case {
+        bool eternal;
+        size_t burnAsks;
+    };
+    for (const Case row : {Case{false, 0}, Case{true, 1}}) {
+        SCOPED_TRACE(row.eternal);
+        Rewards.Sources.clear();
+        Rewards.Intros = 0;
+        AnswerPreview({{"own-1", "OWNED"}, {"own-2", "OWNED"}});
+        World.Server().Api().AnswerData(MERGE, json::object{{"craftAwakenToAltCombo",
+                                                             {{"burnRequest", {{"uuid", "burn-1"}, {"status", "PENDING"}}},
+                                                              {"newCardUuid", "card-301"},
+                                                              {"rewardUuid", nullptr}}}});
+        World.Server().Api().AnswerData(BURN, json::object{{"blockchainBurnRequestFindOne", {{"uuid", "burn-1"}, {"status", "COMPLETED"}}}});
+        if (row.eternal) {
+            ASSERT_TRUE(Open(true));
+        } else {
+            ASSERT_TRUE(Open(false));
+        }
+        int merges = 0;
+        auto watch = FromRoot<Merge::Service::NewCollectionMergeService>().MergeEvent().Subscribe([&](const Platform::Unit&) { ++merges; });
+        const size_t burns = World.Count(BURN), acks = World.Count("CardAcknowledgeCard"), previews = World.Count(PREVIEW);
+        const size_t merged = World.Count(MERGE);
+        TapAction();
+        // The snapshot waits its 200 ms; the request is already out.
+        Loop.StepFrames(2);
+        EXPECT_EQ(World.Count(MERGE), merged + 1);
+        EXPECT_TRUE(World.Loading.Blocking);
+        ASSERT_TRUE(Loop.RunUntil([&] { return !Rewards.Sources.empty(); }, 3000));
+        EXPECT_FALSE(World.Loading.Blocking);
+        EXPECT_EQ(Rewards.Sources.front(), Reward::CraftRewardSource::Merge);
+        EXPECT_EQ(Rewards.Animated.front(), true);
+        EXPECT_EQ(World.Count(BURN) - burns, row.burnAsks);
+        EXPECT_EQ(World.Count("CardAcknowledgeCard") - acks, 1u);
+        EXPECT_EQ(merges, 1);
+        EXPECT_EQ(Rewards.Intros, 0) << "the intro waits for the animation";
+        EXPECT_FALSE(Ui().GetParts().UiContainer.Get()->GetGameObject().ActiveSelf());
+        ASSERT_TRUE(Loop.RunUntil([&] { return Rewards.Intros == 1; }, 3000));
+        // At rest again, for the next merge of the same target, on a fresh autofilled preview.
+        EXPECT_TRUE(Ui().GetParts().UiContainer.Get()->GetGameObject().ActiveSelf());
+        ASSERT_TRUE(Loop.RunUntil([&] { return World.Count(PREVIEW) > previews && World.Sent(PREVIEW).at("autofill") == true; }, 2000));
+        watch.Dispose();
+        Branches().ForceBack(std::string(C::NEW_COLLECTION_SETS_SCENE));
+        ASSERT_TRUE(Settled());
+    }
+}
+
+TEST_F(NewCollectionMergeSceneTest, APowerUpAndAwakenShowsItsCardsWithoutAnimation_AndABurnThatNeverLandsReleasesTheCover) {
+    AnswerPreview({{"own-1", "OWNED"}, {"up-1", "OWNED_BUT_NEED_POWER_UP"}});
+    World.Server().Api().AnswerData(BULK, json::object{{"craftBulkPowerUpAndAwaken",
+                                                        {{"burnRequest", nullptr}, {"newCardsUuids", json::array{"card-300"}}, {"rewardUuid", nullptr}}}});
+    ASSERT_TRUE(Open(true));
+    TapAction();
+    ASSERT_TRUE(Loop.RunUntil([&] { return !Rewards.Sources.empty(); }, 3000));
+    EXPECT_EQ(Rewards.Sources.front(), Reward::CraftRewardSource::Awakening);
+    EXPECT_EQ(Rewards.Animated.front(), false);
+    EXPECT_EQ(World.Count("CardAcknowledgeCards"), 1u);
+    EXPECT_TRUE(Ui().GetParts().UiContainer.Get()->GetGameObject().ActiveSelf());
+    Loop.StepSeconds(3.0);
+    EXPECT_EQ(Rewards.Intros, 0);
+    EXPECT_FALSE(World.Loading.Blocking);
+
+    // The chain never confirms: past the shipped limit the flow ends with the cover gone and no new card.
+    Rewards.Sources.clear();
+    World.Server().Api().AnswerData(BULK, json::object{{"craftBulkPowerUpAndAwaken",
+                                                        {{"burnRequest", {{"uuid", "burn-9"}, {"status", "PENDING"}}},
+                                                         {"newCardsUuids", json::array{"card-300"}},
+                                                         {"rewardUuid", nullptr}}}});
+    World.Server().Api().AnswerData(BURN, json::object{{"blockchainBurnRequestFindOne", {{"uuid", "burn-9"}, {"status", "PENDING"}}}});
+    const size_t lookups = World.Count("CardFindManyByUuids");
+    TapAction();
+    ASSERT_TRUE(Loop.RunUntil([&] { return World.Count(BURN) >= 2; }, 2000, 0.25));
+    EXPECT_TRUE(World.Loading.Blocking);
+    ASSERT_TRUE(Loop.RunUntil([&] { return !World.Loading.Blocking; }, 4000, 0.25));
+    EXPECT_EQ(World.Count("CardFindManyByUuids"), lookups);
+    EXPECT_TRUE(Rewards.Sources.empty());
+}
+
+TEST_F(NewCollectionMergeSceneTest, ClosingTheSceneDuringAnActionReleasesTheCover) {
+    AnswerPreview({{"own-1", "OWNED"}});
+    World.Server().Api().AnswerData(MERGE, json::object{{"craftAwakenToAltCombo",
+                                                         {{"burnRequest", {{"uuid", "burn-2"}, {"status", "PENDING"}}},
+                                                          {"newCardUuid", "card-301"},
+                                                          {"rewardUuid", nullptr}}}});
+    World.Server().Api().AnswerData(BURN, json::object{{"blockchainBurnRequestFindOne", {{"uuid", "burn-2"}, {"status", "PENDING"}}}});
+    ASSERT_TRUE(Open(true));
+    TapAction();
+    ASSERT_TRUE(Loop.RunUntil([&] { return World.Count(BURN) >= 1; }, 2000, 0.25));
+    ASSERT_TRUE(World.Loading.Blocking);
+    Branches().ForceBack(std::string(C::NEW_COLLECTION_SETS_SCENE));
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(MergeScene(), nullptr);
+    EXPECT_FALSE(World.Loading.Blocking);
+    const size_t asked = World.Count(BURN);
+    Loop.StepSeconds(5.0);
+    EXPECT_EQ(World.Count(BURN), asked) << "the wait ends with the scene";
+}
+
+TEST_F(NewCollectionMergeSceneTest, APickReplacesTheCopyOfItsDesign_AddOpensThePreviousDesign_ASecondPickOpensTheCraftTab) {
+    AnswerPreview({{"own-1", "OWNED"}, {"own-2", "OWNED"}});
+    ASSERT_TRUE(Open());
+    const auto fooders = Data().FoodersRx().Value();
+    ASSERT_EQ(fooders->size(), 2u);
+    auto& selection = Selection();
+    auto& manager = MergeScene()->Container()->Resolve<Merge::Logic::NewCollectionMergeManager>();
+    // A tap on slot 0's wedge, just clockwise of the top.
+    const auto* ring = dynamic_cast<const Platform::RectTransform*>(&Ui().GetParts().FooderClickable.Get()->GetTransform());
+    ASSERT_NE(ring, nullptr);
+    const auto corners = ring->GetWorldCorners();
+    const Platform::Vector2 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    const float radius = (corners[2].x - corners[0].x) * 0.4f;
+    manager.OnClick({centre.x + radius * 0.7f, centre.y + radius * 0.7f});
+    ASSERT_TRUE(selection.CurrentSelectionInfoRx().Value());
+    EXPECT_EQ(selection.CurrentSelectionInfoRx().Value()->SelectionType, Collection::NewCollectionSelectionType::Merge);
+    EXPECT_EQ(selection.CurrentSelectionInfoRx().Value()->CardIAN, fooders->at(0).CardModel->IAN);
+    ASSERT_TRUE(Settled());
+
+    auto picked = std::make_shared<Core::Services::Cards::CardModel>(*fooders->at(0).CardModel);
+    picked->Uuid = "own-9";
+    const size_t asked = World.Count(PREVIEW);
+    selection.ModifySelectedCardList(picked);
+    ASSERT_TRUE(Loop.RunUntil([&] { return World.Count(PREVIEW) > asked; }, 2000));
+    const auto input = World.Sent(PREVIEW);
+    EXPECT_EQ(input.at("autofill"), false) << json::serialize(input);
+    EXPECT_EQ(Uuids(PREVIEW, "cardsUuidToSacrifice"), (std::vector<std::string>{"own-2", "own-9"}));
+    EXPECT_EQ(manager.OpenSelections(), 0u);
+    ASSERT_TRUE(Settled());
+
+    // Through add: the previous design's Awaken selection, and a pick there goes to the craft tab.
+    manager.OnClick({centre.x + radius * 0.7f, centre.y + radius * 0.7f});
+    ASSERT_TRUE(Settled());
+    selection.AddCard();
+    ASSERT_EQ(manager.OpenSelections(), 2u);
+    const auto awaken = selection.CurrentSelectionInfoRx().Value();
+    ASSERT_TRUE(awaken);
+    EXPECT_EQ(awaken->SelectionType, Collection::NewCollectionSelectionType::Awaken);
+    const std::string ian = fooders->at(0).CardModel->IAN.value_or("");
+    std::string digits = std::to_string(std::stoi(ian.substr(6, 4)) - 1);
+    digits.insert(0, 4 - digits.size(), '0');
+    EXPECT_EQ(awaken->CardIAN, ian.substr(0, 6) + digits + ian.substr(10));
+    ASSERT_TRUE(Settled());
+    selection.ModifySelectedCardList(picked);
+    ASSERT_TRUE(Settled());
+    // The item page of the picked copy, asked on its craft tab towards the alternate art.
+    auto& item = FromRoot<Collection::ItemDetailsService>();
+    EXPECT_EQ(item.CurrentItemRx().Value(), picked);
+    EXPECT_EQ(Branches().MainScenes().front(), C::NEW_COLLECTION_ITEM_DETAILS_SCENE);
+    EXPECT_FALSE(selection.CurrentSelectionInfoRx().Value());
+}
+
+TEST_F(NewCollectionMergeSceneTest, BackInTheSelectionsPopsOneAtATime_ClosingAfterTheLast) {
+    AnswerPreview({{"own-1", "OWNED"}});
+    ASSERT_TRUE(Open());
+    auto& selection = Selection();
+    auto& manager = MergeScene()->Container()->Resolve<Merge::Logic::NewCollectionMergeManager>();
+    // Without a selection opened here, back does nothing.
+    selection.BackSelection();
+    EXPECT_EQ(manager.OpenSelections(), 0u);
+    const auto* ring = dynamic_cast<const Platform::RectTransform*>(&Ui().GetParts().FooderClickable.Get()->GetTransform());
+    const auto corners = ring->GetWorldCorners();
+    manager.OnClick({(corners[0].x + corners[2].x) * 0.5f + 10, corners[2].y - 40});
+    ASSERT_TRUE(Settled());
+    selection.AddCard();
+    ASSERT_TRUE(Settled());
+    selection.BackSelection();
+    EXPECT_EQ(manager.OpenSelections(), 1u);
+    ASSERT_TRUE(selection.CurrentSelectionInfoRx().Value());
+    EXPECT_EQ(selection.CurrentSelectionInfoRx().Value()->SelectionType, Collection::NewCollectionSelectionType::Merge);
+    selection.BackSelection();
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(manager.OpenSelections(), 0u);
+    EXPECT_FALSE(selection.CurrentSelectionInfoRx().Value());
+}
+
+TEST_F(NewCollectionMergeSceneTest, BackLeavesByTheWayTheMergeCameIn) {
+    AnswerPreview({{"own-1", "OWNED"}});
+    ASSERT_TRUE(Open());
+    // Pushed over the sets: back goes to the sets.
+    World.Resolve<Core::Services::Layout::LayoutService>().TriggerClick(Core::Services::Layout::LayoutClickType::Quit);
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(MergeScene(), nullptr);
+    EXPECT_EQ(Branches().MainScenes().front(), C::NEW_COLLECTION_SETS_SCENE);
+
+    // Added over the current branch: back removes it alone.
+    FromRoot<Merge::Service::NewCollectionMergeService>().OpenMergeAsTransition(Target, false, false);
+    ASSERT_TRUE(Loop.RunUntil([&] { return MergeScene() != nullptr; }, 2000));
+    ASSERT_TRUE(Settled());
+    Tap(Ui().GetParts().Back.Get()->GetGameObject());
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(MergeScene(), nullptr);
+    EXPECT_EQ(Branches().MainScenes().front(), C::NEW_COLLECTION_SETS_SCENE);
+}
+
+// Drawn off-screen with four slots: the ring and the price area side by side, both on the screen.
+TEST_F(NewCollectionMergeSceneTest, TheRingAndThePriceAreaDrawSideBySideOnTheScreen) {
+    auto display = Platform::Display::Open(World.Cards.Extras->Shell.World);
+    ASSERT_EQ(display->GetMode(), Platform::Display::Mode::Offscreen);
+    AnswerPreview({{"own-1", "OWNED"}, {"up-1", "OWNED_BUT_NEED_POWER_UP"}, {"none-1", "NOT_OWNED"}, {"own-2", "OWNED"}});
+    ASSERT_TRUE(Open());
+    Loop.StepFrames(5);
+    ASSERT_EQ(Ui().GetFooders().size(), 4u);
+    const Platform::RgbaImage frame = display->ReadFrame();
+    if (const char* path = std::getenv("VMR_MERGE_SCREENSHOT")) VMR::Tests::WritePng(frame, path);
+    const auto box = [](const Platform::GameObject& object) {
+        return static_cast<const Platform::RectTransform&>(object.GetTransform()).GetWorldCorners();
+    };
+    const auto ring = box(Ui().GetParts().FooderClickable.Get()->GetGameObject());
+    const auto* action = Ui().GetParts().Action.Get();
+    const auto price = box(action->GetTransform().Parent()->GetGameObject());
+    EXPECT_LT(ring[2].x, price[0].x);
+    for (const auto& corners : {ring, price}) {
+        EXPECT_GE(corners[0].x, 0.0f);
+        EXPECT_GE(corners[0].y, 0.0f);
+        EXPECT_LE(corners[2].x, static_cast<float>(frame.Width()));
+        EXPECT_LE(corners[2].y, static_cast<float>(frame.Height()));
+    }
+}
+
+}  // namespace

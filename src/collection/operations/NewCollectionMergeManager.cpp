@@ -314,32 +314,14 @@ Task<> NewCollectionMergeManager::CreateFooderAsync(FooderCardModel fooder, int 
     UI::GradeWidget* grade = _s.Ui.CreateGrade();
     if (!widget || !grade || !fooder.CardModel) co_return;
     Handle<UI::FooderWidget> held(widget);
-    const float w = Ring::SlotWidth(count);
-    widget->SetMaskRotation(Ring::MaskRotation(index, count));
-    widget->SetMaskFillAmount(Ring::MaskFillAmount(count));
-    const Vector2 label = Ring::LabelPoint(index, count, _s.Platform ? _s.Platform->MiddleRatio() : 1.0f);
-    grade->SetGradePosition(label.x, label.y);
-    widget->SetBorderColor(fooder.State);
-    widget->EnableCraftIcon(fooder.State == GqlCraftingState::OWNED_BUT_NEED_POWER_UP);
-    widget->EnableSeeIcon(fooder.State == GqlCraftingState::NOT_OWNED);
-    widget->SetCraftIconPos(label.x, label.y);
-    widget->SetSeeIconPos(label.x, label.y);
     const auto& card = *fooder.CardModel;
+    UI::MergeRingSlot::GradeLook look;
     if (fooder.State == GqlCraftingState::OWNED) {
-        grade->EnableGrade(true);
-        grade->SetGemsSprite(_s.Extras.GetGradeIconSprite(card.Rarity, card.Grade));
-        grade->SetGradeName(Utils::StringUtils::GetGradeString(card.Grade));
-    } else {
-        grade->EnableGrade(false);
+        look.Gems = _s.Extras.GetGradeIconSprite(card.Rarity, card.Grade);
+        look.Name = Utils::StringUtils::GetGradeString(card.Grade);
     }
-    // A single slot's box is the whole ring's.
-    const auto box = Ring::SlotBox(index, count);
-    widget->SetCenterSize(box.Size.x, box.Size.y);
-    widget->SetCenterContainer(box.Center.x, box.Center.y);
-    if (RectTransform* separator = _s.Ui.CreateSeparator()) {
-        const Vector3 euler = separator->LocalEulerAngles();
-        separator->SetLocalEulerAngles({euler.x, euler.y, w * static_cast<float>(index)});
-    }
+    UI::MergeRingSlot::Place(*widget, *grade, _s.Ui.CreateSeparator(), fooder.State, index, count,
+                             _s.Platform ? _s.Platform->MiddleRatio() : 1.0f, look);
     const bool greyscale = fooder.State == GqlCraftingState::NOT_OWNED;
     if (count < Ring::AVATAR_SLOTS) {
         if (auto* art = widget->Art()) art->GetGameObject().SetActive(true);
@@ -616,14 +598,12 @@ Task<> NewCollectionMergeManager::MergeAnimAsyn(CancellationToken token) {
     auto& ui = _s.Ui;
     ui.EnableUi(false);
     const auto grades = ui.GetGrades();
-    const size_t n = grades.size();
     std::vector<Task<>> running;
-    for (size_t k = 0; k < n; ++k) {
-        const size_t index = k == 0 ? 0 : n - k;
-        if (auto* grade = grades[index].Get()) running.push_back(grade->AnimAwaitable());
+    for (const int index : Ring::AnimationOrder(static_cast<int>(grades.size()))) {
+        if (auto* grade = grades[static_cast<size_t>(index)].Get()) running.push_back(grade->AnimAwaitable());
         _s.Audio.PlaySound(Random::Range(0, 2) == 0 ? AudioCraftSounds::sfx_craft_merge_rarity_disappear_1
                                                     : AudioCraftSounds::sfx_craft_merge_rarity_disappear_2);
-        co_await Delay(GRADE_STEP_SECONDS, token);
+        co_await Delay(Ring::GRADE_STEP_SECONDS, token);
         if (!*alive) co_return;
     }
     co_await WhenAll(std::move(running), token);

@@ -106,7 +106,6 @@ public:
     static constexpr std::string_view NO_KEY = "common/no";
     static constexpr std::string_view YES_KEY = "common/yes";
     static constexpr int MAP_BATCH = 10;
-    static constexpr double GRADE_STEP_SECONDS = 0.225;
 
     // Every collaborator the scene's installer hands over; the avatar, material and screen services may be
     // absent in a shell without them, and the ring then shows no avatars.

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/loop/TestLoop.h"
@@ -28,6 +29,21 @@ TEST(ReactiveProperty, ReplaysCurrentValueAndPublishesOnlyChanges) {
     subscription.Dispose();
     property.SetValue(4);
     EXPECT_EQ(seen.size(), 3u);
+}
+
+// A subscriber that skips the replayed value with a flag of its own must see the next change: the
+// replay runs the stored callable, not a copy of it.
+TEST(ReactiveProperty, ASubscriberSkippingTheReplaySeesTheNextChange) {
+    ReactiveProperty<int> property(1);
+    std::vector<int> seen;
+    bool replayed = true;
+    auto subscription = property.Subscribe([&seen, replayed](const int& value) mutable {
+        if (std::exchange(replayed, false)) return;
+        seen.push_back(value);
+    });
+    property.SetValue(2);
+    property.SetValue(3);
+    EXPECT_EQ(seen, (std::vector<int>{2, 3}));
 }
 
 TEST(ReactiveProperty, RecordsHeldByPointerCompareByIdentity) {

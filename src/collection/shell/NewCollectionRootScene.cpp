@@ -9,6 +9,7 @@
 #include "collection/decks/NewCollectionDeckEditionScene.h"
 #include "collection/decks/NewCollectionDeckSelectionScene.h"
 #include "collection/operations/NewCollectionCraftRewardScene.h"
+#include "collection/operations/selection/NewCollectionCardsSelectionScene.h"
 #include "collection/operations/shred/NewCollectionShredScene.h"
 #include "collection/operations/stack/NewCollectionCardStackScene.h"
 #include "collection/pages/missions/NewCollectionSetMissionsScene.h"
@@ -137,6 +138,7 @@ void NewCollectionRootScene::Register(SceneManager& scenes) {
     Missions::NewCollectionSetMissionsScene::Register(scenes);
     Branches::CardStack::NewCollectionCardStackScene::Register(scenes);
     Branches::Shred::NewCollectionShredScene::Register(scenes);
+    Branches::CardsSelection::NewCollectionCardsSelectionScene::Register(scenes);
     Filters::NewCollectionFiltersScene::Register(scenes);
     CraftReward::NewCollectionCraftRewardScene::Register(scenes);
     NewCollectionBranchPlaceholders::RegisterMissing(scenes);

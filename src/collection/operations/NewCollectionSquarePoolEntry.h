@@ -36,10 +36,7 @@ public:
     Platform::Handle<Platform::Button> AddControl;
 
 protected:
-    void RemapReferences(const Platform::ReferenceMap& map) override {
-        Base::RemapReferences(map);
-        map.RemapAll(Displayer, AddControl);
-    }
+    void RemapReferences(const Platform::ReferenceMap& map) override;
 };
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Branches::CardsSelection::View

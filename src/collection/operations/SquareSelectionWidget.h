@@ -30,7 +30,7 @@ public:
     Platform::Handle<Services::Cards::SquareCardUIDisplayer> SquareDisplayer;
 
 protected:
-    void RemapReferences(const Platform::ReferenceMap& map) override { map.RemapAll(SquareDisplayer); }
+    void RemapReferences(const Platform::ReferenceMap& map) override;
 };
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Branches::CardsSelection::View

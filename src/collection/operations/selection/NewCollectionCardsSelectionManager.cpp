@@ -63,7 +63,7 @@ bool HasPhysicalSetAboveOne(const std::optional<Services::Cards::SetDataModel>& 
 
 NewCollectionCardsSelectionManager::NewCollectionCardsSelectionManager(
     NewCollectionCardsSelectionService& selection, Filters::NewCollectionFiltersService& filters, NewCollectionConsultationService& consultation,
-    View& view, Services::Cards::CollectionNetService& collectionNet, Services::Cards::NetCardService& netCards,
+    SelectionView& view, Services::Cards::CollectionNetService& collectionNet, Services::Cards::NetCardService& netCards,
     Services::Audio::AudioService& audio, Context::Popup::PopupService& popup, Context::Toast::ToastService& toast,
     Transition::Loading::LoadingService& loading, Services::Layout::LayoutService& layout,
     Services::Localization::LocalizationService& localization, Services::Navigation::Back::BackService& back, ShredService* shred)
@@ -102,7 +102,7 @@ void NewCollectionCardsSelectionManager::Initialize() {
     if (const auto& context = _selection.CurrentSelectionInfoRx().Value()) _openedKind = context->SelectionType;
     _lifeDisposables.Add(_selection.SelectedCardsRx().Subscribe([this](const CardsPtr& cards) { OnCardSelectedUpdate(cards); }));
     // The filter's current value is the one the first fetch reads; only its changes refresh.
-    const auto selectionFilters = _filters.GetFiltersOf(FilterRelatedFeature::CARD_SELECTION);
+    auto selectionFilters = _filters.GetFiltersOf(FilterRelatedFeature::CARD_SELECTION);
     bool current = true;
     _lifeDisposables.Add(selectionFilters.Subscribe([this, current](const auto&) mutable {
         if (std::exchange(current, false)) return;
@@ -300,7 +300,7 @@ void NewCollectionCardsSelectionManager::AppendToGrid(const Cards& cards) {
 void NewCollectionCardsSelectionManager::OnClickOnCard(const CardPtr& card) {
     if (!card) return;
     const CardsPtr& selected = _selection.SelectedCardsRx().Value();
-    const bool isSelected = selected && View::NewCollectionCardsSelectionBasePoolContainer::Holds(*selected, card);
+    const bool isSelected = selected && CardsSelection::View::NewCollectionCardsSelectionBasePoolContainer::Holds(*selected, card);
     if (IsKind(Kind::Shred) && isSelected)
         _audio.PlaySound(AudioCollectionSounds::sfx_collection_deselect_card);
     else
@@ -346,7 +346,7 @@ void NewCollectionCardsSelectionManager::LockOrUnlockSelection() {
     }
     const auto alive = _alive;
     const CancellationToken token = _lockToken->Token();
-    _popup.DisplayQuitable(_localization.Get(UNLOCK_CONFIRM_KEY, {std::to_string(selected->size())}), _localization.Get(UNLOCK_KEY), nullptr,
+    (void)_popup.DisplayQuitable(_localization.Get(UNLOCK_CONFIRM_KEY, {std::to_string(selected->size())}), _localization.Get(UNLOCK_KEY), nullptr,
                            {{_localization.Get(CONFIRM_KEY), [this, alive, token] {
                                  if (*alive) LockOrUnlockSelectionAsync(false, token).Forget();
                              }}});

@@ -77,16 +77,22 @@ public:
     using Cards = std::vector<CardPtr>;
     using CardsPtr = std::shared_ptr<const Cards>;
     using SelectionPtr = std::shared_ptr<const NewCollectionCardsSelectionModel>;
-    using View = View::NewCollectionCardsSelectionController;
+    using SelectionView = View::NewCollectionCardsSelectionController;
     using ShredService = Shred::Logic::NewCollectionShredService;
 
+    // The shred service is optional: the installer passes it when the collection has one.
+    using Inject = Platform::Deps<NewCollectionCardsSelectionService, Filters::NewCollectionFiltersService, NewCollectionConsultationService,
+                                  SelectionView, Services::Cards::CollectionNetService, Services::Cards::NetCardService, Services::Audio::AudioService,
+                                  Context::Popup::PopupService, Context::Toast::ToastService, Transition::Loading::LoadingService,
+                                  Services::Layout::LayoutService, Services::Localization::LocalizationService,
+                                  Services::Navigation::Back::BackService>;
     NewCollectionCardsSelectionManager(NewCollectionCardsSelectionService& selection, Filters::NewCollectionFiltersService& filters,
-                                       NewCollectionConsultationService& consultation, View& view,
+                                       NewCollectionConsultationService& consultation, SelectionView& view,
                                        Services::Cards::CollectionNetService& collectionNet, Services::Cards::NetCardService& netCards,
                                        Services::Audio::AudioService& audio, Context::Popup::PopupService& popup,
                                        Context::Toast::ToastService& toast, Transition::Loading::LoadingService& loading,
                                        Services::Layout::LayoutService& layout, Services::Localization::LocalizationService& localization,
-                                       Services::Navigation::Back::BackService& back, ShredService* shred);
+                                       Services::Navigation::Back::BackService& back, ShredService* shred = nullptr);
     ~NewCollectionCardsSelectionManager() override;
     NewCollectionCardsSelectionManager(const NewCollectionCardsSelectionManager&) = delete;
     NewCollectionCardsSelectionManager& operator=(const NewCollectionCardsSelectionManager&) = delete;
@@ -127,7 +133,7 @@ private:
     NewCollectionCardsSelectionService& _selection;
     Filters::NewCollectionFiltersService& _filters;
     NewCollectionConsultationService& _consultation;
-    View& _view;
+    SelectionView& _view;
     Services::Cards::CollectionNetService& _collectionNet;
     Services::Cards::NetCardService& _netCards;
     Services::Audio::AudioService& _audio;

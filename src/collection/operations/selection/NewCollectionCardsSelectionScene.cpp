@@ -211,7 +211,7 @@ void Build(SceneBuildContext& context) {
         "CardsScroll", main, {0, GRID_Y}, GRID, SQUARE_CELL, COLUMNS, SquareEntry);
     parts.GlobalLockPooler = &BuildGrid<NewCollectionGlobalLockSelectionCardsPoolContainer, NewCollectionFullCardSelectionLockWidget>(
         "LockCardsScroll", main, {0, GRID_Y}, GRID, FULL_CELL, COLUMNS, LockEntry);
-    parts.GlobalLockPooler->GetGameObject().SetActive(false);
+    parts.GlobalLockPooler.Get()->GetGameObject().SetActive(false);
 
     RectTransform& spinner = Painted("LoadingSpinner", main, {0, GRID_Y}, {120, 120}, KEY);
     spinner.GetComponent<Image>()->SetRaycastTarget(false);
@@ -225,8 +225,8 @@ void Build(SceneBuildContext& context) {
 
     BuildDrawer(main, parts);
     auto& follow = main.GetGameObject().AddComponent<NewCollectionDeckEditionHeptagramButtonFollow>();
-    follow.SetParts(parts.ShredSwipePanel.Get(), parts.ShredSwipePanel->GetGameObject().GetComponent<RectTransform>(),
-                    parts.ShowSelectedCardsBtn->GetGameObject().GetComponent<RectTransform>());
+    follow.SetParts(parts.ShredSwipePanel.Get(), parts.ShredSwipePanel.Get()->GetGameObject().GetComponent<RectTransform>(),
+                    parts.ShowSelectedCardsBtn.Get()->GetGameObject().GetComponent<RectTransform>());
     parts.HeptagramFollow = &follow;
     BuildSelectedCardsPanel(canvas, parts);
 

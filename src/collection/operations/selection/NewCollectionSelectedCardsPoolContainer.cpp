@@ -6,6 +6,7 @@
 #include "cards/DisplayCardsService.h"
 #include "cards/display/SquareCardUIDisplayer.h"
 #include "platform/di/DiContainer.h"
+#include "platform/task/Task.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::CardsSelection::View {
 

@@ -18,6 +18,7 @@
 #include "collection/operations/NewCollectionFullCardSelectionLockWidget.h"
 #include "collection/operations/selection/NewCollectionCardsSelectionBasePoolContainer.h"
 #include "collection/operations/selection/NewCollectionCardsSelectionController.h"
+#include "collection/operations/selection/NewCollectionDeckEditionHeptagramButtonFollow.h"
 #include "collection/operations/selection/NewCollectionGlobalLockSelectionCardsPoolContainer.h"
 #include "collection/operations/selection/NewCollectionSelectedCardsPoolContainer.h"
 #include "collection/pages/NewCollectionSetModel.h"
@@ -52,12 +53,13 @@
 #include "shell/injection/ApplicationShutdown.h"
 #include "standin/GraphQLEndpoint.h"
 #include "support/FrameFile.h"
+#include "ui/swipe/SwipeAnchor.h"
 #include "ui/widgets/ToggleSwitch.h"
 #include "wallet/BlockchainNetService.h"
 #include "wallet/MintCardService.h"
 #include "wallet/MintNetService.h"
 
-namespace {
+namespace CardsSelectionTests {
 
 using namespace VMR;
 using C = Core::Scenes::Main::NewCollection::NewCollectionConsts;
@@ -81,7 +83,10 @@ const std::string SELECTION_TEXTS = R"({
     "collection/shred/selection": "{0} cards match", "collection/shred/title": "Shred", "collection/unlock": "Lock and unlock",
     "collection/unlock/confirm": "Unlock {0} cards?", "collection/unlock/toast-lock": "{0} cards locked",
     "collection/unlock/toast-unlock": "{0} cards unlocked", "common/confirm": "Confirm",
-    "collection/crafting/merge/select-merge": "Choose a copy to merge", "collection/crafting/merge/select-awaken": "Choose a copy to awaken"})";
+    "collection/crafting/merge/select-merge": "Choose a copy to merge", "collection/crafting/merge/select-awaken": "Choose a copy to awaken",
+    "collection/filters": "Filters", "collection/unlock/validate": "Validate", "collection/shred/selected-cards": "My selection",
+    "collection/shred/select-all": "Select all", "collection/shred/reset": "Reset", "collection/crafting/merge/see": "See the card",
+    "common/quit": "Quit"})";
 
 // The multi-card selection over the collection root, on the stand-in's owned copies over loopback.
 class NewCollectionCardsSelectionTest : public ::testing::Test {
@@ -207,13 +212,15 @@ protected:
             if (auto* entry = handle.Get(); entry && entry->Model && seen++ == index) return entry;
         return static_cast<typename Pool::Entry*>(nullptr);
     }
-    // Scrolled down step by step until the operation is asked once more, or the list's end.
+    // Held at the bottom frame by frame, as a long drag does, until the operation is asked once more or
+    // the list's end shows.
     bool ScrollUntilAsked(const std::string& operation) {
         auto* scroll = Square().GetComponent<Platform::ScrollRect>();
         const size_t before = World.Count(operation);
-        for (int step = 1; step <= 50 && World.Count(operation) == before; ++step) {
-            scroll->SetVerticalNormalizedPosition(std::max(0.0f, 1.0f - 0.02f * static_cast<float>(step)));
-            Loop.StepFrames(2);
+        // A scroll that stays put tells nothing: the drag wobbles at the bottom.
+        for (int frame = 0; frame < 1500 && World.Count(operation) == before; ++frame) {
+            scroll->SetVerticalNormalizedPosition(frame % 2 == 0 ? 0.0f : 0.02f);
+            Loop.Step();
         }
         return World.Count(operation) > before;
     }
@@ -337,7 +344,7 @@ TEST_F(NewCollectionCardsSelectionTest, AFullPageAsksTheNextPastSixtyPercent_AnE
     EXPECT_EQ(World.Sent(BY_IAN).at("skip"), 0);
     ASSERT_EQ(Loaded(), 1000u);
     ASSERT_TRUE(ScrollUntilAsked(BY_IAN));
-    EXPECT_GT(Square().GetCurrentScrollValue(), 0.6f);
+    EXPECT_GT(Square().ModelMax(), 600);
     EXPECT_EQ(World.Sent(BY_IAN).at("skip"), 1000);
     Loop.StepSeconds(0.5);
     // A short page does not end the paging: the one after it, answered empty, does.
@@ -353,6 +360,8 @@ TEST_F(NewCollectionCardsSelectionTest, AFullPageAsksTheNextPastSixtyPercent_AnE
 TEST_F(NewCollectionCardsSelectionTest, ARefreshDuringAnAppendDropsTheLatePage) {
     ASSERT_TRUE(EnterCollection());
     ASSERT_TRUE(Open(Context(NewCollectionSelectionType::Shred, MANY)));
+    Service().ModifySelectedCardList(Service().CardsList()->front());
+    ASSERT_EQ(Selected(), 1u);
     World.Server().Api().Delay(BY_IAN, 1.0);
     ASSERT_TRUE(ScrollUntilAsked(BY_IAN));
     const size_t asked = World.Count(BY_IAN);
@@ -360,9 +369,11 @@ TEST_F(NewCollectionCardsSelectionTest, ARefreshDuringAnAppendDropsTheLatePage) 
     auto filter = std::make_shared<Collection::Filters::NewCollectionFiltersModel>(*Filters().CurrentFilters());
     filter->Rarities = {CardRarity::RARE};
     Filters().ApplyTo(filter.get(), FilterRelatedFeature::CARD_SELECTION);
-    Loop.StepFrames(2);
+    ASSERT_TRUE(Loop.RunUntil([&] { return World.Count(BY_IAN) > asked; }, 200));
     EXPECT_EQ(World.Count(BY_IAN), asked + 1);
     EXPECT_EQ(World.Sent(BY_IAN).at("skip"), 0);
+    // In the shred kind a new filter also empties the selection.
+    EXPECT_EQ(Selected(), 0u);
     Loop.StepSeconds(3.0);
     EXPECT_EQ(Loaded(), 1000u);
     EXPECT_EQ(Square().Models->size(), 1000u);
@@ -404,12 +415,15 @@ TEST_F(NewCollectionCardsSelectionTest, SelectAndSelectAllFollowTheLoadedList) {
     const auto loaded = Service().CardsList();
     for (const Case& row : {Case{"nothing selected", 0, 1000}, Case{"part selected", 3, 1000}, Case{"all selected", 1000, 0}}) {
         SCOPED_TRACE(row.name);
+        Service().ClearSelectedCards();
         Service().SelectAllCards(std::make_shared<const Cards>(loaded->begin(), loaded->begin() + static_cast<long>(row.before)));
         ASSERT_EQ(Selected(), row.before);
         toggle->SetIsOn(!toggle->IsOn());
         Loop.StepFrames(2);
         EXPECT_EQ(Selected(), row.after);
-        if (row.after == 1000u) EXPECT_EQ(Service().SelectedCardsRx().Value()->back(), loaded->back());
+        if (row.after == 1000u) {
+            EXPECT_EQ(Service().SelectedCardsRx().Value()->back(), loaded->back());
+        }
         EXPECT_EQ(Interactable(parts.SelectBtn), row.after > 0);
         EXPECT_EQ(entry->Displayer.Get()->Square()->GetParts().Selected.Get()->ActiveSelf(), row.after > 0);
     }
@@ -592,4 +606,41 @@ TEST_F(NewCollectionCardsSelectionTest, TheSelectedCardsShowRankForStandardCopie
     EXPECT_FALSE(Visible(parts.SelectedCardsPanel));
 }
 
-}  // namespace
+TEST_F(NewCollectionCardsSelectionTest, TheShowSelectionKeyRestsUntilTheDrawerComesNear_ThenRidesAboveIt) {
+    ASSERT_TRUE(EnterCollection());
+    ASSERT_TRUE(Open(Context(NewCollectionSelectionType::Shred, SINGLE)));
+    const auto& parts = View()->GetParts();
+    auto* follow = parts.HeptagramFollow.Get();
+    ASSERT_NE(follow, nullptr);
+    auto* drawer = parts.ShredSwipePanel.Get()->GetGameObject().GetComponent<Platform::RectTransform>();
+    auto* button = parts.ShowSelectedCardsBtn.Get()->GetGameObject().GetComponent<Platform::RectTransform>();
+    const Platform::Vector2 rest = follow->InitialButtonPosition();
+    const float distance = follow->distanceAboveButton;
+    EXPECT_FLOAT_EQ(button->LocalPosition().y, rest.y);
+    struct Case {
+        const char* name;
+        float drawerY;
+        float buttonY;
+    };
+    follow->StartFollow();
+    for (const Case& row : {Case{"far below", rest.y - distance - 100, rest.y}, Case{"just below the reach", rest.y - distance, rest.y},
+                            Case{"within reach", rest.y - distance + 10, rest.y + 10}, Case{"above the key", rest.y + 40, rest.y + 40 + distance},
+                            Case{"back down", rest.y - distance - 1, rest.y}}) {
+        SCOPED_TRACE(row.name);
+        const auto at = drawer->LocalPosition();
+        drawer->SetLocalPosition({at.x, row.drawerY, at.z});
+        Loop.StepFrames(2);
+        EXPECT_FLOAT_EQ(button->LocalPosition().y, row.buttonY);
+        EXPECT_FLOAT_EQ(button->LocalPosition().x, rest.x);
+    }
+    // Stopped, the key stays where the last frame put it.
+    const auto at = drawer->LocalPosition();
+    drawer->SetLocalPosition({at.x, rest.y + 40, at.z});
+    Loop.StepFrames(2);
+    follow->StopFollow();
+    drawer->SetLocalPosition({at.x, rest.y - distance - 100, at.z});
+    Loop.StepFrames(2);
+    EXPECT_FLOAT_EQ(button->LocalPosition().y, rest.y + 40 + distance);
+}
+
+}  // namespace CardsSelectionTests

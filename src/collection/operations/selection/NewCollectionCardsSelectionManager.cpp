@@ -101,18 +101,19 @@ void NewCollectionCardsSelectionManager::Initialize() {
     _lifeToken = Sources::Renew(_lifeToken);
     if (const auto& context = _selection.CurrentSelectionInfoRx().Value()) _openedKind = context->SelectionType;
     _lifeDisposables.Add(_selection.SelectedCardsRx().Subscribe([this](const CardsPtr& cards) { OnCardSelectedUpdate(cards); }));
-    // The filter's current value is the one the first fetch reads; only its changes refresh.
+    // The filter's current value is the one the first fetch reads; only its changes refresh. The replay
+    // to a new subscriber runs on a copy of its callback, so the flag that skips it is shared.
     auto selectionFilters = _filters.GetFiltersOf(FilterRelatedFeature::CARD_SELECTION);
-    bool current = true;
-    _lifeDisposables.Add(selectionFilters.Subscribe([this, current](const auto&) mutable {
-        if (std::exchange(current, false)) return;
+    auto replayed = std::make_shared<bool>(false);
+    _lifeDisposables.Add(selectionFilters.Subscribe([this, replayed](const auto&) {
+        if (!std::exchange(*replayed, true)) return;
         FetchCards();
     }));
     _lifeDisposables.Add(_selection.CurrentSelectionInfoRx().Subscribe([this](const SelectionPtr&) { FetchCards(); }));
     // After the refresh above, so a filter change starts the new list before it empties the selection.
-    bool currentForClear = true;
-    _lifeDisposables.Add(selectionFilters.Subscribe([this, currentForClear](const auto&) mutable {
-        if (std::exchange(currentForClear, false)) return;
+    auto replayedForClear = std::make_shared<bool>(false);
+    _lifeDisposables.Add(selectionFilters.Subscribe([this, replayedForClear](const auto&) {
+        if (!std::exchange(*replayedForClear, true)) return;
         if (IsKind(Kind::Shred)) _selection.ClearSelectedCards();
     }));
     ChangeFiltersSetup();
@@ -362,10 +363,16 @@ Task<> NewCollectionCardsSelectionManager::LockOrUnlockSelectionAsync(bool lock,
         for (const CardPtr& card : *selected)
             if (card && card->Uuid) uuids.push_back(*card->Uuid);
     const size_t count = selected ? selected->size() : 0;
-    auto response = lock ? co_await _collectionNet.LockCardsAsync(std::move(uuids), token)
-                         : co_await _collectionNet.UnlockCardsAsync(std::move(uuids), token);
+    bool success = false;
+    if (lock) {
+        auto response = co_await _collectionNet.LockCardsAsync(std::move(uuids), token);
+        success = response.IsSuccess();
+    } else {
+        auto response = co_await _collectionNet.UnlockCardsAsync(std::move(uuids), token);
+        success = response.IsSuccess();
+    }
     loading.EnableBlockingLoading(false, std::nullopt);
-    if (!*alive || token.IsCancellationRequested() || !response.IsSuccess()) co_return;
+    if (!*alive || token.IsCancellationRequested() || !success) co_return;
     _toast.ShowToast(Context::Toast::ToastModel(_localization.Get(lock ? TOAST_LOCK_KEY : TOAST_UNLOCK_KEY, {std::to_string(count)}),
                                                 TOAST_SORT_ORDER));
     _selection.ClearSelectedCards();

@@ -58,13 +58,18 @@ constexpr Vector2 FULL_CELL{150, 210};
 // Between the header and the footer of the 1080 reference.
 constexpr Vector2 MAIN{1700, 780};
 constexpr float GRID_WIDTH = COLUMNS * SQUARE_CELL.x + (COLUMNS + 1) * GAP;
-constexpr Vector2 GRID{GRID_WIDTH, 540};
-constexpr float TOOL_BAR_Y = 345;
-constexpr float GRID_Y = 30;
+// Under the filter shortcut bar that runs across the top of the screen, above the drawer and the key
+// that follows it.
+constexpr Vector2 GRID{GRID_WIDTH, 460};
+constexpr float TOOL_BAR_Y = 300;
+constexpr float GRID_Y = 15;
 constexpr Vector2 DRAWER_SIZE{1660, 96};
 constexpr float DRAWER_Y = 12;
 // How far the open drawer rises.
 constexpr float DRAWER_RISE = 110;
+// The show-selection key rests just above the closed drawer and rides this far above the drawer's base.
+constexpr Vector2 FOLLOWER_REST{700, -245};
+constexpr float FOLLOW_DISTANCE = DRAWER_SIZE.y + 30;
 
 Text& Authored(Text& text, std::string key) { return Services::Localization::Localizable::Author(text, std::move(key)); }
 
@@ -148,7 +153,6 @@ void BuildToolBar(RectTransform& main, NewCollectionCardsSelectionController::Pa
     parts.TitleTransform = title.GetGameObject().GetComponent<RectTransform>();
     Text& count = Still(E::Label("SelectCardCount", bar, {-110, 0}, {300, 60}, 28, SOFT));
     parts.SelectCardCount = &count;
-    parts.ShowSelectedCardsBtn = &KeyButton("ShowSelectedCardsButton", bar, {150, 0}, {200, 56}, "collection/shred/selected-cards", 24);
     parts.LockStateToggleSwitch = &BuildLockSwitch(bar, {360, 0});
     parts.FilterBtn = &KeyButton("FilterButton", bar, {550, 0}, {180, 56}, "collection/filters", 24);
     parts.SeeBtn = &KeyButton("SeeButton", bar, {740, 0}, {160, 56}, "collection/crafting/merge/see", 24);
@@ -162,13 +166,15 @@ void BuildDrawer(RectTransform& main, NewCollectionCardsSelectionController::Par
     drawer.SetPivot({0.5f, 0});
     drawer.SetSizeDelta(DRAWER_SIZE);
     drawer.SetAnchoredPosition({0, DRAWER_Y});
-    E::Paint(drawer, DRAWER);
+    // Only the shred kind fills the drawer: its paint is the shred container's.
+    E::Paint(drawer, CLEAR);
     auto& swipe = drawer.GetGameObject().AddComponent<Common::Swipe::SwipeAnchor>();
     const float halfWidth = DRAWER_SIZE.x * 0.5f;
     swipe.EndState = Common::Swipe::Models::SwipeAnchorParam(0.5f, 0.5f, 0, 0, -halfWidth, halfWidth, DRAWER_Y + DRAWER_RISE,
                                                              DRAWER_Y + DRAWER_RISE + DRAWER_SIZE.y, 0.5f, 0);
     parts.ShredSwipePanel = &swipe;
-    RectTransform& shred = E::Box("ShredContainer", drawer, {0, 0}, DRAWER_SIZE);
+    RectTransform& shred = Painted("ShredContainer", drawer, {0, 0}, DRAWER_SIZE, DRAWER);
+    shred.GetComponent<Image>()->SetRaycastTarget(false);
     parts.ShredContainer = &shred;
 
     RectTransform& all = Painted("SelectAllToggle", shred, {-640, 0}, {300, 60}, FIELD);
@@ -224,9 +230,11 @@ void Build(SceneBuildContext& context) {
     parts.NoCardsFound = &none;
 
     BuildDrawer(main, parts);
+    parts.ShowSelectedCardsBtn = &KeyButton("ShowSelectedCardsButton", main, FOLLOWER_REST, {220, 56}, "collection/shred/selected-cards", 24);
     auto& follow = main.GetGameObject().AddComponent<NewCollectionDeckEditionHeptagramButtonFollow>();
     follow.SetParts(parts.ShredSwipePanel.Get(), parts.ShredSwipePanel.Get()->GetGameObject().GetComponent<RectTransform>(),
                     parts.ShowSelectedCardsBtn.Get()->GetGameObject().GetComponent<RectTransform>());
+    follow.distanceAboveButton = FOLLOW_DISTANCE;
     parts.HeptagramFollow = &follow;
     BuildSelectedCardsPanel(canvas, parts);
 

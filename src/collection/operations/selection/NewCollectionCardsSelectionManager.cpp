@@ -327,7 +327,8 @@ void NewCollectionCardsSelectionManager::BackSelection() {
 }
 
 void NewCollectionCardsSelectionManager::OnCardSelectedUpdate(const CardsPtr& cards) {
-    const Cards selected = cards ? *cards : Cards{};
+    static const Cards none;
+    const Cards& selected = cards ? *cards : none;
     const std::string count = _localization.Get(SELECTION_KEY, {std::to_string(selected.size())});
     _view.SetSelectCardCount(count);
     _view.SetShredPopupSelectedCardText(count);

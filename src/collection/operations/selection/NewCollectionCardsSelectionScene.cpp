@@ -190,12 +190,13 @@ void BuildDrawer(RectTransform& main, NewCollectionCardsSelectionController::Par
 
 void BuildSelectedCardsPanel(RectTransform& canvas, NewCollectionCardsSelectionController::Parts& parts) {
     RectTransform& panel = Painted("SelectedCardsPanel", canvas, {0, -10}, MAIN, SHADE);
-    Text& count = Still(E::Label("Count", panel, {-500, 330}, {600, 60}, 32, INK));
+    // Its top row lies where the tool bar does, under the filter shortcut bar.
+    Text& count = Still(E::Label("Count", panel, {-500, TOOL_BAR_Y}, {600, 60}, 32, INK));
     count.SetAlignment(TextAnchor::MiddleLeft);
     parts.SelectedCardsPanelCount = &count;
-    parts.LeaveSelectedCardsBtn = &KeyButton("LeaveButton", panel, {700, 330}, {200, 56}, "common/quit", 24);
+    parts.LeaveSelectedCardsBtn = &KeyButton("LeaveButton", panel, {700, TOOL_BAR_Y}, {200, 56}, "common/quit", 24);
     parts.SelectedPooler = &BuildGrid<NewCollectionSelectedCardsPoolContainer, NewCollectionSquarePoolEntry>(
-        "SelectedCardsScroll", panel, {0, -40}, {GRID_WIDTH, 640}, SQUARE_CELL, COLUMNS, [](Transform& content) -> NewCollectionSquarePoolEntry& {
+        "SelectedCardsScroll", panel, {0, -60}, {GRID_WIDTH, 600}, SQUARE_CELL, COLUMNS, [](Transform& content) -> NewCollectionSquarePoolEntry& {
             return NewCollectionSquarePoolEntry::BuildTemplate("EntryTemplate", content, SQUARE_CELL);
         });
     panel.GetGameObject().SetActive(false);

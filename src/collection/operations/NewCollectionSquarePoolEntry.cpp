@@ -1,6 +1,7 @@
 #include "collection/operations/NewCollectionSquarePoolEntry.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::CardsSelection::View {
@@ -15,6 +16,11 @@ NewCollectionSquarePoolEntry& NewCollectionSquarePoolEntry::BuildTemplate(std::s
     entry.Displayer = &widget;
     entry.SetContent(&widget.GetGameObject());
     return entry;
+}
+
+void NewCollectionSquarePoolEntry::RemapReferences(const Platform::ReferenceMap& map) {
+    Base::RemapReferences(map);
+    map.RemapAll(Displayer, AddControl);
 }
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Branches::CardsSelection::View

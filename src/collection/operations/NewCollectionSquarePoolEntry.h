@@ -11,8 +11,9 @@
 #include "ui/pooling/BasePoolEntry.h"
 
 namespace VMR::Platform {
+class Button;
 class Transform;
-}
+}  // namespace VMR::Platform
 
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::CardsSelection::View {
 
@@ -23,19 +24,19 @@ public:
     using Base = Core::UI::BasePoolEntry<std::shared_ptr<Services::Cards::CardModel>>;
 
     NewCollectionSquarePoolEntry() = default;
-    NewCollectionSquarePoolEntry(const NewCollectionSquarePoolEntry& other) : Base(other), Displayer(other.Displayer) {}
+    NewCollectionSquarePoolEntry(const NewCollectionSquarePoolEntry& other)
+        : Base(other), Displayer(other.Displayer), AddControl(other.AddControl) {}
 
     // A grid's entry template: a cell of `cellSize` under `parent` (anchored top-left, as grid cells
     // are) holding its square widget, which is also the entry's content.
     static NewCollectionSquarePoolEntry& BuildTemplate(std::string name, Platform::Transform& parent, Platform::Vector2 cellSize);
 
     Platform::Handle<SquareSelectionWidget> Displayer;
+    // Optional: the control an empty entry shows in grids that offer to add a card there.
+    Platform::Handle<Platform::Button> AddControl;
 
 protected:
-    void RemapReferences(const Platform::ReferenceMap& map) override {
-        Base::RemapReferences(map);
-        map.RemapAll(Displayer);
-    }
+    void RemapReferences(const Platform::ReferenceMap& map) override;
 };
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Branches::CardsSelection::View

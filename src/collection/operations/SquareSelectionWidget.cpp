@@ -30,4 +30,6 @@ SquareSelectionWidget& SquareSelectionWidget::Build(std::string name, Platform::
     return widget;
 }
 
+void SquareSelectionWidget::RemapReferences(const Platform::ReferenceMap& map) { map.RemapAll(SquareDisplayer); }
+
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Branches::CardsSelection::View

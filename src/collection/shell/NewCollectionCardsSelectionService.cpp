@@ -85,8 +85,9 @@ void NewCollectionCardsSelectionService::AppendCards(const Cards& cards) {
 }
 
 void NewCollectionCardsSelectionService::SeeCard() {
-    // The overlay disables its see button while no card was found; an empty list sends nothing.
-    if (!_cardList || _cardList->empty()) return;
+    // The overlay disables its see button while no card was found; an empty list, or one that opens on
+    // the add entry, sends nothing.
+    if (!_cardList || _cardList->empty() || !_cardList->front()) return;
     _seeEvent.OnNext(_cardList->front());
 }
 

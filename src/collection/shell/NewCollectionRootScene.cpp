@@ -10,6 +10,7 @@
 #include "collection/decks/NewCollectionDeckSelectionScene.h"
 #include "collection/operations/NewCollectionCraftRewardScene.h"
 #include "collection/operations/NewCollectionMergeScene.h"
+#include "collection/operations/selection/NewCollectionCardsSelectionScene.h"
 #include "collection/operations/shred/NewCollectionShredScene.h"
 #include "collection/operations/stack/NewCollectionCardStackScene.h"
 #include "collection/pages/missions/NewCollectionSetMissionsScene.h"
@@ -138,6 +139,7 @@ void NewCollectionRootScene::Register(SceneManager& scenes) {
     Missions::NewCollectionSetMissionsScene::Register(scenes);
     Branches::CardStack::NewCollectionCardStackScene::Register(scenes);
     Branches::Shred::NewCollectionShredScene::Register(scenes);
+    Branches::CardsSelection::NewCollectionCardsSelectionScene::Register(scenes);
     Filters::NewCollectionFiltersScene::Register(scenes);
     CraftReward::NewCollectionCraftRewardScene::Register(scenes);
     Branches::Merge::NewCollectionMergeScene::Register(scenes);

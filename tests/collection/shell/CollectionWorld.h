@@ -60,14 +60,15 @@ struct CollectionWorld {
         // The navigation's own tests run without the application's deck, user and text services: the deck
         // list, the deck page, the automatic-deck wizard, the filter panel, the sets screen, a set's designs and its
         // missions, a design's and a copy's pages, the blast screens, the craft reward screen, the card stack,
-        // the shred and the merge stand in as named objects, as every branch without a screen does.
+        // the shred, the cards selection and the merge stand in as named objects, as every branch without a screen does.
         for (std::string_view branch : {C::NEW_COLLECTION_DECK_SELECTION_SCENE, C::NEW_COLLECTION_DECK_CONTENT_SCENE,
                                         C::NEW_COLLECTION_FILTERS_SCENE, C::NEW_COLLECTION_SETS_SCENE, C::NEW_COLLECTION_PRODUCTS_SCENE,
                                         C::NEW_COLLECTION_MISSIONS_SCENE, C::NEW_COLLECTION_BLAST_MENU_SCENE,
                                         C::NEW_COLLECTION_BLAST_INFO_SCENE, C::NEW_COLLECTION_PRODUCT_DETAILS_SCENE,
                                         C::NEW_COLLECTION_AUTO_DECK_SCENE, C::NEW_COLLECTION_CRAFT_REWARD_SCENE,
                                         C::NEW_COLLECTION_ITEM_DETAILS_SCENE, C::NEW_COLLECTION_CARD_STACK_SCENE,
-                                        C::NEW_COLLECTION_SHRED_SCENE, C::NEW_COLLECTION_MERGE_SCENE}) {
+                                        C::NEW_COLLECTION_SHRED_SCENE, C::NEW_COLLECTION_MERGE_SCENE,
+                                        C::NEW_COLLECTION_CARDS_SELECTION_SCENE}) {
             const std::string name(branch);
             Shell.World.Scenes().Register(std::string(Core::Scenes::Main::NewCollection::NewCollectionBranchPlaceholders::FOLDER) + name + ".scene",
                                           [name](Platform::SceneBuildContext& context) {

@@ -365,6 +365,19 @@ TEST_F(ProductDetailsSceneTest, ThePagersThreeCentralCardsDrawInsideTheirArea) {
         EXPECT_GE(corners[0].x, pager[0].x - 1) << k;
         EXPECT_LE(corners[2].x, pager[2].x + 1) << k;
     }
+    // The other looks of the page, for the eye: the sections slid up, the skins, the big card.
+    if (const char* path = std::getenv("VMR_DETAILS_SCREENSHOT")) {
+        View()->SlidingPanel()->SetProgress(0);
+        Loop.StepFrames(2);
+        VMR::Tests::WritePng(display->ReadFrame(), std::string(path) + "-sections.png");
+        Tap(Tabs().GetParts().SkinButton.Get()->GetGameObject());
+        Loop.RunUntil([&] { return Manager().SkinTask().IsCompleted(); }, 400);
+        Loop.StepFrames(2);
+        VMR::Tests::WritePng(display->ReadFrame(), std::string(path) + "-skins.png");
+        Manager().OnSkinStatusClick({ECardSkin::ANIMATION_LEVEL_3, DTO::TcgCommon::ECardSkinStatus::LOCKED, 400});
+        Loop.StepFrames(30);
+        VMR::Tests::WritePng(display->ReadFrame(), std::string(path) + "-bigview.png");
+    }
 }
 
 TEST_F(ProductDetailsSceneTest, TheCraftOfAnAlternativeDesignOpensTheStackOfTheDesignBefore_AMalformedIanOpensNothing) {

@@ -59,6 +59,7 @@ constexpr Vector2 PAGER{1120.0f, 640.0f};
 constexpr float INFO_WIDTH = 600.0f;
 // Small card views of the sliding panel's sections.
 constexpr float SECTION_CARD_SCALE = 0.25f;
+constexpr float HANDLE_HEIGHT = 48.0f;
 
 // What the editor set on the page's views ("data/NewCollectionProductDetailsSceneNewDA.json").
 struct SceneRecord {
@@ -190,15 +191,24 @@ Button& WayButton(const std::string& name, Transform& parent, float x, const std
     return button;
 }
 
+// Held to the panel's top edge: the panel's height follows the screen's bottom.
+RectTransform& FromTop(RectTransform& part, float belowTop) {
+    part.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    part.SetPivot({0.5f, 1.0f});
+    part.SetAnchoredPosition({0, -belowTop});
+    return part;
+}
+
 template <class Section>
-Section& BuildSection(const std::string& name, RectTransform& panel, float y, const std::string& key) {
-    RectTransform& root = E::Box(name, panel, {0, y}, {INFO_WIDTH - 60, 150});
+Section& BuildSection(const std::string& name, RectTransform& panel, float belowTop, const std::string& key) {
+    RectTransform& root = FromTop(E::Box(name, panel, {0, 0}, {INFO_WIDTH - 60, 150}), belowTop);
     Authored(Still(E::Label("Title", root, {0, 60}, {INFO_WIDTH - 80, 30}, 22, SOFT)), key);
     RectTransform& row = E::Box("DisplayerContainer", root, {0, -15}, {INFO_WIDTH - 60, 110});
     auto& template_ = ScaledCard("DisplayerTemplate", row, SECTION_CARD_SCALE);
     template_.GetGameObject().SetActive(false);
     auto& section = root.GetGameObject().AddComponent<Section>();
-    section.SetParts({&root, &row, &template_});
+    constexpr float STEP = CARD.x * SECTION_CARD_SCALE + 12;
+    section.SetParts({&root, &row, &template_, -(INFO_WIDTH - 60) / 2 + STEP / 2, STEP});
     root.GetGameObject().SetActive(false);
     return section;
 }
@@ -210,11 +220,14 @@ void BuildSlidingPanel(RectTransform& overview, Canvas* canvas, ProductDetailsCo
     RectTransform& panel = Painted("SlidingPanel", area, {0, 0}, {INFO_WIDTH - 20, 600}, PANEL);
     panel.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     panel.SetPivot({0.5f, 1.0f});
-    panel.SetAnchoredPosition({0, -600});
-    RectTransform& handle = Painted("SlideHandle", panel, {0, 330}, {INFO_WIDTH - 20, 48}, FIELD);
+    panel.SetAnchoredPosition({0, -(600 - HANDLE_HEIGHT)});
+    // The panel slides by the area less its handle, which so stays in reach at the bottom.
+    RectTransform& range = E::Box("SlideRange", area, {0, 0}, {INFO_WIDTH, 600 - HANDLE_HEIGHT});
+    RectTransform& handle = Painted("SlideHandle", panel, {0, 0}, {INFO_WIDTH - 20, HANDLE_HEIGHT}, FIELD);
+    FromTop(handle, 0);
     Authored(Still(E::Label("Label", handle, {0, 0}, {INFO_WIDTH - 60, 40}, 22, SOFT)), "collection/card-details/more");
     auto& draggable = handle.GetGameObject().AddComponent<VMR::Core::UI::Draggable>();
-    RectTransform& ways = E::Box("WhereToObtain", panel, {0, 260}, {INFO_WIDTH - 60, 48});
+    RectTransform& ways = FromTop(E::Box("WhereToObtain", panel, {0, 0}, {INFO_WIDTH - 60, 48}), HANDLE_HEIGHT + 12);
     ProductDetailsWhereToObtainController::Parts way;
     const float step = 60.0f, left = -4 * step;
     way.CraftButton = &WayButton("CraftButton", ways, left, "Cr");
@@ -229,11 +242,11 @@ void BuildSlidingPanel(RectTransform& overview, Canvas* canvas, ProductDetailsCo
     auto& whereToObtain = ways.GetGameObject().AddComponent<ProductDetailsWhereToObtainController>();
     whereToObtain.SetParts(way);
     views.WhereToObtain = &whereToObtain;
-    views.PowerList = &BuildSection<ProductDetailsPowerListSectionController>("PowerListSection", panel, 140, "collection/card-details/power-list");
-    views.Crafting = &BuildSection<ProductDetailsCraftingSectionController>("CraftingSection", panel, -20, "collection/card-details/crafting");
-    views.Versions = &BuildSection<ProductDetailsCardVersionSectionController>("CardVersionSection", panel, -180, "collection/card-details/versions");
+    views.PowerList = &BuildSection<ProductDetailsPowerListSectionController>("PowerListSection", panel, 120, "collection/card-details/power-list");
+    views.Crafting = &BuildSection<ProductDetailsCraftingSectionController>("CraftingSection", panel, 280, "collection/card-details/crafting");
+    views.Versions = &BuildSection<ProductDetailsCardVersionSectionController>("CardVersionSection", panel, 440, "collection/card-details/versions");
     auto& sliding = panel.GetGameObject().AddComponent<ClampedSlidingPanelController>();
-    sliding.SetParts({&draggable, &panel, &area, canvas});
+    sliding.SetParts({&draggable, &panel, &range, canvas});
     parts.SlidingPanel = &sliding;
 }
 

@@ -243,8 +243,16 @@ SkinStatusWidget* ProductDetailsController::AddSkinStatusWidget() {
     auto* source = _parts.SkinStatusWidgetTemplate.Get();
     auto* container = _parts.SkinStatusContainer.Get();
     if (!source || !container) return nullptr;
+    int index = 0;
+    for (int i = 0; i < container->ChildCount(); ++i) {
+        const auto& child = container->GetChild(i).GetGameObject();
+        if (child.ActiveSelf() && &child != &source->GetGameObject()) ++index;
+    }
     auto& made = Platform::Instantiate(*source, container);
     made.GetGameObject().SetActive(true);
+    // One row, from the left: the five skins of a design fit.
+    const auto at = source->GetTransform().LocalPosition();
+    made.GetTransform().SetLocalPosition({SKIN_FIRST_X + static_cast<float>(index) * SKIN_STEP, at.y, at.z});
     return &made;
 }
 

@@ -70,6 +70,7 @@ public:
     static constexpr float BIG_VIEW_HEIGHT = 420.0f;
     static constexpr Platform::Vector3 BIG_VIEW_POSITION{0.0f, 100.0f, 0.0f};
     static constexpr Platform::Color LOCKED_LORE_ICON{0.5f, 0.5f, 0.5f, 1.0f};
+    static constexpr float SKIN_FIRST_X = -216.0f, SKIN_STEP = 108.0f;
 
     ~ProductDetailsController() override;
 

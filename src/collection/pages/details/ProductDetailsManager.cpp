@@ -320,6 +320,7 @@ void ProductDetailsManager::FillPowerListSection(const Services::Cards::CardMode
             view->SetPower(variant->NominalPower);
         }
     }
+    section.Show(!section.Displayers().empty());
 }
 
 void ProductDetailsManager::FillCraftingSection(const Services::Cards::CardModel& card) {

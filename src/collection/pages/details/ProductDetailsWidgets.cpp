@@ -143,8 +143,11 @@ Services::Cards::NewCardUIDisplayer* ProductDetailsSectionController::AddDisplay
     auto* source = _parts.DisplayerTemplate.Get();
     auto* container = _parts.DisplayerContainer.Get();
     if (!source || !container) return nullptr;
+    const auto index = static_cast<float>(Displayers().size());
     auto& made = Platform::Instantiate(*source, container);
     made.GetGameObject().SetActive(true);
+    const auto at = source->GetTransform().LocalPosition();
+    made.GetTransform().SetLocalPosition({_parts.FirstX + index * _parts.Spacing, at.y, at.z});
     return &made;
 }
 

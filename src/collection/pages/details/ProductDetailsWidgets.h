@@ -126,6 +126,8 @@ public:
     struct Parts {
         Platform::Handle<Platform::RectTransform> Root, DisplayerContainer;
         Platform::Handle<Services::Cards::NewCardUIDisplayer> DisplayerTemplate;
+        // The row's layout: where the first view sits and the step to the next.
+        float FirstX = 0, Spacing = 0;
     };
     void SetParts(Parts parts) { _parts = std::move(parts); }
     const Parts& GetParts() const { return _parts; }

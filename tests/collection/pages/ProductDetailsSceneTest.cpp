@@ -695,4 +695,18 @@ TEST_F(ProductDetailsSceneTest, ClaimingTheLoreGoldShowsTheText_AFailedClaimKeep
     subscription.Dispose();
 }
 
+TEST_F(ProductDetailsSceneTest, AnAwakeningReloadsTheDesignsFromTheServerOnTheCreatedOne) {
+    ASSERT_TRUE(EnterCollection());
+    const auto ians = Designs(3);
+    ASSERT_TRUE(OpenOn(ians[0]));
+    const auto fetches = World.Count("CardBattleStackFindMany");
+    const auto destroyed = Details().AllProducts()[0]->CardModel;
+    const auto created = Details().AllProducts()[1]->CardModel;
+    World.Resolve<Core::Services::Craft::CraftService>().NotifyCardAwakening(destroyed, created);
+    EXPECT_EQ(CurrentIan(), ians[1]) << "the created design is current before any answer";
+    ASSERT_TRUE(Loop.RunUntil([&] { return Manager().FetchTask().IsCompleted() && World.Count("CardBattleStackFindMany") > fetches; }, 600));
+    EXPECT_FALSE(Details().ShouldRefreshCurrentProduct);
+    EXPECT_EQ(World.Count("CardBattleStackFindMany"), fetches + 1);
+}
+
 }  // namespace

@@ -23,6 +23,7 @@
 #include "collection/shell/NewCollectionNavigationService.h"
 #include "collection/shell/filters/NewCollectionFiltersModel.h"
 #include "collection/shell/filters/NewCollectionFiltersService.h"
+#include "craft/CraftService.h"
 #include "craft/PreviousDesignIan.h"
 #include "overlays/audio/AudioService.h"
 #include "overlays/audio/AudioUiSounds.h"
@@ -118,6 +119,9 @@ void ProductDetailsManager::Initialize() {
     _subscriptions.Add(_details.OnRefreshCurrentProductEvent().Subscribe([this](const Unit&) {
         _fetchTask = FetchCardsAsync(_fetchToken->Token());
     }));
+    // After an awakening the list comes from the server, on the design the service made current.
+    if (auto* craft = _details.Craft())
+        _subscriptions.Add(craft->AwakeCardEvent().Subscribe([this](const Services::Craft::AwakeCardInfo&) { _fetchTask = FetchCardsAsync(_lifeToken->Token()); }));
     _subscriptions.Add(_navigation.AddEvent().Subscribe([this](const std::string& scene) { OnAddScene(scene); }));
     _subscriptions.Add(_navigation.RemoveEvent().Subscribe([this](const std::string& scene) { OnRemoveScene(scene); }));
     _subscriptions.Add(_view.MarketEvent().Subscribe([this](const Unit&) { OnMarketplaceButtonClicked(); }));

@@ -381,7 +381,9 @@ Task<CardSprites> ProductDetailsManager::GetCardSprites(ProductDetailsService::P
     if (auto found = _spriteCache.find(ian); found != _spriteCache.end()) co_return found->second;
     if (_spritesLoading.contains(ian)) {
         // The other load ends with an entry or without one; without one this request loads once itself.
-        co_await WaitUntil([this, ian] { return !_spritesLoading.contains(ian); }, token);
+        // Only pointers are captured: a string captured by this awaited predicate was freed from a moved copy.
+        const std::string* key = &ian;
+        co_await WaitUntil([this, key] { return !_spritesLoading.contains(*key); }, token);
         if (auto found = _spriteCache.find(ian); found != _spriteCache.end()) co_return found->second;
     }
     _spritesLoading.insert(ian);

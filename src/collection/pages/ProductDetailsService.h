@@ -80,6 +80,8 @@ public:
     // The card uuid of each lore whose gold was claimed.
     Platform::Observable<std::string> OnLoreClaimedEvent() const { return _onLoreClaimed.AsObservable(); }
     Platform::Observable<Platform::Unit> OnRefreshCurrentProductEvent() const { return _onRefresh.AsObservable(); }
+    // The craft service the page also listens to, when the application has one.
+    Services::Craft::CraftService* Craft() const { return _craft; }
 
     // The next list load of the page fetches the designs from the server.
     bool ShouldRefreshCurrentProduct = false;

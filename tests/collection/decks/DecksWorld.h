@@ -31,9 +31,11 @@ namespace VMR::Tests::Decks {
 class RecordingArtworks final : public Core::Services::Cards::DisplayCardsService {
 public:
     RecordingArtworks() : DisplayCardsService(NoCollaborators{}) {}
-    Platform::Task<> DisplayCardAsync(CardModelPtr model, Core::Services::Cards::ICardDisplayer*, bool, Platform::CancellationToken,
+    Platform::Task<> DisplayCardAsync(CardModelPtr model, Core::Services::Cards::ICardDisplayer* view, bool, Platform::CancellationToken,
                                       std::optional<bool>, std::optional<bool>, std::optional<Skin>, bool, bool, Progress, bool, bool) override {
         PaintedCards.push_back(model && model->IAN ? *model->IAN : std::string());
+        PaintedModels.push_back(model);
+        PaintedViews.push_back(view);
         co_return;
     }
     Platform::Task<> DisplayArtworkAwaitable(std::string ian, Core::Services::Cards::IArtDisplayer*, bool, bool, bool, Skin, SpritePtr, bool,
@@ -43,6 +45,8 @@ public:
     }
     std::vector<std::string> Painted;
     std::vector<std::string> PaintedCards;
+    std::vector<CardModelPtr> PaintedModels;
+    std::vector<const Core::Services::Cards::ICardDisplayer*> PaintedViews;
     bool Hold = false;
 };
 

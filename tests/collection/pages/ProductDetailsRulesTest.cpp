@@ -118,5 +118,53 @@ TEST(ProductDetailsRulesTest, DragsTiltWithin25Degrees_TheGyroscopeWithinItsMaxi
     EXPECT_FLOAT_EQ(Rules::GyroAngle(200, 30), -30);
 }
 
+
+TEST(ProductDetailsRulesTest, TheSlidingPanelStaysBetweenItsTopAndTheContainersHeight) {
+    struct Case {
+        float value, y, progress;
+    };
+    // A container 600 units high.
+    for (const Case& c : {Case{50, 0, 0}, Case{-300, -300, 0.5f}, Case{-1200, -600, 1}, Case{-600, -600, 1}}) {
+        const auto slide = Rules::SlideTo(c.value, 600);
+        EXPECT_FLOAT_EQ(slide.Y, c.y) << c.value;
+        EXPECT_FLOAT_EQ(slide.Progress, c.progress) << c.value;
+    }
+    EXPECT_FLOAT_EQ(Rules::ProgressToSlide(1.5f, 600), Rules::ProgressToSlide(1, 600));
+    EXPECT_FLOAT_EQ(Rules::ProgressToSlide(-0.5f, 600), 0);
+    // A 100-pixel step up on a 1000-pixel screen is 200 units of the 2000-unit reference, held at the top.
+    EXPECT_FLOAT_EQ(Rules::DragToSlide(-500, 100, 1000), -300);
+    EXPECT_FLOAT_EQ(Rules::SlideTo(Rules::DragToSlide(-100, 100, 1000), 600).Y, 0);
+}
+
+TEST(ProductDetailsRulesTest, TheLoreLocksWithoutACopyOrAText_NoGoldLeftCountsAsClaimed) {
+    struct Case {
+        int count;
+        std::optional<std::string> description;
+        std::optional<int> gold;
+        Rules::LoreState expected;
+    };
+    const Case cases[] = {
+        {1, "A story", 0, {false, true}},
+        {1, "A story", std::nullopt, {false, true}},
+        {1, "A story", 40, {false, false}},
+        {0, "A story", 40, {true, false}},
+        {3, "  ", 40, {true, false}},
+        {3, std::nullopt, std::nullopt, {true, true}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Rules::LoreOf(c.count, c.description, c.gold), c.expected) << c.count << " " << c.description.value_or("-") << " " << c.gold.value_or(-1);
+}
+
+TEST(ProductDetailsRulesTest, DownloadProgressRoundsHalvesToEven_TheStaticLookHasNoIcon) {
+    EXPECT_EQ(Rules::DownloadPercent(0.125f), "12%");
+    EXPECT_EQ(Rules::DownloadPercent(0.135f), "14%");
+    EXPECT_EQ(Rules::DownloadPercent(0), "0%");
+    EXPECT_EQ(Rules::DownloadPercent(1), "100%");
+    using DTO::TcgCommon::ECardSkin;
+    EXPECT_EQ(Rules::SkinIconOf(ECardSkin::ANIMATION_LEVEL_0), Rules::SkinIcon::None);
+    EXPECT_EQ(Rules::SkinIconOf(ECardSkin::ANIMATION_LEVEL_2), Rules::SkinIcon::AnimLevel2);
+    EXPECT_EQ(Rules::SkinIconOf(ECardSkin::PARALLAX), Rules::SkinIcon::Parallax);
+}
+
 }  // namespace
 }  // namespace VMR::Tests::Collection

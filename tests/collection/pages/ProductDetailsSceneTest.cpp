@@ -18,6 +18,7 @@
 #include "collection/pages/ProductDetailsService.h"
 #include "collection/pages/details/ProductDetailsController.h"
 #include "collection/pages/details/ProductDetailsManager.h"
+#include "collection/pages/details/ProductDetailsWidgets.h"
 #include "collection/pages/details/ProductNavUIController.h"
 #include "collection/shell/CollectionWorld.h"
 #include "collection/shell/NewCollectionConsts.h"
@@ -41,7 +42,11 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TestInput.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "account/UserModel.h"
+#include "ui/widgets/ToggleSwitch.h"
 #include "shell/ShellDoubles.h"
 #include "shell/back/BackService.h"
 #include "shell/injection/ApplicationShutdown.h"
@@ -61,6 +66,8 @@ using C = Core::Scenes::Main::NewCollection::NewCollectionConsts;
 namespace Collection = Core::Scenes::Main::NewCollection;
 using Collection::Branches::ProductDetails::ProductDetailsController;
 using Collection::Branches::ProductDetails::ProductNavUIController;
+using Collection::Branches::ProductDetails::ProductDetailsManager;
+using DTO::TcgCommon::ECardSkin;
 
 class DetailsShop final : public Core::Services::Shop::NewShopService {
 public:
@@ -198,6 +205,28 @@ protected:
         Loop.StepFrames(2);
         return true;
     }
+    ProductDetailsManager& Manager() {
+        return Scenes().GetSceneByName(C::NEW_COLLECTION_PRODUCT_DETAILS_SCENE)->Container()->Resolve<ProductDetailsManager>();
+    }
+    template <class T>
+    T& FromPage() {
+        return Scenes().GetSceneByName(C::NEW_COLLECTION_PRODUCT_DETAILS_SCENE)->Container()->Resolve<T>();
+    }
+    template <class T>
+    static bool Shown(const Platform::Handle<T>& part) {
+        const T* found = part.Get();
+        return found && found->GetGameObject().ActiveSelf();
+    }
+    // The player holds this much Rir.
+    void GiveRir(int rir) {
+        auto user = std::make_shared<Core::Models::UserModel>(*World.Cards.User.CurrentUserRx().Value());
+        user->Rir = rir;
+        World.Cards.User.SetUser(user);
+    }
+    Core::Services::Cards::CardModel& Shown() { return *Details().CurrentProductRx().Value()->CardModel; }
+    bool SkinsShown() {
+        return Loop.RunUntil([&] { return Manager().SkinTask().IsCompleted(); }, 400);
+    }
     float AlphaOf(Core::Services::Cards::NewCardUIDisplayer* view) {
         return view && view->GetParts().CGroup.Get() ? view->GetParts().CGroup.Get()->Alpha() : -1.0f;
     }
@@ -277,13 +306,18 @@ TEST_F(ProductDetailsSceneTest, AClickTwoPlacesRightMovesTwoDesigns_TheMiddleOne
     ASSERT_TRUE(OpenOn(ians[0]));
     auto& view = *View();
     World.Artworks.PaintedCards.clear();
+    World.Artworks.PaintedViews.clear();
     auto* fifth = view.CardDisplayer()[5];
     ASSERT_NE(fifth->Clickable(), nullptr);
     Tap(fifth->GetGameObject());
     ASSERT_TRUE(Loop.RunUntil([&] { return CurrentIan() == ians[2]; }, 400));
     Loop.StepFrames(3);
-    // The two panels moved to the far end show the designs at +3 and +2.
-    EXPECT_EQ(World.Artworks.PaintedCards, (std::vector<std::string>{ians[0], ians[4]}));
+    // The two panels moved to the far end show the designs at +3 and +2; the sections paint elsewhere.
+    std::vector<std::string> pager;
+    const auto views = view.CardDisplayer();
+    for (size_t i = 0; i < World.Artworks.PaintedViews.size(); ++i)
+        if (std::find(views.begin(), views.end(), World.Artworks.PaintedViews[i]) != views.end()) pager.push_back(World.Artworks.PaintedCards[i]);
+    EXPECT_EQ(pager, (std::vector<std::string>{ians[0], ians[4]}));
     Loop.StepFrames(40);
 
     Tap(view.MiddleDisplayer()->GetGameObject());
@@ -331,6 +365,19 @@ TEST_F(ProductDetailsSceneTest, ThePagersThreeCentralCardsDrawInsideTheirArea) {
         EXPECT_GE(corners[0].x, pager[0].x - 1) << k;
         EXPECT_LE(corners[2].x, pager[2].x + 1) << k;
     }
+    // The other looks of the page, for the eye: the sections slid up, the skins, the big card.
+    if (const char* path = std::getenv("VMR_DETAILS_SCREENSHOT")) {
+        View()->SlidingPanel()->SetProgress(0);
+        Loop.StepFrames(2);
+        VMR::Tests::WritePng(display->ReadFrame(), std::string(path) + "-sections.png");
+        Tap(Tabs().GetParts().SkinButton.Get()->GetGameObject());
+        Loop.RunUntil([&] { return Manager().SkinTask().IsCompleted(); }, 400);
+        Loop.StepFrames(2);
+        VMR::Tests::WritePng(display->ReadFrame(), std::string(path) + "-skins.png");
+        Manager().OnSkinStatusClick({ECardSkin::ANIMATION_LEVEL_3, DTO::TcgCommon::ECardSkinStatus::LOCKED, 400});
+        Loop.StepFrames(30);
+        VMR::Tests::WritePng(display->ReadFrame(), std::string(path) + "-bigview.png");
+    }
 }
 
 TEST_F(ProductDetailsSceneTest, TheCraftOfAnAlternativeDesignOpensTheStackOfTheDesignBefore_AMalformedIanOpensNothing) {
@@ -357,6 +404,309 @@ TEST_F(ProductDetailsSceneTest, TheCraftOfAnAlternativeDesignOpensTheStackOfTheD
     card->IAN = "S03T01000000A";
     manager.OnCraftButtonClick();
     EXPECT_EQ(stack.CurrentCardStackIan, "");
+}
+
+
+TEST_F(ProductDetailsSceneTest, TheViewsMiddleIsHalfTheCount_TheLoreStatesShowTheirPanels_WaysShowOnlyTheirButtons) {
+    ASSERT_TRUE(EnterCollection());
+    const auto ians = Designs(3);
+    ASSERT_TRUE(OpenOn(ians[0]));
+    auto& view = *View();
+    auto* swiper = view.Swiper();
+    const auto panels = swiper->Panels;
+    for (size_t count : {5u, 4u}) {
+        swiper->Panels.resize(count);
+        ASSERT_EQ(view.CardDisplayer().size(), count);
+        EXPECT_EQ(view.MiddleDisplayer(), view.CardDisplayer()[2]) << count;
+    }
+    swiper->Panels = panels;
+
+    const auto& parts = view.GetParts();
+    struct Case {
+        bool locked, claimed;
+        bool lockPanel, claimPanel, loreText;
+        float iconRed;
+    };
+    for (const Case& c : {Case{true, true, true, false, false, 0.5f}, Case{false, true, false, false, true, 1.0f},
+                          Case{false, false, false, true, false, 1.0f}}) {
+        view.SetLoreSectionState(c.locked, c.claimed);
+        EXPECT_EQ(Shown(parts.LoreLockPanel), c.lockPanel) << c.locked << c.claimed;
+        EXPECT_EQ(Shown(parts.ClaimLorePanel), c.claimPanel) << c.locked << c.claimed;
+        EXPECT_EQ(Shown(parts.ClaimLoreText), c.loreText) << c.locked << c.claimed;
+        EXPECT_FLOAT_EQ(parts.LoreIcon.Get()->GetColor().r, c.iconRed);
+    }
+
+    view.EnableSkinBuyButton(true, false);
+    EXPECT_TRUE(parts.SkinBuyButton.Get()->Interactable());
+    EXPECT_TRUE(Shown(parts.NotEnoughCurrencyText));
+
+    using DTO::TcgCommon::CardObtention;
+    auto& ways = FromPage<Collection::Branches::ProductDetails::ProductDetailsWhereToObtainController>();
+    const auto& way = ways.GetParts();
+    const std::vector<const Platform::Handle<Platform::Button>*> all{&way.CraftButton,   &way.StoreButton,  &way.MarketplaceButton,
+                                                                      &way.LeaderboardButton, &way.StakingButton, &way.AirdropButton,
+                                                                      &way.PromoButton,   &way.EventButton,  &way.RewardButton};
+    ways.UpdateWhereToObtainButtons({CardObtention::STORE, CardObtention::EVENT});
+    std::vector<bool> shown;
+    for (const auto* button : all) shown.push_back(Shown(*button));
+    EXPECT_EQ(shown, (std::vector<bool>{false, true, false, false, false, false, false, true, false}));
+    ways.UpdateWhereToObtainButtons({});
+    for (const auto* button : all) EXPECT_FALSE(Shown(*button));
+}
+
+TEST_F(ProductDetailsSceneTest, TheBigViewOpenedTwiceHoldsOneCard_ClosingWithoutOneOnlyHidesThePanel) {
+    ASSERT_TRUE(EnterCollection());
+    const auto ians = Designs(3);
+    ASSERT_TRUE(OpenOn(ians[1]));
+    auto& view = *View();
+    auto* container = view.GetParts().OverviewContainer.Get();
+    const auto cards = [&] {
+        int count = 0;
+        for (int i = 0; i < container->ChildCount(); ++i)
+            if (container->GetChild(i).GetGameObject().ActiveSelf()) ++count;
+        return count;
+    };
+    view.ShowBigViewPanel(true);
+    view.ShowBigViewPanel(true);
+    Loop.StepFrames(2);
+    EXPECT_EQ(cards(), 1);
+    ASSERT_NE(view.OverviewDisplayer(), nullptr);
+    EXPECT_FALSE(Visible(view.GetParts().SwiperRect)) << "the pager hides behind the big card";
+    view.ShowBigViewPanel(false);
+    ASSERT_TRUE(Loop.RunUntil([&] { return view.OverviewDisplayer() == nullptr; }, 200));
+    EXPECT_EQ(cards(), 0);
+    EXPECT_TRUE(Visible(view.GetParts().SwiperRect));
+    view.ShowBigViewPanel(false);
+    Loop.StepFrames(2);
+    EXPECT_FALSE(Visible(view.GetParts().BigViewPanel));
+    EXPECT_TRUE(Visible(view.GetParts().SwiperRect));
+}
+
+TEST_F(ProductDetailsSceneTest, TheBigCardFollowsTheGyroscopeWithinItsMaximum) {
+    ASSERT_TRUE(EnterCollection());
+    const auto ians = Designs(2);
+    ASSERT_TRUE(OpenOn(ians[0]));
+    Platform::Application::SetPlatform(Platform::PlatformKind::Phone);
+    struct Reset {
+        ~Reset() {
+            Platform::Application::SetPlatform(Platform::PlatformKind::Desktop);
+            Platform::Input::Gyro().attitude = Platform::Quaternion::Identity();
+        }
+    } reset;
+    Platform::Input::Gyro().attitude = Platform::Quaternion::Identity();
+    Manager().SetOverviewActive(true);
+    Loop.StepFrames(2);
+    auto* card = View()->OverviewDisplayer();
+    ASSERT_NE(card, nullptr);
+    for (const auto& [tilt, expected] : {std::pair{45.0f, 30.0f}, std::pair{350.0f, -10.0f}}) {
+        // The attitude the component reads as this tilt about x: its reading swaps the sign of z and w.
+        const auto read = Platform::Quaternion::Euler(tilt, 0, 0);
+        Platform::Input::Gyro().attitude = {read.x, read.y, -read.z, -read.w};
+        Loop.StepFrames(240);
+        float angle = card->GetTransform().LocalRotation().EulerAngles().x;
+        if (angle > 180) angle -= 360;
+        EXPECT_NEAR(angle, expected, 0.5f) << tilt;
+    }
+}
+
+TEST_F(ProductDetailsSceneTest, ASwipeOfNothingChangesNothing_TheFoilLookComesBackAtTheNextSwipe_TheCatchLineNeedsMoreThan096) {
+    ASSERT_TRUE(EnterCollection());
+    const auto ians = Designs(4);
+    ASSERT_TRUE(OpenOn(ians[1]));
+    auto& manager = Manager();
+    World.Artworks.PaintedCards.clear();
+    World.Artworks.Painted.clear();
+    manager.OnCardEndSwap(0);
+    Loop.StepFrames(2);
+    EXPECT_EQ(CurrentIan(), ians[1]);
+    EXPECT_TRUE(World.Artworks.PaintedCards.empty());
+
+    ASSERT_NE(View()->FoilToggle(), nullptr);
+    const bool before = View()->FoilToggle()->GetIsOn();
+    manager.OnFoilToggleClick();
+    EXPECT_NE(View()->FoilToggle()->GetIsOn(), before);
+    EXPECT_EQ(World.Artworks.Painted, (std::vector<std::string>{ians[1]}));
+    manager.OnCardEndSwap(1);
+    Loop.StepFrames(2);
+    ASSERT_GE(World.Artworks.Painted.size(), 2u);
+    EXPECT_EQ(World.Artworks.Painted[1], ians[1]) << "the toggled card is painted back with its own look";
+    EXPECT_EQ(CurrentIan(), ians[2]);
+    EXPECT_EQ(View()->FoilToggle()->GetIsOn(), Shown().IsFoil);
+
+    for (const auto& [progress, shown] : {std::pair{0.96f, false}, std::pair{0.961f, true}, std::pair{0.2f, false}}) {
+        manager.OnSlidingPanelProgress(progress);
+        EXPECT_EQ(Shown(View()->GetParts().CatchText), shown) << progress;
+    }
+}
+
+TEST_F(ProductDetailsSceneTest, AStandardDesignListsItsPowersBy15_TheSlidingPanelReportsItsProgress) {
+    ASSERT_TRUE(EnterCollection());
+    const auto ians = Designs(2);
+    auto products = FromRoot<Collection::NewCollectionProductsService>().ProductsRx().Value();
+    for (const auto& design : *products) design.CardModel->BasePower = 100;
+    ASSERT_TRUE(OpenOn(ians[0]));
+    std::vector<int> powers;
+    auto& section = FromPage<Collection::Branches::ProductDetails::ProductDetailsPowerListSectionController>();
+    Loop.StepFrames(2);
+    EXPECT_EQ(section.Displayers().size(), 4u);
+    for (const auto& model : World.Artworks.PaintedModels)
+        if (model && model->IAN == ians[0] && model->BasePower >= 100 && model->BasePower == model->CurrentPower) powers.push_back(model->BasePower);
+    std::sort(powers.begin(), powers.end());
+    powers.erase(std::unique(powers.begin(), powers.end()), powers.end());
+    EXPECT_EQ(powers, (std::vector<int>{100, 115, 130, 145}));
+
+    auto* panel = View()->SlidingPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->SetProgress(0);
+    EXPECT_FLOAT_EQ(panel->SlideProgress().Value(), 0);
+    EXPECT_FALSE(Shown(View()->GetParts().CatchText));
+    panel->SetProgress(1.5f);
+    EXPECT_FLOAT_EQ(panel->SlideProgress().Value(), 1);
+    EXPECT_TRUE(Shown(View()->GetParts().CatchText));
+}
+
+TEST_F(ProductDetailsSceneTest, ThePricesAboveTheRirAreRed_PreviewingOneDisablesTheBuy_TheWornSkinIgnoresClicks) {
+    ASSERT_TRUE(EnterCollection());
+    GiveRir(75);
+    const auto ians = Designs(2);
+    ASSERT_TRUE(OpenOn(ians[0]));
+    ASSERT_TRUE(SkinsShown());
+    auto& manager = Manager();
+    const auto& widgets = manager.SkinWidgets();
+    ASSERT_EQ(widgets.size(), 5u);
+    const auto costColor = [&](ECardSkin skin) { return widgets.at(skin)->GetParts().SkinCostText.Get()->GetColor(); };
+    EXPECT_EQ(costColor(ECardSkin::ANIMATION_LEVEL_3), (Platform::Color{1, 0, 0, 1})) << "400 Rir against 75";
+    EXPECT_EQ(costColor(ECardSkin::ANIMATION_LEVEL_2), (Platform::Color{1, 1, 1, 1}));
+    EXPECT_TRUE(Shown(widgets.at(ECardSkin::ANIMATION_LEVEL_0)->GetParts().ActivePanel));
+    EXPECT_FALSE(Shown(widgets.at(ECardSkin::ANIMATION_LEVEL_0)->GetParts().SkinCostPanel));
+    EXPECT_TRUE(Shown(widgets.at(ECardSkin::PARALLAX)->GetParts().SkinCostPanel));
+    EXPECT_FALSE(Shown(widgets.at(ECardSkin::ANIMATION_LEVEL_0)->GetParts().SkinTypePanel)) << "the static look has no type icon";
+
+    manager.OnSkinStatusClick({ECardSkin::ANIMATION_LEVEL_0, DTO::TcgCommon::ECardSkinStatus::ENABLED, 0});
+    Loop.StepFrames(2);
+    EXPECT_FALSE(Visible(View()->GetParts().BigViewPanel));
+    EXPECT_EQ(World.Count("CardSelectSkin"), 0u);
+
+    manager.OnSkinStatusClick({ECardSkin::ANIMATION_LEVEL_3, DTO::TcgCommon::ECardSkinStatus::LOCKED, 400});
+    ASSERT_TRUE(Loop.RunUntil([&] { return Visible(View()->GetParts().SkinBuyButton); }, 200));
+    const auto& parts = View()->GetParts();
+    EXPECT_TRUE(Visible(parts.BigViewPanel));
+    EXPECT_FALSE(parts.SkinBuyButton.Get()->Interactable());
+    EXPECT_TRUE(Visible(parts.NotEnoughCurrencyText));
+    EXPECT_EQ(TextOf(parts.BuySkinCostText), "400");
+    manager.OnSkinPreviewQuit();
+    ASSERT_TRUE(Loop.RunUntil([&] { return manager.PreviewTask().IsCompleted(); }, 200));
+    EXPECT_FALSE(Visible(parts.BigViewPanel));
+}
+
+TEST_F(ProductDetailsSceneTest, ALockedStaticSkinShowsItsBuyAtOnce_WithoutACopyTheBuyStaysDisabled) {
+    ASSERT_TRUE(EnterCollection());
+    GiveRir(75);
+    World.Server().Api().AnswerData("CardGetSkinStatus",
+                                    boost::json::parse(R"({"cardGetSkinStatus":{"skins":[{"skin":"ANIMATION_LEVEL_0","status":"LOCKED","cost":10},)"
+                                                       R"({"skin":"ANIMATION_LEVEL_1","status":"ENABLED","cost":0}]}})"));
+    const auto ians = Designs(2);
+    ASSERT_TRUE(OpenOn(ians[0]));
+    ASSERT_TRUE(SkinsShown());
+    EXPECT_EQ(Shown().Skin, ECardSkin::ANIMATION_LEVEL_1) << "the worn skin is the card's";
+    World.Artworks.Painted.clear();
+    Manager().OnSkinStatusClick({ECardSkin::ANIMATION_LEVEL_0, DTO::TcgCommon::ECardSkinStatus::LOCKED, 10});
+    Loop.StepFrames(3);
+    const auto& parts = View()->GetParts();
+    EXPECT_TRUE(Visible(parts.SkinBuyButton));
+    EXPECT_TRUE(parts.SkinBuyButton.Get()->Interactable());
+    EXPECT_TRUE(World.Artworks.Painted.empty()) << "no video for the static look";
+    Manager().OnSkinPreviewQuit();
+    Loop.StepFrames(3);
+
+    Shown().Count = 0;
+    Manager().OnSkinStatusClick({ECardSkin::ANIMATION_LEVEL_0, DTO::TcgCommon::ECardSkinStatus::LOCKED, 10});
+    Loop.StepFrames(3);
+    EXPECT_FALSE(parts.SkinBuyButton.Get()->Interactable()) << "no copy owned";
+    EXPECT_FALSE(Visible(parts.NotEnoughCurrencyText));
+}
+
+TEST_F(ProductDetailsSceneTest, APurchaseEndsSelectedPaintedAndRefetched_AFailedOneLeavesTheBigViewOpen) {
+    ASSERT_TRUE(EnterCollection());
+    GiveRir(75);
+    const auto ians = Designs(2);
+    ASSERT_TRUE(OpenOn(ians[0]));
+    ASSERT_TRUE(SkinsShown());
+    auto& manager = Manager();
+    const auto fetches = World.Count("CardGetSkinStatus");
+
+    World.Server().Api().AnswerErrors("CardBuySkin", {"CARD_SKIN_CANNOT_BUY"});
+    manager.OnSkinStatusClick({ECardSkin::PARALLAX, DTO::TcgCommon::ECardSkinStatus::LOCKED, 60});
+    ASSERT_TRUE(Loop.RunUntil([&] { return Visible(View()->GetParts().SkinBuyButton); }, 200));
+    manager.OnSkinBuyClick();
+    ASSERT_TRUE(Loop.RunUntil([&] { return manager.SkinTask().IsCompleted(); }, 400));
+    EXPECT_TRUE(Visible(View()->GetParts().BigViewPanel));
+    EXPECT_EQ(World.Count("CardSelectSkin"), 0u);
+    EXPECT_EQ(Shown().Skin, ECardSkin::ANIMATION_LEVEL_0);
+    manager.OnSkinPreviewQuit();
+    Loop.StepFrames(3);
+
+    World.Server().Api().AnswerData("CardBuySkin", boost::json::parse(R"({"cardBuySkin":{"success":true}})"));
+    manager.OnSkinStatusClick({ECardSkin::PARALLAX, DTO::TcgCommon::ECardSkinStatus::LOCKED, 60});
+    ASSERT_TRUE(Loop.RunUntil([&] { return Visible(View()->GetParts().SkinBuyButton); }, 200));
+    World.Artworks.PaintedCards.clear();
+    manager.OnSkinBuyClick();
+    ASSERT_TRUE(Loop.RunUntil([&] { return manager.SkinTask().IsCompleted(); }, 400));
+    EXPECT_EQ(World.Sent("CardBuySkin").at("skin").as_string(), "PARALLAX");
+    EXPECT_EQ(World.Sent("CardSelectSkin").at("skin").as_string(), "PARALLAX");
+    EXPECT_EQ(World.Count("CardGetSkinStatus"), fetches + 1);
+    EXPECT_EQ(Shown().Skin, ECardSkin::PARALLAX);
+    EXPECT_FALSE(Visible(View()->GetParts().BigViewPanel));
+    EXPECT_TRUE(Shown(manager.SkinWidgets().at(ECardSkin::PARALLAX)->GetParts().ActivePanel));
+    EXPECT_FALSE(Shown(manager.SkinWidgets().at(ECardSkin::ANIMATION_LEVEL_0)->GetParts().ActivePanel));
+    EXPECT_EQ(World.Artworks.PaintedCards, (std::vector<std::string>{ians[0]})) << "the middle card is painted with the bought skin";
+}
+
+TEST_F(ProductDetailsSceneTest, ClaimingTheLoreGoldShowsTheText_AFailedClaimKeepsThePanel) {
+    ASSERT_TRUE(EnterCollection());
+    const auto ians = Designs(2);
+    for (const auto& design : *FromRoot<Collection::NewCollectionProductsService>().ProductsRx().Value()) {
+        design.CardModel->Description = "Once upon a time";
+        design.CardModel->ClaimableGoldFromLore = 40;
+        design.CardModel->Uuid = "uuid-" + design.CardModel->IAN.value_or("");
+    }
+    ASSERT_TRUE(OpenOn(ians[0], Collection::ItemNavTab::Lore));
+    const auto& parts = View()->GetParts();
+    EXPECT_TRUE(Visible(parts.ClaimLorePanel));
+    EXPECT_EQ(TextOf(parts.ClaimLoreCountText), "40");
+    std::vector<std::string> claimed;
+    auto subscription = Details().OnLoreClaimedEvent().Subscribe([&](const std::string& uuid) { claimed.push_back(uuid); });
+
+    World.Server().Api().AnswerErrors("CardClaimGoldFromLore", {"CARD_LORE_ALREADY_CLAIMED"});
+    Manager().OnClaimLore();
+    Loop.StepFrames(30);
+    EXPECT_TRUE(Visible(parts.ClaimLorePanel));
+    EXPECT_TRUE(claimed.empty());
+
+    World.Server().Api().AnswerData("CardClaimGoldFromLore", boost::json::parse(R"({"cardClaimGoldFromLore":{"goldCount":40}})"));
+    Manager().OnClaimLore();
+    ASSERT_TRUE(Loop.RunUntil([&] { return !claimed.empty(); }, 400));
+    EXPECT_EQ(claimed, (std::vector<std::string>{"uuid-" + ians[0]}));
+    EXPECT_EQ(World.Sent("CardClaimGoldFromLore").at("cardUuid").as_string(), "uuid-" + ians[0]);
+    EXPECT_FALSE(Visible(parts.ClaimLorePanel));
+    EXPECT_TRUE(Visible(parts.ClaimLoreText));
+    EXPECT_EQ(TextOf(parts.ClaimLoreText), "Once upon a time");
+    EXPECT_FALSE(Shown().ClaimableGoldFromLore.has_value());
+    subscription.Dispose();
+}
+
+TEST_F(ProductDetailsSceneTest, AnAwakeningReloadsTheDesignsFromTheServerOnTheCreatedOne) {
+    ASSERT_TRUE(EnterCollection());
+    const auto ians = Designs(3);
+    ASSERT_TRUE(OpenOn(ians[0]));
+    const auto fetches = World.Count("CardBattleStackFindMany");
+    const auto destroyed = Details().AllProducts()[0]->CardModel;
+    const auto created = Details().AllProducts()[1]->CardModel;
+    World.Resolve<Core::Services::Craft::CraftService>().NotifyCardAwakening(destroyed, created);
+    EXPECT_EQ(CurrentIan(), ians[1]) << "the created design is current before any answer";
+    ASSERT_TRUE(Loop.RunUntil([&] { return Manager().FetchTask().IsCompleted() && World.Count("CardBattleStackFindMany") > fetches; }, 600));
+    EXPECT_FALSE(Details().ShouldRefreshCurrentProduct);
+    EXPECT_EQ(World.Count("CardBattleStackFindMany"), fetches + 1);
 }
 
 }  // namespace

@@ -1,6 +1,13 @@
 #include "collection/pages/details/ProductDetailsController.h"
 
+#include <algorithm>
+
 #include "cards/display/NewCardUIDisplayer.h"
+#include "collection/pages/details/ProductDetailsWidgets.h"
+#include "platform/ui/Image.h"
+#include "ui/widgets/ToggleSwitch.h"
+#include "utils/Interpolation.h"
+#include "utils/extensions/CancellationTokenSourceExtensions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -64,6 +71,9 @@ Platform::Observable<Platform::Unit> ProductDetailsController::ShopEvent() const
 Platform::Observable<Platform::Unit> ProductDetailsController::CraftEvent() const { return Clicks(_parts.CraftButton); }
 Platform::Observable<Platform::Unit> ProductDetailsController::BigViewQuitEvent() const { return Clicks(_parts.BigViewQuitButton); }
 Platform::Observable<Platform::Unit> ProductDetailsController::MarketEvent() const { return Clicks(_parts.MarketButton); }
+Platform::Observable<Platform::Unit> ProductDetailsController::SkinBuyClickEvent() const { return Clicks(_parts.SkinBuyButton); }
+Platform::Observable<Platform::Unit> ProductDetailsController::SkinPreviewQuitEvent() const { return Clicks(_parts.SkinPreviewQuitButton); }
+Platform::Observable<Platform::Unit> ProductDetailsController::LoreClaimEvent() const { return Clicks(_parts.LoreClaimButton); }
 
 Platform::Observable<int> ProductDetailsController::CardDisplayerClickEvent() const {
     std::vector<Platform::Observable<int>> clicks;
@@ -99,7 +109,92 @@ void ProductDetailsController::ShowCraftButton(bool show) { Show(_parts.CraftBut
 void ProductDetailsController::ShowCardTopInfos(bool show) { Show(_parts.CardTopInfos, show); }
 void ProductDetailsController::ShowCardCatchPhrase(bool show) { Show(_parts.CatchText, show); }
 void ProductDetailsController::ShowArtistText(bool show) { Show(_parts.ArtistText, show); }
-void ProductDetailsController::ShowBigViewPanel(bool show) { Show(_parts.BigViewPanel, show); }
+
+ProductDetailsController::~ProductDetailsController() { Utils::Extensions::CancellationTokenSourceExtensions::CancelAndDispose(_bigViewScalingTokenSource); }
+
+void ProductDetailsController::ShowBigViewPanel(bool show) {
+    Show(_parts.BigViewPanel, show);
+    Show(_parts.DisplayerDraggable, show);
+    _bigViewScalingTokenSource = Utils::Extensions::CancellationTokenSourceExtensions::Renew(_bigViewScalingTokenSource);
+    if (show)
+        OpenOverview();
+    else
+        QuitOverviewAsync(_bigViewScalingTokenSource->Token()).Forget();
+}
+
+void ProductDetailsController::OpenOverview() {
+    // A copy left by a close that was cut short goes first: one big card at a time.
+    if (auto* old = _overviewDisplayer.Get()) {
+        old->GetGameObject().SetActive(false);
+        Platform::Destroy(old->GetGameObject());
+    }
+    _overviewDisplayer = {};
+    auto* middle = MiddleDisplayer();
+    auto* container = _parts.OverviewContainer.Get();
+    if (!middle || !container) return;
+    Show(_parts.OverviewContainer, true);
+    auto& copy = Platform::Instantiate(*middle, middle->GetTransform().Parent());
+    copy.GetGameObject().SetActive(true);
+    copy.GetTransform().SetParent(*container, true);
+    copy.GetTransform().SetAsFirstSibling();
+    _overviewDisplayer = &copy;
+    auto* rect = dynamic_cast<Platform::RectTransform*>(&copy.GetTransform());
+    _overviewStartScale = copy.GetTransform().LocalScale();
+    _overviewStartPosition = copy.GetTransform().LocalPosition();
+    _overviewStartHeight = rect ? rect->Size().y : 0.0f;
+    ShowCardSwiper(false);
+    const Platform::Vector3 scale = _overviewStartScale, position = _overviewStartPosition;
+    const float height = _overviewStartHeight;
+    // The tween ends with the view: its token is cancelled when the view goes.
+    Utils::Interpolation::Async(
+        [this, scale, position, height](float t) {
+            auto* card = _overviewDisplayer.Get();
+            if (!card) return;
+            t = std::clamp(t, 0.0f, 1.0f);
+            card->GetTransform().SetLocalScale(Platform::Vector3::Lerp(scale, {1, 1, 1}, t));
+            card->GetTransform().SetLocalPosition(Platform::Vector3::Lerp(position, BIG_VIEW_POSITION, t));
+            if (auto* at = dynamic_cast<Platform::RectTransform*>(&card->GetTransform()))
+                at->SetSizeWithCurrentAnchors(Platform::RectTransform::Axis::Vertical, height + (BIG_VIEW_HEIGHT - height) * t);
+        },
+        0.0f, 1.0f, BIG_VIEW_DURATION, Utils::Easing::EasingFunction::EaseOutQuint, _bigViewScalingTokenSource->Token())
+        .Forget();
+}
+
+Platform::Task<> ProductDetailsController::QuitOverviewAsync(Platform::CancellationToken token) {
+    if (!_overviewDisplayer.Get()) co_return;
+    const Platform::Vector3 scale = _overviewStartScale, position = _overviewStartPosition;
+    const float height = _overviewStartHeight;
+    co_await Utils::Interpolation::Async(
+        [this, scale, position, height](float t) {
+            auto* card = _overviewDisplayer.Get();
+            if (!card) return;
+            t = std::clamp(t, 0.0f, 1.0f);
+            card->GetTransform().SetLocalScale(Platform::Vector3::Lerp({1, 1, 1}, scale, t));
+            card->GetTransform().SetLocalPosition(Platform::Vector3::Lerp(BIG_VIEW_POSITION, position, t));
+            if (auto* at = dynamic_cast<Platform::RectTransform*>(&card->GetTransform()))
+                at->SetSizeWithCurrentAnchors(Platform::RectTransform::Axis::Vertical, BIG_VIEW_HEIGHT + (height - BIG_VIEW_HEIGHT) * t);
+        },
+        0.0f, 1.0f, BIG_VIEW_DURATION, Utils::Easing::EasingFunction::EaseOutQuint, token);
+    // A newer open or close took over: the card stays where the tween stopped.
+    if (token.IsCancellationRequested()) co_return;
+    if (auto* card = _overviewDisplayer.Get()) {
+        card->GetGameObject().SetActive(false);
+        Platform::Destroy(card->GetGameObject());
+    }
+    _overviewDisplayer = {};
+    Show(_parts.OverviewContainer, false);
+    ShowCardSwiper(true);
+}
+
+void ProductDetailsController::SetGyroActive(bool active) {
+    if (auto* card = _overviewDisplayer.Get())
+        if (auto* gyro = card->GetGameObject().GetComponent<GyroRotationComponent>()) gyro->SetIsActive(active);
+}
+
+void ProductDetailsController::ResetGyroRotations() {
+    if (auto* card = _overviewDisplayer.Get())
+        if (auto* gyro = card->GetGameObject().GetComponent<GyroRotationComponent>()) gyro->ResetRotation();
+}
 
 void ProductDetailsController::SetCardCount(int count) {
     Show(_parts.CountText, count >= 1);
@@ -110,5 +205,66 @@ void ProductDetailsController::SetCardTitle(const std::string& text) { Write(_pa
 void ProductDetailsController::SetCardNumero(const std::string& text) { Write(_parts.NumeroText, text); }
 void ProductDetailsController::SetCardCatch(const std::string& text) { Write(_parts.CatchText, text); }
 void ProductDetailsController::SetArtistText(const std::string& text) { Write(_parts.ArtistText, text); }
+void ProductDetailsController::SetProgressText(const std::string& text) { Write(_parts.ProgressText, text); }
+void ProductDetailsController::SetBuySkinCostText(const std::string& text) { Write(_parts.BuySkinCostText, text); }
+void ProductDetailsController::SetUnlockLoreText(const std::string& text) { Write(_parts.UnlockLoreText, text); }
+void ProductDetailsController::SetCardLore(const std::string& text) { Write(_parts.ClaimLoreText, text); }
+void ProductDetailsController::SetClaimLoreCount(int count) { Write(_parts.ClaimLoreCountText, std::to_string(count)); }
+
+void ProductDetailsController::SetLoreSectionState(bool locked, bool claimed) {
+    Show(_parts.LoreLockPanel, locked);
+    Show(_parts.ClaimLorePanel, !locked && !claimed);
+    Show(_parts.ClaimLoreText, claimed && !locked);
+    if (auto* icon = _parts.LoreIcon.Get()) icon->SetColor(locked ? LOCKED_LORE_ICON : Platform::Color{1, 1, 1, 1});
+}
+
+void ProductDetailsController::EnableSkinBuyButton(bool enabled, bool haveEnoughCurrency) {
+    if (auto* button = _parts.SkinBuyButton.Get()) {
+        button->SetInteractable(enabled);
+        if (auto* image = button->GetGameObject().GetComponent<Platform::Image>())
+            if (const auto& sprite = haveEnoughCurrency ? _parts.EnoughCurrencyButtonSprite : _parts.NotEnoughCurrencyButtonSprite) image->SetSprite(sprite);
+    }
+    Show(_parts.NotEnoughCurrencyText, !haveEnoughCurrency);
+}
+
+void ProductDetailsController::ClearSkinStatus() {
+    auto* container = _parts.SkinStatusContainer.Get();
+    if (!container) return;
+    const auto* templateObject = _parts.SkinStatusWidgetTemplate.Get() ? &_parts.SkinStatusWidgetTemplate.Get()->GetGameObject() : nullptr;
+    for (int i = container->ChildCount() - 1; i >= 0; --i) {
+        auto& child = container->GetChild(i).GetGameObject();
+        if (&child == templateObject) continue;
+        child.SetActive(false);
+        Platform::Destroy(child);
+    }
+}
+
+SkinStatusWidget* ProductDetailsController::AddSkinStatusWidget() {
+    auto* source = _parts.SkinStatusWidgetTemplate.Get();
+    auto* container = _parts.SkinStatusContainer.Get();
+    if (!source || !container) return nullptr;
+    int index = 0;
+    for (int i = 0; i < container->ChildCount(); ++i) {
+        const auto& child = container->GetChild(i).GetGameObject();
+        if (child.ActiveSelf() && &child != &source->GetGameObject()) ++index;
+    }
+    auto& made = Platform::Instantiate(*source, container);
+    made.GetGameObject().SetActive(true);
+    // One row, from the left: the five skins of a design fit.
+    const auto at = source->GetTransform().LocalPosition();
+    made.GetTransform().SetLocalPosition({SKIN_FIRST_X + static_cast<float>(index) * SKIN_STEP, at.y, at.z});
+    return &made;
+}
+
+void ProductDetailsController::EnableLore(bool show) { Show(_parts.LoreContainer, show); }
+void ProductDetailsController::EnableSkin(bool show) { Show(_parts.SkinContainer, show); }
+void ProductDetailsController::ShowSwipeButtons(bool show) {
+    Show(_parts.PreviousButton, show);
+    Show(_parts.NextButton, show);
+}
+void ProductDetailsController::ShowSkinLoadingSpinner(bool show) { Show(_parts.SkinLoadingSpinner, show); }
+void ProductDetailsController::ShowSpinner(bool show) { Show(_parts.SkinPreviewLoadingSpinner, show); }
+void ProductDetailsController::ShowSkinBuyButton(bool show) { Show(_parts.SkinBuyButton, show); }
+void ProductDetailsController::ShowSkinsPanel(bool show) { Show(_parts.SkinStatusContainer, show); }
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Branches::ProductDetails

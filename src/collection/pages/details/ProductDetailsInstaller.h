@@ -8,17 +8,28 @@ namespace VMR::Core::Scenes::Main::NewCollection::Branches::ProductDetails {
 
 class ProductDetailsController;
 class ProductNavUIController;
+class ProductDetailsWhereToObtainController;
+class ProductDetailsPowerListSectionController;
+class ProductDetailsCardVersionSectionController;
+class ProductDetailsCraftingSectionController;
 
 // A design's page: its tab holder and tab manager, its manager, then its views as placed.
 class ProductDetailsInstaller : public Injection::BaseLocalInstaller {
 public:
-    ProductDetailsInstaller(Platform::Handle<ProductDetailsController> view, Platform::Handle<ProductNavUIController> tabs)
-        : _view(std::move(view)), _tabs(std::move(tabs)) {}
+    // The views placed in the scene.
+    struct Views {
+        Platform::Handle<ProductDetailsController> View;
+        Platform::Handle<ProductNavUIController> Tabs;
+        Platform::Handle<ProductDetailsWhereToObtainController> WhereToObtain;
+        Platform::Handle<ProductDetailsPowerListSectionController> PowerList;
+        Platform::Handle<ProductDetailsCardVersionSectionController> Versions;
+        Platform::Handle<ProductDetailsCraftingSectionController> Crafting;
+    };
+    explicit ProductDetailsInstaller(Views views) : _views(std::move(views)) {}
     void InstallLocalBindings(Platform::DiContainer& container) override;
 
 private:
-    Platform::Handle<ProductDetailsController> _view;
-    Platform::Handle<ProductNavUIController> _tabs;
+    Views _views;
 };
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Branches::ProductDetails

@@ -4,6 +4,10 @@
 #include <cctype>
 
 #include "cards/CardModel.h"
+#include "cards/CardModelUtils.h"
+#include "cards/CatalogsService.h"
+#include "cards/CatalogsUtils.h"
+#include "cards/display/ArtworkDisplayerUI.h"
 #include "cards/CollectionNetService.h"
 #include "cards/DisplayCardsService.h"
 #include "cards/NetCardService.h"
@@ -12,11 +16,14 @@
 #include "collection/operations/NewCollectionMergeService.h"
 #include "collection/pages/details/ProductDetailsController.h"
 #include "collection/pages/details/ProductDetailsRules.h"
+#include "collection/pages/details/ProductDetailsWidgets.h"
+#include "collection/shell/filters/FilterRelatedFeature.h"
 #include "collection/shell/NewCollectionConsts.h"
 #include "collection/shell/NewCollectionConsultationService.h"
 #include "collection/shell/NewCollectionNavigationService.h"
 #include "collection/shell/filters/NewCollectionFiltersModel.h"
 #include "collection/shell/filters/NewCollectionFiltersService.h"
+#include "craft/CraftService.h"
 #include "craft/PreviousDesignIan.h"
 #include "overlays/audio/AudioService.h"
 #include "overlays/audio/AudioUiSounds.h"
@@ -26,6 +33,9 @@
 #include "overlays/webview/WebViewService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
+#include "ui/pointer/ClickEvent.h"
+#include "ui/pointer/Draggable.h"
+#include "ui/widgets/ToggleSwitch.h"
 #include "shell/localization/LocalizationService.h"
 #include "ui/swipe/SwipeController.h"
 #include "utils/URLUtils.h"
@@ -60,7 +70,11 @@ ProductDetailsManager::ProductDetailsManager(ProductDetailsController& view, Pro
                                              Services::Cards::DisplayCardsService& display, Services::Cards::CollectionNetService& collectionNet,
                                              Services::Cards::NetCardService& netCards, Services::Audio::AudioService& audio,
                                              Services::Layout::LayoutService& layout, Services::Localization::LocalizationService& localization,
-                                             Services::WebView::WebViewService& webView)
+                                             Services::WebView::WebViewService& webView, ProductDetailsWhereToObtainController& whereToObtain,
+                                             ProductDetailsPowerListSectionController& powerList,
+                                             ProductDetailsCardVersionSectionController& versions,
+                                             ProductDetailsCraftingSectionController& crafting, ProductDetailsNetService& net,
+                                             Services::User::UserService& user, Services::Catalogs::CatalogsService& catalogs)
     : _view(view),
       _details(details),
       _navigation(navigation),
@@ -75,7 +89,8 @@ ProductDetailsManager::ProductDetailsManager(ProductDetailsController& view, Pro
       _audio(audio),
       _layout(layout),
       _localization(localization),
-      _webView(webView) {}
+      _webView(webView),
+      _sections{&whereToObtain, &powerList, &versions, &crafting, &net, &user, &catalogs} {}
 
 ProductDetailsManager::~ProductDetailsManager() { Dispose(); }
 
@@ -83,6 +98,7 @@ void ProductDetailsManager::Initialize() {
     _lifeToken = std::make_unique<CancellationTokenSource>();
     _displayToken = std::make_unique<CancellationTokenSource>();
     _fetchToken = std::make_unique<CancellationTokenSource>();
+    _skinRefreshToken = std::make_unique<CancellationTokenSource>();
     _subscriptions.Add(_view.StackEvent().Subscribe([this](const Unit&) { OnStackButtonClick(); }));
     _subscriptions.Add(_view.ShopEvent().Subscribe([this](const Unit&) {
         _audio.PlaySound(Services::Audio::AudioUiSounds::sfx_ui_click_shop);
@@ -103,13 +119,31 @@ void ProductDetailsManager::Initialize() {
     _subscriptions.Add(_details.OnRefreshCurrentProductEvent().Subscribe([this](const Unit&) {
         _fetchTask = FetchCardsAsync(_fetchToken->Token());
     }));
+    // After an awakening the list comes from the server, on the design the service made current.
+    if (auto* craft = _details.Craft())
+        _subscriptions.Add(craft->AwakeCardEvent().Subscribe([this](const Services::Craft::AwakeCardInfo&) { _fetchTask = FetchCardsAsync(_lifeToken->Token()); }));
     _subscriptions.Add(_navigation.AddEvent().Subscribe([this](const std::string& scene) { OnAddScene(scene); }));
     _subscriptions.Add(_navigation.RemoveEvent().Subscribe([this](const std::string& scene) { OnRemoveScene(scene); }));
     _subscriptions.Add(_view.MarketEvent().Subscribe([this](const Unit&) { OnMarketplaceButtonClicked(); }));
+    _subscriptions.Add(_sections.WhereToObtain->MarketplaceButtonClickEvent().Subscribe([this](const Unit&) { OnMarketplaceButtonClicked(); }));
+    _subscriptions.Add(_view.SkinBuyClickEvent().Subscribe([this](const Unit&) { OnSkinBuyClick(); }));
+    _subscriptions.Add(_view.SkinPreviewQuitEvent().Subscribe([this](const Unit&) { OnSkinPreviewQuit(); }));
+    _subscriptions.Add(_view.LoreClaimEvent().Subscribe([this](const Unit&) { OnClaimLore(); }));
+    if (auto* drag = _view.OverviewDraggable()) _subscriptions.Add(drag->DragEvent().Subscribe([this](const UI::DragEvent& event) { OnOverviewDrag(event); }));
+    if (auto* toggle = _view.FoilToggle()) _subscriptions.Add(toggle->ClickEvent().Subscribe([this](const Unit&) { OnFoilToggleClick(); }));
+    if (auto* panel = _view.SlidingPanel()) {
+        bool firstProgress = true;
+        _subscriptions.Add(panel->SlideProgress().Subscribe([this, firstProgress](const float& progress) mutable {
+            if (std::exchange(firstProgress, false)) return;
+            OnSlidingPanelProgress(progress);
+        }));
+    }
 
     _solo = _details.SoloProduct() != nullptr;
     if (_solo) {
         const auto solo = _details.SoloProduct();
+        _view.EnableLore(false);
+        _view.EnableSkin(false);
         _view.SetSwiperToSoloMode(true);
         DisplayProduct(solo, _lifeToken->Token());
         _display.DisplayCardAsync(solo->CardModel, _view.MiddleDisplayer(), true, _displayToken->Token(), std::nullopt, std::nullopt,
@@ -119,6 +153,8 @@ void ProductDetailsManager::Initialize() {
         UpdateSwapStatus();
         _view.ShowCraftButton(solo->CardModel->Advancement == CardAdvancement::ALTERNATIVE && solo->CardModel->IsCraftable);
     } else {
+        _view.EnableLore(true);
+        _view.EnableSkin(true);
         _view.SetSwiperToSoloMode(false);
         _subscriptions.Add(_products.ProductsRx().Subscribe([this](const NewCollectionProductsService::Products&) { FetchCards(); }));
     }
@@ -132,6 +168,8 @@ void ProductDetailsManager::Initialize() {
 
 void ProductDetailsManager::Dispose() {
     _subscriptions.Dispose();
+    _skinSubscriptions.Dispose();
+    DetailsSources::CancelAndDispose(_skinRefreshToken);
     DetailsSources::CancelAndDispose(_lifeToken);
     DetailsSources::CancelAndDispose(_displayToken);
     DetailsSources::CancelAndDispose(_fetchToken);
@@ -237,8 +275,132 @@ void ProductDetailsManager::DisplayProduct(const Product& product, CancellationT
     SetCardData(*product);
     UpdateSwapStatus();
     _view.SetCardCount(card.Count);
+    if (auto* toggle = _view.FoilToggle()) {
+        toggle->GetGameObject().SetActive(FoilToggleShown());
+        toggle->SetIsOn(card.IsFoil, true);
+    }
     _view.ShowShopButton(card.Season == 3);
+    SetLoreSection(card);
+    FillPowerListSection(card);
+    FillCraftingSection(card);
+    FillCardVersionSectionAsync(product->CardModel, token).Forget();
+    _skinTask = RefreshSkinStatusAsync(product->CardModel, token);
+    _preloadTask = PreloadNextAndPreviousCardSprites(PRELOAD_COUNT);
     _view.ShowCraftButton((card.Advancement == CardAdvancement::ALTERNATIVE || card.Advancement == CardAdvancement::COMBO) && card.IsCraftable);
+    if (product->WhereToObtain.size() > 0 || card.WhereToObtain) _sections.WhereToObtain->UpdateWhereToObtainButtons(product->WhereToObtain);
+}
+
+bool ProductDetailsManager::FoilToggleShown() {
+    // Reading the product list's filter also makes it the collection's current one, which the merge reads.
+    const auto filter = _filters.GetFiltersOf(Filters::FilterRelatedFeature::PRODUCT_LIST).Value();
+    if (!filter) return true;
+    return std::find(filter->Qualities.begin(), filter->Qualities.end(), Filters::QualityType::FOIL) == filter->Qualities.end();
+}
+
+void ProductDetailsManager::FillPowerListSection(const Services::Cards::CardModel& card) {
+    auto& section = *_sections.PowerList;
+    section.Clear();
+    const auto source = std::make_shared<Services::Cards::CardModel>(card);
+    for (int k = 0; k < 4; ++k) {
+        auto copy = Services::Cards::CardModelUtils::Clone(source);
+        if (card.Advancement == CardAdvancement::STANDARD) {
+            copy->BasePower = copy->CurrentPower = Rules::StandardPowerSteps(card.BasePower)[static_cast<size_t>(k)];
+            auto* view = section.AddDisplayer();
+            _display.DisplayCardAsync(copy, view, true, _lifeToken->Token(), std::nullopt, std::nullopt, std::nullopt, true).Forget();
+            continue;
+        }
+        if (card.Advancement != CardAdvancement::ALTERNATIVE && card.Advancement != CardAdvancement::COMBO) continue;
+        copy->Grade = Rules::POWER_LIST_GRADES[k];
+        const auto* variant = _sections.Catalogs->GetIv(Services::Catalogs::CatalogsUtils::GetCatalogId(copy.get()));
+        // A grade the catalogue has no variant of is left out.
+        if (!variant) continue;
+        copy->BasePower = copy->CurrentPower = variant->NominalPower;
+        if (copy->Grade != DTO::TcgCommon::CardGrade::S) copy->Runes = nullptr;
+        auto* view = section.AddDisplayer();
+        _display.DisplayCardAsync(copy, view, true, _lifeToken->Token(), std::nullopt, std::nullopt, DTO::TcgCommon::ECardSkin::ANIMATION_LEVEL_0, true)
+            .Forget();
+        if (view) {
+            view->ShowPower(true);
+            view->SetPower(variant->NominalPower);
+        }
+    }
+    section.Show(!section.Displayers().empty());
+}
+
+void ProductDetailsManager::FillCraftingSection(const Services::Cards::CardModel& card) {
+    auto& section = *_sections.Crafting;
+    section.Clear();
+    const auto* catalogue = _sections.Catalogs->GetCard(card.IAN.value_or(""));
+    const auto children = catalogue && catalogue->ChildrenIan ? *catalogue->ChildrenIan : std::vector<std::string>{};
+    section.Show(!children.empty());
+    for (const auto& ian : children) {
+        auto* view = section.AddDisplayer();
+        auto child = _netCards.Create(ian);
+        if (!child || !view) continue;
+        child->Grade = DTO::TcgCommon::CardGrade::C;
+        _display.DisplayCardAsync(child, view, true, _lifeToken->Token(), std::nullopt, false, std::nullopt, true).Forget();
+        if (auto* clickable = view->Clickable())
+            _subscriptions.Add(clickable->ClickEvent().Subscribe([this, child](const UI::ClickEvent&) {
+                if (child->Advancement != CardAdvancement::COMBO) return;
+                _merge.OpenMerge(child, child->BlockchainState == DTO::TcgCommon::BlockchainState::MINTED, child->IsFoil);
+            }));
+    }
+}
+
+Task<> ProductDetailsManager::FillCardVersionSectionAsync(std::shared_ptr<Services::Cards::CardModel> card, CancellationToken token) {
+    auto& section = *_sections.Versions;
+    section.Clear();
+    std::vector<std::shared_ptr<Services::Cards::CardModel>> versions;
+    for (const auto* other : _sections.Catalogs->GetCardsFromRootIAN(card->RootIAN))
+        if (other && other->Ian && *other->Ian != card->IAN.value_or(""))
+            if (auto made = _netCards.Create(*other->Ian)) versions.push_back(std::move(made));
+    section.Show(!versions.empty());
+    std::vector<Task<>> paintings;
+    for (auto& version : versions)
+        paintings.push_back(_display.DisplayCardAsync(version, section.AddDisplayer(), true, token, std::nullopt, std::nullopt,
+                                                      DTO::TcgCommon::ECardSkin::ANIMATION_LEVEL_0, true));
+    co_await WhenAll(std::move(paintings));
+}
+
+Task<> ProductDetailsManager::PreloadNextAndPreviousCardSprites(int count) {
+    const auto& all = _details.AllProducts();
+    if (all.empty()) co_return;
+    const int current = _details.CurrentProductIndex();
+    const int size = static_cast<int>(all.size());
+    std::vector<Task<CardSprites>> loads;
+    for (int i = 0; i < count; ++i) {
+        if (current - i >= 0) loads.push_back(GetCardSprites(all[static_cast<size_t>(current - i)], _lifeToken->Token()));
+        if (i > 0 && current + i < size) loads.push_back(GetCardSprites(all[static_cast<size_t>(current + i)], _lifeToken->Token()));
+    }
+    co_await WhenAll(std::move(loads));
+}
+
+Task<CardSprites> ProductDetailsManager::GetCardSprites(ProductDetailsService::Product design, CancellationToken token) {
+    if (!design || !design->CardModel) co_return CardSprites{};
+    const std::string ian = design->CardModel->IAN.value_or("");
+    if (auto found = _spriteCache.find(ian); found != _spriteCache.end()) co_return found->second;
+    if (_spritesLoading.contains(ian)) {
+        // The other load ends with an entry or without one; without one this request loads once itself.
+        // Only pointers are captured: a string captured by this awaited predicate was freed from a moved copy.
+        const std::string* key = &ian;
+        co_await WaitUntil([this, key] { return !_spritesLoading.contains(*key); }, token);
+        if (auto found = _spriteCache.find(ian); found != _spriteCache.end()) co_return found->second;
+    }
+    _spritesLoading.insert(ian);
+    auto* middle = _view.MiddleDisplayer();
+    const auto type = middle ? middle->Type() : Services::Cards::CardDisplayerType{};
+    CardSprites sprites;
+    bool loaded = false;
+    try {
+        sprites = co_await _display.GetCardSpritesAsync(design->CardModel, type, true, false, token);
+        loaded = !token.IsCancellationRequested();
+    } catch (...) {
+        _spritesLoading.erase(ian);
+        throw;
+    }
+    _spritesLoading.erase(ian);
+    if (loaded) _spriteCache[ian] = sprites;
+    co_return sprites;
 }
 
 void ProductDetailsManager::SetCardData(const ProductCardModel& product) {
@@ -280,6 +442,16 @@ Task<> ProductDetailsManager::DisplayAdjacentProductAsync(int k) {
 
 void ProductDetailsManager::OnCardEndSwap(int offset) {
     if (offset == 0) return;
+    if (_foilChangedCard) {
+        const auto& card = *_foilChangedCard;
+        if (_foilChangedDisplayer)
+            _display
+                .DisplayArtworkAwaitable(card.IAN.value_or(""), _foilChangedDisplayer->ArtDisplayer(), true, card.Count >= 1 && card.IsFoil, card.Count == 0,
+                                         card.Skin, nullptr, true)
+                .Forget();
+        _foilChangedCard = nullptr;
+        _foilChangedDisplayer = nullptr;
+    }
     _details.ApplyIndexOffset(offset);
     if (auto* swiper = _view.Swiper()) {
         if (offset > 0)
@@ -293,6 +465,7 @@ void ProductDetailsManager::OnCardEndSwap(int offset) {
     if (current && current->CardModel && current->CardModel->Skin == DTO::TcgCommon::ECardSkin::ANIMATION_LEVEL_3)
         DisplayAdjacentProductAsync(0).Forget();
     UpdateSwapStatus();
+    if (auto* toggle = _view.FoilToggle()) toggle->GetGameObject().SetActive(FoilToggleShown());
 }
 
 void ProductDetailsManager::OnCardDisplayerClicked(int index) {
@@ -305,34 +478,90 @@ void ProductDetailsManager::OnCardDisplayerClicked(int index) {
 }
 
 void ProductDetailsManager::SetOverviewActive(bool active) {
-    if (active) {
-        _audio.PlaySound(Services::Audio::AudioUiSounds::sfx_ui_click_animation);
-        if (const auto product = Displayed(); product && product->CardModel)
-            _display.DisplayCardAsync(product->CardModel, _view.GetParts().OverviewDisplayer.Get(), true, _lifeToken->Token(), std::nullopt,
-                                      std::nullopt, product->CardModel->Skin, true)
-                .Forget();
-    }
+    SetSkinBigViewActive(active);
+    _view.ShowArtistText(active);
+}
+
+void ProductDetailsManager::SetSkinBigViewActive(bool active) {
+    if (active) _audio.PlaySound(Services::Audio::AudioUiSounds::sfx_ui_click_animation);
     _bigViewOpen = active;
     _view.ShowBigViewPanel(active);
+    _view.SetGyroActive(active);
+    _view.ResetGyroRotations();
+    if (auto* drag = _view.OverviewDraggable()) drag->SetEnabled(active);
     if (auto* swiper = _view.Swiper()) swiper->SetEnabled(!active && !_solo);
+    _view.ShowSwipeButtons(!active);
+    if (auto* toggle = _view.FoilToggle()) toggle->GetGameObject().SetActive(!active && FoilToggleShown());
     const auto views = _view.CardDisplayer();
     for (int k : {-1, 1}) {
         const int slot = static_cast<int>(views.size()) / 2 + k;
         if (slot >= 0 && slot < static_cast<int>(views.size()) && views[static_cast<size_t>(slot)])
             views[static_cast<size_t>(slot)]->GetGameObject().SetActive(!active && !_solo);
     }
-    _view.ShowArtistText(active);
-    _view.ShowCardTopInfos(!active);
     if (active) {
         _view.ShowCardCatchPhrase(false);
+        _view.ShowCardTopInfos(false);
+        _view.ShowSkinsPanel(false);
         _layout.ShowHeader(nullptr);
         _layout.ShowFooter(nullptr);
     } else {
-        _view.ShowCardCatchPhrase(true);
+        _view.ShowCardCatchPhrase(Rules::ShowsCatchLine(_slidingPanelProgress));
+        _view.ShowCardTopInfos(true);
+        _view.ShowSkinsPanel(true);
+        _view.ShowSkinBuyButton(false);
         UpdateSwapStatus();
         _layout.ShowHeader(_header);
         _layout.ShowFooter(std::make_shared<Services::Layout::LayoutFooterModel>(std::nullopt));
     }
+}
+
+void ProductDetailsManager::OnSlidingPanelProgress(float progress) {
+    _slidingPanelProgress = progress;
+    _view.ShowCardCatchPhrase(Rules::ShowsCatchLine(progress));
+}
+
+void ProductDetailsManager::OnOverviewDrag(const UI::DragEvent& event) {
+    switch (event.Phase) {
+        case UI::DragPhase::PointerDown:
+            _rotationX = _rotationY = 0;
+            _isDragging = true;
+            _view.SetGyroActive(false);
+            _view.ResetGyroRotations();
+            break;
+        case UI::DragPhase::Dragging: {
+            const auto tilt = Rules::TiltStep({_rotationX, _rotationY}, event.Step.x, event.Step.y);
+            _rotationX = tilt.X;
+            _rotationY = tilt.Y;
+            break;
+        }
+        case UI::DragPhase::End:
+            _rotationX = _rotationY = 0;
+            _isDragging = false;
+            _view.SetGyroActive(true);
+            _view.ResetGyroRotations();
+            break;
+        case UI::DragPhase::Start: break;
+    }
+}
+
+void ProductDetailsManager::Tick() {
+    if (!_isDragging) return;
+    if (auto* card = _view.OverviewDisplayer()) card->GetTransform().SetLocalEulerAngles({-_rotationY, -_rotationX, 0});
+}
+
+void ProductDetailsManager::OnFoilToggleClick() {
+    auto* toggle = _view.FoilToggle();
+    const auto product = Displayed();
+    if (!toggle || !product || !product->CardModel) return;
+    toggle->Toggle();
+    const bool on = toggle->GetIsOn();
+    _audio.PlaySound(on ? Services::Audio::AudioUiSounds::sfx_ui_toggle_card : Services::Audio::AudioUiSounds::sfx_ui_untoggle_card);
+    _foilChangedCard = product->CardModel;
+    _foilChangedDisplayer = _view.MiddleDisplayer();
+    const auto& card = *product->CardModel;
+    if (_foilChangedDisplayer)
+        _display.DisplayArtworkAwaitable(card.IAN.value_or(""), _foilChangedDisplayer->ArtDisplayer(), true, on, card.Count == 0, card.Skin, nullptr, true)
+            .Forget();
 }
 
 void ProductDetailsManager::OnStackButtonClick() {

@@ -1,6 +1,8 @@
 #include "collection/pages/details/ProductDetailsRules.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 #include "collection/pages/NewCollectionSetModel.h"
@@ -66,6 +68,37 @@ Tilt TiltStep(Tilt tilt, float dx, float dy) {
 float GyroAngle(float degrees, float maxRotationAngle) {
     const float signed_ = degrees > 180.0f ? degrees - 360.0f : degrees;
     return std::clamp(signed_, -maxRotationAngle, maxRotationAngle);
+}
+
+
+Slide SlideTo(float value, float containerHeight) {
+    const float y = std::clamp(value, -std::max(containerHeight, 0.0f), 0.0f);
+    return {y, containerHeight > 0 ? y / -containerHeight : 0.0f};
+}
+
+float DragToSlide(float y, float stepY, float screenHeight) { return screenHeight > 0 ? y + stepY * 2000.0f / screenHeight : y; }
+
+float ProgressToSlide(float progress, float containerHeight) { return -std::clamp(progress, 0.0f, 1.0f) * containerHeight; }
+
+LoreState LoreOf(int count, const std::optional<std::string>& description, std::optional<int> claimableGold) {
+    const bool blank = !description || std::all_of(description->begin(), description->end(), [](unsigned char c) { return std::isspace(c); });
+    return {count == 0 || blank, !claimableGold || *claimableGold < 1};
+}
+
+std::string DownloadPercent(float progress) {
+    // nearbyint follows the default rounding: halves to the even one.
+    return std::to_string(static_cast<long>(std::nearbyint(static_cast<double>(progress) * 100.0))) + "%";
+}
+
+SkinIcon SkinIconOf(DTO::TcgCommon::ECardSkin skin) {
+    using enum DTO::TcgCommon::ECardSkin;
+    switch (skin) {
+        case PARALLAX: return SkinIcon::Parallax;
+        case ANIMATION_LEVEL_1: return SkinIcon::AnimLevel1;
+        case ANIMATION_LEVEL_2: return SkinIcon::AnimLevel2;
+        case ANIMATION_LEVEL_3: return SkinIcon::AnimLevel3;
+        default: return SkinIcon::None;
+    }
 }
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Branches::ProductDetails::ProductDetailsRules

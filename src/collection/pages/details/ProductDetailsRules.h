@@ -7,6 +7,7 @@
 #include "collection/shell/filters/NatureType.h"
 #include "collection/shell/filters/QualityType.h"
 #include "contracts/api/records/FCardBattleStackCraftData.h"
+#include "contracts/common/CommonEnums.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection {
 struct NewCollectionSetModel;
@@ -70,6 +71,35 @@ Tilt TiltStep(Tilt tilt, float dx, float dy);
 
 // A device angle of [0, 360) as a card angle: above 180 counts backwards, then held within the maximum.
 float GyroAngle(float degrees, float maxRotationAngle);
+
+
+// The sliding panel's anchored y, held between 0 (its top) and minus the container's height, and the
+// progress that gives.
+struct Slide {
+    float Y = 0, Progress = 0;
+};
+Slide SlideTo(float value, float containerHeight);
+// The panel's next y after a drag step in screen pixels, the step scaled to a 2000-unit-high screen.
+float DragToSlide(float y, float stepY, float screenHeight);
+float ProgressToSlide(float progress, float containerHeight);
+
+// The lore of a design: locked without a copy or a text, claimed without gold left to claim.
+struct LoreState {
+    bool Locked = false, Claimed = false;
+    bool operator==(const LoreState&) const = default;
+};
+LoreState LoreOf(int count, const std::optional<std::string>& description, std::optional<int> claimableGold);
+
+// A skin video's download progress as a whole percent, halves to the even one: "12%".
+std::string DownloadPercent(float progress);
+
+// The skin-type icon of each skin: none for the static look.
+enum class SkinIcon { None, Parallax, AnimLevel1, AnimLevel2, AnimLevel3 };
+SkinIcon SkinIconOf(DTO::TcgCommon::ECardSkin skin);
+
+// The power list of a design that is graded (alternative or combo): grades C, B, A, S in order.
+constexpr DTO::TcgCommon::CardGrade POWER_LIST_GRADES[] = {DTO::TcgCommon::CardGrade::C, DTO::TcgCommon::CardGrade::B, DTO::TcgCommon::CardGrade::A,
+                                                           DTO::TcgCommon::CardGrade::S};
 
 }  // namespace ProductDetailsRules
 

@@ -10,8 +10,6 @@
 
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::CardsSelection::View {
 
-void SquareSelectionWidget::RemapReferences(const Platform::ReferenceMap& map) { map.RemapAll(SquareDisplayer); }
-
 namespace SquareSelectionLayout {
 
 // The square card is laid out at this size; cells of other sizes scale it.

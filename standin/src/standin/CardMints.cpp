@@ -5,31 +5,14 @@
 #include "standin/FixtureFiles.h"
 #include "standin/GraphQLEndpoint.h"
 #include "standin/OwnedCollection.h"
+#include "standin/ReplyParts.h"
 
 namespace VMR::Standin {
 
 namespace json = boost::json;
 
-namespace CardMintsParts {
-
-const json::value* Member(const json::value* value, const char* name) {
-    return value && value->is_object() ? value->as_object().if_contains(name) : nullptr;
-}
-
-std::string InputUuid(const GraphQLRequest& request, const char* name) {
-    const json::value* uuid = Member(Member(&request.Variables, "input"), name);
-    return uuid && uuid->is_string() ? std::string(uuid->as_string()) : std::string();
-}
-
-ServerReply Data(const char* field, json::value value) {
-    return ServerReply::Json(json::serialize(json::object{{"data", json::object{{field, std::move(value)}}}}));
-}
-
-}  // namespace CardMintsParts
-
-using CardMintsParts::Data;
-using CardMintsParts::InputUuid;
-using CardMintsParts::Member;
+using ReplyParts::Data;
+using ReplyParts::Member;
 
 bool CardMints::Install(GraphQLEndpoint& api, const OwnedCollection& owned, const std::filesystem::path& previews,
                         const std::filesystem::path& readFixture, std::string& error) {
@@ -70,7 +53,7 @@ bool CardMints::Install(GraphQLEndpoint& api, const OwnedCollection& owned, cons
 }
 
 ServerReply CardMints::Preview(const GraphQLRequest& request) const {
-    const std::string uuid = InputUuid(request, "cardToMint");
+    const std::string uuid = ReplyParts::InputString(request, "cardToMint");
     const auto& shapes = _previews.as_array();
     size_t place = 0;
     const auto& cards = _owned->Cards();
@@ -83,14 +66,14 @@ ServerReply CardMints::Preview(const GraphQLRequest& request) const {
 }
 
 ServerReply CardMints::Mint(const GraphQLRequest& request) {
-    const std::string uuid = InputUuid(request, "cardToMint");
+    const std::string uuid = ReplyParts::InputString(request, "cardToMint");
     if (uuid.empty()) return ServerReply::Json(GraphQLEndpoint::ErrorsDocument({"CARD_NOT_FOUND"}));
     _minted.emplace(uuid, FIRST_NUMBERING + static_cast<int>(_minted.size()));
     return ServerReply::Json(_mintReply);
 }
 
 ServerReply CardMints::Read(const GraphQLRequest& request) const {
-    const std::string uuid = InputUuid(request, "cardUuid");
+    const std::string uuid = ReplyParts::InputString(request, "cardUuid");
     const json::object* owned = _owned->FindCard(uuid);
     json::object record = owned ? *owned : _readRecord.as_object();
     if (!owned && !uuid.empty()) record["uuid"] = uuid;

@@ -6,41 +6,16 @@
 
 #include "standin/FixtureFiles.h"
 #include "standin/GraphQLEndpoint.h"
+#include "standin/ReplyParts.h"
 #include "standin/ServerExchange.h"
 
 namespace VMR::Standin {
 
 namespace json = boost::json;
 
-namespace CardShredsFixtures {
-
-// The fixture's text, checked to be a JSON object; empty when the file is missing.
-bool ReadObject(const std::filesystem::path& file, std::string& text, std::string& error) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return true;
-    text = ReadFixtureText(file);
-    boost::system::error_code parseError;
-    const json::value parsed = json::parse(text, parseError);
-    if (parseError || !parsed.is_object()) {
-        error = file.string() + ": not a JSON object";
-        return false;
-    }
-    return true;
-}
-
-std::string BurnUuidOf(const GraphQLRequest& request) {
-    const auto* variables = request.Variables.is_object() ? &request.Variables.as_object() : nullptr;
-    const auto* input = variables ? variables->if_contains("input") : nullptr;
-    const auto* uuid = input && input->is_object() ? input->as_object().if_contains("burnRequestUuid") : nullptr;
-    return uuid && uuid->is_string() ? std::string(uuid->as_string()) : std::string();
-}
-
-}  // namespace CardShredsFixtures
-
 bool CardShreds::Install(GraphQLEndpoint& api, const std::filesystem::path& folder, std::string& error) {
-    namespace F = CardShredsFixtures;
-    if (!F::ReadObject(folder / (std::string(SHRED_OPERATION) + ".json"), _shredDocument, error)) return false;
-    if (!F::ReadObject(folder / (std::string(BURN_OPERATION) + ".json"), _burnDocument, error)) return false;
+    if (!ReplyParts::ReadObjectText(folder / (std::string(SHRED_OPERATION) + ".json"), _shredDocument, error)) return false;
+    if (!ReplyParts::ReadObjectText(folder / (std::string(BURN_OPERATION) + ".json"), _burnDocument, error)) return false;
     if (!_shredDocument.empty()) api.Handle(SHRED_OPERATION, [this](const GraphQLRequest& request) { return Shred(request); });
     if (!_burnDocument.empty()) api.Handle(BURN_OPERATION, [this](const GraphQLRequest& request) { return Burn(request); });
     _burns.clear();
@@ -70,7 +45,7 @@ ServerReply CardShreds::Shred(const GraphQLRequest&) {
 
 ServerReply CardShreds::Burn(const GraphQLRequest& request) {
     ++_burnAsks;
-    const std::string uuid = CardShredsFixtures::BurnUuidOf(request);
+    const std::string uuid = ReplyParts::InputString(request, "burnRequestUuid");
     const auto found = _burns.find(uuid);
     if (found == _burns.end()) return ServerReply::Json(_burnDocument);
     Pending& burn = found->second;

@@ -6,6 +6,7 @@
 
 #include "standin/FixtureFiles.h"
 #include "standin/GraphQLEndpoint.h"
+#include "standin/ReplyParts.h"
 #include "standin/ServerExchange.h"
 
 namespace VMR::Standin {
@@ -13,20 +14,6 @@ namespace VMR::Standin {
 namespace json = boost::json;
 
 namespace ChestOpeningsFixtures {
-
-// The fixture's text, checked to be a JSON object; empty when the file is missing.
-bool ReadObject(const std::filesystem::path& file, std::string& text, std::string& error) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return true;
-    text = ReadFixtureText(file);
-    boost::system::error_code parseError;
-    const json::value parsed = json::parse(text, parseError);
-    if (parseError || !parsed.is_object()) {
-        error = file.string() + ": not a JSON object";
-        return false;
-    }
-    return true;
-}
 
 const json::value* Input(const GraphQLRequest& request, const char* member) {
     const auto* variables = request.Variables.is_object() ? &request.Variables.as_object() : nullptr;
@@ -62,7 +49,7 @@ bool ChestOpenings::Install(GraphQLEndpoint& api, const std::filesystem::path& f
         {USER_OPERATION, &_userDocument, &ChestOpenings::User},
     };
     for (const auto& operation : operations) {
-        if (!F::ReadObject(folder / (std::string(operation.operation) + ".json"), *operation.text, error)) return false;
+        if (!ReplyParts::ReadObjectText(folder / (std::string(operation.operation) + ".json"), *operation.text, error)) return false;
         if (operation.text->empty()) continue;
         api.Handle(operation.operation, [this, answer = operation.answer](const GraphQLRequest& request) { return (this->*answer)(request); });
     }
@@ -74,7 +61,7 @@ bool ChestOpenings::Install(GraphQLEndpoint& api, const std::filesystem::path& f
     for (const auto& entry : std::filesystem::directory_iterator(typed, ec)) {
         if (!entry.is_regular_file(ec) || entry.path().extension() != ".json") continue;
         std::string text;
-        if (!F::ReadObject(entry.path(), text, error)) return false;
+        if (!ReplyParts::ReadObjectText(entry.path(), text, error)) return false;
         _typeContents.emplace(entry.path().stem().string(), std::move(text));
     }
     if (ec) {

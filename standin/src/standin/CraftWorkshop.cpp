@@ -5,6 +5,7 @@
 #include "standin/FixtureFiles.h"
 #include "standin/GraphQLEndpoint.h"
 #include "standin/OwnedCollection.h"
+#include "standin/ReplyParts.h"
 
 namespace VMR::Standin {
 
@@ -12,18 +13,9 @@ namespace json = boost::json;
 
 namespace CraftWorkshopParts {
 
-const json::value* Member(const json::value* value, const char* name) {
-    return value && value->is_object() ? value->as_object().if_contains(name) : nullptr;
-}
-
-std::string InputString(const GraphQLRequest& request, const char* field) {
-    const json::value* value = Member(Member(&request.Variables, "input"), field);
-    return value && value->is_string() ? std::string(value->as_string()) : std::string();
-}
-
-ServerReply Data(const char* field, json::value result) {
-    return ServerReply::Json(json::serialize(json::object{{"data", json::object{{field, std::move(result)}}}}));
-}
+using ReplyParts::Data;
+using ReplyParts::InputString;
+using ReplyParts::Member;
 
 bool ReadDocument(const std::filesystem::path& file, json::value& document, std::string& error) {
     boost::system::error_code parseError;

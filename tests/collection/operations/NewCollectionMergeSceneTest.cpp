@@ -137,9 +137,14 @@ protected:
         app.Bind<Core::Services::Craft::CraftService>().AsSingle();
         app.Bind<Core::Scenes::Transition::Inbox::Services::AcknowledgeNetService>().AsSingle();
         app.Bind<Reward::CraftRewardService>().FromInstance(Rewards);
-        if (auto assets = Core::Services::Addressables::EditorAssets::Load(VMR::Tests::SourceDir() + "/data"))
-            Materials = Core::Services::Addressables::MaterialsExtrasLibrary::Load(VMR::Tests::SourceDir() + "/data/MaterialsExtrasLibrary.json", *assets)
+        // The editor's art and materials, as the application binds them.
+        Assets = Core::Services::Addressables::EditorAssets::Load(VMR::Tests::SourceDir() + "/data");
+        EXPECT_TRUE(Assets.has_value());
+        if (Assets) {
+            Materials = Core::Services::Addressables::MaterialsExtrasLibrary::Load(VMR::Tests::SourceDir() + "/data/MaterialsExtrasLibrary.json", *Assets)
                                 .value_or(Materials);
+            app.Bind<Core::Services::Addressables::EditorAssets>().FromInstance(*Assets);
+        }
         EXPECT_TRUE(Materials.FoilInUI && Materials.Greyscale);
         app.Bind<Core::Services::Addressables::MaterialsExtrasLibrary>().FromInstance(Materials);
         EXPECT_TRUE(World.Start());
@@ -261,6 +266,7 @@ protected:
     VMR::Tests::RecordingPopupService Popups;
     VMR::Tests::Collection::RecordingSounds Sounds;
     RecordingCraftReward Rewards;
+    std::optional<Core::Services::Addressables::EditorAssets> Assets;
     Core::Services::Addressables::MaterialsExtrasLibrary Materials;
     VMR::Tests::Decks::DecksWorld World{Loop};
     json::object Template;
@@ -718,8 +724,9 @@ TEST_F(NewCollectionMergeSceneTest, TheMergeAnimationTakesTheGradesFromTheTopClo
     EXPECT_TRUE(parts.UiContainer.Get()->GetGameObject().ActiveSelf());
 }
 
-// Drawn off-screen with four slots: the ring and the price area side by side, both on the screen.
-TEST_F(NewCollectionMergeSceneTest, TheRingAndThePriceAreaDrawSideBySideOnTheScreen) {
+// Drawn off-screen with four slots: the ring and the price area side by side, both on the screen, and
+// each wedge's border in its state's colour where the tree puts the wedge.
+TEST_F(NewCollectionMergeSceneTest, TheRingAndThePriceAreaDrawSideBySideOnTheScreen_EachWedgeInItsStatesColour) {
     auto display = Platform::Display::Open(World.Cards.Extras->Shell.World);
     ASSERT_EQ(display->GetMode(), Platform::Display::Mode::Offscreen);
     AnswerPreview({{"own-1", "OWNED"}, {"up-1", "OWNED_BUT_NEED_POWER_UP"}, {"none-1", "NOT_OWNED"}, {"own-2", "OWNED"}});
@@ -740,6 +747,31 @@ TEST_F(NewCollectionMergeSceneTest, TheRingAndThePriceAreaDrawSideBySideOnTheScr
         EXPECT_GE(corners[0].y, 0.0f);
         EXPECT_LE(corners[2].x, static_cast<float>(frame.Width()));
         EXPECT_LE(corners[2].y, static_cast<float>(frame.Height()));
+    }
+
+    const Platform::Vector2 centre{(ring[0].x + ring[2].x) * 0.5f, (ring[0].y + ring[2].y) * 0.5f};
+    const float scale = (ring[2].x - ring[0].x) / 920.0f;
+    const auto kind = [](Platform::RgbaImage::Pixel p) -> std::string {
+        if (p.G > p.R + 40 && p.G > p.B + 40) return "green";
+        if (p.R > p.G + 40 && p.G > p.B + 30) return "orange";
+        if (p.R > p.G + 60 && p.R > p.B + 60) return "red";
+        return "other " + std::to_string(p.R) + "," + std::to_string(p.G) + "," + std::to_string(p.B);
+    };
+    const char* expected[] = {"green", "orange", "red", "green"};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE("slot " + std::to_string(i));
+        // The wedge's middle direction from its box as laid out; read halfway across the ring, 30 degrees to
+        // either side, clear of the avatar and the label on the middle ray.
+        const auto* box = Ui().GetFooders()[i].Get()->GetParts().CenterContainer.Get();
+        const auto corners = box->GetWorldCorners();
+        const float middle = std::atan2((corners[0].y + corners[2].y) * 0.5f - centre.y, (corners[0].x + corners[2].x) * 0.5f - centre.x);
+        const float radius = (460.0f + 267.5f) * 0.5f * scale;
+        for (const float side : {-1.0f, 1.0f}) {
+            const float angle = middle + side * 30.0f * 3.14159265f / 180.0f;
+            const int x = static_cast<int>(centre.x + radius * std::cos(angle));
+            const int y = frame.Height() - 1 - static_cast<int>(centre.y + radius * std::sin(angle));
+            EXPECT_EQ(kind(frame.GetPixel(x, y)), expected[i]) << side;
+        }
     }
 }
 

@@ -31,13 +31,14 @@ void MergeExporterController::Init() {
 void MergeExporterController::Pass(bool white) {
     Camera* main = Camera::Main();
     Canvas* canvas = _canvas.Get();
-    if (!main || !canvas) {
-        Utils::Logging::Log::Error("The merge snapshot has no camera or no card canvas: it stays transparent.", "MergeExporterController");
+    if (!canvas) {
+        Utils::Logging::Log::Error("The merge snapshot has no card canvas: it stays transparent.", "MergeExporterController");
         return;
     }
     GameObject& object = GameObject::Create(white ? "MergeExportWhite" : "MergeExportBlack");
     Camera& clone = object.AddComponent<Camera>();
-    CameraRendering::CopyFrom(clone, *main);
+    // Screens outside the duel have no main camera: a camera of default settings draws the card then.
+    if (main) CameraRendering::CopyFrom(clone, *main);
     // A fresh camera with the main one's settings: drawn on demand only, never into the screen's frame.
     clone.SetEnabled(false);
     canvas->SetWorldCamera(&clone);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "assets/libraries/EditorAssets.h"
 #include "cards/display/ArtworkDisplayerUI.h"
 #include "cards/display/CardColorWidget.h"
 #include "cards/display/CardViewSettings.h"
@@ -73,10 +74,18 @@ const Services::Cards::CardViewSettings& CardSettings() {
     return settings;
 }
 
-Image& Filled(const std::string& name, Transform& parent, Color color) {
+// The editor's art of that name, or a picture of that name without pixels when no sheet is loaded.
+std::shared_ptr<Sprite> Art(const Services::Addressables::EditorAssets* assets, const std::string& name) {
+    if (assets)
+        if (auto sprite = assets->FindSprite(name)) return sprite;
+    return Flat(name);
+}
+
+Image& Filled(const std::string& name, Transform& parent, Color color, std::shared_ptr<Sprite> sprite = nullptr) {
     RectTransform& rect = E::Box(name, parent, {0, 0}, {RING_SIZE, RING_SIZE});
     E::Paint(rect, color);
     Image& image = *rect.GetComponent<Image>();
+    if (sprite && sprite->GetTexture()) image.SetSprite(std::move(sprite));
     image.SetRaycastTarget(false);
     // Fills from the top, clockwise: at rotation 0 the wedge covers slot 0.
     image.SetType(Image::Type::Filled);
@@ -86,31 +95,31 @@ Image& Filled(const std::string& name, Transform& parent, Color color) {
     return image;
 }
 
-MergeUI::FooderWidget& FooderTemplate(Transform& parent) {
+MergeUI::FooderWidget& FooderTemplate(Transform& parent, const Services::Addressables::EditorAssets* assets) {
     RectTransform& root = E::Box("FooderTemplate", parent, {0, 0}, {RING_SIZE, RING_SIZE});
     MergeUI::FooderWidget::Parts parts;
-    Image& mask = Filled("Mask", root, RING);
+    Image& mask = Filled("Mask", root, RING, Art(assets, "merge-ring-mask"));
     parts.Mask = &mask;
     parts.Art = &Services::Cards::CardViewTemplates::BuildArtworkDisplayerUI("Art", mask.GetTransform(), {0, 0}, {RING_SIZE, RING_SIZE},
                                                                                {RING_SIZE, RING_SIZE}, CardSettings());
-    RectTransform& avatar = E::Box("Avatar", mask.GetTransform(), {0, 0}, {RING_SIZE * 0.6f, RING_SIZE * 0.6f});
-    E::Paint(avatar, Color{1, 1, 1, 1});
-    avatar.GetComponent<Image>()->SetRaycastTarget(false);
-    parts.Avatar = avatar.GetComponent<Image>();
     RectTransform& info = E::Box("InfoContainer", mask.GetTransform(), {0, 0}, {RING_SIZE, RING_SIZE});
     parts.InfoContainer = &info;
     parts.CenterContainer = &E::Box("CenterContainer", info, {0, 0}, {10, 10});
+    // In the middle of the wedge's box, upright, small enough to stay inside the wedge from four slots on.
+    RectTransform& avatar = E::Box("Avatar", *parts.CenterContainer.Get(), {0, 0}, {120, 120});
+    E::Paint(avatar, Color{1, 1, 1, 1});
+    avatar.GetComponent<Image>()->SetRaycastTarget(false);
+    parts.Avatar = avatar.GetComponent<Image>();
     parts.CraftIcon = &Mark("CraftIcon", info, {0, 0}, {64, 64}, ORANGE);
     parts.SeeIcon = &Mark("SeeIcon", info, {0, 0}, {64, 64}, RED);
-    Image& borderMask = Filled("BorderMask", root, Color{0, 0, 0, 0});
-    parts.BorderMask = &borderMask;
-    RectTransform& border = E::Box("Border", borderMask.GetTransform(), {0, 0}, {RING_SIZE, RING_SIZE});
-    E::Paint(border, Color{1, 1, 1, 0.35f});
-    border.GetComponent<Image>()->SetRaycastTarget(false);
-    parts.Border = border.GetComponent<Image>();
-    parts.GreenCircle = Flat("GreenCircle");
-    parts.OrangeCircle = Flat("OrangeCircle");
-    parts.RedCircle = Flat("RedCircle");
+    // The border circle, filled as the wedge is: only its own arc shows the slot's colour.
+    parts.GreenCircle = Art(assets, "merge-circle-green");
+    parts.OrangeCircle = Art(assets, "merge-circle-orange");
+    parts.RedCircle = Art(assets, "merge-circle-red");
+    // Without the editor's art, a faint wash stands in for the circle.
+    const bool drawn = parts.GreenCircle->GetTexture() != nullptr;
+    Image& border = Filled("Border", root, drawn ? Color{1, 1, 1, 1} : Color{1, 1, 1, 0.35f}, parts.GreenCircle);
+    parts.BorderMask = parts.Border = &border;
     root.GetGameObject().SetActive(false);
     auto& widget = root.GetGameObject().AddComponent<MergeUI::FooderWidget>();
     widget.SetParts(std::move(parts));
@@ -230,7 +239,7 @@ RectTransform& CardCanvas(SceneBuildContext& context, MergeUI::MergeUIController
     return canvas;
 }
 
-void BuildRing(RectTransform& global, MergeUI::MergeUIController::Parts& parts) {
+void BuildRing(RectTransform& global, MergeUI::MergeUIController::Parts& parts, const Services::Addressables::EditorAssets* assets) {
     RectTransform& ring = E::Box("Ring", global, RING_AT, {RING_SIZE, RING_SIZE});
     E::Paint(ring, Color{0, 0, 0, 0.01f});
     parts.RingImage = ring.GetComponent<Image>();
@@ -242,7 +251,7 @@ void BuildRing(RectTransform& global, MergeUI::MergeUIController::Parts& parts) 
     parts.SeparatorContainer = &E::Box("SeparatorContainer", ring, {0, 0}, {RING_SIZE, RING_SIZE});
     parts.GradeContainer = &E::Box("GradeContainer", ring, {0, 0}, {RING_SIZE, RING_SIZE});
     RectTransform& templates = E::Box("Templates", ring, {0, 0}, {RING_SIZE, RING_SIZE});
-    parts.FooderTemplate = &FooderTemplate(templates);
+    parts.FooderTemplate = &FooderTemplate(templates, assets);
     parts.GradeTemplate = &GradeTemplate(templates);
     // A thin bar on the top ray, between the rings' radii, turning about the ring's centre.
     RectTransform& separator = E::Box("SeparatorTemplate", templates, {0, 0}, {RING_SIZE, RING_SIZE});
@@ -286,7 +295,9 @@ void BuildPrice(RectTransform& ui, MergeUI::MergeUIController::Parts& parts) {
     parts.DisableBtnSprite = Flat("DisableBtn");
 }
 
-void Build(SceneBuildContext& context) {
+void Build(SceneManager& scenes, SceneBuildContext& context) {
+    const Services::Addressables::EditorAssets* assets = nullptr;
+    if (auto* container = scenes.ApplicationContainer()) assets = container->TryResolve<Services::Addressables::EditorAssets>();
     context.SetParentScene(std::string(C::NEW_COLLECTION_ROOT_SCENE));
     // Above the branch it may be added over (the craft view).
     RectTransform& canvas = E::CanvasRoot(context, std::string(NewCollectionMergeScene::CANVAS), Context::CanvasOrder::MAIN_SCENES + 1);
@@ -294,7 +305,7 @@ void Build(SceneBuildContext& context) {
     MergeUI::MergeUIController::Parts parts;
     RectTransform& global = E::Stretch("GlobalContainer", canvas);
     parts.GlobalGroups.emplace_back(&global.GetGameObject().AddComponent<CanvasGroup>());
-    BuildRing(global, parts);
+    BuildRing(global, parts, assets);
     RectTransform& ui = E::Stretch("UiContainer", global);
     parts.UiContainer = &ui;
     BuildPrice(ui, parts);
@@ -326,7 +337,7 @@ void Build(SceneBuildContext& context) {
 }  // namespace MergeSceneLayout
 
 void NewCollectionMergeScene::Register(SceneManager& scenes) {
-    if (!scenes.IsRegistered(C::NEW_COLLECTION_MERGE_SCENE)) scenes.Register(std::string(PATH), MergeSceneLayout::Build);
+    if (!scenes.IsRegistered(C::NEW_COLLECTION_MERGE_SCENE)) scenes.Register(std::string(PATH), [&scenes](SceneBuildContext& context) { MergeSceneLayout::Build(scenes, context); });
 }
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Branches::Merge

@@ -125,11 +125,14 @@ Task<> MergeRoute::WalkAsync(DiContainer& container) {
     if (!co_await Steps::STEPS.WaitForAsync([] { return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_MERGE_SCENE) == nullptr; },
                                             "the collection after the merge"))
         co_return;
-    co_await Steps::STEPS.SettleAsync();
-    if (!co_await Steps::STEPS.WaitForAsync([] { return RouteSteps::Visible("LayoutScene", RouteSteps::ARENA_TAB); }, "the footer's Arena tab"))
-        co_return;
-    if (GameObject* tab = RouteSteps::Find("LayoutScene", RouteSteps::ARENA_TAB)) Steps::STEPS.Tap(*tab, "the Arena tab");
-    if (!co_await Steps::STEPS.WaitForAsync([&] { return settled(dashboard); }, "the dashboard again")) co_return;
+    auto arena = [] { return RouteSteps::Visible("LayoutScene", RouteSteps::ARENA_TAB) ? RouteSteps::Find("LayoutScene", RouteSteps::ARENA_TAB) : nullptr; };
+    // The set's designs show the quit footer: quit back until the tabs show.
+    for (int quits = 0; quits < 4 && !arena(); ++quits) {
+        co_await Steps::STEPS.SettleAsync();
+        if (!navigation->IsBusy() && !arena()) layout->TriggerClick(Layout::LayoutClickType::Quit);
+        co_await RouteSteps::PauseAsync(1.0);
+    }
+    if (!co_await Steps::STEPS.TapUntilAsync(arena, "the Arena tab", [&] { return settled(dashboard); }, "the dashboard again")) co_return;
     co_await Steps::STEPS.SettleAsync();
     Log::Info("back on the dashboard", LOG);
 }

@@ -260,7 +260,8 @@ ServerReply OwnedCollection::Answer(const GraphQLRequest& request) const {
             if (operation == STACKS) {
                 stack["canAwaken"] = false;
                 stack["awakenData"] = json::array();
-                stack["canMerge"] = count > 1;
+                // Only a COMBO design is merged into; its tag then shows in the set.
+                stack["canMerge"] = owned->Facts.at("advancement") == "COMBO";
                 stack["mergeData"] = json::array();
                 stack["canClaimGold"] = false;
                 stack["reagentIans"] = json::array();

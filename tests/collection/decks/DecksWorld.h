@@ -38,12 +38,22 @@ public:
         PaintedViews.push_back(view);
         co_return;
     }
-    Platform::Task<> DisplayArtworkAwaitable(std::string ian, Core::Services::Cards::IArtDisplayer*, bool, bool, bool, Skin, SpritePtr, bool,
-                                             Progress, bool) override {
+    Platform::Task<> DisplayArtworkAwaitable(std::string ian, Core::Services::Cards::IArtDisplayer* displayer, bool isFull, bool isFoil,
+                                             bool isGreyscale, Skin skin, SpritePtr, bool releaseVideos, Progress, bool) override {
+        Looks.push_back({ian, displayer, isFull, isFoil, isGreyscale, skin, releaseVideos});
         Painted.push_back(std::move(ian));
         co_await Platform::WaitUntil([this] { return !Hold; });
     }
+    // How each artwork was asked for.
+    struct Look {
+        std::string Ian;
+        Core::Services::Cards::IArtDisplayer* Displayer;
+        bool IsFull, IsFoil, IsGreyscale;
+        Skin SkinAsked;
+        bool ReleaseVideos;
+    };
     std::vector<std::string> Painted;
+    std::vector<Look> Looks;
     std::vector<std::string> PaintedCards;
     std::vector<CardModelPtr> PaintedModels;
     std::vector<const Core::Services::Cards::ICardDisplayer*> PaintedViews;

@@ -3,13 +3,18 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "assets/AccountAssetsService.h"
+#include "assets/libraries/EditorAssets.h"
+#include "assets/libraries/MaterialsExtrasLibrary.h"
 #include "cards/CardModel.h"
+#include "cards/display/ArtworkDisplayerUI.h"
 #include "cards/NetCardService.h"
 #include "collection/decks/DecksWorld.h"
 #include "collection/operations/CraftRewardService.h"
@@ -37,6 +42,11 @@
 #include "platform/engine/Scene.h"
 #include "platform/gfx/Display.h"
 #include "platform/image/RgbaImage.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "support/FrameFile.h"
 #include "platform/math/Vector2.h"
 #include "platform/ui/Button.h"
@@ -103,6 +113,7 @@ struct FodderSlot {
     const char* uuid;
     const char* state;
     const char* grade = "C";
+    bool foil = false;
 };
 
 // The merge scene over the collection root on the stand-in; each test answers the fill preview it needs.
@@ -126,6 +137,16 @@ protected:
         app.Bind<Core::Services::Craft::CraftService>().AsSingle();
         app.Bind<Core::Scenes::Transition::Inbox::Services::AcknowledgeNetService>().AsSingle();
         app.Bind<Reward::CraftRewardService>().FromInstance(Rewards);
+        // The editor's art and materials, as the application binds them.
+        Assets = Core::Services::Addressables::EditorAssets::Load(VMR::Tests::SourceDir() + "/data");
+        EXPECT_TRUE(Assets.has_value());
+        if (Assets) {
+            Materials = Core::Services::Addressables::MaterialsExtrasLibrary::Load(VMR::Tests::SourceDir() + "/data/MaterialsExtrasLibrary.json", *Assets)
+                                .value_or(Materials);
+            app.Bind<Core::Services::Addressables::EditorAssets>().FromInstance(*Assets);
+        }
+        EXPECT_TRUE(Materials.FoilInUI && Materials.Greyscale);
+        app.Bind<Core::Services::Addressables::MaterialsExtrasLibrary>().FromInstance(Materials);
         EXPECT_TRUE(World.Start());
         Scenes().SetApplicationContainer(&app);
         Collection::NewCollectionRootScene::Register(Scenes());
@@ -162,11 +183,13 @@ protected:
         return Loop.RunUntil([&] { return !Nav().IsBusy(); }, 2000);
     }
 
-    // A fodder record: the stand-in's card with its own uuid and grade (the catalogue id's last part).
+    // A fodder record: the stand-in's card with its own uuid, foil flag and grade (the catalogue id's
+    // second and last parts).
     json::object Record(const FodderSlot& slot) const {
         json::object card = Template;
         card["uuid"] = slot.uuid;
         std::string id(card.at("catalogId").as_string());
+        id[id.find('-') + 1] = slot.foil ? '1' : '0';
         card["catalogId"] = id.substr(0, id.rfind('-') + 1) + slot.grade;
         return card;
     }
@@ -243,6 +266,8 @@ protected:
     VMR::Tests::RecordingPopupService Popups;
     VMR::Tests::Collection::RecordingSounds Sounds;
     RecordingCraftReward Rewards;
+    std::optional<Core::Services::Addressables::EditorAssets> Assets;
+    Core::Services::Addressables::MaterialsExtrasLibrary Materials;
     VMR::Tests::Decks::DecksWorld World{Loop};
     json::object Template;
     std::shared_ptr<Core::Services::Cards::CardModel> Target;
@@ -559,8 +584,149 @@ TEST_F(NewCollectionMergeSceneTest, BackLeavesByTheWayTheMergeCameIn) {
     EXPECT_EQ(Branches().MainScenes().front(), C::NEW_COLLECTION_SETS_SCENE);
 }
 
-// Drawn off-screen with four slots: the ring and the price area side by side, both on the screen.
-TEST_F(NewCollectionMergeSceneTest, TheRingAndThePriceAreaDrawSideBySideOnTheScreen) {
+// Up to three slots paint their card's artwork; from four on they show its avatar instead, on the foil
+// material for a foil card and the greyscale one for a missing design.
+TEST_F(NewCollectionMergeSceneTest, TheRingPaintsArtworkUpToThreeSlots_AvatarsWithTheirMaterialFromFour) {
+    AnswerPreview({{"own-1", "OWNED"}});
+    ASSERT_TRUE(Open());
+    struct Case {
+        const char* name;
+        std::vector<FodderSlot> slots;
+    };
+    const Case cases[] = {
+        {"three slots", {{"own-1", "OWNED"}, {"none-1", "NOT_OWNED"}, {"foil-1", "OWNED", "C", true}}},
+        {"five slots",
+         {{"own-1", "OWNED"}, {"none-1", "NOT_OWNED"}, {"foil-1", "OWNED", "C", true}, {"up-1", "OWNED_BUT_NEED_POWER_UP"},
+          {"none-2", "NOT_OWNED", "C", true}}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const size_t asked = World.Artworks.Looks.size();
+        AnswerPreview(row.slots);
+        ASSERT_TRUE(Repreview());
+        const auto& widgets = Ui().GetFooders();
+        ASSERT_EQ(widgets.size(), row.slots.size());
+        const bool avatars = row.slots.size() >= 4;
+        if (avatars) {
+            ASSERT_TRUE(Loop.RunUntil([&] {
+                return std::all_of(widgets.begin(), widgets.end(), [](const auto& w) { return w.Get()->GetParts().Avatar.Get()->GetGameObject().ActiveSelf(); });
+            }, 500));
+        }
+        for (size_t i = 0; i < widgets.size(); ++i) {
+            SCOPED_TRACE(row.slots[i].uuid);
+            const auto& slot = row.slots[i];
+            const bool missing = std::string(slot.state) == "NOT_OWNED";
+            const auto& card = *Data().FoodersRx().Value()->at(i).CardModel;
+            ASSERT_EQ(card.IsFoil, slot.foil);
+            const auto& parts = widgets[i].Get()->GetParts();
+            const Core::Services::Cards::IArtDisplayer* art = parts.Art.Get();
+            std::vector<VMR::Tests::Decks::RecordingArtworks::Look> looks;
+            for (size_t k = asked; k < World.Artworks.Looks.size(); ++k)
+                if (World.Artworks.Looks[k].Displayer == art) looks.push_back(World.Artworks.Looks[k]);
+            EXPECT_EQ(parts.Art.Get()->GetGameObject().ActiveSelf(), !avatars);
+            EXPECT_EQ(parts.Avatar.Get()->GetGameObject().ActiveSelf(), avatars);
+            if (!avatars) {
+                ASSERT_EQ(looks.size(), 1u);
+                EXPECT_EQ(looks[0].Ian, card.IAN.value_or("?"));
+                EXPECT_TRUE(looks[0].IsFull);
+                EXPECT_EQ(looks[0].IsFoil, slot.foil);
+                EXPECT_EQ(looks[0].IsGreyscale, missing);
+                EXPECT_EQ(looks[0].SkinAsked, DTO::TcgCommon::ECardSkin::ANIMATION_LEVEL_0);
+                continue;
+            }
+            EXPECT_TRUE(looks.empty());
+            const auto* avatar = parts.Avatar.Get();
+            ASSERT_TRUE(avatar->GetSprite());
+            EXPECT_EQ(avatar->GetSprite()->Name, "avatar-character-" + card.IAN.value_or("?"));
+            // Foil before greyscale: a missing foil design keeps its foil look.
+            const auto* expected = slot.foil ? Materials.FoilInUI.get() : missing ? Materials.Greyscale.get() : nullptr;
+            EXPECT_EQ(avatar->SharedMaterial().get(), expected);
+        }
+    }
+}
+
+// The merge animation fades the grade labels from the top slot clockwise round, 225 ms apart, each with
+// its disappearing sound; once the reward intro has started the screen is back at rest.
+TEST_F(NewCollectionMergeSceneTest, TheMergeAnimationTakesTheGradesFromTheTopClockwise_ThenTheScreenIsAtRest) {
+    const std::vector<FodderSlot> slots = {{"own-1", "OWNED"}, {"own-2", "OWNED"}, {"own-3", "OWNED"}, {"own-4", "OWNED"}};
+    AnswerPreview(slots);
+    World.Server().Api().AnswerData(MERGE, json::object{{"craftAwakenToAltCombo",
+                                                         {{"burnRequest", nullptr}, {"newCardUuid", "card-301"}, {"rewardUuid", nullptr}}}});
+    ASSERT_TRUE(Open());
+    const auto grades = Ui().GetGrades();
+    ASSERT_EQ(grades.size(), 4u);
+    const auto movement = [](const Platform::Handle<Merge::UI::GradeWidget>& grade) {
+        const auto* widget = grade.Get();
+        const auto* vfx = widget ? widget->GetParts().Vfx.Get() : nullptr;
+        return vfx && vfx->GetMaterial() ? vfx->GetMaterial()->GetFloat(Merge::UI::GradeWidget::MOVEMENT) : -1.0f;
+    };
+    for (const auto& grade : grades) ASSERT_EQ(movement(grade), 0.0f);
+    const auto disappearing = [&] {
+        return std::count_if(Sounds.Played.begin(), Sounds.Played.end(),
+                             [](const std::string& key) { return key.starts_with("sfx-craft-merge-rarity-disappear-"); });
+    };
+    Sounds.Played.clear();
+    TapAction();
+    constexpr double dt = 0.005;
+    ASSERT_TRUE(Loop.RunUntil([&] { return !Rewards.Sources.empty(); }, 3000, dt));
+
+    // Each label's first moving frame, with the disappearing sounds played by then.
+    std::vector<double> started(grades.size(), -1.0);
+    std::vector<long> soundsBy(grades.size(), -1);
+    std::vector<int> order;
+    double now = 0.0;
+    while (order.size() < grades.size() && now < 3.0) {
+        Loop.Step(dt);
+        now += dt;
+        for (size_t i = 0; i < grades.size(); ++i)
+            if (started[i] < 0 && movement(grades[i]) > 0.0f) {
+                started[i] = now;
+                soundsBy[i] = disappearing();
+                order.push_back(static_cast<int>(i));
+            }
+    }
+    EXPECT_EQ(order, (std::vector<int>{0, 3, 2, 1}));
+    for (size_t k = 1; k < order.size(); ++k)
+        EXPECT_NEAR(started[static_cast<size_t>(order[k])] - started[static_cast<size_t>(order[k - 1])], 0.225, 2 * dt) << k;
+    for (size_t k = 0; k < order.size(); ++k) EXPECT_EQ(soundsBy[static_cast<size_t>(order[k])], static_cast<long>(k + 1)) << k;
+
+    // The rest of the animation moves what the rest state puts back.
+    const auto& parts = Ui().GetParts();
+    auto* vfx = parts.Vfx.Get();
+    ASSERT_TRUE(vfx && vfx->GetMaterial());
+    float strongest = 0.0f, faintest = 1.0f;
+    bool flashed = false;
+    ASSERT_TRUE(Loop.RunUntil([&] {
+        strongest = std::max(strongest, vfx->GetMaterial()->GetFloat(MergeUIController::TWIRL_STRENGTH));
+        faintest = std::min(faintest, parts.TargetGroup.Get()->Alpha());
+        flashed = flashed || parts.FlashParticles.Get()->GetGameObject().ActiveSelf();
+        return Rewards.Intros == 1;
+    }, 2000));
+    EXPECT_GT(strongest, 0.5f);
+    EXPECT_LT(faintest, 0.5f);
+    EXPECT_TRUE(flashed);
+    EXPECT_EQ(std::count(Sounds.Played.begin(), Sounds.Played.end(), "sfx-craft-merge-animation"), 1);
+
+    for (const auto* particles : {&parts.FlashParticles, &parts.IdleParticles, &parts.StartParticles})
+        EXPECT_FALSE(particles->Get()->GetGameObject().ActiveSelf());
+    for (const auto* hole : {&parts.BlackHole, &parts.BlackHoleParticles}) {
+        auto* renderer = hole->Get();
+        ASSERT_NE(renderer, nullptr);
+        // The two turns' tween outlives the animation by a few frames, ending on a whole turn.
+        EXPECT_NEAR(std::remainder(renderer->GetTransform().LocalEulerAngles().z, 360.0f), 0.0f, 0.05f);
+        EXPECT_EQ(renderer->GetMaterial()->GetFloat(MergeUIController::TRANSPARENCY), 1.0f);
+    }
+    EXPECT_TRUE(parts.FooderContainer.Get()->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(parts.SeparatorContainer.Get()->GetGameObject().ActiveSelf());
+    EXPECT_EQ(parts.TargetGroup.Get()->Alpha(), 1.0f);
+    EXPECT_EQ(vfx->GetMaterial()->GetFloat(MergeUIController::TRANSPARENCY), 1.0f);
+    EXPECT_EQ(vfx->GetMaterial()->GetFloat(MergeUIController::TWIRL_STRENGTH), 0.0f);
+    EXPECT_TRUE(parts.UiContainer.Get()->GetGameObject().ActiveSelf());
+}
+
+// Drawn off-screen with four slots: the ring and the price area side by side, both on the screen, and
+// each wedge's border in its state's colour where the tree puts the wedge.
+TEST_F(NewCollectionMergeSceneTest, TheRingAndThePriceAreaDrawSideBySideOnTheScreen_EachWedgeInItsStatesColour) {
     auto display = Platform::Display::Open(World.Cards.Extras->Shell.World);
     ASSERT_EQ(display->GetMode(), Platform::Display::Mode::Offscreen);
     AnswerPreview({{"own-1", "OWNED"}, {"up-1", "OWNED_BUT_NEED_POWER_UP"}, {"none-1", "NOT_OWNED"}, {"own-2", "OWNED"}});
@@ -581,6 +747,31 @@ TEST_F(NewCollectionMergeSceneTest, TheRingAndThePriceAreaDrawSideBySideOnTheScr
         EXPECT_GE(corners[0].y, 0.0f);
         EXPECT_LE(corners[2].x, static_cast<float>(frame.Width()));
         EXPECT_LE(corners[2].y, static_cast<float>(frame.Height()));
+    }
+
+    const Platform::Vector2 centre{(ring[0].x + ring[2].x) * 0.5f, (ring[0].y + ring[2].y) * 0.5f};
+    const float scale = (ring[2].x - ring[0].x) / 920.0f;
+    const auto kind = [](Platform::RgbaImage::Pixel p) -> std::string {
+        if (p.G > p.R + 40 && p.G > p.B + 40) return "green";
+        if (p.R > p.G + 40 && p.G > p.B + 30) return "orange";
+        if (p.R > p.G + 60 && p.R > p.B + 60) return "red";
+        return "other " + std::to_string(p.R) + "," + std::to_string(p.G) + "," + std::to_string(p.B);
+    };
+    const char* expected[] = {"green", "orange", "red", "green"};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE("slot " + std::to_string(i));
+        // The wedge's middle direction from its box as laid out; read halfway across the ring, 30 degrees to
+        // either side, clear of the avatar and the label on the middle ray.
+        const auto* box = Ui().GetFooders()[i].Get()->GetParts().CenterContainer.Get();
+        const auto corners = box->GetWorldCorners();
+        const float middle = std::atan2((corners[0].y + corners[2].y) * 0.5f - centre.y, (corners[0].x + corners[2].x) * 0.5f - centre.x);
+        const float radius = (460.0f + 267.5f) * 0.5f * scale;
+        for (const float side : {-1.0f, 1.0f}) {
+            const float angle = middle + side * 30.0f * 3.14159265f / 180.0f;
+            const int x = static_cast<int>(centre.x + radius * std::cos(angle));
+            const int y = frame.Height() - 1 - static_cast<int>(centre.y + radius * std::sin(angle));
+            EXPECT_EQ(kind(frame.GetPixel(x, y)), expected[i]) << side;
+        }
     }
 }
 

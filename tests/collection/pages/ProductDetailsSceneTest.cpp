@@ -12,6 +12,8 @@
 #include "cards/CardModelUtils.h"
 #include "platform/browser/SystemBrowser.h"
 #include "cards/display/NewCardUIDisplayer.h"
+#include "cards/display/RunesDisplayerUI.h"
+#include "ui/widgets/Tooltip.h"
 #include "collection/decks/DecksWorld.h"
 #include "collection/operations/NewCollectionCardStackService.h"
 #include "collection/pages/NewCollectionSetModel.h"
@@ -707,6 +709,80 @@ TEST_F(ProductDetailsSceneTest, AnAwakeningReloadsTheDesignsFromTheServerOnTheCr
     ASSERT_TRUE(Loop.RunUntil([&] { return Manager().FetchTask().IsCompleted() && World.Count("CardBattleStackFindMany") > fetches; }, 600));
     EXPECT_FALSE(Details().ShouldRefreshCurrentProduct);
     EXPECT_EQ(World.Count("CardBattleStackFindMany"), fetches + 1);
+}
+
+// A release during a drag locks the pager; only the newest release's wait ends the lock, on the middle panel.
+TEST_F(ProductDetailsSceneTest, AReleaseDuringADragLocksThePagerUntilTheNewestWaitEnds) {
+    ASSERT_TRUE(EnterCollection());
+    const auto ians = Designs(5);
+    ASSERT_TRUE(OpenOn(ians[2]));
+    auto& swiper = *View()->Swiper();
+    const auto* touch = dynamic_cast<const Platform::RectTransform*>(&swiper.GetGameObject().GetTransform());
+    ASSERT_NE(touch, nullptr);
+    const auto corners = touch->GetWorldCorners();
+    const Platform::Vector2 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    // A slow, short drag: released without turning a page.
+    Platform::TestInput::PointerDown(0, centre);
+    Loop.Step();
+    for (int i = 1; i <= 4; ++i) {
+        Platform::TestInput::PointerMove(0, {centre.x + 8.0f * static_cast<float>(i), centre.y});
+        Loop.StepFrames(20);
+    }
+    Platform::TestInput::PointerUp(0, {centre.x + 32.0f, centre.y});
+    Loop.Step();
+    EXPECT_TRUE(swiper.SwipeLocked) << "the release during the drag locks the pager";
+    Loop.StepSeconds(0.3);
+    Manager().OnUpDuringSwipeEvent();
+    Loop.StepSeconds(0.3);
+    EXPECT_TRUE(swiper.SwipeLocked) << "the older wait, cancelled, does not end the newer lock";
+    ASSERT_TRUE(Loop.RunUntil([&] { return Manager().SwapLockTask().IsCompleted(); }, 60));
+    EXPECT_FALSE(swiper.SwipeLocked);
+    EXPECT_EQ(swiper.CurrentPage(), 3);
+    EXPECT_EQ(CurrentIan(), ians[2]);
+}
+
+// The pager's cards carry their design's first rune in the runes' help box; a card without runes leaves it.
+TEST_F(ProductDetailsSceneTest, APagerCardsRuneTooltipNamesTheFirstRuneAndItsLevel) {
+    ASSERT_TRUE(EnterCollection());
+    const auto ians = Designs(3);
+    auto& products = *FromRoot<Collection::NewCollectionProductsService>().ProductsRx().Value();
+    products[1].CardModel->Runes = std::make_shared<std::vector<Core::Services::Cards::RuneModel>>(std::vector<Core::Services::Cards::RuneModel>{
+        {DTO::TcgCommon::ECardRune::MAGE, 2}, {DTO::TcgCommon::ECardRune::LOOT, 1}});
+    products[0].CardModel->Runes = nullptr;
+    ASSERT_TRUE(OpenOn(ians[1]));
+    const auto tooltipText = [](Core::Services::Cards::NewCardUIDisplayer* view) -> std::string {
+        auto* runes = view ? view->GetGameObject().GetComponentInChildren<Core::Services::Cards::RunesDisplayerUI>(true) : nullptr;
+        auto* tooltip = runes ? runes->GetGameObject().GetComponentInChildren<Core::Scenes::Common::Tooltip>(true) : nullptr;
+        auto* text = tooltip ? tooltip->GetGameObject().GetComponentInChildren<Platform::Text>(true) : nullptr;
+        return text ? text->GetText() : "no tooltip";
+    };
+    const auto& texts = World.Cards.Localization;
+    EXPECT_EQ(tooltipText(View()->MiddleDisplayer()), "<color=#0DDDF0><b>" + texts.Get("card-details/blast", {"Mage", "2"}) + "</b></color>\n" +
+                                                          texts.Get("entity/rune/mage/description/level-2"));
+    EXPECT_EQ(tooltipText(View()->CardDisplayer()[2]), "") << "the design before has no runes";
+}
+
+// The sliding panel sits beside the pager here: rising or falling, it leaves the pager's cards whole inside their area.
+TEST_F(ProductDetailsSceneTest, TheSlidingPanelBesideThePagerLeavesItsCardsInsideTheirArea) {
+    ASSERT_TRUE(EnterCollection());
+    const auto ians = Designs(5);
+    ASSERT_TRUE(OpenOn(ians[2]));
+    const auto& parts = View()->GetParts();
+    auto& area = *parts.SwiperRect.Get();
+    const float before = area.GetRect().height;
+    View()->SlidingPanel()->SetProgress(0);
+    Loop.StepFrames(2);
+    EXPECT_FLOAT_EQ(area.GetRect().height, before);
+    const auto pager = area.GetWorldCorners();
+    for (int k : {2, 3, 4}) {
+        auto* card = View()->CardDisplayer()[static_cast<size_t>(k)];
+        const auto corners = dynamic_cast<const Platform::RectTransform&>(card->GetTransform()).GetWorldCorners();
+        EXPECT_GE(corners[0].y, pager[0].y - 1) << k;
+        EXPECT_LE(corners[2].y, pager[2].y + 1) << k;
+    }
+    View()->SlidingPanel()->SetProgress(1);
+    Loop.StepFrames(2);
+    EXPECT_FLOAT_EQ(area.GetRect().height, before);
 }
 
 }  // namespace

@@ -24,6 +24,9 @@
 #include "platform/ui/Canvas.h"
 #include "ui/Clickable.h"
 #include "ui/pointer/Draggable.h"
+#include "ui/pointer/Hoverable.h"
+#include "ui/widgets/Tooltip.h"
+#include "platform/ui/CanvasGroup.h"
 #include "ui/widgets/ToggleSwitch.h"
 #include "utils/json/Json.h"
 #include "utils/RecordFile.h"
@@ -64,7 +67,7 @@ constexpr float HANDLE_HEIGHT = 48.0f;
 // What the editor set on the page's views ("data/NewCollectionProductDetailsSceneNewDA.json").
 struct SceneRecord {
     static constexpr const char* FILE = "NewCollectionProductDetailsSceneNewDA.json";
-    float _margin = 40.0f;
+    float _margin = -640.0f;
     float _maxHeight = 640.0f;
     float maxRotationAngle = 30.0f;
     float smoothSpeed = 5.0f;
@@ -129,6 +132,25 @@ Services::Cards::NewCardUIDisplayer& PagerCard(const std::string& name, Transfor
     auto& gyro = card.GetGameObject().AddComponent<GyroRotationComponent>();
     gyro.maxRotationAngle = Record().maxRotationAngle;
     gyro.smoothSpeed = Record().smoothSpeed;
+    // The runes' help box, shown while the runes are hovered; the page writes the first rune into it.
+    auto* runes = card.GetParts().Runes.Get();
+    auto* runesRect = runes ? dynamic_cast<RectTransform*>(&runes->GetTransform()) : nullptr;
+    if (!runesRect) return card;
+    RectTransform& box = Painted("RuneTooltip", *runesRect, {0, 70}, {280, 90}, SHADE);
+    box.GetComponent<Image>()->SetRaycastTarget(false);
+    Text& text = Still(E::Label("Text", box, {0, 0}, {268, 82}, 18, INK));
+    text.SetWrapText(true);
+    Common::Tooltip::Parts tooltipParts;
+    tooltipParts.MainParent = runesRect;
+    tooltipParts.Container = &box;
+    tooltipParts.ExternalHoverable = &runesRect->GetGameObject().AddComponent<VMR::Core::UI::Hoverable>();
+    auto& group = box.GetGameObject().AddComponent<CanvasGroup>();
+    group.SetAlpha(0.0f);
+    group.SetBlocksRaycasts(false);
+    tooltipParts.TooltipGroup = &group;
+    auto& tooltip = box.GetGameObject().AddComponent<Common::Tooltip>();
+    tooltip.InitAtStart = true;
+    tooltip.SetParts(tooltipParts);
     return card;
 }
 
@@ -388,6 +410,13 @@ void Build(SceneBuildContext& context) {
     ProductDetailsInstaller::Views views;
     BuildTabs(info, canvas.GetGameObject().GetComponent<Canvas>(), tabs, parts, views);
     BuildBigView(container, parts);
+    // The card area ends above the sliding panel when that one comes close.
+    if (auto* sliding = parts.SlidingPanel.Get()) {
+        auto& fit = parts.SwiperRect.Get()->GetGameObject().AddComponent<StrechRectTransformController>();
+        fit.SetParts({parts.SwiperRect, sliding->GetParts().RectTransform, canvas.GetGameObject().GetComponent<Canvas>(), parts.Swiper});
+        fit._margin = Record()._margin;
+        fit._maxHeight = Record()._maxHeight;
+    }
     auto& controller = canvas.GetGameObject().AddComponent<ProductDetailsController>();
     controller.SetParts(std::move(parts));
     auto& nav = canvas.GetGameObject().AddComponent<ProductNavUIController>();

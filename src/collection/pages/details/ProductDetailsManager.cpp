@@ -14,6 +14,7 @@
 #include "cards/display/NewCardUIDisplayer.h"
 #include "collection/operations/NewCollectionCardStackService.h"
 #include "collection/operations/NewCollectionMergeService.h"
+#include "collection/pages/RuneTooltip.h"
 #include "collection/pages/details/ProductDetailsController.h"
 #include "collection/pages/details/ProductDetailsRules.h"
 #include "collection/pages/details/ProductDetailsWidgets.h"
@@ -99,6 +100,7 @@ void ProductDetailsManager::Initialize() {
     _displayToken = std::make_unique<CancellationTokenSource>();
     _fetchToken = std::make_unique<CancellationTokenSource>();
     _skinRefreshToken = std::make_unique<CancellationTokenSource>();
+    _swipeLockToken = std::make_unique<CancellationTokenSource>();
     _subscriptions.Add(_view.StackEvent().Subscribe([this](const Unit&) { OnStackButtonClick(); }));
     _subscriptions.Add(_view.ShopEvent().Subscribe([this](const Unit&) {
         _audio.PlaySound(Services::Audio::AudioUiSounds::sfx_ui_click_shop);
@@ -106,7 +108,10 @@ void ProductDetailsManager::Initialize() {
     }));
     _subscriptions.Add(_view.CraftEvent().Subscribe([this](const Unit&) { OnCraftButtonClick(); }));
     _subscriptions.Add(_view.BigViewQuitEvent().Subscribe([this](const Unit&) { SetOverviewActive(false); }));
-    if (auto* swiper = _view.Swiper()) _subscriptions.Add(swiper->SwipeEndEvent().Subscribe([this](const int& offset) { OnCardEndSwap(offset); }));
+    if (auto* swiper = _view.Swiper()) {
+        _subscriptions.Add(swiper->SwipeEndEvent().Subscribe([this](const int& offset) { OnCardEndSwap(offset); }));
+        _subscriptions.Add(swiper->UpDuringSwipeEvent().Subscribe([this](const Unit&) { OnUpDuringSwipeEvent(); }));
+    }
     _subscriptions.Add(_view.PreviousEvent().Merge(_view.NextEvent()).Subscribe([this](const Unit&) {
         _audio.PlaySound(Services::Audio::AudioUiSounds::sfx_ui_click_next_card);
     }));
@@ -173,6 +178,7 @@ void ProductDetailsManager::Dispose() {
     DetailsSources::CancelAndDispose(_lifeToken);
     DetailsSources::CancelAndDispose(_displayToken);
     DetailsSources::CancelAndDispose(_fetchToken);
+    DetailsSources::CancelAndDispose(_swipeLockToken);
     for (auto& [view, token] : _displayerTokens) DetailsSources::CancelAndDispose(token);
     _displayerTokens.clear();
 }
@@ -436,6 +442,8 @@ Task<> ProductDetailsManager::DisplayAdjacentProductAsync(int k) {
     view->SetAlpha(neighbour->Visible ? 1.0f : 0.0f);
     const auto& design = _details.AllProducts()[static_cast<size_t>(neighbour->DesignIndex)];
     auto card = design->CardModel;
+    if (!card) co_return;
+    SetRuneTooltipContent(view, *card);
     auto painting = _display.DisplayCardAsync(card, view, true, token, std::nullopt, std::nullopt, card->Skin, true);
     co_await std::move(painting);
 }
@@ -466,6 +474,31 @@ void ProductDetailsManager::OnCardEndSwap(int offset) {
         DisplayAdjacentProductAsync(0).Forget();
     UpdateSwapStatus();
     if (auto* toggle = _view.FoilToggle()) toggle->GetGameObject().SetActive(FoilToggleShown());
+}
+
+void ProductDetailsManager::OnUpDuringSwipeEvent() {
+    _swipeLockToken = DetailsSources::Renew(_swipeLockToken);
+    _swapLockTask = LockSwapForSeconds(0.5, _swipeLockToken->Token());
+}
+
+Task<> ProductDetailsManager::LockSwapForSeconds(double seconds, CancellationToken token) {
+    auto* swiper = _view.Swiper();
+    if (!swiper) co_return;
+    swiper->SwipeLocked = true;
+    const int milliseconds = static_cast<int>(seconds * 1000.0);
+    try {
+        co_await Delay(milliseconds / 1000.0, token);
+    } catch (const OperationCanceledException&) {
+        // A newer release holds the lock now and ends it.
+        co_return;
+    }
+    if (token.IsCancellationRequested()) co_return;
+    swiper->JumpToIndex(Rules::MIDDLE);
+    swiper->SwipeLocked = false;
+}
+
+void ProductDetailsManager::SetRuneTooltipContent(Services::Cards::NewCardUIDisplayer* displayer, const Services::Cards::CardModel& card) {
+    NewCollection::SetRuneTooltipContent(_localization, displayer, card);
 }
 
 void ProductDetailsManager::OnCardDisplayerClicked(int index) {

@@ -127,6 +127,11 @@ public:
     void OnSlidingPanelProgress(float progress);
     void OnOverviewDrag(const UI::DragEvent& event);
     void OnFoilToggleClick();
+    // A release during a drag holds the pager still for a moment, then puts it back on its middle panel.
+    void OnUpDuringSwipeEvent();
+    Platform::Task<> LockSwapForSeconds(double seconds, Platform::CancellationToken token);
+    void SetRuneTooltipContent(Services::Cards::NewCardUIDisplayer* displayer, const Services::Cards::CardModel& card);
+    const Platform::Task<>& SwapLockTask() const { return _swapLockTask; }
     // Skins and lore.
     Platform::Task<> RefreshSkinStatusAsync(std::shared_ptr<Services::Cards::CardModel> card, Platform::CancellationToken token);
     void OnSkinStatusClick(const DTO::TcgApi::FCardSkinStatus& status);
@@ -197,10 +202,10 @@ private:
     bool _solo = false;
     bool _bigViewOpen = false;
     bool _cardClicksTaken = false;
-    std::unique_ptr<Platform::CancellationTokenSource> _lifeToken, _displayToken, _fetchToken, _skinRefreshToken;
+    std::unique_ptr<Platform::CancellationTokenSource> _lifeToken, _displayToken, _fetchToken, _skinRefreshToken, _swipeLockToken;
     std::map<const Services::Cards::NewCardUIDisplayer*, std::unique_ptr<Platform::CancellationTokenSource>> _displayerTokens;
     std::shared_ptr<const Services::Layout::LayoutHeaderModel> _header;
-    Platform::Task<> _fetchTask, _skinTask, _previewTask, _preloadTask;
+    Platform::Task<> _fetchTask, _skinTask, _previewTask, _preloadTask, _swapLockTask;
     std::map<DTO::TcgCommon::ECardSkin, SkinStatusWidget*> _skinWidgets;
     Platform::CompositeDisposable _skinSubscriptions;
     std::optional<DTO::TcgApi::FCardSkinStatus> _selectedSkin, _previewedSkin;

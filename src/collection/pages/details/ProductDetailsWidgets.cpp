@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/pointer/Draggable.h"
+#include "ui/swipe/SwipeController.h"
 #include "utils/extensions/RectTransformExtensions.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::ProductDetails {
@@ -38,14 +39,14 @@ Observable<Unit> Clicks(const Handle<Button>& part) {
 
 }  // namespace ProductDetailsWidgetParts
 
-using ProductDetailsWidgetParts::Clicks;
-using ProductDetailsWidgetParts::Show;
+// Named in full: the page's views share a unity batch with helpers of the same names.
+namespace WidgetParts = ProductDetailsWidgetParts;
 
 // ---- SkinStatusWidget
 
-Observable<Unit> SkinStatusWidget::ClickEvent() const { return Clicks(_parts.Button); }
-void SkinStatusWidget::ShowCost(bool show) { Show(_parts.SkinCostPanel, show); }
-void SkinStatusWidget::ShowActive(bool show) { Show(_parts.ActivePanel, show); }
+Observable<Unit> SkinStatusWidget::ClickEvent() const { return WidgetParts::Clicks(_parts.Button); }
+void SkinStatusWidget::ShowCost(bool show) { WidgetParts::Show(_parts.SkinCostPanel, show); }
+void SkinStatusWidget::ShowActive(bool show) { WidgetParts::Show(_parts.ActivePanel, show); }
 void SkinStatusWidget::SetCost(int cost) {
     if (auto* text = _parts.SkinCostText.Get()) text->SetText(std::to_string(cost));
 }
@@ -55,7 +56,7 @@ void SkinStatusWidget::SetCostColor(Color color) {
 void SkinStatusWidget::SetLocked(bool locked) {
     if (auto* art = _parts.ArtworkDisplayer.Get()) art->UpdateLayersDisplayModifier(false, locked, std::nullopt);
 }
-void SkinStatusWidget::ShowSkinType(bool show) { Show(_parts.SkinTypePanel, show); }
+void SkinStatusWidget::ShowSkinType(bool show) { WidgetParts::Show(_parts.SkinTypePanel, show); }
 void SkinStatusWidget::SetSkinTypeIcon(std::shared_ptr<Sprite> icon) {
     if (auto* image = _parts.SkinTypeIcon.Get()) image->SetSprite(std::move(icon));
 }
@@ -91,6 +92,37 @@ void ClampedSlidingPanelController::SetSlideInPixels(float value) {
 
 void ClampedSlidingPanelController::SetProgress(float progress) {
     if (auto* container = _parts.ContainerRectTransform.Get()) SetSlideInPixels(ProductDetailsRules::ProgressToSlide(progress, container->Size().y));
+}
+
+// ---- StrechRectTransformController
+
+void StrechRectTransformController::Start() {
+    if (const auto* other = _parts.OtherRectTransform.Get()) lastY = other->GetRect().y;
+}
+
+void StrechRectTransformController::Update() {
+    auto* area = _parts.RectTransform.Get();
+    const auto* other = _parts.OtherRectTransform.Get();
+    if (!area || !other) return;
+    const float otherY = other->GetRect().y;
+    if (otherY == lastY) return;
+    const auto corners = area->GetWorldCorners();
+    const auto otherCorners = other->GetWorldCorners();
+    if (corners[0].y - otherCorners[1].y < _margin) {
+        // Measured by stretching, then put back: only the height changes.
+        const auto sizeDelta = area->SizeDelta();
+        const auto anchored = area->AnchoredPosition();
+        const auto pivot = area->Pivot();
+        const float screenMargin = _margin - otherY / (ClampedSlidingPanelController::REFERENCE_HEIGHT / static_cast<float>(Screen::Height()));
+        Utils::Extensions::RectTransformExtensions::StretchToScreenBottom(area, _parts.Canvas.Get(), screenMargin);
+        const float height = area->GetRect().height;
+        area->SetSizeDelta(sizeDelta);
+        area->SetAnchoredPosition(anchored);
+        area->SetPivot(pivot);
+        area->SetSizeWithCurrentAnchors(Platform::RectTransform::Axis::Vertical, std::min(height, _maxHeight));
+        if (auto* swiper = _parts.SwipeController.Get()) swiper->MoveToTargetOffset();
+    }
+    lastY = otherY;
 }
 
 // ---- GyroRotationComponent
@@ -166,30 +198,30 @@ std::vector<Services::Cards::NewCardUIDisplayer*> ProductDetailsSectionControlle
 
 // ---- where to obtain
 
-Observable<Unit> ProductDetailsWhereToObtainController::CraftButtonClickEvent() const { return Clicks(_parts.CraftButton); }
-Observable<Unit> ProductDetailsWhereToObtainController::StoreButtonClickEvent() const { return Clicks(_parts.StoreButton); }
-Observable<Unit> ProductDetailsWhereToObtainController::MarketplaceButtonClickEvent() const { return Clicks(_parts.MarketplaceButton); }
-Observable<Unit> ProductDetailsWhereToObtainController::LeaderboardButtonClickEvent() const { return Clicks(_parts.LeaderboardButton); }
-Observable<Unit> ProductDetailsWhereToObtainController::StakingButtonClickEvent() const { return Clicks(_parts.StakingButton); }
-Observable<Unit> ProductDetailsWhereToObtainController::AirdropButtonClickEvent() const { return Clicks(_parts.AirdropButton); }
-Observable<Unit> ProductDetailsWhereToObtainController::PromoButtonClickEvent() const { return Clicks(_parts.PromoButton); }
-Observable<Unit> ProductDetailsWhereToObtainController::EventButtonClickEvent() const { return Clicks(_parts.EventButton); }
-Observable<Unit> ProductDetailsWhereToObtainController::RewardButtonClickEvent() const { return Clicks(_parts.RewardButton); }
+Observable<Unit> ProductDetailsWhereToObtainController::CraftButtonClickEvent() const { return WidgetParts::Clicks(_parts.CraftButton); }
+Observable<Unit> ProductDetailsWhereToObtainController::StoreButtonClickEvent() const { return WidgetParts::Clicks(_parts.StoreButton); }
+Observable<Unit> ProductDetailsWhereToObtainController::MarketplaceButtonClickEvent() const { return WidgetParts::Clicks(_parts.MarketplaceButton); }
+Observable<Unit> ProductDetailsWhereToObtainController::LeaderboardButtonClickEvent() const { return WidgetParts::Clicks(_parts.LeaderboardButton); }
+Observable<Unit> ProductDetailsWhereToObtainController::StakingButtonClickEvent() const { return WidgetParts::Clicks(_parts.StakingButton); }
+Observable<Unit> ProductDetailsWhereToObtainController::AirdropButtonClickEvent() const { return WidgetParts::Clicks(_parts.AirdropButton); }
+Observable<Unit> ProductDetailsWhereToObtainController::PromoButtonClickEvent() const { return WidgetParts::Clicks(_parts.PromoButton); }
+Observable<Unit> ProductDetailsWhereToObtainController::EventButtonClickEvent() const { return WidgetParts::Clicks(_parts.EventButton); }
+Observable<Unit> ProductDetailsWhereToObtainController::RewardButtonClickEvent() const { return WidgetParts::Clicks(_parts.RewardButton); }
 
 void ProductDetailsWhereToObtainController::UpdateWhereToObtainButtons(const std::vector<DTO::TcgCommon::CardObtention>& cardObtentions) {
     using enum DTO::TcgCommon::CardObtention;
     const auto has = [&](DTO::TcgCommon::CardObtention way) {
         return std::find(cardObtentions.begin(), cardObtentions.end(), way) != cardObtentions.end();
     };
-    Show(_parts.CraftButton, has(CRAFTING));
-    Show(_parts.StoreButton, has(STORE));
-    Show(_parts.MarketplaceButton, has(MARKETPLACE));
-    Show(_parts.LeaderboardButton, has(LEADERBOARD));
-    Show(_parts.StakingButton, has(STAKING));
-    Show(_parts.AirdropButton, has(AIRDROP));
-    Show(_parts.PromoButton, has(PROMO));
-    Show(_parts.EventButton, has(EVENT));
-    Show(_parts.RewardButton, has(REWARD));
+    WidgetParts::Show(_parts.CraftButton, has(CRAFTING));
+    WidgetParts::Show(_parts.StoreButton, has(STORE));
+    WidgetParts::Show(_parts.MarketplaceButton, has(MARKETPLACE));
+    WidgetParts::Show(_parts.LeaderboardButton, has(LEADERBOARD));
+    WidgetParts::Show(_parts.StakingButton, has(STAKING));
+    WidgetParts::Show(_parts.AirdropButton, has(AIRDROP));
+    WidgetParts::Show(_parts.PromoButton, has(PROMO));
+    WidgetParts::Show(_parts.EventButton, has(EVENT));
+    WidgetParts::Show(_parts.RewardButton, has(REWARD));
 }
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Branches::ProductDetails

@@ -30,6 +30,10 @@ class ArtworkDisplayerUI;
 class NewCardUIDisplayer;
 }  // namespace VMR::Core::Services::Cards
 
+namespace VMR::Core::Scenes::Common::Swipe {
+class SwipeController;
+}
+
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::ProductDetails {
 
 // One skin of the design in the skins panel: its art, its cost while locked, its type and whether it is
@@ -91,6 +95,31 @@ private:
     Parts _parts;
     Platform::ReactiveProperty<float> _slideProgress{0.0f};
     Platform::CompositeDisposable _subscriptions;
+};
+
+// Keeps the card area clear of the area below it: when that one comes closer than the margin, the card
+// area shrinks to end above it, never taller than its maximum. It does not grow back on its own.
+class StrechRectTransformController : public Platform::Behaviour {
+public:
+    struct Parts {
+        Platform::Handle<Platform::RectTransform> RectTransform, OtherRectTransform;
+        Platform::Handle<Platform::Canvas> Canvas;
+        // Optional: put back on its page once the area changed.
+        Platform::Handle<Common::Swipe::SwipeController> SwipeController;
+    };
+    void SetParts(Parts parts) { _parts = std::move(parts); }
+    const Parts& GetParts() const { return _parts; }
+
+    float _margin = 0.0f;
+    float _maxHeight = 0.0f;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    Parts _parts;
+    float lastY = 0.0f;
 };
 
 // Tilts a card view with the device's gyroscope, from the attitude it had when activated.

@@ -15,6 +15,7 @@
 #include "cards/display/RunesDisplayerUI.h"
 #include "collection/pages/ItemDetailsService.h"
 #include "collection/pages/NewCollectionSetModel.h"
+#include "collection/pages/RuneTooltip.h"
 #include "collection/pages/item/ConvertItemManager.h"
 #include "collection/pages/item/ItemDetailsRules.h"
 #include "collection/pages/item/ItemDetailsUIController.h"
@@ -227,20 +228,7 @@ void ItemDetailsManager::DisplayBlockchainState(const Services::Cards::CardModel
 }
 
 void ItemDetailsManager::DisplayRuneTooltip(const Services::Cards::CardModel& card) {
-    if (!card.Runes || card.Runes->empty()) return;
-    auto* displayer = _view.GetParts().CardDisplayer.Get();
-    if (!displayer) return;
-    const auto& rune = card.Runes->front();
-    const std::string name = Utils::StringUtils::ToLower(Utils::Json::EnumToName(rune.Name));
-    std::string display = name;
-    if (!display.empty()) display[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(display[0])));
-    const std::string level = std::to_string(rune.Level);
-    const std::string title = _localization.Get("card-details/blast", {display, level});
-    const std::string body = _localization.Get("entity/rune/" + name + "/description/level-" + level);
-    auto* runes = displayer->GetGameObject().GetComponentInChildren<Services::Cards::RunesDisplayerUI>(true);
-    auto* tooltip = runes ? runes->GetGameObject().GetComponentInChildren<Common::Tooltip>(true) : nullptr;
-    auto* text = tooltip ? tooltip->GetGameObject().GetComponentInChildren<Text>(false) : nullptr;
-    if (text) text->SetText("<color=#0DDDF0><b>" + title + "</b></color>\n" + body);
+    SetRuneTooltipContent(_localization, _view.GetParts().CardDisplayer.Get(), card);
 }
 
 void ItemDetailsManager::NavToView(ItemDetailsView view) {

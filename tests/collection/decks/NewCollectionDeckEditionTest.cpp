@@ -22,6 +22,7 @@
 #include "platform/ui/TestInput.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTreeQuery.h"
+#include "ui/pooling/PoolScrollRect.h"
 #include "support/FrameFile.h"
 #include "collection/shell/CollectionWorld.h"
 #include "collection/shell/NewCollectionConsts.h"
@@ -364,11 +365,23 @@ protected:
     static bool Marked(Pool::Entry& entry) { return Square(entry).GetParts().Selected->ActiveSelf(); }
     static bool Swapped(Pool::Entry& entry) { return Square(entry).GetParts().SwapContainer->ActiveSelf(); }
     // Two visible pool cards of one root design, in window order.
-    std::pair<Pool::Entry*, Pool::Entry*> TwoOfOneDesign() {
+    // The entry lies whole inside the grid's view.
+    bool InView(const Pool::Entry& entry) {
+        const auto* scroll = Grid().GetComponent<Core::UI::PoolScrollRect>();
+        const auto* viewport = scroll ? scroll->Viewport() : nullptr;
+        if (!viewport) return false;
+        const auto view = viewport->GetWorldCorners();
+        const auto box = static_cast<const Platform::RectTransform&>(entry.GetTransform()).GetWorldCorners();
+        return box[0].x >= view[0].x && box[0].y >= view[0].y && box[2].x <= view[2].x && box[2].y <= view[2].y;
+    }
+    // Two prints of one design; the second inside the grid's view when `secondShown` is asked.
+    std::pair<Pool::Entry*, Pool::Entry*> TwoOfOneDesign(bool secondShown = false) {
         const auto entries = Entries();
         for (size_t i = 0; i < entries.size(); ++i)
-            for (size_t j = i + 1; j < entries.size(); ++j)
-                if (entries[i]->Model->RootIAN && entries[i]->Model->RootIAN == entries[j]->Model->RootIAN) return {entries[i], entries[j]};
+            for (size_t j = 0; j < entries.size(); ++j)
+                if (i != j && (secondShown || j > i) && entries[i]->Model->RootIAN && entries[i]->Model->RootIAN == entries[j]->Model->RootIAN &&
+                    (!secondShown || InView(*entries[j])))
+                    return {entries[i], entries[j]};
         return {nullptr, nullptr};
     }
     // Wheel turns over the pool until the grid has shown past its paging threshold.
@@ -645,9 +658,9 @@ TEST_F(DeckEditionOwnedPoolTest, TheStripAndThePoolMarksDrawInsideTheirBoxes) {
     ASSERT_EQ(display->GetMode(), Platform::Display::Mode::Offscreen);
     auto deck = std::make_shared<Collection::DeckModel>();
     ASSERT_TRUE(OpenEditor(deck));
-    auto [first, second] = TwoOfOneDesign();
-    ASSERT_NE(first, nullptr);
-    Tap(first->GetGameObject());
+    auto [first, second] = TwoOfOneDesign(true);
+    ASSERT_NE(first, nullptr) << "a print in view whose design has another print";
+    Edition().ModifySelectedCardList(first->Model);
     // Eleven more cards of other designs from the pool.
     for (const CardPtr& card : Edition().CardsList()) {
         if (Selection().size() >= 12) break;
@@ -666,9 +679,13 @@ TEST_F(DeckEditionOwnedPoolTest, TheStripAndThePoolMarksDrawInsideTheirBoxes) {
     const auto badge = at(*Square(*second).GetParts().SwapContainer, {0, 0});
     EXPECT_GT(badge.R, 180);
     EXPECT_LT(badge.B, 90);
-    const auto corners = static_cast<const Platform::RectTransform&>(first->GetTransform()).GetWorldCorners();
+    Pool::Entry* chosen = nullptr;
+    for (Pool::Entry* entry : Entries())
+        if (!chosen && entry->Model && entry->Model->Uuid && Holds(*entry->Model->Uuid) && InView(*entry)) chosen = entry;
+    ASSERT_NE(chosen, nullptr);
+    const auto corners = static_cast<const Platform::RectTransform&>(chosen->GetTransform()).GetWorldCorners();
     const float halfHeight = (corners[1].y - corners[0].y) * 0.5f;
-    const auto frameTop = at(first->GetGameObject(), {0, halfHeight - 3});
+    const auto frameTop = at(chosen->GetGameObject(), {0, halfHeight - 3});
     EXPECT_GT(frameTop.R, 180);
     EXPECT_GT(frameTop.G, 150);
     // Twelve slots filled, the thirteenth shows the empty slot's fill.

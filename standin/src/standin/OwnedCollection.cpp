@@ -188,11 +188,17 @@ bool OwnedCollection::InstallDesigns(const std::filesystem::path& file, std::str
             error = file.string() + ": a design without its IAN or count of copies";
             return false;
         }
+        // "from" narrows the copies cycled, in the card queries' filter terms.
+        const json::value* from = OwnedMember(&design, "from");
+        if (from && !from->is_object()) {
+            error = file.string() + ": the copies of " + std::string(ian->as_string()) + " come from a filter that is not an object";
+            return false;
+        }
         std::vector<const Owned*> sources;
         for (const Owned& owned : Cards())
-            if (owned.Facts.at("ian") == *ian) sources.push_back(&owned);
+            if (owned.Facts.at("ian") == *ian && OwnedMatches(owned, from)) sources.push_back(&owned);
         if (sources.empty()) {
-            error = file.string() + ": no owned copy of " + std::string(ian->as_string());
+            error = file.string() + ": no owned copy of " + std::string(ian->as_string()) + (from ? " that its filter keeps" : "");
             return false;
         }
         auto made = std::make_shared<std::vector<Owned>>();

@@ -30,7 +30,8 @@ public:
     // A missing file leaves the fixtures' fixed replies in place; a broken one is an error.
     bool Install(GraphQLEndpoint& api, const std::filesystem::path& file, std::string& error);
     // Designs whose copies of one IAN are answered from a made-up count of copies, cycled from the owned
-    // copies of that IAN; a design that owns none is an error. A missing file adds none.
+    // copies of that IAN (those its "from" filter keeps, when it has one); a design that owns none is an
+    // error. A missing file adds none.
     bool InstallDesigns(const std::filesystem::path& file, std::string& error);
 
     size_t Count() const { return _cards ? _cards->size() : 0; }

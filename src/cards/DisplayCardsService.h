@@ -82,8 +82,8 @@ public:
                                          SpritePtr art, bool releaseVideosAtSceneChange, Progress lazyDownloadProgressCallback,
                                          bool checkVideoSettings, Platform::CancellationToken token);
     void ChangeArtDisplayModifier(bool isFoil, bool isGreyScale, IArtDisplayer* displayer);
-    Platform::Task<CardSprites> GetCardSpritesAsync(CardModelPtr model, CardDisplayerType type, bool isFull, bool isBorderOverwritten,
-                                                    Platform::CancellationToken token);
+    virtual Platform::Task<CardSprites> GetCardSpritesAsync(CardModelPtr model, CardDisplayerType type, bool isFull, bool isBorderOverwritten,
+                                                            Platform::CancellationToken token);
     CardMaterials GetCardMaterials() const;
     CardDisplayData GetArtDisplayData(std::string_view ian) const;
 

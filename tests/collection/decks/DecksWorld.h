@@ -44,6 +44,13 @@ public:
         Painted.push_back(std::move(ian));
         co_await Platform::WaitUntil([this] { return !Hold; });
     }
+    // Sprite loads end at once, or when released while held; each load is kept by its IAN.
+    Platform::Task<CardSprites> GetCardSpritesAsync(CardModelPtr model, Core::Services::Cards::CardDisplayerType, bool, bool,
+                                                    Platform::CancellationToken token) override {
+        SpriteLoads.push_back(model && model->IAN ? *model->IAN : std::string());
+        if (HoldSprites) co_await Platform::WaitUntil([this] { return !HoldSprites; }, token);
+        co_return CardSprites{};
+    }
     // How each artwork was asked for.
     struct Look {
         std::string Ian;
@@ -58,6 +65,8 @@ public:
     std::vector<CardModelPtr> PaintedModels;
     std::vector<const Core::Services::Cards::ICardDisplayer*> PaintedViews;
     bool Hold = false;
+    std::vector<std::string> SpriteLoads;
+    bool HoldSprites = false;
 };
 
 // The blocking overlay as opened and closed.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@
 #include "shell/injection/ApplicationShutdown.h"
 #include "shop/NewShopService.h"
 #include "support/FrameFile.h"
+#include "systems/video/keys/VideoAssetsService.h"
+#include "systems/video/reader/VideoMaterialsLibrary.h"
 #include "ui/Clickable.h"
 #include "ui/swipe/SwipeController.h"
 #include "utils/URLUtils.h"
@@ -96,9 +99,20 @@ public:
 };
 
 // A design's page over the collection root, on designs made of the stand-in's owned cards.
+// The server's videos as the test sets them: none unless `Remote`, each ready once listed.
+class PreviewVideos final : public VMR::Tests::RecordingVideosSystem {
+public:
+    using RecordingVideosSystem::RecordingVideosSystem;
+    bool IsExistingRemotely(std::string_view) const override { return Remote; }
+    bool IsReady(std::string_view key) const override { return Ready.contains(std::string(key)); }
+    bool Remote = false;
+    std::set<std::string> Ready;
+};
+
 class ProductDetailsSceneTest : public ::testing::Test {
 protected:
-    ProductDetailsSceneTest() {
+    // The test catalogue unless a test needs another one (a folder holding "catalogs/").
+    explicit ProductDetailsSceneTest(const std::string& catalogue = "complete") : World{Loop, catalogue} {
         Platform::Screen::Reset();
         Platform::Screen::SetSize(1920, 1080);
         Platform::Input::Reset();
@@ -117,6 +131,8 @@ protected:
         app.Bind<Core::Services::Blockchain::BlockchainNetService>().AsSingle();
         app.Bind<Core::Services::Shop::NewShopService>().To<DetailsShop>();
         app.Bind<Core::Services::WebView::WebViewService>().To<DetailsPortal>();
+        app.Bind<Core::Systems::Video::VideosSystem>().FromInstance(Videos);
+        app.Bind<Core::Services::Video::VideoAssetsService>().AsSingle();
         EXPECT_TRUE(World.Start());
         Scenes().SetApplicationContainer(&app);
         Collection::NewCollectionRootScene::Register(Scenes());
@@ -237,6 +253,8 @@ protected:
         return current ? current->CardModel->IAN.value_or("?") : "none";
     }
 
+    Core::Systems::Video::Files::VideoMaterialsLibrary VideoMaterials;
+    PreviewVideos Videos{VideoMaterials};
     DetailsBrowser Browser;
     Platform::SystemBrowser::Override BrowserGuard{Browser};
     Platform::TestLoop Loop;
@@ -628,6 +646,46 @@ TEST_F(ProductDetailsSceneTest, ALockedStaticSkinShowsItsBuyAtOnce_WithoutACopyT
     EXPECT_FALSE(Visible(parts.NotEnoughCurrencyText));
 }
 
+// An animated skin's preview spins until its video is ready, though its artwork display goes on; a skin
+// without a video on the server ends its spinner with the display.
+TEST_F(ProductDetailsSceneTest, AnAnimatedSkinsPreviewSpinsUntilItsVideoIsReady_WithoutAVideoUntilTheDisplayEnds) {
+    ASSERT_TRUE(EnterCollection());
+    GiveRir(500);
+    const auto ians = Designs(2);
+    ASSERT_TRUE(OpenOn(ians[0]));
+    ASSERT_TRUE(SkinsShown());
+    auto& manager = Manager();
+    const auto& parts = View()->GetParts();
+    const std::string key = World.Resolve<Core::Services::Video::VideosLibrary>().GetCardVideoKey(ians[0], 1, true);
+    Videos.Remote = true;
+    World.Artworks.Hold = true;
+    manager.OnSkinStatusClick({ECardSkin::ANIMATION_LEVEL_1, DTO::TcgCommon::ECardSkinStatus::LOCKED, 100});
+    Loop.StepFrames(5);
+    EXPECT_TRUE(Visible(parts.SkinPreviewLoadingSpinner));
+    EXPECT_FALSE(Visible(parts.SkinBuyButton));
+    manager.OnVideoLazyDownloadProgress(0.125f);
+    EXPECT_EQ(TextOf(parts.ProgressText), "12%");
+    Videos.Ready.insert(key);
+    ASSERT_TRUE(Loop.RunUntil([&] { return Visible(parts.SkinBuyButton); }, 20));
+    EXPECT_FALSE(Visible(parts.SkinPreviewLoadingSpinner));
+    EXPECT_EQ(TextOf(parts.ProgressText), "");
+    EXPECT_TRUE(World.Artworks.Hold) << "the artwork display was still running";
+    manager.OnSkinPreviewQuit();
+    World.Artworks.Hold = false;
+    ASSERT_TRUE(Loop.RunUntil([&] { return manager.PreviewTask().IsCompleted(); }, 200));
+
+    Videos.Remote = false;
+    World.Artworks.Hold = true;
+    manager.OnSkinStatusClick({ECardSkin::ANIMATION_LEVEL_2, DTO::TcgCommon::ECardSkinStatus::LOCKED, 100});
+    Loop.StepFrames(5);
+    EXPECT_TRUE(Visible(parts.SkinPreviewLoadingSpinner));
+    World.Artworks.Hold = false;
+    ASSERT_TRUE(Loop.RunUntil([&] { return Visible(parts.SkinBuyButton); }, 20));
+    EXPECT_FALSE(Visible(parts.SkinPreviewLoadingSpinner));
+    manager.OnSkinPreviewQuit();
+    ASSERT_TRUE(Loop.RunUntil([&] { return manager.PreviewTask().IsCompleted(); }, 200));
+}
+
 TEST_F(ProductDetailsSceneTest, APurchaseEndsSelectedPaintedAndRefetched_AFailedOneLeavesTheBigViewOpen) {
     ASSERT_TRUE(EnterCollection());
     GiveRir(75);
@@ -783,6 +841,116 @@ TEST_F(ProductDetailsSceneTest, TheSlidingPanelBesideThePagerLeavesItsCardsInsid
     View()->SlidingPanel()->SetProgress(1);
     Loop.StepFrames(2);
     EXPECT_FLOAT_EQ(area.GetRect().height, before);
+}
+
+// A sprite request for a design whose sprites another request is loading waits for that load: it takes
+// its entry, or loads once itself when the other load was cancelled and left none.
+TEST_F(ProductDetailsSceneTest, ASecondSpriteRequestWaitsForTheFirst_TakingItsEntryOrLoadingOnceItselfAfterACancel) {
+    ASSERT_TRUE(EnterCollection());
+    const auto ians = Designs(3);
+    ASSERT_TRUE(OpenOn(ians[1]));
+    auto& manager = Manager();
+    auto& artworks = World.Artworks;
+    auto design = [&](const std::string& ian) {
+        auto product = std::make_shared<Collection::ProductCardModel>(*Details().AllProducts()[0]);
+        product->CardModel = Core::Services::Cards::CardModelUtils::Clone(product->CardModel);
+        product->CardModel->IAN = ian;
+        return product;
+    };
+    auto loadsOf = [&](const std::string& ian) { return std::count(artworks.SpriteLoads.begin(), artworks.SpriteLoads.end(), ian); };
+
+    artworks.HoldSprites = true;
+    const auto shared = design("S01T01199000A");
+    auto first = manager.GetCardSprites(shared, {});
+    auto second = manager.GetCardSprites(shared, {});
+    Loop.StepFrames(3);
+    EXPECT_TRUE(first.IsPending() && second.IsPending());
+    EXPECT_EQ(loadsOf("S01T01199000A"), 1);
+    artworks.HoldSprites = false;
+    ASSERT_TRUE(Loop.RunUntil([&] { return first.IsCompleted() && second.IsCompleted(); }, 20));
+    EXPECT_TRUE(second.IsSucceeded());
+    EXPECT_EQ(loadsOf("S01T01199000A"), 1) << "the waiting request took the first one's entry";
+    EXPECT_TRUE(manager.HasSprites("S01T01199000A"));
+
+    artworks.HoldSprites = true;
+    const auto dropped = design("S01T01199100A");
+    Platform::CancellationTokenSource cancelled;
+    auto abandoned = manager.GetCardSprites(dropped, cancelled.Token());
+    auto waiting = manager.GetCardSprites(dropped, {});
+    Loop.StepFrames(3);
+    cancelled.Cancel();
+    ASSERT_TRUE(Loop.RunUntil([&] { return abandoned.IsCompleted(); }, 20));
+    EXPECT_FALSE(manager.HasSprites("S01T01199100A"));
+    ASSERT_TRUE(Loop.RunUntil([&] { return loadsOf("S01T01199100A") == 2; }, 20)) << "the waiting request loads once itself";
+    EXPECT_TRUE(waiting.IsPending());
+    artworks.HoldSprites = false;
+    ASSERT_TRUE(Loop.RunUntil([&] { return waiting.IsCompleted(); }, 20));
+    EXPECT_TRUE(waiting.IsSucceeded());
+    EXPECT_EQ(loadsOf("S01T01199100A"), 2);
+    EXPECT_TRUE(manager.HasSprites("S01T01199100A"));
+}
+
+// The shipped catalogue's first set, the designs the stand-in's player owns: six standard, two alternative
+// and a combo, one of the alternative ones without a grade-A variant.
+class ShippedSetDetailsTest : public ProductDetailsSceneTest {
+protected:
+    ShippedSetDetailsTest() : ProductDetailsSceneTest(VMR::Tests::SourceDir() + "/data") {}
+
+    std::vector<std::string> FirstSet() {
+        std::vector<Collection::ProductCardModel> list;
+        std::vector<std::string> ians;
+        const auto& catalogue = World.Cards.Catalogs;
+        for (const auto& ian : catalogue.GetCardsFromSeason(1)) {
+            const auto* card = catalogue.GetCard(ian);
+            auto model = card && card->Set == 1 ? World.Cards.Cards->Create(ian) : nullptr;
+            if (!model) continue;
+            model->Count = 1;
+            model->IsFoil = false;
+            // The shipped variants are of rank 1.
+            model->Rank = 1;
+            ians.push_back(ian);
+            Collection::ProductCardModel product;
+            product.CardModel = model;
+            list.push_back(std::move(product));
+        }
+        auto set = std::make_shared<Collection::NewCollectionSetModel>();
+        set->SetData = Core::Services::Cards::SetDataModel(1, 1, std::vector<int32_t>{11});
+        set->CardsMaxCount = 120;
+        FromRoot<Collection::NewCollectionConsultationService>().SetCurrentSet(set);
+        FromRoot<Collection::NewCollectionProductsService>().SetProducts(
+            std::make_shared<const std::vector<Collection::ProductCardModel>>(std::move(list)));
+        return ians;
+    }
+    // The grade and power of each card painted into the power list.
+    std::vector<std::pair<DTO::TcgCommon::CardGrade, int>> PowerList() {
+        const auto views = FromPage<Collection::Branches::ProductDetails::ProductDetailsPowerListSectionController>().Displayers();
+        std::vector<std::pair<DTO::TcgCommon::CardGrade, int>> shown;
+        const auto& artworks = World.Artworks;
+        for (size_t i = 0; i < artworks.PaintedModels.size(); ++i)
+            if (artworks.PaintedModels[i] && std::find(views.begin(), views.end(), artworks.PaintedViews[i]) != views.end())
+                shown.emplace_back(artworks.PaintedModels[i]->Grade.value_or(DTO::TcgCommon::CardGrade{}), artworks.PaintedModels[i]->BasePower);
+        return shown;
+    }
+};
+
+TEST_F(ShippedSetDetailsTest, AnAwakenedDesignListsItsGradesByVariant_SkippingTheGradeItsCatalogueLacks) {
+    ASSERT_TRUE(EnterCollection());
+    const auto ians = FirstSet();
+    ASSERT_EQ(ians.size(), 9u);
+    using enum DTO::TcgCommon::CardGrade;
+    struct Case {
+        const char* ian;
+        std::vector<std::pair<DTO::TcgCommon::CardGrade, int>> grades;
+    };
+    for (const Case& c : {Case{"1020110001003", {{C, 51}, {B, 61}, {A, 76}, {S, 91}}}, Case{"1020110005002", {{C, 90}, {B, 100}, {S, 130}}}}) {
+        SCOPED_TRACE(c.ian);
+        World.Artworks.PaintedModels.clear();
+        World.Artworks.PaintedViews.clear();
+        ASSERT_TRUE(OpenOn(c.ian));
+        EXPECT_EQ(PowerList(), c.grades);
+        Details().Close();
+        ASSERT_TRUE(Loop.RunUntil([&] { return View() == nullptr && !Nav().IsBusy(); }, 2000));
+    }
 }
 
 }  // namespace

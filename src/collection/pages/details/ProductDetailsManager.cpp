@@ -75,7 +75,8 @@ ProductDetailsManager::ProductDetailsManager(ProductDetailsController& view, Pro
                                              ProductDetailsPowerListSectionController& powerList,
                                              ProductDetailsCardVersionSectionController& versions,
                                              ProductDetailsCraftingSectionController& crafting, ProductDetailsNetService& net,
-                                             Services::User::UserService& user, Services::Catalogs::CatalogsService& catalogs)
+                                             Services::User::UserService& user, Services::Catalogs::CatalogsService& catalogs,
+                                             Systems::Video::VideosSystem& videos, Services::Video::VideoAssetsService& videoKeys)
     : _view(view),
       _details(details),
       _navigation(navigation),
@@ -91,7 +92,7 @@ ProductDetailsManager::ProductDetailsManager(ProductDetailsController& view, Pro
       _layout(layout),
       _localization(localization),
       _webView(webView),
-      _sections{&whereToObtain, &powerList, &versions, &crafting, &net, &user, &catalogs} {}
+      _sections{&whereToObtain, &powerList, &versions, &crafting, &net, &user, &catalogs, &videos, &videoKeys} {}
 
 ProductDetailsManager::~ProductDetailsManager() { Dispose(); }
 

@@ -38,6 +38,12 @@ class CatalogsService;
 namespace VMR::Core::UI {
 struct DragEvent;
 }
+namespace VMR::Core::Services::Video {
+class VideoAssetsService;
+}  // namespace VMR::Core::Services::Video
+namespace VMR::Core::Systems::Video {
+class VideosSystem;
+}  // namespace VMR::Core::Systems::Video
 namespace VMR::Core::Services::Cards {
 class CardModel;
 class CollectionNetService;
@@ -90,6 +96,9 @@ public:
         ProductDetailsNetService* Net = nullptr;
         Services::User::UserService* User = nullptr;
         Services::Catalogs::CatalogsService* Catalogs = nullptr;
+        // The skin preview waits for its video to be ready.
+        Systems::Video::VideosSystem* Videos = nullptr;
+        Services::Video::VideoAssetsService* VideoKeys = nullptr;
     };
 
     using Inject = Platform::Deps<ProductDetailsController, ProductDetailsService, NewCollectionNavigationService, NewCollectionProductsService,
@@ -99,7 +108,8 @@ public:
                                   Services::Localization::LocalizationService, Services::WebView::WebViewService,
                                   ProductDetailsWhereToObtainController, ProductDetailsPowerListSectionController,
                                   ProductDetailsCardVersionSectionController, ProductDetailsCraftingSectionController, ProductDetailsNetService,
-                                  Services::User::UserService, Services::Catalogs::CatalogsService>;
+                                  Services::User::UserService, Services::Catalogs::CatalogsService, Systems::Video::VideosSystem,
+                                  Services::Video::VideoAssetsService>;
     ProductDetailsManager(ProductDetailsController& view, ProductDetailsService& details, NewCollectionNavigationService& navigation,
                           NewCollectionProductsService& products, NewCollectionConsultationService& consultation,
                           NewCollectionCardStackService& cardStack, Merge::Service::NewCollectionMergeService& merge,
@@ -109,7 +119,8 @@ public:
                           Services::Localization::LocalizationService& localization, Services::WebView::WebViewService& webView,
                           ProductDetailsWhereToObtainController& whereToObtain, ProductDetailsPowerListSectionController& powerList,
                           ProductDetailsCardVersionSectionController& versions, ProductDetailsCraftingSectionController& crafting,
-                          ProductDetailsNetService& net, Services::User::UserService& user, Services::Catalogs::CatalogsService& catalogs);
+                          ProductDetailsNetService& net, Services::User::UserService& user, Services::Catalogs::CatalogsService& catalogs,
+                          Systems::Video::VideosSystem& videos, Services::Video::VideoAssetsService& videoKeys);
     ~ProductDetailsManager() override;
 
     void Initialize() override;

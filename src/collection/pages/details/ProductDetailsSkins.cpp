@@ -17,6 +17,8 @@
 #include "overlays/audio/AudioService.h"
 #include "overlays/audio/AudioUiSounds.h"
 #include "shell/localization/LocalizationService.h"
+#include "systems/video/keys/VideoAssetsService.h"
+#include "systems/video/system/VideosSystem.h"
 #include "ui/widgets/ToggleSwitch.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
@@ -178,11 +180,19 @@ Task<> ProductDetailsManager::RunSkinVideoPreview(std::string ian, ECardSkin lev
     StopSkinVideoPreview();
     if (level != ECardSkin::ANIMATION_LEVEL_1 && level != ECardSkin::ANIMATION_LEVEL_2 && level != ECardSkin::ANIMATION_LEVEL_3) co_return;
     _skinPreviewPlaying = true;
-    _currentVideoKey = ian;
-    // The artwork display ends once its video plays, which is what the preview waits for.
     auto playing = _display.DisplayArtworkAwaitable(ian, overview->ArtDisplayer(), true, false, false, level, nullptr, true,
                                                     [this](float progress) { OnVideoLazyDownloadProgress(progress); });
-    co_await WaitUntil([&playing] { return playing.IsCompleted(); }, token);
+    const int animation = level == ECardSkin::ANIMATION_LEVEL_1 ? 1 : level == ECardSkin::ANIMATION_LEVEL_2 ? 2 : 3;
+    // Held apart from the member, which a stop clears while this waits; the predicate takes pointers only, as
+    // a string captured by an awaited predicate was freed from a moved copy.
+    const std::string video = _sections.VideoKeys->GetAnimationKey(ian, animation, true, true);
+    _currentVideoKey = video;
+    const std::string* key = &video;
+    const Task<>* display = &playing;
+    auto* videos = _sections.Videos;
+    // A display that ended without its video (none on the server, or it failed to load) ends the wait too, so
+    // the spinner never turns for ever.
+    co_await WaitUntil([key, display, videos] { return display->IsCompleted() || (!key->empty() && videos->IsReady(*key)); }, token);
     _view.SetProgressText("");
 }
 

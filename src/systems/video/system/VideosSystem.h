@@ -89,7 +89,7 @@ public:
     void OnReadEnd(const VideoReader& reader);
 
     bool IsExistingLocally(std::string_view videoKey) const;
-    bool IsExistingRemotely(std::string_view videoKey) const;
+    virtual bool IsExistingRemotely(std::string_view videoKey) const;
     bool Exists(std::string_view videoKey, std::string& path) const;
 
     virtual void Bind(std::string_view videoKey, Platform::Renderer* renderer, VideoBindParams bindParams = {});

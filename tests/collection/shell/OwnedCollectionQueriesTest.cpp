@@ -158,5 +158,25 @@ TEST_F(OwnedCollectionQueriesTest, StacksCountTheCopiesTheyGather) {
     for (const auto& card : *found.Data()) EXPECT_TRUE(Of(card).at("foil") == true && Of(card).at("season") == 1 && Of(card).at("set") == 1);
 }
 
+// A design's made-up copies come from those of its owned ones that its filter keeps: the merge's fodder
+// design answers all its 5,000 copies to the merge selection's own filter of plain, unlocked, static copies.
+TEST_F(OwnedCollectionQueriesTest, TheFodderDesignsCopiesAllPassTheMergeSelectionsFilter) {
+    NewCollectionFiltersModel merge;
+    merge.Qualities = {QualityType::NORMAL};
+    merge.Natures = {NatureType::STATIC};
+    merge.IsLocked = false;
+    for (const NewCollectionFiltersModel* filter : std::vector<const NewCollectionFiltersModel*>{nullptr, &merge}) {
+        SCOPED_TRACE(filter ? "the merge's filter" : "no filter");
+        size_t total = 0;
+        for (int skip = 0; skip <= 6000; skip += 1000) {
+            auto page = Await(Net.GetCardFindManyByIanAsync("1020110005001", {}, filter, skip, true));
+            ASSERT_TRUE(page.IsSuccess());
+            total += page.Data()->size();
+            if (page.Data()->size() < 1000) break;
+        }
+        EXPECT_EQ(total, 5000u);
+    }
+}
+
 }  // namespace
 }  // namespace VMR::Tests::Collection

@@ -12,28 +12,16 @@
 #include <vector>
 
 #include "cards/display/SquareCardUIDisplayer.h"
-#include "collection/decks/DecksWorld.h"
+#include "collection/decks/CollectionRootWorld.h"
 #include "collection/decks/NewCollectionDeckBuilderService.h"
 #include "collection/decks/NewCollectionDeckEditionController.h"
 #include "collection/decks/NewCollectionDeckEditionService.h"
-#include "collection/shell/CollectionWorld.h"
 #include "collection/shell/NewCollectionConsts.h"
-#include "collection/shell/NewCollectionDeckBundleService.h"
 #include "collection/shell/NewCollectionNavigationService.h"
-#include "collection/shell/NewCollectionRootScene.h"
-#include "overlays/layout/LayoutService.h"
-#include "overlays/popup/PopupService.h"
 #include "overlays/toast/ToastService.h"
-#include "platform/app/Application.h"
-#include "platform/app/Input.h"
-#include "platform/app/Screen.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/engine/Scene.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
-#include "shell/ShellDoubles.h"
-#include "shell/back/BackService.h"
-#include "shell/injection/ApplicationShutdown.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -49,37 +37,14 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 }
 
 // The collection root on the stand-in over the shipped catalogues, the editor open on an empty deck.
-struct EditorWorld {
-    EditorWorld() : World(Loop, Tests::SourceDir() + "/data") {
-        Platform::Screen::Reset();
-        Platform::Screen::SetSize(1920, 1080);
-        Platform::Input::Reset();
-        Platform::EventSystem::ClearPendingInput();
-        Platform::Application::SetReadOnlyDataPath(Tests::SourceDir() + "/data");
-        auto& app = World.App;
-        app.Bind<Core::Scenes::Context::Popup::PopupService>().To<Tests::RecordingPopupService>();
-        app.Bind<Core::Scenes::Context::Toast::ToastService>().AsSingle();
-        app.Bind<Core::Services::Audio::AudioService>().To<Tests::Collection::RecordingSounds>();
-        app.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>();
-        app.BindInterfacesAndSelfTo<Core::Services::Navigation::Back::BackService>();
-        app.Bind<Collection::NewCollectionDeckBundleService>().AsSingle();
-        Started = World.Start();
-        Scenes().SetApplicationContainer(&app);
-        Collection::NewCollectionRootScene::Register(Scenes());
-    }
-    ~EditorWorld() {
-        Core::Injection::ShutDownApplication(World.Cards.Extras->Shell.World, World.App);
-        Scenes().SetApplicationContainer(&World.Cards.Extras->Shell.Container);
-        Platform::EventSystem::ClearPendingInput();
-        Platform::Input::Reset();
-        Platform::Screen::Reset();
+struct EditorWorld : Tests::Decks::CollectionRootWorld {
+    EditorWorld() : CollectionRootWorld(Tests::SourceDir() + "/data") {
+        World.App.Bind<Core::Scenes::Context::Toast::ToastService>().AsSingle();
+        Start();
     }
 
-    Platform::SceneManager& Scenes() { return World.Cards.Extras->Shell.World.Scenes(); }
-    Core::Services::Navigation::NavigationService& Nav() { return World.Cards.Extras->Shell.Nav(); }
-    Platform::Scene* Root() { return Scenes().GetSceneByName(C::NEW_COLLECTION_ROOT_SCENE); }
     Platform::Scene* Editor() { return Scenes().GetSceneByName(C::NEW_COLLECTION_DECK_EDITION_SCENE); }
-    Collection::NewCollectionDeckEditionService& Edition() { return Root()->Container()->Resolve<Collection::NewCollectionDeckEditionService>(); }
+    Collection::NewCollectionDeckEditionService& Edition() { return FromRoot<Collection::NewCollectionDeckEditionService>(); }
     Controller& View() { return Editor()->Container()->Resolve<Controller>(); }
 
     bool Settle() {
@@ -93,7 +58,7 @@ struct EditorWorld {
         World.SignIn(10);
         auto push = Nav().PushAsync(std::string(C::NEW_COLLECTION_ROOT_SCENE), {}, false, false);
         if (!Loop.RunUntil([&] { return push.IsCompleted(); }, 200) || !Settle()) return false;
-        auto replace = Root()->Container()->Resolve<Collection::NewCollectionNavigationService>().ReplaceAsync(
+        auto replace = FromRoot<Collection::NewCollectionNavigationService>().ReplaceAsync(
             std::string(C::NEW_COLLECTION_DECK_SELECTION_SCENE));
         if (!Loop.RunUntil([&] { return replace.IsCompleted(); }, 200) || !Settle()) return false;
         Edition().OpenSelection(std::make_shared<Collection::DeckModel>());
@@ -111,9 +76,6 @@ struct EditorWorld {
         return list && list->size() == 30;
     }
 
-    Platform::TestLoop Loop;
-    Tests::Decks::DecksWorld World;
-    bool Started = false;
 };
 
 void ToggleVersusSprites(benchmark::State& state) {

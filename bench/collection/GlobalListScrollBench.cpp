@@ -13,30 +13,19 @@
 
 #include "cards/CollectionNetService.h"
 #include "cards/NetCardService.h"
-#include "collection/decks/DecksWorld.h"
+#include "collection/decks/CollectionRootWorld.h"
 #include "collection/pages/sets/NewCollectionGlobalCardsPoolContainer.h"
 #include "collection/pages/sets/NewCollectionSetsController.h"
-#include "collection/shell/CollectionWorld.h"
 #include "collection/shell/NewCollectionConsts.h"
-#include "collection/shell/NewCollectionDeckBundleService.h"
 #include "collection/shell/NewCollectionProductsService.h"
-#include "collection/shell/NewCollectionRootScene.h"
 #include "collection/shell/filters/NewCollectionFiltersService.h"
 #include "craft/CraftService.h"
-#include "overlays/layout/LayoutService.h"
-#include "overlays/popup/PopupService.h"
-#include "platform/app/Application.h"
 #include "platform/app/Input.h"
-#include "platform/app/Screen.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TestInput.h"
-#include "shell/ShellDoubles.h"
-#include "shell/back/BackService.h"
-#include "shell/injection/ApplicationShutdown.h"
 #include "support/TestPaths.h"
 #include "ui/widgets/ToggleSwitch.h"
 #include "wallet/BlockchainNetService.h"
@@ -56,42 +45,17 @@ double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-struct SetsWorld {
-    SetsWorld() : World(Loop, Tests::SourceDir() + "/data") {
-        Platform::Screen::Reset();
-        Platform::Screen::SetSize(1920, 1080);
-        Platform::Input::Reset();
-        Platform::EventSystem::ClearPendingInput();
-        Platform::Application::SetReadOnlyDataPath(Tests::SourceDir() + "/data");
+struct SetsWorld : Tests::Decks::CollectionRootWorld {
+    SetsWorld() : CollectionRootWorld(Tests::SourceDir() + "/data") {
         auto& app = World.App;
-        app.Bind<Core::Scenes::Context::Popup::PopupService>().To<Tests::RecordingPopupService>();
-        app.Bind<Core::Services::Audio::AudioService>().To<Tests::Collection::RecordingSounds>();
-        app.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>();
-        app.BindInterfacesAndSelfTo<Core::Services::Navigation::Back::BackService>();
-        app.Bind<Collection::NewCollectionDeckBundleService>().AsSingle();
         app.Bind<Core::Services::Blockchain::MintCardService>().AsSingle();
         app.Bind<Core::Services::Craft::CraftService>().AsSingle();
         app.Bind<Core::Services::Blockchain::MintNetService>().AsSingle();
         app.Bind<Core::Services::Blockchain::BlockchainNetService>().AsSingle();
-        Started = World.Start();
-        Scenes().SetApplicationContainer(&app);
-        Collection::NewCollectionRootScene::Register(Scenes());
-    }
-    ~SetsWorld() {
-        Core::Injection::ShutDownApplication(World.Cards.Extras->Shell.World, World.App);
-        Scenes().SetApplicationContainer(&World.Cards.Extras->Shell.Container);
-        Platform::EventSystem::ClearPendingInput();
-        Platform::Input::Reset();
-        Platform::Screen::Reset();
+        Start();
     }
 
-    Platform::SceneManager& Scenes() { return World.Cards.Extras->Shell.World.Scenes(); }
-    Core::Services::Navigation::NavigationService& Nav() { return World.Cards.Extras->Shell.Nav(); }
-    Platform::Scene* Root() { return Scenes().GetSceneByName(C::NEW_COLLECTION_ROOT_SCENE); }
-    NewCollectionSetsController* View() {
-        Platform::Scene* scene = Scenes().GetSceneByName(C::NEW_COLLECTION_SETS_SCENE);
-        return scene && scene->IsLoaded() ? &scene->Container()->Resolve<NewCollectionSetsController>() : nullptr;
-    }
+    NewCollectionSetsController* View() { return FromScene<NewCollectionSetsController>(C::NEW_COLLECTION_SETS_SCENE); }
     bool Idle() {
         const auto* spinner = View() ? View()->GetParts().CollectionSpinner.Get() : nullptr;
         return spinner && !spinner->GetGameObject().ActiveInHierarchy();
@@ -99,12 +63,7 @@ struct SetsWorld {
 
     // The screen in its global mode with its first page shown.
     bool Open() {
-        if (!Started) return false;
-        World.SignIn(8);
-        auto push = Nav().PushAsync(std::string(C::NEW_COLLECTION_ROOT_SCENE), {}, false, false);
-        if (!Loop.RunUntil([&] { return push.IsCompleted(); }, 200)) return false;
-        Loop.StepFrames(6);
-        if (!Loop.RunUntil([&] { return !Nav().IsBusy() && View() != nullptr; }, 2000)) return false;
+        if (!Enter() || !Loop.RunUntil([&] { return View() != nullptr; }, 2000)) return false;
         Loop.StepSeconds(1.0);
         if (!Loop.RunUntil([&] { return Idle(); }, 3000)) return false;
         // The mode switch tapped as the player does: the manager stores and shows the global mode.
@@ -130,9 +89,6 @@ struct SetsWorld {
         return Replies.back().size() == PAGE_SIZE;
     }
 
-    Platform::TestLoop Loop;
-    Tests::Decks::DecksWorld World;
-    bool Started = false;
     std::vector<std::vector<DTO::TcgApi::FGqlCard>> Replies;
 };
 

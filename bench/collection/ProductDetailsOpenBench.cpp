@@ -12,31 +12,19 @@
 
 #include "cards/CardModelUtils.h"
 #include "cards/display/NewCardUIDisplayer.h"
-#include "collection/decks/DecksWorld.h"
+#include "collection/decks/CollectionRootWorld.h"
 #include "collection/pages/NewCollectionSetModel.h"
 #include "collection/pages/ProductDetailsService.h"
 #include "collection/pages/details/ProductDetailsController.h"
-#include "collection/shell/CollectionWorld.h"
 #include "collection/shell/NewCollectionConsts.h"
 #include "collection/shell/NewCollectionConsultationService.h"
-#include "collection/shell/NewCollectionDeckBundleService.h"
 #include "collection/shell/NewCollectionNavigationService.h"
 #include "collection/shell/NewCollectionProductsService.h"
-#include "collection/shell/NewCollectionRootScene.h"
 #include "craft/CraftService.h"
-#include "overlays/layout/LayoutService.h"
-#include "overlays/popup/PopupService.h"
 #include "overlays/webview/WebViewService.h"
-#include "platform/app/Application.h"
-#include "platform/app/Input.h"
-#include "platform/app/Screen.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
-#include "platform/ui/EventSystem.h"
-#include "shell/ShellDoubles.h"
-#include "shell/back/BackService.h"
-#include "shell/injection/ApplicationShutdown.h"
 #include "shop/NewShopService.h"
 #include "support/TestPaths.h"
 #include "utils/URLUtils.h"
@@ -68,61 +56,29 @@ public:
 };
 
 // The collection root on the stand-in, a set of 120 designs of one catalogue card in the products list.
-struct DetailsWorld {
-    DetailsWorld() : World(Loop) {
-        Platform::Screen::Reset();
-        Platform::Screen::SetSize(1920, 1080);
-        Platform::Input::Reset();
-        Platform::EventSystem::ClearPendingInput();
-        Platform::Application::SetReadOnlyDataPath(Tests::SourceDir() + "/data");
+struct DetailsWorld : Tests::Decks::CollectionRootWorld {
+    DetailsWorld() : CollectionRootWorld("complete") {
         Core::Utils::URLUtils::Load(Tests::SourceDir() + "/data");
         auto& app = World.App;
-        app.Bind<Core::Scenes::Context::Popup::PopupService>().To<Tests::RecordingPopupService>();
-        app.Bind<Core::Services::Audio::AudioService>().To<Tests::Collection::RecordingSounds>();
-        app.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>();
-        app.BindInterfacesAndSelfTo<Core::Services::Navigation::Back::BackService>();
-        app.Bind<Collection::NewCollectionDeckBundleService>().AsSingle();
         app.Bind<Core::Services::Blockchain::MintCardService>().AsSingle();
         app.Bind<Core::Services::Craft::CraftService>().AsSingle();
         app.Bind<Core::Services::Blockchain::MintNetService>().AsSingle();
         app.Bind<Core::Services::Blockchain::BlockchainNetService>().AsSingle();
         app.Bind<Core::Services::Shop::NewShopService>().To<BenchShop>();
         app.Bind<Core::Services::WebView::WebViewService>().To<BenchPortal>();
-        Started = World.Start();
-        Scenes().SetApplicationContainer(&app);
-        Collection::NewCollectionRootScene::Register(Scenes());
-    }
-    ~DetailsWorld() {
-        Core::Injection::ShutDownApplication(World.Cards.Extras->Shell.World, World.App);
-        Scenes().SetApplicationContainer(&World.Cards.Extras->Shell.Container);
-        Platform::EventSystem::ClearPendingInput();
-        Platform::Input::Reset();
-        Platform::Screen::Reset();
+        Start();
     }
 
-    Platform::SceneManager& Scenes() { return World.Cards.Extras->Shell.World.Scenes(); }
-    Core::Services::Navigation::NavigationService& Nav() { return World.Cards.Extras->Shell.Nav(); }
-    template <class T>
-    T& FromRoot() {
-        return Scenes().GetSceneByName(C::NEW_COLLECTION_ROOT_SCENE)->Container()->Resolve<T>();
-    }
-    ProductDetailsController* View() {
-        Platform::Scene* scene = Scenes().GetSceneByName(C::NEW_COLLECTION_PRODUCT_DETAILS_SCENE);
-        return scene && scene->IsLoaded() ? &scene->Container()->Resolve<ProductDetailsController>() : nullptr;
-    }
+    ProductDetailsController* View() { return FromScene<ProductDetailsController>(C::NEW_COLLECTION_PRODUCT_DETAILS_SCENE); }
     bool PagerShown() {
         auto* view = View();
         auto* pager = view ? view->GetParts().SwiperRect.Get() : nullptr;
         return pager && pager->GetGameObject().ActiveInHierarchy();
     }
 
-    bool Enter() {
-        if (!Started) return false;
-        World.SignIn(8);
-        auto push = Nav().PushAsync(std::string(C::NEW_COLLECTION_ROOT_SCENE), {}, false, false);
-        if (!Loop.RunUntil([&] { return push.IsCompleted(); }, 200)) return false;
-        Loop.StepFrames(6);
-        if (!Loop.RunUntil([&] { return !Nav().IsBusy(); }, 2000)) return false;
+    // The collection entered with the 120 designs in its products list.
+    bool EnterWithDesigns() {
+        if (!Enter()) return false;
         std::shared_ptr<Core::Services::Cards::CardModel> base;
         for (const auto& owned : World.Server().Owned().Cards())
             if ((base = World.Cards.Cards->Create(std::string(owned.Card.at("catalogId").as_string())))) break;
@@ -156,10 +112,7 @@ struct DetailsWorld {
         return Loop.RunUntil([&] { return View() == nullptr && !Nav().IsBusy(); }, 2000);
     }
 
-    Platform::TestLoop Loop;
-    Tests::Decks::DecksWorld World;
     std::vector<std::string> Ians;
-    bool Started = false;
 };
 
 void OpenVersusCentralCards(benchmark::State& state) {
@@ -167,7 +120,7 @@ void OpenVersusCentralCards(benchmark::State& state) {
     std::string failure;
     {
         DetailsWorld world;
-        if (!world.Enter()) failure = "the collection never opened on the 120 designs";
+        if (!world.EnterWithDesigns()) failure = "the collection never opened on the 120 designs";
         double open = 1e9;
         double paint = 1e9;
         for (auto _ : state) {

@@ -13,30 +13,18 @@
 #include "cards/CollectionNetService.h"
 #include "cards/NetCardService.h"
 #include "cards/display/SquareCardUIDisplayer.h"
-#include "collection/decks/DecksWorld.h"
+#include "collection/decks/CollectionRootWorld.h"
 #include "collection/operations/selection/NewCollectionCardsSelectionBasePoolContainer.h"
 #include "collection/operations/selection/NewCollectionCardsSelectionController.h"
 #include "collection/operations/selection/NewCollectionSelectedCardsPoolContainer.h"
-#include "collection/shell/CollectionWorld.h"
 #include "collection/shell/NewCollectionCardsSelectionService.h"
 #include "collection/shell/NewCollectionConsts.h"
-#include "collection/shell/NewCollectionDeckBundleService.h"
-#include "collection/shell/NewCollectionRootScene.h"
 #include "collection/shell/filters/NewCollectionFiltersService.h"
-#include "overlays/layout/LayoutService.h"
-#include "overlays/popup/PopupService.h"
 #include "overlays/toast/ToastService.h"
-#include "platform/app/Application.h"
-#include "platform/app/Input.h"
-#include "platform/app/Screen.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Toggle.h"
-#include "shell/ShellDoubles.h"
-#include "shell/back/BackService.h"
-#include "shell/injection/ApplicationShutdown.h"
 #include "support/TestPaths.h"
 
 namespace SelectAllBench {
@@ -55,49 +43,20 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 }
 
 // The collection root on the stand-in over the shipped catalogues, the shred selection open.
-struct SelectionWorld {
-    SelectionWorld() : World(Loop, Tests::SourceDir() + "/data") {
-        Platform::Screen::Reset();
-        Platform::Screen::SetSize(1920, 1080);
-        Platform::Input::Reset();
-        Platform::EventSystem::ClearPendingInput();
-        Platform::Application::SetReadOnlyDataPath(Tests::SourceDir() + "/data");
-        auto& app = World.App;
-        app.Bind<Core::Scenes::Context::Popup::PopupService>().To<Tests::RecordingPopupService>();
-        app.Bind<Core::Scenes::Context::Toast::ToastService>().AsSingle();
-        app.Bind<Core::Services::Audio::AudioService>().To<Tests::Collection::RecordingSounds>();
-        app.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>();
-        app.BindInterfacesAndSelfTo<Core::Services::Navigation::Back::BackService>();
-        app.Bind<Collection::NewCollectionDeckBundleService>().AsSingle();
-        Started = World.Start();
-        Scenes().SetApplicationContainer(&app);
-        Collection::NewCollectionRootScene::Register(Scenes());
-    }
-    ~SelectionWorld() {
-        Core::Injection::ShutDownApplication(World.Cards.Extras->Shell.World, World.App);
-        Scenes().SetApplicationContainer(&World.Cards.Extras->Shell.Container);
-        Platform::EventSystem::ClearPendingInput();
-        Platform::Input::Reset();
-        Platform::Screen::Reset();
+struct SelectionWorld : Tests::Decks::CollectionRootWorld {
+    SelectionWorld() : CollectionRootWorld(Tests::SourceDir() + "/data") {
+        World.App.Bind<Core::Scenes::Context::Toast::ToastService>().AsSingle();
+        Start();
     }
 
-    Platform::SceneManager& Scenes() { return World.Cards.Extras->Shell.World.Scenes(); }
-    Core::Services::Navigation::NavigationService& Nav() { return World.Cards.Extras->Shell.Nav(); }
-    Platform::Scene* Root() { return Scenes().GetSceneByName(C::NEW_COLLECTION_ROOT_SCENE); }
-    Collection::NewCollectionCardsSelectionService& Service() { return Root()->Container()->Resolve<Collection::NewCollectionCardsSelectionService>(); }
+    Collection::NewCollectionCardsSelectionService& Service() { return FromRoot<Collection::NewCollectionCardsSelectionService>(); }
     Selection::NewCollectionCardsSelectionController* View() {
-        Platform::Scene* scene = Scenes().GetSceneByName(C::NEW_COLLECTION_CARDS_SELECTION_SCENE);
-        return scene && scene->IsLoaded() ? &scene->Container()->Resolve<Selection::NewCollectionCardsSelectionController>() : nullptr;
+        return FromScene<Selection::NewCollectionCardsSelectionController>(C::NEW_COLLECTION_CARDS_SELECTION_SCENE);
     }
 
     // The selection open on its first page, then the whole collection loaded into it as its pages would be.
     bool Open() {
-        if (!Started) return false;
-        World.SignIn(8);
-        auto push = Nav().PushAsync(std::string(C::NEW_COLLECTION_ROOT_SCENE), {}, false, false);
-        if (!Loop.RunUntil([&] { return push.IsCompleted(); }, 200)) return false;
-        Loop.StepFrames(6);
-        if (!Loop.RunUntil([&] { return !Nav().IsBusy(); }, 2000)) return false;
+        if (!Enter()) return false;
         Service().OpenSelection(std::make_shared<const Collection::NewCollectionCardsSelectionModel>());
         if (!Loop.RunUntil([&] { return View() != nullptr && !View()->GetParts().LoadingSpinner.Get()->GetGameObject().ActiveInHierarchy(); },
                            3000))
@@ -135,9 +94,6 @@ struct SelectionWorld {
         return true;
     }
 
-    Platform::TestLoop Loop;
-    Tests::Decks::DecksWorld World;
-    bool Started = false;
     Cards Loaded;
 };
 

@@ -105,17 +105,11 @@ void ScrollToTheEndVersusConversion(benchmark::State& state) {
         long objectsDelta = 0;
         size_t requests = 0;
         int scrollFrames = 0;
-        auto& netCards = world.World.Resolve<Core::Services::Cards::NetCardService>();
         for (auto _ : state) {
             if (!failure.empty()) break;
             // The baseline: the replies converted, the loop stepped while the batches run.
             auto start = std::chrono::steady_clock::now();
-            size_t count = 0;
-            for (const auto& reply : world.Replies) {
-                auto cards = netCards.MapListAsync(reply, 10, {});
-                while (!cards.IsCompleted()) world.Loop.Step();
-                count += cards.Result().size();
-            }
+            const size_t count = world.ConvertPages(world.Replies);
             const double conversion = Seconds(start);
             if (expected == 0) expected = count;
 

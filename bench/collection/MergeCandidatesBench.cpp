@@ -165,16 +165,10 @@ void TapToTheLastCopyVersusConversion(benchmark::State& state) {
         size_t expected = 0;
         size_t requests = 0;
         int frames = 0;
-        auto& netCards = world.World.Resolve<Core::Services::Cards::NetCardService>();
         for (auto _ : state) {
             if (!failure.empty()) break;
             auto start = std::chrono::steady_clock::now();
-            size_t count = 0;
-            for (const auto& reply : world.Replies) {
-                auto cards = netCards.MapListAsync(reply, 10, {});
-                while (!cards.IsCompleted()) world.Loop.Step();
-                count += cards.Result().size();
-            }
+            const size_t count = world.ConvertPages(world.Replies);
             const double conversion = Seconds(start);
             if (expected == 0) expected = count;
 

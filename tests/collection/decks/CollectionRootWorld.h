@@ -2,7 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "cards/NetCardService.h"
 #include "collection/decks/DecksWorld.h"
 #include "collection/shell/CollectionWorld.h"
 #include "collection/shell/NewCollectionConsts.h"
@@ -81,6 +83,20 @@ struct CollectionRootWorld {
     T* FromScene(std::string_view name) {
         Platform::Scene* scene = Scenes().GetSceneByName(name);
         return scene && scene->IsLoaded() ? &scene->Container()->Resolve<T>() : nullptr;
+    }
+
+    // Pages of card records converted as the screens convert them, in batches of ten, the loop stepped while
+    // they run; the count of cards made.
+    template <class Record>
+    size_t ConvertPages(const std::vector<std::vector<Record>>& pages) {
+        auto& cards = World.Resolve<Core::Services::Cards::NetCardService>();
+        size_t count = 0;
+        for (const auto& page : pages) {
+            auto made = cards.MapListAsync(page, 10, {});
+            while (!made.IsCompleted()) Loop.Step();
+            count += made.Result().size();
+        }
+        return count;
     }
 
     Platform::TestLoop Loop;

@@ -199,13 +199,17 @@ protected:
             product.CardModel = card;
             list.push_back(std::move(product));
         }
+        ShowInFirstSet(std::move(list));
+        return ians;
+    }
+    // The designs as the products list of the first set of 120 cards.
+    void ShowInFirstSet(std::vector<Collection::ProductCardModel> list) {
         auto set = std::make_shared<Collection::NewCollectionSetModel>();
         set->SetData = Core::Services::Cards::SetDataModel(1, 1, std::vector<int32_t>{11});
         set->CardsMaxCount = 120;
         FromRoot<Collection::NewCollectionConsultationService>().SetCurrentSet(set);
         FromRoot<Collection::NewCollectionProductsService>().SetProducts(
             std::make_shared<const std::vector<Collection::ProductCardModel>>(std::move(list)));
-        return ians;
     }
     bool EnterCollection() {
         World.SignIn(8);
@@ -913,12 +917,7 @@ protected:
             product.CardModel = model;
             list.push_back(std::move(product));
         }
-        auto set = std::make_shared<Collection::NewCollectionSetModel>();
-        set->SetData = Core::Services::Cards::SetDataModel(1, 1, std::vector<int32_t>{11});
-        set->CardsMaxCount = 120;
-        FromRoot<Collection::NewCollectionConsultationService>().SetCurrentSet(set);
-        FromRoot<Collection::NewCollectionProductsService>().SetProducts(
-            std::make_shared<const std::vector<Collection::ProductCardModel>>(std::move(list)));
+        ShowInFirstSet(std::move(list));
         return ians;
     }
     // The grade and power of each card painted into the power list.

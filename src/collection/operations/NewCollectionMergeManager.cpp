@@ -479,6 +479,26 @@ Task<bool> NewCollectionMergeManager::WaitForBurnAsync(const std::optional<DTO::
     co_return outcome == Services::Blockchain::BurnRequestWait::Outcome::Completed;
 }
 
+Task<std::optional<NewCollectionMergeManager::Rewards>> NewCollectionMergeManager::RewardsAfterBurnAsync(
+    const std::optional<std::string>& rewardUuid, const std::optional<DTO::TcgApi::FBcBurnRequest>& burn, bool isEternal, CancellationToken token) {
+    auto alive = _alive;
+    auto rewards = co_await FetchRewardsAsync(rewardUuid, token);
+    if (!*alive) co_return std::nullopt;
+    const bool burnt = co_await WaitForBurnAsync(burn, isEternal, token);
+    if (!*alive) co_return std::nullopt;
+    if (!burnt) {
+        // As when the new card cannot be fetched: the player and the collection are refreshed, the cover goes.
+        if (!token.IsCancellationRequested()) {
+            _s.User.RefreshAsync(token).Forget();
+            _s.Products.RefreshCards();
+        }
+        ShowBlocking(false);
+        co_return std::nullopt;
+    }
+    _s.User.RefreshAsync(token).Forget();
+    co_return rewards;
+}
+
 Task<> NewCollectionMergeManager::MergeAsync(CardPtr target, std::vector<std::string> uuids, CancellationToken token) {
     auto alive = _alive;
     ShowBlocking(true);
@@ -494,20 +514,8 @@ Task<> NewCollectionMergeManager::MergeAsync(CardPtr target, std::vector<std::st
         co_return;
     }
     const auto result = *response.Data();
-    auto rewards = co_await FetchRewardsAsync(result.RewardUuid, token);
-    if (!*alive) co_return;
-    const bool burnt = co_await WaitForBurnAsync(result.BurnRequest, isEternal, token);
-    if (!*alive) co_return;
-    if (!burnt) {
-        // As when the new card cannot be fetched: the player and the collection are refreshed, the cover goes.
-        if (!token.IsCancellationRequested()) {
-            _s.User.RefreshAsync(token).Forget();
-            _s.Products.RefreshCards();
-        }
-        ShowBlocking(false);
-        co_return;
-    }
-    _s.User.RefreshAsync(token).Forget();
+    auto rewards = co_await RewardsAfterBurnAsync(result.RewardUuid, result.BurnRequest, isEternal, token);
+    if (!*alive || !rewards) co_return;
     auto found = co_await _s.Net.GetCardFindByUuidAsync(result.NewCardUuid.value_or(""), token);
     if (!*alive) co_return;
     if (token.IsCancellationRequested() || !found.IsSuccess() || !found.Data()) {
@@ -526,7 +534,7 @@ Task<> NewCollectionMergeManager::MergeAsync(CardPtr target, std::vector<std::st
     CraftReward::CraftRewardService::Cards shown;
     shown.push_back(card);
     _s.Craft.DisplayRewards(CraftReward::CraftRewardSource::Merge, std::move(shown), true, CraftReward::CraftRewardBgBgType::Blue,
-                            std::move(rewards));
+                            std::move(*rewards));
     bool played = true;
     try {
         co_await MergeAnimAsyn(token);
@@ -554,19 +562,8 @@ Task<> NewCollectionMergeManager::PowerUpAndAwakenAsync(CardPtr target, std::vec
         co_return;
     }
     const auto result = *response.Data();
-    auto rewards = co_await FetchRewardsAsync(result.RewardUuid, token);
-    if (!*alive) co_return;
-    const bool burnt = co_await WaitForBurnAsync(result.BurnRequest, isEternal, token);
-    if (!*alive) co_return;
-    if (!burnt) {
-        if (!token.IsCancellationRequested()) {
-            _s.User.RefreshAsync(token).Forget();
-            _s.Products.RefreshCards();
-        }
-        ShowBlocking(false);
-        co_return;
-    }
-    _s.User.RefreshAsync(token).Forget();
+    auto rewards = co_await RewardsAfterBurnAsync(result.RewardUuid, result.BurnRequest, isEternal, token);
+    if (!*alive || !rewards) co_return;
     auto found = co_await _s.Net.GetCardFindManyByUuidsAsync(result.NewCardsUuids.value_or(std::vector<std::string>{}), token);
     if (!*alive) co_return;
     if (token.IsCancellationRequested() || !found.IsSuccess() || !found.Data()) {
@@ -584,7 +581,7 @@ Task<> NewCollectionMergeManager::PowerUpAndAwakenAsync(CardPtr target, std::vec
     if (!*alive) co_return;
     if (!token.IsCancellationRequested()) {
         _s.Craft.DisplayRewards(CraftReward::CraftRewardSource::Awakening, std::move(cards), false, CraftReward::CraftRewardBgBgType::Blue,
-                                std::move(rewards));
+                                std::move(*rewards));
         _s.Merge.ClearManualFooders();
         FetchFooder(target);
     }

@@ -193,6 +193,11 @@ private:
     // False when the flow must end: cancelled, or the chain never confirmed within the shipped limit.
     Platform::Task<bool> WaitForBurnAsync(const std::optional<DTO::TcgApi::FBcBurnRequest>& burn, bool isEternal,
                                           Platform::CancellationToken token);
+    // What follows an accepted craft: its rewards, then its burn awaited; none when the flow ends there (a burn
+    // that never lands refreshes the player and the collection and takes the cover off).
+    Platform::Task<std::optional<Rewards>> RewardsAfterBurnAsync(const std::optional<std::string>& rewardUuid,
+                                                                 const std::optional<DTO::TcgApi::FBcBurnRequest>& burn, bool isEternal,
+                                                                 Platform::CancellationToken token);
     Platform::Task<> MergeAnimAsyn(Platform::CancellationToken token);
     enum class View { TwirlStrength, TwirlAlpha, BlackHoleAngle, BlackHoleAlpha, TargetAlpha };
     Platform::Task<> TweenView(View value, float from, float to, float duration, Platform::CancellationToken token);

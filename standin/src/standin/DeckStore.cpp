@@ -7,6 +7,7 @@
 #include "standin/FixtureFiles.h"
 #include "standin/GraphQLEndpoint.h"
 #include "standin/OwnedCollection.h"
+#include "standin/ReplyParts.h"
 
 namespace VMR::Standin {
 
@@ -14,9 +15,7 @@ namespace json = boost::json;
 
 namespace DeckStoreRecords {
 
-const json::value* Member(const json::value& value, const char* name) {
-    return value.is_object() ? value.as_object().if_contains(name) : nullptr;
-}
+using ReplyParts::Member;
 
 std::string TextOf(const json::value* value) { return value && value->is_string() ? std::string(value->as_string()) : std::string(); }
 

@@ -4,6 +4,7 @@
 
 #include "standin/FixtureFiles.h"
 #include "standin/GraphQLEndpoint.h"
+#include "standin/ReplyParts.h"
 
 namespace VMR::Standin {
 
@@ -11,9 +12,7 @@ namespace json = boost::json;
 
 namespace InAppMailsFixture {
 
-const json::value* Member(const json::value& value, const char* name) {
-    return value.is_object() ? value.as_object().if_contains(name) : nullptr;
-}
+using ReplyParts::Member;
 
 std::string UuidOf(const GraphQLRequest& request) {
     const json::value* input = Member(request.Variables, "input");

@@ -4,6 +4,7 @@
 
 #include "standin/FixtureFiles.h"
 #include "standin/GraphQLEndpoint.h"
+#include "standin/ReplyParts.h"
 
 namespace VMR::Standin {
 
@@ -11,9 +12,7 @@ namespace json = boost::json;
 
 namespace LootInventoryFilters {
 
-const json::value* Member(const json::value& value, const char* name) {
-    return value.is_object() ? value.as_object().if_contains(name) : nullptr;
-}
+using ReplyParts::Member;
 
 bool Matches(const json::value& item, const json::value* types, const json::value* state) {
     const json::value* type = Member(item, "type");

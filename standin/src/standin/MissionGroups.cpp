@@ -4,6 +4,7 @@
 
 #include "standin/FixtureFiles.h"
 #include "standin/GraphQLEndpoint.h"
+#include "standin/ReplyParts.h"
 
 namespace VMR::Standin {
 
@@ -11,9 +12,7 @@ namespace json = boost::json;
 
 namespace MissionGroupFilters {
 
-const json::value* Member(const json::value& value, const char* name) {
-    return value.is_object() ? value.as_object().if_contains(name) : nullptr;
-}
+using ReplyParts::Member;
 
 bool IsTrue(const json::value* value) { return value && value->is_bool() && value->as_bool(); }
 

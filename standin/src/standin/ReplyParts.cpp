@@ -14,6 +14,8 @@ const json::value* Member(const json::value* value, const char* name) {
     return value && value->is_object() ? value->as_object().if_contains(name) : nullptr;
 }
 
+const json::value* Member(const json::value& value, const char* name) { return Member(&value, name); }
+
 std::string InputString(const GraphQLRequest& request, const char* field) {
     const json::value* value = Member(Member(&request.Variables, "input"), field);
     return value && value->is_string() ? std::string(value->as_string()) : std::string();

@@ -15,6 +15,7 @@ namespace ReplyParts {
 
 // A member of a JSON object; null when the value is absent, not an object or lacks the member.
 const boost::json::value* Member(const boost::json::value* value, const char* name);
+const boost::json::value* Member(const boost::json::value& value, const char* name);
 
 // A string field of the request's "input" variable; empty when absent or not a string.
 std::string InputString(const GraphQLRequest& request, const char* field);

@@ -6,6 +6,7 @@
 
 #include "standin/FixtureFiles.h"
 #include "standin/GraphQLEndpoint.h"
+#include "standin/ReplyParts.h"
 
 namespace VMR::Standin {
 
@@ -13,13 +14,11 @@ namespace json = boost::json;
 
 namespace {
 
-const json::value* CheckoutMember(const json::value& value, const char* name) {
-    return value.is_object() ? value.as_object().if_contains(name) : nullptr;
-}
+using ReplyParts::Member;
 
 std::string CheckoutInputText(const GraphQLRequest& request, const char* name) {
-    const json::value* input = CheckoutMember(request.Variables, "input");
-    const json::value* value = input ? CheckoutMember(*input, name) : nullptr;
+    const json::value* input = Member(request.Variables, "input");
+    const json::value* value = input ? Member(*input, name) : nullptr;
     return value && value->is_string() ? std::string(value->as_string()) : std::string();
 }
 
@@ -30,7 +29,7 @@ bool ShopCheckout::Install(GraphQLEndpoint& api, const std::filesystem::path& fi
     if (std::filesystem::is_regular_file(fixture, ec)) {
         boost::system::error_code parseError;
         const json::value document = json::parse(ReadFixtureText(fixture), parseError);
-        const json::value* rewarded = parseError ? nullptr : CheckoutMember(document, "rewarded");
+        const json::value* rewarded = parseError ? nullptr : Member(document, "rewarded");
         if (!rewarded || !rewarded->is_array()) {
             error = fixture.string() + ": no rewarded list";
             return false;

@@ -3,14 +3,13 @@
 #include <string>
 
 #include "collection/decks/NewCollectionAutoDeckScene.h"
-#include "collection/decks/NewCollectionDeckSelectionScene.h"
 #include "collection/shell/NewCollectionConsts.h"
-#include "collection/shell/NewCollectionDeckBundleService.h"
 #include "overlays/layout/LayoutService.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "shell/navigation/NavigationService.h"
+#include "shell/scripted/CollectionSteps.h"
 #include "shell/scripted/RouteSteps.h"
 #include "utils/logging/Log.h"
 
@@ -22,16 +21,11 @@ using Utils::Logging::Log;
 
 namespace AutoDeckRouteSteps {
 
-constexpr const char* QUIT = "LayoutCanvas/QuitFooter/Body/QuitButton";
 const RouteSteps STEPS{AutoDeckRoute::LOG, AutoDeckRoute::WAIT_SECONDS};
 
-std::string ListPath(const char* part) {
-    return std::string(Scenes::Main::NewCollection::Branches::DeckSelection::NewCollectionDeckSelectionScene::CANVAS) + "/" + part;
-}
 std::string WizardPath(const char* part) {
     return std::string(Scenes::Main::NewCollection::Branches::AutoDeck::NewCollectionAutoDeckScene::CANVAS) + "/" + part;
 }
-bool ListShows(const char* part) { return RouteSteps::Visible(NewCollectionConsts::NEW_COLLECTION_DECK_SELECTION_SCENE, ListPath(part)); }
 bool WizardShows(const char* part) { return RouteSteps::Visible(NewCollectionConsts::NEW_COLLECTION_AUTO_DECK_SCENE, WizardPath(part)); }
 GameObject* InWizard(const char* part) { return RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_AUTO_DECK_SCENE, WizardPath(part)); }
 
@@ -58,24 +52,13 @@ bool FirstElementChosen() {
 
 Task<> AutoDeckRoute::WalkAsync(DiContainer& container) {
     namespace Steps = AutoDeckRouteSteps;
-    auto* navigation = container.TryResolve<Navigation::NavigationService>();
-    auto* layout = container.TryResolve<Layout::LayoutService>();
-    auto* bundle = container.TryResolve<Scenes::Main::NewCollection::NewCollectionDeckBundleService>();
-    if (!navigation || !layout || !bundle) {
-        Log::Error("no navigation, layout or deck hand-over to walk with", LOG);
-        co_return;
-    }
-    const auto dashboard = RouteSteps::SettledOn(*navigation, "DashboardV2Scene");
-    if (!co_await Steps::STEPS.WaitForAsync(dashboard, "the dashboard")) co_return;
-    Log::Info("asking for a new deck from the dashboard", LOG);
-    bundle->ShowDeckCreationChoice();
-    if (!co_await Steps::STEPS.WaitForAsync(
-            [] { return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_DECK_SELECTION_SCENE) && Steps::ListShows("NewDeckChoiceContainer"); },
-            "the deck list's new-deck choice"))
-        co_return;
+    const auto [navigation, layout, bundle] = CollectionSteps::ResolveDeckWalk(Steps::STEPS, container);
+    if (!navigation) co_return;
+    if (!co_await Steps::STEPS.OnDashboardAsync(*navigation)) co_return;
+    if (!co_await CollectionSteps::AskForNewDeckAsync(Steps::STEPS, *bundle, CollectionSteps::NewDeckChoiceShows)) co_return;
     co_await Steps::STEPS.SettleAsync();
     if (!co_await Steps::STEPS.TapUntilAsync(
-            [] { return RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_DECK_SELECTION_SCENE, Steps::ListPath("NewDeckChoiceContainer/AutoDeckButton")); },
+            [] { return CollectionSteps::InList("NewDeckChoiceContainer/AutoDeckButton"); },
             "the automatic-deck button",
             [] { return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_AUTO_DECK_SCENE) && Steps::FirstElementButton() != nullptr; },
             "the wizard's element wheel"))
@@ -98,17 +81,11 @@ Task<> AutoDeckRoute::WalkAsync(DiContainer& container) {
                                              [] { return Steps::WizardShows("MainContainer/ElementsContainer"); }, "the element step again"))
         co_return;
     if (!co_await Steps::STEPS.TapUntilAsync([] { return Steps::InWizard("MainContainer/BackButton"); }, "the back button",
-                                             [] { return Steps::ListShows("MainContainer"); }, "the deck list"))
+                                             [] { return CollectionSteps::ListShows("MainContainer"); }, "the deck list"))
         co_return;
     Log::Info("back on the deck list", LOG);
     co_await Steps::STEPS.SettleAsync();
-    if (!co_await Steps::STEPS.TapUntilAsync([] { return RouteSteps::Find("LayoutScene", Steps::QUIT); }, "the footer's quit",
-                                             [] { return RouteSteps::Visible("LayoutScene", RouteSteps::ARENA_TAB); }, "the footer's Arena tab"))
-        co_return;
-    if (!co_await Steps::STEPS.TapFooterTabAsync(*layout, RouteSteps::ARENA_TAB, "Arena tab")) co_return;
-    if (!co_await Steps::STEPS.WaitForAsync(dashboard, "the dashboard again")) co_return;
-    co_await Steps::STEPS.SettleAsync();
-    Log::Info("back on the dashboard", LOG);
+    co_await Steps::STEPS.QuitToTabsHomeAsync(*navigation, *layout);
 }
 
 }  // namespace VMR::Core::Services::Scripted

@@ -11,7 +11,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/navigation/NavigationService.h"
-#include "shell/navigation/SceneUtils.h"
 #include "shell/scripted/RouteSteps.h"
 #include "shop/NewShopScene.h"
 #include "shop/content/NewShopContentService.h"
@@ -72,13 +71,8 @@ Task<bool> TapAndWaitAsync(const char* path, std::string name, std::function<boo
 
 Task<> ClaimsRoute::WalkAsync(DiContainer& container) {
     namespace Steps = ClaimsRouteSteps;
-    auto* navigation = container.TryResolve<Navigation::NavigationService>();
-    auto* layout = container.TryResolve<Layout::LayoutService>();
-    if (!navigation || !layout) {
-        Log::Error("no navigation or layout service to walk with", LOG);
-        co_return;
-    }
-    const std::string_view dashboard = Navigation::SceneUtils::DASHBOARD_SCENE;
+    const auto [navigation, layout] = Steps::STEPS.ResolveFooterWalk(container);
+    if (!navigation) co_return;
     const std::string_view shop = Scenes::Main::NewShop::NewShopScene::NAME;
     if (!co_await Steps::STEPS.OpenFromDashboardAsync(*navigation, *layout, RouteSteps::SHOP_TAB, "shop tab", std::string(shop), "the shop"))
         co_return;
@@ -106,10 +100,7 @@ Task<> ClaimsRoute::WalkAsync(DiContainer& container) {
     Log::Info("Vudoru converted", LOG);
 
     // Back through the footer's Arena tab: the next route of a run starts from the dashboard.
-    auto arena = [] { return RouteSteps::Visible("LayoutScene", RouteSteps::ARENA_TAB) ? RouteSteps::Find("LayoutScene", RouteSteps::ARENA_TAB) : nullptr; };
-    if (!co_await Steps::STEPS.TapUntilAsync(arena, "the Arena tab",
-                                             [&] { return navigation->CurrentSceneName() == dashboard && !navigation->IsBusy(); }, "the dashboard again"))
-        co_return;
+    if (!co_await Steps::STEPS.ArenaTabUntilDashboardAsync(*navigation)) co_return;
     Log::Info("back on the dashboard", LOG);
 }
 

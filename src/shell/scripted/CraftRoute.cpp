@@ -28,7 +28,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "shell/navigation/NavigationService.h"
-#include "shell/navigation/SceneUtils.h"
 #include "shell/scripted/RouteSteps.h"
 #include "ui/widgets/ToggleSwitch.h"
 #include "utils/logging/Log.h"
@@ -45,12 +44,6 @@ namespace CraftRouteSteps {
 
 const RouteSteps STEPS{CraftRoute::LOG, CraftRoute::WAIT_SECONDS};
 
-template <class T>
-T* FromScene(std::string_view scene) {
-    Scene* loaded = RouteSteps::LoadedScene(scene);
-    return loaded && loaded->Container() ? loaded->Container()->TryResolve<T>() : nullptr;
-}
-
 GameObject* Shown(GameObject* object) { return object && object->ActiveInHierarchy() ? object : nullptr; }
 
 GameObject* Shown(const Handle<GameObject>& part) { return Shown(part.Get()); }
@@ -62,7 +55,7 @@ GameObject* Shown(const Handle<T>& part) {
 }
 
 Collection::Branches::Sets::NewCollectionSetsController* Sets() {
-    return FromScene<Collection::Branches::Sets::NewCollectionSetsController>(NewCollectionConsts::NEW_COLLECTION_SETS_SCENE);
+    return RouteSteps::FromScene<Collection::Branches::Sets::NewCollectionSetsController>(NewCollectionConsts::NEW_COLLECTION_SETS_SCENE);
 }
 
 GameObject* ModeSwitch() {
@@ -102,10 +95,10 @@ GameObject* ShownCopy(const std::function<bool(int rank)>& rank) {
 }
 
 Collection::Branches::ItemDetails::ItemDetailsUIController* Page() {
-    return FromScene<Collection::Branches::ItemDetails::ItemDetailsUIController>(NewCollectionConsts::NEW_COLLECTION_ITEM_DETAILS_SCENE);
+    return RouteSteps::FromScene<Collection::Branches::ItemDetails::ItemDetailsUIController>(NewCollectionConsts::NEW_COLLECTION_ITEM_DETAILS_SCENE);
 }
 
-CraftScene::CraftController* Craft() { return FromScene<CraftScene::CraftController>(NewCollectionConsts::NEW_COLLECTION_ITEM_DETAILS_SCENE); }
+CraftScene::CraftController* Craft() { return RouteSteps::FromScene<CraftScene::CraftController>(NewCollectionConsts::NEW_COLLECTION_ITEM_DETAILS_SCENE); }
 
 GameObject* CraftButton() {
     auto* page = Page();
@@ -131,7 +124,7 @@ GameObject* Validation() {
 }
 
 GameObject* RewardNext() {
-    auto* reward = FromScene<Collection::CraftReward::CraftRewardUIController>(NewCollectionConsts::NEW_COLLECTION_CRAFT_REWARD_SCENE);
+    auto* reward = RouteSteps::FromScene<Collection::CraftReward::CraftRewardUIController>(NewCollectionConsts::NEW_COLLECTION_CRAFT_REWARD_SCENE);
     const Button* next = reward ? reward->GetParts().NextBtn.Get() : nullptr;
     return next && next->Interactable() ? Shown(&next->GetGameObject()) : nullptr;
 }
@@ -195,10 +188,7 @@ Task<> CraftRoute::WalkAsync(DiContainer& container) {
     subscriptions.Add(craft->PowerUpCardEvent().Subscribe([poweredUp](const auto&) { ++*poweredUp; }));
     subscriptions.Add(craft->AwakeCardEvent().Subscribe([awakened](const Craft::AwakeCardInfo&) { ++*awakened; }));
 
-    const std::string_view dashboard = Navigation::SceneUtils::DASHBOARD_SCENE;
-    const auto settled = [navigation](std::string_view scene) { return navigation->CurrentSceneName() == scene && !navigation->IsBusy(); };
-    if (!co_await Steps::STEPS.WaitForAsync([&] { return settled(dashboard); }, "the dashboard")) co_return;
-    if (!co_await Steps::STEPS.TapFooterTabAsync(*layout, RouteSteps::COLLECTION_TAB, "Collection tab")) co_return;
+    if (!co_await Steps::STEPS.EnterCollectionAsync(*navigation, *layout)) co_return;
     if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::ModeSwitch() != nullptr; }, "the sets screen")) co_return;
     co_await RouteSteps::PauseAsync(1.0);
     if (GameObject* mode = Steps::ModeSwitch()) Steps::STEPS.Tap(*mode, "the global mode switch");
@@ -232,12 +222,7 @@ Task<> CraftRoute::WalkAsync(DiContainer& container) {
     Log::Info("the copy is awakened", LOG);
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     if (!co_await Steps::QuitToListAsync(*layout)) co_return;
-    if (!co_await Steps::STEPS.WaitForAsync([] { return RouteSteps::Visible("LayoutScene", RouteSteps::ARENA_TAB); }, "the footer's Arena tab"))
-        co_return;
-    if (GameObject* tab = RouteSteps::Find("LayoutScene", RouteSteps::ARENA_TAB)) Steps::STEPS.Tap(*tab, "the Arena tab");
-    if (!co_await Steps::STEPS.WaitForAsync([&] { return settled(dashboard); }, "the dashboard again")) co_return;
-    co_await Steps::STEPS.SettleAsync();
-    Log::Info("back on the dashboard", LOG);
+    co_await Steps::STEPS.ArenaTabHomeAsync(*navigation);
 }
 
 }  // namespace VMR::Core::Services::Scripted

@@ -2,18 +2,14 @@
 
 #include <string>
 
-#include "collection/decks/NewCollectionDeckContentScene.h"
 #include "collection/decks/NewCollectionDeckEditionScene.h"
-#include "collection/decks/NewCollectionDeckSelectionScene.h"
 #include "collection/shell/NewCollectionConsts.h"
-#include "collection/shell/NewCollectionDeckBundleService.h"
 #include "overlays/layout/LayoutService.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/SceneManager.h"
 #include "shell/navigation/NavigationService.h"
+#include "shell/scripted/CollectionSteps.h"
 #include "shell/scripted/RouteSteps.h"
 #include "utils/logging/Log.h"
 
@@ -25,20 +21,11 @@ using Utils::Logging::Log;
 
 namespace DeckEditionRouteSteps {
 
-constexpr const char* QUIT = "LayoutCanvas/QuitFooter/Body/QuitButton";
 const RouteSteps STEPS{DeckEditionRoute::LOG, DeckEditionRoute::WAIT_SECONDS};
 
-std::string ListPath(const char* part) {
-    return std::string(Scenes::Main::NewCollection::Branches::DeckSelection::NewCollectionDeckSelectionScene::CANVAS) + "/" + part;
-}
-std::string PagePath(const char* part) {
-    return std::string(Scenes::Main::NewCollection::Branches::DeckContent::NewCollectionDeckContentScene::CANVAS) + "/" + part;
-}
 std::string EditorPath(const char* part) {
     return std::string(Scenes::Main::NewCollection::Branches::DeckEdition::NewCollectionDeckEditionScene::CANVAS) + "/" + part;
 }
-bool ListShows(const char* part) { return RouteSteps::Visible(NewCollectionConsts::NEW_COLLECTION_DECK_SELECTION_SCENE, ListPath(part)); }
-bool PageShows(const char* part) { return RouteSteps::Visible(NewCollectionConsts::NEW_COLLECTION_DECK_CONTENT_SCENE, PagePath(part)); }
 bool EditorShows(const char* part) { return RouteSteps::Visible(NewCollectionConsts::NEW_COLLECTION_DECK_EDITION_SCENE, EditorPath(part)); }
 
 // The first shown child of a container other than its template.
@@ -49,22 +36,6 @@ GameObject* FirstShown(std::string_view scene, const std::string& container, std
     for (int i = 0; i < children.ChildCount(); ++i) {
         GameObject& child = children.GetChild(i).GetGameObject();
         if (child.ActiveInHierarchy() && child.Name() != templateName) return &child;
-    }
-    return nullptr;
-}
-
-GameObject* FirstDeckTile() {
-    GameObject* list = RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_DECK_SELECTION_SCENE, ListPath("MainContainer/Viewport/DeckListContainer"));
-    if (!list) return nullptr;
-    const Transform& tiles = list->GetTransform();
-    for (int i = 0; i < tiles.ChildCount(); ++i) {
-        GameObject& tile = tiles.GetChild(i).GetGameObject();
-        if (!tile.ActiveInHierarchy()) continue;
-        const Transform& parts = tile.GetTransform();
-        for (int part = 0; part < parts.ChildCount(); ++part) {
-            GameObject& state = parts.GetChild(part).GetGameObject();
-            if (state.Name() == "FilledDeckState" && state.ActiveInHierarchy()) return &tile;
-        }
     }
     return nullptr;
 }
@@ -92,33 +63,22 @@ GameObject* LastFilledSlot() {
 
 Task<> DeckEditionRoute::WalkAsync(DiContainer& container) {
     namespace Steps = DeckEditionRouteSteps;
-    auto* navigation = container.TryResolve<Navigation::NavigationService>();
-    auto* layout = container.TryResolve<Layout::LayoutService>();
-    auto* bundle = container.TryResolve<Scenes::Main::NewCollection::NewCollectionDeckBundleService>();
-    if (!navigation || !layout || !bundle) {
-        Log::Error("no navigation, layout or deck hand-over to walk with", LOG);
-        co_return;
-    }
-    const auto dashboard = RouteSteps::SettledOn(*navigation, "DashboardV2Scene");
-    if (!co_await Steps::STEPS.WaitForAsync(dashboard, "the dashboard")) co_return;
-    Log::Info("asking for a new deck from the dashboard", LOG);
-    bundle->ShowDeckCreationChoice();
-    if (!co_await Steps::STEPS.WaitForAsync(
-            [] { return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_DECK_SELECTION_SCENE) && Steps::ListShows("NewDeckChoiceContainer"); },
-            "the deck list's new-deck choice"))
-        co_return;
+    const auto [navigation, layout, bundle] = CollectionSteps::ResolveDeckWalk(Steps::STEPS, container);
+    if (!navigation) co_return;
+    if (!co_await Steps::STEPS.OnDashboardAsync(*navigation)) co_return;
+    if (!co_await CollectionSteps::AskForNewDeckAsync(Steps::STEPS, *bundle, CollectionSteps::NewDeckChoiceShows)) co_return;
     if (!co_await Steps::STEPS.TapUntilAsync(
-            [] { return RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_DECK_SELECTION_SCENE, Steps::ListPath("NewDeckChoiceContainer/BackButton")); },
-            "the choice's back button", [] { return Steps::ListShows("MainContainer"); }, "the deck list"))
+            [] { return CollectionSteps::InList("NewDeckChoiceContainer/BackButton"); },
+            "the choice's back button", [] { return CollectionSteps::ListShows("MainContainer"); }, "the deck list"))
         co_return;
-    if (!co_await Steps::STEPS.TapUntilAsync([] { return Steps::FirstDeckTile(); }, "the first deck's tile",
+    if (!co_await Steps::STEPS.TapUntilAsync([] { return CollectionSteps::FirstDeckTile(); }, "the first deck's tile",
                                              [] { return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_DECK_CONTENT_SCENE) &&
-                                                         Steps::PageShows("MainContainer/BlastSlot0/Filled"); },
+                                                         CollectionSteps::PageShows("MainContainer/BlastSlot0/Filled"); },
                                              "the deck page"))
         co_return;
     co_await Steps::STEPS.SettleAsync();
     if (!co_await Steps::STEPS.TapUntilAsync(
-            [] { return RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_DECK_CONTENT_SCENE, Steps::PagePath("MainContainer/OpenCardsEditionBtn")); },
+            [] { return CollectionSteps::InPage("MainContainer/OpenCardsEditionBtn"); },
             "the editor button", [] { return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_DECK_EDITION_SCENE) && Steps::FirstPoolCard() != nullptr; },
             "the deck editor's pool"))
         co_return;
@@ -145,24 +105,18 @@ Task<> DeckEditionRoute::WalkAsync(DiContainer& container) {
             [] { return RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_DECK_EDITION_SCENE, Steps::EditorPath("HeptagramContainer")); },
             "the element wheel's shade", [] { return !Steps::EditorShows("HeptagramContainer"); }, "the editor"))
         co_return;
-    if (!co_await Steps::STEPS.TapUntilAsync([] { return RouteSteps::Find("LayoutScene", Steps::QUIT); }, "the footer's quit",
-                                             [] { return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_DECK_CONTENT_SCENE) &&
-                                                         !RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_DECK_EDITION_SCENE); },
-                                             "the deck page again"))
+    if (!co_await Steps::STEPS.QuitUntilAsync(
+            [] {
+                return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_DECK_CONTENT_SCENE) &&
+                       !RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_DECK_EDITION_SCENE);
+            },
+            "the deck page again"))
         co_return;
     Log::Info("back on the deck page", LOG);
     co_await Steps::STEPS.SettleAsync();
-    if (!co_await Steps::STEPS.TapUntilAsync([] { return RouteSteps::Find("LayoutScene", Steps::QUIT); }, "the footer's quit",
-                                             [] { return Steps::ListShows("MainContainer"); }, "the deck list again"))
-        co_return;
+    if (!co_await Steps::STEPS.QuitUntilAsync([] { return CollectionSteps::ListShows("MainContainer"); }, "the deck list again")) co_return;
     co_await Steps::STEPS.SettleAsync();
-    if (!co_await Steps::STEPS.TapUntilAsync([] { return RouteSteps::Find("LayoutScene", Steps::QUIT); }, "the footer's quit",
-                                             [] { return RouteSteps::Visible("LayoutScene", RouteSteps::ARENA_TAB); }, "the footer's Arena tab"))
-        co_return;
-    if (!co_await Steps::STEPS.TapFooterTabAsync(*layout, RouteSteps::ARENA_TAB, "Arena tab")) co_return;
-    if (!co_await Steps::STEPS.WaitForAsync(dashboard, "the dashboard again")) co_return;
-    co_await Steps::STEPS.SettleAsync();
-    Log::Info("back on the dashboard", LOG);
+    co_await Steps::STEPS.QuitToTabsHomeAsync(*navigation, *layout);
 }
 
 }  // namespace VMR::Core::Services::Scripted

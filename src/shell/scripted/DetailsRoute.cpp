@@ -18,7 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/navigation/NavigationService.h"
-#include "shell/navigation/SceneUtils.h"
+#include "shell/scripted/CollectionSteps.h"
 #include "shell/scripted/RouteSteps.h"
 #include "utils/logging/Log.h"
 
@@ -45,19 +45,6 @@ GameObject* FirstActiveChild(GameObject* parent, std::string_view skip = {}) {
     return nullptr;
 }
 
-// The normal box of the first set shown.
-GameObject* FirstSetBox() {
-    GameObject* widget = FirstActiveChild(RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_SETS_SCENE, SetsPath("SetsMainContainer/SetsScroll/SetsContainer")));
-    if (!widget) return nullptr;
-    const Transform* boxes = widget->GetTransform().Find("Boxes");
-    const Transform& row = boxes ? *boxes : widget->GetTransform();
-    for (int i = 0; i < row.ChildCount(); ++i) {
-        GameObject& candidate = row.GetChild(i).GetGameObject();
-        if (candidate.Name() == "CardCollectionContainer" && candidate.ActiveInHierarchy()) return &candidate;
-    }
-    return nullptr;
-}
-
 GameObject* ModeSwitch() {
     GameObject* found = RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_SETS_SCENE, SetsPath("ToolBar/ModeSwitch"));
     return found && found->ActiveInHierarchy() ? found : nullptr;
@@ -69,20 +56,14 @@ GameObject* FirstOwnedCopy() {
         "EntryTemplate");
 }
 
-template <class T>
-T* FromScene(std::string_view scene) {
-    Scene* loaded = RouteSteps::LoadedScene(scene);
-    return loaded && loaded->Container() ? loaded->Container()->TryResolve<T>() : nullptr;
-}
-
 bool PagerShown() {
-    auto* view = FromScene<Collection::Branches::ProductDetails::ProductDetailsController>(NewCollectionConsts::NEW_COLLECTION_PRODUCT_DETAILS_SCENE);
+    auto* view = RouteSteps::FromScene<Collection::Branches::ProductDetails::ProductDetailsController>(NewCollectionConsts::NEW_COLLECTION_PRODUCT_DETAILS_SCENE);
     const auto* pager = view ? view->GetParts().SwiperRect.Get() : nullptr;
     return pager && pager->GetGameObject().ActiveInHierarchy();
 }
 
 bool ItemShown() {
-    auto* view = FromScene<Collection::Branches::ItemDetails::ItemDetailsUIController>(NewCollectionConsts::NEW_COLLECTION_ITEM_DETAILS_SCENE);
+    auto* view = RouteSteps::FromScene<Collection::Branches::ItemDetails::ItemDetailsUIController>(NewCollectionConsts::NEW_COLLECTION_ITEM_DETAILS_SCENE);
     const auto* name = view ? view->GetParts().CardName.Get() : nullptr;
     return name && name->GetGameObject().ActiveInHierarchy() && !name->GetText().empty();
 }
@@ -91,29 +72,17 @@ bool ItemShown() {
 
 Task<> DetailsRoute::WalkAsync(DiContainer& container) {
     namespace Steps = DetailsRouteSteps;
-    auto* navigation = container.TryResolve<Navigation::NavigationService>();
-    auto* layout = container.TryResolve<Layout::LayoutService>();
-    if (!navigation || !layout) {
-        Log::Error("no navigation or layout service to walk with", LOG);
-        co_return;
-    }
-    const std::string_view dashboard = Navigation::SceneUtils::DASHBOARD_SCENE;
-    const auto settled = [navigation](std::string_view scene) { return navigation->CurrentSceneName() == scene && !navigation->IsBusy(); };
-    if (!co_await Steps::STEPS.WaitForAsync([&] { return settled(dashboard); }, "the dashboard")) co_return;
-    if (!co_await Steps::STEPS.TapFooterTabAsync(*layout, RouteSteps::COLLECTION_TAB, "Collection tab")) co_return;
-    if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::FirstSetBox() != nullptr; }, "the sets screen's boxes")) co_return;
-    const auto productsShown = [] { return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_PRODUCTS_SCENE) != nullptr; };
-    if (!co_await Steps::STEPS.TapUntilAsync(Steps::FirstSetBox, "the first set's box", productsShown, "the set's card designs")) co_return;
-    auto* products = Steps::FromScene<Collection::NewCollectionProductsService>(NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE);
-    auto* designs = Steps::FromScene<Collection::ProductDetailsService>(NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE);
+    const auto [navigation, layout] = Steps::STEPS.ResolveFooterWalk(container);
+    if (!navigation) co_return;
+    if (!co_await Steps::STEPS.EnterCollectionAsync(*navigation, *layout)) co_return;
+    if (!co_await CollectionSteps::OpenFirstSetAsync(Steps::STEPS)) co_return;
+    auto* products = RouteSteps::FromScene<Collection::NewCollectionProductsService>(NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE);
+    auto* designs = RouteSteps::FromScene<Collection::ProductDetailsService>(NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE);
     if (!products || !designs) {
         Log::Error("no collection to walk the card pages with", LOG);
         co_return;
     }
-    const auto listed = [products] {
-        const auto& shown = products->ProductsRx().Value();
-        return shown && !shown->empty();
-    };
+    const auto listed = CollectionSteps::DesignsListed(*products);
     if (!co_await Steps::STEPS.WaitForAsync(listed, "the set's card designs")) co_return;
     const auto& first = products->ProductsRx().Value()->front();
     if (!first.CardModel || !first.CardModel->IAN) {
@@ -129,7 +98,7 @@ Task<> DetailsRoute::WalkAsync(DiContainer& container) {
                                             "the set's card designs again"))
         co_return;
     products->CloseSerie();
-    if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::ModeSwitch() != nullptr && Steps::FirstSetBox() != nullptr; }, "the sets screen again"))
+    if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::ModeSwitch() != nullptr && CollectionSteps::FirstSetBox() != nullptr; }, "the sets screen again"))
         co_return;
     co_await RouteSteps::PauseAsync(1.0);
     if (GameObject* mode = Steps::ModeSwitch()) Steps::STEPS.Tap(*mode, "the global mode switch");
@@ -143,12 +112,7 @@ Task<> DetailsRoute::WalkAsync(DiContainer& container) {
                                             "the sets screen after the item page"))
         co_return;
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
-    if (!co_await Steps::STEPS.WaitForAsync([] { return RouteSteps::Visible("LayoutScene", RouteSteps::ARENA_TAB); }, "the footer's Arena tab"))
-        co_return;
-    if (GameObject* tab = RouteSteps::Find("LayoutScene", RouteSteps::ARENA_TAB)) Steps::STEPS.Tap(*tab, "the Arena tab");
-    if (!co_await Steps::STEPS.WaitForAsync([&] { return settled(dashboard); }, "the dashboard again")) co_return;
-    co_await Steps::STEPS.SettleAsync();
-    Log::Info("back on the dashboard", LOG);
+    co_await Steps::STEPS.ArenaTabHomeAsync(*navigation);
 }
 
 }  // namespace VMR::Core::Services::Scripted

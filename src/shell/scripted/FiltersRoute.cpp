@@ -7,13 +7,10 @@
 #include "collection/shell/filters/NewCollectionFiltersService.h"
 #include "overlays/layout/LayoutService.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/navigation/NavigationService.h"
-#include "shell/navigation/SceneUtils.h"
 #include "shell/scripted/RouteSteps.h"
 #include "utils/logging/Log.h"
 
@@ -34,8 +31,7 @@ std::string PanelPath(const std::string& part = {}) {
 }
 
 Scenes::Main::NewCollection::Filters::NewCollectionFiltersService* Hub() {
-    Scene* root = RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE);
-    return root && root->Container() ? root->Container()->TryResolve<Scenes::Main::NewCollection::Filters::NewCollectionFiltersService>() : nullptr;
+    return RouteSteps::FromScene<Scenes::Main::NewCollection::Filters::NewCollectionFiltersService>(NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE);
 }
 
 // Where the panel's slide stands: 0 open, 1 closed.
@@ -56,19 +52,13 @@ void TapInPanel(const std::string& part, const std::string& name) {
 
 Task<> FiltersRoute::WalkAsync(DiContainer& container) {
     namespace Steps = FiltersRouteSteps;
-    auto* navigation = container.TryResolve<Navigation::NavigationService>();
-    auto* layout = container.TryResolve<Layout::LayoutService>();
-    if (!navigation || !layout) {
-        Log::Error("no navigation or layout service to walk with", LOG);
-        co_return;
-    }
-    const std::string_view dashboard = Navigation::SceneUtils::DASHBOARD_SCENE;
-    const auto settled = [navigation](std::string_view scene) { return navigation->CurrentSceneName() == scene && !navigation->IsBusy(); };
-    if (!co_await Steps::STEPS.WaitForAsync([&] { return settled(dashboard); }, "the dashboard")) co_return;
-    if (!co_await Steps::STEPS.TapFooterTabAsync(*layout, RouteSteps::COLLECTION_TAB, "Collection tab")) co_return;
+    const auto [navigation, layout] = Steps::STEPS.ResolveFooterWalk(container);
+    if (!navigation) co_return;
+    if (!co_await Steps::STEPS.EnterCollectionAsync(*navigation, *layout)) co_return;
     if (!co_await Steps::STEPS.WaitForAsync(
             [&] {
-                return settled(NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE) && RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_FILTERS_SCENE) &&
+                return RouteSteps::SettledNow(*navigation, NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE) &&
+                       RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_FILTERS_SCENE) &&
                        RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_SETS_SCENE) && Steps::Hub() && Steps::PanelX() > 0.999f;
             },
             "the collection with its closed filter panel"))
@@ -91,10 +81,7 @@ Task<> FiltersRoute::WalkAsync(DiContainer& container) {
                                             "the closed panel and the footer's Arena tab"))
         co_return;
     Log::Info("the filter panel is closed", LOG);
-    if (!co_await Steps::STEPS.TapFooterTabAsync(*layout, RouteSteps::ARENA_TAB, "Arena tab")) co_return;
-    if (!co_await Steps::STEPS.WaitForAsync([&] { return settled(dashboard); }, "the dashboard again")) co_return;
-    co_await Steps::STEPS.SettleAsync();
-    Log::Info("back on the dashboard", LOG);
+    co_await Steps::STEPS.FooterArenaTabHomeAsync(*navigation, *layout);
 }
 
 }  // namespace VMR::Core::Services::Scripted

@@ -7,7 +7,6 @@
 #include "collection/operations/MergeUIController.h"
 #include "collection/operations/NewCollectionMergeDataService.h"
 #include "collection/operations/CraftRewardUIController.h"
-#include "collection/pages/sets/NewCollectionSetsScene.h"
 #include "collection/shell/NewCollectionConsts.h"
 #include "overlays/layout/LayoutClickType.h"
 #include "overlays/layout/LayoutService.h"
@@ -17,7 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/navigation/NavigationService.h"
-#include "shell/navigation/SceneUtils.h"
+#include "shell/scripted/CollectionSteps.h"
 #include "shell/scripted/RouteSteps.h"
 #include "utils/logging/Log.h"
 
@@ -31,25 +30,6 @@ namespace Collection = Scenes::Main::NewCollection;
 namespace MergeRouteSteps {
 
 const RouteSteps STEPS{MergeRoute::LOG, MergeRoute::WAIT_SECONDS};
-
-GameObject* FirstSetBox() {
-    const std::string path = std::string(Collection::Branches::Sets::NewCollectionSetsScene::CANVAS) +
-                             "/MainContainer/SetsMainContainer/SetsScroll/SetsContainer";
-    GameObject* container = RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_SETS_SCENE, path);
-    if (!container) return nullptr;
-    const Transform& sets = container->GetTransform();
-    for (int i = 0; i < sets.ChildCount(); ++i) {
-        GameObject& widget = sets.GetChild(i).GetGameObject();
-        if (!widget.ActiveInHierarchy()) continue;
-        const Transform* boxes = widget.GetTransform().Find("Boxes");
-        const Transform& row = boxes ? *boxes : widget.GetTransform();
-        for (int j = 0; j < row.ChildCount(); ++j) {
-            GameObject& candidate = row.GetChild(j).GetGameObject();
-            if (candidate.Name() == "CardCollectionContainer" && candidate.ActiveInHierarchy()) return &candidate;
-        }
-    }
-    return nullptr;
-}
 
 // The merge button of the first design whose merge tag shows: only COMBO designs carry one.
 GameObject* FirstMergeTag() {
@@ -65,26 +45,20 @@ GameObject* FirstMergeTag() {
     return nullptr;
 }
 
-template <class T>
-T* FromScene(std::string_view scene) {
-    Scene* loaded = RouteSteps::LoadedScene(scene);
-    return loaded && loaded->Container() ? loaded->Container()->TryResolve<T>() : nullptr;
-}
-
 bool RingShown() {
-    auto* data = FromScene<Collection::Merge::Service::NewCollectionMergeDataService>(NewCollectionConsts::NEW_COLLECTION_MERGE_SCENE);
-    auto* view = FromScene<Collection::Merge::UI::MergeUIController>(NewCollectionConsts::NEW_COLLECTION_MERGE_SCENE);
+    auto* data = RouteSteps::FromScene<Collection::Merge::Service::NewCollectionMergeDataService>(NewCollectionConsts::NEW_COLLECTION_MERGE_SCENE);
+    auto* view = RouteSteps::FromScene<Collection::Merge::UI::MergeUIController>(NewCollectionConsts::NEW_COLLECTION_MERGE_SCENE);
     return data && view && data->FoodersRx().Value() != nullptr && !view->GetFooders().empty();
 }
 
 GameObject* MergeAction() {
-    auto* view = FromScene<Collection::Merge::UI::MergeUIController>(NewCollectionConsts::NEW_COLLECTION_MERGE_SCENE);
+    auto* view = RouteSteps::FromScene<Collection::Merge::UI::MergeUIController>(NewCollectionConsts::NEW_COLLECTION_MERGE_SCENE);
     Button* action = view ? view->GetParts().Action.Get() : nullptr;
     return action && action->GetGameObject().ActiveInHierarchy() && action->IsInteractable() ? &action->GetGameObject() : nullptr;
 }
 
 GameObject* RewardNext() {
-    auto* view = FromScene<Collection::CraftReward::CraftRewardUIController>(NewCollectionConsts::NEW_COLLECTION_CRAFT_REWARD_SCENE);
+    auto* view = RouteSteps::FromScene<Collection::CraftReward::CraftRewardUIController>(NewCollectionConsts::NEW_COLLECTION_CRAFT_REWARD_SCENE);
     Button* next = view ? view->GetParts().NextBtn.Get() : nullptr;
     return next && next->GetGameObject().ActiveInHierarchy() && next->IsInteractable() ? &next->GetGameObject() : nullptr;
 }
@@ -93,19 +67,11 @@ GameObject* RewardNext() {
 
 Task<> MergeRoute::WalkAsync(DiContainer& container) {
     namespace Steps = MergeRouteSteps;
-    auto* navigation = container.TryResolve<Navigation::NavigationService>();
-    auto* layout = container.TryResolve<Layout::LayoutService>();
-    if (!navigation || !layout) {
-        Log::Error("no navigation or layout service to walk with", LOG);
-        co_return;
-    }
-    const std::string_view dashboard = Navigation::SceneUtils::DASHBOARD_SCENE;
-    const auto settled = [navigation](std::string_view scene) { return navigation->CurrentSceneName() == scene && !navigation->IsBusy(); };
-    if (!co_await Steps::STEPS.WaitForAsync([&] { return settled(dashboard); }, "the dashboard")) co_return;
-    if (!co_await Steps::STEPS.TapFooterTabAsync(*layout, RouteSteps::COLLECTION_TAB, "Collection tab")) co_return;
-    if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::FirstSetBox() != nullptr; }, "the sets screen's boxes")) co_return;
-    if (!co_await Steps::STEPS.TapUntilAsync(Steps::FirstSetBox, "the first set's box", [] { return Steps::FirstMergeTag() != nullptr; },
-                                             "a COMBO design's merge tag"))
+    const auto [navigation, layout] = Steps::STEPS.ResolveFooterWalk(container);
+    if (!navigation) co_return;
+    if (!co_await Steps::STEPS.EnterCollectionAsync(*navigation, *layout)) co_return;
+    if (!co_await CollectionSteps::SetBoxesAsync(Steps::STEPS)) co_return;
+    if (!co_await CollectionSteps::TapFirstSetAsync(Steps::STEPS, [] { return Steps::FirstMergeTag() != nullptr; }, "a COMBO design's merge tag"))
         co_return;
     co_await Steps::STEPS.SettleAsync();
     if (!co_await Steps::STEPS.TapUntilAsync(Steps::FirstMergeTag, "the merge tag", Steps::RingShown, "the merge screen's ring")) co_return;
@@ -125,16 +91,8 @@ Task<> MergeRoute::WalkAsync(DiContainer& container) {
     if (!co_await Steps::STEPS.WaitForAsync([] { return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_MERGE_SCENE) == nullptr; },
                                             "the collection after the merge"))
         co_return;
-    auto arena = [] { return RouteSteps::Visible("LayoutScene", RouteSteps::ARENA_TAB) ? RouteSteps::Find("LayoutScene", RouteSteps::ARENA_TAB) : nullptr; };
-    // The set's designs show the quit footer: quit back until the tabs show.
-    for (int quits = 0; quits < 4 && !arena(); ++quits) {
-        co_await Steps::STEPS.SettleAsync();
-        if (!navigation->IsBusy() && !arena()) layout->TriggerClick(Layout::LayoutClickType::Quit);
-        co_await RouteSteps::PauseAsync(1.0);
-    }
-    if (!co_await Steps::STEPS.TapUntilAsync(arena, "the Arena tab", [&] { return settled(dashboard); }, "the dashboard again")) co_return;
-    co_await Steps::STEPS.SettleAsync();
-    Log::Info("back on the dashboard", LOG);
+    // The set's designs show the quit footer.
+    co_await Steps::STEPS.QuitBackHomeAsync(*navigation, *layout);
 }
 
 }  // namespace VMR::Core::Services::Scripted

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "overlays/layout/LayoutClickType.h"
 #include "overlays/layout/LayoutFooterModel.h"
 #include "overlays/layout/LayoutService.h"
 #include "shell/navigation/NavigationService.h"
@@ -42,6 +43,16 @@ GameObject* RouteSteps::Find(std::string_view scene, const std::string& path) {
 bool RouteSteps::Visible(std::string_view scene, const std::string& path) {
     GameObject* object = Find(scene, path);
     return object && UiTreeQuery::IsVisible(*object);
+}
+
+GameObject* RouteSteps::Shown(std::string_view scene, const std::string& path) {
+    GameObject* object = Find(scene, path);
+    return object && UiTreeQuery::IsVisible(*object) ? object : nullptr;
+}
+
+DiContainer* RouteSteps::ContainerOf(std::string_view scene) {
+    Scene* loaded = LoadedScene(scene);
+    return loaded ? loaded->Container() : nullptr;
 }
 
 void RouteSteps::Tap(GameObject& object, const std::string& name) const {
@@ -94,8 +105,12 @@ Task<bool> RouteSteps::TapFooterTabAsync(Layout::LayoutService& layout, std::str
     co_return true;
 }
 
+bool RouteSteps::SettledNow(Navigation::NavigationService& navigation, std::string_view scene) {
+    return navigation.CurrentSceneName() == scene && !navigation.IsBusy();
+}
+
 std::function<bool()> RouteSteps::SettledOn(Navigation::NavigationService& navigation, std::string scene) {
-    return [&navigation, scene = std::move(scene)] { return navigation.CurrentSceneName() == scene && !navigation.IsBusy(); };
+    return [&navigation, scene = std::move(scene)] { return SettledNow(navigation, scene); };
 }
 
 Task<bool> RouteSteps::OpenFromDashboardAsync(Navigation::NavigationService& navigation, Layout::LayoutService& layout, std::string tabPath,
@@ -118,6 +133,79 @@ Task<bool> RouteSteps::TapUntilAsync(std::function<GameObject*()> target, std::s
     }
     Log::Error(what + " did not show after " + std::to_string(MaxTaps) + " taps on " + name, LogName);
     co_return false;
+}
+
+FooterWalk RouteSteps::ResolveFooterWalk(DiContainer& container) const {
+    FooterWalk walk{container.TryResolve<Navigation::NavigationService>(), container.TryResolve<Layout::LayoutService>()};
+    if (walk.Navigation && walk.Layout) return walk;
+    Log::Error("no navigation or layout service to walk with", LogName);
+    return {};
+}
+
+Task<bool> RouteSteps::OnDashboardAsync(Navigation::NavigationService& navigation) const {
+    std::function<bool()> onDashboard = SettledOn(navigation, std::string(Navigation::SceneUtils::DASHBOARD_SCENE));
+    const bool settled = co_await WaitForAsync(std::move(onDashboard), "the dashboard");
+    co_return settled;
+}
+
+Task<bool> RouteSteps::EnterCollectionAsync(Navigation::NavigationService& navigation, Layout::LayoutService& layout) const {
+    if (!co_await OnDashboardAsync(navigation)) co_return false;
+    const bool tapped = co_await TapFooterTabAsync(layout, COLLECTION_TAB, "Collection tab");
+    co_return tapped;
+}
+
+Task<bool> RouteSteps::QuitUntilAsync(std::function<bool()> shown, std::string what) const {
+    std::function<GameObject*()> quit = [] { return Find("LayoutScene", QUIT_BUTTON); };
+    const bool done = co_await TapUntilAsync(std::move(quit), "the footer's quit", std::move(shown), std::move(what));
+    co_return done;
+}
+
+Task<bool> RouteSteps::BackOnDashboardAsync(Navigation::NavigationService& navigation) const {
+    std::function<bool()> onDashboard = SettledOn(navigation, std::string(Navigation::SceneUtils::DASHBOARD_SCENE));
+    if (!co_await WaitForAsync(std::move(onDashboard), "the dashboard again")) co_return false;
+    co_await SettleAsync();
+    Log::Info("back on the dashboard", LogName);
+    co_return true;
+}
+
+Task<bool> RouteSteps::ArenaTabHomeAsync(Navigation::NavigationService& navigation) const {
+    std::function<bool()> tabs = [] { return Visible("LayoutScene", ARENA_TAB); };
+    if (!co_await WaitForAsync(std::move(tabs), "the footer's Arena tab")) co_return false;
+    if (GameObject* tab = Find("LayoutScene", ARENA_TAB)) Tap(*tab, "the Arena tab");
+    const bool home = co_await BackOnDashboardAsync(navigation);
+    co_return home;
+}
+
+Task<bool> RouteSteps::FooterArenaTabHomeAsync(Navigation::NavigationService& navigation, Layout::LayoutService& layout) const {
+    if (!co_await TapFooterTabAsync(layout, ARENA_TAB, "Arena tab")) co_return false;
+    const bool home = co_await BackOnDashboardAsync(navigation);
+    co_return home;
+}
+
+Task<bool> RouteSteps::QuitToTabsHomeAsync(Navigation::NavigationService& navigation, Layout::LayoutService& layout) const {
+    std::function<bool()> tabs = [] { return Visible("LayoutScene", ARENA_TAB); };
+    if (!co_await QuitUntilAsync(std::move(tabs), "the footer's Arena tab")) co_return false;
+    const bool home = co_await FooterArenaTabHomeAsync(navigation, layout);
+    co_return home;
+}
+
+Task<bool> RouteSteps::QuitBackHomeAsync(Navigation::NavigationService& navigation, Layout::LayoutService& layout) const {
+    // Each screen down the way (a stack, a design's details, a set's designs) shows the quit footer.
+    for (int quits = 0; quits < 4 && !Shown("LayoutScene", ARENA_TAB); ++quits) {
+        co_await SettleAsync();
+        if (!navigation.IsBusy() && !Shown("LayoutScene", ARENA_TAB)) layout.TriggerClick(Layout::LayoutClickType::Quit);
+        co_await PauseAsync(1.0);
+    }
+    if (!co_await ArenaTabUntilDashboardAsync(navigation)) co_return false;
+    const bool home = co_await BackOnDashboardAsync(navigation);
+    co_return home;
+}
+
+Task<bool> RouteSteps::ArenaTabUntilDashboardAsync(Navigation::NavigationService& navigation) const {
+    std::function<GameObject*()> arena = [] { return Shown("LayoutScene", ARENA_TAB); };
+    std::function<bool()> onDashboard = SettledOn(navigation, std::string(Navigation::SceneUtils::DASHBOARD_SCENE));
+    const bool home = co_await TapUntilAsync(std::move(arena), "the Arena tab", std::move(onDashboard), "the dashboard again");
+    co_return home;
 }
 
 }  // namespace VMR::Core::Services::Scripted

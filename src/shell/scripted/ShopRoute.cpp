@@ -14,7 +14,6 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/UiTreeQuery.h"
 #include "shell/navigation/NavigationService.h"
-#include "shell/navigation/SceneUtils.h"
 #include "shell/scripted/RouteSteps.h"
 #include "shop/NewShopScene.h"
 #include "shop/content/NewShopContentService.h"
@@ -120,13 +119,8 @@ Task<bool> BuyBundleAsync(int position, std::string what) {
 
 Task<> ShopRoute::WalkAsync(DiContainer& container) {
     namespace Steps = ShopRouteSteps;
-    auto* navigation = container.TryResolve<Navigation::NavigationService>();
-    auto* layout = container.TryResolve<Layout::LayoutService>();
-    if (!navigation || !layout) {
-        Log::Error("no navigation or layout service to walk with", LOG);
-        co_return;
-    }
-    const std::string_view dashboard = Navigation::SceneUtils::DASHBOARD_SCENE;
+    const auto [navigation, layout] = Steps::STEPS.ResolveFooterWalk(container);
+    if (!navigation) co_return;
     const std::string_view shop = Scenes::Main::NewShop::NewShopScene::NAME;
     if (!co_await Steps::STEPS.OpenFromDashboardAsync(*navigation, *layout, RouteSteps::SHOP_TAB, "shop tab", std::string(shop), "the shop"))
         co_return;
@@ -139,10 +133,7 @@ Task<> ShopRoute::WalkAsync(DiContainer& container) {
     if (!co_await Steps::BuyBundleAsync(1, "the showcase's money bundle")) co_return;
     Log::Info("both purchases done", LOG);
     // Back through the footer's Arena tab: the next route of a run starts from the dashboard.
-    auto arena = [] { return Steps::Visible("LayoutScene", RouteSteps::ARENA_TAB) ? Steps::Find("LayoutScene", RouteSteps::ARENA_TAB) : nullptr; };
-    if (!co_await Steps::STEPS.TapUntilAsync(arena, "the Arena tab",
-                                             [&] { return navigation->CurrentSceneName() == dashboard && !navigation->IsBusy(); }, "the dashboard again"))
-        co_return;
+    if (!co_await Steps::STEPS.ArenaTabUntilDashboardAsync(*navigation)) co_return;
     Log::Info("back on the dashboard", LOG);
 }
 

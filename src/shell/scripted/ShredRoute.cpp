@@ -8,7 +8,6 @@
 #include "collection/operations/stack/NewCollectionCardStackUIController.h"
 #include "collection/pages/ProductDetailsService.h"
 #include "collection/pages/details/ProductDetailsController.h"
-#include "collection/pages/sets/NewCollectionSetsScene.h"
 #include "collection/shell/NewCollectionConsts.h"
 #include "collection/shell/NewCollectionProductsService.h"
 #include "overlays/layout/LayoutClickType.h"
@@ -20,7 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/navigation/NavigationService.h"
-#include "shell/navigation/SceneUtils.h"
+#include "shell/scripted/CollectionSteps.h"
 #include "shell/scripted/RouteSteps.h"
 #include "utils/logging/Log.h"
 
@@ -37,32 +36,6 @@ namespace ShredRouteSteps {
 
 const RouteSteps STEPS{ShredRoute::LOG, ShredRoute::WAIT_SECONDS};
 
-std::string SetsPath(const std::string& rest) { return std::string(Collection::Branches::Sets::NewCollectionSetsScene::CANVAS) + "/MainContainer/" + rest; }
-
-// The normal box of the first set shown.
-GameObject* FirstSetBox() {
-    GameObject* container = RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_SETS_SCENE, SetsPath("SetsMainContainer/SetsScroll/SetsContainer"));
-    if (!container) return nullptr;
-    GameObject* widget = nullptr;
-    const Transform& widgets = container->GetTransform();
-    for (int i = 0; i < widgets.ChildCount() && !widget; ++i)
-        if (widgets.GetChild(i).GetGameObject().ActiveInHierarchy()) widget = &widgets.GetChild(i).GetGameObject();
-    if (!widget) return nullptr;
-    const Transform* boxes = widget->GetTransform().Find("Boxes");
-    const Transform& row = boxes ? *boxes : widget->GetTransform();
-    for (int i = 0; i < row.ChildCount(); ++i) {
-        GameObject& candidate = row.GetChild(i).GetGameObject();
-        if (candidate.Name() == "CardCollectionContainer" && candidate.ActiveInHierarchy()) return &candidate;
-    }
-    return nullptr;
-}
-
-template <class T>
-T* FromScene(std::string_view scene) {
-    Scene* loaded = RouteSteps::LoadedScene(scene);
-    return loaded && loaded->Container() ? loaded->Container()->TryResolve<T>() : nullptr;
-}
-
 template <class T>
 GameObject* Shown(const Handle<T>& part) {
     T* found = part.Get();
@@ -76,15 +49,15 @@ GameObject* Usable(const Handle<Button>& part) {
 }
 
 const Collection::Branches::ProductDetails::ProductDetailsController::Parts* DetailsParts() {
-    auto* view = FromScene<Collection::Branches::ProductDetails::ProductDetailsController>(NewCollectionConsts::NEW_COLLECTION_PRODUCT_DETAILS_SCENE);
+    auto* view = RouteSteps::FromScene<Collection::Branches::ProductDetails::ProductDetailsController>(NewCollectionConsts::NEW_COLLECTION_PRODUCT_DETAILS_SCENE);
     return view ? &view->GetParts() : nullptr;
 }
 
 NewCollectionCardStackUIController* StackView() {
-    return FromScene<NewCollectionCardStackUIController>(NewCollectionConsts::NEW_COLLECTION_CARD_STACK_SCENE);
+    return RouteSteps::FromScene<NewCollectionCardStackUIController>(NewCollectionConsts::NEW_COLLECTION_CARD_STACK_SCENE);
 }
 
-NewCollectionShredUIController* ShredView() { return FromScene<NewCollectionShredUIController>(NewCollectionConsts::NEW_COLLECTION_SHRED_SCENE); }
+NewCollectionShredUIController* ShredView() { return RouteSteps::FromScene<NewCollectionShredUIController>(NewCollectionConsts::NEW_COLLECTION_SHRED_SCENE); }
 
 std::string TextOf(const Handle<Text>& text) { return text.Get() ? text.Get()->GetText() : std::string(); }
 
@@ -94,30 +67,18 @@ bool RewardOverlayOpen() { return RouteSteps::Find("NewRewardScene", "NewRewardC
 
 Task<> ShredRoute::WalkAsync(DiContainer& container) {
     namespace Steps = ShredRouteSteps;
-    auto* navigation = container.TryResolve<Navigation::NavigationService>();
-    auto* layout = container.TryResolve<Layout::LayoutService>();
-    if (!navigation || !layout) {
-        Log::Error("no navigation or layout service to walk with", LOG);
-        co_return;
-    }
-    const std::string_view dashboard = Navigation::SceneUtils::DASHBOARD_SCENE;
-    const auto settled = [navigation](std::string_view scene) { return navigation->CurrentSceneName() == scene && !navigation->IsBusy(); };
-    if (!co_await Steps::STEPS.WaitForAsync([&] { return settled(dashboard); }, "the dashboard")) co_return;
-    if (!co_await Steps::STEPS.TapFooterTabAsync(*layout, RouteSteps::COLLECTION_TAB, "Collection tab")) co_return;
-    if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::FirstSetBox() != nullptr; }, "the sets screen's boxes")) co_return;
-    const auto productsShown = [] { return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_PRODUCTS_SCENE) != nullptr; };
-    if (!co_await Steps::STEPS.TapUntilAsync(Steps::FirstSetBox, "the first set's box", productsShown, "the set's card designs")) co_return;
-    auto* products = Steps::FromScene<Collection::NewCollectionProductsService>(NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE);
-    auto* designs = Steps::FromScene<Collection::ProductDetailsService>(NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE);
-    auto* stack = Steps::FromScene<Collection::NewCollectionCardStackService>(NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE);
+    const auto [navigation, layout] = Steps::STEPS.ResolveFooterWalk(container);
+    if (!navigation) co_return;
+    if (!co_await Steps::STEPS.EnterCollectionAsync(*navigation, *layout)) co_return;
+    if (!co_await CollectionSteps::OpenFirstSetAsync(Steps::STEPS)) co_return;
+    auto* products = RouteSteps::FromScene<Collection::NewCollectionProductsService>(NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE);
+    auto* designs = RouteSteps::FromScene<Collection::ProductDetailsService>(NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE);
+    auto* stack = RouteSteps::FromScene<Collection::NewCollectionCardStackService>(NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE);
     if (!products || !designs || !stack) {
         Log::Error("no collection to walk the shred with", LOG);
         co_return;
     }
-    const auto listed = [products] {
-        const auto& shown = products->ProductsRx().Value();
-        return shown && !shown->empty();
-    };
+    const auto listed = CollectionSteps::DesignsListed(*products);
     if (!co_await Steps::STEPS.WaitForAsync(listed, "the set's card designs")) co_return;
     // A design with duplicates, so that keeping one leaves something to shred.
     std::string ian;
@@ -196,16 +157,8 @@ Task<> ShredRoute::WalkAsync(DiContainer& container) {
     if (!co_await Steps::STEPS.WaitForAsync([] { return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_SHRED_SCENE) == nullptr; },
                                             "the stack after the shred"))
         co_return;
-    auto arena = [] { return RouteSteps::Visible("LayoutScene", RouteSteps::ARENA_TAB) ? RouteSteps::Find("LayoutScene", RouteSteps::ARENA_TAB) : nullptr; };
-    // The stack, then the design's details, show the quit footer: quit back until the tabs show.
-    for (int quits = 0; quits < 4 && !arena(); ++quits) {
-        co_await Steps::STEPS.SettleAsync();
-        if (!navigation->IsBusy() && !arena()) layout->TriggerClick(Layout::LayoutClickType::Quit);
-        co_await RouteSteps::PauseAsync(1.0);
-    }
-    if (!co_await Steps::STEPS.TapUntilAsync(arena, "the Arena tab", [&] { return settled(dashboard); }, "the dashboard again")) co_return;
-    co_await Steps::STEPS.SettleAsync();
-    Log::Info("back on the dashboard", LOG);
+    // The stack, then the design's details, show the quit footer.
+    co_await Steps::STEPS.QuitBackHomeAsync(*navigation, *layout);
 }
 
 }  // namespace VMR::Core::Services::Scripted

@@ -13,6 +13,7 @@
 #include "collection/decks/NewCollectionDeckStatisticsPanel.h"
 #include "collection/operations/NewCollectionSquarePoolEntry.h"
 #include "collection/shell/NewCollectionConsts.h"
+#include "collection/shell/ui/NewCollectionPageElements.h"
 #include "duel/hud/heptagram/PlayHeptagramController.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
@@ -21,13 +22,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "shell/localization/Localizable.h"
 #include "ui/Clickable.h"
-#include "ui/pooling/PoolScrollRect.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::DeckEdition {
 
@@ -35,6 +34,8 @@ using namespace Platform;
 using E = Context::OverlayElements;
 using C = NewCollectionConsts;
 using Services::Cards::SquareCardUIDisplayer;
+using NewCollection::PageElements::BuildPooledGrid;
+using NewCollection::PageElements::PooledGrid;
 
 namespace DeckEditionSceneLayout {
 
@@ -125,27 +126,12 @@ RectTransform& Popup(const std::string& name, RectTransform& canvas, Vector2 siz
 NewCollectionDeckEditionCardsPoolContainer& BuildPool(RectTransform& main, NewCollectionDeckEditionController::Parts& parts) {
     const Vector2 size{POOL_COLUMNS * POOL_CELL.x + (POOL_COLUMNS - 1) * POOL_GAP + 2 * POOL_GAP, 600};
     Still(Authored(E::Label("PoolTitle", main, {POOL_CENTRE.x, TOP_ROW}, {300, 56}, 34, INK), "collection/deck-edition/pool"));
-    RectTransform& view = E::Box("CardList", main, POOL_CENTRE, size);
-    view.GetGameObject().AddComponent<Image>().SetColor({0, 0, 0, 0});
-    view.GetGameObject().AddComponent<RectMask2D>();
-    auto& scroll = view.GetGameObject().AddComponent<Core::UI::PoolScrollRect>();
-    scroll.SetHorizontal(false);
-    scroll.SetMovementType(ScrollRect::MovementType::Clamped);
-    RectTransform& content = RectTransform::Create("Content", view);
-    content.SetAnchors({0, 1}, {0, 1});
-    content.SetPivot({0, 1});
-    content.SetSizeDelta(size);
-    scroll.SetContent(&content);
-    scroll.SetViewport(&view);
-    auto& grid = content.GetGameObject().AddComponent<GridLayoutGroup>();
-    grid.SetCellSize(POOL_CELL);
-    grid.SetSpacing({POOL_GAP, POOL_GAP});
-    grid.SetPadding({static_cast<int>(POOL_GAP), static_cast<int>(POOL_GAP), static_cast<int>(POOL_GAP), static_cast<int>(POOL_GAP)});
-    grid.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
-    grid.SetConstraintCount(POOL_COLUMNS);
-    auto& entry = CardsSelection::View::NewCollectionSquarePoolEntry::BuildTemplate("EntryTemplate", content, POOL_CELL);
+    constexpr int gap = static_cast<int>(POOL_GAP);
+    const PooledGrid grid =
+        BuildPooledGrid("CardList", main, POOL_CENTRE, size, POOL_CELL, POOL_COLUMNS, {POOL_GAP, POOL_GAP}, {gap, gap, gap, gap});
+    auto& entry = CardsSelection::View::NewCollectionSquarePoolEntry::BuildTemplate("EntryTemplate", grid.Content, POOL_CELL);
     if (auto* square = entry.Displayer->Square()) PaintMarks(*square);
-    auto& pool = view.GetGameObject().AddComponent<NewCollectionDeckEditionCardsPoolContainer>();
+    auto& pool = grid.View.GetGameObject().AddComponent<NewCollectionDeckEditionCardsPoolContainer>();
     pool.SetTemplate(&entry);
     RectTransform& none = E::Box("NoCardsFound", main, POOL_CENTRE, {size.x - 80, 160});
     Decorate(none, SLOT);

@@ -19,16 +19,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "shell/localization/Localizable.h"
 #include "ui/Clickable.h"
-#include "ui/pooling/PoolScrollRect.h"
 #include "ui/swipe/SwipeAnchor.h"
 #include "ui/widgets/ToggleSwitch.h"
 
@@ -76,26 +73,10 @@ Text& Authored(Text& text, std::string key) { return Services::Localization::Loc
 // A pooled scroll view with a grid content of fixed columns; the pool goes on the view.
 template <class TPool, class TEntry, class BuildEntry>
 TPool& BuildGrid(const std::string& name, Transform& parent, Vector2 position, Vector2 size, Vector2 cell, int columns, BuildEntry build) {
-    RectTransform& view = E::Box(name, parent, position, size);
-    view.GetGameObject().AddComponent<Image>().SetColor(CLEAR);
-    view.GetGameObject().AddComponent<RectMask2D>();
-    auto& scroll = view.GetGameObject().AddComponent<Core::UI::PoolScrollRect>();
-    scroll.SetHorizontal(false);
-    scroll.SetMovementType(ScrollRect::MovementType::Clamped);
-    RectTransform& content = RectTransform::Create("Content", view);
-    content.SetAnchors({0, 1}, {0, 1});
-    content.SetPivot({0, 1});
-    content.SetSizeDelta(size);
-    scroll.SetContent(&content);
-    scroll.SetViewport(&view);
-    auto& grid = content.GetGameObject().AddComponent<GridLayoutGroup>();
-    grid.SetCellSize(cell);
-    grid.SetSpacing({GAP, GAP});
-    grid.SetPadding({static_cast<int>(GAP), static_cast<int>(GAP), static_cast<int>(GAP), static_cast<int>(GAP)});
-    grid.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
-    grid.SetConstraintCount(columns);
-    TEntry& entry = build(content);
-    auto& pool = view.GetGameObject().AddComponent<TPool>();
+    constexpr int gap = static_cast<int>(GAP);
+    const PooledGrid grid = BuildPooledGrid(name, parent, position, size, cell, columns, {GAP, GAP}, {gap, gap, gap, gap});
+    TEntry& entry = build(grid.Content);
+    auto& pool = grid.View.GetGameObject().AddComponent<TPool>();
     pool.SetTemplate(&entry);
     return pool;
 }

@@ -15,14 +15,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "shell/localization/Localizable.h"
-#include "ui/pooling/PoolScrollRect.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::CardStack {
 
@@ -38,7 +35,6 @@ constexpr Color PANEL{0.11f, 0.14f, 0.20f, 1.0f};
 constexpr Color FIELD{0.08f, 0.09f, 0.13f, 1.0f};
 constexpr Color SOFT{0.60f, 0.64f, 0.72f, 1.0f};
 constexpr Color LOCK{0.95f, 0.62f, 0.20f, 1.0f};
-constexpr Color CLEAR{0, 0, 0, 0};
 // The square card is laid out at 160 and scaled to the cell.
 constexpr float SQUARE = 160;
 constexpr Vector2 CELL{150, 150};
@@ -64,27 +60,11 @@ void PaintLockMark(const Services::Cards::SquareCardUIDisplayer& square) {
 }
 
 NewCollectionnCardStackPoolContainer& BuildGrid(RectTransform& main) {
-    RectTransform& view = E::Box("CardsScroll", main, {0, GRID_Y}, GRID);
-    view.GetGameObject().AddComponent<Image>().SetColor(CLEAR);
-    view.GetGameObject().AddComponent<RectMask2D>();
-    auto& scroll = view.GetGameObject().AddComponent<Core::UI::PoolScrollRect>();
-    scroll.SetHorizontal(false);
-    scroll.SetMovementType(ScrollRect::MovementType::Clamped);
-    RectTransform& content = RectTransform::Create("Content", view);
-    content.SetAnchors({0, 1}, {0, 1});
-    content.SetPivot({0, 1});
-    content.SetSizeDelta(GRID);
-    scroll.SetContent(&content);
-    scroll.SetViewport(&view);
-    auto& grid = content.GetGameObject().AddComponent<GridLayoutGroup>();
-    grid.SetCellSize(CELL);
-    grid.SetSpacing({GAP, GAP});
-    grid.SetPadding({static_cast<int>(GAP), static_cast<int>(GAP), static_cast<int>(GAP), static_cast<int>(GAP)});
-    grid.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
-    grid.SetConstraintCount(COLUMNS);
-    auto& entry = CardsSelection::View::NewCollectionSquarePoolEntry::BuildTemplate("EntryTemplate", content, CELL);
+    constexpr int gap = static_cast<int>(GAP);
+    const PooledGrid grid = BuildPooledGrid("CardsScroll", main, {0, GRID_Y}, GRID, CELL, COLUMNS, {GAP, GAP}, {gap, gap, gap, gap});
+    auto& entry = CardsSelection::View::NewCollectionSquarePoolEntry::BuildTemplate("EntryTemplate", grid.Content, CELL);
     if (auto* square = entry.Displayer->Square()) PaintLockMark(*square);
-    auto& pool = view.GetGameObject().AddComponent<NewCollectionnCardStackPoolContainer>();
+    auto& pool = grid.View.GetGameObject().AddComponent<NewCollectionnCardStackPoolContainer>();
     pool.SetTemplate(&entry);
     return pool;
 }

@@ -15,14 +15,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "shell/localization/Localizable.h"
-#include "ui/pooling/PoolScrollRect.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::Products {
 
@@ -41,7 +38,6 @@ constexpr Color GLOW{0.95f, 0.78f, 0.30f, 1.0f};
 constexpr Color CLAIM{0.93f, 0.30f, 0.25f, 1.0f};
 constexpr Color CHECK{0.30f, 0.80f, 0.45f, 1.0f};
 constexpr Color SOFT{0.60f, 0.64f, 0.72f, 1.0f};
-constexpr Color CLEAR{0, 0, 0, 0};
 constexpr float SET_WIDTH = 420;
 constexpr Vector2 CELL{168, 280};
 constexpr int COLUMNS = 6;
@@ -103,27 +99,9 @@ void BuildGrid(RectTransform& canvas, NewCollectionProductsController::Parts& pa
     RectTransform& area = Painted("ProductsContainer", canvas, {180, -10}, {1160, 780}, PANEL);
     area.GetComponent<Image>()->SetRaycastTarget(false);
     parts.FilterButton = &KeyButton("FilterButton", area, {470, 350}, {200, 60}, "collection/filters");
-    const Vector2 viewSize{1160, 700};
-    RectTransform& view = E::Box("ProductsScroll", area, {0, -40}, viewSize);
-    view.GetGameObject().AddComponent<Image>().SetColor(CLEAR);
-    view.GetGameObject().AddComponent<RectMask2D>();
-    auto& scroll = view.GetGameObject().AddComponent<Core::UI::PoolScrollRect>();
-    scroll.SetHorizontal(false);
-    scroll.SetMovementType(ScrollRect::MovementType::Clamped);
-    RectTransform& content = RectTransform::Create("Content", view);
-    content.SetAnchors({0, 1}, {0, 1});
-    content.SetPivot({0, 1});
-    content.SetSizeDelta(viewSize);
-    scroll.SetContent(&content);
-    scroll.SetViewport(&view);
-    auto& grid = content.GetGameObject().AddComponent<GridLayoutGroup>();
-    grid.SetCellSize(CELL);
-    grid.SetSpacing({18, 18});
-    grid.SetPadding({20, 20, 12, 12});
-    grid.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
-    grid.SetConstraintCount(COLUMNS);
-    auto& entry = NewCollectionProductPoolEntry::BuildTemplate("EntryTemplate", content, CELL);
-    auto& pool = view.GetGameObject().AddComponent<NewCollectionProductPoolContainer>();
+    const PooledGrid grid = BuildPooledGrid("ProductsScroll", area, {0, -40}, {1160, 700}, CELL, COLUMNS, {18, 18}, {20, 20, 12, 12});
+    auto& entry = NewCollectionProductPoolEntry::BuildTemplate("EntryTemplate", grid.Content, CELL);
+    auto& pool = grid.View.GetGameObject().AddComponent<NewCollectionProductPoolContainer>();
     pool.SetTemplate(&entry);
     parts.Pooler = &pool;
     RectTransform& spinner = Mark("LoadingSpinner", area, {0, -40}, {120, 120}, KEY);

@@ -20,7 +20,6 @@
 #include "platform/render/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ContentSizeFitter.h"
-#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask2D.h"
@@ -31,7 +30,6 @@
 #include "shell/localization/Localizable.h"
 #include "shell/localization/LocalizationService.h"
 #include "ui/Clickable.h"
-#include "ui/pooling/PoolScrollRect.h"
 #include "ui/widgets/StickyButtonsOnScroll.h"
 #include "ui/widgets/ToggleSwitch.h"
 #include "utils/RecordFile.h"
@@ -239,30 +237,12 @@ void Build(SceneBuildContext& context) {
     // The global mode: every owned copy in a pooled grid.
     RectTransform& global = E::Box("GlobalCollectionContainer", main, {0, -40}, {1660, 680});
     parts.GlobalCollectionContainer = &global;
-    RectTransform& view = E::Box("GlobalCardsScroll", global, {0, 0}, {1660, 680});
-    view.GetGameObject().AddComponent<Image>().SetColor(CLEAR);
-    view.GetGameObject().AddComponent<RectMask2D>();
-    auto& scroll = view.GetGameObject().AddComponent<Core::UI::PoolScrollRect>();
-    scroll.SetHorizontal(false);
-    scroll.SetMovementType(ScrollRect::MovementType::Clamped);
-    const Vector2 contentSize{1660, 680};
-    RectTransform& content = RectTransform::Create("Content", view);
-    content.SetAnchors({0, 1}, {0, 1});
-    content.SetPivot({0, 1});
-    content.SetSizeDelta(contentSize);
-    scroll.SetContent(&content);
-    scroll.SetViewport(&view);
-    auto& grid = content.GetGameObject().AddComponent<GridLayoutGroup>();
-    grid.SetCellSize(GLOBAL_CELL);
-    grid.SetSpacing({22, 22});
-    grid.SetPadding({24, 24, 12, 12});
-    grid.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
-    grid.SetConstraintCount(GLOBAL_COLUMNS);
-    auto& entry = CardsSelection::View::NewCollectionCardDisplayerPoolEntry::BuildTemplate("EntryTemplate", content, GLOBAL_CELL);
-    auto& pool = view.GetGameObject().AddComponent<NewCollectionGlobalCardsPoolContainer>();
+    const PooledGrid grid = BuildPooledGrid("GlobalCardsScroll", global, {0, 0}, {1660, 680}, GLOBAL_CELL, GLOBAL_COLUMNS, {22, 22}, {24, 24, 12, 12});
+    auto& entry = CardsSelection::View::NewCollectionCardDisplayerPoolEntry::BuildTemplate("EntryTemplate", grid.Content, GLOBAL_CELL);
+    auto& pool = grid.View.GetGameObject().AddComponent<NewCollectionGlobalCardsPoolContainer>();
     pool.SetTemplate(&entry);
     parts.Pooler = &pool;
-    parts.GlobalCardsScroll = &scroll;
+    parts.GlobalCardsScroll = &grid.Scroll;
     RectTransform& spinner = Painted("CollectionSpinner", global, {0, 0}, {120, 120}, KEY);
     spinner.GetComponent<Image>()->SetRaycastTarget(false);
     spinner.GetGameObject().SetActive(false);
@@ -279,7 +259,7 @@ void Build(SceneBuildContext& context) {
         return &component;
     };
     parts.SetsSticky = sticky("SetsSticky", setsScroll, {parts.DeckSelectionButton.Get()->GetRectTransform()});
-    parts.GlobalSticky = sticky("GlobalSticky", scroll, {parts.FilterButton.Get()->GetRectTransform(), parts.MultiLockButton.Get()->GetRectTransform()});
+    parts.GlobalSticky = sticky("GlobalSticky", grid.Scroll, {parts.FilterButton.Get()->GetRectTransform(), parts.MultiLockButton.Get()->GetRectTransform()});
 
     auto& menu = UI::NewCollectionGeneralRollingMenuUIController::Build(canvas);
     auto& controller = canvas.GetGameObject().AddComponent<NewCollectionSetsController>();

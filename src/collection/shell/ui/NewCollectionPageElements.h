@@ -10,7 +10,11 @@ class Button;
 class RectTransform;
 class Text;
 class Transform;
+struct RectOffset;
 }  // namespace VMR::Platform
+namespace VMR::Core::UI {
+class PoolScrollRect;
+}  // namespace VMR::Core::UI
 
 // The small parts the collection's pages build in code, in their shared look.
 namespace VMR::Core::Scenes::Main::NewCollection::PageElements {
@@ -28,6 +32,15 @@ Platform::RectTransform& Mark(const std::string& name, Platform::Transform& pare
 // A key whose label is the translation of a text key.
 Platform::Button& KeyButton(const std::string& name, Platform::Transform& parent, Platform::Vector2 position,
                             Platform::Vector2 size, std::string key, float fontSize = 28);
+// A vertical pooled scroll view, masked and clamped, over a content of the view's size laid out as a grid of
+// fixed columns: the entry template goes in `Content`, the pool on `View`.
+struct PooledGrid {
+    Platform::RectTransform& View;
+    Core::UI::PoolScrollRect& Scroll;
+    Platform::RectTransform& Content;
+};
+PooledGrid BuildPooledGrid(const std::string& name, Platform::Transform& parent, Platform::Vector2 position, Platform::Vector2 size,
+                           Platform::Vector2 cell, int columns, Platform::Vector2 spacing, const Platform::RectOffset& padding);
 // A key whose label is a sign, drawn as given.
 Platform::Button& SignButton(const std::string& name, Platform::Transform& parent, Platform::Vector2 position,
                              Platform::Vector2 size, const std::string& sign);

@@ -14,24 +14,33 @@ namespace {
 
 class Worker {
 public:
-    // Jobs already given still run before the process ends: a settings save asked for before the exit lands.
-    void Drain() {
+    // Jobs already given still run before the process ends (a settings save asked for before the exit
+    // lands), then the thread ends: the leak checker at exit then stops no thread but the main one.
+    void Stop() {
         if (::getpid() != _owner) return;
         std::unique_lock lock(_mutex);
         _progress.wait(lock, [&] { return _pending == 0; });
+        _stopped = true;
+        lock.unlock();
+        _wake.notify_all();
+        if (_thread.joinable()) _thread.join();
     }
 
     void Enqueue(std::function<void()> job) {
         {
-            std::lock_guard lock(_mutex);
+            std::unique_lock lock(_mutex);
+            if (_stopped) {
+                // A static object's last write, after the exit began: done here, in order.
+                lock.unlock();
+                job();
+                return;
+            }
             _jobs.push_back(std::move(job));
             ++_pending;
             if (!_started) {
                 _started = true;
-                _owner = ::getpid();
-                // Never joined: the worker is left for the process's end, after Drain, so that a forked
-                // child that exits never waits on a thread it does not have.
-                std::thread([this] { Run(); }).detach();
+                // Joined only by the process that started it: a forked child has no such thread.
+                _thread = std::thread([this] { Run(); });
             }
         }
         _wake.notify_all();
@@ -51,7 +60,8 @@ private:
     void Run() {
         std::unique_lock lock(_mutex);
         while (true) {
-            _wake.wait(lock, [&] { return !_jobs.empty(); });
+            _wake.wait(lock, [&] { return !_jobs.empty() || _stopped; });
+            if (_jobs.empty()) return;
             auto job = std::move(_jobs.front());
             _jobs.pop_front();
             lock.unlock();
@@ -69,14 +79,16 @@ private:
     std::deque<std::function<void()>> _jobs;
     size_t _pending = 0;
     bool _started = false;
-    pid_t _owner = 0;
+    bool _stopped = false;
+    std::thread _thread;
+    pid_t _owner = ::getpid();
 };
 
-// Kept for the whole process: its thread may still be waiting when static objects are destroyed.
+// Kept for the whole process: static objects destroyed after the exit began may still give it a job.
 Worker& Instance() {
     static Worker* const worker = [] {
         auto* created = new Worker();
-        std::atexit([] { Instance().Drain(); });
+        std::atexit([] { Instance().Stop(); });
         return created;
     }();
     return *worker;

@@ -1,5 +1,6 @@
 #include "platform/io/FileWorker.h"
 
+#include <openssl/crypto.h>
 #include <unistd.h>
 
 #include <condition_variable>
@@ -89,6 +90,10 @@ Worker& Instance() {
     static Worker* const worker = [] {
         auto* created = new Worker();
         std::atexit([] { Instance().Stop(); });
+        // Jobs leave per-thread state in OpenSSL (libzip's temporary names draw on its random generators),
+        // which it frees when the thread ends, unless its own exit step has run: whichever exit step comes
+        // first ends the thread.
+        OPENSSL_atexit([] { Instance().Stop(); });
         return created;
     }();
     return *worker;

@@ -23,6 +23,7 @@
 #include "collection/decks/NewCollectionDeckStatisticsPanel.h"
 #include "collection/decks/NewCollectionSAWidget.h"
 #include "duel/hud/heptagram/PlayHeptagramController.h"
+#include "duel/hud/heptagram/PlayHeptagramViews.h"
 #include "platform/app/Application.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -467,12 +468,13 @@ Play::Branches::UI::Heptagram::View::PlayHeptagramController& BuildHeptagram(Rec
     parts.HeptagramContainer = &shade.GetGameObject();
     parts.HeptagramBackgroundBtn = &shade.GetGameObject().AddComponent<Core::UI::Clickable>();
     // The panel takes no tap: a tap anywhere off the wheel's own elements closes it.
-    RectTransform& panel = E::Box("Panel", shade, {0, -10}, {900, 760});
+    RectTransform& panel = E::Box("Panel", shade, {0, -40}, {900, 640});
     E::Paint(panel, PANEL);
     panel.GetComponent<Image>()->SetRaycastTarget(false);
-    Authored(Still(E::Label("Title", panel, {0, 330}, {800, 60}, 40, INK)), "collection/deck/elements");
-    RectTransform& wheel = E::Box("Heptagram", panel, {0, -40}, {640, 640});
-    auto& view = wheel.GetGameObject().AddComponent<Play::Branches::UI::Heptagram::View::PlayHeptagramController>();
+    Authored(Still(E::Label("Title", panel, {0, 270}, {800, 60}, 40, INK)), "collection/deck/elements");
+    // Room under the title for the wheel grown by a third on wide screens, clear of the bars above the panel.
+    RectTransform& wheel = E::Box("Heptagram", panel, {0, -40}, {420, 420});
+    auto& view = *Play::Branches::UI::Heptagram::PlayHeptagramViews::BuildWheel(wheel);
     shade.GetGameObject().SetActive(false);
     return view;
 }

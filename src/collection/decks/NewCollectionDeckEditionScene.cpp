@@ -15,6 +15,7 @@
 #include "collection/shell/NewCollectionConsts.h"
 #include "collection/shell/ui/NewCollectionPageElements.h"
 #include "duel/hud/heptagram/PlayHeptagramController.h"
+#include "duel/hud/heptagram/PlayHeptagramViews.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
 #include "platform/engine/GameObject.h"
@@ -167,11 +168,12 @@ Play::Branches::UI::Heptagram::View::PlayHeptagramController& BuildHeptagram(Rec
     E::Paint(shade, SHADE);
     parts.HeptagramContainer = &shade.GetGameObject();
     parts.HeptagramBackgroundBtn = &shade.GetGameObject().AddComponent<Core::UI::Clickable>();
-    RectTransform& panel = E::Box("Panel", shade, {0, -10}, {900, 760});
+    RectTransform& panel = E::Box("Panel", shade, {0, -40}, {900, 640});
     Decorate(panel, PANEL);
-    Authored(Still(E::Label("Title", panel, {0, 330}, {800, 60}, 40, INK)), "collection/deck/elements");
-    RectTransform& wheel = E::Box("Heptagram", panel, {0, -40}, {640, 640});
-    auto& view = wheel.GetGameObject().AddComponent<Play::Branches::UI::Heptagram::View::PlayHeptagramController>();
+    Authored(Still(E::Label("Title", panel, {0, 270}, {800, 60}, 40, INK)), "collection/deck/elements");
+    // Room under the title for the wheel grown by a third on wide screens, clear of the bars above the panel.
+    RectTransform& wheel = E::Box("Heptagram", panel, {0, -40}, {420, 420});
+    auto& view = *Play::Branches::UI::Heptagram::PlayHeptagramViews::BuildWheel(wheel);
     shade.GetGameObject().SetActive(false);
     return view;
 }

@@ -3,6 +3,8 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,8 @@
 #include "collection/decks/NewCollectionAutoDeckService.h"
 #include "collection/shell/filters/NewCollectionFiltersService.h"
 #include "cards/display/SquareCardUIDisplayer.h"
+#include "duel/hud/heptagram/PlayHeptagramController.h"
+#include "duel/hud/heptagram/PlayHeptagramWidget.h"
 #include "platform/gfx/Display.h"
 #include "platform/image/RgbaImage.h"
 #include "platform/ui/Button.h"
@@ -695,6 +699,58 @@ TEST_F(DeckEditionOwnedPoolTest, TheStripAndThePoolMarksDrawInsideTheirBoxes) {
     EXPECT_NEAR(empty.R, 61, 12);
     EXPECT_NEAR(empty.G, 71, 12);
     EXPECT_NEAR(empty.B, 97, 12);
+    display.reset();
+    Platform::Screen::Reset();
+}
+
+// The wheel opened from the editor: its seven elements, each in its own place on the panel, under the title.
+TEST_F(DeckEditionOwnedPoolTest, TheWheelDrawsItsSevenElementsApartOnItsPanelUnderTheTitle) {
+    using Wheel = Core::Scenes::Main::Play::Branches::UI::Heptagram::View::PlayHeptagramController;
+    using Element = Wheel::CardElement;
+    Platform::Screen::SetSize(1920, 1080);
+    auto display = Platform::Display::Open(World.Cards.Extras->Shell.World);
+    ASSERT_EQ(display->GetMode(), Platform::Display::Mode::Offscreen);
+    ASSERT_TRUE(OpenEditor());
+    TapNamed("HeptagramBtn");
+    ASSERT_TRUE(Shown("HeptagramContainer"));
+    auto* wheelObject = OnScreen("Heptagram");
+    ASSERT_NE(wheelObject, nullptr);
+    auto* wheel = wheelObject->GetComponent<Wheel>();
+    ASSERT_NE(wheel, nullptr);
+    const std::vector<Element> elements{Element::AIR, Element::DARK, Element::EARTH, Element::FIRE,
+                                        Element::LIFE, Element::LIGHT, Element::WATER};
+    ASSERT_TRUE(Loop.RunUntil([&] { return wheel->Widget(Element::WATER) != nullptr; }, 600)) << "the wheel is filled";
+    Loop.StepSeconds(1.0);
+    const Platform::RgbaImage frame = display->ReadFrame();
+    if (const char* path = std::getenv("VMR_DECK_WHEEL_SCREENSHOT")) VMR::Tests::WritePng(frame, path);
+
+    using Corners = std::array<Platform::Vector3, 4>;
+    const auto cornersOf = [](const Platform::GameObject& object) {
+        return static_cast<const Platform::RectTransform&>(object.GetTransform()).GetWorldCorners();
+    };
+    const auto inside = [](const Corners& box, const Corners& outer) {
+        return box[0].x >= outer[0].x && box[0].y >= outer[0].y && box[2].x <= outer[2].x && box[2].y <= outer[2].y;
+    };
+    const auto apart = [](const Corners& a, const Corners& b) {
+        return a[2].x <= b[0].x || b[2].x <= a[0].x || a[2].y <= b[0].y || b[2].y <= a[0].y;
+    };
+    const Corners panel = cornersOf(*OnScreen("Panel"));
+    const Corners title = cornersOf(*OnScreen("Title"));
+    std::vector<Corners> slots;
+    for (Element element : elements) {
+        auto* widget = wheel->Widget(element);
+        ASSERT_NE(widget, nullptr) << static_cast<int>(element);
+        ASSERT_TRUE(widget->GetGameObject().ActiveInHierarchy());
+        const auto& slot = widget->GetParts().Button->GetGameObject();
+        const Corners box = cornersOf(slot);
+        EXPECT_TRUE(inside(box, panel)) << static_cast<int>(element);
+        EXPECT_TRUE(apart(box, title)) << static_cast<int>(element);
+        for (const Corners& other : slots) EXPECT_TRUE(apart(box, other)) << static_cast<int>(element);
+        slots.push_back(box);
+        // Its icon is drawn at its centre, over the wheel's dark border.
+        const auto icon = frame.GetPixel(static_cast<int>((box[0].x + box[2].x) * 0.5f), frame.Height() - 1 - static_cast<int>((box[0].y + box[2].y) * 0.5f));
+        EXPECT_GT(std::abs(icon.R - 31) + std::abs(icon.G - 28) + std::abs(icon.B - 56), 90) << static_cast<int>(element);
+    }
     display.reset();
     Platform::Screen::Reset();
 }

@@ -32,19 +32,8 @@ Platform::Image& WheelPicture(RectTransform& rect, Color color, bool takesPointe
     return image;
 }
 
-}  // namespace
-
-Platform::Handle<View::PlayHeptagramController> PlayHeptagramViews::Build(RectTransform& canvas) {
-    RectTransform& root = E::Stretch("Heptagram", canvas);
-    View::PlayHeptagramController::Parts parts;
-    parts.Group = root.GetGameObject().AddComponent<Platform::CanvasGroup>();
-    // A tap off the wheel closes it.
-    WheelPicture(root, {0.0f, 0.0f, 0.0f, 0.6f}, true);
-    parts.QuitClickable = root.GetGameObject().AddComponent<Core::UI::Clickable>();
-    RectTransform& container = E::Box("Container", root, {0.0f, 0.0f}, {700.0f, 760.0f});
-    parts.Container = container;
-
-    RectTransform& wheel = E::Box("Wheel", container, {0.0f, 0.0f}, {640.0f, 640.0f});
+// The wheel itself inside its 640-unit box: the border and the element template the view fills in.
+void BuildWheelParts(RectTransform& wheel, View::PlayHeptagramController::Parts& parts) {
     RectTransform& border = E::Box("Border", wheel, {0.0f, 0.0f}, {600.0f, 600.0f});
     WheelPicture(border, {0.12f, 0.11f, 0.22f, 0.95f});
     parts.Border = border;
@@ -66,6 +55,35 @@ Platform::Handle<View::PlayHeptagramController> PlayHeptagramViews::Build(RectTr
     auto& widget = element.GetGameObject().AddComponent<View::PlayHeptagramWidget>();
     widget.SetParts(std::move(widgetParts));
     parts.Template = widget;
+}
+
+}  // namespace
+
+Platform::Handle<View::PlayHeptagramController> PlayHeptagramViews::BuildWheel(RectTransform& wheel) {
+    View::PlayHeptagramController::Parts parts;
+    // Laid out at its own size, then shrunk to the box as one: slots, icons and arrows keep their proportions.
+    RectTransform& inner = E::Box("Wheel", wheel, {0.0f, 0.0f}, {640.0f, 640.0f});
+    const float fit = wheel.SizeDelta().x / 640.0f;
+    inner.SetLocalScale({fit, fit, 1.0f});
+    BuildWheelParts(inner, parts);
+    parts.Container = wheel;
+    auto& view = wheel.GetGameObject().AddComponent<View::PlayHeptagramController>();
+    view.SetParts(std::move(parts));
+    return view;
+}
+
+Platform::Handle<View::PlayHeptagramController> PlayHeptagramViews::Build(RectTransform& canvas) {
+    RectTransform& root = E::Stretch("Heptagram", canvas);
+    View::PlayHeptagramController::Parts parts;
+    parts.Group = root.GetGameObject().AddComponent<Platform::CanvasGroup>();
+    // A tap off the wheel closes it.
+    WheelPicture(root, {0.0f, 0.0f, 0.0f, 0.6f}, true);
+    parts.QuitClickable = root.GetGameObject().AddComponent<Core::UI::Clickable>();
+    RectTransform& container = E::Box("Container", root, {0.0f, 0.0f}, {700.0f, 760.0f});
+    parts.Container = container;
+
+    RectTransform& wheel = E::Box("Wheel", container, {0.0f, 0.0f}, {640.0f, 640.0f});
+    BuildWheelParts(wheel, parts);
 
     RectTransform& legend = E::Box("Legend", container, {0.0f, -350.0f}, {600.0f, 60.0f});
     parts.StrongerArrow = &WheelPicture(E::Box("Stronger", legend, {-200.0f, 0.0f}, {50.0f, 50.0f}), Color::White());

@@ -17,6 +17,9 @@ class PlayHeptagramController;
 class PlayHeptagramViews {
 public:
     static Platform::Handle<View::PlayHeptagramController> Build(Platform::RectTransform& canvas);
+    // The wheel alone, fitted to a square box that its view scales; the deck screens show it on a panel of
+    // their own.
+    static Platform::Handle<View::PlayHeptagramController> BuildWheel(Platform::RectTransform& wheel);
 };
 
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::UI::Heptagram

@@ -38,8 +38,7 @@ public:
             }
             _jobs.push_back(std::move(job));
             ++_pending;
-            if (!_started) {
-                _started = true;
+            if (!_thread.joinable()) {
                 // Joined only by the process that started it: a forked child has no such thread.
                 _thread = std::thread([this] { Run(); });
             }
@@ -79,7 +78,6 @@ private:
     std::condition_variable _progress;
     std::deque<std::function<void()>> _jobs;
     size_t _pending = 0;
-    bool _started = false;
     bool _stopped = false;
     std::thread _thread;
     pid_t _owner = ::getpid();

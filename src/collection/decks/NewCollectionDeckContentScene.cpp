@@ -22,8 +22,8 @@
 #include "collection/decks/NewCollectionDeckSAUIController.h"
 #include "collection/decks/NewCollectionDeckStatisticsPanel.h"
 #include "collection/decks/NewCollectionSAWidget.h"
+#include "collection/shell/ui/NewCollectionPageElements.h"
 #include "duel/hud/heptagram/PlayHeptagramController.h"
-#include "duel/hud/heptagram/PlayHeptagramViews.h"
 #include "platform/app/Application.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -461,24 +461,6 @@ NewCollectionCardBackController& BuildCardBack(RectTransform& canvas, RectTransf
     return view;
 }
 
-// The element wheel over the page: a tap on its shade closes it.
-Play::Branches::UI::Heptagram::View::PlayHeptagramController& BuildHeptagram(RectTransform& canvas, NewCollectionDeckContentController::Parts& parts) {
-    RectTransform& shade = E::Stretch("HeptagramContainer", canvas);
-    E::Paint(shade, SHADE);
-    parts.HeptagramContainer = &shade.GetGameObject();
-    parts.HeptagramBackgroundBtn = &shade.GetGameObject().AddComponent<Core::UI::Clickable>();
-    // The panel takes no tap: a tap anywhere off the wheel's own elements closes it.
-    RectTransform& panel = E::Box("Panel", shade, {0, -40}, {900, 640});
-    E::Paint(panel, PANEL);
-    panel.GetComponent<Image>()->SetRaycastTarget(false);
-    Authored(Still(E::Label("Title", panel, {0, 270}, {800, 60}, 40, INK)), "collection/deck/elements");
-    // Room under the title for the wheel grown by a third on wide screens, clear of the bars above the panel.
-    RectTransform& wheel = E::Box("Heptagram", panel, {0, -40}, {420, 420});
-    auto& view = *Play::Branches::UI::Heptagram::PlayHeptagramViews::BuildWheel(wheel);
-    shade.GetGameObject().SetActive(false);
-    return view;
-}
-
 Services::Cards::NewCardUIDisplayer& ShowcaseCard(const std::string& name, Transform& parent, Vector2 position, float scale) {
     static const Services::Cards::CardViewSettings SHOWCASE_SETTINGS{};
     RectTransform& box = E::Box(name, parent, position, {300 * scale, 420 * scale});
@@ -616,7 +598,10 @@ void Build(SceneBuildContext& context) {
     parts.CloseDeckLockedPopupBtn = &KeyButton("CloseDeckLockedPopupBtn", PanelOf(locked), {0, -120}, {320, 80}, "common/close");
 
     BuildShowcase(canvas, main, parts);
-    auto& heptagram = BuildHeptagram(canvas, parts);
+    const auto wheel = PageElements::BuildElementWheel(canvas);
+    parts.HeptagramContainer = &wheel.Shade;
+    parts.HeptagramBackgroundBtn = &wheel.ShadeClick;
+    auto& heptagram = wheel.View;
     auto& view = canvas.GetGameObject().AddComponent<NewCollectionDeckContentController>();
     view.SetParts(std::move(parts));
     auto& settings = BuildSettings(canvas, main, tuning);

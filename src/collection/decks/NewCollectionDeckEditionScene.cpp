@@ -15,7 +15,6 @@
 #include "collection/shell/NewCollectionConsts.h"
 #include "collection/shell/ui/NewCollectionPageElements.h"
 #include "duel/hud/heptagram/PlayHeptagramController.h"
-#include "duel/hud/heptagram/PlayHeptagramViews.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
 #include "platform/engine/GameObject.h"
@@ -163,21 +162,6 @@ void BuildStrip(RectTransform& main, NewCollectionDeckEditionController::Parts& 
     parts.SlotTemplate = &slot;
 }
 
-Play::Branches::UI::Heptagram::View::PlayHeptagramController& BuildHeptagram(RectTransform& canvas, NewCollectionDeckEditionController::Parts& parts) {
-    RectTransform& shade = E::Stretch("HeptagramContainer", canvas);
-    E::Paint(shade, SHADE);
-    parts.HeptagramContainer = &shade.GetGameObject();
-    parts.HeptagramBackgroundBtn = &shade.GetGameObject().AddComponent<Core::UI::Clickable>();
-    RectTransform& panel = E::Box("Panel", shade, {0, -40}, {900, 640});
-    Decorate(panel, PANEL);
-    Authored(Still(E::Label("Title", panel, {0, 270}, {800, 60}, 40, INK)), "collection/deck/elements");
-    // Room under the title for the wheel grown by a third on wide screens, clear of the bars above the panel.
-    RectTransform& wheel = E::Box("Heptagram", panel, {0, -40}, {420, 420});
-    auto& view = *Play::Branches::UI::Heptagram::PlayHeptagramViews::BuildWheel(wheel);
-    shade.GetGameObject().SetActive(false);
-    return view;
-}
-
 void Build(SceneBuildContext& context) {
     context.SetParentScene(std::string(C::NEW_COLLECTION_ROOT_SCENE));
     RectTransform& canvas = E::CanvasRoot(context, std::string(NewCollectionDeckEditionScene::CANVAS), Context::CanvasOrder::MAIN_SCENES);
@@ -203,7 +187,10 @@ void Build(SceneBuildContext& context) {
     parts.CloseDeckLockedPopupBtn =
         &KeyButton("CloseDeckLockedPopupBtn", static_cast<RectTransform&>(locked.GetTransform().GetChild(0)), {0, -120}, {320, 80},
                    "collection/deck-list/close");
-    auto& heptagram = BuildHeptagram(canvas, parts);
+    const auto wheel = PageElements::BuildElementWheel(canvas);
+    parts.HeptagramContainer = &wheel.Shade;
+    parts.HeptagramBackgroundBtn = &wheel.ShadeClick;
+    auto& heptagram = wheel.View;
     auto& view = canvas.GetGameObject().AddComponent<NewCollectionDeckEditionController>();
     view.SetParts(std::move(parts));
     auto& stats = DeckContent::DeckContentSceneLayout::BuildStatistics(canvas, openStats);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "duel/hud/heptagram/PlayHeptagramViews.h"
 #include "overlays/common/OverlayElements.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -11,12 +12,18 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/localization/Localizable.h"
+#include "ui/Clickable.h"
 #include "ui/pooling/PoolScrollRect.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::PageElements {
 
 using namespace Platform;
 using E = Context::OverlayElements;
+
+namespace {
+constexpr Color WHEEL_SHADE{0.02f, 0.02f, 0.05f, 0.85f};
+constexpr Color WHEEL_PANEL{0.11f, 0.14f, 0.20f, 1.0f};
+}  // namespace
 
 Text& Still(Text& text) {
     text.SetRaycastTarget(false);
@@ -41,6 +48,22 @@ Button& KeyButton(const std::string& name, Transform& parent, Vector2 position, 
     Services::Localization::Localizable::Author(Still(E::Label("Label", rect, {0, 0}, {size.x - 16, size.y - 8}, fontSize, INK)),
                                                 std::move(key));
     return rect.GetGameObject().AddComponent<Button>();
+}
+
+ElementWheel BuildElementWheel(RectTransform& canvas) {
+    RectTransform& shade = E::Stretch("HeptagramContainer", canvas);
+    E::Paint(shade, WHEEL_SHADE);
+    auto& click = shade.GetGameObject().AddComponent<Core::UI::Clickable>();
+    // The panel takes no tap: a tap anywhere off the wheel's own elements closes it.
+    RectTransform& panel = E::Box("Panel", shade, {0, -40}, {900, 640});
+    E::Paint(panel, WHEEL_PANEL);
+    panel.GetComponent<Image>()->SetRaycastTarget(false);
+    Services::Localization::Localizable::Author(Still(E::Label("Title", panel, {0, 270}, {800, 60}, 40, INK)), "collection/deck/elements");
+    // Room under the title for the wheel grown by a third on wide screens, clear of the bars above the panel.
+    RectTransform& wheel = E::Box("Heptagram", panel, {0, -40}, {420, 420});
+    auto& view = *Play::Branches::UI::Heptagram::PlayHeptagramViews::BuildWheel(wheel);
+    shade.GetGameObject().SetActive(false);
+    return {shade.GetGameObject(), click, view};
 }
 
 Button& SignButton(const std::string& name, Transform& parent, Vector2 position, Vector2 size, const std::string& sign) {

@@ -7,14 +7,19 @@
 
 namespace VMR::Platform {
 class Button;
+class GameObject;
 class RectTransform;
 class Text;
 class Transform;
 struct RectOffset;
 }  // namespace VMR::Platform
 namespace VMR::Core::UI {
+class Clickable;
 class PoolScrollRect;
 }  // namespace VMR::Core::UI
+namespace VMR::Core::Scenes::Main::Play::Branches::UI::Heptagram::View {
+class PlayHeptagramController;
+}
 
 // The small parts the collection's pages build in code, in their shared look.
 namespace VMR::Core::Scenes::Main::NewCollection::PageElements {
@@ -41,6 +46,14 @@ struct PooledGrid {
 };
 PooledGrid BuildPooledGrid(const std::string& name, Platform::Transform& parent, Platform::Vector2 position, Platform::Vector2 size,
                            Platform::Vector2 cell, int columns, Platform::Vector2 spacing, const Platform::RectOffset& padding);
+// The deck screens' element wheel over the page, hidden until opened: a shade whose tap closes it, and a
+// panel with the wheel under its title.
+struct ElementWheel {
+    Platform::GameObject& Shade;
+    Core::UI::Clickable& ShadeClick;
+    Play::Branches::UI::Heptagram::View::PlayHeptagramController& View;
+};
+ElementWheel BuildElementWheel(Platform::RectTransform& canvas);
 // A key whose label is a sign, drawn as given.
 Platform::Button& SignButton(const std::string& name, Platform::Transform& parent, Platform::Vector2 position,
                              Platform::Vector2 size, const std::string& sign);

@@ -31,8 +31,9 @@ namespace VMR::Tests::Decks {
 struct CollectionRootWorld {
     using C = Core::Scenes::Main::NewCollection::NewCollectionConsts;
 
-    // The catalogue as the deck world takes it: the test one by name, the shipped ones as SourceDir()/data.
-    explicit CollectionRootWorld(const std::string& catalogue) : World(Loop, catalogue) {
+    // The catalogue as the deck world takes it: the test one by name, the shipped ones as SourceDir()/data;
+    // the texts are the deck world's.
+    explicit CollectionRootWorld(const std::string& catalogue, const std::string& texts = CARD_TEXTS) : World(Loop, catalogue, texts) {
         Platform::Screen::Reset();
         Platform::Screen::SetSize(1920, 1080);
         Platform::Input::Reset();
@@ -45,7 +46,11 @@ struct CollectionRootWorld {
         app.BindInterfacesAndSelfTo<Core::Services::Navigation::Back::BackService>();
         app.Bind<Core::Scenes::Main::NewCollection::NewCollectionDeckBundleService>().AsSingle();
     }
-    ~CollectionRootWorld() {
+    ~CollectionRootWorld() { ShutDown(); }
+    // Early for a user whose own members the application's services still reach; once only.
+    void ShutDown() {
+        if (_shutDown) return;
+        _shutDown = true;
         Core::Injection::ShutDownApplication(World.Cards.Extras->Shell.World, World.App);
         Scenes().SetApplicationContainer(&World.Cards.Extras->Shell.Container);
         Platform::EventSystem::ClearPendingInput();
@@ -102,6 +107,9 @@ struct CollectionRootWorld {
     Platform::TestLoop Loop;
     DecksWorld World;
     bool Started = false;
+
+private:
+    bool _shutDown = false;
 };
 
 }  // namespace VMR::Tests::Decks

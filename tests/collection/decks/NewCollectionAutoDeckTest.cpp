@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cards/display/SquareCardUIDisplayer.h"
+#include "collection/decks/CollectionRootWorld.h"
 #include "collection/decks/DecksWorld.h"
 #include "collection/decks/NewCollectionAutoDeckController.h"
 #include "collection/decks/NewCollectionAutoDeckElementStatWidget.h"
@@ -73,39 +74,13 @@ std::string WizardTexts() {
 
 // The collection root on the stand-in's deck store, entered on the deck list; the wizard opened over it as
 // the deck list or the editor opens it.
-class AutoDeckTest : public ::testing::Test {
+class AutoDeckTest : public ::testing::Test, protected VMR::Tests::Decks::CollectionRootWorld {
 protected:
-    AutoDeckTest() : World(Loop, "complete", WizardTexts()) {
-        Platform::Screen::Reset();
-        Platform::Screen::SetSize(1920, 1080);
-        Platform::Input::Reset();
-        Platform::EventSystem::ClearPendingInput();
-        Platform::Application::SetReadOnlyDataPath(VMR::Tests::SourceDir() + "/data");
-        auto& app = World.App;
-        app.Bind<Core::Scenes::Context::Popup::PopupService>().To<VMR::Tests::RecordingPopupService>();
-        app.Bind<Core::Scenes::Context::Toast::ToastService>().AsSingle();
-        app.Bind<Core::Services::Audio::AudioService>().To<VMR::Tests::Collection::RecordingSounds>();
-        app.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>();
-        app.BindInterfacesAndSelfTo<Core::Services::Navigation::Back::BackService>();
-        app.Bind<Collection::NewCollectionDeckBundleService>().AsSingle();
-        EXPECT_TRUE(World.Start());
-        Scenes().SetApplicationContainer(&app);
-        Collection::NewCollectionRootScene::Register(Scenes());
-    }
-    ~AutoDeckTest() override {
-        Core::Injection::ShutDownApplication(World.Cards.Extras->Shell.World, World.App);
-        Scenes().SetApplicationContainer(&World.Cards.Extras->Shell.Container);
-        Platform::EventSystem::ClearPendingInput();
-        Platform::Input::Reset();
+    AutoDeckTest() : CollectionRootWorld("complete", WizardTexts()) {
+        World.App.Bind<Core::Scenes::Context::Toast::ToastService>().AsSingle();
+        EXPECT_TRUE(Start());
     }
 
-    Platform::SceneManager& Scenes() { return World.Cards.Extras->Shell.World.Scenes(); }
-    Core::Services::Navigation::NavigationService& Nav() { return World.Cards.Extras->Shell.Nav(); }
-    Platform::Scene* Root() { return Scenes().GetSceneByName(C::NEW_COLLECTION_ROOT_SCENE); }
-    template <class T>
-    T& FromRoot() {
-        return Root()->Container()->Resolve<T>();
-    }
     Collection::NewCollectionNavigationService& Branches() { return FromRoot<Collection::NewCollectionNavigationService>(); }
     Collection::NewCollectionAutoDeckService& Handover() { return FromRoot<Collection::NewCollectionAutoDeckService>(); }
     VMR::Tests::Collection::RecordingSounds& Sounds() {
@@ -216,8 +191,6 @@ protected:
         ASSERT_EQ(Current(), Step::Generated);
     }
 
-    Platform::TestLoop Loop;
-    VMR::Tests::Decks::DecksWorld World;
 };
 
 struct EntryCase {

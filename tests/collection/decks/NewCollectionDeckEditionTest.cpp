@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "collection/decks/CollectionRootWorld.h"
 #include "collection/decks/DecksWorld.h"
 #include "collection/decks/NewCollectionDeckBuilderService.h"
 #include "collection/decks/NewCollectionDeckEditionService.h"
@@ -76,40 +77,14 @@ std::vector<std::string> Ids(const NewCollectionDeckEditionService::CardList& ca
 }
 
 // The collection root on the stand-in's deck store, which binds the edition service for its lifetime.
-class DeckEditionTest : public ::testing::Test {
+class DeckEditionTest : public ::testing::Test, protected VMR::Tests::Decks::CollectionRootWorld {
 protected:
-    explicit DeckEditionTest(const std::string& catalogue = "complete") : World(Loop, catalogue) {
-        Platform::Screen::Reset();
-        Platform::Screen::SetSize(1920, 1080);
-        Platform::Input::Reset();
-        Platform::EventSystem::ClearPendingInput();
-        Platform::Application::SetReadOnlyDataPath(VMR::Tests::SourceDir() + "/data");
-        auto& app = World.App;
-        app.Bind<Core::Scenes::Context::Popup::PopupService>().To<VMR::Tests::RecordingPopupService>();
-        app.Bind<Core::Scenes::Context::Toast::ToastService>().AsSingle();
-        app.Bind<Core::Services::Audio::AudioService>().To<VMR::Tests::Collection::RecordingSounds>();
-        app.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>();
-        app.BindInterfacesAndSelfTo<Core::Services::Navigation::Back::BackService>();
-        app.Bind<Collection::NewCollectionDeckBundleService>().AsSingle();
-        EXPECT_TRUE(World.Start());
-        Scenes().SetApplicationContainer(&app);
-        Collection::NewCollectionRootScene::Register(Scenes());
+    explicit DeckEditionTest(const std::string& catalogue = "complete") : CollectionRootWorld(catalogue) {
+        World.App.Bind<Core::Scenes::Context::Toast::ToastService>().AsSingle();
+        EXPECT_TRUE(Start());
     }
-    ~DeckEditionTest() override {
-        _subscriptions.Dispose();
-        Core::Injection::ShutDownApplication(World.Cards.Extras->Shell.World, World.App);
-        Scenes().SetApplicationContainer(&World.Cards.Extras->Shell.Container);
-        Platform::EventSystem::ClearPendingInput();
-        Platform::Input::Reset();
-    }
+    ~DeckEditionTest() override { _subscriptions.Dispose(); }
 
-    Platform::SceneManager& Scenes() { return World.Cards.Extras->Shell.World.Scenes(); }
-    Core::Services::Navigation::NavigationService& Nav() { return World.Cards.Extras->Shell.Nav(); }
-    Platform::Scene* Root() { return Scenes().GetSceneByName(C::NEW_COLLECTION_ROOT_SCENE); }
-    template <class T>
-    T& FromRoot() {
-        return Root()->Container()->Resolve<T>();
-    }
     Collection::NewCollectionNavigationService& Branches() { return FromRoot<Collection::NewCollectionNavigationService>(); }
     NewCollectionDeckEditionService& Edition() { return FromRoot<NewCollectionDeckEditionService>(); }
     VMR::Tests::Collection::RecordingSounds& Sounds() {
@@ -157,8 +132,6 @@ protected:
         return static_cast<size_t>(std::count(Sounds().Played.begin(), Sounds().Played.end(), "sfx-collection-deselect-card"));
     }
 
-    Platform::TestLoop Loop;
-    VMR::Tests::Decks::DecksWorld World;
     std::vector<std::string> Journal;
     int Locks = 0;
 

@@ -14,6 +14,7 @@
 #include "account/NetworkStatusService.h"
 #include "account/WebSocketService.h"
 #include "cards/rewards/RewardsWorld.h"
+#include "collection/decks/CollectionRootWorld.h"
 #include "collection/decks/DecksRewardServices.h"
 #include "collection/decks/DecksWorld.h"
 #include "missions/inforeward/InfoRewardService.h"
@@ -90,44 +91,23 @@ std::shared_ptr<Collection::NewCollectionSetModel> Set(int season, int set, bool
 }
 
 // The card designs of a set over the collection root, on the stand-in's owned copies.
-class NewCollectionProductsSceneTest : public ::testing::Test {
+class NewCollectionProductsSceneTest : public ::testing::Test, protected VMR::Tests::Decks::CollectionRootWorld {
 protected:
-    NewCollectionProductsSceneTest() {
-        Platform::Screen::Reset();
-        Platform::Screen::SetSize(1920, 1080);
-        Platform::Input::Reset();
-        Platform::EventSystem::ClearPendingInput();
-        Platform::Application::SetReadOnlyDataPath(VMR::Tests::SourceDir() + "/data");
+    // The card texts and the name random-card rewards take.
+    NewCollectionProductsSceneTest()
+        : CollectionRootWorld("complete", VMR::Tests::CARD_TEXTS.substr(0, VMR::Tests::CARD_TEXTS.rfind('}')) + R"(, "common/card": "cards"})") {
         auto& app = World.App;
-        app.Bind<Core::Scenes::Context::Popup::PopupService>().To<VMR::Tests::RecordingPopupService>();
-        app.Bind<Core::Services::Audio::AudioService>().To<VMR::Tests::Collection::RecordingSounds>();
-        app.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>();
-        app.BindInterfacesAndSelfTo<Core::Services::Navigation::Back::BackService>();
-        app.Bind<Collection::NewCollectionDeckBundleService>().AsSingle();
         app.Bind<Core::Services::Blockchain::MintCardService>().AsSingle();
         app.Bind<Core::Services::Craft::CraftService>().AsSingle();
         app.Bind<Core::Services::Blockchain::MintNetService>().AsSingle();
         app.Bind<Core::Services::Blockchain::BlockchainNetService>().AsSingle();
         app.Bind<Core::Services::Shop::NewShopService>().To<RecordingShop>();
         Rewarding.Bind(World);
-        EXPECT_TRUE(World.Start());
-        Scenes().SetApplicationContainer(&app);
-        Collection::NewCollectionRootScene::Register(Scenes());
+        EXPECT_TRUE(Start());
     }
-    ~NewCollectionProductsSceneTest() override {
-        Core::Injection::ShutDownApplication(World.Cards.Extras->Shell.World, World.App);
-        Scenes().SetApplicationContainer(&World.Cards.Extras->Shell.Container);
-        Platform::EventSystem::ClearPendingInput();
-        Platform::Input::Reset();
-    }
+    // The reward services go after the application that reaches them.
+    ~NewCollectionProductsSceneTest() override { ShutDown(); }
 
-    Platform::SceneManager& Scenes() { return World.Cards.Extras->Shell.World.Scenes(); }
-    Core::Services::Navigation::NavigationService& Nav() { return World.Cards.Extras->Shell.Nav(); }
-    Platform::Scene* Root() { return Scenes().GetSceneByName(C::NEW_COLLECTION_ROOT_SCENE); }
-    template <class T>
-    T& FromRoot() {
-        return Root()->Container()->Resolve<T>();
-    }
     Collection::NewCollectionNavigationService& Branches() { return FromRoot<Collection::NewCollectionNavigationService>(); }
     std::string Top() {
         const auto scenes = Branches().MainScenes();
@@ -212,10 +192,6 @@ protected:
         return uuids;
     }
 
-    Platform::TestLoop Loop;
-    // The card texts and the name random-card rewards take.
-    VMR::Tests::Decks::DecksWorld World{Loop, "complete",
-                                        VMR::Tests::CARD_TEXTS.substr(0, VMR::Tests::CARD_TEXTS.rfind('}')) + R"(, "common/card": "cards"})"};
     VMR::Tests::Decks::DecksRewardServices Rewarding;
 };
 

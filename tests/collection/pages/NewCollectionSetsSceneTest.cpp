@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cards/CardModel.h"
+#include "collection/decks/CollectionRootWorld.h"
 #include "collection/decks/DecksWorld.h"
 #include "collection/pages/sets/NewCollectionGlobalCardsPoolContainer.h"
 #include "collection/pages/sets/NewCollectionSetsController.h"
@@ -67,43 +68,18 @@ boost::json::object Summary(int season, int set, bool prestige, std::pair<int, i
 }
 
 // The sets screen over the collection root, on the stand-in's 5,000 owned copies and set summaries.
-class NewCollectionSetsSceneTest : public ::testing::Test {
+class NewCollectionSetsSceneTest : public ::testing::Test, protected VMR::Tests::Decks::CollectionRootWorld {
 protected:
-    NewCollectionSetsSceneTest() {
-        Platform::Screen::Reset();
-        Platform::Screen::SetSize(1920, 1080);
-        Platform::Input::Reset();
-        Platform::EventSystem::ClearPendingInput();
-        Platform::Application::SetReadOnlyDataPath(VMR::Tests::SourceDir() + "/data");
+    NewCollectionSetsSceneTest() : CollectionRootWorld("complete") {
         auto& app = World.App;
-        app.Bind<Core::Scenes::Context::Popup::PopupService>().To<VMR::Tests::RecordingPopupService>();
-        app.Bind<Core::Services::Audio::AudioService>().To<VMR::Tests::Collection::RecordingSounds>();
-        app.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>();
-        app.BindInterfacesAndSelfTo<Core::Services::Navigation::Back::BackService>();
-        app.Bind<Collection::NewCollectionDeckBundleService>().AsSingle();
         // As itself: its start reads the chain's limits, which no test here needs.
         app.Bind<Core::Services::Blockchain::MintCardService>().AsSingle();
         app.Bind<Core::Services::Craft::CraftService>().AsSingle();
         app.Bind<Core::Services::Blockchain::MintNetService>().AsSingle();
         app.Bind<Core::Services::Blockchain::BlockchainNetService>().AsSingle();
-        EXPECT_TRUE(World.Start());
-        Scenes().SetApplicationContainer(&app);
-        Collection::NewCollectionRootScene::Register(Scenes());
-    }
-    ~NewCollectionSetsSceneTest() override {
-        Core::Injection::ShutDownApplication(World.Cards.Extras->Shell.World, World.App);
-        Scenes().SetApplicationContainer(&World.Cards.Extras->Shell.Container);
-        Platform::EventSystem::ClearPendingInput();
-        Platform::Input::Reset();
+        EXPECT_TRUE(Start());
     }
 
-    Platform::SceneManager& Scenes() { return World.Cards.Extras->Shell.World.Scenes(); }
-    Core::Services::Navigation::NavigationService& Nav() { return World.Cards.Extras->Shell.Nav(); }
-    Platform::Scene* Root() { return Scenes().GetSceneByName(C::NEW_COLLECTION_ROOT_SCENE); }
-    template <class T>
-    T& FromRoot() {
-        return Root()->Container()->Resolve<T>();
-    }
     Collection::NewCollectionNavigationService& Branches() { return FromRoot<Collection::NewCollectionNavigationService>(); }
 
     bool Open() {
@@ -151,8 +127,6 @@ protected:
         Tap(toggle->GetGameObject());
     }
 
-    Platform::TestLoop Loop;
-    VMR::Tests::Decks::DecksWorld World{Loop};
 };
 
 TEST_F(NewCollectionSetsSceneTest, ThreeSummaries_TwoWidgetsSeasonTwoFirst_SwapControlsOnSeasonOneOnly) {

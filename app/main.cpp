@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +53,7 @@
 #include "shell/navigation/NavigationService.h"
 #include "shell/navigation/SceneUtils.h"
 #include "shell/scripted/ScriptedPlayer.h"
+#include "shell/startup/ClientCommandLine.h"
 #include "utils/env/EditorSwitch.h"
 #include "utils/env/EnvUtils.h"
 #include "utils/logging/Log.h"
@@ -85,46 +86,21 @@ Platform::Task<> StartAsync(Platform::Engine& engine, Platform::DiContainer& con
 }  // namespace
 
 int main(int argc, char** argv) {
-    double quitAfter = 0;
-    std::string screenshot;
-    std::vector<double> screenshotTimes;
-    bool headless = false;
-    bool scripted = false;
-    bool scriptedWithoutWindow = false;
-    std::string scriptedVideo;
-    std::vector<std::string> routes;
-    std::vector<std::string> arguments;
-    bool editor = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--quit-after" && i + 1 < argc) {
-            quitAfter = std::atof(argv[++i]);
-        } else if (arg == "--screenshot" && i + 1 < argc) {
-            screenshot = std::filesystem::absolute(argv[++i]).string();
-        } else if (arg == "--screenshot-at" && i + 1 < argc) {
-            screenshotTimes.push_back(std::atof(argv[++i]));
-        } else if (arg == Core::Utils::Env::EditorSwitch::SWITCH) {
-            editor = true;
-        } else if (arg == "--headless") {
-            headless = true;
-        } else if (arg == Core::Services::Scripted::ScriptedPlayer::SWITCH) {
-            scripted = true;
-        } else if (arg == Core::Services::Scripted::ScriptedPlayer::WITHOUT_WINDOW_SWITCH) {
-            scriptedWithoutWindow = true;
-        } else if (arg == Core::Services::Scripted::ScriptedPlayer::VIDEO_SWITCH && i + 1 < argc) {
-            scriptedVideo = argv[++i];
-        } else if (arg == Core::Services::Scripted::ScriptedPlayer::ROUTE_SWITCH && i + 1 < argc) {
-            // A route is walked by the scripted player, window or not.
-            routes.emplace_back(argv[++i]);
-            scripted = true;
-        } else {
-            arguments.emplace_back(arg);
-        }
+    Core::Startup::ClientOptions options;
+    // Before anything of the run: a bad command line or the usage touches no folder.
+    const auto commandLine =
+        Core::Startup::ClientCommandLine::Parse(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), options);
+    if (!commandLine.ShouldRun()) {
+        (commandLine.ExitCode() == 0 ? std::cout : std::cerr) << commandLine.Text << std::flush;
+        return commandLine.ExitCode();
     }
-    if (!Platform::Application::ParseCommandLine(arguments)) return 2;
+    const double quitAfter = options.QuitAfter;
+    const std::string& screenshot = options.Screenshot;
+    const std::vector<double>& screenshotTimes = options.ScreenshotTimes;
+    bool scripted = options.Scripted;
     Platform::Application::SetVersion(VMR_CLIENT_VERSION);
     // Before the log and the container read the editor mark.
-    if (editor && !Core::Utils::Env::EditorSwitch::Apply(Core::Utils::Env::EnvUtils::IsLive())) return 2;
+    if (options.Editor && !Core::Utils::Env::EditorSwitch::Apply(Core::Utils::Env::EnvUtils::IsLive())) return 2;
     // The engine's own console file, which bug reports carry.
     Platform::PlayerLog::Open(Platform::Application::PersistentDataPath());
     std::signal(SIGINT, OnSignal);
@@ -136,10 +112,6 @@ int main(int argc, char** argv) {
     Log::Configure(logSettings);
     Log::Info("started, environment " VMR_ENVIRONMENT_NAME, LOG);
     if (scripted && !Core::Services::Scripted::ScriptedPlayer::Allowed()) return 2;
-    for (const auto& route : routes)
-        if (!Core::Services::Scripted::ScriptedPlayer::IsRoute(route)) return 2;
-    if (!screenshot.empty() && screenshotTimes.empty()) screenshotTimes.push_back(0.0);
-    std::sort(screenshotTimes.begin(), screenshotTimes.end());
 
     auto installer = Core::Injection::GlobalInstaller::Load(Platform::Application::ReadOnlyDataPath(),
                                                            Platform::Application::PersistentDataPath());
@@ -155,9 +127,9 @@ int main(int argc, char** argv) {
         Platform::PlayerLoop loop;
         Platform::HttpConnections::Configure(loop.Io(), Platform::Application::ReadOnlyDataPath());
         Platform::Engine engine(loop);
-        const auto display = Platform::Display::Open(engine, !headless);
+        const auto display = Platform::Display::Open(engine, !options.Headless);
         // Whether a person is there to play is known only once the window did or did not open.
-        if (scriptedWithoutWindow && !scripted) {
+        if (options.ScriptedWithoutWindow && !scripted) {
             if (display->GetMode() == Platform::Display::Mode::Window) {
                 Log::Info("A window is open: the screens are left to the player", LOG);
             } else if (!Core::Services::Scripted::ScriptedPlayer::Allowed()) {
@@ -167,7 +139,7 @@ int main(int argc, char** argv) {
             }
         }
         // Headless runs have no listener: sound goes to the silent sink, keeping playback time the same.
-        const auto audio = Platform::AudioOutput::Open(loop, !headless);
+        const auto audio = Platform::AudioOutput::Open(loop, !options.Headless);
         Platform::DiContainer container;
         container.SetEditorRun(Platform::Application::IsEditor());
         engine.Scenes().SetApplicationContainer(&container);
@@ -208,8 +180,8 @@ int main(int argc, char** argv) {
         std::unique_ptr<Core::Services::Scripted::ScriptedPlayer> player;
         if (scripted) {
             player = std::make_unique<Core::Services::Scripted::ScriptedPlayer>(engine);
-            if (!scriptedVideo.empty()) player->PrepareVideoOnDashboard(scriptedVideo);
-            for (const auto& route : routes) player->WalkRouteOnDashboard(route);
+            if (!options.ScriptedVideo.empty()) player->PrepareVideoOnDashboard(options.ScriptedVideo);
+            for (const auto& route : options.Routes) player->WalkRouteOnDashboard(route);
         }
 
         auto loaded = engine.Scenes().SceneLoadedRx().Subscribe(

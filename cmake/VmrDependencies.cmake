@@ -1,6 +1,6 @@
 # The Debian packages the build links; `./dev deps` installs them.
 find_package(Threads REQUIRED)
-find_package(Boost 1.81 REQUIRED COMPONENTS json url regex)
+find_package(Boost 1.81 REQUIRED COMPONENTS json url regex program_options)
 find_package(OpenSSL 3 REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)

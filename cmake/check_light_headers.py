@@ -20,6 +20,7 @@ ASIO_BEAST_OPENSSL = {"Boost.Asio": "/boost/asio", "Boost.Beast": "/boost/beast"
 JSON = {"Boost.JSON": "/boost/json"}
 ICU = {"ICU": "/unicode/"}
 REGEX = {"Boost.Regex": "/boost/regex"}
+PROGRAM_OPTIONS = {"Boost.Program_options": "/boost/program_options"}
 
 # The headers of src/platform/net that only its own .cpp files include; every other one is public.
 NET_PRIVATE = ["HttpConnectionPool.h", "HttpExchange.h", "HttpTransfer.h", "NetConnect.h", "TlsSessions.h",
@@ -29,6 +30,8 @@ NET_PRIVATE = ["HttpConnectionPool.h", "HttpExchange.h", "HttpTransfer.h", "NetC
 RULES = [
     (["platform/loop/*.h", "platform/task/*.h"], ASIO_BEAST_OPENSSL),
     (["platform/net/*.h"], ASIO_BEAST_OPENSSL),
+    # The command-line parsers' library stays in their sources.
+    (["platform/app/*.h", "shell/startup/*.h"], PROGRAM_OPTIONS),
     # Included by nearly every file of the client: each of these libraries costs tens of thousands of lines.
     (["utils/logging/Log.h", "utils/json/RecordTable.h"], {**ASIO_BEAST_OPENSSL, **JSON}),
     (["utils/StringUtils.h", "shell/localization/LocalizationService.h"],

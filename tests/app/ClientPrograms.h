@@ -85,8 +85,9 @@ public:
         }
     }
 
+    // In `workingFolder` when one is given, else in the test's own.
     bool Start(const std::vector<std::string>& arguments, const fs::path& output,
-               const std::vector<EnvironmentChange>& changes = {}) {
+               const std::vector<EnvironmentChange>& changes = {}, const fs::path& workingFolder = {}) {
         _output = output;
         std::vector<char*> argv;
         for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -115,6 +116,7 @@ public:
         posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        if (!workingFolder.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
         const int started = posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         if (started != 0) _pid = -1;

@@ -5,6 +5,7 @@
 #include "net/NetworkRateLimiter.h"
 #include "net/NetworkTestSupport.h"
 #include "net/graphql/GraphQLRequestExtensions.h"
+#include "platform/net/HttpConnections.h"
 
 namespace VMR::Tests {
 namespace {
@@ -213,6 +214,32 @@ TEST_F(AdmissionTest, The201stRequest_WaitsForTheNextBlock) {
     EXPECT_EQ(_network->ApiRequestCount(), 201);
     EXPECT_EQ(_results.size(), 201u) << "the withdrawn request publishes nothing";
     EXPECT_EQ(_network->GameRequestCount(), 0) << "the game server has its own limiter and counter";
+}
+
+// A server that closes idle keep-alive connections after a few seconds, and a burst past the limiter's
+// block: its delayed part is released a minute later onto pooled connections the server closed meanwhile
+// (the client would keep them longer). Every request completes, each reaching the server once.
+TEST_F(AdmissionTest, BurstOf250_DelayedPartReleasedAfterTheServerClosedTheIdleConnections_AllComplete) {
+    auto& api = _standin.Api();
+    api.Answer("CardAcknowledgeCard", AckAnswer());
+    auto& server = _standin.Server();
+    Platform::HttpConnections::SetIdleSeconds(Loop().Io(), 600);
+    server.SetIdleClose(3.0);
+    size_t sent = 0;
+    for (int burst = 0; burst < 3; ++burst) {
+        SCOPED_TRACE("burst " + std::to_string(burst));
+        std::vector<Platform::Task<NetworkResponse<Success>>> tasks;
+        for (int i = 0; i < 250; ++i) tasks.push_back(SendAck("burst-" + std::to_string(burst) + "-" + std::to_string(i)));
+        const size_t closedBefore = server.IdleClosed();
+        ASSERT_TRUE(Until([&] { return server.IdleClosed() > closedBefore && server.OpenConnections() == 0; }));
+        const auto waiting = std::count_if(tasks.begin(), tasks.end(), [](const auto& t) { return !t.IsCompleted(); });
+        EXPECT_GE(waiting, 50) << "the delayed part waits for the next block";
+
+        ASSERT_TRUE(Until([&] { return std::all_of(tasks.begin(), tasks.end(), [](const auto& t) { return t.IsCompleted(); }); }));
+        for (auto& task : tasks) EXPECT_TRUE(task.Result().IsSuccess());
+        sent += tasks.size();
+        EXPECT_EQ(api.Count("CardAcknowledgeCard"), sent) << "each request reached the server once";
+    }
 }
 
 TEST_F(AdmissionTest, CancelledBeforeSending_PublishesNothing) {

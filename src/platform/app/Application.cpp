@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/app/CommandLine.h"
+#include "platform/app/DataFolderOptions.h"
 #include "platform/app/WindowBackend.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/loop/PlayerLoop.h"
@@ -48,19 +50,23 @@ Subject<Unit>& QuittingEvent() {
 }
 }  // namespace
 
+void AddDataFolderOptions(CommandLine& commandLine) {
+    commandLine
+        .FolderToMake("data-dir", "DIR", "the player's data folder, made when missing (default: ./data)",
+                      [](const std::string& folder) { State().PersistentDataPath = folder; })
+        .Folder("read-only-dir", "DIR", "the shipped read-only data (default: ./readonly)",
+                [](const std::string& folder) { State().ReadOnlyDataPath = folder; });
+}
+
 bool Application::ParseCommandLine(const std::vector<std::string>& arguments) {
-    bool ok = true;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument != "--data-dir" && argument != "--read-only-dir") continue;
-        if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
-            PlatformLog::Error("Application: " + argument + " needs a folder");
-            ok = false;
-            continue;
-        }
-        (argument == "--data-dir" ? State().PersistentDataPath : State().ReadOnlyDataPath) = arguments[++i];
+    CommandLine commandLine("Application");
+    AddDataFolderOptions(commandLine);
+    const auto result = commandLine.Parse(arguments);
+    if (result.Kind == CommandLine::Result::Outcome::Error) {
+        PlatformLog::Error(result.Text.substr(0, result.Text.find('\n')));
+        return false;
     }
-    return ok;
+    return result.ShouldRun();
 }
 
 const std::string& Application::PersistentDataPath() { return State().PersistentDataPath; }

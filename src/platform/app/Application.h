@@ -18,8 +18,8 @@ enum class StackTraceLogType { None, ScriptOnly, Full };
 // ("--data-dir", "--read-only-dir") or from tests; the rest is settable for tests.
 class Application {
 public:
-    // Reads the data-folder flags; unknown arguments are left for the caller. False (and a log line)
-    // when a flag lacks its value.
+    // Reads only the data-folder options (DataFolderOptions.h). False, with an error line and nothing
+    // changed, for any other argument or a bad value.
     static bool ParseCommandLine(const std::vector<std::string>& arguments);
 
     static const std::string& PersistentDataPath();

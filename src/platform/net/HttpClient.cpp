@@ -61,6 +61,7 @@ asio::awaitable<HttpResponse> ExchangeOnce(Exchange& ex, const NetUrl& url, cons
         }
         if (ex.Stopped()) co_return ex.StoppedResponse();
         if (!ex.Connection) continue;
+        ex.Waiter.Fresh = false;
         const bool reused = ex.Connection->Served > 0;
         if (!reused) {
             auto step = co_await Open(ex, url);
@@ -78,10 +79,9 @@ asio::awaitable<HttpResponse> ExchangeOnce(Exchange& ex, const NetUrl& url, cons
         } else {
             response = co_await TransferPlain(ex, *ex.Connection->Plain, url, headers);
         }
-        // The server closed the idle connection before any of the request reached it: the request goes
-        // again on another connection. Once it was written, a failure is the caller's, so that nothing
-        // is ever sent twice.
-        if (reused && ex.Unsent && !ex.Stopped()) {
+        // The server had closed the idle connection: the request goes once more on a new one. A request
+        // that it may have acted on is never sent twice; its failure is the caller's.
+        if (reused && ShouldResend(ex)) {
             ex.EndHop();
             continue;
         }

@@ -68,7 +68,9 @@ std::unique_ptr<PooledConnection> HttpConnectionPool::TakeIdle(const std::string
 }
 
 asio::awaitable<HttpConnectionPool::Grant> HttpConnectionPool::Acquire(const std::string& key, PoolWaiter& waiter) {
-    if (auto idle = TakeIdle(key)) co_return Grant{std::move(idle), false};
+    if (!waiter.Fresh) {
+        if (auto idle = TakeIdle(key)) co_return Grant{std::move(idle), false};
+    }
     Origin& origin = _origins[key];
     if (origin.Open < MaxPerOrigin && origin.Waiting.empty()) {
         ++origin.Open;
@@ -104,7 +106,13 @@ void HttpConnectionPool::HandOver(Origin& origin, std::unique_ptr<PooledConnecti
     PoolWaiter* next = origin.Waiting.front();
     origin.Waiting.pop_front();
     next->Queued = false;
-    next->Handed = std::move(connection);
+    if (next->Fresh) {
+        // The released connection's place goes to the new one.
+        connection->Close();
+        next->MayOpen = true;
+    } else {
+        next->Handed = std::move(connection);
+    }
     if (next->Wake) next->Wake->cancel();
 }
 

@@ -66,6 +66,8 @@ struct PoolWaiter {
     std::unique_ptr<PooledConnection> Handed;
     bool MayOpen = false;
     bool Queued = false;
+    // Only a new connection will do (a request going again after a reused one failed).
+    bool Fresh = false;
 };
 
 // At most MaxPerOrigin connections per key; an idle one is closed after the idle time (or the server's
@@ -89,6 +91,7 @@ public:
         bool MayOpen = false;
     };
     // Waits in `waiter` while the origin is at its limit; the caller's cancellation wakes it with nothing.
+    // A fresh waiter never gets an idle connection, only the permission to open one.
     asio::awaitable<Grant> Acquire(const std::string& key, PoolWaiter& waiter);
     // Wakes a waiter with nothing (its exchange stopped).
     void Withdraw(const std::string& key, PoolWaiter& waiter);

@@ -59,9 +59,13 @@ struct Exchange {
     // The connection of the current hop and its pool key.
     std::unique_ptr<PooledConnection> Connection;
     std::string PoolKey;
-    // What the transfer learnt about the connection.
+    // What the transfer learnt about the connection. Unsent: the server cannot have seen the request
+    // (nothing of it was written, or a request safe to repeat met the end of the connection before any
+    // byte of its answer), so it may go once more on a new connection.
     bool Reusable = false;
     bool Unsent = false;
+    // It went once more already: a second failure is the caller's.
+    bool Resent = false;
     std::optional<double> KeepAliveSeconds;
     // The caller's token, released when the exchange ends.
     CancellationRegistration Registration;
@@ -102,6 +106,20 @@ struct Exchange {
 
 inline bool FollowsRedirects(const Exchange& ex) { return ex.Request.Method == "GET" && ex.Request.MaxRedirects > 0; }
 
+// Methods whose repetition changes nothing on the server: only those go again once the request was written.
+inline bool IsIdempotent(const std::string& method) {
+    return method == "GET" || method == "HEAD" || method == "OPTIONS" || method == "PUT" || method == "DELETE";
+}
+
+// A reused connection that failed before the server could have seen the request: the request takes a new
+// connection, once; the pool never hands it another idle one.
+inline bool ShouldResend(Exchange& ex) {
+    if (!ex.Unsent || ex.Resent || ex.Stopped()) return false;
+    ex.Resent = true;
+    ex.Waiter.Fresh = true;
+    return true;
+}
+
 // The request and answer on a connected stream, one for each kind of stream.
 asio::awaitable<HttpResponse> TransferPlain(Exchange& ex, beast::tcp_stream& stream, const NetUrl& url,
                                             const HttpHeaders& headers);
@@ -110,8 +128,8 @@ asio::awaitable<HttpResponse> TransferTls(Exchange& ex, beast::ssl_stream<beast:
 
 // The request on an idle connection that has served before, when its answer can only end in memory
 // (no file, no redirect to follow, not HEAD): one write and one read, without the coroutine chain of a
-// full exchange. It ends with Complete, or with Restart when the connection failed before the request
-// was written (the server had closed it while idle).
+// full exchange. It ends with Complete, or with Restart when the connection failed before the server
+// could have seen the request (it had closed the connection while idle).
 void SendOnIdlePlain(std::shared_ptr<Exchange> ex, beast::tcp_stream& stream, const NetUrl& url,
                      const std::string& hostHeader);
 void SendOnIdleTls(std::shared_ptr<Exchange> ex, beast::ssl_stream<beast::tcp_stream>& stream, const NetUrl& url,

@@ -78,6 +78,15 @@ inline void LimitWhole(const Exchange& ex, WholeParser& parser) {
     parser.body_limit(ex.Request.MaxResponseBytes);
 }
 
+// The connection ended before any byte of the answer: what a server does with a connection it had closed
+// as idle just as the request went out. Only a request safe to repeat may go again then.
+template <class Parser>
+HttpResponse NoAnswer(Exchange& ex, const Parser& parser, const beast::flat_buffer& buffer,
+                      const beast::error_code& readError) {
+    if (!parser.got_some() && buffer.size() == 0 && IsIdempotent(ex.Request.Method)) ex.Unsent = true;
+    return HttpResponse::Failure(HttpError::ReceiveFailed, "no answer: " + readError.message());
+}
+
 // The response of an answer read whole into `parser`.
 inline HttpResponse WholeAnswer(Exchange& ex, WholeParser& parser, const beast::flat_buffer& buffer,
                                 const beast::error_code& readError) {
@@ -85,9 +94,7 @@ inline HttpResponse WholeAnswer(Exchange& ex, WholeParser& parser, const beast::
         return HttpResponse::Failure(HttpError::ResponseTooLarge,
                                      "answer larger than " + std::to_string(ex.Request.MaxResponseBytes) + " bytes");
     }
-    if (readError && !parser.is_header_done()) {
-        return HttpResponse::Failure(HttpError::ReceiveFailed, "no answer: " + readError.message());
-    }
+    if (readError && !parser.is_header_done()) return NoAnswer(ex, parser, buffer, readError);
     if (readError) return HttpResponse::Failure(HttpError::ReceiveFailed, "answer cut short: " + readError.message());
     HttpResponse response;
     response.Status = static_cast<int>(parser.get().result_int());
@@ -159,7 +166,7 @@ void SendOnIdle(std::shared_ptr<Exchange> ex, Stream& stream, const NetUrl& url,
             if (writeError) {
                 // Nothing reached a server that had closed the idle connection: the request goes again.
                 // Once part of it went out, the server may act on it, so it is never sent a second time.
-                if (exchange.Unsent && !exchange.Stopped()) return Restart(std::move(send->Ex));
+                if (ShouldResend(exchange)) return Restart(std::move(send->Ex));
                 return Complete(exchange, HttpResponse::Failure(HttpError::SendFailed, "sending failed: " + writeError.message()));
             }
             auto& parser = send->Parser;
@@ -170,6 +177,7 @@ void SendOnIdle(std::shared_ptr<Exchange> ex, Stream& stream, const NetUrl& url,
                 auto& done = *send->Ex;
                 Guarded(done, [&] {
                     auto response = WholeAnswer(done, send->Parser, done.Connection->Buffer, readError);
+                    if (ShouldResend(done)) return Restart(std::move(send->Ex));
                     // Nothing is sent again past this point: the address can go to the answer.
                     response.FinalUrl = std::move(done.Request.Url);
                     Complete(done, std::move(response));
@@ -205,9 +213,7 @@ asio::awaitable<HttpResponse> Transfer(Exchange& ex, Stream& stream, const NetUr
     parser.header_limit(HeaderLimit);
     if (ex.Request.Method == "HEAD") parser.skip(true);
     auto [headerError, headerBytes] = co_await http::async_read_header(stream, buffer, parser, Awaitable);
-    if (headerError) {
-        co_return HttpResponse::Failure(HttpError::ReceiveFailed, "no answer: " + headerError.message());
-    }
+    if (headerError) co_return NoAnswer(ex, parser, buffer, headerError);
 
     HttpResponse response;
     response.Status = static_cast<int>(parser.get().result_int());

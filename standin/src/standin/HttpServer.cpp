@@ -43,6 +43,9 @@ struct Connection {
     uint64_t Id = 0;
     std::function<void()> Close;
     asio::steady_timer* Timer = nullptr;
+    // Waiting for the first byte of its next request since this time of the loop's clock.
+    bool Idle = false;
+    double IdleSince = 0.0;
 };
 
 struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
@@ -66,6 +69,8 @@ struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
     size_t ResumedHandshakes = 0;
     double AcceptDelay = 0.0;
     double HandshakeDelay = 0.0;
+    double IdleClose = 0.0;
+    size_t IdleClosed = 0;
 
     asio::awaitable<void> Pause(double seconds) {
         if (seconds <= 0) co_return;
@@ -88,6 +93,20 @@ struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
             waiter.second->cancel();
             return true;
         });
+        if (IdleClose > 0) CloseIdle();
+    }
+
+    double Now() const { return Loop ? Loop->GetTime().RealtimeSinceStartup : 0.0; }
+
+    void CloseIdle() {
+        const double now = Now();
+        for (auto& [id, weak] : Connections) {
+            auto connection = weak.lock();
+            if (!connection || !connection->Idle || now - connection->IdleSince < IdleClose) continue;
+            connection->Idle = false;
+            ++IdleClosed;
+            if (connection->Close) connection->Close();
+        }
     }
 
     const Handler* Find(const std::string& path) const {
@@ -209,6 +228,17 @@ asio::awaitable<void> HttpServer::Impl::Serve(std::shared_ptr<Connection> connec
     auto self = shared_from_this();
     beast::flat_buffer buffer;
     while (Running) {
+        // Idle until the first byte of the next request: only then may the idle time close it. A TLS
+        // stream may hold the next request already read off the socket, which a wait would not see.
+        if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
+            if (IdleClose > 0 && buffer.size() == 0) {
+                connection->IdleSince = Now();
+                connection->Idle = true;
+                auto [waitError] = co_await LowestSocket(stream).async_wait(tcp::socket::wait_read, Awaitable);
+                connection->Idle = false;
+                if (waitError || !Running) break;
+            }
+        }
         http::request_parser<http::string_body> parser;
         parser.body_limit(BodyLimit);
         parser.header_limit(64 * 1024);
@@ -416,6 +446,10 @@ void HttpServer::CloseConnections() {
         }
     }
 }
+
+void HttpServer::SetIdleClose(double seconds) { _impl->IdleClose = seconds > 0 ? seconds : 0.0; }
+
+size_t HttpServer::IdleClosed() const { return _impl->IdleClosed; }
 
 size_t HttpServer::OpenConnections() const {
     size_t open = 0;

@@ -57,6 +57,11 @@ public:
     void SetHandshakeDelay(double seconds);
     // Closes every open connection now, as a server does with connections it considers idle.
     void CloseConnections();
+    // From now on closes a plain keep-alive connection on which nothing arrived for this long, on the
+    // frame loop's clock (0: never, the default).
+    void SetIdleClose(double seconds);
+    // Connections closed that way.
+    size_t IdleClosed() const;
     // Sends the answers held back by HoldUntilReleased; HeldAnswers counts those still waiting.
     void ReleaseHeldAnswers();
     size_t HeldAnswers() const;

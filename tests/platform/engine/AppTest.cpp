@@ -5,6 +5,7 @@
 #include "platform/app/Screen.h"
 #include "platform/app/SystemInfo.h"
 #include "platform/loop/TestLoop.h"
+#include "support/TempDirectory.h"
 
 using namespace VMR::Platform;
 
@@ -22,11 +23,28 @@ protected:
 }  // namespace
 
 TEST_F(AppFixture, DataFoldersFromTheCommandLine) {
-    EXPECT_TRUE(Application::ParseCommandLine({"client", "--data-dir", "/tmp/d", "--other", "--read-only-dir", "/ro"}));
-    EXPECT_EQ(Application::PersistentDataPath(), "/tmp/d");
-    EXPECT_EQ(Application::ReadOnlyDataPath(), "/ro");
-    EXPECT_FALSE(Application::ParseCommandLine({"client", "--data-dir"}));
-    EXPECT_EQ(Application::PersistentDataPath(), "/tmp/d");
+    TempDirectory folder;
+    const std::string data = (folder.Path() / "data").string();
+    const std::string readOnly = folder.Path().string();
+    EXPECT_TRUE(Application::ParseCommandLine({"--data-dir", data, "--read-only-dir", readOnly}));
+    EXPECT_EQ(Application::PersistentDataPath(), data);
+    EXPECT_EQ(Application::ReadOnlyDataPath(), readOnly);
+    EXPECT_FALSE(std::filesystem::exists(data)) << "the data folder is made by the run, not by reading its name";
+
+    // Every refusal leaves both folders as they were.
+    const std::vector<std::vector<std::string>> refused = {
+        {"--data-dir"},
+        {"--data-dir", ""},
+        {"--data-dir", "/elsewhere", "--other"},
+        {"client", "--data-dir", "/elsewhere"},
+        {"--data-dir", "/elsewhere", "--read-only-dir", (folder.Path() / "missing").string()},
+        {"--data-dir", "/a", "--data-dir", "/b"},
+    };
+    for (const auto& arguments : refused) {
+        EXPECT_FALSE(Application::ParseCommandLine(arguments)) << arguments.back();
+        EXPECT_EQ(Application::PersistentDataPath(), data) << arguments.back();
+        EXPECT_EQ(Application::ReadOnlyDataPath(), readOnly) << arguments.back();
+    }
 }
 
 TEST_F(AppFixture, FocusPauseAndQuitEvents) {

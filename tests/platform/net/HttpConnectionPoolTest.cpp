@@ -398,6 +398,80 @@ TEST_F(ParallelPoolTest, CanceledDownload_ClosesOnlyItsConnection_AndTheWaitingO
     EXPECT_EQ(_server.ClosedWhileWaiting(), 1u);
 }
 
+// The server took the request and closed the connection before any byte of its answer: what it does when
+// it closes a connection as idle just as the request arrives. A request that is safe to repeat goes once
+// more, on a new connection; one the server may have acted on is the caller's failure.
+TEST_F(HttpConnectionPoolTest, ReusedConnectionEndingBeforeAnyByteOfTheAnswer_RepeatsOnlyRepeatableRequestsOnce) {
+    struct Case {
+        std::string Name;
+        std::string Method;
+        int Drops;
+        bool Succeeds;
+        size_t Hits;
+    };
+    const std::vector<Case> cases = {
+        {"GET", "GET", 1, true, 2},
+        {"DELETE (straight onto the idle connection)", "DELETE", 1, true, 2},
+        {"GET dropped on the new connection too: no third try", "GET", 100, false, 2},
+        {"POST", "POST", 1, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        HttpServer server(Loop().Io());
+        std::string error;
+        ASSERT_TRUE(server.Start(0, error)) << error;
+        server.Route("/ok", [](const ServerRequest&) { return ServerReply::Text("ok"); });
+        size_t hits = 0;
+        int drops = c.Drops;
+        server.Route("/flaky", [&](const ServerRequest&) {
+            ++hits;
+            return drops-- > 0 ? ServerReply::Dropped() : ServerReply::Text("flaky");
+        });
+        EXPECT_EQ(Get(_client, server.BaseUrl() + "/ok").Body, "ok");
+        auto request = HttpRequest::Get(server.BaseUrl() + "/flaky");
+        request.Method = c.Method;
+        auto task = _client.SendAsync(request);
+        ASSERT_TRUE(Finish(task));
+        ASSERT_TRUE(task.IsSucceeded());
+        if (c.Succeeds) {
+            EXPECT_EQ(task.Result().Body, "flaky") << task.Result().ErrorMessage;
+        } else {
+            EXPECT_EQ(task.Result().Error, HttpError::ReceiveFailed) << task.Result().ErrorMessage;
+        }
+        Loop().StepFrames(20);
+        EXPECT_EQ(hits, c.Hits);
+        EXPECT_EQ(server.AcceptedConnections(), c.Hits) << "the second try takes a new connection";
+    }
+}
+
+// A server that closes idle connections (a few seconds, here on the loop's clock) while the client would
+// keep them longer: requests sent afterwards, more than the pool's limit at once, find every pooled
+// connection closed. None waits on a dead one; each reaches the server once.
+TEST_F(ParallelPoolTest, ServerClosedEveryIdleConnection_LaterRequestsAllComplete_EachReachingTheServerOnce) {
+    HttpConnections::SetIdleSeconds(Loop().Io(), 600);
+    _server.SetIdleClose(2.0);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<Task<HttpResponse>> warm;
+        for (int i = 0; i < HttpDetail::HttpConnectionPool::MaxPerOrigin; ++i)
+            warm.push_back(_client.SendAsync(HttpRequest::Get(Url("/held"))));
+        ASSERT_TRUE(FinishAll(warm));
+        const size_t closedBefore = _server.IdleClosed();
+        ASSERT_TRUE(Until([&] { return _server.OpenConnections() == 0; }));
+        EXPECT_EQ(_server.IdleClosed() - closedBefore, 6u);
+
+        const size_t requestsBefore = _server.RequestCount();
+        std::vector<Task<HttpResponse>> later;
+        for (int i = 0; i < 20; ++i) {
+            later.push_back(_client.SendAsync(i % 2 ? HttpRequest::Get(Url("/ok"))
+                                                    : HttpRequest::Post(Url("/ok"), "{}", "application/json")));
+        }
+        ASSERT_TRUE(Until([&] { return AllDone(later); }));
+        for (auto& task : later) EXPECT_EQ(task.Result().Body, "ok") << task.Result().ErrorMessage;
+        EXPECT_EQ(_server.RequestCount() - requestsBefore, 20u);
+    }
+}
+
 TEST_F(HttpConnectionPoolTest, IdleConnection_IsClosedAfterTheIdleTimeOrTheServersShorterOne) {
     struct Case {
         std::string Name;

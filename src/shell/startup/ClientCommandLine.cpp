@@ -1,0 +1,69 @@
+#include "shell/startup/ClientCommandLine.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/app/DataFolderOptions.h"
+#include "shell/scripted/ScriptedPlayer.h"
+#include "shell/scripted/ScriptedRoutes.h"
+#include "utils/env/EditorSwitch.h"
+
+namespace VMR::Core::Startup {
+
+namespace {
+
+using Services::Scripted::ScriptedPlayer;
+using Services::Scripted::ScriptedRoutes;
+
+// Without the leading dashes, as the command line table names its options.
+std::string Name(std::string_view flag) { return std::string(flag.substr(2)); }
+
+// A week: a longer run is a mistyped number.
+constexpr double LONGEST_RUN_SECONDS = 7 * 24 * 3600.0;
+
+}  // namespace
+
+Platform::CommandLine::Result ClientCommandLine::Parse(const std::vector<std::string>& arguments, ClientOptions& options) {
+    ClientOptions read;
+    Platform::CommandLine commandLine{std::string(PROGRAM)};
+    Platform::AddDataFolderOptions(commandLine);
+    commandLine
+        .Number("quit-after", "SECONDS", "quits that long after the start", 0.001, LONGEST_RUN_SECONDS,
+                [&read](double seconds) { read.QuitAfter = seconds; })
+        .FileToWrite("screenshot", "FILE.png", "writes the frame drawn at each --screenshot-at (default: the first) as a PNG",
+                     [&read](const std::string& file) { read.Screenshot = std::filesystem::absolute(file).string(); })
+        .Number("screenshot-at", "SECONDS", "when a screenshot is taken; with several, the files are numbered", 0.0,
+                LONGEST_RUN_SECONDS, [&read](double seconds) { read.ScreenshotTimes.push_back(seconds); }, true)
+        .Flag("headless", "draws off-screen and plays no sound, even where a display is present",
+              [&read] { read.Headless = true; })
+        .Flag(Name(Utils::Env::EditorSwitch::SWITCH), "a developer run (refused by a live build)",
+              [&read] { read.Editor = true; })
+        .Flag(Name(ScriptedPlayer::SWITCH), "the scripted player answers the screens",
+              [&read] { read.Scripted = true; })
+        .Flag(Name(ScriptedPlayer::WITHOUT_WINDOW_SWITCH), "the scripted player answers them when no window opens",
+              [&read] { read.ScriptedWithoutWindow = true; })
+        .Text(Name(ScriptedPlayer::VIDEO_SWITCH), "KEY", "the scripted player prepares that video on the dashboard",
+              [&read](const std::string& key) { read.ScriptedVideo = key; })
+        .Text(
+            Name(ScriptedPlayer::ROUTE_SWITCH), "NAME",
+            "the scripted player walks that route once the dashboard shows (" + ScriptedRoutes::Names() + ", " +
+                std::string(ScriptedRoutes::ALL) + ")",
+            [&read](const std::string& route) {
+                read.Routes.push_back(route);
+                read.Scripted = true;
+            },
+            [](const std::string& route) -> std::string {
+                if (!ScriptedRoutes::Select(route).empty()) return {};
+                return "no route " + route + "; the routes are " + ScriptedRoutes::Names() + " and " +
+                       std::string(ScriptedRoutes::ALL);
+            },
+            true);
+    auto result = commandLine.Parse(arguments);
+    if (!result.ShouldRun()) return result;
+    if (!read.Screenshot.empty() && read.ScreenshotTimes.empty()) read.ScreenshotTimes.push_back(0.0);
+    std::sort(read.ScreenshotTimes.begin(), read.ScreenshotTimes.end());
+    options = std::move(read);
+    return result;
+}
+
+}  // namespace VMR::Core::Startup

@@ -67,7 +67,7 @@ TEST_F(ClientCommandLineTest, EveryOption_TakesAGoodValue_AndRefusesABadOneWithO
         {{"--editor"}, [](const ClientOptions& o) { return o.Editor; },
          {"--editor", "--editor"}, "option '--editor' cannot be specified more than once"},
         {{"--scripted-player"}, [](const ClientOptions& o) { return o.Scripted && !o.ScriptedWithoutWindow; },
-         {"--scripted-player", "now"}, "too many positional options"},
+         {"--scripted-player", "now"}, "unexpected argument 'now'"},
         {{"--scripted-player-without-window"}, [](const ClientOptions& o) { return o.ScriptedWithoutWindow && !o.Scripted; },
          {"--scripted-player-without"}, "unrecognised option '--scripted-player-without'"},
         {{"--scripted-video", "rank-up"}, [](const ClientOptions& o) { return o.ScriptedVideo == "rank-up"; },
@@ -131,7 +131,7 @@ TEST_F(ClientCommandLineTest, UnknownOptionsAndStrayWords_AreRefused) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--no-such-option"}, "unrecognised option '--no-such-option'"},
         {{"--quit", "3"}, "unrecognised option '--quit'"},
-        {{"--headless", "extra"}, "too many positional options"},
+        {{"--headless", "extra"}, "unexpected argument 'extra'"},
         {{"-x"}, "unrecognised option '-x'"},
         {{"--data-dir", ""}, "--data-dir needs a value"},
     };

@@ -169,7 +169,12 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
     try {
         // No abbreviations: "--quit" must not quietly mean "--quit-after".
         const auto style = po::command_line_style::unix_style ^ po::command_line_style::allow_guessing;
-        po::store(po::command_line_parser(arguments).options(description).style(style).run(), values);
+        const auto parsed = po::command_line_parser(arguments).options(description).style(style).run();
+        // No option takes a word of its own.
+        for (const auto& option : parsed.options) {
+            if (option.position_key >= 0) return failure("unexpected argument '" + option.value.front() + "'");
+        }
+        po::store(parsed, values);
     } catch (const po::error& error) {
         return failure(error.what());
     }

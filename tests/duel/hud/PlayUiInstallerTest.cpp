@@ -55,6 +55,14 @@ std::vector<std::string> InTableOrder(const std::vector<std::string>& names, con
     return rows;
 }
 
+// The class a binding stands for, with the roles-only wrapper and the namespaces taken off.
+std::string ManagerName(std::string_view binding) {
+    std::string name(binding);
+    if (const auto open = name.find('<'); open != std::string::npos) name = name.substr(open + 1, name.rfind('>') - open - 1);
+    if (const auto colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
+    return name;
+}
+
 class PlayUiInstallerTest : public HudSceneWorld {
 protected:
     ~PlayUiInstallerTest() override { Platform::SetDiInitializeObserver(nullptr); }
@@ -66,7 +74,7 @@ protected:
     };
     void WatchInitialisations() {
         Platform::SetDiInitializeObserver([this](const Platform::DiContainer& container, std::string_view name) {
-            _started.push_back({&container, std::string(name), Status().Init().Value()});
+            _started.push_back({&container, ManagerName(name), Status().Init().Value()});
         });
     }
     std::vector<Started> HudStarts() {

@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ReferenceMap.h"
+#include "platform/math/Mathf.h"
 #include "platform/ui/BaseRaycaster.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -166,7 +168,9 @@ bool PatchNoteCustomDropDown::ValidateTemplate() {
 
 void PatchNoteCustomDropDown::Show() {
     if (!IsActiveAndEnabled() || !IsInteractable() || IsExpanded()) return;
-    if (!GetComponentInParent<Canvas>()) return;
+    Canvas* nearest = GetComponentInParent<Canvas>();
+    if (!nearest) return;
+    Canvas& rootCanvas = nearest->RootCanvas();
     if (!validTemplate && !ValidateTemplate()) {
         PatchNoteDropDownParts::SetActive(_parts.Template, false);
         return;
@@ -214,6 +218,7 @@ void PatchNoteCustomDropDown::Show() {
         if (auto* listRect = RectOf(list))
             listRect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, std::min(contentSize.y, m_dropdownSizeYMax));
     }
+    if (auto* listRect = RectOf(list)) OpenInsideCanvas(*listRect, rootCanvas);
     templateRect.GetGameObject().SetActive(false);
     if (itemTemplate) itemTemplate->GetGameObject().SetActive(false);
 
@@ -235,6 +240,23 @@ void PatchNoteCustomDropDown::Show() {
         background->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, listHeight + m_backgroundStartingSize);
     }
     TurnArrow(90);
+}
+
+void PatchNoteCustomDropDown::OpenInsideCanvas(RectTransform& listRect, Canvas& rootCanvas) {
+    auto* canvasRect = dynamic_cast<RectTransform*>(&rootCanvas.GetTransform());
+    if (!canvasRect) return;
+    const Rect bounds = canvasRect->GetRect();
+    const auto corners = listRect.GetWorldCorners();
+    // Each axis on its own: a list that would run past the canvas on one side opens the other way.
+    for (int axis = 0; axis < 2; ++axis) {
+        const float low = axis == 0 ? bounds.XMin() : bounds.YMin();
+        const float high = axis == 0 ? bounds.XMax() : bounds.YMax();
+        const bool outside = std::any_of(corners.begin(), corners.end(), [&](const Vector3& corner) {
+            const float at = canvasRect->InverseTransformPoint(corner)[axis];
+            return (at < low && !Mathf::Approximately(at, low)) || (at > high && !Mathf::Approximately(at, high));
+        });
+        if (outside) RectTransformUtility::FlipLayoutOnAxis(listRect, axis, false, false);
+    }
 }
 
 void PatchNoteCustomDropDown::AddItem(const Option& option, GameObject& itemTemplate) {

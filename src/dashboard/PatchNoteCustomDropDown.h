@@ -11,6 +11,7 @@
 #include "platform/ui/UiEvent.h"
 
 namespace VMR::Platform {
+class Canvas;
 class GameObject;
 class Graphic;
 class Image;
@@ -144,6 +145,7 @@ protected:
 private:
     bool ValidateTemplate();
     void AddItem(const Option& option, Platform::GameObject& itemTemplate);
+    void OpenInsideCanvas(Platform::RectTransform& listRect, Platform::Canvas& rootCanvas);
     void OnSelectItem(Platform::Toggle& toggle);
     void DestroyListNow();
     void TurnArrow(float degrees);

@@ -113,12 +113,15 @@ PatchNoteData PatchNoteParser::SetupPatchNoteData(std::string_view block) {
     const std::string_view heading = block.substr(0, block.find('\n'));
     data.VersionType = std::string(heading);
     const std::vector<std::string_view> words = SplitOn(heading, " ");
-    data.Version = std::string(words.front());
-    if (words.size() > 1) data.DropdownType = std::string(words[1]);
+    // Every piece of the heading is shown in a rich-text label, where the file's markup shows as text.
+    data.Version = Utils::RichTextEscape::Escape(words.front());
+    if (words.size() > 1) data.DropdownType = Utils::RichTextEscape::Escape(words[1]);
+    std::string type;
     for (size_t i = 1; i < words.size(); ++i) {
-        if (i > 1) data.Type.push_back(' ');
-        data.Type.append(words[i]);
+        if (i > 1) type.push_back(' ');
+        type.append(words[i]);
     }
+    data.Type = Utils::RichTextEscape::Escape(type);
     data.IsPatch = heading.find("Patch") != std::string_view::npos;
     data.isHotfix = heading.find("Hotfix") != std::string_view::npos;
     ParsePatchNoteData(block, data);
@@ -131,17 +134,18 @@ void PatchNoteParser::ParsePatchNoteData(std::string_view block, PatchNoteData& 
     for (std::string_view line : SplitOn(block, "\n")) {
         if (line.empty()) continue;
         if (line.size() >= 1 && line.front() == '`' && line.back() == '`') {
-            data.Date = RemoveAll(line, "`");
+            data.Date = Utils::RichTextEscape::Escape(RemoveAll(line, "`"));
             continue;
         }
         if (line.starts_with("### ")) {
-            category = Utils::StringUtils::ToUpper(RemoveAll(line, "### "));
+            // Upper-cased first, so the escape's own markup keeps its case.
+            category = Utils::RichTextEscape::Escape(Utils::StringUtils::ToUpper(RemoveAll(line, "### ")));
             data.Categories.push_back({category, "", ""});
             continue;
         }
         if (line.front() == '-') {
             if (category.empty()) continue;
-            subtitle = Utils::StringUtils::ToUpper(RemoveAll(line, "- ")) + "\n";
+            subtitle = Utils::RichTextEscape::Escape(Utils::StringUtils::ToUpper(RemoveAll(line, "- "))) + "\n";
             data.Categories.push_back({"", subtitle, ""});
             continue;
         }

@@ -198,6 +198,45 @@ TEST_F(DashboardPatchNotesTest, TwelveOptionsMakeA960ContentInA900List) {
     EXPECT_FLOAT_EQ(background->GetRect().height, 980.0f) << "the list and the caption's own height";
 }
 
+TEST_F(DashboardPatchNotesTest, AListThatWouldRunPastTheCanvasOpensTheOtherWayOnThatAxisOnly) {
+    ASSERT_TRUE(Open());
+    // Twelve options: a list of 900, 500 wide, hung by its top centre.
+    FillOptions(12);
+    auto& templateRect = *DropDown().GetParts().Template.Get();
+    const Platform::Rect bounds = dynamic_cast<Platform::RectTransform&>(DropDown().GetComponentInParent<Platform::Canvas>()->RootCanvas().GetTransform()).GetRect();
+    const float top = bounds.height / 2;
+    const float right = bounds.width / 2;
+    ASSERT_GT(bounds.height, 910.0f);
+    struct Case {
+        const char* Name;
+        Platform::Vector2 At;
+        Platform::Vector2 OpenedAt;
+        Platform::Vector2 Pivot;
+    };
+    // The template's parent covers the canvas and the template is anchored at its centre.
+    const Case cases[] = {
+        {"room below", {0, top - 10}, {0, top - 10}, {0.5f, 1}},
+        {"its bottom exactly on the canvas's edge", {0, 900 - top}, {0, 900 - top}, {0.5f, 1}},
+        {"taller than the space below", {0, 100}, {0, -100}, {0.5f, 0}},
+        {"past the right edge", {right - 100, top - 10}, {100 - right, top - 10}, {0.5f, 1}},
+        {"past the bottom and the left edges", {-right + 100, 0}, {right - 100, 0}, {0.5f, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        templateRect.SetAnchoredPosition(c.At);
+        DropDown().Show();
+        Loop.Step();
+        auto* list = DropDown().List();
+        ASSERT_NE(list, nullptr);
+        const auto& opened = dynamic_cast<Platform::RectTransform&>(list->GetTransform());
+        EXPECT_NEAR(opened.AnchoredPosition().x, c.OpenedAt.x, 1e-3f);
+        EXPECT_NEAR(opened.AnchoredPosition().y, c.OpenedAt.y, 1e-3f);
+        EXPECT_EQ(opened.Pivot(), c.Pivot);
+        EXPECT_FLOAT_EQ(opened.GetRect().height, 900.0f);
+        DropDown().Hide();
+    }
+}
+
 TEST_F(DashboardPatchNotesTest, HighlightFollowsTheMarkedOption) {
     struct Case {
         const char* name;

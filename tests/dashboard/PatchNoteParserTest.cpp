@@ -100,6 +100,23 @@ TEST(PatchNoteParserTest, BodyLinesBecomeCategorySubtitleAndContentTriples) {
     }
 }
 
+TEST(PatchNoteParserTest, TheFilesMarkupShowsAsTextInTitlesSubtitlesAndTheHeading) {
+    const auto blocks = PatchNoteParser::ExtractPatchNoteData(
+        File("## 1.0<b> [Patch] <i>Notes\n`<u>12/05`\n### <color=red>Cards\n- [b]fire</b>\n ok\n"));
+    ASSERT_EQ(blocks.size(), 1u);
+    const auto& data = blocks[0];
+    EXPECT_EQ(data.Version, "1.0<noparse><</noparse>b>");
+    EXPECT_EQ(data.DropdownType, "[<noparse></noparse>Patch]");
+    EXPECT_EQ(data.Type, "[<noparse></noparse>Patch] <noparse><</noparse>i>Notes");
+    EXPECT_EQ(data.Date, "<noparse><</noparse>u>12/05");
+    // Upper-cased, then escaped: the escape's own markup is not upper-cased with the text.
+    const std::vector<PatchNoteCategory> expected{{"<noparse><</noparse>COLOR=RED>CARDS", "", ""},
+                                                  {"", "[<noparse></noparse>B]FIRE<noparse><</noparse>/B>\n", ""},
+                                                  {"", "", " ok\n\n"}};
+    EXPECT_EQ(data.Categories, expected);
+    EXPECT_TRUE(data.IsPatch);
+}
+
 TEST(PatchNoteParserTest, AsterisksColourDoubleSpansAndDropSingleOnes) {
     struct Case {
         const char* detail;

@@ -219,48 +219,54 @@ bool UiRenderer::DrawFrame(Engine& engine, int width, int height) {
     _scene->BeginFrame(engine);
 
     // Canvases to draw, each root (or sorting override) once, with the camera that sees it.
-    std::vector<CanvasEntry> entries;
+    std::vector<CanvasEntry>& entries = _frameCanvases;
     GatherCanvases(engine, entries);
-    std::vector<Camera*> cameras;
+    _frameCameras.clear();
     for (Camera* camera : Camera::AllCameras()) {
-        if (camera->IsActiveAndEnabled()) cameras.push_back(camera);
+        if (camera->IsActiveAndEnabled()) _frameCameras.push_back({camera, _frameCameras.size()});
     }
     // Render textures are drawn before the screen, so whatever shows them this frame shows this frame's.
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
-        if ((a->TargetTexture != nullptr) != (b->TargetTexture != nullptr)) return a->TargetTexture != nullptr;
-        return a->Depth < b->Depth;
+    std::sort(_frameCameras.begin(), _frameCameras.end(), [](const OrderedCamera& a, const OrderedCamera& b) {
+        const bool aTarget = a.View->TargetTexture != nullptr;
+        const bool bTarget = b.View->TargetTexture != nullptr;
+        if (aTarget != bTarget) return aTarget;
+        if (a.View->Depth != b.View->Depth) return a.View->Depth < b.View->Depth;
+        return a.Sequence < b.Sequence;
     });
-    std::vector<const RenderTexture*> drawnTargets;
+    _frameTargets.clear();
     bool firstOnScreen = true;
-    for (Camera* camera : cameras) {
-        if (const auto& target = camera->TargetTexture) {
+    for (const OrderedCamera& ordered : _frameCameras) {
+        Camera& camera = *ordered.View;
+        if (const auto& target = camera.TargetTexture) {
             if (!_targets.Bind(target)) continue;
-            const bool first = std::find(drawnTargets.begin(), drawnTargets.end(), target.get()) == drawnTargets.end();
-            if (first) drawnTargets.push_back(target.get());
-            DrawCamera(*camera, entries, target->Width(), target->Height(), first);
+            const bool first = std::find(_frameTargets.begin(), _frameTargets.end(), target.get()) == _frameTargets.end();
+            if (first) _frameTargets.push_back(target.get());
+            DrawCamera(camera, entries, target->Width(), target->Height(), first);
             continue;
         }
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screenBuffer));
-        DrawCamera(*camera, entries, _width, _height, firstOnScreen);
+        DrawCamera(camera, entries, _width, _height, firstOnScreen);
         firstOnScreen = false;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screenBuffer));
     UseUiState(_width, _height);
-    std::vector<CanvasEntry> overlays;
+    _frameSeen.clear();
     for (const CanvasEntry& entry : entries) {
-        if (!entry.View) overlays.push_back(entry);
+        if (!entry.View) _frameSeen.push_back(entry);
     }
-    DrawCanvases(overlays);
+    DrawCanvases(_frameSeen);
     glBindVertexArray(0);
     return CheckErrors();
 }
 
 void UiRenderer::GatherCanvases(Engine& engine, std::vector<CanvasEntry>& entries) {
-    std::vector<Scene*> scenes{&engine.DefaultScene()};
+    entries.clear();
+    _frameScenes.clear();
+    _frameScenes.push_back(&engine.DefaultScene());
     for (Scene* scene : engine.Scenes().LoadedScenes()) {
-        if (std::find(scenes.begin(), scenes.end(), scene) == scenes.end()) scenes.push_back(scene);
+        if (std::find(_frameScenes.begin(), _frameScenes.end(), scene) == _frameScenes.end()) _frameScenes.push_back(scene);
     }
-    for (Scene* scene : scenes) {
+    for (Scene* scene : _frameScenes) {
         for (GameObject* root : scene->GetRootGameObjects()) FindCanvases(root->GetTransform(), entries);
     }
 }
@@ -322,7 +328,9 @@ void UiRenderer::DrawCamera(Camera& camera, const std::vector<CanvasEntry>& entr
     }
     _scene->DrawCamera(camera, pixels);
     UseUiState(width, height);
-    std::vector<CanvasEntry> seen;
+    // The overlay list is gathered only after every camera has drawn, so this one is free to reuse.
+    std::vector<CanvasEntry>& seen = _frameSeen;
+    seen.clear();
     for (const CanvasEntry& entry : entries) {
         if (entry.View != &camera) continue;
         // A world-space canvas seen from behind is not drawn: its labels would show through whatever
@@ -346,7 +354,8 @@ void UiRenderer::FindCanvases(Transform& transform, std::vector<CanvasEntry>& en
 }
 
 void UiRenderer::DrawCanvases(std::vector<CanvasEntry>& entries) {
-    std::stable_sort(entries.begin(), entries.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
+    // The sequence makes the order total, so a plain sort keeps hierarchy order without a buffer.
+    std::sort(entries.begin(), entries.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
         if (a.Layer != b.Layer) return a.Layer < b.Layer;
         if (a.Order != b.Order) return a.Order < b.Order;
         return a.Sequence < b.Sequence;

@@ -18,7 +18,9 @@ class FontLibrary;
 class GraphicsDevice;
 class Graphic;
 class Material;
+class Scene;
 class SceneRenderer;
+class RenderTexture;
 class ShaderLibrary;
 class Text;
 class Transform;
@@ -132,6 +134,16 @@ private:
     int _height = 0;
     bool _broken = false;
     std::vector<unsigned> _loggedErrors;
+    // A frame's working lists, kept between frames so that a steady frame allocates nothing.
+    struct OrderedCamera {
+        Camera* View = nullptr;
+        size_t Sequence = 0;
+    };
+    std::vector<Scene*> _frameScenes;
+    std::vector<CanvasEntry> _frameCanvases;
+    std::vector<CanvasEntry> _frameSeen;
+    std::vector<OrderedCamera> _frameCameras;
+    std::vector<const RenderTexture*> _frameTargets;
 };
 
 }  // namespace VMR::Platform

@@ -57,4 +57,26 @@ Rect RectTransformUtility::ScreenRect(const RectTransform& rect, const Camera* c
     return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
+void RectTransformUtility::FlipLayoutOnAxis(RectTransform& rect, int axis, bool keepPositioning, bool recursive) {
+    const auto component = [axis](Vector2& value) -> float& { return axis == 0 ? value.x : value.y; };
+    if (recursive) {
+        for (int i = 0; i < rect.ChildCount(); ++i)
+            if (auto* child = dynamic_cast<RectTransform*>(&rect.GetChild(i))) FlipLayoutOnAxis(*child, axis, false, true);
+    }
+    if (!keepPositioning) {
+        Vector2 pivot = rect.Pivot();
+        component(pivot) = 1.0f - component(pivot);
+        rect.SetPivot(pivot);
+        Vector2 position = rect.AnchoredPosition();
+        component(position) = -component(position);
+        rect.SetAnchoredPosition(position);
+    }
+    Vector2 min = rect.AnchorMin();
+    Vector2 max = rect.AnchorMax();
+    const float oldMin = component(min);
+    component(min) = 1.0f - component(max);
+    component(max) = 1.0f - oldMin;
+    rect.SetAnchors(min, max);
+}
+
 }  // namespace VMR::Platform

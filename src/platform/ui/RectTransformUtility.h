@@ -24,6 +24,9 @@ public:
     static Vector2 WorldToScreenPoint(const Camera* camera, Vector3 worldPoint);
     // The screen-space bounding box of the rectangle's corners.
     static Rect ScreenRect(const RectTransform& rect, const Camera* camera = nullptr);
+    // Mirrors the rectangle's layout on one axis (0 horizontal, 1 vertical): its anchors, and unless the
+    // positioning is kept, its pivot and anchored position; recursive, its rect children's too.
+    static void FlipLayoutOnAxis(RectTransform& rect, int axis, bool keepPositioning, bool recursive);
 };
 
 }  // namespace VMR::Platform

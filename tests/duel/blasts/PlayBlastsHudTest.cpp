@@ -14,6 +14,7 @@
 #include "assets/libraries/EditorAssets.h"
 #include "assets/libraries/GlobalCardExtrasLibrary.h"
 #include "assets/libraries/IconLibrary.h"
+#include "duel/scene/root/InterfacesOnly.h"
 #include "duel/blasts/BlastsWorld.h"
 #include "duel/blasts/PlayBlastsLibrary.h"
 #include "duel/blasts/bar/PlayBlastWidget.h"
@@ -147,7 +148,7 @@ protected:
         return Hud().Resolve<BlastsUi::BlastsDetails::View::PlayBlastsDetailsController>();
     }
     BlastsUi::BlastsDetails::Logic::PlayBlastsDetailsManager& DetailsLogic() {
-        return Hud().Resolve<BlastsUi::BlastsDetails::Logic::PlayBlastsDetailsManager>();
+        return Hud().Resolve<Core::Scenes::Main::Play::Root::InterfacesOnly<BlastsUi::BlastsDetails::Logic::PlayBlastsDetailsManager>>();
     }
     Core::Services::Navigation::Back::BackService& Back() { return Container().Resolve<Core::Services::Navigation::Back::BackService>(); }
 
@@ -297,7 +298,7 @@ TEST_F(PlayBlastsHudTest, TheBarSitsByTheScreensShapeAndOpeningItClosesTheEmotes
 TEST_F(PlayBlastsHudTest, OffTurnOrNotAllowedAClickOnlyLogsAndTheBarStaysOpen) {
     OpenWithBlasts({{.Level = 1}});
     OpenBar();
-    auto& logic = Hud().Resolve<BlastsUi::Blasts::Logic::PlayBlastsManager>();
+    auto& logic = Hud().Resolve<Core::Scenes::Main::Play::Root::InterfacesOnly<BlastsUi::Blasts::Logic::PlayBlastsManager>>();
     EXPECT_NE(logic.GetInput(0), nullptr);
     EXPECT_EQ(logic.GetInput(1), nullptr) << "no blast in that slot";
     auto swap = BoardRecord(ActionTypes::SWAP_TURN, OPPONENT);

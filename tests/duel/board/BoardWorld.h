@@ -110,14 +110,17 @@ public:
 class BoardPaintings final : public Core::Services::Cards::DisplayCardsService {
 public:
     BoardPaintings() : DisplayCardsService(NoCollaborators{}) {}
-    Platform::Task<> DisplayCardAsync(CardModelPtr model, Core::Services::Cards::ICardDisplayer*, bool, Platform::CancellationToken,
+    Platform::Task<> DisplayCardAsync(CardModelPtr model, Core::Services::Cards::ICardDisplayer* displayer, bool, Platform::CancellationToken,
                                       std::optional<bool>, std::optional<bool>, std::optional<Skin>, bool, bool, Progress, bool,
                                       bool) override {
         if (model && model->Uuid == ThrowFor) throw std::runtime_error("no painter");
         ++Paintings;
+        LastPainted = displayer;
         return Platform::Task<>();
     }
     int Paintings = 0;
+    // Where the last painting went.
+    const Core::Services::Cards::ICardDisplayer* LastPainted = nullptr;
     // A card whose painting fails at once.
     std::optional<std::string> ThrowFor;
 };

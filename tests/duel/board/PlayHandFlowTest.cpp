@@ -281,6 +281,26 @@ TEST_F(PlayHandFlowTest, APlayWaitsForABlastAnimationAndACardRemovedMeanwhileIsN
     EXPECT_TRUE(IsHome(Hand().Get(0), 0)) << "hand-b stays in its widget";
 }
 
+TEST_F(PlayHandFlowTest, ACardUpdatedWhileItFliesInIsRepaintedOnItsFlyingWidget) {
+    OpenWithHand({"hand-a"}, 3);
+    Send({HandInsertOf("draw-1")});
+    ASSERT_EQ(Hand().IndexOf("draw-1"), -1) << "still flying in";
+    auto* flying = Hand().Find("draw-1");
+    ASSERT_NE(flying, nullptr);
+    const int paintings = Paintings.Paintings;
+    auto update = BoardRecord(ActionTypes::HAND_CARD_UPDATE, LOCAL);
+    update.HandCardUpdate.emplace();
+    update.HandCardUpdate->CardUuid = "draw-1";
+    update.HandCardUpdate->Power = DTO::TcgGame::FCardPowerUpdate{.BasePower = 9, .CurrentPower = 9, .Cost = 1};
+    Send({update});
+    EXPECT_EQ(Paintings.Paintings, paintings + 1) << "the drawn card shows its new power";
+    EXPECT_EQ(Paintings.LastPainted, static_cast<const Core::Services::Cards::ICardDisplayer*>(flying));
+    EXPECT_EQ(Logged("Failed to find card displayer"), 0u);
+    ASSERT_TRUE(Loop().RunUntil([&] { return Hand().IndexOf("draw-1") == 1; }, 300));
+    EXPECT_EQ(Hand().Get(1), flying) << "the repainted card is the one that lands";
+    EXPECT_EQ(Hand().Find("gone"), nullptr);
+}
+
 TEST_F(PlayHandFlowTest, TwoDrawsPlayOneAfterTheOtherAndACardRemovedInFlightLeavesNoWidget) {
     OpenWithHand({"hand-a"}, 3);
     Sounds.Played.clear();

@@ -18,6 +18,7 @@
 #include "platform/loop/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/di/DiDiagnostics.h"
 
 namespace VMR::Tests::DuelTesting::BoardTesting {
 namespace {
@@ -48,6 +49,31 @@ protected:
         return slot ? std::optional(slot->Coordinates) : std::nullopt;
     }
 };
+
+// The class a binding's name stands for, with the interfaces-only wrapper and namespaces taken off.
+std::string WorldManagerName(std::string_view binding) {
+    std::string name(binding);
+    if (const auto open = name.find('<'); open != std::string::npos) name = name.substr(open + 1, name.rfind('>') - open - 1);
+    if (const auto colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
+    return name;
+}
+
+TEST_F(PlayWorldSceneTest, TheManagersInitialiseInBindingOrderTheHandBeforeTheBoardCards) {
+    std::vector<std::pair<const Platform::DiContainer*, std::string>> started;
+    Platform::SetDiInitializeObserver([&](const Platform::DiContainer& container, std::string_view name) {
+        started.emplace_back(&container, WorldManagerName(name));
+    });
+    struct Unwatch {
+        ~Unwatch() { Platform::SetDiInitializeObserver(nullptr); }
+    } unwatch;
+    Open();
+    std::vector<std::string> world;
+    for (const auto& [container, name] : started)
+        if (container == WorldScene().Container()) world.push_back(name);
+    EXPECT_EQ(world, (std::vector<std::string>{"PlayHandManager", "PlayBoardCardsManager", "PlayBoardCapturePreviewManager",
+                                               "PlayMulliganManager", "PlayBoardSlotsManager", "PlayAffinitiesManager",
+                                               "PlayOverflowManager", "PlayBoardAttackManager"}));
+}
 
 TEST_F(PlayWorldSceneTest, TheTilesRegisterRaisedCellPositionsOnceAllAreScannedAndTheLimitLayerIsNamed) {
     Open();

@@ -7,6 +7,7 @@
 
 #include "cards/CardModel.h"
 #include "cards/RuneModel.h"
+#include "duel/scene/root/InterfacesOnly.h"
 #include "duel/hud/HudLogsWorld.h"
 #include "duel/hud/ui/carddetails/PlayCardDetailsController.h"
 #include "duel/hud/ui/carddetails/PlayCardDetailsManager.h"
@@ -244,7 +245,7 @@ TEST_F(PlayCardDetailsTest, ADragTiltsTheCardUpToTwentyDegreesAndItsReleaseBring
         Platform::TestInput::PointerMove(0, at);
         Loop().Step();
     }
-    auto& manager = SceneOf("PlayUiScene")->Container()->Resolve<Core::Scenes::Main::Play::Branches::UI::CardDetails::Logic::PlayCardDetailsManager>();
+    auto& manager = SceneOf("PlayUiScene")->Container()->Resolve<Core::Scenes::Main::Play::Root::InterfacesOnly<Core::Scenes::Main::Play::Branches::UI::CardDetails::Logic::PlayCardDetailsManager>>();
     EXPECT_FLOAT_EQ(manager.CurrentTilt().y, 20.0f);
     EXPECT_FLOAT_EQ(manager.CurrentTilt().x, 0.0f);
     Platform::TestInput::PointerUp(0, at);

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "duel/scene/root/InterfacesOnly.h"
 #include "duel/hud/HudLogsWorld.h"
 #include "duel/hud/heptagram/PlayHeptagramController.h"
 #include "duel/hud/heptagram/PlayHeptagramManager.h"
@@ -34,7 +35,7 @@ protected:
     // The wheel built as the start-up does once the card extras are ready (never here), and opened.
     void OpenWheel() {
         OpenHud();
-        HudScene()->Container()->Resolve<PlayHeptagramManager>().Create();
+        HudScene()->Container()->Resolve<Core::Scenes::Main::Play::Root::InterfacesOnly<PlayHeptagramManager>>().Create();
         Ui().SetHeptagramVisible(true);
         Loop().StepSeconds(0.6);
     }

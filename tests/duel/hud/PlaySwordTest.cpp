@@ -163,6 +163,21 @@ TEST_F(PlaySwordTest, ASecondAttackAppliesTheFirstsHealthAsItStartsAndPlaysInFul
     ExpectSwordView(false);
 }
 
+TEST_F(PlaySwordTest, ASkinLandingDuringAnAttackStopsItWithItsHealthChangeShown) {
+    Open();
+    Give(true, {1});
+    Send({Health(false, 16, true)});
+    Loop().StepFrames(3);
+    ASSERT_TRUE(View().IsAttacking());
+    EXPECT_EQ(HeaderHealth(), "20");
+    // The player's skin finishes loading again while its sword flies.
+    Give(true, {1});
+    EXPECT_FALSE(View().IsAttacking());
+    Loop().StepFrames(1);
+    EXPECT_EQ(HeaderHealth(), "16") << "the stopped attack's strike is not lost";
+    EXPECT_EQ(Flying(), "");
+}
+
 TEST_F(PlaySwordTest, TheSwordsOwnCameraDrawsItOnlyWhileAnAttackRuns) {
     Open();
     Give(true, {1});

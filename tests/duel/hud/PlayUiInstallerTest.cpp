@@ -8,6 +8,24 @@
 #include "duel/client/DuelStatusService.h"
 #include "duel/client/models/protocol/steps/InitializeStep.h"
 #include "duel/hud/HudSceneWorld.h"
+#include "duel/blasts/bar/PlayBlastsManager.h"
+#include "duel/blasts/details/PlayBlastsDetailsManager.h"
+#include "duel/blasts/hint/PlayBlastHintManager.h"
+#include "duel/hud/heptagram/PlayHeptagramManager.h"
+#include "duel/hud/ui/carddetails/PlayCardDetailsManager.h"
+#include "duel/hud/ui/emotes/reception/PlayEmoteReceptionManager.h"
+#include "duel/hud/ui/emotes/sending/PlayEmoteSendingManager.h"
+#include "duel/hud/ui/footer/PlayFooterManager.h"
+#include "duel/hud/ui/header/PlayHeaderManager.h"
+#include "duel/hud/ui/logs/PlayLogsContentManager.h"
+#include "duel/hud/ui/logs/PlayLogsLayoutManager.h"
+#include "duel/hud/ui/pause/PlayPauseManager.h"
+#include "duel/hud/ui/runeshint/PlayRunesHintManager.h"
+#include "duel/hud/ui/swapturn/PlaySwapTurnManager.h"
+#include "duel/hud/ui/sword/PlaySwordManager.h"
+#include "duel/hud/ui/timers/PlayTimersManager.h"
+#include "duel/hud/ui/toasts/PlayToastManager.h"
+#include "duel/scene/root/InterfacesOnly.h"
 #include "platform/di/DiDiagnostics.h"
 
 namespace VMR::Tests::DuelTesting {
@@ -37,6 +55,14 @@ std::vector<std::string> InTableOrder(const std::vector<std::string>& names, con
     return rows;
 }
 
+// The class a binding stands for, with the roles-only wrapper and the namespaces taken off.
+std::string ManagerName(std::string_view binding) {
+    std::string name(binding);
+    if (const auto open = name.find('<'); open != std::string::npos) name = name.substr(open + 1, name.rfind('>') - open - 1);
+    if (const auto colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
+    return name;
+}
+
 class PlayUiInstallerTest : public HudSceneWorld {
 protected:
     ~PlayUiInstallerTest() override { Platform::SetDiInitializeObserver(nullptr); }
@@ -48,7 +74,7 @@ protected:
     };
     void WatchInitialisations() {
         Platform::SetDiInitializeObserver([this](const Platform::DiContainer& container, std::string_view name) {
-            _started.push_back({&container, std::string(name), Status().Init().Value()});
+            _started.push_back({&container, ManagerName(name), Status().Init().Value()});
         });
     }
     std::vector<Started> HudStarts() {
@@ -84,6 +110,43 @@ TEST_F(PlayUiInstallerTest, TheManagersStartInTheTablesOrderAndEachSeesTheHeldIn
     ASSERT_NE(held, nullptr);
     EXPECT_EQ(held->MaximumHandSize, 7);
     for (const auto& start : starts) EXPECT_EQ(start.Init, held) << start.Name;
+}
+
+// Whether the container answers for the manager by its own class, and whether its roles' wrapper is there.
+template <class Manager>
+std::string ReachedAs(Platform::DiContainer& container) {
+    const bool byClass = container.TryResolve<Manager>() != nullptr;
+    const bool byRoles = container.TryResolve<Core::Scenes::Main::Play::Root::InterfacesOnly<Manager>>() != nullptr;
+    return std::string(Platform::TypeName<Manager>()) + (byClass ? " by class" : "") + (byRoles ? " by roles" : "");
+}
+
+TEST_F(PlayUiInstallerTest, NoManagerCanBeAskedForByItsClassOnlyTheContainerHoldsItForItsRoles) {
+    OpenHud(7);
+    ASSERT_NE(HudScene(), nullptr);
+    auto& container = *HudScene()->Container();
+    namespace Ui = Core::Scenes::Main::Play::Branches::UI;
+    const std::vector<std::string> reached{
+        ReachedAs<Ui::Heptagram::Logic::PlayHeptagramManager>(container),
+        ReachedAs<Ui::Logs::Logic::PlayLogsLayoutManager>(container),
+        ReachedAs<Ui::Logs::Logic::PlayLogsContentManager>(container),
+        ReachedAs<Ui::SwapTurn::PlaySwapTurnManager>(container),
+        ReachedAs<Ui::Emotes::Sending::PlayEmoteSendingManager>(container),
+        ReachedAs<Ui::Emotes::Reception::PlayEmoteReceptionManager>(container),
+        ReachedAs<Ui::Blasts::Logic::PlayBlastsManager>(container),
+        ReachedAs<Ui::BlastHint::Logic::PlayBlastHintManager>(container),
+        ReachedAs<Ui::Footer::PlayFooterManager>(container),
+        ReachedAs<Ui::Header::PlayHeaderManager>(container),
+        ReachedAs<Ui::CardDetails::Logic::PlayCardDetailsManager>(container),
+        ReachedAs<Ui::Timers::PlayTimersManager>(container),
+        ReachedAs<Ui::Toasts::PlayToastManager>(container),
+        ReachedAs<Ui::Sword::PlaySwordManager>(container),
+        ReachedAs<Ui::BlastsDetails::Logic::PlayBlastsDetailsManager>(container),
+        ReachedAs<Ui::RunesHint::PlayRunesHintManager>(container),
+        ReachedAs<Ui::Pause::PlayPauseManager>(container),
+    };
+    std::vector<std::string> expected;
+    for (const auto& name : HUD_MANAGERS) expected.push_back(name + " by roles");
+    EXPECT_EQ(reached, expected);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "account/ReconnectionService.h"
 #include "cards/CardModel.h"
+#include "duel/scene/root/InterfacesOnly.h"
 #include "duel/client/DuelBootstrapService.h"
 #include "duel/client/DuelNetService.h"
 #include "duel/hud/HudSceneWorld.h"
@@ -97,9 +98,9 @@ TEST_F(PlayUiSceneTest, TheHudIsTheThirdSubSceneAndHoldsItsViewsAtTheirPlaces) {
     // The managers belong to the HUD's own container.
     auto* container = HudScene()->Container();
     ASSERT_NE(container, nullptr);
-    EXPECT_NE(container->TryResolve<Core::Scenes::Main::Play::Branches::UI::Toasts::PlayToastManager>(), nullptr);
-    EXPECT_NE(container->TryResolve<Core::Scenes::Main::Play::Branches::UI::SwapTurn::PlaySwapTurnManager>(), nullptr);
-    EXPECT_NE(container->TryResolve<Core::Scenes::Main::Play::Branches::UI::Pause::PlayPauseManager>(), nullptr);
+    EXPECT_NE(container->TryResolve<Core::Scenes::Main::Play::Root::InterfacesOnly<Core::Scenes::Main::Play::Branches::UI::Toasts::PlayToastManager>>(), nullptr);
+    EXPECT_NE(container->TryResolve<Core::Scenes::Main::Play::Root::InterfacesOnly<Core::Scenes::Main::Play::Branches::UI::SwapTurn::PlaySwapTurnManager>>(), nullptr);
+    EXPECT_NE(container->TryResolve<Core::Scenes::Main::Play::Root::InterfacesOnly<Core::Scenes::Main::Play::Branches::UI::Pause::PlayPauseManager>>(), nullptr);
 }
 
 TEST_F(PlayUiSceneTest, EachScriptedTurnSwapGivesOneBannerInOrderInTheColoursAndTiltOfItsSide) {
@@ -145,7 +146,7 @@ TEST_F(PlayUiSceneTest, LeavingWithinHalfASecondOfAResumeStartsNoRecovery) {
     Send({TurnSwap(2, true, true)});
     Send({TurnSwap(2, true, false)});
     Loop().StepSeconds(0.2);
-    HudScene()->Container()->Resolve<Core::Scenes::Main::Play::Branches::UI::Pause::PlayPauseManager>().Dispose();
+    HudScene()->Container()->Resolve<Core::Scenes::Main::Play::Root::InterfacesOnly<Core::Scenes::Main::Play::Branches::UI::Pause::PlayPauseManager>>().Dispose();
     Loop().StepSeconds(1.0);
     EXPECT_EQ(Reconnection.Count, 0);
 }

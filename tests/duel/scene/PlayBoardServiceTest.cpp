@@ -223,13 +223,18 @@ TEST_F(PlayBoardServiceTest, MoveDelayIsReadableInsideTheMoveHandlerAndTakenOnce
     EXPECT_EQ(Delays().GetCardMoveDelay({0, 0}, {0, 1}), 0.0f);
     EXPECT_EQ(Events, std::vector<std::string>{"move (0;0)>(0;1) a"});
 
-    // A refused move still records its delay, which nobody takes in a handler.
+    // A refused move leaves no delay behind, so nothing piles up and no later move takes a stale one.
     Events.clear();
+    EXPECT_FALSE(Board().Move({0, 1}, {1, 1}, 0.25f));
     EXPECT_FALSE(Board().Move({0, 1}, {1, 1}, 0.25f));
     EXPECT_TRUE(Events.empty());
     EXPECT_EQ(taken.size(), 1u);
-    EXPECT_EQ(Logs.LinesAt(LogLevel::Error), std::vector<std::string>{"ArrayGrid | Invalid \"to\" value for move!"});
-    EXPECT_EQ(Delays().GetCardMoveDelay({0, 1}, {1, 1}), 0.25f);
+    EXPECT_EQ(Logs.LinesAt(LogLevel::Error),
+              (std::vector<std::string>{"ArrayGrid | Invalid \"to\" value for move!", "ArrayGrid | Invalid \"to\" value for move!"}));
+    EXPECT_EQ(Delays().GetCardMoveDelay({0, 1}, {1, 1}), 0.0f);
+    ASSERT_TRUE(Board().Remove({1, 1}));
+    EXPECT_TRUE(Board().Move({0, 1}, {1, 1}, 0.0f));
+    EXPECT_EQ(taken, (std::vector<float>{0.5f, 0.0f})) << "a move without delay animates at once";
     view.Dispose();
 }
 

@@ -181,10 +181,12 @@ TEST_F(PlayTotemsServiceTest, MoveRecordsItsDelayBeforeTheEventAndLogsWhateverTh
     EXPECT_TRUE(Totems().MoveTotem({0, 0}, {0, 1}, 0.5f));
     EXPECT_EQ(handled, std::vector<std::string>{"a 0.500000 after 0 lines"});
     EXPECT_EQ(Delays().GetTotemMoveDelay({0, 0}, {0, 1}), 0.0f);
-    // The card delays are another record.
+    // A refused move leaves no delay behind, in either record; an earlier delay of the pair stays.
+    Delays().AddTotemMoveDelay({0, 1}, {1, 0}, 0.25f);
     EXPECT_FALSE(Totems().MoveTotem({0, 1}, {1, 0}, 0.75f));
     EXPECT_EQ(Delays().GetCardMoveDelay({0, 1}, {1, 0}), 0.0f);
-    EXPECT_EQ(Delays().GetTotemMoveDelay({0, 1}, {1, 0}), 0.75f);
+    EXPECT_EQ(Delays().GetTotemMoveDelay({0, 1}, {1, 0}), 0.25f);
+    EXPECT_EQ(Delays().GetTotemMoveDelay({0, 1}, {1, 0}), 0.0f);
     EXPECT_EQ(handled.size(), 1u);
     EXPECT_EQ(Logs.Lines, (std::vector<std::pair<LogLevel, std::string>>{
                               {LogLevel::Info, "PlayTotemsService | Totem move from (0;0) to (0;1)"},

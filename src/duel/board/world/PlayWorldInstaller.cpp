@@ -18,6 +18,7 @@
 #include "duel/scene/parameters/PlayBoardParameters.h"
 #include "duel/scene/parameters/PlayCaptureParameters.h"
 #include "duel/scene/parameters/PlayGlowParameters.h"
+#include "duel/scene/services/PlayAffinitiesService.h"
 #include "duel/scene/services/PlayBlastService.h"
 #include "duel/scene/services/PlayBoardService.h"
 #include "duel/scene/services/PlayHandService.h"
@@ -26,6 +27,10 @@
 #include "duel/scene/ui/PlayCardDetailsService.h"
 #include "overlays/audio/AudioService.h"
 #include "shell/persistance/PersistanceService.h"
+#include "duel/board/world/affinities/logic/PlayAffinitiesManager.h"
+#include "duel/board/world/affinities/view/PlayAffinityCrystalsController.h"
+#include "duel/board/world/affinities/view/PlayAffinitySlotsController.h"
+#include "duel/board/world/affinities/view/PlayAffinityToastsController.h"
 #include "duel/board/world/board/attack/PlayBoardAttackManager.h"
 #include "duel/board/world/board/attack/PlayBoardPowerDiffController.h"
 #include "duel/board/world/board/captures/PlayBoardCapturePreviewManager.h"
@@ -61,6 +66,9 @@ void PlayWorldInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Board::Cards::View::PlayBoardSplineController>().FromInstance(_views.Splines.Value());
     container.Bind<Board::Captures::View::PlayBoardCapturesPreviewController>().FromInstance(_views.CapturePreview.Value());
     container.Bind<Transfer::PlayTransferHolder>().FromInstance(_views.TransferHolder.Value());
+    if (_views.AffinityCrystals) container.Bind<Affinities::View::PlayAffinityCrystalsController>().FromInstance(_views.AffinityCrystals.Value());
+    if (_views.AffinitySlots) container.Bind<Affinities::View::PlayAffinitySlotsController>().FromInstance(_views.AffinitySlots.Value());
+    if (_views.AffinityToast) container.Bind<Affinities::View::PlayAffinityToastsController>().FromInstance(_views.AffinityToast.Value());
     if (_views.Overflow) container.Bind<Overflow::View::PlayOverflowController>().FromInstance(_views.Overflow.Value());
     container.Bind<Board::Attack::View::PlayBoardPowerDiffController>().FromInstance(_views.PowerDiff.Value());
     if (_views.Mulligan) container.Bind<Mulligan::PlayMulliganController>().FromInstance(_views.Mulligan.Value());
@@ -73,6 +81,8 @@ void PlayWorldInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Board::Captures::Logic::PlayBoardCapturePreviewManager>>().AsSingle();
     if (_views.Mulligan) container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Mulligan::PlayMulliganManager>>().AsSingle();
     container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Board::Slots::Logic::PlayBoardSlotsManager>>().AsSingle();
+    if (_views.AffinityCrystals && _views.AffinitySlots && _views.AffinityToast)
+        container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Affinities::Logic::PlayAffinitiesManager>>().AsSingle();
     if (_views.Overflow) container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Overflow::Logic::PlayOverflowManager>>().AsSingle();
     container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Board::Attack::Logic::PlayBoardAttackManager>>().AsSingle();
 }

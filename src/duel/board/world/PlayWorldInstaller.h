@@ -12,6 +12,11 @@ class PlayCamera;
 namespace Transfer {
 class PlayTransferHolder;
 }
+namespace Affinities::View {
+class PlayAffinityCrystalsController;
+class PlayAffinitySlotsController;
+class PlayAffinityToastsController;
+}  // namespace Affinities::View
 namespace Board::Slots::View {
 class PlayBoardSlotsController;
 }
@@ -46,6 +51,9 @@ public:
         Platform::Handle<Board::Cards::View::PlayBoardSplineController> Splines;
         Platform::Handle<Board::Captures::View::PlayBoardCapturesPreviewController> CapturePreview;
         Platform::Handle<Transfer::PlayTransferHolder> TransferHolder;
+        Platform::Handle<Affinities::View::PlayAffinityCrystalsController> AffinityCrystals;
+        Platform::Handle<Affinities::View::PlayAffinitySlotsController> AffinitySlots;
+        Platform::Handle<Affinities::View::PlayAffinityToastsController> AffinityToast;
         Platform::Handle<Board::Attack::View::PlayBoardPowerDiffController> PowerDiff;
         Platform::Handle<Hand::View::PlayHandController> Hand;
         Platform::Handle<Mulligan::PlayMulliganController> Mulligan;

@@ -9,6 +9,9 @@
 #include "duel/board/world/PlayWorldInstaller.h"
 #include "duel/board/world/PlayWorldSceneSettings.h"
 #include "duel/board/world/affinities/PlayAffinitiesBuilder.h"
+#include "duel/board/world/affinities/view/PlayAffinityCrystalsController.h"
+#include "duel/board/world/affinities/view/PlayAffinitySlotsController.h"
+#include "duel/board/world/affinities/view/PlayAffinityToastsController.h"
 #include "duel/board/world/board/attack/PlayBoardPowerDiffController.h"
 #include "duel/board/world/board/captures/PlayBoardCapturePreviewWidget.h"
 #include "duel/board/world/board/captures/PlayBoardCapturesPreviewController.h"
@@ -476,15 +479,16 @@ void BuildWorld(Platform::SceneBuildContext& context, const PlayWorldSceneSettin
 
     const auto affinities = Affinities::PlayAffinitiesViews::Build(world);
 
-    PlayWorldInstaller::Views views{playCamera, slots, cards, flights, preview, transferHolder, powerDiff};
+    PlayWorldInstaller::Views views{playCamera, slots, cards, flights, preview, transferHolder};
+    views.AffinityCrystals = affinities.Crystals;
+    views.AffinitySlots = affinities.Slots;
+    views.AffinityToast = affinities.Toasts;
+    views.PowerDiff = powerDiff;
     views.Hand = hand;
     views.Mulligan = WorldMulliganBanner(context);
     views.Overflow = overflow;
     auto installer = std::make_shared<PlayWorldInstaller>(views);
-    context.SetInstaller([installer, affinities](Platform::DiContainer& container) {
-        installer->InstallBindings(container);
-        affinities.InstallBindings(container);
-    });
+    context.SetInstaller([installer](Platform::DiContainer& container) { installer->InstallBindings(container); });
 }
 
 }  // namespace

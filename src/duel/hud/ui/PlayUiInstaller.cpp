@@ -59,6 +59,7 @@
 #include "duel/scene/parameters/PlayAttackParameters.h"
 #include "duel/scene/parameters/PlayBlastBarParameters.h"
 #include "duel/scene/parameters/PlaySwordParameters.h"
+#include "duel/scene/root/InterfacesOnly.h"
 #include "duel/scene/services/PlayBlastService.h"
 #include "duel/scene/services/PlayBoardService.h"
 #include "duel/scene/services/PlayHandService.h"
@@ -183,16 +184,14 @@ void PlayUiInstaller::ApplySprites(Platform::DiContainer& container) {
 void PlayUiInstaller::InstallBindings(Platform::DiContainer& container) {
     ApplyTuning(container);
     ApplySprites(container);
-    // The views, in the scene's table order; the heptagram, the logs and the emotes go before the
-    // banner, the blasts, the bars, the card details and the vignette before the toasts, the sword, the
-    // blast details and the runes hint before the pause.
+    // The views, in the scene's table order.
     if (auto* wheel = _views.Heptagram.Get()) container.Bind<Heptagram::View::PlayHeptagramController>().FromInstance(*wheel);
     if (auto* menu = _views.LogsLayout.Get()) container.Bind<Logs::View::PlayLogsLayoutController>().FromInstance(*menu);
     if (auto* logs = _views.LogsContent.Get()) container.Bind<Logs::View::PlayLogsContentController>().FromInstance(*logs);
+    container.Bind<SwapTurn::PlaySwapTurnController>().FromInstance(_views.SwapTurn.Value());
     if (auto* row = _views.EmoteSending.Get()) container.Bind<Emotes::Sending::PlayEmoteSendingController>().FromInstance(*row);
     if (auto* bubbles = _views.EmoteReception.Get())
         container.Bind<Emotes::Reception::PlayEmoteReceptionController>().FromInstance(*bubbles);
-    container.Bind<SwapTurn::PlaySwapTurnController>().FromInstance(_views.SwapTurn.Value());
     container.Bind<Blasts::View::PlayBlastsController>().FromInstance(_views.Blasts.Value());
     container.Bind<BlastHint::View::PlayBlastHintController>().FromInstance(_views.BlastHint.Value());
     container.Bind<Footer::PlayFooterController>().FromInstance(_views.Footer.Value());
@@ -204,24 +203,25 @@ void PlayUiInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<BlastsDetails::View::PlayBlastsDetailsController>().FromInstance(_views.BlastsDetails.Value());
     if (auto* hint = _views.RunesHint.Get()) container.Bind<RunesHint::PlayRunesHintController>().FromInstance(*hint);
     container.Bind<Pause::PlayPauseController>().FromInstance(_views.Pause.Value());
-    // The managers, started in this order: every one sees the held initialise step on subscribing.
-    if (_views.Heptagram) container.BindInterfacesAndSelfTo<Heptagram::Logic::PlayHeptagramManager>().AsSingle();
-    if (_views.LogsLayout) container.BindInterfacesAndSelfTo<Logs::Logic::PlayLogsLayoutManager>().AsSingle();
-    if (_views.LogsContent) container.BindInterfacesAndSelfTo<Logs::Logic::PlayLogsContentManager>().AsSingle();
-    container.BindInterfacesAndSelfTo<SwapTurn::PlaySwapTurnManager>().AsSingle();
-    if (_views.EmoteSending) container.BindInterfacesAndSelfTo<Emotes::Sending::PlayEmoteSendingManager>().AsSingle();
-    if (_views.EmoteReception) container.BindInterfacesAndSelfTo<Emotes::Reception::PlayEmoteReceptionManager>().AsSingle();
-    container.BindInterfacesAndSelfTo<Blasts::Logic::PlayBlastsManager>().AsSingle();
-    container.BindInterfacesAndSelfTo<BlastHint::Logic::PlayBlastHintManager>().AsSingle();
-    container.BindInterfacesAndSelfTo<Footer::PlayFooterManager>().AsSingle();
-    container.BindInterfacesAndSelfTo<Header::PlayHeaderManager>().AsSingle();
-    if (_views.CardDetails) container.BindInterfacesAndSelfTo<CardDetails::Logic::PlayCardDetailsManager>().AsSingle();
-    container.BindInterfacesAndSelfTo<Timers::PlayTimersManager>().AsSingle();
-    container.BindInterfacesAndSelfTo<Toasts::PlayToastManager>().AsSingle();
-    container.BindInterfacesAndSelfTo<Sword::PlaySwordManager>().AsSingle();
-    container.BindInterfacesAndSelfTo<BlastsDetails::Logic::PlayBlastsDetailsManager>().AsSingle();
-    if (_views.RunesHint) container.BindInterfacesAndSelfTo<RunesHint::PlayRunesHintManager>().AsSingle();
-    container.BindInterfacesAndSelfTo<Pause::PlayPauseManager>().AsSingle();
+    // The managers, for their roles only, started in this order: every one sees the held initialise
+    // step on subscribing.
+    if (_views.Heptagram) container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Heptagram::Logic::PlayHeptagramManager>>().AsSingle();
+    if (_views.LogsLayout) container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Logs::Logic::PlayLogsLayoutManager>>().AsSingle();
+    if (_views.LogsContent) container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Logs::Logic::PlayLogsContentManager>>().AsSingle();
+    container.BindInterfacesAndSelfTo<Root::InterfacesOnly<SwapTurn::PlaySwapTurnManager>>().AsSingle();
+    if (_views.EmoteSending) container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Emotes::Sending::PlayEmoteSendingManager>>().AsSingle();
+    if (_views.EmoteReception) container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Emotes::Reception::PlayEmoteReceptionManager>>().AsSingle();
+    container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Blasts::Logic::PlayBlastsManager>>().AsSingle();
+    container.BindInterfacesAndSelfTo<Root::InterfacesOnly<BlastHint::Logic::PlayBlastHintManager>>().AsSingle();
+    container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Footer::PlayFooterManager>>().AsSingle();
+    container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Header::PlayHeaderManager>>().AsSingle();
+    if (_views.CardDetails) container.BindInterfacesAndSelfTo<Root::InterfacesOnly<CardDetails::Logic::PlayCardDetailsManager>>().AsSingle();
+    container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Timers::PlayTimersManager>>().AsSingle();
+    container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Toasts::PlayToastManager>>().AsSingle();
+    container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Sword::PlaySwordManager>>().AsSingle();
+    container.BindInterfacesAndSelfTo<Root::InterfacesOnly<BlastsDetails::Logic::PlayBlastsDetailsManager>>().AsSingle();
+    if (_views.RunesHint) container.BindInterfacesAndSelfTo<Root::InterfacesOnly<RunesHint::PlayRunesHintManager>>().AsSingle();
+    container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Pause::PlayPauseManager>>().AsSingle();
 }
 
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::UI

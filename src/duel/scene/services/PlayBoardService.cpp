@@ -66,8 +66,10 @@ bool PlayBoardService::Update(const std::shared_ptr<const BoardCardUpdateAction>
 }
 
 bool PlayBoardService::Move(const Coordinates& from, const Coordinates& to, float delay) {
-    _delay.AddCardMoveDelay(from, to, delay);
-    return _cards->Move(from, to);
+    const bool recorded = _delay.AddCardMoveDelay(from, to, delay);
+    const bool moved = _cards->Move(from, to);
+    if (!moved && recorded) _delay.DropCardMoveDelay(from, to);
+    return moved;
 }
 
 bool PlayBoardService::Swap(const Coordinates& from, const Coordinates& to) { return _cards->Swap(from, to); }

@@ -62,8 +62,9 @@ bool PlayTotemsService::RemoveTotem(const Coordinates& coordinates) {
 }
 
 bool PlayTotemsService::MoveTotem(const Coordinates& from, const Coordinates& to, float delay) {
-    _delay.AddTotemMoveDelay(from, to, delay);
+    const bool recorded = _delay.AddTotemMoveDelay(from, to, delay);
     const bool moved = _totems->Move(from, to);
+    if (!moved && recorded) _delay.DropTotemMoveDelay(from, to);
     _log.Info("Totem move from " + from.ToString() + " to " + to.ToString());
     return moved;
 }

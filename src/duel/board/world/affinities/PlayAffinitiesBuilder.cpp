@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "duel/board/world/affinities/logic/PlayAffinitiesManager.h"
 #include "duel/board/world/affinities/view/PlayAffinityCrystalWidget.h"
 #include "duel/board/world/affinities/view/PlayAffinityCrystalsController.h"
 #include "duel/board/world/affinities/view/PlayAffinitySlotWidget.h"
@@ -12,10 +11,8 @@
 #include "duel/board/world/affinities/view/PlayAffinityToastsController.h"
 #include "duel/scene/helpers/PlayCoordinatesService.h"
 #include "duel/scene/parameters/PlayAffinityParameters.h"
-#include "duel/scene/root/InterfacesOnly.h"
 #include "duel/scene/services/PlayAffinitiesService.h"
 #include "overlays/audio/AudioService.h"
-#include "platform/di/Di.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Material.h"
@@ -170,13 +167,6 @@ PlayAffinitiesViews PlayAffinitiesViews::Build(Transform& world) {
     auto& toasts = toastsObject.AddComponent<View::PlayAffinityToastsController>();
     toasts.SetParts(AffinityToastTemplate(toastsObject.GetTransform()), toastsContainer.GetTransform());
     return {&crystals, &slots, &toasts};
-}
-
-void PlayAffinitiesViews::InstallBindings(Platform::DiContainer& container) const {
-    container.Bind<View::PlayAffinityCrystalsController>().FromInstance(*Crystals);
-    container.Bind<View::PlayAffinitySlotsController>().FromInstance(*Slots);
-    container.Bind<View::PlayAffinityToastsController>().FromInstance(*Toasts);
-    container.BindInterfacesAndSelfTo<Root::InterfacesOnly<Logic::PlayAffinitiesManager>>().AsSingle();
 }
 
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::World::Affinities

@@ -1,9 +1,8 @@
 #pragma once
 
 namespace VMR::Platform {
-class DiContainer;
 class Transform;
-}  // namespace VMR::Platform
+}
 
 namespace VMR::Core::Scenes::Main::Play::Branches::World::Affinities {
 
@@ -20,8 +19,6 @@ struct PlayAffinitiesViews {
     View::PlayAffinityToastsController* Toasts = nullptr;
 
     static PlayAffinitiesViews Build(Platform::Transform& world);
-    // The three views as the scene instances they are, then the manager that drives them.
-    void InstallBindings(Platform::DiContainer& container) const;
 };
 
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::World::Affinities

@@ -182,11 +182,21 @@ int32_t PlayHandController::IndexOf(std::string_view cardUuid) const {
     return -1;
 }
 
+std::vector<Platform::Handle<PlayHandWidget>>::const_iterator PlayHandController::FindDrawing(std::string_view cardUuid) const {
+    return std::find_if(_drawing.begin(), _drawing.end(), [&](const auto& widget) { return widget && widget->CardUuid == cardUuid; });
+}
+
+PlayHandController::Displayer* PlayHandController::Find(std::string_view cardUuid) const {
+    if (auto* displayer = Get(IndexOf(cardUuid))) return displayer;
+    const auto flying = FindDrawing(cardUuid);
+    return flying != _drawing.end() ? (*flying)->GetDisplayer() : nullptr;
+}
+
 void PlayHandController::Delete(std::string_view cardUuid, bool isTransfer, bool isDiscarded, bool isHack) {
     const int32_t index = IndexOf(cardUuid);
     if (index < 0) {
         // Still flying in: the queue skips a widget that is gone.
-        const auto it = std::find_if(_drawing.begin(), _drawing.end(), [&](const auto& widget) { return widget && widget->CardUuid == cardUuid; });
+        const auto it = FindDrawing(cardUuid);
         if (it == _drawing.end()) return;
         const Platform::Handle<PlayHandWidget> widget = *it;
         _drawing.erase(it);

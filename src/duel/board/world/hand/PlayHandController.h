@@ -65,6 +65,8 @@ public:
     PlayHandWidget* GetWidget(int32_t index) const;
     // The fan position of the card's widget; -1 while it flies in or when there is none.
     int32_t IndexOf(std::string_view cardUuid) const;
+    // The card's displayer in the fan or on a widget still flying in; null when neither holds it.
+    Displayer* Find(std::string_view cardUuid) const;
     int32_t Count() const { return static_cast<int32_t>(_cards.size()); }
     // The widget of a card that left the hand, found by its uuid, also while it still flies in.
     void Delete(std::string_view cardUuid, bool isTransfer, bool isDiscarded, bool isHack);
@@ -91,6 +93,7 @@ private:
     void Subscribe(PlayHandWidget& widget);
     void Unsubscribe(const PlayHandWidget& widget);
     void Join(PlayHandWidget& widget, int32_t index);
+    std::vector<Platform::Handle<PlayHandWidget>>::const_iterator FindDrawing(std::string_view cardUuid) const;
     PlayHandSelectionModel SelectionOf(const Platform::Handle<PlayHandWidget>& widget) const;
     Platform::Task<> ShowDrawnAsync(Drawn drawn, Platform::CancellationToken token);
     Platform::Task<> ShowAsync(bool isVisible, bool useDelay, Platform::CancellationToken token);

@@ -232,8 +232,8 @@ void PlayHandManager::OnRemove(const CardValue& card) {
 
 void PlayHandManager::OnReplace(const CardValue& card) {
     if (!card) return;
-    const int32_t index = _view.IndexOf(card->Uuid().value_or(std::string()));
-    auto* displayer = _view.Get(index);
+    // A card drawn a moment ago may still be flying in; it is repainted there.
+    auto* displayer = _view.Find(card->Uuid().value_or(std::string()));
     if (!displayer) {
         _log.Error(HandManagerText("Failed to find card displayer at index {0} for hand card replace!", std::to_string(_hand.Find(card->Uuid().value_or("")).first)));
         return;

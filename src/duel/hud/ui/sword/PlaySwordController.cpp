@@ -78,8 +78,11 @@ Platform::Task<> PlaySwordController::SetSkinAsync(const Root::Parameters::Skins
 }
 
 void PlaySwordController::SetHolder(bool isPlayer, std::unique_ptr<PlayAttackHolder> holder) {
-    // A running attack may hold the old side's objects.
-    if (_isAttacking) Stop();
+    // A running attack may hold the old side's objects; its health change still shows.
+    if (_isAttacking) {
+        Stop();
+        RunPendingImpact();
+    }
     (isPlayer ? _player : _opponent) = std::move(holder);
 }
 

@@ -33,6 +33,14 @@ struct UserCosmeticInfoModel {
 
 // The profile as the overlay shows it. Each load publishes a new one; none is changed once published.
 struct NewProfileInfoModel {
+    NewProfileInfoModel() = default;
+    // Every field but the restriction, which belongs to the profile being loaded; defaults without a source.
+    explicit NewProfileInfoModel(const NewProfileInfoModel* source) {
+        if (!source) return;
+        *this = *source;
+        IsProfileRestricted = false;
+    }
+
     bool IsProfileRestricted = false;
     std::string Username;
     int UserLevel = 0;

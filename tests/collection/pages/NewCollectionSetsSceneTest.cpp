@@ -17,6 +17,7 @@
 #include "collection/shell/NewCollectionDeckBundleService.h"
 #include "collection/shell/NewCollectionNavigationService.h"
 #include "collection/shell/NewCollectionProductsService.h"
+#include "collection/shell/NewCollectionRollingMenuService.h"
 #include "collection/shell/NewCollectionRootScene.h"
 #include "craft/CraftService.h"
 #include "overlays/layout/LayoutService.h"
@@ -212,6 +213,22 @@ TEST_F(NewCollectionSetsSceneTest, ANewAccountOpensOnTheSets_TheToggledModeIsKep
     EXPECT_TRUE(View()->ModeSwitch()->GetIsOn());
 }
 
+TEST_F(NewCollectionSetsSceneTest, EachVisitsMenuSubscriptionsEndWithItsScreen) {
+    ASSERT_TRUE(Open());
+    auto& menus = FromRoot<Collection::NewCollectionRollingMenuService>();
+    EXPECT_EQ(menus.BoundMenuCount(), 1u);
+    for (int visit = 0; visit < 3; ++visit) {
+        auto away = Branches().ReplaceAsync(std::string(C::NEW_COLLECTION_DECK_SELECTION_SCENE));
+        ASSERT_TRUE(Loop.RunUntil([&] { return away.IsCompleted(); }, 400));
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(menus.BoundMenuCount(), 0u) << "the list's menu is gone with it";
+        auto back = Branches().ReplaceAsync(std::string(C::NEW_COLLECTION_SETS_SCENE));
+        ASSERT_TRUE(Loop.RunUntil([&] { return back.IsCompleted(); }, 400));
+        ASSERT_TRUE(Settle());
+    }
+    EXPECT_EQ(menus.BoundMenuCount(), 1u) << "one menu shown, one held";
+}
+
 TEST_F(NewCollectionSetsSceneTest, SwitchingModesPutsTheHiddenListBackAtItsTop_OnlyTheShownListHoldsItsButtons) {
     ASSERT_TRUE(Open());
     Toggle();
@@ -309,6 +326,31 @@ TEST_F(NewCollectionSetsSceneTest, PastSixtyPercentTheNextPageIsAsked_AFailedPag
     Loop.StepSeconds(1.0);
     ASSERT_GE(Pooler().LoadedCount(), firstPage);
     EXPECT_EQ((*Pooler().Models)[0]->Uuid, firstUuid);
+}
+
+TEST_F(NewCollectionSetsSceneTest, AnEmptyPageEndsTheList_ScrollingAtTheBottomAsksForNoFurtherPage) {
+    ASSERT_TRUE(Open());
+    Toggle();
+    ASSERT_GT(Pooler().LoadedCount(), 0);
+    auto* scroll = View()->GetParts().GlobalCardsScroll.Get();
+    const size_t before = World.Count("CardFindAll");
+    World.Server().Api().Answer("CardFindAll", R"({"data":{"cardFindAll":[]}})");
+    const auto scrollDown = [&] {
+        for (int step = 1; step <= 50; ++step) {
+            scroll->SetVerticalNormalizedPosition(std::max(0.0f, 1.0f - 0.02f * static_cast<float>(step)));
+            Loop.StepFrames(2);
+        }
+    };
+    scrollDown();
+    ASSERT_EQ(World.Count("CardFindAll"), before + 1);
+    Loop.StepSeconds(0.5);
+    // Up and down the bottom again, as a player looking for more would.
+    for (int again = 0; again < 3; ++again) {
+        scroll->SetVerticalNormalizedPosition(1.0f);
+        Loop.StepFrames(2);
+        scrollDown();
+    }
+    EXPECT_EQ(World.Count("CardFindAll"), before + 1) << "the list ended with the empty page";
 }
 
 TEST_F(NewCollectionSetsSceneTest, ACopyWithoutOwnerOpensNothing_AnOwnedOneItsItemDetails) {

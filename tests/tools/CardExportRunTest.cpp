@@ -156,15 +156,15 @@ TEST_F(CardExportRunTest, TheFirstImageNotRenderedOrNotWrittenEndsTheRunAndOnlyW
     struct Case {
         const char* What;
         // Breaks the third variant, "1020110001001-0-fire-3-s-1".
-        std::function<void(CardExportRunTest&, int& captures)> Break;
+        std::function<void()> Break;
         CardExportPrinter::Capture Capture;
     };
     const std::string third = "1020110001001-0-fire-3-s-1";
     int captures = 0;
     const std::vector<Case> cases{
-        {"a render that gives no image", [](CardExportRunTest&, int&) {},
+        {"a render that gives no image", [] {},
          [&captures](bool white) { return ++captures > 4 ? Platform::RgbaImage() : FakeView(white); }},
-        {"a write that fails", [&third](CardExportRunTest& test, int&) { std::filesystem::create_directories(test.Folder() / (third + ".png") / "x"); },
+        {"a write that fails", [this, &third] { std::filesystem::create_directories(Folder() / (third + ".png") / "x"); },
          FakeView},
     };
     for (const auto& c : cases) {
@@ -172,7 +172,7 @@ TEST_F(CardExportRunTest, TheFirstImageNotRenderedOrNotWrittenEndsTheRunAndOnlyW
         captures = 0;
         Logs.Lines.clear();
         std::filesystem::remove_all(Folder());
-        c.Break(*this, captures);
+        c.Break();
         Run(std::vector<Card>{Record("1020110001001-0-SOLVANE-AIR-1-C"), Record("1020110002001-1-SOLVANE-WATER-1-A")}, c.Capture);
         ASSERT_EQ(Names.size(), 3u) << "nothing after the failed variant";
         EXPECT_EQ(Names.back(), third);

@@ -18,12 +18,7 @@ namespace VMR::Core::Scenes::Transition::Profile::Logic {
 // The wider profile record, with the duel counts and ratios the overlay does not show.
 struct ProfileInfoModel {
     ProfileInfoModel() = default;
-    // Every field but the restriction, which belongs to the profile being loaded; defaults without a source.
-    explicit ProfileInfoModel(const ProfileInfoModel* source) {
-        if (!source) return;
-        *this = *source;
-        IsProfileRestricted = false;
-    }
+    explicit ProfileInfoModel(const ProfileInfoModel* source) { CopyAllButRestriction(*this, source); }
 
     bool IsProfileRestricted = false;
     std::string Username;

@@ -227,7 +227,7 @@ Task<> NewCollectionSetsManager::AddModelsAsync(int skip, CancellationToken toke
     if (token.IsCancellationRequested() || !response.IsSuccess()) co_return;
     auto records = response.Data();
     // A page short of full was the last one.
-    _listComplete = records.size() < static_cast<size_t>(PAGE_SIZE);
+    _listComplete = !records || records->size() < static_cast<size_t>(PAGE_SIZE);
     auto cards = co_await _netCards.MapListAsync(std::move(records), MAP_BATCH, token);
     if (token.IsCancellationRequested()) co_return;
     if (auto* pooler = _view.Pooler()) pooler->AddModels(cards, false);
@@ -278,7 +278,7 @@ Task<> NewCollectionSetsManager::RefetchAsync(std::shared_ptr<const Filters::New
     auto response = co_await _collectionNet.GetAllCardsAsync(copy.get(), token, 0, false);
     if (token.IsCancellationRequested() || !response.IsSuccess()) co_return;
     auto records = response.Data();
-    _listComplete = records.size() < static_cast<size_t>(PAGE_SIZE);
+    _listComplete = !records || records->size() < static_cast<size_t>(PAGE_SIZE);
     auto cards = co_await _netCards.MapListAsync(std::move(records), MAP_BATCH, token);
     if (token.IsCancellationRequested()) co_return;
     if (auto* pooler = _view.Pooler()) pooler->Fill(cards);

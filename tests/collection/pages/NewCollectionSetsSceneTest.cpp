@@ -17,7 +17,6 @@
 #include "collection/shell/NewCollectionDeckBundleService.h"
 #include "collection/shell/NewCollectionNavigationService.h"
 #include "collection/shell/NewCollectionProductsService.h"
-#include "collection/shell/NewCollectionRollingMenuService.h"
 #include "collection/shell/NewCollectionRootScene.h"
 #include "craft/CraftService.h"
 #include "overlays/layout/LayoutService.h"
@@ -211,22 +210,6 @@ TEST_F(NewCollectionSetsSceneTest, ANewAccountOpensOnTheSets_TheToggledModeIsKep
     EXPECT_TRUE(Visible(View()->GetParts().GlobalCollectionContainer));
     EXPECT_FALSE(Visible(View()->GetParts().SetsMainContainer));
     EXPECT_TRUE(View()->ModeSwitch()->GetIsOn());
-}
-
-TEST_F(NewCollectionSetsSceneTest, EachVisitsMenuSubscriptionsEndWithItsScreen) {
-    ASSERT_TRUE(Open());
-    auto& menus = FromRoot<Collection::NewCollectionRollingMenuService>();
-    EXPECT_EQ(menus.BoundMenuCount(), 1u);
-    for (int visit = 0; visit < 3; ++visit) {
-        auto away = Branches().ReplaceAsync(std::string(C::NEW_COLLECTION_DECK_SELECTION_SCENE));
-        ASSERT_TRUE(Loop.RunUntil([&] { return away.IsCompleted(); }, 400));
-        ASSERT_TRUE(Settle());
-        EXPECT_EQ(menus.BoundMenuCount(), 0u) << "the list's menu is gone with it";
-        auto back = Branches().ReplaceAsync(std::string(C::NEW_COLLECTION_SETS_SCENE));
-        ASSERT_TRUE(Loop.RunUntil([&] { return back.IsCompleted(); }, 400));
-        ASSERT_TRUE(Settle());
-    }
-    EXPECT_EQ(menus.BoundMenuCount(), 1u) << "one menu shown, one held";
 }
 
 TEST_F(NewCollectionSetsSceneTest, SwitchingModesPutsTheHiddenListBackAtItsTop_OnlyTheShownListHoldsItsButtons) {

@@ -249,6 +249,7 @@ Task<> CraftManager::WatchContainerAsync(Handle<GameObject> container, Cancellat
 void CraftManager::Dispose() {
     if (_subs)
         _subs->Dispose();
+    _comboSubscriptions.Dispose();
     CancellationTokenSourceExtensions::CancelAndDispose(_lifeToken);
     CancellationTokenSourceExtensions::CancelAndDispose(_cardDisplayingTokenSource);
     CancellationTokenSourceExtensions::CancelAndDispose(_awakeningOddCycleTokenSource);
@@ -475,7 +476,9 @@ Task<> CraftManager::PowerUpAsync(CancellationToken token) {
         co_await PaintAsync(item, _controller.CardDisplayer(), token);
         ShowPower(_controller.CardDisplayer(), item->CurrentPower);
         auto response = co_await _craftNet.PowerUpAsync(item->Uuid.value_or(""), _currentSelectedRank, token);
-        if (response.IsSuccess() && !token.IsCancellationRequested()) {
+        // An answer that says it did not succeed changed nothing on the server.
+        const bool poweredUp = response.IsSuccess() && response.Data() && response.Data()->Success;
+        if (poweredUp && !token.IsCancellationRequested()) {
             if (_cardModel)
                 _cardModel->Rank = _currentSelectedRank;
             co_await HandlePowerUpSuccess(item, token);
@@ -604,6 +607,8 @@ Task<> CraftManager::SetCardFading(bool visible, CancellationToken token) {
 
 Task<> CraftManager::ShowComboCardsAvailables(CancellationToken token) {
     _controller.ClearComboCards();
+    // The cleared cards' clicks go with them.
+    _comboSubscriptions.Clear();
     const auto records = *_craftStatus->MergeData->CardsComboAvailable;
     const CancellationToken uncancelled;
     const auto models = co_await _netCards.MapListAsync(records, 10, uncancelled);
@@ -620,7 +625,7 @@ Task<> CraftManager::ShowComboCardsAvailables(CancellationToken token) {
         const CardPtr clone = Services::Cards::CardModelUtils::Clone(model);
         PaintAsync(clone, view, token, false, false).Forget();
         if (UI::Clickable* clickable = view->Clickable()) {
-            _subs->Add(clickable->ObservableClickEvent().Subscribe(
+            _comboSubscriptions.Add(clickable->ObservableClickEvent().Subscribe(
                 [this, clone](const Unit&) { OnComboCardClick(clone); }));
         }
     }

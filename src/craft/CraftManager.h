@@ -241,6 +241,8 @@ private:
     std::unique_ptr<Platform::CancellationTokenSource> _awakeningOddCycleTokenSource;
     std::unique_ptr<Platform::CancellationTokenSource> _showingComboTokenSource;
     std::unique_ptr<Platform::CompositeDisposable> _subs;
+    // The merge-mode combo cards' clicks, renewed with the cards.
+    Platform::CompositeDisposable _comboSubscriptions;
     Utils::Logging::Log _log{LOG};
 };
 

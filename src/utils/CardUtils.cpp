@@ -81,7 +81,7 @@ std::optional<CardFaction> CardUtils::ParseFaction(std::string_view text) { retu
 
 std::optional<CardGrade> CardUtils::ParseGrade(std::string_view text) {
     if (StringUtils::IsBlank(text)) return std::nullopt;
-    const auto lower = StringUtils::ToLower(text);
+    const auto lower = StringUtils::ToLowerInvariant(text);
     if (lower == "a") return CardGrade::A;
     if (lower == "b") return CardGrade::B;
     if (lower == "c") return CardGrade::C;
@@ -91,7 +91,7 @@ std::optional<CardGrade> CardUtils::ParseGrade(std::string_view text) {
 
 std::optional<CardRarity> CardUtils::ParseRarity(std::string_view text) {
     if (StringUtils::IsBlank(text)) return std::nullopt;
-    const auto lower = StringUtils::ToLower(text);
+    const auto lower = StringUtils::ToLowerInvariant(text);
     if (lower == "specialrare") return CardRarity::SPECIAL_RARE;
     if (lower == "ultrarare") return CardRarity::ULTRA_RARE;
     return ParseMember<CardRarity>(text);
@@ -99,7 +99,7 @@ std::optional<CardRarity> CardUtils::ParseRarity(std::string_view text) {
 
 std::optional<CardFaction> CardUtils::GetFactionFromSeason(std::string_view season) {
     if (StringUtils::IsBlank(season)) return std::nullopt;
-    const auto lower = StringUtils::ToLower(season);
+    const auto lower = StringUtils::ToLowerInvariant(season);
     if (lower == "s1") return CardFaction::SOLVANE;
     if (lower == "s2") return CardFaction::KORVELL;
     if (lower == "s3") return CardFaction::VARROW;

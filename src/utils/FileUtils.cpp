@@ -257,13 +257,19 @@ Platform::Task<std::optional<std::string>> FileUtils::TryReadWithLocalWebRequest
 
 Platform::Task<> FileUtils::TryWriteAsync(std::string path, std::optional<std::string> value,
                                           Platform::CancellationToken token) {
-    if (IsBlank(path) || !value) co_return;
+    co_await TryWriteCheckedAsync(std::move(path), std::move(value), token);
+}
+
+Platform::Task<bool> FileUtils::TryWriteCheckedAsync(std::string path, std::optional<std::string> value,
+                                                     Platform::CancellationToken token) {
+    if (IsBlank(path) || !value) co_return false;
     token.ThrowIfCancellationRequested();
     std::function<std::error_code()> write = [path, data = std::move(*value)] { return WriteNow(path, data); };
     const auto error = co_await Platform::FileWorker::RunAsync<std::error_code>(std::move(write), token);
-    if (!error) co_return;
+    if (!error) co_return true;
     if (ReachesCaller(error)) ThrowSystem(error, path);
     LogError("Failed to write file, exception is: " + Describe(error, path));
+    co_return false;
 }
 
 }  // namespace VMR::Core::Utils

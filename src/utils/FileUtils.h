@@ -38,6 +38,9 @@ public:
     // nothing.
     static Platform::Task<> TryWriteAsync(std::string path, std::optional<std::string> value,
                                           Platform::CancellationToken token);
+    // The same, answering whether the file was written; a failure that is only logged answers false.
+    static Platform::Task<bool> TryWriteCheckedAsync(std::string path, std::optional<std::string> value,
+                                                     Platform::CancellationToken token);
 
     template <class T>
     static Platform::Task<> SerializeAndWriteAsync(std::string path, T value, Platform::CancellationToken token);

@@ -170,6 +170,14 @@ std::string StringUtils::ToLower(std::string_view text) {
     return ToUtf8(FromUtf8(text).toLower(icu::Locale::getDefault()));
 }
 
+std::string StringUtils::ToUpperInvariant(std::string_view text) {
+    return ToUtf8(FromUtf8(text).toUpper(icu::Locale::getRoot()));
+}
+
+std::string StringUtils::ToLowerInvariant(std::string_view text) {
+    return ToUtf8(FromUtf8(text).toLower(icu::Locale::getRoot()));
+}
+
 std::string StringUtils::ToFirstLetterUppercase(std::string_view text) {
     if (IsBlank(text)) return std::string(text);
     int32_t firstEnd = 0;
@@ -191,7 +199,7 @@ std::string StringUtils::SanitizeBackslashes(std::string_view text) {
 
 std::string StringUtils::SanitizeEnum(std::string_view text, bool useDash) {
     if (IsBlank(text)) return {};
-    return ReplaceAll(ToLower(text), "_", useDash ? "-" : " ");
+    return ReplaceAll(ToLowerInvariant(text), "_", useDash ? "-" : " ");
 }
 
 std::string StringUtils::SanitizeTurkish(std::string_view text) {

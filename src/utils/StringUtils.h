@@ -45,8 +45,12 @@ public:
                                            const DurationShortenedSuffix& suffix);
     static std::string AdjustLineEnding(std::string_view text);
 
+    // Display text: cased by the device's culture.
     static std::string ToUpper(std::string_view text);
     static std::string ToLower(std::string_view text);
+    // Keys, names and codes: cased the same on every device, so a Turkish "I" still lowers to "i".
+    static std::string ToUpperInvariant(std::string_view text);
+    static std::string ToLowerInvariant(std::string_view text);
     static std::string ToFirstLetterUppercase(std::string_view text);
     static std::string ToUppercaseUnderscore(std::string_view text);
     static std::string SanitizeBackslashes(std::string_view text);

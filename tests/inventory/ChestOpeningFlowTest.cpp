@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "account/UserModel.h"
+#include "contracts/LogCapture.h"
 #include "account/UserService.h"
 #include "cards/rewards/RewardDisplayService.h"
 #include "cards/rewards/RewardsWorld.h"
@@ -79,8 +81,10 @@ public:
     Platform::Task<> PlayOpeningAnimation(std::string type, std::vector<std::shared_ptr<Core::Services::Cards::CardModel>> cards,
                                           int quantity, Platform::CancellationToken) override {
         Played.push_back(type + " x" + std::to_string(quantity) + " " + std::to_string(cards.size()) + " cards");
+        if (Faults) throw std::runtime_error("the opening scene could not be built");
         co_return;
     }
+    bool Faults = false;
     std::vector<std::string> Keys;
     std::vector<std::string> Played;
 };
@@ -385,6 +389,28 @@ TEST_F(ChestOpeningFlowTest, OnlyAChestWithAnOpeningPlaysOneBeforeTheResult) {
         World.Settle();
         Loop.StepSeconds(1.0);
     }
+}
+
+TEST_F(ChestOpeningFlowTest, AFaultAfterTheBarsAreHiddenEndsWithThePopupAndTheInventoryBack) {
+    Pick(SEASON_THREE);
+    World.Loot.Cards.Standin.Api().Answer("CardChestContentFromOpening", OPENED);
+    Openings.Keys = {"season-three-chest"};
+    Openings.Faults = true;
+    const VMR::Tests::LogCapture logs;
+    TapOpen();
+    ASSERT_TRUE(Loop.RunUntil([&] { return !Openings.Played.empty(); }, 3000));
+    ASSERT_TRUE(Loop.RunUntil([&] { return !Manager().IsOpening(); }, 600));
+    ASSERT_EQ(Popups.size(), 1u);
+    EXPECT_EQ(Popups[0], Text("common/error") + " | " + Text("error/unknown-error"));
+    ExpectRestored();
+    EXPECT_TRUE(PanelTakesTaps()) << "the panel takes taps again";
+    EXPECT_FALSE(Nav().IsTransitionSceneLoaded("OpeningResultScene"));
+    const auto errors = logs.LinesAt(Platform::LogLevel::Error);
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& line) { return line.find("The chest opening failed: the opening scene could not be built") != std::string::npos; }),
+              1);
+    Openings.Faults = false;
+    World.Settle();
 }
 
 TEST_F(ChestOpeningFlowTest, AChestOfTheChestLibraryPlaysItsAnimationSceneAndUnloadsItBeforeTheLoadingOverlay) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/ui/Slider.h"
+#include "profile/logic/MatchModel.h"
+#include "profile/ui/MatchHistoryUIController.h"
+#include "profile/ui/MatchPoolContainer.h"
 #include "profile/NewProfileSceneWorld.h"
 
 namespace VMR::Tests::ProfileSceneTesting {
@@ -69,6 +73,31 @@ TEST_F(NewProfileMatchHistoryTest, RowsShowTheirGaugesRanksWinLineAndBlasts) {
     EXPECT_FALSE(Part(friendly, "WinTypeContainer").ActiveSelf()) << "a highest-health win has no win line";
     EXPECT_TRUE(Part(friendly, "DefeatTitle").ActiveSelf());
     EXPECT_EQ(Words(friendly, "Player/RankContainer/RankPoints"), "-");
+}
+
+TEST_F(NewProfileMatchHistoryTest, ARowReboundToADuelWithoutGaugesOrBlastsKeepsNoneOfTheLastOnes) {
+    ASSERT_TRUE(OpenHistory());
+    auto* pool = Scene()->Container()->Resolve<Core::Scenes::Transition::Profile::UI::MatchHistoryUIController>().Pooler();
+    ASSERT_NE(pool, nullptr);
+    ASSERT_TRUE(pool->Models && !pool->Models->empty());
+    // The ranked duel's row, handed a duel the server sent without scores, health or blasts.
+    auto bare = std::make_shared<Core::Scenes::Transition::Profile::Logic::MatchModel>(*pool->Models->front());
+    bare->PlayerScorePoints.reset();
+    bare->OpponentScorePoints.reset();
+    bare->PlayerHealth.reset();
+    bare->OpponentHealth.reset();
+    bare->PlayerSASprite.reset();
+    bare->OpponentSASprite.reset();
+    pool->Fill({bare});
+    Loop.StepFrames(3);
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    auto& row = *rows[0];
+    EXPECT_EQ(Words(row, "Player/Points"), "");
+    EXPECT_EQ(Words(row, "Opponent/Points"), "");
+    EXPECT_NEAR(Fill(row, "Player"), 0.0f, 1e-5);
+    EXPECT_NEAR(Fill(row, "Opponent"), 0.0f, 1e-5);
+    for (const char* blast : {"Player/Blasts/Blast0", "Player/Blasts/Blast2"}) EXPECT_EQ(SpriteOfImage(Part(row, blast)), "(none)") << blast;
 }
 
 TEST_F(NewProfileMatchHistoryTest, NoDuelsShowTheEmptyMessage) {

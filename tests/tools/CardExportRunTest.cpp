@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -75,8 +76,8 @@ protected:
 
     std::filesystem::path Folder() const { return Temp.Path() / "CardExports"; }
 
-    void Run(std::optional<std::vector<Card>> cards) {
-        CardExportPrinter printer(CardExportFiles::OutputFolder(Temp.Path().string()), FakeView);
+    void Run(std::optional<std::vector<Card>> cards, CardExportPrinter::Capture capture = FakeView) {
+        CardExportPrinter printer(CardExportFiles::OutputFolder(Temp.Path().string()), std::move(capture));
         CardExportRun run(Steps(std::move(cards)), printer);
         auto task = run.RunAsync({});
         ASSERT_TRUE(Loop.RunUntil([&] { return task.IsCompleted(); }));
@@ -149,6 +150,39 @@ TEST_F(CardExportRunTest, ACardWhoseIanLeavesTheFolderWritesNothing) {
     EXPECT_EQ(LogLines("Skipped a card whose name is not a plain file name"), 8u);
     EXPECT_EQ(LogLines("Wrote 0 png files"), 1u);
     EXPECT_TRUE(FilesBelow(Temp.Path()).empty());
+}
+
+TEST_F(CardExportRunTest, TheFirstImageNotRenderedOrNotWrittenEndsTheRunAndOnlyWrittenFilesCount) {
+    struct Case {
+        const char* What;
+        // Breaks the third variant, "1020110001001-0-fire-3-s-1".
+        std::function<void()> Break;
+        CardExportPrinter::Capture Capture;
+    };
+    const std::string third = "1020110001001-0-fire-3-s-1";
+    int captures = 0;
+    const std::vector<Case> cases{
+        {"a render that gives no image", [] {},
+         [&captures](bool white) { return ++captures > 4 ? Platform::RgbaImage() : FakeView(white); }},
+        {"a write that fails", [this, &third] { std::filesystem::create_directories(Folder() / (third + ".png") / "x"); },
+         FakeView},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        captures = 0;
+        Logs.Lines.clear();
+        std::filesystem::remove_all(Folder());
+        c.Break();
+        Run(std::vector<Card>{Record("1020110001001-0-SOLVANE-AIR-1-C"), Record("1020110002001-1-SOLVANE-WATER-1-A")}, c.Capture);
+        ASSERT_EQ(Names.size(), 3u) << "nothing after the failed variant";
+        EXPECT_EQ(Names.back(), third);
+        const auto manifest = boost::json::parse(CardExportRunText(Folder() / "manifest.json"));
+        EXPECT_EQ(manifest.as_array().size(), 3u) << "the manifest still names the failed variant";
+        EXPECT_EQ(LogLines("Processing card : "), 3u);
+        EXPECT_EQ(LogLines("The export stopped at " + third), 1u);
+        EXPECT_EQ(LogLines("CardExportManager | Wrote 2 png files in CardExports folder."), 1u);
+        EXPECT_TRUE(std::filesystem::is_regular_file(Folder() / "1020110001001-1-fire-3-s-0.png"));
+    }
 }
 
 }  // namespace

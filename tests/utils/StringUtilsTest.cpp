@@ -93,6 +93,18 @@ TEST(StringUtilsTest, CasingFollowsTheDeviceCulture) {
     EXPECT_EQ(StringUtils::SanitizeTurkish(StringUtils::ToUppercaseUnderscore("fire")), "FIRE");
 }
 
+TEST(StringUtilsTest, KeysAreCasedAlikeUnderATurkishCultureWhileDisplayTextFollowsIt) {
+    const DefaultCulture turkish("tr_TR");
+    // The dotless and dotted i of the Turkish culture would turn every key with an I into a miss.
+    EXPECT_EQ(StringUtils::SanitizeEnum("FIRE"), "fire");
+    EXPECT_EQ(StringUtils::SanitizeEnum("LIGHT_VISION"), "light-vision");
+    EXPECT_EQ(StringUtils::SanitizeEnum(CardRarity::SPECIAL_RARE, false), "special rare");
+    EXPECT_EQ(StringUtils::ToLowerInvariant("MISSION_TITLE"), "mission_title");
+    EXPECT_EQ(StringUtils::ToUpperInvariant("gift-i"), "GIFT-I");
+    EXPECT_EQ(StringUtils::ToLower("FIRE"), "f\u0131re") << "display text keeps the culture";
+    EXPECT_EQ(StringUtils::ToUpper("fire"), "F\u0130RE");
+}
+
 TEST(StringUtilsTest, RankAndSplit) {
     EXPECT_EQ(StringUtils::ToRank(1), "I");
     EXPECT_EQ(StringUtils::ToRank(5), "V");

@@ -81,7 +81,7 @@ std::optional<GlobalCardExtrasLibrary> GlobalCardExtrasLibrary::Load(const std::
 }
 
 std::string GlobalCardExtrasLibrary::Format(std::string_view format, std::string_view value) {
-    std::string result = Utils::CompositeFormat::Format(format, {StringUtils::ToLower(value)}).value_or(std::string());
+    std::string result = Utils::CompositeFormat::Format(format, {StringUtils::ToLowerInvariant(value)}).value_or(std::string());
     result.erase(std::remove(result.begin(), result.end(), '_'), result.end());
     return result;
 }

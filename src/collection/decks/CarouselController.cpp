@@ -58,38 +58,58 @@ void CarouselController::Start() {
     auto* layout = _parts.Layout.Get();
     if (!layout) return;
     _layoutRect = &static_cast<RectTransform&>(layout->GetGameObject().GetTransform());
+    if (auto* previous = _parts.PreviousButton.Get())
+        _subscriptions.Add(previous->OnClickAsObservable().Subscribe([this](const Unit&) { Select(_selectedIndex - 1); }));
+    if (auto* next = _parts.NextButton.Get())
+        _subscriptions.Add(next->OnClickAsObservable().Subscribe([this](const Unit&) { Select(_selectedIndex + 1); }));
+    CollectItems();
+}
+
+void CarouselController::CollectItems() {
+    _collectPending = false;
+    _itemSubscriptions.Clear();
+    _items.clear();
+    _selectedItem = {};
+    if (!_layoutRect) return;
+    auto* layout = _parts.Layout.Get();
     // Items added while the row was hidden have not been placed yet; the first frame measures them.
     LayoutRebuilder::ForceRebuildLayoutImmediate(*_layoutRect);
     const Transform& row = *_layoutRect;
     for (int child = 0; child < row.ChildCount(); ++child) {
         auto& item = static_cast<RectTransform&>(row.GetChild(child));
-        if (!item.GetGameObject().ActiveInHierarchy()) continue;
+        // Items cleared this frame are still children until the frame ends.
+        if (!item.GetGameObject().ActiveInHierarchy() || item.GetGameObject().IsDestroyPending()) continue;
         const int index = static_cast<int>(_items.size());
         if (auto* clickable = item.GetGameObject().GetComponent<Core::UI::Clickable>())
-            _subscriptions.Add(clickable->LeftClickEvent().Subscribe([this, index](const Core::UI::ClickEvent&) { SelectAndCenter(index); }));
+            _itemSubscriptions.Add(clickable->LeftClickEvent().Subscribe([this, index](const Core::UI::ClickEvent&) { SelectAndCenter(index); }));
         _items.emplace_back(&item);
     }
-    if (_items.empty()) return;
+    if (_items.empty() || !layout) return;
     const int count = static_cast<int>(_items.size());
+    _selectedIndex = Mathf::Clamp(_selectedIndex, 0, count - 1);
     _thumbnailWidth = _items.front()->GetRect().width;
     _gap = layout->Spacing();
     _leftMostIndex = 0;
     _rightMostIndex = count - 1;
+    _isCentering = false;
     // An even row has no middle item: it starts half an item off so one of the two middle ones centres.
     _currentPosition = _targetPosition = count % 2 == 0 ? _thumbnailWidth * 0.5f : 0.0f;
     const float viewportWidth = _parts.Viewport ? _parts.Viewport->GetRect().width : 0.0f;
     _scrollControlsDragging = (_thumbnailWidth + _gap) * static_cast<float>(count) < viewportWidth;
     if (auto* scroll = _parts.ScrollRect.Get()) scroll->SetEnabled(_scrollControlsDragging);
-    if (auto* previous = _parts.PreviousButton.Get())
-        _subscriptions.Add(previous->OnClickAsObservable().Subscribe([this](const Unit&) { Select(_selectedIndex - 1); }));
-    if (auto* next = _parts.NextButton.Get())
-        _subscriptions.Add(next->OnClickAsObservable().Subscribe([this](const Unit&) { Select(_selectedIndex + 1); }));
+}
+
+void CarouselController::CollectIfPending() {
+    // A hidden row has no shown items to gather: it waits until it shows.
+    if (_collectPending && _started && _layoutRect && GetGameObject().ActiveInHierarchy()) CollectItems();
 }
 
 void CarouselController::AddItem(RectTransform& item, int index) {
     if (auto* clickable = item.GetGameObject().GetComponent<Core::UI::Clickable>())
         _subscriptions.Add(clickable->LeftClickEvent().Subscribe([this, index](const Core::UI::ClickEvent&) { _focusItemEvent.OnNext(index); }));
     _listItem.emplace_back(&item);
+    // Added after the start: taken in at the next frame or selection.
+    _collectPending = true;
 }
 
 void CarouselController::Clear() {
@@ -97,9 +117,11 @@ void CarouselController::Clear() {
         if (auto* rect = item.Get()) Destroy(rect->GetGameObject());
     _listItem.clear();
     _scaleVelocities.clear();
+    _collectPending = true;
 }
 
 void CarouselController::Select(int index) {
+    CollectIfPending();
     if (_items.empty()) return;
     const int count = static_cast<int>(_items.size());
     if (index < 0) index = count - 1;
@@ -140,6 +162,7 @@ void CarouselController::Update() {
         Start();
     }
     if (!_layoutRect) return;
+    CollectIfPending();
     const float deltaTime = static_cast<float>(Time::DeltaTime());
     if (_isDragging) LayoutRebuilder::MarkLayoutForRebuild(*_layoutRect);
     if (!_scrollControlsDragging && !_items.empty()) {

@@ -66,7 +66,8 @@ public:
     // The index of the item that becomes, or stays, selected; also a click on an added item.
     Platform::Observable<int> FocusItemEvent() const { return _focusItemEvent.AsObservable(); }
 
-    // Every item is added before the carousel first becomes active, in the order of the row.
+    // Items are added in the order of the row; those added after the start are taken in at the next
+    // frame, or at once by a selection.
     void AddItem(Platform::RectTransform& item, int index);
     // Destroys the added items.
     void Clear();
@@ -95,9 +96,15 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override { _subscriptions.Dispose(); }
+    void OnDestroy() override {
+        _subscriptions.Dispose();
+        _itemSubscriptions.Dispose();
+    }
 
 private:
+    // Gathers the row's shown items and places the row for them.
+    void CollectItems();
+    void CollectIfPending();
     void SelectAndCenter(int index);
     void SnapToNearest();
     void MoveRightMostToLeft();
@@ -128,9 +135,11 @@ private:
     bool _isDragging = false;
     bool _isCentering = false;
     bool _started = false;
+    bool _collectPending = false;
     std::map<const Platform::RectTransform*, float> _scaleVelocities;
     Platform::Subject<int> _focusItemEvent;
     Platform::CompositeDisposable _subscriptions;
+    Platform::CompositeDisposable _itemSubscriptions;
 };
 
 }  // namespace VMR::Core::Scenes::Common::UI

@@ -21,7 +21,8 @@ using namespace Platform;
 
 void NewCollectionDeckContentController::Awake() {
     if (auto* input = _parts.DeckNameInput.Get())
-        _subscriptions.Add(input->OnEndEditAsObservable().Subscribe([this](const std::string& text) { _deckNameChanged.OnNext(text); }));
+        // Submit only: leaving the field by a tap elsewhere or by Escape saves nothing.
+        _subscriptions.Add(input->OnSubmit().AsObservable().Subscribe([this](const std::string& text) { _deckNameChanged.OnNext(text); }));
     for (size_t slot = 0; slot < _parts.BlastSlots.size(); ++slot)
         for (auto* button : {_parts.BlastSlots[slot].Button.Get(), _parts.BlastSlots[slot].EditBtn.Get()})
             if (button)

@@ -74,6 +74,14 @@ Task<> NewCollectionDeckSAManager::RefreshSAAsync(CancellationToken token) {
     _saList.clear();
     for (const auto& record : *records) _saList.emplace_back(record);
     BuildItems();
+    // The panel opened before the list came: it gets the levels and the focus it would have had.
+    if (!_panelShown || _saWidgetList.empty()) co_return;
+    for (auto& widget : _saWidgetList)
+        if (auto* item = widget.Get()) item->DisplayBlastLevel(_service.CurrentLevel);
+    const auto* first = _saWidgetList.front().Get();
+    const auto focus = _pendingFocus ? _pendingFocus : first ? std::optional(first->GetID()) : std::nullopt;
+    _pendingFocus.reset();
+    if (focus) FocusSelectedSAAsync(*focus, token).Forget();
 }
 
 void NewCollectionDeckSAManager::BuildItems() {
@@ -120,6 +128,8 @@ void NewCollectionDeckSAManager::ClearSA() {
 }
 
 void NewCollectionDeckSAManager::ShowPanelSA(bool show) {
+    _panelShown = show;
+    if (!show) _pendingFocus.reset();
     _ui.ShowPanelSA(show);
     for (auto& widget : _saWidgetList)
         if (auto* item = widget.Get()) item->ResetDisplay();
@@ -141,7 +151,10 @@ void NewCollectionDeckSAManager::ShowPanelSA(bool show) {
 }
 
 Task<> NewCollectionDeckSAManager::FocusSelectedSAAsync(SpecialAttack sa, CancellationToken token) {
-    if (_saWidgetList.empty()) co_return;
+    if (_saWidgetList.empty()) {
+        _pendingFocus = sa;
+        co_return;
+    }
     int found = 0;
     for (size_t index = 0; index < _saWidgetList.size(); ++index) {
         const auto* item = _saWidgetList[index].Get();

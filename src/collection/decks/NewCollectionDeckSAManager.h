@@ -91,6 +91,9 @@ private:
     std::vector<DeckSpecialAttackModel> _saList;
     std::vector<Platform::Handle<NewCollectionSAWidget>> _saWidgetList;
     Platform::Handle<NewCollectionSAWidget> _selectedSA;
+    bool _panelShown = false;
+    // The blast to focus once the list comes, for a panel shown before it.
+    std::optional<DTO::TcgCommon::SpecialAttack> _pendingFocus;
 };
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection

@@ -19,7 +19,7 @@ void SetRuneTooltipContent(Services::Localization::LocalizationService& localiza
                            const Services::Cards::CardModel& card) {
     if (!displayer || !card.Runes || card.Runes->empty()) return;
     const auto& rune = card.Runes->front();
-    const std::string name = Utils::StringUtils::ToLower(Utils::Json::EnumToName(rune.Name));
+    const std::string name = Utils::StringUtils::ToLowerInvariant(Utils::Json::EnumToName(rune.Name));
     std::string shown = name;
     if (!shown.empty()) shown[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(shown[0])));
     const std::string level = std::to_string(rune.Level);

@@ -32,6 +32,8 @@ NewCollectionCardsSelectionService::NewCollectionCardsSelectionService(NewCollec
 NewCollectionCardsSelectionService::~NewCollectionCardsSelectionService() { *_alive = false; }
 
 void NewCollectionCardsSelectionService::OpenSelection(SelectionPtr source, CardsPtr selectedCards) {
+    // A close still removing the overlay must not clear the state set here.
+    _loadingToken = CancellationTokenSourceExtensions::Renew(_loadingToken);
     _currentSelectionInfoRx->SetValue(std::move(source));
     _selectedCardsRx->SetValue(std::move(selectedCards));
     const auto active = _navigation.GetActiveTransitionScenes();

@@ -14,11 +14,27 @@ void NewCollectionRollingMenuService::BindRollingMenuUIController(UI::NewCollect
         _log.Error(MISSING_MENU);
         return;
     }
-    auto menu = std::make_shared<Platform::CompositeDisposable>();
+    auto& menu = _menus[ui];
+    menu = std::make_shared<Platform::CompositeDisposable>();
     menu->Add(ui->SAClickEvent().Subscribe([this](const Platform::Unit&) { OnOpenSA(); }));
     menu->Add(ui->ShredClickEvent().Subscribe([this](const Platform::Unit&) { OnOpenShred(); }));
-    menu->Add(ui->OnDestroyAsObservable().Subscribe([menu](const Platform::Unit&) { menu->Dispose(); }));
-    _disposables.Add(Platform::Disposable([menu] { menu->Dispose(); }));
+    // The subscriptions live as long as the menu they serve, not as long as the collection.
+    menu->Add(ui->OnDestroyAsObservable().Subscribe([this, ui](const Platform::Unit&) { ReleaseMenu(ui); }));
+}
+
+void NewCollectionRollingMenuService::ReleaseMenu(const UI::NewCollectionGeneralRollingMenuUIController* ui) {
+    const auto found = _menus.find(ui);
+    if (found == _menus.end()) return;
+    // Kept until the end of this call: its own destroy subscription may be the caller.
+    const auto menu = std::move(found->second);
+    _menus.erase(found);
+    menu->Dispose();
+}
+
+void NewCollectionRollingMenuService::Dispose() {
+    auto menus = std::move(_menus);
+    _menus.clear();
+    for (auto& [ui, menu] : menus) menu->Dispose();
 }
 
 void NewCollectionRollingMenuService::OnOpenSA() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,7 +32,7 @@ public:
     using Inject = Platform::Deps<NewCollectionNavigationService, Services::Navigation::NavigationService>;
     NewCollectionRollingMenuService(NewCollectionNavigationService& collectionNavigation, Services::Navigation::NavigationService& navigation)
         : _collectionNavigation(collectionNavigation), _navigation(navigation) {}
-    ~NewCollectionRollingMenuService() override { _disposables.Dispose(); }
+    ~NewCollectionRollingMenuService() override { Dispose(); }
 
     // The subscriptions end when the menu's view is destroyed.
     void BindRollingMenuUIController(UI::NewCollectionGeneralRollingMenuUIController* ui);
@@ -40,13 +42,17 @@ public:
     // The screen the shred selection is opened from; absent when neither list is loaded.
     Platform::Observable<std::optional<std::string>> OpenShredEvent() const { return _openShredEvent.AsObservable(); }
 
-    void Dispose() override { _disposables.Dispose(); }
+    void Dispose() override;
+    // The menus whose subscriptions are held: one per menu alive.
+    size_t BoundMenuCount() const { return _menus.size(); }
 
 private:
+    void ReleaseMenu(const UI::NewCollectionGeneralRollingMenuUIController* ui);
+
     NewCollectionNavigationService& _collectionNavigation;
     Services::Navigation::NavigationService& _navigation;
     Platform::Subject<std::optional<std::string>> _openShredEvent;
-    Platform::CompositeDisposable _disposables;
+    std::map<const UI::NewCollectionGeneralRollingMenuUIController*, std::shared_ptr<Platform::CompositeDisposable>> _menus;
     Utils::Logging::Log _log{LOG};
 };
 

@@ -336,6 +336,7 @@ Task<> BoostersManager::Open(std::optional<ItemModel> model, int quantity, Cance
     std::vector<std::string> errors;
     std::string uuid;
     bool done = false;
+    bool faulted = false;
     life = _lifeToken ? _lifeToken->Token() : CancellationToken();
     if (!_user->IsConnected() || !model) co_return;
     chest = co_await _chests->GetChestModelForStashAsync(model->CardChest, 0);
@@ -359,9 +360,18 @@ Task<> BoostersManager::Open(std::optional<ItemModel> model, int quantity, Cance
     _layoutFooter = _layout.Footer().Value();
     _layout.ShowFooter(nullptr);
     _layout.ShowHeader(nullptr);
-    done = co_await RunOpenedAsync(chest, uuid, quantity, token);
+    try {
+        done = co_await RunOpenedAsync(chest, uuid, quantity, token);
+    } catch (const OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        // Past this point the bars are hidden: a fault must end as a failure does, not leave them so.
+        if (!life.IsCancellationRequested()) _log.Error(std::string("The chest opening failed: ") + error.what());
+        _failureErrors.clear();
+        faulted = true;
+    }
     if (done || life.IsCancellationRequested()) co_return;
-    if (token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested() && !faulted) co_return;
     // The bars were hidden and the overlay shown: put the inventory back as it was before the tap.
     ShowFailure(_failureErrors);
     _loading->Hide();

@@ -1,5 +1,7 @@
 #include "missions/daily/NewMissionUIController.h"
 
+#include <cstdint>
+
 #include "missions/daily/NewMissionWidget.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -67,7 +69,9 @@ void NewMissionUIController::CreateSeparators(int amount) {
     const RectTransform* separator = _parts.SeparatorTemplate.Get();
     RectTransform* container = _parts.SeparatorContainer.Get();
     if (!separator || !container) return;
-    for (int i = 1; i < amount; ++i) {
+    // A large goal marks every step-th point instead, so the bar never holds more than MAX_SEGMENTS parts.
+    const int64_t step = amount > MAX_SEGMENTS ? 1 + (static_cast<int64_t>(amount) - 1) / MAX_SEGMENTS : 1;
+    for (int64_t i = step; i < amount; i += step) {
         RectTransform& copy = _instantiation ? _instantiation->Instantiate(*separator, container) : Platform::Instantiate(*separator, container);
         const float at = static_cast<float>(i) / static_cast<float>(amount);
         copy.SetAnchorMin({at, copy.AnchorMin().y});

@@ -36,6 +36,7 @@ class NewMissionUIController : public Platform::Behaviour {
 public:
     static constexpr std::string_view FILL_PROPERTY = "_Fill1";
     static constexpr float SWITCH_SECONDS = 0.3f;
+    static constexpr int MAX_SEGMENTS = 50;
 
     struct Parts {
         Platform::Handle<Platform::RectTransform> MissionContainer;
@@ -81,7 +82,8 @@ public:
 
     NewMissionWidget* CreateMission();
     void ClearWidgets();
-    // One separator at each i / amount for i from 1 to amount − 1; none for an amount of 1 or less.
+    // One separator at each i / amount for i from 1 to amount − 1; none for an amount of 1 or less. Past
+    // MAX_SEGMENTS points, one every ceil(amount / MAX_SEGMENTS) points.
     void CreateSeparators(int amount);
     void ClearSeparators();
     void SetProgressBar(float fillAmount);

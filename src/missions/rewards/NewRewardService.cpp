@@ -190,7 +190,9 @@ void NewRewardService::Close() {
     Clear();
     _isOpen = false;
     ++_sceneChanges;
-    _removal = RemoveSceneAsync(std::move(_removal));
+    // Only a removal still running is waited for: a finished one is let go, not kept by the next.
+    Task<> previous = _removal.IsPending() ? std::move(_removal) : Task<>();
+    _removal = RemoveSceneAsync(std::move(previous));
 }
 
 Task<> NewRewardService::RemoveSceneAsync(Task<> previousRemoval) {
@@ -201,6 +203,8 @@ Task<> NewRewardService::RemoveSceneAsync(Task<> previousRemoval) {
     } catch (...) {
         // Reported when it failed.
     }
+    // Released once it has ended, so that closes in a row never hold a chain of finished frames.
+    previousRemoval = Task<>();
     try {
         co_await removal;
     } catch (const Platform::OperationCanceledException&) {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "collection/filters/NewCollectionFilterToggle.h"
+#include "collection/shell/filters/NewCollectionFilterToggle.h"
 #include "missions/rewards/NewRewardWidget.h"
 #include "missions/success/SuccessInstaller.h"
 #include "missions/success/ui/SuccessMissionPool.h"
@@ -30,7 +30,7 @@ namespace SuccessSceneLayout {
 
 using namespace Platform;
 using E = Context::OverlayElements;
-using FilterToggle = Main::NewCollection::Filters::UI::NewCollectionFilterToggle;
+using FilterToggle = Main::NewCollection::Filters::NewCollectionFilterToggle;
 
 constexpr Color BACKGROUND{0.07f, 0.09f, 0.13f, 1.0f};
 constexpr Color PANEL{0.12f, 0.15f, 0.21f, 1.0f};

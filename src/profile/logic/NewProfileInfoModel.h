@@ -31,8 +31,20 @@ struct UserCosmeticInfoModel {
     std::optional<int> InsigniaLevel;
 };
 
+// The copy rule of the profile records: every field but the restriction, which belongs to the profile
+// being loaded; the defaults stay without a source.
+template <class Record>
+void CopyAllButRestriction(Record& target, const Record* source) {
+    if (!source) return;
+    target = *source;
+    target.IsProfileRestricted = false;
+}
+
 // The profile as the overlay shows it. Each load publishes a new one; none is changed once published.
 struct NewProfileInfoModel {
+    NewProfileInfoModel() = default;
+    explicit NewProfileInfoModel(const NewProfileInfoModel* source) { CopyAllButRestriction(*this, source); }
+
     bool IsProfileRestricted = false;
     std::string Username;
     int UserLevel = 0;

@@ -56,12 +56,16 @@ void MatchPoolContainer::ApplyModel(MatchPoolEntry& entry, const MatchModelPtr& 
                             KeyName(Utils::Json::EnumToName(match.Result))),
                        match.WinType != DTO::TcgCommon::DuelWinType::HIGHEST_HEALTH);
     widget->SetTitle(match.Result);
+    // A pooled row still shows its last duel: what this one lacks is cleared, not left.
     if (const auto gauges = MatchGauges::Of(match)) {
         widget->SetPoints(std::to_string(gauges->PlayerPoints), std::to_string(gauges->OpponentPoints));
         widget->SetFills(gauges->PlayerFill, gauges->OpponentFill);
+    } else {
+        widget->SetPoints(std::string(), std::string());
+        widget->SetFills(0.0f, 0.0f);
     }
-    if (match.PlayerSASprite) widget->SetBlasts(true, *match.PlayerSASprite);
-    if (match.OpponentSASprite) widget->SetBlasts(false, *match.OpponentSASprite);
+    widget->SetBlasts(true, match.PlayerSASprite.value_or(std::vector<MatchWidget::SpritePtr>{}));
+    widget->SetBlasts(false, match.OpponentSASprite.value_or(std::vector<MatchWidget::SpritePtr>{}));
     // The date as received, without a time-zone change.
     const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(match.CreatedAt)};
     widget->SetDate(Text("common/time/date") .empty()

@@ -90,7 +90,8 @@ void MatchWidget::SetFills(float player, float opponent) {
 
 void MatchWidget::SetBlasts(bool player, const std::vector<SpritePtr>& icons) {
     const Side& side = player ? _parts.Player : _parts.Opponent;
-    for (size_t i = 0; i < icons.size() && i < side.Blasts.size(); ++i) MatchRowParts::Paint(side.Blasts[i], icons[i]);
+    // Every slot: one past the icons shows none.
+    for (size_t i = 0; i < side.Blasts.size(); ++i) MatchRowParts::Paint(side.Blasts[i], i < icons.size() ? icons[i] : nullptr);
 }
 
 void MatchWidget::SetDate(const std::string& text) { MatchRowParts::Write(_parts.Date, text); }

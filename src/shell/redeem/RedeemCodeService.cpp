@@ -38,7 +38,7 @@ Platform::Task<> RedeemCodeService::RedeemCodeAsync(std::string code, Platform::
     if (StringUtils::IsBlank(code)) co_return;
     const size_t first = code.find_first_not_of(" \t\r\n");
     const size_t last = code.find_last_not_of(" \t\r\n");
-    code = StringUtils::ToUpper(code.substr(first, last - first + 1));
+    code = StringUtils::ToUpperInvariant(code.substr(first, last - first + 1));
 
     const auto user = _user.CurrentUserRx().Value();
     if (user && user->RedeemCodeBannedUnlockAt) {

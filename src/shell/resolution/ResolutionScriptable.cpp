@@ -69,9 +69,9 @@ std::string ResolutionScriptable::GetDisplayMode(int index) const {
 }
 
 int ResolutionScriptable::GetDisplayModeIndex(const std::string& text) const {
-    const std::string wanted = Utils::StringUtils::ToLower(text);
+    const std::string wanted = Utils::StringUtils::ToLowerInvariant(text);
     for (const ScreenDisplayMode mode : MODES)
-        if (Utils::StringUtils::ToLower(Utils::Json::EnumToName(mode)) == wanted) return static_cast<int>(mode);
+        if (Utils::StringUtils::ToLowerInvariant(Utils::Json::EnumToName(mode)) == wanted) return static_cast<int>(mode);
     return -1;
 }
 
@@ -110,7 +110,7 @@ std::string ResolutionScriptable::FormatResolution(Platform::Vector2 vector) {
 std::vector<std::string> ResolutionScriptable::DisplayModesAsAstring(const Localization::LocalizationService& localization) const {
     std::vector<std::string> texts;
     for (const ScreenDisplayMode mode : MODES)
-        texts.push_back(localization.Get("settings/display-mode/" + Utils::StringUtils::ToLower(Utils::Json::EnumToName(mode))));
+        texts.push_back(localization.Get("settings/display-mode/" + Utils::StringUtils::ToLowerInvariant(Utils::Json::EnumToName(mode))));
     return texts;
 }
 

@@ -23,7 +23,7 @@ std::string WrittenCheckoutHost(std::string_view url) {
     authority = authority.substr(0, authority.find_first_of("/?#"));
     if (const size_t at = authority.rfind('@'); at != std::string_view::npos) authority = authority.substr(at + 1);
     if (authority.starts_with("[")) return std::string(authority.substr(0, authority.find(']') + 1));
-    return Utils::StringUtils::ToLower(authority.substr(0, authority.find(':')));
+    return Utils::StringUtils::ToLowerInvariant(authority.substr(0, authority.find(':')));
 }
 
 constexpr std::string_view SKU_EMPTY = "Given sku is null or empty!";

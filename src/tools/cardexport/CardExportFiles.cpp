@@ -107,8 +107,7 @@ Platform::Task<bool> CardExportFiles::WritePngAsync(std::string path, Platform::
         co_return false;
     }
     std::string data(bytes.begin(), bytes.end());
-    co_await Utils::FileUtils::TryWriteAsync(std::move(path), std::move(data), token);
-    co_return true;
+    co_return co_await Utils::FileUtils::TryWriteCheckedAsync(std::move(path), std::move(data), token);
 }
 
 }  // namespace VMR::Core::Tools::CardExport

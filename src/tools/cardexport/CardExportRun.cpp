@@ -27,13 +27,13 @@ Platform::Task<bool> CardExportPrinter::PrintAsync(std::string name, Platform::C
     co_return co_await std::move(writing);
 }
 
-Platform::Task<bool> CardExportRun::SetUpCardAsync(DTO::TcgApi::FGqlCard card, int level, bool foil,
+Platform::Task<CardExportRun::Outcome> CardExportRun::SetUpCardAsync(DTO::TcgApi::FGqlCard card, int level, bool foil,
                                                    Platform::CancellationToken token) {
     auto mapping = _steps.Map(std::move(card), token);
     auto model = co_await std::move(mapping);
     if (!model) {
         Log::Error("A card could not be turned into a card model.", LOG);
-        co_return false;
+        co_return Outcome::Skipped;
     }
     model->AnimationLevel = level;
     model->IsFoil = foil;
@@ -42,7 +42,7 @@ Platform::Task<bool> CardExportRun::SetUpCardAsync(DTO::TcgApi::FGqlCard card, i
     // The parts come from the server: a name that could reach outside the folder is never used.
     if (!CardExportFiles::IsSafeVariant(variant)) {
         Log::Error("Skipped a card whose name is not a plain file name: " + name, LOG);
-        co_return false;
+        co_return Outcome::Skipped;
     }
     Log::Info("Processing card : " + name, LOG);
     _fileNames.push_back(name);
@@ -53,9 +53,9 @@ Platform::Task<bool> CardExportRun::SetUpCardAsync(DTO::TcgApi::FGqlCard card, i
         co_await std::move(showing);
     }
     auto printing = _printer.PrintAsync(name, token);
-    const bool printed = co_await std::move(printing);
-    if (printed) ++_written;
-    co_return printed;
+    if (!co_await std::move(printing)) co_return Outcome::Failed;
+    ++_written;
+    co_return Outcome::Written;
 }
 
 Platform::Task<> CardExportRun::RunAsync(Platform::CancellationToken token) {
@@ -76,15 +76,19 @@ Platform::Task<> CardExportRun::RunAsync(Platform::CancellationToken token) {
         co_await frame;
     }
     Log::Info("GlobalCardExtrasService is ready.", LOG);
-    for (const auto& card : *cards) {
+    bool failed = false;
+    for (size_t card = 0; card < cards->size() && !failed; ++card) {
         if (token.IsCancellationRequested()) co_return;
-        for (int level = 0; level < LEVELS; ++level) {
+        for (int level = 0; level < LEVELS && !failed; ++level) {
             for (const bool foil : {false, true}) {
-                auto variant = SetUpCardAsync(card, level, foil, token);
-                co_await std::move(variant);
+                auto variant = SetUpCardAsync((*cards)[card], level, foil, token);
+                failed = co_await std::move(variant) == Outcome::Failed;
+                if (failed) break;
             }
         }
     }
+    // A render or write that failed would fail the same way for every later card.
+    if (failed) Log::Error("The export stopped at " + _fileNames.back() + ": its image could not be rendered or written.", LOG);
     Log::Info("Wrote " + std::to_string(_written) + " png files in CardExports folder.", LOG);
 }
 

@@ -27,7 +27,7 @@ public:
 
     CardExportPrinter(std::string folder, Capture capture) : _folder(std::move(folder)), _capture(std::move(capture)) {}
 
-    // False when the captures could not be combined or encoded (logged).
+    // False when the captures could not be combined, encoded or written (logged).
     Platform::Task<bool> PrintAsync(std::string name, Platform::CancellationToken token);
     const std::string& Folder() const { return _folder; }
 
@@ -54,9 +54,12 @@ public:
 
     CardExportRun(CardExportSteps steps, CardExportPrinter& printer) : _steps(std::move(steps)), _printer(printer) {}
 
+    enum class Outcome { Written, Skipped, Failed };
+
+    // Ends at the first variant whose image could not be rendered or written.
     Platform::Task<> RunAsync(Platform::CancellationToken token);
-    // One variant; false when it was skipped or failed.
-    Platform::Task<bool> SetUpCardAsync(DTO::TcgApi::FGqlCard card, int level, bool foil, Platform::CancellationToken token);
+    // One variant: skipped when its card cannot be named or mapped, failed when its image is not written.
+    Platform::Task<Outcome> SetUpCardAsync(DTO::TcgApi::FGqlCard card, int level, bool foil, Platform::CancellationToken token);
 
     const std::vector<std::string>& FileNames() const { return _fileNames; }
     int Written() const { return _written; }

@@ -242,6 +242,41 @@ TEST_F(CarouselControllerTest, ARowWithoutActiveItemsIgnoresSelectAndTheButtons)
     EXPECT_EQ(carousel.ItemCount(), 0);
 }
 
+TEST_F(CarouselControllerTest, ItemsAddedAfterTheStartAreBrowsedSelectedAndReplacedLikeTheFirstOnes) {
+    auto& carousel = Build({0, 20, 400});
+    loop.StepFrames(2);
+    ASSERT_EQ(carousel.ItemCount(), 0);
+    // The list comes after the row has shown, as a server answer does.
+    const auto add = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            RectTransform& item = Box("Late" + std::to_string(i), {0, 0}, {100, 100}, Row);
+            item.GetGameObject().AddComponent<VMR::Core::UI::Clickable>();
+            carousel.AddItem(item, i);
+        }
+    };
+    add(5);
+    carousel.Select(3);
+    EXPECT_EQ(carousel.ItemCount(), 5) << "a selection takes the new items in at once";
+    EXPECT_EQ(carousel.SelectedIndex(), 3);
+    EXPECT_FALSE(carousel.IsFitMode());
+    loop.StepSeconds(0.6);
+    Click(*Next);
+    EXPECT_EQ(carousel.SelectedIndex(), 4);
+    loop.StepSeconds(0.6);
+    Click(*Next);
+    EXPECT_EQ(carousel.SelectedIndex(), 0) << "the late row wraps as any other";
+
+    // A new list replaces the old one: the cleared items are no longer browsed.
+    carousel.Clear();
+    add(2);
+    loop.StepFrames(2);
+    EXPECT_EQ(carousel.ItemCount(), 2);
+    EXPECT_TRUE(carousel.IsFitMode()) << "two items fit in the viewport";
+    Focused.clear();
+    carousel.Select(-1);
+    EXPECT_EQ(Focused, std::vector<int>{1});
+}
+
 TEST_F(CarouselControllerTest, TheCentredItemGrowsToTheBiggerScaleAndAClickOnAnItemAnnouncesIt) {
     auto& carousel = Build(LOOPING);
     loop.StepSeconds(0.6);

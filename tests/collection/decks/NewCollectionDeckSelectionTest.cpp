@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <boost/json.hpp>
 
 #include <algorithm>
@@ -438,6 +440,10 @@ protected:
         Loop.Step();
         back.Tick();
     }
+    // The page's leaving pushes the deck list over it: the list on top, the page kept under it.
+    static std::vector<std::string> ListOverThePage() {
+        return {std::string(C::NEW_COLLECTION_DECK_SELECTION_SCENE), std::string(C::NEW_COLLECTION_DECK_CONTENT_SCENE)};
+    }
     bool ShownOnPage(const std::string& name) {
         auto* found = OnPage(name);
         return found && found->ActiveInHierarchy();
@@ -488,7 +494,7 @@ TEST_F(NewCollectionDeckContentTest, ThePageShowsItsDeckCardsCountAndWarnsOnlyWh
         EXPECT_FALSE(World.Loading.Blocking);
         PressBack();
         ASSERT_TRUE(Settle());
-        ASSERT_EQ(MainScenes(), std::vector<std::string>{std::string(C::NEW_COLLECTION_DECK_SELECTION_SCENE)});
+        ASSERT_EQ(MainScenes(), ListOverThePage());
         // The closed page leaves no deck behind for the next one to paint first.
         EXPECT_EQ(FromRoot<Collection::NewCollectionDeckContentService>().DeckModel().Value(), nullptr);
     }
@@ -522,6 +528,31 @@ TEST_F(NewCollectionDeckContentTest, TheNameFieldHoldsTheStoredNameAndARenameSav
     EXPECT_EQ(World.Sent("DeckUpdateOne").at("name").as_string(), "Gale <b>Riders</b> II");
     EXPECT_EQ(World.Loading.Calls.back(), false);
     EXPECT_EQ(field->GetText(), "Gale <b>Riders</b> II");
+}
+
+TEST_F(NewCollectionDeckContentTest, LeavingTheNameFieldWithoutSubmittingSavesNothingEvenOnALockedDeck) {
+    ASSERT_TRUE(OpenPage("deck-gale"));
+    World.Server().Decks().Lock("deck-gale");
+    auto* field = Ui().DeckNameInput.Get();
+    ASSERT_NE(field, nullptr);
+    struct Case {
+        const char* What;
+        std::function<void()> Leave;
+    };
+    const std::vector<Case> cases{
+        {"a tap elsewhere", [&] { TapOnPage("CardCountText"); }},
+        {"Escape", [&] { Platform::TestInput::KeyDown(Platform::EditKey::Escape); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        Tap(field->GetGameObject());
+        Platform::TestInput::KeyDown(Platform::EditKey::End);
+        c.Leave();
+        Loop.Step();
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(World.Count("DeckUpdateOne"), 0u);
+        EXPECT_FALSE(ShownOnPage("DeckLockedPopup"));
+    }
 }
 
 TEST_F(NewCollectionDeckContentTest, TheStatisticsPanelOpensFromItsButtonWithTheDecksNumbers) {
@@ -603,7 +634,7 @@ TEST_F(NewCollectionDeckContentTest, TheThirdSlotShowsEveryBlastAtItsThirdLevelA
     EXPECT_EQ(MainScenes(), std::vector<std::string>{std::string(C::NEW_COLLECTION_DECK_CONTENT_SCENE)}) << "the page stays";
     PressBack();
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(MainScenes(), std::vector<std::string>{std::string(C::NEW_COLLECTION_DECK_SELECTION_SCENE)});
+    EXPECT_EQ(MainScenes(), ListOverThePage());
 }
 
 TEST_F(NewCollectionDeckContentTest, ALockedDeckShowsItsPopupKeepsThePanelOpenAndTheBackKeyClosesThemInTurn) {
@@ -674,7 +705,7 @@ TEST_F(NewCollectionDeckContentTest, ADuplicateIsNamedWithAStarAndShownAndADelet
     ASSERT_TRUE(ShownOnPage("DeleteContainer"));
     TapOnPage("ConfirmDeleteBtn");
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(MainScenes(), std::vector<std::string>{std::string(C::NEW_COLLECTION_DECK_SELECTION_SCENE)});
+    EXPECT_EQ(MainScenes(), ListOverThePage());
     EXPECT_EQ(Toasts.back(), Texts().Get("collection/deck/toast-deleted"));
     const auto left = World.StoredNames();
     EXPECT_EQ(std::find(left.begin(), left.end(), "Embers*"), left.end()) << *copyUuid;
@@ -846,7 +877,7 @@ TEST_F(NewCollectionCardBackTest, TheDefaultIsMarkedALockedBackCannotBePickedAnd
     EXPECT_EQ(MainScenes(), std::vector<std::string>{std::string(C::NEW_COLLECTION_DECK_CONTENT_SCENE)});
     PressBack();
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(MainScenes(), std::vector<std::string>{std::string(C::NEW_COLLECTION_DECK_SELECTION_SCENE)});
+    EXPECT_EQ(MainScenes(), ListOverThePage());
     EXPECT_EQ(World.Count("DeckUpdateOne"), 0u);
 }
 
@@ -954,7 +985,7 @@ TEST_F(NewCollectionDeckContentTest, TheElementWheelOpensFromItsButtonAndClosesB
     EXPECT_EQ(MainScenes(), std::vector<std::string>{std::string(C::NEW_COLLECTION_DECK_CONTENT_SCENE)}) << "the key closed only the wheel";
     PressBack();
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(MainScenes(), std::vector<std::string>{std::string(C::NEW_COLLECTION_DECK_SELECTION_SCENE)});
+    EXPECT_EQ(MainScenes(), ListOverThePage());
 }
 
 // The showcase selection on the page's deck: its cells by card uuid and which of them are marked.

@@ -14,7 +14,7 @@
 #include "cards/rewards/RewardsWorld.h"
 #include "collection/decks/DecksRewardServices.h"
 #include "collection/decks/DecksWorld.h"
-#include "collection/filters/NewCollectionFilterToggle.h"
+#include "collection/shell/filters/NewCollectionFilterToggle.h"
 #include "collection/operations/shred/NewCollectionShredManager.h"
 #include "collection/operations/shred/NewCollectionShredService.h"
 #include "collection/operations/shred/view/NewCollectionShredUIController.h"

@@ -311,6 +311,31 @@ TEST_F(NewCollectionSetsSceneTest, PastSixtyPercentTheNextPageIsAsked_AFailedPag
     EXPECT_EQ((*Pooler().Models)[0]->Uuid, firstUuid);
 }
 
+TEST_F(NewCollectionSetsSceneTest, AnEmptyPageEndsTheList_ScrollingAtTheBottomAsksForNoFurtherPage) {
+    ASSERT_TRUE(Open());
+    Toggle();
+    ASSERT_GT(Pooler().LoadedCount(), 0);
+    auto* scroll = View()->GetParts().GlobalCardsScroll.Get();
+    const size_t before = World.Count("CardFindAll");
+    World.Server().Api().Answer("CardFindAll", R"({"data":{"cardFindAll":[]}})");
+    const auto scrollDown = [&] {
+        for (int step = 1; step <= 50; ++step) {
+            scroll->SetVerticalNormalizedPosition(std::max(0.0f, 1.0f - 0.02f * static_cast<float>(step)));
+            Loop.StepFrames(2);
+        }
+    };
+    scrollDown();
+    ASSERT_EQ(World.Count("CardFindAll"), before + 1);
+    Loop.StepSeconds(0.5);
+    // Up and down the bottom again, as a player looking for more would.
+    for (int again = 0; again < 3; ++again) {
+        scroll->SetVerticalNormalizedPosition(1.0f);
+        Loop.StepFrames(2);
+        scrollDown();
+    }
+    EXPECT_EQ(World.Count("CardFindAll"), before + 1) << "the list ended with the empty page";
+}
+
 TEST_F(NewCollectionSetsSceneTest, ACopyWithoutOwnerOpensNothing_AnOwnedOneItsItemDetails) {
     ASSERT_TRUE(Open());
     Toggle();

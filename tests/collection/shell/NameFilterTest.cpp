@@ -193,12 +193,17 @@ TEST_F(NameFilterTest, AWidgetDestroyedDuringItsOpeningEndsTheSequence) {
     TestInput::Tap(Centre(static_cast<const RectTransform&>(quick->GetGameObject().GetTransform())));
     loop.Step();
     Wait(NAME_ANIM * 0.5f);
+    ASSERT_LT(popup->AnchorMin().x, 0.0f) << "still sliding in";
     const Handle<NewCollectionNameFilter> gone(widget);
-    Destroy(widget->GetGameObject());
+    // The widget alone: the popup and the backdrop it moves stay, so a sequence running on would show.
+    Destroy(*widget);
     loop.Step();
-    // The sequence's wait and tweens end with it: nothing runs into the destroyed widget.
+    ASSERT_EQ(gone.Get(), nullptr);
+    const float popupAt = popup->AnchorMin().x;
+    const float dim = background->GetColor().a;
     Wait(NAME_ANIM * 3);
-    EXPECT_EQ(gone.Get(), nullptr);
+    EXPECT_FLOAT_EQ(popup->AnchorMin().x, popupAt) << "the slide ended with the widget";
+    EXPECT_FLOAT_EQ(background->GetColor().a, dim) << "no dimming after it";
 }
 
 }  // namespace

@@ -133,6 +133,17 @@ TEST_F(NewCollectionSelectionTest, OpeningAgainReplacesTheContextWithoutAddingTh
     EXPECT_EQ(Selected(), std::vector<std::string>{"k"});
 }
 
+TEST_F(NewCollectionSelectionTest, ASelectionOpenedWhileTheLastOneClosesKeepsItsState) {
+    Open();
+    Selection().CloseSelection();
+    auto lock = std::make_shared<NewCollectionCardsSelectionModel>();
+    lock->SelectionType = NewCollectionSelectionType::Lock;
+    Selection().OpenSelection(lock, std::make_shared<const Cards>(Cards{Card("k")}));
+    ASSERT_TRUE(World.Settle());
+    EXPECT_EQ(Selection().CurrentSelectionInfoRx().Value(), lock);
+    EXPECT_EQ(Selected(), std::vector<std::string>{"k"});
+}
+
 TEST_F(NewCollectionSelectionTest, ClosingKeepsTheStateReadableUntilTheOverlayHasGone) {
     Open();
     Selection().SetCardsList(std::make_shared<Cards>(Cards{Card("p1")}));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -375,16 +376,33 @@ TEST_F(CraftManagerTest, PowerUp_SoundRequestModelAnimationEventRefreshAndReload
 }
 
 TEST_F(CraftManagerTest, PowerUpFailure_HidesTheSpinnerAndKeepsTheMode) {
+    struct Case {
+        const char* What;
+        std::function<void(Standin::GraphQLEndpoint&)> Answer;
+    };
+    const std::vector<Case> cases{
+        {"errors", [](Standin::GraphQLEndpoint& api) { api.AnswerErrors("CraftPowerUp", {"CRAFT_NOT_ENOUGH_CURRENCIES"}); }},
+        {"an answer of no success", [](Standin::GraphQLEndpoint& api) { api.Answer("CraftPowerUp", R"({"data":{"craftPowerUp":{"success":false}}})"); }},
+    };
     ASSERT_TRUE(OpenCraft());
-    ClickNumber(3);
-    World.Server().Api().AnswerErrors("CraftPowerUp", {"CRAFT_NOT_ENOUGH_CURRENCIES"});
-    Tap(*Controller().GetParts().ValidationButton);
-    ASSERT_TRUE(Loop.RunUntil([&] { return World.Count("CraftPowerUp") >= 1; }, 200));
-    Loop.StepFrames(10);
-    EXPECT_FALSE(Controller().SpinnerSceneObject()->ActiveSelf());
-    EXPECT_TRUE(Controller().GetParts().ValidationButton->GetGameObject().ActiveSelf());
-    EXPECT_EQ(Controller().GetParts().PowerGainTxt->GetText(), "+4");
-    EXPECT_EQ(Card->Rank, 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        ClickNumber(3);
+        c.Answer(World.Server().Api());
+        int powered = 0;
+        auto onPowerUp = World.App.Resolve<Core::Services::Craft::CraftService>().PowerUpCardEvent().Subscribe([&](const auto&) { ++powered; });
+        const size_t requests = World.Count("CraftPowerUp");
+        Tap(*Controller().GetParts().ValidationButton);
+        ASSERT_TRUE(Loop.RunUntil([&] { return World.Count("CraftPowerUp") > requests; }, 200));
+        Loop.StepFrames(10);
+        EXPECT_FALSE(Controller().SpinnerSceneObject()->ActiveSelf());
+        EXPECT_TRUE(Controller().GetParts().ValidationButton->GetGameObject().ActiveSelf());
+        EXPECT_EQ(Controller().GetParts().PowerGainTxt->GetText(), "+4");
+        EXPECT_EQ(Card->Rank, 2);
+        Loop.StepSeconds(4.0);
+        EXPECT_EQ(powered, 0) << "nothing is published as powered up";
+        EXPECT_FALSE(Played("sfx-craft-power-up-animation"));
+    }
 }
 
 TEST_F(CraftManagerTest, NonCraftableCards_LeaveTheModeAsItWas) {

@@ -105,6 +105,9 @@ TEST_F(NewMissionSceneTest, GroupStatesDecideCollectLockClaimedAndFill) {
         {"complete, nothing claimed", DailyGroup(5, 5, true, 0, one), true, false, false, false, true, 1.0f, GREEN, 4, 1, 0.5f, "5/5"},
         {"complete, all claimed", DailyGroup(5, 5, true, 1, one), false, false, true, true, true, 1.0f, GREEN, 4, 1, 0.5f, "5/5"},
         {"goal 1", DailyGroup(1, 0, false, 0, one), false, true, false, true, true, 0.0f, ORANGE, 0, 1, 0.5f, "<color=#ffffff>0</color>/1"},
+        // The server's goal is not bounded: the bar marks one point in twenty thousand.
+        {"goal of a million", DailyGroup(1000000, 0, false, 0, one), false, true, false, true, true, 0.0f, ORANGE, 49, 1, 0.5f,
+         "<color=#ffffff>0</color>/1000000"},
         {"goal 0, not complete", DailyGroup(0, 0, false, 0, one), false, true, false, true, true, 0.0f, ORANGE, 0, 1, 0.5f,
          "<color=#ffffff>0</color>/0"},
         {"goal 0, complete", DailyGroup(0, 0, true, 0, one), true, false, false, false, true, 1.0f, GREEN, 0, 1, 0.5f, "0/0"},

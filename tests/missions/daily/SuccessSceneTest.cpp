@@ -6,7 +6,7 @@ namespace VMR::Tests::MissionServicesTesting {
 namespace SuccessSceneTest {
 
 using Platform::Color;
-using Toggle = Core::Scenes::Main::NewCollection::Filters::UI::NewCollectionFilterToggle;
+using Toggle = Core::Scenes::Main::NewCollection::Filters::NewCollectionFilterToggle;
 
 class SuccessSceneTest : public SuccessSceneWorld {
 protected:

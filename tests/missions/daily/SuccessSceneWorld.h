@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "assets/libraries/EditorAssets.h"
-#include "collection/filters/NewCollectionFilterToggle.h"
+#include "collection/shell/filters/NewCollectionFilterToggle.h"
 #include "missions/daily/MissionServicesWorld.h"
 #include "missions/success/SuccessScene.h"
 #include "missions/success/ui/SuccessSubMissionWidget.h"

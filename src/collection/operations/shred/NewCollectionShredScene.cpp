@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "collection/filters/NewCollectionFilterToggle.h"
+#include "collection/shell/filters/NewCollectionFilterToggle.h"
 #include "collection/operations/shred/NewCollectionShredInstaller.h"
 #include "collection/operations/shred/view/NewCollectionShredUIController.h"
 #include "collection/shell/NewCollectionConsts.h"
@@ -27,7 +27,7 @@ namespace VMR::Core::Scenes::Main::NewCollection::Branches::Shred {
 using namespace Platform;
 using E = Context::OverlayElements;
 using C = NewCollectionConsts;
-using Filters::UI::NewCollectionFilterToggle;
+using Filters::NewCollectionFilterToggle;
 using View::NewCollectionShredUIController;
 using View::NewCollectionUnitShredPopupUIController;
 

@@ -175,6 +175,7 @@ void ProductDetailsManager::Initialize() {
 void ProductDetailsManager::Dispose() {
     _subscriptions.Dispose();
     _skinSubscriptions.Dispose();
+    _craftingSubscriptions.Dispose();
     DetailsSources::CancelAndDispose(_skinRefreshToken);
     DetailsSources::CancelAndDispose(_lifeToken);
     DetailsSources::CancelAndDispose(_displayToken);
@@ -337,6 +338,8 @@ void ProductDetailsManager::FillPowerListSection(const Services::Cards::CardMode
 void ProductDetailsManager::FillCraftingSection(const Services::Cards::CardModel& card) {
     auto& section = *_sections.Crafting;
     section.Clear();
+    // The cleared children's clicks go with them.
+    _craftingSubscriptions.Clear();
     const auto* catalogue = _sections.Catalogs->GetCard(card.IAN.value_or(""));
     const auto children = catalogue && catalogue->ChildrenIan ? *catalogue->ChildrenIan : std::vector<std::string>{};
     section.Show(!children.empty());
@@ -347,7 +350,7 @@ void ProductDetailsManager::FillCraftingSection(const Services::Cards::CardModel
         child->Grade = DTO::TcgCommon::CardGrade::C;
         _display.DisplayCardAsync(child, view, true, _lifeToken->Token(), std::nullopt, false, std::nullopt, true).Forget();
         if (auto* clickable = view->Clickable())
-            _subscriptions.Add(clickable->ClickEvent().Subscribe([this, child](const UI::ClickEvent&) {
+            _craftingSubscriptions.Add(clickable->ClickEvent().Subscribe([this, child](const UI::ClickEvent&) {
                 if (child->Advancement != CardAdvancement::COMBO) return;
                 _merge.OpenMerge(child, child->BlockchainState == DTO::TcgCommon::BlockchainState::MINTED, child->IsFoil);
             }));

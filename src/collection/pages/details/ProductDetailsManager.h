@@ -231,6 +231,8 @@ private:
     Services::Cards::NewCardUIDisplayer* _foilChangedDisplayer = nullptr;
     float _slidingPanelProgress = 1.0f;
     Platform::CompositeDisposable _subscriptions;
+    // The crafting section's child clicks, renewed with the section.
+    Platform::CompositeDisposable _craftingSubscriptions;
 };
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Branches::ProductDetails

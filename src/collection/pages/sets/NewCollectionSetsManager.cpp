@@ -214,7 +214,7 @@ void NewCollectionSetsManager::OnClickOnCard(const CardPtr& model) {
 void NewCollectionSetsManager::OnScrollUpdate() {
     auto* pooler = _view.Pooler();
     if (!pooler || pooler->GetCurrentScrollValue() <= NEXT_PAGE_SCROLL_VALUE) return;
-    if (Utils::Extensions::TaskExtensions::IsPending(_appendTask)) return;
+    if (_listComplete || Utils::Extensions::TaskExtensions::IsPending(_appendTask)) return;
     _appendToken = Sources::Renew(_appendToken);
     _cardsToSkip += PAGE_SIZE;
     _appendTask = AddModelsAsync(_cardsToSkip, _appendToken->Token());
@@ -226,6 +226,8 @@ Task<> NewCollectionSetsManager::AddModelsAsync(int skip, CancellationToken toke
     auto response = co_await _collectionNet.GetAllCardsAsync(filter.get(), token, skip, false);
     if (token.IsCancellationRequested() || !response.IsSuccess()) co_return;
     auto records = response.Data();
+    // A page short of full was the last one.
+    _listComplete = !records || records->size() < static_cast<size_t>(PAGE_SIZE);
     auto cards = co_await _netCards.MapListAsync(std::move(records), MAP_BATCH, token);
     if (token.IsCancellationRequested()) co_return;
     if (auto* pooler = _view.Pooler()) pooler->AddModels(cards, false);
@@ -271,10 +273,12 @@ Task<> NewCollectionSetsManager::RefetchAsync(std::shared_ptr<const Filters::New
     co_await Delay(REFETCH_DEBOUNCE_SECONDS, token);
     if (token.IsCancellationRequested()) co_return;
     _cardsToSkip = 0;
+    _listComplete = false;
     const auto copy = std::make_shared<const Filters::NewCollectionFiltersModel>(*filter);
     auto response = co_await _collectionNet.GetAllCardsAsync(copy.get(), token, 0, false);
     if (token.IsCancellationRequested() || !response.IsSuccess()) co_return;
     auto records = response.Data();
+    _listComplete = !records || records->size() < static_cast<size_t>(PAGE_SIZE);
     auto cards = co_await _netCards.MapListAsync(std::move(records), MAP_BATCH, token);
     if (token.IsCancellationRequested()) co_return;
     if (auto* pooler = _view.Pooler()) pooler->Fill(cards);

@@ -154,6 +154,8 @@ private:
     // A normal and a prestige summary of one set share its widget.
     std::map<std::pair<int, int>, Platform::Handle<SetWidget>> _sets;
     int _cardsToSkip = 0;
+    // The server has given its last page for the current filters: scrolling asks for no more.
+    bool _listComplete = false;
     Platform::Task<> _appendTask;
     std::unique_ptr<Platform::CancellationTokenSource> _lifeToken;
     std::unique_ptr<Platform::CancellationTokenSource> _appendToken;

@@ -7,9 +7,17 @@
 
 namespace VMR::Core::Scenes::Main::NewCollection::Filters {
 
-void NewCollectionFilterToggle::Awake() {
-    if (auto* toggle = _parts.Toggle.Get())
-        _subscriptions.Add(toggle->OnValueChangedAsObservable().Subscribe([this](bool isOn) { _clicked.OnNext(isOn); }));
+void NewCollectionFilterToggle::SetParts(Parts parts) {
+    _parts = std::move(parts);
+    Listen();
+}
+
+void NewCollectionFilterToggle::Listen() {
+    _toggleSubscription.Dispose();
+    auto* toggle = _parts.Toggle.Get();
+    if (!toggle) return;
+    // Only a notified change reaches here: the silent SetIsOn never loops back into a click.
+    _toggleSubscription = toggle->OnValueChangedAsObservable().Subscribe([this](bool isOn) { _clicked.OnNext(isOn); });
 }
 
 void NewCollectionFilterToggle::SetIsOn(bool isOn) {
@@ -28,6 +36,10 @@ void NewCollectionFilterToggle::SetSelected(bool state) {
     _enableState.OnNext(state);
 }
 
-void NewCollectionFilterToggle::RemapReferences(const Platform::ReferenceMap& map) { map.RemapAll(_parts.Toggle, _parts.Glow, _parts.Text); }
+void NewCollectionFilterToggle::RemapReferences(const Platform::ReferenceMap& map) {
+    map.RemapAll(_parts.Toggle, _parts.Glow, _parts.Text);
+    // A copy listens to its own control.
+    Listen();
+}
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Filters

@@ -29,9 +29,11 @@ public:
         Platform::Handle<Platform::Text> Text;
     };
     NewCollectionFilterToggle() = default;
+    // A copy has its own streams; it listens to its own control once its references are remapped.
     NewCollectionFilterToggle(const NewCollectionFilterToggle& other) : Behaviour(other), _parts(other._parts) {}
-    ~NewCollectionFilterToggle() override { _subscriptions.Dispose(); }
-    void SetParts(Parts parts) { _parts = std::move(parts); }
+    ~NewCollectionFilterToggle() override { _toggleSubscription.Dispose(); }
+    // Listens to the given control at once, whether or not the toggle has woken yet.
+    void SetParts(Parts parts);
     const Parts& GetParts() const { return _parts; }
 
     // The new on state of each click.
@@ -48,15 +50,16 @@ public:
     bool IsOn() const;
 
 protected:
-    void Awake() override;
-    void OnDestroy() override { _subscriptions.Dispose(); }
+    void OnDestroy() override { _toggleSubscription.Dispose(); }
     void RemapReferences(const Platform::ReferenceMap& map) override;
 
 private:
+    void Listen();
+
     Parts _parts;
     Platform::Subject<bool> _clicked;
     Platform::Subject<bool> _enableState;
-    Platform::CompositeDisposable _subscriptions;
+    Platform::Disposable _toggleSubscription;
 };
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Filters

@@ -1,6 +1,6 @@
 #include "missions/success/ui/SuccessMissionUIController.h"
 
-#include "collection/filters/NewCollectionFilterToggle.h"
+#include "collection/shell/filters/NewCollectionFilterToggle.h"
 #include "missions/success/ui/SuccessMissionPool.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ReferenceMap.h"

@@ -19,7 +19,7 @@ class Button;
 class GameObject;
 class Text;
 }  // namespace VMR::Platform
-namespace VMR::Core::Scenes::Main::NewCollection::Filters::UI {
+namespace VMR::Core::Scenes::Main::NewCollection::Filters {
 class NewCollectionFilterToggle;
 }
 namespace VMR::Core::Scenes::Main::Mission::UI {
@@ -32,7 +32,7 @@ namespace VMR::Core::Scenes::Transition::Success::UI {
 // whose two rows of toggles each select exactly one value.
 class SuccessMissionUIController : public Platform::Behaviour {
 public:
-    using FilterToggle = Main::NewCollection::Filters::UI::NewCollectionFilterToggle;
+    using FilterToggle = Main::NewCollection::Filters::NewCollectionFilterToggle;
     using StatusFilter = Logic::SuccessStatusFilter;
     using Category = DTO::TcgCommon::MissionGeneralCategory;
 

@@ -89,7 +89,7 @@ void SettingsVideoManager::OnApply() {
 }
 
 void SettingsVideoManager::ApplyCurrent() {
-    const std::string mode = Utils::StringUtils::ToLower(_currentDisplayMode);
+    const std::string mode = Utils::StringUtils::ToLowerInvariant(_currentDisplayMode);
     if (mode == "windowed") {
         // Leaves full screen at the window's present size; ratio and resolution play no part.
         _resolution.SetResolution(Platform::Screen::Width(), Platform::Screen::Height(), false,

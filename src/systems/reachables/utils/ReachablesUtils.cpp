@@ -74,7 +74,7 @@ std::string ReachablesUtils::KeyFromFilename(std::string_view filename, char sep
 }
 
 MediaType ReachablesUtils::DeductMediaType(std::string_view filename) {
-    const std::string extension = StringUtils::ToLower(Extension(filename));
+    const std::string extension = StringUtils::ToLowerInvariant(Extension(filename));
     auto endsWith = [&](std::string_view suffix) { return std::string_view(extension).ends_with(suffix); };
     if (endsWith("webm") || endsWith("mp4") || endsWith("mov")) return MediaType::Video;
     if (endsWith("txt") || endsWith("json")) return MediaType::Text;

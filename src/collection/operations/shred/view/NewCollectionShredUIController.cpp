@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "collection/filters/NewCollectionFilterToggle.h"
+#include "collection/shell/filters/NewCollectionFilterToggle.h"
 #include "missions/rewards/NewRewardWidget.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"

@@ -19,7 +19,7 @@ class Button;
 class RectTransform;
 class Text;
 }  // namespace VMR::Platform
-namespace VMR::Core::Scenes::Main::NewCollection::Filters::UI {
+namespace VMR::Core::Scenes::Main::NewCollection::Filters {
 class NewCollectionFilterToggle;
 }
 namespace VMR::Core::Scenes::Transition::NewReward::UI {
@@ -32,7 +32,7 @@ namespace VMR::Core::Scenes::Main::NewCollection::Branches::Shred::View {
 // and reward tiles, and the duplicates confirmation popup. Input is published; the manager decides.
 class NewCollectionShredUIController : public Platform::Behaviour {
 public:
-    using FilterToggle = Filters::UI::NewCollectionFilterToggle;
+    using FilterToggle = Filters::NewCollectionFilterToggle;
     using RewardWidget = Transition::NewReward::UI::NewRewardWidget;
     static constexpr int RANK_COUNT = 5;
 

@@ -82,7 +82,7 @@ void ReachablesCleanManager::CleanOldReachablesFolder() const {
     for (const auto& entry : Entries(root)) {
         std::error_code error;
         if (!entry.is_directory(error) || entry.is_symlink(error)) continue;
-        const auto name = StringUtils::ToLower(entry.path().stem().string());
+        const auto name = StringUtils::ToLowerInvariant(entry.path().stem().string());
         if (name.starts_with("reachables")) DeleteDirectory(Generic(entry.path()));
     }
 }

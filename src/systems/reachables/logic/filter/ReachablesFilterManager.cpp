@@ -24,7 +24,7 @@ bool ParsesAsOne(std::string_view text) {
 // Media file names are ASCII in practice: they skip the full case mapping, which the rest keep.
 std::string Lower(std::string_view text) {
     const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (!ascii) return StringUtils::ToLower(text);
+    if (!ascii) return StringUtils::ToLowerInvariant(text);
     std::string lower(text);
     for (auto& c : lower)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');

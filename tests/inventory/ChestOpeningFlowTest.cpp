@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,10 +33,10 @@
 #include "platform/loop/Time.h"
 #include "platform/app/Screen.h"
 #include "platform/gfx/Display.h"
-#include "platform/image/ImageCodec.h"
 #include "platform/image/RgbaImage.h"
 #include "platform/render/Camera.h"
 #include "support/CanvasQuery.h"
+#include "support/FrameFile.h"
 
 namespace VMR::Tests::Inventory {
 namespace ChestOpeningFlowTest {
@@ -522,11 +521,7 @@ protected:
         _display->Draw();
         Platform::RgbaImage frame = _display->ReadFrame();
         // A folder named by the environment keeps the pictures for a person to look at.
-        if (const char* folder = std::getenv("VMR_INVENTORY_PICTURES")) {
-            const auto png = Platform::ImageCodec::EncodePng(frame);
-            std::ofstream(std::string(folder) + "/" + name + ".png", std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        }
+        if (const char* folder = std::getenv("VMR_INVENTORY_PICTURES")) Tests::WritePng(frame, std::string(folder) + "/" + name + ".png");
         return frame;
     }
     static Platform::RgbaImage::Pixel At(const Platform::RgbaImage& frame, int x, int y) {

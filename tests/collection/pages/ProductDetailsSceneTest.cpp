@@ -438,7 +438,9 @@ TEST_F(ProductDetailsSceneTest, TheOverviewShowsEachDesignsBadges_TheBigViewItsA
         Manager().SetOverviewActive(true);
         Loop.StepFrames(2);
         EXPECT_EQ(Visible(View()->GetParts().ArtistPanel), *look.artist != 0);
-        if (*look.artist) EXPECT_EQ(TextOf(View()->GetParts().ArtistText), look.artist);
+        if (*look.artist) {
+            EXPECT_EQ(TextOf(View()->GetParts().ArtistText), look.artist);
+        }
         Manager().SetOverviewActive(false);
         Loop.StepFrames(2);
         Manager().OnCardEndSwap(1);

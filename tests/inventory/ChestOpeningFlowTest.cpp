@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -32,7 +33,12 @@
 #include "overlays/popup/logic/PopupRequest.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/loop/Time.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/app/Screen.h"
+#include "platform/gfx/Display.h"
+#include "platform/image/RgbaImage.h"
+#include "platform/render/Camera.h"
+#include "support/CanvasQuery.h"
+#include "support/FrameFile.h"
 
 namespace VMR::Tests::Inventory {
 namespace ChestOpeningFlowTest {
@@ -129,10 +135,7 @@ protected:
     }
     static std::string Errors(std::vector<std::string> codes) { return Standin::GraphQLEndpoint::ErrorsDocument(codes); }
     void TapOpen() { World.Tap("BoostersPanel/OpenButton"); }
-    bool PanelTakesTaps() {
-        auto* group = World.Get("BoostersPanel").GetComponent<Platform::CanvasGroup>();
-        return group && group->Interactable() && group->BlocksRaycasts();
-    }
+    bool PanelTakesTaps() { return World.Shown("BoostersPanel"); }
     // The inventory as before the tap: bars back, no overlay, the panel's canvas on.
     void ExpectRestored() {
         EXPECT_FALSE(Loading.Shown);
@@ -498,6 +501,118 @@ TEST_F(ChestOpeningFlowTest, LegacyChestRefreshesTheUserUntilItsTierThenOpensThe
     Core::Scenes::Main::Dashboard::DashboardBundle dashboard;
     ASSERT_TRUE(Nav().GetMainBundle(dashboard));
     EXPECT_TRUE(dashboard.OpenPerks);
+}
+
+// The inventory drawn off-screen with a chest run over it; frames are drawn only when read.
+class ChestRunPictureTest : public ChestOpeningFlowTest {
+protected:
+    static constexpr int WIDTH = 960;
+    static constexpr int HEIGHT = 540;
+    // The chest's doors, lit by nothing.
+    static constexpr Platform::Color DOOR{0.42f, 0.34f, 0.28f, 1.0f};
+    static constexpr Platform::Color INVENTORY_BACKGROUND{0.07f, 0.09f, 0.13f, 1.0f};
+
+    void SetUp() override {
+        Platform::Screen::SetSize(WIDTH, HEIGHT);
+        ASSERT_NO_FATAL_FAILURE(ChestOpeningFlowTest::SetUp());
+        _display = Platform::Display::Open(World.Loot.Cards.Extras->Shell.World);
+        ASSERT_EQ(_display->GetMode(), Platform::Display::Mode::Offscreen);
+        _display->SetDrawing(false);
+        auto chests = Asset::ChestAnimationLibrary::Load(InventoryWorld::DATA + "/ChestAnimationLibrary.json", RewardAssets);
+        auto boosters = Asset::BoosterAnimationLibrary::Load(InventoryWorld::DATA + "/BoosterAnimationLibrary.json");
+        ASSERT_TRUE(chests && boosters);
+        Chests = std::move(*chests);
+        Boosters = std::move(*boosters);
+    }
+    void TearDown() override {
+        ChestOpeningFlowTest::TearDown();
+        _display.reset();
+        Platform::Screen::Reset();
+    }
+
+    CanvasQuery Animation() {
+        return CanvasQuery([this] { return World.Scenes().GetSceneByName("BoosterAnimationScene"); }, "BoosterAnimation");
+    }
+    // Until the chest has nearly come to rest in front of the camera, its doors still shut.
+    bool ChestArrives(int frames) {
+        return Loop.RunUntil(
+            [&] {
+                auto* chest = Animation().Find("Chest/ChestAndBase");
+                auto* end = Animation().Find("Chest/ChestEnd");
+                return chest && end && (chest->GetTransform().Position() - end->GetTransform().Position()).Magnitude() < 3.0f;
+            },
+            frames);
+    }
+    Platform::RgbaImage Picture(const std::string& name) {
+        _display->Draw();
+        Platform::RgbaImage frame = _display->ReadFrame();
+        // A folder named by the environment keeps the pictures for a person to look at.
+        if (const char* folder = std::getenv("VMR_INVENTORY_PICTURES")) Tests::WritePng(frame, std::string(folder) + "/" + name + ".png");
+        return frame;
+    }
+    static Platform::RgbaImage::Pixel At(const Platform::RgbaImage& frame, int x, int y) {
+        return frame.GetPixel(std::clamp(x, 0, frame.Width() - 1), std::clamp(frame.Height() - 1 - y, 0, frame.Height() - 1));
+    }
+    // The screen pixel under a point of the chest, as the run's camera sees it.
+    Platform::RgbaImage::Pixel Under(const Platform::RgbaImage& frame, const std::string& path) {
+        auto* camera = Animation().Get("BoosterCamera").GetComponent<Platform::Camera>();
+        const Platform::Vector3 point = camera->WorldToScreenPoint(Animation().Get(path).GetTransform().Position());
+        return At(frame, static_cast<int>(point.x), static_cast<int>(point.y));
+    }
+    static bool Near(Platform::RgbaImage::Pixel pixel, Platform::Color color, int tolerance = 12) {
+        auto channel = [](float value) { return static_cast<int>(value * 255.0f + 0.5f); };
+        return std::abs(pixel.R - channel(color.r)) <= tolerance && std::abs(pixel.G - channel(color.g)) <= tolerance &&
+               std::abs(pixel.B - channel(color.b)) <= tolerance;
+    }
+    static std::string Rgb(Platform::RgbaImage::Pixel pixel) {
+        return std::to_string(pixel.R) + "," + std::to_string(pixel.G) + "," + std::to_string(pixel.B);
+    }
+
+private:
+    std::unique_ptr<Platform::Display> _display;
+};
+
+TEST_F(ChestRunPictureTest, TheOpenedChestIsSeenOverTheInventoryMidRun) {
+    World.Loot.Cards.Standin.Api().Answer("CardChestContentFromOpening", OPENED);
+    Pick(STARTER);
+    TapOpen();
+    ASSERT_TRUE(ChestArrives(3000));
+    const auto frame = Picture("chest-run-over-inventory");
+    EXPECT_FALSE(World.Shown("BoostersPanel")) << "the panel draws nothing under the run";
+    const auto door = Under(frame, "Chest/ChestAndBase/RightDoorPivot/RightDoor");
+    EXPECT_TRUE(Near(door, DOOR)) << "the chest's door, not the inventory: " << Rgb(door);
+    const auto corner = At(frame, 10, HEIGHT - 10);
+    EXPECT_FALSE(Near(corner, INVENTORY_BACKGROUND, 4)) << Rgb(corner);
+    ASSERT_TRUE(Loop.RunUntil([&] { return Nav().IsTransitionSceneLoaded("OpeningResultScene"); }, 6000));
+    auto removal = Nav().RemoveTransitionSceneAsync("OpeningResultScene");
+    ASSERT_TRUE(Loop.RunUntil([&] { return !Manager().IsOpening(); }, 600));
+    EXPECT_TRUE(World.Shown("BoostersPanel")) << "the panel is back after the run";
+}
+
+TEST_F(ChestRunPictureTest, EveryChestOfTheLibraryIsSeenOverTheShownPanel) {
+    using Core::Scenes::Transition::BoosterAnimation::Logic::BoosterAnimationService;
+    auto& service = World.App.Resolve<BoosterAnimationService>();
+    Pick(STARTER);
+    ASSERT_TRUE(World.Shown("BoostersPanel"));
+    const auto keys = Chests.ChestAnimationKeys();
+    ASSERT_GE(keys.size(), 5u);
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        const auto* parameters = Chests.GetChestAnimationByKey(key);
+        ASSERT_NE(parameters, nullptr);
+        auto load = service.LoadSceneAsync();
+        ASSERT_TRUE(Loop.RunUntil([&] { return load.IsCompleted() && service.IsReady(); }, 600));
+        service.RunBoosterAnimation(*parameters, 5);
+        ASSERT_TRUE(ChestArrives(600));
+        const auto frame = Picture("chest-run-" + key);
+        const auto door = Under(frame, "Chest/ChestAndBase/RightDoorPivot/RightDoor");
+        EXPECT_TRUE(Near(door, DOOR)) << Rgb(door);
+        EXPECT_EQ(Animation().Shown("Chest/ChestAndBase/Extension"), parameters->Extended);
+        service.OnSkipButtonClick();
+        ASSERT_TRUE(Loop.RunUntil([&] { return !service.IsAnimationRunning(); }, 600));
+        auto unload = service.UnloadSceneAsync();
+        ASSERT_TRUE(Loop.RunUntil([&] { return unload.IsCompleted(); }, 600));
+    }
 }
 
 }  // namespace ChestOpeningFlowTest

@@ -16,7 +16,6 @@
 #include "inventory/awakening/GemsController.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
-#include "platform/app/Screen.h"
 #include "platform/di/Di.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -25,7 +24,6 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -148,14 +146,7 @@ void BuildAwakeningScene(SceneBuildContext& context) {
     gemsController.SetParts(std::move(gems));
 
     RectTransform& canvas = E::CanvasRoot(context, "AwakeningCanvas", Context::CanvasOrder::OVERLAY_SCENES);
-    // The camera draws into a picture at the back of the overlay's canvas, so that the screen canvases of
-    // the scene underneath never cover the 3D.
-    auto view = RenderTexture::Create("AwakeningCameraView", std::max(1, Screen::Width()), std::max(1, Screen::Height()));
-    camera.TargetTexture = view;
-    E::Paint(E::Stretch("Backdrop", canvas), AWAKENING_BACKDROP);
-    RawImage& picture = E::Stretch("CameraView", canvas).GetGameObject().AddComponent<RawImage>();
-    picture.SetTexture(view);
-    picture.SetRaycastTarget(false);
+    E::CameraView(canvas, camera, "AwakeningCameraView", AWAKENING_BACKDROP);
     Services::Cards::CardViewSettings settings;
     settings.TransparentSprite = Services::Cards::CardViewSettings::MakeTransparentSprite();
     auto& card = Services::Cards::CardViewTemplates::BuildNewCard("CardDisplayer", canvas, settings);

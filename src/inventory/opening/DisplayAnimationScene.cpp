@@ -1,6 +1,5 @@
 #include "inventory/opening/DisplayAnimationScene.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,7 +18,6 @@
 #include "overlays/audio/AudioService.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
-#include "platform/app/Screen.h"
 #include "platform/di/Di.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -29,7 +27,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
-#include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -183,15 +180,7 @@ void BuildDisplayScene(SceneBuildContext& context) {
     parts.OverlayCamera = &camera;
 
     RectTransform& canvas = E::CanvasRoot(context, "DisplayCanvas", Context::CanvasOrder::OVERLAY_SCENES);
-    // The camera draws into a picture shown at the back of the overlay's canvas: the screen canvases of
-    // the scene underneath would otherwise cover the 3D.
-    auto view = RenderTexture::Create("DisplayCameraView", std::max(1, Screen::Width()), std::max(1, Screen::Height()));
-    camera.TargetTexture = view;
-    // Opaque under the picture, whose see-through pixels (a fading box) must not show that scene either.
-    E::Paint(E::Stretch("Backdrop", canvas), DISPLAY_BACKDROP);
-    RawImage& picture = E::Stretch("CameraView", canvas).GetGameObject().AddComponent<RawImage>();
-    picture.SetTexture(view);
-    picture.SetRaycastTarget(false);
+    E::CameraView(canvas, camera, "DisplayCameraView", DISPLAY_BACKDROP);
     // Under the skip button, so that taps on it never reveal a card.
     RectTransform& cardArea = E::Box("CardButton", canvas, {0, 0}, {0, 0});
     cardArea.SetAnchorMin({0, 0});

@@ -7,7 +7,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/injection/InstantiationService.h"
@@ -41,11 +40,9 @@ Observable<Unit> BoostersUIController::ClicksOf(const Handle<Button>& button) {
     return Observable<Unit>();
 }
 
-void BoostersUIController::Show(bool state) { BoostersView::EnableObject(_parts.Main.Get(), state); }
-
-bool BoostersUIController::IsShown() const {
-    const auto* main = _parts.Main.Get();
-    return main && main->ActiveSelf();
+void BoostersUIController::Show(bool state) {
+    _shown = state;
+    BoostersView::EnableObject(_parts.Main.Get(), _shown && _canvasOn);
 }
 
 void BoostersUIController::ClearWidgets() {
@@ -118,10 +115,9 @@ void BoostersUIController::SetCount(int count) {
 }
 
 void BoostersUIController::SetCanvasState(bool state) {
-    if (auto* group = _parts.MainCanvas.Get()) {
-        group->SetInteractable(state);
-        group->SetBlocksRaycasts(state);
-    }
+    // Whether the panel is chosen is kept apart: the list may take the screen while the canvas is off.
+    _canvasOn = state;
+    BoostersView::EnableObject(_parts.Main.Get(), _shown && _canvasOn);
 }
 
 void BoostersUIController::SetMintedItemOpeningConfirmPopupVisible(bool state) { BoostersView::EnableObject(_parts.MintedConfirm.Get(), state); }

@@ -11,7 +11,6 @@
 
 namespace VMR::Platform {
 class Button;
-class CanvasGroup;
 class GameObject;
 class RectTransform;
 class Text;
@@ -38,7 +37,6 @@ public:
 
     struct Parts {
         Platform::Handle<Platform::GameObject> Main;
-        Platform::Handle<Platform::CanvasGroup> MainCanvas;
         Platform::Handle<Platform::RectTransform> BoostersContainer;
         Platform::Handle<InventoryBoosterWidget> PanelTemplate;
         Platform::Handle<Platform::GameObject> AmountContainer;
@@ -65,7 +63,7 @@ public:
     static float RestingPivot(int index, int selected) { return 0.5f - PANEL_SPACING * static_cast<float>(index - selected); }
 
     void Show(bool state);
-    bool IsShown() const;
+    bool IsShown() const { return _shown; }
     void ClearWidgets();
     std::vector<InventoryBoosterWidget*> CreateBoosters(int count);
     // Slides every panel from where it is to its resting place around `index`.
@@ -75,6 +73,7 @@ public:
     void EnableShopBtn(bool state);
     void EnableAmountContainer(bool state);
     void SetCount(int count);
+    // Off, the panel draws nothing and takes no taps, so that an opening run over the inventory is seen.
     void SetCanvasState(bool state);
     void SetMintedItemOpeningConfirmPopupVisible(bool state);
     Platform::GameObject* LoadingSpinner() const { return _parts.LoadingSpinner.Get(); }
@@ -106,6 +105,8 @@ private:
     Parts _parts;
     Services::Instantiation::InstantiationService* _instantiation = nullptr;
     std::vector<Platform::Handle<InventoryBoosterWidget>> _panels;
+    bool _shown = false;
+    bool _canvasOn = true;
 };
 
 }  // namespace VMR::Core::Scenes::Main::Inventory::UI

@@ -16,7 +16,6 @@
 #include "overlays/common/OverlayElements.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -224,7 +223,6 @@ UI::BoostersUIController& BuildBoosters(RectTransform& canvas) {
     E::Paint(main, BACKGROUND);
     UI::BoostersUIController::Parts parts;
     parts.Main = main.GetGameObject();
-    parts.MainCanvas = main.GetGameObject().AddComponent<CanvasGroup>();
     // The drag area under the carousel reads drags and swipes.
     RectTransform& dragArea = E::Box("DragArea", main, {0, 130}, {1800, 500});
     E::Paint(dragArea, CLEAR);

@@ -1,5 +1,11 @@
 #include "overlays/common/OverlayElements.h"
 
+#include <algorithm>
+
+#include "platform/app/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderTexture.h"
+
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -59,6 +65,16 @@ Text& OverlayElements::Label(std::string name, Transform& parent, Vector2 positi
     text.SetAlignment(TextAnchor::MiddleCenter);
     text.SetRaycastTarget(false);
     return text;
+}
+
+RawImage& OverlayElements::CameraView(RectTransform& canvas, Camera& camera, const std::string& name, Color backdrop) {
+    auto view = RenderTexture::Create(name, std::max(1, Screen::Width()), std::max(1, Screen::Height()));
+    camera.TargetTexture = view;
+    Paint(Stretch("Backdrop", canvas), backdrop);
+    RawImage& picture = Stretch("CameraView", canvas).GetGameObject().AddComponent<RawImage>();
+    picture.SetTexture(view);
+    picture.SetRaycastTarget(false);
+    return picture;
 }
 
 }  // namespace VMR::Core::Scenes::Context

@@ -6,7 +6,9 @@
 #include "platform/math/Vector2.h"
 
 namespace VMR::Platform {
+class Camera;
 class GameObject;
+class RawImage;
 class RectTransform;
 class SceneBuildContext;
 class Text;
@@ -32,6 +34,11 @@ public:
     static void Paint(Platform::RectTransform& rect, Platform::Color color);
     static Platform::Text& Label(std::string name, Platform::Transform& parent, Platform::Vector2 position,
                                  Platform::Vector2 size, float fontSize, Platform::Color color);
+    // The camera draws into a screen-sized picture at the back of the canvas, over an opaque backdrop:
+    // the screen canvases of the scene underneath would otherwise cover its 3D, or show through the
+    // picture's see-through pixels.
+    static Platform::RawImage& CameraView(Platform::RectTransform& canvas, Platform::Camera& camera, const std::string& name,
+                                          Platform::Color backdrop);
 };
 
 }  // namespace VMR::Core::Scenes::Context

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -54,6 +55,11 @@
 #include "shell/back/BackService.h"
 #include "shell/injection/ApplicationShutdown.h"
 #include "shop/NewShopService.h"
+#include "platform/ui/UiTreeQuery.h"
+#include "utils/StringUtils.h"
+#include "assets/GlobalCardExtrasService.h"
+#include "assets/libraries/EditorAssets.h"
+#include "assets/libraries/SeasonExtrasService.h"
 #include "support/FrameFile.h"
 #include "systems/video/keys/VideoAssetsService.h"
 #include "systems/video/reader/VideoMaterialsLibrary.h"
@@ -133,6 +139,12 @@ protected:
         app.Bind<Core::Services::WebView::WebViewService>().To<DetailsPortal>();
         app.Bind<Core::Systems::Video::VideosSystem>().FromInstance(Videos);
         app.Bind<Core::Services::Video::VideoAssetsService>().AsSingle();
+        if (auto assets = Core::Services::Addressables::EditorAssets::Load(VMR::Tests::Decks::DecksWorld::DATA))
+            SeasonLibrary = Core::Services::Addressables::SeasonExtrasLibrary::Load(VMR::Tests::Decks::DecksWorld::DATA + "/SeasonExtrasLibrary.json", *assets)
+                                .value_or(SeasonLibrary);
+        Seasons = std::make_unique<Core::Services::Addressables::SeasonExtrasService>(SeasonLibrary);
+        Seasons->Initialize();
+        app.Bind<Core::Services::Addressables::SeasonExtrasService>().FromInstance(*Seasons);
         EXPECT_TRUE(World.Start());
         Scenes().SetApplicationContainer(&app);
         Collection::NewCollectionRootScene::Register(Scenes());
@@ -177,7 +189,9 @@ protected:
     }
 
     // `count` designs of the stand-in's owned cards that the catalogue knows, in a plain set of 120.
-    std::vector<std::string> Designs(int count) {
+    // `shape` gives design i its own kind.
+    std::vector<std::string> Designs(int count, std::vector<DTO::TcgCommon::CardObtention> ways = {},
+                                     const std::function<void(Core::Services::Cards::CardModel&, int)>& shape = {}) {
         std::vector<Collection::ProductCardModel> list;
         std::vector<std::string> ians;
         std::shared_ptr<Core::Services::Cards::CardModel> base;
@@ -194,9 +208,11 @@ protected:
             card->Count = 1;
             card->Advancement = DTO::TcgCommon::CardAdvancement::STANDARD;
             card->Skin = DTO::TcgCommon::ECardSkin::ANIMATION_LEVEL_0;
+            if (shape) shape(*card, i);
             ians.push_back(*card->IAN);
             Collection::ProductCardModel product;
             product.CardModel = card;
+            product.WhereToObtain = ways;
             list.push_back(std::move(product));
         }
         ShowInFirstSet(std::move(list));
@@ -257,6 +273,8 @@ protected:
         return current ? current->CardModel->IAN.value_or("?") : "none";
     }
 
+    Core::Services::Addressables::SeasonExtrasLibrary SeasonLibrary;
+    std::unique_ptr<Core::Services::Addressables::SeasonExtrasService> Seasons;
     Core::Systems::Video::Files::VideoMaterialsLibrary VideoMaterials;
     PreviewVideos Videos{VideoMaterials};
     DetailsBrowser Browser;
@@ -354,18 +372,80 @@ TEST_F(ProductDetailsSceneTest, AClickTwoPlacesRightMovesTwoDesigns_TheMiddleOne
     EXPECT_NE(World.App.Resolve<Core::Services::Layout::LayoutService>().Header().Value(), nullptr);
 }
 
-TEST_F(ProductDetailsSceneTest, TheLoreTagOpensOnTheLore_TheMarketButtonOpensTheDesignsEncodedPage) {
+TEST_F(ProductDetailsSceneTest, TheLoreTagOpensOnTheLore_TheWaysMarketButtonOpensTheDesignsEncodedPage) {
     ASSERT_TRUE(EnterCollection());
-    const auto ians = Designs(2);
+    const auto ians = Designs(2, {DTO::TcgCommon::CardObtention::MARKETPLACE});
     ASSERT_TRUE(OpenOn(ians[1], Collection::ItemNavTab::Lore));
     EXPECT_TRUE(Visible(Tabs().GetParts().LoreContainer));
     EXPECT_FALSE(Visible(Tabs().GetParts().SharedContainer));
     Tap(Tabs().GetParts().OverviewButton.Get()->GetGameObject());
     Loop.Step();
-    ASSERT_TRUE(Visible(View()->GetParts().MarketButton));
-    Tap(View()->GetParts().MarketButton.Get()->GetGameObject());
+    // The market opens from the ways to obtain the design only: the overview has no key of its own.
+    EXPECT_EQ(Platform::UiTreeQuery::FindByName(View()->GetGameObject(), "MarketButton"), nullptr);
+    View()->SlidingPanel()->SetProgress(0);
+    Loop.StepFrames(2);
+    const auto& market = FromPage<Collection::Branches::ProductDetails::ProductDetailsWhereToObtainController>().GetParts().MarketplaceButton;
+    ASSERT_TRUE(Visible(market));
+    Tap(market.Get()->GetGameObject());
     ASSERT_EQ(Browser.Opened.size(), 1u);
     EXPECT_EQ(Browser.Opened[0], Core::Utils::URLUtils::PORTAL() + "/market/items?nftType=TCG_CARD&orderBy=PRICE_DESC&ian=" + ians[1]);
+}
+
+TEST_F(ProductDetailsSceneTest, TheOverviewShowsEachDesignsBadges_TheBigViewItsArtistOnlyWhenItHasOne) {
+    using DTO::TcgCommon::CardAdvancement;
+    using DTO::TcgCommon::CardFaction;
+    using DTO::TcgCommon::CardRarity;
+    struct Look {
+        CardRarity rarity;
+        CardAdvancement advancement;
+        CardFaction faction;
+        int season;
+        const char* artist;
+    };
+    const Look looks[] = {
+        {CardRarity::MYTHIC, CardAdvancement::COMBO, CardFaction::KORVELL, 1, "A. Painter"},
+        {CardRarity::UNCOMMON, CardAdvancement::STANDARD, CardFaction::VARROW, 2, ""},
+    };
+    ASSERT_TRUE(EnterCollection());
+    const auto ians = Designs(2, {}, [&](Core::Services::Cards::CardModel& card, int i) {
+        card.Rarity = looks[i].rarity;
+        card.Advancement = looks[i].advancement;
+        card.Faction = looks[i].faction;
+        card.Season = looks[i].season;
+        card.Set = 1;
+        card.Artist = looks[i].artist;
+    });
+    ASSERT_TRUE(OpenOn(ians[0]));
+    const auto& extras = World.Cards.Extras->Extras();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const Look& look = looks[i];
+        ASSERT_EQ(CurrentIan(), ians[static_cast<size_t>(i)]);
+        const auto& badges = View()->GetParts().Badges;
+        auto sprite = [](const Platform::Handle<Platform::Image>& image) { return image.Get() ? image.Get()->GetSprite() : nullptr; };
+        EXPECT_EQ(TextOf(badges.RarityText), Core::Utils::StringUtils::GetRarityShortened(look.rarity));
+        const std::pair<std::shared_ptr<Platform::Sprite>, std::shared_ptr<Platform::Sprite>> expected[] = {
+            {sprite(badges.RarityCircle), extras.GetRoundRaritySprite(look.rarity)},
+            {sprite(badges.AdvancementCircle), extras.GetRoundAdvancementSprite(look.advancement)},
+            {sprite(badges.AdvancementIcon), extras.GetAdvancementSprite(look.advancement)},
+            {sprite(badges.FactionIcon), extras.GetFactionIconSprite(look.faction)},
+            {sprite(badges.SeasonIcon), Seasons->GetSeasonSprite(look.season, 1)},
+        };
+        for (size_t k = 0; k < std::size(expected); ++k) {
+            EXPECT_NE(expected[k].second, nullptr) << k;
+            EXPECT_EQ(expected[k].first, expected[k].second) << k;
+        }
+        Manager().SetOverviewActive(true);
+        Loop.StepFrames(2);
+        EXPECT_EQ(Visible(View()->GetParts().ArtistPanel), *look.artist != 0);
+        if (*look.artist) {
+            EXPECT_EQ(TextOf(View()->GetParts().ArtistText), look.artist);
+        }
+        Manager().SetOverviewActive(false);
+        Loop.StepFrames(2);
+        Manager().OnCardEndSwap(1);
+        Loop.StepFrames(3);
+    }
 }
 
 TEST_F(ProductDetailsSceneTest, ThePagersThreeCentralCardsDrawInsideTheirArea) {

@@ -10,6 +10,8 @@
 #include "cards/display/CardViewSettings.h"
 #include "cards/display/CardViewTemplates.h"
 #include "cards/display/NewCardUIDisplayer.h"
+#include "cards/display/RunesDisplayerUI.h"
+#include "collection/pages/CardBadges.h"
 #include "collection/pages/details/ProductDetailsController.h"
 #include "collection/pages/details/ProductDetailsInstaller.h"
 #include "collection/pages/details/ProductDetailsRules.h"
@@ -184,15 +186,17 @@ void BuildInfos(RectTransform& overview, ProductDetailsController::Parts& parts)
     parts.CardTopInfos = &top;
     parts.NameText = &Still(E::Label("CardName", top, {0, 110}, {INFO_WIDTH - 60, 56}, 40, INK));
     parts.TitleText = &Still(E::Label("CardTitle", top, {0, 56}, {INFO_WIDTH - 60, 40}, 28, SOFT));
-    parts.NumeroText = &Still(E::Label("CardNumero", top, {-180, 0}, {220, 40}, 28, GLOW));
-    parts.CountText = &Still(E::Label("CardCount", top, {180, 0}, {160, 40}, 28, INK));
+    // Faction, season, advancement and rarity on the left, the number and the copies on the right.
+    RectTransform& badges = E::Box("BadgesRow", top, {0, 0}, {INFO_WIDTH - 60, 52});
+    parts.Badges = CardBadges::Build(badges, -245, 64, 52, INK);
+    parts.NumeroText = &Still(E::Label("CardNumero", top, {95, 0}, {170, 40}, 26, GLOW));
+    parts.CountText = &Still(E::Label("CardCount", top, {230, 0}, {90, 40}, 26, INK));
     Text& catchText = Still(E::Label("CatchText", top, {0, -80}, {INFO_WIDTH - 60, 100}, 24, SOFT));
     catchText.SetWrapText(true);
     parts.CatchText = &catchText;
     parts.StackButton = &KeyButton("StackButton", overview, {-150, -120}, {260, 64}, "collection/card-details/stack");
     parts.CraftButton = &KeyButton("CraftButton", overview, {150, -120}, {260, 64}, "collection/card-details/craft");
     parts.ShopButton = &KeyButton("ShopButton", overview, {-150, -200}, {260, 64}, "collection/card-details/shop");
-    parts.MarketButton = &KeyButton("MarketButton", overview, {150, -200}, {260, 64}, "collection/card-details/market");
 
     RectTransform& foilRow = E::Box("FoilRow", top, {180, -40}, {160, 40});
     Authored(Still(E::Label("FoilLabel", foilRow, {-40, 0}, {80, 34}, 22, SOFT)), "collection/card-details/foil");
@@ -379,7 +383,11 @@ void BuildBigView(RectTransform& canvas, ProductDetailsController::Parts& parts)
     auto& drag = touch.GetGameObject().AddComponent<VMR::Core::UI::Draggable>();
     parts.DisplayerDraggable = &drag;
     parts.OverviewDraggable = &drag;
-    parts.ArtistText = &Still(E::Label("ArtistText", panel, {0, -490}, {800, 40}, 26, SOFT));
+    RectTransform& artist = Painted("ArtistPanel", panel, {0, -490}, {820, 52}, FIELD);
+    artist.GetComponent<Image>()->SetRaycastTarget(false);
+    artist.GetGameObject().SetActive(false);
+    parts.ArtistPanel = &artist;
+    parts.ArtistText = &Still(E::Label("ArtistText", artist, {0, 0}, {800, 40}, 26, SOFT));
     parts.BigViewQuitButton = &SignButton("BigViewQuitButton", panel, {860, 470}, {80, 80}, "X");
     parts.SkinPreviewQuitButton = &SignButton("SkinPreviewQuitButton", panel, {-860, 470}, {80, 80}, "<");
     parts.ProgressText = &Still(E::Label("ProgressText", panel, {0, 460}, {300, 40}, 26, INK));

@@ -70,7 +70,6 @@ Platform::Observable<Platform::Unit> ProductDetailsController::StackEvent() cons
 Platform::Observable<Platform::Unit> ProductDetailsController::ShopEvent() const { return Clicks(_parts.ShopButton); }
 Platform::Observable<Platform::Unit> ProductDetailsController::CraftEvent() const { return Clicks(_parts.CraftButton); }
 Platform::Observable<Platform::Unit> ProductDetailsController::BigViewQuitEvent() const { return Clicks(_parts.BigViewQuitButton); }
-Platform::Observable<Platform::Unit> ProductDetailsController::MarketEvent() const { return Clicks(_parts.MarketButton); }
 Platform::Observable<Platform::Unit> ProductDetailsController::SkinBuyClickEvent() const { return Clicks(_parts.SkinBuyButton); }
 Platform::Observable<Platform::Unit> ProductDetailsController::SkinPreviewQuitEvent() const { return Clicks(_parts.SkinPreviewQuitButton); }
 Platform::Observable<Platform::Unit> ProductDetailsController::LoreClaimEvent() const { return Clicks(_parts.LoreClaimButton); }
@@ -109,6 +108,15 @@ void ProductDetailsController::ShowCraftButton(bool show) { Show(_parts.CraftBut
 void ProductDetailsController::ShowCardTopInfos(bool show) { Show(_parts.CardTopInfos, show); }
 void ProductDetailsController::ShowCardCatchPhrase(bool show) { Show(_parts.CatchText, show); }
 void ProductDetailsController::ShowArtistText(bool show) { Show(_parts.ArtistText, show); }
+void ProductDetailsController::ShowArtistPanel(bool show) { Show(_parts.ArtistPanel, show); }
+void ProductDetailsController::SetRarity(std::shared_ptr<Platform::Sprite> circle, const std::string& rarity) {
+    _parts.Badges.SetRarity(std::move(circle), rarity);
+}
+void ProductDetailsController::SetAdvancement(std::shared_ptr<Platform::Sprite> circle, std::shared_ptr<Platform::Sprite> icon) {
+    _parts.Badges.SetAdvancement(std::move(circle), std::move(icon));
+}
+void ProductDetailsController::SetFactionIcon(std::shared_ptr<Platform::Sprite> icon) { _parts.Badges.SetFactionIcon(std::move(icon)); }
+void ProductDetailsController::SetSeasonIcon(std::shared_ptr<Platform::Sprite> icon) { _parts.Badges.SetSeasonIcon(std::move(icon)); }
 
 ProductDetailsController::~ProductDetailsController() { Utils::Extensions::CancellationTokenSourceExtensions::CancelAndDispose(_bigViewScalingTokenSource); }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "collection/pages/CardBadges.h"
 #include "platform/engine/Engine.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
@@ -44,8 +45,11 @@ public:
     struct Parts {
         Platform::Handle<Common::Swipe::SwipeController> Swiper;
         Platform::Handle<Platform::RectTransform> CanvasContainer, SwiperRect, CardTopInfos, BigViewPanel;
-        Platform::Handle<Platform::Button> PreviousButton, NextButton, StackButton, ShopButton, CraftButton, BigViewQuitButton, MarketButton;
+        Platform::Handle<Platform::Button> PreviousButton, NextButton, StackButton, ShopButton, CraftButton, BigViewQuitButton;
         Platform::Handle<Platform::Text> NameText, TitleText, NumeroText, CatchText, CountText, ArtistText;
+        CardBadges Badges;
+        // Behind the artist's name in the big view.
+        Platform::Handle<Platform::RectTransform> ArtistPanel;
         // The big view: its card is a copy of the middle one, made under the container when it opens.
         Platform::Handle<Platform::RectTransform> OverviewContainer;
         Platform::Handle<UI::Draggable> DisplayerDraggable, OverviewDraggable;
@@ -93,7 +97,6 @@ public:
     Platform::Observable<Platform::Unit> ShopEvent() const;
     Platform::Observable<Platform::Unit> CraftEvent() const;
     Platform::Observable<Platform::Unit> BigViewQuitEvent() const;
-    Platform::Observable<Platform::Unit> MarketEvent() const;
     Platform::Observable<Platform::Unit> SkinBuyClickEvent() const;
     Platform::Observable<Platform::Unit> SkinPreviewQuitEvent() const;
     Platform::Observable<Platform::Unit> LoreClaimEvent() const;
@@ -110,7 +113,11 @@ public:
     void ShowCardTopInfos(bool show);
     void ShowCardCatchPhrase(bool show);
     void ShowArtistText(bool show);
-    void ShowBigViewPanel(bool show);
+    void ShowArtistPanel(bool show);
+    void SetRarity(std::shared_ptr<Platform::Sprite> circle, const std::string& rarity);
+    void SetAdvancement(std::shared_ptr<Platform::Sprite> circle, std::shared_ptr<Platform::Sprite> icon);
+    void SetFactionIcon(std::shared_ptr<Platform::Sprite> icon);
+    void SetSeasonIcon(std::shared_ptr<Platform::Sprite> icon);    void ShowBigViewPanel(bool show);
     void SetCardCount(int count);
     void SetCardName(const std::string& text);
     void SetCardTitle(const std::string& text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "assets/libraries/SeasonExtrasService.h"
 #include "cards/CardModel.h"
 #include "cards/CardModelUtils.h"
 #include "cards/CatalogsService.h"
@@ -14,6 +15,7 @@
 #include "cards/display/NewCardUIDisplayer.h"
 #include "collection/operations/NewCollectionCardStackService.h"
 #include "collection/operations/NewCollectionMergeService.h"
+#include "collection/pages/CardBadges.h"
 #include "collection/pages/RuneTooltip.h"
 #include "collection/pages/details/ProductDetailsController.h"
 #include "collection/pages/details/ProductDetailsRules.h"
@@ -32,6 +34,7 @@
 #include "overlays/layout/LayoutHeaderModel.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/webview/WebViewService.h"
+#include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "ui/pointer/ClickEvent.h"
@@ -76,7 +79,8 @@ ProductDetailsManager::ProductDetailsManager(ProductDetailsController& view, Pro
                                              ProductDetailsCardVersionSectionController& versions,
                                              ProductDetailsCraftingSectionController& crafting, ProductDetailsNetService& net,
                                              Services::User::UserService& user, Services::Catalogs::CatalogsService& catalogs,
-                                             Systems::Video::VideosSystem& videos, Services::Video::VideoAssetsService& videoKeys)
+                                             Systems::Video::VideosSystem& videos, Services::Video::VideoAssetsService& videoKeys,
+                                             Services::Addressables::GlobalCardExtrasService& extras, Platform::DiContainer& container)
     : _view(view),
       _details(details),
       _navigation(navigation),
@@ -92,7 +96,8 @@ ProductDetailsManager::ProductDetailsManager(ProductDetailsController& view, Pro
       _layout(layout),
       _localization(localization),
       _webView(webView),
-      _sections{&whereToObtain, &powerList, &versions, &crafting, &net, &user, &catalogs, &videos, &videoKeys} {}
+      _sections{&whereToObtain, &powerList, &versions, &crafting, &net, &user, &catalogs, &videos, &videoKeys, &extras,
+                container.TryResolve<Services::Addressables::SeasonExtrasService>()} {}
 
 ProductDetailsManager::~ProductDetailsManager() { Dispose(); }
 
@@ -130,7 +135,6 @@ void ProductDetailsManager::Initialize() {
         _subscriptions.Add(craft->AwakeCardEvent().Subscribe([this](const Services::Craft::AwakeCardInfo&) { _fetchTask = FetchCardsAsync(_lifeToken->Token()); }));
     _subscriptions.Add(_navigation.AddEvent().Subscribe([this](const std::string& scene) { OnAddScene(scene); }));
     _subscriptions.Add(_navigation.RemoveEvent().Subscribe([this](const std::string& scene) { OnRemoveScene(scene); }));
-    _subscriptions.Add(_view.MarketEvent().Subscribe([this](const Unit&) { OnMarketplaceButtonClicked(); }));
     _subscriptions.Add(_sections.WhereToObtain->MarketplaceButtonClickEvent().Subscribe([this](const Unit&) { OnMarketplaceButtonClicked(); }));
     _subscriptions.Add(_view.SkinBuyClickEvent().Subscribe([this](const Unit&) { OnSkinBuyClick(); }));
     _subscriptions.Add(_view.SkinPreviewQuitEvent().Subscribe([this](const Unit&) { OnSkinPreviewQuit(); }));
@@ -416,6 +420,8 @@ Task<CardSprites> ProductDetailsManager::GetCardSprites(ProductDetailsService::P
 void ProductDetailsManager::SetCardData(const ProductCardModel& product) {
     const auto& card = *product.CardModel;
     _view.SetArtistText(card.Artist.value_or(""));
+    _view.ShowArtistPanel(card.Artist && !card.Artist->empty());
+    CardBadges::Show(_view, CardBadges::Looks::Of(card, *_sections.Extras, _sections.Seasons));
     _view.SetCardName(ProductDetailsManagerParts::Upper(card.Name.value_or("")));
     _view.SetCardTitle(card.Title.value_or(""));
     _view.SetCardCatch(card.Catchline.value_or(""));

@@ -44,6 +44,13 @@ class VideoAssetsService;
 namespace VMR::Core::Systems::Video {
 class VideosSystem;
 }  // namespace VMR::Core::Systems::Video
+namespace VMR::Core::Services::Addressables {
+class GlobalCardExtrasService;
+class SeasonExtrasService;
+}  // namespace VMR::Core::Services::Addressables
+namespace VMR::Platform {
+class DiContainer;
+}
 namespace VMR::Core::Services::Cards {
 class CardModel;
 class CollectionNetService;
@@ -99,6 +106,9 @@ public:
         // The skin preview waits for its video to be ready.
         Systems::Video::VideosSystem* Videos = nullptr;
         Services::Video::VideoAssetsService* VideoKeys = nullptr;
+        // The design's badges; the season icons may be missing where no season art is loaded.
+        Services::Addressables::GlobalCardExtrasService* Extras = nullptr;
+        Services::Addressables::SeasonExtrasService* Seasons = nullptr;
     };
 
     using Inject = Platform::Deps<ProductDetailsController, ProductDetailsService, NewCollectionNavigationService, NewCollectionProductsService,
@@ -109,7 +119,7 @@ public:
                                   ProductDetailsWhereToObtainController, ProductDetailsPowerListSectionController,
                                   ProductDetailsCardVersionSectionController, ProductDetailsCraftingSectionController, ProductDetailsNetService,
                                   Services::User::UserService, Services::Catalogs::CatalogsService, Systems::Video::VideosSystem,
-                                  Services::Video::VideoAssetsService>;
+                                  Services::Video::VideoAssetsService, Services::Addressables::GlobalCardExtrasService, Platform::DiContainer>;
     ProductDetailsManager(ProductDetailsController& view, ProductDetailsService& details, NewCollectionNavigationService& navigation,
                           NewCollectionProductsService& products, NewCollectionConsultationService& consultation,
                           NewCollectionCardStackService& cardStack, Merge::Service::NewCollectionMergeService& merge,
@@ -120,7 +130,8 @@ public:
                           ProductDetailsWhereToObtainController& whereToObtain, ProductDetailsPowerListSectionController& powerList,
                           ProductDetailsCardVersionSectionController& versions, ProductDetailsCraftingSectionController& crafting,
                           ProductDetailsNetService& net, Services::User::UserService& user, Services::Catalogs::CatalogsService& catalogs,
-                          Systems::Video::VideosSystem& videos, Services::Video::VideoAssetsService& videoKeys);
+                          Systems::Video::VideosSystem& videos, Services::Video::VideoAssetsService& videoKeys,
+                          Services::Addressables::GlobalCardExtrasService& extras, Platform::DiContainer& container);
     ~ProductDetailsManager() override;
 
     void Initialize() override;

@@ -169,11 +169,8 @@ void ItemDetailsManager::DisplayCard(const CardPtr& card) {
         _navigation.Back();
         return;
     }
-    _view.SetFactionIcon(_extras.GetFactionIconSprite(card->Faction));
-    if (_seasons) _view.SetSeasonIcon(_seasons->GetSeasonSprite(card->Season, card->Set));
+    CardBadges::Show(_view, CardBadges::Looks::Of(*card, _extras, _seasons));
     _view.SetCardLocked(card->IsLocked);
-    _view.SetAdvancement(_extras.GetRoundAdvancementSprite(card->Advancement), _extras.GetAdvancementSprite(card->Advancement));
-    _view.SetRarity(_extras.GetRoundRaritySprite(card->Rarity), Utils::StringUtils::GetRarityShortened(card->Rarity));
     _view.SetRank(card->Rank);
     _view.SetCardName(card->Name ? Upper(*card->Name) : std::string());
     _view.SetCardTitle(card->Title.value_or(""));

@@ -56,16 +56,14 @@ void ItemDetailsUIController::SetCardLocked(bool locked) {
     if (auto* lock = _parts.LockSwitch.Get()) lock->SetIsOn(!locked);
 }
 void ItemDetailsUIController::SetCraftLocked(bool shown) { Show(_parts.CraftLockPanel, shown); }
-void ItemDetailsUIController::SetFactionIcon(std::shared_ptr<Platform::Sprite> sprite) { Draw(_parts.FactionIcon, std::move(sprite)); }
-void ItemDetailsUIController::SetSeasonIcon(std::shared_ptr<Platform::Sprite> sprite) { Draw(_parts.SeasonIcon, std::move(sprite)); }
+void ItemDetailsUIController::SetFactionIcon(std::shared_ptr<Platform::Sprite> sprite) { _parts.Badges.SetFactionIcon(std::move(sprite)); }
+void ItemDetailsUIController::SetSeasonIcon(std::shared_ptr<Platform::Sprite> sprite) { _parts.Badges.SetSeasonIcon(std::move(sprite)); }
 void ItemDetailsUIController::SetBlockchainIcon(std::shared_ptr<Platform::Sprite> sprite) { Draw(_parts.BlockchainIcon, std::move(sprite)); }
 void ItemDetailsUIController::SetAdvancement(std::shared_ptr<Platform::Sprite> circle, std::shared_ptr<Platform::Sprite> icon) {
-    Draw(_parts.AdvancementCircle, std::move(circle));
-    Draw(_parts.AdvancementIcon, std::move(icon));
+    _parts.Badges.SetAdvancement(std::move(circle), std::move(icon));
 }
 void ItemDetailsUIController::SetRarity(std::shared_ptr<Platform::Sprite> circle, const std::string& text) {
-    Draw(_parts.RarityCircle, std::move(circle));
-    Write(_parts.Rarity, text);
+    _parts.Badges.SetRarity(std::move(circle), text);
 }
 void ItemDetailsUIController::SetRank(int rank) {
     Write(_parts.Rank, std::to_string(rank));
@@ -103,9 +101,9 @@ void ItemDetailsUIController::ShowPendingMintPopup(bool shown) { Show(_parts.Pen
 void ItemDetailsUIController::RemapReferences(const Platform::ReferenceMap& map) {
     auto& p = _parts;
     map.RemapAll(p.RootSceneObject, p.PendingMintPopup, p.CraftLockPanel, p.ConvertContainer, p.Web3Container, p.CardDisplayer, p.LockSwitch,
-                 p.ConvertButton, p.MarketButton, p.ShredButton, p.CraftButton, p.PendingMintCancelButton, p.SeasonIcon, p.AdvancementCircle,
-                 p.AdvancementIcon, p.RarityCircle, p.RankCircle, p.BlockchainIcon, p.NumberingChronoIcon, p.FactionIcon, p.CardName, p.CardTitle,
-                 p.CardNumero, p.Rarity, p.Rank, p.BlockchainStateName, p.Numbering, p.Web3Numbering);
+                 p.ConvertButton, p.MarketButton, p.ShredButton, p.CraftButton, p.PendingMintCancelButton, p.RankCircle, p.BlockchainIcon,
+                 p.NumberingChronoIcon, p.CardName, p.CardTitle, p.CardNumero, p.Rank, p.BlockchainStateName, p.Numbering, p.Web3Numbering);
+    p.Badges.RemapReferences(map);
 }
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Branches::ItemDetails

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "collection/pages/CardBadges.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Handle.h"
 #include "platform/rx/Observable.h"
@@ -36,9 +37,9 @@ public:
         Platform::Handle<Services::Cards::NewCardUIDisplayer> CardDisplayer;
         Platform::Handle<Common::ToggleSwitch> LockSwitch;
         Platform::Handle<Platform::Button> ConvertButton, MarketButton, ShredButton, CraftButton, PendingMintCancelButton;
-        Platform::Handle<Platform::Image> SeasonIcon, AdvancementCircle, AdvancementIcon, RarityCircle, RankCircle, BlockchainIcon, NumberingChronoIcon,
-            FactionIcon;
-        Platform::Handle<Platform::Text> CardName, CardTitle, CardNumero, Rarity, Rank, BlockchainStateName, Numbering, Web3Numbering;
+        CardBadges Badges;
+        Platform::Handle<Platform::Image> RankCircle, BlockchainIcon, NumberingChronoIcon;
+        Platform::Handle<Platform::Text> CardName, CardTitle, CardNumero, Rank, BlockchainStateName, Numbering, Web3Numbering;
     };
 
     void SetParts(Parts parts) { _parts = std::move(parts); }

@@ -7,6 +7,7 @@
 #include "cards/display/CardViewSettings.h"
 #include "cards/display/CardViewTemplates.h"
 #include "cards/display/NewCardUIDisplayer.h"
+#include "collection/pages/CardBadges.h"
 #include "collection/pages/item/ItemConvertPopupUIController.h"
 #include "collection/pages/item/ItemDetailsUIController.h"
 #include "collection/pages/item/NewCollectionItemDetailsInstaller.h"
@@ -78,12 +79,7 @@ void BuildIdentity(RectTransform& info, ItemDetailsUIController::Parts& parts) {
     parts.CardName = &Still(E::Label("CardName", info, {0, 350}, {width, 56}, 40, INK));
     parts.CardTitle = &Still(E::Label("CardTitle", info, {0, 298}, {width, 40}, 26, SOFT));
     RectTransform& row = E::Box("IconsRow", info, {0, 214}, {width, 90});
-    parts.FactionIcon = &Icon("FactionIcon", row, {-300, 0});
-    parts.SeasonIcon = &Icon("SeasonIcon", row, {-210, 0});
-    parts.AdvancementCircle = &Icon("AdvancementCircle", row, {-110, 0}, {72, 72});
-    parts.AdvancementIcon = &Icon("AdvancementIcon", row, {-110, 0}, {44, 44});
-    parts.RarityCircle = &Icon("RarityCircle", row, {-10, 0}, {72, 72});
-    parts.Rarity = &Still(E::Label("RarityText", row, {-10, 0}, {72, 40}, 24, INK));
+    parts.Badges = CardBadges::Build(row, -310, 100, 72, INK);
     Image& rankBack = Icon("RankBack", row, {90, 0}, {72, 72});
     rankBack.SetColor(FIELD);
     Image& rank = Icon("RankCircle", row, {90, 0}, {72, 72});

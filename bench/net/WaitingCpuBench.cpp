@@ -31,6 +31,7 @@ using namespace VMR;
 using namespace VMR::Core::Systems::Network;
 using AckGQL = DTO::TcgApi::CardAcknowledgeCardGQL;
 using Success = std::optional<DTO::TcgApi::FSuccess>;
+using Core::Systems::Network::Http::NetworkResponse;
 
 constexpr double MEASURED_SECONDS = 3.0;
 constexpr int WAITING = 50;

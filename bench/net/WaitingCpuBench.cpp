@@ -90,42 +90,60 @@ struct World {
         return Network->RequestApiAsync<AckGQL::Response, Success>(
             Ack(card), [](const AckGQL::Response& response) { return response.CardAcknowledgeCard; });
     }
-
-    // Frames at 60 per second, for `seconds` of the machine's time or until `done`.
-    void Run(double seconds, const std::function<bool()>& done = {}) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        const auto hook = Loop.AddHook(Platform::LoopStage::Update, 0, [&] {
-            if (std::chrono::steady_clock::now() >= end || (done && done())) Loop.RequestQuit();
-        });
-        Loop.Run(60.0);
-        Loop.RemoveHook(hook);
-    }
 };
 
 enum class Scenario { Idle, WaitingOnLimiter, WaitingOnLimiterBesideClosedConnections };
 
+// One run of the loop (a quit request stays for the loop's life): the block that fills the limiter, the
+// server closing the pooled connections where asked, then the 50 waiting requests and the measure.
 void MeasureWaitingCpu(benchmark::State& state, Scenario scenario) {
     for (auto _ : state) {
         World world;
         std::vector<Platform::Task<NetworkResponse<Success>>> block;
-        if (scenario != Scenario::Idle) {
-            for (int i = 0; i < NetworkRateLimiter::RATE_LIMITER_LIMIT; ++i) block.push_back(world.Send("card-" + std::to_string(i)));
-            world.Run(60, [&] {
-                return std::all_of(block.begin(), block.end(), [](const auto& task) { return task.IsCompleted(); });
-            });
-        }
-        if (scenario == Scenario::WaitingOnLimiterBesideClosedConnections) {
-            world.Server.Server().CloseConnections();
-            world.Run(1.0, [&] { return world.Server.Server().OpenConnections() == 0; });
-        }
         std::vector<Platform::Task<NetworkResponse<Success>>> waiting;
         if (scenario != Scenario::Idle) {
-            for (int i = 0; i < WAITING; ++i) waiting.push_back(world.Send("waiting-" + std::to_string(i)));
+            for (int i = 0; i < NetworkRateLimiter::RATE_LIMITER_LIMIT; ++i) block.push_back(world.Send("card-" + std::to_string(i)));
         }
-        const CpuTime before = CpuTime::Now();
-        const int64_t framesBefore = world.Loop.GetTime().FrameCount;
-        world.Run(MEASURED_SECONDS);
+        enum class Step { Block, Closing, Measuring } step = Step::Block;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        std::chrono::steady_clock::time_point measureEnd;
+        CpuTime before{};
+        int64_t framesBefore = 0;
+        auto startMeasure = [&] {
+            if (scenario != Scenario::Idle) {
+                for (int i = 0; i < WAITING; ++i) waiting.push_back(world.Send("waiting-" + std::to_string(i)));
+            }
+            before = CpuTime::Now();
+            framesBefore = world.Loop.GetTime().FrameCount;
+            measureEnd = std::chrono::steady_clock::now() +
+                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(MEASURED_SECONDS));
+            step = Step::Measuring;
+        };
+        const auto hook = world.Loop.AddHook(Platform::LoopStage::Update, 0, [&] {
+            const auto now = std::chrono::steady_clock::now();
+            if (now >= giveUp) world.Loop.RequestQuit();
+            switch (step) {
+                case Step::Block:
+                    if (!std::all_of(block.begin(), block.end(), [](const auto& task) { return task.IsCompleted(); })) break;
+                    if (scenario == Scenario::WaitingOnLimiterBesideClosedConnections) {
+                        world.Server.Server().CloseConnections();
+                        step = Step::Closing;
+                    } else {
+                        startMeasure();
+                    }
+                    break;
+                case Step::Closing:
+                    if (world.Server.Server().OpenConnections() == 0) startMeasure();
+                    break;
+                case Step::Measuring:
+                    if (now >= measureEnd) world.Loop.RequestQuit();
+                    break;
+            }
+        });
+        world.Loop.Run(60.0);
+        world.Loop.RemoveHook(hook);
         const CpuTime after = CpuTime::Now();
+        if (step != Step::Measuring) state.SkipWithError("the limiter's block never completed");
         for (const auto& task : waiting) {
             if (task.IsCompleted()) state.SkipWithError("a request went before its block");
         }

@@ -380,7 +380,7 @@ TEST_F(ProductDetailsSceneTest, TheLoreTagOpensOnTheLore_TheWaysMarketButtonOpen
     EXPECT_FALSE(Visible(Tabs().GetParts().SharedContainer));
     Tap(Tabs().GetParts().OverviewButton.Get()->GetGameObject());
     Loop.Step();
-    // The market opens from the ways to obtain the design only: the overview has no key of its own.
+    // Only the where-to-obtain section leads to the market; the overview carries no button for it.
     EXPECT_EQ(Platform::UiTreeQuery::FindByName(View()->GetGameObject(), "MarketButton"), nullptr);
     View()->SlidingPanel()->SetProgress(0);
     Loop.StepFrames(2);

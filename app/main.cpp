@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,7 @@
 #include "shell/injection/GlobalInstaller.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/navigation/SceneUtils.h"
+#include "shell/scripted/MonkeyPlayer.h"
 #include "shell/scripted/ScriptedPlayer.h"
 #include "shell/startup/ClientCommandLine.h"
 #include "utils/env/EditorSwitch.h"
@@ -112,6 +114,10 @@ int main(int argc, char** argv) {
     Log::Configure(logSettings);
     Log::Info("started, environment " VMR_ENVIRONMENT_NAME, LOG);
     if (scripted && !Core::Services::Scripted::ScriptedPlayer::Allowed()) return 2;
+    std::optional<Core::Services::Scripted::MonkeyPlayer::Settings> monkey;
+    if (!options.MonkeySeed.empty() &&
+        !(monkey = Core::Services::Scripted::MonkeyPlayer::Settings::Parse(options.MonkeySeed, options.MonkeyFrames)))
+        return 2;
 
     auto installer = Core::Injection::GlobalInstaller::Load(Platform::Application::ReadOnlyDataPath(),
                                                            Platform::Application::PersistentDataPath());
@@ -183,6 +189,8 @@ int main(int argc, char** argv) {
             if (!options.ScriptedVideo.empty()) player->PrepareVideoOnDashboard(options.ScriptedVideo);
             for (const auto& route : options.Routes) player->WalkRouteOnDashboard(route);
         }
+        std::unique_ptr<Core::Services::Scripted::MonkeyPlayer> monkeyPlayer;
+        if (monkey) monkeyPlayer = std::make_unique<Core::Services::Scripted::MonkeyPlayer>(engine, *monkey);
 
         auto loaded = engine.Scenes().SceneLoadedRx().Subscribe(
             [](Platform::Scene* scene) { Log::Info("Scene loaded: " + scene->Name(), LOG); });

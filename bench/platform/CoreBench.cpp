@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <vector>
+
 #include "platform/loop/TestLoop.h"
 #include "platform/rx/Rx.h"
 #include "platform/task/Tasks.h"
@@ -101,3 +104,75 @@ void BM_PropertySetToTen(benchmark::State& state) {
 BENCHMARK(BM_PropertySetToTen);
 
 }  // namespace
+
+namespace {
+
+Task<int> AwaitsTenCompleted(const Task<int>& ready) {
+    int sum = 0;
+    for (int i = 0; i < 10; ++i) sum += co_await ready;
+    co_return sum;
+}
+
+class BenchOwner : public LifetimeOwner {
+public:
+    Task<int> AwaitsTenCompleted(const Task<int>& ready) {
+        int sum = 0;
+        for (int i = 0; i < 10; ++i) sum += co_await ready;
+        co_return sum + _offset;
+    }
+
+private:
+    int _offset = 0;
+};
+
+// A class the container would make: found by its address in the owners' registry.
+class RegisteredOwner {
+public:
+    Task<int> AwaitsTenCompleted(const Task<int>& ready) {
+        int sum = 0;
+        for (int i = 0; i < 10; ++i) sum += co_await ready;
+        co_return sum + _offset;
+    }
+
+private:
+    int _offset = 0;
+};
+
+}  // namespace
+
+// Ten awaits of a completed task in an unbound coroutine: the baseline of the owner check.
+void BM_TenAwaitsUnbound(benchmark::State& state) {
+    const auto ready = Task<int>::FromResult(1);
+    for (auto _ : state) {
+        auto task = AwaitsTenCompleted(ready);
+        benchmark::DoNotOptimize(task.Result());
+    }
+}
+BENCHMARK(BM_TenAwaitsUnbound);
+
+// The same ten awaits in a member coroutine bound to its owner (a check of the owner's life at each).
+void BM_TenAwaitsBoundToOwner(benchmark::State& state) {
+    const auto ready = Task<int>::FromResult(1);
+    BenchOwner owner;
+    for (auto _ : state) {
+        auto task = owner.AwaitsTenCompleted(ready);
+        benchmark::DoNotOptimize(task.Result());
+    }
+}
+BENCHMARK(BM_TenAwaitsBoundToOwner);
+
+// Bound through the registry, with a thousand other owners registered.
+void BM_TenAwaitsBoundThroughRegistry(benchmark::State& state) {
+    const auto ready = Task<int>::FromResult(1);
+    std::vector<std::unique_ptr<RegisteredOwner>> others;
+    for (int i = 0; i < 1000; ++i) {
+        others.push_back(std::make_unique<RegisteredOwner>());
+        Detail::RegisterOwner(others.back().get());
+    }
+    for (auto _ : state) {
+        auto task = others[500]->AwaitsTenCompleted(ready);
+        benchmark::DoNotOptimize(task.Result());
+    }
+    for (auto& other : others) Detail::EndOwner(other.get());
+}
+BENCHMARK(BM_TenAwaitsBoundThroughRegistry);

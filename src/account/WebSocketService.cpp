@@ -17,7 +17,7 @@ WebSocketService::WebSocketService(Systems::Network::NetworkConfig& config,
                                    User::UserService& users)
     : _config(config), _secrets(secrets), _status(status), _users(users) {}
 
-WebSocketService::~WebSocketService() { *_alive = false; }
+WebSocketService::~WebSocketService() = default;
 
 void WebSocketService::Initialize() {
     const auto& urls = _config.Current();
@@ -67,13 +67,11 @@ Platform::Task<bool> WebSocketService::ConnectToApiAwaitable() {
 }
 
 Platform::Task<bool> WebSocketService::ConnectToGameAwaitable() {
-    const auto alive = _alive;
     _status.SetGameEnabled(true);
     if (_game->CurrentState() == ConnectionState::Connected) co_return true;
     _gameToken = Extensions::Renew(_gameToken);
     const auto token = _gameToken->Token();
     const bool opened = co_await _game->OpenAndlistenAsync(token);
-    if (!*alive) co_return false;
     if (!opened) {
         _log.Error("Failed to open the game WS!");
         co_return false;
@@ -84,7 +82,6 @@ Platform::Task<bool> WebSocketService::ConnectToGameAwaitable() {
     } catch (const Platform::OperationCanceledException&) {
         co_return false;
     }
-    if (!*alive) co_return false;
     if (!answered) {
         _log.Error("Failed to ping the game WS!");
         DisconnectFromGame();

@@ -67,7 +67,6 @@ private:
     std::unique_ptr<Platform::CancellationTokenSource> _apiToken;
     std::unique_ptr<Platform::CancellationTokenSource> _gameToken;
     Platform::CompositeDisposable _disposables;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Services::Network

@@ -100,6 +100,8 @@ Platform::Task<> GlobalCardExtrasService::LoadExtrasAsync(Platform::Cancellation
         co_await PreloadAsync(token);
     } catch (const Platform::OperationCanceledException&) {
         throw;
+    } catch (const Platform::OwnerGoneException&) {
+        throw;
     } catch (const std::exception& error) {
         failure = error.what();
     } catch (...) {

@@ -129,11 +129,15 @@ bool HasRanksToTarget(const std::optional<DTO::TcgApi::FCardGetCraftStatusRespon
            !status->PowerUpData->AvailableRanksToTarget->empty();
 }
 
-// A marker that clears its flag on every way out of a flow, a cancellation included.
+// A marker that clears its flag on every way out of a flow, a cancellation included; once the manager
+// has gone, the flag went with it.
 struct FlowGuard {
     bool& flag;
-    explicit FlowGuard(bool& running) : flag(running) { flag = true; }
-    ~FlowGuard() { flag = false; }
+    Platform::Lifetime owner;
+    FlowGuard(bool& running, Platform::Lifetime manager) : flag(running), owner(std::move(manager)) { flag = true; }
+    ~FlowGuard() {
+        if (owner.IsAlive()) flag = false;
+    }
     FlowGuard(const FlowGuard&) = delete;
     FlowGuard& operator=(const FlowGuard&) = delete;
 };
@@ -468,7 +472,7 @@ void CraftManager::OnValidationButtonClick() {
 }
 
 Task<> CraftManager::PowerUpAsync(CancellationToken token) {
-    FlowGuard running(_flowRunning);
+    FlowGuard running(_flowRunning, LifetimeOf(*this));
     const CardPtr item = _itemDetails.CurrentItemRx().Value();
     _audio.PlaySound(PowerUpSoundOf(_currentSelectedRank));
     ShowSpinner(true);
@@ -680,7 +684,7 @@ void CraftManager::ShowSpinner(bool shown) {
 // ---- awakening ----
 
 Task<> CraftManager::AwakenToAltAsync(CancellationToken token) {
-    FlowGuard running(_flowRunning);
+    FlowGuard running(_flowRunning, LifetimeOf(*this));
     _audio.PlaySound(AudioCraftSounds::sfx_craft_click_awake);
     ShowSpinner(true);
     const CardPtr originalModel = _itemDetails.CurrentItemRx().Value();
@@ -800,9 +804,10 @@ Task<> CraftManager::FinalizeAwakening(CardPtr newModel, CardPtr originalModel, 
     std::function<bool()> loadedOrRefused = [this, scene, sceneLoaded] {
         return sceneLoaded() || !_navigation.GetActiveTransitionScenes().contains(scene);
     };
-    co_await WaitUntil(std::move(loadedOrRefused));
+    // The token ends the waits with the manager: their predicates run on the loop, not in this frame.
+    co_await WaitUntil(std::move(loadedOrRefused), token);
     std::function<bool()> stillLoaded = sceneLoaded;
-    co_await WaitWhile(std::move(stillLoaded));
+    co_await WaitWhile(std::move(stillLoaded), token);
     _awakeningAnimation.ClearAnimation();
     _awakeningAnimation.CloseDoorAnimation(token).Forget();
     _controller.SetCanvasVisible(true);

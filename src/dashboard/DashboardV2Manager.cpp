@@ -351,12 +351,14 @@ void DashboardV2Manager::OfferRetry() {
     if (!popups) return;
     popups->DisplayVariant(_localization.Get("dashboard/fetch-failed/description"), _localization.Get("dashboard/fetch-failed/title"),
                            {{_localization.Get("common/retry"),
-                             [this] {
-                                 if (!_lifeToken) return;
-                                 _fetchFailed = false;
-                                 _dashboard.FetchDashboard();
-                                 CreateGamemodeAsync(_lifeToken->Token()).Forget();
-                             },
+                             // The popup outlives the home screen: a late tap finds it gone.
+                             WhileAlive(*this,
+                                        [this] {
+                                            if (!_lifeToken) return;
+                                            _fetchFailed = false;
+                                            _dashboard.FetchDashboard();
+                                            CreateGamemodeAsync(_lifeToken->Token()).Forget();
+                                        }),
                              true}});
 }
 

@@ -152,12 +152,14 @@ void MenuBurgerManager::OnLogOut() {
 }
 
 void MenuBurgerManager::OnQuit() {
-    DiContainer* container = &_container;
+    // The popup outlives the dashboard and its container: it holds the exit system, which outlives both.
+    auto* exit = _container.TryResolve<Systems::Device::ExitSystem>();
+    const Lifetime exitLifetime = exit ? LifetimeOf(*exit) : Lifetime();
     _popups.DisplayVariant(_localization.Get("dashboard/quit-message"), _localization.Get("dashboard/quit"),
                            {{_localization.Get("common/no"), nullptr, false},
                             {_localization.Get("common/yes"),
-                             [container] {
-                                 if (auto* exit = container->TryResolve<Systems::Device::ExitSystem>()) exit->Quit();
+                             [exit, exitLifetime] {
+                                 if (exit && exitLifetime.IsAlive()) exit->Quit();
                                  else Application::Quit();
                              },
                              true}});
@@ -165,14 +167,11 @@ void MenuBurgerManager::OnQuit() {
 }
 
 void MenuBurgerManager::OnResetRequested() {
-    Handle<UI::MenuBurgerUIController> alive(&_view);
     _popups.DisplayVariant(_localization.Get("dashboard/reset-message"), _localization.Get("dashboard/reset"),
                            {{_localization.Get("common/no"), nullptr, false},
                             {_localization.Get("common/yes"),
-                             [this, alive] {
-                                 // The popup outlives the dashboard: a late answer finds the view gone.
-                                 if (alive.Get()) OnReset();
-                             },
+                             // The popup outlives the dashboard: a late answer finds it gone.
+                             WhileAlive(*this, [this] { OnReset(); }),
                              true}});
     Close();
 }

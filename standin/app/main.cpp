@@ -51,6 +51,8 @@ int main(int argc, char** argv) {
         standin.Media().SetThrottle(throttle->ChunkBytes, throttle->PauseSeconds, throttle->PathPart);
     // Servers close keep-alive connections they consider idle: a client must cope with finding one closed.
     if (settings.IdleCloseSeconds) standin.Server().SetIdleClose(*settings.IdleCloseSeconds);
+    if (const auto& hold = settings.AnswerHold)
+        standin.Server().HoldEveryAnswer(hold->MinSeconds, hold->MaxSeconds, hold->Seed);
     std::string error;
     if (!standin.Start(error)) {
         std::cerr << "vmr-standin: " << error << "\n";

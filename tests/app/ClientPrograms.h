@@ -160,7 +160,8 @@ private:
 class StandinProgram {
 public:
     ~StandinProgram() { Stop(); }
-    bool Start(const fs::path& environmentFolder, const fs::path& output, const std::string& throttle = {}) {
+    bool Start(const fs::path& environmentFolder, const fs::path& output, const std::string& throttle = {},
+               const std::vector<std::string>& more = {}) {
         std::vector<std::string> arguments = {ProgramPath("VMR_STANDIN_PROGRAM"),
                                               "--urls-json", (environmentFolder / "urls.json").string(),
                                               "--secrets-json", (environmentFolder / "websocket-secrets.json").string()};
@@ -168,6 +169,7 @@ public:
             arguments.push_back("--media-throttle");
             arguments.push_back(throttle);
         }
+        arguments.insert(arguments.end(), more.begin(), more.end());
         if (!_program.Start(arguments, output)) return false;
         // It writes the client's address override once it listens.
         const auto end = Clock::now() + 30s;

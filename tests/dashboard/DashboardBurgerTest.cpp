@@ -60,6 +60,14 @@ protected:
         Loop.Step();
         Back.Tick();
     }
+    // The rest of the process runs on after a quit: the application's state as the world set it.
+    static void ResumeAfterQuit() {
+        const std::string readOnly = Platform::Application::ReadOnlyDataPath();
+        const std::string persistent = Platform::Application::PersistentDataPath();
+        Platform::Application::Reset();
+        Platform::Application::SetReadOnlyDataPath(readOnly);
+        Platform::Application::SetPersistentDataPath(persistent);
+    }
     void AnswerRanked(bool ranked) {
         std::string text = SYSTEM_INFO;
         text.replace(text.find("RANKED"), 6, ranked ? "true" : "false");
@@ -141,12 +149,7 @@ TEST_F(DashboardBurgerTest, QuitAsksFirst_NoOnlyClosesYesQuitsThroughTheExitSyst
     yes.ClickCallback();
     EXPECT_TRUE(exit.IsExiting());
     EXPECT_TRUE(Platform::Application::IsQuitting());
-    // The rest of the process runs on: the application's state as the world set it.
-    const std::string readOnly = Platform::Application::ReadOnlyDataPath();
-    const std::string persistent = Platform::Application::PersistentDataPath();
-    Platform::Application::Reset();
-    Platform::Application::SetReadOnlyDataPath(readOnly);
-    Platform::Application::SetPersistentDataPath(persistent);
+    ResumeAfterQuit();
 }
 
 TEST_F(DashboardBurgerTest, TheResetEntryIsHiddenOutsideEditorRuns) {
@@ -173,6 +176,32 @@ TEST_F(DashboardBurgerTest, InAnEditorRunTheResetAsksThenResetsAndForgetsTheIntr
     EXPECT_FALSE(Settings.GetBool(AccountSettings::HasSeenIntroVideo, true));
     ASSERT_TRUE(Loop.RunUntil([&] { return Count("UserDevResetState") == 1; }, 600));
     ASSERT_TRUE(Loop.RunUntil([&] { return Count("UserFindCurrent") > 0; }, 600)) << "the user is refreshed after it";
+}
+
+TEST_F(DashboardBurgerTest, ConfirmationsAnsweredAfterTheDashboardWasLeft_QuitStillQuitsAndTheResetDoesNothing) {
+    Platform::Application::SetEditor(true);
+    ASSERT_TRUE(Start());
+    Settings.Set(AccountSettings::HasSeenIntroVideo, true, true);
+    ASSERT_TRUE(Open());
+    OpenMenu();
+    Tap("MenuBurger/MenuPanel/Entries/ResetButton");
+    OpenMenu();
+    Tap("MenuBurger/MenuPanel/Entries/QuitButton");
+    ASSERT_EQ(Popups.Requests.size(), 2u);
+    const auto requests = Popups.Requests;
+    ASSERT_TRUE(Leave());
+    const auto& reset = (*requests[0]->Buttons)[1];
+    ASSERT_TRUE(reset.ClickCallback);
+    reset.ClickCallback();
+    Loop.StepFrames(30);
+    EXPECT_EQ(Count("UserDevResetState"), 0u);
+    EXPECT_TRUE(Settings.GetBool(AccountSettings::HasSeenIntroVideo, false));
+    const auto& quit = (*requests[1]->Buttons)[1];
+    ASSERT_TRUE(quit.ClickCallback);
+    quit.ClickCallback();
+    EXPECT_TRUE(Shell().Container.Resolve<Core::Systems::Device::ExitSystem>().IsExiting());
+    EXPECT_TRUE(Platform::Application::IsQuitting());
+    ResumeAfterQuit();
 }
 
 TEST_F(DashboardBurgerTest, LogOutReachesTheSignInSceneWithBothSocketsClosed) {

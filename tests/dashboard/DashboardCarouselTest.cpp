@@ -254,5 +254,28 @@ TEST_F(DashboardCarouselTest, PlayOnCustomOpensALobbyAndNothingElse) {
     EXPECT_TRUE(shown.empty()) << "no arena for a friendly lobby";
 }
 
+TEST_F(DashboardCarouselTest, ARetryTappedAfterTheHomeScreenWasLeft_FetchesNothingAndTheNextOneOpens) {
+    const std::string operation = "UserGetDashboardInformation";
+    Server().Api().AnswerErrors(operation, {"internal-error"});
+    ASSERT_TRUE(Open(false));
+    KeptPopups::Request retry;
+    ASSERT_TRUE(Loop.RunUntil(
+        [&] {
+            for (const auto& request : Popups.Requests)
+                if (request->Title == "No connection") retry = request;
+            return retry != nullptr;
+        },
+        1200));
+    ASSERT_TRUE(Leave());
+    const size_t fetches = Count(operation);
+    Server().Api().Answer(operation, FixtureInformation());
+    ASSERT_TRUE(retry->Buttons);
+    (*retry->Buttons)[0].ClickCallback();
+    Loop.StepFrames(30);
+    EXPECT_EQ(Count(operation), fetches);
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"Ranked", "Event", "Custom"}));
+}
+
 }  // namespace DashboardCarouselTest
 }  // namespace VMR::Tests::DashboardTesting

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/analytics/AnalyticsService.h"
+#include "platform/app/Application.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/push/NotificationPermission.h"
 #include "platform/push/PushMessaging.h"
@@ -42,6 +43,21 @@ TEST(ExitSystem, ChecksAfterOneFrameUntilDisposedThenAnswersAtOnce) {
     source.Cancel();
     loop.StepFrames(1);
     EXPECT_TRUE(canceled.IsCanceled());
+}
+
+TEST(ExitSystem, RefusedQuitNeitherExitsNorQuitsTheApplication) {
+    TestLoop loop;
+    Application::Reset();
+    ExitSystem exit;
+    exit.RefuseQuit("the run ends by itself");
+    exit.Quit();
+    EXPECT_FALSE(exit.IsExiting());
+    EXPECT_FALSE(Application::IsQuitting());
+    auto check = exit.CheckAsync();
+    loop.StepFrames(1);
+    ASSERT_TRUE(check.IsSucceeded());
+    EXPECT_FALSE(check.Result());
+    Application::Reset();
 }
 
 TEST(AnalyticsSystem, LiveIsKnownToTheServicesAsProduction) {

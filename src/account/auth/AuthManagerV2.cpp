@@ -73,7 +73,7 @@ AuthManagerV2::AuthManagerV2(Systems::Network::NetworkSystem& network, Services:
       _game(game),
       _container(container) {}
 
-AuthManagerV2::~AuthManagerV2() { *_alive = false; }
+AuthManagerV2::~AuthManagerV2() = default;
 
 void AuthManagerV2::Initialize() {
     _lifeToken = std::make_unique<Platform::CancellationTokenSource>();
@@ -87,7 +87,6 @@ void AuthManagerV2::Initialize() {
 }
 
 void AuthManagerV2::Dispose() {
-    *_alive = false;
     _lifeDisposables.Dispose();
     Ext::CancelAndDispose(_lifeToken);
 }
@@ -266,7 +265,6 @@ Platform::Task<bool> AuthManagerV2::DownloadAssetsAsync(float totalSize, Languag
 }
 
 Platform::Task<> AuthManagerV2::CheckUserConnectedAsync() {
-    const auto alive = _alive;
     // An older installation's plain-file token has been moved into protected storage when the settings
     // were read; from here on only the protected entry is read.
     const std::string token = _persistance.GetString(DeviceSettings::AccessToken, "");
@@ -279,7 +277,6 @@ Platform::Task<> AuthManagerV2::CheckUserConnectedAsync() {
     _log.Info("User refresh!");
     auto refreshing = _users.RefreshAsync({});
     const auto response = co_await refreshing;
-    if (!*alive) co_return;
     _auth.NavToStep(response.IsSuccess() ? AuthStep::LoggedIn : AuthStep::LogIn);
 }
 

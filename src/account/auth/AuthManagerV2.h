@@ -119,7 +119,6 @@ private:
     Platform::CompositeDisposable _lifeDisposables;
     std::unique_ptr<Platform::CancellationTokenSource> _lifeToken;
     // The saved sign-in check runs without the token; it looks here before setting a step.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Main::Auth::Logic

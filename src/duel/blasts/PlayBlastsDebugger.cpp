@@ -31,7 +31,6 @@ std::string BlastsDebuggerNames(const std::vector<DrawOfFate::View::PlayDrawOfFa
 }  // namespace
 
 PlayBlastsDebugger::~PlayBlastsDebugger() {
-    *_alive = false;
     CancellationTokenSourceExtensions::CancelAndDispose(_drawOfFateToken);
     CancellationTokenSourceExtensions::CancelAndDispose(_lifetimeToken);
 }
@@ -56,17 +55,15 @@ void PlayBlastsDebugger::StartSelection() {
 void PlayBlastsDebugger::EndSelection(bool isSuccess) { _continuedWithSuccess = isSuccess; }
 
 Platform::Task<> PlayBlastsDebugger::SelectionAsync(Platform::CancellationToken token) {
-    const std::shared_ptr<bool> alive = _alive;
     _continuedWithSuccess.reset();
     auto* heptagram = _drawOfFateHeptagram.Get();
     if (!heptagram) co_return;
     try {
         auto selecting = heptagram->SelectElementAsync(token);
         const auto element = co_await selecting;
-        if (!*alive) co_return;
         Core::Utils::Logging::Log::Info("Selected element: " + std::string(Core::Utils::Json::EnumToName(element)), "");
         while (!_continuedWithSuccess) co_await Platform::NextFrame(token);
-        if (!*alive || !(heptagram = _drawOfFateHeptagram.Get())) co_return;
+        if (!(heptagram = _drawOfFateHeptagram.Get())) co_return;
         auto hiding = heptagram->HideAsync(*_continuedWithSuccess, token);
         co_await hiding;
     } catch (const Platform::OperationCanceledException&) {
@@ -79,7 +76,6 @@ void PlayBlastsDebugger::Reorder() {
 }
 
 Platform::Task<> PlayBlastsDebugger::ReorderAsync(Platform::CancellationToken token) {
-    const std::shared_ptr<bool> alive = _alive;
     std::vector<DrawOfFate::View::PlayDrawOfFateReorderController::Card> cards{_hand->Get(0), _hand->Get(1), _hand->Get(2)};
     Core::Utils::Logging::Log::Info(BlastsDebuggerNames(cards), "");
     auto* reorder = _reorder.Get();
@@ -87,7 +83,6 @@ Platform::Task<> PlayBlastsDebugger::ReorderAsync(Platform::CancellationToken to
     try {
         auto reordering = reorder->ReorderAsync(cards, REORDER_TITLE, token);
         const auto result = co_await reordering;
-        if (!*alive) co_return;
         Core::Utils::Logging::Log::Info(BlastsDebuggerNames(result), "");
     } catch (const Platform::OperationCanceledException&) {
     }
@@ -99,12 +94,11 @@ void PlayBlastsDebugger::Hack(int level, std::optional<bool> isGranted) {
 }
 
 Platform::Task<> PlayBlastsDebugger::HackAsync(int level, std::optional<bool> isGranted, Platform::CancellationToken token) {
-    const std::shared_ptr<bool> alive = _alive;
     try {
         auto in = _hack->ShowAsync(level, true, isGranted, token);
         co_await in;
         co_await Platform::Delay(HACK_PAUSE, token);
-        if (!*alive || !_hack) co_return;
+        if (!_hack) co_return;
         auto out = _hack->ShowAsync(level, false, isGranted, token);
         co_await out;
     } catch (const Platform::OperationCanceledException&) {

@@ -64,7 +64,6 @@ private:
     std::unique_ptr<Platform::CancellationTokenSource> _lifetimeToken;
     std::unique_ptr<Platform::CancellationTokenSource> _drawOfFateToken;
     std::optional<bool> _continuedWithSuccess;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::Blasts

@@ -64,7 +64,7 @@ DuelBootstrapService::DuelBootstrapService(Navigation::NavigationService& naviga
       _duelNet(&duelNet),
       _lobbyNet(&lobbyNet) {}
 
-DuelBootstrapService::~DuelBootstrapService() { *_alive = false; }
+DuelBootstrapService::~DuelBootstrapService() = default;
 
 void DuelBootstrapService::Dispose() {
     CancellationTokenSourceExtensions::CancelAndDispose(_flow);
@@ -132,20 +132,16 @@ Platform::Task<bool> DuelBootstrapService::ConfirmAsync(std::string message, std
 }
 
 Platform::Task<bool> DuelBootstrapService::ConnectToGameAsync() {
-    const auto alive = _alive;
     auto connecting = _ws->ConnectToGameAwaitable();
     const bool connected = co_await connecting;
-    if (!*alive) co_return false;
     if (!connected) _log.Error("Failed to connected to Game WS!");
     co_return connected;
 }
 
 Platform::Task<std::optional<std::string>> DuelBootstrapService::PrepareDuelAsync(Platform::CancellationToken token,
                                                                                 std::string_view canceledLine) {
-    const auto alive = _alive;
     auto selecting = SelectDeckAsync(token);
     std::string deckUuid = co_await selecting;
-    if (!*alive) co_return std::nullopt;
     if (token.IsCancellationRequested()) {
         _log.Error(canceledLine);
         co_return std::nullopt;
@@ -157,30 +153,27 @@ Platform::Task<std::optional<std::string>> DuelBootstrapService::PrepareDuelAsyn
     Clear();
     auto connecting = ConnectToGameAsync();
     const bool connected = co_await connecting;
-    if (!*alive || !connected) co_return std::nullopt;
+    if (!connected) co_return std::nullopt;
     co_return deckUuid;
 }
 
 Platform::Task<bool> DuelBootstrapService::JoinQueueAwaitable(bool isRanked) { return JoinQueueAsync(isRanked, RenewFlow()); }
 
 Platform::Task<bool> DuelBootstrapService::JoinQueueAsync(bool isRanked, Platform::CancellationToken token) {
-    const auto alive = _alive;
     auto preparing = PrepareDuelAsync(token, "Queue join canceled!");
     const auto prepared = co_await preparing;
-    if (!*alive || !prepared) co_return false;
+    if (!prepared) co_return false;
     const std::string& deckUuid = *prepared;
     auto joining = _queue->JoinAsync(deckUuid, isRanked, token);
     const auto text = co_await joining;
-    if (!*alive || token.IsCancellationRequested()) co_return false;
+    if (token.IsCancellationRequested()) co_return false;
     // Only a blank text with the queue flag set counts as joined; anything else is a refusal.
     if (IsBlank(text) && _queue->IsInQueue()) {
         _log.Info("Successfully joined the queue!");
         auto adding = _navigation->AddTransitionSceneAsync(std::string(VERSUS_SCENE));
         co_await adding;
-        if (!*alive) co_return false;
         auto waiting = WaitForDuelAsync(token);
         co_await waiting;
-        if (!*alive) co_return false;
         _queue->Clear();
         auto navigating = NavigateToPlayAwaitable();
         co_await navigating;
@@ -195,21 +188,17 @@ Platform::Task<bool> DuelBootstrapService::JoinQueueAsync(bool isRanked, Platfor
 Platform::Task<bool> DuelBootstrapService::StartAIDuelAwaitable() { return StartAIDuelAsync(RenewFlow()); }
 
 Platform::Task<bool> DuelBootstrapService::StartAIDuelAsync(Platform::CancellationToken token) {
-    const auto alive = _alive;
     auto preparing = PrepareDuelAsync(token, "AI duel start canceled!");
     const auto prepared = co_await preparing;
-    if (!*alive || !prepared) co_return false;
+    if (!prepared) co_return false;
     const std::string& deckUuid = *prepared;
     auto adding = _navigation->AddTransitionSceneAsync(std::string(VERSUS_SCENE));
     co_await adding;
-    if (!*alive) co_return false;
     auto starting = _duelNet->StartAIDuelAsync(deckUuid, token);
     const auto response = co_await starting;
-    if (!*alive) co_return false;
     if (response.IsSuccess() && response.Data()) {
         auto waiting = WaitForDuelAsync(token);
         co_await waiting;
-        if (!*alive) co_return false;
         auto navigating = NavigateToPlayAwaitable();
         co_await navigating;
         co_return true;
@@ -222,15 +211,13 @@ Platform::Task<bool> DuelBootstrapService::StartAIDuelAsync(Platform::Cancellati
 Platform::Task<bool> DuelBootstrapService::StartLobbyAwaitable() { return StartLobbyAsync(RenewFlow()); }
 
 Platform::Task<bool> DuelBootstrapService::StartLobbyAsync(Platform::CancellationToken token) {
-    const auto alive = _alive;
     Clear();
     auto connecting = ConnectToGameAsync();
     const bool connected = co_await connecting;
-    if (!*alive || !connected) co_return false;
+    if (!connected) co_return false;
     _navigation->AddTransitionSceneAsync(std::string(LOBBY_SCENE)).Forget();
     auto waiting = WaitForDuelAsync(token);
     co_await waiting;
-    if (!*alive) co_return false;
     auto navigating = NavigateToPlayAwaitable();
     co_await navigating;
     co_return true;
@@ -242,10 +229,8 @@ Platform::Task<bool> DuelBootstrapService::StartReconnectionDuelAwaitable(bool s
 
 Platform::Task<bool> DuelBootstrapService::StartReconnectionDuelAsync(bool showConfirmationPopup,
                                                                       Platform::CancellationToken token) {
-    const auto alive = _alive;
     auto reading = _duelNet->GetGameStateAsync(token);
     const auto response = co_await reading;
-    if (!*alive) co_return false;
     // A newer flow has taken over: each step below would undo part of its resume.
     token.ThrowIfCancellationRequested();
     if (!response.IsSuccess()) {
@@ -266,7 +251,7 @@ Platform::Task<bool> DuelBootstrapService::StartReconnectionDuelAsync(bool showC
         auto button = _localization->Get("auth/game-reconnect-confirm");
         auto confirming = ConfirmAsync(std::move(message), std::move(title), std::move(button), token);
         const bool confirmed = co_await confirming;
-        if (!*alive || !confirmed) co_return false;
+        if (!confirmed) co_return false;
         token.ThrowIfCancellationRequested();
     }
     Clear();
@@ -274,7 +259,6 @@ Platform::Task<bool> DuelBootstrapService::StartReconnectionDuelAsync(bool showC
     _facade->HoldForReplay(true);
     auto connecting = _ws->ConnectToGameAwaitable();
     const bool connected = co_await connecting;
-    if (!*alive) co_return false;
     // The hold and the replay now belong to the newer flow.
     token.ThrowIfCancellationRequested();
     if (!connected) {
@@ -286,7 +270,6 @@ Platform::Task<bool> DuelBootstrapService::StartReconnectionDuelAsync(bool showC
     auto replay = _facade->SetReconnectionAsync(data, token);
     auto navigating = NavigateToPlayAwaitable();
     co_await navigating;
-    if (!*alive) co_return false;
     token.ThrowIfCancellationRequested();
     co_await replay;
     co_return true;
@@ -298,10 +281,10 @@ Platform::Task<bool> DuelBootstrapService::StartReconnectionLobbyAwaitable(bool 
 
 Platform::Task<bool> DuelBootstrapService::StartReconnectionLobbyAsync(bool showConfirmationPopup,
                                                                        Platform::CancellationToken token) {
-    const auto alive = _alive;
     auto reading = _lobbyNet->GetLobbyAsync(token);
     const auto response = co_await reading;
-    if (!*alive) co_return false;
+    // A newer flow has taken over: the lobby it restores, or leaves, is its own.
+    token.ThrowIfCancellationRequested();
     if (response.Status() != Systems::Network::Http::NetworkResponseStatus::Success) {
         _log.Error("Pending lobby check failed!");
         co_return false;
@@ -313,11 +296,13 @@ Platform::Task<bool> DuelBootstrapService::StartReconnectionLobbyAsync(bool show
     if (showConfirmationPopup) {
         auto confirming = ConfirmAsync("A pending lobby has been found!", "Lobby", "Reconnect", token);
         const bool confirmed = co_await confirming;
-        if (!*alive || !confirmed) co_return false;
+        if (!confirmed) co_return false;
+        token.ThrowIfCancellationRequested();
     }
     auto connecting = ConnectToGameAsync();
     const bool connected = co_await connecting;
-    if (!*alive || !connected) co_return false;
+    token.ThrowIfCancellationRequested();
+    if (!connected) co_return false;
     const DuelLobbyState lobby(*response.Data());
     auto role = LobbyRole::Spectator;
     if (const auto user = _user->CurrentUserRx().Value()) {
@@ -334,20 +319,19 @@ Platform::Task<bool> DuelBootstrapService::StartReconnectionLobbyAsync(bool show
     adding.push_back(_navigation->AddTransitionSceneAsync(std::string(VERSUS_SCENE)));
     auto both = Platform::WhenAll(std::move(adding));
     co_await both;
-    if (!*alive) co_return false;
+    token.ThrowIfCancellationRequested();
     WaitForNavigationAsync(token).Forget();
     co_return true;
 }
 
 Platform::Task<> DuelBootstrapService::WaitForNavigationAsync(Platform::CancellationToken token) {
-    const auto alive = _alive;
     try {
         auto waiting = WaitForDuelAsync(token);
         co_await waiting;
     } catch (const Platform::OperationCanceledException&) {
         co_return;
     }
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
     auto navigating = NavigateToPlayAwaitable();
     co_await navigating;
 }
@@ -355,10 +339,8 @@ Platform::Task<> DuelBootstrapService::WaitForNavigationAsync(Platform::Cancella
 Platform::Task<> DuelBootstrapService::LeaveQueueAwaitable() { return LeaveQueueAsync(RenewFlow()); }
 
 Platform::Task<> DuelBootstrapService::LeaveQueueAsync(Platform::CancellationToken token) {
-    const auto alive = _alive;
     auto leaving = _queue->LeaveAsync(token);
     co_await leaving;
-    if (!*alive) co_return;
     _leaveQueueEvent.OnNext(Platform::Unit{});
     _ws->DisconnectFromGame();
 }
@@ -408,11 +390,9 @@ Platform::Task<> DuelBootstrapService::StartFromMockAsync(Platform::Cancellation
         _log.Warning("The mock duel start is for development runs only!");
         co_return;
     }
-    const auto alive = _alive;
     auto readingInit = Utils::FileUtils::ReadAndParseAsync<std::optional<DTO::TcgGame::FInitializeStep>>(
         GetMockPath(INIT_MOCK_FILE), token);
     auto init = co_await readingInit;
-    if (!*alive) co_return;
     if (!init) {
         _log.Error("Failed to parse init mock file!");
         co_return;
@@ -420,7 +400,6 @@ Platform::Task<> DuelBootstrapService::StartFromMockAsync(Platform::Cancellation
     auto readingStart =
         Utils::FileUtils::ReadAndParseAsync<std::optional<DTO::TcgGame::FStartStep>>(GetMockPath(START_MOCK_FILE), token);
     auto start = co_await readingStart;
-    if (!*alive) co_return;
     if (!start) {
         _log.Error("Failed to parse start mock file!");
         co_return;

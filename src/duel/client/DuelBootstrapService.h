@@ -128,7 +128,6 @@ private:
     std::unique_ptr<Platform::CancellationTokenSource> _flow;
     Platform::Subject<Platform::Unit> _leaveQueueEvent;
     Platform::Subject<Platform::Unit> _leaveLobbyEvent;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Services::Duel

@@ -323,6 +323,9 @@ Platform::Task<> DuelFacade::DequeueAsync(uint64_t run, Platform::CancellationTo
             co_await reading;
         } catch (const Platform::OperationCanceledException&) {
             co_return;
+        } catch (const Platform::OwnerGoneException&) {
+            // Not a failed read: the facade has gone, and nothing here may log or read it.
+            throw;
         } catch (const std::exception& failure) {
             Utils::Logging::Log::Error("Failed to read message with numbering " + std::to_string(taken->Numbering()) +
                                            " of type " + Utils::Json::NameOrNumber(taken->Type()) + ": " + failure.what(),

@@ -99,6 +99,7 @@ Task<> OpeningAnimationManager::PlayDisplayAnimationAsync(Asset::DisplayAnimatio
                                                           CancellationToken token) {
     auto prepare = PrepareBoosterAnimationAsync(model.Booster1Texture, model.CardBackTexture, models, token);
     co_await prepare;
+    if (token.IsCancellationRequested()) co_return;
     Scene::DisplayAnimationController* controller = _controller.Get();
     if (!controller) co_return;
     const DisplayBoxParts* box = controller->Display(model.AnimationType);
@@ -147,6 +148,8 @@ Task<> OpeningAnimationManager::PlayBoosterAnimationAsync(std::shared_ptr<Textur
                                                           int boosterCount, std::vector<CardPtr> models, CancellationToken token) {
     auto prepare = PrepareBoosterAnimationAsync(std::move(boosterTexture), std::move(cardBackTexture), models, token);
     co_await prepare;
+    // ">>" during the preparation: the paints end without a failure, and the closing screen stays empty.
+    if (token.IsCancellationRequested()) co_return;
     CreateBoosterDuplications(boosterCount);
     auto show = ShowBoostersAsync(token);
     co_await show;

@@ -38,7 +38,6 @@ VersusManager::VersusManager(Services::Audio::AudioService& audio, Services::Add
       _background(&background) {}
 
 VersusManager::~VersusManager() {
-    *_alive = false;
     CancellationTokenSourceExtensions::CancelAndDispose(_token);
 }
 
@@ -83,14 +82,13 @@ void VersusManager::RemoveScene() {
 }
 
 Platform::Task<> VersusManager::InitializeAsync(Platform::CancellationToken token) {
-    const auto alive = _alive;
     _audio.PlaySound(AudioPlaySounds::sfx_play_versus_enter);
     _searchLoopSound = _audio.PlaySound(AudioPlaySounds::sfx_play_versus_loop, Services::Audio::AudioLoopTransition::Raw);
     if (auto* background = _background.Get()) {
         auto showing = background->ShowAwaitable(true);
         co_await showing;
     }
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
     const auto user = _user.CurrentUserRx().Value();
     if (!user || _lobby.IsInLobby()) co_return;
     if (_queue.IsInQueue())
@@ -101,13 +99,12 @@ Platform::Task<> VersusManager::InitializeAsync(Platform::CancellationToken toke
 
 Platform::Task<> VersusManager::LoadParticipantAsync(bool isPlayer, std::string username, std::string avatarId,
                                                      std::string frameId, Platform::CancellationToken token) {
-    const auto alive = _alive;
     auto avatarLoad = _accountAssets.GetAvatarAsync(std::move(avatarId), token);
     auto avatar = co_await avatarLoad;
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
     auto frameLoad = _accountAssets.GetAvatarFrameAsync(std::move(frameId), token);
     auto frame = co_await frameLoad;
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
     if (auto* participants = _participants.Get()) {
         participants->SetParticipant(isPlayer, username, std::move(avatar), std::move(frame));
         participants->ShowParticipant(isPlayer, true);
@@ -136,14 +133,13 @@ void VersusManager::OnInit(const InitValue& init) {
 }
 
 Platform::Task<> VersusManager::OnInitAsync(InitValue init, Platform::CancellationToken token) {
-    const auto alive = _alive;
     // The entry as it stands when the step comes: its background and the player's pictures come first.
     Platform::Task<> entry = _entryTask;
     try {
         co_await entry;
     } catch (const Platform::OperationCanceledException&) {
     }
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
     using Services::Duel::DuelRole;
     if (_status.Role() == DuelRole::Spectator && init->Player)
         LoadParticipantAsync(true, init->Player->Username, init->Player->AvatarId, init->Player->AvatarFrameId, token).Forget();
@@ -160,10 +156,10 @@ Platform::Task<> VersusManager::OnInitAsync(InitValue init, Platform::Cancellati
         auto exploding = explosion->ExplodeAwaitable();
         co_await exploding;
     }
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
     auto pause = Platform::Delay(MATCH_FOUND_PAUSE, token);
     co_await pause;
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
     if (auto* participants = _participants.Get()) {
         participants->ShowParticipant(true, false);
         participants->ShowParticipant(false, false);
@@ -172,7 +168,7 @@ Platform::Task<> VersusManager::OnInitAsync(InitValue init, Platform::Cancellati
         auto zooming = zoom->ZoomAwaitable();
         co_await zooming;
     }
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
     RemoveScene();
 }
 
@@ -186,7 +182,6 @@ void VersusManager::OnCancel() {
 }
 
 Platform::Task<> VersusManager::CancelAsync() {
-    const auto alive = _alive;
     if (auto* participants = _participants.Get()) {
         participants->SetCancelInteractable(false);
         participants->ShowParticipant(true, false);
@@ -197,7 +192,6 @@ Platform::Task<> VersusManager::CancelAsync() {
         auto hiding = background->ShowAwaitable(false);
         co_await hiding;
     }
-    if (!*alive) co_return;
     RemoveScene();
 }
 

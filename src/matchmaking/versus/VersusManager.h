@@ -91,7 +91,6 @@ private:
     std::unique_ptr<Platform::CancellationTokenSource> _token;
     Platform::Task<> _entryTask;
     Services::Audio::AudioService::Handle _searchLoopSound;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Transition::Versus

@@ -31,7 +31,7 @@ NewInboxPreviewManager::NewInboxPreviewManager(Service::NewInboxNetService& net,
       _rewardService(rewardService),
       _popup(popup) {}
 
-NewInboxPreviewManager::~NewInboxPreviewManager() { *_alive = false; }
+NewInboxPreviewManager::~NewInboxPreviewManager() = default;
 
 void NewInboxPreviewManager::Initialize() {
     _mailPreviewsFetchingTokenSrc = std::make_unique<Platform::CancellationTokenSource>();
@@ -46,7 +46,6 @@ void NewInboxPreviewManager::Initialize() {
 }
 
 void NewInboxPreviewManager::Dispose() {
-    *_alive = false;
     _subs.Dispose();
     CancellationTokenSourceExtensions::CancelAndDispose(_mailPreviewsFetchingTokenSrc);
     CancellationTokenSourceExtensions::CancelAndDispose(_claimAllTokenSrc);
@@ -61,24 +60,20 @@ void NewInboxPreviewManager::UpdateMailPreviews() {
 }
 
 Task<> NewInboxPreviewManager::RefreshAsync(CancellationToken token) {
-    const auto alive = _alive;
     ShowSpinner(true);
     _previewsController.SetPreviewsPanelVisible(false);
     Models models = co_await FetchPreviewsAsync(token);
-    // A newer refresh owns the list now, or the scene has gone: this one leaves the list alone.
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    // A newer refresh owns the list now: this one leaves the list alone.
+    if (token.IsCancellationRequested()) co_return;
     _previewsController.UpdatePreviews(models);
     co_await Platform::Yield(Platform::LoopStage::Update, token);
-    if (!*alive) co_return;
     _previewsController.SetPreviewsPanelVisible(true);
     UpdateUIState();
     ShowSpinner(false);
 }
 
 Task<NewInboxPreviewManager::Models> NewInboxPreviewManager::FetchPreviewsAsync(CancellationToken token) {
-    const auto alive = _alive;
     auto response = co_await _net.InAppMailFindManyAsync(token);
-    if (!*alive) co_return Models();
     _previewModels = Models();
     if (token.IsCancellationRequested()) co_return Models();
     if (response.IsSuccess()) {
@@ -158,7 +153,9 @@ void NewInboxPreviewManager::OnTrashButtonClick() {
         _localization.Get(DELETE_READ_KEY) + "\n\n" + _localization.Get(DELETE_READ_INFO_KEY);
     _popup.Display(message, _localization.Get(WARNING_KEY),
                    std::vector<Context::Popup::PopupButtonPair>{{_localization.Get(CANCEL_KEY), [] {}},
-                                                                {_localization.Get(CONFIRM_KEY), [this] { OnConfirmDeleteAll(); }}});
+                                                                {_localization.Get(CONFIRM_KEY),
+                                                                 // The popup outlives the inbox.
+                                                                 Platform::WhileAlive(*this, [this] { OnConfirmDeleteAll(); })}});
 }
 
 void NewInboxPreviewManager::OnConfirmDeleteAll() {
@@ -167,12 +164,10 @@ void NewInboxPreviewManager::OnConfirmDeleteAll() {
 }
 
 Task<> NewInboxPreviewManager::DeleteAllReadMailsAsync(CancellationToken token) {
-    const auto alive = _alive;
     ShowSpinner(true);
     // The answer is not read: the refetch shows what the server kept. One answered after a newer
     // confirmation still refetches; the newer refetch cancels it.
     co_await _net.InAppMailDeleteReadMailsGQLAsync(token);
-    if (!*alive) co_return;
     UpdateMailPreviews();
     ShowSpinner(false);
 }
@@ -183,10 +178,8 @@ void NewInboxPreviewManager::OnReadAllButtonClick() {
 }
 
 Task<> NewInboxPreviewManager::OnClaimAllRewardsAvailableAsync(CancellationToken token) {
-    const auto alive = _alive;
     ShowSpinner(true);
     auto response = co_await _net.InAppMailClaimAllRewardsAvailableAsync(token);
-    if (!*alive) co_return;
     if (response.IsSuccess() && !token.IsCancellationRequested()) {
         for (const auto& model : _previewModels) {
             model->IsRead = true;

@@ -93,7 +93,6 @@ private:
     Platform::CompositeDisposable _subs;
     Models _previewModels;
     // Runs still awaiting an answer when the scene goes touch nothing after it.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Transition::NewInbox::Logic

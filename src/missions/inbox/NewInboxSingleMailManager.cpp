@@ -44,7 +44,7 @@ NewInboxSingleMailManager::NewInboxSingleMailManager(Service::NewInboxService& s
       _nav(nav),
       _localization(localization) {}
 
-NewInboxSingleMailManager::~NewInboxSingleMailManager() { *_alive = false; }
+NewInboxSingleMailManager::~NewInboxSingleMailManager() = default;
 
 void NewInboxSingleMailManager::Initialize() {
     _fetchMailTokenSrc = std::make_unique<Platform::CancellationTokenSource>();
@@ -58,7 +58,6 @@ void NewInboxSingleMailManager::Initialize() {
 }
 
 void NewInboxSingleMailManager::Dispose() {
-    *_alive = false;
     _subs.Dispose();
     CancellationTokenSourceExtensions::CancelAndDispose(_collectRewardsTokenSrc);
     CancellationTokenSourceExtensions::CancelAndDispose(_fetchMailTokenSrc);
@@ -100,7 +99,6 @@ void NewInboxSingleMailManager::SetModel(const std::optional<std::string>& uuid)
 }
 
 Task<> NewInboxSingleMailManager::SetModelAsync(std::optional<std::string> uuid, CancellationToken token) {
-    const auto alive = _alive;
     const bool blank = !uuid || std::all_of(uuid->begin(), uuid->end(), [](unsigned char c) { return std::isspace(c) != 0; });
     if (blank) {
         _controller.SetModel(nullptr);
@@ -108,7 +106,6 @@ Task<> NewInboxSingleMailManager::SetModelAsync(std::optional<std::string> uuid,
     }
     ShowSpinner(true);
     auto response = co_await _net.InAppMailFindOneAsync(*uuid, token);
-    if (!*alive) co_return;
     if (token.IsCancellationRequested()) {
         ShowSpinner(false);
         co_return;
@@ -119,16 +116,16 @@ Task<> NewInboxSingleMailManager::SetModelAsync(std::optional<std::string> uuid,
         co_return;
     }
     auto model = co_await MapSingleMailAsync(*response.Data(), token);
-    if (!*alive) co_return;
     if (token.IsCancellationRequested()) {
         ShowSpinner(false);
         co_return;
     }
     _model = std::move(model);
+    // The recap is the shown mail's own: an older open cancelled meanwhile never adds to it.
+    _rewards = _model->Acknowledgements;
     if (!_model->Acknowledgements.empty() && !_model->Acknowledged) {
         const auto shown = _model;
         co_await _ackNetService.InAppMailAcknowledgeAssetsAsync(_model->Uuid, token);
-        if (!*alive) co_return;
         // Whatever the answer: the player has seen them.
         shown->Acknowledged = true;
         if (token.IsCancellationRequested()) {
@@ -158,17 +155,11 @@ Task<NewInboxSingleMailManager::Rewards> NewInboxSingleMailManager::CreateAndSor
 
 Task<std::shared_ptr<NewInboxSingleMailModel>> NewInboxSingleMailManager::MapSingleMailAsync(DTO::TcgApi::FInAppMail mail,
                                                                                              CancellationToken token) {
-    const auto alive = _alive;
     auto model = std::make_shared<NewInboxSingleMailModel>();
-    _rewards.clear();
     if (mail.Rewards && !mail.Rewards->empty()) model->PotentialRewards = co_await CreateAndSortRewardsAsync(&*mail.Rewards, nullptr, token);
-    if (!*alive) co_return model;
     if (mail.Rewarded && !mail.Rewarded->empty()) model->GrantedRewards = co_await CreateAndSortRewardsAsync(nullptr, &*mail.Rewarded, token);
-    if (!*alive) co_return model;
     if (mail.Acknowledgements && !mail.Acknowledgements->empty()) {
         model->Acknowledgements = co_await CreateAndSortRewardsAsync(nullptr, &*mail.Acknowledgements, token);
-        if (!*alive) co_return model;
-        _rewards.insert(_rewards.end(), model->Acknowledgements.begin(), model->Acknowledgements.end());
     }
     model->Content = ColorSignature(mail.Content.value_or(""));
     const bool hasAcknowledgements = mail.Acknowledgements && !mail.Acknowledgements->empty();
@@ -190,19 +181,16 @@ void NewInboxSingleMailManager::OnCollectButtonClick() {
 }
 
 Task<> NewInboxSingleMailManager::CollectRewardsAsync(CancellationToken token) {
-    const auto alive = _alive;
     const auto model = _model;
     if (!model) co_return;
     ShowSpinner(true);
     auto response = co_await _net.InAppMailClaimRewardsFromMailAsync(model->Uuid, token);
-    if (!*alive) co_return;
     if (token.IsCancellationRequested() || !response.IsSuccess()) {
         ShowSpinner(false);
         co_return;
     }
     const auto& granted = *response.Data();
     Rewards sorted = co_await CreateAndSortRewardsAsync(nullptr, &granted, token);
-    if (!*alive) co_return;
     if (token.IsCancellationRequested()) {
         ShowSpinner(false);
         co_return;
@@ -220,7 +208,9 @@ Task<> NewInboxSingleMailManager::CollectRewardsAsync(CancellationToken token) {
 void NewInboxSingleMailManager::OnDeleteButtonClick() {
     _popup.Display(_localization.Get(DELETE_MAIL_KEY), _localization.Get(WARNING_KEY),
                    std::vector<Context::Popup::PopupButtonPair>{{_localization.Get(CANCEL_KEY), [] {}},
-                                                                {_localization.Get(CONFIRM_KEY), [this] { OnConfirmDeleteMessage(); }}});
+                                                                {_localization.Get(CONFIRM_KEY),
+                                                                 // The popup outlives the inbox.
+                                                                 Platform::WhileAlive(*this, [this] { OnConfirmDeleteMessage(); })}});
 }
 
 void NewInboxSingleMailManager::OnConfirmDeleteMessage() {
@@ -229,10 +219,9 @@ void NewInboxSingleMailManager::OnConfirmDeleteMessage() {
 }
 
 Task<> NewInboxSingleMailManager::DeleteMailAsync(std::string uuid, CancellationToken token) {
-    const auto alive = _alive;
     // The answer is not read: the line goes either way, and the next fetch shows what the server kept.
     co_await _net.InAppMailDeleteOneGQLAsync(uuid, token);
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
     _service.SetCurrentSingleMail(std::nullopt);
     _service.SetMailRemoved(uuid);
 }

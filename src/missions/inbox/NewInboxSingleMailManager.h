@@ -122,7 +122,6 @@ private:
     std::unique_ptr<Platform::CancellationTokenSource> _deleteMailTokenSrc;
     std::shared_ptr<NewInboxSingleMailModel> _model;
     Rewards _rewards;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Transition::NewInbox::Logic

@@ -142,6 +142,8 @@ Task<> NewRewardService::AddAfterRemovalAsync(uint64_t sceneChange) {
     Task<> removal = _removal;
     try {
         co_await removal;
+    } catch (const Platform::OwnerGoneException&) {
+        throw;
     } catch (...) {
         // The removal reported its own failure; the add is tried all the same.
     }

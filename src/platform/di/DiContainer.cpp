@@ -37,8 +37,13 @@ void* DiContainer::InstanceOf(Binding& binding) {
     binding.Constructing = false;
     _constructing.pop_back();
     if (binding.FindRoles) binding.FindRoles(binding);
-    _created.push_back(&binding);
+    Own(binding);
     return binding.Instance;
+}
+
+void DiContainer::Own(Binding& binding) {
+    _created.push_back(&binding);
+    if (binding.Address) Detail::RegisterOwner(binding.Address(binding.Instance));
 }
 
 std::string DiContainer::CycleText(const Binding& again) const {
@@ -117,6 +122,12 @@ void DiContainer::Dispose() {
         for (auto hook : _hooks) _loop->RemoveHook(hook);
         _hooks.clear();
         _loop = nullptr;
+    }
+    // Every instance's life ends before the first Dispose runs: one service's Dispose may cancel what
+    // another's coroutine awaits, and that coroutine must not resume into a disposed service.
+    for (auto it = _created.rbegin(); it != _created.rend(); ++it) {
+        Binding& binding = **it;
+        if (binding.Address && binding.Instance) Detail::EndOwner(binding.Address(binding.Instance));
     }
     if (_started) {
         ForEachRole(true, [](Binding& binding) {

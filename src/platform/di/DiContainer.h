@@ -12,6 +12,7 @@
 #include "platform/core/TypeName.h"
 #include "platform/di/Roles.h"
 #include "platform/loop/PlayerLoop.h"
+#include "platform/task/Lifetime.h"
 
 namespace VMR::Platform {
 
@@ -44,6 +45,15 @@ struct IsLazy<Lazy<T>> : std::true_type {};
 
 template <class T>
 concept HasInject = requires { typename T::Inject; };
+// The address a member coroutine of any of its bases finds the instance by.
+template <class T>
+const void* OwnerAddress(void* instance) {
+    if constexpr (std::is_polymorphic_v<T>) {
+        return dynamic_cast<const void*>(static_cast<T*>(instance));
+    } else {
+        return instance;
+    }
+}
 template <class T>
 concept HasInjectMethod = requires { typename T::InjectMethod; };
 }  // namespace Detail
@@ -105,13 +115,15 @@ public:
             _binding.Instance = raw;
             _binding.Ready = true;
             _binding.Destroy = [](void* p) { delete static_cast<T*>(p); };
+            _binding.Address = &Detail::OwnerAddress<T>;
             _binding.Create = nullptr;
-            _container._created.push_back(&_binding);
+            _container.Own(_binding);
             return *this;
         }
         BindingBuilder& FromMethod(std::function<std::unique_ptr<T>(DiContainer&)> factory) {
             _binding.Create = [factory](DiContainer& container) -> void* { return factory(container).release(); };
             _binding.Destroy = [](void* p) { delete static_cast<T*>(p); };
+            _binding.Address = &Detail::OwnerAddress<T>;
             return *this;
         }
 
@@ -125,6 +137,8 @@ public:
         std::unordered_map<std::type_index, void* (*)(void*)> Casts;
         std::function<void*(DiContainer&)> Create;
         std::function<void(void*)> Destroy;
+        // Where the instance is registered as the owner of its coroutines.
+        const void* (*Address)(void*) = nullptr;
         std::function<void(Binding&)> FindRoles;
         void* Instance = nullptr;
         bool Ready = false;
@@ -256,6 +270,7 @@ private:
     void SetFactory(Binding& binding) {
         binding.Create = [](DiContainer& container) -> void* { return container.Construct<Impl>(); };
         binding.Destroy = [](void* p) { delete static_cast<Impl*>(p); };
+        binding.Address = &Detail::OwnerAddress<Impl>;
         binding.FindRoles = [](Binding& b) {
             auto* impl = static_cast<Impl*>(b.Instance);
             if constexpr (std::is_base_of_v<IInitializable, Impl>) b.Initializable = impl;
@@ -300,6 +315,7 @@ private:
     }
 
     void* InstanceOf(Binding& binding);
+    void Own(Binding& binding);
     std::string CycleText(const Binding& again) const;
     template <class F>
     void ForEachRole(bool reverse, F&& call);

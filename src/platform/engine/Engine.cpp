@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/DisplayChanges.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/engine/StaticFlags.h"
 #include "platform/di/DiContainer.h"
@@ -54,6 +55,7 @@ Engine& Engine::Current() {
 Engine* Engine::TryCurrent() { return current; }
 
 GameObject& Engine::CreateGameObject(std::string name, Transform* parent, Scene* scene) {
+    DisplayChanges::Mark();
     auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
     GameObject& created = *object;
     _objects.emplace(&created, std::move(object));
@@ -92,6 +94,7 @@ void Engine::Hold::Release() {
 }
 
 void Engine::RefreshActivation(GameObject& root) {
+    DisplayChanges::Mark();
     // Collect first: callbacks may add, move or destroy objects in the subtree.
     std::vector<GameObject*> objects;
     CollectSubtree(root, objects);
@@ -105,6 +108,7 @@ void Engine::RefreshActivation(GameObject& root) {
 }
 
 void Engine::ApplyLifecycle(Component& component) {
+    DisplayChanges::Mark();
     GameObject& object = *component._gameObject;
     if (&component == object._transform || component._destroying || object._destroying) return;
     for (const Transform* at = &object.GetTransform(); at; at = at->Parent()) {
@@ -217,6 +221,7 @@ void Engine::DestroyImmediate(Object& object) {
 
 void Engine::DestroyComponentNow(Component& component) {
     if (component._destroying) return;
+    DisplayChanges::Mark();
     GameObject& object = *component._gameObject;
     if (&component == object._transform) {
         PlatformLog::Error("Engine: the transform of " + object.Name() + " cannot be destroyed on its own");
@@ -250,6 +255,7 @@ void Engine::DestroyComponentNow(Component& component) {
 
 void Engine::DestroyObjectNow(GameObject& root, std::vector<std::unique_ptr<GameObject>>* keep) {
     if (root._destroying) return;
+    DisplayChanges::Mark();
     std::vector<GameObject*> objects;
     CollectSubtree(root, objects);
     std::vector<Handle<Component>> components;

@@ -15,6 +15,10 @@ Object::Object() : _instanceId(NextInstanceId()), _liveness(std::make_shared<Det
 
 Object::Object(const Object&) : Object() {}
 
+std::shared_ptr<Detail::Liveness> Detail::LivenessOfObject(const Object& object) noexcept {
+    return object.LivenessToken();
+}
+
 Object::~Object() {
     // An object freed without going through destruction (a test's stack object, engine shutdown paths)
     // still leaves its handles reading absent.

@@ -7,18 +7,9 @@
 #include "platform/rx/Subject.h"
 #include "platform/rx/Unit.h"
 #include "platform/task/CancellationToken.h"
+#include "platform/task/Lifetime.h"
 
 namespace VMR::Platform {
-
-class Object;
-
-namespace Detail {
-// Shared between an object and every handle to it; the object clears it when it is destroyed, so a
-// handle reads absent without ever touching freed memory.
-struct Liveness {
-    Object* Target = nullptr;
-};
-}  // namespace Detail
 
 // Base of everything the engine creates and destroys (game objects, components, scenes).
 class Object {

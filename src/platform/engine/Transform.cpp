@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/DisplayChanges.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/engine/Engine.h"
 
@@ -92,9 +93,12 @@ void Transform::SetSiblingIndex(int index) {
         siblings = &GetGameObject()._scene->_roots;
     }
     if (!siblings) return;
+    const auto before = std::find(siblings->begin(), siblings->end(), this) - siblings->begin();
     std::erase(*siblings, this);
     index = std::clamp(index, 0, static_cast<int>(siblings->size()));
     siblings->insert(siblings->begin() + index, this);
+    // Siblings draw in order.
+    if (before != index) DisplayChanges::Mark();
     if (_parent) Notify(*_parent, [](Component& c) { c.OnTransformChildrenChanged(); });
 }
 
@@ -142,6 +146,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         _localRotation = parent ? Quaternion::Inverse(parent->Rotation()) * worldRotation : worldRotation;
         _localScale = parent ? SafeDivide(worldScale, parent->LossyScale()) : worldScale;
     }
+    DisplayChanges::Mark();
     Changed();
 
     if (oldParent) Notify(*oldParent, [](Component& c) { c.OnTransformChildrenChanged(); });
@@ -151,23 +156,29 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 void Transform::SetLocalPosition(Vector3 position) {
+    if (position != _localPosition) DisplayChanges::Mark();
     _localPosition = position;
     Changed();
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
-    _localRotation = rotation.Normalized();
+    rotation = rotation.Normalized();
+    if (rotation != _localRotation) DisplayChanges::Mark();
+    _localRotation = rotation;
     Changed();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
+    if (scale != _localScale) DisplayChanges::Mark();
     _localScale = scale;
     Changed();
 }
 
 void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
+    rotation = rotation.Normalized();
+    if (position != _localPosition || rotation != _localRotation) DisplayChanges::Mark();
     _localPosition = position;
-    _localRotation = rotation.Normalized();
+    _localRotation = rotation;
     Changed();
 }
 

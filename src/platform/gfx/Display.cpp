@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -11,12 +12,14 @@
 #include "platform/app/Cursor.h"
 #include "platform/app/Screen.h"
 #include "platform/capture/ScreenCapture.h"
+#include "platform/core/DisplayChanges.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/engine/Engine.h"
 #include "platform/gfx/GraphicsDevice.h"
 #include "platform/gfx/SdlWindowBackend.h"
 #include "platform/gfx/UiRenderer.h"
 #include "platform/gfx/WindowDevice.h"
+#include "platform/render/Camera.h"
 #include "platform/render/CameraCapture.h"
 #include "platform/text/FontLibrary.h"
 
@@ -64,6 +67,31 @@ WindowSettings ReadWindowSettings() {
     return settings;
 }
 
+// Cameras keep their settings in plain fields that mark no change; there are few of them, so their values
+// are folded into one number and compared from frame to frame instead.
+uint64_t CameraState() {
+    uint64_t hash = 14695981039346656037ull;
+    auto mix = [&hash](const auto& value) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (size_t i = 0; i < sizeof value; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    };
+    for (const Camera* camera : Camera::AllCameras()) {
+        mix(camera);
+        mix(camera->Orthographic);
+        for (float value : {camera->FieldOfView, camera->OrthographicSize, camera->NearClipPlane, camera->FarClipPlane,
+                            camera->Depth, camera->BackgroundColor.r, camera->BackgroundColor.g,
+                            camera->BackgroundColor.b, camera->BackgroundColor.a, camera->ViewportRect.x,
+                            camera->ViewportRect.y, camera->ViewportRect.width, camera->ViewportRect.height,
+                            camera->PixelRectOverride.x, camera->PixelRectOverride.y, camera->PixelRectOverride.width,
+                            camera->PixelRectOverride.height})
+            mix(value);
+        mix(camera->CullingMask);
+        mix(camera->ClearFlags);
+        mix(camera->TargetTexture.get());
+    }
+    return hash;
+}
+
 }  // namespace
 
 std::unique_ptr<Display> Display::Open(Engine& engine, bool window) {
@@ -97,11 +125,17 @@ Display::Display(Engine& engine, std::unique_ptr<GraphicsDevice> device) : _engi
     }
     // Labels are drawn with the fonts they were laid out with, so the glyphs' faces match.
     _renderer = std::make_unique<UiRenderer>(*_device, &FontLibrary::Shared());
-    _hook = engine.Loop().AddHook(LoopStage::EndOfFrame, DrawOrder, [this] {
-        if (_drawing) Draw();
+    _hook = engine.Loop().AddHook(LoopStage::EndOfFrame, DrawOrder, [this] { EndOfFrame(); });
+    // A requested screenshot shows the state of its frame, drawn or not.
+    ScreenCapture::SetFrameSource([this] {
+        if (_drawing && Stale()) Draw();
+        return ReadFrame();
     });
-    ScreenCapture::SetFrameSource([this] { return ReadFrame(); });
-    CameraRendering::SetRenderHandler([this](Camera& camera) { return _renderer->RenderCamera(_engine, camera); });
+    CameraRendering::SetRenderHandler([this](Camera& camera) {
+        // The texture it drew into may show on screen.
+        DisplayChanges::Mark();
+        return _renderer->RenderCamera(_engine, camera);
+    });
 }
 
 Display::~Display() {
@@ -116,10 +150,37 @@ Display::~Display() {
     _device.reset();
 }
 
+bool Display::Stale() const {
+    return !_drawn || _drawnAnimating || DisplayChanges::Count() != _drawnMark || Screen::Width() != _drawnWidth ||
+           Screen::Height() != _drawnHeight || CameraState() != _drawnCameras;
+}
+
+void Display::EndOfFrame() {
+    if (!_drawing) return;
+    if (Stale()) {
+        Draw();
+    } else if (_window && _window->TakeExposed()) {
+        // The frame buffer still holds the last picture: showing it again needs no drawing.
+        _device->Present();
+    }
+}
+
 bool Display::Draw() {
     if (!_renderer) return false;
-    _drawn = _renderer->DrawFrame(_engine, Screen::Width(), Screen::Height());
-    if (_drawn) _device->Present();
+    const int width = Screen::Width();
+    const int height = Screen::Height();
+    _drawn = _renderer->DrawFrame(_engine, width, height);
+    // Read after drawing: laying out a label or rebuilding a mesh while drawing marks nothing new.
+    _drawnMark = DisplayChanges::Count();
+    _drawnWidth = width;
+    _drawnHeight = height;
+    _drawnAnimating = _renderer->Animating();
+    _drawnCameras = CameraState();
+    if (_drawn) {
+        ++_drawnFrames;
+        if (_window) _window->TakeExposed();
+        _device->Present();
+    }
     return _drawn;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/image/RgbaImage.h"
@@ -14,9 +15,11 @@ class UiRenderer;
 class WindowBackend;
 class WindowDevice;
 
-// The drawing back end of one engine: at the end of every frame (after deferred destroys and scene
-// loads) it draws what the objects hold and presents it, and screen captures read that frame. Drawing
-// never waits for the display, so the loop keeps its own pacing.
+// The drawing back end of one engine: at the end of a frame (after deferred destroys and scene loads) it
+// draws what the objects hold and presents it, and screen captures read that frame. A frame is drawn only
+// when something shown changed since the last one (a change mark, a size, something that animates by
+// itself); otherwise the window keeps its picture. Drawing never waits for the display, so the loop keeps
+// its own pacing.
 class Display {
 public:
     enum class Mode { StateOnly, Offscreen, Window };
@@ -42,11 +45,16 @@ public:
     // With drawing off, frames run as they would headless (benchmarks compare the two).
     void SetDrawing(bool drawing) { _drawing = drawing; }
     int DrawCallCount() const;
+    // Frames drawn so far, by the frame loop or on request.
+    int64_t DrawnFrameCount() const { return _drawnFrames; }
     // The fonts labels are drawn with.
     FontLibrary* Fonts() const;
 
 private:
     Display(Engine& engine, std::unique_ptr<GraphicsDevice> device);
+    // Whether the last drawn frame no longer shows the objects' state.
+    bool Stale() const;
+    void EndOfFrame();
 
     Engine& _engine;
     std::unique_ptr<GraphicsDevice> _device;
@@ -57,6 +65,13 @@ private:
     PlayerLoop::HookId _inputHook = 0;
     bool _drawing = true;
     bool _drawn = false;
+    int64_t _drawnFrames = 0;
+    // The change mark, screen size and self-animation the last drawn frame was drawn at.
+    uint64_t _drawnMark = 0;
+    int _drawnWidth = 0;
+    int _drawnHeight = 0;
+    bool _drawnAnimating = false;
+    uint64_t _drawnCameras = 0;
 };
 
 }  // namespace VMR::Platform

@@ -144,6 +144,7 @@ bool SceneRenderer::Prepare() {
 void SceneRenderer::BeginFrame(Engine& engine) {
     _gathered.clear();
     _drawCalls = 0;
+    _drewObjects = false;
     _lightColor = Color::Black();
     _lightDirection = Vector3(0.0f, 0.0f, 1.0f);
     _pointCount = 0;
@@ -235,6 +236,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, const Rect& pixels) {
         AddItems(entry, camera);
     }
     if (_items.empty()) return;
+    _drewObjects = true;
     std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
         if (a.Transparent != b.Transparent) return !a.Transparent;
         if (!a.Transparent) {

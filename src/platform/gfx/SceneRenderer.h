@@ -43,6 +43,9 @@ public:
     // and blending as it used them.
     void DrawCamera(const Camera& camera, const Rect& pixels);
     int DrawCallCount() const { return _drawCalls; }
+    // Whether a camera drew any object since BeginFrame. Cameras, lights, meshes and particles hold their
+    // state in plain fields that mark no change, so a frame that shows them asks for the next one.
+    bool DrewObjects() const { return _drewObjects; }
     size_t MeshCount() const { return _meshes.size(); }
 
 private:
@@ -131,6 +134,7 @@ private:
     float _pointRanges[ShaderLibrary::MaxPointLights] = {};
     float _time = 0.0f;
     int _drawCalls = 0;
+    bool _drewObjects = false;
     std::vector<const Mesh*> _loggedInvalid;
 };
 

@@ -204,6 +204,7 @@ void UiRenderer::UseUiState(int width, int height) {
 
 bool UiRenderer::DrawFrame(Engine& engine, int width, int height) {
     _drawCalls = 0;
+    _animating = false;
     if (!_device.MakeCurrent() || !_device.BeginFrame(width, height) || !Prepare()) return false;
     _width = _device.FrameWidth();
     _height = _device.FrameHeight();
@@ -256,6 +257,7 @@ bool UiRenderer::DrawFrame(Engine& engine, int width, int height) {
     }
     DrawCanvases(_frameSeen);
     glBindVertexArray(0);
+    if (_scene->DrewObjects()) _animating = true;
     return CheckErrors();
 }
 
@@ -375,6 +377,7 @@ void UiRenderer::Collect(Transform& transform, const Canvas& entry, const Camera
         auto* graphic = dynamic_cast<Graphic*>(component.get());
         if (!graphic || !graphic->IsActiveAndEnabled()) continue;
         if (graphic == maskGraphic && !mask->ShowMaskGraphic()) continue;
+        if (!_animating && graphic->Fading()) _animating = true;
         if (auto* text = dynamic_cast<Text*>(graphic)) {
             EmitText(*text, view);
         } else {

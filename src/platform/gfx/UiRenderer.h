@@ -50,6 +50,9 @@ public:
     // Draws one camera into its render texture now and reads the pixels back into it.
     bool RenderCamera(Engine& engine, Camera& camera);
     int DrawCallCount() const;
+    // Whether the last frame showed something that changes by itself from frame to frame (a cross-fade,
+    // 3D objects), so the next frame must be drawn even without a change mark.
+    bool Animating() const { return _animating; }
     GlTextureCache& Textures() { return _textures; }
 
 private:
@@ -133,6 +136,7 @@ private:
     int _width = 0;
     int _height = 0;
     bool _broken = false;
+    bool _animating = false;
     std::vector<unsigned> _loggedErrors;
     // A frame's working lists, kept between frames so that a steady frame allocates nothing.
     struct OrderedCamera {

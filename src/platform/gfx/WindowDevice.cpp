@@ -204,6 +204,9 @@ void WindowDevice::PumpEvents(const std::function<void()>& onClose) {
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED: ReadSize(); break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_RESTORED: _exposed = true; break;
                     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
                         ReadDisplay();
                         ReadSize();

@@ -27,6 +27,12 @@ public:
     // request calls `onClose`.
     void PumpEvents(const std::function<void()>& onClose);
     void SetSize(int width, int height);
+    // Whether the window was uncovered, shown or restored since the last call: its picture is shown again.
+    bool TakeExposed() {
+        const bool exposed = _exposed;
+        _exposed = false;
+        return exposed;
+    }
     SDL_Window* Window() const { return _window; }
 
 private:
@@ -37,6 +43,7 @@ private:
 
     SDL_Window* _window;
     void* _context;
+    bool _exposed = false;
 };
 
 }  // namespace VMR::Platform

@@ -62,11 +62,13 @@ std::vector<std::string> Material::PropertyNames(MaterialPropertyType type) cons
 }
 
 void Material::EnableKeyword(std::string_view keyword) {
-    if (!IsKeywordEnabled(keyword)) _keywords.emplace_back(keyword);
+    if (IsKeywordEnabled(keyword)) return;
+    _keywords.emplace_back(keyword);
+    DisplayChanges::Mark();
 }
 
 void Material::DisableKeyword(std::string_view keyword) {
-    std::erase_if(_keywords, [keyword](const std::string& k) { return k == keyword; });
+    if (std::erase_if(_keywords, [keyword](const std::string& k) { return k == keyword; }) > 0) DisplayChanges::Mark();
 }
 
 bool Material::IsKeywordEnabled(std::string_view keyword) const {

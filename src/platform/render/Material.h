@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/DisplayChanges.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector4.h"
 #include "platform/render/Texture.h"
@@ -33,15 +34,23 @@ public:
 
     std::string Name;
     const std::string& ShaderName() const { return _shader; }
-    void SetShader(std::string shaderName) { _shader = std::move(shaderName); }
+    void SetShader(std::string shaderName) {
+        _shader = std::move(shaderName);
+        DisplayChanges::Mark();
+    }
     int RenderQueue() const { return _renderQueue; }
-    void SetRenderQueue(int queue) { _renderQueue = queue; }
+    void SetRenderQueue(int queue) {
+        _renderQueue = queue;
+        DisplayChanges::Mark();
+    }
 
-    void SetFloat(std::string_view name, float value) { _floats[std::string(name)] = value; }
-    void SetInt(std::string_view name, int value) { _ints[std::string(name)] = value; }
-    void SetVector(std::string_view name, Vector4 value) { _vectors[std::string(name)] = value; }
-    void SetColor(std::string_view name, Color value) { _colors[std::string(name)] = value; }
-    void SetTexture(std::string_view name, std::shared_ptr<Texture> texture) { _textures[std::string(name)] = std::move(texture); }
+    void SetFloat(std::string_view name, float value) { DisplayChanges::Store(_floats, name, value); }
+    void SetInt(std::string_view name, int value) { DisplayChanges::Store(_ints, name, value); }
+    void SetVector(std::string_view name, Vector4 value) { DisplayChanges::Store(_vectors, name, value); }
+    void SetColor(std::string_view name, Color value) { DisplayChanges::Store(_colors, name, value); }
+    void SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
+        DisplayChanges::Store(_textures, name, std::move(texture));
+    }
 
     // Unset properties read as the shader defaults: 0, zero, white (colours), none (textures).
     float GetFloat(std::string_view name) const;

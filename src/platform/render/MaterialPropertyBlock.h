@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/DisplayChanges.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector4.h"
 #include "platform/render/Texture.h"
@@ -16,11 +17,13 @@ namespace VMR::Platform {
 // many renderers can share one material and still differ. Only what was set is held.
 class MaterialPropertyBlock {
 public:
-    void SetFloat(std::string_view name, float value) { _floats[std::string(name)] = value; }
-    void SetInt(std::string_view name, int value) { _ints[std::string(name)] = value; }
-    void SetVector(std::string_view name, Vector4 value) { _vectors[std::string(name)] = value; }
-    void SetColor(std::string_view name, Color value) { _colors[std::string(name)] = value; }
-    void SetTexture(std::string_view name, std::shared_ptr<Texture> texture) { _textures[std::string(name)] = std::move(texture); }
+    void SetFloat(std::string_view name, float value) { DisplayChanges::Store(_floats, name, value); }
+    void SetInt(std::string_view name, int value) { DisplayChanges::Store(_ints, name, value); }
+    void SetVector(std::string_view name, Vector4 value) { DisplayChanges::Store(_vectors, name, value); }
+    void SetColor(std::string_view name, Color value) { DisplayChanges::Store(_colors, name, value); }
+    void SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
+        DisplayChanges::Store(_textures, name, std::move(texture));
+    }
 
     std::optional<float> TryGetFloat(std::string_view name) const { return Find(_floats, name); }
     std::optional<int> TryGetInt(std::string_view name) const { return Find(_ints, name); }
@@ -35,7 +38,10 @@ public:
     bool IsEmpty() const {
         return _floats.empty() && _ints.empty() && _vectors.empty() && _colors.empty() && _textures.empty();
     }
-    void Clear() { *this = MaterialPropertyBlock(); }
+    void Clear() {
+        if (!IsEmpty()) DisplayChanges::Mark();
+        *this = MaterialPropertyBlock();
+    }
 
 private:
     template <class Map>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/DisplayChanges.h"
 #include "platform/math/Mathf.h"
 
 namespace VMR::Platform {
@@ -41,6 +42,7 @@ void ParticleSystem::Stop(bool withChildren, bool clear) {
         system._paused = false;
         if (clear) {
             system._emitted = 0;
+            if (!system._particles.empty()) DisplayChanges::Mark();
             system._particles.clear();
         }
     });
@@ -55,6 +57,7 @@ void ParticleSystem::Pause(bool withChildren) {
 void ParticleSystem::Clear(bool withChildren) {
     ForSelfAndChildren(withChildren, [](ParticleSystem& system) {
         system._emitted = 0;
+        if (!system._particles.empty()) DisplayChanges::Mark();
         system._particles.clear();
     });
 }
@@ -74,6 +77,7 @@ float ParticleSystem::NextRandom() {
 }
 
 void ParticleSystem::Spawn(int count) {
+    if (count > 0) DisplayChanges::Mark();
     const int room = std::max(0, Main.MaxParticles - static_cast<int>(_particles.size()));
     count = std::min(count, room);
     if (count <= 0) return;
@@ -108,6 +112,8 @@ Color ParticleSystem::ColorOf(const Particle& particle) const {
 }
 
 void ParticleSystem::Simulate(float delta) {
+    // Live particles move and age with every step: each one is a new picture.
+    if (!_particles.empty()) DisplayChanges::Mark();
     const Vector3 gravity = Vector3(0.0f, -9.81f, 0.0f) * Main.GravityModifier;
     for (Particle& particle : _particles) {
         particle.Age += delta;

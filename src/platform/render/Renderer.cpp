@@ -19,6 +19,7 @@ int Renderer::ReadInt(std::string_view name) const {
 }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    DisplayChanges::Mark();
     if (_materials.empty()) {
         _materials.push_back(std::move(material));
         _instanced.push_back(false);
@@ -29,6 +30,7 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
 }
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    DisplayChanges::Mark();
     _materials = std::move(materials);
     _instanced.assign(_materials.size(), false);
 }
@@ -83,6 +85,7 @@ void TrailRenderer::LateUpdate() {
 }
 
 void LineRenderer::SetPosition(int index, Vector3 position) {
+    DisplayChanges::Mark();
     if (index < 0 || index >= PositionCount()) return;
     _positions[static_cast<size_t>(index)] = position;
 }
@@ -93,6 +96,7 @@ Vector3 LineRenderer::GetPosition(int index) const {
 }
 
 void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> sprite) {
+    DisplayChanges::Mark();
     _size = sprite ? sprite->Size() * (1.0f / PIXELS_PER_UNIT) : Vector2{};
     _sprite = std::move(sprite);
 }

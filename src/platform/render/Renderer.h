@@ -31,7 +31,10 @@ public:
     // The renderer's own property overrides: read them into a block, change it, write it back, so that
     // values set earlier for other properties stay. Setting one never copies the material.
     void GetPropertyBlock(MaterialPropertyBlock& block) const { block = _properties; }
-    void SetPropertyBlock(const MaterialPropertyBlock& block) { _properties = block; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) {
+        _properties = block;
+        DisplayChanges::Mark();
+    }
     bool HasPropertyBlock() const { return !_properties.IsEmpty(); }
     const MaterialPropertyBlock& PropertyBlock() const { return _properties; }
     // What the shader reads: the override when there is one, else the first material's value.
@@ -74,7 +77,10 @@ public:
     void SetSprite(std::shared_ptr<Sprite> sprite);
     // The drawn size in world units; a sliced or tiled renderer stretches its sprite to it.
     Vector2 Size() const { return _size; }
-    void SetSize(Vector2 size) { _size = size; }
+    void SetSize(Vector2 size) {
+        if (size != _size) DisplayChanges::Mark();
+        _size = size;
+    }
 
     SpriteDrawMode DrawMode = SpriteDrawMode::Simple;
     Color Tint = Color::White();
@@ -129,10 +135,16 @@ private:
 class LineRenderer : public Renderer {
 public:
     int PositionCount() const { return static_cast<int>(_positions.size()); }
-    void SetPositionCount(int count) { _positions.resize(count < 0 ? 0 : static_cast<size_t>(count)); }
+    void SetPositionCount(int count) {
+        _positions.resize(count < 0 ? 0 : static_cast<size_t>(count));
+        DisplayChanges::Mark();
+    }
     void SetPosition(int index, Vector3 position);
     Vector3 GetPosition(int index) const;
-    void SetPositions(std::vector<Vector3> positions) { _positions = std::move(positions); }
+    void SetPositions(std::vector<Vector3> positions) {
+        _positions = std::move(positions);
+        DisplayChanges::Mark();
+    }
     const std::vector<Vector3>& Positions() const { return _positions; }
 
     float WidthMultiplier = 1.0f;

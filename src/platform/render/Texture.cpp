@@ -7,6 +7,7 @@ bool Texture2D::SetPixels(std::vector<uint8_t> rgba) {
     if (rgba.size() != static_cast<size_t>(_width) * static_cast<size_t>(_height) * 4) return false;
     _pixels = std::move(rgba);
     ++_version;
+    DisplayChanges::Mark();
     return true;
 }
 
@@ -15,6 +16,7 @@ void Texture2D::Reinitialize(int width, int height) {
     _height = height;
     _pixels.clear();
     ++_version;
+    DisplayChanges::Mark();
 }
 
 std::shared_ptr<Sprite> Sprite::Create(std::string name, std::shared_ptr<Texture2D> texture) {

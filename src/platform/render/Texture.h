@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/DisplayChanges.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector4.h"
@@ -64,7 +65,10 @@ public:
     Vector2 Size() const { return _rect.Size(); }
     // The edges a sliced image keeps at their size, in pixels: left, bottom, right, top.
     Vector4 Border() const { return _border; }
-    void SetBorder(Vector4 border) { _border = border; }
+    void SetBorder(Vector4 border) {
+        if (border != _border) DisplayChanges::Mark();
+        _border = border;
+    }
     bool HasBorder() const { return _border.x > 0.0f || _border.y > 0.0f || _border.z > 0.0f || _border.w > 0.0f; }
 
 private:

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/task/Lifetime.h"
 #include "platform/task/TaskState.h"
 
 namespace VMR::Platform {
@@ -34,11 +35,64 @@ public:
 
     void unhandled_exception() noexcept { _error = std::current_exception(); }
 
+    // Every co_await of a bound coroutine checks, as it resumes, that the owner still lives.
+    template <class Awaitable>
+    auto await_transform(Awaitable&& awaitable) {
+        using Inner = decltype(AwaiterOf(std::forward<Awaitable>(awaitable)));
+        return OwnedAwaiter<Inner>{AwaiterOf(std::forward<Awaitable>(awaitable)), this};
+    }
+    std::suspend_never await_transform(BindOwnerAwaitable bind) {
+        _owner = std::move(bind.Owner);
+        if (_owner.HasGone()) throw OwnerGoneException();
+        return {};
+    }
+
 protected:
     TaskPromiseBase() { this->AddRef(); }
+    // A member coroutine is bound to its object (the implicit first argument), a free one to a
+    // Lifetime passed first; anything else leaves it unbound.
+    template <class First>
+    explicit TaskPromiseBase(const First& first) : _owner(LifetimeOf(first)) {
+        this->AddRef();
+    }
     ~TaskPromiseBase() = default;
 
 private:
+    template <class A>
+    static decltype(auto) AwaiterOf(A&& awaitable) {
+        if constexpr (requires { std::forward<A>(awaitable).operator co_await(); }) {
+            return std::forward<A>(awaitable).operator co_await();
+        } else if constexpr (requires { operator co_await(std::forward<A>(awaitable)); }) {
+            return operator co_await(std::forward<A>(awaitable));
+        } else {
+            return std::forward<A>(awaitable);
+        }
+    }
+
+    // Inner is an awaiter by value, or a reference to one the coroutine holds.
+    template <class Inner>
+    struct OwnedAwaiter {
+        Inner Awaiter;
+        TaskPromiseBase* Promise;
+
+        bool await_ready() { return Awaiter.await_ready(); }
+        template <class Handle>
+        decltype(auto) await_suspend(Handle handle) {
+            return Awaiter.await_suspend(handle);
+        }
+        decltype(auto) await_resume() {
+            if (Promise->_owner.HasGone()) [[unlikely]] {
+                // What was awaited is still taken, so that its failure counts as observed.
+                try {
+                    (void)Awaiter.await_resume();
+                } catch (...) {
+                }
+                throw OwnerGoneException();
+            }
+            return Awaiter.await_resume();
+        }
+    };
+
     void Finish() noexcept {
         try {
             if (_error) {
@@ -52,11 +106,15 @@ private:
     }
 
     std::exception_ptr _error;
+    Lifetime _owner;
 };
 
 template <class T>
 class TaskPromise final : public TaskPromiseBase<T> {
 public:
+    TaskPromise() = default;
+    template <class First, class... Rest>
+    explicit TaskPromise(const First& first, const Rest&...) : TaskPromiseBase<T>(first) {}
     Task<T> get_return_object();
     template <class U>
     void return_value(U&& value) {
@@ -70,6 +128,9 @@ private:
 template <>
 class TaskPromise<void> final : public TaskPromiseBase<void> {
 public:
+    TaskPromise() = default;
+    template <class First, class... Rest>
+    explicit TaskPromise(const First& first, const Rest&...) : TaskPromiseBase<void>(first) {}
     Task<void> get_return_object();
     void return_void() noexcept {}
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/task/CancellationToken.h"
+#include "platform/task/Lifetime.h"
 
 namespace VMR::Platform {
 
@@ -87,6 +88,8 @@ protected:
         try {
             std::rethrow_exception(error);
         } catch (const OperationCanceledException&) {
+            return TaskStatus::Canceled;
+        } catch (const OwnerGoneException&) {
             return TaskStatus::Canceled;
         } catch (...) {
             return TaskStatus::Faulted;

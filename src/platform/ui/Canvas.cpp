@@ -11,6 +11,7 @@
 namespace VMR::Platform {
 
 void Canvas::SetRenderMode(RenderMode mode) {
+    if (mode != _renderMode) DisplayChanges::Mark();
     _renderMode = mode;
     if (IsActiveAndEnabled() && IsRootCanvas()) Refresh();
 }
@@ -18,11 +19,13 @@ void Canvas::SetRenderMode(RenderMode mode) {
 Camera* Canvas::WorldCamera() const { return UiPlatform::AsCamera(_worldCamera.Get()); }
 
 void Canvas::SetWorldCamera(Camera* camera) {
+    DisplayChanges::Mark();
     _worldCamera = Handle<Object>(UiPlatform::AsObject(camera));
     if (IsActiveAndEnabled() && IsRootCanvas()) Refresh();
 }
 
 void Canvas::SetPlaneDistance(float distance) {
+    if (distance != _planeDistance) DisplayChanges::Mark();
     _planeDistance = distance;
     if (IsActiveAndEnabled() && IsRootCanvas()) Refresh();
 }
@@ -32,7 +35,9 @@ int Canvas::SortingLayerValue() const { return SortingLayer::GetLayerValueFromNa
 float Canvas::ScaleFactor() const { return IsRootCanvas() ? _scaleFactor : RootCanvas()._scaleFactor; }
 
 void Canvas::SetScaleFactor(float scale) {
-    _scaleFactor = scale > 0.0f ? scale : 1.0f;
+    scale = scale > 0.0f ? scale : 1.0f;
+    if (scale != _scaleFactor) DisplayChanges::Mark();
+    _scaleFactor = scale;
     if (IsActiveAndEnabled() && IsRootCanvas()) Refresh();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/DisplayChanges.h"
 #include "platform/engine/Handle.h"
 #include "platform/ui/UIBehaviour.h"
 
@@ -25,12 +26,21 @@ public:
     float PlaneDistance() const { return _planeDistance; }
     void SetPlaneDistance(float distance);
     const std::string& SortingLayerName() const { return _sortingLayerName; }
-    void SetSortingLayerName(std::string name) { _sortingLayerName = std::move(name); }
+    void SetSortingLayerName(std::string name) {
+        _sortingLayerName = std::move(name);
+        DisplayChanges::Mark();
+    }
     int SortingLayerValue() const;
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order) {
+        if (order != _sortingOrder) DisplayChanges::Mark();
+        _sortingOrder = order;
+    }
     bool OverrideSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool value) { _overrideSorting = value; }
+    void SetOverrideSorting(bool value) {
+        if (value != _overrideSorting) DisplayChanges::Mark();
+        _overrideSorting = value;
+    }
     // For a root canvas the scaler (when present) writes it; nested canvases report their root's.
     float ScaleFactor() const;
     void SetScaleFactor(float scale);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/DisplayChanges.h"
 #include "platform/engine/GameObject.h"
 
 namespace VMR::Platform {
@@ -24,11 +25,16 @@ void ForEachGroupUpwards(const GameObject& object, F&& visit) {
 }
 }  // namespace
 
-void CanvasGroup::SetAlpha(float alpha) { _alpha = std::clamp(alpha, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float alpha) {
+    alpha = std::clamp(alpha, 0.0f, 1.0f);
+    if (alpha != _alpha) DisplayChanges::Mark();
+    _alpha = alpha;
+}
 
 void CanvasGroup::SetInteractable(bool interactable) {
     if (_interactable == interactable) return;
     _interactable = interactable;
+    DisplayChanges::Mark();
     NotifySubtree();
 }
 
@@ -37,6 +43,7 @@ void CanvasGroup::SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
 void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
     if (_ignoreParentGroups == ignore) return;
     _ignoreParentGroups = ignore;
+    DisplayChanges::Mark();
     NotifySubtree();
 }
 

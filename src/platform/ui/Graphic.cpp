@@ -50,9 +50,12 @@ Color Graphic::RendererColor() const {
     return Color::Lerp(_fadeFrom, _fadeTo, progress);
 }
 
+bool Graphic::Fading() const { return _fadeDuration > 0.0 && Now(_fadeUnscaled) - _fadeStart < _fadeDuration; }
+
 void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRgb) {
     const Color current = RendererColor();
     if (!useRgb && !useAlpha) return;
+    DisplayChanges::Mark();
     Color goal = target;
     if (!useRgb) goal = Color(current.r, current.g, current.b, target.a);
     if (!useAlpha) goal.a = current.a;
@@ -68,6 +71,7 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
 }
 
 void Graphic::SetRendererColor(Color color) {
+    DisplayChanges::Mark();
     _fadeFrom = color;
     _fadeTo = color;
     _fadeDuration = 0.0;

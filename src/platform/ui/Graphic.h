@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/DisplayChanges.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/ui/UIBehaviour.h"
@@ -32,7 +33,10 @@ public:
     void SetModifiedMaterial(std::shared_ptr<Material> material);
 
     // The redraw mark: material values changed in place, so the batch drawn with them is stale.
-    void SetMaterialDirty() { ++_materialDirtyMarks; }
+    void SetMaterialDirty() {
+        ++_materialDirtyMarks;
+        DisplayChanges::Mark();
+    }
     int MaterialDirtyMarks() const { return _materialDirtyMarks; }
 
     // The renderer's tint moves from its current value to the target over duration seconds (scaled
@@ -42,6 +46,8 @@ public:
     Color RendererColor() const;
     void SetRendererColor(Color color);
     float RendererAlpha() const { return RendererColor().a; }
+    // A cross-fade still on its way: what is shown changes with every frame until it ends.
+    bool Fading() const;
     void SetRendererAlpha(float alpha);
     // What the player sees: colour times renderer tint, alpha times the canvas groups above.
     Color VisibleColor() const;
@@ -51,7 +57,10 @@ public:
     // Whether the point passes every filter on the graphic and above it (masks, groups, hit tests).
     virtual bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const;
 
-    void SetVerticesDirty() { _verticesDirty = true; }
+    void SetVerticesDirty() {
+        _verticesDirty = true;
+        DisplayChanges::Mark();
+    }
     void SetLayoutDirty();
     void SetAllDirty() {
         SetVerticesDirty();

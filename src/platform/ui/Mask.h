@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/DisplayChanges.h"
 #include "platform/math/Rect.h"
 #include "platform/ui/ICanvasRaycastFilter.h"
 #include "platform/ui/UIBehaviour.h"
@@ -17,7 +18,10 @@ public:
     Mask(const Mask&) = default;
 
     bool ShowMaskGraphic() const { return _showMaskGraphic; }
-    void SetShowMaskGraphic(bool show) { _showMaskGraphic = show; }
+    void SetShowMaskGraphic(bool show) {
+        _showMaskGraphic = show;
+        DisplayChanges::Mark();
+    }
     // The graphic that gives the shape, or null.
     Graphic* MaskGraphic() const;
     // Running, with a graphic of its own.

@@ -82,6 +82,7 @@ void Text::SetFontSharedMaterial(std::shared_ptr<Material> material) {
     _fontMaterial.Current = std::move(material);
     _fontMaterial.Own = false;
     UpdateMeshPadding();
+    DisplayChanges::Mark();
 }
 
 std::shared_ptr<Material> Text::FontMaterial() {
@@ -96,6 +97,7 @@ void Text::SetFontMaterial(std::shared_ptr<Material> material) {
     _fontMaterial.Current = std::move(material);
     _fontMaterial.Own = _fontMaterial.Current != nullptr;
     UpdateMeshPadding();
+    DisplayChanges::Mark();
 }
 
 float Text::OutlineWidth() const {

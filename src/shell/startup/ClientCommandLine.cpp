@@ -5,6 +5,7 @@
 
 #include "platform/app/DataFolderOptions.h"
 #include "shell/scripted/ScriptedPlayer.h"
+#include "shell/scripted/MonkeyPlayer.h"
 #include "shell/scripted/ScriptedRoutes.h"
 #include "utils/env/EditorSwitch.h"
 
@@ -13,6 +14,7 @@ namespace VMR::Core::Startup {
 namespace {
 
 using Services::Scripted::ScriptedPlayer;
+using Services::Scripted::MonkeyPlayer;
 using Services::Scripted::ScriptedRoutes;
 
 // Without the leading dashes, as the command line table names its options.
@@ -57,7 +59,14 @@ Platform::CommandLine::Result ClientCommandLine::Parse(const std::vector<std::st
                 return "no route " + route + "; the routes are " + ScriptedRoutes::Names() + " and " +
                        std::string(ScriptedRoutes::ALL);
             },
-            true);
+            true)
+        .Text(Name(MonkeyPlayer::SWITCH), "SEED", "random input from the dashboard on, replayed by its seed",
+              [&read](const std::string& seed) {
+                  read.MonkeySeed = seed;
+                  read.Scripted = true;
+              })
+        .Text(Name(MonkeyPlayer::FRAMES_SWITCH), "FRAMES", "how many frames the random input plays before the run quits",
+              [&read](const std::string& frames) { read.MonkeyFrames = frames; });
     auto result = commandLine.Parse(arguments);
     if (!result.ShouldRun()) return result;
     if (!read.Screenshot.empty() && read.ScreenshotTimes.empty()) read.ScreenshotTimes.push_back(0.0);

@@ -23,6 +23,9 @@ struct ClientOptions {
     bool ScriptedWithoutWindow = false;
     std::string ScriptedVideo;
     std::vector<std::string> Routes;
+    // Random input from the dashboard on (the scripted player signs in): its seed and frame count, as given.
+    std::string MonkeySeed;
+    std::string MonkeyFrames;
 };
 
 // The client program's options: every one known and checked before anything of the run starts.

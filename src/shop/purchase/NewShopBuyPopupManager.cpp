@@ -168,7 +168,8 @@ void NewShopBuyPopupManager::FillCurrencyRewardBalance(const NewRewardModelPtr& 
 void NewShopBuyPopupManager::OnBuy(const Item& item) {
     _popup.DisplayVariant(_localization.Get("shop/confirm-buy"), _localization.Get("shop/shop"),
                           {{_localization.Get("common/cancel"), nullptr, true},
-                           {_localization.Get("common/confirm"), [this, item] { ConfirmBuy(item); }, false}});
+                           // The popup outlives the shop: a late confirmation buys nothing.
+                           {_localization.Get("common/confirm"), WhileAlive(*this, [this, item] { ConfirmBuy(item); }), false}});
 }
 
 void NewShopBuyPopupManager::ConfirmBuy(const Item& item) {

@@ -1,10 +1,15 @@
 #include "systems/device/ExitSystem.h"
 
 #include "platform/app/Application.h"
+#include "utils/logging/Log.h"
 
 namespace VMR::Core::Systems::Device {
 
 void ExitSystem::Quit() {
+    if (!_quitRefusal.empty()) {
+        Utils::Logging::Log::Info("The quit is refused: " + _quitRefusal, LOG);
+        return;
+    }
     _isExiting = true;
     Platform::Application::Quit();
 }

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <random>
 #include <vector>
 
 #include "platform/core/PlatformLog.h"
@@ -71,6 +72,9 @@ struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
     double HandshakeDelay = 0.0;
     double IdleClose = 0.0;
     size_t IdleClosed = 0;
+    double HoldMin = 0.0;
+    double HoldMax = 0.0;
+    std::mt19937 HoldRandom;
 
     asio::awaitable<void> Pause(double seconds) {
         if (seconds <= 0) co_return;
@@ -263,6 +267,8 @@ asio::awaitable<void> HttpServer::Impl::Serve(std::shared_ptr<Connection> connec
         if (Observer) Observer(request);
         ServerReply reply = Dispatch(request);
         if (reply.Drop) break;
+        if (HoldMax > 0 && reply.DelaySeconds <= 0 && reply.DelayFrames <= 0 && !reply.HoldUntilReleased)
+            reply.DelaySeconds = std::uniform_real_distribution<double>(HoldMin, HoldMax)(HoldRandom);
         if (reply.DelaySeconds > 0 || reply.DelayFrames > 0 || reply.HoldUntilReleased) {
             const bool clientStayed = co_await Hold(*connection, stream, reply);
             if (!clientStayed || !Running) break;
@@ -432,6 +438,12 @@ size_t HttpServer::FullHandshakes() const { return _impl->FullHandshakes; }
 size_t HttpServer::ResumedHandshakes() const { return _impl->ResumedHandshakes; }
 void HttpServer::SetAcceptDelay(double seconds) { _impl->AcceptDelay = seconds; }
 void HttpServer::SetHandshakeDelay(double seconds) { _impl->HandshakeDelay = seconds; }
+
+void HttpServer::HoldEveryAnswer(double minSeconds, double maxSeconds, uint32_t seed) {
+    _impl->HoldMin = minSeconds;
+    _impl->HoldMax = maxSeconds;
+    _impl->HoldRandom.seed(seed);
+}
 
 void HttpServer::ReleaseHeldAnswers() {
     for (auto* timer : _impl->HeldUntilReleased) timer->cancel();

@@ -55,6 +55,9 @@ public:
     // before it is served, and a TLS connection as long again before its handshake.
     void SetAcceptDelay(double seconds);
     void SetHandshakeDelay(double seconds);
+    // Test hook: every answer that holds itself back no longer is held a random time between the two
+    // bounds (seconds), drawn from the seed, so that a client's requests stay pending a while.
+    void HoldEveryAnswer(double minSeconds, double maxSeconds, uint32_t seed);
     // Closes every open connection now, as a server does with connections it considers idle.
     void CloseConnections();
     // From now on closes a plain keep-alive connection on which nothing arrived for this long, on the

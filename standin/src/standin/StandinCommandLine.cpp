@@ -67,10 +67,40 @@ Platform::CommandLine::Result StandinCommandLine::Parse(const std::vector<std::s
                 return "bad media throttle '" + text + "' (BYTES:SECONDS[:PATH-PART], a pause of at most 60 s)";
             })
         .Number("idle-close", "SECONDS", "test hook: closes keep-alive connections left idle that long", 0.001, 3600,
-                [&read](double seconds) { read.IdleCloseSeconds = seconds; });
+                [&read](double seconds) { read.IdleCloseSeconds = seconds; })
+        .Text(
+            "hold-answers", "MIN_MS:MAX_MS[:SEED]",
+            "test hook: every HTTP answer is held a random time between the bounds, drawn from the seed",
+            [&read](const std::string& text) { read.AnswerHold = ParseAnswerHold(text); },
+            [](const std::string& text) -> std::string {
+                if (ParseAnswerHold(text)) return {};
+                return "bad answer hold '" + text + "' (MIN_MS:MAX_MS[:SEED], at most 60000 ms)";
+            });
     auto result = commandLine.Parse(arguments);
     if (result.ShouldRun()) settings = std::move(read);
     return result;
+}
+
+std::optional<StandinSettings::Hold> StandinCommandLine::ParseAnswerHold(std::string_view text) {
+    auto number = [](std::string_view part, auto& value) {
+        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
+        return ec == std::errc() && end == part.data() + part.size();
+    };
+    const size_t colon = text.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    std::string_view rest = text.substr(colon + 1);
+    StandinSettings::Hold hold;
+    if (const size_t second = rest.find(':'); second != std::string_view::npos) {
+        if (!number(rest.substr(second + 1), hold.Seed)) return std::nullopt;
+        rest = rest.substr(0, second);
+    }
+    unsigned minMs = 0;
+    unsigned maxMs = 0;
+    if (!number(text.substr(0, colon), minMs) || !number(rest, maxMs) || minMs > maxMs || maxMs == 0 || maxMs > 60000)
+        return std::nullopt;
+    hold.MinSeconds = minMs / 1000.0;
+    hold.MaxSeconds = maxMs / 1000.0;
+    return hold;
 }
 
 }  // namespace VMR::Standin

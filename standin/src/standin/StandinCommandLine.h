@@ -20,6 +20,12 @@ struct StandinSettings {
         std::string PathPart;
     };
 
+    struct Hold {
+        double MinSeconds = 0;
+        double MaxSeconds = 0;
+        uint32_t Seed = 1;
+    };
+
     uint16_t Port = 0;
     std::optional<std::filesystem::path> Fixtures;
     std::optional<std::string> UrlsJson;
@@ -34,6 +40,7 @@ struct StandinSettings {
     bool BurnNeverSent = false;
     std::optional<Throttle> MediaThrottle;
     std::optional<double> IdleCloseSeconds;
+    std::optional<Hold> AnswerHold;
 };
 
 class StandinCommandLine {
@@ -44,6 +51,8 @@ public:
     static Platform::CommandLine::Result Parse(const std::vector<std::string>& arguments, StandinSettings& settings);
     // "BYTES:SECONDS[:PATH-PART]", both numbers positive, the pause at most a minute.
     static std::optional<StandinSettings::Throttle> ParseThrottle(std::string_view text);
+    // "MIN_MS:MAX_MS[:SEED]", 0 <= min <= max <= 60000, max above 0.
+    static std::optional<StandinSettings::Hold> ParseAnswerHold(std::string_view text);
 };
 
 }  // namespace VMR::Standin

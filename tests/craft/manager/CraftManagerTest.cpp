@@ -489,6 +489,20 @@ TEST_F(CraftManagerTest, SelectedNumberDoesNothing_FiveWithTheAlternateChoiceOnT
     EXPECT_TRUE(parts.PowerUpNoticeButton->GetGameObject().ActiveSelf());
 }
 
+TEST_F(CraftManagerTest, PageLeftDuringThePowerUpsAnimation_TheNextPagePowersUpAgain) {
+    ASSERT_TRUE(OpenCraft());
+    ClickNumber(3);
+    Tap(*Controller().GetParts().ValidationButton);
+    ASSERT_TRUE(Loop.RunUntil([&] { return Card->Rank == 3; }, 200)) << "the animation runs";
+    Items().Close();
+    ASSERT_TRUE(Loop.RunUntil([&] { return Host() == nullptr; }, 600));
+    Loop.StepSeconds(5.0);
+    ASSERT_TRUE(OpenOnPage(Copy("craft-standard", 2, DTO::TcgCommon::CardAdvancement::STANDARD)));
+    ClickNumber(3);
+    Tap(*Controller().GetParts().ValidationButton);
+    EXPECT_TRUE(Loop.RunUntil([&] { return World.Count("CraftPowerUp") == 2; }, 200));
+}
+
 TEST_F(CraftManagerTest, MintOfTheCurrentCopy_MakesItCraftableAndReloadsItsStatus) {
     ASSERT_TRUE(OpenCraft());
     Card->IsCraftable = false;

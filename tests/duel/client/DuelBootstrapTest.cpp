@@ -383,6 +383,27 @@ TEST_F(DuelBootstrapTest, ARestoredLobbyTakesTheLocalRoleAndOpensTheDuelLater) {
     EXPECT_TRUE(Until([&] { return Nav().CurrentSceneName() == "PlayRootScene" && !Nav().IsBusy(); }, 2000));
 }
 
+TEST_F(DuelBootstrapTest, ALobbyResumeSupersededWhileItConnectsRestoresNothing) {
+    SignIn();
+    _standin.Game().Answer("LobbyGetState", R"({"data":{"lobbyGetState":{"type":"FRIENDLY","code":"123456"}}})");
+    _standin.GameSocket().SetAnswerPings(false);
+    auto first = Bootstrap().StartReconnectionLobbyAwaitable(false);
+    ASSERT_TRUE(Until([&] { return _standin.GameSocket().AcceptedCount() == 1; }, 200));
+    Loop().StepFrames(2);
+    ASSERT_FALSE(first.IsCompleted());
+
+    // The newer flow finds no duel to resume and leaves the socket as it is.
+    _standin.Game().Answer("DuelGetCurrentState", StateAnswer("[]"));
+    EXPECT_FALSE(Await(Bootstrap().StartReconnectionDuelAwaitable(false), 200));
+    _standin.GameSocket().SetAnswerPings(true);
+    ASSERT_TRUE(Until([&] { return first.IsCompleted(); }, 400));
+    EXPECT_TRUE(first.IsCanceled());
+    Loop().StepFrames(10);
+    EXPECT_FALSE(Lobby.IsInLobby());
+    EXPECT_FALSE(Has("LobbyScene"));
+    EXPECT_FALSE(Has("VersusScene"));
+}
+
 TEST_F(DuelBootstrapTest, QuitPopsBackOrReplacesAOneSceneStackWithTheDashboard) {
     struct Case {
         const char* Name;

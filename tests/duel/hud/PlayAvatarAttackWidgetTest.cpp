@@ -212,5 +212,18 @@ TEST_F(PlayAttackWidgetTest, WithoutFramesTheSequenceEndsAtOnceAndWhenCancelledI
     EXPECT_NEAR(Widget.TurnProgress(), 1.0f, 1e-4);
 }
 
+TEST_F(PlayAttackWidgetTest, AWidgetDestroyedWhileItReadsItsFramesEndsTheSequenceWithoutTouchingIt) {
+    Skin(8);
+    Platform::CancellationTokenSource frames;
+    auto reading = Widget.ReadFramesSequenceAsync(frames.Token());
+    Seconds(0.05);
+    ASSERT_TRUE(reading.IsPending());
+    Platform::Destroy(Widget.GetGameObject());
+    ASSERT_TRUE(Loop.RunUntil([&] { return reading.IsCompleted(); }, 100, FRAME));
+    EXPECT_TRUE(reading.IsCanceled());
+    Seconds(0.3);
+}
+
 }  // namespace
+
 }  // namespace VMR::Tests::DuelHud

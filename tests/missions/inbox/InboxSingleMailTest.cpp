@@ -223,5 +223,25 @@ TEST_F(InboxSingleMailTest, ATitleWithMarkupAndBrackets_ReachesTheLabelEscaped) 
     EXPECT_NE(shown, "<b>Hello</b> [link]");
 }
 
+TEST_F(InboxSingleMailTest, DeleteConfirmationsAnsweredAfterTheInboxHasGone_SendNothing) {
+    OpenMail("mail-read");
+    Popups.clear();
+    TapAt("SingleMail/Container/Panel/DeleteButton");
+    Close();
+    TapAt("Previews/TrashButton");
+    ASSERT_EQ(Popups.size(), 2u);
+    const auto requests = Popups;
+    auto unload = Shell().World.Scenes().UnloadSceneAsync(std::string(NewInboxScene::NAME));
+    ASSERT_TRUE(Loop.RunUntil([&] { return unload.IsCompleted(); }, 120));
+    for (const auto& request : requests) {
+        ASSERT_TRUE(request->Buttons);
+        for (const auto& button : *request->Buttons)
+            if (button.Name == "Confirm") button.ClickCallback();
+    }
+    Loop.StepFrames(30);
+    EXPECT_EQ(Count("InAppMailDeleteOne"), 0u);
+    EXPECT_EQ(Count("InAppMailDeleteReadMails"), 0u);
+}
+
 }  // namespace
 }  // namespace VMR::Tests::InboxTesting

@@ -112,6 +112,17 @@ TEST_F(HttpClientTest, CancelWhileWaitingForTheAnswer_EndsCanceledAndClosesTheCo
     EXPECT_TRUE(Until([&] { return _server.ClosedWhileWaiting() == 1; }, 2000));
 }
 
+TEST_F(HttpClientTest, EveryAnswerHeld_StaysPendingAtLeastTheLowerBoundAndArrivesWhole) {
+    _server.Route("/held", [](const ServerRequest&) { return ServerReply::Text("held"); });
+    _server.HoldEveryAnswer(0.3, 0.4, 7);
+    const auto sent = std::chrono::steady_clock::now();
+    auto task = _client.SendAsync(HttpRequest::Get(Url("/held")));
+    ASSERT_TRUE(Finish(task));
+    EXPECT_GE(std::chrono::steady_clock::now() - sent, std::chrono::milliseconds(300));
+    ASSERT_TRUE(task.Result().HasResponse()) << task.Result().ErrorMessage;
+    EXPECT_EQ(task.Result().Body, "held");
+}
+
 TEST_F(HttpClientTest, TokenCanceledBeforeTheCall_EndsCanceledWithoutConnecting) {
     CancellationTokenSource source;
     source.Cancel();

@@ -157,7 +157,6 @@ void NewCollectionCardsSelectionManager::Initialize() {
 void NewCollectionCardsSelectionManager::Dispose() {
     if (_disposed) return;
     _disposed = true;
-    *_alive = false;
     _lifeDisposables.Dispose();
     if (auto* square = _view.Pooler()) square->Dispose();
     if (auto* locks = _view.GlobalLockPooler()) locks->Dispose();
@@ -182,7 +181,6 @@ void NewCollectionCardsSelectionManager::FetchCards() {
 }
 
 Task<> NewCollectionCardsSelectionManager::FetchCardsAsync(CancellationToken token) {
-    const auto alive = _alive;
     _tryToFetchMoreCards = true;
     _cardsToSkip = 0;
     _view.EnableLoading(true);
@@ -192,7 +190,7 @@ Task<> NewCollectionCardsSelectionManager::FetchCardsAsync(CancellationToken tok
     }
     auto [cards, success] = co_await GetCardsAsync(0, token);
     // A newer refresh owns the spinner and the list.
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
     _view.EnableLoading(false);
     if (!success) co_return;
     _selection.SetCardsList(std::make_shared<Cards>(cards));
@@ -203,7 +201,6 @@ Task<> NewCollectionCardsSelectionManager::FetchCardsAsync(CancellationToken tok
 
 Task<std::pair<NewCollectionCardsSelectionManager::Cards, bool>> NewCollectionCardsSelectionManager::GetCardsAsync(int skip,
                                                                                                                    CancellationToken token) {
-    const auto alive = _alive;
     const SelectionPtr context = _selection.CurrentSelectionInfoRx().Value();
     if (!context) co_return std::pair<Cards, bool>{Cards{}, false};
     const auto current = _filters.CurrentFilters();
@@ -243,7 +240,7 @@ Task<std::pair<NewCollectionCardsSelectionManager::Cards, bool>> NewCollectionCa
     }
     case Kind::Lock: {
         co_await NextFrame(token);
-        if (!*alive || token.IsCancellationRequested()) co_return std::pair<Cards, bool>{Cards{}, false};
+        if (token.IsCancellationRequested()) co_return std::pair<Cards, bool>{Cards{}, false};
         filter.IsLocked = !LockModeOn();
         auto response = co_await _collectionNet.GetAllCardsAsync(&filter, token, skip, false);
         success = response.IsSuccess();
@@ -251,7 +248,7 @@ Task<std::pair<NewCollectionCardsSelectionManager::Cards, bool>> NewCollectionCa
         break;
     }
     }
-    if (!*alive || token.IsCancellationRequested()) co_return std::pair<Cards, bool>{Cards{}, false};
+    if (token.IsCancellationRequested()) co_return std::pair<Cards, bool>{Cards{}, false};
     if (static_cast<int>(cards.size()) < PAGE_SIZE) _tryToFetchMoreCards = false;
     co_return std::pair<Cards, bool>{std::move(cards), success};
 }
@@ -273,9 +270,8 @@ void NewCollectionCardsSelectionManager::OnScrollUpdate() {
 }
 
 Task<> NewCollectionCardsSelectionManager::AddModelsAsync(int skip, CancellationToken token) {
-    const auto alive = _alive;
     auto [cards, success] = co_await GetCardsAsync(skip, token);
-    if (!*alive || token.IsCancellationRequested() || !success) co_return;
+    if (token.IsCancellationRequested() || !success) co_return;
     // A short page does not end the paging: the next request, answered empty, does.
     _tryToFetchMoreCards = !cards.empty() && cards.front();
     _selection.AppendCards(cards);
@@ -346,16 +342,12 @@ void NewCollectionCardsSelectionManager::LockOrUnlockSelection() {
         LockOrUnlockSelectionAsync(true, _lockToken->Token()).Forget();
         return;
     }
-    const auto alive = _alive;
     const CancellationToken token = _lockToken->Token();
     (void)_popup.DisplayQuitable(_localization.Get(UNLOCK_CONFIRM_KEY, {std::to_string(selected->size())}), _localization.Get(UNLOCK_KEY), nullptr,
-                           {{_localization.Get(CONFIRM_KEY), [this, alive, token] {
-                                 if (*alive) LockOrUnlockSelectionAsync(false, token).Forget();
-                             }}});
+                           {{_localization.Get(CONFIRM_KEY), WhileAlive(*this, [this, token] { LockOrUnlockSelectionAsync(false, token).Forget(); })}});
 }
 
 Task<> NewCollectionCardsSelectionManager::LockOrUnlockSelectionAsync(bool lock, CancellationToken token) {
-    const auto alive = _alive;
     auto& loading = _loading;
     loading.EnableBlockingLoading(true, std::nullopt);
     const CardsPtr selected = _selection.SelectedCardsRx().Value();
@@ -373,7 +365,7 @@ Task<> NewCollectionCardsSelectionManager::LockOrUnlockSelectionAsync(bool lock,
         success = response.IsSuccess();
     }
     loading.EnableBlockingLoading(false, std::nullopt);
-    if (!*alive || token.IsCancellationRequested() || !success) co_return;
+    if (token.IsCancellationRequested() || !success) co_return;
     _toast.ShowToast(Context::Toast::ToastModel(_localization.Get(lock ? TOAST_LOCK_KEY : TOAST_UNLOCK_KEY, {std::to_string(count)}),
                                                 TOAST_SORT_ORDER));
     _selection.ClearSelectedCards();

@@ -157,7 +157,6 @@ private:
     Platform::Disposable _panelBack;
     // The kind the scene was opened for: the grid, presets and header stay those of the first context.
     NewCollectionSelectionType _openedKind = NewCollectionSelectionType::Shred;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     bool _disposed = false;
 };
 

@@ -408,6 +408,9 @@ Task<CardSprites> ProductDetailsManager::GetCardSprites(ProductDetailsService::P
     try {
         sprites = co_await _display.GetCardSpritesAsync(design->CardModel, type, true, false, token);
         loaded = !token.IsCancellationRequested();
+    } catch (const OwnerGoneException&) {
+        // The set went with the manager.
+        throw;
     } catch (...) {
         _spritesLoading.erase(ian);
         throw;

@@ -43,10 +43,7 @@ ConvertItemManager::ConvertItemManager(ItemConvertPopupUIController& view, NewSh
       _user(user),
       _platform(platform) {}
 
-ConvertItemManager::~ConvertItemManager() {
-    *_alive = false;
-    Dispose();
-}
+ConvertItemManager::~ConvertItemManager() { Dispose(); }
 
 void ConvertItemManager::Initialize() {
     _subscriptions.Add(_view.CancelEvent().Subscribe([this](const Unit&) { Close(); }));
@@ -76,7 +73,6 @@ void ConvertItemManager::Close() {
 }
 
 Task<> ConvertItemManager::PriceLoopAsync(CardPtr card, CancellationToken token) {
-    const auto alive = _alive;
     _freeMintPrice = 0;
     _tokenPrice = TokenAmount{};
     _hasEnoughCurrency = false;
@@ -89,23 +85,20 @@ Task<> ConvertItemManager::PriceLoopAsync(CardPtr card, CancellationToken token)
             countdown -= Time::DeltaTime();
             if (countdown <= 0) {
                 const bool fetched = co_await FetchPriceAsync(card, token);
-                if (!*alive) co_return;
                 (void)fetched;
                 countdown = REFRESH_SECONDS;
             }
             co_await NextFrame(token);
-            if (!*alive) co_return;
         }
     } catch (const OperationCanceledException&) {
     }
 }
 
 Task<bool> ConvertItemManager::FetchPriceAsync(const CardPtr& card, CancellationToken token) {
-    const auto alive = _alive;
     const auto rates = co_await _rates.GetVmrTokenRatesAsync(token);
-    if (!*alive || token.IsCancellationRequested() || !rates.IsSuccess()) co_return false;
+    if (token.IsCancellationRequested() || !rates.IsSuccess()) co_return false;
     const auto preview = co_await _mintNet.PreviewMintCardAsync(card->Uuid.value_or(""), token);
-    if (!*alive || token.IsCancellationRequested() || !preview.IsSuccess()) co_return false;
+    if (token.IsCancellationRequested() || !preview.IsSuccess()) co_return false;
     const auto& price = *preview.Data();
     _freeMintPrice = price.PriceInFreeMint;
     _lastFetchedTimestamp = rates.Data()->Timestamp.value_or("");
@@ -134,18 +127,14 @@ void ConvertItemManager::OnConfirm() {
     if (_hasEnoughCurrency) {
         const std::string message = L.Get(_freeMintPrice != 0 ? "mint/confirm/free-mint" : "mint/redirection");
         _popup.DisplayVariant(message, L.Get("mint/mint"),
-                              {{L.Get("common/cancel"), nullptr, false}, {L.Get("common/continue"), [this, alive = _alive] {
-                                                                              if (*alive) StartMint();
-                                                                          },
+                              {{L.Get("common/cancel"), nullptr, false}, {L.Get("common/continue"), WhileAlive(*this, [this] { StartMint(); }),
                                                                           true}});
         return;
     }
     const bool mobile = _platform.DevicePlatform() == Systems::Device::PlatformType::Mobile;
     _popup.DisplayVariant(L.Get("mint/not-enough-currency-warning"), L.Get("common/warning"),
                           {{L.Get("common/cancel"), nullptr, false},
-                           {L.Get(mobile ? "common/redirection/portal" : "shop/go-to-shop"), [this, alive = _alive] {
-                                if (*alive) _webView.Open(Utils::URLUtils::TOKEN(), {});
-                            },
+                           {L.Get(mobile ? "common/redirection/portal" : "shop/go-to-shop"), WhileAlive(*this, [this] { _webView.Open(Utils::URLUtils::TOKEN(), {}); }),
                             true}});
 }
 
@@ -156,25 +145,20 @@ void ConvertItemManager::StartMint() {
 }
 
 Task<> ConvertItemManager::MintAsync(CardPtr card, CancellationToken token) {
-    const auto alive = _alive;
     const std::string timestamp = _lastFetchedTimestamp;
     try {
         const bool ok = co_await _tokens.AskTokenDelegationAsync(_tokenPrice, token);
-        if (!*alive) co_return;
         co_await Delay(SETTLE_SECONDS, token);
-        if (!*alive || !ok) co_return;
+        if (!ok) co_return;
         _loading.EnableBlockingLoading(true, std::nullopt);
         // The mint lives under the mint service; only this wait belongs to the popup.
         auto mint = std::make_shared<Task<>>(_mint.MintCardAwaitable(card.get(), timestamp));
         const std::function<bool()> done = [mint] { return !mint->IsPending(); };
         co_await WaitUntil(done, token);
-        if (!*alive) co_return;
         co_await _user.RefreshAsync(token);
-        if (!*alive) co_return;
         co_await Delay(SETTLE_SECONDS, token);
-        if (!*alive) co_return;
     } catch (const OperationCanceledException&) {
-        if (*alive) _loading.EnableBlockingLoading(false, std::nullopt);
+        _loading.EnableBlockingLoading(false, std::nullopt);
         co_return;
     }
     _loading.EnableBlockingLoading(false, std::nullopt);

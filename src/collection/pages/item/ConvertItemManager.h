@@ -100,7 +100,6 @@ private:
     std::unique_ptr<Platform::CancellationTokenSource> _previewToken, _actionToken;
     Platform::Task<> _mintTask;
     Platform::CompositeDisposable _subscriptions;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Branches::ItemDetails

@@ -32,7 +32,7 @@ PlayDrawOfFateInputManager::PlayDrawOfFateInputManager(Core::Services::Audio::Au
                                                        View::PlayDrawOfFateHeptagramController& heptagram)
     : _audio(audio), _facade(facade), _status(status), _blast(blast), _ui(ui), _swapTurn(swapTurn), _heptagram(heptagram) {}
 
-PlayDrawOfFateInputManager::~PlayDrawOfFateInputManager() { *_alive = false; }
+PlayDrawOfFateInputManager::~PlayDrawOfFateInputManager() = default;
 
 AudioPlaySounds PlayDrawOfFateInputManager::GetSound(CardElement element) {
     switch (element) {
@@ -99,7 +99,6 @@ void PlayDrawOfFateInputManager::EndInput() {
 }
 
 Platform::Task<> PlayDrawOfFateInputManager::DrawOfFatePhase1Async(Input input, Platform::CancellationToken token) {
-    const std::shared_ptr<bool> alive = _alive;
     _blast.SetInputOngoing(input);
     std::optional<CardElement> element;
     if (input->Level == 3) {
@@ -113,7 +112,6 @@ Platform::Task<> PlayDrawOfFateInputManager::DrawOfFatePhase1Async(Input input, 
         } catch (const Platform::OperationCanceledException&) {
             co_return;
         }
-        if (!*alive) co_return;
         _audio.PlaySound(GetSound(*element));
     }
     if (token.IsCancellationRequested()) {
@@ -122,7 +120,6 @@ Platform::Task<> PlayDrawOfFateInputManager::DrawOfFatePhase1Async(Input input, 
     }
     auto sending = _facade.BlastDrawOfFatePhase1Async(input->Level, element, token);
     const bool ok = co_await sending;
-    if (!*alive) co_return;
     if (!ok) EndInput();
 }
 

@@ -71,7 +71,6 @@ private:
     Platform::CompositeDisposable _disposables;
     bool _isSubscribed = false;
     // Outlives the manager, so that an input resumed after the scene went touches nothing freed.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::DrawOfFate::Logic

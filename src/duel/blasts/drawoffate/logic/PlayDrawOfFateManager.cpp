@@ -57,7 +57,7 @@ PlayDrawOfFateManager::PlayDrawOfFateManager(Core::Services::Audio::AudioService
       _ui(ui),
       _heptagram(heptagram) {}
 
-PlayDrawOfFateManager::~PlayDrawOfFateManager() { *_alive = false; }
+PlayDrawOfFateManager::~PlayDrawOfFateManager() = default;
 
 void PlayDrawOfFateManager::Initialize() {
     _disposables.Add(_blast.BlastEvent().Subscribe([this](const Root::Gameplay::Services::PlayBlastService::BlastValue& trigger) {
@@ -112,7 +112,6 @@ void PlayDrawOfFateManager::OnSwapTurn() {
 }
 
 Platform::Task<> PlayDrawOfFateManager::Level2Async(Trigger trigger, Platform::CancellationToken token) {
-    const std::shared_ptr<bool> alive = _alive;
     const auto& payload = trigger->DrawOfFate;
     if (!payload || !payload->Cards || payload->Cards->empty()) {
         _blast.SetInputOngoing(nullptr);
@@ -130,10 +129,8 @@ Platform::Task<> PlayDrawOfFateManager::Level2Async(Trigger trigger, Platform::C
     } catch (const Platform::OperationCanceledException&) {
         co_return;
     }
-    if (!*alive) co_return;
     auto sending = _facade.BlastDrawOfFateReorderAsync(2, &cards, token);
     const bool ok = co_await sending;
-    if (!*alive) co_return;
     _blast.SetInputOngoing(nullptr);
     _log.Info("Blast lvl 2 result : " + BooleanExtensions::AsStatus(ok));
 }
@@ -148,7 +145,6 @@ Platform::Task<> PlayDrawOfFateManager::Level3Async(Trigger trigger, Platform::C
 }
 
 Platform::Task<> PlayDrawOfFateManager::Level3StepsAsync(Trigger trigger, Platform::CancellationToken token) {
-    const std::shared_ptr<bool> alive = _alive;
     const auto& payload = trigger->DrawOfFate;
     const int32_t phase = trigger->CurrentPhase;
     if (!payload || !payload->Cards || payload->Cards->empty()) {
@@ -159,7 +155,6 @@ Platform::Task<> PlayDrawOfFateManager::Level3StepsAsync(Trigger trigger, Platfo
     const auto card = payload->Cards->front();
     if (auto* view = _card.Get()) view->Show(card, phase > 1);
     co_await Platform::Delay(_params.HeptagramHideDelay, token);
-    if (!*alive) co_return;
     const bool success = payload->Success.value_or(false);
     if (phase == 1) {
         _audio.PlaySound(success ? AudioPlaySounds::sfx_play_blast_drawoffate_pick_success
@@ -167,12 +162,10 @@ Platform::Task<> PlayDrawOfFateManager::Level3StepsAsync(Trigger trigger, Platfo
         if (auto* heptagram = _heptagram.Get()) {
             auto hiding = heptagram->HideAsync(success, token);
             co_await hiding;
-            if (!*alive) co_return;
         }
     }
     if (!success) {
         co_await Platform::Delay(FAILURE_DELAY, token);
-        if (!*alive) co_return;
         if (auto* view = _card.Get()) view->Hide();
         _blast.SetInputOngoing(nullptr);
         co_return;
@@ -187,7 +180,6 @@ Platform::Task<> PlayDrawOfFateManager::Level3StepsAsync(Trigger trigger, Platfo
             co_await showing;
         }
         while (!_isBurn) co_await Platform::NextFrame(token);
-        if (!*alive) co_return;
         if ((ui = _ui.Get())) {
             auto hiding = ui->ShowBurnAndRetryAsync(false, token);
             co_await hiding;
@@ -200,13 +192,11 @@ Platform::Task<> PlayDrawOfFateManager::Level3StepsAsync(Trigger trigger, Platfo
             co_await showing;
         }
         while (!_isValidated) co_await Platform::NextFrame(token);
-        if (!*alive) co_return;
         if ((ui = _ui.Get())) {
             auto hiding = ui->ShowValidateAsync(false, token);
             co_await hiding;
         }
     }
-    if (!*alive) co_return;
     if (auto* view = _card.Get()) view->Hide();
     std::optional<Core::Services::Duel::DuelFacade::Coordinates> position;
     std::optional<bool> isDiscard;
@@ -218,7 +208,7 @@ Platform::Task<> PlayDrawOfFateManager::Level3StepsAsync(Trigger trigger, Platfo
                 SpecialAttack::SA_DRAW_OF_FATE, [](const auto& cell) { return cell == nullptr; },
                 [](const auto& totem) { return totem == nullptr; }, Helpers::SlotSelection::PlaySlotSelectionPoolOperator::Intersection);
             position = co_await selecting;
-            if (!*alive || token.IsCancellationRequested()) co_return;
+            if (token.IsCancellationRequested()) co_return;
             // An answer without a frame between comes from an empty pool: asking again cannot succeed.
             if (!position && Platform::Time::FrameCount() == asked) {
                 _log.Error("No free cell for the drawn card, the free play ends!");
@@ -228,7 +218,7 @@ Platform::Task<> PlayDrawOfFateManager::Level3StepsAsync(Trigger trigger, Platfo
         }
         auto choosing = _runes.RuneInputAsync(card, token);
         rune = co_await choosing;
-        if (!*alive || token.IsCancellationRequested()) co_return;
+        if (token.IsCancellationRequested()) co_return;
     } else if (play) {
         isDiscard = false;
     } else {
@@ -236,7 +226,6 @@ Platform::Task<> PlayDrawOfFateManager::Level3StepsAsync(Trigger trigger, Platfo
     }
     auto sending = _facade.BlastDrawOfFatePhaseNAsync(3, phase + 1, position, isDiscard, rune.get(), token);
     const bool ok = co_await sending;
-    if (!*alive) co_return;
     _log.Info("Blast lvl 3 result : " + BooleanExtensions::AsStatus(ok));
     _blast.SetInputOngoing(nullptr);
 }

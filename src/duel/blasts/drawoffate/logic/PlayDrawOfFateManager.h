@@ -104,7 +104,6 @@ private:
     std::unique_ptr<Platform::CancellationTokenSource> _token;
     std::optional<bool> _isBurn;
     bool _isValidated = false;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::DrawOfFate::Logic

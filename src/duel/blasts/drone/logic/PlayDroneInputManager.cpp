@@ -45,7 +45,7 @@ PlayDroneInputManager::PlayDroneInputManager(Core::Services::Duel::DuelFacade& f
       _slotSelection(slotSelection),
       _slots(slots) {}
 
-PlayDroneInputManager::~PlayDroneInputManager() { *_alive = false; }
+PlayDroneInputManager::~PlayDroneInputManager() = default;
 
 void PlayDroneInputManager::Initialize() {
     if (_status.Role() == Core::Services::Duel::DuelRole::Spectator) return;
@@ -102,7 +102,6 @@ std::vector<PlayDroneInputManager::Coordinates> PlayDroneInputManager::GetCoordi
 
 Platform::Task<std::optional<PlayDroneInputManager::SlotsSelection>> PlayDroneInputManager::SelectSlotsAsync(int level, Sound firstSound,
                                                                                                           Sound secondSound) {
-    const std::shared_ptr<bool> alive = _alive;
     const auto first = GetCoordinatesPool(level, true);
     if (first.empty()) {
         _log.Error("Can't blast drone because no coordinate is suitable for first pool!");
@@ -115,7 +114,6 @@ Platform::Task<std::optional<PlayDroneInputManager::SlotsSelection>> PlayDroneIn
     }
     auto picking = _slotSelection.SelectAmongstAwaitable(SpecialAttack::SA_DRONE_COMMAND, first);
     const auto firstCell = co_await picking;
-    if (!*alive) co_return std::nullopt;
     if (!firstCell) {
         _log.Error("Failed to select a first target for drone!");
         co_return std::nullopt;
@@ -126,7 +124,6 @@ Platform::Task<std::optional<PlayDroneInputManager::SlotsSelection>> PlayDroneIn
     second.erase(std::remove(second.begin(), second.end(), *firstCell), second.end());
     auto pickingSecond = _slotSelection.SelectAmongstAwaitable(SpecialAttack::SA_DRONE_COMMAND, second);
     const auto secondCell = co_await pickingSecond;
-    if (!*alive) co_return std::nullopt;
     if (!secondCell) {
         _log.Error("Failed to select a second target for drone!");
         SetSelected(*firstCell, false);
@@ -139,13 +136,11 @@ Platform::Task<std::optional<PlayDroneInputManager::SlotsSelection>> PlayDroneIn
 }
 
 Platform::Task<> PlayDroneInputManager::DroneInputAsync(Input input, Platform::CancellationToken token) {
-    const std::shared_ptr<bool> alive = _alive;
     const int level = input->Level;
     _blast.SetInputOngoing(input);
     const Sound second = level == 1 || level == 3 ? AudioPlaySounds::sfx_play_blast_drone_click_card : AudioPlaySounds::sfx_play_blast_drone_click_slot;
     auto selecting = SelectSlotsAsync(level, AudioPlaySounds::sfx_play_blast_drone_click_card, second);
     const auto selection = co_await selecting;
-    if (!*alive) co_return;
     if (!selection) {
         _log.Error("Drone level " + std::to_string(level) + " selection failed!");
         _blast.SetInputOngoing(nullptr);
@@ -153,13 +148,12 @@ Platform::Task<> PlayDroneInputManager::DroneInputAsync(Input input, Platform::C
     }
     auto sending = _facade.BlastDroneAsync(selection->First, selection->Second, level, token);
     const bool ok = co_await sending;
-    if (!*alive) co_return;
     if (!ok) _log.Error("Drone level " + std::to_string(level) + " network call failed!");
     // The bar stays hidden, also after a refusal.
     _blast.SetInputOngoing(nullptr);
     auto hold = Platform::Delay(DRONE_MARKS_HOLD, token);
     co_await hold;
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
     SetSelected(selection->First, false);
     SetSelected(selection->Second, false);
 }

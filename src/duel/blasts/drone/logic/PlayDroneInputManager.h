@@ -83,7 +83,6 @@ private:
     Platform::CompositeDisposable _disposables;
     bool _isSubscribed = false;
     std::unique_ptr<Platform::CancellationTokenSource> _token;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::Drone::Logic

@@ -58,7 +58,7 @@ PlayFireballInputManager::PlayFireballInputManager(
       _ball(ball),
       _edges(edges) {}
 
-PlayFireballInputManager::~PlayFireballInputManager() { *_alive = false; }
+PlayFireballInputManager::~PlayFireballInputManager() = default;
 
 void PlayFireballInputManager::Initialize() {
     if (_status.Role() == Core::Services::Duel::DuelRole::Spectator) return;
@@ -175,12 +175,10 @@ void PlayFireballInputManager::OnClick(const Input& input) {
 
 Platform::Task<> PlayFireballInputManager::PickAsync(Input input, Platform::CancellationToken token) {
     _blast.SetInputOngoing(input);
-    const std::shared_ptr<bool> alive = _alive;
     auto picking = _slotSelection.SelectWithPredicatesAwaitable(
         SpecialAttack::SA_FIREBALL, [](const auto& card) { return card != nullptr; }, [](const auto& totem) { return totem != nullptr; },
         Helpers::SlotSelection::PlaySlotSelectionPoolOperator::Union);
     const std::optional<Coordinates> cell = co_await picking;
-    if (!*alive) co_return;
     if (cell) {
         _log.Info("Fireball input level " + std::to_string(input->Level) + " at " + cell->ToString());
         if (!token.IsCancellationRequested()) SendAsync(*cell, input->Level, token).Forget();
@@ -191,10 +189,8 @@ Platform::Task<> PlayFireballInputManager::PickAsync(Input input, Platform::Canc
 }
 
 Platform::Task<> PlayFireballInputManager::SendAsync(Coordinates cell, int level, Platform::CancellationToken token) {
-    const std::shared_ptr<bool> alive = _alive;
     auto sending = _facade.BlastFireballAsync(cell, level, token);
     const bool ok = co_await sending;
-    if (!*alive) co_return;
     _log.Report("Fireball result : " + Core::Utils::Extensions::BooleanExtensions::AsStatus(ok), ok);
     if (!ok) _ui.SetBlastsVisible(true);
 }

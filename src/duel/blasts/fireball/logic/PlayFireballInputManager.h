@@ -103,7 +103,6 @@ private:
     std::unique_ptr<Platform::CancellationTokenSource> _token;
     std::shared_ptr<Core::Utils::IVerifiableDisposable> _loopSound;
     // Outlives the manager, so that a pick resumed after the scene went touches nothing freed.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::Fireball::Logic

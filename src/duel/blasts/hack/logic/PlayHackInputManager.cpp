@@ -26,7 +26,7 @@ PlayHackInputManager::PlayHackInputManager(Core::Services::Localization::Localiz
                                            Root::UI::PlayUiService& ui)
     : _localization(localization), _status(status), _hand(hand), _blast(blast), _facade(facade), _ui(ui) {}
 
-PlayHackInputManager::~PlayHackInputManager() { *_alive = false; }
+PlayHackInputManager::~PlayHackInputManager() = default;
 
 void PlayHackInputManager::Initialize() {
     if (_status.Role() == Core::Services::Duel::DuelRole::Spectator) return;
@@ -58,10 +58,8 @@ void PlayHackInputManager::OnClick(const Input& input) {
 }
 
 Platform::Task<> PlayHackInputManager::HackPhase1Async(Input input, Platform::CancellationToken token) {
-    const std::shared_ptr<bool> alive = _alive;
     auto sending = _facade.BlastHackPhase1Async(input->Level, token);
     const bool ok = co_await sending;
-    if (!*alive) co_return;
     _log.Report("Hack result : " + Core::Utils::Extensions::BooleanExtensions::AsStatus(ok), ok);
     // Ongoing until the revealed hand's pick ends.
     if (ok)

@@ -55,7 +55,7 @@ PlayHackManager::PlayHackManager(Core::Services::Audio::AudioService& audio, Cor
       _runes(runes),
       _effects(effects) {}
 
-PlayHackManager::~PlayHackManager() { *_alive = false; }
+PlayHackManager::~PlayHackManager() = default;
 
 void PlayHackManager::Initialize() {
     _disposables.Add(_blast.BlastEvent().Subscribe([this](const Root::Gameplay::Services::PlayBlastService::BlastValue& blast) {
@@ -98,7 +98,6 @@ void PlayHackManager::OnSwapTurn() {
 }
 
 Platform::Task<> PlayHackManager::BlastAsync(Trigger blast, Platform::CancellationToken token) {
-    const std::shared_ptr<bool> alive = _alive;
     if (blast->CurrentPhase != 1) {
         _log.Warning("Received a hack back that is not phase 1! (phase: " + std::to_string(blast->CurrentPhase) + ")");
         co_return;
@@ -111,7 +110,7 @@ Platform::Task<> PlayHackManager::BlastAsync(Trigger blast, Platform::Cancellati
     }
     auto hold = Platform::Delay(HACK_EFFECT_HOLD, token);
     co_await hold;
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
     if (auto* effects = _effects.Get()) effects->ShowAsync(blast->Level, false, blast->IsPlayers, token).Forget();
     if (!blast->IsPlayers && !_facade.IsMock()) {
         _log.Info("Hack played by the opponent!");
@@ -133,13 +132,11 @@ Platform::Task<> PlayHackManager::BlastAsync(Trigger blast, Platform::Cancellati
         cancelled = !co_await pick;
     } catch (const Platform::OperationCanceledException&) {
     }
-    if (!*alive) co_return;
     _lights.SetPointLightsVisibles(true);
     if (!cancelled) _blast.SetInputOngoing(nullptr);
 }
 
 Platform::Task<bool> PlayHackManager::PickAsync(Trigger blast, Platform::CancellationToken token) {
-    const std::shared_ptr<bool> alive = _alive;
     const int level = blast->Level;
     const auto& hand = *blast->Hack->OpponentHand;
     if (level == 1) {
@@ -147,7 +144,6 @@ Platform::Task<bool> PlayHackManager::PickAsync(Trigger blast, Platform::Cancell
         auto viewing = _cardSelection.SelectAwaitable(hand, 0, true, std::nullopt, _localization.Get("play/hud/blasts/sa-hack/view-opponent-hand"),
                                                       std::nullopt, std::nullopt, true, true, false, true, 0.0f);
         co_await viewing;
-        if (!*alive) co_return false;
         _audio.PlaySound(_hideSound);
         co_return true;
     }
@@ -156,7 +152,6 @@ Platform::Task<bool> PlayHackManager::PickAsync(Trigger blast, Platform::Cancell
         _localization.Get(isSteal ? "play/hud/blasts/sa-hack/steal-opponent-hand" : "play/hud/blasts/sa-hack/destroy-opponent-hand");
     auto selecting = _cardSelection.SelectAwaitable(hand, 1, true, std::nullopt, title, std::nullopt, std::nullopt, true, isSteal, true, true, 0.0f);
     const auto selection = co_await selecting;
-    if (!*alive) co_return false;
     if (!selection || selection->empty()) {
         _log.Error("No card selection for phase2!");
         co_return true;
@@ -170,7 +165,6 @@ Platform::Task<bool> PlayHackManager::PickAsync(Trigger blast, Platform::Cancell
     if (!isSteal) {
         auto sending = _facade.BlastHackPhase2Async(2, *picked->Uuid(), std::nullopt, nullptr, token);
         const bool ok = co_await sending;
-        if (!*alive) co_return false;
         _log.Info("Blast lvl 2 result : " + BooleanExtensions::AsStatus(ok));
         co_return true;
     }
@@ -183,7 +177,6 @@ Platform::Task<bool> PlayHackManager::PickAsync(Trigger blast, Platform::Cancell
                 SpecialAttack::SA_HACK, [](const auto& card) { return card == nullptr; }, [](const auto& totem) { return totem == nullptr; },
                 Helpers::SlotSelection::PlaySlotSelectionPoolOperator::Intersection);
             cell = co_await asking;
-            if (!*alive) co_return false;
             if (cell) break;
             // No free cell answers at once, and a turn swap ends the turn's pick: asking again would
             // spin in one frame or send in the opponent's turn.
@@ -200,10 +193,9 @@ Platform::Task<bool> PlayHackManager::PickAsync(Trigger blast, Platform::Cancell
     }
     auto targeting = _runes.RuneInputAsync(picked, token);
     const auto rune = co_await targeting;
-    if (!*alive || token.IsCancellationRequested()) co_return false;
+    if (token.IsCancellationRequested()) co_return false;
     auto sending = _facade.BlastHackPhase2Async(3, *picked->Uuid(), cell, rune.get(), token);
     const bool ok = co_await sending;
-    if (!*alive) co_return false;
     _log.Info("Blast lvl 3 result : " + BooleanExtensions::AsStatus(ok));
     co_return true;
 }

@@ -98,7 +98,6 @@ private:
     Core::Services::Audio::AudioPlaySounds _hideSound{};
     // Bumped by each turn swap: a cell pick that a swap ended does not ask again.
     int _swapCount = 0;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::Hack::Logic

@@ -67,7 +67,7 @@ PlayWaveInputManager::PlayWaveInputManager(const Root::Parameters::PlayBoardPara
       _coordinates(coordinates),
       _swapTurn(swapTurn) {}
 
-PlayWaveInputManager::~PlayWaveInputManager() { *_alive = false; }
+PlayWaveInputManager::~PlayWaveInputManager() = default;
 
 void PlayWaveInputManager::Initialize() {
     if (_status.Role() == Core::Services::Duel::DuelRole::Spectator) return;
@@ -166,7 +166,6 @@ void PlayWaveInputManager::OnClick(const Input& input) {
 }
 
 Platform::Task<> PlayWaveInputManager::ClickInputAsync(Input input, Platform::CancellationToken token) {
-    const std::shared_ptr<bool> alive = _alive;
     const int level = input->Level;
     _blast.SetInputOngoing(input);
     ShowSparksAndOrbs(level, true);
@@ -181,7 +180,7 @@ Platform::Task<> PlayWaveInputManager::ClickInputAsync(Input input, Platform::Ca
         auto release = Platform::WaitUntil([] { return Platform::Input::GetMouseButtonUp(0); }, token);
         co_await release;
     }
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
     const bool triggered = TryTrigger(level);
     _log.Info("Wave level " + std::to_string(level) + " triggered : " + (triggered ? "True" : "False"));
     ShowSparksAndOrbs(level, false);
@@ -213,10 +212,8 @@ bool PlayWaveInputManager::TryTrigger(int level) {
 }
 
 Platform::Task<> PlayWaveInputManager::WaveAsync(Coordinates coordinates, Direction direction, int level, Platform::CancellationToken token) {
-    const std::shared_ptr<bool> alive = _alive;
     auto sending = _facade.BlastWaveAsync(coordinates, direction, level, token);
     const bool ok = co_await sending;
-    if (!*alive) co_return;
     _log.Report("Wave result : " + Core::Utils::Extensions::BooleanExtensions::AsStatus(ok), ok);
     if (!ok) _ui.SetBlastsVisible(true);
 }
@@ -264,7 +261,6 @@ void PlayWaveInputManager::HideElevateds(bool clearBlastInput) {
 Platform::Task<> PlayWaveInputManager::SetElevatedAsync(Platform::Handle<Card> card, bool isElevated, bool clearBlastInput,
                                                         Platform::CancellationToken token) {
     if (!card) co_return;
-    const std::shared_ptr<bool> alive = _alive;
     const float height = isElevated ? _params.ElevatedAltitude + _boardParams.BoardCardAltitude : _boardParams.BoardCardAltitude;
     auto& transform = card->GetTransform();
     const Platform::Vector3 startPosition = transform.LocalPosition();
@@ -293,10 +289,10 @@ Platform::Task<> PlayWaveInputManager::SetElevatedAsync(Platform::Handle<Card> c
     auto tween = Core::Utils::Interpolation::Async(step, 0.0f, 1.0f, WAVE_ELEVATION_DURATION, Core::Utils::Easing::EasingFunction::EaseInOutCubic,
                                                    token);
     co_await tween;
-    if (!clearBlastInput || !*alive || token.IsCancellationRequested()) co_return;
+    if (!clearBlastInput || token.IsCancellationRequested()) co_return;
     auto wait = Platform::Delay(WAVE_CLEAR_DELAY, token);
     co_await wait;
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
     _blast.SetInputOngoing(nullptr);
 }
 

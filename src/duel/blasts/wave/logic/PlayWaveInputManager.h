@@ -123,7 +123,6 @@ private:
     std::vector<Platform::Handle<Card>> _elevateds;
     Core::Utils::CancellationGroup<const Card*> _elevationGroup;
     // Outlives the manager, so that a flow resumed after the scene went touches nothing freed.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::Wave::Logic

@@ -15,13 +15,10 @@
 #include "platform/render/Texture.h"
 #include "utils/StringUtils.h"
 #include "utils/TextureUtils.h"
-#include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::World::Helpers {
 
 namespace {
-using Core::Utils::Extensions::CancellationTokenSourceExtensions;
-
 std::string PlayAssetsKeyOf(const std::shared_ptr<const Services::Duel::Models::Protocol::Entities::DuelParticipant>& participant) {
     return participant ? participant->CardBackId : std::string();
 }
@@ -30,30 +27,26 @@ std::string PlayAssetsKeyOf(const std::shared_ptr<const Services::Duel::Models::
 PlayAssetsService::PlayAssetsService(Services::Duel::DuelStatusService& duel, Services::Addressables::AddressablesService& addressables)
     : _duel(duel), _addressables(addressables) {}
 
-PlayAssetsService::~PlayAssetsService() { CancellationTokenSourceExtensions::CancelAndDispose(_token); }
+PlayAssetsService::~PlayAssetsService() = default;
 
 void PlayAssetsService::Initialize() {
     _disposables.Add(_duel.Init().Subscribe([this](const InitValue& init) { OnDuelInit(init); }));
 }
 
-void PlayAssetsService::Dispose() {
-    CancellationTokenSourceExtensions::CancelAndDispose(_token);
-    _disposables.Dispose();
-}
+void PlayAssetsService::Dispose() { _disposables.Dispose(); }
 
 void PlayAssetsService::OnDuelInit(const InitValue& init) {
     if (!init) return;
-    if (!_token) _token = std::make_unique<Platform::CancellationTokenSource>();
-    InitAsync(init, _token->Token()).Forget();
+    // A service disposed while a back loads never resumes to write it.
+    InitAsync(init).Forget();
 }
 
-Platform::Task<> PlayAssetsService::InitAsync(InitValue init, Platform::CancellationToken token) {
+Platform::Task<> PlayAssetsService::InitAsync(InitValue init) {
     // Both keys are read before the first load: the step may be replaced while it runs.
     const std::string playerKey = PlayAssetsKeyOf(init->Player);
     const std::string opponentKey = PlayAssetsKeyOf(init->Opponent);
     auto player = co_await LoadBackAsync("player", playerKey);
     _playerCardBack = std::move(player);
-    if (token.IsCancellationRequested()) co_return;
     auto opponent = co_await LoadBackAsync("opponent", opponentKey);
     _opponentCardBack = std::move(opponent);
     _log.Info("PlayerCardBack : " + (_playerCardBack ? _playerCardBack->Name : std::string()) +

@@ -50,14 +50,13 @@ public:
 private:
     using InitValue = std::shared_ptr<const Services::Duel::Models::Protocol::Steps::InitializeStep>;
     void OnDuelInit(const InitValue& init);
-    Platform::Task<> InitAsync(InitValue init, Platform::CancellationToken token);
+    Platform::Task<> InitAsync(InitValue init);
     Platform::Task<std::shared_ptr<Platform::Sprite>> LoadBackAsync(std::string side, std::string key);
     const std::shared_ptr<Platform::Sprite>& DefaultBack();
 
     Services::Duel::DuelStatusService& _duel;
     Services::Addressables::AddressablesService& _addressables;
     Platform::CompositeDisposable _disposables;
-    std::unique_ptr<Platform::CancellationTokenSource> _token;
     std::shared_ptr<Platform::Sprite> _playerCardBack;
     std::shared_ptr<Platform::Sprite> _opponentCardBack;
     std::shared_ptr<Platform::Sprite> _defaultBack;

@@ -74,6 +74,8 @@ Platform::Task<> PlayCardDetailsManager::ShowCardAsync(CardPtr card, Platform::C
             co_await std::move(painting);
         } catch (const Platform::OperationCanceledException&) {
             co_return;
+        } catch (const Platform::OwnerGoneException&) {
+            throw;
         } catch (...) {
         }
         if (token.IsCancellationRequested()) co_return;

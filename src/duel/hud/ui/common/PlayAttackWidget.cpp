@@ -32,12 +32,16 @@ void AttackAlpha(Platform::Graphic* graphic, float alpha) {
     graphic->SetColor(color);
 }
 
-// Clears the reading flag however the sequence ends, a cancellation inside a wait included.
+// Clears the reading flag however the sequence ends, a cancellation inside a wait included; a
+// widget destroyed meanwhile has no flag left to clear.
 struct AttackFramesMark {
-    explicit AttackFramesMark(bool& flag) : Flag(flag) { Flag = true; }
-    ~AttackFramesMark() { Flag = false; }
+    AttackFramesMark(const Platform::Object& owner, bool& flag) : Owner(Platform::LifetimeOf(owner)), Flag(flag) { Flag = true; }
+    ~AttackFramesMark() {
+        if (Owner.IsAlive()) Flag = false;
+    }
     AttackFramesMark(const AttackFramesMark&) = delete;
     AttackFramesMark& operator=(const AttackFramesMark&) = delete;
+    Platform::Lifetime Owner;
     bool& Flag;
 };
 }  // namespace
@@ -121,7 +125,7 @@ Platform::Task<> PlayAttackWidget::TurnAsync(bool isPlayersTurn, Platform::Cance
 Platform::Task<> PlayAttackWidget::ReadFramesSequenceAsync(Platform::CancellationToken token) {
     if (_framesSequence.empty()) co_return;
     const auto frames = _framesSequence;
-    AttackFramesMark mark(_isReadingFrames);
+    AttackFramesMark mark(*this, _isReadingFrames);
     for (const auto& frame : frames) {
         if (token.IsCancellationRequested()) co_return;
         if (auto* icon = _parts.EnabledIcon.Get()) icon->SetSprite(frame);

@@ -149,7 +149,6 @@ Platform::Task<> PlayFooterManager::InitialDisplayAsync(Init init, Platform::Can
     }
     auto avatarTask = _accountAssets.GetAvatarAsync(player->AvatarId, token);
     auto avatar = co_await avatarTask;
-    if (token.IsCancellationRequested()) co_return;
     // A missing avatar keeps the editor's picture; the blasts and the skins still follow.
     if (auto* view = _view.Get(); view && avatar) view->SetAvatar(avatar);
     {
@@ -167,12 +166,10 @@ Platform::Task<> PlayFooterManager::InitialDisplayAsync(Init init, Platform::Can
     const auto& attackSkin = _skins.GetAttack(player->AttackId);
     auto attackTask = Root::Parameters::Skins::PlaySkinsParameters::LoadAttackAsync(&attackSkin, &_addressables);
     auto attack = co_await attackTask;
-    if (token.IsCancellationRequested()) co_return;
     if (auto* view = _view.Get(); view && attack) view->SetAttackSkin(attackSkin, *attack);
     const auto& blastBarSkin = _skins.GetBlastBar(player->BlastBarId);
     auto blastBarTask = Root::Parameters::Skins::PlaySkinsParameters::LoadBlastBarAsync(&blastBarSkin, &_addressables, true);
     auto blastBar = co_await blastBarTask;
-    if (token.IsCancellationRequested()) co_return;
     if (auto* view = _view.Get(); view && blastBar) view->SetBlastBarSkin(blastBarSkin, *blastBar);
     OnBlastState();
 }

@@ -67,7 +67,6 @@ LobbyPreparationManager::LobbyPreparationManager(
 
 LobbyPreparationManager::~LobbyPreparationManager() {
     Dispose();
-    *_alive = false;
 }
 
 void LobbyPreparationManager::Initialize() {
@@ -114,17 +113,15 @@ float LobbyPreparationManager::UnloadWait() const {
 }
 
 Task<> LobbyPreparationManager::InitializeAsync(CancellationToken token) {
-    const auto alive = _alive;
     _audio.PlaySound(Services::Audio::AudioPlaySounds::sfx_play_lobby_enter);
     Handle<View::LobbyBackgroundController> background = _background;
     if (auto* live = background.Get()) {
         auto showing = live->SetVisibleAwaitable(true);
         co_await showing;
     }
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
     auto choosing = _deckSelection.GetOrSelectDeckAsync(LobbyDeckFilter(), token);
     const std::string deckUuid = co_await choosing;
-    if (!*alive) co_return;
     auto hideBackground = [background]() -> Task<> {
         if (auto* live = background.Get()) return live->SetVisibleAwaitable(false);
         return {};
@@ -136,19 +133,16 @@ Task<> LobbyPreparationManager::InitializeAsync(CancellationToken token) {
     }
     auto displaying = DisplayDeckAsync(deckUuid, token);
     bool displayed = co_await displaying;
-    if (!*alive) co_return;
     if (!displayed) {
         // The remembered deck is gone or unreadable: the picker opens at once for another one.
         auto picking = _deckSelection.SelectDeckAsync(LobbyDeckFilter(), token);
         const std::string picked = co_await picking;
-        if (!*alive) co_return;
         if (Utils::StringUtils::IsBlank(picked)) {
             if (auto* live = background.Get()) live->SetVisible(false);
             co_return;
         }
         auto again = DisplayDeckAsync(picked, token);
         displayed = co_await again;
-        if (!*alive) co_return;
     }
     if (displayed) {
         // A restored lobby is already in place: the method panel has nothing to offer.
@@ -161,10 +155,9 @@ Task<> LobbyPreparationManager::InitializeAsync(CancellationToken token) {
 }
 
 Task<bool> LobbyPreparationManager::DisplayDeckAsync(std::string deckUuid, CancellationToken token) {
-    const auto alive = _alive;
     auto fetching = _decks.GetDeckFindOneAsync(std::move(deckUuid), token);
     auto response = co_await fetching;
-    if (!*alive || token.IsCancellationRequested() || !response.IsSuccess()) co_return false;
+    if (token.IsCancellationRequested() || !response.IsSuccess()) co_return false;
     const auto& deck = *response.Data();
     std::shared_ptr<Sprite> blastIcon;
     if (deck.SpecialAttacks && !deck.SpecialAttacks->empty()) {
@@ -191,10 +184,8 @@ Task<bool> LobbyPreparationManager::DisplayDeckAsync(std::string deckUuid, Cance
 }
 
 Task<> LobbyPreparationManager::SelectDeckAsync(CancellationToken token) {
-    const auto alive = _alive;
     auto picking = _deckSelection.SelectDeckAsync(LobbyDeckFilter(), token);
     const std::string picked = co_await picking;
-    if (!*alive) co_return;
     auto displaying = DisplayDeckAsync(picked, token);
     co_await displaying;
 }
@@ -208,11 +199,10 @@ void LobbyPreparationManager::OnVersusAiMethodClicked() {
 }
 
 Task<> LobbyPreparationManager::VersusAiAsync(CancellationToken token) {
-    const auto alive = _alive;
     Handle<View::LobbyMethodController> method = _method;
     auto starting = _bootstrap.StartAIDuelAwaitable();
     const bool started = co_await starting;
-    if (!*alive || started || token.IsCancellationRequested()) co_return;
+    if (started || token.IsCancellationRequested()) co_return;
     if (auto* live = method.Get()) live->SetButtonsInteractables(true);
 }
 
@@ -223,7 +213,6 @@ void LobbyPreparationManager::OnCreateMethodClicked() {
 }
 
 Task<> LobbyPreparationManager::CreateAsync(CancellationToken token) {
-    const auto alive = _alive;
     // A host without a deck could never be seated: no lobby is opened on the server for it.
     if (!HasSelectedDeck()) {
         RefuseWithoutDeck(LobbyRole::Host);
@@ -231,7 +220,7 @@ Task<> LobbyPreparationManager::CreateAsync(CancellationToken token) {
     }
     auto creating = _net.CreateLobbyAsync(token);
     auto response = co_await creating;
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
     if (!IsLobbyAnswer(response)) {
         if (auto* method = _method.Get()) method->SetButtonsInteractables(true);
         Error(CREATE_FAILURE_KEY);
@@ -269,14 +258,13 @@ void LobbyPreparationManager::OnSpectateCodeClicked() {
 }
 
 Task<> LobbyPreparationManager::JoinAsync(std::string code, CancellationToken token) {
-    const auto alive = _alive;
     if (!HasSelectedDeck()) {
         RefuseWithoutDeck(LobbyRole::Joiner);
         co_return;
     }
     auto joining = _net.JoinLobbyAsync(std::move(code), token);
     auto response = co_await joining;
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
     if (!IsLobbyAnswer(response)) {
         Error(JOIN_FAILURE_KEY);
         co_return;
@@ -286,10 +274,9 @@ Task<> LobbyPreparationManager::JoinAsync(std::string code, CancellationToken to
 }
 
 Task<> LobbyPreparationManager::SpectateAsync(std::string code, CancellationToken token) {
-    const auto alive = _alive;
     auto spectating = _net.SpectateLobbyAsync(std::move(code), token);
     auto response = co_await spectating;
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
     if (!IsLobbyAnswer(response)) {
         Error(SPECTATE_FAILURE_KEY);
         co_return;
@@ -304,7 +291,6 @@ Task<> LobbyPreparationManager::SpectateAsync(std::string code, CancellationToke
 }
 
 Task<> LobbyPreparationManager::ContinueAsync(LobbyService::LobbyState lobby, LobbyRole role, CancellationToken token) {
-    const auto alive = _alive;
     _status.SetRole(role == LobbyRole::Spectator ? DuelRole::Spectator : DuelRole::Player);
     if (role != LobbyRole::Spectator) {
         if (!HasSelectedDeck()) {
@@ -317,7 +303,6 @@ Task<> LobbyPreparationManager::ContinueAsync(LobbyService::LobbyState lobby, Lo
         const auto selected = _deckSelection.SelectedDeck().Value();
         auto sending = _net.SelectDeckAsync(*selected, token);
         auto answer = co_await sending;
-        if (!*alive) co_return;
         const bool accepted = answer.Status() == Systems::Network::Http::NetworkResponseStatus::Success && answer.Data();
         // A refused deck does not stop the lobby: the server keeps the one it had.
         _log.Report("Deck selection result : " + LobbyStatusWord(answer.Status()), accepted);
@@ -325,9 +310,8 @@ Task<> LobbyPreparationManager::ContinueAsync(LobbyService::LobbyState lobby, Lo
     _lobby.Set(lobby, role);
     auto adding = _navigation.AddTransitionSceneAsync(std::string(Services::Duel::DuelBootstrapService::VERSUS_SCENE));
     co_await adding;
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
     co_await Delay(HandOverWait(), false, token);
-    if (!*alive) co_return;
     if (auto* method = _method.Get()) method->SetVisible(false);
     if (auto* code = _code.Get()) code->SetVisible(false);
 }
@@ -355,7 +339,6 @@ void LobbyPreparationManager::OnFooterQuit() {
 }
 
 Task<> LobbyPreparationManager::LeaveAsync(CancellationToken token) {
-    const auto alive = _alive;
     Handle<View::LobbyMethodController> method = _method;
     Handle<View::LobbyCodeController> code = _code;
     Handle<View::LobbyBackgroundController> background = _background;
@@ -377,7 +360,7 @@ Task<> LobbyPreparationManager::LeaveAsync(CancellationToken token) {
         auto hiding = live->SetVisibleAwaitable(false);
         co_await hiding;
     }
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
     // The versus overlay hears the same quit and leaves at once; by the end of the slides its leave has been
     // answered, and a second one would reach the server as a request of its own.
     if (!wasInLobby || _lobby.IsInLobby()) _bootstrap.LeaveLobby(false);

@@ -121,7 +121,6 @@ private:
     std::unique_ptr<Platform::CancellationTokenSource> _lifetimeToken;
     std::unique_ptr<Platform::CancellationTokenSource> _lobbyToken;
     std::unique_ptr<Platform::CancellationTokenSource> _versusAiToken;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Transition::Lobby::Preparation::Logic

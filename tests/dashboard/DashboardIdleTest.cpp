@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "dashboard/DashboardWorld.h"
+#include "platform/gfx/Display.h"
+#include "platform/image/RgbaImage.h"
+
+namespace VMR::Tests::DashboardTesting {
+namespace DashboardIdleTest {
+
+// The home screen drawn off-screen on a 1920 x 1080 screen, left alone once its carousel is built.
+class DashboardIdleTest : public DashboardWorld {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Open());
+        _display = Platform::Display::Open(Shell().World);
+        ASSERT_EQ(_display->GetMode(), Platform::Display::Mode::Offscreen);
+        // Its entrance (fades, the carousel's placement) draws its frames, then the screen stands still.
+        int quiet = 0;
+        for (int frame = 0; frame < 1800 && quiet < 60; ++frame) {
+            const int64_t before = _display->DrawnFrameCount();
+            Loop.Step();
+            quiet = _display->DrawnFrameCount() == before ? quiet + 1 : 0;
+        }
+        ASSERT_EQ(quiet, 60) << "the home screen never stood still";
+    }
+    void TearDown() override { _display.reset(); }
+
+    int64_t DrawnOver(int frames) {
+        const int64_t before = _display->DrawnFrameCount();
+        Loop.StepFrames(frames);
+        return _display->DrawnFrameCount() - before;
+    }
+    Platform::RgbaImage Frame() { return _display->ReadFrame(); }
+
+private:
+    std::unique_ptr<Platform::Display> _display;
+};
+
+TEST_F(DashboardIdleTest, SettledHomeScreen_DrawsNoFrameUntilThePlayerTurnsTheCarousel) {
+    EXPECT_EQ(DrawnOver(300), 0);
+    const Platform::RgbaImage idle = Frame();
+    const std::string title = TextOf("Title");
+
+    Tap("RightButton");
+    EXPECT_GT(DrawnOver(120), 0);
+    EXPECT_NE(TextOf("Title"), title);
+    EXPECT_NE(Frame().Pixels(), idle.Pixels());
+    EXPECT_EQ(DrawnOver(300), 0);
+}
+
+}  // namespace DashboardIdleTest
+}  // namespace VMR::Tests::DashboardTesting

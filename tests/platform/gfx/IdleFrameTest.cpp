@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app/Application.h"
+#include "platform/app/Screen.h"
+#include "platform/capture/ScreenCapture.h"
+#include "platform/engine/Engine.h"
+#include "platform/gfx/Display.h"
+#include "platform/gfx/TestPixels.h"
+#include "platform/loop/TestLoop.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "support/TestPaths.h"
+
+namespace VMR::Platform {
+namespace {
+
+using Pixel = RgbaImage::Pixel;
+
+// A 200 x 100 screen drawn off-screen with one overlay canvas: a red box on the left half, a label and
+// a raw image beside it. Frames are counted as the display draws them at the ends of frames.
+// Public: the table of changes below reaches into it from lambdas.
+class IdleFrameTest : public testing::Test {
+public:
+    IdleFrameTest() {
+        Screen::Reset();
+        Screen::SetSize(200, 100);
+        Application::SetReadOnlyDataPath(::VMR::Tests::SourceDir() + "/data");
+        display = Display::Open(engine);
+        RectTransform& canvasRect = RectTransform::Create("Canvas");
+        canvasRect.GetGameObject().AddComponent<Canvas>();
+        group = &canvasRect.GetGameObject().AddComponent<CanvasGroup>();
+        RectTransform& boxRect = RectTransform::Create("Box", canvasRect);
+        boxRect.SetSizeDelta({100, 100});
+        boxRect.SetAnchoredPosition({-50, 0});
+        box = &boxRect.GetGameObject().AddComponent<Image>();
+        box->SetColor(Color(1, 0, 0, 1));
+        RectTransform& labelRect = RectTransform::Create("Label", canvasRect);
+        labelRect.SetSizeDelta({100, 40});
+        labelRect.SetAnchoredPosition({50, 20});
+        label = &labelRect.GetGameObject().AddComponent<Text>();
+        label->SetText("Idle");
+        RectTransform& rawRect = RectTransform::Create("Raw", canvasRect);
+        rawRect.SetSizeDelta({20, 20});
+        rawRect.SetAnchoredPosition({50, -30});
+        raw = &rawRect.GetGameObject().AddComponent<RawImage>();
+        picture = Texture2D::Create("Picture", 1, 1);
+        picture->SetPixels({0, 0, 255, 255});
+        raw->SetTexture(picture);
+    }
+    ~IdleFrameTest() override {
+        display.reset();
+        Screen::Reset();
+    }
+    void SetUp() override {
+        ASSERT_EQ(display->GetMode(), Display::Mode::Offscreen);
+        loop.Step();
+        ASSERT_EQ(display->DrawnFrameCount(), 1);
+    }
+
+    // Frames drawn over the next `frames` frames.
+    int64_t DrawnOver(int frames) {
+        const int64_t before = display->DrawnFrameCount();
+        loop.StepFrames(frames);
+        return display->DrawnFrameCount() - before;
+    }
+    Pixel At(int x, int y) {
+        const RgbaImage frame = display->ReadFrame();
+        return frame.GetPixel(x, frame.Height() - 1 - y);
+    }
+
+    TestLoop loop;
+    Engine engine{loop.Loop()};
+    std::unique_ptr<Display> display;
+    CanvasGroup* group = nullptr;
+    Image* box = nullptr;
+    Text* label = nullptr;
+    RawImage* raw = nullptr;
+    std::shared_ptr<Texture2D> picture;
+};
+
+TEST_F(IdleFrameTest, NothingChanging_DrawsNoFrameAndKeepsThePicture) {
+    EXPECT_EQ(DrawnOver(300), 0);
+    EXPECT_EQ(At(50, 50), (Pixel{255, 0, 0, 255}));
+}
+
+// Each change of something shown draws the next frame, once; the frame after it is idle again.
+TEST_F(IdleFrameTest, EachChangeOfWhatShows_DrawsOneFrame) {
+    struct Case {
+        const char* what;
+        std::function<void(IdleFrameTest&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"a colour", [](IdleFrameTest& t) { t.box->SetColor(Color(0, 1, 0, 1)); }},
+        {"a label's text", [](IdleFrameTest& t) { t.label->SetText("Busy"); }},
+        {"a position", [](IdleFrameTest& t) { t.box->GetRectTransform()->SetAnchoredPosition({-40, 0}); }},
+        {"a size", [](IdleFrameTest& t) { t.box->GetRectTransform()->SetSizeDelta({90, 90}); }},
+        {"a scale", [](IdleFrameTest& t) { t.box->GetTransform().SetLocalScale({0.5f, 0.5f, 1}); }},
+        {"an object hidden", [](IdleFrameTest& t) { t.label->GetGameObject().SetActive(false); }},
+        {"an object shown", [](IdleFrameTest& t) { t.label->GetGameObject().SetActive(true); }},
+        {"a graphic disabled", [](IdleFrameTest& t) { t.box->SetEnabled(false); }},
+        {"a graphic enabled", [](IdleFrameTest& t) { t.box->SetEnabled(true); }},
+        {"a group's alpha", [](IdleFrameTest& t) { t.group->SetAlpha(0.5f); }},
+        {"a texture's pixels", [](IdleFrameTest& t) { t.picture->SetPixels({0, 255, 0, 255}); }},
+        {"a material's value", [](IdleFrameTest& t) {
+             auto material = Material::Create("UI/Default");
+             t.box->SetMaterial(material);
+             t.loop.Step();
+             material->SetFloat("_Fill1", 0.5f);
+         }},
+        {"a sibling order", [](IdleFrameTest& t) { t.box->GetTransform().SetAsLastSibling(); }},
+        {"a new object", [](IdleFrameTest& t) { RectTransform::Create("Extra", t.box->GetTransform()); }},
+        {"an object destroyed", [](IdleFrameTest& t) { t.engine.Destroy(t.raw->GetGameObject()); }},
+        {"a camera's background", [](IdleFrameTest& t) {
+             auto& camera = t.engine.CreateGameObject("Camera").AddComponent<Camera>();
+             camera.ClearFlags = CameraClearFlags::SolidColor;
+             t.loop.Step();
+             camera.BackgroundColor = Color(0, 0, 1, 1);
+         }},
+        {"the screen's size", [](IdleFrameTest&) { Screen::SetSize(160, 100); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change(*this);
+        EXPECT_GE(DrawnOver(1), 1);
+        EXPECT_EQ(DrawnOver(30), 0);
+    }
+}
+
+TEST_F(IdleFrameTest, ValuesSetAgain_DrawNoFrame) {
+    auto material = Material::Create("UI/Default");
+    material->SetFloat("_Fill1", 0.25f);
+    box->SetMaterial(material);
+    loop.Step();
+    for (int i = 0; i < 30; ++i) {
+        box->SetColor(Color(1, 0, 0, 1));
+        label->SetText("Idle");
+        box->GetRectTransform()->SetAnchoredPosition({-50, 0});
+        box->GetGameObject().SetActive(true);
+        group->SetAlpha(1.0f);
+        material->SetFloat("_Fill1", 0.25f);
+        EXPECT_EQ(DrawnOver(1), 0);
+    }
+}
+
+TEST_F(IdleFrameTest, CrossFade_DrawsEveryFrameUntilItEndsThenShowsItsTarget) {
+    box->CrossFadeAlpha(0.0f, 0.5f, true);
+    // 0.5 s at 60 frames a second, plus the frame that shows its end.
+    const int64_t drawn = DrawnOver(60);
+    EXPECT_GE(drawn, 30);
+    EXPECT_LE(drawn, 33);
+    EXPECT_EQ(At(50, 50), (Pixel{0, 0, 0, 255}));
+    EXPECT_EQ(DrawnOver(60), 0);
+}
+
+TEST_F(IdleFrameTest, RequestedScreenshot_DrawsItsFrameWhileIdle) {
+    loop.StepFrames(10);
+    const int64_t before = display->DrawnFrameCount();
+    const RgbaImage shot = ScreenCapture::CaptureScreenshotAsImage();
+    ASSERT_FALSE(shot.IsEmpty());
+    EXPECT_EQ(shot.GetPixel(50, 50), (Pixel{255, 0, 0, 255}));
+    // Nothing changed since the last frame: the picture on hand is the screenshot.
+    EXPECT_EQ(display->DrawnFrameCount(), before);
+    box->SetColor(Color(0, 0, 1, 1));
+    EXPECT_EQ(ScreenCapture::CaptureScreenshotAsImage().GetPixel(50, 50), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(display->DrawnFrameCount(), before + 1);
+}
+
+}  // namespace
+}  // namespace VMR::Platform

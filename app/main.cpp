@@ -55,6 +55,7 @@
 #include "shell/navigation/SceneUtils.h"
 #include "shell/scripted/MonkeyPlayer.h"
 #include "shell/scripted/ScriptedPlayer.h"
+#include "shell/scripted/ScreenLeaver.h"
 #include "shell/startup/ClientCommandLine.h"
 #include "utils/env/EditorSwitch.h"
 #include "utils/env/EnvUtils.h"
@@ -189,6 +190,9 @@ int main(int argc, char** argv) {
             if (!options.ScriptedVideo.empty()) player->PrepareVideoOnDashboard(options.ScriptedVideo);
             for (const auto& route : options.Routes) player->WalkRouteOnDashboard(route);
         }
+        std::unique_ptr<Core::Services::Scripted::ScreenLeaver> leaver;
+        if (scripted && options.LeaveFrames > 0)
+            leaver = std::make_unique<Core::Services::Scripted::ScreenLeaver>(engine, options.LeaveFrames);
         std::unique_ptr<Core::Services::Scripted::MonkeyPlayer> monkeyPlayer;
         if (monkey) monkeyPlayer = std::make_unique<Core::Services::Scripted::MonkeyPlayer>(engine, *monkey);
 

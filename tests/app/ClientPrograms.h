@@ -68,6 +68,37 @@ inline std::string SanitizerReport(const std::string& output) {
     return {};
 }
 
+// Error lines a run over screens left while their requests are pending may give: a socket's open,
+// reception or send cancelled because its screen was left (the lobby and the versus search close the game
+// socket).
+inline const std::vector<std::string>& CancelledRequestErrors() {
+    static const std::vector<std::string> parts = {
+        "Opening has been canceled (",
+        "Reception has been cancelled (",
+        "Send has been canceled (",
+    };
+    return parts;
+}
+
+// The output's error lines but those of a cancelled request.
+inline std::vector<std::string> UnexpectedErrorLines(const std::string& output) {
+    std::vector<std::string> errors;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("[e] ")) continue;
+        bool allowed = false;
+        for (const auto& part : CancelledRequestErrors()) allowed = allowed || line.find(part) != std::string::npos;
+        if (!allowed) errors.push_back(line);
+    }
+    return errors;
+}
+
+inline std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\n";
+    return text;
+}
+
 // A variable of the child's environment set to a value, or removed (none).
 using EnvironmentChange = std::pair<std::string, std::optional<std::string>>;
 

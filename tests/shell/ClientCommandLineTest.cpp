@@ -75,6 +75,8 @@ TEST_F(ClientCommandLineTest, EveryOption_TakesAGoodValue_AndRefusesABadOneWithO
         {{"--route", "shop", "--route=all"},
          [](const ClientOptions& o) { return o.Scripted && o.Routes == std::vector<std::string>{"shop", "all"}; },
          {"--route", "nosuch"}, "no route nosuch; the routes are "},
+        {{"--leave-frames", "4"}, [](const ClientOptions& o) { return o.LeaveFrames == 4; },
+         {"--leave-frames", "61"}, "--leave-frames takes a whole number from 1 to 60, not '61'"},
         {{"--quit-after=3"}, [](const ClientOptions& o) { return o.QuitAfter == 3; },
          {"--quit-after", "3", "--quit-after", "4"}, "option '--quit-after' cannot be specified more than once"},
     };
@@ -116,7 +118,7 @@ TEST_F(ClientCommandLineTest, Help_ListsEveryOptionOnItsOwnLine_AndAsksForNoRun)
     EXPECT_TRUE(usage.starts_with("usage: vmr-client [options]\n")) << usage;
     for (const char* option : {"--data-dir DIR", "--read-only-dir DIR", "--quit-after SECONDS", "--screenshot FILE.png",
                                "--screenshot-at SECONDS", "--headless", "--editor", "--scripted-player ",
-                               "--scripted-player-without-window", "--scripted-video KEY", "--route NAME", "--help, -h"}) {
+                               "--scripted-player-without-window", "--scripted-video KEY", "--route NAME", "--leave-frames FRAMES", "--help, -h"}) {
         const size_t at = usage.find("\n  " + std::string(option));
         ASSERT_NE(at, std::string::npos) << option << "\n" << usage;
         const size_t end = usage.find('\n', at + 1);

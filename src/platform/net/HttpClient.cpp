@@ -5,6 +5,7 @@
 #include <boost/asio/steady_timer.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -175,7 +176,20 @@ bool StartOnIdle(const std::shared_ptr<Exchange>& ex) {
     return true;
 }
 
+// Exchanges are made and end on the loop's thread, but a client on a thread of its own counts too.
+std::atomic<uint64_t> g_started{0};
+std::atomic<uint64_t> g_ended{0};
+
 }  // namespace
+
+HttpDetail::ExchangeCount::ExchangeCount() { g_started.fetch_add(1, std::memory_order_relaxed); }
+HttpDetail::ExchangeCount::~ExchangeCount() { g_ended.fetch_add(1, std::memory_order_relaxed); }
+
+HttpActivity HttpActivity::Now() {
+    // Ended first: a pending count never reads below zero.
+    const uint64_t ended = g_ended.load(std::memory_order_relaxed);
+    return {g_started.load(std::memory_order_relaxed), ended};
+}
 
 void HttpDetail::Complete(Exchange& ex, HttpResponse response) {
     if (ex.Finished) return;

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/net/HttpActivity.h"
 #include "platform/net/HttpConnectionPool.h"
 #include "platform/net/HttpProgress.h"
 #include "platform/net/HttpRequest.h"
@@ -43,6 +44,7 @@ struct Exchange {
     // An exchange the io_context dropped unfinished still lets go of the caller's token.
     ~Exchange() { Registration.Dispose(); }
 
+    ExchangeCount Counted;
     asio::io_context& Io;
     std::shared_ptr<asio::ssl::context> Tls;
     std::string TlsError;

@@ -7,6 +7,7 @@
 #include "overlays/layout/LayoutService.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/navigation/SceneUtils.h"
+#include "shell/scripted/ScreenLeaver.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -76,9 +77,12 @@ Task<bool> RouteSteps::WaitForAsync(std::function<bool()> predicate, std::string
 }
 
 Task<bool> RouteSteps::WaitForAsync(std::function<bool()> predicate, std::string what, double seconds, bool quiet) const {
-    const double until = Platform::Time::UnscaledTime() + seconds;
-    while (!predicate()) {
-        if (Platform::Time::UnscaledTime() > until) {
+    double until = Platform::Time::UnscaledTime() + seconds;
+    // A screen being left holds the wait, which starts again on the copy that stays.
+    while (ScreenLeaver::Leaving() || !predicate()) {
+        if (ScreenLeaver::Leaving()) {
+            until = Platform::Time::UnscaledTime() + seconds;
+        } else if (Platform::Time::UnscaledTime() > until) {
             if (!quiet) Log::Error(what + " did not show within " + std::to_string(static_cast<int>(seconds)) + " s", LogName);
             co_return false;
         }
@@ -88,8 +92,11 @@ Task<bool> RouteSteps::WaitForAsync(std::function<bool()> predicate, std::string
 }
 
 Task<> RouteSteps::PauseAsync(double seconds) {
-    const double until = Platform::Time::UnscaledTime() + seconds;
-    while (Platform::Time::UnscaledTime() < until) co_await NextFrame();
+    double until = Platform::Time::UnscaledTime() + seconds;
+    while (ScreenLeaver::Leaving() || Platform::Time::UnscaledTime() < until) {
+        if (ScreenLeaver::Leaving()) until = Platform::Time::UnscaledTime() + seconds;
+        co_await NextFrame();
+    }
 }
 
 Task<bool> RouteSteps::TapFooterTabAsync(Layout::LayoutService& layout, std::string tabPath, std::string name) const {

@@ -16,6 +16,7 @@
 #include "platform/ui/UiTreeQuery.h"
 #include "shell/navigation/SceneUtils.h"
 #include "shell/scripted/ScriptedRoutes.h"
+#include "shell/scripted/ScreenLeaver.h"
 #include "systems/video/system/VideosSystem.h"
 #include "utils/env/EnvUtils.h"
 #include "utils/logging/Log.h"
@@ -244,7 +245,8 @@ void ScriptedPlayer::OnFrame() {
         Log::Info("the browser was asked to open a page on " + OriginOf(_opener.Opened[_pagesLogged]), LOG);
     PrepareDashboardVideo();
     StartRoutes();
-    if (Platform::Time::UnscaledTime() < _nextTapAt) return;
+    // Taps wait for the copy of a screen being left.
+    if (ScreenLeaver::Leaving() || Platform::Time::UnscaledTime() < _nextTapAt) return;
     for (const Screen& screen : _screens) {
         if (TapIfSettled(screen)) {
             _nextTapAt = Platform::Time::UnscaledTime() + PAUSE_SECONDS;

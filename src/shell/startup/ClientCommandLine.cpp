@@ -7,6 +7,7 @@
 #include "shell/scripted/ScriptedPlayer.h"
 #include "shell/scripted/MonkeyPlayer.h"
 #include "shell/scripted/ScriptedRoutes.h"
+#include "shell/scripted/ScreenLeaver.h"
 #include "utils/env/EditorSwitch.h"
 
 namespace VMR::Core::Startup {
@@ -16,6 +17,7 @@ namespace {
 using Services::Scripted::ScriptedPlayer;
 using Services::Scripted::MonkeyPlayer;
 using Services::Scripted::ScriptedRoutes;
+using Services::Scripted::ScreenLeaver;
 
 // Without the leading dashes, as the command line table names its options.
 std::string Name(std::string_view flag) { return std::string(flag.substr(2)); }
@@ -65,6 +67,9 @@ Platform::CommandLine::Result ClientCommandLine::Parse(const std::vector<std::st
                   read.MonkeySeed = seed;
                   read.Scripted = true;
               })
+        .Count(Name(ScreenLeaver::SWITCH), "FRAMES",
+               "the routes' screens are left at every frame up to that many from their first request", 1,
+               ScreenLeaver::MAX_FRAMES, [&read](long frames) { read.LeaveFrames = static_cast<int>(frames); })
         .Text(Name(MonkeyPlayer::FRAMES_SWITCH), "FRAMES", "how many frames the random input plays before the run quits",
               [&read](const std::string& frames) { read.MonkeyFrames = frames; });
     auto result = commandLine.Parse(arguments);

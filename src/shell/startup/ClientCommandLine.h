@@ -26,6 +26,8 @@ struct ClientOptions {
     // Random input from the dashboard on (the scripted player signs in): its seed and frame count, as given.
     std::string MonkeySeed;
     std::string MonkeyFrames;
+    // 0: no screen is left; else the frame limit of the leaving of the routes' screens.
+    int LeaveFrames = 0;
 };
 
 // The client program's options: every one known and checked before anything of the run starts.

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/loop/PlayerLoop.h"
+#include "platform/rx/Disposable.h"
+
+namespace VMR::Platform {
+class Engine;
+class Scene;
+}  // namespace VMR::Platform
+
+namespace VMR::Core::Services::Navigation {
+class NavigationService;
+}
+
+namespace VMR::Core::Services::Scripted {
+
+// For unattended route runs: leaves each screen while its first requests are on their way. Once a newly
+// opened screen (a main scene or an overlay) has started a request, it is replaced by a fresh copy of
+// itself through the navigation, 1 frame later; that copy 2 frames after its own first request, and so on
+// up to the frame limit, or until a copy's requests have all been answered within its frames. The route
+// then goes on with the last copy; it is held meanwhile (see Leaving). Each screen is left so once a run.
+class ScreenLeaver {
+public:
+    static constexpr std::string_view LOG = "ScreenLeaver";
+    // Followed by the frame limit.
+    static constexpr std::string_view SWITCH = "--leave-frames";
+    static constexpr int MAX_FRAMES = 60;
+    // A screen that starts no request within this many frames is not left.
+    static constexpr int REQUEST_WAIT_FRAMES = 45;
+    // A copy that does not show within this many frames ends the screen's leaving, with an error line.
+    static constexpr int LOAD_WAIT_FRAMES = 900;
+
+    ScreenLeaver(Platform::Engine& engine, int frames);
+    ~ScreenLeaver();
+    ScreenLeaver(const ScreenLeaver&) = delete;
+    ScreenLeaver& operator=(const ScreenLeaver&) = delete;
+
+    // While a screen is being left: the routes and the scripted player wait, so that they go on with the
+    // last copy instead of a screen about to go.
+    static bool Leaving();
+    // The screens left so far, in order.
+    const std::vector<std::string>& Left() const { return _done; }
+
+private:
+    enum class Phase { AwaitRequest, Counting, Reloading };
+    struct Target {
+        std::string Scene;
+        bool Overlay = false;
+        // Frames between a copy's first request and its replacement.
+        int Frames = 1;
+        Phase Now = Phase::AwaitRequest;
+        uint64_t StartedBefore = 0;
+        int Waited = 0;
+        bool Last = false;
+    };
+
+    void OnFrame();
+    void OnLoaded(const Platform::Scene& scene);
+    void Leave();
+    void Finish(const std::string& why);
+
+    Platform::Engine& _engine;
+    int _frames;
+    Navigation::NavigationService* _navigation = nullptr;
+    std::optional<Target> _target;
+    std::vector<std::string> _done;
+    // Exchanges started before this frame's update: a request a scene starts as it is built counts.
+    uint64_t _startedAtFrame = 0;
+    Platform::Disposable _loaded;
+    Platform::PlayerLoop::HookId _hook{};
+};
+
+}  // namespace VMR::Core::Services::Scripted

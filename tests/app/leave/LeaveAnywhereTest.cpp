@@ -1,0 +1,134 @@
+// The scripted routes with each of their screens left at every frame from its first request, as a child
+// process against a stand-in that holds its answers: no screen's late answer may touch what was left.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/ClientPrograms.h"
+#include "shell/scripted/ScreenLeaver.h"
+#include "shell/scripted/ScriptedPlayer.h"
+#include "support/TempDirectory.h"
+#include "support/TestPaths.h"
+#include "utils/env/EnvUtils.h"
+
+namespace VMR::Tests {
+namespace {
+
+using namespace ClientPrograms;
+using Core::Services::Scripted::ScreenLeaver;
+using Core::Services::Scripted::ScriptedPlayer;
+using Core::Utils::Env::EnvUtils;
+
+// A sanitized client on a loaded machine: start-up, sign-in and the routes, with room to spare.
+constexpr auto RUN_LIMIT = std::chrono::minutes(10);
+constexpr auto OUTPUT_POLL = std::chrono::milliseconds(500);
+// Answers held long enough for a few frames of every request; each screen left up to this many frames on.
+constexpr const char* HOLD = "100:300:20261231";
+constexpr int LEAVE_FRAMES = 4;
+
+struct Walk {
+    std::string Name;
+    std::vector<std::string> Routes;
+    std::vector<std::string> StandinArguments;
+    // The last route comes back to the dashboard.
+    bool EndsHome = true;
+};
+
+// The routes of "all" in the same order, a few a run, and the two walked alone with their stand-in scripts.
+const std::vector<Walk>& Walks() {
+    static const std::vector<Walk> walks = {
+        {"RewardsInboxMissions", {"rewards", "inbox", "missions"}, {}},
+        {"CollectionDecks", {"collection", "decks", "deckedition", "autodeck"}, {}},
+        {"SetsDetailsShred", {"sets", "details", "shred"}, {}},
+        {"CraftMergeFilters", {"craft", "merge", "filters"}, {}},
+        {"ShopProfileClaims", {"shop", "profile", "claims"}, {}},
+        {"LeaderboardArenaEvent", {"leaderboard", "arena", "event"}, {}},
+        {"InventoryChestsOpening", {"inventory", "chests", "opening"}, {}, false},
+        {"Lobby", {"lobby"}, {"--lobby-peers", "2"}},
+        {"Duel", {"duel"}, {"--duel", "ranked-by-input", "--match-after", "3"}},
+    };
+    return walks;
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+// The lines of the leaver saying what it did with each screen, for a failure message.
+std::string LeaverLines(const std::string& output) {
+    std::string lines;
+    const std::string tag = std::string(ScreenLeaver::LOG) + " | done with ";
+    for (size_t at = output.find(tag); at != std::string::npos; at = output.find(tag, at + 1))
+        lines += output.substr(at, output.find('\n', at) - at) + "\n";
+    return lines;
+}
+
+class LeaveAnywhereTest : public ::testing::TestWithParam<Walk> {
+protected:
+    void SetUp() override {
+        if (EnvUtils::IsLive()) GTEST_SKIP() << "live builds refuse the scripted player";
+        if (ProgramPath("VMR_CLIENT_PROGRAM").empty() || ProgramPath("VMR_STANDIN_PROGRAM").empty())
+            GTEST_FAIL() << "VMR_CLIENT_PROGRAM and VMR_STANDIN_PROGRAM name the programs (set by ctest)";
+    }
+};
+
+// Every route walks to its end with its screens left meanwhile, and the run quits cleanly on SIGTERM: no
+// sanitizer report and no error line but those of a cancelled request.
+TEST_P(LeaveAnywhereTest, RoutesWalkToTheirEndWithEveryScreenLeftAtEveryFrame) {
+    const Walk& walk = GetParam();
+    TempDirectory temp;
+    const fs::path data = temp.Path() / "data";
+    const fs::path environmentFolder = data / std::string(EnvUtils::GetEnvName());
+    fs::create_directories(environmentFolder);
+    StandinProgram standin;
+    std::vector<std::string> standinArguments = {"--hold-answers", HOLD};
+    standinArguments.insert(standinArguments.end(), walk.StandinArguments.begin(), walk.StandinArguments.end());
+    ASSERT_TRUE(standin.Start(environmentFolder, temp.Path() / "standin.out", {}, standinArguments))
+        << "the stand-in did not start";
+    std::vector<std::string> arguments = {ProgramPath("VMR_CLIENT_PROGRAM"), "--data-dir", data.string(), "--read-only-dir",
+                                          SourceDir() + "/data", "--headless", std::string(ScriptedPlayer::SWITCH),
+                                          std::string(ScreenLeaver::SWITCH), std::to_string(LEAVE_FRAMES)};
+    for (const auto& route : walk.Routes) arguments.insert(arguments.end(), {std::string(ScriptedPlayer::ROUTE_SWITCH), route});
+    ChildProgram client;
+    ASSERT_TRUE(client.Start(arguments, temp.Path() / "client.out", {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}}))
+        << "the client did not start";
+
+    // The last route's end, whichever way it ends.
+    const std::string route = std::string(ScriptedPlayer::LOG) + " | route " + walk.Routes.back();
+    const auto end = Clock::now() + RUN_LIMIT;
+    std::string output;
+    bool ended = false;
+    while (!ended && client.Running() && Clock::now() < end) {
+        std::this_thread::sleep_for(OUTPUT_POLL);
+        output = client.Output();
+        ended = output.find(route + ": done") != std::string::npos || output.find(route + " failed") != std::string::npos ||
+                output.find(route + ": cancelled") != std::string::npos;
+    }
+    client.Signal(SIGTERM);
+    const auto status = client.WaitForExit(EXIT_LIMIT);
+    output = client.Output();
+    EXPECT_TRUE(ended) << "the last route did not end\n" << Tail(output);
+    EXPECT_EQ(status, std::optional<int>(0)) << Tail(output);
+    EXPECT_EQ(SanitizerReport(output), "") << "a sanitizer report in the client's output";
+    for (const auto& name : walk.Routes)
+        EXPECT_NE(output.find(std::string(ScriptedPlayer::LOG) + " | route " + name + ": done"), std::string::npos)
+            << "the route " << name << " did not walk to its end";
+    if (walk.EndsHome) {
+        EXPECT_GE(Count(output, "back on the dashboard"), 1u) << Tail(output);
+    }
+    EXPECT_GE(Count(output, std::string(ScreenLeaver::LOG) + " | leaving "), 1u) << "no screen was left\n" << LeaverLines(output);
+    EXPECT_EQ(Joined(UnexpectedErrorLines(output)), "") << "error lines in the client's output\n" << LeaverLines(output);
+    EXPECT_EQ(standin.Stop(), std::optional<int>(0)) << Tail(standin.Output());
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, LeaveAnywhereTest, ::testing::ValuesIn(Walks()),
+                         [](const ::testing::TestParamInfo<Walk>& info) { return info.param.Name; });
+
+}  // namespace
+}  // namespace VMR::Tests

@@ -90,7 +90,8 @@ public:
     }
 };
 
-Task<> FreeBound(Lifetime owner, Trace& trace) {
+// The promise takes its owner from the first parameter; the body never reads it.
+Task<> FreeBound([[maybe_unused]] Lifetime owner, Trace& trace) {
     co_await NextFrame();
     trace.Lines.push_back("free resumed");
 }
@@ -145,7 +146,7 @@ TEST(Lifetime, TheContainerEndsItsInstancesLivesBeforeTheirDisposeRuns) {
         loop.Step();
     }
     answer.TrySetResult(1);
-    loop.StepFor(11);
+    loop.StepFrames(11);
     EXPECT_TRUE(trace.Lines.empty());
     EXPECT_EQ(trace.Unwound, 1);
     EXPECT_TRUE(pending.IsCanceled());
@@ -168,7 +169,7 @@ TEST(Lifetime, ADestroyedComponentsCoroutineAndANamedOwnersFreeCoroutineStop) {
     }(holder->GetLifetime());
     DestroyImmediate(object);
     holder.reset();
-    loop.StepFor(1);
+    loop.StepFrames(1);
     EXPECT_TRUE(trace.Lines.empty());
     EXPECT_TRUE(task.IsCanceled());
     EXPECT_TRUE(free.IsCanceled());

@@ -80,14 +80,15 @@ inline const std::vector<std::string>& CancelledRequestErrors() {
     return parts;
 }
 
-// The output's error lines but those of a cancelled request.
-inline std::vector<std::string> UnexpectedErrorLines(const std::string& output) {
+// The output's error lines but those of a cancelled request, and those holding one of the `more` parts.
+inline std::vector<std::string> UnexpectedErrorLines(const std::string& output, const std::vector<std::string>& more = {}) {
     std::vector<std::string> errors;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);) {
         if (!line.starts_with("[e] ")) continue;
         bool allowed = false;
         for (const auto& part : CancelledRequestErrors()) allowed = allowed || line.find(part) != std::string::npos;
+        for (const auto& part : more) allowed = allowed || line.find(part) != std::string::npos;
         if (!allowed) errors.push_back(line);
     }
     return errors;

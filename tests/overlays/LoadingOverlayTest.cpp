@@ -8,11 +8,13 @@
 #include "cards/LoadingCardsService.h"
 #include "cards/display/NewCardUIDisplayer.h"
 #include "contracts/LogCapture.h"
+#include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"
 #include "platform/ui/Text.h"
 
 using namespace VMR;
 using namespace VMR::Platform;
+using Core::Scenes::Transition::Loading::BlockingCover;
 using Core::Scenes::Transition::Loading::LoadingService;
 using Core::Services::Cards::CardModel;
 
@@ -109,6 +111,40 @@ TEST_F(LoadingOverlayTest, OneCloseEndsEveryOpenAndTheFirstStartKeepsItsMessage)
     EXPECT_FALSE(Shown());
     EXPECT_FALSE(Loading().IsOpened());
     EXPECT_EQ(Events, (std::vector<std::string>{"+LoadingScene", "-LoadingScene"}));
+}
+
+// The screen after one left during its load opens the cover the left one never closed.
+TEST_F(LoadingOverlayTest, AnOpenWhileTheCoverShowsAddsNothingAndLogsNoError) {
+    Loading().EnableBlockingLoading(true, std::nullopt);
+    Settle();
+    ASSERT_TRUE(Shown());
+    Loading().EnableBlockingLoading(true, std::nullopt);
+    Loading().Show();
+    Settle();
+    EXPECT_TRUE(Shown());
+    for (const auto& [level, line] : Logs.Lines) EXPECT_EQ(line.find("already existing"), std::string::npos) << line;
+    Loading().EnableBlockingLoading(false, std::nullopt);
+    Settle();
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(Events, (std::vector<std::string>{"+LoadingScene", "-LoadingScene"}));
+}
+
+// A screen left during its wait closes its cover as its coroutine unwinds; a service gone first is not touched.
+TEST_F(LoadingOverlayTest, ABlockingCoverClosesOnEveryWayOut) {
+    {
+        BlockingCover cover(Loading());
+        Settle();
+        ASSERT_TRUE(Shown());
+    }
+    Settle();
+    EXPECT_FALSE(Shown());
+    {
+        BlockingCover cover(Loading());
+        cover.Close();
+        Loading().Show();
+    }
+    Settle();
+    EXPECT_TRUE(Shown()) << "a cover closed once does not close what opened after it";
 }
 
 TEST_F(LoadingOverlayTest, AnOpenInTheFrameOfACloseIsShownOnceTheRemovalEnds) {

@@ -16,6 +16,7 @@
 #include "matchmaking/DeckSelectionWidget.h"
 #include "overlays/layout/LayoutFooterModel.h"
 #include "overlays/layout/LayoutService.h"
+#include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"
 #include "shell/back/BackService.h"
 #include "utils/CompositeFormat.h"
@@ -26,6 +27,7 @@ namespace VMR::Core::Scenes::Main::NewCollection::Branches::DeckSelection {
 using namespace Platform;
 using C = NewCollectionConsts;
 using Extensions = Utils::Extensions::CancellationTokenSourceExtensions;
+using Transition::Loading::BlockingCover;
 
 NewCollectionDeckSelectionManager::NewCollectionDeckSelectionManager(
     NewCollectionDeckSelectionService& service, NewCollectionDeckSelectionController& view, NewCollectionNavigationService& navigation,
@@ -89,13 +91,11 @@ void NewCollectionDeckSelectionManager::Dispose() {
 // After each wait the screen may be gone: only the application's and the collection's services, held
 // before the first wait, are used once the token is cancelled.
 Task<> NewCollectionDeckSelectionManager::LoadAsync(CancellationToken token) {
-    auto& loading = _loading;
     auto& service = _service;
-    loading.EnableBlockingLoading(true, std::nullopt);
+    BlockingCover cover(_loading);
     // The deck limit is read from the user: it is refreshed first, and a failure keeps the one known.
     co_await _user.RefreshAsync({});
     if (!token.IsCancellationRequested()) co_await service.RefreshDeckAsync(token);
-    loading.EnableBlockingLoading(false, std::nullopt);
 }
 
 void NewCollectionDeckSelectionManager::RefreshDeckList(const DeckList& decks) {
@@ -160,11 +160,9 @@ void NewCollectionDeckSelectionManager::OpenDeck(const std::shared_ptr<DeckModel
 }
 
 Task<> NewCollectionDeckSelectionManager::CreateBlankDeckAsync(CancellationToken token) {
-    auto& loading = _loading;
-    loading.EnableBlockingLoading(true, std::nullopt);
+    BlockingCover cover(_loading);
     const std::string uuid = co_await _deckBuilder.DeckCreateOneAsync(std::string(BLANK_DECK_NAME), token);
-    // Closed on every way out: a screen left during the create must not leave it over the next one.
-    loading.EnableBlockingLoading(false, std::nullopt);
+    cover.Close();
     if (token.IsCancellationRequested() || _left) co_return;
     _left = true;
     // A refused create gives an empty id: the deck page opens and loads nothing.

@@ -17,6 +17,7 @@
 #include "missions/rewards/NewRewardService.h"
 #include "missions/rewards/NewRewardWidget.h"
 #include "overlays/layout/LayoutService.h"
+#include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Engine.h"
@@ -107,12 +108,10 @@ float NewMissionManager::GroupFill(const DTO::TcgApi::FMissionGroupStatus& group
 }
 
 Task<> NewMissionManager::ReloadAsync(bool interpolate, CancellationToken token) {
-    // The overlay outlives the scene: a reload cancelled by the scene's end closes it without touching the manager.
-    Transition::Loading::LoadingService& loading = _loading;
-    loading.EnableBlockingLoading(true, std::nullopt);
+    // The overlay outlives the scene: closed on every way out, the scene's end during a wait included.
+    Transition::Loading::BlockingCover cover(_loading);
     const auto response = co_await _net.GetMissionsStatusAsync(MissionType::DAILY, token);
     if (!response.IsSuccess() || token.IsCancellationRequested()) {
-        loading.EnableBlockingLoading(false, std::nullopt);
         co_return;
     }
     _groupStatus = *response.Data();
@@ -140,7 +139,6 @@ Task<> NewMissionManager::ReloadAsync(bool interpolate, CancellationToken token)
             Utils::Logging::Log::Error(std::string("Failed to build the group's chest: ") + error.what(), LOG);
         }
         if (token.IsCancellationRequested()) {
-            loading.EnableBlockingLoading(false, std::nullopt);
             co_return;
         }
         _ui.SetChestIcon(model ? model->TransparencySprite : nullptr);
@@ -176,7 +174,6 @@ Task<> NewMissionManager::ReloadAsync(bool interpolate, CancellationToken token)
     if (!group.MissionsStatus || group.MissionsStatus->empty()) {
         _tileDisposables.Clear();
         _ui.ClearWidgets();
-        _loading.EnableBlockingLoading(false, std::nullopt);
         co_return;
     }
     std::vector<Task<MissionModelV2Ptr>> mappings;
@@ -194,11 +191,9 @@ Task<> NewMissionManager::ReloadAsync(bool interpolate, CancellationToken token)
         failed = true;
     }
     if (failed || token.IsCancellationRequested()) {
-        loading.EnableBlockingLoading(false, std::nullopt);
         co_return;
     }
     ShowMissions(models);
-    loading.EnableBlockingLoading(false, std::nullopt);
 }
 
 void NewMissionManager::ShowMissions(const std::vector<MissionModelV2Ptr>& models) {

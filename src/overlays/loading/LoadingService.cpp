@@ -24,8 +24,10 @@ void LoadingService::Open(const std::optional<std::string>& message, bool isBloc
     _isOpened = true;
     _isBlocking = isBlocking;
     if (!_nav) return;
-    if (TaskExtensions::IsPending(_removal) && _nav->IsTransitionSceneLoaded(SCENE)) {
-        if (!_retryPending) AddAfterRemovalAsync(_removal).Forget();
+    // Already shown (a screen left during its load opened it, and the next one opens it again): a second
+    // add would only be refused with an error line. On its way out, it is added again after the removal.
+    if (_nav->IsTransitionSceneLoaded(SCENE)) {
+        if (TaskExtensions::IsPending(_removal) && !_retryPending) AddAfterRemovalAsync(_removal).Forget();
         return;
     }
     _nav->AddTransitionSceneAsync(std::string(SCENE)).Forget();

@@ -54,6 +54,8 @@ const std::vector<Walk>& Walks() {
     return walks;
 }
 
+void PrintTo(const Walk& walk, std::ostream* out) { *out << walk.Name; }
+
 size_t Count(const std::string& text, const std::string& part) {
     size_t count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
@@ -123,7 +125,9 @@ TEST_P(LeaveAnywhereTest, RoutesWalkToTheirEndWithEveryScreenLeftAtEveryFrame) {
         EXPECT_GE(Count(output, "back on the dashboard"), 1u) << Tail(output);
     }
     EXPECT_GE(Count(output, std::string(ScreenLeaver::LOG) + " | leaving "), 1u) << "no screen was left\n" << LeaverLines(output);
-    EXPECT_EQ(Joined(UnexpectedErrorLines(output)), "") << "error lines in the client's output\n" << LeaverLines(output);
+    // The network layer's line for a request its left screen cancelled, and the user service's for a
+    // cancelled refresh, come beside the sockets' ones.
+    EXPECT_EQ(Joined(UnexpectedErrorLines(output, {"Cancellation on ", "UserService | Failed to fetch user!"})), "") << "error lines in the client's output\n" << LeaverLines(output);
     EXPECT_EQ(standin.Stop(), std::optional<int>(0)) << Tail(standin.Output());
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "overlays/loading/LoadingService.h"
 #include "platform/di/Di.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
@@ -123,6 +124,8 @@ void ScreenLeaver::OnLoaded(const Platform::Scene& scene) {
         _target->Waited = 0;
         return;
     }
+    // The loading cover belongs to the screen under it, whose loading service adds and removes it.
+    if (name == Scenes::Transition::Loading::LoadingService::SCENE) return;
     if (std::find(_done.begin(), _done.end(), name) != _done.end()) return;
     // Sub-scenes and the context scenes belong to the screen that holds them.
     const bool main = _navigation->CurrentSceneName() == name;

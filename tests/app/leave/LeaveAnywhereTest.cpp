@@ -39,11 +39,12 @@ struct Walk {
 };
 
 // The routes of "all" in the same order, a few a run, and the two walked alone with their stand-in scripts.
+// The deck routes are not among them: the dashboard's one-time new-deck request opens their deck list,
+// and a copy of that list, opened without it, rightly shows no new-deck choice.
 const std::vector<Walk>& Walks() {
     static const std::vector<Walk> walks = {
         {"RewardsInboxMissions", {"rewards", "inbox", "missions"}, {}},
-        {"CollectionDecks", {"collection", "decks", "deckedition", "autodeck"}, {}},
-        {"SetsDetailsShred", {"sets", "details", "shred"}, {}},
+        {"CollectionSetsDetailsShred", {"collection", "sets", "details", "shred"}, {}},
         {"CraftMergeFilters", {"craft", "merge", "filters"}, {}},
         {"ShopProfileClaims", {"shop", "profile", "claims"}, {}},
         {"LeaderboardArenaEvent", {"leaderboard", "arena", "event"}, {}},

@@ -126,7 +126,7 @@ TEST_F(ClientCommandLineTest, Help_ListsEveryOptionOnItsOwnLine_AndAsksForNoRun)
     }
     size_t lines = 0;
     for (char c : usage) lines += c == '\n';
-    EXPECT_EQ(lines, 13u) << "one line per option and the heading:\n" << usage;
+    EXPECT_EQ(lines, 16u) << "one line per option and the heading:\n" << usage;
 }
 
 TEST_F(ClientCommandLineTest, UnknownOptionsAndStrayWords_AreRefused) {

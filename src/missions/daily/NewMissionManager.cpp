@@ -244,9 +244,8 @@ void NewMissionManager::StartClaim(ClaimKind kind, std::string uuid) {
 
 Task<> NewMissionManager::ClaimAsync(ClaimKind kind, std::string uuid, CancellationToken token) {
     // Global services, held here: a claim whose scene ended still closes the overlay and refreshes the player.
-    Transition::Loading::LoadingService& loading = _loading;
     Services::User::UserService& user = _user;
-    loading.EnableBlockingLoading(true, std::nullopt);
+    Transition::Loading::BlockingCover cover(_loading);
     Service::MissionsNetService::Response<Granted> response;
     switch (kind) {
         case ClaimKind::Mission: response = co_await _net.MissionClaimRewardAsync(std::move(uuid), token); break;
@@ -256,7 +255,7 @@ Task<> NewMissionManager::ClaimAsync(ClaimKind kind, std::string uuid, Cancellat
     const bool success = response.IsSuccess();
     const bool ended = token.IsCancellationRequested();
     if (success && !ended) _newReward.DisplayRewardsAsync(*response.Data(), token, true).Forget();
-    loading.EnableBlockingLoading(false, std::nullopt);
+    cover.Close();
     // The group's chest refreshes the player only once it was granted.
     if (kind != ClaimKind::Group || success) user.RefreshAsync(ended ? CancellationToken{} : token).Forget();
     if (ended) co_return;

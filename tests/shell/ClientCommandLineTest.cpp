@@ -116,7 +116,8 @@ TEST_F(ClientCommandLineTest, Help_ListsEveryOptionOnItsOwnLine_AndAsksForNoRun)
     EXPECT_TRUE(usage.starts_with("usage: vmr-client [options]\n")) << usage;
     for (const char* option : {"--data-dir DIR", "--read-only-dir DIR", "--quit-after SECONDS", "--screenshot FILE.png",
                                "--screenshot-at SECONDS", "--headless", "--editor", "--scripted-player ",
-                               "--scripted-player-without-window", "--scripted-video KEY", "--route NAME", "--help, -h"}) {
+                               "--scripted-player-without-window", "--scripted-video KEY", "--route NAME", "--monkey SEED",
+                               "--monkey-frames FRAMES", "--help, -h"}) {
         const size_t at = usage.find("\n  " + std::string(option));
         ASSERT_NE(at, std::string::npos) << option << "\n" << usage;
         const size_t end = usage.find('\n', at + 1);
@@ -124,7 +125,7 @@ TEST_F(ClientCommandLineTest, Help_ListsEveryOptionOnItsOwnLine_AndAsksForNoRun)
     }
     size_t lines = 0;
     for (char c : usage) lines += c == '\n';
-    EXPECT_EQ(lines, 13u) << "one line per option and the heading:\n" << usage;
+    EXPECT_EQ(lines, 15u) << "one line per option and the heading:\n" << usage;
 }
 
 TEST_F(ClientCommandLineTest, UnknownOptionsAndStrayWords_AreRefused) {

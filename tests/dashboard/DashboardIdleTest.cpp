@@ -15,6 +15,8 @@ namespace DashboardIdleTest {
 class DashboardIdleTest : public DashboardWorld {
 protected:
     void SetUp() override {
+        // A ready chest in the incubator pulses for as long as it waits: without one the screen stands still.
+        Server().Api().Answer("CardChestRewardSlotFindMany", R"({"data":{"cardChestRewardSlotFindMany":{"slotsMaxSize":4,"slots":[]}}})");
         ASSERT_TRUE(Open());
         _display = Platform::Display::Open(Shell().World);
         ASSERT_EQ(_display->GetMode(), Platform::Display::Mode::Offscreen);

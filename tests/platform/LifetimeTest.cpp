@@ -169,7 +169,8 @@ TEST(Lifetime, ADestroyedComponentsCoroutineAndANamedOwnersFreeCoroutineStop) {
     }(holder->GetLifetime());
     DestroyImmediate(object);
     holder.reset();
-    loop.StepFrames(1);
+    // Past the component's two-frame wait.
+    loop.StepFrames(3);
     EXPECT_TRUE(trace.Lines.empty());
     EXPECT_TRUE(task.IsCanceled());
     EXPECT_TRUE(free.IsCanceled());

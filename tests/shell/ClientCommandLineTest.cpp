@@ -118,7 +118,8 @@ TEST_F(ClientCommandLineTest, Help_ListsEveryOptionOnItsOwnLine_AndAsksForNoRun)
     EXPECT_TRUE(usage.starts_with("usage: vmr-client [options]\n")) << usage;
     for (const char* option : {"--data-dir DIR", "--read-only-dir DIR", "--quit-after SECONDS", "--screenshot FILE.png",
                                "--screenshot-at SECONDS", "--headless", "--editor", "--scripted-player ",
-                               "--scripted-player-without-window", "--scripted-video KEY", "--route NAME", "--leave-frames FRAMES", "--help, -h"}) {
+                               "--scripted-player-without-window", "--scripted-video KEY", "--route NAME", "--monkey SEED",
+                               "--monkey-frames FRAMES", "--leave-frames FRAMES", "--help, -h"}) {
         const size_t at = usage.find("\n  " + std::string(option));
         ASSERT_NE(at, std::string::npos) << option << "\n" << usage;
         const size_t end = usage.find('\n', at + 1);

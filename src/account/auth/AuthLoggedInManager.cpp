@@ -106,6 +106,36 @@ Platform::Task<> AuthLoggedInManager::UpdateAvatarAsync(UserPtr user, Platform::
     view->SetFrame(std::move(frame));
 }
 
+namespace {
+// Application-wide, unlike the manager: the scene of a resumed duel replaces the sign-in scene, and the
+// manager with it, while the resume still runs; nobody else closes the blocking overlay then. True when
+// the player was taken elsewhere (or the scene ended), the overlay closed.
+Platform::Task<bool> ResumeRunningPlayAsync(Services::Duel::DuelBootstrapService& bootstrap, Transition::Loading::LoadingService& loading,
+                                            Platform::CancellationToken token) {
+    std::string_view ended;
+    bool resumed = false;
+    try {
+        auto resumingDuel = bootstrap.StartReconnectionDuelAwaitable(true);
+        resumed = co_await resumingDuel;
+        if (resumed) ended = "Reconnection found, auth access process has been stopped!";
+        if (!resumed && !token.IsCancellationRequested()) {
+            auto resumingLobby = bootstrap.StartReconnectionLobbyAwaitable(true);
+            resumed = co_await resumingLobby;
+            if (resumed) ended = "Lobby found, stopping auth access process!";
+        }
+    } catch (const Platform::OperationCanceledException&) {
+        // A newer resume (a return from pause, a recovery of the game socket) cancelled this one: it
+        // shows the duel or lobby it finds, or leaves the player where they are.
+        resumed = true;
+        ended = "The resume was taken over by another flow, auth access process has been stopped!";
+    }
+    if (!resumed && !token.IsCancellationRequested()) co_return false;
+    if (!ended.empty()) Utils::Logging::Log::Info(ended, AuthLoggedInManager::LOG);
+    if (Platform::LifetimeOf(loading).IsAlive()) loading.EnableBlockingLoading(false, std::nullopt);
+    co_return true;
+}
+}  // namespace
+
 void AuthLoggedInManager::OnEnterApp() {
     if (_enterTask.IsPending() || !_lifeToken) return;
     _enterTask = EnterAppAsync(_lifeToken->Token());
@@ -146,32 +176,8 @@ Platform::Task<> AuthLoggedInManager::EnterAppAsync(Platform::CancellationToken 
 
     // Looked up here: the duel bootstrap is not bound while its collaborators are not built.
     if (auto* bootstrap = _container.TryResolve<Services::Duel::DuelBootstrapService>()) {
-        // Application-wide, unlike this manager: the scene of a resumed duel replaces the sign-in scene, and
-        // this manager with it, while the resume still runs.
-        auto& loading = _loading;
-        std::string_view ended;
-        bool resumed = false;
-        try {
-            auto resumingDuel = bootstrap->StartReconnectionDuelAwaitable(true);
-            resumed = co_await resumingDuel;
-            if (resumed) ended = "Reconnection found, auth access process has been stopped!";
-            if (!resumed && *alive && !token.IsCancellationRequested()) {
-                auto resumingLobby = bootstrap->StartReconnectionLobbyAwaitable(true);
-                resumed = co_await resumingLobby;
-                if (resumed) ended = "Lobby found, stopping auth access process!";
-            }
-        } catch (const Platform::OperationCanceledException&) {
-            // A newer resume (a return from pause, a recovery of the game socket) cancelled this one: it
-            // shows the duel or lobby it finds, or leaves the player where they are.
-            resumed = true;
-            ended = "The resume was taken over by another flow, auth access process has been stopped!";
-        }
-        // Nobody else closes the blocking overlay, whether this scene is still there or not.
-        if (resumed || !*alive || token.IsCancellationRequested()) {
-            if (!ended.empty()) Utils::Logging::Log::Info(ended, LOG);
-            loading.EnableBlockingLoading(false, std::nullopt);
-            co_return;
-        }
+        auto resuming = ResumeRunningPlayAsync(*bootstrap, _loading, token);
+        if (co_await resuming) co_return;
     } else {
         _log.Warning("No duel bootstrap: the running duel and pending lobby checks are skipped");
     }

@@ -17,7 +17,6 @@
 #include "missions/rewards/NewRewardService.h"
 #include "missions/rewards/NewRewardWidget.h"
 #include "overlays/layout/LayoutService.h"
-#include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Engine.h"
@@ -107,13 +106,44 @@ float NewMissionManager::GroupFill(const DTO::TcgApi::FMissionGroupStatus& group
     return static_cast<float>(group.ExpGain) / static_cast<float>(group.ExpGoal);
 }
 
-Task<> NewMissionManager::ReloadAsync(bool interpolate, CancellationToken token) {
-    // The overlay outlives the scene: closed on every way out, the scene's end during a wait included.
-    Transition::Loading::BlockingCover cover(_loading);
-    const auto response = co_await _net.GetMissionsStatusAsync(MissionType::DAILY, token);
-    if (!response.IsSuccess() || token.IsCancellationRequested()) {
-        co_return;
+namespace {
+// Shows the blocking overlay and closes it however the coroutine ends, unwinding at its screen's end
+// included; the overlay outlives the screen and is touched only while it lives.
+class BlockingCover {
+public:
+    explicit BlockingCover(Transition::Loading::LoadingService& loading) : _loading(loading), _life(Platform::LifetimeOf(loading)) {
+        _loading.EnableBlockingLoading(true, std::nullopt);
     }
+    ~BlockingCover() { Close(); }
+    BlockingCover(const BlockingCover&) = delete;
+    BlockingCover& operator=(const BlockingCover&) = delete;
+    void Close() {
+        if (_open && _life.IsAlive()) _loading.EnableBlockingLoading(false, std::nullopt);
+        _open = false;
+    }
+
+private:
+    Transition::Loading::LoadingService& _loading;
+    Platform::Lifetime _life;
+    bool _open = true;
+};
+
+// Refreshes the player when a claim unwinds before its answer.
+struct ClaimEnd {
+    Platform::Lifetime UserLife;
+    Services::User::UserService& User;
+    bool Refresh;
+    ~ClaimEnd() {
+        if (Refresh && UserLife.IsAlive()) User.RefreshAsync(CancellationToken{}).Forget();
+    }
+};
+}  // namespace
+
+Task<> NewMissionManager::ReloadAsync(bool interpolate, CancellationToken token) {
+    // The overlay outlives the scene: however the reload ends, its scene's end included, the cover closes.
+    BlockingCover cover(_loading);
+    const auto response = co_await _net.GetMissionsStatusAsync(MissionType::DAILY, token);
+    if (!response.IsSuccess() || token.IsCancellationRequested()) co_return;
     _groupStatus = *response.Data();
     const DTO::TcgApi::FMissionGroupStatus& group = *_groupStatus;
     const bool locked = !group.Complete;
@@ -138,9 +168,7 @@ Task<> NewMissionManager::ReloadAsync(bool interpolate, CancellationToken token)
         } catch (const std::exception& error) {
             Utils::Logging::Log::Error(std::string("Failed to build the group's chest: ") + error.what(), LOG);
         }
-        if (token.IsCancellationRequested()) {
-            co_return;
-        }
+        if (token.IsCancellationRequested()) co_return;
         _ui.SetChestIcon(model ? model->TransparencySprite : nullptr);
     } else {
         _ui.SetChestIcon(nullptr);
@@ -190,9 +218,7 @@ Task<> NewMissionManager::ReloadAsync(bool interpolate, CancellationToken token)
         Utils::Logging::Log::Error(std::string("Failed to build the daily missions' rewards: ") + error.what(), LOG);
         failed = true;
     }
-    if (failed || token.IsCancellationRequested()) {
-        co_return;
-    }
+    if (failed || token.IsCancellationRequested()) co_return;
     ShowMissions(models);
 }
 
@@ -243,9 +269,11 @@ void NewMissionManager::StartClaim(ClaimKind kind, std::string uuid) {
 }
 
 Task<> NewMissionManager::ClaimAsync(ClaimKind kind, std::string uuid, CancellationToken token) {
-    // Global services, held here: a claim whose scene ended still closes the overlay and refreshes the player.
+    // Global services: a claim whose scene ended still closes the overlay and refreshes the player, even one
+    // that unwinds at its screen's end (a group's chest only once granted, which an unwound claim never knows).
     Services::User::UserService& user = _user;
-    Transition::Loading::BlockingCover cover(_loading);
+    BlockingCover cover(_loading);
+    ClaimEnd unwound{Platform::LifetimeOf(_user), user, kind != ClaimKind::Group};
     Service::MissionsNetService::Response<Granted> response;
     switch (kind) {
         case ClaimKind::Mission: response = co_await _net.MissionClaimRewardAsync(std::move(uuid), token); break;
@@ -254,6 +282,7 @@ Task<> NewMissionManager::ClaimAsync(ClaimKind kind, std::string uuid, Cancellat
     }
     const bool success = response.IsSuccess();
     const bool ended = token.IsCancellationRequested();
+    unwound.Refresh = false;
     if (success && !ended) _newReward.DisplayRewardsAsync(*response.Data(), token, true).Forget();
     cover.Close();
     // The group's chest refreshes the player only once it was granted.

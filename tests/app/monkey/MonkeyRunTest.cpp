@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,40 @@ using Core::Utils::Env::EnvUtils;
 
 // A sanitized client on a loaded machine: start-up, sign-in and the frames, with room to spare.
 constexpr auto RUN_LIMIT = std::chrono::minutes(8);
+
+// Error lines a run may give: a socket's open, reception or send cancelled because its screen was left
+// (the lobby and the versus search close the game socket), a request cancelled the same way, a second
+// opening of a screen already on its way, a second finger on a dragged element, and the stand-in's one
+// chest that is deliberately missing from the catalogue.
+const std::vector<std::string> ALLOWED_ERRORS = {
+    "Opening has been canceled (",
+    "Reception has been cancelled (",
+    "Send has been canceled (",
+    "| Network | Cancellation on ",
+    " is already existing as transition scene!",
+    "| Draggable | Pointer ID already set to ",
+    "| Draggable | PointerID mismatch: ",
+    "No catalogue entry for the chest '2019999999999'",
+    "No chest model: the opening is not requested",
+};
+
+std::vector<std::string> ErrorLines(const std::string& output) {
+    std::vector<std::string> errors;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("[e] ")) continue;
+        bool allowed = false;
+        for (const auto& part : ALLOWED_ERRORS) allowed = allowed || line.find(part) != std::string::npos;
+        if (!allowed) errors.push_back(line);
+    }
+    return errors;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\n";
+    return text;
+}
 
 struct MonkeyRun {
     uint32_t Seed = 0;
@@ -56,7 +91,7 @@ void ExpectCleanMonkeyRun(const MonkeyRun& run) {
     }
     EXPECT_NE(output.find(tag + "random input played its " + std::to_string(run.Frames) + " frames"), std::string::npos)
         << Tail(output);
-    EXPECT_EQ(Joined(UnexpectedErrorLines(output)), "") << "error lines in the client's output";
+    EXPECT_EQ(Joined(ErrorLines(output)), "") << "error lines in the client's output";
     EXPECT_EQ(standin.Stop(), std::optional<int>(0)) << Tail(standin.Output());
 }
 

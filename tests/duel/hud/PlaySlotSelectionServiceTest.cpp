@@ -189,7 +189,8 @@ TEST_F(SlotSelectionTest, MarkersWaitForTheBoardPositionsAndTheInitialiseStep) {
 namespace VMR::Tests::DuelHelpers {
 namespace {
 
-TEST_F(HelpersTestWorld, ASelectionWaitingWhenTheSceneGoesAnswersNoCellAndTouchesNothing) {
+// Its owner gone, the selection ends as a cancellation: nothing of the gone scene answers.
+TEST_F(HelpersTestWorld, ASelectionWaitingWhenTheSceneGoesEndsCanceledAndTouchesNothing) {
     Start();
     auto selection = Selection().SelectAmongstAwaitable(Common::SpecialAttack::SA_FIREBALL,
                                                         std::vector<Coordinates>{{1, 1}});
@@ -197,7 +198,7 @@ TEST_F(HelpersTestWorld, ASelectionWaitingWhenTheSceneGoesAnswersNoCellAndTouche
     Platform::Destroy(View->GetGameObject());
     Scene.Loop.StepFrames(2);
     ASSERT_TRUE(selection.IsCompleted());
-    EXPECT_EQ(selection.Result(), std::nullopt);
+    EXPECT_TRUE(selection.IsCanceled());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "missions/rewards/NewRewardService.h"
 #include "missions/rewards/NewRewardWidget.h"
 #include "overlays/layout/LayoutService.h"
+#include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Engine.h"
@@ -106,28 +107,9 @@ float NewMissionManager::GroupFill(const DTO::TcgApi::FMissionGroupStatus& group
     return static_cast<float>(group.ExpGain) / static_cast<float>(group.ExpGoal);
 }
 
+using Transition::Loading::BlockingCover;
+
 namespace {
-// Shows the blocking overlay and closes it however the coroutine ends, unwinding at its screen's end
-// included; the overlay outlives the screen and is touched only while it lives.
-class BlockingCover {
-public:
-    explicit BlockingCover(Transition::Loading::LoadingService& loading) : _loading(loading), _life(Platform::LifetimeOf(loading)) {
-        _loading.EnableBlockingLoading(true, std::nullopt);
-    }
-    ~BlockingCover() { Close(); }
-    BlockingCover(const BlockingCover&) = delete;
-    BlockingCover& operator=(const BlockingCover&) = delete;
-    void Close() {
-        if (_open && _life.IsAlive()) _loading.EnableBlockingLoading(false, std::nullopt);
-        _open = false;
-    }
-
-private:
-    Transition::Loading::LoadingService& _loading;
-    Platform::Lifetime _life;
-    bool _open = true;
-};
-
 // Refreshes the player when a claim unwinds before its answer.
 struct ClaimEnd {
     Platform::Lifetime UserLife;

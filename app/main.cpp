@@ -209,15 +209,29 @@ int main(int argc, char** argv) {
         const auto quitHook = loop.AddHook(Platform::LoopStage::Update, 0, [&] {
             const double now = Platform::Time::RealtimeSinceStartup();
             // Each due screenshot is the frame drawn at the end of this one; several get numbered files.
+            std::vector<std::filesystem::path> due;
             while (!screenshot.empty() && nextShot < screenshotTimes.size() && now >= screenshotTimes[nextShot]) {
                 std::filesystem::path target(screenshot);
                 if (screenshotTimes.size() > 1) {
                     target.replace_filename(target.stem().string() + "-" + std::to_string(nextShot + 1) +
                                             target.extension().string());
                 }
-                Platform::ScreenCapture::CaptureScreenshot(target.string());
+                due.push_back(target);
                 Log::Info("screenshot at " + std::to_string(now) + "s: " + target.string(), LOG);
                 ++nextShot;
+            }
+            // Shots that fall due in one slow frame are one picture: it is encoded once and linked under the
+            // other names, so a late frame does not grow longer still by encoding the same image again.
+            if (!due.empty()) {
+                Platform::ScreenCapture::CaptureScreenshot(due.front().string(), 1, [due](bool written) {
+                    if (!written) return;
+                    for (size_t i = 1; i < due.size(); ++i) {
+                        std::error_code error;
+                        std::filesystem::remove(due[i], error);
+                        std::filesystem::create_hard_link(due.front(), due[i], error);
+                        if (error) Log::Error("screenshot not written: " + due[i].string() + ": " + error.message(), LOG);
+                    }
+                });
             }
             if (g_stop || (quitAfter > 0 && now >= quitAfter)) loop.RequestQuit();
         });

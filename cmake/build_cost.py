@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """What a build tree's last build cost, from its ninja log.
 
-  build_cost.py BUILD_DIR [--top N] [--whole-tree] [--lines [--jobs N]]
+  build_cost.py BUILD_DIR [--top N] [--whole-tree] [--limit SECONDS] [--lines [--jobs N]]
 
 The ninja log appends one line per finished step, with start and end in milliseconds since that build
 began; a build's lines are written in the order their steps end, so the clock going back marks where the
 next build began. The figures are wall time per step, which on a machine busy with as many steps as it
-has cores is the CPU time the step took.
+has cores is the CPU time the step took. Compile steps over the limit (30 s by default) are flagged: one
+such unit holds a build's tail and is the one to split.
 """
 
 import argparse
@@ -108,6 +109,8 @@ def main():
     parser.add_argument("--top", type=int, default=20)
     parser.add_argument("--whole-tree", action="store_true",
                         help="the newest entry of every step instead of the last build's steps")
+    parser.add_argument("--limit", type=float, default=30.0,
+                        help="flag compile steps that took longer than this many seconds")
     parser.add_argument("--lines", action="store_true", help="also preprocess every source and count its lines")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 4)
     args = parser.parse_args()
@@ -141,7 +144,15 @@ def main():
     print(f"all steps: {all_seconds:.0f} s")
     print(f"costliest {min(args.top, len(entries))} steps:")
     for start, end, output in sorted(entries, key=lambda e: e[0] - e[1])[:args.top]:
-        print(f"  {(end - start) / 1000.0:8.1f} s  {output}")
+        over = kind_of(output) == "compile" and (end - start) / 1000.0 > args.limit
+        print(f"  {(end - start) / 1000.0:8.1f} s  {output}{'  (over the limit)' if over else ''}")
+    slow = [(seconds, output) for seconds, output in sorted(
+        (((end - start) / 1000.0, output) for start, end, output in entries), reverse=True)
+        if kind_of(output) == "compile" and seconds > args.limit]
+    print(f"compile steps over {args.limit:g} s: {len(slow) or 'none'}")
+    # Those the list above did not reach.
+    for seconds, output in slow[args.top:]:
+        print(f"  {seconds:8.1f} s  {output}")
 
     if args.lines:
         counts = preprocessed_lines(args.build_dir, args.jobs)

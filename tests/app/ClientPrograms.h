@@ -28,8 +28,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-// How long a client that was asked to quit may take to end, on a loaded machine.
-constexpr auto EXIT_LIMIT = 40s;
+// How long a client that was asked to quit may take to end, on a loaded machine: only a cap.
+constexpr auto EXIT_LIMIT = 120s;
 
 constexpr auto POLL = 50ms;
 
@@ -204,7 +204,7 @@ public:
         arguments.insert(arguments.end(), more.begin(), more.end());
         if (!_program.Start(arguments, output)) return false;
         // It writes the client's address override once it listens.
-        const auto end = Clock::now() + 30s;
+        const auto end = Clock::now() + 120s;
         std::error_code ec;
         while (!(fs::exists(environmentFolder / "urls.json", ec) && fs::file_size(environmentFolder / "urls.json", ec) > 0)) {
             if (!_program.Running() || Clock::now() >= end) return false;
@@ -215,7 +215,7 @@ public:
     std::optional<int> Stop() {
         if (!_program.Running()) return std::nullopt;
         _program.Signal(SIGTERM);
-        return _program.WaitForExit(20s);
+        return _program.WaitForExit(EXIT_LIMIT);
     }
     std::string Output() const { return _program.Output(); }
 

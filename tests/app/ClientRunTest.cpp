@@ -29,8 +29,9 @@ using namespace ClientPrograms;
 using Core::Services::Scripted::ScriptedPlayer;
 using Core::Utils::Env::EnvUtils;
 
-// Generous for a loaded machine; a sanitized start reaches the splash in a few seconds.
-constexpr auto START_LIMIT = 90s;
+// Only a cap: a sanitized start reaches the splash in a few seconds, but on a machine short of memory
+// beside other test runs it has taken minutes.
+constexpr auto START_LIMIT = 300s;
 
 const std::string SCRIPTED_LINE = "ScriptedPlayer | The scripted player answers the screens";
 const std::string LEFT_TO_PLAYER_LINE = "A window is open: the screens are left to the player";
@@ -208,47 +209,65 @@ bool ShowsTheName(const Platform::RgbaImage& frame, float nameWidth, std::string
            std::abs(centre - frame.Width() / 2.0f) <= 12.0f * scale + 4.0f;
 }
 
+// The pictures the client took once a line of its output showed: the path of each "screenshot at" line
+// after it, in order. A line still being written is left for the next look.
+std::vector<fs::path> ShotsAfter(const std::string& output, const std::string& line) {
+    std::vector<fs::path> shots;
+    const size_t from = output.find(line);
+    if (from == std::string::npos) return shots;
+    const std::string mark = "screenshot at ";
+    for (size_t at = output.find(mark, from); at != std::string::npos; at = output.find(mark, at + mark.size())) {
+        const size_t end = output.find('\n', at);
+        const size_t path = output.find("s: ", at);
+        if (end == std::string::npos || path == std::string::npos || path > end) break;
+        shots.emplace_back(output.substr(path + 3, end - path - 3));
+    }
+    return shots;
+}
+
 // A headless run draws off-screen and writes its frames as pictures: while the splash plays, the frame
 // holds the game's displayed name, centred, in its title colour on the backdrop. Frames are asked for
-// every quarter second, so a slow start still has some during the name's moment; the run ends at the
-// first frame that shows it.
+// every quarter second for as long as the test waits, so however late the splash comes some are taken
+// during the name's moment (the splash runs on frame time: a slow frame is a short step of it). Only
+// the frames taken once the splash scene loaded are looked at; the run ends at the first that shows it.
 TEST_F(ClientRunTest, HeadlessScreenshotsShowTheSplashWithTheGamesName) {
     const std::string name = GameName();
     ASSERT_EQ(name, "Vellmoor") << "the displayed name the data folder sets";
     const float nameWidth = ShippedFont::Get().Width(name, 96.0f);
     ASSERT_GT(nameWidth, 0.0f);
     ClientRun run;
-    constexpr int SHOTS = 60;
-    auto timeOf = [](int shot) { return 0.25 * (shot + 1); };
+    constexpr double SPACING = 0.25;
+    const int shots = static_cast<int>(std::chrono::duration<double>(START_LIMIT).count() / SPACING);
     std::vector<std::string> arguments = {"--headless", "--screenshot", (run.Folder() / "shot.png").string()};
-    for (int i = 1; i <= SHOTS; ++i) arguments.insert(arguments.end(), {"--screenshot-at", std::to_string(timeOf(i))});
-    arguments.insert(arguments.end(), {"--quit-after", std::to_string(timeOf(SHOTS + 1))});
+    for (int i = 1; i <= shots; ++i) arguments.insert(arguments.end(), {"--screenshot-at", std::to_string(SPACING * i)});
     ASSERT_TRUE(run.Start(arguments, {})) << "the stand-in or the client did not start";
 
-    std::optional<int> withName;
+    const std::string splashLoaded = "Scene loaded: InitScene";
+    bool withName = false;
     std::string seen;
-    int next = 1;
+    size_t next = 0;
     const auto end = Clock::now() + START_LIMIT;
-    while (!withName && next <= SHOTS && Clock::now() < end) {
-        // Each picture is written whole under its name, so one that is there can be read.
-        const fs::path shot = run.Folder() / ("shot-" + std::to_string(next) + ".png");
+    while (!withName && Clock::now() < end) {
+        const bool running = run.Client.Running();
+        const auto taken = ShotsAfter(run.Client.Output(), splashLoaded);
+        // A picture is written whole under its name at the end of the frame that logged it.
         std::error_code ec;
-        if (!fs::exists(shot, ec)) {
-            if (!run.Client.Running()) break;
+        if (next >= taken.size() || !fs::exists(taken[next], ec)) {
+            if (!running) break;
             std::this_thread::sleep_for(POLL);
             continue;
         }
-        const auto bytes = ReadAll(shot);
+        const auto bytes = ReadAll(taken[next]);
         std::string error;
         const auto frame = Platform::ImageCodec::DecodePng(
             std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), &error);
-        ASSERT_TRUE(frame.has_value()) << shot << ": " << error;
-        seen += "\nshot at " + std::to_string(timeOf(next)) + " s: ";
-        if (ShowsTheName(*frame, nameWidth, seen)) withName = next;
+        ASSERT_TRUE(frame.has_value()) << taken[next] << ": " << error;
+        seen += "\n" + taken[next].filename().string() + ": ";
+        withName = ShowsTheName(*frame, nameWidth, seen);
         ++next;
     }
-    EXPECT_TRUE(withName.has_value()) << "no frame shows the splash's name \"" << name << "\" (about " << nameWidth
-                                      << " units wide at the label's size):" << seen << "\n" << Tail(run.Client.Output());
+    EXPECT_TRUE(withName) << "no frame after the splash loaded shows its name \"" << name << "\" (about " << nameWidth
+                          << " units wide at the label's size):" << seen << "\n" << Tail(run.Client.Output());
     run.ExpectCleanEnd();
 }
 

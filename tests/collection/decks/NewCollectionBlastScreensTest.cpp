@@ -374,7 +374,7 @@ TEST_F(BlastScreensTest, TheMenuShowsATwoLevelBlastAndAnEmptyListLeavesItEmpty) 
 }
 
 TEST_F(BlastScreensTest, ADisposedMenuBuildsNothingFromAFetchStillRunningAndLeavingDuringItIsQuiet) {
-    World.Server().Api().Delay("DeckFindManySpecialAttack", 0.5);
+    World.Server().Api().DelayFrames("DeckFindManySpecialAttack", 30);
     ASSERT_TRUE(OpenMenu());
     ASSERT_TRUE(Loop.RunUntil([&] { return World.Count("DeckFindManySpecialAttack") == 1; }, 600)) << "the screen's fetch is on its way";
     auto& manager = MenuScene()->Container()->Resolve<Menu::Logic::BlastMenuManager>();

@@ -488,11 +488,11 @@ TEST_F(DeckEditionOwnedPoolTest, AFilterChangeDuringAPageRequestKeepsTheOldPageO
     World.Server().Api().AnswerOnce(POOL_QUERY, PageDocument(0, 1000));
     World.Server().Api().AnswerOnce(POOL_QUERY, PageDocument(1000, 1000));
     ASSERT_TRUE(OpenEditor());
-    World.Server().Api().Delay(POOL_QUERY, 0.5);
+    World.Server().Api().DelayFrames(POOL_QUERY, 30);
     ScrollPool(0.61f);
     ASSERT_EQ(Skips().size(), 2u) << "the page request is in flight";
     FromRoot<Collection::Filters::NewCollectionFiltersService>().SetElements({CardElement::WATER});
-    World.Server().Api().Delay(POOL_QUERY, 0);
+    World.Server().Api().DelayFrames(POOL_QUERY, 0);
     ASSERT_TRUE(Settle());
     Loop.StepSeconds(1.0);
     ASSERT_TRUE(Settle());

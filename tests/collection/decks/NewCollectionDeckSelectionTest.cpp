@@ -326,7 +326,7 @@ TEST_F(NewCollectionDeckSelectionTest, ARefusedBlankDeckStillOpensAnEmptyPage) {
 
 TEST_F(NewCollectionDeckSelectionTest, LeavingDuringTheCreateClosesTheOverlayAndOpensNoPage) {
     ASSERT_TRUE(Open(10, true));
-    World.Server().Api().Delay("DeckCreateOne", 0.5);
+    World.Server().Api().DelayFrames("DeckCreateOne", 30);
     TapNamed("EmptyDeckButton");
     Loop.StepFrames(2);
     ASSERT_TRUE(World.Loading.Blocking);

@@ -362,19 +362,30 @@ TEST_F(NewCollectionCardsSelectionTest, ARefreshDuringAnAppendDropsTheLatePage) 
     ASSERT_TRUE(Open(Context(NewCollectionSelectionType::Shred, MANY)));
     Service().ModifySelectedCardList(Service().CardsList()->front());
     ASSERT_EQ(Selected(), 1u);
-    World.Server().Api().Delay(BY_IAN, 1.0);
+    // The second page is held for frames, not seconds, and the new list's first page is not: the late
+    // page comes after it whatever the machine's pace.
+    World.Server().Api().DelayFrames(BY_IAN, 90);
     ASSERT_TRUE(ScrollUntilAsked(BY_IAN));
+    World.Server().Api().DelayFrames(BY_IAN, 0);
     const size_t asked = World.Count(BY_IAN);
+    const size_t abandoned = World.Server().Server().ClosedWhileWaiting();
+    // Back at the top, so the new list asks no page of its own.
+    Square().GetComponent<Platform::ScrollRect>()->SetVerticalNormalizedPosition(1.0f);
     // A filter change while the second page is on its way: the list starts again from its first page.
     auto filter = std::make_shared<Collection::Filters::NewCollectionFiltersModel>(*Filters().CurrentFilters());
     filter->Rarities = {CardRarity::RARE};
     Filters().ApplyTo(filter.get(), FilterRelatedFeature::CARD_SELECTION);
-    ASSERT_TRUE(Loop.RunUntil([&] { return World.Count(BY_IAN) > asked; }, 200));
+    ASSERT_TRUE(Loop.RunUntil([&] { return World.Count(BY_IAN) > asked; }, 2000));
     EXPECT_EQ(World.Count(BY_IAN), asked + 1);
     EXPECT_EQ(World.Sent(BY_IAN).at("skip"), 0);
     // In the shred kind a new filter also empties the selection.
     EXPECT_EQ(Selected(), 0u);
-    Loop.StepSeconds(3.0);
+    ASSERT_TRUE(Loop.RunUntil([&] { return !Visible(View()->GetParts().LoadingSpinner); }, 6000)) << "the new first page came";
+    EXPECT_EQ(Loaded(), 1000u);
+    // The late page's exchange is given up; had its answer been read, it would be appended now.
+    ASSERT_TRUE(Loop.RunUntil([&] { return World.Server().Server().ClosedWhileWaiting() > abandoned; }, 3000))
+        << "the late page's connection was not given up";
+    EXPECT_EQ(World.Count(BY_IAN), asked + 1);
     EXPECT_EQ(Loaded(), 1000u);
     EXPECT_EQ(Square().Models->size(), 1000u);
 }

@@ -448,7 +448,7 @@ TEST_F(CraftManagerTest, ClickBeforeTheNewStatusArrives_ChoosesFromThePreviousCa
     ASSERT_TRUE(OpenCraft());
     const auto& parts = Controller().GetParts();
     // The next copy's status (an awakening) is slow to come.
-    World.Server().Api().Delay("CardGetCraftStatus", 1.0);
+    World.Server().Api().DelayFrames("CardGetCraftStatus", 60);
     const size_t statuses = World.Count("CardGetCraftStatus");
     auto next = Copy("craft-alternative", 2, DTO::TcgCommon::CardAdvancement::STANDARD);
     Items().RefreshItem(next);

@@ -112,7 +112,7 @@ TEST_F(PlayNetServiceTest, OnlyFailedPlayDiscardBlastAndSurrenderPublishTheirNon
 
 TEST_F(PlayNetServiceTest, ACancelledPlayPublishesNothingAndComesBackCancelled) {
     _standin.Game().AnswerErrors("DuelPlayCard", {"DUEL_NOT_ENOUGH_PLAYABLE_POWER"});
-    _standin.Game().Delay("DuelPlayCard", 1.0);
+    _standin.Game().DelayFrames("DuelPlayCard", 60);
     Platform::CancellationTokenSource source;
     auto task = Net.PlayCardAsync({.CardUuid = "card-1"}, source.Token());
     Loop().StepFrames(2);

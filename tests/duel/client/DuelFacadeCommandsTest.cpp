@@ -207,7 +207,7 @@ TEST_F(DuelFacadeCommandsTest, TheAnswerIsTrueOnlyWithMessagesAndNoFailedProbe) 
 TEST_F(DuelFacadeCommandsTest, AnAnswerAfterAClearFollowsItsProbesButEnqueuesNothing) {
     StartAt(4);
     _standin.Game().Answer("DuelEndTurn", Reply("DuelEndTurn", {Probe(0, ProbeTypes::REQUEST_RESULT), Action(5)}));
-    _standin.Game().Delay("DuelEndTurn", 0.5);
+    _standin.Game().DelayFrames("DuelEndTurn", 30);
     auto task = Facade().EndTurnAsync({});
     Loop().StepFrames(2);
     Facade().Clear();

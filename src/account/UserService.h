@@ -62,4 +62,22 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
+// Refreshes the player when the coroutine that holds it ends before Dismiss, its owner's end included
+// (a claim unwound before its answer may still have been granted); touches the service only while it lives.
+class RefreshOnUnwind {
+public:
+    explicit RefreshOnUnwind(UserService& user) : _user(user), _life(Platform::LifetimeOf(user)) {}
+    ~RefreshOnUnwind() {
+        if (_armed && _life.IsAlive()) _user.RefreshAsync(Platform::CancellationToken{}).Forget();
+    }
+    RefreshOnUnwind(const RefreshOnUnwind&) = delete;
+    RefreshOnUnwind& operator=(const RefreshOnUnwind&) = delete;
+    void Dismiss() { _armed = false; }
+
+private:
+    UserService& _user;
+    Platform::Lifetime _life;
+    bool _armed = true;
+};
+
 }  // namespace VMR::Core::Services::User

@@ -277,10 +277,12 @@ void MissionEventManager::OnClaimMission(const std::string& uuid) {
 }
 
 Task<> MissionEventManager::ClaimMissionAsync(std::string uuid, CancellationToken token) {
-    // Held here: the user refresh still runs for a claim whose scene ended.
+    // Held here: the user refresh still runs for a claim whose scene ended, one unwound at its end included.
     Services::User::UserService& user = _user;
+    Services::User::RefreshOnUnwind unwound(user);
     auto claimed = _net.MissionClaimRewardAsync(std::move(uuid), token);
     const auto response = co_await claimed;
+    unwound.Dismiss();
     const bool ended = token.IsCancellationRequested();
     if (response.IsSuccess() && !ended && response.Data()) _newReward.DisplayRewardsAsync(*response.Data(), token, true).Forget();
     user.RefreshAsync(ended ? CancellationToken{} : token).Forget();

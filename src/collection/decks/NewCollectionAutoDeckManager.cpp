@@ -21,6 +21,7 @@
 #include "overlays/audio/AudioService.h"
 #include "overlays/layout/LayoutFooterModel.h"
 #include "overlays/layout/LayoutService.h"
+#include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"
 #include "shell/back/BackService.h"
 #include "shell/localization/LocalizationService.h"
@@ -229,9 +230,8 @@ void NewCollectionAutoDeckManager::OnNameChanged(const std::string& text) {
 }
 
 Task<> NewCollectionAutoDeckManager::GenerateAsync(CancellationToken token) {
-    // The overlay outlives the scene: only it is touched once the token is cancelled.
-    auto& loading = _loading;
-    loading.EnableBlockingLoading(true, std::nullopt);
+    // The overlay outlives the scene: it closes however the generation ends.
+    Transition::Loading::BlockingCover cover(_loading);
     _ui.ClearCards();
     const auto prefilled = _autoDeck.PrefilledAutoDeck;
     const std::string name = prefilled ? prefilled->Name.value_or("") : _ui.NameText();
@@ -256,15 +256,11 @@ Task<> NewCollectionAutoDeckManager::GenerateAsync(CancellationToken token) {
             if (card && card->Uuid) keep.push_back(*card->Uuid);
     auto request = _builder.GetAutoDeck(name, blasts, _selectedElementsList, std::move(keep), token);
     auto deck = co_await std::move(request);
-    if (token.IsCancellationRequested()) {
-        loading.EnableBlockingLoading(false, std::nullopt);
-        co_return;
-    }
+    if (token.IsCancellationRequested()) co_return;
     _generatedAutoDeck = deck;
     if (!deck) {
         // Nothing to show and nothing to save.
         _ui.ShowSaveButton(false);
-        loading.EnableBlockingLoading(false, std::nullopt);
         co_return;
     }
     if (prefilled) deck->Uuid = prefilled->Uuid;
@@ -274,10 +270,7 @@ Task<> NewCollectionAutoDeckManager::GenerateAsync(CancellationToken token) {
         auto artwork = _display.DisplayArtworkAwaitable(*deck->ShowcasedCard->IAN, tile->Artwork(), false, false, false,
                                                         DTO::TcgCommon::ECardSkin::ANIMATION_LEVEL_0, nullptr, true);
         co_await std::move(artwork);
-        if (token.IsCancellationRequested()) {
-            loading.EnableBlockingLoading(false, std::nullopt);
-            co_return;
-        }
+        if (token.IsCancellationRequested()) co_return;
     }
     std::vector<Task<>> paintings;
     for (const auto& card : deck->GetAllCardModels()) {
@@ -286,17 +279,15 @@ Task<> NewCollectionAutoDeckManager::GenerateAsync(CancellationToken token) {
     }
     auto all = WhenAll(std::move(paintings));
     co_await std::move(all);
-    loading.EnableBlockingLoading(false, std::nullopt);
 }
 
 Task<> NewCollectionAutoDeckManager::SaveAsync(CancellationToken token) {
     const auto deck = _generatedAutoDeck;
     if (!deck) co_return;
-    auto& loading = _loading;
-    loading.EnableBlockingLoading(true, std::nullopt);
+    Transition::Loading::BlockingCover cover(_loading);
     auto request = _builder.SaveAutoDeckAsync(deck, _autoDeck.PrefilledAutoDeck, token);
     const auto response = co_await std::move(request);
-    loading.EnableBlockingLoading(false, std::nullopt);
+    cover.Close();
     if (token.IsCancellationRequested() || !response || !response->IsSuccess()) co_return;
     _layout.ShowFooter(nullptr);
     _ui.ShowSavedDeck();

@@ -109,18 +109,6 @@ float NewMissionManager::GroupFill(const DTO::TcgApi::FMissionGroupStatus& group
 
 using Transition::Loading::BlockingCover;
 
-namespace {
-// Refreshes the player when a claim unwinds before its answer.
-struct ClaimEnd {
-    Platform::Lifetime UserLife;
-    Services::User::UserService& User;
-    bool Refresh;
-    ~ClaimEnd() {
-        if (Refresh && UserLife.IsAlive()) User.RefreshAsync(CancellationToken{}).Forget();
-    }
-};
-}  // namespace
-
 Task<> NewMissionManager::ReloadAsync(bool interpolate, CancellationToken token) {
     // The overlay outlives the scene: however the reload ends, its scene's end included, the cover closes.
     BlockingCover cover(_loading);
@@ -255,7 +243,8 @@ Task<> NewMissionManager::ClaimAsync(ClaimKind kind, std::string uuid, Cancellat
     // that unwinds at its screen's end (a group's chest only once granted, which an unwound claim never knows).
     Services::User::UserService& user = _user;
     BlockingCover cover(_loading);
-    ClaimEnd unwound{Platform::LifetimeOf(_user), user, kind != ClaimKind::Group};
+    Services::User::RefreshOnUnwind unwound(user);
+    if (kind == ClaimKind::Group) unwound.Dismiss();
     Service::MissionsNetService::Response<Granted> response;
     switch (kind) {
         case ClaimKind::Mission: response = co_await _net.MissionClaimRewardAsync(std::move(uuid), token); break;
@@ -264,7 +253,7 @@ Task<> NewMissionManager::ClaimAsync(ClaimKind kind, std::string uuid, Cancellat
     }
     const bool success = response.IsSuccess();
     const bool ended = token.IsCancellationRequested();
-    unwound.Refresh = false;
+    unwound.Dismiss();
     if (success && !ended) _newReward.DisplayRewardsAsync(*response.Data(), token, true).Forget();
     cover.Close();
     // The group's chest refreshes the player only once it was granted.

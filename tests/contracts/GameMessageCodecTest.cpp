@@ -208,6 +208,35 @@ TEST(GameMessages, MalformedTextFailsWithAReason) {
     EXPECT_FALSE(GameMessageReader::ReadMessages(R"({"type":"STEP"})", error)) << "an object is not a list";
 }
 
+TEST(GameMessages, ListsSkipNullEntriesAndNameAFailingEntryByItsPlace) {
+    std::string error;
+    // Members in reverse table order, the record's last field first: each still finds its field.
+    const auto messages = GameMessageReader::ReadMessages(R"([null,
+        {"actions":[{"swapTurn":{"turnNumber":4},"initiatorProfileId":"p","type":"SWAP_TURN"}],
+         "executeAt":"2026-12-20T10:01:02.5Z","numbering":3,"duelUuid":"d","type":"ACTION"},
+        null])",
+                                                          error);
+    ASSERT_TRUE(messages) << error;
+    ASSERT_EQ(messages->size(), 1u);
+    const auto& message = messages->front();
+    EXPECT_EQ(message.Type, MessageTypes::ACTION);
+    EXPECT_EQ(message.DuelUuid, "d");
+    EXPECT_EQ(message.Numbering, 3);
+    EXPECT_TRUE(message.ExecuteAt);
+    ASSERT_TRUE(message.Actions && message.Actions->size() == 1u);
+    EXPECT_EQ(message.Actions->front().InitiatorProfileId, "p");
+    ASSERT_TRUE(message.Actions->front().SwapTurn);
+    EXPECT_EQ(message.Actions->front().SwapTurn->TurnNumber, 4);
+
+    // The place counts the null entries before it.
+    EXPECT_FALSE(GameMessageReader::ReadMessages(R"([null,{"type":"STEP"},{"type":"STEP","numbering":"x"}])", error));
+    EXPECT_NE(error.find("Path '[2].numbering'"), std::string::npos) << error;
+
+    const auto nothing = GameMessageReader::ReadMessages("null", error);
+    ASSERT_TRUE(nothing) << "a null document is an empty list, as for any list";
+    EXPECT_TRUE(nothing->empty());
+}
+
 TEST(GameMessages, GameRewardsReadAsJsonKeepEveryField) {
     FGrantedReward reward;
     reward.Type = Common::RewardType::CHESTS;

@@ -502,18 +502,20 @@ Platform::Task<> DuelFacade::SetReconnectionAsync(Models::Reconnection::DuelReco
     } else if (const auto& user = _user->CurrentUserRx().Value()) {
         profileId = user->ProfileId;
     }
-    const auto entry = data.Players().find(profileId);
-    if (entry == data.Players().end()) {
+    // Moved out rather than copied: a stored duel is hundreds of messages of kilobytes each, and this
+    // replay is the only reader of the data it owns.
+    auto taken = data.TakePlayer(profileId);
+    if (!taken) {
         _log.Error("Reconnection data doesn't contain player profileId!");
         co_return;
     }
-    const auto& player = entry->second;
+    auto& player = *taken;
     if (!player.IsValid()) {
         _log.Error("Player reconnection data are null!");
         co_return;
     }
     if (!player.Steps || player.Steps->empty()) co_return;
-    for (const auto& step : *player.Steps) Enqueue(step, MessageSource::Reconnection);
+    for (auto& step : *player.Steps) Enqueue(std::move(step), MessageSource::Reconnection);
     {
         _isHoldingReplay = true;
         RunGuard holding{alive, _isHoldingReplay, _replay, replay};
@@ -523,9 +525,9 @@ Platform::Task<> DuelFacade::SetReconnectionAsync(Models::Reconnection::DuelReco
         co_await ready;
         if (!*alive || _clears != clears) co_return;
         if (player.Actions)
-            for (const auto& action : *player.Actions) Enqueue(action, MessageSource::Reconnection);
+            for (auto& action : *player.Actions) Enqueue(std::move(action), MessageSource::Reconnection);
         if (player.Supplements)
-            for (const auto& supplement : *player.Supplements) Enqueue(supplement, MessageSource::Reconnection);
+            for (auto& supplement : *player.Supplements) Enqueue(std::move(supplement), MessageSource::Reconnection);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "utils/json/RecordTable.h"
 
 #include <algorithm>
+#include <bit>
 
 #include <boost/json/object.hpp>
 
@@ -20,6 +21,13 @@ bool WireEqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 enum class FieldPresence : uint8_t { Absent, Null, Value };
 
+// FNV-1a: wire names are short, and a lookup costs one hash and, as a rule, one comparison.
+size_t HashWire(std::string_view wire) {
+    uint64_t hash = 14695981039346656037ull;
+    for (const char c : wire) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return static_cast<size_t>(hash ^ (hash >> 32));
+}
+
 }  // namespace
 
 ErasedRecordTable::ErasedRecordTable(Rules rules, std::vector<ErasedField> fields)
@@ -37,19 +45,29 @@ ErasedRecordTable::ErasedRecordTable(Rules rules, std::vector<ErasedField> field
         if (field.Enums.Keys == EnumEncoding::Default) field.Enums.Keys = rules.EnumKeys;
         _hasRequired = _hasRequired || field.Required;
     }
-    _byWire.resize(_fields.size());
-    for (uint32_t i = 0; i < _byWire.size(); ++i) _byWire[i] = i;
-    std::sort(_byWire.begin(), _byWire.end(),
-              [this](uint32_t a, uint32_t b) { return _fields[a].Wire < _fields[b].Wire; });
+    // _byWire is an open-addressed table by wire name, at most half full: field index + 1, 0 for a free slot.
+    _byWire.assign(std::bit_ceil(std::max<size_t>(_fields.size() * 2, 4)), 0);
+    const size_t mask = _byWire.size() - 1;
+    for (uint32_t i = 0; i < _fields.size(); ++i) {
+        // Of two fields with one wire name, the first in table order is found.
+        for (size_t slot = HashWire(_fields[i].Wire) & mask;; slot = (slot + 1) & mask) {
+            if (_byWire[slot] == 0) {
+                _byWire[slot] = i + 1;
+                break;
+            }
+            if (_fields[_byWire[slot] - 1].Wire == _fields[i].Wire) break;
+        }
+    }
 }
 
 const ErasedField* ErasedRecordTable::Find(std::string_view wire, size_t& cursor) const {
     if (cursor < _fields.size() && _fields[cursor].Wire == wire) return &_fields[cursor++];
-    const auto found = std::lower_bound(_byWire.begin(), _byWire.end(), wire,
-                                        [this](uint32_t index, std::string_view key) { return _fields[index].Wire < key; });
-    if (found != _byWire.end() && _fields[*found].Wire == wire) {
-        cursor = *found + 1;
-        return &_fields[*found];
+    const size_t mask = _byWire.size() - 1;
+    for (size_t slot = HashWire(wire) & mask; _byWire[slot] != 0; slot = (slot + 1) & mask) {
+        const size_t index = _byWire[slot] - 1;
+        if (_fields[index].Wire != wire) continue;
+        cursor = index + 1;
+        return &_fields[index];
     }
     if (_rules.Matching != NameMatch::ExactThenIgnoreCase) return nullptr;
     // Only names that match no field exactly come here; the first field in table order wins.

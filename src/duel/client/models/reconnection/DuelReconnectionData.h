@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,12 @@ public:
     bool AddPlayer(std::string_view playerProfileId, std::string_view messagesJson);
 
     const std::map<std::string, PlayerReconnectionData, std::less<>>& Players() const { return _players; }
+    // Moves one player's messages out, for the replay that reads them once; empty when the id is not held.
+    std::optional<PlayerReconnectionData> TakePlayer(std::string_view playerProfileId) {
+        const auto entry = _players.find(playerProfileId);
+        if (entry == _players.end()) return std::nullopt;
+        return std::move(_players.extract(entry).mapped());
+    }
     bool IsValid() const { return !_players.empty(); }
     // One stream means the local user plays the duel, several that it spectates. Read only when valid.
     DuelRole Role() const { return _players.size() == 1 ? DuelRole::Player : DuelRole::Spectator; }

@@ -25,7 +25,6 @@ public:
 
     using Inject = Platform::Deps<Systems::Network::NetworkSystem>;
     explicit SystemInfoService(Systems::Network::NetworkSystem& net) : _net(net) {}
-    ~SystemInfoService() override;
     SystemInfoService(const SystemInfoService&) = delete;
     SystemInfoService& operator=(const SystemInfoService&) = delete;
 
@@ -45,7 +44,6 @@ private:
     Utils::Logging::Log _log{LOG};
     std::unique_ptr<Platform::CancellationTokenSource> _token;
     std::optional<SystemInfos> _infos;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Services::SystemInfo

@@ -29,7 +29,7 @@ public:
     // Both are resolved on first use: the net service is bound after this one, as itself.
     using Inject = Platform::Deps<Platform::Lazy<UserNetService>, Platform::Lazy<Systems::Analytics::AnalyticsSystem>>;
     UserService(Platform::Lazy<UserNetService> net, Platform::Lazy<Systems::Analytics::AnalyticsSystem> analytics);
-    virtual ~UserService() { *_alive = false; }
+    virtual ~UserService() = default;
     UserService(const UserService&) = delete;
     UserService& operator=(const UserService&) = delete;
 
@@ -58,8 +58,6 @@ private:
     Platform::Subject<Platform::Unit> _userConnectionEvent;
     bool _isRefreshing = false;
     bool _isReady = false;
-    // False once the service is gone: a refresh in flight touches nothing then.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Services::User

@@ -66,7 +66,6 @@ private:
     Platform::CompositeDisposable _subscriptions;
     std::unique_ptr<Platform::CancellationTokenSource> _lifeToken;
     // False once disposed: the view's callbacks then do nothing.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Filters

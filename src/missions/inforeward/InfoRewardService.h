@@ -51,7 +51,6 @@ private:
     // Counts main-scene changes, so an add still waiting for a removal knows a later change undid it.
     uint64_t _generation = 0;
     Platform::CompositeDisposable _lifeDisposables;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     Utils::Logging::Log _log{LOG};
 };
 

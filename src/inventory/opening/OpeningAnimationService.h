@@ -39,7 +39,7 @@ public:
                                   BoosterAnimation::Asset::BoosterAnimationLibrary>;
     OpeningAnimationService(Services::Navigation::NavigationService& navigation, Asset::DisplayAnimationLibrary& displays,
                             BoosterAnimation::Asset::BoosterAnimationLibrary& boosters);
-
+    virtual ~OpeningAnimationService() = default;
 
     // Whether a display animation serves this chest type; booster looks do not count.
     virtual bool KeyExist(const std::string& key) const;

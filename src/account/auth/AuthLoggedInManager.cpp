@@ -53,7 +53,7 @@ Platform::Task<bool> ResumeRunningGameAsync(Transition::Loading::LoadingService&
         ended = "The resume was taken over by another flow, auth access process has been stopped!";
     }
     if (!resumed && !token.IsCancellationRequested()) co_return false;
-    if (!ended.empty()) Utils::Logging::Log::Info(ended, LOG);
+    if (!ended.empty()) Utils::Logging::Log::Info(ended, AuthLoggedInManager::LOG);
     loading.EnableBlockingLoading(false, std::nullopt);
     co_return true;
 }

@@ -219,7 +219,6 @@ private:
     // Actions holding the blocking overlay: disposal releases it.
     int _blocking = 0;
     bool _disposed = false;
-    // Cleared at disposal: flows still running after it reach no view of the scene.
 };
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Merge::Logic

@@ -93,7 +93,6 @@ private:
     Platform::Subject<Platform::Unit> _backEvent;
     Platform::Subject<std::string> _addEvent;
     Platform::Subject<std::string> _removeEvent;
-    // False once the service is gone: a scene change still running then ends at its next step.
 };
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection

@@ -28,6 +28,7 @@ public:
 
     using Inject = Platform::Deps<Services::Navigation::NavigationService>;
     explicit AwakeningAnimationService(Services::Navigation::NavigationService& nav) : _nav(&nav) {}
+    virtual ~AwakeningAnimationService() = default;
     AwakeningAnimationService(const AwakeningAnimationService&) = delete;
     AwakeningAnimationService& operator=(const AwakeningAnimationService&) = delete;
 

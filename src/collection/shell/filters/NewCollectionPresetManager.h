@@ -107,7 +107,6 @@ private:
     bool _isCurrentFilterModified = false;
     std::unique_ptr<Platform::CancellationTokenSource> _cancellation;
     Platform::CompositeDisposable _subscriptions;
-    // False once disposed: the views' callbacks outlive a disposal and then do nothing.
 };
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Filters

@@ -65,7 +65,6 @@ private:
     Services::Audio::AudioService& _audio;
     Platform::CompositeDisposable _subscriptions;
     std::unique_ptr<Platform::CancellationTokenSource> _lifeToken;
-    // False once disposed: the view's callbacks then do nothing.
 };
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Filters

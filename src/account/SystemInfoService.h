@@ -17,7 +17,8 @@ class NetworkSystem;
 namespace VMR::Core::Services::SystemInfo {
 
 // The server's system information, fetched once at launch (before any sign-in) and held for the run.
-class SystemInfoService : public Platform::IInitializable, public Platform::IDisposable {
+// A LifetimeOwner as well: tests make it by hand, and a fetch must not resume into it once gone.
+class SystemInfoService : public Platform::IInitializable, public Platform::IDisposable, public Platform::LifetimeOwner {
 public:
     static constexpr std::string_view LOG = "SystemInfoService";
     static constexpr int START_TRY_COUNT = 3;

@@ -20,7 +20,8 @@ namespace VMR::Core::Services::User {
 
 // The signed-in player for the whole run, as one observable model. The first user stored while none was
 // raises the user-connection event (the sockets open on it) and starts analytics collection.
-class UserService {
+// A LifetimeOwner as well: tests make it by hand, and a refresh must not resume into it once gone.
+class UserService : public Platform::LifetimeOwner {
 public:
     static constexpr std::string_view LOG = "UserService";
     using UserPtr = std::shared_ptr<const Models::UserModel>;

@@ -75,6 +75,7 @@ DisplayCardsService::DisplayCardsService(Duel::DuelStatusService& duel, Addressa
 DisplayCardsService::DisplayCardsService(NoCollaborators) {}
 
 DisplayCardsService::~DisplayCardsService() {
+    EndLifetime();
     Dispose();
 }
 
@@ -99,7 +100,6 @@ Task<> DisplayCardsService::InitializeAsync(CancellationToken token) {
 }
 
 void DisplayCardsService::Dispose() {
-    EndLifetime();
     for (auto& display : _tokenDisplayers) CancellationTokenSourceExtensions::CancelAndDispose(display.Source);
     _tokenDisplayers.clear();
     CancellationTokenSourceExtensions::CancelAndDispose(_lifeToken);

@@ -46,8 +46,7 @@ NetworkSystem::NetworkSystem(NetworkConfig& config, Persistance::PersistanceSyst
     : _config(config), _persistance(persistance) {}
 
 NetworkSystem::~NetworkSystem() {
-    // Abandoned exchanges may resume their callers at once: none resumes into this system.
-    EndLifetime();
+    *_alive = false;
     if (_api) _api->InFlight.AbandonAll();
     if (_game) _game->InFlight.AbandonAll();
 }
@@ -75,7 +74,6 @@ void NetworkSystem::Initialize() {
 }
 
 void NetworkSystem::Dispose() {
-    EndLifetime();
     if (_resultEvent) _resultEvent->Dispose();
     for (auto* server : {_api.get(), _game.get()}) {
         if (!server) continue;
@@ -203,6 +201,7 @@ Platform::Task<std::string> NetworkSystem::SendRawAsync(Platform::HttpRequest re
                             _persistance.GetAccountSettingAsString(Persistance::AccountSettings::Cookie, ""));
     }
     if (!_httpClient) co_return std::string();
+    const auto alive = _alive;
     Platform::HttpResponse answer;
     try {
         answer = co_await _httpClient->SendAsync(std::move(request));
@@ -210,7 +209,7 @@ Platform::Task<std::string> NetworkSystem::SendRawAsync(Platform::HttpRequest re
         co_return std::string();
     }
     if (!answer.HasResponse()) co_return std::string();
-    if (Platform::Application::IsEditor()) _log->Info("RECEIVED :\n" + answer.Body);
+    if (*alive && Platform::Application::IsEditor()) _log->Info("RECEIVED :\n" + answer.Body);
     co_return answer.Body;
 }
 

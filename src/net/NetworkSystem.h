@@ -30,8 +30,7 @@ namespace VMR::Core::Systems::Network {
 // request shares an identical one in flight, waits for its server's rate limiter, is sent, has its
 // errors logged and its outcome published on ResultEvent, and comes back as a NetworkResponse. Nothing
 // is retried and no time limit of its own applies.
-// A LifetimeOwner as well: tests make it by hand, and its exchanges must not resume into it once gone.
-class NetworkSystem : public Platform::IInitializable, public Platform::IDisposable, public Platform::LifetimeOwner {
+class NetworkSystem : public Platform::IInitializable, public Platform::IDisposable {
 public:
     static constexpr std::string_view LOG = "NetworkSystem";
     static constexpr std::string_view KYC_ERROR = "user-verified-required";
@@ -163,6 +162,8 @@ private:
     std::unique_ptr<NetworkHttpClient> _httpClient;
     GraphQLUtils::GraphQLSerializer _serializer;
     bool _hasCookie = false;
+    // Exchanges outlive their callers; they look here before touching the system again.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 template <class TResponse, class TFragment, class TVariables>
@@ -174,10 +175,12 @@ Platform::Task<Http::NetworkResponse<TFragment>> NetworkSystem::RequestWithLimit
         Utils::Logging::Log::Error(std::string(request.OperationName) + " sent before the network system is initialised", LOG);
         co_return Response::Failure();
     }
+    // Every await may outlive the system; nothing of it is touched then.
+    const auto alive = _alive;
     // With nothing in flight there is nothing to share.
     if (server->InFlight.Count() > 0) {
         if (auto shared = co_await server->InFlight.template CheckAsync<TFragment>(request, token)) co_return *shared;
-        if (token.IsCancellationRequested()) co_return Response::Failure();
+        if (!*alive || token.IsCancellationRequested()) co_return Response::Failure();
     }
 
     const std::string_view operation = request.OperationName;
@@ -188,6 +191,7 @@ Platform::Task<Http::NetworkResponse<TFragment>> NetworkSystem::RequestWithLimit
     if (!handle->IsReady()) _log->Warning(std::string(operation) + " request will be delayed!" + counts());
     while (!handle->IsReady() && !token.IsCancellationRequested()) {
         co_await Platform::Yield();
+        if (!*alive) co_return Response::Failure();
     }
     if (token.IsCancellationRequested()) {
         server->Limiter.Cancel(handle);
@@ -197,7 +201,7 @@ Platform::Task<Http::NetworkResponse<TFragment>> NetworkSystem::RequestWithLimit
 
     if (server->InFlight.Count() > 0) {
         if (auto shared = co_await server->InFlight.template CheckAsync<TFragment>(request, token)) co_return *shared;
-        if (token.IsCancellationRequested()) co_return Response::Failure();
+        if (!*alive || token.IsCancellationRequested()) co_return Response::Failure();
     }
 
     ++server->Count;
@@ -216,6 +220,7 @@ Platform::Task<> NetworkSystem::RunExchangeAsync(Server* server,
     using Extensions = GraphQLUtils::GraphQLHttpClientExtensions;
     const auto& request = exchange->Request;
     const auto token = exchange->Token.Token();
+    const auto alive = _alive;
     // The exchange's steps in this one frame: one more task per step would cost more than the step.
     std::optional<Response> outcome;
     try {
@@ -236,6 +241,7 @@ Platform::Task<> NetworkSystem::RunExchangeAsync(Server* server,
         Utils::Logging::Log::Error(std::string(request.OperationName) + " failed to read its answer: " + failure.what(), LOG);
     }
     Response response = std::move(*outcome);
+    if (!*alive) co_return;
     // Published once for the exchange, unless every waiting caller gave up.
     if (!token.IsCancellationRequested() && response.Status() != Http::NetworkResponseStatus::Canceled) {
         const bool isKyc = PrintErrors(request, response);
@@ -246,6 +252,7 @@ Platform::Task<> NetworkSystem::RunExchangeAsync(Server* server,
             Utils::Logging::Log::Error(std::string("A request result observer failed: ") + failure.what(), LOG);
         }
     }
+    if (!*alive) co_return;
     server->InFlight.Notify(*exchange, std::move(response));
 }
 

@@ -24,6 +24,7 @@ NewCollectionHeptagramManager::NewCollectionHeptagramManager(View& view, Service
     : _view(view), _extras(extras), _platform(platform), _navigation(navigation), _service(service) {}
 
 NewCollectionHeptagramManager::~NewCollectionHeptagramManager() {
+    EndLifetime();
     _disposables.Dispose();
 }
 
@@ -36,7 +37,6 @@ void NewCollectionHeptagramManager::Initialize() {
 }
 
 void NewCollectionHeptagramManager::Dispose() {
-    EndLifetime();
     _disposables.Dispose();
     CancellationTokenSourceExtensions::CancelAndDispose(_initToken);
     CancellationTokenSourceExtensions::CancelAndDispose(_toggleToken);

@@ -17,6 +17,7 @@ void InfoRewardService::Initialize() {
 }
 
 void InfoRewardService::Dispose() {
+    EndLifetime();
     _lifeDisposables.Dispose();
 }
 

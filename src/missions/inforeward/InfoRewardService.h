@@ -20,7 +20,8 @@ namespace VMR::Core::Scenes::Transition::InfoReward::UI {
 // Opens the reward detail overlay for one reward and holds the reward it shows. The overlay scene is
 // added by the first request and stays loaded, its panel hidden between requests, until the next
 // main-scene change removes it.
-class InfoRewardService : public Platform::IInitializable, public Platform::IDisposable {
+// A LifetimeOwner as well: tests make it by hand, and an add must not resume into it once disposed.
+class InfoRewardService : public Platform::IInitializable, public Platform::IDisposable, public Platform::LifetimeOwner {
 public:
     static constexpr std::string_view LOG = "InfoRewardService";
     using RewardPtr = Services::Cards::NewRewardModelPtr;

@@ -44,7 +44,6 @@ void LocalizationService::Initialize() {
 }
 
 void LocalizationService::Dispose() {
-    EndLifetime();
     CancellationTokenSourceExtensions::CancelAndDispose(_token);
     _token.reset();
 }

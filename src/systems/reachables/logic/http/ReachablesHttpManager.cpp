@@ -38,10 +38,7 @@ ReachablesHttpManager::ReachablesHttpManager(const Network::NetworkConfig& confi
     _http->DefaultHeaders().Set("Cache-Control", std::string(CACHE_CONTROL));
 }
 
-void ReachablesHttpManager::Dispose() {
-    EndLifetime();
-    _http.reset();
-}
+void ReachablesHttpManager::Dispose() { _http.reset(); }
 
 Platform::Task<ReachablesLibraryPtr> ReachablesHttpManager::FetchRemoteLibraryAsync(Platform::CancellationToken token) {
     const auto url = ReachablesLibrary::GetRemoteFilePath(_config.Current().Reachables);

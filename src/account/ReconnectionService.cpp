@@ -27,7 +27,6 @@ std::string AsText(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 
-ReconnectionService::~ReconnectionService() { *_alive = false; }
 
 void ReconnectionService::Initialize() {
     _users = &_container.Resolve<User::UserService>();
@@ -93,12 +92,10 @@ void ReconnectionService::StartGameRecovery() {
 }
 
 Platform::Task<> ReconnectionService::ApiReconnectionAsync(Platform::CancellationToken token) {
-    const auto alive = _alive;
     bool reconnected = false;
     try {
         while (!reconnected && !token.IsCancellationRequested()) {
             reconnected = co_await _sockets->ConnectToApiAwaitable();
-            if (!*alive) co_return;
             _log.Info("Api reconnection result : " + AsText(reconnected));
             if (!reconnected) co_await Platform::Delay(API_RECONNECTION_DELAY, token);
             _log.Info("After delay : " + AsText(reconnected));
@@ -106,7 +103,7 @@ Platform::Task<> ReconnectionService::ApiReconnectionAsync(Platform::Cancellatio
     } catch (const Platform::OperationCanceledException&) {
         co_return;
     } catch (const std::exception& error) {
-        if (*alive) _log.Error(std::string("Api reconnection failed: ") + error.what());
+        _log.Error(std::string("Api reconnection failed: ") + error.what());
         co_return;
     }
     _log.Info("API reconnection result : " + BooleanExtensions::AsStatus(reconnected) +
@@ -114,9 +111,8 @@ Platform::Task<> ReconnectionService::ApiReconnectionAsync(Platform::Cancellatio
 }
 
 Platform::Task<> ReconnectionService::GameReconnectionAsync(Platform::CancellationToken token) {
-    const auto alive = _alive;
     // A pass replaced by a newer one goes no further: another bootstrap flow would cancel the newer pass's.
-    const auto superseded = [&] { return !*alive || token.IsCancellationRequested(); };
+    const auto superseded = [&] { return token.IsCancellationRequested(); };
     const auto report = [this](std::string_view what, bool result) {
         _log.Report(std::string(what) + BooleanExtensions::AsStatus(result), result);
     };
@@ -178,7 +174,7 @@ Platform::Task<> ReconnectionService::GameReconnectionAsync(Platform::Cancellati
         }
     } catch (const Platform::OperationCanceledException&) {
     } catch (const std::exception& error) {
-        if (*alive) _log.Error(std::string("Game reconnection failed: ") + error.what());
+        _log.Error(std::string("Game reconnection failed: ") + error.what());
     }
 }
 

@@ -34,7 +34,6 @@ public:
     // recovery runs, since they may be bound later (or not at all in a build without duels).
     using Inject = Platform::Deps<Platform::DiContainer>;
     explicit ReconnectionService(Platform::DiContainer& container) : _container(container) {}
-    ~ReconnectionService() override;
 
     void Initialize() override;
     void Dispose() override;
@@ -63,7 +62,6 @@ private:
     std::unique_ptr<Platform::CancellationTokenSource> _apiToken;
     std::unique_ptr<Platform::CancellationTokenSource> _gameToken;
     Platform::CompositeDisposable _disposables;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Services::Reconnection

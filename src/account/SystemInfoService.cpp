@@ -10,7 +10,6 @@ namespace VMR::Core::Services::SystemInfo {
 
 using Extensions = Utils::Extensions::CancellationTokenSourceExtensions;
 
-SystemInfoService::~SystemInfoService() { *_alive = false; }
 
 void SystemInfoService::Initialize() {
     _token = std::make_unique<Platform::CancellationTokenSource>();
@@ -23,7 +22,6 @@ void SystemInfoService::Dispose() {
 }
 
 Platform::Task<> SystemInfoService::InitializeAsync(Platform::CancellationToken token) {
-    const auto alive = _alive;
     std::optional<DTO::TcgApi::FSystemInfo> data;
     try {
         co_await Platform::NextFrame(token);
@@ -32,21 +30,19 @@ Platform::Task<> SystemInfoService::InitializeAsync(Platform::CancellationToken 
     } catch (const Platform::OperationCanceledException&) {
     } catch (const std::exception& error) {
         // The sign-in and the content sizing wait for the record: they go on with the defaults.
-        if (*alive) _log.Error(std::string("Failed to fetch system infos ! ") + error.what());
+        _log.Error(std::string("Failed to fetch system infos ! ") + error.what());
     }
-    if (!*alive) co_return;
     _infos.emplace(data);
 }
 
 Platform::Task<std::optional<SystemInfoService::InfoResponse>> SystemInfoService::FetchSystemInfosAsync(
     int maxTryCount, Platform::CancellationToken token) {
     using GQL = DTO::TcgApi::SystemGetInfoGQL;
-    const auto alive = _alive;
     const auto request = GQL::Request();
     for (int tries = 1;; ++tries) {
         auto response = co_await _net.RequestApiAsync<GQL::Response, std::optional<DTO::TcgApi::FSystemInfo>>(
             request, [](const GQL::Response& answer) { return answer.SystemGetInfo; }, token);
-        if (!*alive || token.IsCancellationRequested()) co_return std::nullopt;
+        if (token.IsCancellationRequested()) co_return std::nullopt;
         if (response.IsSuccess()) co_return response;
         if (tries >= maxTryCount) {
             _log.Error("Failed to fetch system infos !");

@@ -17,7 +17,8 @@ class NetworkSystem;
 namespace VMR::Core::Services::SystemInfo {
 
 // The server's system information, fetched once at launch (before any sign-in) and held for the run.
-class SystemInfoService : public Platform::IInitializable, public Platform::IDisposable {
+// A LifetimeOwner as well: tests make it by hand, and a fetch must not resume into it once gone.
+class SystemInfoService : public Platform::IInitializable, public Platform::IDisposable, public Platform::LifetimeOwner {
 public:
     static constexpr std::string_view LOG = "SystemInfoService";
     static constexpr int START_TRY_COUNT = 3;
@@ -25,7 +26,6 @@ public:
 
     using Inject = Platform::Deps<Systems::Network::NetworkSystem>;
     explicit SystemInfoService(Systems::Network::NetworkSystem& net) : _net(net) {}
-    ~SystemInfoService() override;
     SystemInfoService(const SystemInfoService&) = delete;
     SystemInfoService& operator=(const SystemInfoService&) = delete;
 
@@ -45,7 +45,6 @@ private:
     Utils::Logging::Log _log{LOG};
     std::unique_ptr<Platform::CancellationTokenSource> _token;
     std::optional<SystemInfos> _infos;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Services::SystemInfo

@@ -32,21 +32,18 @@ void UserService::Clear(bool isLogout) {
 }
 
 Platform::Task<UserService::UserResponse> UserService::RefreshAsync(Platform::CancellationToken token) {
-    const auto alive = _alive;
     if (_isRefreshing) co_await Platform::WaitWhile([this] { return _isRefreshing; }, token);
-    if (!*alive) co_return UserResponse::Failure();
     _isRefreshing = true;
     UserResponse response;
     try {
         response = co_await _net->GetUserAsync(token);
+    } catch (const Platform::OwnerGoneException&) {
+        throw;
     } catch (...) {
-        if (*alive) {
-            _isReady = true;
-            _isRefreshing = false;
-        }
+        _isReady = true;
+        _isRefreshing = false;
         throw;
     }
-    if (!*alive) co_return response;
     if (response.IsSuccess()) {
         Set(response.Data());
     } else {

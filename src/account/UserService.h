@@ -20,7 +20,8 @@ namespace VMR::Core::Services::User {
 
 // The signed-in player for the whole run, as one observable model. The first user stored while none was
 // raises the user-connection event (the sockets open on it) and starts analytics collection.
-class UserService {
+// A LifetimeOwner as well: tests make it by hand, and a refresh must not resume into it once gone.
+class UserService : public Platform::LifetimeOwner {
 public:
     static constexpr std::string_view LOG = "UserService";
     using UserPtr = std::shared_ptr<const Models::UserModel>;
@@ -29,7 +30,7 @@ public:
     // Both are resolved on first use: the net service is bound after this one, as itself.
     using Inject = Platform::Deps<Platform::Lazy<UserNetService>, Platform::Lazy<Systems::Analytics::AnalyticsSystem>>;
     UserService(Platform::Lazy<UserNetService> net, Platform::Lazy<Systems::Analytics::AnalyticsSystem> analytics);
-    virtual ~UserService() { *_alive = false; }
+    virtual ~UserService() = default;
     UserService(const UserService&) = delete;
     UserService& operator=(const UserService&) = delete;
 
@@ -58,8 +59,6 @@ private:
     Platform::Subject<Platform::Unit> _userConnectionEvent;
     bool _isRefreshing = false;
     bool _isReady = false;
-    // False once the service is gone: a refresh in flight touches nothing then.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 // Refreshes the player when the coroutine that holds it ends before Dismiss, its owner's end included

@@ -11,7 +11,6 @@ using Extensions = Utils::Extensions::CancellationTokenSourceExtensions;
 VipService::VipService(Platform::Lazy<Scenes::Transition::Profile::Service::PerksNetService> perks, User::UserService& users)
     : _perks(std::move(perks)), _users(users) {}
 
-VipService::~VipService() { *_alive = false; }
 
 void VipService::Initialize() {
     _disposables.Add(_users.UserConnectionEvent().Subscribe([this](const Platform::Unit&) { AutoRefresh(); }));
@@ -36,9 +35,8 @@ void VipService::StopLoop() {
 }
 
 Platform::Task<> VipService::LoopAsync(Platform::CancellationToken token) {
-    const auto alive = _alive;
     try {
-        while (*alive && !token.IsCancellationRequested()) {
+        while (!token.IsCancellationRequested()) {
             RefreshVip();
             // Counted from the start of the refresh: the loop does not wait for its answer.
             co_await Platform::Delay(REFRESH_PERIOD, token);
@@ -53,9 +51,8 @@ void VipService::RefreshVip() {
 }
 
 Platform::Task<> VipService::RefreshAsync(Platform::CancellationToken token) {
-    const auto alive = _alive;
     auto response = co_await _perks->GetUserLoyaltyStateAsync(token);
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
     if (response.IsSuccess() && response.Data()) _vipRx.SetValue(std::make_shared<const VipModel>(*response.Data()));
 }
 

@@ -27,7 +27,6 @@ public:
     // The net service is bound later, as itself.
     using Inject = Platform::Deps<Platform::Lazy<Scenes::Transition::Profile::Service::PerksNetService>, User::UserService>;
     VipService(Platform::Lazy<Scenes::Transition::Profile::Service::PerksNetService> perks, User::UserService& users);
-    ~VipService() override;
 
     void Initialize() override;
     void Dispose() override;
@@ -49,7 +48,6 @@ private:
     std::unique_ptr<Platform::CancellationTokenSource> _loopToken;
     std::unique_ptr<Platform::CancellationTokenSource> _refreshToken;
     Platform::CompositeDisposable _disposables;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Services::Vip

@@ -49,9 +49,9 @@ bool IsInside(const std::filesystem::path& folder, const std::filesystem::path& 
 struct ReleaseOnExit {
     Platform::ContentSystem& Content;
     ContentHandle Handle;
-    std::shared_ptr<bool> Alive;
+    Platform::Lifetime Owner;
     void Now() {
-        if (Handle.IsValid() && *Alive) Content.Release(Handle);
+        if (Handle.IsValid() && Owner.IsAlive()) Content.Release(Handle);
         Handle = {};
     }
     ~ReleaseOnExit() { Now(); }
@@ -61,7 +61,7 @@ struct ReleaseOnExit {
 
 AddressablesService::~AddressablesService() { Dispose(); }
 
-void AddressablesService::Dispose() { *_alive = false; }
+void AddressablesService::Dispose() { EndLifetime(); }
 
 void AddressablesService::Initialize() {
     _pendingHandles.clear();
@@ -84,23 +84,19 @@ bool AddressablesService::IsExtraLanguage(LanguageCode language) {
 Task<float> AddressablesService::PrepareAsync(LanguageCode language, CancellationToken token) {
     // Each attempt reports its own outcome, so a retry after a failed label can succeed.
     _isFaulted = false;
-    const auto alive = _alive;
     ContentHandle init = _content.InitializeAsync();
     co_await init.Completion();
-    ThrowIfGone(alive);
     _content.Release(init);
     if (token.IsCancellationRequested()) co_return -1.0f;
 
     ContentHandle all = _content.GetDownloadSizeAsync(std::string(ALL_LABEL));
     co_await all.Completion();
-    ThrowIfGone(alive);
     int64_t bytes = all.Bytes();
     if (IsExtraLanguage(language)) {
         // Sized together with "all", so that a font bundle under both is counted once. Its status does
         // not matter: when the font label fails, it adds nothing.
         ContentHandle withFont = _content.GetDownloadSizeAsync(std::vector<std::string>{std::string(ALL_LABEL), FontLabelOf(language)});
         co_await withFont.Completion();
-        ThrowIfGone(alive);
         if (withFont.Status() == ContentStatus::Succeeded) bytes = withFont.Bytes();
         _content.Release(withFont);
     }
@@ -154,7 +150,6 @@ Task<bool> AddressablesService::DownloadAsync(LanguageCode language, std::functi
     _totalDownloadCount = static_cast<int>(labels.size()) - 4 + (IsExtraLanguage(language) ? 1 : 0);
     Report(0.0f, progressAction);
     const float step = _totalDownloadCount > 0 ? 1.0f / static_cast<float>(_totalDownloadCount) : 1.0f;
-    const auto alive = _alive;
     for (size_t i = 0;; ++i) {
         if (i >= labels.size()) co_return co_await FinishDownload(progressAction);
         // A cancelled walk is no success: no final progress, not ready.
@@ -164,14 +159,12 @@ Task<bool> AddressablesService::DownloadAsync(LanguageCode language, std::functi
         _currentDownloadIndex = static_cast<int>(i);
         ContentHandle download = _content.DownloadDependenciesAsync(label);
         // A wait cancelled by the token ends the walk by unwinding; the operation is released all the same.
-        ReleaseOnExit releaseOnExit{_content, download, alive};
+        ReleaseOnExit releaseOnExit{_content, download, GetLifetime()};
         while (download.PercentComplete() < 1.0f && !download.IsDone() && !token.IsCancellationRequested()) {
             Report((static_cast<float>(i) + download.PercentComplete()) * step, progressAction);
             co_await Platform::Delay(POLL_SECONDS, false, token);
-            ThrowIfGone(alive);
         }
         if (!download.IsDone()) co_await download.Completion();
-        ThrowIfGone(alive);
         _log.Info("Finished to download " + label + " with status : " + std::string(Platform::ToString(download.Status())));
         if (download.Status() == ContentStatus::Failed) {
             _isFaulted = true;
@@ -181,7 +174,6 @@ Task<bool> AddressablesService::DownloadAsync(LanguageCode language, std::functi
         releaseOnExit.Now();
         if (token.IsCancellationRequested()) co_return false;
         co_await Platform::NextFrame(token);
-        ThrowIfGone(alive);
     }
 }
 

@@ -27,7 +27,8 @@ class GlobalCardExtrasService;
 // the next main-scene change; a reference load without it is held by key until released; any other load
 // stays for the run. Once disposed, work still running ends canceled at its next step without touching the
 // content system, which may be gone by then.
-class AddressablesService : public Platform::IInitializable, public Platform::IDisposable {
+// A LifetimeOwner as well: tests make it by hand, and its loads must not resume into it once disposed.
+class AddressablesService : public Platform::IInitializable, public Platform::IDisposable, public Platform::LifetimeOwner {
 public:
     static constexpr std::string_view LOG = "AddressablesService";
     static constexpr std::string_view ALL_LABEL = "all";
@@ -72,9 +73,7 @@ public:
     template <class T>
     Platform::Task<std::shared_ptr<T>> GetSingleAsync(std::string key, bool releaseOnNavigate) {
         key = Utils::StringUtils::SanitizeTurkish(key);
-        const auto alive = _alive;
         const bool valid = co_await IsValidKeyAsync<T>(key);
-        ThrowIfGone(alive);
         if (!valid) {
             _log.Warning("Addressable invalid key " + key);
             co_return nullptr;
@@ -102,9 +101,7 @@ public:
     template <class T>
     Platform::Task<std::pair<std::shared_ptr<T>, Platform::TypedContentHandle<T>>> GetSingleWithHandleAsync(std::string key) {
         key = Utils::StringUtils::SanitizeTurkish(key);
-        const auto alive = _alive;
         const bool valid = co_await IsValidKeyAsync<T>(key);
-        ThrowIfGone(alive);
         if (!valid) co_return std::pair<std::shared_ptr<T>, Platform::TypedContentHandle<T>>{};
         Platform::TypedContentHandle<T> handle = _content.LoadAssetAsync<T>(key);
         std::shared_ptr<T> asset = co_await FetchHandleAsync<T>(handle, false);
@@ -115,11 +112,9 @@ public:
     Platform::Task<std::vector<std::shared_ptr<T>>> GetMultipleAsync(std::vector<std::string> keys, bool releaseOnNavigate) {
         std::vector<Platform::TypedContentHandle<T>> handles;
         handles.reserve(keys.size());
-        const auto alive = _alive;
         for (const std::string& raw : keys) {
             const std::string key = Utils::StringUtils::SanitizeTurkish(raw);
             const bool valid = co_await IsValidKeyAsync<T>(key);
-            ThrowIfGone(alive);
             if (valid) handles.push_back(_content.LoadAssetAsync<T>(key));
         }
         co_return co_await FetchHandlesAsync<T>(std::move(handles), releaseOnNavigate);
@@ -152,9 +147,7 @@ public:
     Platform::Task<bool> IsValidKeyAsync(std::string key) {
         if (IsBlank(key)) co_return false;
         Platform::ContentHandle locations = _content.LoadResourceLocationsAsync(key, std::string(Platform::ContentType<T>::Name));
-        const auto alive = _alive;
         co_await locations.Completion();
-        ThrowIfGone(alive);
         const bool found = !locations.Locations().empty();
         _content.Release(locations);
         co_return found;
@@ -162,9 +155,7 @@ public:
     // The common tail of every single load: a pending handle is recorded whether the load succeeded or not.
     template <class T>
     Platform::Task<std::shared_ptr<T>> FetchHandleAsync(Platform::TypedContentHandle<T> handle, bool releaseOnNavigate) {
-        const auto alive = _alive;
         co_await handle.Completion();
-        ThrowIfGone(alive);
         std::shared_ptr<T> asset = handle.Status() == Platform::ContentStatus::Succeeded ? handle.Result() : nullptr;
         if (releaseOnNavigate) _pendingHandles.push_back(handle);
         co_return asset;
@@ -196,9 +187,6 @@ public:
     size_t ReplacedCount() const;
 
 private:
-    static void ThrowIfGone(const std::shared_ptr<bool>& alive) {
-        if (!*alive) throw Platform::OperationCanceledException();
-    }
     static bool IsBlank(std::string_view text);
     // Stores a reference hold. The hold it replaces is reached by nothing else and goes, but only once
     // both it and the newest hold under the key have completed: its caller still gets its asset, and the
@@ -229,8 +217,6 @@ private:
     float _totalSizeMegaBytes = 0;
     int _currentDownloadIndex = 0;
     int _totalDownloadCount = 0;
-    // False from the disposal on; every coroutine holds a copy and checks it after each wait.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Services::Addressables

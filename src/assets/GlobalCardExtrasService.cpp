@@ -64,7 +64,6 @@ const std::vector<std::string>& GlobalCardExtrasService::SmallArtworksGroups() {
 }
 
 GlobalCardExtrasService::~GlobalCardExtrasService() {
-    *_alive = false;
     Utils::Extensions::CancellationTokenSourceExtensions::CancelAndDispose(_token);
 }
 
@@ -85,7 +84,6 @@ float GlobalCardExtrasService::PreloadProgress() const {
 }
 
 Platform::Task<> GlobalCardExtrasService::LoadExtrasAsync(Platform::CancellationToken token) {
-    const std::shared_ptr<bool> alive = _alive;
     co_await Platform::WaitUntil([this] { return _addressables.IsReady(); }, token);
     // The sign-in goes on without the media cache when the texts fail, so it is awaited for a while only.
     const double since = Platform::Time::UnscaledTime();
@@ -107,7 +105,6 @@ Platform::Task<> GlobalCardExtrasService::LoadExtrasAsync(Platform::Cancellation
     } catch (...) {
         failure = "unknown failure";
     }
-    if (!*alive) co_return;
     if (!failure.empty()) _log.Error("Preloading the card sprites failed: " + failure);
     Finish();
 }
@@ -118,7 +115,6 @@ void GlobalCardExtrasService::Finish() {
 }
 
 Platform::Task<> GlobalCardExtrasService::PreloadAsync(Platform::CancellationToken token) {
-    const std::shared_ptr<bool> alive = _alive;
     const auto rarities = ValuesOf<CardRarity>();
     const auto advancements = ValuesOf<CardAdvancement>();
     const auto grades = ValuesOf<CardGrade>();
@@ -134,31 +130,23 @@ Platform::Task<> GlobalCardExtrasService::PreloadAsync(Platform::CancellationTok
             _artworks->Add(sprite->Name, sprite, sprite->Name);
             ++_preloadCurrent;
         }, token);
-        if (!*alive) co_return;
         if (!loaded) co_return;
     }
     const bool bodies = co_await LoadGroupAsync(std::string(CARD_BODY_GROUP), [this](const SpritePtr& sprite) { Classify(sprite); }, token);
-    if (!*alive || !bodies) co_return;
+    if (!bodies) co_return;
 
     for (const CardRarity rarity : rarities) {
         co_await LoadSingleAsync(_globalExtras.GetRarityKey(rarity), _rarities, rarity);
-        if (!*alive) co_return;
         co_await LoadSingleAsync(_globalExtras.GetRoundRarityKey(rarity), _roundRarities, rarity);
-        if (!*alive) co_return;
         co_await LoadSingleAsync(_globalExtras.GetPowerBackgroundRarityKey(rarity), _powerBackgroundRarities, rarity);
-        if (!*alive) co_return;
         co_await LoadSingleAsync(_globalExtras.GetCardFrameRarityKey(rarity), _cardFrames, rarity);
-        if (!*alive) co_return;
         for (const CardGrade grade : grades) {
             co_await LoadSingleAsync(_globalExtras.GetIconGradeKey(rarity, grade), _gradesIcon, std::make_pair(rarity, std::optional(grade)));
-            if (!*alive) co_return;
         }
     }
     for (const CardAdvancement advancement : advancements) {
         co_await LoadSingleAsync(_globalExtras.GetAdvancementKey(advancement), _advancements, advancement);
-        if (!*alive) co_return;
         co_await LoadSingleAsync(_globalExtras.GetRoundAdvancementKey(advancement), _roundAdvancements, advancement);
-        if (!*alive) co_return;
     }
 }
 
@@ -174,9 +162,7 @@ Platform::Task<bool> GlobalCardExtrasService::LoadGroupAsync(const std::string& 
 
 template <class K>
 Platform::Task<> GlobalCardExtrasService::LoadSingleAsync(std::string key, Addressed<K, SpritePtr>& table, K tableKey) {
-    const std::shared_ptr<bool> alive = _alive;
     SpritePtr sprite = co_await _addressables.GetSingleAsync<Platform::Sprite>(key, false);
-    if (!*alive) co_return;
     if (!sprite) {
         _log.Warning("Missing sprite for key : " + key);
         co_return;

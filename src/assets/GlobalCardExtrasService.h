@@ -146,7 +146,6 @@ private:
 
     Utils::Logging::Log _log{LOG};
     std::unique_ptr<Platform::CancellationTokenSource> _token;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 
     // The text-keyed tables warn when made: Initialize makes them, in table order.
     std::optional<Addressed<std::string, SpritePtr>> _artworks;

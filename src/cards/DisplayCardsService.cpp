@@ -75,7 +75,7 @@ DisplayCardsService::DisplayCardsService(Duel::DuelStatusService& duel, Addressa
 DisplayCardsService::DisplayCardsService(NoCollaborators) {}
 
 DisplayCardsService::~DisplayCardsService() {
-    *_alive = false;
+    EndLifetime();
     Dispose();
 }
 
@@ -85,7 +85,6 @@ void DisplayCardsService::Initialize() {
 }
 
 Task<> DisplayCardsService::InitializeAsync(CancellationToken token) {
-    auto alive = _alive;
     std::optional<Utils::OrderedMap<CardDisplayData>> mapping;
     try {
         auto read = Utils::FileUtils::ReadAndParseAsync<std::optional<Utils::OrderedMap<CardDisplayData>>>(_pathData, false, token);
@@ -93,7 +92,6 @@ Task<> DisplayCardsService::InitializeAsync(CancellationToken token) {
     } catch (const OperationCanceledException&) {
         mapping.reset();
     }
-    if (!*alive) co_return;
     if (!mapping) {
         _log.Error("Error when loading card display data !");
         mapping.emplace();
@@ -297,7 +295,6 @@ Task<> DisplayCardsService::DisplayArtworkAsync(std::string ian, IArtDisplayer* 
                                                 Skin skin, SpritePtr art, bool releaseVideosAtSceneChange,
                                                 Progress lazyDownloadProgressCallback, bool checkVideoSettings, CancellationToken token) {
     if (!displayer) co_return;
-    auto alive = _alive;
     const Handle<Object> surfaceHandle(displayer->SurfaceObject());
     if (!art && _extras) {
         if (isFull) {
@@ -307,7 +304,7 @@ Task<> DisplayCardsService::DisplayArtworkAsync(std::string ian, IArtDisplayer* 
             art = _extras->GetSmallArtworkSprite(ian);
         }
     }
-    if (!*alive || !surfaceHandle) co_return;
+    if (!surfaceHandle) co_return;
 
     auto surface = std::make_shared<VideoSurface>();
     surface->Renderer = displayer->GetVideoRenderer();
@@ -329,7 +326,7 @@ Task<> DisplayCardsService::DisplayArtworkAsync(std::string ian, IArtDisplayer* 
 
     // The static artwork shows this frame; depth and videos follow on the next.
     co_await NextFrame(token);
-    if (!*alive || !surfaceHandle) co_return;
+    if (!surfaceHandle) co_return;
 
     if (auto* image = surface->Renderer.VideoRendererUI.Get()) {
         if (_videos) _videos->Unbind(static_cast<const RawImage*>(image));
@@ -359,17 +356,14 @@ Task<> DisplayCardsService::DisplayArtworkAsync(std::string ian, IArtDisplayer* 
         _watchedVideoElements.emplace_back(element);
         auto* image = surface->Renderer.VideoRendererUI.Get();
         auto* renderer = surface->Renderer.VideoRendererGame.Get();
-        std::weak_ptr<bool> weak = _alive;
         auto* videos = _videos;
-        element->OnDestroyAsObservable().Subscribe([weak, videos, image, renderer](Unit) {
-            auto lives = weak.lock();
-            if (!lives || !*lives) return;
+        element->OnDestroyAsObservable().Subscribe(Platform::WhileAlive(*this, [videos, image, renderer](Unit) {
             if (image) {
                 videos->Unbind(static_cast<const RawImage*>(image));
             } else if (renderer) {
                 videos->Unbind(static_cast<const Renderer*>(renderer));
             }
-        });
+        }));
     }
 
     if (skin == ECardSkin::ANIMATION_LEVEL_3) {
@@ -423,11 +417,9 @@ Task<> DisplayCardsService::FadeInAsync(std::shared_ptr<VideoSurface> surface, C
 
 Task<> DisplayCardsService::PlayLoopAsync(std::shared_ptr<VideoSurface> surface, std::string key, bool releaseVideosAtSceneChange,
                                           Progress progress, CancellationToken token) {
-    auto alive = _alive;
     if (!_videos->IsReady(key)) {
         auto prepare = PrepareAsync(key, true, releaseVideosAtSceneChange, std::move(progress), token);
         const bool prepared = co_await prepare;
-        if (!*alive) co_return;
         if (!prepared && !token.IsCancellationRequested()) {
             surface->Renderer.SetActive(false);
             co_return;
@@ -441,7 +433,6 @@ Task<> DisplayCardsService::PlayLoopAsync(std::shared_ptr<VideoSurface> surface,
     surface->Renderer.SetActive(true);
     auto fade = FadeInAsync(surface, token);
     co_await fade;
-    if (!*alive) co_return;
     if (token.IsCancellationRequested() || !surface->Display) {
         _videos->TryClear(key);
         co_return;
@@ -452,7 +443,6 @@ Task<> DisplayCardsService::PlayLoopAsync(std::shared_ptr<VideoSurface> surface,
 
 Task<> DisplayCardsService::PlayIntroThenLoopAsync(std::shared_ptr<VideoSurface> surface, std::string introKey, std::string loopKey,
                                                    bool releaseVideosAtSceneChange, Progress progress, CancellationToken token) {
-    auto alive = _alive;
     auto prepareOrReset = [&](const std::string& key, bool looping) -> Task<bool> {
         if (_videos->IsReady(key)) {
             _videos->ResetPlayer(key);
@@ -464,7 +454,6 @@ Task<> DisplayCardsService::PlayIntroThenLoopAsync(std::shared_ptr<VideoSurface>
     auto loop = prepareOrReset(loopKey, true);
     const bool introPrepared = co_await intro;
     const bool loopPrepared = co_await loop;
-    if (!*alive) co_return;
     auto clearBoth = [&] {
         _videos->TryClear(introKey);
         _videos->TryClear(loopKey);
@@ -481,7 +470,6 @@ Task<> DisplayCardsService::PlayIntroThenLoopAsync(std::shared_ptr<VideoSurface>
     surface->Renderer.SetActive(true);
     auto fade = FadeInAsync(surface, token);
     co_await fade;
-    if (!*alive) co_return;
     if (token.IsCancellationRequested() || !surface->Display) {
         clearBoth();
         co_return;
@@ -490,7 +478,6 @@ Task<> DisplayCardsService::PlayIntroThenLoopAsync(std::shared_ptr<VideoSurface>
     auto* videos = _videos;
     auto introEnds = WaitUntil([videos, introKey, token] { return !videos->IsPlaying(introKey) || token.IsCancellationRequested(); });
     co_await introEnds;
-    if (!*alive) co_return;
     if (token.IsCancellationRequested() || !surface->Display) {
         clearBoth();
         co_return;

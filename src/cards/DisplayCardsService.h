@@ -41,7 +41,8 @@ class MyVideoRenderer;
 // Paints card models into card views and artworks onto art surfaces: the sprites a kind of view needs,
 // the shared card materials, the artwork's focus point, foil layers and strength from the card display
 // data, the parallax depth and the card videos of the animated skins.
-class DisplayCardsService : public Platform::IInitializable, public Platform::IDisposable {
+// A LifetimeOwner as well: tests make it by hand, and its displays must not resume into it once gone.
+class DisplayCardsService : public Platform::IInitializable, public Platform::IDisposable, public Platform::LifetimeOwner {
 public:
     static constexpr std::string_view LOG = "DisplayCardsService";
     static constexpr std::string_view PIVOT_FILE = "art-pivot.json";
@@ -133,7 +134,6 @@ private:
     std::optional<Utils::OrderedMap<CardDisplayData>> _artDataMapping;
     // Video elements whose destruction already unbinds them.
     std::vector<Platform::Handle<Platform::Object>> _watchedVideoElements;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Services::Cards

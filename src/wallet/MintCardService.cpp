@@ -30,8 +30,6 @@ MintCardService::MintCardService(Platform::Lazy<MintNetService> net, Platform::L
       _systemInfos(systemInfos),
       _webView(std::move(webView)) {}
 
-MintCardService::~MintCardService() { *_alive = false; }
-
 void MintCardService::Initialize() {
     _lifeToken = std::make_unique<Platform::CancellationTokenSource>();
     InitializeAsync(_lifeToken->Token()).Forget();
@@ -43,13 +41,11 @@ void MintCardService::Dispose() {
 }
 
 Platform::Task<> MintCardService::InitializeAsync(Platform::CancellationToken token) {
-    const auto alive = _alive;
     try {
         co_await Platform::WaitUntil([this] { return _systemInfos.IsReady(); }, token);
     } catch (const Platform::OperationCanceledException&) {
         co_return;
     }
-    if (!*alive) co_return;
     if (const auto* infos = _systemInfos.GetSystemInfos()) _unavailableLv3 = infos->UnavailableAnimLv3Ians;
 }
 
@@ -68,11 +64,9 @@ Platform::Task<> MintCardService::MintCardAwaitable(const Cards::CardModel* mode
 
 Platform::Task<bool> MintCardService::MintCardAsync(const Cards::CardModel* model, std::string timestamp, Platform::CancellationToken token) {
     if (!model) co_return false;
-    const auto alive = _alive;
     const std::string uuid = model->Uuid.value_or("");
     auto& localization = *_localization;
     const auto mint = co_await _net->MintCardAsync(uuid, std::move(timestamp), token);
-    if (!*alive) co_return false;
     if (!mint.IsSuccess()) {
         std::string message = localization.Get("error/card-failed-to-mint");
         if (mint.HasErrors() && mint.Errors()->front().Message == LEVEL_ERROR)
@@ -87,12 +81,10 @@ Platform::Task<bool> MintCardService::MintCardAsync(const Cards::CardModel* mode
     bool reached = false;
     do {
         const auto poll = co_await _netBlockchain->BlockchainMintRequestFindOneAsync(mintRequestUuid, token);
-        if (!*alive) co_return false;
         ++attempts;
         reached = poll.IsSuccess() && poll.Data()->Status == DTO::TcgCommon::BcMintRequestStatus::PENDING;
         if (!reached) co_await Platform::Delay(POLL_INTERVAL_SECONDS, token);
     } while (!reached && !token.IsCancellationRequested() && attempts < MintConsts::MAX_MINT_ATTEMPT);
-    if (!*alive) co_return false;
     if (!reached && attempts >= MintConsts::MAX_MINT_ATTEMPT) {
         _popup->Display(localization.Get("mint/too-many-attempt"), "", "Ok", nullptr);
         co_return false;
@@ -100,7 +92,6 @@ Platform::Task<bool> MintCardService::MintCardAsync(const Cards::CardModel* mode
     if (!reached) throw Platform::OperationCanceledException();
 
     const auto card = co_await _netCollection->GetCardFindByUuidAsync(uuid, token);
-    if (!*alive) co_return false;
     if (!card.IsSuccess()) {
         Log::Error("Can't fint card " + uuid, LOG);
         co_return false;

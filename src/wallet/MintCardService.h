@@ -49,7 +49,6 @@ public:
                     Platform::Lazy<BlockchainNetService> netBlockchain, Platform::Lazy<Scenes::Context::Popup::PopupService> popup,
                     Platform::Lazy<Localization::LocalizationService> localization, SystemInfo::SystemInfoService& systemInfos,
                     Platform::Lazy<WebView::WebViewService> webView);
-    ~MintCardService() override;
 
     void Initialize() override;
     void Dispose() override;
@@ -78,7 +77,6 @@ private:
     std::unique_ptr<Platform::CancellationTokenSource> _lifeToken;
     std::optional<std::vector<std::string>> _unavailableLv3;
     Platform::Subject<MintInfoModel> _mintSubject;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Services::Blockchain

@@ -34,7 +34,7 @@ VmrTokenService::VmrTokenService(Platform::Lazy<User::UserService> user, Platfor
       _chain(std::move(chain)),
       _network(std::move(network)) {}
 
-VmrTokenService::~VmrTokenService() { *_alive = false; }
+VmrTokenService::~VmrTokenService() = default;
 
 void VmrTokenService::Initialize() {
     const Solana::ChainConfig& chain = *_chain;
@@ -78,14 +78,12 @@ void VmrTokenService::RefreshTokenAccountInfo(const UserPtr& user) {
 }
 
 Platform::Task<> VmrTokenService::RefreshTokenAccountInfoAsync(std::string walletId, Platform::CancellationToken token) {
-    const auto alive = _alive;
     Solana::AccountRead read;
     try {
         read = co_await _client->GetAccountInfoAsync(std::move(walletId), token);
     } catch (const Platform::OperationCanceledException&) {
         co_return;
     }
-    if (!*alive) co_return;
     using Outcome = Solana::AccountRead::Outcome;
     switch (read.Result) {
         case Outcome::Read:
@@ -117,7 +115,6 @@ bool VmrTokenService::ShowDelegationPopup(const std::shared_ptr<std::optional<bo
 }
 
 Platform::Task<bool> VmrTokenService::AskTokenDelegationAsync(TokenAmount amount, Platform::CancellationToken token) {
-    const auto alive = _alive;
     const AccountPtr account = _vmrTokenAccountInfoRx.Value();
     auto& loading = *_loading;
     if (!account) {
@@ -142,10 +139,9 @@ Platform::Task<bool> VmrTokenService::AskTokenDelegationAsync(TokenAmount amount
     try {
         co_await Platform::WaitUntil(answered, token);
     } catch (const Platform::OperationCanceledException&) {
-        if (*alive) loading.EnableBlockingLoading(false, std::nullopt);
+        loading.EnableBlockingLoading(false, std::nullopt);
         throw;
     }
-    if (!*alive) co_return false;
     const UserPtr user = _user->CurrentUserRx().Value();
     if (!**choice || !user) {
         loading.EnableBlockingLoading(false, std::nullopt);
@@ -156,11 +152,10 @@ Platform::Task<bool> VmrTokenService::AskTokenDelegationAsync(TokenAmount amount
         try {
             co_await RefreshTokenAccountInfoAsync(*user->SolanaAccountId, token);
         } catch (const Platform::OperationCanceledException&) {
-            if (*alive) loading.EnableBlockingLoading(false, std::nullopt);
+            loading.EnableBlockingLoading(false, std::nullopt);
             throw;
         }
     }
-    if (!*alive) co_return false;
     loading.EnableBlockingLoading(false, std::nullopt);
     if (token.IsCancellationRequested()) throw Platform::OperationCanceledException();
     co_return false;

@@ -97,7 +97,6 @@ private:
     std::unique_ptr<Solana::SolanaClient> _client;
     Platform::ReactiveProperty<AccountPtr> _vmrTokenAccountInfoRx;
     std::string _delegateAddress;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Services::Blockchain

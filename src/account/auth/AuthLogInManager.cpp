@@ -49,7 +49,6 @@ AuthLogInManager::AuthLogInManager(Service::AuthNetServiceV2& authNet, UI::AuthU
       _sockets(sockets),
       _webView(webView) {}
 
-AuthLogInManager::~AuthLogInManager() { *_alive = false; }
 
 UI::AuthLogInUIController* AuthLogInManager::View() const { return _ui.LogIn.Get(); }
 
@@ -70,7 +69,6 @@ void AuthLogInManager::Initialize() {
 }
 
 void AuthLogInManager::Dispose() {
-    *_alive = false;
     _disposables.Dispose();
     Ext::CancelAndDispose(_logToken);
     Ext::CancelAndDispose(_loadingToken);
@@ -87,7 +85,6 @@ void AuthLogInManager::OnCancelLogin() {
 }
 
 Platform::Task<> AuthLogInManager::LoginAsync(std::string provider, Platform::CancellationToken token) {
-    const auto alive = _alive;
     const uint64_t attempt = ++_attempt;
     _log.Info("Will try to login...");
     StartLoading();
@@ -97,21 +94,16 @@ Platform::Task<> AuthLogInManager::LoginAsync(std::string provider, Platform::Ca
     } catch (const Platform::OperationCanceledException&) {
         // A cancelled wait or refresh: the player's cancel, a newer attempt or the scene's end.
     } catch (const std::exception& error) {
-        if (*alive) {
-            _log.Error(error.what());
-            _log.Error(std::string(LOGIN_FAILURE));
-        }
+        _log.Error(error.what());
+        _log.Error(std::string(LOGIN_FAILURE));
     }
-    if (!*alive) co_return;
     // The clean-up runs however the attempt ended; a newer attempt owns the animation by now.
     if (attempt == _attempt) StopLoading();
 }
 
 Platform::Task<AuthLogInManager::Outcome> AuthLogInManager::AttemptAsync(std::string provider, Platform::CancellationToken token) {
-    const auto alive = _alive;
     auto asking = _authNet.GetOAuth2DeviceCodeAsync(std::move(provider), token);
     const auto code = co_await asking;
-    if (!*alive) co_return Outcome::Canceled;
     if (token.IsCancellationRequested() || !code) {
         _log.Error(std::string(LOGIN_FAILURE));
         co_return Outcome::Failed;
@@ -133,7 +125,7 @@ Platform::Task<AuthLogInManager::Outcome> AuthLogInManager::AttemptAsync(std::st
         _log.Info("Will try to get access token...");
         auto polling = _authNet.GetOAuth2AccessTokenAsync(code->DeviceCode, token);
         const auto result = co_await polling;
-        if (!*alive || token.IsCancellationRequested()) co_return Outcome::Canceled;
+        if (token.IsCancellationRequested()) co_return Outcome::Canceled;
         if (result.HasToken()) {
             accessToken = result.Response->AccessToken;
             if (accessToken.empty()) _log.Error("The token answer holds no access token");
@@ -164,7 +156,7 @@ Platform::Task<AuthLogInManager::Outcome> AuthLogInManager::AttemptAsync(std::st
     _log.Info("Access token successfully fetched!");
     auto refreshing = _users.RefreshAsync(token);
     const auto response = co_await refreshing;
-    if (!*alive || token.IsCancellationRequested()) co_return Outcome::Canceled;
+    if (token.IsCancellationRequested()) co_return Outcome::Canceled;
     // The logged-in screen needs somebody to show and to enter with; the stored token stays for a retry.
     if (!response.IsSuccess() || !_users.IsConnected()) {
         _log.Error(std::string(LOGIN_FAILURE));
@@ -182,13 +174,11 @@ void AuthLogInManager::StartLoading() {
 void AuthLogInManager::StopLoading() { Ext::CancelAndDispose(_loadingToken); }
 
 Platform::Task<> AuthLogInManager::LoadingAsync(Platform::CancellationToken token) {
-    const auto alive = _alive;
     const uint64_t animation = ++_animation;
     if (auto* view = View()) view->ShowLoading(true);
     const std::string base = _localization.Get(AUTHENTICATING_KEY);
     int dots = 0;
     while (true) {
-        if (!*alive) co_return;
         if (token.IsCancellationRequested()) {
             // A newer animation has shown the loading line again; it is not this one's to hide.
             if (animation != _animation) co_return;

@@ -65,7 +65,6 @@ public:
                      Services::User::UserService& users, Services::Persistance::PersistanceService& persistance,
                      Services::Localization::LocalizationService& localization, Systems::Network::NetworkSystem& network,
                      Services::Network::WebSocketService& sockets, Services::WebView::WebViewService& webView);
-    ~AuthLogInManager() override;
 
     void Initialize() override;
     void Dispose() override;
@@ -113,8 +112,6 @@ private:
     uint64_t _attempt = 0;
     // Likewise for the animation: a cancelled one hides the line only when no newer one showed it.
     uint64_t _animation = 0;
-    // Waits resume a frame after their cancellation, when the scene may be gone.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Main::Auth::Logic

@@ -27,6 +27,39 @@ using DeviceSettings = Systems::Persistance::DeviceSettings;
 using Ext = Utils::Extensions::CancellationTokenSourceExtensions;
 using SpritePtr = Services::Addressables::AccountAssetsService::SpritePtr;
 
+namespace {
+
+// Bound to the application-wide overlay, not to this manager: the scene of a resumed duel replaces the
+// sign-in scene, and this manager with it, while the resume still runs. True when the resume ended the
+// sign-in (it found a duel or lobby, was taken over, or was cancelled); the overlay is closed then.
+Platform::Task<bool> ResumeRunningGameAsync(Transition::Loading::LoadingService& loading,
+                                            Services::Duel::DuelBootstrapService& bootstrap,
+                                            Platform::CancellationToken token) {
+    std::string_view ended;
+    bool resumed = false;
+    try {
+        auto resumingDuel = bootstrap.StartReconnectionDuelAwaitable(true);
+        resumed = co_await resumingDuel;
+        if (resumed) ended = "Reconnection found, auth access process has been stopped!";
+        if (!resumed && !token.IsCancellationRequested()) {
+            auto resumingLobby = bootstrap.StartReconnectionLobbyAwaitable(true);
+            resumed = co_await resumingLobby;
+            if (resumed) ended = "Lobby found, stopping auth access process!";
+        }
+    } catch (const Platform::OperationCanceledException&) {
+        // A newer resume (a return from pause, a recovery of the game socket) cancelled this one: it
+        // shows the duel or lobby it finds, or leaves the player where they are.
+        resumed = true;
+        ended = "The resume was taken over by another flow, auth access process has been stopped!";
+    }
+    if (!resumed && !token.IsCancellationRequested()) co_return false;
+    if (!ended.empty()) Utils::Logging::Log::Info(ended, AuthLoggedInManager::LOG);
+    loading.EnableBlockingLoading(false, std::nullopt);
+    co_return true;
+}
+
+}  // namespace
+
 AuthLoggedInManager::AuthLoggedInManager(
     Services::User::UserService& users, Services::Navigation::NavigationService& navigation,
     Services::Persistance::PersistanceService& persistance, Systems::Device::NotificationsSystem& notifications,
@@ -48,7 +81,6 @@ AuthLoggedInManager::AuthLoggedInManager(
       _maintenance(maintenance),
       _container(container) {}
 
-AuthLoggedInManager::~AuthLoggedInManager() { *_alive = false; }
 
 UI::AuthLoggedInUIController* AuthLoggedInManager::View() const { return _ui.LoggedIn.Get(); }
 
@@ -63,7 +95,6 @@ void AuthLoggedInManager::Initialize() {
 }
 
 void AuthLoggedInManager::Dispose() {
-    *_alive = false;
     _disposables.Dispose();
     Ext::CancelAndDispose(_lifeToken);
     Ext::CancelAndDispose(_userToken);
@@ -83,20 +114,17 @@ void AuthLoggedInManager::OnUserUpdated(const UserPtr& user) {
 }
 
 Platform::Task<> AuthLoggedInManager::UpdateAvatarAsync(UserPtr user, Platform::CancellationToken token) {
-    const auto alive = _alive;
     if (auto* view = View()) view->SetUsername(Utils::RichTextEscape::Escape(user->Username));
     // The loads are not cancelled: a started load completes, and only the last user's result is shown.
     SpritePtr avatar;
     if (user->AvatarId && !Utils::StringUtils::IsBlank(*user->AvatarId)) {
         auto loading = _accountAssets.GetAvatarAsync(*user->AvatarId);
         avatar = co_await loading;
-        if (!*alive) co_return;
     }
     SpritePtr frame;
     if (user->AvatarFrameId && !Utils::StringUtils::IsBlank(*user->AvatarFrameId)) {
         auto loading = _accountAssets.GetAvatarFrameAsync(*user->AvatarFrameId);
         frame = co_await loading;
-        if (!*alive) co_return;
     }
     token.ThrowIfCancellationRequested();
     auto* view = View();
@@ -106,43 +134,12 @@ Platform::Task<> AuthLoggedInManager::UpdateAvatarAsync(UserPtr user, Platform::
     view->SetFrame(std::move(frame));
 }
 
-namespace {
-// Application-wide, unlike the manager: the scene of a resumed duel replaces the sign-in scene, and the
-// manager with it, while the resume still runs; nobody else closes the blocking overlay then. True when
-// the player was taken elsewhere (or the scene ended), the overlay closed.
-Platform::Task<bool> ResumeRunningPlayAsync(Services::Duel::DuelBootstrapService& bootstrap, Transition::Loading::LoadingService& loading,
-                                            Platform::CancellationToken token) {
-    std::string_view ended;
-    bool resumed = false;
-    try {
-        auto resumingDuel = bootstrap.StartReconnectionDuelAwaitable(true);
-        resumed = co_await resumingDuel;
-        if (resumed) ended = "Reconnection found, auth access process has been stopped!";
-        if (!resumed && !token.IsCancellationRequested()) {
-            auto resumingLobby = bootstrap.StartReconnectionLobbyAwaitable(true);
-            resumed = co_await resumingLobby;
-            if (resumed) ended = "Lobby found, stopping auth access process!";
-        }
-    } catch (const Platform::OperationCanceledException&) {
-        // A newer resume (a return from pause, a recovery of the game socket) cancelled this one: it
-        // shows the duel or lobby it finds, or leaves the player where they are.
-        resumed = true;
-        ended = "The resume was taken over by another flow, auth access process has been stopped!";
-    }
-    if (!resumed && !token.IsCancellationRequested()) co_return false;
-    if (!ended.empty()) Utils::Logging::Log::Info(ended, AuthLoggedInManager::LOG);
-    if (Platform::LifetimeOf(loading).IsAlive()) loading.EnableBlockingLoading(false, std::nullopt);
-    co_return true;
-}
-}  // namespace
-
 void AuthLoggedInManager::OnEnterApp() {
     if (_enterTask.IsPending() || !_lifeToken) return;
     _enterTask = EnterAppAsync(_lifeToken->Token());
 }
 
 Platform::Task<> AuthLoggedInManager::EnterAppAsync(Platform::CancellationToken token) {
-    const auto alive = _alive;
     if (_persistance.GetInt(DeviceSettings::RevisionTOS, 0) == 0) {
         auto asking = _auth.ConfirmTOSAsync(true, token);
         const bool accepted = co_await asking;
@@ -172,11 +169,11 @@ Platform::Task<> AuthLoggedInManager::EnterAppAsync(Platform::CancellationToken 
     // Sent without the scene's token, so the server hears of the opening even when the scene goes meanwhile.
     auto notifying = _authNet.UserOnOpenGameAsync(_notifications.DeviceToken(), {});
     co_await notifying;
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
 
     // Looked up here: the duel bootstrap is not bound while its collaborators are not built.
     if (auto* bootstrap = _container.TryResolve<Services::Duel::DuelBootstrapService>()) {
-        auto resuming = ResumeRunningPlayAsync(*bootstrap, _loading, token);
+        auto resuming = ResumeRunningGameAsync(_loading, *bootstrap, token);
         if (co_await resuming) co_return;
     } else {
         _log.Warning("No duel bootstrap: the running duel and pending lobby checks are skipped");

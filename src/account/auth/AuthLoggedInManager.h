@@ -63,7 +63,6 @@ public:
                         Context::Popup::PopupService& popups, Transition::Loading::LoadingService& loading,
                         Services::Settings::SettingsService& settings, UI::AuthUIController& ui, AuthService& auth,
                         Service::MaintenanceNetService& maintenance, Platform::DiContainer& container);
-    ~AuthLoggedInManager() override;
 
     void Initialize() override;
     void Dispose() override;
@@ -99,9 +98,6 @@ private:
     std::unique_ptr<Platform::CancellationTokenSource> _lifeToken;
     std::unique_ptr<Platform::CancellationTokenSource> _userToken;
     Platform::Task<> _enterTask;
-    // Requests sent without the scene's token (the open-game notice, the resumption checks, the sprite
-    // loads) look here before they touch the scene again.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Main::Auth::Logic

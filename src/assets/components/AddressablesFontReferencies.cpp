@@ -46,7 +46,6 @@ void AddressablesFontReferencies::Start() {
 }
 
 void AddressablesFontReferencies::OnDestroy() {
-    *_alive = false;
     CancellationTokenSourceExtensions::CancelAndDispose(_token);
 }
 
@@ -66,9 +65,8 @@ Platform::Task<> AddressablesFontReferencies::LoadFontAsync(Platform::Handle<Add
         Log::Error("Fonts dictionnary doesn't contains this font type!", LOG);
         co_return;
     }
-    const std::shared_ptr<bool> alive = _alive;
     std::shared_ptr<Platform::FontAsset> font = co_await _font->GetFontAsync(found->second, token);
-    if (!*alive || token.IsCancellationRequested() || !element) co_return;
+    if (token.IsCancellationRequested() || !element) co_return;
     if (!font) {
         Log::Error("The asset reference of " + TransformExtensions::GetHierarchyPath(element->GetTransform(), true) + " is invalid", LOG);
         co_return;

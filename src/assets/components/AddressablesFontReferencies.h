@@ -40,7 +40,6 @@ private:
     std::vector<Platform::Handle<AddressableFont>> _referencies;
     Font::FontService* _font = nullptr;
     std::unique_ptr<Platform::CancellationTokenSource> _token;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Services::Addressables

@@ -147,7 +147,6 @@ void NewCollectionMergeManager::Initialize() {
 void NewCollectionMergeManager::Dispose() {
     if (_disposed) return;
     _disposed = true;
-    *_alive = false;
     _lifeDisposables.Dispose();
     Sources::CancelAndDispose(_fetchToken);
     Sources::CancelAndDispose(_fooderToken);
@@ -219,9 +218,8 @@ void NewCollectionMergeManager::FetchFooder(const CardPtr& target) {
 
 Task<> NewCollectionMergeManager::FetchFooderAsync(CardPtr target, bool isFoil, bool isEternal, std::vector<std::string> uuids,
                                                    CancellationToken token) {
-    auto alive = _alive;
     auto response = co_await _s.Net.CardMergePreviewAsync(target->IAN.value_or(""), isFoil, isEternal, std::move(uuids), token);
-    if (!*alive || token.IsCancellationRequested() || !response.IsSuccess() || !response.Data()) co_return;
+    if (token.IsCancellationRequested() || !response.IsSuccess() || !response.Data()) co_return;
     const DTO::TcgApi::FCardMergeFillPreview preview = *response.Data();
     if (preview.GradeOdds) {
         _s.Ui.SetPowerGain(MergeRules::PowerGainText(*preview.GradeOdds));
@@ -246,7 +244,6 @@ Task<> NewCollectionMergeManager::FetchFooderAsync(CardPtr target, bool isFoil, 
             states.push_back(entries[i].State);
         }
         auto converted = co_await WhenAll(std::move(batch));
-        if (!*alive) co_return;
         for (size_t i = 0; i < converted.size(); ++i) {
             if (!converted[i]) continue;
             FooderCardModel slot;
@@ -255,16 +252,15 @@ Task<> NewCollectionMergeManager::FetchFooderAsync(CardPtr target, bool isFoil, 
             fooders->push_back(std::move(slot));
         }
     }
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
     _s.Merge.SetFooders(std::move(fooders));
     _s.Merge.SetPriceData(preview.PriceData ? std::make_shared<const DTO::TcgApi::FCardCraftPriceData>(*preview.PriceData) : nullptr);
 }
 
 Task<> NewCollectionMergeManager::PreviewBulkAwakenAsync(std::string ian, std::vector<std::string> uuids, bool isFoil, bool isEternal,
                                                          CancellationToken token) {
-    auto alive = _alive;
     auto response = co_await _s.Net.PreviewBulkPowerUpAndAwakenAsync(std::move(ian), std::move(uuids), isFoil, isEternal, token);
-    if (!*alive || token.IsCancellationRequested() || !response.IsSuccess() || !response.Data()) co_return;
+    if (token.IsCancellationRequested() || !response.IsSuccess() || !response.Data()) co_return;
     const auto& data = *response.Data();
     if (data.PowerUpPriceData) _s.UiMergeCost.SetPowerUpCost(MergeRules::CostText(*data.PowerUpPriceData));
     if (data.AwakeningPriceData) _s.UiMergeCost.SetAwakenCost(MergeRules::CostText(*data.AwakeningPriceData));
@@ -309,7 +305,6 @@ void NewCollectionMergeManager::CreateFooders(const Fooders& fooders) {
 }
 
 Task<> NewCollectionMergeManager::CreateFooderAsync(FooderCardModel fooder, int index, int count, CancellationToken token) {
-    auto alive = _alive;
     UI::FooderWidget* widget = _s.Ui.CreateFooder();
     UI::GradeWidget* grade = _s.Ui.CreateGrade();
     if (!widget || !grade || !fooder.CardModel) co_return;
@@ -339,7 +334,7 @@ Task<> NewCollectionMergeManager::CreateFooderAsync(FooderCardModel fooder, int 
     widget->SetAvatarMaterial(std::move(material));
     if (!_s.Account) co_return;
     auto sprite = co_await _s.Account->GetAvatarAsync(card.IAN.value_or(""), token);
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
     if (auto* shown = held.Get()) {
         shown->SetAvatar(std::move(sprite));
         shown->EnableAvatar(true);
@@ -451,10 +446,7 @@ void NewCollectionMergeManager::TryMerge() {
             MergeAsync(target, action.Uuids, token).Forget();
             return;
         }
-        auto alive = _alive;
-        auto yes = [this, alive, target, uuids = action.Uuids, token] {
-            if (*alive) MergeAsync(target, uuids, token).Forget();
-        };
+        auto yes = Platform::WhileAlive(*this, [this, target, uuids = action.Uuids, token] { MergeAsync(target, uuids, token).Forget(); });
         _s.Popup.DisplayQuitableVariant(_s.Localization.Get(GRADE_S_WARNING_KEY), _s.Localization.Get(WARNING_KEY), nullptr,
                                         {{_s.Localization.Get(NO_KEY), nullptr, false}, {_s.Localization.Get(YES_KEY), std::move(yes), true}});
         return;
@@ -481,11 +473,8 @@ Task<bool> NewCollectionMergeManager::WaitForBurnAsync(const std::optional<DTO::
 
 Task<std::optional<NewCollectionMergeManager::Rewards>> NewCollectionMergeManager::RewardsAfterBurnAsync(
     const std::optional<std::string>& rewardUuid, const std::optional<DTO::TcgApi::FBcBurnRequest>& burn, bool isEternal, CancellationToken token) {
-    auto alive = _alive;
     auto rewards = co_await FetchRewardsAsync(rewardUuid, token);
-    if (!*alive) co_return std::nullopt;
     const bool burnt = co_await WaitForBurnAsync(burn, isEternal, token);
-    if (!*alive) co_return std::nullopt;
     if (!burnt) {
         // As when the new card cannot be fetched: the player and the collection are refreshed, the cover goes.
         if (!token.IsCancellationRequested()) {
@@ -500,35 +489,29 @@ Task<std::optional<NewCollectionMergeManager::Rewards>> NewCollectionMergeManage
 }
 
 Task<> NewCollectionMergeManager::MergeAsync(CardPtr target, std::vector<std::string> uuids, CancellationToken token) {
-    auto alive = _alive;
     ShowBlocking(true);
     const bool isEternal = _s.Merge.IsTargetEternalRx().Value();
     auto request = _s.Net.MergeAsync(target->IAN.value_or(""), std::move(uuids), token);
     auto snapshot = co_await _s.Export.PrintAsync();
-    if (!*alive) co_return;
     _textureVfx = std::move(snapshot);
     auto response = co_await std::move(request);
-    if (!*alive) co_return;
     if (token.IsCancellationRequested() || !response.IsSuccess() || !response.Data()) {
         ShowBlocking(false);
         co_return;
     }
     const auto result = *response.Data();
     auto rewards = co_await RewardsAfterBurnAsync(result.RewardUuid, result.BurnRequest, isEternal, token);
-    if (!*alive || !rewards) co_return;
+    if (!rewards) co_return;
     auto found = co_await _s.Net.GetCardFindByUuidAsync(result.NewCardUuid.value_or(""), token);
-    if (!*alive) co_return;
     if (token.IsCancellationRequested() || !found.IsSuccess() || !found.Data()) {
         ShowBlocking(false);
         co_return;
     }
     const auto record = *found.Data();
     co_await _s.Ack.CardAcknowledgeCardAsync(record.Uuid.value_or(""), token);
-    if (!*alive) co_return;
     _s.MergeNav.NotifyMergeEvent();
     _s.Products.RefreshCards();
     const CardPtr card = co_await _s.NetCard.MapAsync(record, token);
-    if (!*alive) co_return;
     ShowBlocking(false);
     if (token.IsCancellationRequested() || !card) co_return;
     CraftReward::CraftRewardService::Cards shown;
@@ -541,7 +524,6 @@ Task<> NewCollectionMergeManager::MergeAsync(CardPtr target, std::vector<std::st
     } catch (const OperationCanceledException&) {
         played = false;
     }
-    if (!*alive) co_return;
     if (played && !token.IsCancellationRequested()) {
         _s.Craft.DisplayIntro();
         _s.Ui.EnableGlobalContainer(false);
@@ -553,19 +535,16 @@ Task<> NewCollectionMergeManager::MergeAsync(CardPtr target, std::vector<std::st
 
 Task<> NewCollectionMergeManager::PowerUpAndAwakenAsync(CardPtr target, std::vector<std::string> uuids, bool isFoil, bool isEternal,
                                                         CancellationToken token) {
-    auto alive = _alive;
     ShowBlocking(true);
     auto response = co_await _s.Net.BulkPowerUpAndAwakenAsync(target->IAN.value_or(""), std::move(uuids), isFoil, isEternal, token);
-    if (!*alive) co_return;
     if (token.IsCancellationRequested() || !response.IsSuccess() || !response.Data()) {
         ShowBlocking(false);
         co_return;
     }
     const auto result = *response.Data();
     auto rewards = co_await RewardsAfterBurnAsync(result.RewardUuid, result.BurnRequest, isEternal, token);
-    if (!*alive || !rewards) co_return;
+    if (!rewards) co_return;
     auto found = co_await _s.Net.GetCardFindManyByUuidsAsync(result.NewCardsUuids.value_or(std::vector<std::string>{}), token);
-    if (!*alive) co_return;
     if (token.IsCancellationRequested() || !found.IsSuccess() || !found.Data()) {
         ShowBlocking(false);
         co_return;
@@ -574,11 +553,9 @@ Task<> NewCollectionMergeManager::PowerUpAndAwakenAsync(CardPtr target, std::vec
     std::vector<std::string> newUuids;
     for (const auto& record : records) newUuids.push_back(record.Uuid.value_or(""));
     co_await _s.Ack.CardAcknowledgeCardsAsync(std::move(newUuids), token);
-    if (!*alive) co_return;
     _s.MergeNav.NotifyMergeEvent();
     _s.Products.RefreshCards();
     auto cards = co_await _s.NetCard.MapListAsync(records, MAP_BATCH, token);
-    if (!*alive) co_return;
     if (!token.IsCancellationRequested()) {
         _s.Craft.DisplayRewards(CraftReward::CraftRewardSource::Awakening, std::move(cards), false, CraftReward::CraftRewardBgBgType::Blue,
                                 std::move(*rewards));
@@ -591,7 +568,6 @@ Task<> NewCollectionMergeManager::PowerUpAndAwakenAsync(CardPtr target, std::vec
 // ---- the merge animation ----
 
 Task<> NewCollectionMergeManager::MergeAnimAsyn(CancellationToken token) {
-    auto alive = _alive;
     auto& ui = _s.Ui;
     ui.EnableUi(false);
     const auto grades = ui.GetGrades();
@@ -601,10 +577,8 @@ Task<> NewCollectionMergeManager::MergeAnimAsyn(CancellationToken token) {
         _s.Audio.PlaySound(Random::Range(0, 2) == 0 ? AudioCraftSounds::sfx_craft_merge_rarity_disappear_1
                                                     : AudioCraftSounds::sfx_craft_merge_rarity_disappear_2);
         co_await Delay(Ring::GRADE_STEP_SECONDS, token);
-        if (!*alive) co_return;
     }
     co_await WhenAll(std::move(running), token);
-    if (!*alive) co_return;
     ui.SetVfxTexture(_textureVfx);
     ui.EnableVfx(true);
     ui.EnableFooders(false);
@@ -612,19 +586,15 @@ Task<> NewCollectionMergeManager::MergeAnimAsyn(CancellationToken token) {
     TweenView(View::TwirlStrength, 0.0f, 1.0f, 1.5f, token).Forget();
     TweenView(View::BlackHoleAngle, 0.0f, -720.0f, 2.5f, token).Forget();
     co_await Delay(0.7, token);
-    if (!*alive) co_return;
     TweenView(View::TwirlAlpha, 1.0f, 0.0f, 0.75f, token).Forget();
     ui.EnableStartParticles(true);
     co_await Delay(0.5, token);
-    if (!*alive) co_return;
     TweenView(View::BlackHoleAlpha, 1.0f, 0.0f, 0.5f, token).Forget();
     ui.EnableFlashParticles(true);
     ui.Clear();
     ui.EnableVfx(false);
     co_await Delay(0.25, token);
-    if (!*alive) co_return;
     co_await TweenView(View::TargetAlpha, 1.0f, 0.0f, 1.0f, token);
-    if (!*alive) co_return;
     ui.EnableStartParticles(false);
     ui.EnableFlashParticles(false);
     ui.EnableBlackHole(false);
@@ -633,8 +603,7 @@ Task<> NewCollectionMergeManager::MergeAnimAsyn(CancellationToken token) {
 // Built outside the animation's coroutine: its steps pass only plain values.
 Task<> NewCollectionMergeManager::TweenView(View value, float from, float to, float duration, CancellationToken token) {
     UI::MergeUIController* view = &_s.Ui;
-    std::function<void(float)> progress = [view, value, alive = _alive](float v) {
-        if (!*alive) return;
+    std::function<void(float)> progress = Platform::WhileAlive(*this, [view, value](float v) {
         switch (value) {
             case View::TwirlStrength: view->SetTwirlStrength(v); break;
             case View::TwirlAlpha: view->SetTwirlAlpha(v); break;
@@ -642,7 +611,7 @@ Task<> NewCollectionMergeManager::TweenView(View value, float from, float to, fl
             case View::BlackHoleAlpha: view->SetBlackHoleAlpha(v); break;
             case View::TargetAlpha: view->SetTargetAlpha(v); break;
         }
-    };
+    });
     return Interpolation::Async(std::move(progress), from, to, duration, Easing::EasingFunction::EaseInOutCubic, std::move(token));
 }
 

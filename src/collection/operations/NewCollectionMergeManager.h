@@ -219,8 +219,6 @@ private:
     // Actions holding the blocking overlay: disposal releases it.
     int _blocking = 0;
     bool _disposed = false;
-    // Cleared at disposal: flows still running after it reach no view of the scene.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Merge::Logic

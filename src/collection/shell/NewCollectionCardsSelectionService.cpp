@@ -15,11 +15,12 @@ using Utils::Extensions::CancellationTokenSourceExtensions;
 
 namespace CardsSelectionDetail {
 
-Platform::Task<> CloseAfterRemoval(NewCollectionNavigationService& navigation, std::shared_ptr<bool> alive,
-                                   Platform::CancellationToken token, NewCollectionCardsSelectionService& service) {
+// Bound to the service, its first parameter: once the collection has gone it goes no further.
+Platform::Task<> CloseAfterRemoval(NewCollectionCardsSelectionService& service, NewCollectionNavigationService& navigation,
+                                   Platform::CancellationToken token) {
     co_await navigation.RemoveAsync(std::string(NewCollectionConsts::NEW_COLLECTION_CARDS_SELECTION_SCENE));
-    // A selection opened again meanwhile, or the collection gone, keeps what it has.
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    // A selection opened again meanwhile keeps what it has.
+    if (token.IsCancellationRequested()) co_return;
     service.ClearSelection();
 }
 
@@ -28,8 +29,6 @@ Platform::Task<> CloseAfterRemoval(NewCollectionNavigationService& navigation, s
 NewCollectionCardsSelectionService::NewCollectionCardsSelectionService(NewCollectionNavigationService& navigation,
                                                                        Services::Audio::AudioService& audio)
     : _navigation(navigation), _audio(audio) {}
-
-NewCollectionCardsSelectionService::~NewCollectionCardsSelectionService() { *_alive = false; }
 
 void NewCollectionCardsSelectionService::OpenSelection(SelectionPtr source, CardsPtr selectedCards) {
     // A close still removing the overlay must not clear the state set here.
@@ -43,7 +42,7 @@ void NewCollectionCardsSelectionService::OpenSelection(SelectionPtr source, Card
 
 void NewCollectionCardsSelectionService::CloseSelection() {
     _loadingToken = CancellationTokenSourceExtensions::Renew(_loadingToken);
-    CardsSelectionDetail::CloseAfterRemoval(_navigation, _alive, _loadingToken->Token(), *this).Forget();
+    CardsSelectionDetail::CloseAfterRemoval(*this, _navigation, _loadingToken->Token()).Forget();
 }
 
 void NewCollectionCardsSelectionService::ClearSelection() {

@@ -35,7 +35,6 @@ public:
 
     using Inject = Platform::Deps<NewCollectionNavigationService, Services::Audio::AudioService>;
     NewCollectionCardsSelectionService(NewCollectionNavigationService& navigation, Services::Audio::AudioService& audio);
-    ~NewCollectionCardsSelectionService() override;
 
     void OpenSelection(SelectionPtr source) { OpenSelection(std::move(source), std::make_shared<const Cards>()); }
     void OpenSelection(SelectionPtr source, CardsPtr selectedCards);
@@ -80,7 +79,6 @@ private:
     Platform::Subject<Platform::Unit> _addEvent;
     Platform::Subject<CardPtr> _seeEvent;
     Platform::Subject<CardsPtr> _selectEvent;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection

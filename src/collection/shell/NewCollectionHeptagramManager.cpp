@@ -24,7 +24,7 @@ NewCollectionHeptagramManager::NewCollectionHeptagramManager(View& view, Service
     : _view(view), _extras(extras), _platform(platform), _navigation(navigation), _service(service) {}
 
 NewCollectionHeptagramManager::~NewCollectionHeptagramManager() {
-    *_alive = false;
+    EndLifetime();
     _disposables.Dispose();
 }
 
@@ -45,12 +45,12 @@ void NewCollectionHeptagramManager::Dispose() {
 }
 
 Platform::Task<> NewCollectionHeptagramManager::BuildAsync(Platform::CancellationToken token) {
-    const auto alive = _alive;
     // Also while the wheel is hidden: the branch shows it later with its icons in place.
     // Named, not a temporary of the await: a cancelled wait ends by throwing through it.
-    const auto ready = [this, alive] { return !*alive || _extras.IsReady(); };
+    // It polls past this manager's end too, so it reads nothing of it but its life.
+    const auto ready = [owner = Platform::LifetimeOf(*this), &extras = _extras] { return owner.HasGone() || extras.IsReady(); };
     if (!_extras.IsReady()) co_await Platform::WaitUntil(ready, token);
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
     std::vector<View::Entry> entries;
     entries.reserve(_elements.size());
     for (CardElement element : _elements) entries.emplace_back(element, _extras.GetElementIconSprite(element));

@@ -28,7 +28,8 @@ class NewCollectionNavigationService;
 
 // The deck screens' element wheel: fills the shared wheel view once the card extras are ready, fits it to
 // the screen, and shows for a tapped element what it beats, what beats it and its affine partner.
-class NewCollectionHeptagramManager : public Platform::IInitializable, public Platform::IDisposable {
+// A LifetimeOwner as well: tests make it by hand, and its build must not resume into it once gone.
+class NewCollectionHeptagramManager : public Platform::IInitializable, public Platform::IDisposable, public Platform::LifetimeOwner {
 public:
     static constexpr std::string_view LOG = "NewCollectionHeptagramManager";
     using CardElement = DTO::TcgCommon::CardElement;
@@ -61,7 +62,6 @@ private:
     Platform::CompositeDisposable _disposables;
     std::unique_ptr<Platform::CancellationTokenSource> _initToken;
     std::unique_ptr<Platform::CancellationTokenSource> _toggleToken;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection

@@ -24,23 +24,15 @@ bool IsBlank(std::string_view name) {
     return std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-// A scene change that outlives the service touches nothing of it.
-void ThrowIfGone(const std::shared_ptr<bool>& alive) {
-    if (!*alive) throw Platform::OperationCanceledException();
-}
-
 }  // namespace CollectionNavigationDetail
 
 using CollectionNavigationDetail::IsBlank;
-using CollectionNavigationDetail::ThrowIfGone;
 
 NewCollectionNavigationService::NewCollectionNavigationService(Services::Layout::LayoutService& layout,
                                                                Services::Navigation::NavigationService& navigation,
                                                                Systems::Env::EnvVariables& env, Context::Popup::PopupService& popup,
                                                                NewCollectionDeckBundleService& deckBundle)
     : _layout(layout), _navigation(navigation), _env(env), _popup(popup), _deckBundle(deckBundle) {}
-
-NewCollectionNavigationService::~NewCollectionNavigationService() { *_alive = false; }
 
 const std::vector<std::string>& NewCollectionNavigationService::ExternalScenesLocked() {
     static const std::vector<std::string> locked = {std::string(C::NEW_COLLECTION_MERGE_SCENE),
@@ -59,7 +51,6 @@ void NewCollectionNavigationService::Initialize() {
 
 void NewCollectionNavigationService::Dispose() {
     Leave();
-    *_alive = false;
 }
 
 bool NewCollectionNavigationService::IsRefused(std::string_view sceneName) const {
@@ -89,10 +80,8 @@ void NewCollectionNavigationService::ApplyHeader(std::string_view sceneName) {
 }
 
 Platform::Task<> NewCollectionNavigationService::LoadSceneAsync(std::string sceneName) {
-    const auto alive = _alive;
     // A scene the application navigation refuses still counts as entered: the header follows the request.
     co_await _navigation.AddTransitionSceneAsync(sceneName);
-    ThrowIfGone(alive);
     ApplyHeader(sceneName);
 }
 
@@ -106,13 +95,10 @@ Platform::Task<> NewCollectionNavigationService::PushAsync(std::string sceneName
         _log.Error(BLANK_NAME);
         co_return;
     }
-    const auto alive = _alive;
     if (!_mainScenes.empty()) {
         co_await UnloadSceneAsync(_mainScenes.back());
-        ThrowIfGone(alive);
     }
     co_await LoadSceneAsync(sceneName);
-    ThrowIfGone(alive);
     _mainScenes.push_back(std::move(sceneName));
 }
 
@@ -122,14 +108,11 @@ Platform::Task<> NewCollectionNavigationService::ReplaceAsync(std::string sceneN
         _log.Error(BLANK_NAME_REPLACE);
         co_return;
     }
-    const auto alive = _alive;
     if (!_mainScenes.empty()) {
         co_await UnloadSceneAsync(_mainScenes.back());
-        ThrowIfGone(alive);
         if (!_mainScenes.empty()) _mainScenes.pop_back();
     }
     co_await LoadSceneAsync(sceneName);
-    ThrowIfGone(alive);
     _mainScenes.push_back(std::move(sceneName));
 }
 
@@ -139,9 +122,7 @@ Platform::Task<> NewCollectionNavigationService::AddAsync(std::string sceneName)
         _log.Error(BLANK_NAME);
         co_return;
     }
-    const auto alive = _alive;
     co_await _navigation.AddTransitionSceneAsync(sceneName);
-    ThrowIfGone(alive);
     _transitionScenes.insert(sceneName);
     _addEvent.OnNext(sceneName);
     ApplyHeader(sceneName);
@@ -152,9 +133,7 @@ Platform::Task<> NewCollectionNavigationService::RemoveAsync(std::string sceneNa
         _log.Error(BLANK_NAME);
         co_return;
     }
-    const auto alive = _alive;
     co_await _navigation.RemoveTransitionSceneAsync(sceneName);
-    ThrowIfGone(alive);
     _transitionScenes.erase(sceneName);
     _removeEvent.OnNext(sceneName);
 }

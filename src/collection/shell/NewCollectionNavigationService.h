@@ -46,7 +46,6 @@ public:
     NewCollectionNavigationService(Services::Layout::LayoutService& layout, Services::Navigation::NavigationService& navigation,
                                    Systems::Env::EnvVariables& env, Context::Popup::PopupService& popup,
                                    NewCollectionDeckBundleService& deckBundle);
-    ~NewCollectionNavigationService() override;
     NewCollectionNavigationService(const NewCollectionNavigationService&) = delete;
     NewCollectionNavigationService& operator=(const NewCollectionNavigationService&) = delete;
 
@@ -94,8 +93,6 @@ private:
     Platform::Subject<Platform::Unit> _backEvent;
     Platform::Subject<std::string> _addEvent;
     Platform::Subject<std::string> _removeEvent;
-    // False once the service is gone: a scene change still running then ends at its next step.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection

@@ -62,12 +62,12 @@ bool SkipsDuelChecks(MessageSource source) { return source == MessageSource::Rec
 // Clears a flag when the coroutine that set it ends, however it ends, unless a later run owns it by then
 // or the facade is gone.
 struct RunGuard {
-    std::shared_ptr<bool> Alive;
+    Platform::Lifetime Owner;
     bool& Flag;
     const uint64_t& Current;
     uint64_t Mine;
     ~RunGuard() {
-        if (*Alive && Current == Mine) Flag = false;
+        if (Owner.IsAlive() && Current == Mine) Flag = false;
     }
 };
 
@@ -96,7 +96,7 @@ DuelFacade::DuelFacade(User::UserService& user, Persistance::PersistanceService&
       _parameters(&parameters),
       _bootstrap(std::move(bootstrap)) {}
 
-DuelFacade::~DuelFacade() { *_alive = false; }
+DuelFacade::~DuelFacade() = default;
 
 void DuelFacade::Initialize() {
     _net = std::make_unique<PlayNetService>(*_netSystem);
@@ -263,7 +263,6 @@ DuelFacade::MessagePtr DuelFacade::TakeNext() {
 }
 
 Platform::Task<bool> DuelFacade::WaitForNumberingAsync(int32_t expected, Platform::CancellationToken token) {
-    const auto alive = _alive;
     // Real time, not the wall clock: a clock change must not stretch or cut the window.
     double deadline = Platform::Time::RealtimeSinceStartup() + NUMERING_TIMEOUT;
     while (!_pendings.contains(expected) && !token.IsCancellationRequested()) {
@@ -275,14 +274,12 @@ Platform::Task<bool> DuelFacade::WaitForNumberingAsync(int32_t expected, Platfor
         }
         auto frame = Platform::NextFrame(token);
         co_await frame;
-        if (!*alive) co_return false;
     }
     co_return _pendings.contains(expected);
 }
 
 Platform::Task<> DuelFacade::DequeueAsync(uint64_t run, Platform::CancellationToken token) {
-    const auto alive = _alive;
-    RunGuard guard{alive, _isDequeuing, _run, run};
+    RunGuard guard{Platform::LifetimeOf(*this), _isDequeuing, _run, run};
     while (!token.IsCancellationRequested()) {
         MessagePtr taken;
         if (_numbering != 0) {
@@ -296,7 +293,7 @@ Platform::Task<> DuelFacade::DequeueAsync(uint64_t run, Platform::CancellationTo
                 } catch (const Platform::OperationCanceledException&) {
                     co_return;
                 }
-                if (!*alive || token.IsCancellationRequested()) co_return;
+                if (token.IsCancellationRequested()) co_return;
                 if (!arrived) {
                     std::vector<int32_t> keys;
                     keys.reserve(_pendings.size());
@@ -335,7 +332,7 @@ Platform::Task<> DuelFacade::DequeueAsync(uint64_t run, Platform::CancellationTo
                                            " of type " + Utils::Json::NameOrNumber(taken->Type()) + "!",
                                        LOG);
         }
-        if (!*alive || !HasPendings()) co_return;
+        if (!HasPendings()) co_return;
     }
 }
 
@@ -344,7 +341,6 @@ Platform::Task<> DuelFacade::ReadAsync(MessagePtr message, Platform::Cancellatio
         _log.Error("Cannot read a null message!");
         co_return;
     }
-    const auto alive = _alive;
     const auto type = message->Type();
     const auto source = message->Source;
     const auto& game = message->Message;
@@ -372,7 +368,6 @@ Platform::Task<> DuelFacade::ReadAsync(MessagePtr message, Platform::Cancellatio
         if (seconds > 0) {
             auto delay = Platform::Delay(seconds, false, token);
             co_await delay;
-            if (!*alive) co_return;
         }
     }
     switch (type) {
@@ -401,7 +396,6 @@ Platform::Task<> DuelFacade::ReadAsync(MessagePtr message, Platform::Cancellatio
             const auto* record = game.Step ? &*game.Step : nullptr;
             auto mapping = _stepMapper->MapAsync(record, source, token);
             auto step = co_await mapping;
-            if (!*alive) co_return;
             if (!step) {
                 _log.Error("Failed to map step!");
                 break;
@@ -431,11 +425,9 @@ Platform::Task<> DuelFacade::ReadActionsAsync(const DuelMessage& message, Platfo
         _log.Info("Received an empty " + Utils::Json::NameOrNumber(message.Type()) + " message!");
         co_return;
     }
-    const auto alive = _alive;
     for (const auto& record : *actions) {
         auto mapping = _actionMapper->MapAsync(record, message.Source, token);
         auto action = co_await mapping;
-        if (!*alive) co_return;
         if (_enricher) _enricher->Enrich(action, *actions);
         if (!action) {
             _log.Error("Failed to map action of type " + Utils::Json::NameOrNumber(record.Type));
@@ -481,20 +473,20 @@ Platform::Task<> DuelFacade::SetReconnectionAsync(Models::Reconnection::DuelReco
                                                   Platform::CancellationToken token) {
     // A replay of a flow already superseded would take the newer replay's flags and read its history twice.
     token.ThrowIfCancellationRequested();
-    const auto alive = _alive;
+    const Platform::Lifetime owner = Platform::LifetimeOf(*this);
     const uint64_t replay = ++_replay;
     _isReconnecting = true;
-    RunGuard reconnecting{alive, _isReconnecting, _replay, replay};
+    RunGuard reconnecting{owner, _isReconnecting, _replay, replay};
     // The history goes in now; live pushes held meanwhile join it by their numbers, and a replay that
     // brings nothing lets them be read.
     _isHoldingForReplay = false;
     struct Release {
         DuelFacade& Facade;
-        std::shared_ptr<bool> Alive;
+        Platform::Lifetime Owner;
         ~Release() {
-            if (*Alive && Facade.HasPendings()) Facade.StartDequeuer();
+            if (Owner.IsAlive() && Facade.HasPendings()) Facade.StartDequeuer();
         }
-    } release{*this, alive};
+    } release{*this, owner};
     _status->SetRole(data.Role());
     std::string profileId;
     if (data.Role() == DuelRole::Spectator) {
@@ -518,12 +510,12 @@ Platform::Task<> DuelFacade::SetReconnectionAsync(Models::Reconnection::DuelReco
     for (auto& step : *player.Steps) Enqueue(std::move(step), MessageSource::Reconnection);
     {
         _isHoldingReplay = true;
-        RunGuard holding{alive, _isHoldingReplay, _replay, replay};
+        RunGuard holding{owner, _isHoldingReplay, _replay, replay};
         // A clear belongs to the next duel: this history must not reach it.
         const uint64_t clears = _clears;
-        auto ready = Platform::WaitUntil([this, alive, clears] { return !*alive || _isPlayReady || _clears != clears; }, token);
+        auto ready = Platform::WaitUntil([this, owner, clears] { return owner.HasGone() || _isPlayReady || _clears != clears; }, token);
         co_await ready;
-        if (!*alive || _clears != clears) co_return;
+        if (_clears != clears) co_return;
         if (player.Actions)
             for (auto& action : *player.Actions) Enqueue(std::move(action), MessageSource::Reconnection);
         if (player.Supplements)
@@ -585,11 +577,10 @@ Platform::Task<> DuelFacade::CheckForDuelClosure(const Response* response, Platf
     const auto& errors = *response->Errors();
     if (std::none_of(errors.begin(), errors.end(), [](const auto& error) { return error.Message == NOT_IN_DUEL; }))
         co_return;
-    const auto alive = _alive;
     // The end step may be among the messages in flight.
-    auto reading = Platform::WaitWhile([this, alive] { return *alive && _isDequeuing; }, token);
+    // It polls past the facade's end too: it reads the facade only while that lives.
+    auto reading = Platform::WaitWhile([this, owner = Platform::LifetimeOf(*this)] { return owner.IsAlive() && _isDequeuing; }, token);
     co_await reading;
-    if (!*alive) co_return;
     // An end step read but still in its delay ends the duel all the same.
     if (_status->IsDuelOngoing() && !_isEndRead) {
         _log.Error("Missed duel end client side leading to a corrupted state, will quit!");
@@ -602,7 +593,6 @@ Platform::Task<> DuelFacade::CheckForDuelClosure(const Response* response, Platf
 
 Platform::Task<DuelFacade::Messages> DuelFacade::SubmitAsync(MockSender mock, NetSender send,
                                                              Platform::CancellationToken token) {
-    const auto alive = _alive;
     std::optional<Response> response;
     if (_isMock) {
         if (mock) {
@@ -613,7 +603,6 @@ Platform::Task<DuelFacade::Messages> DuelFacade::SubmitAsync(MockSender mock, Ne
         auto sending = send();
         response = co_await sending;
     }
-    if (!*alive) co_return std::nullopt;
     if (response && response->IsSuccess()) co_return response->Data();
     auto closure = CheckForDuelClosure(response ? &*response : nullptr, token);
     co_await closure;
@@ -621,11 +610,9 @@ Platform::Task<DuelFacade::Messages> DuelFacade::SubmitAsync(MockSender mock, Ne
 }
 
 Platform::Task<bool> DuelFacade::CommandAsync(MockSender mock, NetSender send, Platform::CancellationToken token) {
-    const auto alive = _alive;
     const uint64_t clears = _clears;
     auto submitting = SubmitAsync(std::move(mock), std::move(send), token);
     const auto messages = co_await submitting;
-    if (!*alive) co_return false;
     // After a clear these messages would be read ahead of a resumed duel's history, which brings them again.
     co_return Process(messages, _clears == clears);
 }

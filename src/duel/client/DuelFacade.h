@@ -258,8 +258,6 @@ private:
     bool _isEndRead = false;
     int32_t _numbering = 0;
 
-    // Shared with the coroutines: false once the facade is gone.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     Platform::Subject<ActionPtr> _actionEvent;
     Platform::Subject<SupplementPtr> _supplementEvent;
     Platform::Subject<LobbyPtr> _lobbyEvent;

@@ -12,10 +12,7 @@ namespace VMR::Core::Scenes::Transition::AwakeningAnimations {
 
 using namespace Platform;
 
-AwakeningAnimationService::~AwakeningAnimationService() { *_alive = false; }
-
 Task<> AwakeningAnimationService::RunAnimation(CardPtr model, CancellationToken token) {
-    const auto alive = _alive;
     _endAnimation = false;
     _currentToken = token;
     _currentModel = std::move(model);
@@ -26,19 +23,17 @@ Task<> AwakeningAnimationService::RunAnimation(CardPtr model, CancellationToken 
     } catch (const OperationCanceledException&) {
         added = false;
     } catch (const std::exception& error) {
-        if (*alive) _log.Error(std::string("The awakening overlay could not be shown: ") + error.what());
+        _log.Error(std::string("The awakening overlay could not be shown: ") + error.what());
         added = false;
     }
-    if (!*alive) co_return;
     // Nothing would ever end a wait for an overlay the navigation does not hold.
     if (added && !_nav->IsTransitionSceneLoaded(SCENE_NAME)) {
         _log.Error("The awakening overlay was refused");
         added = false;
     }
     if (!added) co_return;
-    std::function<bool()> ended = [this, alive, token] { return !*alive || _endAnimation || token.IsCancellationRequested(); };
+    std::function<bool()> ended = [this, owner = Platform::LifetimeOf(*this), token] { return owner.HasGone() || _endAnimation || token.IsCancellationRequested(); };
     co_await WaitUntil(ended);
-    if (!*alive) co_return;
     Task<> remove = _nav->RemoveTransitionSceneAsync(std::string(SCENE_NAME));
     co_await remove;
 }

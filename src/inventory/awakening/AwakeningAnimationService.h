@@ -28,7 +28,7 @@ public:
 
     using Inject = Platform::Deps<Services::Navigation::NavigationService>;
     explicit AwakeningAnimationService(Services::Navigation::NavigationService& nav) : _nav(&nav) {}
-    virtual ~AwakeningAnimationService();
+    virtual ~AwakeningAnimationService() = default;
     AwakeningAnimationService(const AwakeningAnimationService&) = delete;
     AwakeningAnimationService& operator=(const AwakeningAnimationService&) = delete;
 
@@ -46,8 +46,6 @@ private:
     Platform::CancellationToken _currentToken;
     bool _endAnimation = false;
     Utils::Logging::Log _log{LOG};
-    // Cleared at destruction, so that a wait resuming afterwards touches nothing.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Transition::AwakeningAnimations

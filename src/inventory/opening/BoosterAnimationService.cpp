@@ -24,12 +24,9 @@ BoosterAnimationService::BoosterAnimationService(Services::Navigation::Navigatio
       _subscriptions(std::make_unique<Platform::CompositeDisposable>()),
       _tokenSource(std::make_unique<Platform::CancellationTokenSource>()) {}
 
-BoosterAnimationService::~BoosterAnimationService() { *_alive = false; }
-
 void BoosterAnimationService::Initialize() {}
 
 void BoosterAnimationService::Dispose() {
-    *_alive = false;
     _subscriptions->Dispose();
     CancellationTokenSourceExtensions::CancelAndDispose(_tokenSource);
     _manager = nullptr;
@@ -55,27 +52,22 @@ void BoosterAnimationService::OnSkipButtonClick() {
 }
 
 Task<bool> BoosterAnimationService::WaitNavigationReadyAsync() {
-    const auto alive = _alive;
     const double deadline = Platform::Time::TimeSinceStart() + READY_WAIT_SECONDS;
     while (!_navigationService.IsReady() && Platform::Time::TimeSinceStart() < deadline) {
         co_await Platform::NextFrame();
-        if (!*alive) co_return false;
     }
     co_return _navigationService.IsReady();
 }
 
 Task<> BoosterAnimationService::LoadSceneAsync() {
     if (_sceneInstance.IsValid()) co_return;
-    const auto alive = _alive;
     const bool navigationReady = co_await WaitNavigationReadyAsync();
-    if (!*alive) co_return;
     if (!navigationReady) {
         _log.Error("NavigationService never ready");
         co_return;
     }
     auto add = _navigationService.AddTransitionAdressableSceneAsync(std::string(SCENE_NAME), std::string(SCENE_KEY));
     Platform::ContentHandle scene = co_await add;
-    if (!*alive) co_return;
     _sceneInstance = scene;
     if (!_sceneInstance.IsValid()) co_return;
     // New root objects of the animation go to its own scene.
@@ -89,15 +81,12 @@ Task<> BoosterAnimationService::LoadSceneAsync() {
     // The manager registers when the scene's container starts, within the load's last frame or the next.
     while (!_manager) {
         co_await Platform::NextFrame();
-        if (!*alive) co_return;
     }
     _isReady = true;
 }
 
 Task<> BoosterAnimationService::UnloadSceneAsync() {
-    const auto alive = _alive;
     const bool navigationReady = co_await WaitNavigationReadyAsync();
-    if (!*alive) co_return;
     if (!navigationReady) {
         _log.Error("NavigationService never ready");
         co_return;
@@ -108,7 +97,6 @@ Task<> BoosterAnimationService::UnloadSceneAsync() {
         GiveBackActiveScene();
         auto remove = _navigationService.RemoveTransitionAdressableSceneAsync(std::string(SCENE_NAME), std::move(scene));
         co_await remove;
-        if (!*alive) co_return;
     } else {
         _log.Error("No valid scene found to unload");
     }
@@ -132,7 +120,6 @@ void BoosterAnimationService::RunBoosterAnimation(ChestAnimationParameters param
 }
 
 Task<> BoosterAnimationService::RunAsync(ChestAnimationParameters parameters, int cardCount, CancellationToken token) {
-    const auto alive = _alive;
     const double deadline = Platform::Time::TimeSinceStart() + READY_WAIT_SECONDS;
     while (!_isReady && Platform::Time::TimeSinceStart() < deadline) {
         auto frame = Platform::NextFrame(token);
@@ -141,7 +128,6 @@ Task<> BoosterAnimationService::RunAsync(ChestAnimationParameters parameters, in
         } catch (const Platform::OperationCanceledException&) {
             co_return;
         }
-        if (!*alive) co_return;
     }
     if (token.IsCancellationRequested()) co_return;
     if (!_isReady || !_manager) {
@@ -155,9 +141,8 @@ Task<> BoosterAnimationService::RunAsync(ChestAnimationParameters parameters, in
     } catch (const Platform::OperationCanceledException&) {
     } catch (const std::exception& error) {
         // The caller waits for the flag: a failed run has to end it.
-        if (*alive) _log.Error(std::string("The animation failed: ") + error.what());
+        _log.Error(std::string("The animation failed: ") + error.what());
     }
-    if (!*alive) co_return;
     // A skip has already ended this run, and a newer run owns the flag.
     if (!token.IsCancellationRequested()) _isAnimationRunning = false;
 }

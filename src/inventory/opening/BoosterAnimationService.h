@@ -35,7 +35,6 @@ public:
 
     using Inject = Platform::Deps<Services::Navigation::NavigationService>;
     explicit BoosterAnimationService(Services::Navigation::NavigationService& navigation);
-    ~BoosterAnimationService() override;
 
     void Initialize() override;
     void Dispose() override;
@@ -50,10 +49,6 @@ public:
     Platform::Task<> UnloadSceneAsync();
     // Starts a chest run without waiting for it; it cancels the run before.
     void RunBoosterAnimation(ChestAnimationParameters parameters, int cardCount);
-
-    // False once the service is disposed: the application's services go before the scenes at exit, so a
-    // scene's manager checks it before calling back.
-    std::shared_ptr<const bool> AliveFlag() const { return _alive; }
 
     bool IsReady() const { return _isReady; }
     bool IsAnimationRunning() const { return _isAnimationRunning; }
@@ -74,8 +69,6 @@ private:
     Platform::Handle<Platform::Scene> _previousActiveScene;
     std::unique_ptr<Platform::CompositeDisposable> _subscriptions;
     std::unique_ptr<Platform::CancellationTokenSource> _tokenSource;
-    // Cleared at disposal, so that a run resuming afterwards touches nothing.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     bool _isReady = false;
     bool _isAnimationRunning = false;
 };

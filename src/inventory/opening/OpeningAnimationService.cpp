@@ -34,10 +34,6 @@ OpeningAnimationService::OpeningAnimationService(Services::Navigation::Navigatio
                                                  BoosterAnimation::Asset::BoosterAnimationLibrary& boosters)
     : _navigation(&navigation), _displays(&displays), _boosters(&boosters) {}
 
-OpeningAnimationService::~OpeningAnimationService() { *_alive = false; }
-
-void OpeningAnimationService::Dispose() { *_alive = false; }
-
 bool OpeningAnimationService::KeyExist(const std::string& key) const {
     if (!_displays) return false;
     const auto& models = _displays->Models();
@@ -46,7 +42,6 @@ bool OpeningAnimationService::KeyExist(const std::string& key) const {
 
 Task<> OpeningAnimationService::PlayOpeningAnimation(std::string key, std::vector<CardPtr> cardModels, int boosterCount,
                                                      CancellationToken token) {
-    const auto alive = _alive;
     const Asset::DisplayAnimationModel* display = nullptr;
     const BoosterAnimation::Logic::BoosterAnimationParameters* booster = nullptr;
     if (_displays)
@@ -65,7 +60,6 @@ Task<> OpeningAnimationService::PlayOpeningAnimation(std::string key, std::vecto
     } else {
         Utils::Logging::Log::Error("No display or booster animation found associated with key " + key, std::string_view{});
     }
-    if (!*alive) co_return;
     _boosterCount = 1;
     _currentBoosterModel.reset();
     _currentDisplayModel.reset();
@@ -73,7 +67,6 @@ Task<> OpeningAnimationService::PlayOpeningAnimation(std::string key, std::vecto
 }
 
 Task<> OpeningAnimationService::PlayAnimation(std::vector<CardPtr> cardModels, CancellationToken token) {
-    const auto alive = _alive;
     bool added = true;
     _cardModels = cardModels.empty() ? std::vector<CardPtr>{} : ExtractCardToDisplay(cardModels);
     _closed = false;
@@ -83,19 +76,17 @@ Task<> OpeningAnimationService::PlayAnimation(std::vector<CardPtr> cardModels, C
     } catch (const OperationCanceledException&) {
         added = false;
     } catch (const std::exception& error) {
-        if (*alive) _log.Error(std::string("The opening overlay could not be shown: ") + error.what());
+        _log.Error(std::string("The opening overlay could not be shown: ") + error.what());
         added = false;
     }
-    if (!*alive) co_return;
     // Nothing would ever close a request whose overlay the navigation does not hold.
     if (added && !_navigation->IsTransitionSceneLoaded(SCENE_NAME)) {
         _log.Error("The opening overlay was refused");
         added = false;
     }
     if (!added) co_return;
-    std::function<bool()> done = [this, alive, token] { return !*alive || _closed || token.IsCancellationRequested(); };
+    std::function<bool()> done = [this, owner = Platform::LifetimeOf(*this), token] { return owner.HasGone() || _closed || token.IsCancellationRequested(); };
     co_await WaitUntil(done);
-    if (!*alive) co_return;
     _navigation->RemoveTransitionSceneAsync(std::string(SCENE_NAME)).Forget();
 }
 

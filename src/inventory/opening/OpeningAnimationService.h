@@ -28,7 +28,7 @@ namespace VMR::Core::Scenes::Transition::DisplayAnimation::Service {
 // keeps the request where the overlay's manager reads it when its scene starts, adds the overlay and
 // waits until the manager closes the request (or the caller cancels), then removes it without waiting.
 // Requests come one at a time: the chest opening awaits each one.
-class OpeningAnimationService : public Platform::IDisposable {
+class OpeningAnimationService {
 public:
     static constexpr std::string_view LOG = "OpeningAnimationService";
     static constexpr std::string_view SCENE_NAME = "NewDisplayAnimationScene";
@@ -39,9 +39,7 @@ public:
                                   BoosterAnimation::Asset::BoosterAnimationLibrary>;
     OpeningAnimationService(Services::Navigation::NavigationService& navigation, Asset::DisplayAnimationLibrary& displays,
                             BoosterAnimation::Asset::BoosterAnimationLibrary& boosters);
-    ~OpeningAnimationService() override;
-
-    void Dispose() override;
+    virtual ~OpeningAnimationService() = default;
 
     // Whether a display animation serves this chest type; booster looks do not count.
     virtual bool KeyExist(const std::string& key) const;
@@ -76,8 +74,6 @@ private:
     std::optional<std::vector<CardPtr>> _cardModels;
     int _boosterCount = 0;
     bool _closed = false;
-    // Cleared at disposal, so that a wait resuming afterwards touches nothing.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Transition::DisplayAnimation::Service

@@ -12,8 +12,6 @@ using namespace Platform;
 
 CollectionProgressService::CollectionProgressService(Services::Navigation::NavigationService& nav) : _nav(nav) {}
 
-CollectionProgressService::~CollectionProgressService() { *_alive = false; }
-
 Task<> CollectionProgressService::DisplayCollectionProgressAsync(Stats data, CancellationToken token, bool autoClose) {
     if (_isOpen || _statsRx.Value()) co_return;
     Open();
@@ -27,10 +25,8 @@ Task<> CollectionProgressService::DisplayCollectionProgressAsync(Stats data, Can
 
 Task<> CollectionProgressService::WaitForNextAsync(CancellationToken token) {
     _hasNexted = false;
-    const auto alive = _alive;
-    std::function<bool()> done = [this, alive] { return !*alive || _hasNexted; };
+    std::function<bool()> done = [this, owner = Platform::LifetimeOf(*this)] { return owner.HasGone() || _hasNexted; };
     co_await WaitUntil(done, std::move(token));
-    if (!*alive) co_return;
     if (_autoClose && _isOpen) Close();
 }
 
@@ -40,7 +36,6 @@ void CollectionProgressService::Open() {
 }
 
 Task<> CollectionProgressService::AddSceneAsync() {
-    const auto alive = _alive;
     bool added = true;
     Task<> add = _nav.AddTransitionSceneAsync(std::string(SCENE));
     try {
@@ -51,7 +46,6 @@ Task<> CollectionProgressService::AddSceneAsync() {
         _log.Error(std::string("The collection progress could not be shown: ") + error.what());
         added = false;
     }
-    if (!*alive) co_return;
     if (added && !_nav.IsTransitionSceneLoaded(SCENE)) {
         _log.Error("The collection progress overlay was refused.");
         added = false;

@@ -27,7 +27,6 @@ public:
 
     using Inject = Platform::Deps<Services::Navigation::NavigationService>;
     explicit CollectionProgressService(Services::Navigation::NavigationService& nav);
-    ~CollectionProgressService();
 
     Platform::ReadOnlyReactiveProperty<StatsPtr> StatsRx() const { return _statsRx.AsReadOnly(); }
     bool IsOpen() const { return _isOpen; }
@@ -49,7 +48,6 @@ private:
     bool _isOpen = false;
     bool _autoClose = true;
     bool _hasNexted = false;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     Utils::Logging::Log _log{LOG};
 };
 

@@ -48,7 +48,6 @@ OpeningResultManager::OpeningResultManager(Services::Navigation::NavigationServi
       _booster(&booster) {}
 
 OpeningResultManager::~OpeningResultManager() {
-    *_alive = false;
     CancellationTokenSourceExtensions::CancelAndDispose(_tokenSource);
 }
 
@@ -70,11 +69,9 @@ std::string OpeningResultManager::TotalText(int count, const std::string& cardWo
 }
 
 Task<> OpeningResultManager::RunAsync(CancellationToken token) {
-    // Read after every wait: the manager goes with its scene, and a wait may outlive both.
-    const auto alive = _alive;
     // Locals of the whole sequence live at its top: the frame keeps them across every wait.
     auto clicked = std::make_shared<bool>(false);
-    std::function<bool()> clickedOrGone = [clicked, alive] { return *clicked || !*alive; };
+    std::function<bool()> clickedOrGone = [clicked, owner = Platform::LifetimeOf(*this)] { return owner.HasGone() || *clicked; };
     Rewards cardRewards;
     Rewards otherRewards;
     Task<> cardsShown;
@@ -84,10 +81,10 @@ Task<> OpeningResultManager::RunAsync(CancellationToken token) {
         _log.Error("Error no bundle received");
         _loading.Hide();
         // Nothing to show: a caller waiting for the scene to go would wait for ever.
-        if (*alive) _nav.RemoveTransitionSceneAsync(std::string(SCENE)).Forget();
+        _nav.RemoveTransitionSceneAsync(std::string(SCENE)).Forget();
         co_return;
     }
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
     _bundle = bundle;
     _models = bundle->AllCardModels.value_or(std::vector<std::shared_ptr<Services::Cards::CardModel>>{});
     SplitRewards(bundle->Rewards.value_or(Rewards{}), cardRewards, otherRewards);
@@ -98,7 +95,6 @@ Task<> OpeningResultManager::RunAsync(CancellationToken token) {
         cardsShown = _rewards.DisplayRewardsAsync(cardRewards, {}, true);
         co_await cardsShown;
     }
-    if (!*alive) co_return;
     if (!_models.empty()) {
         ShowSummary(bundle->CloseButtonKeyOrDefault());
         if (auto* button = _ui.Get() ? _ui->OpenBtn() : nullptr) {
@@ -106,13 +102,11 @@ Task<> OpeningResultManager::RunAsync(CancellationToken token) {
             _disposables.Add(button->OnClickAsObservable().Take(1).Subscribe([clicked](const Unit&) { *clicked = true; }));
         }
         co_await WaitUntil(clickedOrGone);
-        if (!*alive) co_return;
     }
     if (!otherRewards.empty() && !bundle->ShowSummaryOnly) {
         othersShown = _rewards.DisplayRewardsAsync(otherRewards, {}, true);
         co_await othersShown;
     }
-    if (!*alive) co_return;
     if (bundle->CollectionsStats && !bundle->CollectionsStats->empty()) {
         _progress.DisplayCollectionProgressAsync(*bundle->CollectionsStats, {}, true).Forget();
     }
@@ -159,7 +153,6 @@ void OpeningResultManager::SubscribeCardClick(OpeningPoolEntry& entry) {
 void OpeningResultManager::Dispose() {
     if (_disposed) return;
     _disposed = true;
-    *_alive = false;
     _audio.PlayMusic(Services::Audio::AudioMusics::bgm_hl_menu, Services::Audio::AudioLoopTransition::Fade);
     if (_tokenSourceAck) _tokenSourceAck->Cancel();
     _tokenSourceAck = std::make_shared<CancellationTokenSource>();

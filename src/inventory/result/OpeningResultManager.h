@@ -97,7 +97,6 @@ private:
     std::shared_ptr<Platform::CancellationTokenSource> _tokenSourceAck;
     Platform::CompositeDisposable _disposables;
     bool _disposed = false;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     Utils::Logging::Log _log{LOG};
 };
 

@@ -17,7 +17,7 @@ void InfoRewardService::Initialize() {
 }
 
 void InfoRewardService::Dispose() {
-    *_alive = false;
+    EndLifetime();
     _lifeDisposables.Dispose();
 }
 
@@ -40,18 +40,16 @@ void InfoRewardService::OnMainSceneChange() {
 
 Platform::Task<> InfoRewardService::AddSceneAsync(uint64_t generation) {
     if (_removal.IsPending()) {
-        const auto alive = _alive;
         Platform::Task<> removal = _removal;
         try {
             co_await removal;
         } catch (const Platform::OperationCanceledException&) {
             co_return;
         } catch (const std::exception& error) {
-            if (!*alive) co_return;
             _log.Error(std::string("Removing the reward detail overlay failed: ") + error.what());
         }
         // Another main-scene change since the request: the reward it showed is cleared already.
-        if (!*alive || generation != _generation) co_return;
+        if (generation != _generation) co_return;
     }
     co_await _nav.AddTransitionSceneAsync(std::string(SceneUtils::INFO_REWARD_SCENE));
 }

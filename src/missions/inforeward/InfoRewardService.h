@@ -20,7 +20,8 @@ namespace VMR::Core::Scenes::Transition::InfoReward::UI {
 // Opens the reward detail overlay for one reward and holds the reward it shows. The overlay scene is
 // added by the first request and stays loaded, its panel hidden between requests, until the next
 // main-scene change removes it.
-class InfoRewardService : public Platform::IInitializable, public Platform::IDisposable {
+// A LifetimeOwner as well: tests make it by hand, and an add must not resume into it once disposed.
+class InfoRewardService : public Platform::IInitializable, public Platform::IDisposable, public Platform::LifetimeOwner {
 public:
     static constexpr std::string_view LOG = "InfoRewardService";
     using RewardPtr = Services::Cards::NewRewardModelPtr;
@@ -51,7 +52,6 @@ private:
     // Counts main-scene changes, so an add still waiting for a removal knows a later change undid it.
     uint64_t _generation = 0;
     Platform::CompositeDisposable _lifeDisposables;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     Utils::Logging::Log _log{LOG};
 };
 

@@ -45,8 +45,7 @@ void NewRewardService::Initialize() {
 }
 
 void NewRewardService::Dispose() {
-    if (!*_alive) return;
-    *_alive = false;
+    if (std::exchange(_disposed, true)) return;
     if (_lifeToken) {
         if (!_lifeToken->IsCancellationRequested()) _lifeToken->Cancel();
         _lifeToken->Dispose();
@@ -85,10 +84,8 @@ Task<> NewRewardService::DisplayRewardsAsync(Models rewards, CancellationToken t
 Task<> NewRewardService::DisplayRewardsAsync(std::vector<DTO::TcgApi::FGrantedReward> rewards, CancellationToken token,
                                              bool autoClose) {
     if (rewards.empty()) co_return;
-    const auto alive = _alive;
     Task<Models> conversion = _mapper.CreateRewardsAsync(std::move(rewards), token);
     Models models = co_await conversion;
-    if (!*alive) throw Platform::OperationCanceledException();
     // The caller left during the conversion: nothing is shown for it.
     if (token.IsCancellationRequested()) co_return;
     Task<> display = DisplayRewardsAsync(std::move(models), std::move(token), autoClose);
@@ -97,10 +94,8 @@ Task<> NewRewardService::DisplayRewardsAsync(std::vector<DTO::TcgApi::FGrantedRe
 
 Task<> NewRewardService::DisplayRewardsAsync(std::vector<DTO::TcgApi::FPotentialReward> rewards, CancellationToken token,
                                              bool autoClose) {
-    const auto alive = _alive;
     Task<Models> conversion = _mapper.CreateRewardsAsync(std::move(rewards), token);
     Models models = co_await conversion;
-    if (!*alive) throw Platform::OperationCanceledException();
     if (token.IsCancellationRequested()) co_return;
     Task<> display = DisplayRewardsAsync(std::move(models), std::move(token), autoClose);
     co_await display;
@@ -138,7 +133,6 @@ void NewRewardService::Open() {
 }
 
 Task<> NewRewardService::AddAfterRemovalAsync(uint64_t sceneChange) {
-    const auto alive = _alive;
     Task<> removal = _removal;
     try {
         co_await removal;
@@ -148,7 +142,7 @@ Task<> NewRewardService::AddAfterRemovalAsync(uint64_t sceneChange) {
         // The removal reported its own failure; the add is tried all the same.
     }
     // A Close (or another Open) after this one decides what the overlay becomes.
-    if (!*alive || sceneChange != _sceneChanges) co_return;
+    if (sceneChange != _sceneChanges) co_return;
     Task<> add = _nav.AddTransitionSceneAsync(std::string(SCENE));
     co_await add;
 }
@@ -161,7 +155,6 @@ void NewRewardService::Clear() {
 }
 
 Task<> NewRewardService::WaitForNextAsync(CancellationToken token) {
-    const auto alive = _alive;
     const uint64_t display = _display;
     _hasNexted = false;
     const auto linked = Platform::CancellationTokenSource::CreateLinkedTokenSource({token, _lifetime.Token()});
@@ -171,18 +164,17 @@ Task<> NewRewardService::WaitForNextAsync(CancellationToken token) {
     } catch (const Platform::OperationCanceledException&) {
         // The caller stopped waiting, the player did not: the display stays until the tap, which then ends
         // it as this wait would have, so that later lists are not dropped behind an overlay nobody closes.
-        if (*alive && display == _display) FinishAtTapAsync(display).Forget();
+        if (display == _display) FinishAtTapAsync(display).Forget();
         throw;
     }
     if (_autoClose) Close();
 }
 
 Task<> NewRewardService::FinishAtTapAsync(uint64_t display) {
-    const auto alive = _alive;
     // A newer request or a Close takes the display over, and its own wait or caller ends it.
     auto tappedOrReplaced = [this, display] { return _hasNexted || display != _display; };
     co_await Platform::WaitUntil(tappedOrReplaced, _lifetime.Token());
-    if (!*alive || display != _display) co_return;
+    if (display != _display) co_return;
     if (_autoClose) Close();
 }
 
@@ -202,6 +194,8 @@ Task<> NewRewardService::RemoveSceneAsync(Task<> previousRemoval) {
     Task<> removal = _nav.RemoveTransitionSceneAsync(std::string(SCENE));
     try {
         co_await previousRemoval;
+    } catch (const Platform::OwnerGoneException&) {
+        throw;
     } catch (...) {
         // Reported when it failed.
     }

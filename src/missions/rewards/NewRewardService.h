@@ -112,6 +112,7 @@ private:
     bool _isOpen = false;
     bool _autoClose = true;
     bool _hasNexted = false;
+    bool _disposed = false;
     std::unique_ptr<Platform::CancellationTokenSource> _lifeToken;
     Platform::CompositeDisposable _lifeDisposables;
     Utils::Logging::Log _log{LOG};
@@ -123,8 +124,6 @@ private:
     Platform::Task<> _removal;
     // Cancelled at the disposal: every wait and scene step still pending ends at its next test.
     Platform::CancellationTokenSource _lifetime;
-    // False from the disposal on; each coroutine holds a copy and touches the service only while it is true.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Transition::NewReward::Service

@@ -52,7 +52,7 @@ BoosterAnimationManager::BoosterAnimationManager(BoosterAnimationService& servic
                                                  Scene::ChestAnimationController& chest, Platform::DiContainer& container,
                                                  Services::Audio::AudioService& audio)
     : _service(service),
-      _serviceAlive(service.AliveFlag()),
+      _serviceLife(Platform::LifetimeOf(service)),
       _controller(&controller),
       _library(library),
       _cardTemplate(&cardTemplate),
@@ -76,7 +76,7 @@ void BoosterAnimationManager::Initialize() {
 void BoosterAnimationManager::Dispose() {
     if (_registered) {
         _registered = false;
-        if (*_serviceAlive) _service.Unregister(*this);
+        if (_serviceLife.IsAlive()) _service.Unregister(*this);
     }
     _subscriptions.Dispose();
     if (!_life.IsDisposed()) {

@@ -90,7 +90,8 @@ private:
     Platform::CancellationToken Guarded(Platform::CancellationToken token);
 
     BoosterAnimationService& _service;
-    std::shared_ptr<const bool> _serviceAlive;
+    // The application's services go before the scenes at exit: the manager calls back only while it lives.
+    Platform::Lifetime _serviceLife;
     Platform::Handle<Scene::BoosterAnimationController> _controller;
     Asset::BoosterAnimationLibrary& _library;
     Platform::Handle<Main::Play::Root::Helpers::CardDisplayer3D> _cardTemplate;

@@ -16,7 +16,7 @@ using Utils::Extensions::CancellationTokenSourceExtensions;
 
 VideosDisplayManager::VideosDisplayManager(VideosDisplayUIController& ui, Systems::Video::VideosSystem& videos,
                                            VideosDisplayService& service, Services::Audio::AudioService& audio)
-    : _ui(&ui), _videos(videos), _service(service), _audio(audio), _serviceAlive(service.Alive()) {}
+    : _ui(&ui), _videos(videos), _service(service), _audio(audio), _serviceLife(Platform::LifetimeOf(service)) {}
 
 VideosDisplayManager::~VideosDisplayManager() { Dispose(); }
 
@@ -37,7 +37,7 @@ void VideosDisplayManager::Dispose() {
     _videoToken.reset();
     _skipToken.reset();
     ReleaseSound();
-    if (!_serviceAlive.expired()) _service.EndVideos();
+    if (_serviceLife.IsAlive()) _service.EndVideos();
 }
 
 void VideosDisplayManager::OnVideoKey(const std::optional<std::string>& key) {

@@ -57,7 +57,8 @@ private:
     std::unique_ptr<Platform::CancellationTokenSource> _skipToken;
     std::shared_ptr<Utils::IVerifiableDisposable> _sound;
     bool _disposed = false;
-    std::weak_ptr<const bool> _serviceAlive;
+    // The overlay's scene may outlive the service when the application ends.
+    Platform::Lifetime _serviceLife;
     Utils::Logging::Log _log{LOG};
 };
 

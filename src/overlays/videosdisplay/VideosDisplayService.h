@@ -36,8 +36,6 @@ public:
     std::string CurrentAudioKey;
     float PivotY = 0.5f;
     bool IsPlaying() const { return _isPlaying; }
-    // False once the service is gone: the overlay's scene may outlive it when the application ends.
-    std::weak_ptr<const bool> Alive() const { return _alive; }
 
     // Completes once the overlay has been removed again (at once for a refused request).
     Platform::Task<> DisplayVideoAwaitable(std::string videoKey, std::string audioKey, float pivotY);
@@ -49,7 +47,6 @@ private:
     Services::Navigation::NavigationService& _nav;
     Platform::ReactiveProperty<std::optional<std::string>> _currentVideoKeyRx;
     bool _isPlaying = false;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     std::unique_ptr<Platform::CancellationTokenSource> _lifeToken;
     Utils::Logging::Log _log{LOG};
 };

@@ -14,10 +14,9 @@ Task<> AnalyticsService::InitializeServicesAsync(const std::string& environmentN
     _calls.push_back("InitializeServices:" + environmentName);
     const std::string failure = _failure;
     const std::string inner = _failureInner;
-    std::weak_ptr<bool> alive = _alive;
     co_await DelayFrame(_frames);
     if (!failure.empty()) throw ServicesInitializationException(failure, inner);
-    if (!alive.expired()) _initialized = true;
+    _initialized = true;
 }
 
 void AnalyticsService::StartDataCollection() {

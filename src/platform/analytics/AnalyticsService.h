@@ -18,7 +18,7 @@ public:
 
 // The engine's online services and their analytics. Nothing leaves this machine: the stand-in records
 // each call so a test can read what the client asked for.
-class AnalyticsService {
+class AnalyticsService : public LifetimeOwner {
 public:
     AnalyticsService() = default;
     AnalyticsService(const AnalyticsService&) = delete;
@@ -50,7 +50,6 @@ private:
     std::string _failure;
     std::string _failureInner;
     int _frames = 1;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Platform

@@ -5,8 +5,6 @@
 
 namespace VMR::Platform {
 
-WebView::~WebView() { *_alive = false; }
-
 void WebView::Init(WebViewCallbacks callbacks) {
     _callbacks = std::move(callbacks);
     _initialized = true;
@@ -17,10 +15,11 @@ void WebView::Navigate(const std::string& url) {
     _url = url;
     // A newer navigation replaces one whose page has not loaded yet.
     const uint64_t navigation = ++_navigation;
-    PlayerLoop::Current().Post(LoopStage::Update, [this, url, navigation, alive = std::weak_ptr<bool>(_alive)] {
-        if (alive.expired() || _navigation != navigation) return;
+    PlayerLoop::Current().Post(LoopStage::Update, [this, url, navigation, owner = GetLifetime()] {
+        if (owner.HasGone() || _navigation != navigation) return;
+        // The page's own callback may close the view.
         Call(_callbacks.OnStarted, url);
-        if (alive.expired() || _navigation != navigation) return;
+        if (owner.HasGone() || _navigation != navigation) return;
         Call(_callbacks.OnLoaded, url);
     });
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/task/Lifetime.h"
+
 namespace VMR::Platform {
 
 // The page's callbacks into the client; each receives one text.
@@ -23,7 +25,7 @@ struct WebViewCallbacks {
 // The in-app browser's surface. No page is rendered here: every call is recorded, the history is kept,
 // a load reports "started" and "loaded" on a later frame, and a test plays the page (messages from its
 // scripts, errors). Like the system browser, only http and https pages are loaded.
-class WebView {
+class WebView : public LifetimeOwner {
 public:
     struct Margins {
         int Left = 0, Top = 0, Right = 0, Bottom = 0;
@@ -31,7 +33,6 @@ public:
     };
 
     WebView() = default;
-    ~WebView();
     WebView(const WebView&) = delete;
     WebView& operator=(const WebView&) = delete;
 
@@ -95,7 +96,6 @@ private:
     std::vector<std::string> _calls;
     std::vector<std::string> _scripts;
     std::map<std::string, std::string> _headers;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Platform

@@ -5,19 +5,19 @@
 #include <vector>
 
 #include "platform/rx/Subject.h"
+#include "platform/task/Lifetime.h"
 
 namespace VMR::Platform {
 
 // The device's runtime permissions. Headless nothing is granted until the test (or the player, through
 // the stand-in's answer) grants it; a request is recorded and answered on a later frame.
-class NotificationPermission {
+class NotificationPermission : public LifetimeOwner {
 public:
     static constexpr const char* PostNotifications = "android.permission.POST_NOTIFICATIONS";
 
     enum class Answer { Grant, Deny, None };
 
     NotificationPermission() = default;
-    ~NotificationPermission();
     NotificationPermission(const NotificationPermission&) = delete;
     NotificationPermission& operator=(const NotificationPermission&) = delete;
 
@@ -39,7 +39,6 @@ private:
     std::set<std::string> _granted;
     std::vector<std::string> _requests;
     Answer _answer = Answer::Grant;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Platform

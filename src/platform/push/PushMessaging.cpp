@@ -19,8 +19,6 @@ std::string_view ToString(DependencyStatus status) {
     return "UnavailableOther";
 }
 
-PushMessaging::~PushMessaging() { *_alive = false; }
-
 Task<DependencyStatus> PushMessaging::CheckAndFixDependenciesAsync() {
     ++_checks;
     // Read now: the service may be gone by the time the check completes.
@@ -32,9 +30,7 @@ Task<DependencyStatus> PushMessaging::CheckAndFixDependenciesAsync() {
 }
 
 void PushMessaging::Later(std::function<void()> action) {
-    PlayerLoop::Current().Post(LoopStage::Update, [alive = std::weak_ptr<bool>(_alive), action = std::move(action)] {
-        if (auto flag = alive.lock(); flag && *flag) action();
-    });
+    PlayerLoop::Current().Post(LoopStage::Update, WhileAlive(*this, [action = std::move(action)] { action(); }));
 }
 
 void PushMessaging::SetToken(std::string token) {

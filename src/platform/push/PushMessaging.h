@@ -42,10 +42,9 @@ public:
 // The device's push-messaging service. There is none on this machine: this one hands out the token and
 // the messages a test (or an offline run) gives it, on a later frame, as the real service would deliver
 // them between frames.
-class PushMessaging {
+class PushMessaging : public LifetimeOwner {
 public:
     PushMessaging() = default;
-    ~PushMessaging();
     PushMessaging(const PushMessaging&) = delete;
     PushMessaging& operator=(const PushMessaging&) = delete;
 
@@ -74,7 +73,6 @@ private:
     std::string _checkFailure;
     std::optional<std::string> _token;
     int _checks = 0;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Platform

@@ -4,27 +4,27 @@
 #include <vector>
 
 #include "platform/loop/PlayerLoop.h"
+#include "platform/task/Lifetime.h"
 
 namespace VMR::Platform {
 
 namespace {
 
-class UnavailableStore final : public IStoreBackend {
+class UnavailableStore final : public IStoreBackend, public LifetimeOwner {
 public:
     void Initialize(IStoreListener& listener, const StoreConfiguration&) override {
         _listeners.push_back(&listener);
         IStoreListener* target = &listener;
-        PlayerLoop::Current().Post(LoopStage::Update, [this, target, alive = std::weak_ptr<bool>(_alive)] {
-            if (alive.expired() || std::erase(_listeners, target) == 0) return;
+        PlayerLoop::Current().Post(LoopStage::Update, WhileAlive(*this, [this, target] {
+            if (std::erase(_listeners, target) == 0) return;
             target->OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable,
                                        "no store on this device");
-        });
+        }));
     }
     void Forget(IStoreListener& listener) override { std::erase(_listeners, &listener); }
 
 private:
     std::vector<IStoreListener*> _listeners;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace

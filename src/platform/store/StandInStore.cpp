@@ -25,12 +25,8 @@ std::string ReceiptFor(const StandInStore::Purchase& purchase) {
 
 StandInStore::StandInStore() : _installed(*this) {}
 
-StandInStore::~StandInStore() { *_alive = false; }
-
 void StandInStore::Later(std::function<void()> action) {
-    PlayerLoop::Current().Post(LoopStage::Update, [alive = std::weak_ptr<bool>(_alive), action = std::move(action)] {
-        if (auto flag = alive.lock(); flag && *flag) action();
-    });
+    PlayerLoop::Current().Post(LoopStage::Update, WhileAlive(*this, [action = std::move(action)] { action(); }));
 }
 
 void StandInStore::AddCatalogueProduct(const std::string& id, ProductMetadata metadata) {

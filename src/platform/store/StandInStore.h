@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/store/Purchasing.h"
+#include "platform/task/Lifetime.h"
 
 namespace VMR::Platform {
 
@@ -16,7 +17,7 @@ namespace VMR::Platform {
 // (or applies a preset outcome). Every answer reaches the listener on a later frame's update phase, and
 // each purchase reaches it exactly once (a restore hands unconfirmed ones over again, as stores do).
 // Constructing one installs it behind `Purchasing` for its lifetime.
-class StandInStore final : public IStoreBackend, public IStoreController, public IExtensionProvider {
+class StandInStore final : public IStoreBackend, public IStoreController, public IExtensionProvider, public LifetimeOwner {
 public:
     enum class Outcome { Complete, Fail, Cancel, Pending };
 
@@ -29,7 +30,6 @@ public:
     };
 
     StandInStore();
-    ~StandInStore() override;
     StandInStore(const StandInStore&) = delete;
     StandInStore& operator=(const StandInStore&) = delete;
 
@@ -82,7 +82,6 @@ private:
     std::vector<StoreProduct> _products;
     std::vector<Purchase> _purchases;
     uint64_t _nextNumber = 1;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Platform

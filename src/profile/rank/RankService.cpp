@@ -16,7 +16,6 @@ RankService::RankService(User::UserNetService& userNet, User::UserService& user,
     : _userNet(userNet), _user(user), _iconlLibrary(iconLibrary), _duelStatus(duelStatus) {}
 
 RankService::~RankService() {
-    *_alive = false;
     _sub.Dispose();
     Extensions::CancelAndDispose(_tokenInit);
     Extensions::CancelAndDispose(_tokenFetch);
@@ -47,11 +46,10 @@ Platform::Task<> RankService::StartAsync(Platform::CancellationToken token) {
 }
 
 Platform::Task<std::optional<DTO::TcgApi::FUserProfileStats>> RankService::FetchRankDataAsync(Platform::CancellationToken token) {
-    const auto alive = _alive;
     const auto asked = _user.CurrentUserRx().Value();
     if (!asked) co_return std::nullopt;
     auto response = co_await _userNet.GetUserPublicProfileStatsAsync(asked->Uuid, token);
-    if (!*alive || token.IsCancellationRequested() || !response.IsSuccess()) co_return std::nullopt;
+    if (token.IsCancellationRequested() || !response.IsSuccess()) co_return std::nullopt;
     // The answer describes the player it was asked for: once another one is signed in it is stale.
     const auto current = _user.CurrentUserRx().Value();
     if (!current || current->Uuid != asked->Uuid) co_return std::nullopt;

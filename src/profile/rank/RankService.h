@@ -64,8 +64,6 @@ private:
     std::unique_ptr<Platform::CancellationTokenSource> _tokenInit;
     std::unique_ptr<Platform::CancellationTokenSource> _tokenFetch;
     Platform::CompositeDisposable _sub;
-    // False once the service is gone: a fetch still in flight then writes nothing.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     bool _isRanked = false;
     int _mmr = 0;
     DTO::TcgCommon::ERating _rank = DTO::TcgCommon::ERating::BRONZE;

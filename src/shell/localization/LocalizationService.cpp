@@ -34,7 +34,7 @@ LocalizationService::LocalizationService(LocalizationTextSource& reachables,
       _currentCulture(std::make_unique<icu::Locale>()) {}
 
 LocalizationService::~LocalizationService() {
-    *_alive = false;
+    EndLifetime();
     CancellationTokenSourceExtensions::CancelAndDispose(_token);
 }
 
@@ -66,22 +66,21 @@ Task<> LocalizationService::ChangeLanguageAsync(LanguageCode languageCode, Cance
     const auto previousCulture = *_currentCulture;
     _currentLanguage = languageCode;
     *_currentCulture = icu::Locale::createFromName(StringUtils::GetCultureInfoName(languageCode).c_str());
-    // A load aborted as the loop winds down may end after the service went.
-    const auto alive = _alive;
     // A cancelled or failed load leaves the language that was current before it, so that asking for this
     // one again loads it (unless a newer change took over meanwhile).
     auto restore = [&] {
-        if (!*alive || _currentLanguage != languageCode) return;
+        if (_currentLanguage != languageCode) return;
         _currentLanguage = previousLanguage;
         *_currentCulture = previousCulture;
     };
     try {
         co_await GetEntriesAsync(token);
+    } catch (const Platform::OwnerGoneException&) {
+        throw;
     } catch (...) {
         restore();
         throw;
     }
-    if (!*alive) co_return;
     if (!_lastLoadRead) {
         restore();
         co_return;

@@ -26,7 +26,8 @@ namespace VMR::Core::Services::Localization {
 // Texts of the current language by key, from the 13 downloaded text files of that language. The
 // dictionary is filled category by category and never cleared: a key that a newly loaded language lacks
 // keeps the text of the language loaded before it.
-class LocalizationService : public Platform::IInitializable, public Platform::IDisposable {
+// A LifetimeOwner as well: tests make it by hand, and its loads must not resume into it once gone.
+class LocalizationService : public Platform::IInitializable, public Platform::IDisposable, public Platform::LifetimeOwner {
 public:
     static constexpr std::string_view LOG = "LocalizationService";
     using Entries = std::unordered_map<std::string, std::string>;
@@ -76,7 +77,6 @@ private:
     // The language whose last load read at least one file: asking for it again loads nothing.
     std::optional<LanguageCode> _loadedLanguage;
     bool _lastLoadRead = false;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     std::unique_ptr<icu::Locale> _currentCulture;
     bool _isReady = false;
     std::unique_ptr<Platform::CancellationTokenSource> _token;

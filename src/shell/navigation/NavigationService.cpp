@@ -84,25 +84,21 @@ void NavigationService::Initialize() {
 }
 
 Task<> NavigationService::LoadSetupScenesAsync(std::vector<Task<>> loads) {
-    const auto alive = _alive;
     for (auto& load : loads) {
         try {
             co_await load;
         } catch (const Platform::OperationCanceledException&) {
             throw;
         } catch (const std::exception& error) {
-            ThrowIfGone(alive);
             // The splash waits for readiness: a broken context scene must not hold the client forever.
             _log.Error(std::string("A context scene failed to load: ") + error.what());
         }
-        ThrowIfGone(alive);
     }
     _isReady = true;
 }
 
 void NavigationService::Dispose() {
     _isDisposed = true;
-    *_alive = false;
     if (!_lifetime.IsCancellationRequested()) _lifetime.Cancel();
 }
 
@@ -131,26 +127,24 @@ Task<> NavigationService::PushAsync(std::string sceneName, Bundle bundle, bool f
         co_return;
     }
     _isBusy = true;
-    const auto alive = _alive;
     std::exception_ptr failure;
     try {
         co_await RunPushAsync(std::move(sceneName), std::move(bundle), fadeIn);
+    } catch (const Platform::OwnerGoneException&) {
+        throw;
     } catch (...) {
         failure = std::current_exception();
     }
-    ThrowIfGone(alive);
     _isBusy = false;
     EndChange();
     if (failure) std::rethrow_exception(failure);
 }
 
 Task<> NavigationService::RunPushAsync(std::string sceneName, Bundle bundle, bool fadeIn) {
-    const auto alive = _alive;
     const auto lifetime = _lifetime.Token();
     if (fadeIn) {
         _sceneLoadStartEvent.OnNext({});
         co_await Platform::Delay(OVERLAY_TRANSITION_DURATION, lifetime);
-        ThrowIfGone(alive);
     }
     _fromPop = false;
     _previousSceneName = _currentSceneName;
@@ -158,7 +152,6 @@ Task<> NavigationService::RunPushAsync(std::string sceneName, Bundle bundle, boo
     _mainBundle = bundle;
     _mainScenes.push_back({sceneName, std::move(bundle)});
     co_await LoadMainSceneAsync(_currentSceneName, _previousSceneName);
-    ThrowIfGone(alive);
     if (fadeIn) {
         _sceneLoadEndEvent.OnNext({});
         co_await Platform::Delay(OVERLAY_TRANSITION_DURATION, lifetime);
@@ -180,25 +173,23 @@ Task<> NavigationService::PopAsync() {
         co_return;
     }
     _isBusy = true;
-    const auto alive = _alive;
     std::exception_ptr failure;
     try {
         co_await RunPopAsync();
+    } catch (const Platform::OwnerGoneException&) {
+        throw;
     } catch (...) {
         failure = std::current_exception();
     }
-    ThrowIfGone(alive);
     _isBusy = false;
     EndChange();
     if (failure) std::rethrow_exception(failure);
 }
 
 Task<> NavigationService::RunPopAsync() {
-    const auto alive = _alive;
     const auto lifetime = _lifetime.Token();
     _sceneLoadStartEvent.OnNext({});
     co_await Platform::Delay(OVERLAY_TRANSITION_DURATION, lifetime);
-    ThrowIfGone(alive);
     _fromPop = true;
     // A clear during the wait may have emptied the stack.
     if (!_mainScenes.empty()) _mainScenes.pop_back();
@@ -210,7 +201,6 @@ Task<> NavigationService::RunPopAsync() {
             // The bundle stored with the entry comes back with its scene.
             _mainBundle = top.SceneBundle;
             co_await LoadMainSceneAsync(top.Name, _previousSceneName);
-            ThrowIfGone(alive);
         }
     }
     _sceneLoadEndEvent.OnNext({});
@@ -301,20 +291,16 @@ void NavigationService::PushWithoutNavigation(std::string sceneName, Bundle bund
 
 Task<> NavigationService::LoadMainSceneAsync(std::string nextSceneName, std::string previousSceneName) {
     if (auto* addressables = _container.TryResolve<Addressables::AddressablesService>()) addressables->ReleasePendings();
-    const auto alive = _alive;
     // A previous entry that was never loaded (pushed without navigation, or none at start) has nothing to unload.
     if (!previousSceneName.empty() && Scenes().GetSceneByName(previousSceneName)) {
         const bool unloaded = co_await Scenes().UnloadSceneAsync(previousSceneName);
-        ThrowIfGone(alive);
         if (!unloaded) throw std::runtime_error("The scene " + previousSceneName + " could not be unloaded");
     }
     // Bundles released with the old scene are freed before the next one loads.
     if (auto* content = _container.TryResolve<Platform::ContentSystem>()) {
         co_await content->UnloadUnusedAssetsAsync();
-        ThrowIfGone(alive);
     }
     Platform::Scene* scene = co_await Scenes().LoadSceneAsync(nextSceneName);
-    ThrowIfGone(alive);
     if (!scene) throw std::runtime_error("The scene " + nextSceneName + " could not be loaded");
     _engine->SetActiveScene(*scene);
     // The readers tied to the scene that was left go now.
@@ -372,9 +358,7 @@ Task<> NavigationService::AddTransitionSceneAsync(std::string sceneName, Bundle 
 }
 
 Task<> NavigationService::LoadRegisteredAsync(Registry& registry, std::string sceneName, uint64_t id) {
-    const auto alive = _alive;
     Platform::Scene* scene = co_await Scenes().LoadSceneAsync(sceneName);
-    ThrowIfGone(alive);
     Platform::SceneManager& scenes = Scenes();
     Registered* entry = Find(registry, sceneName);
     const bool stillRegistered = entry && entry->Id == id;
@@ -388,9 +372,8 @@ Task<> NavigationService::LoadRegisteredAsync(Registry& registry, std::string sc
 }
 
 Task<> NavigationService::RemoveTransitionSceneAsync(std::string sceneName) {
-    const auto alive = _alive;
     const bool exiting = co_await _exit.CheckAsync();
-    if (exiting || !*alive) co_return;
+    if (exiting) co_return;
     if (_isDisposed || !Find(_transitionScenes, sceneName)) co_return;
     Erase(_transitionScenes, sceneName);
     Platform::SceneManager& scenes = Scenes();
@@ -404,9 +387,7 @@ Task<Platform::ContentHandle> NavigationService::AddTransitionAdressableSceneAsy
     _transitionScenes.push_back({sceneName, std::move(bundle), id, {}});
     auto* content = _container.TryResolve<Platform::ContentSystem>();
     Platform::ContentHandle scene = content ? content->LoadSceneAsync(sceneKey) : Platform::ContentHandle{};
-    const auto alive = _alive;
     if (scene.IsValid()) co_await scene.Completion();
-    ThrowIfGone(alive);
     Registered* entry = Find(_transitionScenes, sceneName);
     const bool stillRegistered = entry && entry->Id == id;
     if (scene.Status() != Platform::ContentStatus::Succeeded) {

@@ -111,12 +111,10 @@ public:
     template <class T>
     Platform::Task<T> GetMainBundleAsync(Platform::CancellationToken token = {}) {
         if (!_mainBundle.has_value()) {
-            const auto alive = _alive;
             const auto linked = Platform::CancellationTokenSource::CreateLinkedTokenSource({token, _lifetime.Token()});
             const auto waitToken = linked->Token();
             auto hasBundle = [this] { return _mainBundle.has_value(); };
             co_await Platform::WaitUntil(hasBundle, waitToken);
-            ThrowIfGone(alive);
         }
         const T* value = std::any_cast<T>(&_mainBundle);
         co_return value ? *value : T{};
@@ -159,11 +157,6 @@ private:
         Platform::TaskCompletionSource<bool> Done;
     };
 
-    // A change or a wait that outlives the service (the container disposed or gone while it ran) ends
-    // canceled at its next step, touching nothing of the service or its collaborators.
-    static void ThrowIfGone(const std::shared_ptr<bool>& alive) {
-        if (!*alive) throw Platform::OperationCanceledException();
-    }
 
     static const Registered* Find(const Registry& registry, std::string_view name);
     static Registered* Find(Registry& registry, std::string_view name);
@@ -186,9 +179,7 @@ private:
             return !entry || entry->SceneBundle.has_value();
         };
         if (!ready()) {
-            const auto alive = _alive;
             co_await Platform::WaitUntil(ready, _lifetime.Token());
-            ThrowIfGone(alive);
         }
         T bundle{};
         Read(registry, sceneName, bundle);
@@ -232,8 +223,6 @@ private:
     bool _isDisposed = false;
     uint64_t _nextRegistration = 0;
     std::shared_ptr<PendingClear> _pendingClear;
-    // False from the disposal on; every coroutine holds a copy and checks it after each wait.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     // Cancelled at the disposal, so the waits of a change end at their next test.
     Platform::CancellationTokenSource _lifetime;
 };

@@ -9,7 +9,6 @@ namespace VMR::Core::Scenes::Main::NewShop::Services {
 using Utils::Extensions::CancellationTokenSourceExtensions;
 
 NewShopContentService::~NewShopContentService() {
-    *_alive = false;
     CancellationTokenSourceExtensions::CancelAndDispose(_token);
 }
 
@@ -27,15 +26,13 @@ void NewShopContentService::Refresh() {
 }
 
 Platform::Task<> NewShopContentService::LoadAsync(Platform::CancellationToken token) {
-    const auto alive = _alive;
     auto response = co_await _net.GetShopContentAsync(token);
-    if (!*alive) co_return;
     if (!response.IsSuccess()) {
         _log.Error("Failed to fetch shop content!");
         co_return;
     }
     auto content = co_await _mapper.MapContentAsync(*response.Data(), token);
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
     _content.SetValueAndForceNotify(std::make_shared<const Common::Models::NewShopContentModel>(std::move(content)));
 }
 

@@ -45,7 +45,6 @@ private:
     Platform::ReactiveProperty<ContentPtr> _content;
     std::unique_ptr<Platform::CancellationTokenSource> _token;
     Utils::Logging::Log _log{LOG};
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Main::NewShop::Services

@@ -40,16 +40,8 @@ int ShopClaimCount(const std::optional<FShopDailyClaim>& claim) {
 
 }  // namespace
 
-NewShopMapper::~NewShopMapper() { *_alive = false; }
-
-void NewShopMapper::GoneOrCancelled(const std::shared_ptr<bool>& alive, const Platform::CancellationToken& token) {
-    // The picture loads know no token: a load that ends after the scene went must not touch the mapper.
-    if (!*alive || token.IsCancellationRequested()) throw Platform::OperationCanceledException();
-}
-
 Platform::Task<NewShopMapper::ContentModel> NewShopMapper::MapContentAsync(FShopContent dto, Platform::CancellationToken token) {
     // Every text below must be translated.
-    const auto alive = _alive;
     co_await Platform::WaitUntil([this] { return _localization.IsReady(); }, token);
     std::vector<FShopSection> shown;
     if (dto.Sections)
@@ -57,7 +49,7 @@ Platform::Task<NewShopMapper::ContentModel> NewShopMapper::MapContentAsync(FShop
             if (section.Items && !section.Items->empty()) shown.push_back(std::move(section));
     ContentModel content;
     content.Sections = co_await MapSectionsAsync(std::move(shown), token);
-    GoneOrCancelled(alive, token);
+    token.ThrowIfCancellationRequested();
     content.ArkClaimCount = ShopClaimCount(dto.DailyGoldClaim);
     content.StoneClaimCount = ShopClaimCount(dto.DailyCraftingStoneStaticClaim);
     content.CanClaimArks = dto.DailyGoldClaim && dto.DailyGoldClaim->CanClaim;
@@ -83,11 +75,10 @@ Platform::Task<NewShopMapper::SectionModel> NewShopMapper::MapSectionAsync(FShop
     section.Serie = dto.Serie;
     section.Icon = _library.GetSectionSprite(dto.Section);
     // One row after the other; the items of a row map together.
-    const auto alive = _alive;
     if (dto.Items)
         for (auto& row : *dto.Items) {
             section.Rows.push_back(co_await MapItemsAsync(std::move(row), token));
-            GoneOrCancelled(alive, token);
+            token.ThrowIfCancellationRequested();
         }
     co_return section;
 }
@@ -133,14 +124,13 @@ Platform::Task<NewShopMapper::ItemModel> NewShopMapper::MapItemAsync(FShopItem d
             std::find_if(products->begin(), products->end(), [&](const Platform::StoreProduct& p) { return p.Definition.Id == id; });
         if (found != products->end()) item.Product = *found;
     }
-    const auto alive = _alive;
     item.Rewards = co_await _rewards.CreateRewardsAsync(dto.Rewards.value_or(std::vector<FPotentialReward>{}), token);
-    GoneOrCancelled(alive, token);
+    token.ThrowIfCancellationRequested();
     item.Name = _localization.Get(ITEM_KEY + item.Sku + "/name");
     item.Subtitle = _localization.Get(ITEM_KEY + item.Sku + "/subtitle");
     if (dto.ThumbnailImage && !StringUtils::IsBlank(*dto.ThumbnailImage)) {
         item.Thumbnail = co_await _assets.GetSingleAsync<Platform::Sprite>(*dto.ThumbnailImage, true);
-        GoneOrCancelled(alive, token);
+        token.ThrowIfCancellationRequested();
     }
     if (dto.ArkPrice)
         item.Price.LocalizedPrice = "<sprite name=ark>" + NewShopUtils::LocalizedQuantity(static_cast<float>(*dto.ArkPrice), _localization);

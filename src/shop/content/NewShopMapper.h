@@ -56,7 +56,6 @@ public:
                   Core::Services::Purchase::PurchaseService& purchase, NewShopLibrary& library, Core::Services::Cards::NetCardService& cards)
         : _localization(localization), _rewards(rewards), _assets(assets), _catalogs(catalogs), _purchase(purchase), _library(library),
           _cards(cards) {}
-    ~NewShopMapper();
     NewShopMapper(const NewShopMapper&) = delete;
     NewShopMapper& operator=(const NewShopMapper&) = delete;
 
@@ -92,7 +91,6 @@ private:
     // The store's products once it has started; absent off the phones' store or before it is up.
     const std::vector<Platform::StoreProduct>* StoreProducts() const;
     bool IsShowingCharacter(const DTO::TcgApi::FShopItem& dto) const;
-    static void GoneOrCancelled(const std::shared_ptr<bool>& alive, const Platform::CancellationToken& token);
 
     Core::Services::Localization::LocalizationService& _localization;
     Core::Services::Cards::RewardDisplayService& _rewards;
@@ -101,7 +99,6 @@ private:
     Core::Services::Purchase::PurchaseService& _purchase;
     NewShopLibrary& _library;
     Core::Services::Cards::NetCardService& _cards;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Main::NewShop::Common::Logic

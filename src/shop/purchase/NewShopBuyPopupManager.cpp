@@ -51,7 +51,6 @@ NewShopBuyPopupManager::NewShopBuyPopupManager(
       _reward(reward), _loading(loading), _content(content), _back(back) {}
 
 NewShopBuyPopupManager::~NewShopBuyPopupManager() {
-    *_alive = false;
     CancellationTokenSourceExtensions::CancelAndDispose(_payementToken);
 }
 
@@ -195,31 +194,27 @@ void NewShopBuyPopupManager::ShowRewards(std::vector<DTO::TcgApi::FGrantedReward
 }
 
 Task<> NewShopBuyPopupManager::BuyAsync(Item item, bool, CancellationToken token) {
-    const auto alive = _alive;
     try {
         co_await BuyStepsAsync(item, token);
+    } catch (const Platform::OwnerGoneException&) {
+        throw;
     } catch (...) {
         // A fault or a cancelled wait ends the flow, never with the cover or the panel left on screen.
-        if (*alive) {
-            _loading.EnableBlockingLoading(false, std::nullopt);
-            _pendingPopup.Show(false);
-        }
+        _loading.EnableBlockingLoading(false, std::nullopt);
+        _pendingPopup.Show(false);
         throw;
     }
 }
 
 Task<> NewShopBuyPopupManager::BuyStepsAsync(const Item& item, CancellationToken token) {
-    const auto alive = _alive;
     bool refreshUser = false;
     _loading.EnableBlockingLoading(true, std::nullopt);
     auto canBuy = co_await _purchase.CanBuyItemAsync(item.Sku, token);
-    if (!*alive) co_return;
     if (!canBuy.IsSuccess() || !canBuy.Data() || token.IsCancellationRequested()) {
         _loading.EnableBlockingLoading(false, std::nullopt);
         if (!token.IsCancellationRequested()) _popup.Display(std::string(NO_LONGER_BUYABLE), _localization.Get("shop/shop"), "Ok", nullptr);
     } else if (item.Price.ArkPrice) {
         auto bought = co_await _purchase.BuyWithArkAsync(item.Sku, token);
-        if (!*alive) co_return;
         if (bought.IsSuccess() && bought.Data()->Rewarded && !bought.Data()->Rewarded->empty()) {
             ShowRewards(*bought.Data()->Rewarded, token);
         } else if (NewShopPurchaseNetService::IsUnanswered(bought) && !token.IsCancellationRequested()) {
@@ -240,7 +235,7 @@ Task<> NewShopBuyPopupManager::BuyStepsAsync(const Item& item, CancellationToken
         } else {
             result = co_await _desktopPurchase.BuyOnDesktopAsync(item.Sku, token);
         }
-        if (!*alive || !result) co_return;
+        if (!result) co_return;
         if (result->IsSuccess && !result->Rewards.empty()) {
             ShowRewards(result->Rewards, token);
         } else if (result->IsSuccess) {

@@ -126,7 +126,6 @@ private:
     Platform::ReactiveProperty<bool> _isTokenPayementSelectedRx{false};
     Utils::QuantitySuffix _suffix;
     Utils::Logging::Log _log{LOG};
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Main::NewShop::Popups::Buy

@@ -8,31 +8,27 @@ AnalyticsSystem::AnalyticsSystem(Platform::AnalyticsService& service) : _service
 
 void AnalyticsSystem::Initialize() { InitServicesAsync().Forget(); }
 
-void AnalyticsSystem::Dispose() { _alive.reset(); }
+void AnalyticsSystem::Dispose() { EndLifetime(); }
 
 std::string AnalyticsSystem::ServicesEnvironmentName(std::string_view environment) {
     return environment == Utils::Env::EnvUtils::LIVE ? std::string(LIVE_SERVICES_ENVIRONMENT) : std::string(environment);
 }
 
 Platform::Task<> AnalyticsSystem::InitServicesAsync() {
-    const std::weak_ptr<bool> alive = _alive;
     const auto environment = ServicesEnvironmentName(Utils::Env::EnvUtils::GetEnvName());
     try {
         co_await _service.InitializeServicesAsync(environment);
     } catch (const Platform::OperationCanceledException&) {
         throw;
     } catch (const Platform::ServicesInitializationException& error) {
-        if (alive.expired()) co_return;
         _log.Error("Failed to init service : " + error.Inner + " " + error.what());
         _isSuccessfullyInitialized = false;
         co_return;
     } catch (const std::exception& error) {
-        if (alive.expired()) co_return;
         _log.Error(std::string("Failed to init service :  ") + error.what());
         _isSuccessfullyInitialized = false;
         co_return;
     }
-    if (alive.expired()) co_return;
     _isSuccessfullyInitialized = true;
 }
 

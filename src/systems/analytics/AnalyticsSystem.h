@@ -14,7 +14,8 @@ namespace VMR::Core::Systems::Analytics {
 
 // Starts the engine's online services and switches analytics collection on at sign-in and off at
 // sign-out, once the services have started.
-class AnalyticsSystem final : public Platform::IInitializable, public Platform::IDisposable {
+// A LifetimeOwner as well: tests make it by hand, and its start must not resume into it once disposed.
+class AnalyticsSystem final : public Platform::IInitializable, public Platform::IDisposable, public Platform::LifetimeOwner {
 public:
     static constexpr std::string_view LOG = "AnalyticsSystem";
     static constexpr std::string_view LIVE_SERVICES_ENVIRONMENT = "production";
@@ -42,7 +43,6 @@ private:
     Utils::Logging::Log _log{LOG};
     std::optional<bool> _isSuccessfullyInitialized;
     bool _isDataCollectionStarted = false;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Systems::Analytics

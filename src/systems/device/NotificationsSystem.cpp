@@ -30,26 +30,22 @@ void NotificationsSystem::Initialize() {
 }
 
 void NotificationsSystem::Dispose() {
+    EndLifetime();
     _subscriptions.Dispose();
-    _alive.reset();
 }
 
 Platform::Task<> NotificationsSystem::StartPushServiceAsync() {
-    const std::weak_ptr<bool> alive = _alive;
     Platform::DependencyStatus status = Platform::DependencyStatus::UnavailableOther;
     try {
         status = co_await _push.CheckAndFixDependenciesAsync();
     } catch (const Platform::OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
-        if (alive.expired()) co_return;
         _log.Error(TypeOf(error));
         _log.Error(error.what());
         _log.Error("(no stack trace)");
         co_return;
     }
-    // The check completes on a later frame, when the system may already be gone.
-    if (alive.expired()) co_return;
     if (status != Platform::DependencyStatus::Available) {
         _log.Error("Could not resolve the push service's dependencies: " + std::string(Platform::ToString(status)));
         co_return;

@@ -14,7 +14,8 @@ namespace VMR::Core::Systems::Device {
 
 // Asks for the notification permission, starts the push service and keeps the device's registration
 // token, which the sign-in flow sends to the API server.
-class NotificationsSystem final : public Platform::IInitializable, public Platform::IDisposable {
+// A LifetimeOwner as well: tests make it by hand, and its start must not resume into it once disposed.
+class NotificationsSystem final : public Platform::IInitializable, public Platform::IDisposable, public Platform::LifetimeOwner {
 public:
     static constexpr std::string_view LOG = "NotificationsSystem";
 
@@ -38,7 +39,6 @@ private:
     Utils::Logging::Log _log{LOG};
     std::optional<std::string> _deviceToken;
     Platform::CompositeDisposable _subscriptions;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Systems::Device

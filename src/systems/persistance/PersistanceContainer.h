@@ -23,7 +23,7 @@ namespace VMR::Core::Systems::Persistance {
 // the whole map back when its owner asks, and turns typed values into texts and back.
 template <class T>
     requires Utils::Json::Detail::HasEnumTable<T>
-class PersistanceContainer {
+class PersistanceContainer : public Platform::LifetimeOwner {
 public:
     static constexpr std::string_view LOG = "PersistanceContainer";
     using Map = std::map<T, std::string>;
@@ -39,16 +39,14 @@ public:
 
     Platform::Task<> ReadAsync(std::string path, Platform::CancellationToken token = {}) {
         // A read never overtakes a running write of the same file.
-        const std::weak_ptr<bool> alive = _alive;
         if (_isWriting || !_writes.IsCompleted()) {
             // A named awaiter: the compiler mishandles a temporary with a destructor inside co_await.
             auto writesDone = Platform::WaitUntil(
-                [this, alive] { return alive.expired() || (!_isWriting && _writes.IsCompleted()); }, token);
+                [this, owner = GetLifetime()] { return owner.HasGone() || (!_isWriting && _writes.IsCompleted()); }, token);
             co_await writesDone;
-            if (alive.expired()) co_return;
         }
         auto text = co_await SettingsFile::ReadAsync(path, token);
-        if (alive.expired() || token.IsCancellationRequested()) co_return;
+        if (token.IsCancellationRequested()) co_return;
         std::string json = text ? ClearOldValues(*text) : std::string();
         _path = path;
         auto parsed = SettingsFile::ParseMap<T>(json);
@@ -226,24 +224,26 @@ private:
 
     Platform::Task<> WriteAfter(Platform::Task<> previous, Platform::CancellationToken token) {
         // A queued write may outlive its container (shut down mid-write): it then touches nothing.
-        const std::weak_ptr<bool> alive = _alive;
         try {
             co_await previous;
+        } catch (const Platform::OwnerGoneException&) {
+            throw;
         } catch (...) {
             // The earlier write has logged its own failure; this one still runs.
         }
-        if (alive.expired()) co_return;
         token.ThrowIfCancellationRequested();
         // The map or its path may have gone (Clear) while this write waited for the one before.
         if (!_dictionary || SettingText::IsBlank(_path)) co_return;
         _isWriting = true;
         try {
             co_await SettingsFile::WriteMapAsync(_path, *_dictionary, token);
+        } catch (const Platform::OwnerGoneException&) {
+            throw;
         } catch (...) {
-            if (!alive.expired()) _isWriting = false;
+            _isWriting = false;
             throw;
         }
-        if (!alive.expired()) _isWriting = false;
+        _isWriting = false;
     }
 
     std::optional<Map> _dictionary;
@@ -251,7 +251,6 @@ private:
     bool _isWriting = false;
     bool _isReady = false;
     Platform::Task<> _writes;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Systems::Persistance

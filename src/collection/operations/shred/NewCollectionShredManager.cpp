@@ -32,6 +32,28 @@ using namespace Platform;
 using Sources = Utils::Extensions::CancellationTokenSourceExtensions;
 using DTO::TcgCommon::CardRarity;
 
+namespace {
+
+// Closes the blocking overlay however the coroutine ends, its scene gone included.
+class BlockingOverlay {
+public:
+    explicit BlockingOverlay(Transition::Loading::LoadingService& loading) : _loading(loading) {
+        _loading.EnableBlockingLoading(true, std::nullopt);
+    }
+    BlockingOverlay(const BlockingOverlay&) = delete;
+    BlockingOverlay& operator=(const BlockingOverlay&) = delete;
+    ~BlockingOverlay() { Close(); }
+    void Close() {
+        if (std::exchange(_open, false)) _loading.EnableBlockingLoading(false, std::nullopt);
+    }
+
+private:
+    Transition::Loading::LoadingService& _loading;
+    bool _open = true;
+};
+
+}  // namespace
+
 NewCollectionShredManager::NewCollectionShredManager(
     NewCollectionShredService& service, ShredView& view, UnitPopup& popup, Services::SystemInfo::SystemInfoService& systemInfo,
     NewCollectionConsultationService& consultation, Filters::NewCollectionFiltersService& filters, NewCollectionProductsService& products,
@@ -90,7 +112,6 @@ void NewCollectionShredManager::Initialize() {
 void NewCollectionShredManager::Dispose() {
     if (_disposed) return;
     _disposed = true;
-    *_alive = false;
     _life.Dispose();
     _tiles.Dispose();
     _popupTiles.Dispose();
@@ -141,7 +162,6 @@ void NewCollectionShredManager::OpenShredMode(ShredMode mode) {
 }
 
 Task<> NewCollectionShredManager::OpenDuplicatesPanelAsync(CancellationToken token) {
-    const auto alive = _alive;
     _step = ShredStep::Duplicate;
     _service.ResetDuplicatesFilters();
     _view.ShowShredAllDuplicateCards(true);
@@ -149,7 +169,7 @@ Task<> NewCollectionShredManager::OpenDuplicatesPanelAsync(CancellationToken tok
     _service.CopiesToKeepValueChanged(_view.KeepQuantity());
     _view.ShowRarities(!_service.IsInCardStack);
     co_await NextFrame(token);
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
     if (const auto model = _service.AllDuplicatesFilterModel().Value()) _view.SetupAllDuplicatesPopupFilters(*model);
 }
 
@@ -207,8 +227,6 @@ void NewCollectionShredManager::OnAllDuplicatesFiltersChanged(const ShredFilterM
 }
 
 Task<> NewCollectionShredManager::PreviewDuplicatesAsync(ShredFilterModelPtr model, CancellationToken token) {
-    const auto alive = _alive;
-    auto& loading = _loading;
     if (!model->Ranks || model->Ranks->empty() || !model->Rarities || model->Rarities->empty()) {
         _view.UpdateShredPreview(false);
         _tiles.Clear();
@@ -218,25 +236,18 @@ Task<> NewCollectionShredManager::PreviewDuplicatesAsync(ShredFilterModelPtr mod
     auto request = WithConsultedSet(model);
     if (!request) co_return;
     co_await Delay(PREVIEW_DEBOUNCE_SECONDS, token);
-    if (!*alive || token.IsCancellationRequested()) co_return;
-    loading.EnableBlockingLoading(true, std::nullopt);
+    if (token.IsCancellationRequested()) co_return;
+    BlockingOverlay overlay(_loading);
     auto response = co_await _service.GetShredDuplicatesPreviewAsync(request, token);
-    if (!*alive) {
-        loading.EnableBlockingLoading(false, std::nullopt);
-        co_return;
-    }
     _tiles.Clear();
     _view.ClearRewards();
-    if (!response.IsSuccess() || token.IsCancellationRequested() || !response.Data()) {
-        loading.EnableBlockingLoading(false, std::nullopt);
-        co_return;
-    }
+    if (!response.IsSuccess() || token.IsCancellationRequested() || !response.Data()) co_return;
     const auto preview = *response.Data();
     _view.UpdateShredPreview(preview.CardsToDisenchant > 0);
     RewardModels models;
     if (preview.Rewards && !preview.Rewards->empty()) models = co_await _rewardDisplay.CreateRewardsAsync(*preview.Rewards, token);
-    loading.EnableBlockingLoading(false, std::nullopt);
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    overlay.Close();
+    if (token.IsCancellationRequested()) co_return;
     _products.RefreshCards();
     const std::string count = std::to_string(preview.CardsToDisenchant);
     _view.SetCardsMatchFoundCount(ColorDigits(_localization.Get(SELECTION_KEY, {count})));
@@ -251,41 +262,30 @@ Task<> NewCollectionShredManager::PreviewDuplicatesAsync(ShredFilterModelPtr mod
 
 void NewCollectionShredManager::OnShredAllDuplicates() {
     _shredToken = Sources::Renew(_shredToken);
-    ShredAllDuplicatesAsync(_service.AllDuplicatesFilterModel().Value(), _shredToken->Token()).Forget();
+    ShredAllDuplicatesAsync(_service, *this, _service.AllDuplicatesFilterModel().Value(), _shredToken->Token()).Forget();
 }
 
-// Past the request the scene may be gone: the refreshes and the rewards still follow, and only the
-// services that outlive the scene are reached then.
-Task<> NewCollectionShredManager::ShredAllDuplicatesAsync(ShredFilterModelPtr model, CancellationToken token) {
-    const auto alive = _alive;
-    auto& loading = _loading;
-    auto& products = _products;
-    auto& rewardDisplay = _rewardDisplay;
-    auto& service = _service;
-    auto& newReward = _newReward;
-    auto request = WithConsultedSet(model);
+Task<> NewCollectionShredManager::ShredAllDuplicatesAsync(NewCollectionShredService& service, NewCollectionShredManager& manager,
+                                                          ShredFilterModelPtr model, CancellationToken token) {
+    const Lifetime scene = LifetimeOf(manager);
+    auto& products = manager._products;
+    auto& rewardDisplay = manager._rewardDisplay;
+    auto& newReward = manager._newReward;
+    auto request = manager.WithConsultedSet(model);
     if (!request) co_return;
-    loading.EnableBlockingLoading(true, std::nullopt);
+    BlockingOverlay overlay(manager._loading);
     auto result = co_await service.ShredAllDuplicatesAsync(request, token);
     products.RefreshCards();
-    if (!result) {
-        loading.EnableBlockingLoading(false, std::nullopt);
-        co_return;
-    }
-    if (*alive) {
+    if (!result) co_return;
+    if (scene.IsAlive()) {
         service.ResetDuplicatesFilters();
-        _view.ShowShredDuplicateConfirmationPopup(false);
-        BackToChoice();
+        manager._view.ShowShredDuplicateConfirmationPopup(false);
+        manager.BackToChoice();
     }
     RewardModels models;
     if (result->Rewarded && !result->Rewarded->empty()) models = co_await rewardDisplay.CreateRewardsAsync(*result->Rewarded, token);
-    loading.EnableBlockingLoading(false, std::nullopt);
-    if (!models.empty()) {
-        if (*alive)
-            DisplayRewardsAsync(std::move(models), token).Forget();
-        else
-            newReward.DisplayRewardsAsync(std::move(models), token, true).Forget();
-    }
+    overlay.Close();
+    ShowRewards(manager, scene, newReward, std::move(models), token);
 }
 
 void NewCollectionShredManager::PreviewShredSelection(const CardsPtr& cards) {
@@ -306,16 +306,15 @@ void NewCollectionShredManager::OpenUnitShredPopup(const CardPtr& card) {
 }
 
 Task<> NewCollectionShredManager::PreviewSelectionAsync(std::vector<std::string> uuids, CancellationToken token) {
-    const auto alive = _alive;
     auto response = co_await _service.GetShredPreviewAsync(uuids, token);
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
     _popupTiles.Clear();
     _popup.ClearRewards();
     if (!response.IsSuccess() || !response.Data()) co_return;
     const auto preview = *response.Data();
     RewardModels models;
     if (preview.Rewards && !preview.Rewards->empty()) models = co_await _rewardDisplay.CreateRewardsAsync(*preview.Rewards, token);
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
     _popup.SetTitle(uuids.size() == 1 ? _localization.Get(ONE_CARD_TITLE_KEY) : _localization.Get(SELECT_X_CARDS_KEY, {std::to_string(uuids.size())}));
     for (const auto& reward : models) {
         auto* tile = _popup.CreateRewardWidget();
@@ -330,35 +329,38 @@ Task<> NewCollectionShredManager::PreviewSelectionAsync(std::vector<std::string>
 
 void NewCollectionShredManager::ShredSelectedCards(std::vector<std::string> uuids) {
     _shredToken = Sources::Renew(_shredToken);
-    ShredSelectionAsync(std::move(uuids), _shredToken->Token()).Forget();
+    ShredSelectionAsync(_service, *this, std::move(uuids), _shredToken->Token()).Forget();
 }
 
-Task<> NewCollectionShredManager::ShredSelectionAsync(std::vector<std::string> uuids, CancellationToken token) {
-    const auto alive = _alive;
-    auto& loading = _loading;
-    auto& products = _products;
-    auto& rewardDisplay = _rewardDisplay;
-    auto& newReward = _newReward;
-    loading.EnableBlockingLoading(true, std::nullopt);
-    auto rewards = co_await _service.ShredSelectionAsync(std::move(uuids), token);
-    if (!rewards || rewards->empty() || token.IsCancellationRequested()) {
-        loading.EnableBlockingLoading(false, std::nullopt);
-        co_return;
-    }
+Task<> NewCollectionShredManager::ShredSelectionAsync(NewCollectionShredService& service, NewCollectionShredManager& manager,
+                                                      std::vector<std::string> uuids, CancellationToken token) {
+    const Lifetime scene = LifetimeOf(manager);
+    auto& products = manager._products;
+    auto& rewardDisplay = manager._rewardDisplay;
+    auto& newReward = manager._newReward;
+    BlockingOverlay overlay(manager._loading);
+    auto rewards = co_await service.ShredSelectionAsync(std::move(uuids), token);
+    if (!rewards || rewards->empty() || token.IsCancellationRequested()) co_return;
     auto models = co_await rewardDisplay.CreateRewardsAsync(*rewards, token);
-    loading.EnableBlockingLoading(false, std::nullopt);
+    overlay.Close();
     products.RefreshCards();
-    if (models.empty()) co_return;
-    if (*alive)
-        DisplayRewardsAsync(std::move(models), token).Forget();
-    else
+    ShowRewards(manager, scene, newReward, std::move(models), token);
+}
+
+void NewCollectionShredManager::ShowRewards(NewCollectionShredManager& manager, const Lifetime& scene,
+                                            Transition::NewReward::Service::NewRewardService& newReward, RewardModels models,
+                                            CancellationToken token) {
+    if (models.empty()) return;
+    if (scene.IsAlive()) {
+        manager.DisplayRewardsAsync(std::move(models), token).Forget();
+    } else {
         newReward.DisplayRewardsAsync(std::move(models), token, true).Forget();
+    }
 }
 
 Task<> NewCollectionShredManager::DisplayRewardsAsync(RewardModels models, CancellationToken token) {
-    const auto alive = _alive;
     co_await _newReward.DisplayRewardsAsync(std::move(models), token, true);
-    if (*alive) OnAllRewardsClaimed();
+    OnAllRewardsClaimed();
 }
 
 void NewCollectionShredManager::OnCancelUnitShred() {

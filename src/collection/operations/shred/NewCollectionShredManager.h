@@ -115,11 +115,19 @@ private:
     void OnAllDuplicatesFiltersChanged(const ShredFilterModelPtr& model);
     Platform::Task<> PreviewDuplicatesAsync(ShredFilterModelPtr model, Platform::CancellationToken token);
     void OnShredAllDuplicates();
-    Platform::Task<> ShredAllDuplicatesAsync(ShredFilterModelPtr model, Platform::CancellationToken token);
+    // Bound to the shred service, which outlives the scene: past the request the scene may be gone, and
+    // the refreshes and the rewards still follow; only the services that outlive the scene are reached then.
+    static Platform::Task<> ShredAllDuplicatesAsync(NewCollectionShredService& service, NewCollectionShredManager& manager,
+                                                    ShredFilterModelPtr model, Platform::CancellationToken token);
     void PreviewShredSelection(const CardsPtr& cards);
     Platform::Task<> PreviewSelectionAsync(std::vector<std::string> uuids, Platform::CancellationToken token);
     void ShredSelectedCards(std::vector<std::string> uuids);
-    Platform::Task<> ShredSelectionAsync(std::vector<std::string> uuids, Platform::CancellationToken token);
+    static Platform::Task<> ShredSelectionAsync(NewCollectionShredService& service, NewCollectionShredManager& manager,
+                                                std::vector<std::string> uuids, Platform::CancellationToken token);
+    // Through the scene while it lives, else straight through the reward overlay.
+    static void ShowRewards(NewCollectionShredManager& manager, const Platform::Lifetime& scene,
+                            Transition::NewReward::Service::NewRewardService& newReward, RewardModels models,
+                            Platform::CancellationToken token);
     Platform::Task<> DisplayRewardsAsync(RewardModels models, Platform::CancellationToken token);
     void OnCancelUnitShred();
     void OnAllRewardsClaimed();
@@ -155,8 +163,6 @@ private:
     Platform::CompositeDisposable _popupTiles;
     Platform::Disposable _quit;
     Platform::Disposable _duplicatesBack;
-    // Cleared at disposal: work still running after it reaches no view of the scene.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     bool _disposed = false;
 };
 

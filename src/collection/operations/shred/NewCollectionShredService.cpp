@@ -39,7 +39,6 @@ NewCollectionShredService::NewCollectionShredService(NewCollectionShredNetServic
       _cardStack(cardStack), _itemDetails(itemDetails), _productDetails(productDetails) {}
 
 NewCollectionShredService::~NewCollectionShredService() {
-    *_alive = false;
     Dispose();
 }
 
@@ -67,22 +66,20 @@ void NewCollectionShredService::OpenShredSelectionMode(std::optional<std::string
 }
 
 Task<> NewCollectionShredService::OpenShredSelectionModeAsync() {
-    const auto alive = _alive;
     Task<> push = _navigation.PushAsync(std::string(C::NEW_COLLECTION_SHRED_SCENE));
     co_await push;
     // The scene's manager subscribes during its first frame.
     co_await NextFrame();
-    if (*alive) _modeChoice.OnNext(Unit{});
+    _modeChoice.OnNext(Unit{});
 }
 
 void NewCollectionShredService::OpenUnitShredPopup(CardPtr card) { OpenUnitShredPopupAsync(std::move(card)).Forget(); }
 
 Task<> NewCollectionShredService::OpenUnitShredPopupAsync(CardPtr card) {
-    const auto alive = _alive;
     Task<> add = _navigation.AddAsync(std::string(C::NEW_COLLECTION_SHRED_SCENE));
     co_await add;
     co_await NextFrame();
-    if (*alive) _unitShredPopup.OnNext(card);
+    _unitShredPopup.OnNext(card);
 }
 
 void NewCollectionShredService::EnableShredSelection() {
@@ -213,30 +210,28 @@ Task<std::optional<Api::FCardDisenchantCardsDuplicateResponse>> NewCollectionShr
                                                                                                                CancellationToken token) {
     if (!model) co_return std::nullopt;
     if (IsInCardStack && !NarrowToCardStack(*model)) co_return std::nullopt;
-    const auto alive = _alive;
     auto response = co_await _net.ShredAllDuplicatesAsync(*model, token);
-    if (!*alive || token.IsCancellationRequested() || !response.IsSuccess()) co_return std::nullopt;
+    if (token.IsCancellationRequested() || !response.IsSuccess()) co_return std::nullopt;
     ShredSucceeded();
     co_return response.Data();
 }
 
 Task<std::optional<NewCollectionShredService::Rewards>> NewCollectionShredService::ShredSelectionAsync(Uuids uuids, CancellationToken token) {
-    const auto alive = _alive;
     auto shred = co_await _net.ShredSelectionAsync(std::move(uuids), token);
-    if (!*alive || token.IsCancellationRequested() || !shred.IsSuccess()) co_return std::nullopt;
+    if (token.IsCancellationRequested() || !shred.IsSuccess()) co_return std::nullopt;
     const Api::FCardDisenchantCardsResponse result = *shred.Data();
     // From here the copies are gone on the server: the lists are refreshed however the rest ends.
     if (result.BurnRequest) {
         const std::string burn = result.BurnRequest->Uuid.value_or("");
         auto outcome = co_await Services::Blockchain::BurnRequestWait::WaitAsync(_blockchain, burn, BurnLimits, token);
-        if (!*alive || outcome == Services::Blockchain::BurnRequestWait::Outcome::Cancelled) co_return std::nullopt;
+        if (outcome == Services::Blockchain::BurnRequestWait::Outcome::Cancelled) co_return std::nullopt;
         if (outcome == Services::Blockchain::BurnRequestWait::Outcome::GaveUp) {
             ShredSucceeded();
             co_return std::nullopt;
         }
     }
     auto rewards = co_await _craftNet.GetRewardsAsync(result.RewardUuid.value_or(""), token);
-    if (!*alive || token.IsCancellationRequested()) co_return std::nullopt;
+    if (token.IsCancellationRequested()) co_return std::nullopt;
     ShredSucceeded();
     if (!rewards.IsSuccess()) co_return std::nullopt;
     co_return rewards.Data().value_or(Rewards{});

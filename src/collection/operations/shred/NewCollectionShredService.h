@@ -131,7 +131,6 @@ private:
     Platform::Subject<Platform::Unit> _shredSuccess;
     Platform::CompositeDisposable _life;
     Platform::CompositeDisposable _selectionGroup;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Branches::Shred::Logic

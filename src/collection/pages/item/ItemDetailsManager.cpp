@@ -94,7 +94,6 @@ ItemDetailsManager::ItemDetailsManager(ItemDetailsUIController& view, ConvertIte
       _seasons(container.TryResolve<Services::Addressables::SeasonExtrasService>()) {}
 
 ItemDetailsManager::~ItemDetailsManager() {
-    *_alive = false;
     Dispose();
 }
 
@@ -258,7 +257,6 @@ void ItemDetailsManager::OnToggleLock() {
 }
 
 Task<> ItemDetailsManager::ToggleLockAsync(CardPtr card, bool locked, CancellationToken token) {
-    const auto alive = _alive;
     _lockRunning = true;
     _lockConfirmed = false;
     try {
@@ -267,10 +265,9 @@ Task<> ItemDetailsManager::ToggleLockAsync(CardPtr card, bool locked, Cancellati
         else
             co_await _lock.UnlockCardAsync(card->Uuid.value_or(""), token);
     } catch (const OperationCanceledException&) {
-        if (*alive) _lockRunning = false;
+        _lockRunning = false;
         co_return;
     }
-    if (!*alive) co_return;
     _lockRunning = false;
     if (!_lockConfirmed) {
         Utils::Logging::Log::Warning(std::string(locked ? "Lock" : "Unlock") + " of card " + card->Uuid.value_or("") + " failed, reverted", LOG);

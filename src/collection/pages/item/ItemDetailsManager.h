@@ -141,7 +141,6 @@ private:
     bool _lockRunning = false;
     // Whether the server confirmed the running lock or unlock.
     bool _lockConfirmed = false;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Branches::ItemDetails

@@ -31,7 +31,6 @@ NewCollectionPresetManager::NewCollectionPresetManager(UI::DropdownPresetUIContr
     : _ui(ui), _presetPopup(presetPopup), _users(users), _net(net), _localization(localization), _filters(filters), _popups(popups) {}
 
 NewCollectionPresetManager::~NewCollectionPresetManager() {
-    *_alive = false;
     _subscriptions.Dispose();
     Utils::Extensions::CancellationTokenSourceExtensions::CancelAndDispose(_cancellation);
 }
@@ -39,28 +38,13 @@ NewCollectionPresetManager::~NewCollectionPresetManager() {
 void NewCollectionPresetManager::Initialize() {
     _cancellation = std::make_unique<Platform::CancellationTokenSource>();
     // The views keep their callbacks for their whole life: after a disposal these do nothing.
-    const std::weak_ptr<bool> alive = _alive;
-    const auto live = [alive] {
-        const auto flag = alive.lock();
-        return flag && *flag;
-    };
     if (auto* popup = _presetPopup.Get())
-        popup->OnAcceptEvent.Add([this, live](const std::string& name) {
-            if (live()) CreatePreset(name);
-        });
+        popup->OnAcceptEvent.Add(Platform::WhileAlive(*this, [this](const std::string& name) { CreatePreset(name); }));
     if (auto* ui = _ui.Get()) {
-        ui->AddPresetEvent.Add([this, live] {
-            if (live()) OnCreate();
-        });
-        ui->SelectOptionEvent.Add([this, live](int index) {
-            if (live()) OnSelectPreset(index);
-        });
-        ui->DeleteOptionEvent.Add([this, live](int index) {
-            if (live()) OnDeletePreset(index);
-        });
-        ui->SaveOptionEvent.Add([this, live](int index) {
-            if (live()) OnSavePreset(index);
-        });
+        ui->AddPresetEvent.Add(Platform::WhileAlive(*this, [this] { OnCreate(); }));
+        ui->SelectOptionEvent.Add(Platform::WhileAlive(*this, [this](int index) { OnSelectPreset(index); }));
+        ui->DeleteOptionEvent.Add(Platform::WhileAlive(*this, [this](int index) { OnDeletePreset(index); }));
+        ui->SaveOptionEvent.Add(Platform::WhileAlive(*this, [this](int index) { OnSavePreset(index); }));
     }
     for (const FilterRelatedFeature feature : PRESET_FEATURES)
         if (!_currentPresetFilter.ContainsKey(feature)) _currentPresetFilter.Add(feature, std::make_shared<const NewCollectionFiltersModel>());
@@ -76,7 +60,6 @@ void NewCollectionPresetManager::Initialize() {
 }
 
 void NewCollectionPresetManager::Dispose() {
-    *_alive = false;
     Utils::Extensions::CancellationTokenSourceExtensions::CancelAndDispose(_cancellation);
     _cancellation.reset();
     _subscriptions.Dispose();
@@ -144,14 +127,12 @@ void NewCollectionPresetManager::OnSelectPreset(int index) {
 
 void NewCollectionPresetManager::OnDeletePreset(int index) {
     if (!PresetInRange(index, _presets.size())) return;
-    const std::weak_ptr<bool> alive = _alive;
-    const auto confirm = [this, alive, index] {
-        const auto flag = alive.lock();
-        if (!flag || !*flag || !PresetInRange(index, _presets.size())) return;
+    const auto confirm = Platform::WhileAlive(*this, [this, index] {
+        if (!PresetInRange(index, _presets.size())) return;
         _presets.erase(_presets.begin() + index);
         RefreshPresets();
         if (auto* ui = _ui.Get()) ui->SetSelected(ChosenPosition());
-    };
+    });
     _popups.DisplayQuitable(_localization.Get(DELETE_MESSAGE_KEY), _localization.Get(DELETE_TITLE_KEY), nullptr,
                             {{_localization.Get(DELETE_BUTTON_KEY), confirm}});
 }

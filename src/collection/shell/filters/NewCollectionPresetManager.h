@@ -107,8 +107,6 @@ private:
     bool _isCurrentFilterModified = false;
     std::unique_ptr<Platform::CancellationTokenSource> _cancellation;
     Platform::CompositeDisposable _subscriptions;
-    // False once disposed: the views' callbacks outlive a disposal and then do nothing.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Filters

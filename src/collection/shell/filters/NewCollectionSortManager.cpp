@@ -19,27 +19,15 @@ NewCollectionSortManager::NewCollectionSortManager(NewCollectionSortUIController
     : _ui(ui), _filter(filter), _audio(audio) {}
 
 NewCollectionSortManager::~NewCollectionSortManager() {
-    *_alive = false;
     _subscriptions.Dispose();
     Utils::Extensions::CancellationTokenSourceExtensions::CancelAndDispose(_lifeToken);
 }
 
 void NewCollectionSortManager::Initialize() {
     _lifeToken = std::make_unique<Platform::CancellationTokenSource>();
-    const std::weak_ptr<bool> alive = _alive;
-    const auto live = [alive] {
-        const auto flag = alive.lock();
-        return flag && *flag;
-    };
-    _ui.OnReorder.Add([this, live] {
-        if (live()) OnReorder();
-    });
-    _ui.OnDirectionChanged.Add([this, live](SortType type, bool isDesc) {
-        if (live()) OnDirectionChanged(type, isDesc);
-    });
-    _ui.OnResetRequested.Add([this, live] {
-        if (live()) OnReset();
-    });
+    _ui.OnReorder.Add(Platform::WhileAlive(*this, [this] { OnReorder(); }));
+    _ui.OnDirectionChanged.Add(Platform::WhileAlive(*this, [this](SortType type, bool isDesc) { OnDirectionChanged(type, isDesc); }));
+    _ui.OnResetRequested.Add(Platform::WhileAlive(*this, [this] { OnReset(); }));
     for (const auto& handle : _ui.Widgets)
         if (auto* widget = handle.Get())
             if (auto* toggle = widget->Toggle())
@@ -48,7 +36,6 @@ void NewCollectionSortManager::Initialize() {
 }
 
 void NewCollectionSortManager::Dispose() {
-    *_alive = false;
     Utils::Extensions::CancellationTokenSourceExtensions::CancelAndDispose(_lifeToken);
     _lifeToken.reset();
     _subscriptions.Dispose();

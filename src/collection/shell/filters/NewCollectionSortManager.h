@@ -65,8 +65,6 @@ private:
     Services::Audio::AudioService& _audio;
     Platform::CompositeDisposable _subscriptions;
     std::unique_ptr<Platform::CancellationTokenSource> _lifeToken;
-    // False once disposed: the view's callbacks then do nothing.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Filters

@@ -59,8 +59,6 @@ PlayCardSelectionService::PlayCardSelectionService(
       _swapTurn(swapTurn),
       _view(view) {}
 
-PlayCardSelectionService::~PlayCardSelectionService() { _alive->IsAlive = false; }
-
 void PlayCardSelectionService::Initialize() {
     _selection = std::make_unique<Platform::ReactiveProperty<SelectionList>>(std::nullopt);
     _disposables.Add(_view.ValidateEvent().Subscribe([this](const Platform::Unit&) { OnValidate(); }));
@@ -77,7 +75,6 @@ void PlayCardSelectionService::Initialize() {
 }
 
 void PlayCardSelectionService::Dispose() {
-    _alive->IsAlive = false;
     _disposables.Dispose();
     CancellationTokenSourceExtensions::CancelAndDispose(_token);
     _token.reset();
@@ -188,8 +185,7 @@ Platform::Task<PlayCardSelectionService::Result> PlayCardSelectionService::Selec
 }
 
 Platform::Task<> PlayCardSelectionService::WaitForDateAsync(Core::Utils::DateTime date, Platform::CancellationToken token) {
-    const std::shared_ptr<Alive> alive = _alive;
-    while (alive->IsAlive && !token.IsCancellationRequested() && _time.ServerUtcNow() < date) {
+    while (!token.IsCancellationRequested() && _time.ServerUtcNow() < date) {
         _view.SetTimerValue(_time.SecondsFromNow(date));
         auto frame = Platform::NextFrame(token);
         co_await std::move(frame);

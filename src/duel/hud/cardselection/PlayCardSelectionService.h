@@ -84,7 +84,6 @@ public:
                              Core::Services::Time::TimeService& time, Core::Services::Localization::LocalizationService& localization,
                              Root::Gameplay::Services::PlayBoardService& board,
                              Root::Gameplay::Services::PlaySwapTurnService& swapTurn, PlayCardSelectionController& view);
-    ~PlayCardSelectionService() override;
 
     void Initialize() override;
     void Dispose() override;
@@ -105,11 +104,6 @@ public:
     Platform::Task<> HideAsync(SelectionList selection, Platform::CancellationToken token);
 
 private:
-    // Outlives the service, so that a flow resumed after the scene went touches nothing freed.
-    struct Alive {
-        bool IsAlive = true;
-    };
-
     Platform::Task<Result> SelectAsync(Request request, Platform::CancellationToken token);
     Platform::Task<> WaitForDateAsync(Core::Utils::DateTime date, Platform::CancellationToken token);
     void OnCardClick(const std::string& cardUuid);
@@ -138,7 +132,6 @@ private:
     Platform::Task<Result> _task;
     Platform::CompositeDisposable _disposables;
     Core::Utils::Logging::Log _log{LOG};
-    std::shared_ptr<Alive> _alive = std::make_shared<Alive>();
 };
 
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::Helpers::CardSelection

@@ -14,12 +14,9 @@ using DTO::TcgCommon::SpecialAttack;
 
 PlayRuneInputService::PlayRuneInputService(PlaySlotSelectionService& slotSelection) : _slotSelection(slotSelection) {}
 
-PlayRuneInputService::~PlayRuneInputService() { _alive->IsAlive = false; }
-
 void PlayRuneInputService::Initialize() { _input->SetValue(std::nullopt); }
 
 void PlayRuneInputService::Dispose() {
-    _alive->IsAlive = false;
     _input->Dispose();
 }
 
@@ -29,7 +26,6 @@ Platform::Task<std::shared_ptr<const PlayRuneInputModel>> PlayRuneInputService::
         co_return nullptr;
     // The card's runes may change while the player chooses: walk the ones it had when played.
     const std::vector<Core::Services::Cards::RuneModel> runes = *playedCard->Runes();
-    const std::shared_ptr<Alive> alive = _alive;
     std::optional<PlayRuneInputModel::Coordinates> mage;
     std::optional<PlayRuneInputModel::Coordinates> overpowering;
     for (const auto& rune : runes) {
@@ -40,7 +36,6 @@ Platform::Task<std::shared_ptr<const PlayRuneInputModel>> PlayRuneInputService::
                 [](const PlaySlotSelectionService::TotemValue& totem) { return totem != nullptr; },
                 SlotSelection::PlaySlotSelectionPoolOperator::Union);
             auto answer = co_await std::move(choice);
-            if (!alive->IsAlive) co_return nullptr;
             mage = answer;
             _input->SetValue(std::nullopt);
         } else if (rune.Name == ECardRune::OVERPOWERING) {
@@ -49,7 +44,6 @@ Platform::Task<std::shared_ptr<const PlayRuneInputModel>> PlayRuneInputService::
                 SpecialAttack::SA_DRONE_COMMAND,
                 [](const PlaySlotSelectionService::CardValue& card) { return card != nullptr && card->IsControlled; });
             auto answer = co_await std::move(choice);
-            if (!alive->IsAlive) co_return nullptr;
             overpowering = answer;
             _input->SetValue(std::nullopt);
         }

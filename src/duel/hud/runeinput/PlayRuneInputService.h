@@ -26,7 +26,6 @@ public:
 
     using Inject = Platform::Deps<SlotSelection::PlaySlotSelectionService>;
     explicit PlayRuneInputService(SlotSelection::PlaySlotSelectionService& slotSelection);
-    ~PlayRuneInputService() override;
 
     void Initialize() override;
     void Dispose() override;
@@ -40,13 +39,8 @@ public:
                                                                              Platform::CancellationToken token);
 
 private:
-    struct Alive {
-        bool IsAlive = true;
-    };
-
     SlotSelection::PlaySlotSelectionService& _slotSelection;
     std::unique_ptr<Platform::ReactiveProperty<Rune>> _input = std::make_unique<Platform::ReactiveProperty<Rune>>();
-    std::shared_ptr<Alive> _alive = std::make_shared<Alive>();
 };
 
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::Helpers::RuneInput

@@ -59,7 +59,6 @@ PlayActionsApplier::PlayActionsApplier(Core::Services::Duel::DuelFacade& facade,
       _applyEvent(std::make_unique<Platform::Subject<ActionPtr>>()) {}
 
 PlayActionsApplier::~PlayActionsApplier() {
-    *_alive = false;
     _sub.Dispose();
     if (_queue) _queue->Dispose();
 }
@@ -324,16 +323,15 @@ void PlayActionsApplier::ApplyByType(const ActionPtr& action, const Platform::Ca
 }
 
 Platform::Task<> PlayActionsApplier::ApplyHandCardInsertAsync(ActionPtr action, Platform::CancellationToken token) {
-    const auto alive = _alive;
     const auto payload = action->HandCardInsert();
     const std::string uuid = payload->Card && payload->Card->Uuid() ? *payload->Card->Uuid() : std::string();
     try {
         co_await Platform::Delay(payload->Delay(), token);
     } catch (const Platform::OperationCanceledException&) {
-        if (*alive) _pendingInserts.erase(uuid);
+        _pendingInserts.erase(uuid);
         co_return;
     }
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
     try {
         Publish(action, _hand.Insert(payload->Card, -1), "Failed to insert card to hand!");
     } catch (const std::exception& error) {

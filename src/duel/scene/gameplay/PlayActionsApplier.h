@@ -92,8 +92,6 @@ private:
     std::unique_ptr<Platform::Subject<ActionPtr>> _applyEvent;
     // Card uuid of each delayed insert still waiting, with the hand actions held behind it in order.
     std::unordered_map<std::string, std::vector<ActionPtr>> _pendingInserts;
-    // Read by delayed inserts after their wait: the applier may be gone by then.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Main::Play::Root::Gameplay

@@ -21,11 +21,11 @@ using Utils::ReachablesPersistance;
 namespace {
 
 struct LazyLease {
-    std::shared_ptr<bool> Alive;
+    Platform::Lifetime Owner;
     std::set<std::pair<MediaType, std::string>>& Keys;
     std::pair<MediaType, std::string> Key;
     ~LazyLease() {
-        if (*Alive) Keys.erase(Key);
+        if (Owner.IsAlive()) Keys.erase(Key);
     }
 };
 
@@ -34,8 +34,6 @@ struct LazyLease {
 ReachablesSystem::ReachablesSystem(Network::NetworkConfig& config, Video::VideoCompatibilityService& compatibility,
                                    Persistance::PersistanceSystem& persistance)
     : _config(config), _compatibility(compatibility), _persistance(persistance) {}
-
-ReachablesSystem::~ReachablesSystem() { *_alive = false; }
 
 void ReachablesSystem::Initialize() {
     _http = std::make_unique<Http::ReachablesHttpManager>(_config);
@@ -56,13 +54,10 @@ void ReachablesSystem::Dispose() {
 
 Platform::Task<float> ReachablesSystem::PrepareAsync(Filter::ReachablesFilterData filterData, Platform::CancellationToken token) {
     // Every await may outlive the system (a quit during the preparation): nothing of it is touched then.
-    const auto alive = _alive;
     _filtering->SetFilterData(std::move(filterData));
     const auto library = co_await _http->FetchRemoteLibraryAsync(token);
-    if (!*alive) co_return -1.0f;
     auto selection = std::make_shared<Selection::ReachablesSelection>();
     const auto saved = co_await ReachablesPersistance::ReadSelectionAsync(token);
-    if (!*alive) co_return -1.0f;
     _comparisons = std::make_unique<std::vector<Comparison::ReachablesManifestComparisonPtr>>();
     float total = 0;
     if (!library || library->Content.empty()) {
@@ -80,13 +75,11 @@ Platform::Task<float> ReachablesSystem::PrepareAsync(Filter::ReachablesFilterDat
             discriminant = locator->ManifestDiscriminant;
         else
             discriminant = co_await _selection->SelectAsync(shelf, token);
-        if (!*alive) co_return -1.0f;
         if (StringUtils::IsBlank(discriminant)) {
             _log.Error("Failed to select a manifest for media type " + typeName + "!");
             co_return -1.0f;
         }
         const auto remote = co_await _http->FetchRemoteManifestAsync(mediaType, discriminant, token);
-        if (!*alive) co_return -1.0f;
         if (!remote) {
             _log.Error("Failed to fetch remote manifest for media type " + typeName + "!");
             co_return -1.0f;
@@ -94,7 +87,6 @@ Platform::Task<float> ReachablesSystem::PrepareAsync(Filter::ReachablesFilterDat
         // A new choice replaces the manifest of an earlier preparation.
         _usage->ReplaceRemote(mediaType, remote);
         const auto local = co_await ReachablesPersistance::ReadManifestAsync(mediaType, discriminant, token);
-        if (!*alive) co_return -1.0f;
         auto comparison = _comparison->CompareManifests(*remote, local.get());
         total += comparison->DownloadSize();
         _comparisons->push_back(std::move(comparison));
@@ -107,7 +99,6 @@ Platform::Task<float> ReachablesSystem::PrepareAsync(Filter::ReachablesFilterDat
     _usage->ClearLocal();
     _clean->CleanOldReachablesFolder();
     const bool selectionSaved = co_await ReachablesPersistance::SaveSelectionAsync(selection, token);
-    if (!*alive) co_return -1.0f;
     if (!selectionSaved) _log.Error("Failed to write selection!");
     _totalSizeMegaBytes = total;
     _isPrepared = true;
@@ -135,9 +126,7 @@ Platform::Task<bool> ReachablesSystem::DownloadMediaTypeAsync(MediaType mediaTyp
             comparison = candidate;
             break;
         }
-    const auto alive = _alive;
     const bool result = co_await DownloadComparisonAsync(comparison, std::move(progressAction), token);
-    if (!*alive) co_return false;
     bool ready = true;
     for (const auto& candidate : *_comparisons)
         if (candidate && !_usage->ContainsLocally(candidate->MediaType)) ready = false;
@@ -178,19 +167,15 @@ Platform::Task<bool> ReachablesSystem::DownloadComparisonAsync(Comparison::Reach
                                                                Progress progressAction, Platform::CancellationToken token) {
     if (!comparison) co_return false;
     const auto type = comparison->MediaType;
-    const auto alive = _alive;
     auto [failures, newManifest] = co_await _download->DownloadAsync(comparison, std::move(progressAction), token);
-    if (!*alive) co_return false;
     bool saved = false;
     if (newManifest) {
         // Files fetched on demand while this download ran are listed on disk, not in the comparison.
         const auto onDisk = co_await ReachablesPersistance::ReadManifestAsync(type, newManifest->Discriminant, token);
-        if (!*alive) co_return false;
         KeepOnDemandFiles(*newManifest, onDisk.get());
         _clean->CleanManifest(newManifest.get());
         _usage->ReplaceLocal(type, newManifest);
         saved = co_await _usage->WriteAsync(newManifest, token);
-        if (!*alive) co_return false;
     }
     const bool success = newManifest && saved && failures == 0;
     _log.Info("Reachables download of " + std::string(MediaTypeName(type)) + " ended with " +
@@ -201,16 +186,15 @@ Platform::Task<bool> ReachablesSystem::DownloadComparisonAsync(Comparison::Reach
 Platform::Task<bool> ReachablesSystem::LazyDownloadAsync(MediaType type, std::string key, Progress progressCallback,
                                                          Platform::CancellationToken token) {
     const std::pair<MediaType, std::string> lazyKey{type, key};
-    const auto alive = _alive;
     if (_lazyDownloads.contains(lazyKey)) {
         auto& keys = _lazyDownloads;
-        std::function<bool()> busy = [&keys, lazyKey, alive] { return *alive && keys.contains(lazyKey); };
+        // It polls past the system's end too: it reads the keys only while the system lives.
+        std::function<bool()> busy = [&keys, lazyKey, owner = Platform::LifetimeOf(*this)] { return owner.IsAlive() && keys.contains(lazyKey); };
         co_await Platform::WaitWhile(std::move(busy), token);
-        if (!*alive) co_return false;
         co_return static_cast<bool>(_usage->GetLocal(type, key));
     }
     _lazyDownloads.insert(lazyKey);
-    LazyLease lease{alive, _lazyDownloads, lazyKey};
+    LazyLease lease{Platform::LifetimeOf(*this), _lazyDownloads, lazyKey};
     const auto typeName = std::string(MediaTypeName(type));
     const auto remote = _usage->GetRemote(type, key);
     if (!remote) co_return false;
@@ -221,7 +205,6 @@ Platform::Task<bool> ReachablesSystem::LazyDownloadAsync(MediaType type, std::st
     const auto result = co_await _download->TransferAsync(remote->GetRemoteFilePath(_config.Current().Reachables),
                                                           remote->GetLocalFilePath(), false, std::move(progressCallback),
                                                           token, remote);
-    if (!*alive) co_return false;
     if (result == Download::DownloadResult::Rejected) _download->Reject(type, key);
     if (result != Download::DownloadResult::Downloaded && result != Download::DownloadResult::Present) {
         _log.Error("Failed to lazy download " + key + " of type " + typeName + "!");
@@ -232,7 +215,6 @@ Platform::Task<bool> ReachablesSystem::LazyDownloadAsync(MediaType type, std::st
         co_return false;
     }
     const bool written = co_await _usage->WriteLocalAsync(type, token);
-    if (!*alive) co_return false;
     if (!written) {
         _log.Error("Failed to lazy write " + key + " of type " + typeName + "!");
         co_return false;

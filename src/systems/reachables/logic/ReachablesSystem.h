@@ -36,7 +36,6 @@ public:
 
     ReachablesSystem(Network::NetworkConfig& config, Video::VideoCompatibilityService& compatibility,
                      Persistance::PersistanceSystem& persistance);
-    ~ReachablesSystem() override;
 
     void Initialize() override;
     void Dispose() override;
@@ -99,9 +98,6 @@ private:
 
     std::unique_ptr<std::vector<Comparison::ReachablesManifestComparisonPtr>> _comparisons;
     std::set<std::pair<Utils::MediaType, std::string>> _lazyDownloads;
-    // Preparations and downloads outlive the system when the client quits during them; they look here
-    // after every await.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     bool _isPrepared = false;
     bool _isReady = false;
     float _totalSizeMegaBytes = 0;

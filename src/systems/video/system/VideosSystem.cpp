@@ -47,7 +47,7 @@ VideosSystem::VideosSystem(Lazy<Reachables::Logic::ReachablesSystem> reachables,
 VideosSystem::VideosSystem(Files::VideoMaterialsLibrary& library) : _library(library) {}
 
 VideosSystem::~VideosSystem() {
-    *_alive = false;
+    EndLifetime();
     for (auto& [key, reader] : _readers) reader->Dispose();
 }
 
@@ -91,8 +91,6 @@ Task<bool> VideosSystem::PrepareAsync(std::string videoKey, bool isLooping, floa
 
 Task<bool> VideosSystem::PrepareOnceAsync(PrepareArguments arguments, bool mayRefetchCorrupt, CancellationToken token) {
     const std::string key = arguments.VideoKey;
-    // Every await may outlive the system (a quit during a preparation): nothing of it is touched then.
-    const auto alive = _alive;
     if (StringUtils::IsBlank(key)) {
         _log.Error("Can't play with an empty key.");
         co_return false;
@@ -116,7 +114,6 @@ Task<bool> VideosSystem::PrepareOnceAsync(PrepareArguments arguments, bool mayRe
             co_return false;
         }
         const bool downloaded = co_await LazyDownloadAsync(key, arguments.Progress, token);
-        if (!*alive) co_return false;
         if (!downloaded) {
             _log.Error("Failed to lazy download " + key + "!");
             co_return false;
@@ -149,7 +146,6 @@ Task<bool> VideosSystem::PrepareOnceAsync(PrepareArguments arguments, bool mayRe
     reader->Set(player);
 
     const bool prepared = co_await player->PrepareAsync(token);
-    if (!*alive) co_return false;
     const bool released = reader->IsDisposed() || Find(key) != reader;
     if (prepared && !released && !token.IsCancellationRequested()) {
         player->SetTime(arguments.StartTime > 0 ? arguments.StartTime : 0.0f);
@@ -298,8 +294,7 @@ void VideosSystem::ResetPlayer(std::string_view videoKey) {
 }
 
 Task<> VideosSystem::AwaitEndOfVideosAsync(std::string videoKey, CancellationToken token) {
-    const auto alive = _alive;
-    while (!token.IsCancellationRequested() && *alive && IsPlaying(videoKey)) co_await NextFrame();
+    while (!token.IsCancellationRequested() && IsPlaying(videoKey)) co_await NextFrame();
 }
 
 void VideosSystem::Release(std::string_view videoKey) {

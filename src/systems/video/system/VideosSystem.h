@@ -35,7 +35,8 @@ using VideoDownloadProgress = std::function<void(float)>;
 // (with its own engine player) exists per key; any number of surfaces show its frames. Readers are
 // released when their last surface goes or their single-shot clip ends (release-at-unbind), at a
 // main-scene change (release-with-scene), or on request.
-class VideosSystem : public Platform::IInitializable {
+// A LifetimeOwner as well: tests make it by hand, and a quit during a preparation must not resume into it.
+class VideosSystem : public Platform::IInitializable, public Platform::LifetimeOwner {
 public:
     static constexpr const char* LOG = "VideosService";
     static constexpr const char* HOLDER_NAME = "VideoPlayersHolder";
@@ -160,8 +161,6 @@ private:
     Utils::Logging::Log _log{LOG, false};
     Platform::Handle<Native::VideoPlayersHolder> _playersHolder;
     bool _initialized = false;
-    // Preparations and on-demand downloads outlive the system when the client quits during them.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Systems::Video

@@ -29,8 +29,6 @@ PlayDroneManager::PlayDroneManager(Core::Services::Audio::AudioService& audio, R
                                    const PlayDroneTotems& totems)
     : _audio(audio), _coordinates(coordinates), _blast(blast), _drones(drones), _boardCards(boardCards), _spline(spline), _totems(totems.Totems) {}
 
-PlayDroneManager::~PlayDroneManager() { *_alive = false; }
-
 void PlayDroneManager::Initialize() {
     _sub.Add(_blast.BlastEvent().Subscribe([this](const Root::Gameplay::Services::PlayBlastService::BlastValue& blast) {
         if (blast && blast->Name == DTO::TcgCommon::SpecialAttack::SA_DRONE_COMMAND) OnBlast(blast);
@@ -51,7 +49,6 @@ void PlayDroneManager::OnBlast(const Trigger& blast) {
 }
 
 Platform::Task<> PlayDroneManager::BlastAsync(Trigger blast, Platform::CancellationToken token) {
-    const std::shared_ptr<bool> alive = _alive;
     _blast.SetAnimating(true);
     _isPlaying = true;
     // A failed playback is logged and ends like a finished one: a fault must not hold the board's updates.
@@ -71,9 +68,9 @@ Platform::Task<> PlayDroneManager::BlastAsync(Trigger blast, Platform::Cancellat
     } catch (const Platform::OperationCanceledException&) {
         co_return;
     } catch (const std::exception& error) {
-        if (*alive) _log.Error(std::string("Drone playback failed: ") + error.what());
+        _log.Error(std::string("Drone playback failed: ") + error.what());
     }
-    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested()) co_return;
     _isPlaying = false;
     if (!_queue || _queue->Count() == 0) _blast.SetAnimating(false);
 }

@@ -66,7 +66,6 @@ public:
                      Root::Gameplay::Services::PlayBlastService& blast, View::PlayDroneController& drones,
                      World::Board::Cards::View::PlayBoardCardsController& boardCards, View::PlayDroneSplineController& spline,
                      const PlayDroneTotems& totems);
-    ~PlayDroneManager() override;
 
     void Initialize() override;
     void Dispose() override;
@@ -93,7 +92,6 @@ private:
     std::unique_ptr<Core::Utils::AsyncQueue<Trigger>> _queue;
     // A playback cut by Dispose gives the flag back there: its own end never comes.
     bool _isPlaying = false;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::Blasts::Drone::Logic

@@ -52,8 +52,6 @@ std::string WebError(const Platform::HttpResponse& response) {
 ReachablesDownloadManager::ReachablesDownloadManager(const Network::NetworkConfig& config)
     : _config(config), _http(std::make_unique<Platform::HttpClient>()), _log(LOG, !Platform::Application::IsEditor()) {}
 
-ReachablesDownloadManager::~ReachablesDownloadManager() { *_alive = false; }
-
 Platform::Task<std::pair<int, ReachablesManifestPtr>> ReachablesDownloadManager::DownloadAsync(
     std::shared_ptr<Comparison::ReachablesManifestComparison> comparison, Progress progressAction,
     Platform::CancellationToken token) {
@@ -89,9 +87,7 @@ Platform::Task<std::pair<int, ReachablesManifestPtr>> ReachablesDownloadManager:
         if (!catalog->Content.empty()) manifest->Add(catalog);
     }
 
-    const auto alive = _alive;
     auto failed = co_await DownloadMultipleFilesBulkedAsync(jobs, ReachablesConsts::DOWNLOAD_BULK_SIZE, progressAction, token);
-    if (!*alive) co_return std::pair<int, ReachablesManifestPtr>{static_cast<int>(jobs.size()), nullptr};
     for (int pass = 0; pass < ReachablesConsts::MAX_FILE_RETRY && !token.IsCancellationRequested(); ++pass) {
         // Wrong content comes back wrong: only transfers that failed are tried again.
         std::vector<ReachableDownload> retried;
@@ -99,7 +95,6 @@ Platform::Task<std::pair<int, ReachablesManifestPtr>> ReachablesDownloadManager:
             if (!IsRejected(job.MediaType, job.Key)) retried.push_back(job);
         if (retried.empty()) break;
         auto stillFailed = co_await DownloadMultipleFilesBulkedAsync(retried, 1, progressAction, token);
-        if (!*alive) co_return std::pair<int, ReachablesManifestPtr>{static_cast<int>(jobs.size()), nullptr};
         for (auto& job : failed)
             if (IsRejected(job.MediaType, job.Key)) stillFailed.push_back(std::move(job));
         failed = std::move(stillFailed);
@@ -126,9 +121,7 @@ Platform::Task<std::vector<ReachableDownload>> ReachablesDownloadManager::Downlo
             flattened = [progressAction, index, groupCount](float p) {
                 progressAction(MathUtils::FlattenProgress(p, index, groupCount));
             };
-        const auto alive = _alive;
         auto groupFailed = co_await DownloadMultipleFilesInParallelAsync(std::move(group), flattened, token);
-        if (!*alive) co_return failed;
         for (auto& job : groupFailed) failed.push_back(std::move(job));
         group.clear();
         ++groupIndex;
@@ -140,9 +133,7 @@ Platform::Task<std::vector<ReachableDownload>> ReachablesDownloadManager::Downlo
 Platform::Task<bool> ReachablesDownloadManager::RunJobAsync(ReachableDownload job, std::shared_ptr<std::vector<float>> slots,
                                                            size_t index, Platform::CancellationToken token) {
     Progress slot = [slots, index](float p) { (*slots)[index] = p; };
-    const auto alive = _alive;
     auto result = co_await TransferAsync(job.Url, job.Destination, true, std::move(slot), token, job.Expected);
-    if (!*alive) co_return false;
     if (result == DownloadResult::Rejected) Reject(job.MediaType, job.Key);
     co_return result == DownloadResult::Downloaded || result == DownloadResult::Present;
 }
@@ -151,7 +142,6 @@ Platform::Task<std::vector<ReachableDownload>> ReachablesDownloadManager::Downlo
     std::vector<ReachableDownload> downloads, Progress progressAction, Platform::CancellationToken token) {
     if (downloads.empty()) co_return downloads;
     auto slots = std::make_shared<std::vector<float>>(downloads.size(), 0.0f);
-    const auto alive = _alive;
     std::vector<Platform::Task<bool>> tasks;
     tasks.reserve(downloads.size());
     for (size_t i = 0; i < downloads.size(); ++i) {
@@ -186,7 +176,6 @@ Platform::Task<std::vector<ReachableDownload>> ReachablesDownloadManager::Downlo
         } catch (const Platform::OperationCanceledException&) {
             throw;
         } catch (const std::exception& error) {
-            if (!*alive) co_return downloads;
             _log.Error("Failed to download " + downloads[i].Filename + ": " + error.what());
         }
         if (!succeeded) failed.push_back(downloads[i]);
@@ -209,12 +198,10 @@ Platform::Task<DownloadResult> ReachablesDownloadManager::TransferAsync(std::str
                                                                        Platform::CancellationToken token,
                                                                        ReachablePtr expected) {
     const auto name = LastSegment(url);
-    const auto alive = _alive;
     // A second transfer to the same file waits for the first, then takes its result when it fits.
     if (ReachablesTransfers::IsActive(destination)) {
         std::function<bool()> busy = [destination] { return ReachablesTransfers::IsActive(destination); };
         co_await Platform::WaitWhile(std::move(busy), token);
-        if (!*alive) co_return DownloadResult::Failed;
         if (expected && ReachablesExtensions::IsValidFile(destination) &&
             ReachablesVerification::IsFileVerified(destination, *expected))
             co_return DownloadResult::Present;
@@ -243,6 +230,14 @@ Platform::Task<DownloadResult> ReachablesDownloadManager::TransferAsync(std::str
     }
     const auto temporary = ReachablesTransfers::TemporaryPathOf(destination);
     RemoveQuietly(temporary);
+    // Only the temporary exists so far: a transfer outliving the manager leaves nothing half-written.
+    struct RemoveWhenGone {
+        Platform::Lifetime Owner;
+        const std::string& Path;
+        ~RemoveWhenGone() {
+            if (Owner.HasGone()) RemoveQuietly(Path);
+        }
+    } removeWhenGone{GetLifetime(), temporary};
 
     auto digest = std::make_shared<DigestStream>();
     auto progress = std::make_shared<Platform::HttpProgress>();
@@ -251,10 +246,6 @@ Platform::Task<DownloadResult> ReachablesDownloadManager::TransferAsync(std::str
     while (!request.IsCompleted() && !token.IsCancellationRequested()) {
         if (progressCallback) progressCallback(static_cast<float>(progress->Fraction()));
         co_await Platform::NextFrame();
-        if (!*alive) {
-            RemoveQuietly(temporary);
-            co_return DownloadResult::Failed;
-        }
     }
 
     Platform::HttpResponse response;
@@ -265,10 +256,6 @@ Platform::Task<DownloadResult> ReachablesDownloadManager::TransferAsync(std::str
         canceled = true;
     }
     // Only the temporary exists so far: nothing ever stands under the final name half-written.
-    if (!*alive) {
-        RemoveQuietly(temporary);
-        co_return DownloadResult::Failed;
-    }
     if (canceled) {
         RemoveQuietly(temporary);
         _log.Error("Failed to download " + name + " because task was canceled.");

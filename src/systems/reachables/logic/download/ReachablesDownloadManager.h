@@ -21,14 +21,13 @@ namespace VMR::Core::Systems::Reachables::Logic::Download {
 // Fetches media files into the cache: one file, a group side by side, a list in groups. Each file
 // streams into a temporary name, is digested on the way, and is renamed into place only when its size
 // and checksum are its record's; one destination is never written by two transfers at once.
-class ReachablesDownloadManager {
+class ReachablesDownloadManager : public Platform::LifetimeOwner {
 public:
     static constexpr std::string_view LOG = "ReachablesDownloadManager";
 
     using Progress = std::function<void(float)>;
 
     explicit ReachablesDownloadManager(const Network::NetworkConfig& config);
-    ~ReachablesDownloadManager();
 
     // The failed-file count and the new local manifest of the comparison's media type: the downloaded and
     // the unchanged entries, as copies of the remote records.
@@ -62,8 +61,6 @@ private:
     std::unique_ptr<Platform::HttpClient> _http;
     std::set<std::pair<Utils::MediaType, std::string>> _rejected;
     Core::Utils::Logging::Log _log;
-    // Transfers outlive the manager when the client quits during them.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Systems::Reachables::Logic::Download

@@ -38,15 +38,11 @@ ReachablesHttpManager::ReachablesHttpManager(const Network::NetworkConfig& confi
     _http->DefaultHeaders().Set("Cache-Control", std::string(CACHE_CONTROL));
 }
 
-ReachablesHttpManager::~ReachablesHttpManager() { *_alive = false; }
-
 void ReachablesHttpManager::Dispose() { _http.reset(); }
 
 Platform::Task<ReachablesLibraryPtr> ReachablesHttpManager::FetchRemoteLibraryAsync(Platform::CancellationToken token) {
     const auto url = ReachablesLibrary::GetRemoteFilePath(_config.Current().Reachables);
-    const auto alive = _alive;
     const auto text = co_await GetWithRetryAsync(url, ReachablesConsts::MAX_HTTP_RETRY, token);
-    if (!*alive) co_return nullptr;
     if (StringUtils::IsBlank(text) || token.IsCancellationRequested()) {
         _log.Error("Can't fetch remote library, tried url is : " + url);
         co_return nullptr;
@@ -63,9 +59,7 @@ Platform::Task<ReachablesManifestPtr> ReachablesHttpManager::FetchRemoteManifest
                                                                                       std::string discriminant,
                                                                                       Platform::CancellationToken token) {
     const auto url = ReachablesManifest::GetRemoteFilePath(_config.Current().Reachables, type, discriminant);
-    const auto alive = _alive;
     const auto text = co_await GetWithRetryAsync(url, ReachablesConsts::MAX_HTTP_RETRY, token);
-    if (!*alive) co_return nullptr;
     if (StringUtils::IsBlank(text) || token.IsCancellationRequested()) co_return nullptr;
     auto manifest = ReachablesDocuments::ParseManifest(text);
     if (!manifest) {
@@ -79,8 +73,7 @@ Platform::Task<ReachablesManifestPtr> ReachablesHttpManager::FetchRemoteManifest
 Platform::Task<std::string> ReachablesHttpManager::GetWithRetryAsync(std::string url, int maxTryCount,
                                                                     Platform::CancellationToken token) {
     std::string result;
-    const auto alive = _alive;
-    for (int tries = 0; *alive && StringUtils::IsBlank(result) && tries < maxTryCount && !token.IsCancellationRequested();
+    for (int tries = 0; StringUtils::IsBlank(result) && tries < maxTryCount && !token.IsCancellationRequested();
          ++tries)
         result = co_await GetAsync(url, token);
     co_return result;
@@ -88,16 +81,14 @@ Platform::Task<std::string> ReachablesHttpManager::GetWithRetryAsync(std::string
 
 Platform::Task<std::string> ReachablesHttpManager::GetAsync(std::string url, Platform::CancellationToken token) {
     if (!_http) co_return std::string();
-    const auto alive = _alive;
     Platform::HttpResponse response;
     try {
         response = co_await _http->SendAsync(Platform::HttpRequest::Get(url), token);
     } catch (const std::exception& error) {
-        if (!*alive) co_return std::string();
         _log.Error("Http error at GET : " + std::string(error.what()));
         co_return std::string();
     }
-    if (!*alive || token.IsCancellationRequested()) co_return std::string();
+    if (token.IsCancellationRequested()) co_return std::string();
     if (!response.HasResponse()) {
         _log.Error("Http error at GET : " + response.ErrorMessage);
         co_return std::string();

@@ -15,13 +15,12 @@ namespace VMR::Core::Systems::Reachables::Logic::Http {
 
 // Fetches the library and the manifests from the media file server, each up to three times in quick
 // succession, always asking the server to revalidate its copy.
-class ReachablesHttpManager {
+class ReachablesHttpManager : public Platform::LifetimeOwner {
 public:
     static constexpr std::string_view LOG = "ReachablesHttpManager";
     static constexpr std::string_view CACHE_CONTROL = "must-revalidate";
 
     explicit ReachablesHttpManager(const Network::NetworkConfig& config);
-    ~ReachablesHttpManager();
 
     Platform::Task<Structure::ReachablesLibraryPtr> FetchRemoteLibraryAsync(Platform::CancellationToken token);
     Platform::Task<Structure::ReachablesManifestPtr> FetchRemoteManifestAsync(Utils::MediaType type, std::string discriminant,
@@ -35,8 +34,6 @@ private:
     const Network::NetworkConfig& _config;
     std::unique_ptr<Platform::HttpClient> _http;
     Core::Utils::Logging::Log _log{LOG};
-    // Requests outlive the manager when the client quits during them.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Systems::Reachables::Logic::Http

@@ -11,11 +11,11 @@ using Utils::ReachablesPersistance;
 namespace {
 
 struct SaveLease {
-    std::shared_ptr<bool> Alive;
+    Platform::Lifetime Owner;
     std::set<std::pair<Utils::MediaType, std::string>>& Saving;
     std::pair<Utils::MediaType, std::string> File;
     ~SaveLease() {
-        if (*Alive) Saving.erase(File);
+        if (Owner.IsAlive()) Saving.erase(File);
     }
 };
 
@@ -66,10 +66,9 @@ Platform::Task<> ReachablesUsageManager::AcquireAsync(const std::pair<Utils::Med
                                                       Platform::CancellationToken token) {
     auto& saving = _saving;
     const auto key = file;
-    const auto alive = _alive;
-    std::function<bool()> busy = [&saving, key, alive] { return *alive && saving.contains(key); };
+    // It polls past the manager's end too: it reads the saves only while the manager lives.
+    std::function<bool()> busy = [&saving, key, owner = GetLifetime()] { return owner.IsAlive() && saving.contains(key); };
     if (saving.contains(key)) co_await Platform::WaitWhile(std::move(busy), token);
-    if (!*alive) throw Platform::OperationCanceledException();
     saving.insert(key);
 }
 
@@ -77,11 +76,9 @@ Platform::Task<bool> ReachablesUsageManager::WriteLocalAsync(Utils::MediaType ty
     const auto local = _localGroup.GetManifest(type);
     if (!local) co_return false;
     const std::pair<Utils::MediaType, std::string> file{type, Core::Utils::StringUtils::SanitizeEnum(local->Discriminant, true)};
-    const auto alive = _alive;
     co_await AcquireAsync(file, token);
-    SaveLease lease{alive, _saving, file};
+    SaveLease lease{GetLifetime(), _saving, file};
     auto merged = co_await ReachablesPersistance::ReadManifestAsync(type, local->Discriminant, token);
-    if (!*alive) co_return false;
     if (!merged || merged->MediaType != type) {
         merged = std::make_shared<ReachablesManifest>(type, local->Discriminant);
     }
@@ -94,7 +91,7 @@ Platform::Task<bool> ReachablesUsageManager::WriteAsync(ReachablesManifestPtr ma
     const std::pair<Utils::MediaType, std::string> file{manifest->MediaType,
                                                         Core::Utils::StringUtils::SanitizeEnum(manifest->Discriminant, true)};
     co_await AcquireAsync(file, token);
-    SaveLease lease{_alive, _saving, file};
+    SaveLease lease{GetLifetime(), _saving, file};
     co_return co_await ReachablesPersistance::SaveManifestAsync(manifest, token);
 }
 

@@ -13,7 +13,7 @@ namespace VMR::Core::Systems::Reachables::Logic::Usage {
 
 // The manifests in use: per media type the remote manifest of the last preparation, and the local
 // manifest of what this run has put on disk (a media-type download, or files fetched on demand).
-class ReachablesUsageManager {
+class ReachablesUsageManager : public Platform::LifetimeOwner {
 public:
     class ManifestsGroup {
     public:
@@ -60,7 +60,6 @@ public:
     // of earlier runs stay listed. False when there is no local manifest.
     Platform::Task<bool> WriteLocalAsync(Utils::MediaType type, Platform::CancellationToken token);
     ReachablesUsageManager() = default;
-    ~ReachablesUsageManager() { *_alive = false; }
     ReachablesUsageManager(const ReachablesUsageManager&) = delete;
     ReachablesUsageManager& operator=(const ReachablesUsageManager&) = delete;
 
@@ -74,8 +73,6 @@ private:
     ManifestsGroup _localGroup;
     ManifestsGroup _remoteGroup;
     std::set<std::pair<Utils::MediaType, std::string>> _saving;
-    // Saves outlive the manager when the client quits during them.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace VMR::Core::Systems::Reachables::Logic::Usage

@@ -21,6 +21,7 @@
 #include "missions/rewards/NewRewardWidget.h"
 #include "overlays/layout/LayoutFooterModel.h"
 #include "overlays/layout/LayoutService.h"
+#include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"
 #include "shell/back/BackService.h"
 #include "shell/localization/LocalizationService.h"
@@ -32,27 +33,7 @@ using namespace Platform;
 using Sources = Utils::Extensions::CancellationTokenSourceExtensions;
 using DTO::TcgCommon::CardRarity;
 
-namespace {
-
-// Closes the blocking overlay however the coroutine ends, its scene gone included.
-class BlockingOverlay {
-public:
-    explicit BlockingOverlay(Transition::Loading::LoadingService& loading) : _loading(loading) {
-        _loading.EnableBlockingLoading(true, std::nullopt);
-    }
-    BlockingOverlay(const BlockingOverlay&) = delete;
-    BlockingOverlay& operator=(const BlockingOverlay&) = delete;
-    ~BlockingOverlay() { Close(); }
-    void Close() {
-        if (std::exchange(_open, false)) _loading.EnableBlockingLoading(false, std::nullopt);
-    }
-
-private:
-    Transition::Loading::LoadingService& _loading;
-    bool _open = true;
-};
-
-}  // namespace
+using Transition::Loading::BlockingCover;
 
 NewCollectionShredManager::NewCollectionShredManager(
     NewCollectionShredService& service, ShredView& view, UnitPopup& popup, Services::SystemInfo::SystemInfoService& systemInfo,
@@ -237,7 +218,7 @@ Task<> NewCollectionShredManager::PreviewDuplicatesAsync(ShredFilterModelPtr mod
     if (!request) co_return;
     co_await Delay(PREVIEW_DEBOUNCE_SECONDS, token);
     if (token.IsCancellationRequested()) co_return;
-    BlockingOverlay overlay(_loading);
+    BlockingCover overlay(_loading);
     auto response = co_await _service.GetShredDuplicatesPreviewAsync(request, token);
     _tiles.Clear();
     _view.ClearRewards();
@@ -273,7 +254,7 @@ Task<> NewCollectionShredManager::ShredAllDuplicatesAsync(NewCollectionShredServ
     auto& newReward = manager._newReward;
     auto request = manager.WithConsultedSet(model);
     if (!request) co_return;
-    BlockingOverlay overlay(manager._loading);
+    BlockingCover overlay(manager._loading);
     auto result = co_await service.ShredAllDuplicatesAsync(request, token);
     products.RefreshCards();
     if (!result) co_return;
@@ -338,7 +319,7 @@ Task<> NewCollectionShredManager::ShredSelectionAsync(NewCollectionShredService&
     auto& products = manager._products;
     auto& rewardDisplay = manager._rewardDisplay;
     auto& newReward = manager._newReward;
-    BlockingOverlay overlay(manager._loading);
+    BlockingCover overlay(manager._loading);
     auto rewards = co_await service.ShredSelectionAsync(std::move(uuids), token);
     if (!rewards || rewards->empty() || token.IsCancellationRequested()) co_return;
     auto models = co_await rewardDisplay.CreateRewardsAsync(*rewards, token);

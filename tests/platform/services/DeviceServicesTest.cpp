@@ -127,5 +127,5 @@ TEST(AnalyticsService, StartUpOutlivedByItsTaskLeavesNoDanglingWrite) {
     auto start = analytics->InitializeServicesAsync("dev1");
     analytics.reset();
     loop.StepFrames(1);
-    EXPECT_TRUE(start.IsSucceeded());
+    EXPECT_TRUE(start.IsCanceled()) << "its owner gone, the start-up ends as a cancellation";
 }

@@ -48,7 +48,10 @@ void ReachablesSystem::Initialize() {
     _usage = std::make_unique<Usage::ReachablesUsageManager>();
 }
 
+ReachablesSystem::~ReachablesSystem() { EndLifetime(); }
+
 void ReachablesSystem::Dispose() {
+    EndLifetime();
     if (_http) _http->Dispose();
 }
 

@@ -27,7 +27,8 @@ namespace VMR::Core::Systems::Reachables::Logic {
 // The media cache: mirrors the texts and videos of the media file server into the environment's data
 // folder. A preparation fetches the library and the chosen manifests and compares them with the local
 // ones; a media-type download then fetches what changed; single files are fetched on demand.
-class ReachablesSystem : public Platform::IInitializable, public Platform::IDisposable {
+// A life of its own: tests and tools make it by hand, and its downloads hold leases on its members.
+class ReachablesSystem : public Platform::IInitializable, public Platform::IDisposable, public Platform::LifetimeOwner {
 public:
     static constexpr std::string_view LOG = "ReachablesSystem";
 
@@ -36,6 +37,8 @@ public:
 
     ReachablesSystem(Network::NetworkConfig& config, Video::VideoCompatibilityService& compatibility,
                      Persistance::PersistanceSystem& persistance);
+    // Ends its life before its members go, so that no lease or coroutine of it writes them meanwhile.
+    ~ReachablesSystem() override;
 
     void Initialize() override;
     void Dispose() override;

@@ -24,14 +24,15 @@ using Core::Utils::Env::EnvUtils;
 constexpr auto RUN_LIMIT = std::chrono::minutes(8);
 
 // Error lines a run may give: a socket's open, reception or send cancelled because its screen was left
-// (the lobby and the versus search close the game socket), a request cancelled the same way, a second
-// opening of a screen already on its way, a second finger on a dragged element, and the stand-in's one
-// chest that is deliberately missing from the catalogue.
+// (the lobby and the versus search close the game socket), a request cancelled the same way (the player's
+// fetch among them), a second opening of a screen already on its way, a second finger on a dragged
+// element, and the stand-in's one chest that is deliberately missing from the catalogue.
 const std::vector<std::string> ALLOWED_ERRORS = {
     "Opening has been canceled (",
     "Reception has been cancelled (",
     "Send has been canceled (",
     "| Network | Cancellation on ",
+    "| UserService | Failed to fetch user!",
     " is already existing as transition scene!",
     "| Draggable | Pointer ID already set to ",
     "| Draggable | PointerID mismatch: ",

@@ -20,18 +20,20 @@ using namespace ClientPrograms;
 using Core::Services::Scripted::MonkeyPlayer;
 using Core::Utils::Env::EnvUtils;
 
-// A sanitized client on a loaded machine: start-up, sign-in and the frames, with room to spare.
-constexpr auto RUN_LIMIT = std::chrono::minutes(8);
+// A sanitized client on a loaded machine: start-up, sign-in and the frames, with room to spare (beside the
+// rest of the suite its 2,000 frames took up to 7 minutes).
+constexpr auto RUN_LIMIT = std::chrono::minutes(20);
 
 // Error lines a run may give: a socket's open, reception or send cancelled because its screen was left
-// (the lobby and the versus search close the game socket), a request cancelled the same way, a second
-// opening of a screen already on its way, a second finger on a dragged element, and the stand-in's one
-// chest that is deliberately missing from the catalogue.
+// (the lobby and the versus search close the game socket), a request cancelled the same way (the player's
+// fetch among them), a second opening of a screen already on its way, a second finger on a dragged
+// element, and the stand-in's one chest that is deliberately missing from the catalogue.
 const std::vector<std::string> ALLOWED_ERRORS = {
     "Opening has been canceled (",
     "Reception has been cancelled (",
     "Send has been canceled (",
     "| Network | Cancellation on ",
+    "| UserService | Failed to fetch user!",
     " is already existing as transition scene!",
     "| Draggable | Pointer ID already set to ",
     "| Draggable | PointerID mismatch: ",

@@ -18,6 +18,7 @@ namespace {
 struct Trace {
     std::vector<std::string> Lines;
     int Unwound = 0;
+    int PredicateCalls = 0;
 };
 
 // Counts the frames a coroutine unwinds without touching its owner.
@@ -43,6 +44,16 @@ public:
             _trace.Lines.push_back("failed " + _name);
         }
     }
+
+    // The predicate reads the owner: once it has gone, the loop must stop calling it.
+    Task<> WaitForReady() {
+        co_await WaitUntil([this] {
+            ++_trace.PredicateCalls;
+            return _ready;
+        });
+        _trace.Lines.push_back("ready " + _name);
+    }
+    bool _ready = false;
 
 private:
     Trace& _trace;
@@ -112,6 +123,31 @@ TEST(Lifetime, APlainOwnersCoroutineUnwindsWithoutItsBodyOnceTheOwnerHasGone) {
     EXPECT_EQ(trace.Unwound, 1);
     EXPECT_TRUE(task.IsCanceled());
     EXPECT_TRUE(catching.IsCanceled());
+}
+
+TEST(Lifetime, ALoopWaitStopsTestingItsPredicateOnceTheOwnerHasGone) {
+    TestLoop loop;
+    Trace trace;
+    auto owner = std::make_unique<PlainOwner>(trace);
+    auto waiting = owner->WaitForReady();
+    loop.Step();
+    loop.Step();
+    const int tested = trace.PredicateCalls;
+    EXPECT_GE(tested, 1);
+    owner.reset();
+    loop.Step();
+    loop.Step();
+    // Under the address sanitizer a call after the reset is a use after free as well.
+    EXPECT_EQ(trace.PredicateCalls, tested);
+    EXPECT_TRUE(trace.Lines.empty());
+    EXPECT_TRUE(waiting.IsCanceled());
+
+    PlainOwner living(trace);
+    auto ready = living.WaitForReady();
+    living._ready = true;
+    loop.Step();
+    EXPECT_TRUE(ready.IsSucceeded());
+    EXPECT_EQ(trace.Lines, (std::vector<std::string>{"ready plain"}));
 }
 
 TEST(Lifetime, ALivingOwnerResumesAsBeforeAndEndLifetimeStopsItEarly) {

@@ -20,7 +20,7 @@ public:
     LoopAwaiter(LoopStage stage, CancellationToken token) : _stage(stage), _token(std::move(token)) {}
     LoopAwaiter(const LoopAwaiter&) = delete;
     LoopAwaiter& operator=(const LoopAwaiter&) = delete;
-    LoopAwaiter(LoopAwaiter&& other) noexcept : _stage(other._stage), _token(std::move(other._token)) {}
+    LoopAwaiter(LoopAwaiter&& other) noexcept : _stage(other._stage), _token(std::move(other._token)), _owner(other._owner) {}
 
     bool await_ready() {
         if (_token.IsCancellationRequested()) {
@@ -38,7 +38,12 @@ public:
         if (_canceled) throw OperationCanceledException();
     }
 
+    // The promise's lifetime outlives the suspension it is watched for.
+    void WatchOwner(const Lifetime& owner) { _owner = &owner; }
+
     bool Poll() final {
+        // The resumption then ends the coroutine; Test() may read the owner and is not called.
+        if (_owner && _owner->HasGone()) return true;
         if (_token.IsCancellationRequested()) {
             _canceled = true;
             return true;
@@ -59,6 +64,7 @@ protected:
 private:
     LoopStage _stage;
     CancellationToken _token;
+    const Lifetime* _owner = nullptr;
     bool _canceled = false;
     std::exception_ptr _error;
 };

@@ -78,6 +78,8 @@ private:
         bool await_ready() { return Awaiter.await_ready(); }
         template <class Handle>
         decltype(auto) await_suspend(Handle handle) {
+            // A wait the loop tests (a predicate, often reading the owner) stops testing once the owner goes.
+            if constexpr (requires { Awaiter.WatchOwner(Promise->_owner); }) Awaiter.WatchOwner(Promise->_owner);
             return Awaiter.await_suspend(handle);
         }
         decltype(auto) await_resume() {

@@ -800,14 +800,15 @@ Task<> CraftManager::FinalizeAwakening(CardPtr newModel, CardPtr originalModel, 
         const Platform::Scene* found = engine ? engine->Scenes().GetSceneByName(scene) : nullptr;
         return found && found->IsLoaded();
     };
-    // First the load, or the add's failure (the navigation then no longer holds it), then the removal.
-    std::function<bool()> loadedOrRefused = [this, scene, sceneLoaded] {
-        return sceneLoaded() || !_navigation.GetActiveTransitionScenes().contains(scene);
-    };
+    auto shown = [this, scene] { return _navigation.GetActiveTransitionScenes().contains(scene); };
+    // First the load, or the add's failure (the navigation then no longer holds it), then the reward's
+    // close: its removal through the navigation, not the unload of its scene, which a fresh copy of the
+    // screen may replace.
+    std::function<bool()> loadedOrRefused = [sceneLoaded, shown] { return sceneLoaded() || !shown(); };
     // The token ends the waits with the manager: their predicates run on the loop, not in this frame.
     co_await WaitUntil(std::move(loadedOrRefused), token);
-    std::function<bool()> stillLoaded = sceneLoaded;
-    co_await WaitWhile(std::move(stillLoaded), token);
+    std::function<bool()> stillShown = shown;
+    co_await WaitWhile(std::move(stillShown), token);
     _awakeningAnimation.ClearAnimation();
     _awakeningAnimation.CloseDoorAnimation(token).Forget();
     _controller.SetCanvasVisible(true);

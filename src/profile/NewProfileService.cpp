@@ -36,4 +36,9 @@ void NewProfileService::CloseProfile() {
     _onCloseProfile->OnNext(Platform::Unit{});
 }
 
+void NewProfileService::CloseOwnOverlay(const Platform::Scene* overlay) {
+    if (overlay) _nav.RemoveTransitionSceneAsync(*overlay).Forget();
+    _onCloseProfile->OnNext(Platform::Unit{});
+}
+
 }  // namespace VMR::Core::Scenes::Transition::Profile::Service

@@ -11,6 +11,9 @@
 #include "platform/rx/Unit.h"
 #include "profile/logic/NewProfileInfoModel.h"
 
+namespace VMR::Platform {
+class Scene;
+}
 namespace VMR::Core::Services::Navigation {
 class NavigationService;
 }
@@ -47,8 +50,11 @@ public:
     // Keeps the bundle an earlier opening left.
     void OpenAnOtherProfile(std::string userUuid);
     void CloseProfile();
+    // The overlay's own close, from its disposal: the close event, and the removal of that very scene
+    // only (none once it has gone), never of a fresh copy registered under the name meanwhile.
+    void CloseOwnOverlay(const Platform::Scene* overlay);
     void ClearBundle() { Bundle.reset(); }
-    // One value per CloseProfile, whether the overlay was open or not.
+    // One value per close (CloseProfile or the overlay's own), whether the overlay was open or not.
     Platform::Observable<Platform::Unit> OnCloseProfileEvent() const { return _onCloseProfile->AsObservable(); }
 
     bool IsOwnProfile = false;

@@ -3,12 +3,22 @@
 #include <cmath>
 #include <string>
 
+#include "platform/engine/Handle.h"
+#include "platform/task/Tasks.h"
 #include "profile/NewProfileSceneWorld.h"
+#include "shell/navigation/NavigationService.h"
 
 namespace VMR::Tests::ProfileSceneTesting {
 namespace NewProfileSceneTest {
 
 using Core::Scenes::Transition::Profile::Service::ProfileBundle;
+using Core::Services::Navigation::NavigationService;
+
+// The overlay goes and a fresh copy comes at once, as a quick close and reopen does.
+Platform::Task<> ReopenAsync(NavigationService& navigation, std::string scene) {
+    co_await navigation.RemoveTransitionSceneAsync(scene);
+    co_await navigation.AddTransitionSceneAsync(scene);
+}
 
 class NewProfileSceneTest : public NewProfileSceneWorld {
 protected:
@@ -178,6 +188,23 @@ TEST_F(NewProfileSceneTest, TheMultiplierLinkOpensTheConfiguredPortal) {
     EXPECT_EQ(Portal.Opened[0], Core::Utils::URLUtils::PORTAL());
     Tap("EMPopup/CloseEMButton");
     EXPECT_FALSE(Visible("EMPopup"));
+}
+
+TEST_F(NewProfileSceneTest, TheLeftOverlaysDisposalKeepsTheFreshCopyOpenedAtOnce) {
+    ASSERT_TRUE(OpenOwn());
+    const Platform::Handle<Platform::Scene> first = Scene();
+    auto reopened = ReopenAsync(Shell().Nav(), SCENE);
+    ASSERT_TRUE(Loop.RunUntil([&] { return reopened.IsCompleted(); }, 300));
+    reopened.Result();
+    ASSERT_FALSE(first.IsAlive());
+    ASSERT_TRUE(Shown());
+    Loop.StepFrames(30);
+    EXPECT_NE(Scene(), nullptr) << "the copy stays";
+    EXPECT_TRUE(Shell().Nav().IsTransitionSceneLoaded(SCENE));
+    EXPECT_TRUE(QuitFooter());
+    Layout().TriggerClick(Core::Services::Layout::LayoutClickType::Quit);
+    ASSERT_TRUE(Closed());
+    EXPECT_TRUE(ArenaFooter());
 }
 
 }  // namespace NewProfileSceneTest

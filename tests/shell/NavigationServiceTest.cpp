@@ -376,6 +376,55 @@ TEST_F(NavigationServiceTest, OverlayWithABundleIsReadByItsManagerAndRemovedByNa
     EXPECT_EQ(Loaded(), (std::vector<std::string>{"InitScene"}));
 }
 
+TEST_F(NavigationServiceTest, BundlesAreToldForTheCurrentSceneAndEachOverlay) {
+    auto& nav = Start();
+    EXPECT_FALSE(nav.CurrentSceneHasBundle());
+    Await(nav.PushAsync("AuthScene", OpeningResultBundle{1}));
+    EXPECT_TRUE(nav.CurrentSceneHasBundle());
+    OpeningResultBundle bundle;
+    ASSERT_TRUE(nav.GetMainBundle(bundle, true));
+    EXPECT_FALSE(nav.CurrentSceneHasBundle()) << "a consumed bundle does not come back with its scene";
+    Await(nav.PushAsync("DashboardV2Scene"));
+    EXPECT_FALSE(nav.CurrentSceneHasBundle());
+
+    Await(nav.AddTransitionSceneAsync("OpeningResultScene", OpeningResultBundle{4}));
+    Await(nav.AddTransitionSceneAsync("SettingsScene"));
+    EXPECT_TRUE(nav.TransitionSceneHasBundle("OpeningResultScene"));
+    EXPECT_FALSE(nav.TransitionSceneHasBundle("SettingsScene"));
+    EXPECT_FALSE(nav.TransitionSceneHasBundle("DashboardV2Scene")) << "the main scene is no overlay";
+    Await(nav.RemoveTransitionSceneAsync("OpeningResultScene"));
+    EXPECT_FALSE(nav.TransitionSceneHasBundle("OpeningResultScene"));
+}
+
+// An overlay that removes itself (as its disposal does) takes only the registration it was loaded for.
+TEST_F(NavigationServiceTest, AnOverlaysOwnRemovalTakesOnlyItsOwnRegistration) {
+    auto& nav = Start();
+    Await(nav.AddTransitionSceneAsync("SettingsScene"));
+    Scene* settings = World.Scenes().GetSceneByName("SettingsScene");
+    ASSERT_NE(settings, nullptr);
+    // Not an overlay: nothing goes.
+    Await(nav.RemoveTransitionSceneAsync(*World.Scenes().GetSceneByName("InitScene")));
+    EXPECT_TRUE(nav.IsTransitionSceneLoaded("SettingsScene"));
+    Await(nav.RemoveTransitionSceneAsync(*settings));
+    EXPECT_FALSE(nav.IsTransitionSceneLoaded("SettingsScene"));
+    EXPECT_EQ(Loaded(), (std::vector<std::string>{"InitScene"}));
+
+    // Its disposal comes while a fresh copy is already registered under the name: the copy stays.
+    Await(nav.AddTransitionSceneAsync("SettingsScene"));
+    Handle<Scene> first = World.Scenes().GetSceneByName("SettingsScene");
+    auto removal = nav.RemoveTransitionSceneAsync("SettingsScene");
+    ASSERT_TRUE(Loop.RunUntil([&] { return !nav.IsTransitionSceneLoaded("SettingsScene"); }, 10));
+    auto copy = nav.AddTransitionSceneAsync("SettingsScene");
+    ASSERT_TRUE(first.IsAlive()) << "the first one goes at the end of a later frame";
+    auto own = nav.RemoveTransitionSceneAsync(*first);
+    Await(std::move(removal));
+    Await(std::move(own));
+    Await(std::move(copy));
+    Loop.StepFrames(3);
+    EXPECT_TRUE(nav.IsTransitionSceneLoaded("SettingsScene"));
+    EXPECT_EQ(Loaded(), (std::vector<std::string>{"InitScene", "SettingsScene"}));
+}
+
 TEST_F(NavigationServiceTest, WaitingBundleReads) {
     auto& nav = Start();
     // Never added: the default at once.

@@ -7,6 +7,8 @@
 #include "missions/success/SuccessNetService.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/webview/WebViewService.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "profile/NewProfileService.h"
 #include "profile/rank/RankService.h"
 #include "profile/ui/NewProfileEditionUIController.h"
@@ -41,6 +43,7 @@ float NewProfileManager::GaugeFill(int currentExp, int nextLevelExp) {
 }
 
 void NewProfileManager::Initialize() {
+    _scene = &_ui.GetGameObject().GetScene();
     _lifeDisposables = std::make_unique<CompositeDisposable>();
     _lifeToken = std::make_unique<CancellationTokenSource>();
     _layout.ShowFooter(std::make_shared<LayoutFooterModel>(std::nullopt));
@@ -123,7 +126,7 @@ void NewProfileManager::Dispose() {
     if (_lifeDisposables) _lifeDisposables->Dispose();
     CancellationTokenSourceExtensions::CancelAndDispose(_lifeToken);
     _lifeToken.reset();
-    _profile.CloseProfile();
+    _profile.CloseOwnOverlay(_scene.Get());
     if ((_profile.Bundle && _profile.Bundle->OpenedFromCollection) || _openSuccess) {
         _profile.ClearBundle();
     } else {

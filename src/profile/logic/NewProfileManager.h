@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/di/Di.h"
+#include "platform/engine/Handle.h"
 #include "platform/rx/Disposable.h"
 #include "platform/task/Tasks.h"
 #include "profile/NewProfileDataService.h"
@@ -97,6 +98,8 @@ private:
     Platform::Disposable _sceneBackDisposable;
     std::string _portalRoot;
     bool _openSuccess = false;
+    // The overlay this manager belongs to, which its disposal removes by itself, not by its name.
+    Platform::Handle<Platform::Scene> _scene;
 };
 
 }  // namespace VMR::Core::Scenes::Transition::Profile::Logic

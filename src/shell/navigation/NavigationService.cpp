@@ -327,6 +327,15 @@ std::string NavigationService::ToString() const {
     return text;
 }
 
+bool NavigationService::CurrentSceneHasBundle() const {
+    return !_mainScenes.empty() && _mainScenes.back().Name == _currentSceneName && _mainScenes.back().SceneBundle.has_value();
+}
+
+bool NavigationService::TransitionSceneHasBundle(std::string_view sceneName) const {
+    const Registered* entry = Find(_transitionScenes, sceneName);
+    return entry && entry->SceneBundle.has_value();
+}
+
 const NavigationService::Registered* NavigationService::Find(const Registry& registry, std::string_view name) {
     for (const auto& entry : registry)
         if (entry.Name == name) return &entry;
@@ -368,7 +377,11 @@ Task<> NavigationService::LoadRegisteredAsync(Registry& registry, std::string sc
         throw std::runtime_error("The scene " + sceneName + " could not be loaded");
     }
     // Removed (or cleared) while loading: it goes at once.
-    if (!stillRegistered) scenes.UnloadSceneAsync(sceneName).Forget();
+    if (!stillRegistered) {
+        scenes.UnloadSceneAsync(sceneName).Forget();
+        co_return;
+    }
+    entry->Loaded = scene;
 }
 
 Task<> NavigationService::RemoveTransitionSceneAsync(std::string sceneName) {
@@ -378,6 +391,25 @@ Task<> NavigationService::RemoveTransitionSceneAsync(std::string sceneName) {
     Erase(_transitionScenes, sceneName);
     Platform::SceneManager& scenes = Scenes();
     if (scenes.GetSceneByName(sceneName)) co_await scenes.UnloadSceneAsync(sceneName);
+}
+
+Task<> NavigationService::RemoveTransitionSceneAsync(const Platform::Scene& scene) {
+    const auto own = [target = &scene](const Registered& entry) { return entry.Loaded.Get() == target; };
+    const auto found = std::find_if(_transitionScenes.begin(), _transitionScenes.end(), own);
+    if (found == _transitionScenes.end()) co_return;
+    const uint64_t id = found->Id;
+    const std::string name = found->Name;
+    const Platform::Handle<Platform::Scene> loaded = found->Loaded;
+    const auto registration = [id](const Registered& entry) { return entry.Id == id; };
+    // Already on its way out: only its registration is left to go.
+    if (!scene.IsLoaded()) {
+        std::erase_if(_transitionScenes, registration);
+        co_return;
+    }
+    const bool exiting = co_await _exit.CheckAsync();
+    if (exiting || _isDisposed || std::erase_if(_transitionScenes, registration) == 0) co_return;
+    Platform::SceneManager& scenes = Scenes();
+    if (loaded && scenes.GetSceneByName(name) == loaded.Get()) co_await scenes.UnloadSceneAsync(name);
 }
 
 Task<Platform::ContentHandle> NavigationService::AddTransitionAdressableSceneAsync(std::string sceneName, std::string sceneKey,

@@ -10,6 +10,7 @@
 
 #include "platform/content/ContentSystem.h"
 #include "platform/di/Di.h"
+#include "platform/engine/Handle.h"
 #include "platform/rx/Subject.h"
 #include "platform/rx/Unit.h"
 #include "platform/task/Tasks.h"
@@ -17,6 +18,7 @@
 
 namespace VMR::Platform {
 class Engine;
+class Scene;
 class SceneManager;
 }  // namespace VMR::Platform
 namespace VMR::Core::Systems::Env {
@@ -81,10 +83,17 @@ public:
 
     std::vector<std::string> GetActiveScenesNames() const;
     std::string ToString() const;
+    // Whether the current main scene (the top of the stack) was given a bundle.
+    bool CurrentSceneHasBundle() const;
+    // Whether the overlay of that name is registered with a bundle.
+    bool TransitionSceneHasBundle(std::string_view sceneName) const;
 
     // Overlay scenes: registered from the start of the add to the removal (loading ones count).
     Platform::Task<> AddTransitionSceneAsync(std::string sceneName, Bundle bundle = {});
     Platform::Task<> RemoveTransitionSceneAsync(std::string sceneName);
+    // An overlay's removal of itself (from its disposal, say): only the registration this very scene was
+    // loaded for goes, never a fresh copy registered under the same name meanwhile.
+    Platform::Task<> RemoveTransitionSceneAsync(const Platform::Scene& scene);
     bool IsTransitionSceneLoaded(std::string_view sceneName) const { return Find(_transitionScenes, sceneName); }
     // Overlays kept in the remote content, loaded from the scene stored under the key. The empty handle
     // when the name is registered already or the load failed (the name is then free again).
@@ -149,6 +158,8 @@ private:
         uint64_t Id = 0;
         // Set for a remote overlay once loaded: it is unloaded through the content system.
         Platform::ContentHandle Scene;
+        // The scene loaded for this registration, once it is.
+        Platform::Handle<Platform::Scene> Loaded;
     };
     using Registry = std::vector<Registered>;
     struct PendingClear {

@@ -30,21 +30,6 @@ Platform::Task<> ReloadOverlayAsync(NavigationService& navigation, std::string s
     co_await navigation.AddTransitionSceneAsync(scene);
 }
 
-// A copy comes without the bundle its scene was given, which only its opener knows the type of: such a
-// screen is not left. The navigation's description marks the scenes that carry one, the current main
-// scene first in its stack.
-bool CarriesBundle(const NavigationService& navigation, const std::string& scene, bool overlay) {
-    const std::string text = navigation.ToString();
-    const std::string marked = "[ " + scene + "* ]";
-    if (overlay) {
-        const size_t overlays = text.find("TransitionScenes:");
-        return overlays != std::string::npos && text.find(marked, overlays) != std::string::npos;
-    }
-    const std::string heading = "MainScenes:\n\n";
-    const size_t stack = text.find(heading);
-    return stack != std::string::npos && text.compare(stack + heading.size(), marked.size(), marked) == 0;
-}
-
 }  // namespace
 
 ScreenLeaver::ScreenLeaver(Platform::Engine& engine, int frames) : _engine(engine), _frames(std::max(1, frames)) {
@@ -130,7 +115,8 @@ void ScreenLeaver::OnLoaded(const Platform::Scene& scene) {
     // Sub-scenes and the context scenes belong to the screen that holds them.
     const bool main = _navigation->CurrentSceneName() == name;
     if (!main && !_navigation->IsTransitionSceneLoaded(name)) return;
-    if (CarriesBundle(*_navigation, name, !main)) {
+    // A copy comes without the bundle its scene was given, which only its opener knows the type of.
+    if (main ? _navigation->CurrentSceneHasBundle() : _navigation->TransitionSceneHasBundle(name)) {
         Log::Info(name + " is not left: it was given a bundle its copy would not get", LOG);
         _done.push_back(name);
         return;

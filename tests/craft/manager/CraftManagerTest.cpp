@@ -53,6 +53,7 @@
 #include "shell/ShellDoubles.h"
 #include "shell/back/BackService.h"
 #include "shell/injection/ApplicationShutdown.h"
+#include "shell/navigation/NavigationService.h"
 #include "shop/NewShopService.h"
 #include "shop/purchase/TokenRateNetService.h"
 #include "wallet/BlockchainNetService.h"
@@ -86,15 +87,21 @@ public:
         Sources.push_back(source);
         Shown = std::move(cards);
         Bonus = bonus;
+        if (OnDisplay) OnDisplay();
     }
     void DisplayIntro() override { ++Intros; }
-    void Close() override {}
+    void Close() override {
+        if (OnClose) OnClose();
+    }
     Platform::Observable<Platform::Unit> IntroEvent() const override { return _intro.AsObservable(); }
 
     std::vector<Reward::CraftRewardSource> Sources;
     Cards Shown;
     int Bonus = 0;
     int Intros = 0;
+    // Where a test shows and closes a stand-in screen as the real service does.
+    std::function<void()> OnDisplay;
+    std::function<void()> OnClose;
 
 private:
     Platform::Subject<Platform::Unit> _intro;
@@ -163,6 +170,9 @@ protected:
         app.Bind<Reward::CraftRewardService>().FromInstance(Rewards);
         EXPECT_TRUE(World.Start());
         Scenes().SetApplicationContainer(&app);
+        // The reward screen is a bare stand-in: its own logic is not under test here.
+        Scenes().Register("Scenes/Tests/" + std::string(C::NEW_COLLECTION_CRAFT_REWARD_SCENE) + ".scene",
+                          [](Platform::SceneBuildContext& context) { context.CreateRoot("RewardRoot"); });
         Collection::NewCollectionRootScene::Register(Scenes());
         CraftScene::Register(Scenes());
     }
@@ -274,6 +284,12 @@ protected:
 private:
     std::string _host;
 };
+
+// An overlay goes and comes back at once, through the application's navigation, as a reload does.
+Platform::Task<> ReloadAsync(Core::Services::Navigation::NavigationService& navigation, std::string scene) {
+    co_await navigation.RemoveTransitionSceneAsync(scene);
+    co_await navigation.AddTransitionSceneAsync(scene);
+}
 
 boost::json::value AwakeningStatus(bool withPowerUp) {
     boost::json::object price{{"currency", "GOLD"}, {"currencyAmount", 1500}, {"stoneType", "ETERNAL"}, {"stoneAmount", 4},
@@ -563,6 +579,34 @@ TEST_F(CraftAwakeningTest, WithoutBurn_GoesStraightOnAndTheEventFollowsTheNewIte
     ASSERT_EQ(Rewards.Shown.size(), 1u);
     EXPECT_EQ(Rewards.Bonus, Rewards.Shown.front()->CurrentPower - 20);
     EXPECT_EQ(Rewards.Intros, 1);
+    EXPECT_TRUE(HeaderRestored());
+    EXPECT_TRUE(Controller().GetParts().Canvas->GetGameObject().ActiveSelf());
+}
+
+// The reward screen goes and a fresh copy of it comes while it shows (a quick reload): the craft view goes
+// on only once the player has closed the copy.
+TEST_F(CraftAwakeningTest, RewardScreenReplacedByACopy_TheViewWaitsForTheCopysClose) {
+    World.Server().Api().AnswerData("CardGetCraftStatus", AwakeningStatus(false));
+    World.Server().Api().AnswerData("CraftAwakenToAlt", AwakenAnswer(nullptr, ""));
+    const std::string reward(C::NEW_COLLECTION_CRAFT_REWARD_SCENE);
+    Rewards.OnDisplay = [this, reward] { FromRoot<Collection::NewCollectionNavigationService>().AddAsync(reward).Forget(); };
+    Rewards.OnClose = [this, reward] { FromRoot<Collection::NewCollectionNavigationService>().RemoveAsync(reward).Forget(); };
+    ASSERT_TRUE(OpenCraft(5));
+    Watch();
+    Tap(*Controller().GetParts().ValidationButton);
+    ASSERT_TRUE(Loop.RunUntil([&] { return Rewards.Intros == 1; }, 2000));
+    ASSERT_NE(Scenes().GetSceneByName(reward), nullptr);
+    auto reloaded = ReloadAsync(World.Cards.Extras->Shell.Nav(), reward);
+    ASSERT_TRUE(Loop.RunUntil([&] { return reloaded.IsCompleted(); }, 200));
+    reloaded.Result();
+    Loop.StepSeconds(3);
+    EXPECT_TRUE(Events.empty()) << "the copy still shows the reward";
+    EXPECT_FALSE(HeaderRestored());
+    EXPECT_FALSE(Controller().GetParts().Canvas->GetGameObject().ActiveSelf());
+
+    Rewards.Close();
+    ASSERT_TRUE(Loop.RunUntil([&] { return !Events.empty(); }, 2000));
+    EXPECT_EQ(Events, std::vector<std::string>{"craft-standard -> card-1, showing card-1"});
     EXPECT_TRUE(HeaderRestored());
     EXPECT_TRUE(Controller().GetParts().Canvas->GetGameObject().ActiveSelf());
 }

@@ -215,7 +215,7 @@ protected:
 TEST_F(LayoutBarsTest, BarsOfAGoneOverlayFail) {
     Load("DashboardScene");
     layout.ShowHeader(Header("Home"));
-    layout.ShowFooter(std::make_shared<LayoutFooterModel>(std::nullopt));
+    layout.ShowFooter(std::make_shared<LayoutFooterModel>(Core::Services::Layout::LayoutFooterTab::Arena));
     Load("CollectionScene");
     Unload("DashboardScene");
     EXPECT_TRUE(Check().empty()) << testing::PrintToString(Check());
@@ -224,7 +224,6 @@ TEST_F(LayoutBarsTest, BarsOfAGoneOverlayFail) {
     layout.ShowHeader(Header("Achievements"));
     layout.ShowFooter(std::make_shared<LayoutFooterModel>(std::nullopt));
     EXPECT_TRUE(Check().empty()) << "shown for an overlay still there";
-    layout.ShowFooter(std::make_shared<LayoutFooterModel>(std::nullopt));
     Unload("AchievementsScene");
     EXPECT_EQ(Check(), (std::vector<std::string>{"stale-bar LayoutScene: LayoutCanvas/Header: shown for AchievementsScene, which is gone",
                                                  "stale-bar LayoutScene: LayoutCanvas/QuitFooter: shown for AchievementsScene, which is gone"}));

@@ -131,7 +131,8 @@ TEST_P(LayoutRunTest, EveryStepOfTheRoutesKeepsTheLayoutRules) {
     EXPECT_FALSE(steps.empty()) << "no step was checked\n" << Tail(output);
     // The check's own errors (a screen of another size) come among the others.
     EXPECT_EQ(Joined(UnexpectedErrorLines(output)), "") << "error lines in the client's output";
-    EXPECT_EQ(Joined(FailureLines(output)), "") << "the screens break the layout rules";
+    const auto failures = FailureLines(output);
+    EXPECT_TRUE(failures.empty()) << failures.size() << " layout failures:\n" << Joined(failures);
     standin.Stop();
 }
 

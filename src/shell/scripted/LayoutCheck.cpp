@@ -28,7 +28,9 @@ LayoutCheck::LayoutCheck(Platform::Engine& engine) : _engine(engine) {
     // The bars are followed from the first frame of the run, before any screen publishes them.
     _hook = _engine.Loop().AddHook(Platform::LoopStage::Update, 0, [this] { OnFrame(); });
     RouteSteps::SetStepWatcher([this](std::string_view route, std::string_view step) { OnStep(route, step); });
-    Log::Info("The routes' screens are checked at each of their steps", LOG);
+    // Off-screen frames take the screen's size, which is a desktop's until something sets it.
+    Platform::Screen::SetSize(WIDTH, HEIGHT);
+    Log::Info("The routes' screens are checked at each of their steps, at " + std::to_string(WIDTH) + " x " + std::to_string(HEIGHT), LOG);
 }
 
 LayoutCheck::~LayoutCheck() {

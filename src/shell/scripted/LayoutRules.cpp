@@ -202,7 +202,9 @@ void LayoutRules::CheckCovered(const GameObject& root, std::vector<LayoutFailure
         if (reached == hits.end() || reached == hits.begin()) continue;
         const GameObject* cover = hits.front().Target.Get();
         if (!cover || hits.front().FromPhysics || RootCanvasOf(*cover) == own) continue;
-        out.push_back({"covered", PathOf(*element), "a tap at its centre lands on " + PathOf(*cover)});
+        // A cover faded out that still takes rays eats the tap all the same.
+        const bool unseen = CanvasGroup::CombinedAlpha(*cover) <= 0.0f;
+        out.push_back({"covered", PathOf(*element), "a tap at its centre lands on " + PathOf(*cover) + (unseen ? " (faded out)" : "")});
     }
 }
 

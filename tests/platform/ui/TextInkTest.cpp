@@ -54,8 +54,8 @@ TEST(TextInkTest, InkFollowsTheOutlinesWhereTheLayoutPlacedThem) {
     EXPECT_LE(ink.XMax(), 80.0f);
     EXPECT_LE(ink.YMax(), wide.YMax());
     EXPECT_GE(ink.YMin(), wide.YMin());
-    // The capital is taller than the lower-case letters after it, and all stand on one baseline.
-    EXPECT_GT(fits[0].Box.YMax(), fits[2].Box.YMax());
+    // The capital is taller than the lower-case letter after it, and both stand on one baseline.
+    EXPECT_GT(fits[0].Box.YMax(), fits[1].Box.YMax());
     EXPECT_NEAR(fits[0].Box.YMin(), fits[1].Box.YMin(), 0.5f);
     for (const auto& glyph : fits) EXPECT_FALSE(glyph.Missing);
 

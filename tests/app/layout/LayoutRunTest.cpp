@@ -3,7 +3,6 @@
 // reachable by a tap.
 #include <gtest/gtest.h>
 
-#include <signal.h>
 
 #include <map>
 #include <optional>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "app/ClientPrograms.h"
+#include "app/RouteRuns.h"
 #include "shell/scripted/LayoutCheck.h"
 #include "shell/scripted/ScriptedPlayer.h"
 #include "support/TempDirectory.h"
@@ -28,7 +28,6 @@ using Core::Utils::Env::EnvUtils;
 
 // A sanitized client on a loaded machine: start-up, sign-in and the routes, with room to spare.
 constexpr auto RUN_LIMIT = std::chrono::minutes(15);
-constexpr auto OUTPUT_POLL = std::chrono::milliseconds(500);
 
 struct Walk {
     std::string Name;
@@ -99,35 +98,15 @@ TEST_P(LayoutRunTest, EveryStepOfTheRoutesKeepsTheLayoutRules) {
     fs::create_directories(environmentFolder);
     StandinProgram standin;
     ASSERT_TRUE(standin.Start(environmentFolder, temp.Path() / "standin.out", {}, walk.StandinArguments)) << "the stand-in did not start";
-    std::vector<std::string> arguments = {ProgramPath("VMR_CLIENT_PROGRAM"), "--data-dir", data.string(), "--read-only-dir",
-                                          SourceDir() + "/data", "--headless", std::string(ScriptedPlayer::SWITCH),
-                                          std::string(LayoutCheck::SWITCH)};
-    for (const auto& route : walk.Routes) arguments.insert(arguments.end(), {std::string(ScriptedPlayer::ROUTE_SWITCH), route});
-    ChildProgram client;
-    ASSERT_TRUE(client.Start(arguments, temp.Path() / "client.out", {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}}))
+    RouteRun run;
+    ASSERT_TRUE(RunRoutes(data, walk.Routes, {std::string(LayoutCheck::SWITCH)}, temp.Path() / "client.out", RUN_LIMIT, run))
         << "the client did not start";
-
-    const std::string route = std::string(ScriptedPlayer::LOG) + " | route " + walk.Routes.back();
-    const auto end = Clock::now() + RUN_LIMIT;
-    std::string output;
-    bool ended = false;
-    while (!ended && client.Running() && Clock::now() < end) {
-        std::this_thread::sleep_for(OUTPUT_POLL);
-        output = client.Output();
-        ended = output.find(route + ": done") != std::string::npos || output.find(route + " failed") != std::string::npos ||
-                output.find(route + ": cancelled") != std::string::npos;
-    }
-    client.Signal(SIGTERM);
-    const auto status = client.WaitForExit(EXIT_LIMIT);
-    output = client.Output();
-    EXPECT_TRUE(ended) << "the last route did not end\n" << Tail(output);
-    EXPECT_EQ(status, std::optional<int>(0)) << Tail(output);
+    const std::string& output = run.Output;
+    EXPECT_TRUE(run.Ended) << "the last route did not end\n" << Tail(output);
+    EXPECT_EQ(run.Status, std::optional<int>(0)) << Tail(output);
     EXPECT_EQ(SanitizerReport(output), "") << "a sanitizer report in the client's output";
+    for (const auto& name : walk.Routes) EXPECT_TRUE(RouteDone(output, name)) << "the route " << name << " did not walk to its end";
     const auto steps = CheckedSteps(output);
-    for (const auto& name : walk.Routes) {
-        EXPECT_NE(output.find(std::string(ScriptedPlayer::LOG) + " | route " + name + ": done"), std::string::npos)
-            << "the route " << name << " did not walk to its end";
-    }
     EXPECT_FALSE(steps.empty()) << "no step was checked\n" << Tail(output);
     // The check's own errors (a screen of another size) come among the others.
     EXPECT_EQ(Joined(UnexpectedErrorLines(output)), "") << "error lines in the client's output";

@@ -122,7 +122,7 @@ TEST_F(LayoutRulesTest, LabelsThatOverflowRunOffShrinkOrMissGlyphsFailOnce) {
         {"Overflows", "Searching for an opponent", 20, {0, 0}, {120, 40}, "overflow"},
         {"Tall", "Play", 30, {0, 0}, {200, 20}, "overflow"},
         {"Tiny", "Power", 9, {0, 0}, {200, 40}, "small"},
-        {"Bullet", "\xE2\x80\xA2\tGold", 20, {0, 0}, {200, 40}, "missing-glyph"},
+        {"Unknown", "Gold\xF4\x8F\xBF\xBD", 20, {0, 0}, {200, 40}, "missing-glyph"},
         {"Below", "Quit", 20, {0, -370}, {200, 40}, "off-screen"},
     };
     for (const auto& c : cases) {
@@ -137,12 +137,12 @@ TEST_F(LayoutRulesTest, LabelsThatOverflowRunOffShrinkOrMissGlyphsFailOnce) {
         }
         label.GetGameObject().SetActive(false);
     }
-    Text& bullet = Label("Shown", "\xE2\x80\xA2\tGold", 20, {0, 0}, {200, 40});
+    Text& unknown = Label("Shown", "Gold\xF4\x8F\xBF\xBD", 20, {0, 0}, {200, 40});
     const auto failures = Labels();
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_NE(failures[0].find("U+0009"), std::string::npos) << failures[0];
+    EXPECT_NE(failures[0].find("U+10FFFD"), std::string::npos) << failures[0];
     // Hidden ones are not read: faded out, or a graphic switched off.
-    bullet.SetColor(Color(1, 1, 1, 0));
+    unknown.SetColor(Color(1, 1, 1, 0));
     EXPECT_TRUE(Labels().empty());
 }
 

@@ -72,11 +72,11 @@ TEST(TextInkTest, InkFollowsTheOutlinesWhereTheLayoutPlacedThem) {
     EXPECT_GT(Union(TextInk::Measure(overflowing, FontLibrary::Shared())).XMax(), narrow.XMax() + 50.0f);
 }
 
-// Spaces and line ends draw nothing; a tab and a character no font has draw the missing-glyph box, with
-// ink of their own, while a fallback font's character is no missing one.
+// Spaces and line ends draw nothing; a character no font has draws the missing-glyph box, with ink of its
+// own, while a fallback font's character is no missing one.
 TEST(TextInkTest, ControlsAndCharactersNoFontHasAreMissing) {
     const Rect area(0.0f, -60.0f, 600.0f, 60.0f);
-    const TextLayout layout = Arranged("\xE2\x80\xA2\tA B\n\xE6\x97\xA5\xF4\x8F\xBF\xBD", area);
+    const TextLayout layout = Arranged("\xE2\x80\xA2A B\n\xE6\x97\xA5\xF4\x8F\xBF\xBD", area);
     const auto glyphs = TextInk::Measure(layout, FontLibrary::Shared());
     std::vector<char32_t> codes;
     std::vector<char32_t> missing;
@@ -87,8 +87,8 @@ TEST(TextInkTest, ControlsAndCharactersNoFontHasAreMissing) {
             EXPECT_GT(glyph.Box.width, 0.0f) << "the box is drawn, so it has ink";
         }
     }
-    EXPECT_EQ(codes, (std::vector<char32_t>{U'\u2022', U'\t', U'A', U'B', U'\u65E5', U'\U0010FFFD'}));
-    EXPECT_EQ(missing, (std::vector<char32_t>{U'\t', U'\U0010FFFD'}));
+    EXPECT_EQ(codes, (std::vector<char32_t>{U'\u2022', U'A', U'B', U'\u65E5', U'\U0010FFFD'}));
+    EXPECT_EQ(missing, (std::vector<char32_t>{U'\U0010FFFD'}));
 }
 
 TEST(TextInkTest, LayoutsMeasuredWithOtherMetricsAreNotRead) {

@@ -25,7 +25,7 @@ Navigation::NavigationService* NavigationOf(Platform::Engine& engine) {
 }  // namespace
 
 LayoutCheck::LayoutCheck(Platform::Engine& engine) : _engine(engine) {
-    // The bars are followed from the first frame of the run, before any screen publishes them.
+    // The bars are followed from the first settled screen on, before the routes' screens publish theirs.
     _hook = _engine.Loop().AddHook(Platform::LoopStage::Update, 0, [this] { OnFrame(); });
     RouteSteps::SetStepWatcher([this](std::string_view route, std::string_view step) { OnStep(route, step); });
     // Off-screen frames take the screen's size, which is a desktop's until something sets it.
@@ -40,6 +40,10 @@ LayoutCheck::~LayoutCheck() {
 
 void LayoutCheck::OnFrame() {
     if (_bars) return;
+    // Resolved once the navigation has shown a screen: a resolve before the container's start would
+    // build the service out of its binding order.
+    const Navigation::NavigationService* navigation = NavigationOf(_engine);
+    if (!navigation || navigation->CurrentSceneName().empty() || navigation->IsBusy()) return;
     Platform::DiContainer* container = _engine.Scenes().ApplicationContainer();
     auto* layout = container ? container->TryResolve<Layout::LayoutService>() : nullptr;
     if (!layout) return;

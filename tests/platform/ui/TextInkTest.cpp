@@ -76,7 +76,7 @@ TEST(TextInkTest, InkFollowsTheOutlinesWhereTheLayoutPlacedThem) {
 // own, while a fallback font's character is no missing one.
 TEST(TextInkTest, ControlsAndCharactersNoFontHasAreMissing) {
     const Rect area(0.0f, -60.0f, 600.0f, 60.0f);
-    const TextLayout layout = Arranged("\xE2\x80\xA2A B\n\xE6\x97\xA5\xF4\x8F\xBF\xBD", area);
+    const TextLayout layout = Arranged("\xE2\x80\xA2" "A B\n\xE6\x97\xA5\xF4\x8F\xBF\xBD", area);
     const auto glyphs = TextInk::Measure(layout, FontLibrary::Shared());
     std::vector<char32_t> codes;
     std::vector<char32_t> missing;

@@ -53,6 +53,7 @@
 #include "shell/injection/GlobalInstaller.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/navigation/SceneUtils.h"
+#include "shell/scripted/LayoutCheck.h"
 #include "shell/scripted/MonkeyPlayer.h"
 #include "shell/scripted/ScriptedPlayer.h"
 #include "shell/scripted/ScreenLeaver.h"
@@ -193,6 +194,8 @@ int main(int argc, char** argv) {
         std::unique_ptr<Core::Services::Scripted::ScreenLeaver> leaver;
         if (scripted && options.LeaveFrames > 0)
             leaver = std::make_unique<Core::Services::Scripted::ScreenLeaver>(engine, options.LeaveFrames);
+        std::unique_ptr<Core::Services::Scripted::LayoutCheck> layoutCheck;
+        if (scripted && options.CheckLayout) layoutCheck = std::make_unique<Core::Services::Scripted::LayoutCheck>(engine);
         std::unique_ptr<Core::Services::Scripted::MonkeyPlayer> monkeyPlayer;
         if (monkey) monkeyPlayer = std::make_unique<Core::Services::Scripted::MonkeyPlayer>(engine, *monkey);
 

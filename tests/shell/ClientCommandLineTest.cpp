@@ -77,6 +77,8 @@ TEST_F(ClientCommandLineTest, EveryOption_TakesAGoodValue_AndRefusesABadOneWithO
          {"--route", "nosuch"}, "no route nosuch; the routes are "},
         {{"--leave-frames", "4"}, [](const ClientOptions& o) { return o.LeaveFrames == 4; },
          {"--leave-frames", "61"}, "--leave-frames takes a whole number from 1 to 60, not '61'"},
+        {{"--layout-check"}, [](const ClientOptions& o) { return o.CheckLayout && !o.Scripted; },
+         {"--layout-check=yes"}, "option '--layout-check' does not take any arguments"},
         {{"--quit-after=3"}, [](const ClientOptions& o) { return o.QuitAfter == 3; },
          {"--quit-after", "3", "--quit-after", "4"}, "option '--quit-after' cannot be specified more than once"},
     };
@@ -119,7 +121,7 @@ TEST_F(ClientCommandLineTest, Help_ListsEveryOptionOnItsOwnLine_AndAsksForNoRun)
     for (const char* option : {"--data-dir DIR", "--read-only-dir DIR", "--quit-after SECONDS", "--screenshot FILE.png",
                                "--screenshot-at SECONDS", "--headless", "--editor", "--scripted-player ",
                                "--scripted-player-without-window", "--scripted-video KEY", "--route NAME", "--monkey SEED",
-                               "--monkey-frames FRAMES", "--leave-frames FRAMES", "--help, -h"}) {
+                               "--monkey-frames FRAMES", "--leave-frames FRAMES", "--layout-check", "--help, -h"}) {
         const size_t at = usage.find("\n  " + std::string(option));
         ASSERT_NE(at, std::string::npos) << option << "\n" << usage;
         const size_t end = usage.find('\n', at + 1);
@@ -127,7 +129,7 @@ TEST_F(ClientCommandLineTest, Help_ListsEveryOptionOnItsOwnLine_AndAsksForNoRun)
     }
     size_t lines = 0;
     for (char c : usage) lines += c == '\n';
-    EXPECT_EQ(lines, 16u) << "one line per option and the heading:\n" << usage;
+    EXPECT_EQ(lines, 17u) << "one line per option and the heading:\n" << usage;
 }
 
 TEST_F(ClientCommandLineTest, UnknownOptionsAndStrayWords_AreRefused) {

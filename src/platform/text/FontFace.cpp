@@ -103,6 +103,17 @@ LineMetrics FontFace::Line(float size) const {
     return metrics;
 }
 
+bool FontFace::InkOf(unsigned glyphId, float size, Ink& out) const {
+    hb_glyph_extents_t extents{};
+    if (!hb_font_get_glyph_extents(_font, glyphId, &extents) || extents.width == 0 || extents.height == 0) return false;
+    const float scale = size / _unitsPerEm;
+    out.Left = static_cast<float>(extents.x_bearing) * scale;
+    out.Right = static_cast<float>(extents.x_bearing + extents.width) * scale;
+    out.Top = static_cast<float>(extents.y_bearing) * scale;
+    out.Bottom = static_cast<float>(extents.y_bearing + extents.height) * scale;
+    return true;
+}
+
 bool FontFace::Rasterize(unsigned glyphId, int pixelSize, Bitmap& out) {
     out = Bitmap{};
     if (!_rasteriser && !_rasteriserFailed) {

@@ -39,6 +39,15 @@ public:
     // Appends one entry per code point; a cluster's advance goes to its first code point.
     void Shape(std::span<const char32_t> codes, float size, int faceIndex, std::vector<ShapedGlyph>& out) const;
     LineMetrics Line(float size) const;
+    // Where a glyph puts ink at a size, from the pen on the baseline, y up.
+    struct Ink {
+        float Left = 0.0f;
+        float Right = 0.0f;
+        float Top = 0.0f;
+        float Bottom = 0.0f;
+    };
+    // False for a glyph that draws nothing (a space) or that the font lacks.
+    bool InkOf(unsigned glyphId, float size, Ink& out) const;
     // False when FreeType cannot render the glyph (the glyph then draws nothing).
     bool Rasterize(unsigned glyphId, int pixelSize, Bitmap& out);
 

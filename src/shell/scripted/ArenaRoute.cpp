@@ -106,7 +106,7 @@ Task<bool> ArenaRoute::FightAsync(DiContainer& container) {
     if (!co_await Steps::STEPS.TapUntilAsync(play, "the Play button", panel, "the arena panel")) co_return false;
     std::function<bool()> decks = [dashboard] { return RouteSteps::Visible(dashboard, Steps::DECK_LIST) && Steps::FirstDeck(); };
     if (!co_await Steps::STEPS.WaitForAsync(decks, "the arena's decks")) co_return false;
-    Log::Info("the arena shows its decks", LOG);
+    Steps::STEPS.Reached("the arena shows its decks");
     co_await RouteSteps::PauseAsync(Steps::SHOW_SECONDS);
 
     std::function<GameObject*()> deck = Steps::FirstDeck;
@@ -115,7 +115,7 @@ Task<bool> ArenaRoute::FightAsync(DiContainer& container) {
     std::function<GameObject*()> fight = [dashboard] { return Steps::VisibleOn(dashboard, Steps::FIGHT_BUTTON); };
     std::function<bool()> versus = [] { return RouteSteps::LoadedScene(Steps::VERSUS_SCENE) != nullptr; };
     if (!co_await Steps::STEPS.TapUntilAsync(fight, "the Fight button", versus, "the versus search")) co_return false;
-    Log::Info("the versus overlay searches for an opponent", LOG);
+    Steps::STEPS.Reached("the versus overlay searches for an opponent");
     co_return true;
 }
 
@@ -129,7 +129,7 @@ Task<> ArenaRoute::WalkAsync(DiContainer& container) {
     std::function<GameObject*()> quit = [] { return Steps::VisibleOn("LayoutScene", Steps::QUIT_BUTTON); };
     std::function<bool()> gone = [settled] { return !RouteSteps::LoadedScene(Steps::VERSUS_SCENE) && settled(); };
     if (!co_await Steps::STEPS.TapUntilAsync(quit, "the quit footer", gone, "the dashboard")) co_return;
-    Log::Info("back on the dashboard from the versus search", LOG);
+    Steps::STEPS.Reached("back on the dashboard from the versus search");
 }
 
 }  // namespace VMR::Core::Services::Scripted

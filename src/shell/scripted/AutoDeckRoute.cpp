@@ -64,18 +64,18 @@ Task<> AutoDeckRoute::WalkAsync(DiContainer& container) {
             "the wizard's element wheel"))
         co_return;
     co_await Steps::STEPS.SettleAsync();
-    Log::Info("NewCollectionAutoDeckScene shows its element wheel", LOG);
+    Steps::STEPS.Reached("NewCollectionAutoDeckScene shows its element wheel");
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     if (!co_await Steps::STEPS.TapUntilAsync([] { return Steps::FirstElementButton(); }, "the first element", [] { return Steps::FirstElementChosen(); },
                                              "the element chosen"))
         co_return;
-    Log::Info("the wizard's first element is chosen", LOG);
+    Steps::STEPS.Reached("the wizard's first element is chosen");
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     if (!co_await Steps::STEPS.TapUntilAsync([] { return Steps::InWizard("MainContainer/NextButton"); }, "the next button",
                                              [] { return Steps::WizardShows("MainContainer/BlastContainer/BlastArea/BlastPanel"); }, "the blast step"))
         co_return;
     co_await Steps::STEPS.SettleAsync();
-    Log::Info("the wizard shows its first blast step", LOG);
+    Steps::STEPS.Reached("the wizard shows its first blast step");
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     if (!co_await Steps::STEPS.TapUntilAsync([] { return Steps::InWizard("MainContainer/BackButton"); }, "the back button",
                                              [] { return Steps::WizardShows("MainContainer/ElementsContainer"); }, "the element step again"))
@@ -83,7 +83,7 @@ Task<> AutoDeckRoute::WalkAsync(DiContainer& container) {
     if (!co_await Steps::STEPS.TapUntilAsync([] { return Steps::InWizard("MainContainer/BackButton"); }, "the back button",
                                              [] { return CollectionSteps::ListShows("MainContainer"); }, "the deck list"))
         co_return;
-    Log::Info("back on the deck list", LOG);
+    Steps::STEPS.Reached("back on the deck list");
     co_await Steps::STEPS.SettleAsync();
     co_await Steps::STEPS.QuitToTabsHomeAsync(*navigation, *layout);
 }

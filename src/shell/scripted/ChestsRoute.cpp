@@ -72,7 +72,7 @@ Task<> ChestsRoute::OpenFromPanelAsync(DiContainer& container) {
                                              },
                                              "the chest opening"))
         co_return;
-    Log::Info("the chest is being opened", LOG);
+    Steps::STEPS.Reached("the chest is being opened");
     // The chest types with a display or booster look open through that overlay before the result.
     std::function<bool()> resultShown = [result] { return RouteSteps::LoadedScene(result); };
     if (!co_await OpeningRoute::PlayThroughOverlayAsync(container, Steps::STEPS, resultShown)) co_return;

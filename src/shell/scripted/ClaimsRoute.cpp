@@ -85,7 +85,7 @@ Task<> ClaimsRoute::WalkAsync(DiContainer& container) {
         co_return;
     if (!co_await Steps::STEPS.WaitForAsync([before] { return Steps::ShownContent() != before; }, "the reloaded shop", 60.0, false)) co_return;
     if (!co_await Steps::STEPS.WaitForAsync([] { return !Steps::RewardOverlayOpen(); }, "the end of the reward overlay", 60.0, false)) co_return;
-    Log::Info("daily Rir claimed, shop reloaded", LOG);
+    Steps::STEPS.Reached("daily Rir claimed, shop reloaded");
 
     co_await Steps::STEPS.SettleAsync();
     Steps::ScrollToRirBlock();
@@ -97,11 +97,11 @@ Task<> ClaimsRoute::WalkAsync(DiContainer& container) {
                                          "the conversion's rewards"))
         co_return;
     if (!co_await Steps::STEPS.WaitForAsync([] { return !Steps::RewardOverlayOpen(); }, "the end of the reward overlay", 60.0, false)) co_return;
-    Log::Info("Vudoru converted", LOG);
+    Steps::STEPS.Reached("Vudoru converted");
 
     // Back through the footer's Arena tab: the next route of a run starts from the dashboard.
     if (!co_await Steps::STEPS.ArenaTabUntilDashboardAsync(*navigation)) co_return;
-    Log::Info("back on the dashboard", LOG);
+    Steps::STEPS.Reached("back on the dashboard");
 }
 
 }  // namespace VMR::Core::Services::Scripted

@@ -32,7 +32,7 @@ Task<> CollectionRoute::WalkAsync(DiContainer& container) {
                RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_FILTERS_SCENE) && RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_SETS_SCENE);
     };
     if (!co_await Steps::STEPS.WaitForAsync(std::move(started), "the collection's start branch")) co_return;
-    Log::Info("the collection shows its start branch", LOG);
+    Steps::STEPS.Reached("the collection shows its start branch");
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     co_await Steps::STEPS.ArenaTabHomeAsync(*navigation);
 }

@@ -202,7 +202,7 @@ Task<> CraftRoute::WalkAsync(DiContainer& container) {
     co_await Steps::STEPS.SettleAsync();
     if (GameObject* validation = Steps::Validation()) Steps::STEPS.Tap(*validation, "the power-up's validation");
     if (!co_await Steps::STEPS.WaitForAsync([poweredUp] { return *poweredUp > 0; }, "the power-up's end")) co_return;
-    Log::Info("the copy is powered up to rank 4", LOG);
+    Steps::STEPS.Reached("the copy is powered up to rank 4");
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     if (!co_await Steps::QuitToListAsync(*layout)) co_return;
     co_await RouteSteps::PauseAsync(1.0);
@@ -214,12 +214,12 @@ Task<> CraftRoute::WalkAsync(DiContainer& container) {
     co_await Steps::STEPS.SettleAsync();
     if (GameObject* validation = Steps::Validation()) Steps::STEPS.Tap(*validation, "the awakening's validation");
     if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::RewardNext() != nullptr; }, "the craft reward screen")) co_return;
-    Log::Info("the craft reward screen shows the awakened card", LOG);
+    Steps::STEPS.Reached("the craft reward screen shows the awakened card");
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     const auto rewardGone = [] { return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_CRAFT_REWARD_SCENE) == nullptr; };
     if (!co_await Steps::STEPS.TapUntilAsync(Steps::RewardNext, "the reward screen's next button", rewardGone, "the craft view again")) co_return;
     if (!co_await Steps::STEPS.WaitForAsync([awakened] { return *awakened > 0; }, "the awakening's end")) co_return;
-    Log::Info("the copy is awakened", LOG);
+    Steps::STEPS.Reached("the copy is awakened");
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     if (!co_await Steps::QuitToListAsync(*layout)) co_return;
     co_await Steps::STEPS.ArenaTabHomeAsync(*navigation);

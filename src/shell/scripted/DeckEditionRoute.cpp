@@ -83,18 +83,18 @@ Task<> DeckEditionRoute::WalkAsync(DiContainer& container) {
             "the deck editor's pool"))
         co_return;
     co_await Steps::STEPS.SettleAsync();
-    Log::Info("NewCollectionDeckEditionScene shows its pool and the deck", LOG);
+    Steps::STEPS.Reached("NewCollectionDeckEditionScene shows its pool and the deck");
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     // A card out of the deck first: a full deck takes no new design.
     if (!co_await Steps::STEPS.TapUntilAsync([] { return Steps::LastFilledSlot(); }, "the deck's last card",
                                              [] { return Steps::EditorShows("MainContainer/SaveBtn"); }, "the save button"))
         co_return;
-    Log::Info("the deck's last card is out of the deck", LOG);
+    Steps::STEPS.Reached("the deck's last card is out of the deck");
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     if (!co_await Steps::STEPS.TapUntilAsync([] { return Steps::FirstPoolCard(); }, "the first pool card",
                                              [] { return Steps::EditorShows("MainContainer/SaveBtn"); }, "the save button still"))
         co_return;
-    Log::Info("the first pool card is toggled in the deck", LOG);
+    Steps::STEPS.Reached("the first pool card is toggled in the deck");
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     if (!co_await Steps::STEPS.TapUntilAsync(
             [] { return RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_DECK_EDITION_SCENE, Steps::EditorPath("MainContainer/HeptagramBtn")); },
@@ -112,7 +112,7 @@ Task<> DeckEditionRoute::WalkAsync(DiContainer& container) {
             },
             "the deck page again"))
         co_return;
-    Log::Info("back on the deck page", LOG);
+    Steps::STEPS.Reached("back on the deck page");
     co_await Steps::STEPS.SettleAsync();
     if (!co_await Steps::STEPS.QuitUntilAsync([] { return CollectionSteps::ListShows("MainContainer"); }, "the deck list again")) co_return;
     co_await Steps::STEPS.SettleAsync();

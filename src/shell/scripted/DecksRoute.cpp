@@ -34,13 +34,13 @@ Task<> DecksRoute::WalkAsync(DiContainer& container) {
         return RouteSteps::SettledNow(*navigation, NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE) && CollectionSteps::NewDeckChoiceShows();
     };
     if (!co_await CollectionSteps::AskForNewDeckAsync(Steps::STEPS, *bundle, std::move(choice))) co_return;
-    Log::Info("NewCollectionDeckSelectionScene shows its new-deck choice", LOG);
+    Steps::STEPS.Reached("NewCollectionDeckSelectionScene shows its new-deck choice");
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     if (!co_await Steps::STEPS.TapUntilAsync(
             [] { return CollectionSteps::InList("NewDeckChoiceContainer/BackButton"); },
             "the choice's back button", [] { return CollectionSteps::ListShows("MainContainer"); }, "the deck list"))
         co_return;
-    Log::Info("the deck list shows its decks", LOG);
+    Steps::STEPS.Reached("the deck list shows its decks");
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     if (!co_await Steps::STEPS.TapUntilAsync([] { return CollectionSteps::FirstDeckTile(); }, "the first deck's tile",
                                              [] { return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_DECK_CONTENT_SCENE) &&
@@ -49,13 +49,13 @@ Task<> DecksRoute::WalkAsync(DiContainer& container) {
         co_return;
     // The page reads its deck under the blocking overlay; the first blast shows once it is painted.
     if (!co_await Steps::STEPS.WaitForAsync([] { return CollectionSteps::PageShows("MainContainer/BlastSlot0/Filled"); }, "the deck's blasts")) co_return;
-    Log::Info("NewCollectionDeckContentScene shows the deck", LOG);
+    Steps::STEPS.Reached("NewCollectionDeckContentScene shows the deck");
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     if (!co_await Steps::STEPS.TapUntilAsync(
             [] { return CollectionSteps::InPage("MainContainer/BlastSlot0"); },
             "the first blast slot", [] { return CollectionSteps::PageShows("BlastPanel"); }, "the blast panel"))
         co_return;
-    Log::Info("the deck page shows its blast panel", LOG);
+    Steps::STEPS.Reached("the deck page shows its blast panel");
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     if (!co_await Steps::STEPS.TapUntilAsync(
             [] { return CollectionSteps::InPage("BlastPanel/Panel/CloseButton"); },
@@ -65,7 +65,7 @@ Task<> DecksRoute::WalkAsync(DiContainer& container) {
             [] { return CollectionSteps::InPage("MainContainer/OpenStatsBtn"); },
             "the statistics button", [] { return CollectionSteps::PageShows("StatsContainer"); }, "the statistics panel"))
         co_return;
-    Log::Info("the deck page shows its statistics", LOG);
+    Steps::STEPS.Reached("the deck page shows its statistics");
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     if (!co_await Steps::STEPS.TapUntilAsync(
             [] { return CollectionSteps::InPage("StatsContainer/StatsPanel/CloseStatsBtn"); },
@@ -75,7 +75,7 @@ Task<> DecksRoute::WalkAsync(DiContainer& container) {
             [] { return CollectionSteps::InPage("MainContainer/CardBackArea"); },
             "the card-back area", [] { return CollectionSteps::PageShows("CardBackPanel"); }, "the card-back panel"))
         co_return;
-    Log::Info("the deck page shows its card backs", LOG);
+    Steps::STEPS.Reached("the deck page shows its card backs");
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     // Confirmed as it opened: nothing changes and nothing is sent.
     if (!co_await Steps::STEPS.TapUntilAsync(
@@ -86,7 +86,7 @@ Task<> DecksRoute::WalkAsync(DiContainer& container) {
             [] { return CollectionSteps::InPage("MainContainer/HeptagramBtn"); },
             "the element wheel's button", [] { return CollectionSteps::PageShows("HeptagramContainer"); }, "the element wheel"))
         co_return;
-    Log::Info("the deck page shows its element wheel", LOG);
+    Steps::STEPS.Reached("the deck page shows its element wheel");
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     if (!co_await Steps::STEPS.TapUntilAsync(
             [] { return CollectionSteps::InPage("HeptagramContainer"); },
@@ -96,7 +96,7 @@ Task<> DecksRoute::WalkAsync(DiContainer& container) {
             [] { return CollectionSteps::InPage("MainContainer/FavoriteCardArea"); },
             "the showcased card", [] { return CollectionSteps::PageShows("FavoriteCardSelection"); }, "the showcase selection"))
         co_return;
-    Log::Info("the deck page shows its showcase selection", LOG);
+    Steps::STEPS.Reached("the deck page shows its showcase selection");
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     if (!co_await Steps::STEPS.TapUntilAsync(
             [] { return CollectionSteps::InPage("FavoriteCardSelection/Panel/CloseFavoriteCardSelectionBtn"); },
@@ -105,7 +105,7 @@ Task<> DecksRoute::WalkAsync(DiContainer& container) {
     // Closing saves the showcase under the blocking overlay.
     co_await Steps::STEPS.SettleAsync();
     if (!co_await Steps::STEPS.QuitUntilAsync([] { return CollectionSteps::ListShows("MainContainer"); }, "the deck list again")) co_return;
-    Log::Info("back on the deck list", LOG);
+    Steps::STEPS.Reached("back on the deck list");
     co_await Steps::STEPS.SettleAsync();
     co_await Steps::STEPS.QuitToTabsHomeAsync(*navigation, *layout);
 }

@@ -106,7 +106,7 @@ Task<> DetailsRoute::WalkAsync(DiContainer& container) {
     }
     designs->Open(*first.CardModel->IAN, Collection::ItemNavTab::Overview);
     if (!co_await Steps::STEPS.WaitForAsync(Steps::PagerShown, "the design's details")) co_return;
-    Log::Info("the design's details show their pager", LOG);
+    Steps::STEPS.Reached("the design's details show their pager");
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     designs->Close();
     if (!co_await Steps::STEPS.WaitForAsync([] { return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_PRODUCT_DETAILS_SCENE) == nullptr; },
@@ -120,7 +120,7 @@ Task<> DetailsRoute::WalkAsync(DiContainer& container) {
     if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::FirstOwnedCopy() != nullptr; }, "the owned copies")) co_return;
     co_await RouteSteps::PauseAsync(1.0);
     if (!co_await Steps::STEPS.TapUntilAsync(Steps::FirstOwnedCopy, "the first owned copy", Steps::ItemShown, "the copy's item details")) co_return;
-    Log::Info("the copy's item details are shown", LOG);
+    Steps::STEPS.Reached("the copy's item details are shown");
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     layout->TriggerClick(Layout::LayoutClickType::Quit);
     if (!co_await Steps::STEPS.WaitForAsync([] { return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_ITEM_DETAILS_SCENE) == nullptr; },

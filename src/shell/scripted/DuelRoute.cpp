@@ -22,8 +22,8 @@ Platform::Task<> DuelRoute::WalkAsync(Platform::DiContainer& container) {
     const RouteSteps steps{LOG, MATCH_SECONDS};
     std::function<bool()> matched = [status] { return status->IsDuelInitialized(); };
     if (!co_await steps.WaitForAsync(matched, "the search's opponent")) co_return;
-    Log::Info("the search found an opponent", LOG);
-    if (co_await DuelScript::PlayAsync(container)) Log::Info("the duel was played to its result", LOG);
+    steps.Reached("the search found an opponent");
+    if (co_await DuelScript::PlayAsync(container)) steps.Reached("the duel was played to its result");
 }
 
 }  // namespace VMR::Core::Services::Scripted

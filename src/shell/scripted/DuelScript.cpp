@@ -320,13 +320,13 @@ Task<bool> DuelScript::PlayAsync(DiContainer& application) {
     }
     std::function<bool()> screen = [] { return RouteSteps::LoadedScene(Steps::LAST_SUB_SCENE) != nullptr; };
     if (!co_await Steps::STEPS.WaitForAsync(screen, "the duel screen")) co_return false;
-    Log::Info("the duel screen shows", LOG);
+    Steps::STEPS.Reached("the duel screen shows");
     std::function<bool()> opened = [status] { return status->Mulligan().Value() != nullptr || status->IsDuelStarted(); };
     if (!co_await Steps::STEPS.WaitForAsync(opened, "the mulligan")) co_return false;
     if (!co_await Steps::MulliganAsync(*status)) co_return false;
     std::function<bool()> started = [status] { return status->IsDuelStarted(); };
     if (!co_await Steps::STEPS.WaitForAsync(started, "the duel's start")) co_return false;
-    Log::Info("the duel starts", LOG);
+    Steps::STEPS.Reached("the duel starts");
 
     bool discarded = false;
     while (!status->IsDuelEnded()) {
@@ -335,7 +335,7 @@ Task<bool> DuelScript::PlayAsync(DiContainer& application) {
         if (status->IsDuelEnded()) break;
         // Past the turn's banner and the draw.
         co_await RouteSteps::PauseAsync(2.5);
-        Log::Info("the player's turn", LOG);
+        Steps::STEPS.Reached("the player's turn");
         co_await Steps::PlayFirstCardAsync();
         co_await RouteSteps::PauseAsync(2.0);
         if (!discarded && !status->IsDuelEnded()) {
@@ -350,7 +350,7 @@ Task<bool> DuelScript::PlayAsync(DiContainer& application) {
         // The opponent's whole turn may come in one frame: its turn number tells it has passed.
         std::function<bool()> passed = [status, ended] { return status->IsDuelEnded() || Steps::CurrentTurn() != ended; };
         if (!co_await Steps::STEPS.WaitForAsync(passed, "the opponent's turn")) co_return false;
-        Log::Info("the opponent's turn", LOG);
+        Steps::STEPS.Reached("the opponent's turn");
     }
     const auto end = status->End().Value();
     Log::Info("the end step: " + (end ? Utils::Json::NameOrNumber(end->Result) + " by " + Utils::Json::NameOrNumber(end->WinType) : std::string("none")), LOG);
@@ -358,7 +358,7 @@ Task<bool> DuelScript::PlayAsync(DiContainer& application) {
     if (!co_await Steps::STEPS.WaitForAsync(ending, "the end scene")) co_return false;
     std::function<bool()> result = [status] { return status->Result().Value() != nullptr; };
     if (!co_await Steps::STEPS.WaitForAsync(result, "the duel's result")) co_return false;
-    Log::Info("the duel's result shows", LOG);
+    Steps::STEPS.Reached("the duel's result shows");
     co_return true;
 }
 

@@ -60,13 +60,13 @@ Task<> EventRoute::WalkAsync(DiContainer& container) {
     if (!co_await Steps::STEPS_.TapUntilAsync(button, "the event button", [&] { return RouteSteps::Visible(dashboard, Steps::POPUP); },
                                               "the event popup"))
         co_return;
-    Log::Info("the event popup shows its missions", LOG);
+    Steps::STEPS_.Reached("the event popup shows its missions");
     co_await RouteSteps::PauseAsync(Steps::SHOW_SECONDS);
     auto close = [&] { return RouteSteps::Visible(dashboard, Steps::CLOSE) ? RouteSteps::Find(dashboard, Steps::CLOSE) : nullptr; };
     if (!co_await Steps::STEPS_.TapUntilAsync(close, "the event popup's close button", [&] { return !RouteSteps::Visible(dashboard, Steps::POPUP); },
                                               "the dashboard without the event popup"))
         co_return;
-    Log::Info("the event popup is closed", LOG);
+    Steps::STEPS_.Reached("the event popup is closed");
 }
 
 }  // namespace VMR::Core::Services::Scripted

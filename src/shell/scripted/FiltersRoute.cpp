@@ -74,13 +74,13 @@ Task<> FiltersRoute::WalkAsync(DiContainer& container) {
     Steps::TapInPanel("ElementFilter/ElementFilterToggles/ElementToggle_FIRE", "FIRE toggle");
     co_await RouteSteps::PauseAsync(0.2);
     Steps::TapInPanel("PowerRangeFilter/PowerRangeFilterToggles/PowerRangeToggle_HIGH", "625-1000 toggle");
-    Log::Info("the filter panel shows FIRE and 625-1000 selected", LOG);
+    Steps::STEPS.Reached("the filter panel shows FIRE and 625-1000 selected");
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     Steps::TapInPanel(std::string(NewCollectionFiltersScene::BACK_BUTTON), "back button");
     if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::PanelX() > 0.999f && RouteSteps::Visible("LayoutScene", RouteSteps::ARENA_TAB); },
                                             "the closed panel and the footer's Arena tab"))
         co_return;
-    Log::Info("the filter panel is closed", LOG);
+    Steps::STEPS.Reached("the filter panel is closed");
     co_await Steps::STEPS.FooterArenaTabHomeAsync(*navigation, *layout);
 }
 

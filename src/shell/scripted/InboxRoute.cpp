@@ -66,7 +66,7 @@ Task<> InboxRoute::WalkAsync(DiContainer& container) {
                                        "the first mail's view"))
         co_return;
     co_await Steps::STEPS.SettleAsync();
-    Log::Info("the first mail shows", LOG);
+    Steps::STEPS.Reached("the first mail shows");
     if (!co_await Steps::STEPS.TapUntilAsync([] { return RouteSteps::Find(NewInboxScene::NAME, Steps::BACKDROP); }, "the mail's backdrop",
                                        [] { return !RouteSteps::Visible(NewInboxScene::NAME, Steps::MAIL_VIEW); }, "the list again", true))
         co_return;
@@ -74,7 +74,7 @@ Task<> InboxRoute::WalkAsync(DiContainer& container) {
                                        [&] { return navigation->CurrentSceneName() == dashboard && !navigation->IsBusy(); },
                                        "the dashboard again"))
         co_return;
-    Log::Info("back on the dashboard", LOG);
+    Steps::STEPS.Reached("back on the dashboard");
 }
 
 }  // namespace VMR::Core::Services::Scripted

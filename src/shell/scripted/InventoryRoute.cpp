@@ -86,7 +86,7 @@ Task<> InventoryRoute::WalkAsync(DiContainer& container) {
                                              [&] { return RouteSteps::Visible(inventory, Steps::BOOSTERS_PANEL); }, "the booster panel"))
         co_return;
     co_await Steps::STEPS.SettleAsync();
-    Log::Info("the booster panel shows the first chest", LOG);
+    Steps::STEPS.Reached("the booster panel shows the first chest");
 }
 
 }  // namespace VMR::Core::Services::Scripted

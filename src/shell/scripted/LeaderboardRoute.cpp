@@ -48,7 +48,7 @@ Task<> LeaderboardRoute::WalkAsync(DiContainer& container) {
         return settled(leaderboard) && rows && rows->GetTransform().ChildCount() > 1 && !RouteSteps::Visible(leaderboard, Steps::SPINNER);
     };
     if (!co_await Steps::STEPS.WaitForAsync(loaded, "the leaderboard's rows")) co_return;
-    Log::Info("the leaderboard shows its podium and rows", LOG);
+    Steps::STEPS.Reached("the leaderboard shows its podium and rows");
     co_await RouteSteps::PauseAsync(Steps::SHOW_SECONDS);
     if (GameObject* toggle = RouteSteps::Find(leaderboard, Steps::TOGGLE)) Steps::STEPS.Tap(*toggle, "the view toggle");
     if (!co_await Steps::STEPS.WaitForAsync([&] { return RouteSteps::Visible(leaderboard, Steps::PLAYER_VIEW); }, "the reward tab")) co_return;
@@ -58,7 +58,7 @@ Task<> LeaderboardRoute::WalkAsync(DiContainer& container) {
     auto quit = [] { return RouteSteps::Visible("LayoutScene", Steps::QUIT_BUTTON) ? RouteSteps::Find("LayoutScene", Steps::QUIT_BUTTON) : nullptr; };
     if (!co_await Steps::STEPS.TapUntilAsync(quit, "the quit footer", [&] { return settled(dashboard); }, "the dashboard"))
         co_return;
-    Log::Info("back on the dashboard from the leaderboard", LOG);
+    Steps::STEPS.Reached("back on the dashboard from the leaderboard");
 }
 
 }  // namespace VMR::Core::Services::Scripted

@@ -89,18 +89,18 @@ Task<> LobbyRoute::WalkAsync(DiContainer& container) {
         co_return;
     if (!method() && !co_await Steps::STEPS.TapUntilAsync(firstDeck, "the picker's first deck", method, "the lobby's method panel"))
         co_return;
-    Log::Info("the lobby overlay shows its method panel", LOG);
+    Steps::STEPS.Reached("the lobby overlay shows its method panel");
     co_await Steps::STEPS.SettleAsync();
 
     auto room = [&] { return RouteSteps::Visible(lobby, Steps::BAR) && !RouteSteps::Visible(lobby, Steps::METHOD); };
     if (!co_await Steps::STEPS.TapUntilAsync(Steps::Shown(lobby, Steps::CREATE), "the create button", room, "the lobby's room")) co_return;
-    Log::Info("the lobby is created and its room shows", LOG);
+    Steps::STEPS.Reached("the lobby is created and its room shows");
     co_await RouteSteps::PauseAsync(Steps::ROOM_SECONDS);
 
     auto list = [&] { return RouteSteps::Visible(lobby, Steps::LIST); };
     if (!co_await Steps::STEPS.TapUntilAsync(Steps::Shown(lobby, Steps::SPECTATORS), "the spectators button", list, "the spectator list"))
         co_return;
-    Log::Info("the spectator list shows", LOG);
+    Steps::STEPS.Reached("the spectator list shows");
     co_await RouteSteps::PauseAsync(Steps::SHOW_SECONDS);
     auto closed = [&] { return !RouteSteps::Visible(lobby, Steps::LIST); };
     if (!co_await Steps::STEPS.TapUntilAsync(Steps::Shown(lobby, Steps::LIST_CLOSE), "the list's close button", closed, "the room"))
@@ -110,7 +110,7 @@ Task<> LobbyRoute::WalkAsync(DiContainer& container) {
     auto gone = [&] { return RouteSteps::Find(lobby, Steps::BAR) == nullptr && RouteSteps::Find(versus, "VersusCanvas") == nullptr && settled(); };
     if (!co_await Steps::STEPS.TapUntilAsync(Steps::Shown("LayoutScene", Steps::QUIT_BUTTON), "the quit footer", gone, "the dashboard"))
         co_return;
-    Log::Info("back on the dashboard from the lobby", LOG);
+    Steps::STEPS.Reached("back on the dashboard from the lobby");
 }
 
 }  // namespace VMR::Core::Services::Scripted

@@ -75,13 +75,13 @@ Task<> MergeRoute::WalkAsync(DiContainer& container) {
         co_return;
     co_await Steps::STEPS.SettleAsync();
     if (!co_await Steps::STEPS.TapUntilAsync(Steps::FirstMergeTag, "the merge tag", Steps::RingShown, "the merge screen's ring")) co_return;
-    Log::Info("the merge screen shows its ring", LOG);
+    Steps::STEPS.Reached("the merge screen shows its ring");
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     const auto rewardShown = [] { return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_CRAFT_REWARD_SCENE) != nullptr; };
     if (!co_await Steps::STEPS.TapUntilAsync(Steps::MergeAction, "the merge action", rewardShown, "the craft reward screen")) co_return;
-    Log::Info("the merge went through; the reward screen is up", LOG);
+    Steps::STEPS.Reached("the merge went through; the reward screen is up");
     if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::RewardNext() != nullptr; }, "the reward screen's next button")) co_return;
-    Log::Info("the reward screen revealed its card", LOG);
+    Steps::STEPS.Reached("the reward screen revealed its card");
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     const auto rewardGone = [] { return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_CRAFT_REWARD_SCENE) == nullptr; };
     if (!co_await Steps::STEPS.TapUntilAsync(Steps::RewardNext, "the reward screen's next button", rewardGone, "the merge screen again"))

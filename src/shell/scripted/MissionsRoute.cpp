@@ -52,18 +52,18 @@ Task<> MissionsRoute::WalkAsync(DiContainer& container) {
         return settled(missions) && container && container->GetTransform().ChildCount() > 0;
     };
     if (!co_await Steps::STEPS.WaitForAsync(tiles, "the daily mission tiles")) co_return;
-    Log::Info("the daily missions show their tiles", LOG);
+    Steps::STEPS.Reached("the daily missions show their tiles");
     co_await RouteSteps::PauseAsync(Steps::SHOW_SECONDS);
     auto quit = [] { return RouteSteps::Visible("LayoutScene", Steps::QUIT_BUTTON) ? RouteSteps::Find("LayoutScene", Steps::QUIT_BUTTON) : nullptr; };
     if (!co_await Steps::STEPS.TapUntilAsync(quit, "the quit footer", [&] { return settled(dashboard); }, "the dashboard"))
         co_return;
-    Log::Info("back on the dashboard from the daily missions", LOG);
+    Steps::STEPS.Reached("back on the dashboard from the daily missions");
 
     // The achievements over the dashboard, as the profile opens them, with their filter panel opened and confirmed.
     const std::string_view success = Scenes::Transition::Success::SuccessScene::NAME;
     navigation->AddTransitionSceneAsync(std::string(success)).Forget();
     if (!co_await Steps::STEPS.WaitForAsync([&] { return RouteSteps::Visible(success, Steps::SUCCESS_LIST); }, "the achievements list")) co_return;
-    Log::Info("the achievements show their list", LOG);
+    Steps::STEPS.Reached("the achievements show their list");
     co_await RouteSteps::PauseAsync(Steps::SHOW_SECONDS);
     if (GameObject* filters = RouteSteps::Find(success, Steps::SUCCESS_FILTERS)) Steps::STEPS.Tap(*filters, "the achievements' filters");
     if (!co_await Steps::STEPS.WaitForAsync([&] { return RouteSteps::Visible(success, Steps::SUCCESS_FILTER_PANEL); }, "the achievements' filters"))
@@ -75,7 +75,7 @@ Task<> MissionsRoute::WalkAsync(DiContainer& container) {
     co_await RouteSteps::PauseAsync(Steps::SHOW_SECONDS);
     // No profile runs under the route to come back to: the overlay is removed as its quit would.
     co_await navigation->RemoveTransitionSceneAsync(std::string(success));
-    Log::Info("the achievements are closed", LOG);
+    Steps::STEPS.Reached("the achievements are closed");
 }
 
 }  // namespace VMR::Core::Services::Scripted

@@ -161,7 +161,7 @@ Task<> OpeningRoute::WalkAsync(DiContainer& container) {
     };
     const std::string boosterChest = "a chest of a booster look alone";
     if (!co_await Steps::OpenChestAsync(container, boosterOnly, boosterChest)) co_return;
-    Log::Info("the display chest and the booster-only chest were opened", LOG);
+    Steps::STEPS.Reached("the display chest and the booster-only chest were opened");
 }
 
 Task<bool> OpeningRoute::PlayThroughOverlayAsync(DiContainer& container, const RouteSteps& steps, std::function<bool()> without) {
@@ -171,7 +171,7 @@ Task<bool> OpeningRoute::PlayThroughOverlayAsync(DiContainer& container, const R
     std::function<bool()> overlayOrNone = [&without] { return Steps::Overlay() != nullptr || without(); };
     if (!co_await steps.WaitForAsync(overlayOrNone, "the opening overlay or the result")) co_return false;
     if (!Steps::Overlay()) co_return true;
-    Log::Info("the opening overlay shows", steps.LogName);
+    steps.Reached("the opening overlay shows");
     std::function<bool()> ready = [] { return Steps::ReadyToTear() || !Steps::Overlay(); };
     if (!co_await steps.WaitForAsync(ready, "the boosters to tear")) co_return false;
     co_await RouteSteps::PauseAsync(DWELL_SECONDS);
@@ -189,7 +189,7 @@ Task<bool> OpeningRoute::PlayThroughOverlayAsync(DiContainer& container, const R
     }
     TestInput::PointerUp(0, line.back());
     co_await NextFrame();
-    Log::Info("the booster was dragged across its tear line", steps.LogName);
+    steps.Reached("the booster was dragged across its tear line");
     std::function<bool()> torn = [] {
         OpeningAnimationManager* manager = Steps::Manager();
         return !manager || manager->SlideCutFinished();

@@ -44,7 +44,7 @@ Task<> ProfileRoute::WalkAsync(DiContainer& container) {
     if (!co_await Steps::STEPS.WaitForAsync(settled, "the dashboard")) co_return;
     profile->OpenOwnProfile(std::nullopt);
     if (!co_await Steps::STEPS.WaitForAsync([&] { return RouteSteps::Visible(scene, Steps::PAGE); }, "the loaded profile page")) co_return;
-    Log::Info("the profile shows its page", LOG);
+    Steps::STEPS.Reached("the profile shows its page");
     co_await RouteSteps::PauseAsync(Steps::SHOW_SECONDS);
 
     auto options = [&] { return RouteSteps::Visible(scene, Steps::OPTIONS) ? RouteSteps::Find(scene, Steps::OPTIONS) : nullptr; };
@@ -53,7 +53,7 @@ Task<> ProfileRoute::WalkAsync(DiContainer& container) {
     auto edit = [&] { return RouteSteps::Visible(scene, Steps::EDIT_PROFILE) ? RouteSteps::Find(scene, Steps::EDIT_PROFILE) : nullptr; };
     auto editor = [&] { return RouteSteps::Visible(scene, Steps::EDITOR); };
     if (!co_await Steps::STEPS.TapUntilAsync(edit, "the edit profile button", editor, "the cosmetic editor")) co_return;
-    Log::Info("the cosmetic editor shows its profile page", LOG);
+    Steps::STEPS.Reached("the cosmetic editor shows its profile page");
     co_await RouteSteps::PauseAsync(Steps::SHOW_SECONDS);
     auto save = [&] { return RouteSteps::Visible(scene, Steps::EDITOR_QUIT) ? RouteSteps::Find(scene, Steps::EDITOR_QUIT) : nullptr; };
     auto closed = [&] { return !RouteSteps::Visible(scene, Steps::EDITOR); };
@@ -63,7 +63,7 @@ Task<> ProfileRoute::WalkAsync(DiContainer& container) {
     auto quit = [] { return RouteSteps::Visible("LayoutScene", Steps::QUIT_BUTTON) ? RouteSteps::Find("LayoutScene", Steps::QUIT_BUTTON) : nullptr; };
     auto gone = [&] { return RouteSteps::Find(scene, Steps::PAGE) == nullptr && settled(); };
     if (!co_await Steps::STEPS.TapUntilAsync(quit, "the quit footer", gone, "the dashboard")) co_return;
-    Log::Info("back on the dashboard from the profile", LOG);
+    Steps::STEPS.Reached("back on the dashboard from the profile");
 }
 
 }  // namespace VMR::Core::Services::Scripted

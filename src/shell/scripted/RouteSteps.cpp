@@ -23,6 +23,21 @@ namespace VMR::Core::Services::Scripted {
 using namespace Platform;
 using Utils::Logging::Log;
 
+namespace {
+RouteSteps::StepWatcher& Watcher() {
+    static RouteSteps::StepWatcher watcher;
+    return watcher;
+}
+}  // namespace
+
+void RouteSteps::Reached(std::string_view step) const {
+    Log::Info(step, LogName);
+    // A copy: the watcher may replace itself while it runs.
+    if (const StepWatcher watcher = Watcher()) watcher(LogName, step);
+}
+
+void RouteSteps::SetStepWatcher(StepWatcher watcher) { Watcher() = std::move(watcher); }
+
 Scene* RouteSteps::LoadedScene(std::string_view scene) {
     Engine* engine = Engine::TryCurrent();
     Scene* found = engine ? engine->Scenes().GetSceneByName(scene) : nullptr;
@@ -171,7 +186,7 @@ Task<bool> RouteSteps::BackOnDashboardAsync(Navigation::NavigationService& navig
     std::function<bool()> onDashboard = SettledOn(navigation, std::string(Navigation::SceneUtils::DASHBOARD_SCENE));
     if (!co_await WaitForAsync(std::move(onDashboard), "the dashboard again")) co_return false;
     co_await SettleAsync();
-    Log::Info("back on the dashboard", LogName);
+    Reached("back on the dashboard");
     co_return true;
 }
 

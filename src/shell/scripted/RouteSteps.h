@@ -60,6 +60,12 @@ struct RouteSteps {
         return container ? container->TryResolve<T>() : nullptr;
     }
 
+    // A named step of the route: what it waited for has settled on screen. Logged, then told to the watcher.
+    void Reached(std::string_view step) const;
+    // Told every step as it is reached, with the route's log name; one watcher at a time, null for none.
+    using StepWatcher = std::function<void(std::string_view route, std::string_view step)>;
+    static void SetStepWatcher(StepWatcher watcher);
+
     void Tap(Platform::GameObject& object, const std::string& name) const;
     // At the left edge of the object, halfway up: for a backdrop whose centre lies under a panel.
     void TapLeftEdge(Platform::GameObject& object, const std::string& name) const;

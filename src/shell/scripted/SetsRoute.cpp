@@ -43,7 +43,7 @@ Task<> SetsRoute::WalkAsync(DiContainer& container) {
     if (!navigation) co_return;
     if (!co_await Steps::STEPS.EnterCollectionAsync(*navigation, *layout)) co_return;
     if (!co_await CollectionSteps::SetBoxesAsync(Steps::STEPS)) co_return;
-    Log::Info("the sets screen shows its boxes", LOG);
+    Steps::STEPS.Reached("the sets screen shows its boxes");
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     if (!co_await CollectionSteps::TapFirstSetAsync(Steps::STEPS)) co_return;
     auto* products = RouteSteps::FromScene<Scenes::Main::NewCollection::NewCollectionProductsService>(NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE);
@@ -54,7 +54,7 @@ Task<> SetsRoute::WalkAsync(DiContainer& container) {
     }
     const auto listed = CollectionSteps::DesignsListed(*products);
     if (!co_await Steps::STEPS.WaitForAsync(listed, "the set's card designs")) co_return;
-    Log::Info("the set's card designs are shown", LOG);
+    Steps::STEPS.Reached("the set's card designs are shown");
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     // Into the set missions and back, as their quit does.
     const auto missionsShown = [] { return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_MISSIONS_SCENE) != nullptr; };
@@ -69,7 +69,7 @@ Task<> SetsRoute::WalkAsync(DiContainer& container) {
         return text && !text->GetText().empty();
     };
     if (!co_await Steps::STEPS.WaitForAsync(stepsShown, "the set missions' steps")) co_return;
-    Log::Info("the set missions show their steps", LOG);
+    Steps::STEPS.Reached("the set missions show their steps");
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     branches->Back();
     if (!co_await Steps::STEPS.WaitForAsync(listed, "the set's card designs again")) co_return;

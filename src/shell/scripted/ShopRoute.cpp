@@ -131,10 +131,10 @@ Task<> ShopRoute::WalkAsync(DiContainer& container) {
     co_await Steps::STEPS.SettleAsync();
     Steps::Tap(*Steps::Find(shop, Steps::NEXT), "the showcase's next button");
     if (!co_await Steps::BuyBundleAsync(1, "the showcase's money bundle")) co_return;
-    Log::Info("both purchases done", LOG);
+    Steps::STEPS.Reached("both purchases done");
     // Back through the footer's Arena tab: the next route of a run starts from the dashboard.
     if (!co_await Steps::STEPS.ArenaTabUntilDashboardAsync(*navigation)) co_return;
-    Log::Info("back on the dashboard", LOG);
+    Steps::STEPS.Reached("back on the dashboard");
 }
 
 }  // namespace VMR::Core::Services::Scripted

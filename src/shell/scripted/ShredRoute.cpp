@@ -144,7 +144,7 @@ Task<> ShredRoute::WalkAsync(DiContainer& container) {
     co_await Steps::STEPS.SettleAsync();
     if (!co_await Steps::STEPS.TapUntilAsync(popupConfirm, "the confirmation's confirm button", Steps::RewardOverlayOpen, "the shred's rewards"))
         co_return;
-    Log::Info("the duplicates were shredded", LOG);
+    Steps::STEPS.Reached("the duplicates were shredded");
     if (!co_await Steps::STEPS.WaitForAsync([] { return !Steps::RewardOverlayOpen(); }, "the end of the reward overlay", 60.0, false)) co_return;
     const auto choiceAgain = [] {
         auto* view = Steps::ShredView();

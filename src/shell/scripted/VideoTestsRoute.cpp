@@ -62,7 +62,7 @@ Platform::Task<> VideoTestsRoute::WalkAsync(Platform::DiContainer& container) {
     Log::Info("open the video test board", LOG);
     navigation->Push(std::string(Steps::VideoTestsScene::NAME));
     if (!co_await Steps::STEPS.WaitForAsync(Steps::FirstSlotPlays, "the board's first video")) co_return;
-    Log::Info("the board plays", LOG);
+    Steps::STEPS.Reached("the board plays");
 }
 
 }  // namespace VMR::Core::Services::Scripted

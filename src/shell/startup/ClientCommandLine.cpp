@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/app/DataFolderOptions.h"
+#include "shell/scripted/LayoutCheck.h"
 #include "shell/scripted/ScriptedPlayer.h"
 #include "shell/scripted/MonkeyPlayer.h"
 #include "shell/scripted/ScriptedRoutes.h"
@@ -14,6 +15,7 @@ namespace VMR::Core::Startup {
 
 namespace {
 
+using Services::Scripted::LayoutCheck;
 using Services::Scripted::ScriptedPlayer;
 using Services::Scripted::MonkeyPlayer;
 using Services::Scripted::ScriptedRoutes;
@@ -70,6 +72,8 @@ Platform::CommandLine::Result ClientCommandLine::Parse(const std::vector<std::st
         .Count(Name(ScreenLeaver::SWITCH), "FRAMES",
                "the routes' screens are left at every frame up to that many from their first request", 1,
                ScreenLeaver::MAX_FRAMES, [&read](long frames) { read.LeaveFrames = static_cast<int>(frames); })
+        .Flag(Name(LayoutCheck::SWITCH), "the routes' screens are checked against the layout rules at each of their steps",
+              [&read] { read.CheckLayout = true; })
         .Text(Name(MonkeyPlayer::FRAMES_SWITCH), "FRAMES", "how many frames the random input plays before the run quits",
               [&read](const std::string& frames) { read.MonkeyFrames = frames; });
     auto result = commandLine.Parse(arguments);

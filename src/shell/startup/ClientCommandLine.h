@@ -28,6 +28,8 @@ struct ClientOptions {
     std::string MonkeyFrames;
     // 0: no screen is left; else the frame limit of the leaving of the routes' screens.
     int LeaveFrames = 0;
+    // The routes' screens read against the layout rules at each of their steps.
+    bool CheckLayout = false;
 };
 
 // The client program's options: every one known and checked before anything of the run starts.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ClientPrograms.h"
+#include "app/RouteRuns.h"
 #include "shell/scripted/ScreenLeaver.h"
 #include "shell/scripted/ScriptedPlayer.h"
 #include "support/TempDirectory.h"
@@ -25,7 +26,6 @@ using Core::Utils::Env::EnvUtils;
 
 // A sanitized client on a loaded machine: start-up, sign-in and the routes, with room to spare.
 constexpr auto RUN_LIMIT = std::chrono::minutes(10);
-constexpr auto OUTPUT_POLL = std::chrono::milliseconds(500);
 // Answers held long enough for a few frames of every request; each screen left up to this many frames on.
 constexpr const char* HOLD = "100:300:20261231";
 constexpr int LEAVE_FRAMES = 4;
@@ -94,34 +94,15 @@ TEST_P(LeaveAnywhereTest, RoutesWalkToTheirEndWithEveryScreenLeftAtEveryFrame) {
     standinArguments.insert(standinArguments.end(), walk.StandinArguments.begin(), walk.StandinArguments.end());
     ASSERT_TRUE(standin.Start(environmentFolder, temp.Path() / "standin.out", {}, standinArguments))
         << "the stand-in did not start";
-    std::vector<std::string> arguments = {ProgramPath("VMR_CLIENT_PROGRAM"), "--data-dir", data.string(), "--read-only-dir",
-                                          SourceDir() + "/data", "--headless", std::string(ScriptedPlayer::SWITCH),
-                                          std::string(ScreenLeaver::SWITCH), std::to_string(LEAVE_FRAMES)};
-    for (const auto& route : walk.Routes) arguments.insert(arguments.end(), {std::string(ScriptedPlayer::ROUTE_SWITCH), route});
-    ChildProgram client;
-    ASSERT_TRUE(client.Start(arguments, temp.Path() / "client.out", {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}}))
+    RouteRun run;
+    ASSERT_TRUE(RunRoutes(data, walk.Routes, {std::string(ScreenLeaver::SWITCH), std::to_string(LEAVE_FRAMES)},
+                          temp.Path() / "client.out", RUN_LIMIT, run))
         << "the client did not start";
-
-    // The last route's end, whichever way it ends.
-    const std::string route = std::string(ScriptedPlayer::LOG) + " | route " + walk.Routes.back();
-    const auto end = Clock::now() + RUN_LIMIT;
-    std::string output;
-    bool ended = false;
-    while (!ended && client.Running() && Clock::now() < end) {
-        std::this_thread::sleep_for(OUTPUT_POLL);
-        output = client.Output();
-        ended = output.find(route + ": done") != std::string::npos || output.find(route + " failed") != std::string::npos ||
-                output.find(route + ": cancelled") != std::string::npos;
-    }
-    client.Signal(SIGTERM);
-    const auto status = client.WaitForExit(EXIT_LIMIT);
-    output = client.Output();
-    EXPECT_TRUE(ended) << "the last route did not end\n" << Tail(output);
-    EXPECT_EQ(status, std::optional<int>(0)) << Tail(output);
+    const std::string& output = run.Output;
+    EXPECT_TRUE(run.Ended) << "the last route did not end\n" << Tail(output);
+    EXPECT_EQ(run.Status, std::optional<int>(0)) << Tail(output);
     EXPECT_EQ(SanitizerReport(output), "") << "a sanitizer report in the client's output";
-    for (const auto& name : walk.Routes)
-        EXPECT_NE(output.find(std::string(ScriptedPlayer::LOG) + " | route " + name + ": done"), std::string::npos)
-            << "the route " << name << " did not walk to its end";
+    for (const auto& name : walk.Routes) EXPECT_TRUE(RouteDone(output, name)) << "the route " << name << " did not walk to its end";
     if (walk.EndsHome) {
         EXPECT_GE(Count(output, "back on the dashboard"), 1u) << Tail(output);
     }

@@ -1,0 +1,52 @@
+#pragma once
+
+// A headless client walking scripted routes against a stand-in already started, as the route runs do.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/ClientPrograms.h"
+#include "shell/scripted/ScriptedPlayer.h"
+#include "support/TestPaths.h"
+
+namespace VMR::Tests::ClientPrograms {
+
+struct RouteRun {
+    std::string Output;
+    // The last route ended, whichever way it ended.
+    bool Ended = false;
+    // Once asked to quit; none when it did not end in time.
+    std::optional<int> Status;
+};
+
+inline bool RouteDone(const std::string& output, const std::string& route) {
+    return output.find(std::string(Core::Services::Scripted::ScriptedPlayer::LOG) + " | route " + route + ": done") != std::string::npos;
+}
+
+// Starts the client on the routes, with more of its options, waits for the last route's end (or the
+// client's, or the limit), then asks it to quit with SIGTERM. False when it did not start.
+inline bool RunRoutes(const fs::path& data, const std::vector<std::string>& routes, const std::vector<std::string>& more,
+                      const fs::path& output, Clock::duration limit, RouteRun& run) {
+    using Core::Services::Scripted::ScriptedPlayer;
+    constexpr auto OUTPUT_POLL = std::chrono::milliseconds(500);
+    std::vector<std::string> arguments = {ProgramPath("VMR_CLIENT_PROGRAM"), "--data-dir", data.string(), "--read-only-dir",
+                                          SourceDir() + "/data", "--headless", std::string(ScriptedPlayer::SWITCH)};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    for (const auto& route : routes) arguments.insert(arguments.end(), {std::string(ScriptedPlayer::ROUTE_SWITCH), route});
+    ChildProgram client;
+    if (!client.Start(arguments, output, {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}})) return false;
+    const std::string last = std::string(ScriptedPlayer::LOG) + " | route " + routes.back();
+    const auto end = Clock::now() + limit;
+    while (!run.Ended && client.Running() && Clock::now() < end) {
+        std::this_thread::sleep_for(OUTPUT_POLL);
+        run.Output = client.Output();
+        run.Ended = run.Output.find(last + ": done") != std::string::npos || run.Output.find(last + " failed") != std::string::npos ||
+                    run.Output.find(last + ": cancelled") != std::string::npos;
+    }
+    client.Signal(SIGTERM);
+    run.Status = client.WaitForExit(EXIT_LIMIT);
+    run.Output = client.Output();
+    return true;
+}
+
+}  // namespace VMR::Tests::ClientPrograms

@@ -1,0 +1,122 @@
+// The scripted routes walked once with the layout check on, as a child process against the stand-in:
+// every screen they stop at must be readable and whole at 1280 x 720, and every element of the top screen
+// reachable by a tap.
+#include <gtest/gtest.h>
+
+
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ClientPrograms.h"
+#include "app/RouteRuns.h"
+#include "shell/scripted/LayoutCheck.h"
+#include "shell/scripted/ScriptedPlayer.h"
+#include "support/TempDirectory.h"
+#include "support/TestPaths.h"
+#include "utils/env/EnvUtils.h"
+
+namespace VMR::Tests {
+namespace {
+
+using namespace ClientPrograms;
+using Core::Services::Scripted::LayoutCheck;
+using Core::Services::Scripted::ScriptedPlayer;
+using Core::Utils::Env::EnvUtils;
+
+// A sanitized client on a loaded machine: start-up, sign-in and the routes, with room to spare.
+constexpr auto RUN_LIMIT = std::chrono::minutes(15);
+
+struct Walk {
+    std::string Name;
+    std::vector<std::string> Routes;
+    std::vector<std::string> StandinArguments;
+};
+
+// Every route once, a few a run in the order of "all" so the runs go side by side, and the two walked
+// alone with their stand-in scripts.
+const std::vector<Walk>& Walks() {
+    static const std::vector<Walk> walks = {
+        {"RewardsInboxMissions", {"rewards", "inbox", "missions"}, {}},
+        {"CollectionDecks", {"collection", "decks", "deckedition", "autodeck"}, {}},
+        {"SetsDetailsShredCraft", {"sets", "details", "shred", "craft"}, {}},
+        {"MergeFiltersShop", {"merge", "filters", "shop"}, {}},
+        {"ProfileClaimsLeaderboard", {"profile", "claims", "leaderboard"}, {}},
+        {"ArenaEvent", {"arena", "event"}, {}},
+        {"InventoryChestsOpening", {"inventory", "chests", "opening"}, {}},
+        {"Lobby", {"lobby"}, {"--lobby-peers", "2"}},
+        {"Duel", {"duel"}, {"--duel", "ranked-by-input", "--match-after", "3"}},
+    };
+    return walks;
+}
+
+void PrintTo(const Walk& walk, std::ostream* out) { *out << walk.Name; }
+
+// The check's failure lines, without their level and date: "<route> at "<step>": <rule> <path>: <detail>".
+std::vector<std::string> FailureLines(const std::string& output) {
+    std::vector<std::string> failures;
+    const std::string tag = std::string(LayoutCheck::LOG) + " | ";
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t at = line.find(tag);
+        if (line.starts_with("[w] ") && at != std::string::npos) failures.push_back(line.substr(at + tag.size()));
+    }
+    return failures;
+}
+
+// The steps checked, by route.
+std::map<std::string, int> CheckedSteps(const std::string& output) {
+    std::map<std::string, int> steps;
+    const std::string tag = std::string(LayoutCheck::LOG) + " | ";
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t at = line.find(tag);
+        if (!line.starts_with("[i] ") || at == std::string::npos || !line.ends_with(" new failures")) continue;
+        const std::string rest = line.substr(at + tag.size());
+        ++steps[rest.substr(0, rest.find(" at \""))];
+    }
+    return steps;
+}
+
+class LayoutRunTest : public ::testing::TestWithParam<Walk> {
+protected:
+    void SetUp() override {
+        if (EnvUtils::IsLive()) GTEST_SKIP() << "live builds refuse the scripted player";
+        if (ProgramPath("VMR_CLIENT_PROGRAM").empty() || ProgramPath("VMR_STANDIN_PROGRAM").empty())
+            GTEST_FAIL() << "VMR_CLIENT_PROGRAM and VMR_STANDIN_PROGRAM name the programs (set by ctest)";
+    }
+};
+
+// Every route walks to its end, the check reads the screens at its steps, and none of them breaks a rule.
+TEST_P(LayoutRunTest, EveryStepOfTheRoutesKeepsTheLayoutRules) {
+    const Walk& walk = GetParam();
+    TempDirectory temp;
+    const fs::path data = temp.Path() / "data";
+    const fs::path environmentFolder = data / std::string(EnvUtils::GetEnvName());
+    fs::create_directories(environmentFolder);
+    StandinProgram standin;
+    ASSERT_TRUE(standin.Start(environmentFolder, temp.Path() / "standin.out", {}, walk.StandinArguments)) << "the stand-in did not start";
+    RouteRun run;
+    ASSERT_TRUE(RunRoutes(data, walk.Routes, {std::string(LayoutCheck::SWITCH)}, temp.Path() / "client.out", RUN_LIMIT, run))
+        << "the client did not start";
+    const std::string& output = run.Output;
+    EXPECT_TRUE(run.Ended) << "the last route did not end\n" << Tail(output);
+    EXPECT_EQ(run.Status, std::optional<int>(0)) << Tail(output);
+    EXPECT_EQ(SanitizerReport(output), "") << "a sanitizer report in the client's output";
+    for (const auto& name : walk.Routes) EXPECT_TRUE(RouteDone(output, name)) << "the route " << name << " did not walk to its end";
+    const auto steps = CheckedSteps(output);
+    EXPECT_FALSE(steps.empty()) << "no step was checked\n" << Tail(output);
+    // The check's own errors (a screen of another size) come among the others.
+    EXPECT_EQ(Joined(UnexpectedErrorLines(output)), "") << "error lines in the client's output";
+    const auto failures = FailureLines(output);
+    EXPECT_TRUE(failures.empty()) << failures.size() << " layout failures:\n" << Joined(failures);
+    standin.Stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, LayoutRunTest, ::testing::ValuesIn(Walks()),
+                         [](const ::testing::TestParamInfo<Walk>& info) { return info.param.Name; });
+
+}  // namespace
+}  // namespace VMR::Tests

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "contracts/LogCapture.h"
+#include "overlays/layout/LayoutFooterModel.h"
+#include "overlays/layout/LayoutHeaderModel.h"
+#include "overlays/layout/LayoutService.h"
+#include "platform/app/Screen.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/loop/TestLoop.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/BaseRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "shell/scripted/LayoutBars.h"
+#include "shell/scripted/LayoutCheck.h"
+#include "shell/scripted/LayoutRules.h"
+#include "shell/scripted/RouteSteps.h"
+
+namespace VMR::Tests {
+namespace {
+
+using namespace Platform;
+using Core::Services::Layout::LayoutFooterModel;
+using Core::Services::Layout::LayoutHeaderModel;
+using Core::Services::Layout::LayoutService;
+using Core::Services::Scripted::LayoutBars;
+using Core::Services::Scripted::LayoutCheck;
+using Core::Services::Scripted::LayoutFailure;
+using Core::Services::Scripted::LayoutRules;
+using Core::Services::Scripted::RouteSteps;
+
+std::vector<std::string> Lines(const std::vector<LayoutFailure>& failures) {
+    std::vector<std::string> lines;
+    for (const auto& failure : failures) lines.push_back(failure.Line());
+    return lines;
+}
+
+// One screen-space canvas over a 1280 x 720 screen, at scale 1: positions are pixels from its centre.
+class LayoutRulesTest : public testing::Test {
+protected:
+    LayoutRulesTest() {
+        Screen::Reset();
+        Screen::SetSize(LayoutCheck::WIDTH, LayoutCheck::HEIGHT);
+        GameObject& systemObject = GameObject::Create("EventSystem");
+        systemObject.AddComponent<EventSystem>();
+        canvas = &Canvas("Screen", 0);
+        loop.Step();
+    }
+    ~LayoutRulesTest() override { Screen::Reset(); }
+
+    RectTransform& Canvas(const std::string& name, int order) {
+        RectTransform& rect = RectTransform::Create(name);
+        rect.GetGameObject().AddComponent<Platform::Canvas>().SetSortingOrder(order);
+        rect.GetGameObject().AddComponent<GraphicRaycaster>();
+        return rect;
+    }
+    RectTransform& Box(const std::string& name, Vector2 position, Vector2 size, RectTransform& parent) {
+        RectTransform& rect = RectTransform::Create(name, parent);
+        rect.SetSizeDelta(size);
+        rect.SetAnchoredPosition(position);
+        return rect;
+    }
+    Text& Label(const std::string& name, const std::string& text, float size, Vector2 position, Vector2 box) {
+        Text& label = Box(name, position, box, *canvas).GetGameObject().AddComponent<Text>();
+        label.SetText(text);
+        label.SetFontSize(size);
+        label.SetWrapText(false);
+        return label;
+    }
+    Button& ButtonAt(const std::string& name, Vector2 position, RectTransform& parent) {
+        RectTransform& rect = Box(name, position, {160, 60}, parent);
+        rect.GetGameObject().AddComponent<Image>();
+        return rect.GetGameObject().AddComponent<Button>();
+    }
+    std::vector<std::string> Labels() {
+        loop.Step();
+        std::vector<LayoutFailure> failures;
+        LayoutRules::CheckLabels(canvas->GetGameObject(), failures);
+        return Lines(failures);
+    }
+    std::vector<std::string> Covered() {
+        loop.Step();
+        std::vector<LayoutFailure> failures;
+        LayoutRules::CheckCovered(canvas->GetGameObject(), failures);
+        return Lines(failures);
+    }
+    std::string PathTo(const RectTransform& rect) const { return LayoutRules::PathOf(rect.GetGameObject()); }
+
+    TestLoop loop;
+    Engine engine{loop.Loop()};
+    RectTransform* canvas = nullptr;
+};
+
+TEST_F(LayoutRulesTest, PathsNameTheSceneThenTheObjectsDownTheTree) {
+    RectTransform& panel = Box("Panel", {0, 0}, {200, 100}, *canvas);
+    RectTransform& title = Box("Title", {0, 0}, {200, 40}, panel);
+    const std::string path = PathTo(title);
+    EXPECT_EQ(path, title.GetGameObject().GetScene().Name() + ": Screen/Panel/Title");
+}
+
+// Each label rule by a fixture that breaks it alone, and a label that keeps them all.
+TEST_F(LayoutRulesTest, LabelsThatOverflowRunOffShrinkOrMissGlyphsFailOnce) {
+    struct Case {
+        const char* Name;
+        std::string Text;
+        float Size;
+        Vector2 Position;
+        Vector2 Box;
+        std::string Says;  // empty: no failure
+    };
+    const Case cases[] = {
+        {"Fits", "Play", 20, {0, 0}, {200, 40}, ""},
+        {"Overflows", "Searching for an opponent", 20, {0, 0}, {120, 40}, "overflow"},
+        {"Tall", "Play", 30, {0, 0}, {200, 20}, "overflow"},
+        {"Tiny", "Power", 9, {0, 0}, {200, 40}, "small"},
+        {"Unknown", "Gold\xF4\x8F\xBF\xBD", 20, {0, 0}, {200, 40}, "missing-glyph"},
+        {"Below", "Quit", 20, {0, -370}, {200, 40}, "off-screen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Text& label = Label(c.Name, c.Text, c.Size, c.Position, c.Box);
+        const auto failures = Labels();
+        if (c.Says.empty()) {
+            EXPECT_TRUE(failures.empty()) << testing::PrintToString(failures);
+        } else {
+            ASSERT_EQ(failures.size(), 1u) << testing::PrintToString(failures);
+            EXPECT_TRUE(failures[0].starts_with(c.Says + " " + PathTo(*label.GetRectTransform()) + ": ")) << failures[0];
+        }
+        label.GetGameObject().SetActive(false);
+    }
+    Text& unknown = Label("Shown", "Gold\xF4\x8F\xBF\xBD", 20, {0, 0}, {200, 40});
+    const auto failures = Labels();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("U+10FFFD"), std::string::npos) << failures[0];
+    // Hidden ones are not read: faded out, or a graphic switched off.
+    unknown.SetColor(Color(1, 1, 1, 0));
+    EXPECT_TRUE(Labels().empty());
+}
+
+TEST_F(LayoutRulesTest, OverflowSaysByHowMuchOnWhichEdge) {
+    Label("Wide", "Searching for an opponent", 20, {0, 0}, {120, 40});
+    const auto failures = Labels();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("\"Searching for an opponent\" runs "), std::string::npos) << failures[0];
+    EXPECT_NE(failures[0].find("past the right edge of its 120.0 px x 40.0 px box"), std::string::npos) << failures[0];
+    EXPECT_EQ(failures[0].find("left edge"), std::string::npos) << failures[0];
+}
+
+// A button that a canvas drawn over it takes the tap from fails with what covers it; one covered only
+// within its own canvas, one clear, and one that a cover passes taps through to, do not.
+TEST_F(LayoutRulesTest, ButtonsCoveredByAnotherCanvasFail) {
+    ButtonAt("Covered", {-300, 0}, *canvas);
+    ButtonAt("Clear", {300, 0}, *canvas);
+    Button& underSibling = ButtonAt("UnderSibling", {0, 200}, *canvas);
+    RectTransform& sibling = Box("Sibling", {0, 200}, {200, 80}, *canvas);
+    sibling.GetGameObject().AddComponent<Image>();
+    ButtonAt("UnderPassThrough", {0, -200}, *canvas);
+    Button& disabled = ButtonAt("Disabled", {-300, -200}, *canvas);
+    disabled.SetInteractable(false);
+
+    RectTransform& over = Canvas("Overlay", 10);
+    RectTransform& cover = Box("Cover", {-300, 0}, {300, 120}, over);
+    cover.GetGameObject().AddComponent<Image>();
+    Box("Cover", {-300, -200}, {300, 120}, over).GetGameObject().AddComponent<Image>();
+    RectTransform& glass = Box("Glass", {0, -200}, {300, 120}, over);
+    glass.GetGameObject().AddComponent<Image>().SetRaycastTarget(false);
+
+    const auto failures = Covered();
+    ASSERT_EQ(failures.size(), 1u) << testing::PrintToString(failures);
+    EXPECT_EQ(failures[0], "covered " + LayoutRules::PathOf(canvas->GetGameObject()) + "/Covered: a tap at its centre lands on " +
+                               PathTo(cover));
+    (void)underSibling;
+}
+
+class LayoutBarsTest : public testing::Test {
+protected:
+    LayoutBarsTest() {
+        for (const char* name : {"DashboardScene", "CollectionScene", "AchievementsScene"})
+            engine.Scenes().Register(std::string("Scenes/") + name + ".scene", [name](SceneBuildContext& context) { context.CreateRoot(name); });
+    }
+    void Load(const char* name) {
+        auto loading = engine.Scenes().LoadSceneAsync(name);
+        ASSERT_TRUE(loop.RunUntil([&] { return loading.IsCompleted(); }, 100));
+    }
+    void Unload(const char* name) {
+        auto unloading = engine.Scenes().UnloadSceneAsync(name);
+        ASSERT_TRUE(loop.RunUntil([&] { return unloading.IsCompleted(); }, 100));
+    }
+    std::vector<std::string> Check() const {
+        std::vector<LayoutFailure> failures;
+        bars.Check(failures);
+        return Lines(failures);
+    }
+    static std::shared_ptr<const LayoutHeaderModel> Header(const char* title) {
+        return std::make_shared<LayoutHeaderModel>(std::string(title), std::nullopt);
+    }
+
+    TestLoop loop;
+    Engine engine{loop.Loop()};
+    LayoutService layout;
+    LayoutBars bars{engine.Scenes(), layout, [](const std::string& scene) { return scene == "AchievementsScene"; }};
+};
+
+// The achievements overlay's header and quit footer outlive it: both fail, naming it. Main scenes that
+// keep the bars of the one before, and bars the dashboard takes back, do not.
+TEST_F(LayoutBarsTest, BarsOfAGoneOverlayFail) {
+    Load("DashboardScene");
+    layout.ShowHeader(Header("Home"));
+    layout.ShowFooter(std::make_shared<LayoutFooterModel>(Core::Services::Layout::LayoutFooterTab::Arena));
+    Load("CollectionScene");
+    Unload("DashboardScene");
+    EXPECT_TRUE(Check().empty()) << testing::PrintToString(Check());
+
+    Load("AchievementsScene");
+    layout.ShowHeader(Header("Achievements"));
+    layout.ShowFooter(std::make_shared<LayoutFooterModel>(std::nullopt));
+    EXPECT_TRUE(Check().empty()) << "shown for an overlay still there";
+    Unload("AchievementsScene");
+    EXPECT_EQ(Check(), (std::vector<std::string>{"stale-bar LayoutScene: LayoutCanvas/Header: shown for AchievementsScene, which is gone",
+                                                 "stale-bar LayoutScene: LayoutCanvas/QuitFooter: shown for AchievementsScene, which is gone"}));
+
+    layout.ShowHeader(Header("Collection"));
+    layout.ShowFooter(nullptr);
+    EXPECT_TRUE(Check().empty()) << testing::PrintToString(Check());
+}
+
+// At each route step the check logs what fails, once a route: the same screen seen at a later step says
+// nothing new, and the next route says it again.
+TEST_F(LayoutRulesTest, TheCheckLogsEachFailureOnceARouteAtItsSteps) {
+    LogCapture logs;
+    LayoutCheck check(engine);
+    Label("Tiny", "Power", 9, {0, 0}, {200, 40});
+    loop.Step();
+    const RouteSteps first{"FirstRoute"};
+    const RouteSteps second{"SecondRoute"};
+    first.Reached("the panel shows");
+    first.Reached("the panel shows again");
+    second.Reached("the panel shows");
+    const auto warnings = logs.LinesAt(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 2u) << testing::PrintToString(warnings);
+    EXPECT_TRUE(warnings[0].starts_with("LayoutCheck | FirstRoute at \"the panel shows\": small ")) << warnings[0];
+    EXPECT_TRUE(warnings[1].starts_with("LayoutCheck | SecondRoute at \"the panel shows\": small ")) << warnings[1];
+    EXPECT_EQ(check.FailureCount(), 2u);
+}
+
+}  // namespace
+}  // namespace VMR::Tests

@@ -153,11 +153,11 @@ TEST_F(NewProfileSceneRenderTest, AfterAScrollEveryPooledRowShowsItsOwnDuel) {
         const float fill = Platform::UiTreeQuery::FindByPath(*row, "Player/Gauge")->GetComponent<Platform::Slider>()->Value();
         EXPECT_NEAR(fill, ranked ? static_cast<float>(10 + i) / 120.0f : 0.0f, 1e-5);
         EXPECT_EQ(Platform::UiTreeQuery::FindByPath(*row, "Player/RankContainer")->ActiveSelf(), ranked);
-        for (const char* blast : {"Player/Blasts/Blast0", "Opponent/Blasts/Blast3"})
+        for (const char* blast : {"Player/Blasts/Blast0", "Opponent/Blasts/Blast2"})
             EXPECT_EQ(SpriteOfImage(*Platform::UiTreeQuery::FindByPath(*row, blast)) == "(none)", !ranked) << blast;
     }
     ASSERT_FALSE(shown.empty());
-    EXPECT_NE(std::find(shown.begin(), shown.end(), 11), shown.end()) << "the list ends on the last duel";
+    EXPECT_NE(std::find(shown.begin(), shown.end(), 11), shown.end()) << "the last duel has its row";
     EXPECT_EQ(std::find(shown.begin(), shown.end(), 0), shown.end()) << "the first duel's row was handed on";
     EXPECT_EQ(frame.Width(), 1920);
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TestInput.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFixture.h"
 
@@ -46,8 +47,11 @@ TEST_F(ShredRewardPopupTest, ShowsTheRewardsNameIconAndQuantity_AndEachCollectCl
     EXPECT_EQ(parts.RewardIcon.Get()->GetSprite(), stones);
     EXPECT_EQ(parts.RewardQuantity.Get()->GetText(), "x 1,250");
     EXPECT_EQ(collected, 0);
-    parts.CollectButton.Get()->Press();
-    parts.CollectButton.Get()->Press();
+    const auto& collect = static_cast<const RectTransform&>(parts.CollectButton.Get()->GetTransform());
+    for (int tap = 0; tap < 2; ++tap) {
+        TestInput::Tap(Centre(collect));
+        loop.Step();
+    }
     EXPECT_EQ(collected, 2);
     // A second reward replaces the first one's lines, an absent icon included.
     popup.ShowCollectableReward("Vudoru", nullptr, "x 3");

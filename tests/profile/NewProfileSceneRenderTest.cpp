@@ -11,6 +11,7 @@
 #include "platform/image/RgbaImage.h"
 #include "platform/ui/Slider.h"
 #include "profile/NewProfileSceneWorld.h"
+#include "profile/ui/NewProfileInGameCosmeticPopupUIController.h"
 #include "support/FrameFile.h"
 #include "ui/pooling/PoolScrollRect.h"
 
@@ -160,6 +161,29 @@ TEST_F(NewProfileSceneRenderTest, AfterAScrollEveryPooledRowShowsItsOwnDuel) {
     EXPECT_NE(std::find(shown.begin(), shown.end(), 11), shown.end()) << "the last duel has its row";
     EXPECT_EQ(std::find(shown.begin(), shown.end(), 0), shown.end()) << "the first duel's row was handed on";
     EXPECT_EQ(frame.Width(), 1920);
+}
+
+// The world's video system has no media cache: the preview's file is missing, so the popup shows without picture.
+TEST_F(NewProfileSceneRenderTest, AnAttackPreviewWithoutItsFileShadesThePageAndDrawsItsPanelAndCloseButton) {
+    ASSERT_TRUE(OpenOwn());
+    Tap("Container/PrivateButtons/OptionsButton");
+    Tap("OptionsMenu/EditBoardButton");
+    ASSERT_TRUE(Visible("CosmeticsPopup/BoardPage"));
+    auto model = std::make_shared<Core::Scenes::Transition::Profile::Logic::CosmeticModel>();
+    model->Type = Core::Scenes::Transition::Profile::Logic::CosmeticType::EndTurnAttack;
+    model->Id = "ATTACK_FLAME";
+    model->PreviewVideoKey = "ATTACK_FLAME_PREVIEW";
+    Scene()->Container()->Resolve<Core::Scenes::Transition::Profile::UI::NewProfileInGameCosmeticPopupUIController>().ShowEndTurnAttackPreviewPopup(
+        true, model);
+    Loop.StepFrames(6);
+    const std::string popup = "CosmeticsPopup/BoardPage/AttackPreviewPopup";
+    ASSERT_TRUE(Visible(popup));
+    EXPECT_FALSE(Visible(popup + "/Panel/Video"));
+    const RgbaImage frame = Frame("board-attack-preview");
+    const Box close = BoxOf(popup + "/Panel/CloseButton");
+    EXPECT_TRUE(Near(At(frame, close.X0 + 4, close.Y0 + 4), 56, 117, 158)) << "the close button in its key colour";
+    Tap(popup + "/Panel/CloseButton");
+    EXPECT_FALSE(Visible(popup));
 }
 
 }  // namespace NewProfileSceneRenderTest

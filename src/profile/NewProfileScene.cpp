@@ -35,6 +35,7 @@
 #include "profile/ui/NewProfileInGameCosmeticPopupUIController.h"
 #include "profile/ui/NewProfileUIController.h"
 #include "profile/ui/ProfileCosmeticWidget.h"
+#include "systems/video/system/VideosSystem.h"
 #include "ui/Clickable.h"
 #include "ui/pointer/Hoverable.h"
 #include "ui/pointer/MultiToggleSwitch.h"
@@ -309,6 +310,23 @@ UI::NewProfileInGameCosmeticPopupUIController& BuildBoardPage(RectTransform& pop
     parts.EndTurnAttackLoader = &Loader("AttackLoader", page, gridAt);
     parts.BlastGaugeLoader = &Loader("GaugeLoader", page, gridAt);
     parts.QuitBtn = &Press("QuitButton", page, {0, -400}, {260, 64}, "Save and close", KEY);
+
+    // A shade over the page that takes every tap, with the video and its close button; hidden until asked.
+    const auto previewPopup = [&page](const std::string& name, Handle<GameObject>& popup, Handle<Button>& close, Handle<RawImage>& image) {
+        RectTransform& shade = Plate(name, page, {0, 0}, {1800, 900}, LOCK);
+        shade.GetComponent<Image>()->SetRaycastTarget(true);
+        RectTransform& panel = Plate("Panel", shade, {0, 0}, {1040, 700}, PANEL);
+        RectTransform& video = E::Box("Video", panel, {0, 40}, {960, 540});
+        RawImage& surface = video.GetGameObject().AddComponent<RawImage>();
+        surface.SetRaycastTarget(false);
+        video.GetGameObject().SetActive(false);
+        image = &surface;
+        close = &Press("CloseButton", panel, {0, -290}, {220, 60}, "Close", KEY);
+        popup = &shade.GetGameObject();
+        shade.GetGameObject().SetActive(false);
+    };
+    previewPopup("AttackPreviewPopup", parts.EndTurnAttackPreviewPopup, parts.CloseEndTurnAttackPreview, parts.EndTurnAttackPreviewImage);
+    previewPopup("GaugePreviewPopup", parts.BlastGaugePreviewPopup, parts.CloseBlastGaugePreview, parts.BlastGaugePreviewImage);
 
     auto& ui = page.GetGameObject().AddComponent<UI::NewProfileInGameCosmeticPopupUIController>();
     ui.SetParts(std::move(parts));

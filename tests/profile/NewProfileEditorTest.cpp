@@ -2,11 +2,18 @@
 
 #include <boost/json.hpp>
 
+#include <functional>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "platform/task/Awaiters.h"
 #include "profile/NewProfileSceneWorld.h"
+#include "profile/ui/NewProfileInGameCosmeticPopupUIController.h"
 #include "profile/ui/ProfileCosmeticWidget.h"
+#include "shell/ShellDoubles.h"
+#include "systems/video/system/VideosSystem.h"
 #include "ui/widgets/ToggleSwitch.h"
 #include "ui/widgets/Tooltip.h"
 
@@ -260,6 +267,127 @@ TEST_F(NewProfileEditorTest, ThePrivateSwitchShowsTheLoadedFlagAndAFlipSendsItTh
     EXPECT_NE(Sent("userExtraUpdateOne").find(R"("restrictProfile":false)"), std::string::npos) << Sent("userExtraUpdateOne");
     EXPECT_FALSE(toggle.GetIsOn());
     ASSERT_TRUE(Loop.RunUntil([&] { return User.Refreshes > refreshes; }, 120));
+}
+
+// The video system as the preview popups see it: each preparation recorded and answered a frame later,
+// the server's files a set of keys, and the surfaces bound and unbound by key.
+class PreviewVideos final : public VMR::Tests::RecordingVideosSystem {
+public:
+    using RecordingVideosSystem::RecordingVideosSystem;
+    using VideosSystem::Bind;
+    using VideosSystem::Unbind;
+    struct Preparation {
+        std::string Key;
+        bool Looping, AutoPlay, ReleaseAtUnbind, ReleaseAtSceneChange, Lazy;
+        bool operator==(const Preparation&) const = default;
+    };
+    Platform::Task<bool> PrepareAsync(std::string key, bool looping, float, float, bool autoPlay, bool releaseAtUnbind, bool releaseAtSceneChange,
+                                      bool lazy, Core::Systems::Video::VideoDownloadProgress, Platform::CancellationToken token) override {
+        Prepared.push_back({key, looping, autoPlay, releaseAtUnbind, releaseAtSceneChange, lazy});
+        co_await Platform::NextFrame(token);
+        co_return true;
+    }
+    bool IsExistingRemotely(std::string_view key) const override { return Remote.contains(std::string(key)); }
+    void Bind(std::string_view key, Platform::RawImage*, Core::Systems::Video::VideoBindParams, Platform::AspectRatioFitter*) override {
+        Bound.emplace_back(key);
+    }
+    void Unbind(std::string_view key, const Platform::RawImage*) override { Unbound.emplace_back(key); }
+    std::vector<Preparation> Prepared;
+    std::vector<std::string> Bound, Unbound;
+    std::set<std::string> Remote;
+};
+
+class NewProfileBoardPreviewTest : public NewProfileEditorTest {
+protected:
+    using BoardPage = Core::Scenes::Transition::Profile::UI::NewProfileInGameCosmeticPopupUIController;
+    using Model = Core::Scenes::Transition::Profile::Logic::CosmeticModel;
+    using Type = Core::Scenes::Transition::Profile::Logic::CosmeticType;
+    // The page goes with the scene, after this fixture's video system: it lets go of its videos in the world's.
+    ~NewProfileBoardPreviewTest() override {
+        if (Scene() && Scene()->Container())
+            Scene()->Container()->Resolve<BoardPage>().Construct(Shell().Container.Resolve<Core::Systems::Video::VideosSystem>());
+    }
+    // The board page of the opened editor, playing its previews through the recording video system.
+    BoardPage& Page() {
+        auto& page = Scene()->Container()->Resolve<BoardPage>();
+        page.Construct(Videos);
+        return page;
+    }
+    static std::shared_ptr<const Model> Item(Type type, const std::string& key) {
+        auto model = std::make_shared<Model>();
+        model->Type = type;
+        model->Id = key + "_ID";
+        model->PreviewVideoKey = key;
+        return model;
+    }
+    PreviewVideos Videos{Shell().Container.Resolve<Core::Systems::Video::Files::VideoMaterialsLibrary>()};
+};
+
+TEST_F(NewProfileBoardPreviewTest, APreviewPlaysLoopedThenOnceWhenTheServerHasTheFile_AMissingFileLeavesThePictureHidden) {
+    using Preparation = PreviewVideos::Preparation;
+    struct Case {
+        const char* Kind;
+        Type ItemType;
+        const char* Popup;
+        bool OnServer;
+    };
+    const Case cases[] = {{"attack on the server", Type::EndTurnAttack, "AttackPreviewPopup", true},
+                          {"attack missing", Type::EndTurnAttack, "AttackPreviewPopup", false},
+                          {"gauge on the server", Type::BlastGauge, "GaugePreviewPopup", true},
+                          {"gauge missing", Type::BlastGauge, "GaugePreviewPopup", false}};
+    ASSERT_TRUE(OpenEditor("EditBoardButton"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Kind);
+        const std::string key = std::string(c.Popup) + (c.OnServer ? "-served" : "-missing");
+        Videos.Remote.clear();
+        if (c.OnServer) Videos.Remote.insert(key);
+        Videos.Prepared.clear();
+        Videos.Bound.clear();
+        auto& page = Page();
+        const std::string popup = std::string("CosmeticsPopup/BoardPage/") + c.Popup;
+        if (c.ItemType == Type::EndTurnAttack)
+            page.ShowEndTurnAttackPreviewPopup(true, Item(c.ItemType, key));
+        else
+            page.ShowBlastGaugePreviewPopup(true, Item(c.ItemType, key));
+        EXPECT_TRUE(Visible(popup));
+        EXPECT_FALSE(Visible(popup + "/Panel/Video")) << "hidden until the video is ready";
+        Loop.StepFrames(6);
+        std::vector<Preparation> expected{{key, true, true, true, true, true}};
+        if (c.OnServer) expected.push_back({key, false, false, true, true, true});
+        EXPECT_EQ(Videos.Prepared, expected);
+        EXPECT_EQ(Videos.Bound, std::vector<std::string>(c.OnServer ? 2 : 1, key));
+        EXPECT_EQ(Visible(popup + "/Panel/Video"), c.OnServer);
+        EXPECT_TRUE(Visible(popup));
+        // Its close button hides it and lets the video go.
+        Tap(popup + "/Panel/CloseButton");
+        EXPECT_FALSE(Visible(popup));
+        EXPECT_EQ(Videos.Unbound.back(), key);
+    }
+}
+
+TEST_F(NewProfileBoardPreviewTest, AClosedOrReplacedPreviewBindsNothingOnceItsPreparationEnds) {
+    ASSERT_TRUE(OpenEditor("EditBoardButton"));
+    Videos.Remote = {"attack-a", "attack-b"};
+    auto& page = Page();
+    const std::string popup = "CosmeticsPopup/BoardPage/AttackPreviewPopup";
+    page.ShowEndTurnAttackPreviewPopup(true, Item(Type::EndTurnAttack, "attack-a"));
+    Tap(popup + "/Panel/CloseButton");
+    Loop.StepFrames(6);
+    EXPECT_TRUE(Videos.Bound.empty());
+    EXPECT_FALSE(Visible(popup));
+    // A second request while the first prepares: only the second plays.
+    page.ShowEndTurnAttackPreviewPopup(true, Item(Type::EndTurnAttack, "attack-a"));
+    page.ShowEndTurnAttackPreviewPopup(true, Item(Type::EndTurnAttack, "attack-b"));
+    Loop.StepFrames(6);
+    EXPECT_EQ(Videos.Bound, (std::vector<std::string>{"attack-b", "attack-b"}));
+    EXPECT_TRUE(Visible(popup + "/Panel/Video"));
+    // A grid item without a preview video opens nothing.
+    page.ShowEndTurnAttackPreviewPopup(false, nullptr);
+    const auto cells = Cells("CosmeticsPopup/BoardPage/AttackGrid");
+    ASSERT_FALSE(cells.empty());
+    Platform::TestInput::Tap(Centre(*Platform::UiTreeQuery::FindByPath(*cells.front(), "Cell")), 0, Platform::InputButton::Right);
+    Loop.StepFrames(2);
+    EXPECT_FALSE(Visible(popup));
 }
 
 }  // namespace NewProfileEditorTest

@@ -425,8 +425,9 @@ void NewCollectionDeckContentManager::ShowToastMessage(const std::string& messag
 
 void NewCollectionDeckContentManager::OnQuit() {
     if (std::exchange(_left, true)) return;
-    // Replaced, not pushed: the page unloads, and its closing clears the deck for the next page.
-    _nav.ReplaceAsync(std::string(C::NEW_COLLECTION_DECK_SELECTION_SCENE)).Forget();
+    // Pushed: the push unloads the page, and its closing clears the deck for the next page. The list's
+    // next page replaces the list and so returns the history to this page's entry.
+    _nav.PushAsync(std::string(C::NEW_COLLECTION_DECK_SELECTION_SCENE)).Forget();
 }
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Branches::DeckContent

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <optional>
 
 #include "collection/shell/NewCollectionConsts.h"
@@ -113,6 +114,13 @@ Platform::Task<> NewCollectionNavigationService::ReplaceAsync(std::string sceneN
         if (!_mainScenes.empty()) _mainScenes.pop_back();
     }
     co_await LoadSceneAsync(sceneName);
+    // A branch already in the history is returned to: what lies above it was left, and a second entry
+    // would pile up with every round trip (the deck list pushed over a page the list then replaces).
+    const auto stacked = std::find(_mainScenes.begin(), _mainScenes.end(), sceneName);
+    if (stacked != _mainScenes.end()) {
+        _mainScenes.erase(std::next(stacked), _mainScenes.end());
+        co_return;
+    }
     _mainScenes.push_back(std::move(sceneName));
 }
 

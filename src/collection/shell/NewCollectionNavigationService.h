@@ -53,6 +53,7 @@ public:
     void Dispose() override;
 
     Platform::Task<> PushAsync(std::string sceneName);
+    // A name already deeper in the history returns the history to that entry instead of adding another.
     Platform::Task<> ReplaceAsync(std::string sceneName);
     Platform::Task<> AddAsync(std::string sceneName);
     Platform::Task<> RemoveAsync(std::string sceneName);

@@ -50,6 +50,7 @@ void NewProfileCosmeticManager::Initialize() {
     life.Add(_cosmeticPopup.ClickOnCosmeticEvent().Subscribe([this](const CosmeticModelPtr& model) { OnClickOnCosmetic(model); }));
     life.Add(_inGameCosmeticPopup.SelectTabEvent().Subscribe([this](const UI::InGameCosmetics& tab) { OnInGameCosmeticTabChange(tab); }));
     life.Add(_inGameCosmeticPopup.QuitEvent().Subscribe([this](const Unit&) { OnQuitInGameCosmetic(); }));
+    life.Add(_inGameCosmeticPopup.ClickShowVideoPreviewEvent().Subscribe([this](const CosmeticModelPtr& model) { OnShowVideoPreview(model); }));
     life.Add(_cosmeticPopup.SelectTabEvent().Subscribe([this](const CosmeticType& tab) { OnProfileCosmeticTabChange(tab); }));
     life.Add(_cosmeticPopup.QuitEvent().Subscribe([this](const Unit&) { OnQuitCosmetic(); }));
     const auto& page = _cosmeticPopup.GetParts();
@@ -133,6 +134,13 @@ void NewProfileCosmeticManager::OnInGameCosmeticTabChange(UI::InGameCosmetics ta
     if (tab == UI::InGameCosmetics::EndTurnAttack) key = "profile/edit/attack";
     if (tab == UI::InGameCosmetics::BlastGauge) key = "profile/edit/gauge";
     _inGameCosmeticPopup.SelectTab(tab, key.empty() ? std::string() : _localization.Get(key));
+}
+
+void NewProfileCosmeticManager::OnShowVideoPreview(const CosmeticModelPtr& model) {
+    // An item without a preview video would open an empty popup.
+    if (!model || model->PreviewVideoKey.empty()) return;
+    if (model->Type == CosmeticType::EndTurnAttack) _inGameCosmeticPopup.ShowEndTurnAttackPreviewPopup(true, model);
+    if (model->Type == CosmeticType::BlastGauge) _inGameCosmeticPopup.ShowBlastGaugePreviewPopup(true, model);
 }
 
 void NewProfileCosmeticManager::OnQuitCosmetic() {

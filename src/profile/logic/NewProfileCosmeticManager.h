@@ -51,6 +51,8 @@ public:
     void OnProfileChange(const Service::NewProfileDataService::InfoPtr& model);
     void OnProfileCosmeticTabChange(CosmeticType tab);
     void OnInGameCosmeticTabChange(UI::InGameCosmetics tab);
+    // A board item's preview request opens the popup of its kind.
+    void OnShowVideoPreview(const Service::CosmeticModelPtr& model);
     void OnQuitCosmetic();
     void OnQuitInGameCosmetic();
 

@@ -440,8 +440,10 @@ protected:
         Loop.Step();
         back.Tick();
     }
-    // The page's leaving replaces it with the deck list.
-    static std::vector<std::string> TheDeckListAlone() { return {std::string(C::NEW_COLLECTION_DECK_SELECTION_SCENE)}; }
+    // The page's leaving pushes the deck list over it: the list on top, the page kept under it.
+    static std::vector<std::string> ListOverThePage() {
+        return {std::string(C::NEW_COLLECTION_DECK_SELECTION_SCENE), std::string(C::NEW_COLLECTION_DECK_CONTENT_SCENE)};
+    }
     bool ShownOnPage(const std::string& name) {
         auto* found = OnPage(name);
         return found && found->ActiveInHierarchy();
@@ -492,7 +494,7 @@ TEST_F(NewCollectionDeckContentTest, ThePageShowsItsDeckCardsCountAndWarnsOnlyWh
         EXPECT_FALSE(World.Loading.Blocking);
         PressBack();
         ASSERT_TRUE(Settle());
-        ASSERT_EQ(MainScenes(), TheDeckListAlone());
+        ASSERT_EQ(MainScenes(), ListOverThePage());
         // The closed page leaves no deck behind for the next one to paint first.
         EXPECT_EQ(FromRoot<Collection::NewCollectionDeckContentService>().DeckModel().Value(), nullptr);
     }
@@ -632,7 +634,7 @@ TEST_F(NewCollectionDeckContentTest, TheThirdSlotShowsEveryBlastAtItsThirdLevelA
     EXPECT_EQ(MainScenes(), std::vector<std::string>{std::string(C::NEW_COLLECTION_DECK_CONTENT_SCENE)}) << "the page stays";
     PressBack();
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(MainScenes(), TheDeckListAlone());
+    EXPECT_EQ(MainScenes(), ListOverThePage());
 }
 
 TEST_F(NewCollectionDeckContentTest, ALockedDeckShowsItsPopupKeepsThePanelOpenAndTheBackKeyClosesThemInTurn) {
@@ -703,7 +705,7 @@ TEST_F(NewCollectionDeckContentTest, ADuplicateIsNamedWithAStarAndShownAndADelet
     ASSERT_TRUE(ShownOnPage("DeleteContainer"));
     TapOnPage("ConfirmDeleteBtn");
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(MainScenes(), TheDeckListAlone());
+    EXPECT_EQ(MainScenes(), ListOverThePage());
     EXPECT_EQ(Toasts.back(), Texts().Get("collection/deck/toast-deleted"));
     const auto left = World.StoredNames();
     EXPECT_EQ(std::find(left.begin(), left.end(), "Embers*"), left.end()) << *copyUuid;
@@ -875,7 +877,7 @@ TEST_F(NewCollectionCardBackTest, TheDefaultIsMarkedALockedBackCannotBePickedAnd
     EXPECT_EQ(MainScenes(), std::vector<std::string>{std::string(C::NEW_COLLECTION_DECK_CONTENT_SCENE)});
     PressBack();
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(MainScenes(), TheDeckListAlone());
+    EXPECT_EQ(MainScenes(), ListOverThePage());
     EXPECT_EQ(World.Count("DeckUpdateOne"), 0u);
 }
 
@@ -983,7 +985,7 @@ TEST_F(NewCollectionDeckContentTest, TheElementWheelOpensFromItsButtonAndClosesB
     EXPECT_EQ(MainScenes(), std::vector<std::string>{std::string(C::NEW_COLLECTION_DECK_CONTENT_SCENE)}) << "the key closed only the wheel";
     PressBack();
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(MainScenes(), TheDeckListAlone());
+    EXPECT_EQ(MainScenes(), ListOverThePage());
 }
 
 // The showcase selection on the page's deck: its cells by card uuid and which of them are marked.

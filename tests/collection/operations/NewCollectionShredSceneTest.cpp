@@ -329,11 +329,20 @@ TEST_F(NewCollectionShredSceneTest, ADuplicatesShredKeepsTheCounter_GoesThroughT
     ASSERT_TRUE(EnterCollection());
     ASSERT_TRUE(OpenDuplicates());
     const auto& parts = View().GetParts();
+    // The view's own close, claimed and popped-reward streams stay silent: the service and the overlay do that work.
+    int viewSignals = 0;
+    Platform::CompositeDisposable quiet;
+    quiet.Add(View().CloseShredEvent().Subscribe([&](const Platform::Unit&) { ++viewSignals; }));
+    quiet.Add(View().AllRewardsClaimedEvent().Subscribe([&](const Platform::Unit&) { ++viewSignals; }));
+    quiet.Add(View().OnPopShredReward().AsObservable().Skip(1).Subscribe([&](const ShredBranch::Logic::ShredRewardType&) { ++viewSignals; }));
     Tap(parts.ConfirmShredAllDuplicateCardsButton.Get()->GetGameObject());
     ASSERT_TRUE(Visible(parts.ShredDuplicateConfirmPopupContainer));
     EXPECT_NE(TextOf(parts.ShredDiplicateCardsCountText).find("12"), std::string::npos);
     Tap(parts.ShredDuplicateConfirmButton.Get()->GetGameObject());
     ASSERT_TRUE(ClaimRewards());
+    EXPECT_EQ(viewSignals, 0);
+    EXPECT_EQ(View().OnPopShredReward().Value(), ShredBranch::Logic::ShredRewardType::STATIC_STONES);
+    quiet.Dispose();
     ASSERT_EQ(World.Count(DUPLICATE_SHRED), 1u);
     EXPECT_EQ(World.Sent(DUPLICATE_SHRED).at("copiesToKeep"), 1);
     EXPECT_FALSE(World.Loading.Blocking);

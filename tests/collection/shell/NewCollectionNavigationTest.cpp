@@ -106,6 +106,33 @@ TEST_F(NewCollectionNavigationTest, ForceBackToANameNotStackedOrOnlyOnTopGoesBac
     }
 }
 
+// The deck list pushed over a deck page that the list then replaces: round trips keep one entry of each.
+TEST_F(NewCollectionNavigationTest, AReplaceWithABranchAlreadyInTheHistoryReturnsToItsEntry) {
+    const std::string page(C::NEW_COLLECTION_DECK_CONTENT_SCENE);
+    Run(Collection().PushAsync(DECKS));
+    Run(Collection().ReplaceAsync(page));
+    for (int visit = 1; visit <= 3; ++visit) {
+        SCOPED_TRACE(visit);
+        Run(Collection().PushAsync(DECKS));
+        ASSERT_EQ(Collection().MainScenes(), (std::vector<std::string>{DECKS, page, SETS}));
+        Run(Collection().ReplaceAsync(page));
+        ASSERT_EQ(Collection().MainScenes(), (std::vector<std::string>{page, SETS}));
+        EXPECT_TRUE(World.IsLoaded(page));
+        EXPECT_FALSE(World.IsLoaded(DECKS));
+    }
+    // Leaving for the start branch leaves it alone in the history, loaded afresh.
+    Run(Collection().ReplaceAsync(SETS));
+    EXPECT_EQ(Collection().MainScenes(), std::vector<std::string>{SETS});
+    EXPECT_TRUE(World.IsLoaded(SETS));
+    EXPECT_FALSE(World.IsLoaded(page));
+    // The top replaced by its own name stays one entry.
+    Run(Collection().PushAsync(STACK));
+    Run(Collection().ReplaceAsync(STACK));
+    EXPECT_EQ(Collection().MainScenes(), (std::vector<std::string>{STACK, SETS}));
+    EXPECT_TRUE(World.IsLoaded(STACK));
+    EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(NewCollectionNavigationTest, BackFromTheStartBranchLogsAndKeepsIt) {
     int backs = 0;
     auto subscription = Collection().OnBackEvent().Subscribe([&](const Platform::Unit&) { ++backs; });

@@ -6,6 +6,7 @@
 #include "missions/rewards/NewRewardWidget.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -183,5 +184,16 @@ NewCollectionUnitShredPopupUIController::RewardWidget* NewCollectionUnitShredPop
 }
 
 void NewCollectionUnitShredPopupUIController::ClearRewards() { ShredViewParts::ClearTiles(_rewards); }
+
+Observable<Unit> NewCollectionShredRewardPopupUIController::OnSelectCardsModeEvent() const {
+    return ShredViewParts::Clicks(_parts.CollectButton);
+}
+
+void NewCollectionShredRewardPopupUIController::ShowCollectableReward(const std::string& name, std::shared_ptr<Sprite> sprite,
+                                                                      const std::string& quantity) {
+    ShredViewParts::Write(_parts.RewardNameText, name);
+    if (Image* icon = _parts.RewardIcon.Get()) icon->SetSprite(std::move(sprite));
+    ShredViewParts::Write(_parts.RewardQuantity, quantity);
+}
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Branches::Shred::View

@@ -7,16 +7,20 @@
 #include <vector>
 
 #include "collection/operations/shred/ShredFilterModel.h"
+#include "collection/operations/shred/ShredReward.h"
 #include "contracts/common/CommonEnums.h"
 #include "platform/engine/Engine.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Observable.h"
+#include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/Subject.h"
 #include "platform/rx/Unit.h"
 
 namespace VMR::Platform {
 class Button;
+class Image;
 class RectTransform;
+class Sprite;
 class Text;
 }  // namespace VMR::Platform
 namespace VMR::Core::Scenes::Main::NewCollection::Filters {
@@ -76,6 +80,11 @@ public:
     Platform::Observable<bool> IncludeNormalCardsEvent() const { return _includeNormal.AsObservable(); }
     Platform::Observable<bool> IncludeFoilCardsEvent() const { return _includeFoil.AsObservable(); }
     Platform::Observable<int> CopiesToKeepCountChangedEvent() const { return _copiesToKeep.AsObservable(); }
+    // Declared for the shred's own reward panel; the flows close the scene and show rewards through the
+    // shred service and the reward overlay, so nothing raises these.
+    Platform::Observable<Platform::Unit> CloseShredEvent() const { return _closeShred.AsObservable(); }
+    Platform::Observable<Platform::Unit> AllRewardsClaimedEvent() const { return _allRewardsClaimed.AsObservable(); }
+    Platform::ReadOnlyReactiveProperty<Logic::ShredRewardType> OnPopShredReward() const { return _popShredReward.AsReadOnly(); }
 
     void ShowShredDisplayContainer(bool show);
     void ShowRarities(bool show);
@@ -113,6 +122,9 @@ private:
     Platform::Subject<bool> _includeNormal;
     Platform::Subject<bool> _includeFoil;
     Platform::Subject<int> _copiesToKeep;
+    Platform::Subject<Platform::Unit> _closeShred;
+    Platform::Subject<Platform::Unit> _allRewardsClaimed;
+    Platform::ReactiveProperty<Logic::ShredRewardType> _popShredReward{Logic::ShredRewardType::STATIC_STONES};
 };
 
 // The confirmation of a shred of chosen copies: its title, reward tiles, last-copy warning and buttons.
@@ -151,6 +163,32 @@ private:
     Parts _parts;
     std::vector<Platform::Handle<RewardWidget>> _rewards;
     Platform::CompositeDisposable _life;
+};
+
+// One collectable reward of a shred: its name, icon and quantity, and a collect button. The shred scene
+// does not place it; a reward panel that lists rewards one by one does.
+class NewCollectionShredRewardPopupUIController : public Platform::Behaviour {
+public:
+    struct Parts {
+        Platform::Handle<Platform::RectTransform> Panel;
+        Platform::Handle<Platform::Text> RewardNameText;
+        Platform::Handle<Platform::Image> RewardIcon;
+        Platform::Handle<Platform::Text> RewardQuantity;
+        Platform::Handle<Platform::Button> CollectButton;
+    };
+
+    NewCollectionShredRewardPopupUIController() = default;
+    NewCollectionShredRewardPopupUIController(const NewCollectionShredRewardPopupUIController&) = delete;
+    void SetParts(Parts parts) { _parts = std::move(parts); }
+    const Parts& GetParts() const { return _parts; }
+
+    // The collect button's click (the name the reward panels know it by).
+    Platform::Observable<Platform::Unit> OnSelectCardsModeEvent() const;
+    // The quantity comes formatted, as a shred reward carries it.
+    void ShowCollectableReward(const std::string& name, std::shared_ptr<Platform::Sprite> sprite, const std::string& quantity);
+
+private:
+    Parts _parts;
 };
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Branches::Shred::View

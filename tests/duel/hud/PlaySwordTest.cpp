@@ -8,7 +8,10 @@
 #include "duel/hud/HudSceneWorld.h"
 #include "duel/hud/ui/sword/PlayAttackHolder.h"
 #include "duel/hud/ui/sword/PlaySwordController.h"
+#include "duel/hud/ui/common/PlayAvatarWidget.h"
+#include "duel/hud/ui/header/PlayHeaderController.h"
 #include "duel/hud/ui/sword/PlaySwordTemplates.h"
+#include "duel/scene/parameters/PlaySwordParameters.h"
 #include "duel/scene/skins/PlaySkinsParameters.h"
 #include "platform/app/Application.h"
 #include "platform/content/ContentBundle.h"
@@ -22,8 +25,11 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "support/FrameFile.h"
+#include "support/TestPaths.h"
 #include "utils/Layers.h"
 
 namespace VMR::Tests::DuelTesting {
@@ -289,6 +295,74 @@ TEST_F(PlaySwordRenderTest, TheSwordShowsOverTheFooterAtItsStartAndOverTheBoardI
     const auto after = Shot("hud-sword-after");
     EXPECT_FALSE(IsBlade(At(after, start))) << Show(At(after, start));
     EXPECT_LT(At(after, start).B, 120) << Show(At(after, start));
+}
+
+// The player's sword rises before its attack widget, whose plane the parameters put behind the start,
+// and flies in behind the opponent's avatar, whose plane they put before the point it strikes: the blade
+// shows over the widget and under the avatar, and each canvas is back in the overlay once passed.
+TEST_F(PlaySwordRenderTest, TheSwordRisesBeforeItsAttackWidgetAndFliesInBehindTheDefendersAvatar) {
+    using Platform::RenderMode;
+    Open();
+    Platform::GameObject& table = Platform::GameObject::Create("WideTable");
+    table.AddComponent<Platform::BoxCollider>().Size = {400.0f, 0.05f, 400.0f};
+    static Core::Scenes::Main::Play::Root::Parameters::PlaySwordParameters params =
+        Core::Scenes::Main::Play::Root::Parameters::PlaySwordParameters::Load(SourceDir() + "/data/duel/PlaySwordParameters.json").value();
+    params.FooterPlaneDistanceDelta = -4.0f;
+    params.HeaderPlaneDistanceDelta = 4.0f;
+    View().SetParameters(params);
+    Give(true, {1});
+    const auto& parts = View().GetParts();
+    auto* attack = parts.PlayerAttackCanvas.Get();
+    auto* avatar = parts.OpponentAvatarCanvas.Get();
+    ASSERT_TRUE(attack && avatar && parts.PlayerAvatarCanvas.Get() && parts.OpponentAttackCanvas.Get());
+    auto* header = parts.Header.Get();
+    ASSERT_NE(header, nullptr);
+    auto* portrait = header->GetParts().Avatar->GetParts().Avatar.Get();
+    ASSERT_NE(portrait, nullptr);
+    const Platform::Rect portraitRect = Platform::RectTransformUtility::ScreenRect(*portrait->GetRectTransform());
+    const Platform::Rect avatarRect = Platform::RectTransformUtility::ScreenRect(*avatar->GetRectTransform());
+    const auto before = Shot("hud-sword-before");
+    Send({Health(false, 18, true)});
+
+    ASSERT_TRUE(Until([&] { return FlyingSword() && attack->GetRenderMode() == RenderMode::ScreenSpaceCamera; }, 60 * 10));
+    EXPECT_EQ(attack->WorldCamera(), parts.SwordCamera.Get());
+    EXPECT_EQ(avatar->GetRenderMode(), RenderMode::ScreenSpaceOverlay);
+    const Platform::Rect attackRect = Platform::RectTransformUtility::ScreenRect(*attack->GetRectTransform());
+    auto& blade = FlyingSword()->GetTransform();
+    Loop().StepFrames(3);
+    const auto rising = Shot("hud-sword-rise");
+    const auto middle = Platform::Camera::Main()->WorldToScreenPoint(blade.TransformPoint({0.0f, 0.0f, 0.3f}));
+    ASSERT_TRUE(attackRect.Contains({middle.x, middle.y})) << "the rising blade is not over its widget";
+    EXPECT_TRUE(IsBlade(At(rising, blade.TransformPoint({0.0f, 0.0f, 0.3f}))));
+
+    // In flight, a frame where the tip is inside the portrait and the hilt still outside the avatar.
+    bool seen = false;
+    for (int frame = 0; frame < 60 * 10 && !seen && View().IsAttacking(); ++frame) {
+        const auto tip = blade.TransformPoint({0.0f, 0.0f, 0.6f});
+        const auto hilt = blade.TransformPoint({0.0f, 0.0f, 0.0f});
+        const auto tipScreen = Platform::Camera::Main()->WorldToScreenPoint(tip);
+        const auto hiltScreen = Platform::Camera::Main()->WorldToScreenPoint(hilt);
+        const Platform::Rect inner(portraitRect.x + 6.0f, portraitRect.y + 6.0f, portraitRect.width - 12.0f, portraitRect.height - 12.0f);
+        if (avatar->GetRenderMode() != RenderMode::ScreenSpaceCamera || !inner.Contains({tipScreen.x, tipScreen.y}) ||
+            avatarRect.Contains({hiltScreen.x, hiltScreen.y})) {
+            Loop().StepFrames(1);
+            continue;
+        }
+        seen = true;
+        EXPECT_EQ(attack->GetRenderMode(), RenderMode::ScreenSpaceOverlay);
+        const auto striking = Shot("hud-sword-strike");
+        const auto covered = At(striking, tip);
+        const auto unchanged = At(before, tip);
+        EXPECT_FALSE(IsBlade(covered)) << Show(covered);
+        EXPECT_NEAR(covered.R, unchanged.R, 8) << Show(covered) << " against " << Show(unchanged);
+        EXPECT_NEAR(covered.G, unchanged.G, 8) << Show(covered) << " against " << Show(unchanged);
+        EXPECT_NEAR(covered.B, unchanged.B, 8) << Show(covered) << " against " << Show(unchanged);
+        EXPECT_TRUE(IsBlade(At(striking, hilt))) << Show(At(striking, hilt));
+    }
+    EXPECT_TRUE(seen) << "no frame had the tip over the portrait and the hilt outside the avatar";
+    ASSERT_TRUE(Until([&] { return !View().IsAttacking(); }, 60 * 20));
+    for (const auto* canvas : {&parts.PlayerAttackCanvas, &parts.PlayerAvatarCanvas, &parts.OpponentAttackCanvas, &parts.OpponentAvatarCanvas})
+        EXPECT_EQ(canvas->Get()->GetRenderMode(), RenderMode::ScreenSpaceOverlay);
 }
 
 }  // namespace

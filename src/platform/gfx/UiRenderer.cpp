@@ -32,6 +32,7 @@ namespace {
 
 constexpr const char* VertexShader = R"(#version 300 es
 uniform vec2 uScreen;
+uniform float uDepth;
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -40,7 +41,7 @@ out vec4 vColor;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, uDepth, 1.0);
 }
 )";
 
@@ -126,6 +127,26 @@ const Camera* ViewOf(const Canvas& canvas) {
     return camera && camera->IsActiveAndEnabled() ? camera : nullptr;
 }
 
+// The camera that draws a nested canvas on its plane, while that camera draws.
+const Camera* PlaneCameraOf(const Canvas& canvas) {
+    if (!canvas.IsNestedOnCamera()) return nullptr;
+    const Camera* camera = canvas.WorldCamera();
+    return camera->IsActiveAndEnabled() ? camera : nullptr;
+}
+
+// The clip-space depth (-1 near, 1 far) of a plane at this distance before the camera, as the 3D pass
+// projects it; a plane outside the camera's range is held at its nearer or farther end.
+float PlaneDepth(const Camera& camera, float distance) {
+    const float nearPlane = camera.NearClipPlane;
+    const float farPlane = camera.FarClipPlane;
+    if (farPlane <= nearPlane) return -1.0f;
+    const float range = farPlane - nearPlane;
+    const float depth = camera.Orthographic ? (2.0f * distance - (farPlane + nearPlane)) / range
+                        : distance > 0.0f   ? ((farPlane + nearPlane) * distance - 2.0f * farPlane * nearPlane) / (range * distance)
+                                            : -1.0f;
+    return std::clamp(depth, -1.0f, 1.0f);
+}
+
 }  // namespace
 
 UiRenderer::UiRenderer(GraphicsDevice& device, FontLibrary* fonts)
@@ -158,6 +179,7 @@ bool UiRenderer::Prepare() {
         program->Effect = glGetUniformLocation(program->Id, "uEffect");
         program->EffectValues = glGetUniformLocation(program->Id, "uEffectValues");
         program->EffectRect = glGetUniformLocation(program->Id, "uEffectRect");
+        program->Depth = glGetUniformLocation(program->Id, "uDepth");
     }
     _effects = std::make_unique<ShaderLibrary>();
     if (_fonts) _glyphs = std::make_unique<GlyphAtlas>(*_fonts);
@@ -186,6 +208,7 @@ void UiRenderer::UseUiState(int width, int height) {
         glUniform1f(program->StencilPass, 0.0f);
         glUniform1f(program->Greyscale, 0.0f);
         glUniform1i(program->Effect, 0);
+        glUniform1f(program->Depth, 0.0f);
     }
     glViewport(0, 0, width, height);
     glEnable(GL_STENCIL_TEST);
@@ -292,6 +315,7 @@ bool UiRenderer::RenderCamera(Engine& engine, Camera& camera) {
         const bool inMask = (camera.CullingMask & (1 << (entry.Root->GetGameObject().Layer() & 31))) != 0;
         if (entry.View != &camera && !(entry.Root->GetRenderMode() == RenderMode::WorldSpace && inMask)) continue;
         entry.View = &camera;
+        if (!entry.OnPlane) entry.Placement = &camera;
         entries.push_back(entry);
     }
     DrawCamera(camera, entries, target->Width(), target->Height(), true);
@@ -348,9 +372,13 @@ void UiRenderer::DrawCamera(Camera& camera, const std::vector<CanvasEntry>& entr
 void UiRenderer::FindCanvases(Transform& transform, std::vector<CanvasEntry>& entries) {
     GameObject& object = transform.GetGameObject();
     if (!object.ActiveInHierarchy()) return;
-    if (Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled() && IsSortingRoot(*canvas)) {
-        entries.push_back({canvas, ViewOf(*canvas), canvas->SortingCanvas().SortingLayerValue(),
-                           canvas->SortingCanvas().SortingOrder(), entries.size()});
+    if (Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled()) {
+        const Camera* plane = PlaneCameraOf(*canvas);
+        if (plane || IsSortingRoot(*canvas)) {
+            const Camera* placement = ViewOf(*canvas);
+            entries.push_back({canvas, plane ? plane : placement, canvas->SortingCanvas().SortingLayerValue(),
+                               canvas->SortingCanvas().SortingOrder(), entries.size(), plane != nullptr, placement});
+        }
     }
     for (int i = 0; i < transform.ChildCount(); ++i) FindCanvases(transform.GetChild(i), entries);
 }
@@ -362,8 +390,29 @@ void UiRenderer::DrawCanvases(std::vector<CanvasEntry>& entries) {
         if (a.Order != b.Order) return a.Order < b.Order;
         return a.Sequence < b.Sequence;
     });
-    for (const CanvasEntry& entry : entries) Collect(entry.Root->GetTransform(), *entry.Root, entry.View);
+    for (const CanvasEntry& entry : entries) {
+        if (entry.OnPlane) SetPlane(entry.View, entry.Root->PlaneDistance());
+        Collect(entry.Root->GetTransform(), *entry.Root, entry.Placement);
+        if (entry.OnPlane) SetPlane(nullptr, 0.0f);
+    }
     Flush();
+}
+
+void UiRenderer::SetPlane(const Camera* camera, float distance) {
+    Flush();
+    const float depth = camera ? PlaneDepth(*camera, distance) : 0.0f;
+    for (const UiProgram* program : {&_effect, &_plain}) {
+        glUseProgram(program->Id);
+        glUniform1f(program->Depth, depth);
+    }
+    // Seen through, as the UI is: it hides nothing drawn after it.
+    glDepthMask(camera ? GL_FALSE : GL_TRUE);
+    if (camera) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
 }
 
 void UiRenderer::Collect(Transform& transform, const Canvas& entry, const Camera* view) {
@@ -402,7 +451,8 @@ void UiRenderer::Collect(Transform& transform, const Canvas& entry, const Camera
     for (int i = 0; i < transform.ChildCount(); ++i) {
         Transform& child = transform.GetChild(i);
         const Canvas* nested = child.GetGameObject().GetComponent<Canvas>();
-        if (nested && nested != &entry && nested->IsActiveAndEnabled() && nested->OverrideSorting()) continue;
+        if (nested && nested != &entry && nested->IsActiveAndEnabled() && (nested->OverrideSorting() || PlaneCameraOf(*nested)))
+            continue;
         Collect(child, entry, view);
     }
     if (rectMask) {

@@ -29,7 +29,8 @@ struct Vector3;
 // Draws one frame from the objects' state: the cameras that draw into render textures first, then the
 // screen's cameras, each group by depth; each camera clears its rect as its clear flags say, draws its 3D
 // objects (SceneRenderer) and then the canvases it sees; then the overlay canvases; canvases by
-// sorting layer and order, a canvas's graphics in hierarchy order. All of a frame's geometry goes into
+// sorting layer and order, a canvas's graphics in hierarchy order. A nested canvas put on a camera's plane
+// is drawn in that camera's pass where its root places it, hidden where the camera's objects stand nearer. All of a frame's geometry goes into
 // one vertex list, drawn in as few calls as its textures allow. Labels draw their glyphs from the
 // font library's atlas; a Mask clips its subtree through the stencil buffer, a RectMask2D through the
 // scissor rect, nested ones intersecting.
@@ -72,10 +73,14 @@ private:
     };
     struct CanvasEntry {
         Canvas* Root = nullptr;
+        // The camera whose pass draws it; null for the overlay pass.
         const Camera* View = nullptr;
         int Layer = 0;
         int Order = 0;
         size_t Sequence = 0;
+        // A nested canvas on its camera's plane: placed as its root places it, drawn at the plane's depth.
+        bool OnPlane = false;
+        const Camera* Placement = nullptr;
     };
 
     bool Prepare();
@@ -99,6 +104,8 @@ private:
     bool AddEffectBatch(const Graphic& graphic, unsigned texture, int indexCount, size_t firstVertex);
     bool AddElementIconBatch(const Material& material, unsigned texture, int indexCount, size_t firstVertex);
     void DrawCanvases(std::vector<CanvasEntry>& entries);
+    // Depth-tests what follows against the camera's 3D objects, at the depth of its plane of `distance`.
+    void SetPlane(const Camera* camera, float distance);
     void SetStencilPass(bool on);
     void WriteStencil(Graphic& graphic, const Camera* view, bool increment);
     void ApplyClip();
@@ -122,6 +129,7 @@ private:
         int Effect = -1;
         int EffectValues = -1;
         int EffectRect = -1;
+        int Depth = -1;
     };
     UiProgram _plain;
     UiProgram _effect;

@@ -41,12 +41,23 @@ void Canvas::SetScaleFactor(float scale) {
     if (IsActiveAndEnabled() && IsRootCanvas()) Refresh();
 }
 
+namespace {
+
+// The last enabled canvas on the object, looked up without a list: the renderer asks every frame.
+const Canvas* EnabledCanvasOn(const GameObject& object) {
+    const Canvas* found = nullptr;
+    for (const auto& component : object.Components()) {
+        if (const auto* canvas = dynamic_cast<const Canvas*>(component.get()); canvas && canvas->IsActiveAndEnabled()) found = canvas;
+    }
+    return found;
+}
+
+}  // namespace
+
 bool Canvas::IsRootCanvas() const {
     const Transform* parent = GetTransform().Parent();
     for (const Transform* at = parent; at; at = at->Parent()) {
-        for (const Canvas* canvas : at->GetGameObject().GetComponents<Canvas>()) {
-            if (canvas->IsActiveAndEnabled()) return false;
-        }
+        if (EnabledCanvasOn(at->GetGameObject())) return false;
     }
     return true;
 }
@@ -56,9 +67,7 @@ Canvas& Canvas::RootCanvas() { return const_cast<Canvas&>(static_cast<const Canv
 const Canvas& Canvas::RootCanvas() const {
     const Canvas* root = this;
     for (const Transform* at = GetTransform().Parent(); at; at = at->Parent()) {
-        for (const Canvas* canvas : at->GetGameObject().GetComponents<Canvas>()) {
-            if (canvas->IsActiveAndEnabled()) root = canvas;
-        }
+        if (const Canvas* canvas = EnabledCanvasOn(at->GetGameObject())) root = canvas;
     }
     return *root;
 }
@@ -66,8 +75,9 @@ const Canvas& Canvas::RootCanvas() const {
 const Canvas& Canvas::SortingCanvas() const {
     if (_overrideSorting) return *this;
     for (const Transform* at = GetTransform().Parent(); at; at = at->Parent()) {
-        for (const Canvas* canvas : at->GetGameObject().GetComponents<Canvas>()) {
-            if (canvas->IsActiveAndEnabled() && (canvas->_overrideSorting || canvas->IsRootCanvas())) return *canvas;
+        for (const auto& component : at->GetGameObject().Components()) {
+            const auto* canvas = dynamic_cast<const Canvas*>(component.get());
+            if (canvas && canvas->IsActiveAndEnabled() && (canvas->_overrideSorting || canvas->IsRootCanvas())) return *canvas;
         }
     }
     return *this;
@@ -86,6 +96,10 @@ Camera* Canvas::EventCamera() const {
             return root.WorldCamera() ? root.WorldCamera() : UiPlatform::MainCamera();
     }
     return nullptr;
+}
+
+bool Canvas::IsNestedOnCamera() const {
+    return _renderMode == RenderMode::ScreenSpaceCamera && WorldCamera() && !IsRootCanvas();
 }
 
 void Canvas::Refresh() {

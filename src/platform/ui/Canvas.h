@@ -56,6 +56,10 @@ public:
     RenderMode EffectiveRenderMode() const;
     // The camera that sees this canvas for pointer purposes; null for an overlay.
     Camera* EventCamera() const;
+    // A nested canvas set to camera mode with a camera: its subtree keeps its place on the screen, but is
+    // drawn in that camera's pass at the plane distance, sorted by depth against what the camera draws.
+    // Pointer hits stay those of its root.
+    bool IsNestedOnCamera() const;
 
     // Fits a root screen-space canvas to the screen (the UI runtime does this every frame).
     void Refresh();

@@ -358,18 +358,21 @@ void EventSystem::Apply(const UiInputEvent& event) {
 
 void EventSystem::Process() {
     Handle<EventSystem> self(this);
-    std::deque<UiInputEvent> events;
-    events.swap(Pending());
     std::vector<int> touched;
-    while (!events.empty() && self && IsActiveAndEnabled()) {
-        const UiInputEvent event = std::move(events.front());
-        events.pop_front();
-        touched.push_back(event.PointerId);
-        Apply(event);
+    // A frame without input makes no queue of its own: a deque allocates even when empty.
+    if (!Pending().empty()) {
+        std::deque<UiInputEvent> events;
+        events.swap(Pending());
+        while (!events.empty() && self && IsActiveAndEnabled()) {
+            const UiInputEvent event = std::move(events.front());
+            events.pop_front();
+            touched.push_back(event.PointerId);
+            Apply(event);
+        }
+        if (!self) return;
+        // Whatever was not routed (the system went away meanwhile) waits for the next one.
+        for (auto it = events.rbegin(); it != events.rend(); ++it) Pending().push_front(std::move(*it));
     }
-    if (!self) return;
-    // Whatever was not routed (the system went away meanwhile) waits for the next one.
-    for (auto it = events.rbegin(); it != events.rend(); ++it) Pending().push_front(std::move(*it));
     // Pointers that did not move still see objects appear and vanish under them.
     std::vector<std::shared_ptr<PointerEventData>> idle;
     for (const auto& [id, record] : _pointers) {

@@ -1,6 +1,7 @@
 #include "platform/ui/Image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -226,8 +227,10 @@ void PopulateRadial(VertexHelper& mesh, const Rect& r, const Rect& uv, Color tin
         const Vector2 t{r.width > 0 ? (point.x - r.x) / r.width : 0.0f, r.height > 0 ? (point.y - r.y) / r.height : 0.0f};
         return Lerp(Vector2(uv.XMin(), uv.YMin()), Vector2(uv.XMax(), uv.YMax()), t);
     };
-    // Every corner the sweep passes is a point of its outline.
-    std::vector<float> angles{0.0f};
+    // Every corner the sweep passes is a point of its outline: at most the start, four corners and the
+    // end, kept on the stack since a gauge is rebuilt whenever it moves.
+    std::array<float, 6> angles{};
+    size_t count = 1;
     const float corners[4] = {std::atan2(r.YMin() - centre.y, r.XMin() - centre.x),
                               std::atan2(r.YMax() - centre.y, r.XMin() - centre.x),
                               std::atan2(r.YMax() - centre.y, r.XMax() - centre.x),
@@ -236,17 +239,17 @@ void PopulateRadial(VertexHelper& mesh, const Rect& r, const Rect& uv, Color tin
         float offset = (corner - start) * direction;
         while (offset < 0.0f) offset += 2.0f * Pi;
         while (offset >= 2.0f * Pi) offset -= 2.0f * Pi;
-        if (offset > 1e-4f && offset < sweep - 1e-4f) angles.push_back(offset);
+        if (offset > 1e-4f && offset < sweep - 1e-4f) angles[count++] = offset;
     }
-    angles.push_back(sweep);
-    std::sort(angles.begin(), angles.end());
+    angles[count++] = sweep;
+    std::sort(angles.begin(), angles.begin() + static_cast<std::ptrdiff_t>(count));
     const int centreIndex = mesh.CurrentVertCount();
     mesh.AddVert(Vector3(centre.x, centre.y), tint, uvOf(centre));
-    for (const float offset : angles) {
-        const Vector2 point = RectEdgePoint(r, centre, start + offset * direction);
+    for (size_t i = 0; i < count; ++i) {
+        const Vector2 point = RectEdgePoint(r, centre, start + angles[i] * direction);
         mesh.AddVert(Vector3(point.x, point.y), tint, uvOf(point));
     }
-    for (int i = 1; i < static_cast<int>(angles.size()); ++i) {
+    for (int i = 1; i < static_cast<int>(count); ++i) {
         mesh.AddTriangle(centreIndex, centreIndex + i, centreIndex + i + 1);
     }
 }

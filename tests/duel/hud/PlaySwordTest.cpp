@@ -8,7 +8,10 @@
 #include "duel/hud/HudSceneWorld.h"
 #include "duel/hud/ui/sword/PlayAttackHolder.h"
 #include "duel/hud/ui/sword/PlaySwordController.h"
+#include "duel/hud/ui/common/PlayAvatarWidget.h"
+#include "duel/hud/ui/header/PlayHeaderController.h"
 #include "duel/hud/ui/sword/PlaySwordTemplates.h"
+#include "duel/scene/parameters/PlaySwordParameters.h"
 #include "duel/scene/skins/PlaySkinsParameters.h"
 #include "platform/app/Application.h"
 #include "platform/content/ContentBundle.h"
@@ -22,8 +25,11 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "support/FrameFile.h"
+#include "support/TestPaths.h"
 #include "utils/Layers.h"
 
 namespace VMR::Tests::DuelTesting {
@@ -289,6 +295,68 @@ TEST_F(PlaySwordRenderTest, TheSwordShowsOverTheFooterAtItsStartAndOverTheBoardI
     const auto after = Shot("hud-sword-after");
     EXPECT_FALSE(IsBlade(At(after, start))) << Show(At(after, start));
     EXPECT_LT(At(after, start).B, 120) << Show(At(after, start));
+}
+
+// The player's sword rises before its attack widget, whose plane the parameters put behind the start,
+// and flies in behind the opponent's avatar, whose plane they put before the point it strikes: the blade
+// shows over the widget and under the avatar, and each canvas is back in the overlay once passed.
+TEST_F(PlaySwordRenderTest, TheSwordRisesBeforeItsAttackWidgetAndFliesInBehindTheDefendersAvatar) {
+    using Platform::RenderMode;
+    Open();
+    Platform::GameObject& table = Platform::GameObject::Create("WideTable");
+    table.AddComponent<Platform::BoxCollider>().Size = {400.0f, 0.05f, 400.0f};
+    static Core::Scenes::Main::Play::Root::Parameters::PlaySwordParameters params =
+        Core::Scenes::Main::Play::Root::Parameters::PlaySwordParameters::Load(SourceDir() + "/data/duel/PlaySwordParameters.json").value();
+    params.FooterPlaneDistanceDelta = -40.0f;
+    params.HeaderPlaneDistanceDelta = 40.0f;
+    // Slow enough for the flight to pass the portrait over several frames.
+    params.Acceleration = 4.0f;
+    View().SetParameters(params);
+    Give(true, {1});
+    const auto& parts = View().GetParts();
+    auto* attack = parts.PlayerAttackCanvas.Get();
+    auto* avatar = parts.OpponentAvatarCanvas.Get();
+    ASSERT_TRUE(attack && avatar && parts.PlayerAvatarCanvas.Get() && parts.OpponentAttackCanvas.Get());
+    auto* header = parts.Header.Get();
+    ASSERT_NE(header, nullptr);
+    auto* portrait = header->GetParts().Avatar->GetParts().Avatar.Get();
+    ASSERT_NE(portrait, nullptr);
+    const Platform::Rect portraitRect = Platform::RectTransformUtility::ScreenRect(*portrait->GetRectTransform());
+    const auto before = Shot("hud-sword-before");
+    Send({Health(false, 18, true)});
+
+    ASSERT_TRUE(Until([&] { return FlyingSword() && attack->GetRenderMode() == RenderMode::ScreenSpaceCamera; }, 60 * 10));
+    EXPECT_EQ(attack->WorldCamera(), parts.SwordCamera.Get());
+    EXPECT_EQ(avatar->GetRenderMode(), RenderMode::ScreenSpaceOverlay);
+    auto& blade = FlyingSword()->GetTransform();
+    Loop().StepFrames(3);
+    const auto rising = Shot("hud-sword-rise");
+    EXPECT_TRUE(IsBlade(At(rising, blade.TransformPoint({0.0f, 0.0f, 0.3f})))) << Show(At(rising, blade.TransformPoint({0.0f, 0.0f, 0.3f})));
+
+    // In flight, a frame with the tip over the middle of the portrait: the avatar is what shows there.
+    bool seen = false;
+    const float reach = std::min(portraitRect.width, portraitRect.height) * 0.3f;
+    for (int frame = 0; frame < 60 * 20 && !seen && View().IsAttacking(); ++frame) {
+        const auto tip = blade.TransformPoint({0.0f, 0.0f, 0.6f});
+        const auto screen = Platform::Camera::Main()->WorldToScreenPoint(tip);
+        const float dx = screen.x - (portraitRect.x + portraitRect.width * 0.5f);
+        const float dy = screen.y - (portraitRect.y + portraitRect.height * 0.5f);
+        if (avatar->GetRenderMode() != RenderMode::ScreenSpaceCamera || std::abs(dx) > reach || std::abs(dy) > reach) {
+            Loop().StepFrames(1);
+            continue;
+        }
+        seen = true;
+        EXPECT_EQ(attack->GetRenderMode(), RenderMode::ScreenSpaceOverlay);
+        const auto striking = Shot("hud-sword-strike");
+        const auto covered = At(striking, tip);
+        EXPECT_FALSE(IsBlade(covered)) << Show(covered);
+        // The portrait's dark panel, a little lighter than in the bar: its edge alpha is composited twice.
+        EXPECT_LT(covered.B, 120) << Show(covered) << " against " << Show(At(before, tip));
+    }
+    EXPECT_TRUE(seen) << "no frame had the tip over the middle of the portrait";
+    ASSERT_TRUE(Until([&] { return !View().IsAttacking(); }, 60 * 20));
+    for (const auto* canvas : {&parts.PlayerAttackCanvas, &parts.PlayerAvatarCanvas, &parts.OpponentAttackCanvas, &parts.OpponentAvatarCanvas})
+        EXPECT_EQ(canvas->Get()->GetRenderMode(), RenderMode::ScreenSpaceOverlay);
 }
 
 }  // namespace

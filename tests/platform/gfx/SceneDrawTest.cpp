@@ -247,6 +247,56 @@ TEST_F(SceneDrawTest, RenderTextureDrawnByOneCameraShowsOnARawImage) {
     EXPECT_EQ(At(100, 50), Red);
 }
 
+// A widget with a canvas of its own inside an overlay band, put on a camera's plane: it stays where the
+// band places it, is hidden where the camera's objects stand nearer than its plane and hides them where
+// they stand farther; the overlay still draws over it, and on a camera that does not draw it stays in
+// the overlay.
+TEST_F(SceneDrawTest, NestedCanvasOnACameraPlaneSortsByDepthWithTheCamerasObjects) {
+    constexpr Pixel White{255, 255, 255, 255};
+    Object("Sword", Quad(), {Colored("Unlit/Color", Color::Red())});
+    Camera& idle = MakeCamera("Idle", 3.0f);
+    idle.SetEnabled(false);
+    RectTransform& band = RectTransform::Create("Band");
+    band.GetGameObject().AddComponent<Canvas>();
+    RectTransform& widgetRect = RectTransform::Create("Widget", &band);
+    widgetRect.SetSizeDelta({40, 40});
+    widgetRect.GetGameObject().AddComponent<Image>().SetColor(Color::White());
+    Canvas& widget = widgetRect.GetGameObject().AddComponent<Canvas>();
+    RectTransform& over = RectTransform::Create("Over", &band);
+    over.SetSizeDelta({10, 40});
+    over.SetAnchoredPosition({-15, 0});
+    over.GetGameObject().AddComponent<Image>().SetColor(Color::Green());
+    struct Case {
+        const char* Name;
+        RenderMode Mode;
+        Camera* Eye;
+        float Distance;
+        Pixel Centre;
+    };
+    const Case cases[] = {
+        {"overlay", RenderMode::ScreenSpaceOverlay, nullptr, 100.0f, White},
+        {"plane before the object", RenderMode::ScreenSpaceCamera, camera, 5.0f, White},
+        {"plane behind the object", RenderMode::ScreenSpaceCamera, camera, 15.0f, Red},
+        {"plane past the far end", RenderMode::ScreenSpaceCamera, camera, 5000.0f, Red},
+        {"camera that does not draw", RenderMode::ScreenSpaceCamera, &idle, 15.0f, White},
+    };
+    for (bool orthographic : {true, false}) {
+        camera->Orthographic = orthographic;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.Name) + (orthographic ? ", orthographic" : ", perspective"));
+            widget.SetRenderMode(c.Mode);
+            widget.SetWorldCamera(c.Eye);
+            widget.SetPlaneDistance(c.Distance);
+            Frame();
+            Save("nested-canvas-plane");
+            EXPECT_EQ(At(100, 50), c.Centre);
+            EXPECT_EQ(At(115, 50), White);
+            EXPECT_EQ(At(85, 50), Green);
+            EXPECT_EQ(At(100, 75), Black);
+        }
+    }
+}
+
 TEST_F(SceneDrawTest, TransparentObjectsBlendBackToFrontAfterOpaqueOnes) {
     // In the hierarchy the nearer one comes first, and the opaque one last.
     Object("Near", Quad(), {Colored("Unlit/Transparent", Color(1, 0, 0, 0.5f), Material::TransparentQueue)}, {0, 0, -1});

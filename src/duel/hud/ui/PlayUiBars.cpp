@@ -25,7 +25,9 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/BaseRaycaster.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -221,6 +223,23 @@ Sword::PlaySwordController& PlayUiBars::BuildSword(Platform::SceneBuildContext& 
     parts.Header = header;
     parts.Footer = footer;
     parts.SwordsContainer = container.GetTransform();
+    // The widgets the sword starts from and strikes get canvases of their own, which it puts on its
+    // camera's plane; each keeps its clicks through its own raycaster.
+    const auto widgetCanvas = [](Platform::Component* widget) {
+        Platform::Handle<Platform::Canvas> canvas;
+        if (!widget) return canvas;
+        canvas = widget->GetGameObject().AddComponent<Platform::Canvas>();
+        widget->GetGameObject().AddComponent<Platform::GraphicRaycaster>();
+        return canvas;
+    };
+    if (footer) {
+        parts.PlayerAttackCanvas = widgetCanvas(footer->GetParts().Attack.Get());
+        parts.PlayerAvatarCanvas = widgetCanvas(footer->GetParts().Avatar.Get());
+    }
+    if (header) {
+        parts.OpponentAttackCanvas = widgetCanvas(header->GetParts().Attack.Get());
+        parts.OpponentAvatarCanvas = widgetCanvas(header->GetParts().Avatar.Get());
+    }
     // Switched on only while an attack runs.
     Platform::GameObject& eye = Platform::GameObject::Create("SwordCamera", root.GetTransform());
     auto& camera = eye.AddComponent<Platform::Camera>();

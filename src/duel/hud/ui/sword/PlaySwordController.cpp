@@ -26,6 +26,7 @@
 #include "platform/task/Awaiters.h"
 #include "platform/task/CancellationToken.h"
 #include "platform/task/WhenAll.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "utils/Easing.h"
 #include "utils/Interpolation.h"
@@ -123,7 +124,26 @@ void PlaySwordController::Stop() {
     _isAttacking = false;
     if (_player) _player->Stop();
     if (_opponent) _opponent->Stop();
+    for (const auto* canvas : {&_parts.PlayerAttackCanvas, &_parts.PlayerAvatarCanvas, &_parts.OpponentAttackCanvas,
+                               &_parts.OpponentAvatarCanvas})
+        ToOverlay(canvas->Get());
     HideSword();
+}
+
+void PlaySwordController::ToCameraSpace(Platform::Canvas* canvas, Platform::Vector3 point, float delta) {
+    auto* cam = Cam();
+    auto* sword = _parts.SwordCamera.Get();
+    if (!canvas || !cam) return;
+    // The sword's camera stands where the scene camera stands, and its picture lies above both bars.
+    canvas->SetRenderMode(Platform::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(sword ? sword : cam);
+    canvas->SetPlaneDistance((cam->GetTransform().Position() - point).Magnitude() - delta);
+}
+
+void PlaySwordController::ToOverlay(Platform::Canvas* canvas) {
+    if (!canvas) return;
+    canvas->SetRenderMode(Platform::RenderMode::ScreenSpaceOverlay);
+    canvas->SetSortingOrder(canvas->SortingOrder());
 }
 
 Platform::Vector3 PlaySwordController::WorldPoint(Platform::Vector3 screenPoint, const char* failure) {
@@ -203,11 +223,15 @@ Platform::Task<> PlaySwordController::SequenceAsync(bool fromPlayer, PlayAttackH
     if (auto* container = _parts.SwordsContainer.Get()) container->SetLocalRotation(Platform::Quaternion::Euler(0.0f, 90.0f - angle, 0.0f));
     const float footerDelta = _params ? _params->FooterPlaneDistanceDelta : 0.0f;
     const float headerDelta = _params ? _params->HeaderPlaneDistanceDelta : 0.0f;
+    const float startDelta = fromPlayer ? footerDelta : headerDelta;
     const float endDelta = fromPlayer ? headerDelta : footerDelta;
+    const auto& startCanvas = fromPlayer ? _parts.PlayerAttackCanvas : _parts.OpponentAttackCanvas;
+    const auto& endCanvas = fromPlayer ? _parts.OpponentAvatarCanvas : _parts.PlayerAvatarCanvas;
 
     // The sword's own animation, its speed sampled on the fixed step.
     auto* anchor = level->Anchor.Get();
     if (!anchor) co_return;
+    ToCameraSpace(startCanvas.Get(), start, startDelta);
     anchor->SetLocalScale({1.0f, 1.0f, 1.0f});
     anchor->GetGameObject().SetActive(true);
     auto* animator = level->Animator.Get();
@@ -251,11 +275,14 @@ Platform::Task<> PlaySwordController::SequenceAsync(bool fromPlayer, PlayAttackH
         // No movement sampled, or none forward: the base speed of a sword without animation.
         baseSpeed = duration > 0.0f && length > 0.0f ? length / duration : 1.0f;
     }
+    // A cancelled attack's canvases are put back by the Stop that cancelled it.
     if (token.IsCancellationRequested()) co_return;
+    ToOverlay(startCanvas.Get());
 
     // Flight.
     anchor = level->Anchor.Get();
     if (!anchor) co_return;
+    ToCameraSpace(endCanvas.Get(), end, endDelta);
     const Platform::Vector3 from = anchor->Position();
     const float distance = (end - from).Magnitude();
     const Platform::Vector3 direction = distance > SAME_POINT ? (end - from) / distance : Platform::Vector3{};
@@ -290,6 +317,7 @@ Platform::Task<> PlaySwordController::SequenceAsync(bool fromPlayer, PlayAttackH
     co_await hide;
     co_await impact;
     if (token.IsCancellationRequested()) co_return;
+    ToOverlay(endCanvas.Get());
     _isAttacking = false;
     HideSword();
 }

@@ -12,6 +12,7 @@
 
 namespace VMR::Platform {
 class Camera;
+class Canvas;
 class CancellationTokenSource;
 class RawImage;
 class RenderTexture;
@@ -43,7 +44,9 @@ struct PlayAttackHolderLevel;
 // own animation, a flight to the defender's avatar and the strike, with an impact and a camera shake.
 // The strike always comes, and with it the defender's health change. The sword lives on a layer of its
 // own that the scene camera leaves out; a camera following the scene camera draws it into a picture
-// shown above the HUD while an attack runs, so neither bar hides it.
+// shown above the HUD while an attack runs, so neither bar hides it. The attacker's attack widget while
+// the sword rises from it, and the defender's avatar while it flies in, are drawn by that camera on a
+// plane near the sword's depth, so the sword passes before or behind them as it stands.
 class PlaySwordController : public Platform::Behaviour {
 public:
     static constexpr std::string_view LOG = "PlaySwordController";
@@ -63,6 +66,11 @@ public:
         Platform::Handle<Platform::Camera> SwordCamera;
         // Full screen, on a canvas sorted just above the HUD's.
         Platform::Handle<Platform::RawImage> SwordView;
+        // The bars' attack widgets and avatars, each on a canvas of its own.
+        Platform::Handle<Platform::Canvas> PlayerAttackCanvas;
+        Platform::Handle<Platform::Canvas> PlayerAvatarCanvas;
+        Platform::Handle<Platform::Canvas> OpponentAttackCanvas;
+        Platform::Handle<Platform::Canvas> OpponentAvatarCanvas;
     };
 
     PlaySwordController();
@@ -99,6 +107,9 @@ private:
     void ShowSword();
     void HideSword();
     void FollowCamera();
+    // On the sword camera's plane the delta before the point's distance from the scene camera.
+    void ToCameraSpace(Platform::Canvas* canvas, Platform::Vector3 point, float delta);
+    static void ToOverlay(Platform::Canvas* canvas);
     void RunPendingImpact();
     Platform::Camera* Cam();
 

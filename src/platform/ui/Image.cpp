@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "platform/math/Mathf.h"
@@ -229,7 +230,10 @@ void PopulateRadial(VertexHelper& mesh, const Rect& r, const Rect& uv, Color tin
     };
     // Every corner the sweep passes is a point of its outline: at most the start, four corners and the
     // end, kept on the stack since a gauge is rebuilt whenever it moves.
-    std::array<float, 6> angles{};
+    // Unused places sort last, so the whole array sorts (a bound the compiler cannot see warns at -O3).
+    std::array<float, 6> angles;
+    angles.fill(std::numeric_limits<float>::max());
+    angles[0] = 0.0f;
     size_t count = 1;
     const float corners[4] = {std::atan2(r.YMin() - centre.y, r.XMin() - centre.x),
                               std::atan2(r.YMax() - centre.y, r.XMin() - centre.x),
@@ -242,7 +246,7 @@ void PopulateRadial(VertexHelper& mesh, const Rect& r, const Rect& uv, Color tin
         if (offset > 1e-4f && offset < sweep - 1e-4f) angles[count++] = offset;
     }
     angles[count++] = sweep;
-    std::sort(angles.begin(), angles.begin() + static_cast<std::ptrdiff_t>(count));
+    std::sort(angles.begin(), angles.end());
     const int centreIndex = mesh.CurrentVertCount();
     mesh.AddVert(Vector3(centre.x, centre.y), tint, uvOf(centre));
     for (size_t i = 0; i < count; ++i) {

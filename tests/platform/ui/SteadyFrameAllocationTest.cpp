@@ -51,11 +51,14 @@ TEST_F(SteadyFrameAllocationTest, ARadialRefillAndNestedCanvasLookupsAllocateNot
     RectTransform& widget = Box("Widget", {60.0f, 0.0f}, {40.0f, 40.0f});
     Canvas& nested = widget.GetGameObject().AddComponent<Canvas>();
     loop.Step();
-    // Room for the fullest outline first, as a screen's first frames leave it.
-    image.SetFillAmount(1.0f);
-    EXPECT_GT(image.Mesh().CurrentVertCount(), 0);
-
-    for (const float amount : {0.1f, 0.3f, 0.6f, 0.9f}) {
+    // A full fill draws a plain quad: the outlines of the fills below first make their room, as a screen's
+    // first frames do; the steady frames after them allocate nothing.
+    const float amounts[] = {0.1f, 0.3f, 0.6f, 0.9f};
+    for (const float amount : amounts) {
+        image.SetFillAmount(amount);
+        EXPECT_GT(image.Mesh().CurrentVertCount(), 0);
+    }
+    for (const float amount : amounts) {
         image.SetFillAmount(amount);
         int vertices = 0;
         EXPECT_EQ(Allocations([&] { vertices = image.Mesh().CurrentVertCount(); }), 0) << "a fill of " << amount;

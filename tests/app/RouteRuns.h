@@ -1,6 +1,8 @@
 #pragma once
 
 // A headless client walking scripted routes against a stand-in already started, as the route runs do.
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "app/ClientPrograms.h"
 #include "shell/scripted/ScriptedPlayer.h"
 #include "support/TestPaths.h"
+#include "utils/env/EnvUtils.h"
 
 namespace VMR::Tests::ClientPrograms {
 
@@ -18,6 +21,24 @@ struct RouteRun {
     // Once asked to quit; none when it did not end in time.
     std::optional<int> Status;
 };
+
+// A route run needs both programs, and live builds refuse the scripted player.
+template <class Param>
+class RouteRunTest : public ::testing::TestWithParam<Param> {
+protected:
+    void SetUp() override {
+        if (Core::Utils::Env::EnvUtils::IsLive()) GTEST_SKIP() << "live builds refuse the scripted player";
+        if (ProgramPath("VMR_CLIENT_PROGRAM").empty() || ProgramPath("VMR_STANDIN_PROGRAM").empty())
+            GTEST_FAIL() << "VMR_CLIENT_PROGRAM and VMR_STANDIN_PROGRAM name the programs (set by ctest)";
+    }
+};
+
+// Under a run's data folder, the folder of the build's environment (the stand-in's), made.
+inline fs::path EnvironmentFolderOf(const fs::path& data) {
+    const fs::path folder = data / std::string(Core::Utils::Env::EnvUtils::GetEnvName());
+    fs::create_directories(folder);
+    return folder;
+}
 
 inline bool RouteDone(const std::string& output, const std::string& route) {
     return output.find(std::string(Core::Services::Scripted::ScriptedPlayer::LOG) + " | route " + route + ": done") != std::string::npos;

@@ -16,7 +16,6 @@
 #include "shell/scripted/ScriptedPlayer.h"
 #include "support/TempDirectory.h"
 #include "support/TestPaths.h"
-#include "utils/env/EnvUtils.h"
 
 namespace VMR::Tests {
 namespace {
@@ -24,7 +23,6 @@ namespace {
 using namespace ClientPrograms;
 using Core::Services::Scripted::LayoutCheck;
 using Core::Services::Scripted::ScriptedPlayer;
-using Core::Utils::Env::EnvUtils;
 
 // A sanitized client on a loaded machine: start-up, sign-in and the routes, with room to spare.
 constexpr auto RUN_LIMIT = std::chrono::minutes(15);
@@ -80,22 +78,14 @@ std::map<std::string, int> CheckedSteps(const std::string& output) {
     return steps;
 }
 
-class LayoutRunTest : public ::testing::TestWithParam<Walk> {
-protected:
-    void SetUp() override {
-        if (EnvUtils::IsLive()) GTEST_SKIP() << "live builds refuse the scripted player";
-        if (ProgramPath("VMR_CLIENT_PROGRAM").empty() || ProgramPath("VMR_STANDIN_PROGRAM").empty())
-            GTEST_FAIL() << "VMR_CLIENT_PROGRAM and VMR_STANDIN_PROGRAM name the programs (set by ctest)";
-    }
-};
+using LayoutRunTest = RouteRunTest<Walk>;
 
 // Every route walks to its end, the check reads the screens at its steps, and none of them breaks a rule.
 TEST_P(LayoutRunTest, EveryStepOfTheRoutesKeepsTheLayoutRules) {
     const Walk& walk = GetParam();
     TempDirectory temp;
     const fs::path data = temp.Path() / "data";
-    const fs::path environmentFolder = data / std::string(EnvUtils::GetEnvName());
-    fs::create_directories(environmentFolder);
+    const fs::path environmentFolder = EnvironmentFolderOf(data);
     StandinProgram standin;
     ASSERT_TRUE(standin.Start(environmentFolder, temp.Path() / "standin.out", {}, walk.StandinArguments)) << "the stand-in did not start";
     RouteRun run;

@@ -14,7 +14,6 @@
 #include "shell/scripted/ScriptedPlayer.h"
 #include "support/TempDirectory.h"
 #include "support/TestPaths.h"
-#include "utils/env/EnvUtils.h"
 
 namespace VMR::Tests {
 namespace {
@@ -22,7 +21,6 @@ namespace {
 using namespace ClientPrograms;
 using Core::Services::Scripted::ScreenLeaver;
 using Core::Services::Scripted::ScriptedPlayer;
-using Core::Utils::Env::EnvUtils;
 
 // A sanitized client on a loaded machine: start-up, sign-in and the routes, with room to spare.
 constexpr auto RUN_LIMIT = std::chrono::minutes(10);
@@ -72,14 +70,7 @@ std::string LeaverLines(const std::string& output) {
     return lines;
 }
 
-class LeaveAnywhereTest : public ::testing::TestWithParam<Walk> {
-protected:
-    void SetUp() override {
-        if (EnvUtils::IsLive()) GTEST_SKIP() << "live builds refuse the scripted player";
-        if (ProgramPath("VMR_CLIENT_PROGRAM").empty() || ProgramPath("VMR_STANDIN_PROGRAM").empty())
-            GTEST_FAIL() << "VMR_CLIENT_PROGRAM and VMR_STANDIN_PROGRAM name the programs (set by ctest)";
-    }
-};
+using LeaveAnywhereTest = RouteRunTest<Walk>;
 
 // Every route walks to its end with its screens left meanwhile, and the run quits cleanly on SIGTERM: no
 // sanitizer report and no error line but those of a cancelled request.
@@ -87,8 +78,7 @@ TEST_P(LeaveAnywhereTest, RoutesWalkToTheirEndWithEveryScreenLeftAtEveryFrame) {
     const Walk& walk = GetParam();
     TempDirectory temp;
     const fs::path data = temp.Path() / "data";
-    const fs::path environmentFolder = data / std::string(EnvUtils::GetEnvName());
-    fs::create_directories(environmentFolder);
+    const fs::path environmentFolder = EnvironmentFolderOf(data);
     StandinProgram standin;
     std::vector<std::string> standinArguments = {"--hold-answers", HOLD};
     standinArguments.insert(standinArguments.end(), walk.StandinArguments.begin(), walk.StandinArguments.end());

@@ -380,7 +380,7 @@ TEST_F(ProductDetailsSceneTest, TheLoreTagOpensOnTheLore_TheWaysMarketButtonOpen
     EXPECT_FALSE(Visible(Tabs().GetParts().SharedContainer));
     Tap(Tabs().GetParts().OverviewButton.Get()->GetGameObject());
     Loop.Step();
-    // The market button sits on the page that tells where to get the card; the overview has none.
+    // No market button on the overview; the where-to-obtain page below has it.
     EXPECT_EQ(Platform::UiTreeQuery::FindByName(View()->GetGameObject(), "MarketButton"), nullptr);
     View()->SlidingPanel()->SetProgress(0);
     Loop.StepFrames(2);

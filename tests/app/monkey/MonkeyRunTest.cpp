@@ -34,6 +34,8 @@ const std::vector<std::string> ALLOWED_ERRORS = {
     "Send has been canceled (",
     "| Network | Cancellation on ",
     "| UserService | Failed to fetch user!",
+    // A random tap on a collection back button with nothing behind it: refused and logged, nothing changes.
+    "| NewCollectionNavigationService | Cannot back because there is no previous scene!",
     " is already existing as transition scene!",
     "| Draggable | Pointer ID already set to ",
     "| Draggable | PointerID mismatch: ",

@@ -15,6 +15,7 @@
 #include "platform/loop/TestLoop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/BaseRaycaster.h"
 #include "platform/ui/Image.h"
@@ -124,6 +125,8 @@ TEST_F(LayoutRulesTest, LabelsThatOverflowRunOffShrinkOrMissGlyphsFailOnce) {
         {"Tiny", "Power", 9, {0, 0}, {200, 40}, "small"},
         {"Unknown", "Gold\xF4\x8F\xBF\xBD", 20, {0, 0}, {200, 40}, "missing-glyph"},
         {"Below", "Quit", 20, {0, -370}, {200, 40}, "off-screen"},
+        // Wholly off the screen, as a bar slid away: nobody sees it.
+        {"Away", "75", 20, {0, 450}, {200, 40}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -250,6 +253,48 @@ TEST_F(LayoutRulesTest, TheCheckLogsEachFailureOnceARouteAtItsSteps) {
     EXPECT_TRUE(warnings[0].starts_with("LayoutCheck | FirstRoute at \"the panel shows\": small ")) << warnings[0];
     EXPECT_TRUE(warnings[1].starts_with("LayoutCheck | SecondRoute at \"the panel shows\": small ")) << warnings[1];
     EXPECT_EQ(check.FailureCount(), 2u);
+}
+
+
+// A step reached while the scene change's cover still fades is read once the cover is gone, so buttons
+// under it are not taken for covered; a cover that never goes is read through after a while.
+TEST_F(LayoutRulesTest, AStepReachedUnderTheSceneChangesCoverIsReadOnceTheCoverGoes) {
+    engine.Scenes().Register("Scenes/OverlayScene.scene", [](SceneBuildContext& context) {
+        RectTransform& cover = RectTransform::Create("Cover", context.CreateRoot("OverlayCanvas").GetTransform());
+        cover.GetGameObject().AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    });
+    auto loading = engine.Scenes().LoadSceneAsync("OverlayScene");
+    ASSERT_TRUE(loop.RunUntil([&] { return loading.IsCompleted(); }, 100));
+    CanvasGroup* fading = nullptr;
+    for (GameObject* root : engine.Scenes().GetSceneByName("OverlayScene")->GetRootGameObjects())
+        if (Transform* cover = root->GetTransform().Find("Cover")) fading = cover->GetGameObject().GetComponent<CanvasGroup>();
+    ASSERT_NE(fading, nullptr);
+
+    LogCapture logs;
+    LayoutCheck check(engine);
+    Label("Tiny", "Power", 9, {0, 0}, {200, 40});
+    loop.Step();
+    const RouteSteps route{"FadingRoute"};
+    route.Reached("the panel shows");
+    loop.StepFrames(3);
+    EXPECT_TRUE(logs.LinesAt(LogLevel::Warning).empty()) << "read while the cover fades";
+    fading->SetAlpha(0.0f);
+    loop.Step();
+    EXPECT_TRUE(logs.LinesAt(LogLevel::Warning).empty()) << "read while the cover still takes taps";
+    fading->SetBlocksRaycasts(false);
+    loop.Step();
+    auto warnings = logs.LinesAt(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u) << testing::PrintToString(warnings);
+    EXPECT_TRUE(warnings[0].starts_with("LayoutCheck | FadingRoute at \"the panel shows\": small ")) << warnings[0];
+
+    fading->SetAlpha(1.0f);
+    fading->SetBlocksRaycasts(true);
+    Label("Smaller", "Cost", 8, {0, 100}, {200, 40});
+    route.Reached("the cover stays");
+    loop.StepSeconds(LayoutCheck::SETTLE_SECONDS + 1.0);
+    warnings = logs.LinesAt(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 2u) << testing::PrintToString(warnings);
+    EXPECT_TRUE(warnings[1].starts_with("LayoutCheck | FadingRoute at \"the cover stays\": small ")) << warnings[1];
 }
 
 }  // namespace

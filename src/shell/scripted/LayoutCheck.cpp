@@ -2,12 +2,16 @@
 
 #include "overlays/layout/LayoutScene.h"
 #include "overlays/layout/LayoutService.h"
+#include "overlays/overlay/OverlayScene.h"
 #include "platform/app/Screen.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/loop/Time.h"
+#include "platform/ui/CanvasGroup.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/scripted/LayoutBars.h"
 #include "shell/scripted/RouteSteps.h"
@@ -39,6 +43,15 @@ LayoutCheck::~LayoutCheck() {
 }
 
 void LayoutCheck::OnFrame() {
+    if (_pending) {
+        const bool late = Platform::Time::UnscaledTime() >= _pending->At + SETTLE_SECONDS;
+        if (late || Settled()) {
+            const Pending pending = std::move(*_pending);
+            _pending.reset();
+            if (late) Log::Info(pending.Route + " at \"" + pending.Step + "\": the screen did not settle; read as it is", LOG);
+            Check(pending.Route, pending.Step);
+        }
+    }
     if (_bars) return;
     // Resolved once the navigation has shown a screen: a resolve before the container's start would
     // build the service out of its binding order.
@@ -82,9 +95,36 @@ std::vector<LayoutFailure> LayoutCheck::CheckNow() {
     return failures;
 }
 
+bool LayoutCheck::Settled() const {
+    const Navigation::NavigationService* navigation = NavigationOf(_engine);
+    if (navigation && navigation->IsBusy()) return false;
+    const Platform::Scene* overlay = _engine.Scenes().GetSceneByName(Scenes::Context::Overlay::OverlayScene::NAME);
+    if (!overlay || !overlay->IsLoaded()) return true;
+    for (const Platform::GameObject* root : overlay->GetRootGameObjects()) {
+        const Platform::Transform* cover = root->GetTransform().Find("Cover");
+        const auto* group = cover ? cover->GetGameObject().GetComponent<Platform::CanvasGroup>() : nullptr;
+        if (group && (group->Alpha() > 0.0f || group->BlocksRaycasts())) return false;
+    }
+    return true;
+}
+
 void LayoutCheck::OnStep(std::string_view route, std::string_view step) {
+    // The screen has moved on: what the earlier step showed is read as it is now, under its own name.
+    if (_pending) {
+        const Pending pending = std::move(*_pending);
+        _pending.reset();
+        Check(pending.Route, pending.Step);
+    }
+    if (Settled()) {
+        Check(std::string(route), std::string(step));
+        return;
+    }
+    _pending = Pending{std::string(route), std::string(step), Platform::Time::UnscaledTime()};
+}
+
+void LayoutCheck::Check(const std::string& route, const std::string& step) {
     if (_route != route) {
-        _route = std::string(route);
+        _route = route;
         _logged.clear();
     }
     if (Platform::Screen::Width() != WIDTH || Platform::Screen::Height() != HEIGHT) {
@@ -99,9 +139,9 @@ void LayoutCheck::OnStep(std::string_view route, std::string_view step) {
         if (!_logged.insert(line).second) continue;
         ++fresh;
         ++_count;
-        Log::Warning(_route + " at \"" + std::string(step) + "\": " + line, LOG);
+        Log::Warning(_route + " at \"" + step + "\": " + line, LOG);
     }
-    Log::Info(_route + " at \"" + std::string(step) + "\": " + std::to_string(fresh) + " new failures", LOG);
+    Log::Info(_route + " at \"" + step + "\": " + std::to_string(fresh) + " new failures", LOG);
 }
 
 }  // namespace VMR::Core::Services::Scripted

@@ -118,8 +118,8 @@ void CheckLabel(const Text& text, std::vector<LayoutFailure>& out) {
     std::set<char32_t> missing;
     for (const TextInk::Glyph& glyph : TextInk::Measure(layout, FontLibrary::Shared())) {
         const Rect onScreen = ScreenBox(transform, camera, glyph.Box);
-        // A glyph that a mask hides is not seen where it lies.
-        if (clip && !Overlaps(onScreen, *clip)) continue;
+        // A glyph that a mask hides, or one wholly off the screen (a bar slid away), is not seen.
+        if ((clip && !Overlaps(onScreen, *clip)) || !Overlaps(onScreen, screen)) continue;
         if (glyph.Missing) missing.insert(glyph.Code);
         if (glyph.Box.width <= 0.0f || glyph.Box.height <= 0.0f) continue;
         const float size = layout.Glyphs()[static_cast<size_t>(glyph.Index)].Size * pixelsPerUnit;

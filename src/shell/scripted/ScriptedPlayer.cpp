@@ -1,5 +1,7 @@
 #include "shell/scripted/ScriptedPlayer.h"
 
+#include <optional>
+
 #include <boost/url/parse.hpp>
 
 #include "platform/di/Di.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiTreeQuery.h"
 #include "shell/navigation/SceneUtils.h"
+#include "shell/scripted/LayoutRules.h"
 #include "shell/scripted/ScriptedRoutes.h"
 #include "shell/scripted/ScreenLeaver.h"
 #include "systems/video/system/VideosSystem.h"
@@ -153,16 +156,17 @@ Platform::Vector2 Centre(const GameObject& object) {
     return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
 }
 
-// Whether a tap at the target's centre reaches it: a fading transition or another overlay over it would
-// take the tap, and the target would wait its retry time for nothing.
-bool Reachable(const GameObject& target) {
+// What a tap at the target's centre would land on instead of it, or nothing when it reaches it: a fading
+// transition or another overlay over it would take the tap, and the target would wait its retry time for nothing.
+std::optional<std::string> TapTakerOf(const GameObject& target) {
     const auto* events = Platform::EventSystem::Current();
-    if (!events) return false;
+    if (!events) return "no event system";
     const auto hits = events->RaycastAll(Centre(target));
-    if (hits.empty() || !hits.front().Target) return false;
-    for (const Platform::Transform* at = &hits.front().Target.Get()->GetTransform(); at; at = at->Parent())
-        if (&at->GetGameObject() == &target) return true;
-    return false;
+    if (hits.empty() || !hits.front().Target) return "nothing";
+    const GameObject& hit = *hits.front().Target.Get();
+    for (const Platform::Transform* at = &hit.GetTransform(); at; at = at->Parent())
+        if (&at->GetGameObject() == &target) return std::nullopt;
+    return LayoutRules::PathOf(hit);
 }
 
 // Pages may carry one-time codes: only their origin is logged.
@@ -304,7 +308,19 @@ bool ScriptedPlayer::TapIfSettled(const Screen& screen) {
     // Still fading in, or out: a tap now would land on the screen before or after it.
     if (!root || !UiTreeQuery::IsVisible(*root) || Platform::CanvasGroup::CombinedAlpha(*root) < 0.99f) return false;
     GameObject* target = screen.Next(*root);
-    if (!target || !Reachable(*target)) return false;
+    if (!target) return false;
+    const std::string key = screen.Scene + "/" + screen.Path;
+    if (const auto taker = TapTakerOf(*target)) {
+        Blocked& blocked = _blocked.try_emplace(key, Blocked{Platform::Time::UnscaledTime()}).first->second;
+        if (!blocked.Said && Platform::Time::UnscaledTime() >= blocked.Since + BLOCKED_SAID_SECONDS) {
+            blocked.Said = true;
+            Log::Info(key + ": " + LayoutRules::PathOf(*target) + " has waited " + std::to_string(static_cast<int>(BLOCKED_SAID_SECONDS)) +
+                          " s for a tap; one at its centre lands on " + *taker,
+                      LOG);
+        }
+        return false;
+    }
+    _blocked.erase(key);
     const std::string name = screen.Scene + "/" + screen.Path + "/" + PathBelow(*root, *target) +
                              (screen.Now ? " (" + screen.Now(*root) + ")" : std::string());
     const double now = Platform::Time::UnscaledTime();

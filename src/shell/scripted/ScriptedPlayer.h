@@ -39,6 +39,8 @@ public:
     static constexpr double RETRY_SECONDS = 5.0;
     // A target that does not react after this many taps is left alone.
     static constexpr int MAX_TAPS_PER_TARGET = 10;
+    // A target that long out of a tap's reach is said once, with what takes the tap instead.
+    static constexpr double BLOCKED_SAID_SECONDS = 10.0;
 
     // What a screen wants tapped next, below the screen; null for nothing yet.
     using Decide = std::function<Platform::GameObject*(Platform::GameObject& screen)>;
@@ -98,6 +100,11 @@ private:
         double At = 0.0;
     };
     std::map<std::string, Tapped> _tapped;
+    struct Blocked {
+        double Since = 0.0;
+        bool Said = false;
+    };
+    std::map<std::string, Blocked> _blocked;
     // When each dwelling state was first seen.
     std::map<std::string, double> _seenAt;
     size_t _pagesLogged = 0;

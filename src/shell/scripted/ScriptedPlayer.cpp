@@ -15,6 +15,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiTreeQuery.h"
 #include "shell/navigation/SceneUtils.h"
+#include "shell/scripted/RouteSteps.h"
 #include "shell/scripted/ScriptedRoutes.h"
 #include "shell/scripted/ScreenLeaver.h"
 #include "systems/video/system/VideosSystem.h"
@@ -151,18 +152,6 @@ Platform::Vector2 Centre(const GameObject& object) {
     if (!rect) return {};
     const auto corners = rect->GetWorldCorners();
     return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-}
-
-// Whether a tap at the target's centre reaches it: a fading transition or another overlay over it would
-// take the tap, and the target would wait its retry time for nothing.
-bool Reachable(const GameObject& target) {
-    const auto* events = Platform::EventSystem::Current();
-    if (!events) return false;
-    const auto hits = events->RaycastAll(Centre(target));
-    if (hits.empty() || !hits.front().Target) return false;
-    for (const Platform::Transform* at = &hits.front().Target.Get()->GetTransform(); at; at = at->Parent())
-        if (&at->GetGameObject() == &target) return true;
-    return false;
 }
 
 // Pages may carry one-time codes: only their origin is logged.
@@ -304,7 +293,8 @@ bool ScriptedPlayer::TapIfSettled(const Screen& screen) {
     // Still fading in, or out: a tap now would land on the screen before or after it.
     if (!root || !UiTreeQuery::IsVisible(*root) || Platform::CanvasGroup::CombinedAlpha(*root) < 0.99f) return false;
     GameObject* target = screen.Next(*root);
-    if (!target || !Reachable(*target)) return false;
+    // A fading transition or another overlay over it would take the tap, and it would wait its retry time for nothing.
+    if (!target || !RouteSteps::Reachable(*target)) return false;
     const std::string name = screen.Scene + "/" + screen.Path + "/" + PathBelow(*root, *target) +
                              (screen.Now ? " (" + screen.Now(*root) + ")" : std::string());
     const double now = Platform::Time::UnscaledTime();

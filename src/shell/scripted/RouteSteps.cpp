@@ -137,14 +137,20 @@ Task<bool> RouteSteps::TapFooterTabAsync(Layout::LayoutService& layout, std::str
         Log::Info("the dashboard shows no footer: showing it with the arena tab", LogName);
         layout.ShowFooter(std::make_shared<Layout::LayoutFooterModel>(Layout::LayoutFooterTab::Arena));
     }
-    // A player taps the tab once the overlay over it (a reward shown late, a popup) is gone.
-    std::function<bool()> uncovered = [&tabPath] { return Tappable("LayoutScene", tabPath) != nullptr; };
+    const bool tapped = co_await TapFooterWhenUncoveredAsync(std::move(tabPath), std::move(name));
+    co_return tapped;
+}
+
+Task<bool> RouteSteps::TapFooterWhenUncoveredAsync(std::string path, std::string name) const {
+    // A player taps it once the overlay over it (a reward shown late, a popup) is gone, and the screen
+    // below has settled.
+    std::function<bool()> uncovered = [&path] { return Tappable("LayoutScene", path) != nullptr; };
     if (!co_await WaitForAsync(uncovered, "the footer's " + name)) co_return false;
     co_await SettleAsync();
     if (!co_await WaitForAsync(uncovered, "the footer's " + name)) co_return false;
-    GameObject* tab = Tappable("LayoutScene", tabPath);
-    if (!tab) co_return false;
-    Tap(*tab, "the " + name);
+    GameObject* button = Tappable("LayoutScene", path);
+    if (!button) co_return false;
+    Tap(*button, "the " + name);
     co_return true;
 }
 
@@ -212,9 +218,7 @@ Task<bool> RouteSteps::BackOnDashboardAsync(Navigation::NavigationService& navig
 }
 
 Task<bool> RouteSteps::ArenaTabHomeAsync(Navigation::NavigationService& navigation) const {
-    std::function<bool()> tabs = [] { return Tappable("LayoutScene", ARENA_TAB) != nullptr; };
-    if (!co_await WaitForAsync(std::move(tabs), "the footer's Arena tab")) co_return false;
-    if (GameObject* tab = Tappable("LayoutScene", ARENA_TAB)) Tap(*tab, "the Arena tab");
+    if (!co_await TapFooterWhenUncoveredAsync(ARENA_TAB, "Arena tab")) co_return false;
     const bool home = co_await BackOnDashboardAsync(navigation);
     co_return home;
 }

@@ -84,6 +84,9 @@ struct RouteSteps {
     // Taps the footer's tab at that path of "LayoutScene" once it shows and nothing covers it. A dashboard that publishes no footer
     // of its own gets the one it stands for, its arena tab selected.
     Platform::Task<bool> TapFooterTabAsync(Layout::LayoutService& layout, std::string tabPath, std::string name) const;
+    // Taps the object at that path of "LayoutScene" once it shows with nothing over it and a settle later
+    // still does.
+    Platform::Task<bool> TapFooterWhenUncoveredAsync(std::string path, std::string name) const;
 
     // True while that scene is the current one and no scene change is under way.
     static bool SettledNow(Navigation::NavigationService& navigation, std::string_view scene);
@@ -109,7 +112,7 @@ struct RouteSteps {
     // A route's way home, each ending on the settled dashboard with the line "back on the dashboard".
     // Only the wait for the dashboard and that line, once the route has left its screen.
     Platform::Task<bool> BackOnDashboardAsync(Navigation::NavigationService& navigation) const;
-    // One tap on the Arena tab as soon as the tabs show uncovered.
+    // One tap on the Arena tab once the tabs show uncovered and have settled.
     Platform::Task<bool> ArenaTabHomeAsync(Navigation::NavigationService& navigation) const;
     // The Arena tab through TapFooterTabAsync: settled first, and a missing footer shown.
     Platform::Task<bool> FooterArenaTabHomeAsync(Navigation::NavigationService& navigation, Layout::LayoutService& layout) const;

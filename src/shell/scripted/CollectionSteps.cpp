@@ -54,8 +54,13 @@ bool GlobalModeShown() {
 Task<bool> SetModeAsync(const RouteSteps& steps) {
     if (!co_await steps.WaitForAsync([] { return ModeSwitch() != nullptr; }, "the sets screen's mode switch")) co_return false;
     if (!GlobalModeShown()) co_return true;
-    if (GameObject* mode = ModeSwitch()) steps.Tap(*mode, "the set mode switch");
-    const bool shown = co_await steps.WaitForAsync([] { return !GlobalModeShown(); }, "the sets screen in its set mode");
+    // Tapped once nothing covers it: a reward overlay over the list would take the tap.
+    std::function<GameObject*()> uncovered = [] {
+        GameObject* mode = ModeSwitch();
+        return mode && RouteSteps::Reachable(*mode) ? mode : nullptr;
+    };
+    const bool shown =
+        co_await steps.TapUntilAsync(std::move(uncovered), "the set mode switch", [] { return !GlobalModeShown(); }, "the sets screen in its set mode");
     co_return shown;
 }
 

@@ -155,6 +155,22 @@ TEST_F(WebSocketHandlerTest, ServerCut_EndsInDisconnected_ReportedOnce) {
     subscription.Dispose();
 }
 
+// The listener stopping its own reception, as a screen that closes the game socket does, is a normal end:
+// disconnected, said at info, with no error line.
+TEST_F(WebSocketHandlerTest, ListenerCancel_WhileAReadWaits_EndsNormallyWithoutAnError) {
+    GameSocket socket(_standin.GameSocketUrl());
+    _standin.GameSocket().SetAnswerPings(false);
+    Connect(socket, _standin.GameSocket());
+    Loop().StepFrames(5);
+    _listen.Cancel();
+    ASSERT_TRUE(Until([&] { return socket.CurrentState() == ConnectionState::Disconnected; }));
+    Loop().StepFrames(5);
+    EXPECT_EQ(Lines("GameWebSocketHandler | Web socket reception finished normally."), 1u);
+    // The waiting read was cancelled, not cut by the close.
+    EXPECT_EQ(Lines("GameWebSocketHandler | Reception has been cancelled ("), 1u);
+    EXPECT_EQ(_log.LinesAt(Platform::LogLevel::Error), std::vector<std::string>{});
+}
+
 TEST_F(WebSocketHandlerTest, CancelWhileOpening_EndsDisconnected) {
     GameSocket socket(_standin.GameSocketUrl());
     CancellationTokenSource opening;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "contracts/LogCapture.h"
+#include "overlays/common/CanvasOrder.h"
+#include "overlays/common/OverlayElements.h"
 #include "overlays/layout/LayoutFooterModel.h"
 #include "overlays/layout/LayoutHeaderModel.h"
 #include "overlays/layout/LayoutService.h"
@@ -13,6 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/loop/TestLoop.h"
+#include "platform/rx/Disposable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -38,6 +42,8 @@ using Core::Services::Scripted::LayoutCheck;
 using Core::Services::Scripted::LayoutFailure;
 using Core::Services::Scripted::LayoutRules;
 using Core::Services::Scripted::RouteSteps;
+using Core::Scenes::Context::CanvasOrder;
+using E = Core::Scenes::Context::OverlayElements;
 
 std::vector<std::string> Lines(const std::vector<LayoutFailure>& failures) {
     std::vector<std::string> lines;
@@ -234,6 +240,74 @@ TEST_F(LayoutBarsTest, BarsOfAGoneOverlayFail) {
     layout.ShowHeader(Header("Collection"));
     layout.ShowFooter(nullptr);
     EXPECT_TRUE(Check().empty()) << testing::PrintToString(Check());
+}
+
+// The layout bars with the tab footer's Collection tab and the quit footer's button, and a full-screen
+// overlay drawn over the bars that takes every tap, as the reward overlay does.
+class RouteStepsTest : public LayoutBarsTest {
+protected:
+    RouteStepsTest() {
+        Screen::Reset();
+        Screen::SetSize(LayoutCheck::WIDTH, LayoutCheck::HEIGHT);
+        GameObject::Create("EventSystem").AddComponent<EventSystem>();
+        engine.Scenes().Register("Scenes/LayoutScene.scene", [this](SceneBuildContext& context) {
+            RectTransform& canvas = E::CanvasRoot(context, "LayoutCanvas", CanvasOrder::LAYOUT_BARS);
+            struct Part {
+                const char* Footer;
+                const char* Name;
+                float X;
+            };
+            for (const Part& part : {Part{"TabFooter", "Collection", -200}, Part{"QuitFooter", "QuitButton", 200}}) {
+                RectTransform& body = E::Stretch("Body", E::Stretch(part.Footer, canvas));
+                RectTransform& button = E::Box(part.Name, body, {part.X, -300}, {200, 80});
+                button.GetGameObject().AddComponent<Image>();
+                taps.Add(button.GetGameObject().AddComponent<Button>().OnClickAsObservable().Subscribe(
+                    [this, name = std::string(part.Name)](const Unit&) { tapped += name + ";"; }));
+            }
+        });
+        engine.Scenes().Register("Scenes/OverlayScene.scene", [this](SceneBuildContext& context) {
+            RectTransform& canvas = E::CanvasRoot(context, "OverlayCanvas", CanvasOrder::OVERLAY_SCENES);
+            RectTransform& next = E::Stretch("NextButton", canvas);
+            next.GetGameObject().AddComponent<Image>();
+            taps.Add(next.GetGameObject().AddComponent<Button>().OnClickAsObservable().Subscribe([this](const Unit&) { tapped += "overlay;"; }));
+        });
+        Load("LayoutScene");
+    }
+    ~RouteStepsTest() override {
+        taps.Dispose();
+        EventSystem::ClearPendingInput();
+        Screen::Reset();
+    }
+    CompositeDisposable taps;
+    std::string tapped;
+    const RouteSteps steps{"TestRoute", 30.0, 0.2};
+};
+
+// Under an overlay the footer is not reachable, so the walk waits with it as a player would: a tap then
+// would land on the overlay, and the route would wait for a screen that never comes.
+TEST_F(RouteStepsTest, TheFootersButtonsUnderAnOverlayAreTappedOnlyOnceTheOverlayIsGone) {
+    struct Case {
+        const char* Path;
+        const char* Tapped;
+        bool Quit;
+    };
+    for (const Case& c : {Case{RouteSteps::COLLECTION_TAB, "Collection;", false}, Case{RouteSteps::QUIT_BUTTON, "QuitButton;", true}}) {
+        SCOPED_TRACE(c.Path);
+        tapped.clear();
+        ASSERT_NE(RouteSteps::Tappable("LayoutScene", c.Path), nullptr);
+        Load("OverlayScene");
+        ASSERT_NE(RouteSteps::Shown("LayoutScene", c.Path), nullptr);
+        EXPECT_EQ(RouteSteps::Tappable("LayoutScene", c.Path), nullptr);
+        std::function<bool()> done = [this] { return !tapped.empty(); };
+        Task<bool> walk = c.Quit ? steps.QuitUntilAsync(done, "the tap") : steps.TapFooterTabAsync(layout, c.Path, "tab");
+        loop.StepSeconds(3.0);
+        EXPECT_EQ(tapped, "") << "tapped through the overlay";
+        Unload("OverlayScene");
+        ASSERT_TRUE(loop.RunUntil([&] { return walk.IsCompleted(); }, 1200));
+        EXPECT_TRUE(walk.Result());
+        loop.StepFrames(3);
+        EXPECT_EQ(tapped, c.Tapped);
+    }
 }
 
 // At each route step the check logs what fails, once a route: the same screen seen at a later step says

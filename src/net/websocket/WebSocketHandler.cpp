@@ -204,7 +204,13 @@ Platform::Task<WebSocketHandler::Received> WebSocketHandler::ReceiveAsync(std::s
     } catch (const Platform::OperationCanceledException& canceled) {
         if (!*alive) co_return received;
         received.Failed = true;
-        _log.Error("Reception has been cancelled (" + std::string(canceled.what()) + ").");
+        const std::string line = "Reception has been cancelled (" + std::string(canceled.what()) + ").";
+        // Asked for by the listener (its screen was left, the socket is being closed): a normal end, not a fault.
+        if (token.IsCancellationRequested()) {
+            _log.Info(line);
+        } else {
+            _log.Error(line);
+        }
     } catch (const std::exception& failure) {
         if (!*alive) co_return received;
         received.Failed = true;

@@ -39,9 +39,36 @@ GameObject* FirstSetBox() {
     return nullptr;
 }
 
+std::string SetsPath(const std::string& rest) { return std::string(Branches::Sets::NewCollectionSetsScene::CANVAS) + "/MainContainer/" + rest; }
+
+GameObject* ModeSwitch() {
+    GameObject* found = RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_SETS_SCENE, SetsPath("ToolBar/ModeSwitch"));
+    return found && found->ActiveInHierarchy() ? found : nullptr;
+}
+
+bool GlobalModeShown() {
+    GameObject* global = RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_SETS_SCENE, SetsPath("GlobalCollectionContainer"));
+    return global && global->ActiveInHierarchy();
+}
+
+Task<bool> SetModeAsync(const RouteSteps& steps) {
+    if (!co_await steps.WaitForAsync([] { return ModeSwitch() != nullptr; }, "the sets screen's mode switch")) co_return false;
+    if (!GlobalModeShown()) co_return true;
+    // Tapped once nothing covers it: a reward overlay over the list would take the tap.
+    std::function<GameObject*()> uncovered = [] {
+        GameObject* mode = ModeSwitch();
+        return mode && RouteSteps::Reachable(*mode) ? mode : nullptr;
+    };
+    const bool shown =
+        co_await steps.TapUntilAsync(std::move(uncovered), "the set mode switch", [] { return !GlobalModeShown(); }, "the sets screen in its set mode");
+    co_return shown;
+}
+
 bool ProductsLoaded() { return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_PRODUCTS_SCENE) != nullptr; }
 
 Task<bool> SetBoxesAsync(const RouteSteps& steps) {
+    // The screen opens in the mode last chosen: a route before this one may have left the global list.
+    if (!co_await SetModeAsync(steps)) co_return false;
     std::function<bool()> boxes = [] { return FirstSetBox() != nullptr; };
     const bool shown = co_await steps.WaitForAsync(std::move(boxes), "the sets screen's boxes");
     co_return shown;

@@ -30,6 +30,12 @@ struct RouteSteps;
 // with a deck's page.
 namespace CollectionSteps {
 
+// The sets screen's mode switch while it shows, and whether the screen shows its global list.
+Platform::GameObject* ModeSwitch();
+bool GlobalModeShown();
+// The sets screen back in its set mode: the mode is an account setting, so a route (or a run) that stopped
+// in the global mode would leave the next one there.
+Platform::Task<bool> SetModeAsync(const RouteSteps& steps);
 // The normal box of the first set shown.
 Platform::GameObject* FirstSetBox();
 // The set's card designs loaded, once a set's box is opened.

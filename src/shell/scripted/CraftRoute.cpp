@@ -28,6 +28,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "shell/navigation/NavigationService.h"
+#include "shell/scripted/CollectionSteps.h"
 #include "shell/scripted/RouteSteps.h"
 #include "ui/widgets/ToggleSwitch.h"
 #include "utils/logging/Log.h"
@@ -145,11 +146,12 @@ void ScrollOn() {
     scroll->SetVerticalNormalizedPosition(std::max(0.0f, scroll->VerticalNormalizedPosition() - CraftRoute::SCROLL_STEP / travel));
 }
 
+bool CopiesListed() { return Sets() && Sets()->Pooler() && !Sets()->Pooler()->GetEntries().empty(); }
+
 // From the global list, scrolled on until such a copy is in view, through its item page to its craft view.
 Task<bool> OpenCraftAsync(std::function<GameObject*()> copy, std::string copyName) {
     std::function<bool()> listed = [copy] { return copy() != nullptr; };
-    if (!co_await STEPS.WaitForAsync([] { return Sets() && Sets()->Pooler() && !Sets()->Pooler()->GetEntries().empty(); }, "the owned copies"))
-        co_return false;
+    if (!co_await STEPS.WaitForAsync(CopiesListed, "the owned copies")) co_return false;
     for (int step = 0; step < CraftRoute::MAX_SCROLLS && !copy(); ++step) {
         ScrollOn();
         co_await RouteSteps::PauseAsync(0.4);
@@ -222,6 +224,10 @@ Task<> CraftRoute::WalkAsync(DiContainer& container) {
     Steps::STEPS.Reached("the copy is awakened");
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     if (!co_await Steps::QuitToListAsync(*layout)) co_return;
+    // The list loads again before the player leaves it, as it did before each copy was opened.
+    if (!co_await Steps::STEPS.WaitForAsync(Steps::CopiesListed, "the owned copies again")) co_return;
+    // Left in the set mode, as the next visit of the collection expects it.
+    if (!co_await CollectionSteps::SetModeAsync(Steps::STEPS)) co_return;
     co_await Steps::STEPS.ArenaTabHomeAsync(*navigation);
 }
 

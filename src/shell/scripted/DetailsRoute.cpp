@@ -45,25 +45,6 @@ GameObject* FirstActiveChild(GameObject* parent, std::string_view skip = {}) {
     return nullptr;
 }
 
-GameObject* ModeSwitch() {
-    GameObject* found = RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_SETS_SCENE, SetsPath("ToolBar/ModeSwitch"));
-    return found && found->ActiveInHierarchy() ? found : nullptr;
-}
-
-bool GlobalModeShown() {
-    GameObject* global = RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_SETS_SCENE, SetsPath("GlobalCollectionContainer"));
-    return global && global->ActiveInHierarchy();
-}
-
-// The sets screen back in its set mode; the mode is an account setting, so a run that stopped in the global
-// mode would leave the next one there.
-Task<bool> SetModeAsync() {
-    if (!co_await STEPS.WaitForAsync([] { return ModeSwitch() != nullptr; }, "the sets screen's mode switch")) co_return false;
-    if (!GlobalModeShown()) co_return true;
-    if (GameObject* mode = ModeSwitch()) STEPS.Tap(*mode, "the set mode switch");
-    co_return co_await STEPS.WaitForAsync([] { return !GlobalModeShown(); }, "the sets screen in its set mode");
-}
-
 GameObject* FirstOwnedCopy() {
     return FirstActiveChild(
         RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_SETS_SCENE, SetsPath("GlobalCollectionContainer/GlobalCardsScroll/Content")),
@@ -89,7 +70,6 @@ Task<> DetailsRoute::WalkAsync(DiContainer& container) {
     const auto [navigation, layout] = Steps::STEPS.ResolveFooterWalk(container);
     if (!navigation) co_return;
     if (!co_await Steps::STEPS.EnterCollectionAsync(*navigation, *layout)) co_return;
-    if (!co_await Steps::SetModeAsync()) co_return;
     if (!co_await CollectionSteps::OpenFirstSetAsync(Steps::STEPS)) co_return;
     auto* products = RouteSteps::FromScene<Collection::NewCollectionProductsService>(NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE);
     auto* designs = RouteSteps::FromScene<Collection::ProductDetailsService>(NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE);
@@ -113,10 +93,10 @@ Task<> DetailsRoute::WalkAsync(DiContainer& container) {
                                             "the set's card designs again"))
         co_return;
     products->CloseSerie();
-    if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::ModeSwitch() != nullptr && CollectionSteps::FirstSetBox() != nullptr; }, "the sets screen again"))
+    if (!co_await Steps::STEPS.WaitForAsync([] { return CollectionSteps::ModeSwitch() != nullptr && CollectionSteps::FirstSetBox() != nullptr; }, "the sets screen again"))
         co_return;
     co_await RouteSteps::PauseAsync(1.0);
-    if (GameObject* mode = Steps::ModeSwitch()) Steps::STEPS.Tap(*mode, "the global mode switch");
+    if (GameObject* mode = CollectionSteps::ModeSwitch()) Steps::STEPS.Tap(*mode, "the global mode switch");
     if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::FirstOwnedCopy() != nullptr; }, "the owned copies")) co_return;
     co_await RouteSteps::PauseAsync(1.0);
     if (!co_await Steps::STEPS.TapUntilAsync(Steps::FirstOwnedCopy, "the first owned copy", Steps::ItemShown, "the copy's item details")) co_return;
@@ -127,7 +107,7 @@ Task<> DetailsRoute::WalkAsync(DiContainer& container) {
                                             "the sets screen after the item page"))
         co_return;
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
-    if (!co_await Steps::SetModeAsync()) co_return;
+    if (!co_await CollectionSteps::SetModeAsync(Steps::STEPS)) co_return;
     co_await Steps::STEPS.ArenaTabHomeAsync(*navigation);
 }
 

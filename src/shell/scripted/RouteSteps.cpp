@@ -13,9 +13,11 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/loop/Time.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TestInput.h"
 #include "platform/ui/UiTreeQuery.h"
+#include "shell/scripted/LayoutRules.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Services::Scripted {
@@ -64,6 +66,26 @@ bool RouteSteps::Visible(std::string_view scene, const std::string& path) {
 GameObject* RouteSteps::Shown(std::string_view scene, const std::string& path) {
     GameObject* object = Find(scene, path);
     return object && UiTreeQuery::IsVisible(*object) ? object : nullptr;
+}
+
+std::optional<std::string> RouteSteps::TapTaker(const GameObject& target) {
+    const auto* rect = dynamic_cast<const RectTransform*>(&target.GetTransform());
+    const auto* events = EventSystem::Current();
+    if (!rect || !events) return "no event system";
+    const auto corners = rect->GetWorldCorners();
+    const auto hits = events->RaycastAll({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+    if (hits.empty() || !hits.front().Target) return "nothing";
+    const GameObject& hit = *hits.front().Target.Get();
+    for (const Transform* at = &hit.GetTransform(); at; at = at->Parent())
+        if (&at->GetGameObject() == &target) return std::nullopt;
+    return LayoutRules::PathOf(hit);
+}
+
+bool RouteSteps::Reachable(const GameObject& target) { return !TapTaker(target); }
+
+GameObject* RouteSteps::Tappable(std::string_view scene, const std::string& path) {
+    GameObject* object = Shown(scene, path);
+    return object && Reachable(*object) ? object : nullptr;
 }
 
 DiContainer* RouteSteps::ContainerOf(std::string_view scene) {
@@ -119,11 +141,20 @@ Task<bool> RouteSteps::TapFooterTabAsync(Layout::LayoutService& layout, std::str
         Log::Info("the dashboard shows no footer: showing it with the arena tab", LogName);
         layout.ShowFooter(std::make_shared<Layout::LayoutFooterModel>(Layout::LayoutFooterTab::Arena));
     }
-    if (!co_await WaitForAsync([&tabPath] { return Visible("LayoutScene", tabPath); }, "the footer's " + name)) co_return false;
+    const bool tapped = co_await TapFooterWhenUncoveredAsync(std::move(tabPath), std::move(name));
+    co_return tapped;
+}
+
+Task<bool> RouteSteps::TapFooterWhenUncoveredAsync(std::string path, std::string name) const {
+    // A player taps it once the overlay over it (a reward shown late, a popup) is gone, and the screen
+    // below has settled.
+    std::function<bool()> uncovered = [&path] { return Tappable("LayoutScene", path) != nullptr; };
+    if (!co_await WaitForAsync(uncovered, "the footer's " + name)) co_return false;
     co_await SettleAsync();
-    GameObject* tab = Find("LayoutScene", tabPath);
-    if (!tab) co_return false;
-    Tap(*tab, "the " + name);
+    if (!co_await WaitForAsync(uncovered, "the footer's " + name)) co_return false;
+    GameObject* button = Tappable("LayoutScene", path);
+    if (!button) co_return false;
+    Tap(*button, "the " + name);
     co_return true;
 }
 
@@ -177,7 +208,7 @@ Task<bool> RouteSteps::EnterCollectionAsync(Navigation::NavigationService& navig
 }
 
 Task<bool> RouteSteps::QuitUntilAsync(std::function<bool()> shown, std::string what) const {
-    std::function<GameObject*()> quit = [] { return Find("LayoutScene", QUIT_BUTTON); };
+    std::function<GameObject*()> quit = [] { return Tappable("LayoutScene", QUIT_BUTTON); };
     const bool done = co_await TapUntilAsync(std::move(quit), "the footer's quit", std::move(shown), std::move(what));
     co_return done;
 }
@@ -191,9 +222,7 @@ Task<bool> RouteSteps::BackOnDashboardAsync(Navigation::NavigationService& navig
 }
 
 Task<bool> RouteSteps::ArenaTabHomeAsync(Navigation::NavigationService& navigation) const {
-    std::function<bool()> tabs = [] { return Visible("LayoutScene", ARENA_TAB); };
-    if (!co_await WaitForAsync(std::move(tabs), "the footer's Arena tab")) co_return false;
-    if (GameObject* tab = Find("LayoutScene", ARENA_TAB)) Tap(*tab, "the Arena tab");
+    if (!co_await TapFooterWhenUncoveredAsync(ARENA_TAB, "Arena tab")) co_return false;
     const bool home = co_await BackOnDashboardAsync(navigation);
     co_return home;
 }
@@ -224,7 +253,7 @@ Task<bool> RouteSteps::QuitBackHomeAsync(Navigation::NavigationService& navigati
 }
 
 Task<bool> RouteSteps::ArenaTabUntilDashboardAsync(Navigation::NavigationService& navigation) const {
-    std::function<GameObject*()> arena = [] { return Shown("LayoutScene", ARENA_TAB); };
+    std::function<GameObject*()> arena = [] { return Tappable("LayoutScene", ARENA_TAB); };
     std::function<bool()> onDashboard = SettledOn(navigation, std::string(Navigation::SceneUtils::DASHBOARD_SCENE));
     const bool home = co_await TapUntilAsync(std::move(arena), "the Arena tab", std::move(onDashboard), "the dashboard again");
     co_return home;

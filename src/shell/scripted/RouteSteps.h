@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,14 @@ struct RouteSteps {
     static bool Visible(std::string_view scene, const std::string& path);
     // The object at that path while it shows, else null: a target to tap.
     static Platform::GameObject* Shown(std::string_view scene, const std::string& path);
+    // What a tap at the target's centre lands on instead of it ("nothing" when nothing takes it), or
+    // nothing when the target gets it.
+    static std::optional<std::string> TapTaker(const Platform::GameObject& target);
+    // Whether a tap at the object's centre reaches it: a reward overlay, a popup or a fading cover over it
+    // takes the tap, as it would a player's.
+    static bool Reachable(const Platform::GameObject& target);
+    // The object at that path while it shows and a tap at its centre reaches it, else null.
+    static Platform::GameObject* Tappable(std::string_view scene, const std::string& path);
     // The scene's own container, while the scene is loaded.
     static Platform::DiContainer* ContainerOf(std::string_view scene);
     template <class T>
@@ -76,9 +85,12 @@ struct RouteSteps {
     static Platform::Task<> PauseAsync(double seconds);
     Platform::Task<> SettleAsync() const { return PauseAsync(SettleSeconds); }
 
-    // Taps the footer's tab at that path of "LayoutScene" once it shows. A dashboard that publishes no footer
+    // Taps the footer's tab at that path of "LayoutScene" once it shows and nothing covers it. A dashboard that publishes no footer
     // of its own gets the one it stands for, its arena tab selected.
     Platform::Task<bool> TapFooterTabAsync(Layout::LayoutService& layout, std::string tabPath, std::string name) const;
+    // Taps the object at that path of "LayoutScene" once it shows with nothing over it and a settle later
+    // still does.
+    Platform::Task<bool> TapFooterWhenUncoveredAsync(std::string path, std::string name) const;
 
     // True while that scene is the current one and no scene change is under way.
     static bool SettledNow(Navigation::NavigationService& navigation, std::string_view scene);
@@ -104,7 +116,7 @@ struct RouteSteps {
     // A route's way home, each ending on the settled dashboard with the line "back on the dashboard".
     // Only the wait for the dashboard and that line, once the route has left its screen.
     Platform::Task<bool> BackOnDashboardAsync(Navigation::NavigationService& navigation) const;
-    // One tap on the Arena tab as soon as the tabs show.
+    // One tap on the Arena tab once the tabs show uncovered and have settled.
     Platform::Task<bool> ArenaTabHomeAsync(Navigation::NavigationService& navigation) const;
     // The Arena tab through TapFooterTabAsync: settled first, and a missing footer shown.
     Platform::Task<bool> FooterArenaTabHomeAsync(Navigation::NavigationService& navigation, Layout::LayoutService& layout) const;

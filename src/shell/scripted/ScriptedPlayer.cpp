@@ -18,6 +18,7 @@
 #include "platform/ui/UiTreeQuery.h"
 #include "shell/navigation/SceneUtils.h"
 #include "shell/scripted/LayoutRules.h"
+#include "shell/scripted/RouteSteps.h"
 #include "shell/scripted/ScriptedRoutes.h"
 #include "shell/scripted/ScreenLeaver.h"
 #include "systems/video/system/VideosSystem.h"
@@ -154,19 +155,6 @@ Platform::Vector2 Centre(const GameObject& object) {
     if (!rect) return {};
     const auto corners = rect->GetWorldCorners();
     return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-}
-
-// What a tap at the target's centre would land on instead of it, or nothing when it reaches it: a fading
-// transition or another overlay over it would take the tap, and the target would wait its retry time for nothing.
-std::optional<std::string> TapTakerOf(const GameObject& target) {
-    const auto* events = Platform::EventSystem::Current();
-    if (!events) return "no event system";
-    const auto hits = events->RaycastAll(Centre(target));
-    if (hits.empty() || !hits.front().Target) return "nothing";
-    const GameObject& hit = *hits.front().Target.Get();
-    for (const Platform::Transform* at = &hit.GetTransform(); at; at = at->Parent())
-        if (&at->GetGameObject() == &target) return std::nullopt;
-    return LayoutRules::PathOf(hit);
 }
 
 // Pages may carry one-time codes: only their origin is logged.
@@ -310,7 +298,8 @@ bool ScriptedPlayer::TapIfSettled(const Screen& screen) {
     GameObject* target = screen.Next(*root);
     if (!target) return false;
     const std::string key = screen.Scene + "/" + screen.Path;
-    if (const auto taker = TapTakerOf(*target)) {
+    // A fading transition or another overlay over it would take the tap, and it would wait its retry time for nothing.
+    if (const auto taker = RouteSteps::TapTaker(*target)) {
         Blocked& blocked = _blocked.try_emplace(key, Blocked{Platform::Time::UnscaledTime()}).first->second;
         if (!blocked.Said && Platform::Time::UnscaledTime() >= blocked.Since + BLOCKED_SAID_SECONDS) {
             blocked.Said = true;

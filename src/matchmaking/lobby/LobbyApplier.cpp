@@ -1,5 +1,7 @@
 #include "matchmaking/lobby/LobbyApplier.h"
 
+#include <utility>
+
 #include "duel/client/models/protocol/DuelLobby.h"
 #include "duel/client/models/protocol/lobby/CustomOptionsUpdateLobby.h"
 #include "duel/client/models/protocol/lobby/JoinLobby.h"
@@ -22,12 +24,30 @@ std::string LobbyTypeName(LobbyTypes type) {
 
 }  // namespace
 
+// More would be a server flooding a lobby still to be stored; the oldest go.
+constexpr size_t MAX_HELD = 64;
+
 void LobbyApplier::Initialize() {
     _subscriptions.Add(_facade.LobbyEvent().Subscribe([this](const Services::Duel::DuelFacade::LobbyPtr& lobby) { OnLobbyReceived(lobby); }));
+    _subscriptions.Add(_lobby.StoredEvent().Subscribe([this](const Platform::Unit&) {
+        for (const auto& lobby : std::exchange(_held, {})) Apply(lobby);
+    }));
+    _subscriptions.Add(_lobby.Code().Subscribe([this](const std::string& code) {
+        if (code.empty()) _held.clear();
+    }));
 }
 
 void LobbyApplier::OnLobbyReceived(const Services::Duel::DuelFacade::LobbyPtr& lobby) {
     if (!lobby) return;
+    if (_lobby.StorePending()) {
+        if (_held.size() >= MAX_HELD) _held.erase(_held.begin());
+        _held.push_back(lobby);
+        return;
+    }
+    Apply(lobby);
+}
+
+void LobbyApplier::Apply(const Services::Duel::DuelFacade::LobbyPtr& lobby) {
     switch (lobby->Type) {
         case LobbyTypes::CLOSED:
             EndLobby(CLOSED_TEXT);

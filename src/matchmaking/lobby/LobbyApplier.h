@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "duel/client/DuelBootstrapService.h"
 #include "duel/client/DuelFacade.h"
@@ -15,7 +16,9 @@
 namespace VMR::Core::Scenes::Transition::Lobby {
 
 // Applies the game socket's lobby messages to the lobby state while the lobby overlay is loaded, and ends the
-// lobby when the server closes it or expels the local spectator.
+// lobby when the server closes it or expels the local spectator. Messages that come while the hand-over
+// waits for its deck's answer are held and applied once it has stored the lobby, so the older state it
+// stores cannot undo them.
 class LobbyApplier : public Platform::IInitializable, public Platform::IDisposable {
 public:
     static constexpr std::string_view LOG = "LobbyApplier";
@@ -37,6 +40,7 @@ public:
 private:
     // The leave runs first: the popup shows over an emptied lobby, in the layer that outlives the overlays.
     void EndLobby(std::string_view message);
+    void Apply(const Services::Duel::DuelFacade::LobbyPtr& lobby);
 
     LobbyService& _lobby;
     Services::Duel::DuelFacade& _facade;
@@ -44,6 +48,7 @@ private:
     Context::Popup::PopupService& _popup;
     Utils::Logging::Log _log{LOG};
     Platform::CompositeDisposable _subscriptions;
+    std::vector<Services::Duel::DuelFacade::LobbyPtr> _held;
 };
 
 }  // namespace VMR::Core::Scenes::Transition::Lobby

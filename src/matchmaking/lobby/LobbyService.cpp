@@ -16,6 +16,7 @@ void LobbyService::Initialize() {
     if (!_host) _host = std::make_unique<Platform::ReactiveProperty<Participant>>();
     if (!_joiner) _joiner = std::make_unique<Platform::ReactiveProperty<Participant>>();
     if (!_spectators) _spectators = std::make_unique<Platform::ReactiveCollection<Spectator>>();
+    if (!_stored) _stored = std::make_unique<Platform::Subject<Platform::Unit>>();
 }
 
 void LobbyService::Dispose() {
@@ -24,6 +25,7 @@ void LobbyService::Dispose() {
     if (_host) _host->Dispose();
     if (_joiner) _joiner->Dispose();
     if (_spectators) _spectators->Dispose();
+    if (_stored) _stored->Dispose();
 }
 
 void LobbyService::Set(const LobbyState& lobby, Role role) {
@@ -36,9 +38,12 @@ void LobbyService::Set(const LobbyState& lobby, Role role) {
     _host->SetValue(lobby.Host);
     _joiner->SetValue(lobby.Joiner);
     RefillSpectators(lobby.Spectators ? &*lobby.Spectators : nullptr);
+    _storePending = false;
+    _stored->OnNext(Platform::Unit{});
 }
 
 void LobbyService::Clear() {
+    _storePending = false;
     _availableValues = nullptr;
     _spectatorsCountMax = 0;
     _role = Role::Spectator;

@@ -15,6 +15,8 @@
 #include "platform/di/Di.h"
 #include "platform/rx/ReactiveCollection.h"
 #include "platform/rx/ReactiveProperty.h"
+#include "platform/rx/Subject.h"
+#include "platform/rx/Unit.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Scenes::Transition::Lobby {
@@ -54,6 +56,12 @@ public:
     Platform::ReadOnlyReactiveProperty<Participant> Host() const { return _host->AsReadOnly(); }
     Platform::ReadOnlyReactiveProperty<Participant> Joiner() const { return _joiner->AsReadOnly(); }
     const Platform::ReactiveCollection<Spectator>& Spectators() const { return *_spectators; }
+    // From the hand-over's wait for its deck answer until its Set (or a Clear): the lobby messages that come
+    // meanwhile are newer than the state it will store.
+    void AwaitStore() { _storePending = true; }
+    bool StorePending() const { return _storePending; }
+    // Once a Set has stored every part of a lobby (the code goes first, the seats after).
+    Platform::Observable<Platform::Unit> StoredEvent() const { return _stored->AsObservable(); }
     // A joiner's own seat is the joiner's; a spectator watches from the host's.
     Platform::Observable<ParticipantPtr> Player() const override;
     Platform::Observable<ParticipantPtr> Opponent() const override;
@@ -76,6 +84,8 @@ private:
     std::unique_ptr<Platform::ReactiveProperty<Participant>> _host = std::make_unique<Platform::ReactiveProperty<Participant>>();
     std::unique_ptr<Platform::ReactiveProperty<Participant>> _joiner = std::make_unique<Platform::ReactiveProperty<Participant>>();
     std::unique_ptr<Platform::ReactiveCollection<Spectator>> _spectators = std::make_unique<Platform::ReactiveCollection<Spectator>>();
+    bool _storePending = false;
+    std::unique_ptr<Platform::Subject<Platform::Unit>> _stored = std::make_unique<Platform::Subject<Platform::Unit>>();
     Role _role = Role::Host;
     int _spectatorsCountMax = 0;
     AvailableValues _availableValues;

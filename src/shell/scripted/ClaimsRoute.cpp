@@ -49,7 +49,6 @@ bool Usable(const char* path) {
     auto* button = object ? object->GetComponent<Button>() : nullptr;
     return button && button->IsInteractable() && RouteSteps::Visible(Scenes::Main::NewShop::NewShopScene::NAME, path);
 }
-bool RewardOverlayOpen() { return RouteSteps::Find("NewRewardScene", "NewRewardCanvas") != nullptr; }
 
 // The Rir block in the middle of the list's viewport, as a player's swipe would leave it.
 bool ScrollToRirBlock() {
@@ -61,9 +60,15 @@ bool ScrollToRirBlock() {
     return true;
 }
 
-Task<bool> TapAndWaitAsync(const char* path, std::string name, std::function<bool()> shown, std::string what) {
+// A button of the Rir block is brought into view while it is waited for: a list laid out again after the
+// first scroll (its content shown once more) leaves the block outside the viewport.
+Task<bool> TapAndWaitAsync(const char* path, std::string name, std::function<bool()> shown, std::string what, bool inRirBlock = true) {
     const std::string_view shop = Scenes::Main::NewShop::NewShopScene::NAME;
-    if (!co_await STEPS.WaitForAsync([path] { return Usable(path); }, name)) co_return false;
+    std::function<bool()> usable = [path, inRirBlock] {
+        if (inRirBlock && !Usable(path)) ScrollToRirBlock();
+        return Usable(path);
+    };
+    if (!co_await STEPS.WaitForAsync(std::move(usable), name)) co_return false;
     co_return co_await STEPS.TapUntilAsync([shop, path] { return RouteSteps::Find(shop, path); }, name, std::move(shown), std::move(what));
 }
 
@@ -81,10 +86,10 @@ Task<> ClaimsRoute::WalkAsync(DiContainer& container) {
     co_await Steps::STEPS.SettleAsync();
 
     const void* before = Steps::ShownContent();
-    if (!co_await Steps::TapAndWaitAsync(Steps::RIR_CLAIM, "the daily Rir claim", [] { return Steps::RewardOverlayOpen(); }, "the claim's rewards"))
+    if (!co_await Steps::TapAndWaitAsync(Steps::RIR_CLAIM, "the daily Rir claim", [] { return RouteSteps::RewardOverlayOpen(); }, "the claim's rewards"))
         co_return;
     if (!co_await Steps::STEPS.WaitForAsync([before] { return Steps::ShownContent() != before; }, "the reloaded shop", 60.0, false)) co_return;
-    if (!co_await Steps::STEPS.WaitForAsync([] { return !Steps::RewardOverlayOpen(); }, "the end of the reward overlay", 60.0, false)) co_return;
+    if (!co_await Steps::STEPS.WaitForAsync([] { return !RouteSteps::RewardOverlayOpen(); }, "the end of the reward overlay", 60.0, false)) co_return;
     Steps::STEPS.Reached("daily Rir claimed, shop reloaded");
 
     co_await Steps::STEPS.SettleAsync();
@@ -93,10 +98,10 @@ Task<> ClaimsRoute::WalkAsync(DiContainer& container) {
                                          "the conversion popup"))
         co_return;
     co_await Steps::STEPS.SettleAsync();
-    if (!co_await Steps::TapAndWaitAsync(Steps::CONVERT_CONFIRM, "the conversion's confirm button", [] { return Steps::RewardOverlayOpen(); },
-                                         "the conversion's rewards"))
+    if (!co_await Steps::TapAndWaitAsync(Steps::CONVERT_CONFIRM, "the conversion's confirm button", [] { return RouteSteps::RewardOverlayOpen(); },
+                                         "the conversion's rewards", false))
         co_return;
-    if (!co_await Steps::STEPS.WaitForAsync([] { return !Steps::RewardOverlayOpen(); }, "the end of the reward overlay", 60.0, false)) co_return;
+    if (!co_await Steps::STEPS.WaitForAsync([] { return !RouteSteps::RewardOverlayOpen(); }, "the end of the reward overlay", 60.0, false)) co_return;
     Steps::STEPS.Reached("Vudoru converted");
 
     // Back through the footer's Arena tab: the next route of a run starts from the dashboard.

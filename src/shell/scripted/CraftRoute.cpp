@@ -221,6 +221,9 @@ Task<> CraftRoute::WalkAsync(DiContainer& container) {
     const auto rewardGone = [] { return RouteSteps::LoadedScene(NewCollectionConsts::NEW_COLLECTION_CRAFT_REWARD_SCENE) == nullptr; };
     if (!co_await Steps::STEPS.TapUntilAsync(Steps::RewardNext, "the reward screen's next button", rewardGone, "the craft view again")) co_return;
     if (!co_await Steps::STEPS.WaitForAsync([awakened] { return *awakened > 0; }, "the awakening's end")) co_return;
+    // The awakening's extra rewards come in the reward overlay, which covers the footer until it is closed.
+    if (!co_await Steps::STEPS.WaitForAsync([] { return !RouteSteps::RewardOverlayOpen(); }, "the end of the extra rewards' overlay", 60.0, false))
+        co_return;
     Steps::STEPS.Reached("the copy is awakened");
     co_await RouteSteps::PauseAsync(SHOW_SECONDS);
     if (!co_await Steps::QuitToListAsync(*layout)) co_return;

@@ -63,6 +63,8 @@ bool RouteSteps::Visible(std::string_view scene, const std::string& path) {
     return object && UiTreeQuery::IsVisible(*object);
 }
 
+bool RouteSteps::RewardOverlayOpen() { return Find(Navigation::SceneUtils::NEW_REWARD_SCENE, "NewRewardCanvas") != nullptr; }
+
 GameObject* RouteSteps::Shown(std::string_view scene, const std::string& path) {
     GameObject* object = Find(scene, path);
     return object && UiTreeQuery::IsVisible(*object) ? object : nullptr;

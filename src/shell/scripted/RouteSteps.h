@@ -51,6 +51,8 @@ struct RouteSteps {
     // "Root/Child/..." under a root object of the scene, while the scene is loaded.
     static Platform::GameObject* Find(std::string_view scene, const std::string& path);
     static bool Visible(std::string_view scene, const std::string& path);
+    // The reward overlay ("NewRewardScene") is up: it covers the footer until the scripted player closes it.
+    static bool RewardOverlayOpen();
     // The object at that path while it shows, else null: a target to tap.
     static Platform::GameObject* Shown(std::string_view scene, const std::string& path);
     // What a tap at the target's centre lands on instead of it ("nothing" when nothing takes it), or

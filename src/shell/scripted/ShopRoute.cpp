@@ -84,8 +84,6 @@ Scenes::Main::NewShop::Popups::Buy::NewShopBuyPopupManager* BuyFlow() {
                                        : nullptr;
 }
 
-bool RewardOverlayOpen() { return Find("NewRewardScene", "NewRewardCanvas") != nullptr; }
-
 // One bundle from its buy button to the end of the purchase: the popup closed and the rewards gone through.
 Task<bool> BuyBundleAsync(int position, std::string what) {
     const std::string_view shop = Scenes::Main::NewShop::NewShopScene::NAME;
@@ -110,7 +108,7 @@ Task<bool> BuyBundleAsync(int position, std::string what) {
     if (!co_await STEPS.WaitForAsync([&] { return !Visible(shop, BUY_PANEL) && !Visible(shop, PENDING); }, "the end of the purchase of " + what, 60.0, false))
         co_return false;
     co_await STEPS.SettleAsync();
-    if (!co_await STEPS.WaitForAsync([] { return !RewardOverlayOpen(); }, "the end of the reward overlay", 60.0, false)) co_return false;
+    if (!co_await STEPS.WaitForAsync([] { return !RouteSteps::RewardOverlayOpen(); }, "the end of the reward overlay", 60.0, false)) co_return false;
     Log::Info(what + " bought", ShopRoute::LOG);
     co_return true;
 }

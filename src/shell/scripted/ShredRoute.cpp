@@ -61,8 +61,6 @@ NewCollectionShredUIController* ShredView() { return RouteSteps::FromScene<NewCo
 
 std::string TextOf(const Handle<Text>& text) { return text.Get() ? text.Get()->GetText() : std::string(); }
 
-bool RewardOverlayOpen() { return RouteSteps::Find("NewRewardScene", "NewRewardCanvas") != nullptr; }
-
 }  // namespace ShredRouteSteps
 
 Task<> ShredRoute::WalkAsync(DiContainer& container) {
@@ -142,10 +140,10 @@ Task<> ShredRoute::WalkAsync(DiContainer& container) {
     if (!co_await Steps::STEPS.TapUntilAsync(confirmButton, "the shred button", [&] { return popupConfirm() != nullptr; }, "the shred's confirmation"))
         co_return;
     co_await Steps::STEPS.SettleAsync();
-    if (!co_await Steps::STEPS.TapUntilAsync(popupConfirm, "the confirmation's confirm button", Steps::RewardOverlayOpen, "the shred's rewards"))
+    if (!co_await Steps::STEPS.TapUntilAsync(popupConfirm, "the confirmation's confirm button", RouteSteps::RewardOverlayOpen, "the shred's rewards"))
         co_return;
     Steps::STEPS.Reached("the duplicates were shredded");
-    if (!co_await Steps::STEPS.WaitForAsync([] { return !Steps::RewardOverlayOpen(); }, "the end of the reward overlay", 60.0, false)) co_return;
+    if (!co_await Steps::STEPS.WaitForAsync([] { return !RouteSteps::RewardOverlayOpen(); }, "the end of the reward overlay", 60.0, false)) co_return;
     const auto choiceAgain = [] {
         auto* view = Steps::ShredView();
         return view && Steps::Shown(view->GetParts().ShredModeSelectionPanel) != nullptr;

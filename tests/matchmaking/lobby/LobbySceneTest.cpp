@@ -339,6 +339,31 @@ TEST_F(LobbySceneTest, ARefusedDeckSelectionStillStoresTheLobby) {
     EXPECT_EQ(Lobby().LocalRole(), LobbyRole::Host);
 }
 
+// The joiner comes and readies while the server is slow to answer the host's deck: the lobby stored
+// after that answer is older than those messages and must not empty the seat again.
+TEST_F(LobbySceneTest, AJoinerWhoComesWhileTheDeckIsAnsweredKeepsTheSeatAndItsReadyState) {
+    ASSERT_TRUE(Open());
+    Server.Game().DelayFrames("LobbySelectDeck", 90);
+    Tap(Back, "MethodPanel/CreateButton");
+    ASSERT_TRUE(Until([&] { return Server.Game().Count("LobbySelectDeck") == 1; }, 120));
+    const std::string code = Store().CodeOf(LobbyStore::DefaultPlayer);
+    ASSERT_TRUE(Store().PeerJoins(code));
+    ASSERT_TRUE(Store().PeerReadies(code, true));
+    Loop.StepFrames(10);
+    EXPECT_FALSE(Lobby().IsInLobby()) << "the deck's answer is still on its way";
+    ASSERT_TRUE(Until([&] { return Lobby().IsInLobby(); }, 300));
+    Loop.StepFrames(5);
+    const auto joiner = Lobby().Joiner().Value();
+    ASSERT_NE(joiner, nullptr) << "the stored lobby undid the join";
+    EXPECT_EQ(joiner->ProfileId, LobbyStore::PeerJoiner);
+    EXPECT_TRUE(joiner->IsReady);
+    EXPECT_EQ(ErrorLines("Cannot set lobby ready state"), 0u);
+
+    // Once stored, messages apply at once again.
+    ASSERT_TRUE(Store().PeerReadies(code, false));
+    ASSERT_TRUE(Until([&] { return !Lobby().Joiner().Value()->IsReady; }, 120));
+}
+
 // Without a deck nobody can be seated: no lobby may stay open on the server for this player.
 TEST_F(LobbySceneTest, WithoutASelectedDeckNoLobbyStaysOpenOnTheServer) {
     ASSERT_TRUE(Open());

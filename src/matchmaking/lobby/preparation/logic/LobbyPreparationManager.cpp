@@ -301,6 +301,7 @@ Task<> LobbyPreparationManager::ContinueAsync(LobbyService::LobbyState lobby, Lo
             co_return;
         }
         const auto selected = _deckSelection.SelectedDeck().Value();
+        _lobby.AwaitStore();
         auto sending = _net.SelectDeckAsync(*selected, token);
         auto answer = co_await sending;
         const bool accepted = answer.Status() == Systems::Network::Http::NetworkResponseStatus::Success && answer.Data();

@@ -239,6 +239,7 @@ int main(int argc, char** argv) {
         loop.RemoveHook(quitHook);
         Log::Info("quit after " + std::to_string(Platform::Time::FrameCount()) + " frames", LOG);
         Core::Injection::ShutDownApplication(engine, container);
+        Log::SayRepeats();
         loaded.Dispose();
         unloaded.Dispose();
         if (failed) exitCode = 1;

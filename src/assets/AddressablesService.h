@@ -75,7 +75,7 @@ public:
         key = Utils::StringUtils::SanitizeTurkish(key);
         const bool valid = co_await IsValidKeyAsync<T>(key);
         if (!valid) {
-            _log.Warning("Addressable invalid key " + key);
+            _log.WarningOnce("Addressable invalid key " + key);
             co_return nullptr;
         }
         co_return co_await FetchHandleAsync<T>(_content.LoadAssetAsync<T>(key), releaseOnNavigate);

@@ -245,3 +245,33 @@ TEST(Log, UnwritableFolderReportsOnTheConsoleAndRetriesLater) {
     ASSERT_TRUE(Log::Filepath());
     EXPECT_EQ(LoggedFolder::ReadFile(*Log::Filepath()), "[i] " + Date + " | T | kept\n");
 }
+
+TEST(Log, AWarningSaidOnceIsCountedAndItsRepeatsSaidOnceAtTheEnd) {
+    LoggedFolder folder(true);
+    Log assets("Assets");
+    Log other("Other");
+    for (int i = 0; i < 93; ++i) assets.WarningOnce("missing a");
+    assets.WarningOnce("missing b");
+    other.WarningOnce("missing a");
+    assets.WarningOnce("missing b");
+    Log("Quiet", false).WarningOnce("missing a");
+    const std::vector<std::string> during{"[w] 15:04:05.1234567 | Assets | missing a", "[w] 15:04:05.1234567 | Assets | missing b",
+                                          "[w] 15:04:05.1234567 | Other | missing a"};
+    EXPECT_EQ(folder.Console, during);
+
+    Log::SayRepeats();
+    auto atEnd = during;
+    atEnd.push_back("[w] 15:04:05.1234567 | Assets | missing a (93 times)");
+    atEnd.push_back("[w] 15:04:05.1234567 | Assets | missing b (2 times)");
+    EXPECT_EQ(folder.Console, atEnd);
+
+    // Said: a later run, or the same text after the count, starts again from the first.
+    Log::SayRepeats();
+    assets.WarningOnce("missing a");
+    EXPECT_EQ(folder.Console.size(), atEnd.size() + 1);
+    auto settings = Log::Settings();
+    Log::Configure(settings);
+    assets.WarningOnce("missing a");
+    Log::SayRepeats();
+    EXPECT_EQ(folder.Console.size(), atEnd.size() + 2);
+}

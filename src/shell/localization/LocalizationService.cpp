@@ -111,6 +111,12 @@ Task<> LocalizationService::GetEntriesAsync(CancellationToken token) {
               ".");
 }
 
+std::string LocalizationService::EditorPath(LanguageCode language, const std::string& name) {
+    const std::filesystem::path path = std::filesystem::path("Assets/Data/StreamingAssets/reachables/text") /
+                                       LocalizationUtils::GetFileCode(language) / "localization" / (name + ".json");
+    return path.string();
+}
+
 Task<std::optional<LocalizationService::Entries>> LocalizationService::GetFileEntriesAsync(LanguageCode language,
                                                                                          std::string category,
                                                                                          CancellationToken token) {

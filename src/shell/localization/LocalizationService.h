@@ -61,6 +61,9 @@ public:
     const icu::Locale& CurrentCulture() const { return *_currentCulture; }
     bool IsReady() const { return _isReady; }
 
+    // The editor reads the text files from the project instead of the media cache.
+    static std::string EditorPath(LanguageCode language, const std::string& name);
+
 private:
     Platform::Task<> StartAsync(Platform::CancellationToken token);
     // Calls Apply on every text component of the loaded scenes, inactive ones too.

@@ -12,12 +12,12 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <map>
 #include <vector>
 
 #include "utils/DateTime.h"
 #include "utils/FileUtils.h"
 #include "utils/env/EnvUtils.h"
+#include "utils/logging/LogRepeats.h"
 
 namespace VMR::Core::Utils::Logging {
 
@@ -33,8 +33,6 @@ struct RunState {
     // and closing the file for every one of them would cost more than the request.
     std::FILE* File = nullptr;
     std::string OpenPath;
-    // The warnings said once, by prefix and text: when first met (their order) and how often.
-    std::map<std::pair<std::string, std::string>, std::pair<size_t, int>> Once;
 
     void CloseFile() {
         if (File) std::fclose(File);
@@ -80,7 +78,7 @@ void Log::Configure(LogSettings settings) {
     state.CloseFile();
     state.Filepath.reset();
     state.Preparing = false;
-    state.Once.clear();
+    LogRepeats::Forget();
 }
 
 const LogSettings& Log::Settings() { return State().Settings; }
@@ -144,23 +142,6 @@ std::string Log::Format(std::string_view message, std::string_view prefix) {
 void Log::PrintInfo(const std::string& line) { Emit(Platform::LogLevel::Info, "[i] ", line); }
 void Log::PrintWarning(const std::string& line) { Emit(Platform::LogLevel::Warning, "[w] ", line); }
 void Log::PrintError(const std::string& line) { Emit(Platform::LogLevel::Error, "[e] ", line); }
-
-void Log::WarnOnce(std::string_view message, std::string_view prefix) {
-    auto& once = State().Once;
-    const auto [entry, isNew] = once.try_emplace({std::string(prefix), std::string(message)}, once.size(), 0);
-    ++entry->second.second;
-    if (isNew) PrintWarning(Format(message, prefix));
-}
-
-void Log::SayRepeats() {
-    const auto once = std::exchange(State().Once, {});
-    std::vector<std::pair<size_t, const std::pair<std::string, std::string>*>> repeated;
-    for (const auto& [text, seen] : once)
-        if (seen.second > 1) repeated.emplace_back(seen.first, &text);
-    std::sort(repeated.begin(), repeated.end());
-    for (const auto& [order, text] : repeated)
-        PrintWarning(Format(text->second + " (" + std::to_string(once.at(*text).second) + " times)", text->first));
-}
 
 void Log::Emit(Platform::LogLevel level, std::string_view tag, const std::string& line) {
     Platform::PlatformLog::Write(level, line);

@@ -61,11 +61,6 @@ public:
     void Error(std::string_view message) const {
         if (IsEnabled) PrintError(Format(message, _prefix));
     }
-    // A warning a run may meet many times over (an asset asked for on every screen): the first is written,
-    // the repeats are only counted until SayRepeats.
-    void WarningOnce(std::string_view message) const {
-        if (IsEnabled) WarnOnce(message, _prefix);
-    }
     template <class T>
         requires(!TextLike<T>)
     void Info(const T& obj) const {
@@ -186,10 +181,6 @@ public:
             return std::string(Platform::TypeName<T>());
     }
 
-    // Writes each warning WarningOnce met more than once again, once, with its count ("... (93 times)"),
-    // and forgets them; the end of a run calls it.
-    static void SayRepeats();
-
     // The current run's log file, absent until the first line of the run reaches the file.
     static const std::optional<std::string>& Filepath();
 
@@ -204,7 +195,6 @@ private:
     static void PrintInfo(const std::string& line);
     static void PrintWarning(const std::string& line);
     static void PrintError(const std::string& line);
-    static void WarnOnce(std::string_view message, std::string_view prefix);
     static void Emit(Platform::LogLevel level, std::string_view tag, const std::string& line);
     static void Write(const std::string& line);
     static void Init();

@@ -41,7 +41,6 @@ constexpr Color DOT{0.9f, 0.15f, 0.15f, 1.0f};
 constexpr Color INK{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr Color HIDDEN_INK{0.95f, 0.95f, 0.95f, 0.0f};
 constexpr Color SOFT_INK{0.7f, 0.74f, 0.82f, 1.0f};
-constexpr Color CAPTION_INK{0.08f, 0.1f, 0.16f, 1.0f};
 
 constexpr float HEADER_HEIGHT = 120.0f;
 constexpr float FOOTER_WIDTH = 1000.0f;
@@ -182,8 +181,8 @@ LayoutTabFooterController& BuildTabFooter(Transform& canvas) {
         for (RectTransform* icon : {&defaultIcon, &selectedIcon}) icon->GetGameObject().GetComponent<Image>()->SetRaycastTarget(false);
         Text& label = E::Label("Label", tab, {0, -50}, {TAB_WIDTH, 40}, 26, HIDDEN_INK);
         label.SetText(name);
-        // The unselected icon is a plain square until drawn icons exist: it names its tab.
-        Text& caption = E::Label("Caption", defaultIcon, {0, 0}, {TAB_WIDTH - 10, 40}, 22, CAPTION_INK);
+        // The unselected icon is a plain square until drawn icons exist: its tab's name shows above it.
+        Text& caption = E::Label("Caption", tab, {0, 22}, {TAB_WIDTH, 36}, 24, SOFT_INK);
         caption.SetText(name);
         RectTransform& dot = E::Box("Notif", tab, {60, 50}, {24, 24});
         E::Paint(dot, DOT);

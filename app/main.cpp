@@ -61,6 +61,7 @@
 #include "utils/env/EditorSwitch.h"
 #include "utils/env/EnvUtils.h"
 #include "utils/logging/Log.h"
+#include "utils/logging/LogRepeats.h"
 
 namespace {
 
@@ -242,6 +243,7 @@ int main(int argc, char** argv) {
         loop.RemoveHook(quitHook);
         Log::Info("quit after " + std::to_string(Platform::Time::FrameCount()) + " frames", LOG);
         Core::Injection::ShutDownApplication(engine, container);
+        Core::Utils::Logging::LogRepeats::SayRepeats();
         loaded.Dispose();
         unloaded.Dispose();
         if (failed) exitCode = 1;

@@ -17,6 +17,7 @@
 #include "platform/task/Tasks.h"
 #include "utils/StringUtils.h"
 #include "utils/logging/Log.h"
+#include "utils/logging/LogRepeats.h"
 
 namespace VMR::Core::Services::Addressables {
 
@@ -75,7 +76,7 @@ public:
         key = Utils::StringUtils::SanitizeTurkish(key);
         const bool valid = co_await IsValidKeyAsync<T>(key);
         if (!valid) {
-            _log.Warning("Addressable invalid key " + key);
+            Utils::Logging::LogRepeats::WarningOnce(_log, "Addressable invalid key " + key);
             co_return nullptr;
         }
         co_return co_await FetchHandleAsync<T>(_content.LoadAssetAsync<T>(key), releaseOnNavigate);

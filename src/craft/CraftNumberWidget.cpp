@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/math/Mathf.h"
+#include "platform/math/Quaternion.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -121,6 +122,10 @@ Task<> CraftNumberWidget::SetBackgroundTypeAsync(BackgroundType type, Cancellati
         if (Image* image = images[i].Get())
             image->GetGameObject().SetActive(i == static_cast<int>(type));
     }
+}
+
+void CraftNumberWidget::LateUpdate() {
+    if (Platform::Text* text = _parts.NumberText.Get()) text->GetTransform().SetRotation(Platform::Quaternion::Identity());
 }
 
 void CraftNumberWidget::OnDestroy() {

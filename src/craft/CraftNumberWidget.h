@@ -46,6 +46,8 @@ public:
     Platform::Color GetNumberColor(BackgroundType bgType) const;
 
 protected:
+    // The number rides the turning wheel but is read upright wherever the wheel stands.
+    void LateUpdate() override;
     void OnDestroy() override;
     void RemapReferences(const Platform::ReferenceMap& map) override;
 

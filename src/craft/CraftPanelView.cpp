@@ -53,6 +53,7 @@ constexpr float WHEEL_X = 340.0f;
 constexpr float WHEEL_Y = -40.0f;
 constexpr float NUMBER_RADIUS = 190.0f;
 constexpr float NUMBER_SIZE = 72.0f;
+constexpr float TOP_ROW_Y = 380.0f;
 
 struct PanelRecord {
     std::map<std::string, std::vector<float>> NumberTextColors;
@@ -328,12 +329,13 @@ CraftPanelView::Built CraftPanelView::Build(Transform& parent,
     // The controls that fade out while an animation plays.
     RectTransform& controls = E::Stretch("Controls", canvasRect);
     CanvasGroup& controlsAlpha = controls.GetGameObject().AddComponent<CanvasGroup>();
-    parts.FactionIcon = Painted("FactionIcon", controls, {WHEEL_X - 300, 420}, {64, 64}, Color{1, 1, 1, 1})
+    // The top row sits under the header (120 high, its lower edge at 420).
+    parts.FactionIcon = Painted("FactionIcon", controls, {WHEEL_X - 300, TOP_ROW_Y}, {64, 64}, Color{1, 1, 1, 1})
                             .GetGameObject()
                             .GetComponent<Image>();
-    parts.CurrenRankTxt = &Label("CurrentRank", controls, {WHEEL_X, 420}, {520, 50}, 34, INK);
-    parts.PowerGainTxt = &Label("PowerGain", controls, {WHEEL_X, 372}, {300, 40}, 30, GAIN);
-    RectTransform& outcomes = E::Box("PossibleOutcomesPanel", controls, {WHEEL_X, 320}, {520, 40});
+    parts.CurrenRankTxt = &Label("CurrentRank", controls, {WHEEL_X, TOP_ROW_Y}, {520, 50}, 34, INK);
+    parts.PowerGainTxt = &Label("PowerGain", controls, {WHEEL_X, TOP_ROW_Y - 44}, {300, 40}, 30, GAIN);
+    RectTransform& outcomes = E::Box("PossibleOutcomesPanel", controls, {WHEEL_X, TOP_ROW_Y - 88}, {520, 40});
     Authored(Label("Label", outcomes, {0, 0}, {520, 40}, 26, SOFT),
              "collection/crafting/awakening/possible-outcomes");
     outcomes.GetGameObject().SetActive(false);
@@ -444,9 +446,9 @@ CraftPanelView::Built CraftPanelView::Build(Transform& parent,
     parts.AltButtonEnabledSprite = SpriteOf(assets, record, "AltButtonEnabled");
 
     RectTransform& popups = E::Stretch("Notices", canvasRect);
-    Notice("PowerUpNotice", controls, popups, {WHEEL_X + 300, 420}, "collection/crafting/power-up/notice",
+    Notice("PowerUpNotice", controls, popups, {WHEEL_X + 300, TOP_ROW_Y}, "collection/crafting/power-up/notice",
            parts.PowerUpNoticeButton, parts.PowerUpNoticeCloseButton, parts.PowerUpNoticeSceneObject);
-    Notice("AwakeningNotice", controls, popups, {WHEEL_X + 300, 420}, "collection/crafting/awakening/notice",
+    Notice("AwakeningNotice", controls, popups, {WHEEL_X + 300, TOP_ROW_Y}, "collection/crafting/awakening/notice",
            parts.AwakeningNoticeButton, parts.AwakeningNoticeCloseButton, parts.AwakeningNoticeSceneObject);
     parts.AwakeningNoticeButton->GetGameObject().SetActive(false);
 

@@ -221,7 +221,7 @@ UI::NewProfileUIController& BuildHeader(RectTransform& canvas) {
     em.GetGameObject().SetActive(false);
 
     RectTransform& private_ = E::Box("PrivateButtons", container, {520, -300}, {620, 100});
-    RectTransform& success = E::Box("AchievementsButton", private_, {-150, 0}, {300, 80});
+    RectTransform& success = E::Box("AchievementsButton", private_, {-130, 0}, {300, 80});
     E::Paint(success, KEY);
     Words("Label", success, {0, 0}, {300, 80}, 26, INK, "Achievements");
     parts.OpenSuccessBtn = &success.GetGameObject().AddComponent<Button>();
@@ -454,17 +454,20 @@ Common::UI::LobbyDropdown& TypeDropdown(Transform& parent, Canvas* canvas) {
 }
 
 // The history panel over the page; its open button sits on the page.
+constexpr Vector2 STAT_ROW{116.0f, 58.0f};
+
 // One count row of the collection statistics: its name, owned over total and a gauge.
 UI::NewProfileCollectionStatsWidget& StatRow(std::string name, Transform& parent, Vector2 position, const std::string& label) {
-    RectTransform& row = E::Box(std::move(name), parent, position, {108, 46});
-    Text& title = Words("Name", row, {0, 12}, {108, 22}, 15, SOFT, label);
+    // Sized to read at 1280x720 (the canvas is scaled from 1920x1080): no text under 19.
+    RectTransform& row = E::Box(std::move(name), parent, position, {STAT_ROW.x, STAT_ROW.y});
+    Text& title = Words("Name", row, {0, 16}, {STAT_ROW.x, 26}, 19, SOFT, label);
     UI::NewProfileCollectionStatsWidget::Parts parts;
-    parts.CurrentCountText = &Words("Current", row, {-28, -8}, {48, 22}, 16, INK);
-    RectTransform& dash = E::Box("Dash", row, {0, -8}, {12, 22});
-    Words("Label", dash, {0, 0}, {12, 22}, 16, SOFT, "/");
+    parts.CurrentCountText = &Words("Current", row, {-32, -9}, {52, 26}, 20, INK);
+    RectTransform& dash = E::Box("Dash", row, {0, -9}, {12, 26});
+    Words("Label", dash, {0, 0}, {12, 26}, 20, SOFT, "/");
     parts.CountDash = &dash.GetGameObject();
-    parts.MaxCountText = &Words("Max", row, {28, -8}, {48, 22}, 16, SOFT);
-    RectTransform& track = Plate("Gauge", row, {0, -21}, {100, 5}, TRACK);
+    parts.MaxCountText = &Words("Max", row, {32, -9}, {52, 26}, 20, SOFT);
+    RectTransform& track = Plate("Gauge", row, {0, -26}, {104, 5}, TRACK);
     RectTransform& fill = E::Stretch("Fill", track);
     Image& gauge = fill.GetGameObject().AddComponent<Image>();
     gauge.SetColor(GAUGE);
@@ -474,7 +477,7 @@ UI::NewProfileCollectionStatsWidget& StatRow(std::string name, Transform& parent
     gauge.SetRaycastTarget(false);
     parts.GaugeContainer = &track.GetGameObject();
     parts.GaugeFill = &gauge;
-    RectTransform& done = Plate("Completed", row, {48, 12}, {8, 8}, DOT);
+    RectTransform& done = Plate("Completed", row, {STAT_ROW.x / 2 - 4, 16}, {8, 8}, DOT);
     parts.CompletedContainer = &done.GetGameObject();
     parts.ColorOnCompleted = Color::FromBytes(24, 240, 147);
     parts.GreyedGraphics = {Platform::Handle<Graphic>(&title), Platform::Handle<Graphic>(parts.CurrentCountText.Get())};
@@ -518,18 +521,18 @@ UI::NewProfileSetStatsUIController& BuildSetStats(Transform& container, GameObje
     using DTO::TcgCommon::CardRarity;
     UI::NewProfileSetStatsUIController::Parts parts;
     parts.CarouselContainer = &carouselContainer;
-    RectTransform& area = E::Box("CollectionStats", container, {-95, -290}, {600, 170});
-    RectTransform& panel = Plate("Container", area, {0, 0}, {600, 170}, TRACK);
+    RectTransform& area = E::Box("CollectionStats", container, {-95, -290}, {640, 200});
+    RectTransform& panel = Plate("Container", area, {0, 0}, {640, 200}, TRACK);
     parts.Container = &panel.GetGameObject();
     // The set's art under everything, dimmed so the counts stay readable.
-    Image& art = Picture("Background", panel, {0, 0}, {600, 170});
+    Image& art = Picture("Background", panel, {0, 0}, {640, 200});
     art.SetPreserveAspect(false);
     art.SetColor({1.0f, 1.0f, 1.0f, 0.35f});
     parts.BackgroundArtwork = &art;
-    parts.BlastIcon = &Picture("BlastIcon", panel, {-275, 55}, {36, 36});
-    parts.SetTitleText = &Words("SetTitle", panel, {-200, 55}, {110, 30}, 17, INK);
-    parts.SetCompletionText = &Words("Completion", panel, {-225, 15}, {140, 30}, 17, INK);
-    RectTransform& track = Plate("CompletionGauge", panel, {-225, -12}, {130, 8}, PANEL);
+    parts.BlastIcon = &Picture("BlastIcon", panel, {-295, 68}, {36, 36});
+    parts.SetTitleText = &Words("SetTitle", panel, {-220, 68}, {110, 30}, 20, INK);
+    parts.SetCompletionText = &Words("Completion", panel, {-240, 28}, {150, 30}, 20, INK);
+    RectTransform& track = Plate("CompletionGauge", panel, {-240, 0}, {140, 8}, PANEL);
     RectTransform& fill = E::Stretch("Fill", track);
     Image& gauge = fill.GetGameObject().AddComponent<Image>();
     gauge.SetColor(GAUGE);
@@ -538,15 +541,17 @@ UI::NewProfileSetStatsUIController& BuildSetStats(Transform& container, GameObje
     gauge.SetFillAmount(0.0f);
     gauge.SetRaycastTarget(false);
     parts.SetCompletionGaugeFill = &gauge;
-    parts.CurrentCardCountText = &Words("CurrentCount", panel, {-260, -45}, {60, 30}, 18, INK);
-    Words("CountDash", panel, {-225, -45}, {14, 30}, 18, SOFT, "/");
-    parts.MaxCardCountText = &Words("MaxCount", panel, {-190, -45}, {60, 30}, 18, SOFT);
+    parts.CurrentCardCountText = &Words("CurrentCount", panel, {-278, -36}, {62, 30}, 20, INK);
+    Words("CountDash", panel, {-240, -36}, {14, 30}, 20, SOFT, "/");
+    parts.MaxCardCountText = &Words("MaxCount", panel, {-202, -36}, {62, 30}, 20, SOFT);
     // Four columns of three rows: the rarities, common first, then the advancements.
     const std::pair<CardRarity, const char*> rarities[] = {
         {CardRarity::COMMON, "Common"},         {CardRarity::UNCOMMON, "Uncommon"},   {CardRarity::RARE, "Rare"},
         {CardRarity::SPECIAL_RARE, "Sp. rare"}, {CardRarity::ULTRA_RARE, "Ult. rare"}, {CardRarity::MYTHIC, "Mythic"},
         {CardRarity::EXCLUSIVE, "Exclusive"},   {CardRarity::DIVINE, "Divine"},        {CardRarity::UNIQUE, "Unique"}};
-    auto at = [](int index) { return Vector2{-94.0f + 112.0f * static_cast<float>(index / 3), 52.0f - 52.0f * static_cast<float>(index % 3)}; };
+    auto at = [](int index) {
+        return Vector2{-92.0f + (STAT_ROW.x + 2.0f) * static_cast<float>(index / 3), 62.0f - 62.0f * static_cast<float>(index % 3)};
+    };
     int index = 0;
     for (const auto& [rarity, label] : rarities) {
         auto& widget = StatRow(std::string("Rarity") + label, panel, at(index++), label);
@@ -574,7 +579,8 @@ UI::NewProfileSetStatsUIController& BuildSetStats(Transform& container, GameObje
 
 UI::MatchHistoryUIController& BuildMatchHistory(RectTransform& canvas, Transform& page) {
     UI::MatchHistoryUIController::Parts parts;
-    parts.OpenBtn = &Press("MatchHistoryButton", page, {-560, -300}, {300, 80}, "Match history", TRACK);
+    // Clear of the collection statistics between it and the achievements.
+    parts.OpenBtn = &Press("MatchHistoryButton", page, {-580, -300}, {300, 80}, "Match history", TRACK);
     RectTransform& panel = E::Stretch("MatchHistory", canvas);
     E::Paint(panel, BACKGROUND);
     parts.Container = &panel.GetGameObject();

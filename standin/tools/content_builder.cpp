@@ -1,11 +1,13 @@
 // vmr-content-builder: makes the stand-in's bundles and catalogue from the content descriptions and,
-// when given the shipped card catalogue, a small and a full artwork for every card in it.
+// when given the shipped card catalogue, a small and a full artwork and an avatar for every card in it.
 #include <boost/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,18 +24,64 @@ std::string SeasonSetOf(int64_t season, int64_t set) {
 
 std::string SmallLabelOf(int64_t season, int64_t set) { return "sprite-card-artworks-small-" + SeasonSetOf(season, set); }
 
-boost::json::object Bundle(const std::string& name, const boost::json::array& labels, const std::vector<std::string>& keys, int cell,
-                           boost::json::array color) {
-    boost::json::array assets;
-    for (size_t i = 0; i < keys.size(); ++i)
-        assets.push_back({{"key", keys[i]}, {"type", "sprite"}, {"file", "atlas.png"},
-                          {"rect", boost::json::array{0, static_cast<int>(i) * cell, cell, cell}}});
-    boost::json::object atlas{{"width", cell}, {"height", cell * static_cast<int>(keys.size())}, {"color", std::move(color)}};
-    return {{"name", name}, {"labels", labels}, {"files", {{"atlas.png", std::move(atlas)}}},
-            {"assets", std::move(assets)}};
+// Each element its colour and symbol, as the card-body sprites draw them.
+struct ElementLook {
+    const char* Shape;
+    boost::json::array Color;
+};
+
+ElementLook LookOf(std::string_view element) {
+    if (element == "AIR") return {"ring", {150, 210, 235, 255}};
+    if (element == "DARK") return {"moon", {120, 80, 170, 255}};
+    if (element == "EARTH") return {"hexagon", {150, 110, 60, 255}};
+    if (element == "FIRE") return {"triangle", {235, 95, 45, 255}};
+    if (element == "LIFE") return {"cross", {90, 190, 90, 255}};
+    if (element == "LIGHT") return {"star", {245, 215, 90, 255}};
+    if (element == "WATER") return {"drop", {60, 130, 230, 255}};
+    return {"circle", {150, 150, 150, 255}};
 }
 
-bool ArtworksOf(const std::string& cataloguePath, std::string& description, std::string& error) {
+boost::json::array BackgroundOf(std::string_view faction) {
+    if (faction == "SOLVANE") return {60, 52, 30, 255};
+    if (faction == "KORVELL") return {30, 42, 66, 255};
+    if (faction == "VARROW") return {56, 30, 40, 255};
+    return {40, 44, 56, 255};
+}
+
+boost::json::object Sprite(std::string key, int width, int height, boost::json::object picture) {
+    picture["size"] = boost::json::array{width, height};
+    return {{"key", std::move(key)}, {"type", "sprite"}, {"picture", std::move(picture)}};
+}
+
+std::string Text(const boost::json::object& card, std::string_view member) {
+    const auto* value = card.if_contains(member);
+    return value && value->is_string() ? std::string(value->as_string()) : std::string();
+}
+
+// The keys the descriptions already serve, which the made-up ones leave alone.
+std::set<std::string> DescribedKeys(const std::string& folder) {
+    std::set<std::string> keys;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        if (file.path().extension() != ".json") continue;
+        std::ifstream in(file.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        boost::system::error_code ec;
+        const boost::json::value root = boost::json::parse(text, ec);
+        const auto* bundles = !ec && root.is_object() ? root.as_object().if_contains("bundles") : nullptr;
+        if (!bundles || !bundles->is_array()) continue;
+        for (const auto& bundle : bundles->as_array()) {
+            const auto* assets = bundle.is_object() ? bundle.as_object().if_contains("assets") : nullptr;
+            if (!assets || !assets->is_array()) continue;
+            for (const auto& asset : assets->as_array())
+                if (const auto* key = asset.is_object() ? asset.as_object().if_contains("key") : nullptr; key && key->is_string())
+                    keys.emplace(key->as_string());
+        }
+    }
+    return keys;
+}
+
+// Every card's artworks (small and full) and its avatar, each a picture of its element's symbol under its name.
+bool ArtworksOf(const std::string& cataloguePath, const std::set<std::string>& described, std::string& description, std::string& error) {
     std::ifstream in(cataloguePath, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     boost::system::error_code ec;
@@ -42,29 +90,42 @@ bool ArtworksOf(const std::string& cataloguePath, std::string& description, std:
         error = cataloguePath + " is no card catalogue";
         return false;
     }
-    std::map<std::string, std::vector<std::string>> small;
-    std::map<std::string, std::vector<std::string>> full;
-    for (const auto& [ian, card] : cards.as_object()) {
-        const auto* season = card.is_object() ? card.as_object().if_contains("season") : nullptr;
-        const auto* set = card.is_object() ? card.as_object().if_contains("set") : nullptr;
+    std::map<std::string, boost::json::array> small;
+    std::map<std::string, boost::json::array> full;
+    boost::json::array avatars;
+    for (const auto& [ian, value] : cards.as_object()) {
+        if (!value.is_object()) continue;
+        const boost::json::object& card = value.as_object();
+        const auto* season = card.if_contains("season");
+        const auto* set = card.if_contains("set");
         const int64_t s = season && season->is_int64() ? season->as_int64() : 0;
         const int64_t t = set && set->is_int64() ? set->as_int64() : 0;
-        small[SmallLabelOf(s, t)].push_back(std::string(ian) + "-small");
-        full[SeasonSetOf(s, t)].push_back(std::string(ian) + "-full");
+        const auto* elements = card.if_contains("elements");
+        const std::string element =
+            elements && elements->is_array() && !elements->as_array().empty() && elements->as_array()[0].is_string()
+                ? std::string(elements->as_array()[0].as_string())
+                : std::string();
+        const ElementLook look = LookOf(element);
+        std::string name = Text(card, "name");
+        if (name.empty()) name = std::string(ian);
+        auto picture = [&](std::string label) {
+            return boost::json::object{{"color", BackgroundOf(Text(card, "faction"))}, {"shape", look.Shape},
+                                       {"shapeColor", look.Color}, {"label", std::move(label)}};
+        };
+        small[SmallLabelOf(s, t)].push_back(Sprite(std::string(ian) + "-small", 96, 96, picture(name)));
+        full[SeasonSetOf(s, t)].push_back(Sprite(std::string(ian) + "-full", 256, 256, picture(name)));
+        const std::string avatar = "avatar-character-" + std::string(ian);
+        if (!described.count(avatar)) avatars.push_back(Sprite(avatar, 96, 96, picture(name.substr(0, 1))));
     }
     boost::json::array bundles;
-    int shade = 0;
-    for (const auto& [label, keys] : small) {
-        const std::string name = "artworks-small-" + label.substr(label.rfind("small-") + 6);
-        bundles.push_back(Bundle(name, {boost::json::value(label)}, keys, 4, {60 + 30 * shade, 120, 200 - 30 * shade, 255}));
-        ++shade;
-    }
+    for (auto& [label, assets] : small)
+        bundles.push_back({{"name", "artworks-small-" + label.substr(label.rfind("small-") + 6)}, {"labels", boost::json::array{boost::json::value(label)}}, {"assets", std::move(assets)}});
     // Every full artwork also keeps the one label the whole set is downloaded by.
-    for (const auto& [seasonSet, keys] : full) {
-        bundles.push_back(Bundle("artworks-full-" + seasonSet,
-                                 {boost::json::value("sprite-card-artworks-full"), boost::json::value("sprite-card-artworks-full-" + seasonSet)},
-                                 keys, 8, {200, 180, 120, 255}));
-    }
+    for (auto& [seasonSet, assets] : full)
+        bundles.push_back({{"name", "artworks-full-" + seasonSet},
+                           {"labels", boost::json::array{"sprite-card-artworks-full", boost::json::value("sprite-card-artworks-full-" + seasonSet)}},
+                           {"assets", std::move(assets)}});
+    bundles.push_back({{"name", "avatars-of-cards"}, {"labels", boost::json::array{"sprite-cosmetics"}}, {"assets", std::move(avatars)}});
     description = boost::json::serialize(boost::json::object{{"bundles", std::move(bundles)}});
     return true;
 }
@@ -80,7 +141,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> more;
     if (argc == 4) {
         std::string artworks;
-        if (!ArtworksOf(argv[3], artworks, error)) {
+        if (!ArtworksOf(argv[3], DescribedKeys(argv[1]), artworks, error)) {
             std::cerr << "vmr-content-builder: " << error << "\n";
             return 1;
         }

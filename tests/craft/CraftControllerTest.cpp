@@ -153,6 +153,19 @@ TEST_F(CraftControllerTest, RankWidgets_YellowUpToTheCardThenClearBlueUpToTheSel
     EXPECT_EQ(Controller().NumberWidgets()[4]->GetParts().NumberText->GetText(), "5");
 }
 
+TEST_F(CraftControllerTest, NumbersStayUprightWhereverTheWheelTurns) {
+    for (float angle : {0.0f, 60.0f, -60.0f}) {
+        SCOPED_TRACE(angle);
+        TurnTo(angle);
+        for (CraftNumberWidget* widget : Controller().NumberWidgets()) {
+            SCOPED_TRACE(widget->GetParts().NumberText->GetText());
+            const Vector3 up = widget->GetParts().NumberText->GetTransform().Up();
+            EXPECT_NEAR(up.x, 0.0f, 1e-3f);
+            EXPECT_NEAR(up.y, 1.0f, 1e-3f);
+        }
+    }
+}
+
 TEST_F(CraftControllerTest, NumberFade_ChainsFromHalfWayAndAnInstantSwitchStopsIt) {
     // Number 5 starts on blue.
     CraftNumberWidget& widget = *Controller().NumberWidgets()[4];

@@ -69,9 +69,13 @@ TEST_F(DashboardPictureTest, CarouselCardsStandApartAndPlayTheExperienceAndTheDo
         int r, g, b;
     };
     const Probe probes[] = {
-        {"the selected card's frame", 0, 20, 46, 61, 87},
+        // Each card: its frame's band above its panel picture, and the picture of its own experience
+        // (the stand-in's star on brown for the ranked one, a crescent's dark brown for the next).
+        {"the selected card's frame", 0, 185, 46, 61, 87},
+        {"the selected card's picture", 0, 20, 210, 185, 77},
         {"the gap between two cards", 280, 20, 20, 28, 41},
-        {"the next card's frame", 560, 20, 46, 61, 87},
+        {"the next card's frame", 560, 185, 46, 61, 87},
+        {"the next card's picture", 560, 20, 60, 35, 20},
         // Three entries, the first selected: nothing stands on its left.
         {"no card on the left", -560, 20, 20, 28, 41},
         {"the Play button", -150, -292, 237, 158, 41},

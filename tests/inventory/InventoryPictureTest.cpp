@@ -57,7 +57,8 @@ protected:
     static bool Saturated(const Platform::RgbaImage::Pixel& pixel) {
         const int high = std::max({pixel.R, pixel.G, pixel.B});
         const int low = std::min({pixel.R, pixel.G, pixel.B});
-        return high - low > 60;
+        // The stand-in's pastel chests included, well clear of a greyscale picture's spread.
+        return high - low > 35;
     }
 
     Platform::TestLoop Loop;

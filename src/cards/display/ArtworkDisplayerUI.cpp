@@ -129,6 +129,8 @@ void ArtworkDisplayerUI::DisplayLayerArt(SpritePtr art) {
             material.SetInt(Consts::TIME_ON, 1);
             material.SetTexture(Consts::MAIN_TEX, texture);
         });
+        // The sprite as well: an artwork packed among others in one texture shows only its own rectangle.
+        layer->SetSprite(art);
         SetShown(layer, true);
         layer->SetMaterialDirty();
     }

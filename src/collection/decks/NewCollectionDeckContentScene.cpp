@@ -50,6 +50,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "utils/json/EnumTable.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::DeckContent {
 
@@ -113,9 +114,12 @@ NewCollectionDeckContentStatisticsController& BuildStatistics(RectTransform& can
     parts.StatsContainer = &shade;
     parts.OpenStatsBtn = &open;
     parts.CloseStatsBtn = &SignButton("CloseStatsBtn", panel, {530, 300}, {100, 70}, "X");
-    parts.StatsTotalPowerText = &Still(E::Label("StatsTotalPowerText", panel, {-320, 290}, {280, 56}, 34, INK));
-    parts.StatsAveragePowerText = &Still(E::Label("StatsAveragePowerText", panel, {0, 290}, {280, 56}, 34, INK));
-    parts.StatsFieldCardsCountText = &Still(E::Label("StatsFieldCardsCountText", panel, {320, 290}, {280, 56}, 34, INK));
+    // Every number says what it counts.
+    const std::pair<float, const char*> totals[] = {{-320.0f, "Total power"}, {0.0f, "Average power"}, {320.0f, "Field cards"}};
+    for (const auto& [x, caption] : totals) Still(E::Label(std::string(caption), panel, {x, 310}, {280, 36}, 24, SOFT)).SetText(caption);
+    parts.StatsTotalPowerText = &Still(E::Label("StatsTotalPowerText", panel, {-320, 266}, {280, 52}, 34, INK));
+    parts.StatsAveragePowerText = &Still(E::Label("StatsAveragePowerText", panel, {0, 266}, {280, 52}, 34, INK));
+    parts.StatsFieldCardsCountText = &Still(E::Label("StatsFieldCardsCountText", panel, {320, 266}, {280, 52}, 34, INK));
     for (size_t i = 0; i < parts.Elements.size(); ++i) {
         const float x = -450.0f + 150.0f * static_cast<float>(i);
         RectTransform& track = E::Box("GaugeTrack" + std::to_string(i), panel, {x, 40}, {50, 300});
@@ -129,9 +133,11 @@ NewCollectionDeckContentStatisticsController& BuildStatistics(RectTransform& can
         gauge->SetFillMethod(Image::FillMethod::Vertical);
         gauge->SetFillAmount(0);
         parts.Elements[i].Gauge = gauge;
-        parts.Elements[i].Count = &Still(E::Label("Count", panel, {x, -150}, {130, 50}, 30, INK));
+        parts.Elements[i].Count = &Still(E::Label("Count", panel, {x, -136}, {130, 48}, 30, INK));
+        const std::string element(Utils::Json::EnumToName(NewCollectionDeckStatistics::ELEMENTS[i]));
+        Still(E::Label("ElementName", panel, {x, -178}, {140, 32}, 22, SOFT)).SetText(element);
     }
-    RectTransform& runes = E::Box("RuneInfosContainer", panel, {0, -260}, {1100, 140});
+    RectTransform& runes = E::Box("RuneInfosContainer", panel, {0, -272}, {1100, 140});
     auto& runeRow = runes.GetGameObject().AddComponent<HorizontalLayoutGroup>();
     runeRow.SetSpacing(20);
     runeRow.SetChildAlignment(TextAnchor::MiddleCenter);

@@ -57,6 +57,7 @@ constexpr Color RED{0.90f, 0.30f, 0.30f, 1.0f};
 constexpr Color SHADE{0.02f, 0.02f, 0.05f, 0.85f};
 constexpr Color EFFECT{1.0f, 1.0f, 1.0f, 0.25f};
 constexpr float RING_SIZE = 920.0f;
+constexpr float RING_SCALE = 0.8f;
 // The ring sits left of the price area, its centre where the target card is.
 constexpr Vector2 RING_AT{-300, -20};
 constexpr Vector2 TARGET{300, 420};
@@ -241,6 +242,9 @@ RectTransform& CardCanvas(SceneBuildContext& context, MergeUI::MergeUIController
 
 void BuildRing(RectTransform& global, MergeUI::MergeUIController::Parts& parts, const Services::Addressables::EditorAssets* assets) {
     RectTransform& ring = E::Box("Ring", global, RING_AT, {RING_SIZE, RING_SIZE});
+    // Drawn smaller, so the whole ring shows between the header and the footer; clicks are read in the
+    // ring's own units, which the scale leaves as they are.
+    ring.SetLocalScale({RING_SCALE, RING_SCALE, 1.0f});
     E::Paint(ring, Color{0, 0, 0, 0.01f});
     parts.RingImage = ring.GetComponent<Image>();
     parts.FooderClickable = &ring.GetGameObject().AddComponent<Core::UI::Clickable>();

@@ -178,7 +178,8 @@ void BuildVersus(SceneBuildContext& context) {
     opponentSide.SetAnchors({0.5f, 0}, {1, 1});
     VersusParticipantWidget& player = BuildVersusCard("Player", playerSide, true);
     VersusParticipantWidget& opponent = BuildVersusCard("Opponent", opponentSide, false);
-    Text& searching = E::Label("SearchingText", participants, {0, -400}, {1200, 160}, 52, VERSUS_INK);
+    // Between the participants' cards and the quit footer (120 high), room for the text's two lines.
+    Text& searching = E::Label("SearchingText", participants, {0, -350}, {1400, 140}, 46, VERSUS_INK);
     // Grown by the search only: shown nowhere else.
     searching.GetTransform().SetLocalScale({0, 0, 0});
     RectTransform& cancel = E::Box("CancelButton", participants, {0, -500}, {300, 80});

@@ -15,8 +15,9 @@ std::string NewInboxService::UnitWord(long long count, std::string_view singular
 std::string NewInboxService::ParseExpirationDate(Utils::DateTime expiry) const {
     using namespace std::chrono;
     const auto now = time_point_cast<Utils::Ticks>(Platform::SystemClock::UtcNow());
-    // Truncated towards zero, so a past expiry gives components that are all negative or zero.
     const long long total = duration_cast<seconds>(expiry - now).count();
+    // A mail past its expiry has no countdown left to show.
+    if (total <= 0) return {};
     const long long days = total / 86400;
     const long long hours = (total % 86400) / 3600;
     const long long minutes = (total % 3600) / 60;

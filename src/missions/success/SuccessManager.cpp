@@ -13,6 +13,7 @@
 #include "missions/success/ui/SuccessMissionUIController.h"
 #include "missions/success/ui/SuccessSubMissionWidget.h"
 #include "missions/success/ui/SuccessSubMissionsUIController.h"
+#include "overlays/layout/LayoutBarsKeeper.h"
 #include "overlays/layout/LayoutService.h"
 #include "shell/back/BackService.h"
 #include "shell/localization/LocalizationService.h"
@@ -77,7 +78,8 @@ void SuccessManager::Initialize() {
     _lifeDisposables.Add(_ui.ConfirmFiltersEvent().Subscribe([this](const Unit&) { OnOpenFilters(false); }));
     _lifeDisposables.Add(_subMissionsUI.OnCloseEvent().Subscribe([this](const Unit&) { ShowQuitFooter(); }));
     _sceneBackDisposable = _backService.Subscribe([this] { OnQuit(); });
-    _layout.ShowHeader(std::make_shared<LayoutHeaderModel>(
+    _bars = std::make_unique<Services::Layout::LayoutBarsKeeper>(_layout);
+    _bars->ShowHeader(std::make_shared<LayoutHeaderModel>(
         _localization.Get(SuccessSteps::SUCCESS_TITLE),
         LayoutHeaderModel::Currencies{LayoutHeaderCurrency::Rir, LayoutHeaderCurrency::StaticStones, LayoutHeaderCurrency::EternalStones,
                                       LayoutHeaderCurrency::Vudoru}));
@@ -87,6 +89,7 @@ void SuccessManager::Initialize() {
 }
 
 void SuccessManager::Dispose() {
+    if (_bars) _bars->Restore();
     _lifeDisposables.Dispose();
     _sceneBackDisposable.Dispose();
     _filtersBackDisposable.Dispose();
@@ -101,20 +104,22 @@ void SuccessManager::OnQuit() {
     _nav.AddTransitionSceneAsync(std::string(PROFILE_SCENE)).Forget();
 }
 
-void SuccessManager::ShowQuitFooter() { _layout.ShowFooter(std::make_shared<LayoutFooterModel>(std::nullopt)); }
+void SuccessManager::ShowQuitFooter() {
+    if (_bars) _bars->ShowFooter(std::make_shared<LayoutFooterModel>(std::nullopt));
+}
 
 void SuccessManager::ShowTitle(std::string_view key) {
     // The counters stay as they are shown now.
     std::optional<LayoutHeaderModel::Currencies> currencies;
     if (const auto& shown = _layout.Header().Value()) currencies = shown->VisibleCurrencies;
-    _layout.ShowHeader(std::make_shared<LayoutHeaderModel>(_localization.Get(key), currencies));
+    if (_bars) _bars->ShowHeader(std::make_shared<LayoutHeaderModel>(_localization.Get(key), currencies));
 }
 
 void SuccessManager::OnOpenFilters(bool open) {
     _ui.ShowFilters(open);
     if (open) {
         ShowTitle(SuccessSteps::FILTERS_TITLE);
-        _layout.ShowFooter(nullptr);
+        if (_bars) _bars->ShowFooter(nullptr);
         _filtersBackDisposable.Dispose();
         _filtersBackDisposable = _backService.Subscribe([this] { OnOpenFilters(false); });
         return;
@@ -251,7 +256,7 @@ void SuccessManager::ShowSteps(const SuccessMissionModelPtr& model) {
         widget->SetData(std::to_string(SuccessSteps::GoalOr(*step, 0)), step->IsCompleted, step == current);
     }
     _subMissionsUI.EnableContainer(true);
-    _layout.ShowFooter(nullptr);
+    if (_bars) _bars->ShowFooter(nullptr);
 }
 
 }  // namespace VMR::Core::Scenes::Transition::Success::Logic

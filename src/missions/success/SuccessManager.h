@@ -20,6 +20,7 @@ namespace VMR::Core::Services::Cards {
 class RewardDisplayService;
 }
 namespace VMR::Core::Services::Layout {
+class LayoutBarsKeeper;
 class LayoutService;
 }
 namespace VMR::Core::Services::Localization {
@@ -95,6 +96,8 @@ private:
     Platform::Disposable _sceneBackDisposable;
     Platform::Disposable _filtersBackDisposable;
     SuccessMissionsFilterModel _filters;
+    // The overlay's header and footer, and those of the screen below to put back when it goes.
+    std::unique_ptr<Services::Layout::LayoutBarsKeeper> _bars;
 };
 
 }  // namespace VMR::Core::Scenes::Transition::Success::Logic

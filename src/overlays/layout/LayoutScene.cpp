@@ -40,6 +40,7 @@ constexpr Color SELECTOR{0.3f, 0.36f, 0.55f, 1.0f};
 constexpr Color DOT{0.9f, 0.15f, 0.15f, 1.0f};
 constexpr Color INK{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr Color HIDDEN_INK{0.95f, 0.95f, 0.95f, 0.0f};
+constexpr Color SOFT_INK{0.7f, 0.74f, 0.82f, 1.0f};
 
 constexpr float HEADER_HEIGHT = 120.0f;
 constexpr float FOOTER_WIDTH = 1000.0f;
@@ -47,6 +48,30 @@ constexpr float FOOTER_HEIGHT = 150.0f;
 constexpr float TAB_WIDTH = 200.0f;
 constexpr float COUNTER_WIDTH = 140.0f;
 constexpr float COUNTER_STEP = 150.0f;
+
+std::string CurrencyName(LayoutHeaderCurrency currency) {
+    switch (currency) {
+        case LayoutHeaderCurrency::Rir: return "Rir";
+        case LayoutHeaderCurrency::Vudoru: return "Vudoru";
+        case LayoutHeaderCurrency::VmrToken: return "Token";
+        case LayoutHeaderCurrency::StaticStones: return "Static";
+        case LayoutHeaderCurrency::EternalStones: return "Eternal";
+        case LayoutHeaderCurrency::FreeMint: return "Mints";
+    }
+    return {};
+}
+
+Color CurrencyColour(LayoutHeaderCurrency currency) {
+    switch (currency) {
+        case LayoutHeaderCurrency::Rir: return {0.95f, 0.75f, 0.2f, 1.0f};
+        case LayoutHeaderCurrency::Vudoru: return {0.35f, 0.8f, 0.95f, 1.0f};
+        case LayoutHeaderCurrency::VmrToken: return {0.65f, 0.45f, 0.95f, 1.0f};
+        case LayoutHeaderCurrency::StaticStones: return {0.35f, 0.85f, 0.45f, 1.0f};
+        case LayoutHeaderCurrency::EternalStones: return {0.95f, 0.4f, 0.5f, 1.0f};
+        case LayoutHeaderCurrency::FreeMint: return {0.85f, 0.85f, 0.85f, 1.0f};
+    }
+    return INK;
+}
 
 // A rectangle hanging from a point of its parent (anchor and pivot alike), at an offset from it.
 RectTransform& Pinned(std::string name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size) {
@@ -99,7 +124,12 @@ LayoutHeaderController& BuildHeader(Transform& canvas) {
         Button& button = rect.GetGameObject().AddComponent<Button>();
         // A counter that cannot be bought looks like any other, it only takes no click.
         button.SetTransition(Selectable::Transition::None);
-        Text& amount = E::Label("Value", rect, {-15, 0}, {100, 60}, 30, INK);
+        // Each counter says what it counts, and a strip of its own colour tells them apart at a glance.
+        RectTransform& strip = Pinned("Strip", rect, {0, 0.5f}, {0, 0}, {6, 70});
+        E::Paint(strip, CurrencyColour(currency));
+        Text& name = E::Label("Name", rect, {-12, 21}, {110, 24}, 18, SOFT_INK);
+        name.SetText(CurrencyName(currency));
+        Text& amount = E::Label("Value", rect, {-12, -9}, {110, 44}, 28, INK);
         amount.SetText("0");
         RectTransform& more = Pinned("More", rect, {1, 0.5f}, {-6, 0}, {30, 30});
         E::Paint(more, MORE);
@@ -151,6 +181,9 @@ LayoutTabFooterController& BuildTabFooter(Transform& canvas) {
         for (RectTransform* icon : {&defaultIcon, &selectedIcon}) icon->GetGameObject().GetComponent<Image>()->SetRaycastTarget(false);
         Text& label = E::Label("Label", tab, {0, -50}, {TAB_WIDTH, 40}, 26, HIDDEN_INK);
         label.SetText(name);
+        // The unselected icon is a plain square until drawn icons exist: its tab's name shows above it.
+        Text& caption = E::Label("Caption", tab, {0, 22}, {TAB_WIDTH, 36}, 24, SOFT_INK);
+        caption.SetText(name);
         RectTransform& dot = E::Box("Notif", tab, {60, 50}, {24, 24});
         E::Paint(dot, DOT);
         dot.GetGameObject().GetComponent<Image>()->SetRaycastTarget(false);
@@ -158,6 +191,7 @@ LayoutTabFooterController& BuildTabFooter(Transform& canvas) {
         LayoutTabFooterWidget& widget = tab.GetGameObject().AddComponent<LayoutTabFooterWidget>();
         widget.SetParts(*defaultIcon.GetGameObject().GetComponent<Image>(), *selectedIcon.GetGameObject().GetComponent<Image>(),
                         icons, dot.GetGameObject(), label, button);
+        widget.SetDefaultCaption(caption);
         bindings.push_back({TABS[index], widget});
     }
     LayoutTabFooterController& controller = root.GetGameObject().AddComponent<LayoutTabFooterController>();

@@ -3,6 +3,7 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/content/ContentCatalog.h"
+#include "platform/content/ContentPictures.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/zip/ZipArchive.h"
@@ -48,6 +50,91 @@ bool MakeFile(const std::string& name, const json::value& described, std::string
     const std::vector<uint8_t> png = ImageCodec::EncodePng(image, &error);
     if (png.empty()) return false;
     out.assign(png.begin(), png.end());
+    return true;
+}
+
+bool ReadColor(const json::object& object, std::string_view member, RgbaImage::Pixel& out) {
+    const json::value* color = object.if_contains(member);
+    if (!color) return true;
+    if (!color->is_array() || color->as_array().size() != 4) return false;
+    std::array<uint8_t, 4> channels{};
+    for (size_t i = 0; i < 4; ++i) {
+        const json::value& v = color->as_array()[i];
+        if (!v.is_int64() || v.as_int64() < 0 || v.as_int64() > 255) return false;
+        channels[i] = static_cast<uint8_t>(v.as_int64());
+    }
+    out = {channels[0], channels[1], channels[2], channels[3]};
+    return true;
+}
+
+bool ReadPicture(const std::string& key, const json::value& described, ContentPicture& picture, std::string& error) {
+    const json::object* object = described.if_object();
+    bool valid = object != nullptr;
+    if (valid) {
+        if (const json::value* size = object->if_contains("size")) {
+            const json::array* pair = size->if_array();
+            valid = pair && pair->size() == 2 && (*pair)[0].is_int64() && (*pair)[1].is_int64() && (*pair)[0].as_int64() > 0 &&
+                    (*pair)[1].as_int64() > 0 && (*pair)[0].as_int64() <= 1024 && (*pair)[1].as_int64() <= 1024;
+            if (valid) {
+                picture.Width = static_cast<int>((*pair)[0].as_int64());
+                picture.Height = static_cast<int>((*pair)[1].as_int64());
+            }
+        }
+        valid = valid && ReadColor(*object, "color", picture.Background) && ReadColor(*object, "shapeColor", picture.ShapeColor) &&
+                ReadColor(*object, "labelColor", picture.LabelColor);
+        if (const json::value* shape = object->if_contains("shape"); valid && shape) {
+            valid = shape->is_string() && ContentPicture::IsShape(shape->as_string());
+            if (valid) picture.Shape = std::string(shape->as_string());
+        }
+        if (const json::value* label = object->if_contains("label"); valid && label) {
+            valid = label->is_string();
+            if (valid) picture.Label = std::string(label->as_string());
+        }
+    }
+    if (!valid) error = "asset '" + key + "' has a malformed picture";
+    return valid;
+}
+
+// Lays the bundle's pictures out in rows of one image and points each entry at its cell. Texture rows
+// run bottom up, and so do sprite rectangles.
+bool DrawPictures(const std::string& bundle, std::vector<std::pair<ContentPicture, json::object*>>& pictures,
+                  std::map<std::string, std::string>& files, std::string& error) {
+    if (pictures.empty()) return true;
+    if (files.count(std::string(ContentBuilder::PICTURES_FILE))) {
+        error = "bundle '" + bundle + "' already has a file '" + std::string(ContentBuilder::PICTURES_FILE) + "'";
+        return false;
+    }
+    constexpr int ROW = 2048;
+    std::vector<std::array<int, 2>> places;
+    int x = 0, y = 0, rowHeight = 0, width = 0;
+    for (const auto& [picture, entry] : pictures) {
+        if (x > 0 && x + picture.Width > ROW) {
+            x = 0;
+            y += rowHeight;
+            rowHeight = 0;
+        }
+        places.push_back({x, y});
+        x += picture.Width;
+        width = std::max(width, x);
+        rowHeight = std::max(rowHeight, picture.Height);
+    }
+    const int height = y + rowHeight;
+    RgbaImage image(width, height);
+    static ContentPainter painter{std::string(ContentBuilder::FONT_FILE)};
+    if (!painter.HasFont()) {
+        error = "cannot read the pictures' font " + std::string(ContentBuilder::FONT_FILE);
+        return false;
+    }
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        auto& [picture, entry] = pictures[i];
+        painter.Draw(picture, image, places[i][0], places[i][1]);
+        entry->erase("picture");
+        (*entry)["file"] = ContentBuilder::PICTURES_FILE;
+        (*entry)["rect"] = json::array{places[i][0], height - places[i][1] - picture.Height, picture.Width, picture.Height};
+    }
+    const std::vector<uint8_t> png = ImageCodec::EncodePng(image, &error);
+    if (png.empty()) return false;
+    files[std::string(ContentBuilder::PICTURES_FILE)].assign(png.begin(), png.end());
     return true;
 }
 
@@ -94,7 +181,9 @@ bool AddDescription(std::string_view description, const fs::path& output, Conten
             }
         }
         json::array index;
+        std::vector<std::pair<ContentPicture, json::object*>> pictures;
         if (const json::value* assets = bundleDescription.if_contains("assets"); assets && assets->is_array()) {
+            index.reserve(assets->as_array().size());
             for (const json::value& asset : assets->as_array()) {
                 const json::object* entry = asset.if_object();
                 const json::value* key = entry ? entry->if_contains("key") : nullptr;
@@ -105,8 +194,14 @@ bool AddDescription(std::string_view description, const fs::path& output, Conten
                 }
                 catalog.Assets.push_back({std::string(key->as_string()), std::string(type->as_string()), bundle.Name});
                 index.push_back(asset);
+                if (const json::value* described = entry->if_contains("picture")) {
+                    ContentPicture picture;
+                    if (!ReadPicture(std::string(key->as_string()), *described, picture, error)) return false;
+                    pictures.emplace_back(std::move(picture), &index.back().as_object());
+                }
             }
         }
+        if (!DrawPictures(bundle.Name, pictures, files, error)) return false;
         files[std::string(ContentBundle::INDEX)] = json::serialize(json::object{{"assets", std::move(index)}});
         const fs::path file = output / bundle.File;
         if (auto written = ZipArchive::CreateFromEntries(files, file.string()); !written) {

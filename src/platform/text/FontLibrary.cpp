@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -193,6 +194,13 @@ void FontLibrary::Shape(const std::string& font, bool bold, bool italic, float s
             }
             return primary;
         };
+        // A tab has no glyph in most fonts: it shapes as a space rather than as the missing-glyph box.
+        std::vector<char32_t> spaced;
+        if (std::find(codes.begin(), codes.end(), U'\t') != codes.end()) {
+            spaced.assign(codes.begin(), codes.end());
+            std::replace(spaced.begin(), spaced.end(), U'\t', U' ');
+            codes = spaced;
+        }
         size_t first = 0;
         while (first < codes.size()) {
             const int face = faceOf(codes[first]);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/app/Application.h"
 #include "platform/engine/Engine.h"
 #include "shell/localization/Localizable.h"
 #include "shell/localization/LocalizationUtils.h"
@@ -122,13 +121,9 @@ Task<std::optional<LocalizationService::Entries>> LocalizationService::GetFileEn
                                                                                          std::string category,
                                                                                          CancellationToken token) {
     const std::string name = LocalizationUtils::GetFileName(language, category, false);
-    std::string path;
-    if (Platform::Application::IsEditor()) {
-        path = EditorPath(language, name);
-    } else {
-        co_await Platform::WaitUntil([this] { return _reachables.IsTextReady(); }, token);
-        path = _reachables.GetTextLocalPath(name);
-    }
+    // Editor runs too: the engine editor's own folder of texts does not exist beside this client.
+    co_await Platform::WaitUntil([this] { return _reachables.IsTextReady(); }, token);
+    const std::string path = _reachables.GetTextLocalPath(name);
     if (StringUtils::IsBlank(path)) {
         _log.Error("Couldn't find reachable path for localization file \"" + name + "\".");
         co_return std::nullopt;

@@ -81,6 +81,8 @@ Task<> FiltersRoute::WalkAsync(DiContainer& container) {
                                             "the closed panel and the footer's Arena tab"))
         co_return;
     Steps::STEPS.Reached("the filter panel is closed");
+    // As the deck editor does when it goes: its quick-filter bar goes with it.
+    if (auto* left = Steps::Hub()) left->ShowFilterShortcut(Scenes::Main::NewCollection::Filters::FilterShortcutPreset::NONE);
     co_await Steps::STEPS.FooterArenaTabHomeAsync(*navigation, *layout);
 }
 

@@ -39,6 +39,9 @@ void LoadingSpinnerWidget::OnEnable() {
 void LoadingSpinnerWidget::OnDisable() {
     CancellationTokenSourceExtensions::CancelAndDispose(_token);
     _token.reset();
+    // Only a cross-fade leaves the icons part-way; without pictures none ran, and a sub icon made
+    // transparent stays so rather than coming back as a bare square on the next load.
+    if (_sprites.empty()) return;
     SetAlpha(_mainIcon.Get(), 1.0f);
     SetAlpha(_subIcon.Get(), 1.0f);
 }

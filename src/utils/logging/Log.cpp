@@ -17,6 +17,7 @@
 #include "utils/DateTime.h"
 #include "utils/FileUtils.h"
 #include "utils/env/EnvUtils.h"
+#include "utils/logging/LogRepeats.h"
 
 namespace VMR::Core::Utils::Logging {
 
@@ -77,6 +78,7 @@ void Log::Configure(LogSettings settings) {
     state.CloseFile();
     state.Filepath.reset();
     state.Preparing = false;
+    LogRepeats::Forget();
 }
 
 const LogSettings& Log::Settings() { return State().Settings; }

@@ -94,10 +94,34 @@ TEST(CardRenderTest, APaintedCardShowsItsArtworkInTheArtRectAndItsBorderOnTheFra
     auto* border = UiTreeQuery::FindByPath(card.GetGameObject(), "Data/Border");
     ASSERT_TRUE(art && border);
     const auto artRect = ScreenRect(*art);
-    const auto artwork = world.Extras->Extras().GetSmallArtworkSprite("1020110001001")->GetTexture();
-    const Pixel artPixel = at((artRect[0] + artRect[2]) / 2.0f, (artRect[1] + artRect[3]) / 2.0f);
-    const Pixel artTexel = TexelAt(*artwork, static_cast<float>(artwork->Width()) / 2.0f, static_cast<float>(artwork->Height()) / 2.0f);
-    EXPECT_TRUE(Near(artPixel, artTexel)) << Show(artPixel) << " vs " << Show(artTexel);
+    // The artwork's own cell of the texture it shares with the other cards' artworks.
+    const auto sprite = world.Extras->Extras().GetSmallArtworkSprite("1020110001001");
+    const auto artwork = sprite->GetTexture();
+    const Rect cell = sprite->GetRect();
+    ASSERT_LT(cell.width, static_cast<float>(artwork->Width())) << "the artworks share one texture";
+    // Where the frame shows a flat patch of colour, that colour is one of the artwork's own cell: none of
+    // the other artworks packed beside it shows through.
+    const auto inCell = [&](Pixel colour) {
+        for (int y = static_cast<int>(cell.y); y < static_cast<int>(cell.y + cell.height); ++y)
+            for (int x = static_cast<int>(cell.x); x < static_cast<int>(cell.x + cell.width); ++x)
+                if (Near(TexelAt(*artwork, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), colour, 8)) return true;
+        return false;
+    };
+    int checked = 0;
+    for (int i = 1; i < 8; ++i)
+        for (int j = 1; j < 8; ++j) {
+            const float x = artRect[0] + (artRect[2] - artRect[0]) * static_cast<float>(i) / 8.0f;
+            const float y = artRect[1] + (artRect[3] - artRect[1]) * static_cast<float>(j) / 8.0f;
+            const Pixel artPixel = at(x, y);
+            bool flat = true;
+            for (const float dx : {-2.0f, 2.0f})
+                for (const float dy : {-2.0f, 2.0f}) flat = flat && Near(at(x + dx, y + dy), artPixel, 2);
+            if (!flat) continue;
+            ++checked;
+            EXPECT_TRUE(inCell(artPixel)) << Show(artPixel) << " at " << x << "," << y << " is not of the artwork's cell";
+        }
+    EXPECT_GE(checked, 8) << "too few flat points of the artwork to compare";
+    const Pixel artTexel = TexelAt(*artwork, cell.x + cell.width / 2.0f, cell.y + cell.height / 2.0f);
 
     // The frame: beside the artwork, where the border is the only picture.
     const auto frameRect = ScreenRect(*border);

@@ -422,11 +422,14 @@ TEST_F(NewCollectionSetsSceneTest, APrestigeSetDrawsItsFrontBoxAndItsClaimableMa
     const auto marker = at(parts.CardCardClaimableRect.Get()->GetTransform(), {0, 0});
     EXPECT_GT(marker.R, 200);
     EXPECT_LT(marker.G, 110);
-    // The front box shows the set's picture (the stand-in's blue) at its centre, not the prestige box's.
-    const auto front = at(parts.CardBackgroundImage.Get()->GetTransform(), {0, 0});
-    EXPECT_NEAR(front.R, 70, 25);
-    EXPECT_NEAR(front.G, 130, 25);
-    EXPECT_NEAR(front.B, 200, 25);
+    // The front box shows the set's picture (the stand-in's khaki square, its name across the middle)
+    // below its label, not the prestige box's red.
+    const auto& box = static_cast<const Platform::RectTransform&>(parts.CardBackgroundImage.Get()->GetTransform());
+    const auto boxCorners = box.GetWorldCorners();
+    const auto front = at(box, {0, -0.25f * (boxCorners[2].y - boxCorners[0].y)});
+    EXPECT_NEAR(front.R, 133, 25);
+    EXPECT_NEAR(front.G, 131, 25);
+    EXPECT_NEAR(front.B, 103, 25);
     // The prestige box peeks out at the top right, behind.
     const auto behind = at(parts.PrestigeCollectionContainer.Get()->GetTransform(), {140, 225});
     EXPECT_FALSE(std::abs(behind.R - front.R) < 10 && std::abs(behind.G - front.G) < 10 && std::abs(behind.B - front.B) < 10);

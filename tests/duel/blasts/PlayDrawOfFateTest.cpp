@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -819,12 +820,35 @@ TEST_F(PlayDrawOfFateRenderTest, TheOpenElementWheelShowsItsSevenIconsAroundItsC
         ASSERT_EQ(sprite, Extras().GetElementIconSprite(Core::Scenes::Main::Play::Utils::PlayElementsUtils::Elements()[i]));
         const auto& texture = *sprite->GetTexture();
         ASSERT_TRUE(texture.HasPixels());
+        // The texel nearest the sprite's middle inside its symbol (some symbols are hollow there), with
+        // its neighbours as solid, and the screen point that shows it.
         const auto rect = sprite->GetRect();
-        const auto px = static_cast<size_t>(rect.x + rect.width / 2);
-        const auto py = static_cast<size_t>(rect.y + rect.height / 2);
-        const uint8_t* expected = &texture.Pixels()[(py * static_cast<size_t>(texture.Width()) + px) * 4];
+        const auto texel = [&](int x, int y) { return &texture.Pixels()[(static_cast<size_t>(y) * static_cast<size_t>(texture.Width()) + static_cast<size_t>(x)) * 4]; };
+        const auto solid = [&](int x, int y) {
+            for (int ny = y - 2; ny <= y + 2; ++ny)
+                for (int nx = x - 2; nx <= x + 2; ++nx) {
+                    if (nx < rect.x || ny < rect.y || nx >= rect.x + rect.width || ny >= rect.y + rect.height) return false;
+                    const uint8_t* t = texel(nx, ny);
+                    const uint8_t* c = texel(x, y);
+                    if (t[3] != 255 || std::abs(t[0] - c[0]) + std::abs(t[1] - c[1]) + std::abs(t[2] - c[2]) > 6) return false;
+                }
+            return true;
+        };
+        const int cx = static_cast<int>(rect.x + rect.width / 2);
+        const int cy = static_cast<int>(rect.y + rect.height / 2);
+        std::optional<std::array<int, 2>> inside;
+        for (int r = 0; r < static_cast<int>(rect.width / 2) && !inside; ++r)
+            for (int dy = -r; dy <= r && !inside; ++dy)
+                for (int dx = -r; dx <= r && !inside; ++dx)
+                    if ((std::abs(dx) == r || std::abs(dy) == r) && solid(cx + dx, cy + dy)) inside = std::array<int, 2>{cx + dx, cy + dy};
+        ASSERT_TRUE(inside) << "the icon's picture has a solid part";
+        const uint8_t* expected = texel((*inside)[0], (*inside)[1]);
+        const float boxWidth = corners[2].x - corners[0].x;
+        const float boxHeight = corners[2].y - corners[0].y;
+        const Platform::Vector2 shown = centre + Platform::Vector2((static_cast<float>((*inside)[0] - cx) + 0.5f) / rect.width * boxWidth,
+                                                                   (static_cast<float>((*inside)[1] - cy) + 0.5f) / rect.height * boxHeight);
         const auto tint = image->GetColor();
-        const auto middle = At(frame, centre);
+        const auto middle = At(frame, shown);
         EXPECT_NEAR(middle.R, expected[0] * tint.r, 12) << int(middle.R) << " " << int(middle.G) << " " << int(middle.B);
         EXPECT_NEAR(middle.G, expected[1] * tint.g, 12);
         EXPECT_NEAR(middle.B, expected[2] * tint.b, 12);

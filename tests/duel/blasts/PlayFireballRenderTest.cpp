@@ -75,9 +75,11 @@ TEST_F(PlayFireballRenderTest, ALevelThreeAimOverACardShowsTheBallTheCardsEdgesA
     EXPECT_LT(ball.B, 120) << Show(ball);
     EXPECT_GT(ball.R, ball.G) << Show(ball);
     const Pixel cellNow = At(frame, cellWall);
-    // The card's pale face turns to the glow's orange.
+    // The card's dark face turns to the glow's orange: far redder, and no bluer than before.
     EXPECT_GT(cellNow.R, 200) << Show(cellBefore) << " -> " << Show(cellNow);
-    EXPECT_LT(cellNow.B + 60, cellBefore.B) << Show(cellBefore) << " -> " << Show(cellNow);
+    EXPECT_GT(cellNow.R, cellBefore.R + 100) << Show(cellBefore) << " -> " << Show(cellNow);
+    EXPECT_GT(cellNow.G, cellNow.B + 60) << Show(cellBefore) << " -> " << Show(cellNow);
+    EXPECT_LT(cellNow.B, cellBefore.B) << Show(cellBefore) << " -> " << Show(cellNow);
     const Pixel boardNow = At(frame, boardWall);
     EXPECT_GT(boardNow.R, boardBefore.R + 40) << Show(boardBefore) << " -> " << Show(boardNow);
 }

@@ -391,6 +391,16 @@ TEST_F(PlayHandShowTest, ALiveStartHandIsStillGrowingInAQuarterSecondAfterTheSta
     ExpectShownInTheEnd();
 }
 
+TEST_F(PlayHandShowTest, TheDuelsEndHidesTheHand) {
+    ScaleSoonAfterStart(true);
+    Loop().StepSeconds(1.0);
+    ASSERT_GT(Hand().Container()->LocalScale().x, 0.99f);
+    Enqueue(Step(NextNumbering(), StepTypes::END));
+    Loop().StepSeconds(3.0);
+    EXPECT_LT(Hand().Container()->LocalScale().x, 0.01f) << "no hand card shows over the result";
+    Bootstrap.SetResumed(false);
+}
+
 TEST_F(PlayHandShowTest, AResumedStartHandIsShownWithoutTheShowDelay) {
     EXPECT_GT(ScaleSoonAfterStart(true), 0.99f);
     ExpectShownInTheEnd();

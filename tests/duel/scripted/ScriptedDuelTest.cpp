@@ -1400,14 +1400,14 @@ protected:
         Platform::Vector2 Cell, Empty, Hand;
     };
     void CheckMidDuelFrame(const Platform::RgbaImage& frame, const MidDuelPoints& at);
-    // Near the top of the hand's first card, which the footer's band leaves free.
+    // On the gold band of the top edge of the hand's first card, which the footer's band leaves free.
     Platform::Vector2 HandCardOnScreen() {
         auto* hand = WorldService<Core::Scenes::Main::Play::Branches::World::Hand::View::PlayHandController>();
         auto* cam = WorldService<Core::Scenes::Main::Play::Branches::World::Helpers::PlayCamera>();
         auto* widget = hand ? hand->GetWidget(0) : nullptr;
         if (!widget || !cam) return {0.0f, 0.0f};
         const auto& transform = widget->GetTransform();
-        const auto point = cam->GetCamera()->WorldToScreenPoint(transform.Position() + transform.Up() * (1.2f * transform.LossyScale().y));
+        const auto point = cam->GetCamera()->WorldToScreenPoint(transform.Position() + transform.Up() * (1.67f * transform.LossyScale().y));
         return {point.x, point.y};
     }
 
@@ -1433,15 +1433,17 @@ protected:
 // the discard zone, each turn ended with the footer's button, to the end step and the result. The
 // stand-in paces the opponent's messages, so that after each message the board can settle: then the
 // root's state and the board's and the hand's views equal the fold of what the stand-in sent.
-// The frame of the player's second turn, its card played: the card at 0,0 lights its tile up against an empty
-// one, the hand's first card stands out of the footer's band, and both bands lie dark over the table.
+// The frame of the player's second turn, its card played: the card at 0,0 stands out of its tile against an
+// empty one, the hand's first card stands out of the footer's band, and both bands lie dark over the table.
 void ScriptedDuelHudTest::CheckMidDuelFrame(const Platform::RgbaImage& frame, const MidDuelPoints& at) {
     ASSERT_EQ(frame.Width(), 1280);
     ASSERT_EQ(frame.Height(), 720);
     const Pixel card = PixelAt(frame, at.Cell);
     const Pixel tile = PixelAt(frame, at.Empty);
-    EXPECT_GT(Distance(card, tile), 150) << Show(card) << " vs " << Show(tile);
-    EXPECT_GT(card.R + card.G + card.B, tile.R + tile.G + tile.B) << "a card's face is lighter than a tile";
+    // A card's face is the dark blue-grey plate the power and the name read over, set off from the pale tile.
+    EXPECT_GT(Distance(card, tile), 45) << Show(card) << " vs " << Show(tile);
+    EXPECT_LT(card.R + card.G + card.B + 45, tile.R + tile.G + tile.B) << "a card's face is darker than a tile";
+    EXPECT_GT(card.B, card.R + 10) << Show(card);
     // The header's band right of the opponent's name, the footer's left of its chrono.
     const Pixel header = PixelAt(frame, {1000.0f, 700.0f});
     const Pixel footer = PixelAt(frame, {850.0f, 20.0f});

@@ -226,5 +226,31 @@ TEST_F(SuccessSceneTest, QuitSwapsBackAndReopeningShowsTheLastListThenReloads) {
     EXPECT_TRUE(Part(*rows[0], "ClaimedBackground").ActiveSelf()) << "then the reload replaces it";
 }
 
+TEST_F(SuccessSceneTest, RemovedOverlayGivesBackTheBarsOfTheScreenBelow) {
+    ASSERT_TRUE(Ready());
+    const auto header = Layout().Header().Value();
+    const auto footer = Layout().Footer().Value();
+    AnswerGroup("[" + Step(10, 10, true, false) + "]");
+    ASSERT_TRUE(Open());
+    ASSERT_EQ(Title(), Text("profile/header/success"));
+    ASSERT_TRUE(QuitFooter());
+    auto remove = Shell().Nav().RemoveTransitionSceneAsync(SCENE);
+    ASSERT_TRUE(Loop.RunUntil([&] { return remove.IsCompleted() && Scene() == nullptr; }, 120));
+    EXPECT_TRUE(Core::Services::Layout::LayoutHeaderModel::AreEquivalent(Layout().Header().Value(), header)) << Title();
+    EXPECT_TRUE(Core::Services::Layout::LayoutFooterModel::AreEquivalent(Layout().Footer().Value(), footer));
+}
+
+TEST_F(SuccessSceneTest, BarsPublishedByTheNextScreenStayWhenTheOverlayGoes) {
+    ASSERT_TRUE(Ready());
+    AnswerGroup("[" + Step(10, 10, true, false) + "]");
+    ASSERT_TRUE(Open());
+    Layout().ShowHeader(std::make_shared<Core::Services::Layout::LayoutHeaderModel>(std::string("Next screen"), std::nullopt));
+    Layout().ShowFooter(nullptr);
+    auto remove = Shell().Nav().RemoveTransitionSceneAsync(SCENE);
+    ASSERT_TRUE(Loop.RunUntil([&] { return remove.IsCompleted() && Scene() == nullptr; }, 120));
+    EXPECT_EQ(Title(), "Next screen");
+    EXPECT_TRUE(NoFooter());
+}
+
 }  // namespace SuccessSceneTest
 }  // namespace VMR::Tests::MissionServicesTesting

@@ -66,7 +66,9 @@ TEST_F(InboxListTest, ExpiryTexts_CountTheUnitsLeftOnTheDeviceClockInTheStandins
         {"five minutes seven seconds", minutes{5} + seconds{7}, "Expires in 5 minutes : 7sec"},
         {"exactly one minute", minutes{1}, "Expires in 1 minute : 0sec"},
         {"forty-two seconds", seconds{42}, "42sec s"},
-        {"ninety seconds ago", seconds{-90}, "-30sec s"},
+        {"ninety seconds ago", seconds{-90}, ""},
+        {"two days ago", -days{2}, ""},
+        {"expiring this second", seconds{0}, ""},
     };
     const auto now = time_point_cast<Core::Utils::Ticks>(FixedNow());
     for (const auto& c : cases) {

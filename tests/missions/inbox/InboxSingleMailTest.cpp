@@ -204,6 +204,23 @@ TEST_F(InboxSingleMailTest, ANewerOpen_CancelsTheOlderOne) {
     EXPECT_FALSE(Shown("SingleMail/Container/Panel/RewardPreviewPanel")) << "nothing of the older mail shows";
 }
 
+TEST_F(InboxSingleMailTest, TheSpinnerOfALaterOpen_DrawsNoBareWhiteSquare) {
+    for (const char* uuid : {"mail-read", "mail-gift"}) {
+        SCOPED_TRACE(uuid);
+        Rewards.Cards.Standin.Api().DelayFrames("InAppMailFindOne", 20);
+        Mails().SetCurrentSingleMail(std::string(uuid));
+        ASSERT_TRUE(Loop.RunUntil([&] { return Shown("LoadingSpinner"); }, 60));
+        for (const Platform::Image* icon : At("LoadingSpinner").GetComponentsInChildren<Platform::Image>(true)) {
+            const Platform::Color colour = icon->GetColor();
+            EXPECT_FALSE(colour.a > 0.0f && colour.r == 1.0f && colour.g == 1.0f && colour.b == 1.0f && !icon->GetSprite())
+                << icon->GetGameObject().Name() << " is a bare white square";
+        }
+        ASSERT_TRUE(Settle());
+        Mails().SetCurrentSingleMail(std::nullopt);
+        Loop.Step();
+    }
+}
+
 TEST_F(InboxSingleMailTest, AFailedOpen_LeavesTheViewClosedWithTheServersMessage) {
     Rewards.Cards.Standin.Api().AnswerErrors("InAppMailFindOne", {"NOT_FOUND"});
     TapLine("mail-gift");

@@ -139,6 +139,18 @@ TEST(TextLayoutTest, MissingCharactersFallBackThenTakeTheMissingGlyph) {
     EXPECT_GT(missing.Width, 0.0f);
 }
 
+TEST(TextLayoutTest, TabDrawsAsASpaceNotTheMissingGlyph) {
+    TextLayout tabbed("\xE2\x80\xA2\tA", Settings());  // "•", a tab, "A"
+    TextLayout spaced("\xE2\x80\xA2 A", Settings());
+    ASSERT_EQ(tabbed.Glyphs().size(), 3u);
+    ASSERT_EQ(spaced.Glyphs().size(), 3u);
+    const TextLayout::Glyph& tab = tabbed.Glyphs()[1];
+    EXPECT_NE(tab.GlyphId, 0u);
+    EXPECT_EQ(tab.GlyphId, spaced.Glyphs()[1].GlyphId);
+    EXPECT_FLOAT_EQ(tab.Width, spaced.Glyphs()[1].Width);
+    EXPECT_FLOAT_EQ(tabbed.PreferredSize().x, spaced.PreferredSize().x);
+}
+
 TEST(TextLayoutTest, PreferredHeightCountsLinesAndTheirLargestSize) {
     const float line = LineHeight();
     EXPECT_GT(line, 20.0f);

@@ -113,6 +113,16 @@ TEST_F(LocalizationServiceTest, ALaterCategoryWinsAndMissingFilesAreSkipped) {
     EXPECT_TRUE(sawCount);
 }
 
+TEST_F(LocalizationServiceTest, EditorRunsReadTheTextsTheClientReads) {
+    Application::SetEditor(true);
+    LogCapture log;
+    Load(LanguageCode::FR_FR);
+    Application::SetEditor(false);
+    EXPECT_EQ(Service.Get("common/ok"), "D'accord");
+    EXPECT_EQ(Service.Get("shop/title"), "Boutique");
+    for (const auto& [level, line] : log.Lines) EXPECT_EQ(line.find("Couldn't read localization file"), std::string::npos) << line;
+}
+
 TEST_F(LocalizationServiceTest, ValuesAreFilledAndBadFitsComeBackUnformatted) {
     Load(LanguageCode::FR_FR);
     LogCapture log;

@@ -7,8 +7,10 @@
 
 #include "utils/UtilsTestSupport.h"
 #include "utils/logging/LogJson.h"
+#include "utils/logging/LogRepeats.h"
 
 using VMR::Core::Utils::Logging::Log;
+using VMR::Core::Utils::Logging::LogRepeats;
 using VMR::Tests::LoggedFolder;
 namespace Json = VMR::Core::Utils::Json;
 
@@ -244,4 +246,34 @@ TEST(Log, UnwritableFolderReportsOnTheConsoleAndRetriesLater) {
     Log::Info("kept", "T");
     ASSERT_TRUE(Log::Filepath());
     EXPECT_EQ(LoggedFolder::ReadFile(*Log::Filepath()), "[i] " + Date + " | T | kept\n");
+}
+
+TEST(Log, AWarningSaidOnceIsCountedAndItsRepeatsSaidOnceAtTheEnd) {
+    LoggedFolder folder(true);
+    Log assets("Assets");
+    Log other("Other");
+    for (int i = 0; i < 93; ++i) LogRepeats::WarningOnce(assets, "missing a");
+    LogRepeats::WarningOnce(assets, "missing b");
+    LogRepeats::WarningOnce(other, "missing a");
+    LogRepeats::WarningOnce(assets, "missing b");
+    LogRepeats::WarningOnce(Log("Quiet", false), "missing a");
+    const std::vector<std::string> during{"[w] 15:04:05.1234567 | Assets | missing a", "[w] 15:04:05.1234567 | Assets | missing b",
+                                          "[w] 15:04:05.1234567 | Other | missing a"};
+    EXPECT_EQ(folder.Console, during);
+
+    LogRepeats::SayRepeats();
+    auto atEnd = during;
+    atEnd.push_back("[w] 15:04:05.1234567 | Assets | missing a (93 times)");
+    atEnd.push_back("[w] 15:04:05.1234567 | Assets | missing b (2 times)");
+    EXPECT_EQ(folder.Console, atEnd);
+
+    // Said: a later run, or the same text after the count, starts again from the first.
+    LogRepeats::SayRepeats();
+    LogRepeats::WarningOnce(assets, "missing a");
+    EXPECT_EQ(folder.Console.size(), atEnd.size() + 1);
+    auto settings = Log::Settings();
+    Log::Configure(settings);
+    LogRepeats::WarningOnce(assets, "missing a");
+    LogRepeats::SayRepeats();
+    EXPECT_EQ(folder.Console.size(), atEnd.size() + 2);
 }

@@ -135,9 +135,8 @@ void BuildActions(RectTransform& info, ItemDetailsUIController::Parts& parts) {
     parts.MarketButton = &KeyButton("MarketButton", info, {-190, -200}, {300, 64}, "collection/card-details/market");
     parts.ShredButton = &KeyButton("ShredButton", info, {190, -200}, {300, 64}, "collection/card-details/shred");
     parts.CraftButton = &KeyButton("CraftButton", info, {0, -300}, {680, 72}, "collection/card-details/craft");
-    // Over the craft button, taking its clicks while the copy cannot be crafted.
+    // Over the craft button, taking its clicks while the copy cannot be crafted; the label shows through dimmed.
     RectTransform& lockPanel = Painted("CraftLockPanel", info, {0, -300}, {680, 72}, LOCKED);
-    Still(E::Label("CraftLockSign", lockPanel, {0, 0}, {600, 44}, 24, SOFT)).SetText("X");
     lockPanel.GetGameObject().SetActive(false);
     parts.CraftLockPanel = &lockPanel.GetGameObject();
 }

@@ -16,6 +16,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/engine/ReferenceMap.h"
@@ -143,6 +144,19 @@ Platform::Text& CardTemplateLabel(std::string name, Transform& parent, float x, 
     return label;
 }
 
+constexpr float POWER_SCALE = 2.7f;
+constexpr float NAME_SCALE = 2.0f;
+
+// A dark, slightly see-through plate of the card's canvas, under a label that must read over any art.
+void CardTemplatePlate(std::string name, Transform& parent, float x, float y, float width, float height) {
+    auto& rect = Platform::RectTransform::Create(std::move(name), parent);
+    rect.SetSizeDelta({width, height});
+    rect.SetAnchoredPosition({x, y});
+    auto& plate = rect.GetGameObject().AddComponent<Platform::Image>();
+    plate.SetColor({0.05f, 0.06f, 0.09f, 0.82f});
+    plate.SetRaycastTarget(false);
+}
+
 }  // namespace
 
 std::shared_ptr<Platform::Mesh> CardTemplate3D::CardQuad(float width, float height, int cells) {
@@ -180,7 +194,7 @@ CardDisplayer3D& CardTemplate3D::Build(Transform& parent, Variant variant, Platf
     MeshRenderer& front = CardTemplateShape(
         "Front", body.GetTransform(), Vector3::Zero(), CardQuad(WIDTH, HEIGHT, SUBDIVISIONS),
         CardTemplateMaterial("card-front", "Duel/Card",
-                             CardTemplatePicture("card-front", 50, 70, {0.85f, 0.85f, 0.88f, 1.0f}, {0.25f, 0.22f, 0.30f, 1.0f}, 3)));
+                             CardTemplatePicture("card-front", 50, 70, {0.20f, 0.22f, 0.29f, 1.0f}, {0.72f, 0.60f, 0.32f, 1.0f}, 3)));
     const auto noise = CardTemplateNoise();
     front.SharedMaterial()->SetTexture("_NoiseTex", noise);
     auto& artwork = front.GetGameObject().AddComponent<Services::Cards::FlatArtworkDisplayer3D>();
@@ -232,8 +246,16 @@ CardDisplayer3D& CardTemplate3D::Build(Transform& parent, Variant variant, Platf
     parts.Front = &artwork;
     parts.Back = &back;
     parts.Runes = &runes;
-    parts.Power = &CardTemplateLabel("Power", canvasRect, -80.0f, 150.0f, 80.0f, 40.0f, CardDisplayer3D::POWER_SIZE, TextAnchor::MiddleCenter);
-    parts.Name = &CardTemplateLabel("Name", canvasRect, 0.0f, -95.0f, 230.0f, 30.0f, 16.0f, TextAnchor::MiddleCenter);
+    // The power is what a player reads on the board at a glance: large, on a dark badge over the art. The
+    // name gets a plate of its own too, so both read whatever the art behind them.
+    // The labels keep their font sizes and are drawn larger through their scale.
+    CardTemplatePlate("PowerBadge", canvasRect, -60.0f, 126.0f, 130.0f, 92.0f);
+    parts.Power = &CardTemplateLabel("Power", canvasRect, -60.0f, 126.0f, 48.0f, 34.0f, CardDisplayer3D::POWER_SIZE, TextAnchor::MiddleCenter);
+    parts.Power->GetTransform().SetLocalScale(Vector3::One() * POWER_SCALE);
+    CardTemplatePlate("NamePlate", canvasRect, 0.0f, -88.0f, 240.0f, 80.0f);
+    parts.Name = &CardTemplateLabel("Name", canvasRect, 0.0f, -88.0f, 116.0f, 40.0f, 16.0f, TextAnchor::MiddleCenter);
+    parts.Name->SetWrapText(true);
+    parts.Name->GetTransform().SetLocalScale(Vector3::One() * NAME_SCALE);
     auto& informations = Platform::RectTransform::Create("Informations", canvasRect);
     informations.SetSizeDelta({WIDTH * CANVAS_UNITS, 60.0f});
     informations.SetAnchoredPosition({0.0f, -140.0f});

@@ -74,9 +74,10 @@ void LayoutTabFooterWidget::SetSelected(bool isSelected) {
     const float selectedTo = isSelected ? 1.0f : 0.0f;
     const float yTo = isSelected ? POSITION_SELECTED : POSITION_DEFAULT;
     const float heightTo = isSelected ? HEIGHT_SELECTED : HEIGHT_DEFAULT;
-    auto step = [defaultIcon = _defaultIcon, selectedIcon = _selectedIcon, label = _label, iconsRect = _iconsRect,
+    auto step = [defaultIcon = _defaultIcon, selectedIcon = _selectedIcon, label = _label, caption = _defaultCaption, iconsRect = _iconsRect,
                  defaultFrom, selectedFrom, labelFrom, yFrom, heightFrom, defaultTo, selectedTo, yTo, heightTo](float t) {
         SetAlpha(defaultIcon.Get(), Lerp(defaultFrom, defaultTo, t));
+        SetAlpha(caption.Get(), Lerp(defaultFrom, defaultTo, t));
         SetAlpha(selectedIcon.Get(), Lerp(selectedFrom, selectedTo, t));
         SetAlpha(label.Get(), Lerp(labelFrom, selectedTo, t));
         if (RectTransform* rect = iconsRect.Get()) {

@@ -33,6 +33,9 @@ public:
     void SetParts(Platform::Image& defaultIcon, Platform::Image& selectedIcon, Platform::RectTransform& iconsRect,
                   Platform::GameObject& notif, Platform::Text& label, Platform::Button& button);
 
+    // A caption drawn on the unselected icon, shown and hidden with it.
+    void SetDefaultCaption(Platform::Text& caption) { _defaultCaption = &caption; }
+
     Platform::Observable<Platform::Unit> ClickEvent() const;
     bool IsSelected() const { return _isSelected; }
     void SetSelected(bool isSelected);
@@ -47,6 +50,7 @@ private:
     Platform::Handle<Platform::RectTransform> _iconsRect;
     Platform::Handle<Platform::GameObject> _notif;
     Platform::Handle<Platform::Text> _label;
+    Platform::Handle<Platform::Text> _defaultCaption;
     Platform::Handle<Platform::Button> _button;
     bool _isSelected = false;
     std::unique_ptr<Platform::CancellationTokenSource> _token;

@@ -137,7 +137,11 @@ void PlayHandManager::Initialize() {
         _view.SetVisible(true, !_bootstrap.IsReconnection());
     }));
     _disposables.Add(_status.End().Subscribe([this](const Services::Duel::DuelStatusService::EndValue& end) {
-        if (end) Deselect();
+        if (!end) return;
+        Deselect();
+        // The duel is over: its hand would show between the result panel and its buttons.
+        _ended = true;
+        _view.SetVisible(false, false);
     }));
     _disposables.Add(_participants.PlayerState().Subscribe([this](const Root::Gameplay::Services::PlayParticipantsService::State& state) {
         if (state && state->Type == Root::Gameplay::Models::PlayParticipantStateUpdateType::PlayablePower) RefreshGlow();
@@ -260,7 +264,7 @@ void PlayHandManager::RefreshGlow() {
 }
 
 void PlayHandManager::CheckVisibility() {
-    const bool isHidden = _ui.AreEmotesVisible().Value() || _ui.AreBlastsVisible().Value() || _blasts.IsInputOngoing();
+    const bool isHidden = _ended || _ui.AreEmotesVisible().Value() || _ui.AreBlastsVisible().Value() || _blasts.IsInputOngoing();
     _view.SetVisible(!isHidden, false);
     if (isHidden) Deselect();
 }

@@ -182,6 +182,7 @@ private:
     std::optional<Selection> _selected;
     // The card handed to the transfer for the running command: no deselection may take it back.
     std::optional<std::string> _parkedUuid;
+    bool _ended = false;
 };
 
 }  // namespace VMR::Core::Scenes::Main::Play::Branches::World::Hand::Logic

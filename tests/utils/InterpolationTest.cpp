@@ -7,6 +7,7 @@
 #include "platform/math/AnimationCurve.h"
 #include "platform/task/Tasks.h"
 #include "utils/Interpolation.h"
+#include "utils/RepeatedTween.h"
 
 using namespace VMR::Platform;
 using VMR::Core::Utils::Easing;
@@ -31,6 +32,11 @@ public:
 private:
     TestLoop& _loop;
 };
+
+// What a repeated tween stands for: a new tween each time the last one ends.
+Task<> LoopOfTweens(Interpolation::Progress progress, float duration, F ease, CancellationToken token) {
+    while (!token.IsCancellationRequested()) co_await Interpolation::Async(progress, 0.0f, 1.0f, duration, ease, token);
+}
 
 // A curve that overshoots both ends.
 struct OvershootingCurve {
@@ -175,4 +181,49 @@ TEST(Interpolation, CurveOverloadReadsTheCurveAtT) {
     ASSERT_TRUE(loop.RunUntil([&] { return tween.IsCompleted(); }, 200));
     EXPECT_LE(progress.Calls[progress.Calls.size() - 2].Value, 4.0f);
     EXPECT_EQ(progress.Calls.back().Value, 8.0f);
+}
+
+// Half a second a sweep: several sweeps and a part, then a cancellation.
+TEST(Interpolation, ARepeatedTweenPlaysTheCallsOfALoopOfTweensAndEndsAtItsCancellation) {
+    for (const F ease : {F::Linear, F::EaseInOutCubic, F::EaseOutBounce}) {
+        SCOPED_TRACE(static_cast<int>(ease));
+        TestLoop loop;
+        loop.StepFrames(2);
+        CancellationTokenSource source;
+        ProgressRecorder repeated(loop);
+        ProgressRecorder looped(loop);
+        auto one = VMR::Core::Utils::RepeatedTween(repeated.Callback(), 0.0f, 1.0f, 0.5f, ease, source.Token());
+        auto reference = LoopOfTweens(looped.Callback(), 0.5f, ease, source.Token());
+        loop.StepFrames(170);
+        source.Cancel();
+        loop.StepFrames(40);
+        EXPECT_TRUE(one.IsCompleted());
+        EXPECT_EQ(one.IsCanceled(), reference.IsCanceled());
+        ASSERT_EQ(repeated.Calls.size(), looped.Calls.size());
+        int sweeps = 0;
+        for (size_t i = 0; i < repeated.Calls.size(); ++i) {
+            EXPECT_EQ(repeated.Calls[i].Value, looped.Calls[i].Value) << "call " << i;
+            EXPECT_EQ(repeated.Calls[i].Frame, looped.Calls[i].Frame) << "call " << i;
+            if (repeated.Calls[i].Value == 1.0f) ++sweeps;
+        }
+        EXPECT_GT(sweeps, 2);
+    }
+}
+
+TEST(Interpolation, ARepeatedTweenOfNoLengthOrAlreadyCanceledPlaysNothing) {
+    TestLoop loop;
+    CancellationTokenSource canceled;
+    canceled.Cancel();
+    CancellationTokenSource open;
+    const struct {
+        float Duration;
+        CancellationToken Token;
+    } cases[] = {{0.0f, open.Token()}, {-1.0f, open.Token()}, {0.5f, canceled.Token()}};
+    for (const auto& c : cases) {
+        ProgressRecorder progress(loop);
+        auto tween = VMR::Core::Utils::RepeatedTween(progress.Callback(), 0.0f, 1.0f, c.Duration, F::Linear, c.Token);
+        loop.StepFrames(5);
+        EXPECT_TRUE(tween.IsCompleted()) << c.Duration;
+        EXPECT_TRUE(progress.Calls.empty()) << c.Duration;
+    }
 }

@@ -160,39 +160,38 @@ void SceneRenderer::BeginFrame(Engine& engine) {
             ++it;
         }
     }
-    std::vector<Scene*> scenes{&engine.DefaultScene()};
+    _frameScenes.clear();
+    _frameScenes.push_back(&engine.DefaultScene());
     for (Scene* scene : engine.Scenes().LoadedScenes()) {
-        if (std::find(scenes.begin(), scenes.end(), scene) == scenes.end()) scenes.push_back(scene);
+        if (std::find(_frameScenes.begin(), _frameScenes.end(), scene) == _frameScenes.end()) _frameScenes.push_back(scene);
     }
     bool lit = false;
-    for (Scene* scene : scenes) {
+    // One walk finds both what draws and the lights, each depth first from the roots.
+    _frameLights.clear();
+    for (Scene* scene : _frameScenes) {
         for (GameObject* root : scene->GetRootGameObjects()) Gather(root->GetTransform());
     }
     // The first directional light and the point lights light every lit material.
-    for (Scene* scene : scenes) {
-        for (GameObject* root : scene->GetRootGameObjects()) {
-            for (Light* light : root->GetComponentsInChildren<Light>()) {
-                if (!light->IsActiveAndEnabled()) continue;
-                if (light->Type == LightType::Point) {
-                    if (_pointCount >= ShaderLibrary::MaxPointLights) continue;
-                    const Vector3 at = light->GetTransform().Position();
-                    const int i = _pointCount++;
-                    _pointPositions[3 * i] = at.x;
-                    _pointPositions[3 * i + 1] = at.y;
-                    _pointPositions[3 * i + 2] = at.z;
-                    _pointColors[3 * i] = light->LightColor.r * light->Intensity;
-                    _pointColors[3 * i + 1] = light->LightColor.g * light->Intensity;
-                    _pointColors[3 * i + 2] = light->LightColor.b * light->Intensity;
-                    _pointRanges[i] = light->Range;
-                    continue;
-                }
-                if (lit || light->Type != LightType::Directional) continue;
-                lit = true;
-                _lightDirection = light->GetTransform().Forward().Normalized();
-                _lightColor = Color(light->LightColor.r * light->Intensity, light->LightColor.g * light->Intensity,
-                                    light->LightColor.b * light->Intensity, 1.0f);
-            }
+    for (Light* light : _frameLights) {
+        if (!light->IsActiveAndEnabled()) continue;
+        if (light->Type == LightType::Point) {
+            if (_pointCount >= ShaderLibrary::MaxPointLights) continue;
+            const Vector3 at = light->GetTransform().Position();
+            const int i = _pointCount++;
+            _pointPositions[3 * i] = at.x;
+            _pointPositions[3 * i + 1] = at.y;
+            _pointPositions[3 * i + 2] = at.z;
+            _pointColors[3 * i] = light->LightColor.r * light->Intensity;
+            _pointColors[3 * i + 1] = light->LightColor.g * light->Intensity;
+            _pointColors[3 * i + 2] = light->LightColor.b * light->Intensity;
+            _pointRanges[i] = light->Range;
+            continue;
         }
+        if (lit || light->Type != LightType::Directional) continue;
+        lit = true;
+        _lightDirection = light->GetTransform().Forward().Normalized();
+        _lightColor = Color(light->LightColor.r * light->Intensity, light->LightColor.g * light->Intensity,
+                            light->LightColor.b * light->Intensity, 1.0f);
     }
 }
 
@@ -211,6 +210,7 @@ void SceneRenderer::Gather(Transform& transform) {
         } else if (dynamic_cast<ParticleSystem*>(source)) {
             kind = Kind::Particles;
         } else {
+            if (auto* light = dynamic_cast<Light*>(source)) _frameLights.push_back(light);
             continue;
         }
         if (!source->IsActiveAndEnabled()) continue;
@@ -237,15 +237,17 @@ void SceneRenderer::DrawCamera(const Camera& camera, const Rect& pixels) {
     }
     if (_items.empty()) return;
     _drewObjects = true;
-    std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
+    std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
         if (a.Transparent != b.Transparent) return !a.Transparent;
         if (!a.Transparent) {
             if (a.Queue != b.Queue) return a.Queue < b.Queue;
-            return a.Sequence < b.Sequence;
+            if (a.Sequence != b.Sequence) return a.Sequence < b.Sequence;
+            return a.Order < b.Order;
         }
         if (a.SortingOrder != b.SortingOrder) return a.SortingOrder < b.SortingOrder;
         if (a.Depth != b.Depth) return a.Depth > b.Depth;
-        return a.Sequence < b.Sequence;
+        if (a.Sequence != b.Sequence) return a.Sequence < b.Sequence;
+        return a.Order < b.Order;
     });
     if (!_vertices.empty()) {
         glBindVertexArray(_dynamicArray);
@@ -356,6 +358,7 @@ void SceneRenderer::AddMesh(Renderer& renderer, const Camera& camera, size_t seq
         item.SortingOrder = renderer.SortingOrder;
         item.Depth = depth;
         item.Sequence = sequence * 16 + std::min<size_t>(i, 15);
+        item.Order = _items.size();
         _items.push_back(item);
     }
 }
@@ -375,6 +378,7 @@ void SceneRenderer::AddDynamic(Renderer* renderer, const Material* material, con
     item.SortingOrder = renderer ? renderer->SortingOrder : 0;
     item.Depth = Vector3::Dot(centre - camera.GetTransform().Position(), camera.GetTransform().Forward());
     item.Sequence = sequence * 16;
+    item.Order = _items.size();
     _items.push_back(item);
 }
 

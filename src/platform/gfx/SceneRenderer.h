@@ -23,6 +23,7 @@ class MaterialPropertyBlock;
 class Mesh;
 class ParticleSystem;
 class Renderer;
+class Scene;
 class Texture;
 class Transform;
 
@@ -82,6 +83,9 @@ private:
         int SortingOrder = 0;
         float Depth = 0.0f;
         size_t Sequence = 0;
+        // Its place in the list: the last tie-break, so that an unstable sort (which needs no buffer)
+        // keeps equal items in the order they were added.
+        size_t Order = 0;
     };
     enum class Kind { Mesh, Sprite, Particles, Line, Trail };
     struct Gathered {
@@ -115,6 +119,9 @@ private:
     std::unordered_map<const Mesh*, GpuMesh> _meshes;
     std::vector<Gathered> _gathered;
     std::vector<Item> _items;
+    // A frame's scenes and one root's lights, kept so that a steady frame allocates nothing.
+    std::vector<Scene*> _frameScenes;
+    std::vector<Light*> _frameLights;
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;
     unsigned _dynamicArray = 0;

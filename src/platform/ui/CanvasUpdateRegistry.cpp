@@ -102,11 +102,16 @@ void CanvasUpdateRegistry::MarkLayoutForRebuild(RectTransform& rect) {
 
 void CanvasUpdateRegistry::RefreshCanvases() {
     Prune(_canvases);
-    const std::vector<Handle<Canvas>> canvases = _canvases;
+    // A refresh may add or remove canvases: it walks a copy, whose room is kept for the next frame (a
+    // nested refresh makes its own).
+    std::vector<Handle<Canvas>> canvases = std::move(_refreshing);
+    canvases.assign(_canvases.begin(), _canvases.end());
     for (const auto& handle : canvases) {
         Canvas* canvas = handle.Get();
         if (canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) canvas->Refresh();
     }
+    canvases.clear();
+    _refreshing = std::move(canvases);
 }
 
 void CanvasUpdateRegistry::PerformLayout() {

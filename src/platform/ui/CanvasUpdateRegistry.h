@@ -41,6 +41,7 @@ private:
 
     PlayerLoop& _loop;
     std::vector<Handle<Canvas>> _canvases;
+    std::vector<Handle<Canvas>> _refreshing;
     std::vector<Handle<LayoutController>> _controllers;
     std::vector<Handle<RectTransform>> _marked;
     std::vector<PlayerLoop::HookId> _hooks;

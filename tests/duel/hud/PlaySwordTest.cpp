@@ -8,6 +8,9 @@
 #include "duel/hud/HudSceneWorld.h"
 #include "duel/hud/ui/sword/PlayAttackHolder.h"
 #include "duel/hud/ui/sword/PlaySwordController.h"
+#include "duel/hud/ui/footer/PlayFooterController.h"
+#include "duel/hud/ui/sword/PlaySwordManager.h"
+#include "duel/scene/services/PlayParticipantsService.h"
 #include "duel/hud/ui/common/PlayAvatarWidget.h"
 #include "duel/hud/ui/header/PlayHeaderController.h"
 #include "duel/hud/ui/sword/PlaySwordTemplates.h"
@@ -181,6 +184,30 @@ TEST_F(PlaySwordTest, ASkinLandingDuringAnAttackStopsItWithItsHealthChangeShown)
     EXPECT_FALSE(View().IsAttacking());
     Loop().StepFrames(1);
     EXPECT_EQ(HeaderHealth(), "16") << "the stopped attack's strike is not lost";
+    EXPECT_EQ(Flying(), "");
+}
+
+// The view keeps the strike of a running attack; the manager that gave it may have gone by the time the
+// view runs it (its sub-scene torn down while a skin still loads).
+TEST_F(PlaySwordTest, AStrikeWhoseManagerHasGoneRunsNothingWhenTheViewStopsItsAttack) {
+    Open();
+    Give(true, {1});
+    auto* scene = HudScene();
+    ASSERT_NE(scene, nullptr);
+    // A second manager over the same view, subscribed after the scene's own: its strike is the pending one.
+    auto manager = scene->Container()->Instantiate<Sword::PlaySwordManager>();
+    manager->Initialize();
+    Send({Health(false, 16, true)});
+    Loop().StepFrames(3);
+    ASSERT_TRUE(View().IsAttacking());
+    EXPECT_EQ(HeaderHealth(), "16") << "the scene's own strike ran as the second attack started";
+    manager->Dispose();
+    manager.reset();
+    // The skin lands again: the stopped attack's strike runs and finds its manager gone.
+    Give(true, {1});
+    EXPECT_FALSE(View().IsAttacking());
+    Loop().StepFrames(1);
+    EXPECT_EQ(HeaderHealth(), "16");
     EXPECT_EQ(Flying(), "");
 }
 

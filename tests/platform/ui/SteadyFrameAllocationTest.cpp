@@ -1,49 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <cstddef>
-
 #include "UiFixture.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer runtime's allocation hooks (GCC ships no header for them).
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, size_t),
-                                                         void (*onFree)(const volatile void*));
-#endif
+#include "support/HeapAllocations.h"
 
 using namespace VMR::Platform;
 using namespace VMR::Platform::UiTesting;
+using VMR::Tests::HeapAllocationsOf;
 
 namespace {
-
-// Heap allocations of the test's own thread while counting is on.
-thread_local bool Counting = false;
-thread_local long Counted = 0;
-
-#if defined(__SANITIZE_ADDRESS__)
-void OnAllocation(const volatile void*, size_t) {
-    if (Counting) ++Counted;
-}
-void OnRelease(const volatile void*) {}
-const bool Hooked = __sanitizer_install_malloc_and_free_hooks(OnAllocation, OnRelease) != 0;
-#else
-const bool Hooked = false;
-#endif
-
-template <class F>
-long Allocations(F&& run) {
-    Counted = 0;
-    Counting = true;
-    run();
-    Counting = false;
-    return Counted;
-}
 
 using SteadyFrameAllocationTest = UiFixture;
 
 // What the renderer does for every frame of a steady screen: a gauge's radial fill rebuilt as it moves,
 // and the lookups up the tree of a widget's nested canvas.
 TEST_F(SteadyFrameAllocationTest, ARadialRefillAndNestedCanvasLookupsAllocateNothing) {
-    if (!Hooked) GTEST_SKIP() << "allocations are counted through the sanitizer's hooks";
+    if (!VMR::Tests::CountsHeapAllocations()) GTEST_SKIP() << "allocations are counted through the sanitizer's hooks";
     RectTransform& gauge = Box("Gauge", {0.0f, 0.0f}, {100.0f, 100.0f});
     Image& image = *gauge.GetGameObject().GetComponent<Image>();
     image.SetType(Image::Type::Filled);
@@ -61,14 +32,14 @@ TEST_F(SteadyFrameAllocationTest, ARadialRefillAndNestedCanvasLookupsAllocateNot
     for (const float amount : amounts) {
         image.SetFillAmount(amount);
         int vertices = 0;
-        EXPECT_EQ(Allocations([&] { vertices = image.Mesh().CurrentVertCount(); }), 0) << "a fill of " << amount;
+        EXPECT_EQ(HeapAllocationsOf([&] { vertices = image.Mesh().CurrentVertCount(); }), 0) << "a fill of " << amount;
         EXPECT_GT(vertices, 2) << "a fill of " << amount;
     }
     bool root = true;
     const Canvas* rootCanvas = nullptr;
     const Canvas* sorting = nullptr;
     bool onCamera = true;
-    EXPECT_EQ(Allocations([&] {
+    EXPECT_EQ(HeapAllocationsOf([&] {
                   root = nested.IsRootCanvas();
                   rootCanvas = &nested.RootCanvas();
                   sorting = &nested.SortingCanvas();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "duel/hud/ui/common/PlayBumper.h"
 #include "duel/scene/parameters/PlayBlastBarParameters.h"
@@ -18,6 +19,7 @@
 #include "ui/Clickable.h"
 #include "utils/Easing.h"
 #include "utils/Interpolation.h"
+#include "utils/RepeatedTween.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 #include "utils/extensions/RichTextExtensions.h"
 #include "utils/extensions/TaskExtensions.h"
@@ -133,10 +135,8 @@ Platform::Task<> PlayBlastBarWidget::BlastingAsync(bool isBlasting, Platform::Ca
     }
     // The record refuses a sweep of no length: this loop would otherwise restart within one frame forever.
     const float sweep = _params && _params->ReflectDuration > 0.0f ? _params->ReflectDuration : 1.0f;
-    while (!token.IsCancellationRequested()) {
-        Interpolation::Progress shine = [this](float t) { WriteProperty(_parts.MainRenderer.Get(), PROPERTY_REFLECT, t); };
-        co_await Interpolation::Async(shine, 0.0f, 1.0f, sweep, Easing::EasingFunction::EaseInOutCubic, token);
-    }
+    Interpolation::Progress shine = [this](float t) { WriteProperty(_parts.MainRenderer.Get(), PROPERTY_REFLECT, t); };
+    co_await Core::Utils::RepeatedTween(std::move(shine), 0.0f, 1.0f, sweep, Easing::EasingFunction::EaseInOutCubic, token);
 }
 
 void PlayBlastBarWidget::SetPlayablePower(int power, int maxPower, int powerDiff) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/engine/GameObject.h"
 #include "platform/task/CancellationToken.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "utils/Easing.h"
 #include "utils/Interpolation.h"
+#include "utils/RepeatedTween.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::UI::Common {
@@ -67,10 +69,8 @@ Platform::Task<> PlayChronoWidget::ShowAsync(bool isVisible, Platform::Cancellat
 Platform::Task<> PlayChronoWidget::PulseAsync(Platform::CancellationToken token) {
     // A pulse of no length would restart forever inside one frame.
     const float duration = _look.PulseDuration > 0.0f ? _look.PulseDuration : 1.0f;
-    while (!token.IsCancellationRequested()) {
-        Interpolation::Progress pulse = [this](float t) { SetAnchorScale(_look.PulseEasing.Evaluate(t)); };
-        co_await Interpolation::Async(pulse, 0.0f, 1.0f, duration, Easing::EasingFunction::EaseInOutCubic, token);
-    }
+    Interpolation::Progress pulse = [this](float t) { SetAnchorScale(_look.PulseEasing.Evaluate(t)); };
+    co_await Core::Utils::RepeatedTween(std::move(pulse), 0.0f, 1.0f, duration, Easing::EasingFunction::EaseInOutCubic, token);
 }
 
 void PlayChronoWidget::OnDestroy() {

@@ -40,7 +40,10 @@ void PlaySwordManager::Initialize() {
     _disposables.Add(_participants.OpponentState().Subscribe([this](const State& state) { OnState(state, false); }));
 }
 
-void PlaySwordManager::Dispose() { _disposables.Dispose(); }
+void PlaySwordManager::Dispose() {
+    _disposables.Dispose();
+    EndLifetime();
+}
 
 void PlaySwordManager::LoadSkin(bool isPlayer) {
     const auto init = _status.Init().Value();
@@ -66,14 +69,14 @@ void PlaySwordManager::OnState(const State& state, bool isPlayer) {
     const int diff = state->Health - state->OldHealth;
     const auto defender = init ? (isPlayer ? init->Player : init->Opponent) : nullptr;
     const int maxHealth = defender ? defender->MaximumHealthPoints : 0;
-    auto impact = [this, isPlayer, health, maxHealth, diff, skin, level] {
+    auto impact = Platform::WhileAlive(*this, [this, isPlayer, health, maxHealth, diff, skin, level] {
         if (isPlayer) {
             if (auto* footer = _footer.Get()) footer->SetHealth(health, maxHealth, diff);
         } else if (auto* header = _header.Get()) {
             header->SetHealth(health, maxHealth, diff);
         }
         _audio.PlaySound(skin ? skin->GetAudioImpactKey(level) : std::string());
-    };
+    });
     view->Attack(fromPlayer, level, std::move(impact));
     _audio.PlaySound(skin ? skin->GetAudioStartKey(level) : std::string());
 }

@@ -6,6 +6,7 @@
 #include "platform/di/Di.h"
 #include "platform/engine/Handle.h"
 #include "platform/rx/Disposable.h"
+#include "platform/task/Lifetime.h"
 
 namespace VMR::Core::Services::Audio {
 class AudioService;
@@ -37,8 +38,9 @@ namespace VMR::Core::Scenes::Main::Play::Branches::UI::Sword {
 class PlaySwordController;
 
 // Loads both sides' swords from the initialise step and plays one at each end-of-turn loss; the
-// defender's bar shows the loss when the sword strikes.
-class PlaySwordManager : public Platform::IInitializable, public Platform::IDisposable {
+// defender's bar shows the loss when the sword strikes. The view keeps a pending strike past the manager's
+// end, so the strike checks the manager's life first.
+class PlaySwordManager : public Platform::IInitializable, public Platform::IDisposable, public Platform::LifetimeOwner {
 public:
     static constexpr std::string_view LOG = "PlaySwordManager";
 

@@ -1,0 +1,41 @@
+#include "support/HeapAllocations.h"
+
+#include <cstddef>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's allocation hooks (GCC ships no header for them).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, size_t),
+                                                         void (*onFree)(const volatile void*));
+#endif
+
+namespace VMR::Tests {
+namespace {
+
+thread_local bool Counting = false;
+thread_local long Counted = 0;
+
+#if defined(__SANITIZE_ADDRESS__)
+void OnAllocation(const volatile void*, size_t) {
+    if (Counting) ++Counted;
+}
+void OnRelease(const volatile void*) {}
+const bool Hooked = __sanitizer_install_malloc_and_free_hooks(OnAllocation, OnRelease) != 0;
+#else
+const bool Hooked = false;
+#endif
+
+}  // namespace
+
+bool CountsHeapAllocations() { return Hooked; }
+
+void StartCountingHeapAllocations() {
+    Counted = 0;
+    Counting = true;
+}
+
+long StopCountingHeapAllocations() {
+    Counting = false;
+    return Counted;
+}
+
+}  // namespace VMR::Tests

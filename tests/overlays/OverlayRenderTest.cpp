@@ -36,8 +36,9 @@ TEST_F(OverlayRenderTest, APopupShowsItsPanelAndTitleAndAToastItsLabel) {
     const auto shaded = At(popup, 40, 360);
     EXPECT_LT(shaded.R, plain.R);
     EXPECT_NE(shaded, panel);
-    // Light title glyphs in the title's band above the panel's centre.
-    EXPECT_GT(Bright(popup, {540, 590, 740, 630}), 20);
+    // Light title glyphs in the title's band above the panel's centre (the layers scale with the
+    // 1280 x 720 screen as the scenes below do).
+    EXPECT_GT(Bright(popup, {540, 505, 740, 545}), 20);
     EXPECT_EQ(Bright(popup, {240, 470, 400, 520}), 0);
 
     Popups().Hide();
@@ -45,9 +46,10 @@ TEST_F(OverlayRenderTest, APopupShowsItsPanelAndTitleAndAToastItsLabel) {
     Resolve<Core::Scenes::Context::Toast::ToastService>().ShowToast({"Deck saved", 0});
     Loop.StepSeconds(1.5);
     const RgbaImage toast = Frame();
-    // The toast sits 100 above the bottom edge, 120 high, its label left of its hide button.
-    EXPECT_GT(Bright(toast, {400, 110, 840, 210}), 20);
-    EXPECT_EQ(Bright(toast, {20, 110, 160, 210}), Bright(before, {20, 110, 160, 210}));
+    // The toast sits 100 above the bottom edge, 120 high (2/3 of both at this size), its label left of its
+    // hide button.
+    EXPECT_GT(Bright(toast, {400, 75, 840, 140}), 20);
+    EXPECT_EQ(Bright(toast, {20, 67, 160, 147}), Bright(before, {20, 67, 160, 147}));
 }
 
 TEST_F(OverlayRenderTest, TheBannerShowsALightInItsStateColourForEachLinkNotUp) {

@@ -146,6 +146,7 @@ void BuildAwakeningScene(SceneBuildContext& context) {
     gemsController.SetParts(std::move(gems));
 
     RectTransform& canvas = E::CanvasRoot(context, "AwakeningCanvas", Context::CanvasOrder::OVERLAY_SCENES);
+    E::ScaleWithScreen(canvas);
     E::CameraView(canvas, camera, "AwakeningCameraView", AWAKENING_BACKDROP);
     Services::Cards::CardViewSettings settings;
     settings.TransparentSprite = Services::Cards::CardViewSettings::MakeTransparentSprite();

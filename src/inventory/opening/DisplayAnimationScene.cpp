@@ -180,6 +180,7 @@ void BuildDisplayScene(SceneBuildContext& context) {
     parts.OverlayCamera = &camera;
 
     RectTransform& canvas = E::CanvasRoot(context, "DisplayCanvas", Context::CanvasOrder::OVERLAY_SCENES);
+    E::ScaleWithScreen(canvas);
     E::CameraView(canvas, camera, "DisplayCameraView", DISPLAY_BACKDROP);
     // Under the skip button, so that taps on it never reveal a card.
     RectTransform& cardArea = E::Box("CardButton", canvas, {0, 0}, {0, 0});

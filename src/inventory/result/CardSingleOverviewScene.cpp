@@ -28,6 +28,7 @@ constexpr Color OVERVIEW_INK{0.95f, 0.95f, 0.95f, 1.0f};
 
 void BuildCardSingleOverview(SceneBuildContext& context) {
     RectTransform& root = E::CanvasRoot(context, "CardSingleOverviewCanvas", Context::CanvasOrder::OVERLAY_SCENES);
+    E::ScaleWithScreen(root);
     auto& group = root.GetGameObject().AddComponent<CanvasGroup>();
     group.SetAlpha(0);
     RectTransform& shade = E::Stretch("Background", root);

@@ -72,6 +72,7 @@ CollectionProgressWidget& BuildPage(RectTransform& container, const CollectionPr
 void BuildCollectionProgress(SceneBuildContext& context) {
     const CollectionProgressParameters parameters = CollectionProgressParameters::LoadOrDefault();
     RectTransform& root = E::CanvasRoot(context, "CollectionProgressCanvas", Context::CanvasOrder::OVERLAY_SCENES);
+    E::ScaleWithScreen(root);
     RectTransform& panel = E::Stretch("Panel", root);
     E::Paint(panel, PROGRESS_SHADE);
     RectTransform& container = E::Box("StatsWidgetsContainer", panel, {0, 60}, {1000, 820});

@@ -98,6 +98,7 @@ OpeningPoolContainer& BuildGrid(RectTransform& summary) {
 
 void BuildOpeningResult(SceneBuildContext& context) {
     RectTransform& root = E::CanvasRoot(context, "OpeningResultCanvas", Context::CanvasOrder::OVERLAY_SCENES);
+    E::ScaleWithScreen(root);
     OpeningResultUIController::Parts parts;
 
     RectTransform& cards = E::Stretch("CardsContainer", root);

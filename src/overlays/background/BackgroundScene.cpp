@@ -52,6 +52,7 @@ Camera& PanelCamera(SceneBuildContext& context) {
 
 void Build(SceneBuildContext& context) {
     RectTransform& canvas = E::CanvasRoot(context, "BackgroundCanvas", CanvasOrder::BACKGROUND_PANELS);
+    E::ScaleWithScreen(canvas);
     Canvas& root = *canvas.GetGameObject().GetComponent<Canvas>();
     root.SetRenderMode(RenderMode::ScreenSpaceCamera);
     root.SetWorldCamera(&PanelCamera(context));

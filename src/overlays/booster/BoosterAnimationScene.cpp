@@ -252,6 +252,7 @@ void Build(SceneBuildContext& context) {
     CardDisplayer3D& cardTemplate = BuildCardTemplate(cards.GetTransform(), camera);
 
     RectTransform& canvas = E::CanvasRoot(context, "BoosterCanvas", Context::CanvasOrder::OVERLAY_SCENES);
+    E::ScaleWithScreen(canvas);
     E::CameraView(canvas, camera, "BoosterCameraView", BACKDROP);
     RectTransform& skip = E::Box("SkipButton", canvas, {0, 0}, {180, 90});
     skip.SetAnchorMin({1, 0});

@@ -127,6 +127,7 @@ Button& ActionButton(const std::string& name, RectTransform& parent, Vector2 pos
 
 void Build(SceneBuildContext& context) {
     RectTransform& root = E::CanvasRoot(context, "BugReportCanvas", Context::CanvasOrder::OVERLAY_SCENES);
+    E::ScaleWithScreen(root);
     // Everything the player sees sits under one group that starts invisible: the screenshot is taken first.
     RectTransform& form = E::Stretch("Form", root);
     auto& group = form.GetGameObject().AddComponent<CanvasGroup>();

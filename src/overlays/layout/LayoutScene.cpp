@@ -214,6 +214,7 @@ LayoutQuitFooterController& BuildQuitFooter(Transform& canvas) {
 
 void Build(SceneBuildContext& context) {
     RectTransform& canvas = E::CanvasRoot(context, "LayoutCanvas", CanvasOrder::LAYOUT_BARS);
+    E::ScaleWithScreen(canvas);
     LayoutTabFooterController& tabFooter = BuildTabFooter(canvas);
     LayoutQuitFooterController& quitFooter = BuildQuitFooter(canvas);
     LayoutHeaderController& header = BuildHeader(canvas);

@@ -52,6 +52,7 @@ OpeningCardDisplayer& CardView(std::string name, Transform& parent, float x) {
 
 void Build(SceneBuildContext& context) {
     RectTransform& canvas = E::CanvasRoot(context, "LoadingCanvas", CanvasOrder::LOADING);
+    E::ScaleWithScreen(canvas);
 
     RectTransform& blocking = E::Stretch("Blocking", canvas);
     E::Paint(blocking, {0.0f, 0.0f, 0.0f, 0.55f});

@@ -33,6 +33,7 @@ Text& CornerLabel(std::string name, Transform& parent, float y) {
 
 void Build(SceneBuildContext& context) {
     RectTransform& canvas = E::CanvasRoot(context, "OverlayCanvas", CanvasOrder::TRANSITION_COVER);
+    E::ScaleWithScreen(canvas);
     RectTransform& cover = E::Stretch("Cover", canvas);
     E::Paint(cover, Color::Black());
     // Transparent and letting input through until the first scene change covers the screen.

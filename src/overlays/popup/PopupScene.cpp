@@ -57,6 +57,7 @@ void CheckBox(std::string name, Transform& parent, Vector2 position, Handle<Game
 
 void Build(SceneBuildContext& context) {
     RectTransform& canvas = E::CanvasRoot(context, "PopupCanvas", CanvasOrder::POPUPS);
+    E::ScaleWithScreen(canvas);
 
     RectTransform& popup = E::Stretch("Popup", canvas);
     CanvasGroup& group = popup.GetGameObject().AddComponent<CanvasGroup>();

@@ -186,6 +186,7 @@ SettingsAccountActionPopupController& BuildAccountActionPopup(RectTransform& roo
 
 void Build(SceneBuildContext& context) {
     RectTransform& root = E::CanvasRoot(context, "SettingsCanvas", Context::CanvasOrder::SETTINGS);
+    E::ScaleWithScreen(root);
     RectTransform& background = E::Stretch("Background", root);
     E::Paint(background, BACKGROUND);
 

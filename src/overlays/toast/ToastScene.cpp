@@ -25,6 +25,7 @@ namespace {
 
 void Build(SceneBuildContext& context) {
     RectTransform& canvas = E::CanvasRoot(context, "ToastCanvas", CanvasOrder::TOASTS);
+    E::ScaleWithScreen(canvas);
     RectTransform& container = E::Stretch("Toasts", canvas);
 
     // Anchored at the bottom centre: its anchored y is its height above the bottom edge.

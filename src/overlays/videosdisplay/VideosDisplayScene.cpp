@@ -42,6 +42,7 @@ private:
 
 void Build(SceneBuildContext& context) {
     RectTransform& root = E::CanvasRoot(context, "VideosDisplayCanvas", Context::CanvasOrder::OVERLAY_SCENES);
+    E::ScaleWithScreen(root);
     RectTransform& background = E::Stretch("BgBtn", root);
     E::Paint(background, BLACK);
     auto& bgButton = background.GetGameObject().AddComponent<Button>();

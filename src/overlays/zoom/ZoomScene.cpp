@@ -35,6 +35,7 @@ constexpr Color SOFT{0.75f, 0.75f, 0.80f, 1.0f};
 
 void Build(SceneBuildContext& context) {
     RectTransform& root = E::CanvasRoot(context, "ZoomCanvas", Context::CanvasOrder::OVERLAY_SCENES);
+    E::ScaleWithScreen(root);
     RectTransform& background = E::Stretch("Background", root);
     E::Paint(background, SHADE);
 

@@ -35,6 +35,7 @@ Handle<Button> BarButton(std::string name, RectTransform& bar, float x, std::str
 
 void Build(SceneBuildContext& context) {
     RectTransform& root = E::CanvasRoot(context, "WebViewCanvas", Scenes::Context::CanvasOrder::OVERLAY_SCENES);
+    E::ScaleWithScreen(root);
     // The page itself is drawn by the platform's browser over this area.
     RectTransform& page = E::Stretch("WebView", root);
 

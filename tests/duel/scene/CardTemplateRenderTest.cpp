@@ -130,7 +130,8 @@ const auto IsGreenInk = [](Pixel p) { return p.G > 150 && p.R < 80 && p.B < 80; 
 const auto IsWhiteInk = [](Pixel p) { return p.R > 200 && p.G > 200 && p.B > 200; };
 // The artist mark's placeholder colour.
 const auto IsArtistMark = [](Pixel p) { return std::abs(p.R - 235) < 14 && std::abs(p.G - 224) < 14 && std::abs(p.B - 199) < 14; };
-const auto IsFrontFace = [](Pixel p) { return std::abs(p.R - 217) < 10 && std::abs(p.G - 217) < 10 && std::abs(p.B - 224) < 10; };
+// The dark face, lit.
+const auto IsFrontFace = [](Pixel p) { return std::abs(p.R - 51) < 10 && std::abs(p.G - 56) < 10 && std::abs(p.B - 74) < 10; };
 const auto IsBlueFrame = [](Pixel p) { return p.B > 200 && p.R < 40 && p.G < 40; };
 const auto IsRedFrame = [](Pixel p) { return p.R > 200 && p.G < 40 && p.B < 40; };
 const auto IsMagentaFrame = [](Pixel p) { return p.R > 200 && p.B > 200 && p.G < 40; };

@@ -380,7 +380,7 @@ TEST_F(ProductDetailsSceneTest, TheLoreTagOpensOnTheLore_TheWaysMarketButtonOpen
     EXPECT_FALSE(Visible(Tabs().GetParts().SharedContainer));
     Tap(Tabs().GetParts().OverviewButton.Get()->GetGameObject());
     Loop.Step();
-    // No market button on the overview; the where-to-obtain page below has it.
+    // No market button on the overview: the lower panel, which says where to find the card, has it.
     EXPECT_EQ(Platform::UiTreeQuery::FindByName(View()->GetGameObject(), "MarketButton"), nullptr);
     View()->SlidingPanel()->SetProgress(0);
     Loop.StepFrames(2);

@@ -8,37 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "account/auth/AuthScene.h"
-#include "account/init/InitScene.h"
-#include "collection/shell/NewCollectionRootScene.h"
-#include "dashboard/DashboardV2Scene.h"
-#include "tools/DeveloperToolScenes.h"
-#include "duel/board/event/PlayEventScene.h"
-#include "duel/blasts/PlayBlastsScene.h"
-#include "duel/board/fields/PlayFieldsScene.h"
-#include "duel/board/world/PlayWorldScene.h"
-#include "duel/hud/PlayHelpersScene.h"
-#include "duel/hud/PlayHelpersSceneRecord.h"
-#include "duel/hud/ui/PlayUiScene.h"
-#include "duel/hud/ui/PlayUiSceneRecord.h"
-#include "duel/scene/root/PlayRootScene.h"
-#include "inventory/screen/InventoryScene.h"
-#include "missions/inbox/NewInboxScene.h"
-#include "missions/daily/NewMissionScene.h"
-#include "profile/leaderboard/LeaderboardScene.h"
-#include "matchmaking/versus/VersusScene.h"
-#include "shop/NewShopScene.h"
-#include "inventory/result/CardSingleOverviewScene.h"
-#include "inventory/result/CollectionProgressScene.h"
-#include "inventory/result/OpeningResultScene.h"
-#include "missions/success/SuccessScene.h"
-#include "profile/NewProfileScene.h"
-#include "matchmaking/DeckSelectionScene.h"
-#include "matchmaking/lobby/LobbyScene.h"
-#include "matchmaking/end/PlayEndScene.h"
-#include "missions/inforeward/InfoRewardScene.h"
-#include "missions/rewards/NewRewardScene.h"
-#include "overlays/OverlayScenes.h"
 #include "platform/app/Application.h"
 #include "platform/di/Di.h"
 #include "platform/capture/ScreenCapture.h"
@@ -49,15 +18,16 @@
 #include "platform/loop/PlayerLoop.h"
 #include "platform/net/HttpConnections.h"
 #include "platform/task/Tasks.h"
-#include "shell/injection/ApplicationShutdown.h"
-#include "shell/injection/GlobalInstaller.h"
+#include "app/ApplicationShutdown.h"
+#include "app/ClientScenes.h"
+#include "app/GlobalInstaller.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/navigation/SceneUtils.h"
-#include "shell/scripted/LayoutCheck.h"
-#include "shell/scripted/MonkeyPlayer.h"
-#include "shell/scripted/ScriptedPlayer.h"
-#include "shell/scripted/ScreenLeaver.h"
-#include "shell/startup/ClientCommandLine.h"
+#include "scripted/LayoutCheck.h"
+#include "scripted/MonkeyPlayer.h"
+#include "scripted/ScriptedPlayer.h"
+#include "scripted/ScreenLeaver.h"
+#include "app/ClientCommandLine.h"
 #include "utils/env/EditorSwitch.h"
 #include "utils/env/EnvUtils.h"
 #include "utils/logging/Log.h"
@@ -125,11 +95,8 @@ int main(int argc, char** argv) {
     auto installer = Core::Injection::GlobalInstaller::Load(Platform::Application::ReadOnlyDataPath(),
                                                            Platform::Application::PersistentDataPath());
     if (!installer) return 1;
-    const auto helpersScene = Core::Scenes::Main::Play::Branches::Helpers::PlayHelpersSceneRecord::Load(
-        Platform::Application::ReadOnlyDataPath());
-    if (!helpersScene) return 1;
-    const auto uiScene = Core::Scenes::Main::Play::Branches::UI::PlayUiSceneRecord::Load(Platform::Application::ReadOnlyDataPath());
-    if (!uiScene) return 1;
+    const auto scenes = Core::Injection::ClientScenes::Load(Platform::Application::ReadOnlyDataPath());
+    if (!scenes) return 1;
 
     int exitCode = 0;
     {
@@ -152,40 +119,7 @@ int main(int argc, char** argv) {
         Platform::DiContainer container;
         container.SetEditorRun(Platform::Application::IsEditor());
         engine.Scenes().SetApplicationContainer(&container);
-        Core::Scenes::Main::Init::InitScene::Register(engine.Scenes());
-        Core::Scenes::OverlayScenes::Register(engine.Scenes());
-        Core::Scenes::Transition::InfoReward::InfoRewardScene::Register(engine.Scenes());
-        Core::Scenes::Main::Auth::AuthScene::Register(engine.Scenes());
-        Core::Scenes::Transition::NewReward::NewRewardScene::Register(engine.Scenes());
-        Core::Scenes::Main::Inventory::InventoryScene::Register(engine.Scenes());
-        Core::Scenes::Transition::NewInbox::Scene::NewInboxScene::Register(engine.Scenes());
-        Core::Scenes::Main::Mission::NewMissionScene::Register(engine.Scenes());
-        Core::Scenes::Main::Leaderboard::LeaderboardScene::Register(engine.Scenes());
-        Core::Scenes::Transition::Versus::VersusScene::Register(engine.Scenes());
-        Core::Scenes::Main::NewCollection::NewCollectionRootScene::Register(engine.Scenes());
-        Core::Scenes::Main::NewShop::NewShopScene::Register(engine.Scenes());
-        Core::Scenes::Transition::OpeningResult::OpeningResultScene::Register(engine.Scenes());
-        Core::Scenes::Transition::CollectionProgress::CollectionProgressScene::Register(engine.Scenes());
-        Core::Scenes::Transition::CardSingleOverview::CardSingleOverviewScene::Register(engine.Scenes());
-        Core::Scenes::Transition::Success::SuccessScene::Register(engine.Scenes());
-        Core::Scenes::Transition::Profile::NewProfileScene::Register(engine.Scenes());
-        Core::Scenes::Transition::DeckSelection::DeckSelectionScene::Register(engine.Scenes());
-        Core::Scenes::Transition::Lobby::LobbyScene::Register(engine.Scenes());
-        Core::Scenes::Main::Play::End::PlayEndScene::Register(engine.Scenes());
-        // The duel root and its sub-scenes, each resolving through the one before it; a real builder
-        // registered above keeps its name.
-        Core::Scenes::Main::Play::Root::PlayRootScene::Register(engine.Scenes(), installer->DuelTuning());
-        Core::Scenes::Main::Play::Branches::Helpers::PlayHelpersScene::Register(engine.Scenes(), *helpersScene);
-        Core::Scenes::Main::Play::Branches::World::PlayWorldScene::Register(engine.Scenes());
-        Core::Scenes::Main::Play::Branches::UI::PlayUiScene::Register(engine.Scenes(), *uiScene);
-        Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayUiScene", "PlayWorldScene");
-        Core::Scenes::Main::Play::Branches::Event::PlayEventScene::Register(engine.Scenes());
-        Core::Scenes::Main::Play::Branches::Blasts::PlayBlastsScene::Register(engine.Scenes());
-        Core::Scenes::Main::Play::Branches::Fields::PlayFieldsScene::Register(engine.Scenes());
-        Core::Scenes::Main::Play::Root::PlaySubScenePlaceholder::Register(engine.Scenes(), "PlayEndScene", "PlayRootScene");
-        Core::Scenes::Main::Dashboard::DashboardV2Scene::Register(engine.Scenes());
-        // Editor runs of builds that are not live only.
-        Core::Tools::DeveloperToolScenes::Register(engine.Scenes());
+        scenes->Register(engine.Scenes(), *installer);
         std::unique_ptr<Core::Services::Scripted::ScriptedPlayer> player;
         if (scripted) {
             player = std::make_unique<Core::Services::Scripted::ScriptedPlayer>(engine);

@@ -31,7 +31,7 @@ RULES = [
     (["platform/loop/*.h", "platform/task/*.h"], ASIO_BEAST_OPENSSL),
     (["platform/net/*.h"], ASIO_BEAST_OPENSSL),
     # The command-line parsers' library stays in their sources.
-    (["platform/app/*.h", "shell/startup/*.h"], PROGRAM_OPTIONS),
+    (["platform/app/*.h", "app/*.h"], PROGRAM_OPTIONS),
     # Included by nearly every file of the client: each of these libraries costs tens of thousands of lines.
     (["utils/logging/Log.h", "utils/json/RecordTable.h"], {**ASIO_BEAST_OPENSSL, **JSON}),
     (["utils/StringUtils.h", "shell/localization/LocalizationService.h"],

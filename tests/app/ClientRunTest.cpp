@@ -15,7 +15,7 @@
 
 #include "ClientPrograms.h"
 #include "platform/image/ImageCodec.h"
-#include "shell/scripted/ScriptedPlayer.h"
+#include "scripted/ScriptedPlayer.h"
 #include "support/ShippedFont.h"
 #include "support/TempDirectory.h"
 #include "support/TestPaths.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/ClientPrograms.h"
-#include "shell/scripted/ScriptedPlayer.h"
+#include "scripted/ScriptedPlayer.h"
 #include "support/TestPaths.h"
 #include "utils/env/EnvUtils.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/app/Application.h"
-#include "shell/startup/ClientCommandLine.h"
+#include "app/ClientCommandLine.h"
 #include "support/TempDirectory.h"
 
 namespace VMR::Tests {

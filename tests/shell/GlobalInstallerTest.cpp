@@ -11,7 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/loop/TestLoop.h"
 #include "shell/injection/BaseLocalInstaller.h"
-#include "shell/injection/GlobalInstaller.h"
+#include "app/GlobalInstaller.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/pause/PauseService.h"
 #include "shell/persistance/PersistanceService.h"

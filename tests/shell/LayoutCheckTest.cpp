@@ -25,10 +25,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "shell/scripted/LayoutBars.h"
-#include "shell/scripted/LayoutCheck.h"
-#include "shell/scripted/LayoutRules.h"
-#include "shell/scripted/RouteSteps.h"
+#include "scripted/LayoutBars.h"
+#include "scripted/LayoutCheck.h"
+#include "scripted/LayoutRules.h"
+#include "scripted/RouteSteps.h"
 
 namespace VMR::Tests {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/scripted/MonkeyPlayer.h"
+#include "scripted/MonkeyPlayer.h"
 
 using VMR::Core::Services::Scripted::MonkeyPlayer;
 

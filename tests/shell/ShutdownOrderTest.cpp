@@ -7,7 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/task/Tasks.h"
-#include "shell/injection/ApplicationShutdown.h"
+#include "app/ApplicationShutdown.h"
 #include "systems/device/ExitSystem.h"
 
 using namespace VMR;

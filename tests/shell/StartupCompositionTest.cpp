@@ -34,7 +34,7 @@
 #include "profile/NewProfileService.h"
 #include "profile/rank/RankService.h"
 #include "shell/redeem/RedeemCodeService.h"
-#include "shell/injection/GlobalInstaller.h"
+#include "app/GlobalInstaller.h"
 #include "duel/scene/parameters/PlayGlowParameters.h"
 #include "overlays/settings/SettingsService.h"
 #include "overlays/settings/system/SettingsLanguageFlagsScriptable.h"

@@ -33,7 +33,7 @@
 #include "platform/ui/TestInput.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTreeQuery.h"
-#include "shell/injection/GlobalInstaller.h"
+#include "app/GlobalInstaller.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/persistance/PersistanceService.h"
 #include "standin/Standin.h"

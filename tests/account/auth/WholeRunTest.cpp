@@ -10,7 +10,7 @@
 #include "missions/inforeward/InfoRewardScene.h"
 #include "missions/rewards/NewRewardScene.h"
 #include "platform/ui/EventSystem.h"
-#include "shell/scripted/ScriptedPlayer.h"
+#include "scripted/ScriptedPlayer.h"
 
 namespace VMR::Tests::AuthTesting {
 namespace {

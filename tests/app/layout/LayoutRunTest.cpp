@@ -12,8 +12,8 @@
 
 #include "app/ClientPrograms.h"
 #include "app/RouteRuns.h"
-#include "shell/scripted/LayoutCheck.h"
-#include "shell/scripted/ScriptedPlayer.h"
+#include "scripted/LayoutCheck.h"
+#include "scripted/ScriptedPlayer.h"
 #include "support/TempDirectory.h"
 #include "support/TestPaths.h"
 

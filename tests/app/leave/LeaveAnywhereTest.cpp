@@ -10,8 +10,8 @@
 
 #include "app/ClientPrograms.h"
 #include "app/RouteRuns.h"
-#include "shell/scripted/ScreenLeaver.h"
-#include "shell/scripted/ScriptedPlayer.h"
+#include "scripted/ScreenLeaver.h"
+#include "scripted/ScriptedPlayer.h"
 #include "support/TempDirectory.h"
 #include "support/TestPaths.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/ClientPrograms.h"
-#include "shell/scripted/MonkeyPlayer.h"
+#include "scripted/MonkeyPlayer.h"
 #include "support/TempDirectory.h"
 #include "support/TestPaths.h"
 #include "utils/env/EnvUtils.h"

@@ -20,7 +20,7 @@
 #include "platform/ui/EventSystem.h"
 #include "shell/ShellDoubles.h"
 #include "shell/back/BackService.h"
-#include "shell/injection/ApplicationShutdown.h"
+#include "app/ApplicationShutdown.h"
 #include "support/TestPaths.h"
 
 namespace VMR::Tests::Decks {

@@ -47,7 +47,7 @@
 #include "platform/ui/Text.h"
 #include "shell/ShellDoubles.h"
 #include "shell/back/BackService.h"
-#include "shell/injection/ApplicationShutdown.h"
+#include "app/ApplicationShutdown.h"
 #include "standin/Standin.h"
 #include "support/FrameFile.h"
 #include "utils/ColorUtils.h"

@@ -40,7 +40,7 @@
 #include "platform/ui/UiTreeQuery.h"
 #include "shell/ShellDoubles.h"
 #include "shell/back/BackService.h"
-#include "shell/injection/ApplicationShutdown.h"
+#include "app/ApplicationShutdown.h"
 #include "standin/Standin.h"
 #include "support/FrameFile.h"
 #include "systems/video/system/VideosSystem.h"

@@ -44,7 +44,7 @@
 #include "platform/ui/EventSystem.h"
 #include "shell/ShellDoubles.h"
 #include "shell/back/BackService.h"
-#include "shell/injection/ApplicationShutdown.h"
+#include "app/ApplicationShutdown.h"
 #include "standin/Standin.h"
 
 namespace VMR::Tests::DeckEdition {

@@ -63,7 +63,7 @@
 #include "platform/ui/UiTreeQuery.h"
 #include "shell/ShellDoubles.h"
 #include "shell/back/BackService.h"
-#include "shell/injection/ApplicationShutdown.h"
+#include "app/ApplicationShutdown.h"
 #include "shell/localization/Localizable.h"
 #include "standin/Standin.h"
 

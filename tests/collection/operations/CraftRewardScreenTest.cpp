@@ -47,7 +47,7 @@
 #include "profile/NewProfileService.h"
 #include "shell/ShellDoubles.h"
 #include "shell/back/BackService.h"
-#include "shell/injection/ApplicationShutdown.h"
+#include "app/ApplicationShutdown.h"
 #include "utils/StringUtils.h"
 
 namespace {

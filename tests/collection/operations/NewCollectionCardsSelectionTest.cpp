@@ -50,7 +50,7 @@
 #include "platform/ui/Toggle.h"
 #include "shell/ShellDoubles.h"
 #include "shell/back/BackService.h"
-#include "shell/injection/ApplicationShutdown.h"
+#include "app/ApplicationShutdown.h"
 #include "standin/GraphQLEndpoint.h"
 #include "support/FrameFile.h"
 #include "ui/swipe/SwipeAnchor.h"

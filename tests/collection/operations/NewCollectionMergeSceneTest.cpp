@@ -56,7 +56,7 @@
 #include "platform/ui/Text.h"
 #include "shell/ShellDoubles.h"
 #include "shell/back/BackService.h"
-#include "shell/injection/ApplicationShutdown.h"
+#include "app/ApplicationShutdown.h"
 #include "standin/GraphQLEndpoint.h"
 #include "ui/Clickable.h"
 #include "ui/widgets/SlideSelector.h"

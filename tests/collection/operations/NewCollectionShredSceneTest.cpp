@@ -51,7 +51,7 @@
 #include "profile/NewProfileService.h"
 #include "shell/ShellDoubles.h"
 #include "shell/back/BackService.h"
-#include "shell/injection/ApplicationShutdown.h"
+#include "app/ApplicationShutdown.h"
 #include "standin/CardShreds.h"
 #include "standin/GraphQLEndpoint.h"
 #include "wallet/BlockchainNetService.h"

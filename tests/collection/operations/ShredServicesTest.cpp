@@ -33,7 +33,7 @@
 #include "platform/ui/EventSystem.h"
 #include "shell/ShellDoubles.h"
 #include "shell/back/BackService.h"
-#include "shell/injection/ApplicationShutdown.h"
+#include "app/ApplicationShutdown.h"
 #include "standin/GraphQLEndpoint.h"
 #include "wallet/BlockchainNetService.h"
 #include "wallet/MintCardService.h"

@@ -57,7 +57,7 @@
 #include "platform/ui/Text.h"
 #include "shell/ShellDoubles.h"
 #include "shell/back/BackService.h"
-#include "shell/injection/ApplicationShutdown.h"
+#include "app/ApplicationShutdown.h"
 #include "shop/NewShopService.h"
 #include "wallet/BlockchainNetService.h"
 #include "wallet/MintCardService.h"

@@ -36,7 +36,7 @@
 #include "platform/ui/Text.h"
 #include "shell/ShellDoubles.h"
 #include "shell/back/BackService.h"
-#include "shell/injection/ApplicationShutdown.h"
+#include "app/ApplicationShutdown.h"
 #include "ui/widgets/StickyButtonsOnScroll.h"
 #include "ui/widgets/ToggleSwitch.h"
 #include "wallet/BlockchainNetService.h"

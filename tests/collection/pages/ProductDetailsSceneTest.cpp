@@ -53,7 +53,7 @@
 #include "ui/widgets/ToggleSwitch.h"
 #include "shell/ShellDoubles.h"
 #include "shell/back/BackService.h"
-#include "shell/injection/ApplicationShutdown.h"
+#include "app/ApplicationShutdown.h"
 #include "shop/NewShopService.h"
 #include "platform/ui/UiTreeQuery.h"
 #include "utils/StringUtils.h"

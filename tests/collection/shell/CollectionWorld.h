@@ -25,7 +25,7 @@
 #include "platform/ui/TestInput.h"
 #include "platform/ui/UiTreeQuery.h"
 #include "shell/NavigationWorld.h"
-#include "shell/injection/ApplicationShutdown.h"
+#include "app/ApplicationShutdown.h"
 #include "shell/ShellDoubles.h"
 
 namespace VMR::Tests::Collection {

@@ -41,7 +41,7 @@
 #include "shell/NavigationWorld.h"
 #include "shell/ShellDoubles.h"
 #include "shell/back/BackService.h"
-#include "shell/injection/ApplicationShutdown.h"
+#include "app/ApplicationShutdown.h"
 #include "shell/localization/LocalizationService.h"
 #include "support/FrameFile.h"
 #include "support/TestPaths.h"

@@ -52,7 +52,7 @@
 #include "platform/ui/Text.h"
 #include "shell/ShellDoubles.h"
 #include "shell/back/BackService.h"
-#include "shell/injection/ApplicationShutdown.h"
+#include "app/ApplicationShutdown.h"
 #include "shell/navigation/NavigationService.h"
 #include "shop/NewShopService.h"
 #include "shop/purchase/TokenRateNetService.h"

@@ -18,7 +18,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/loop/Time.h"
 #include "shell/ShellDoubles.h"
-#include "shell/injection/ApplicationShutdown.h"
+#include "app/ApplicationShutdown.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/navigation/NavigationSetup.h"
 #include "support/TestPaths.h"

@@ -73,7 +73,7 @@
 #include "support/FrameFile.h"
 #include "platform/loop/Time.h"
 #include "shell/ShellDoubles.h"
-#include "shell/injection/ApplicationShutdown.h"
+#include "app/ApplicationShutdown.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/localization/ParseCustomTagService.h"
 #include "shell/navigation/NavigationService.h"
@@ -87,8 +87,8 @@
 #include "systems/env/EnvVariables.h"
 #include "utils/RecordFile.h"
 #include "utils/json/Json.h"
-#include "shell/scripted/DuelScript.h"
-#include "shell/scripted/RouteSteps.h"
+#include "scripted/DuelScript.h"
+#include "scripted/RouteSteps.h"
 
 namespace VMR::Tests {
 namespace {

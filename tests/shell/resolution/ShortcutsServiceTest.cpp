@@ -14,7 +14,7 @@
 #include "platform/loop/TestLoop.h"
 #include "shell/NavigationWorld.h"
 #include "shell/navigation/NavigationService.h"
-#include "shell/resolution/ShortcutsService.h"
+#include "app/ShortcutsService.h"
 
 using namespace VMR;
 using namespace VMR::Platform;

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/loop/PlayerLoop.h"
+#include "scripted/LayoutRules.h"
+
+namespace VMR::Platform {
+class Engine;
+class Scene;
+}
+
+namespace VMR::Core::Services::Scripted {
+
+class LayoutBars;
+
+// For unattended route runs: at each named step of a route, the screens shown are read against the
+// layout rules (every loaded scene's labels, the top screen's interactive elements, the layout's bars),
+// at the window's size, which the rules' pixel sizes assume to be 1280 x 720. Each failure is logged
+// once a route, as "<route> at "<step>": <rule> <path>: <detail>". A step reached while a scene change
+// still runs (its cover fading, the navigation busy) is read once the change is over.
+class LayoutCheck {
+public:
+    static constexpr std::string_view LOG = "LayoutCheck";
+    static constexpr std::string_view SWITCH = "--layout-check";
+    static constexpr int WIDTH = 1280;
+    static constexpr int HEIGHT = 720;
+    // A step whose screen is still changing after this long is read as it is.
+    static constexpr double SETTLE_SECONDS = 5.0;
+
+    explicit LayoutCheck(Platform::Engine& engine);
+    ~LayoutCheck();
+    LayoutCheck(const LayoutCheck&) = delete;
+    LayoutCheck& operator=(const LayoutCheck&) = delete;
+
+    // What the screens shown now break: the rules over the engine's loaded scenes.
+    std::vector<LayoutFailure> CheckNow();
+    // Every failure logged so far.
+    size_t FailureCount() const { return _count; }
+
+private:
+    void OnFrame();
+    void OnStep(std::string_view route, std::string_view step);
+    void Check(const std::string& route, const std::string& step);
+    // No scene change under way: the navigation idle and its cover neither shown nor taking taps.
+    bool Settled() const;
+    // The newest overlay that navigation shows, else the main scene with its sub-scenes; never the
+    // layout's bars, which every screen keeps over it.
+    std::vector<const Platform::Scene*> TopScreen() const;
+
+    Platform::Engine& _engine;
+    std::unique_ptr<LayoutBars> _bars;
+    std::string _route;
+    struct Pending {
+        std::string Route;
+        std::string Step;
+        double At = 0.0;
+    };
+    std::optional<Pending> _pending;
+    std::set<std::string> _logged;
+    size_t _count = 0;
+    Platform::PlayerLoop::HookId _hook{};
+};
+
+}  // namespace VMR::Core::Services::Scripted

@@ -1,0 +1,161 @@
+#include "scripted/ScreenLeaver.h"
+
+#include <algorithm>
+
+#include "overlays/loading/LoadingService.h"
+#include "platform/di/Di.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "platform/net/HttpActivity.h"
+#include "shell/navigation/NavigationService.h"
+#include "shell/navigation/SceneUtils.h"
+#include "utils/logging/Log.h"
+
+namespace VMR::Core::Services::Scripted {
+
+namespace {
+
+using Navigation::NavigationService;
+using Utils::Logging::Log;
+
+// One leaver a run, read by the routes' waits.
+const ScreenLeaver* g_leaver = nullptr;
+bool g_leaving = false;
+
+uint64_t StartedExchanges() { return Platform::HttpActivity::Now().Started; }
+
+// An overlay goes and comes back, as its opener adds it; bound to the navigation, its first argument.
+Platform::Task<> ReloadOverlayAsync(NavigationService& navigation, std::string scene) {
+    co_await navigation.RemoveTransitionSceneAsync(scene);
+    co_await navigation.AddTransitionSceneAsync(scene);
+}
+
+}  // namespace
+
+ScreenLeaver::ScreenLeaver(Platform::Engine& engine, int frames) : _engine(engine), _frames(std::max(1, frames)) {
+    g_leaver = this;
+    _hook = _engine.Loop().AddHook(Platform::LoopStage::Update, 0, [this] { OnFrame(); });
+    _loaded = _engine.Scenes().SceneLoadedRx().Subscribe([this](Platform::Scene* scene) {
+        if (scene) OnLoaded(*scene);
+    });
+    Log::Info("Each screen the routes open is left at every frame up to " + std::to_string(_frames) +
+                  " from its first request",
+              LOG);
+}
+
+ScreenLeaver::~ScreenLeaver() {
+    _loaded.Dispose();
+    _engine.Loop().RemoveHook(_hook);
+    g_leaver = nullptr;
+    g_leaving = false;
+}
+
+bool ScreenLeaver::Leaving() { return g_leaver && g_leaving; }
+
+void ScreenLeaver::OnFrame() {
+    const uint64_t started = StartedExchanges();
+    if (!_navigation) {
+        // From the first settled dashboard on: sign-in and the splash are not the routes' screens.
+        Platform::DiContainer* container = _engine.Scenes().ApplicationContainer();
+        auto* navigation = container ? container->TryResolve<NavigationService>() : nullptr;
+        if (navigation && !navigation->IsBusy() &&
+            navigation->CurrentSceneName() == Navigation::SceneUtils::DASHBOARD_SCENE) {
+            _navigation = navigation;
+            Log::Info("the dashboard shows: screens are left from now on", LOG);
+        }
+    }
+    if (_target) {
+        Target& target = *_target;
+        switch (target.Now) {
+            case Phase::AwaitRequest:
+                if (started > target.StartedBefore) {
+                    target.Now = Phase::Counting;
+                    target.Waited = 0;
+                } else if (++target.Waited > REQUEST_WAIT_FRAMES) {
+                    Finish(target.Frames == 1 ? "it starts no request" : "its copy starts no request");
+                }
+                break;
+            case Phase::Counting:
+                if (++target.Waited < target.Frames) break;
+                if (Platform::HttpActivity::Now().Pending() == 0) {
+                    Finish("its requests are answered within " + std::to_string(target.Frames) + " frames");
+                    break;
+                }
+                Leave();
+                break;
+            case Phase::Reloading:
+                if (++target.Waited > LOAD_WAIT_FRAMES) {
+                    Log::Error("the copy of " + target.Scene + " did not show", LOG);
+                    Finish("its copy did not show");
+                }
+                break;
+        }
+    }
+    g_leaving = _target.has_value();
+    _startedAtFrame = started;
+}
+
+void ScreenLeaver::OnLoaded(const Platform::Scene& scene) {
+    if (!_navigation) return;
+    const std::string& name = scene.Name();
+    if (_target) {
+        if (_target->Now != Phase::Reloading || _target->Scene != name) return;
+        if (_target->Last) {
+            Finish("left at every frame up to " + std::to_string(_frames));
+            return;
+        }
+        _target->Now = Phase::AwaitRequest;
+        _target->StartedBefore = _startedAtFrame;
+        _target->Waited = 0;
+        return;
+    }
+    // The loading cover belongs to the screen under it, whose loading service adds and removes it.
+    if (name == Scenes::Transition::Loading::LoadingService::SCENE) return;
+    if (std::find(_done.begin(), _done.end(), name) != _done.end()) return;
+    // Sub-scenes and the context scenes belong to the screen that holds them.
+    const bool main = _navigation->CurrentSceneName() == name;
+    if (!main && !_navigation->IsTransitionSceneLoaded(name)) return;
+    // A copy comes without the bundle its scene was given, which only its opener knows the type of.
+    if (main ? _navigation->CurrentSceneHasBundle() : _navigation->TransitionSceneHasBundle(name)) {
+        Log::Info(name + " is not left: it was given a bundle its copy would not get", LOG);
+        _done.push_back(name);
+        return;
+    }
+    Target target;
+    target.Scene = name;
+    target.Overlay = !main;
+    target.StartedBefore = _startedAtFrame;
+    _target = target;
+    g_leaving = true;
+}
+
+void ScreenLeaver::Leave() {
+    Target& target = *_target;
+    // Another change first: this screen is left at the next free frame.
+    if (_navigation->IsBusy()) return;
+    const bool stillShown = target.Overlay ? _navigation->IsTransitionSceneLoaded(target.Scene)
+                                           : _navigation->CurrentSceneName() == target.Scene;
+    if (!stillShown) {
+        Finish("the game left it first");
+        return;
+    }
+    Log::Info("leaving " + target.Scene + " " + std::to_string(target.Frames) + " frame(s) after its first request", LOG);
+    if (target.Overlay) {
+        ReloadOverlayAsync(*_navigation, target.Scene).Forget();
+    } else {
+        _navigation->Replace(target.Scene, {}, true, false);
+    }
+    target.Last = target.Frames >= _frames;
+    ++target.Frames;
+    target.Now = Phase::Reloading;
+    target.Waited = 0;
+}
+
+void ScreenLeaver::Finish(const std::string& why) {
+    Log::Info("done with " + _target->Scene + ": " + why, LOG);
+    _done.push_back(_target->Scene);
+    _target.reset();
+    g_leaving = false;
+}
+
+}  // namespace VMR::Core::Services::Scripted

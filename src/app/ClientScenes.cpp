@@ -11,6 +11,9 @@
 #include "duel/hud/PlayHelpersScene.h"
 #include "duel/hud/ui/PlayUiScene.h"
 #include "duel/scene/root/PlayRootScene.h"
+#include "inventory/awakening/AwakeningAnimationScene.h"
+#include "inventory/booster/BoosterAnimationScene.h"
+#include "inventory/opening/DisplayAnimationScene.h"
 #include "inventory/result/CardSingleOverviewScene.h"
 #include "inventory/result/CollectionProgressScene.h"
 #include "inventory/result/OpeningResultScene.h"
@@ -49,6 +52,9 @@ void ClientScenes::Register(Platform::SceneManager& scenes, GlobalInstaller& ins
     Scenes::Main::Auth::AuthScene::Register(scenes);
     Scenes::Transition::NewReward::NewRewardScene::Register(scenes);
     Scenes::Main::Inventory::InventoryScene::Register(scenes);
+    Scenes::Transition::BoosterAnimation::Scene::BoosterAnimationScene::Register(scenes);
+    Scenes::Transition::DisplayAnimation::Scene::DisplayAnimationScene::Register(scenes);
+    Scenes::Transition::AwakeningAnimations::AwakeningAnimationScene::Register(scenes);
     Scenes::Transition::NewInbox::Scene::NewInboxScene::Register(scenes);
     Scenes::Main::Mission::NewMissionScene::Register(scenes);
     Scenes::Main::Leaderboard::LeaderboardScene::Register(scenes);

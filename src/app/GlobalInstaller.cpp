@@ -99,9 +99,9 @@
 #include "shell/notifications/NotificationsNetService.h"
 #include "shell/pause/PauseService.h"
 #include "shell/persistance/PersistanceService.h"
-#include "shell/redeem/RedeemCodeService.h"
-#include "shell/purchase/MobilePurchaseService.h"
-#include "shell/purchase/PurchaseService.h"
+#include "shop/redeem/RedeemCodeService.h"
+#include "shop/purchase/MobilePurchaseService.h"
+#include "shop/purchase/PurchaseService.h"
 #include "shell/resolution/ResolutionService.h"
 #include "systems/analytics/AnalyticsSystem.h"
 #include "systems/device/ExitSystem.h"
@@ -422,7 +422,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Services::Craft::CraftService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Catalogs::CatalogsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Transition::NewReward::Service::NewRewardService>().AsSingle();
-    container.BindInterfacesAndSelfTo<Services::Shop::NewShopService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Shop::NewShopService>().AsSingle().AlsoAs<Services::Layout::IShopOpener>();
     container.BindInterfacesAndSelfTo<Scenes::Main::Mission::Service::NewMissionService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Context::Popup::PopupService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Promo::PromoService>().AsSingle();

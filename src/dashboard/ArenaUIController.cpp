@@ -11,7 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 #include "ui/widgets/ExtendedScrollRect.h"
 #include "utils/Interpolation.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"

@@ -32,7 +32,7 @@
 #include "missions/inforeward/InfoRewardService.h"
 #include "missions/rewards/NewRewardService.h"
 #include "shell/back/BackService.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 #include "assets/libraries/EditorAssets.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/loading/LoadingService.h"

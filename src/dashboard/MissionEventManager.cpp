@@ -28,7 +28,7 @@
 #include "platform/ui/RectTransform.h"
 #include "profile/rank/RankService.h"
 #include "shell/back/BackService.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/navigation/SceneUtils.h"

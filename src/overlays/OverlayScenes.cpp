@@ -1,10 +1,7 @@
 #include "overlays/OverlayScenes.h"
 
-#include "inventory/awakening/AwakeningAnimationScene.h"
-#include "inventory/opening/DisplayAnimationScene.h"
 #include "overlays/audio/scene/AudioScene.h"
 #include "overlays/background/BackgroundScene.h"
-#include "overlays/booster/BoosterAnimationScene.h"
 #include "overlays/bugreport/BugReportScene.h"
 #include "overlays/layout/LayoutScene.h"
 #include "overlays/loading/LoadingScene.h"
@@ -31,9 +28,6 @@ void OverlayScenes::Register(Platform::SceneManager& scenes) {
     Transition::Zoom::ZoomScene::Register(scenes);
     Transition::VideosDisplay::VideosDisplayScene::Register(scenes);
     Transition::Settings::SettingsScene::Register(scenes);
-    Transition::BoosterAnimation::Scene::BoosterAnimationScene::Register(scenes);
-    Transition::DisplayAnimation::Scene::DisplayAnimationScene::Register(scenes);
-    Transition::AwakeningAnimations::AwakeningAnimationScene::Register(scenes);
 }
 
 }  // namespace VMR::Core::Scenes

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "contracts/api/ApiEnums.h"
+#include "overlays/layout/footer/IShopOpener.h"
 #include "platform/di/Di.h"
 
 namespace VMR::Core::Services::Navigation {
@@ -13,14 +14,14 @@ namespace VMR::Core::Services::Shop {
 
 // The application's way into the shop, optionally on a section. The section lives here so that it
 // outlives the scene change; the shop's list takes it once it has scrolled there.
-class NewShopService {
+class NewShopService : public Layout::IShopOpener {
 public:
     using Inject = Platform::Deps<Navigation::NavigationService>;
     explicit NewShopService(Navigation::NavigationService& nav) : _nav(&nav) {}
     virtual ~NewShopService() = default;
 
     // Replaces the current main scene with the shop (not forced, with the fade); ignored during a change.
-    virtual void OpenShop();
+    void OpenShop() override;
     void OpenShop(DTO::TcgApi::EShopSection anchor);
     void ResetAnchor() { _anchor.reset(); }
     const std::optional<DTO::TcgApi::EShopSection>& Anchor() const { return _anchor; }

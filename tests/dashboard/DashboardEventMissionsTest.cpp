@@ -251,7 +251,7 @@ TEST_F(DashboardEventMissionsTest, AFailedClaimShowsNoRewardsButReloadsTheMissio
 
 TEST_F(DashboardEventMissionsTest, TheButtonsAndTheBackKey) {
     auto shop = std::make_unique<RecordingShop>();
-    App.Bind<Core::Services::Shop::NewShopService>().FromInstance(*shop);
+    App.Bind<Core::Services::Shop::NewShopService>().FromInstance(*shop).AlsoAs<Core::Services::Layout::IShopOpener>();
     Scenes().Register("Scenes/LeaderboardSceneNewDA.scene", [](Platform::SceneBuildContext& context) { context.CreateRoot("Leaderboard"); });
     ASSERT_TRUE(Open());
     const size_t registrations = Back.SubscriptionCount();

@@ -33,7 +33,7 @@
 #include "profile/NewProfileNetService.h"
 #include "profile/NewProfileService.h"
 #include "profile/rank/RankService.h"
-#include "shell/redeem/RedeemCodeService.h"
+#include "shop/redeem/RedeemCodeService.h"
 #include "app/GlobalInstaller.h"
 #include "duel/scene/parameters/PlayGlowParameters.h"
 #include "overlays/settings/SettingsService.h"

@@ -39,7 +39,7 @@
 #include "shell/ShellDoubles.h"
 #include "profile/NewProfileNetService.h"
 #include "shell/back/BackService.h"
-#include "shell/redeem/RedeemCodeService.h"
+#include "shop/redeem/RedeemCodeService.h"
 #include "shop/NewShopScene.h"
 #include "shop/NewShopService.h"
 #include "shop/ShopWorld.h"
@@ -100,7 +100,7 @@ struct ShopSceneWorld : ShopWorld {
         App.Bind<Time::TimeService>().FromInstance(Clock);
         App.Bind<Core::Scenes::Transition::Loading::LoadingService>().FromInstance(Loading);
         App.Bind<WebView::WebViewService>().FromInstance(Pages);
-        App.Bind<Core::Services::Shop::NewShopService>().FromInstance(Entry);
+        App.Bind<Core::Services::Shop::NewShopService>().FromInstance(Entry).AlsoAs<Core::Services::Layout::IShopOpener>();
         App.BindInterfacesAndSelfTo<Claimable::ClaimableService>().AsSingle();
         App.BindInterfacesAndSelfTo<SystemInfo::SystemInfoService>().AsSingle();
         App.BindInterfacesAndSelfTo<Network::NetworkStatusService>().AsSingle();

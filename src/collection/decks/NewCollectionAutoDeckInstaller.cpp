@@ -20,7 +20,7 @@
 #include "overlays/layout/LayoutService.h"
 #include "overlays/loading/LoadingService.h"
 #include "shell/back/BackService.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 #include "shell/localization/LocalizationService.h"
 #include "systems/device/PlatformSystem.h"
 

@@ -8,7 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 #include "utils/extensions/ObservableExtensions.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection {

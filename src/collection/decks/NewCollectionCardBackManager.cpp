@@ -13,7 +13,7 @@
 #include "overlays/loading/LoadingService.h"
 #include "platform/engine/GameObject.h"
 #include "shell/back/BackService.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection {

@@ -27,7 +27,7 @@
 #include "overlays/popup/PopupService.h"
 #include "overlays/toast/ToastService.h"
 #include "shell/back/BackService.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 #include "shell/localization/LocalizationService.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::DeckContent {

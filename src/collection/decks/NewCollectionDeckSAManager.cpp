@@ -13,7 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/back/BackService.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 #include "shell/localization/LocalizationService.h"
 #include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "overlays/booster/BoosterAnimationManager.h"
+#include "inventory/booster/BoosterAnimationManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"

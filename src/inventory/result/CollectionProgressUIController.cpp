@@ -10,7 +10,7 @@
 #include "platform/task/Awaiters.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Transition::CollectionProgress {

@@ -8,7 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 
 namespace VMR::Core::Scenes::Main::Inventory::UI {
 

@@ -15,7 +15,7 @@
 #include "missions/rewards/NewRewardService.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/loading/LoadingService.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/navigation/NavigationService.h"
 #include "missions/daily/NewMissionManager.h"

@@ -21,7 +21,7 @@
 #include "overlays/loading/LoadingService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Engine.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/navigation/NavigationService.h"
 #include "utils/CompositeFormat.h"

@@ -12,7 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 #include "utils/RichTextEscape.h"
 
 namespace VMR::Core::Scenes::Transition::NewInbox::Scene {

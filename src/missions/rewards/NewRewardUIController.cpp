@@ -6,7 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 #include "ui/widgets/CarouselDots.h"
 
 namespace VMR::Core::Scenes::Transition::NewReward::UI {

@@ -6,7 +6,7 @@
 #include "overlays/popup/PopupService.h"
 #include "overlays/popup/view/PopUpUIController.h"
 #include "shell/back/BackService.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 #include "shell/localization/LocalizationService.h"
 #include "systems/device/PlatformSystem.h"
 

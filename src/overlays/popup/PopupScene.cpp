@@ -8,7 +8,7 @@
 #include "overlays/popup/networkstatus/NetworkStatusBanner.h"
 #include "overlays/popup/view/PopUpUIController.h"
 #include "overlays/popup/view/PopupTransitionPresenter.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 #include "shell/localization/LocalizationService.h"
 #include "systems/device/PlatformSystem.h"
 #include "platform/engine/SceneManager.h"

@@ -3,7 +3,7 @@
 #include "overlays/toast/ToastManager.h"
 #include "overlays/toast/ToastService.h"
 #include "overlays/toast/ToastUIController.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 
 namespace VMR::Core::Scenes::Context::Toast {
 

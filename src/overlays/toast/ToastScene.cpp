@@ -7,7 +7,7 @@
 #include "overlays/toast/ToastInstaller.h"
 #include "overlays/toast/ToastUIController.h"
 #include "overlays/toast/ToastWidget.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

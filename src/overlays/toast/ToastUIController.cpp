@@ -5,7 +5,7 @@
 
 #include "overlays/toast/ToastWidget.h"
 #include "platform/ui/RectTransform.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 #include "utils/Easing.h"
 #include "utils/Interpolation.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"

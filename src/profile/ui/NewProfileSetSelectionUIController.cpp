@@ -3,7 +3,7 @@
 #include "collection/decks/CarouselController.h"
 #include "platform/engine/GameObject.h"
 #include "profile/ui/NewProfileSetSelectionWidget.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 
 namespace VMR::Core::Scenes::Transition::Profile::UI {
 

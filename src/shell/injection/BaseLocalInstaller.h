@@ -4,7 +4,7 @@
 
 #include "platform/di/Di.h"
 #include "platform/engine/SceneManager.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 
 namespace VMR::Core::Injection {
 

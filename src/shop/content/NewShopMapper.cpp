@@ -12,7 +12,7 @@
 #include "platform/render/Texture.h"
 #include "platform/store/IStoreController.h"
 #include "shell/localization/LocalizationService.h"
-#include "shell/purchase/PurchaseService.h"
+#include "shop/purchase/PurchaseService.h"
 #include "shop/NewShopLibrary.h"
 #include "shop/content/NewShopUtils.h"
 #include "systems/purchase/PurchaseListener.h"

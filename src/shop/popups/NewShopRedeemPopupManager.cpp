@@ -1,7 +1,7 @@
 #include "shop/popups/NewShopRedeemPopupManager.h"
 
 #include "shell/back/BackService.h"
-#include "shell/redeem/RedeemCodeService.h"
+#include "shop/redeem/RedeemCodeService.h"
 #include "shop/popups/NewShopRedeemPopupController.h"
 
 namespace VMR::Core::Scenes::Main::NewShop::Popups::Redeem {

@@ -1,7 +1,7 @@
 #include "shop/purchase/NewShopMobilePurchaseService.h"
 
-#include "shell/purchase/MobilePurchaseService.h"
-#include "shell/purchase/PurchaseService.h"
+#include "shop/purchase/MobilePurchaseService.h"
+#include "shop/purchase/PurchaseService.h"
 #include "utils/StringUtils.h"
 #include "utils/extensions/BooleanExtensions.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"

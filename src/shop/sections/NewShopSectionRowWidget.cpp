@@ -4,7 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ReferenceMap.h"
 #include "platform/ui/RectTransform.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Scenes::Main::NewShop::Content::Sections::View::Widgets {

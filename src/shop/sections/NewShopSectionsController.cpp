@@ -4,7 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 #include "shop/sections/NewShopConvertAndClaimWidget.h"
 #include "shop/sections/NewShopSectionHeaderWidget.h"
 #include "shop/sections/NewShopSectionRowWidget.h"

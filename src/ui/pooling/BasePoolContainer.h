@@ -18,7 +18,7 @@
 #include "platform/rx/Unit.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 #include "systems/device/PlatformSystem.h"
 #include "ui/pooling/BasePoolEntry.h"
 #include "ui/pooling/PoolContainerSupport.h"

@@ -12,7 +12,7 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/TestInput.h"
 #include "platform/ui/UiFixture.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 #include "ui/Clickable.h"
 #include "ui/pooling/GridPoolContainer.h"
 #include "ui/pooling/PoolScrollRect.h"

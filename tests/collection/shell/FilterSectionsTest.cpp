@@ -19,7 +19,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiFixture.h"
 #include "platform/ui/UiTreeQuery.h"
-#include "ui/widgets/MultiStatesButton.h"
+#include "overlays/widgets/MultiStatesButton.h"
 
 namespace VMR::Tests::Collection {
 namespace {

@@ -17,7 +17,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFixture.h"
 #include "platform/ui/UiTreeQuery.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 #include "support/FrameFile.h"
 
 namespace VMR::Tests::Collection {

@@ -30,7 +30,7 @@
 #include "platform/ui/UiTreeQuery.h"
 #include "shell/NavigationWorld.h"
 #include "shell/ShellDoubles.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 #include "shell/localization/LocalizationService.h"
 #include "standin/UserPresets.h"
 #include "support/WrittenTexts.h"

@@ -7,7 +7,7 @@
 #include "duel/scene/helpers/CardDisplayer3D.h"
 #include "inventory/opening/BoosterAnimationLibrary.h"
 #include "inventory/opening/ChestAnimationController.h"
-#include "overlays/booster/BoosterAnimationTester.h"
+#include "inventory/booster/BoosterAnimationTester.h"
 #include "platform/app/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/math/Random.h"

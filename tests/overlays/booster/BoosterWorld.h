@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "../OverlayWorld.h"
+#include "inventory/booster/BoosterAnimationScene.h"
 #include "contracts/LogCapture.h"
 #include "inventory/opening/BoosterAnimationLibrary.h"
 #include "inventory/opening/BoosterAnimationService.h"
 #include "overlays/audio/AudioService.h"
-#include "overlays/booster/BoosterAnimationManager.h"
+#include "inventory/booster/BoosterAnimationManager.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
@@ -58,6 +59,7 @@ protected:
         ASSERT_TRUE(Server.Await(init));
         Content->Release(init);
         Library._boosterAnimations.push_back(Look("starter-pack", {0.1f, 0.3f, 0.8f, 1.0f}, {0.6f, 0.1f, 0.1f, 1.0f}));
+        Core::Scenes::Transition::BoosterAnimation::Scene::BoosterAnimationScene::Register(World.World.Scenes());
         World.Container.Bind<Platform::ContentSystem>().FromInstance(*Content);
         World.Container.Bind<Core::Services::Audio::AudioService>().FromInstance(Sounds);
         World.Container.Bind<Core::Scenes::Transition::BoosterAnimation::Asset::BoosterAnimationLibrary>().FromInstance(Library);

@@ -58,7 +58,7 @@ protected:
         container.BindInterfacesAndSelfTo<Core::Services::Claimable::ClaimableService>().AsSingle();
         container.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>().AsSingle();
         container.Bind<Core::Services::Audio::AudioService>().FromInstance(Audio);
-        container.Bind<Core::Services::Shop::NewShopService>().FromInstance(Shop);
+        container.Bind<Core::Services::Shop::NewShopService>().FromInstance(Shop).AlsoAs<Core::Services::Layout::IShopOpener>();
     }
 
     void StartLayout() { Start({"Scenes/Context/LayoutScene.scene"}); }

@@ -174,7 +174,7 @@ protected:
         container.Bind<Core::Services::User::UserService>().FromInstance(Users);
         container.BindInterfacesAndSelfTo<Core::Services::Claimable::ClaimableService>().AsSingle();
         container.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>().AsSingle();
-        container.Bind<Core::Services::Shop::NewShopService>().FromInstance(Shop);
+        container.Bind<Core::Services::Shop::NewShopService>().FromInstance(Shop).AlsoAs<Core::Services::Layout::IShopOpener>();
         container.BindInterfacesAndSelfTo<Core::Services::Persistance::PersistanceService>().AsSingle();
         container.BindInterfacesAndSelfTo<Core::Services::Audio::AudioService>().AsSingle();
         container.Bind<Core::Services::Duel::DuelParameters>().FromInstance(DuelParams);

@@ -18,7 +18,7 @@
 #include "account/UserService.h"
 #include "cards/rewards/RewardDisplayService.h"
 #include "profile/NewProfileService.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 #include "shell/localization/Localizable.h"
 #include "shell/localization/LocalizationService.h"
 #include "ui/camera/CameraBindingService.h"

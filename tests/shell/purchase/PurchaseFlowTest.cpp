@@ -9,8 +9,8 @@
 #include "platform/app/Application.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/store/StandInStore.h"
-#include "shell/purchase/MobilePurchaseService.h"
-#include "shell/purchase/PurchaseService.h"
+#include "shop/purchase/MobilePurchaseService.h"
+#include "shop/purchase/PurchaseService.h"
 #include "systems/analytics/AnalyticsSystem.h"
 #include "support/TestPaths.h"
 

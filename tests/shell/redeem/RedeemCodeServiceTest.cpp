@@ -19,7 +19,7 @@
 #include "net/http/NetworkResponse.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/localization/LocalizationUtils.h"
-#include "shell/redeem/RedeemCodeService.h"
+#include "shop/redeem/RedeemCodeService.h"
 
 using namespace VMR::Platform;
 using VMR::Core::Systems::Network::Http::NetworkResponse;

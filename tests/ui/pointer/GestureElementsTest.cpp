@@ -12,7 +12,7 @@
 #include "platform/ui/UiFixture.h"
 #include "ui/pointer/Draggable.h"
 #include "ui/pointer/ExtraSelectable.h"
-#include "ui/pointer/Linkable.h"
+#include "shell/localization/Linkable.h"
 #include "ui/pointer/OrderableElement.h"
 #include "ui/pointer/Swippable.h"
 

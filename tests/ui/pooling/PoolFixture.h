@@ -10,7 +10,7 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/UiFixture.h"
 #include "platform/ui/UiTreeQuery.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 #include "ui/pooling/BasePoolEntry.h"
 #include "ui/pooling/GridPoolContainer.h"
 #include "ui/pooling/PoolScrollRect.h"

@@ -12,7 +12,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFixture.h"
 #include "platform/ui/UiTreeQuery.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 #include "ui/widgets/DropDownAutoScroller.h"
 #include "ui/widgets/LobbyDropdown.h"
 #include "ui/widgets/OutsideClickDetectionWithEvent.h"

@@ -15,7 +15,7 @@
 #include "ui/widgets/BlastWidget.h"
 #include "ui/widgets/CarouselDots.h"
 #include "ui/widgets/LoadingSpinnerWidget.h"
-#include "ui/widgets/MultiStatesButton.h"
+#include "overlays/widgets/MultiStatesButton.h"
 #include "ui/widgets/SlideSelector.h"
 #include "ui/widgets/TwoHandleSlider.h"
 

@@ -1,7 +1,7 @@
 #include "collection/shell/filters/NewCollectionFilterSections.h"
 
 #include "platform/ui/Image.h"
-#include "ui/widgets/MultiStatesButton.h"
+#include "overlays/widgets/MultiStatesButton.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Filters {
 

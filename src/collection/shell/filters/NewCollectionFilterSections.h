@@ -13,7 +13,7 @@
 #include "collection/shell/filters/RangeType.h"
 #include "collection/shell/filters/RankType.h"
 #include "contracts/common/CommonEnums.h"
-#include "ui/widgets/MultiStatesButton.h"
+#include "overlays/widgets/MultiStatesButton.h"
 
 namespace VMR::Platform {
 class Image;

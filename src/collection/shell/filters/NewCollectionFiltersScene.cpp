@@ -35,7 +35,7 @@
 #include "platform/ui/Toggle.h"
 #include "shell/localization/Localizable.h"
 #include "ui/Clickable.h"
-#include "ui/widgets/MultiStatesButton.h"
+#include "overlays/widgets/MultiStatesButton.h"
 #include "ui/widgets/ToggleSwitch.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Filters {

@@ -9,7 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ObservableTriggers.h"
 #include "platform/ui/Text.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::UI {
 

@@ -3,7 +3,7 @@
 #include "overlays/layout/LayoutService.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/navigation/SceneUtils.h"
-#include "shop/NewShopService.h"
+#include "overlays/layout/footer/IShopOpener.h"
 
 namespace VMR::Core::Scenes::Context::Layout {
 
@@ -37,7 +37,7 @@ void MainFooterNavManager::OnFooterChanged(const Services::Layout::LayoutFooterM
     const std::string_view scene = SceneOf(*footer->Tab);
     if (scene.empty()) return;
     if (scene == SceneUtils::NEW_SHOP_SCENE) {
-        if (auto* shop = _container.TryResolve<Services::Shop::NewShopService>()) {
+        if (auto* shop = _container.TryResolve<Services::Layout::IShopOpener>()) {
             shop->OpenShop();
         } else {
             _log.Error("No shop service to open the shop with");

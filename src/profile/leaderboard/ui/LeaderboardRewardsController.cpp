@@ -3,7 +3,7 @@
 #include "contracts/common/CommonEnums.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "shell/injection/InstantiationService.h"
+#include "platform/di/InstantiationService.h"
 
 namespace VMR::Core::Scenes::Main::Leaderboard::UI {
 

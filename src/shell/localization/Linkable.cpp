@@ -1,4 +1,4 @@
-#include "ui/pointer/Linkable.h"
+#include "shell/localization/Linkable.h"
 
 #include "platform/browser/SystemBrowser.h"
 #include "platform/render/Camera.h"

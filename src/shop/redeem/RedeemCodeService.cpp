@@ -1,4 +1,4 @@
-#include "shell/redeem/RedeemCodeService.h"
+#include "shop/redeem/RedeemCodeService.h"
 
 #include <chrono>
 

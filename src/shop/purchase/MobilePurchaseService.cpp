@@ -1,6 +1,6 @@
-#include "shell/purchase/MobilePurchaseService.h"
+#include "shop/purchase/MobilePurchaseService.h"
 
-#include "shell/purchase/PurchaseService.h"
+#include "shop/purchase/PurchaseService.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Services::Purchase {

@@ -1,4 +1,4 @@
-#include "overlays/booster/BoosterAnimationScene.h"
+#include "inventory/booster/BoosterAnimationScene.h"
 
 #include <memory>
 #include <string>
@@ -10,12 +10,12 @@
 #include "inventory/opening/AnimationEventHolder.h"
 #include "inventory/opening/BoosterAnimationLibrary.h"
 #include "inventory/opening/BoosterAnimationService.h"
-#include "overlays/booster/BoosterAnimationTester.h"
+#include "inventory/booster/BoosterAnimationTester.h"
 #include "inventory/opening/ChestAnimationController.h"
 #include "overlays/audio/AudioService.h"
-#include "overlays/booster/BoosterAnimationController.h"
-#include "overlays/booster/BoosterAnimationInstaller.h"
-#include "overlays/booster/BoosterAnimationManager.h"
+#include "inventory/booster/BoosterAnimationController.h"
+#include "inventory/booster/BoosterAnimationInstaller.h"
+#include "inventory/booster/BoosterAnimationManager.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
 #include "platform/engine/GameObject.h"

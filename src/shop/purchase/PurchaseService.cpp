@@ -1,4 +1,4 @@
-#include "shell/purchase/PurchaseService.h"
+#include "shop/purchase/PurchaseService.h"
 
 #include <boost/json.hpp>
 

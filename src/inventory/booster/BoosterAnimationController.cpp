@@ -1,4 +1,4 @@
-#include "overlays/booster/BoosterAnimationController.h"
+#include "inventory/booster/BoosterAnimationController.h"
 
 #include <utility>
 

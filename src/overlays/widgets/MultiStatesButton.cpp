@@ -1,4 +1,4 @@
-#include "ui/widgets/MultiStatesButton.h"
+#include "overlays/widgets/MultiStatesButton.h"
 
 namespace VMR::Core::Scenes::Common::UI {
 

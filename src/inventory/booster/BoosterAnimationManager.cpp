@@ -1,4 +1,4 @@
-#include "overlays/booster/BoosterAnimationManager.h"
+#include "inventory/booster/BoosterAnimationManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "inventory/opening/BoosterAnimationService.h"
 #include "inventory/opening/ChestAnimationController.h"
 #include "overlays/audio/AudioService.h"
-#include "overlays/booster/BoosterAnimationController.h"
+#include "inventory/booster/BoosterAnimationController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

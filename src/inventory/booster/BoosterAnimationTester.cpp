@@ -1,10 +1,10 @@
-#include "overlays/booster/BoosterAnimationTester.h"
+#include "inventory/booster/BoosterAnimationTester.h"
 
 #include <string>
 #include <vector>
 
 #include "inventory/opening/BoosterAnimationLibrary.h"
-#include "overlays/booster/BoosterAnimationManager.h"
+#include "inventory/booster/BoosterAnimationManager.h"
 #include "platform/app/Application.h"
 #include "utils/env/EnvUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"

@@ -72,22 +72,18 @@ TEST_F(SteadyFrameAllocationTest, ALabelWhoseNumberChangesLaysItOutAgainWithoutA
         label.SetWrapText(c.Wrap);
         label.SetSupportRichText(c.RichText);
         auto number = [&](int n) { return c.RichText ? "<b>" + std::to_string(n) + "</b> s" : std::to_string(n); };
-        for (int n = 60; n > 0; --n) {
-            label.SetText(number(n));
+        int vertices = 0;
+        float width = 0.0f;
+        auto frame = [&](const std::string& text) {
+            label.SetText(text);
             loop.Step();
-        }
+            width = label.PreferredWidth() + label.PreferredHeight();
+            vertices = label.Mesh().CurrentVertCount();
+        };
+        for (int n = 60; n > 0; --n) frame(number(n));
         for (int n = 60; n > 0; --n) {
             const std::string text = number(n);
-            int vertices = 0;
-            float width = 0.0f;
-            EXPECT_EQ(HeapAllocationsOf([&] {
-                          label.SetText(text);
-                          loop.Step();
-                          width = label.PreferredWidth() + label.PreferredHeight();
-                          vertices = label.Mesh().CurrentVertCount();
-                      }),
-                      0)
-                << c.Name << " at " << text;
+            EXPECT_EQ(HeapAllocationsOf([&] { frame(text); }), 0) << c.Name << " at " << text;
             EXPECT_GT(width, 0.0f) << c.Name << " at " << text;
             EXPECT_GE(vertices, 4) << c.Name << " at " << text;
         }

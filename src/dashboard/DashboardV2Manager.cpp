@@ -1,6 +1,7 @@
 #include "dashboard/DashboardV2Manager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -375,6 +376,10 @@ void DashboardV2Manager::OnSwipe(Vector2 dir) { OnClickChangeGamemode(dir.x == 1
 void DashboardV2Manager::OnDrag(const Core::UI::DragEvent& drag) {
     if (_gamemodes.empty()) return;
     if (drag.Phase == Core::UI::DragPhase::End) {
+        // The cards snap to their nearest slots: the one that lands in the middle is the mode Play starts.
+        const std::vector<float> pivots = _ui.CardPivots();
+        for (size_t position = 0; position < pivots.size() && position < _gamemodes.size(); ++position)
+            if (std::floor(pivots[position]) == 0.0f) _index = static_cast<int>(position);
         if (_animQueue)
             _animQueue->Enqueue({std::nullopt, _localization.Get(GetGamemodeLocalizationKey(_gamemodes[static_cast<size_t>(_index)]))});
     } else {

@@ -95,9 +95,14 @@ std::vector<std::string> PatchNoteParser::GetPatchNoteDataBlocks(std::string_vie
 }
 
 std::vector<PatchNoteData> PatchNoteParser::ExtractPatchNoteData(std::string_view patchNoteMarkDown) {
+    // A file saved with carriage returns reads as the same lines: its dates and titles stay whole.
+    std::string text;
+    text.reserve(patchNoteMarkDown.size());
+    for (size_t i = 0; i < patchNoteMarkDown.size(); ++i)
+        if (patchNoteMarkDown[i] != '\r' || i + 1 >= patchNoteMarkDown.size() || patchNoteMarkDown[i + 1] != '\n') text.push_back(patchNoteMarkDown[i]);
     std::vector<PatchNoteData> all;
     std::unordered_set<std::string> seen;
-    for (const std::string& block : GetPatchNoteDataBlocks(patchNoteMarkDown)) {
+    for (const std::string& block : GetPatchNoteDataBlocks(text)) {
         PatchNoteData data = SetupPatchNoteData(block);
         if (!seen.insert(data.Version).second) {
             Utils::Logging::Log::Warning("The version " + data.Version + " appears again in the patch notes; its later block is skipped", LOG);

@@ -113,29 +113,34 @@ TEST_F(DashboardCarouselTest, ChangeWithinTheGuardIsIgnoredAndOneDuringTheSlideW
     EXPECT_EQ(Manager().Index(), 1);
 }
 
-TEST_F(DashboardCarouselTest, ReleasedDragSnapsToTheNearestSlotsKeepingSelectionAndTitle) {
+TEST_F(DashboardCarouselTest, ReleasedDragSnapsToTheNearestSlotsAndSelectsTheCentredEntry) {
     AnswerInformation(R"("availableMatchmakingQueues":["RANKED","EVENT","AI"])");
     ASSERT_TRUE(Open());
+    const std::string eventTitle = Rewards.Cards.Localization.Get(Manager().GetGamemodeLocalizationKey(GamemodeType::Event));
     struct Case {
         float step;
         std::vector<float> rest;
+        int index;
+        std::string title;
     };
-    // 1600 units move the cards by one card: under half a card they come back, over half they rest one slot on.
+    // 1600 units move the cards by one card: under half a card they come back, over half they rest one slot on and
+    // the card left in the middle is the selected mode, with its title. Each drag starts where the last one left them.
     const Case cases[] = {
-        {-700.0f, {0.5f, -0.5f, -1.5f, -2.5f}},
+        {-700.0f, {0.5f, -0.5f, -1.5f, -2.5f}, 0, "Ranked"},
         // The last card passes the right end while dragged and comes round to the left slot.
-        {700.0f, {0.5f, -0.5f, -1.5f, 1.5f}},
-        {-900.0f, {1.5f, 0.5f, -0.5f, -1.5f}},
+        {700.0f, {0.5f, -0.5f, -1.5f, 1.5f}, 0, "Ranked"},
+        {-900.0f, {1.5f, 0.5f, -0.5f, -1.5f}, 1, eventTitle},
+        {900.0f, {0.5f, -0.5f, -1.5f, -2.5f}, 0, "Ranked"},
+        {900.0f, {-0.5f, -1.5f, -2.5f, 0.5f}, 3, "Custom"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
-        View().SelectIndex(0);
         Drag(c.step);
         EXPECT_FALSE(Get("LeftButton").GetComponent<Platform::Button>()->IsInteractable()) << "off while the cards move";
         Settle();
         ExpectPivots(Pivots(), c.rest);
-        EXPECT_EQ(Manager().Index(), 0);
-        EXPECT_EQ(TextOf("Title"), "Ranked");
+        EXPECT_EQ(Manager().Index(), c.index);
+        EXPECT_EQ(TextOf("Title"), c.title);
         EXPECT_TRUE(Get("LeftButton").GetComponent<Platform::Button>()->IsInteractable());
     }
 }

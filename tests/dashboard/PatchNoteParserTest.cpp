@@ -158,14 +158,18 @@ TEST(PatchNoteParserTest, DateLines) {
     }
 }
 
-TEST(PatchNoteParserTest, CarriageReturnsStayAtTheEndOfEveryLine) {
+TEST(PatchNoteParserTest, CarriageReturnLineEndsReadAsPlainOnes) {
     const auto blocks = PatchNoteParser::ExtractPatchNoteData("# T\r\n## Intro\r\n## 1.0.0 Patch Notes\r\n`12/05/2025`\r\n### Cards\r\n- Fire\r\n x\r\n");
     ASSERT_EQ(blocks.size(), 1u);
-    EXPECT_EQ(blocks[0].VersionType, "1.0.0 Patch Notes\r");
-    EXPECT_EQ(blocks[0].Type, "Patch Notes\r");
-    EXPECT_FALSE(blocks[0].Date) << "a date line ending with its carriage return is not one";
-    const std::vector<PatchNoteCategory> expected{{"CARDS\r", "", ""}, {"", "FIRE\r\n", ""}, {"", "", " x\r\n\n"}};
+    EXPECT_EQ(blocks[0].VersionType, "1.0.0 Patch Notes");
+    EXPECT_EQ(blocks[0].Type, "Patch Notes");
+    EXPECT_EQ(blocks[0].Date, "12/05/2025");
+    const std::vector<PatchNoteCategory> expected{{"CARDS", "", ""}, {"", "FIRE\n", ""}, {"", "", " x\n\n"}};
     EXPECT_EQ(blocks[0].Categories, expected);
+    // A lone carriage return inside a line is the file's own text.
+    const auto lone = PatchNoteParser::ExtractPatchNoteData(File("## 1.0.1 Patch\n### A\rB\n"));
+    ASSERT_EQ(lone.size(), 1u);
+    EXPECT_EQ(lone[0].Categories.front().Category, "A\rB");
 }
 
 TEST(PatchNoteParserTest, ARepeatedVersionKeepsItsFirstBlock) {

@@ -57,6 +57,7 @@ std::unique_ptr<FontFace> FontFace::Open(const std::string& path, std::shared_pt
 
 FontFace::~FontFace() {
     if (_rasteriser) FT_Done_Face(_rasteriser);
+    if (_buffer) hb_buffer_destroy(_buffer);
     if (_font) hb_font_destroy(_font);
     if (_face) hb_face_destroy(_face);
     if (_blob) hb_blob_destroy(_blob);
@@ -71,7 +72,11 @@ void FontFace::Shape(std::span<const char32_t> codes, float size, int faceIndex,
     const size_t base = out.size();
     out.resize(base + codes.size(), ShapedGlyph{0.0f, faceIndex, 0});
     if (codes.empty()) return;
-    hb_buffer_t* buffer = hb_buffer_create();
+    // One buffer per face, emptied for each run: it keeps its room, so shaping allocates nothing once
+    // it has grown to the longest run.
+    if (!_buffer) _buffer = hb_buffer_create();
+    hb_buffer_t* buffer = _buffer;
+    hb_buffer_clear_contents(buffer);
     hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(codes.data()), static_cast<int>(codes.size()), 0,
                         static_cast<int>(codes.size()));
     hb_buffer_guess_segment_properties(buffer);
@@ -90,7 +95,6 @@ void FontFace::Shape(std::span<const char32_t> codes, float size, int faceIndex,
         if (glyph.Advance == 0.0f && glyph.GlyphId == 0) glyph.GlyphId = infos[i].codepoint;
         glyph.Advance += static_cast<float>(positions[i].x_advance) * scale;
     }
-    hb_buffer_destroy(buffer);
 }
 
 LineMetrics FontFace::Line(float size) const {

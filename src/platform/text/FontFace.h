@@ -9,6 +9,7 @@
 #include "platform/ui/TextMetrics.h"
 
 struct hb_blob_t;
+struct hb_buffer_t;
 struct hb_face_t;
 struct hb_font_t;
 struct FT_FaceRec_;
@@ -59,6 +60,7 @@ private:
     hb_blob_t* _blob = nullptr;
     hb_face_t* _face = nullptr;
     hb_font_t* _font = nullptr;
+    mutable hb_buffer_t* _buffer = nullptr;
     FT_FaceRec_* _rasteriser = nullptr;
     bool _rasteriserFailed = false;
     float _unitsPerEm = 1000.0f;

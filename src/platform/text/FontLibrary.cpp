@@ -160,7 +160,9 @@ FontFace* FontLibrary::Face(int index) const {
 
 void FontLibrary::Shape(const std::string& font, bool bold, bool italic, float size, std::span<const char32_t> codes,
                         std::vector<ShapedGlyph>& out) {
-    std::string key = font;
+    // The key is built in a buffer kept between calls, so a run shaped before costs no allocation.
+    std::string& key = _key;
+    key.assign(font);
     key.push_back(static_cast<char>((bold ? 1 : 0) | (italic ? 2 : 0)));
     key.append(reinterpret_cast<const char*>(&size), sizeof size);
     key.append(reinterpret_cast<const char*>(codes.data()), codes.size_bytes());
@@ -180,8 +182,8 @@ void FontLibrary::Shape(const std::string& font, bool bold, bool italic, float s
             }
         }
         std::vector<int> own;
-        for (const std::string& key : FamilyOf(font).Fallbacks) {
-            if (const int face = OpenFace(key); face >= 0) own.push_back(face);
+        for (const std::string& file : FamilyOf(font).Fallbacks) {
+            if (const int face = OpenFace(file); face >= 0) own.push_back(face);
         }
         // Each character goes to the first face that has it; spaces and controls stay with the primary.
         auto faceOf = [&](char32_t code) {
@@ -212,7 +214,7 @@ void FontLibrary::Shape(const std::string& font, bool bold, bool italic, float s
     }
     out.insert(out.end(), shaped.begin(), shaped.end());
     if (_shaped.size() >= MaxShapedRuns) _shaped.clear();
-    _shaped.emplace(std::move(key), std::move(shaped));
+    _shaped.emplace(key, std::move(shaped));
 }
 
 LineMetrics FontLibrary::Line(const std::string& font, float size) {

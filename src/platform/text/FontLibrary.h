@@ -81,6 +81,7 @@ private:
     std::vector<int> _fallbacks;
     bool _fallbacksOpened = false;
     std::unordered_map<std::string, std::vector<ShapedGlyph>> _shaped;
+    std::string _key;
 };
 
 }  // namespace VMR::Platform

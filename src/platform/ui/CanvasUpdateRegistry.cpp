@@ -119,8 +119,10 @@ void CanvasUpdateRegistry::PerformLayout() {
     _performing = true;
     Prune(_controllers);
 
-    std::vector<Handle<RectTransform>> roots = std::move(_marked);
-    _marked.clear();
+    // The marks change places with the emptied list of the last pass: both keep their room.
+    std::vector<Handle<RectTransform>>& roots = _roots;
+    roots.clear();
+    roots.swap(_marked);
     for (const auto& handle : _controllers) {
         LayoutController* controller = handle.Get();
         if (!controller || !controller->IsActiveAndEnabled()) continue;
@@ -130,22 +132,28 @@ void CanvasUpdateRegistry::PerformLayout() {
             if (std::find(roots.begin(), roots.end(), &root) == roots.end()) roots.emplace_back(&root);
         }
     }
-    // Outer trees first: an inner tree then lays out inside the size its parent gave it.
-    std::vector<RectTransform*> ordered;
-    for (const auto& handle : roots) {
-        if (RectTransform* rect = handle.Get()) ordered.push_back(rect);
-    }
+    // Outer trees first: an inner tree then lays out inside the size its parent gave it. Equal depths keep
+    // their order (a sort with a tie-break, which needs no buffer as a stable sort does).
     auto depth = [](const Transform* t) {
         int d = 0;
         for (; t; t = t->Parent()) ++d;
         return d;
     };
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [&](const RectTransform* a, const RectTransform* b) { return depth(a) < depth(b); });
-    std::vector<Handle<RectTransform>> pending(ordered.begin(), ordered.end());
-    for (auto& handle : pending) {
+    _ordered.clear();
+    for (const auto& handle : roots) {
+        if (RectTransform* rect = handle.Get()) _ordered.push_back({depth(rect), _ordered.size(), rect});
+    }
+    std::sort(_ordered.begin(), _ordered.end(), [](const OrderedRoot& a, const OrderedRoot& b) {
+        return a.Depth != b.Depth ? a.Depth < b.Depth : a.Place < b.Place;
+    });
+    roots.clear();
+    _pending.clear();
+    for (const OrderedRoot& root : _ordered) _pending.emplace_back(root.Rect);
+    _ordered.clear();
+    for (auto& handle : _pending) {
         if (RectTransform* rect = handle.Get()) LayoutRebuilder::Rebuild(*rect);
     }
+    _pending.clear();
     // What the rebuild changed is its own doing, not new input.
     for (const auto& handle : _controllers) {
         if (LayoutController* controller = handle.Get()) controller->TakeChanged();

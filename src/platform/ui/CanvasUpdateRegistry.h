@@ -44,6 +44,15 @@ private:
     std::vector<Handle<Canvas>> _refreshing;
     std::vector<Handle<LayoutController>> _controllers;
     std::vector<Handle<RectTransform>> _marked;
+    // The layout pass's working lists, kept between frames so that laying a tree out again allocates nothing.
+    struct OrderedRoot {
+        int Depth = 0;
+        size_t Place = 0;
+        RectTransform* Rect = nullptr;
+    };
+    std::vector<Handle<RectTransform>> _roots;
+    std::vector<OrderedRoot> _ordered;
+    std::vector<Handle<RectTransform>> _pending;
     std::vector<PlayerLoop::HookId> _hooks;
     bool _performing = false;
 };

@@ -13,7 +13,7 @@
 namespace VMR::Platform {
 
 void Text::Changed() {
-    _measured.reset();
+    _measuredValid = false;
     SetVerticesDirty();
     SetLayoutDirty();
 }
@@ -36,7 +36,7 @@ void Text::SetSupportRichText(bool value) {
 
 void Text::SetAlignment(TextAnchor alignment) {
     _alignment = alignment;
-    _measured.reset();
+    _measuredValid = false;
     SetVerticesDirty();
 }
 
@@ -144,9 +144,12 @@ TextLayoutSettings Text::Settings() const {
 }
 
 const TextLayout& Text::Measured() const {
-    if (!_measured || _measuredFonts != TextMetrics::Generation() || _measuredSprites != TextSpriteSet::Generation()) {
-        _arranged.reset();
-        _measured.emplace(_text, Settings());
+    if (!_measuredValid || _measuredFonts != TextMetrics::Generation() || _measuredSprites != TextSpriteSet::Generation()) {
+        // Laid out again in the layouts already held, which keep their room.
+        _arrangedValid = false;
+        if (_measured) _measured->Reset(_text, Settings());
+        else _measured.emplace(_text, Settings());
+        _measuredValid = true;
         _measuredFonts = TextMetrics::Generation();
         _measuredSprites = TextSpriteSet::Generation();
     }
@@ -159,8 +162,9 @@ const TextLayout& Text::Layout() const {
     const TextLayout& measured = Measured();
     const RectTransform* rect = GetRectTransform();
     const std::optional<Rect> area = rect ? std::optional<Rect>(rect->GetRect()) : std::nullopt;
-    if (!_arranged || _arrangedRect != area) {
+    if (!_arrangedValid || _arrangedRect != area) {
         _arranged = measured;
+        _arrangedValid = true;
         if (area) {
             _arranged->Arrange(*area);
             ++_arrangements;

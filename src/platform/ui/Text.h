@@ -127,8 +127,10 @@ private:
     mutable uint64_t _measuredSprites = 0;
     mutable std::vector<TextLink> _links;
     mutable std::optional<TextLayout> _measured;
+    mutable bool _measuredValid = false;
     mutable uint64_t _measuredFonts = 0;
     mutable std::optional<TextLayout> _arranged;
+    mutable bool _arrangedValid = false;
     mutable std::optional<Rect> _arrangedRect;
     mutable uint64_t _arrangements = 0;
 };

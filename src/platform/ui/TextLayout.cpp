@@ -142,9 +142,35 @@ icu::BreakIterator* LineBreaker() {
     return breaker.get();
 }
 
+// Working buffers of one thread's layouts, kept between them so that laying out again allocates nothing.
+struct Scratch {
+    std::vector<float> Sizes;
+    std::vector<int> OpenLinks;
+    std::vector<Color> Colors;
+    std::vector<char32_t> Codes;
+    std::vector<ShapedGlyph> Shaped;
+    std::vector<int32_t> Starts;
+    icu::UnicodeString Utf16;
+    std::vector<TextLayout::Line> Lines;
+};
+
+Scratch& ThreadScratch() {
+    thread_local Scratch scratch;
+    return scratch;
+}
+
 }  // namespace
 
-TextLayout::TextLayout(std::string_view text, const TextLayoutSettings& settings) : _settings(settings) {
+TextLayout::TextLayout(std::string_view text, const TextLayoutSettings& settings) { Reset(text, settings); }
+
+void TextLayout::Reset(std::string_view text, const TextLayoutSettings& settings) {
+    _settings = settings;
+    _plain.clear();
+    _glyphs.clear();
+    _links.clear();
+    _lines.clear();
+    _breakBefore.clear();
+    _breaksFound = false;
     Parse(text);
     Measure();
 }
@@ -152,8 +178,8 @@ TextLayout::TextLayout(std::string_view text, const TextLayoutSettings& settings
 void TextLayout::Measure() {
     TextMetrics* metrics = TextMetrics::Current();
     // Runs of one style are shaped together, so kerning and fallback fonts apply across them.
-    std::vector<char32_t> codes;
-    std::vector<ShapedGlyph> shaped;
+    std::vector<char32_t>& codes = ThreadScratch().Codes;
+    std::vector<ShapedGlyph>& shaped = ThreadScratch().Shaped;
     size_t first = 0;
     while (first < _glyphs.size()) {
         const Glyph& head = _glyphs[first];
@@ -187,9 +213,13 @@ void TextLayout::Measure() {
 void TextLayout::Parse(std::string_view text) {
     _glyphs.reserve(text.size());
     _plain.reserve(text.size());
-    std::vector<float> sizes{_settings.FontSize};
-    std::vector<int> openLinks;
-    std::vector<Color> colors;
+    Scratch& scratch = ThreadScratch();
+    std::vector<float>& sizes = scratch.Sizes;
+    std::vector<int>& openLinks = scratch.OpenLinks;
+    std::vector<Color>& colors = scratch.Colors;
+    sizes.assign(1, _settings.FontSize);
+    openLinks.clear();
+    colors.clear();
     int bold = 0;
     int italic = 0;
     bool noParse = false;
@@ -312,9 +342,10 @@ const std::vector<uint8_t>& TextLayout::BreakOpportunities() const {
     }
     // The glyphs are the visible text, one per code point: where each starts in UTF-16 maps the
     // iterator's offsets back to them.
-    icu::UnicodeString text;
-    std::vector<int32_t> starts;
-    starts.reserve(count);
+    icu::UnicodeString& text = ThreadScratch().Utf16;
+    std::vector<int32_t>& starts = ThreadScratch().Starts;
+    text.truncate(0);
+    starts.clear();
     for (const Glyph& glyph : _glyphs) {
         starts.push_back(text.length());
         text.append(static_cast<UChar32>(glyph.Code));
@@ -331,10 +362,10 @@ const std::vector<uint8_t>& TextLayout::BreakOpportunities() const {
     return _breakBefore;
 }
 
-std::vector<TextLayout::Line> TextLayout::BreakLines(float width, bool wrap) const {
-    std::vector<Line> lines;
+void TextLayout::BreakLines(float width, bool wrap, std::vector<Line>& lines) const {
+    lines.clear();
     const int count = static_cast<int>(_glyphs.size());
-    if (count == 0) return lines;
+    if (count == 0) return;
     const bool wrapping = wrap && width > 0.0f;
     const std::vector<uint8_t>* breaks = wrapping ? &BreakOpportunities() : nullptr;
 
@@ -392,7 +423,6 @@ std::vector<TextLayout::Line> TextLayout::BreakLines(float width, bool wrap) con
         lineWidth += step;
     }
     if (first < count) finish(first, count, lineWidth);
-    return lines;
 }
 
 void TextLayout::MeasureLine(Line& line) const {
@@ -409,7 +439,9 @@ void TextLayout::MeasureLine(Line& line) const {
 
 Vector2 TextLayout::PreferredSize() const {
     Vector2 size;
-    for (const Line& line : BreakLines(0.0f, false)) {
+    std::vector<Line>& lines = ThreadScratch().Lines;
+    BreakLines(0.0f, false, lines);
+    for (const Line& line : lines) {
         size.x = std::max(size.x, line.Width);
         size.y += line.Height;
     }
@@ -418,12 +450,14 @@ Vector2 TextLayout::PreferredSize() const {
 
 float TextLayout::PreferredHeight(float width) const {
     float height = 0.0f;
-    for (const Line& line : BreakLines(width, true)) height += line.Height;
+    std::vector<Line>& lines = ThreadScratch().Lines;
+    BreakLines(width, true, lines);
+    for (const Line& line : lines) height += line.Height;
     return height;
 }
 
 void TextLayout::Arrange(const Rect& area) {
-    _lines = BreakLines(area.width, _settings.Wrap);
+    BreakLines(area.width, _settings.Wrap, _lines);
     float total = 0.0f;
     for (const Line& line : _lines) total += line.Height;
 

@@ -84,6 +84,9 @@ public:
     };
 
     TextLayout(std::string_view text, const TextLayoutSettings& settings);
+    // Lays another text out in place: the buffers keep their room, so a label whose text changes
+    // (a countdown) allocates nothing once they have grown to its size.
+    void Reset(std::string_view text, const TextLayoutSettings& settings);
 
     // The visible text (markup removed), in UTF-8.
     const std::string& PlainText() const { return _plain; }
@@ -105,7 +108,7 @@ public:
 private:
     void Parse(std::string_view text);
     void Measure();
-    std::vector<Line> BreakLines(float width, bool wrap) const;
+    void BreakLines(float width, bool wrap, std::vector<Line>& lines) const;
     // One flag per glyph: a line may start at it. Found on the first wrapped layout.
     const std::vector<uint8_t>& BreakOpportunities() const;
     void MeasureLine(Line& line) const;

@@ -95,7 +95,7 @@ TEST_F(PlayWorldAffinityTest, ThePlayersLinkGrowsItsCrystalSweepsBothSlotsToward
     EXPECT_EQ(Sounds.Count("sfx-play-affinity-deleted"), 0u);
 }
 
-TEST_F(PlayWorldAffinityTest, ARemovalBreaksTheCrystalHidesUntouchedSlotsAndAnOwnerChangeReplaysWithoutASound) {
+TEST_F(PlayWorldAffinityTest, ARemovalBreaksTheCrystalKeepsTouchedSlotsInTheirLinksColoursAndAnOwnerChangeReplaysWithoutASound) {
     Open();
     SettleCamera();
     Add(0, 0, 1, 0, AffinityState::PLAYER);
@@ -117,8 +117,8 @@ TEST_F(PlayWorldAffinityTest, ARemovalBreaksTheCrystalHidesUntouchedSlotsAndAnOw
     EXPECT_FALSE(Slot(0, 0)->IsVisible());
     EXPECT_FALSE(Slot(0, 0)->GetGameObject().ActiveSelf());
     EXPECT_TRUE(Slot(1, 0)->IsVisible());
-    EXPECT_TRUE(Near(Slot(1, 0)->ReflectRenderer()->GetMaterial()->GetColor("_Color"), Params().Opponent.SlotReflect))
-        << "kept, in the colours of the last change that touched it";
+    EXPECT_TRUE(Near(Slot(1, 0)->ReflectRenderer()->GetMaterial()->GetColor("_Color"), Params().Player.SlotReflect))
+        << "kept, in the colours of the player's link that still lights it";
     EXPECT_EQ(Sounds.Played, (std::vector<std::string>{"sfx-play-affinity-deleted"}));
 }
 

@@ -110,7 +110,7 @@ TEST_F(SlotSelectionTest, TheReleaseThatStartsASelectionDoesNotEndIt) {
     EXPECT_EQ(selection.Result(), Coordinates(0, 0));
 }
 
-TEST_F(SlotSelectionTest, ASecondSelectionEndsTheFirstWithNoValueOnTheNextFrame) {
+TEST_F(SlotSelectionTest, ASecondSelectionEndsTheFirstWithNoValueOnTheNextFrameAndShowsOnlyItsOwnCells) {
     Start();
     auto first = Selection().SelectAmongstAwaitable(Common::SpecialAttack::SA_FIREBALL,
                                                     std::vector<Coordinates>{{0, 0}, {1, 0}});
@@ -121,11 +121,20 @@ TEST_F(SlotSelectionTest, ASecondSelectionEndsTheFirstWithNoValueOnTheNextFrame)
     ASSERT_TRUE(first.IsCompleted());
     EXPECT_EQ(first.Result(), std::nullopt);
     EXPECT_TRUE(Selection().IsSelecting());
-    // The first one's markers stay until the turn changes.
-    EXPECT_EQ(ShownSelectors(), (std::vector<Coordinates>{{0, 0}, {1, 0}, {3, 3}}));
+    // The first one's cells are no longer offered: their markers went with it.
+    EXPECT_EQ(ShownSelectors(), (std::vector<Coordinates>{{1, 0}, {3, 3}}));
     ReleaseOver(Coordinates(3, 3));
     EXPECT_EQ(second.Result(), Coordinates(3, 3));
     EXPECT_FALSE(Selection().IsSelecting());
+    EXPECT_TRUE(ShownSelectors().empty());
+
+    // A newer selection with nothing to offer takes the older one's markers away too.
+    auto third = Selection().SelectAmongstAwaitable(Common::SpecialAttack::SA_FIREBALL, std::vector<Coordinates>{{2, 1}});
+    auto empty = Selection().SelectAmongstAwaitable(Common::SpecialAttack::SA_FIREBALL, std::vector<Coordinates>{});
+    EXPECT_EQ(empty.Result(), std::nullopt);
+    EXPECT_TRUE(ShownSelectors().empty());
+    Scene.Loop.Step();
+    EXPECT_EQ(third.Result(), std::nullopt);
 }
 
 TEST_F(SlotSelectionTest, ATurnSwapHidesEveryMarkerAndEndsTheSelectionWithNoValue) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "UiFixture.h"
+#include "platform/ui/Text.h"
 #include "support/HeapAllocations.h"
 
 using namespace VMR::Platform;
@@ -50,6 +53,41 @@ TEST_F(SteadyFrameAllocationTest, ARadialRefillAndNestedCanvasLookupsAllocateNot
     EXPECT_EQ(rootCanvas, canvas);
     EXPECT_EQ(sorting, canvas);
     EXPECT_FALSE(onCamera);
+}
+
+// A countdown label: each frame that writes a new number lays it out and rebuilds its quads again. Once
+// its buffers have grown to the longest number and the numbers have been shaped, that costs nothing.
+TEST_F(SteadyFrameAllocationTest, ALabelWhoseNumberChangesLaysItOutAgainWithoutAllocating) {
+    if (!VMR::Tests::CountsHeapAllocations()) GTEST_SKIP() << "allocations are counted through the sanitizer's hooks";
+    struct Case {
+        const char* Name;
+        bool Wrap;
+        bool RichText;
+    };
+    const Case cases[] = {{"Plain", false, false}, {"Wrapped", true, false}, {"Rich", true, true}};
+    for (const Case& c : cases) {
+        RectTransform& box = RectTransform::Create(c.Name, canvasRect);
+        box.SetSizeDelta({200.0f, 60.0f});
+        Text& label = box.GetGameObject().AddComponent<Text>();
+        label.SetWrapText(c.Wrap);
+        label.SetSupportRichText(c.RichText);
+        auto number = [&](int n) { return c.RichText ? "<b>" + std::to_string(n) + "</b> s" : std::to_string(n); };
+        int vertices = 0;
+        float width = 0.0f;
+        auto frame = [&](const std::string& text) {
+            label.SetText(text);
+            loop.Step();
+            width = label.PreferredWidth() + label.PreferredHeight();
+            vertices = label.Mesh().CurrentVertCount();
+        };
+        for (int n = 60; n > 0; --n) frame(number(n));
+        for (int n = 60; n > 0; --n) {
+            const std::string text = number(n);
+            EXPECT_EQ(HeapAllocationsOf([&] { frame(text); }), 0) << c.Name << " at " << text;
+            EXPECT_GT(width, 0.0f) << c.Name << " at " << text;
+            EXPECT_GE(vertices, 4) << c.Name << " at " << text;
+        }
+    }
 }
 
 }  // namespace

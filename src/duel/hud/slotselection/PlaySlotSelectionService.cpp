@@ -144,6 +144,11 @@ PlaySlotSelectionService::SelectWithPredicatesAwaitable(SpecialAttack blast, Car
 Platform::Task<std::optional<PlaySlotSelectionService::Coordinates>> PlaySlotSelectionService::SelectAmongstAwaitable(
     SpecialAttack blast, Pool positions) {
     RenewSelectionToken();
+    // A selection this one ends leaves none of its markers: only this pool's cells may be picked now.
+    constexpr int32_t size = PlaySlotSelectionController::BOARD_SIZE;
+    for (int32_t y = 0; y < size; ++y)
+        for (int32_t x = 0; x < size; ++x)
+            if (const Coordinates cell(x, y); !positions || !SlotPoolContains(*positions, cell)) _view.SetSelectorVisible(cell, false, false);
     if (!positions || positions->empty()) {
         _log.Error("Slot selection canceled! (no suitable position)");
         co_return std::nullopt;

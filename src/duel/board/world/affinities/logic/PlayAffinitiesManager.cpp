@@ -1,6 +1,7 @@
 #include "duel/board/world/affinities/logic/PlayAffinitiesManager.h"
 
 #include <functional>
+#include <optional>
 
 #include "duel/board/world/affinities/view/PlayAffinityCrystalsController.h"
 #include "duel/board/world/affinities/view/PlayAffinitySlotsController.h"
@@ -99,19 +100,22 @@ void PlayAffinitiesManager::SetCrystal(const Model& newAffinity) {
 }
 
 void PlayAffinitiesManager::SetSlots(const Model& newAffinity) {
-    bool startTouched = false;
-    bool endTouched = false;
+    using DTO::TcgCommon::AffinityState;
+    // The owner of an active link that touches each end: after a removal, the slot it keeps lit wears its colours.
+    std::optional<bool> startOwner;
+    std::optional<bool> endOwner;
     const auto& links = _service.Affinities();
-    for (size_t i = 0; i < links.Count() && !(startTouched && endTouched); ++i) {
+    for (size_t i = 0; i < links.Count() && !(startOwner && endOwner); ++i) {
         const auto& link = links[i];
         if (!link || !link->State) continue;
-        startTouched = startTouched || link->Start == newAffinity.Start || link->End == newAffinity.Start;
-        endTouched = endTouched || link->Start == newAffinity.End || link->End == newAffinity.End;
+        const bool isPlayers = *link->State == AffinityState::PLAYER;
+        if (!startOwner && (link->Start == newAffinity.Start || link->End == newAffinity.Start)) startOwner = isPlayers;
+        if (!endOwner && (link->Start == newAffinity.End || link->End == newAffinity.End)) endOwner = isPlayers;
     }
-    const bool isPlayer = newAffinity.State == DTO::TcgCommon::AffinityState::PLAYER;
+    const bool isPlayer = newAffinity.State == AffinityState::PLAYER;
     const auto direction = newAffinity.GetDirection();
-    _slots.SetVisible(newAffinity.Start, startTouched, isPlayer, direction);
-    _slots.SetVisible(newAffinity.End, endTouched, isPlayer, Opposite(direction));
+    _slots.SetVisible(newAffinity.Start, startOwner.has_value(), newAffinity.State ? isPlayer : startOwner.value_or(false), direction);
+    _slots.SetVisible(newAffinity.End, endOwner.has_value(), newAffinity.State ? isPlayer : endOwner.value_or(false), Opposite(direction));
 }
 
 void PlayAffinitiesManager::SetToast(const Model& newAffinity) {

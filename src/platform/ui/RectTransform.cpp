@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/core/DisplayChanges.h"
+#include "platform/engine/DisplayDamage.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UIBehaviour.h"
 
@@ -158,7 +158,7 @@ void RectTransform::Apply() {
     _hasApplied = true;
     if (!first && rect == _appliedRect) return;
     _appliedRect = rect;
-    DisplayChanges::Mark();
+    DisplayDamage::Changed(*this);
 
     // Children are collected first: a listener may change the tree.
     std::vector<Handle<RectTransform>> children;

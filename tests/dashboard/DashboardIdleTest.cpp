@@ -79,6 +79,7 @@ TEST_F(DashboardPulseTest, AReadyChestsPulseRedrawsOnlyItsRegion) {
     const int64_t wholeFrame = int64_t{1920} * 1080;
     const int64_t frames = _display->DrawnFrameCount();
     const int64_t pixels = _display->DrawnPixelCount();
+    const int64_t whole = _display->WholeFrameCount();
     int64_t largest = 0;
     for (int frame = 0; frame < Frames; ++frame) {
         Loop.Step();
@@ -87,6 +88,7 @@ TEST_F(DashboardPulseTest, AReadyChestsPulseRedrawsOnlyItsRegion) {
     // It moves: frames are drawn, each a small part of the screen.
     EXPECT_GT(_display->DrawnFrameCount() - frames, Frames / 2);
     EXPECT_LT(largest, wholeFrame / 10);
+    EXPECT_EQ(_display->WholeFrameCount(), whole);
     EXPECT_LT(_display->DrawnPixelCount() - pixels, Frames * wholeFrame / 10);
 }
 

@@ -204,6 +204,7 @@ bool Display::Draw(bool whole) {
     if (_drawn) {
         ++_drawnFrames;
         _lastDrawnPixels = _renderer->DrawnPixels();
+        if (!regional) ++_wholeFrames;
         _drawnPixels += _lastDrawnPixels;
         if (_window) _window->TakeExposed();
         _device->Present();

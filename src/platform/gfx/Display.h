@@ -54,6 +54,8 @@ public:
     // The pixels drawn so far (a region's frame counts its region), and by the last drawn frame.
     int64_t DrawnPixelCount() const { return _drawnPixels; }
     int64_t LastDrawnPixels() const { return _lastDrawnPixels; }
+    // Frames drawn whole so far.
+    int64_t WholeFrameCount() const { return _wholeFrames; }
     // The fonts labels are drawn with.
     FontLibrary* Fonts() const;
 
@@ -78,6 +80,7 @@ private:
     int64_t _drawnFrames = 0;
     int64_t _drawnPixels = 0;
     int64_t _lastDrawnPixels = 0;
+    int64_t _wholeFrames = 0;
     uint64_t _drawnPlaced = 0;
     // The frame number its drawn boxes carry: another display's frame makes them stale.
     uint64_t _drawnFrameId = 0;

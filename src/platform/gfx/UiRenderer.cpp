@@ -253,6 +253,17 @@ void UiRenderer::NoScissor() {
     }
 }
 
+bool UiRenderer::Kept(size_t first) {
+    const ScreenBox box = BoxOf(first);
+    _emittedBox.Add(box);
+    // Outside the frame's region nothing of it is drawn: it costs no vertex work.
+    const bool outside = _regional && (box.Right < static_cast<float>(_region[0]) || box.Top < static_cast<float>(_region[1]) ||
+                                       box.Left > static_cast<float>(_region[0] + _region[2]) ||
+                                       box.Bottom > static_cast<float>(_region[1] + _region[3]));
+    if (outside) _vertices.resize(first);
+    return !outside;
+}
+
 ScreenBox UiRenderer::BoxOf(size_t first) const {
     ScreenBox box;
     if (first >= _vertices.size()) return box;
@@ -317,9 +328,10 @@ bool UiRenderer::AddDamage(Transform& transform, const Camera* view, bool inCanv
                 auto* graphic = dynamic_cast<Graphic*>(component.get());
                 if (!graphic || !graphic->IsActiveAndEnabled()) continue;
                 // Laid out as the frame will draw it, measured, and dropped.
+                _emittedBox = {};
                 if (auto* text = dynamic_cast<Text*>(graphic)) EmitText(*text, view);
                 else Emit(*graphic, view);
-                box.Add(BoxOf(0));
+                box.Add(_emittedBox);
                 _vertices.clear();
                 _indices.clear();
                 _batches.clear();
@@ -546,7 +558,7 @@ void UiRenderer::Collect(Transform& transform, const Canvas& entry, const Camera
     Graphic* maskGraphic = mask && mask->IsActiveAndEnabled() && mask->MaskEnabled() ? mask->MaskGraphic() : nullptr;
     const RectMask2D* rectMask = object.GetComponent<RectMask2D>();
     if (rectMask && !rectMask->IsActiveAndEnabled()) rectMask = nullptr;
-    const size_t firstVertex = _vertices.size();
+    _emittedBox = {};
     for (const auto& component : object.Components()) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
         if (!graphic || !graphic->IsActiveAndEnabled()) continue;
@@ -561,7 +573,7 @@ void UiRenderer::Collect(Transform& transform, const Canvas& entry, const Camera
             Emit(*graphic, view);
         }
     }
-    if (_recordBoxes) DisplayDamage::SetDrawnBox(transform, BoxOf(firstVertex));
+    if (_recordBoxes) DisplayDamage::SetDrawnBox(transform, _emittedBox);
     if (maskGraphic) WriteStencil(*maskGraphic, view, true);
     if (rectMask) {
         Flush();
@@ -778,6 +790,7 @@ void UiRenderer::Emit(Graphic& graphic, const Camera* view, bool stencil) {
         _vertices.push_back({x, y, vertex.Uv0.x, vertex.Uv0.y, Byte(tint.r * renderer.r), Byte(tint.g * renderer.g),
                              Byte(tint.b * renderer.b), Byte(tint.a * alpha)});
     }
+    if (!Kept(base)) return;
     for (const int index : mesh.Indices()) _indices.push_back(static_cast<uint32_t>(base + static_cast<size_t>(index)));
     if (!stencil && AddEffectBatch(graphic, texture, static_cast<int>(mesh.Indices().size()), base)) return;
     // The greyscale of items of which none is left.
@@ -871,7 +884,7 @@ void UiRenderer::EmitText(Text& text, const Camera* view) {
             _vertices.push_back({x, y, us[k], vs[k], Byte(corner.r * renderer.r), Byte(corner.g * renderer.g),
                                  Byte(corner.b * renderer.b), Byte(corner.a * alpha)});
         }
-        if (!visible) {
+        if (!visible || !Kept(base)) {
             _vertices.resize(base);
             continue;
         }

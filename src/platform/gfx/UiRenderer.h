@@ -99,6 +99,9 @@ private:
     bool AddDamage(Transform& transform, const Camera* view, bool inCanvas, ScreenBox& box);
     // The box of the vertices from `first` on.
     ScreenBox BoxOf(size_t first) const;
+    // Adds the box of the vertices from `first` on to the emitted box; drops them (false) when they lie
+    // outside the frame's region.
+    bool Kept(size_t first);
     // Scissors to the rect, within the frame's region when it has one; NoScissor leaves only the region.
     void Scissor(int x, int y, int width, int height);
     void NoScissor();
@@ -171,6 +174,8 @@ private:
     bool _recordBoxes = false;
     // What faded in the last frame: it changes in the next one without a mark.
     std::vector<Handle<Transform>> _fading;
+    // What the graphics emitted since it was emptied cover, drawn or dropped.
+    ScreenBox _emittedBox;
     std::vector<unsigned> _loggedErrors;
     // A frame's working lists, kept between frames so that a steady frame allocates nothing.
     struct OrderedCamera {

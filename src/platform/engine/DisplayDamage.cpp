@@ -56,6 +56,12 @@ void DisplayDamage::Changed(const Component& component) {
     else DisplayChanges::Mark();
 }
 
+void DisplayDamage::PlaceMark(const Component& component) {
+    if (!component.IsActiveAndEnabled()) return;
+    ++s_placedPlain;
+    Changed(component.GetTransform());
+}
+
 void DisplayDamage::Vacated(Transform& root) {
     ++s_count;
     AddDrawnBoxes(root, s_vacated);

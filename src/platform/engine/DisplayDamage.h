@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/DisplayChanges.h"
 #include "platform/engine/Handle.h"
 
 namespace VMR::Platform {
@@ -48,6 +49,17 @@ public:
     // The same for a component that draws or fades what is below it; a plain mark while it is not active,
     // as a detached or hidden one cannot be placed.
     static void Changed(const Component& component);
+    // Runs a setter of the component that marks plainly (a graphic's dirty flags are inline), and places
+    // its mark at the component's object after all; only a single mark is, as more say the setter
+    // changed something else too. A hidden or detached component's mark stays plain.
+    template <class F>
+    static void Placed(const Component& component, F&& setter) {
+        const uint64_t before = DisplayChanges::Count();
+        setter();
+        if (DisplayChanges::Count() == before + 1) PlaceMark(component);
+    }
+    // Plain marks placed that way: the display takes them off the plain count.
+    static uint64_t PlacedPlainCount() { return s_placedPlain; }
     // A subtree about to go: its last drawn boxes are redrawn.
     static void Vacated(Transform& root);
     // Placed marks so far; a display draws again when they moved on.
@@ -72,7 +84,10 @@ public:
     static void NextFrame() { ++s_frame; }
 
 private:
+    static void PlaceMark(const Component& component);
+
     static inline uint64_t s_count = 1;
+    static inline uint64_t s_placedPlain = 0;
     static inline uint64_t s_clearedAt = 0;
     static inline uint64_t s_frame = 1;
     static inline bool s_overflowed = false;

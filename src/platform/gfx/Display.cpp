@@ -170,10 +170,12 @@ void Display::EndOfFrame() {
     }
 }
 
+uint64_t Display::PlainCount() { return DisplayChanges::Count() - DisplayDamage::PlacedPlainCount(); }
+
 bool Display::Region(int width, int height, ScreenBox& region) const {
     // A new size, a camera's settings, plain marks, or a list that another display emptied.
     if (!_drawn || width != _drawnWidth || height != _drawnHeight || CameraState() != _drawnCameras ||
-        DisplayChanges::Count() != _drawnMark || DisplayDamage::Overflowed() ||
+        PlainCount() != _drawnPlain || DisplayDamage::Overflowed() ||
         DisplayDamage::ClearedAt() != _drawnPlaced || DisplayDamage::Frame() != _drawnFrameId)
         return false;
     if (!_renderer->Damage(region)) return false;
@@ -194,6 +196,7 @@ bool Display::Draw(bool whole) {
     _drawn = _renderer->DrawFrame(_engine, width, height, regional ? &region : nullptr);
     // Read after drawing: laying out a label or rebuilding a mesh while drawing marks nothing new.
     _drawnMark = DisplayChanges::Count();
+    _drawnPlain = PlainCount();
     _drawnPlaced = DisplayDamage::Count();
     DisplayDamage::Clear();
     _drawnFrameId = DisplayDamage::Frame();

@@ -64,6 +64,8 @@ private:
     // Whether the last drawn frame no longer shows the objects' state.
     bool Stale() const;
     bool Draw(bool whole);
+    // The marks that no object placed.
+    static uint64_t PlainCount();
     // Where the frame must be drawn again; false for the whole frame.
     bool Region(int width, int height, ScreenBox& region) const;
     void EndOfFrame();
@@ -82,6 +84,7 @@ private:
     int64_t _lastDrawnPixels = 0;
     int64_t _wholeFrames = 0;
     uint64_t _drawnPlaced = 0;
+    uint64_t _drawnPlain = 0;
     // The frame number its drawn boxes carry: another display's frame makes them stale.
     uint64_t _drawnFrameId = 0;
     // The change mark, screen size and self-animation the last drawn frame was drawn at.

@@ -36,7 +36,7 @@ void Graphic::SetModifiedMaterial(std::shared_ptr<Material> material) {
 void Graphic::SetColor(Color color) {
     if (_color == color) return;
     _color = color;
-    SetVerticesDirty();
+    DisplayDamage::Placed(*this, [this] { SetVerticesDirty(); });
 }
 
 double Graphic::Now(bool unscaled) const {

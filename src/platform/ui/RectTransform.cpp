@@ -4,6 +4,7 @@
 
 #include "platform/engine/DisplayDamage.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/UIBehaviour.h"
 
 namespace VMR::Platform {
@@ -177,7 +178,12 @@ void RectTransform::Apply() {
     }
     for (auto& listener : listeners) {
         if (UIBehaviour* alive = listener.Get(); alive && alive->IsActiveAndEnabled()) {
-            alive->OnRectTransformDimensionsChange();
+            // A graphic's rebuild shows where the rectangle is.
+            if (const auto* graphic = dynamic_cast<const Graphic*>(alive)) {
+                DisplayDamage::Placed(*graphic, [alive] { alive->OnRectTransformDimensionsChange(); });
+            } else {
+                alive->OnRectTransformDimensionsChange();
+            }
         }
     }
     _dimensionsChanged->OnNext(Unit{});

@@ -102,7 +102,7 @@ public:
 };
 
 // Each small change draws its next frames only where it was and is, and the picture is the one a whole
-// frame draws: what lies under and over the region and the masks' clipping included.
+// frame draws: what lies under and over the region, the masks' clipping and the label's glyphs included.
 TEST_F(RegionFrameTest, ASmallChangeRedrawsItsRegionAndGivesTheWholeFramesPicture) {
     struct Case {
         const char* what;
@@ -114,6 +114,9 @@ TEST_F(RegionFrameTest, ASmallChangeRedrawsItsRegionAndGivesTheWholeFramesPictur
         {"a child moved in a stencil mask", [](RegionFrameTest& t) { t.inside->GetRectTransform()->SetAnchoredPosition({10, 12}); }},
         {"a child moved in a rect mask", [](RegionFrameTest& t) { t.clipped->GetRectTransform()->SetAnchoredPosition({-15, 6}); }},
         {"a label moved", [](RegionFrameTest& t) { t.label->GetRectTransform()->SetAnchoredPosition({96, 44}); }},
+        {"a label's text", [](RegionFrameTest& t) { t.label->SetText("Hello, all"); }},
+        {"a colour", [](RegionFrameTest& t) { t.over->SetColor(Color(1, 0, 1, 0.7f)); }},
+        {"a size", [](RegionFrameTest& t) { t.inside->GetRectTransform()->SetSizeDelta({30, 50}); }},
         {"an object hidden", [](RegionFrameTest& t) { t.pulse->GetGameObject().SetActive(false); }},
         {"a sibling order", [](RegionFrameTest& t) { t.inside->GetTransform().SetAsLastSibling(); }},
         {"a graphic disabled", [](RegionFrameTest& t) { t.inside->SetEnabled(false); }},

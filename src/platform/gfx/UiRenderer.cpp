@@ -418,6 +418,9 @@ bool UiRenderer::DrawFrame(Engine& engine, int width, int height, const ScreenBo
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     if (_scene->DrewObjects()) _animating = true;
+    // Off-screen nothing else hands the frame to the rasteriser: unflushed, a software renderer queues
+    // frame after frame, and holds every vertex buffer they were drawn from.
+    glFlush();
     return CheckErrors();
 }
 

@@ -576,7 +576,8 @@ void UiRenderer::Collect(Transform& transform, const Canvas& entry, const Camera
             Emit(*graphic, view);
         }
     }
-    if (_recordBoxes) DisplayDamage::SetDrawnBox(transform, _emittedBox);
+    // Only what drew is kept: a box from an older frame reads as nothing drawn.
+    if (_recordBoxes && !_emittedBox.Empty()) DisplayDamage::SetDrawnBox(transform, _emittedBox);
     if (maskGraphic) WriteStencil(*maskGraphic, view, true);
     if (rectMask) {
         Flush();

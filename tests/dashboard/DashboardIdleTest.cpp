@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -52,6 +53,43 @@ TEST_F(DashboardIdleTest, SettledHomeScreen_DrawsNoFrameUntilThePlayerTurnsTheCa
     EXPECT_NE(TextOf("Title"), title);
     EXPECT_NE(Frame().Pixels(), idle.Pixels());
     EXPECT_EQ(DrawnOver(300), 0);
+}
+
+// The home screen with one chest ready in the incubator, whose pulse runs for as long as it waits: its
+// frames redraw only the region the chest pulses in.
+class DashboardPulseTest : public DashboardWorld {
+protected:
+    void SetUp() override {
+        Server().Api().Answer("CardChestRewardSlotFindMany",
+                              R"({"data":{"cardChestRewardSlotFindMany":{"slotsMaxSize":4,"slots":[)"
+                              R"({"chestUuid":"slot-0","canClaimInMs":0,"unlocked":true,"chestPreview":null}]}}})");
+        ASSERT_TRUE(Open());
+        _display = Platform::Display::Open(Shell().World);
+        ASSERT_EQ(_display->GetMode(), Platform::Display::Mode::Offscreen);
+        // Past its entrance (fades, the carousel's placement, the chest's move to its claim pose).
+        Loop.StepFrames(900);
+    }
+    void TearDown() override { _display.reset(); }
+
+    std::unique_ptr<Platform::Display> _display;
+};
+
+TEST_F(DashboardPulseTest, AReadyChestsPulseRedrawsOnlyItsRegion) {
+    constexpr int Frames = 120;
+    const int64_t wholeFrame = int64_t{1920} * 1080;
+    const int64_t frames = _display->DrawnFrameCount();
+    const int64_t pixels = _display->DrawnPixelCount();
+    const int64_t whole = _display->WholeFrameCount();
+    int64_t largest = 0;
+    for (int frame = 0; frame < Frames; ++frame) {
+        Loop.Step();
+        largest = std::max(largest, _display->DrawnFrameCount() > frames ? _display->LastDrawnPixels() : 0);
+    }
+    // It moves: frames are drawn, each a small part of the screen.
+    EXPECT_GT(_display->DrawnFrameCount() - frames, Frames / 2);
+    EXPECT_LT(largest, wholeFrame / 10);
+    EXPECT_EQ(_display->WholeFrameCount(), whole);
+    EXPECT_LT(_display->DrawnPixelCount() - pixels, Frames * wholeFrame / 10);
 }
 
 }  // namespace DashboardIdleTest

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/core/DisplayChanges.h"
+#include "platform/engine/DisplayDamage.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/engine/StaticFlags.h"
 #include "platform/di/DiContainer.h"
@@ -55,7 +55,6 @@ Engine& Engine::Current() {
 Engine* Engine::TryCurrent() { return current; }
 
 GameObject& Engine::CreateGameObject(std::string name, Transform* parent, Scene* scene) {
-    DisplayChanges::Mark();
     auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
     GameObject& created = *object;
     _objects.emplace(&created, std::move(object));
@@ -71,6 +70,7 @@ GameObject& Engine::CreateGameObject(std::string name, Transform* parent, Scene*
         created._held = true;
         _held.emplace_back(&created);
     }
+    DisplayDamage::Changed(*created._transform);
     return created;
 }
 
@@ -94,7 +94,7 @@ void Engine::Hold::Release() {
 }
 
 void Engine::RefreshActivation(GameObject& root) {
-    DisplayChanges::Mark();
+    DisplayDamage::Changed(root.GetTransform());
     // Collect first: callbacks may add, move or destroy objects in the subtree.
     std::vector<GameObject*> objects;
     CollectSubtree(root, objects);
@@ -108,8 +108,8 @@ void Engine::RefreshActivation(GameObject& root) {
 }
 
 void Engine::ApplyLifecycle(Component& component) {
-    DisplayChanges::Mark();
     GameObject& object = *component._gameObject;
+    DisplayDamage::Changed(object.GetTransform());
     if (&component == object._transform || component._destroying || object._destroying) return;
     for (const Transform* at = &object.GetTransform(); at; at = at->Parent()) {
         if (at->GetGameObject()._held) return;
@@ -221,8 +221,8 @@ void Engine::DestroyImmediate(Object& object) {
 
 void Engine::DestroyComponentNow(Component& component) {
     if (component._destroying) return;
-    DisplayChanges::Mark();
     GameObject& object = *component._gameObject;
+    DisplayDamage::Changed(object.GetTransform());
     if (&component == object._transform) {
         PlatformLog::Error("Engine: the transform of " + object.Name() + " cannot be destroyed on its own");
         component._destroyPending = false;
@@ -255,7 +255,7 @@ void Engine::DestroyComponentNow(Component& component) {
 
 void Engine::DestroyObjectNow(GameObject& root, std::vector<std::unique_ptr<GameObject>>* keep) {
     if (root._destroying) return;
-    DisplayChanges::Mark();
+    DisplayDamage::Vacated(root.GetTransform());
     std::vector<GameObject*> objects;
     CollectSubtree(root, objects);
     std::vector<Handle<Component>> components;

@@ -4,6 +4,7 @@
 
 #include "platform/core/DisplayChanges.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/engine/DisplayDamage.h"
 #include "platform/engine/Engine.h"
 
 namespace VMR::Platform {
@@ -35,7 +36,7 @@ Transform::Transform(const Transform& other)
       _localRotation(other._localRotation),
       _localScale(other._localScale) {}
 
-Transform::~Transform() = default;
+Transform::~Transform() { DisplayDamage::Forget(*this); }
 
 void Transform::Changed() {
     HasChanged = true;
@@ -46,6 +47,8 @@ void Transform::TakePlaceOf(Transform& other, bool takeLocalValues) {
     _parent = other._parent;
     _children = std::move(other._children);
     other._children.clear();
+    // Where the replaced one was drawn is redrawn when this one changes.
+    DisplayDamage::Replaced(other, *this);
     if (takeLocalValues) {
         _localPosition = other._localPosition;
         _localRotation = other._localRotation;
@@ -97,8 +100,11 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(*siblings, this);
     index = std::clamp(index, 0, static_cast<int>(siblings->size()));
     siblings->insert(siblings->begin() + index, this);
-    // Siblings draw in order.
-    if (before != index) DisplayChanges::Mark();
+    // Siblings draw in order; the order of roots is the order of their canvases.
+    if (before != index) {
+        if (_parent) DisplayDamage::Changed(*_parent);
+        else DisplayChanges::Mark();
+    }
     if (_parent) Notify(*_parent, [](Component& c) { c.OnTransformChildrenChanged(); });
 }
 
@@ -146,7 +152,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         _localRotation = parent ? Quaternion::Inverse(parent->Rotation()) * worldRotation : worldRotation;
         _localScale = parent ? SafeDivide(worldScale, parent->LossyScale()) : worldScale;
     }
-    DisplayChanges::Mark();
+    DisplayDamage::Changed(*this);
     Changed();
 
     if (oldParent) Notify(*oldParent, [](Component& c) { c.OnTransformChildrenChanged(); });
@@ -156,27 +162,27 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 void Transform::SetLocalPosition(Vector3 position) {
-    if (position != _localPosition) DisplayChanges::Mark();
+    if (position != _localPosition) DisplayDamage::Changed(*this);
     _localPosition = position;
     Changed();
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
     rotation = rotation.Normalized();
-    if (rotation != _localRotation) DisplayChanges::Mark();
+    if (rotation != _localRotation) DisplayDamage::Changed(*this);
     _localRotation = rotation;
     Changed();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
-    if (scale != _localScale) DisplayChanges::Mark();
+    if (scale != _localScale) DisplayDamage::Changed(*this);
     _localScale = scale;
     Changed();
 }
 
 void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
     rotation = rotation.Normalized();
-    if (position != _localPosition || rotation != _localRotation) DisplayChanges::Mark();
+    if (position != _localPosition || rotation != _localRotation) DisplayDamage::Changed(*this);
     _localPosition = position;
     _localRotation = rotation;
     Changed();

@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "platform/capture/ScreenCapture.h"
 #include "platform/core/DisplayChanges.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/engine/DisplayDamage.h"
 #include "platform/engine/Engine.h"
 #include "platform/gfx/GraphicsDevice.h"
 #include "platform/gfx/SdlWindowBackend.h"
@@ -30,6 +32,8 @@ namespace {
 constexpr int DrawOrder = PlayerLoop::TickableOrder + 1000;
 // Before the event system routes this frame's input.
 constexpr int PumpOrder = -1000;
+// Past this share of the screen a region costs about what the whole frame does.
+constexpr double MaxRegionShare = 0.5;
 
 struct WindowSettings {
     std::string Title;
@@ -151,7 +155,8 @@ Display::~Display() {
 }
 
 bool Display::Stale() const {
-    return !_drawn || _drawnAnimating || DisplayChanges::Count() != _drawnMark || Screen::Width() != _drawnWidth ||
+    return !_drawn || _drawnAnimating || DisplayChanges::Count() != _drawnMark || DisplayDamage::Count() != _drawnPlaced ||
+           Screen::Width() != _drawnWidth ||
            Screen::Height() != _drawnHeight || CameraState() != _drawnCameras;
 }
 
@@ -165,19 +170,45 @@ void Display::EndOfFrame() {
     }
 }
 
-bool Display::Draw() {
+uint64_t Display::PlainCount() { return DisplayChanges::Count() - DisplayDamage::PlacedPlainCount(); }
+
+bool Display::Region(int width, int height, ScreenBox& region) const {
+    // A new size, a camera's settings, plain marks, or a list that another display emptied.
+    if (!_drawn || width != _drawnWidth || height != _drawnHeight || CameraState() != _drawnCameras ||
+        PlainCount() != _drawnPlain || DisplayDamage::Overflowed() ||
+        DisplayDamage::ClearedAt() != _drawnPlaced || DisplayDamage::Frame() != _drawnFrameId)
+        return false;
+    if (!_renderer->Damage(region)) return false;
+    const double left = std::max(0.0f, region.Left);
+    const double right = std::min(static_cast<float>(width), region.Right);
+    const double bottom = std::max(0.0f, region.Bottom);
+    const double top = std::min(static_cast<float>(height), region.Top);
+    const double area = region.Empty() ? 0.0 : std::max(0.0, right - left) * std::max(0.0, top - bottom);
+    return area <= MaxRegionShare * width * height;
+}
+
+bool Display::Draw(bool whole) {
     if (!_renderer) return false;
     const int width = Screen::Width();
     const int height = Screen::Height();
-    _drawn = _renderer->DrawFrame(_engine, width, height);
+    ScreenBox region;
+    const bool regional = !whole && Region(width, height, region);
+    _drawn = _renderer->DrawFrame(_engine, width, height, regional ? &region : nullptr);
     // Read after drawing: laying out a label or rebuilding a mesh while drawing marks nothing new.
     _drawnMark = DisplayChanges::Count();
+    _drawnPlain = PlainCount();
+    _drawnPlaced = DisplayDamage::Count();
+    DisplayDamage::Clear();
+    _drawnFrameId = DisplayDamage::Frame();
     _drawnWidth = width;
     _drawnHeight = height;
     _drawnAnimating = _renderer->Animating();
     _drawnCameras = CameraState();
     if (_drawn) {
         ++_drawnFrames;
+        _lastDrawnPixels = _renderer->DrawnPixels();
+        if (!regional) ++_wholeFrames;
+        _drawnPixels += _lastDrawnPixels;
         if (_window) _window->TakeExposed();
         _device->Present();
     }

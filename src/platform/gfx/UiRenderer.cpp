@@ -7,12 +7,16 @@
 #include <string>
 
 #include "platform/core/PlatformLog.h"
+#include "platform/engine/DisplayDamage.h"
 #include "platform/engine/Engine.h"
 #include "platform/gfx/GlProgram.h"
 #include "platform/gfx/GraphicsDevice.h"
 #include "platform/gfx/SceneRenderer.h"
 #include "platform/gfx/ShaderLibrary.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/RectTransform.h"
@@ -222,15 +226,142 @@ void UiRenderer::UseUiState(int width, int height) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_SCISSOR_TEST);
+    NoScissor();
 }
 
-bool UiRenderer::DrawFrame(Engine& engine, int width, int height) {
+void UiRenderer::Scissor(int x, int y, int width, int height) {
+    if (_regional) {
+        const int left = std::max(x, _region[0]);
+        const int bottom = std::max(y, _region[1]);
+        const int right = std::min(x + width, _region[0] + _region[2]);
+        const int top = std::min(y + height, _region[1] + _region[3]);
+        x = left;
+        y = bottom;
+        width = std::max(0, right - left);
+        height = std::max(0, top - bottom);
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, width, height);
+}
+
+void UiRenderer::NoScissor() {
+    if (_regional) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(_region[0], _region[1], _region[2], _region[3]);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+}
+
+bool UiRenderer::Kept(size_t first) {
+    const ScreenBox box = BoxOf(first);
+    _emittedBox.Add(box);
+    // Outside the frame's region nothing of it is drawn: it costs no vertex work.
+    const bool outside = _regional && (box.Right < static_cast<float>(_region[0]) || box.Top < static_cast<float>(_region[1]) ||
+                                       box.Left > static_cast<float>(_region[0] + _region[2]) ||
+                                       box.Bottom > static_cast<float>(_region[1] + _region[3]));
+    if (outside) _vertices.resize(first);
+    return !outside;
+}
+
+ScreenBox UiRenderer::BoxOf(size_t first) const {
+    ScreenBox box;
+    if (first >= _vertices.size()) return box;
+    box = {_vertices[first].X, _vertices[first].Y, _vertices[first].X, _vertices[first].Y};
+    for (size_t i = first + 1; i < _vertices.size(); ++i) {
+        box.Left = std::min(box.Left, _vertices[i].X);
+        box.Right = std::max(box.Right, _vertices[i].X);
+        box.Bottom = std::min(box.Bottom, _vertices[i].Y);
+        box.Top = std::max(box.Top, _vertices[i].Y);
+    }
+    return box;
+}
+
+bool UiRenderer::Damage(ScreenBox& box) {
+    if (!_plain.Id || !_scene || _scene->DrewObjects()) return false;
+    // A render texture shows what its camera sees, wherever it is shown.
+    for (const Camera* camera : Camera::AllCameras()) {
+        if (camera->IsActiveAndEnabled() && camera->TargetTexture) return false;
+    }
+    box.Add(DisplayDamage::VacatedBox());
+    auto add = [&](Transform& transform) {
+        // Drawn in the pass of the nearest canvas above it, or not at all.
+        const Canvas* canvas = nullptr;
+        for (Transform* at = transform.Parent(); at && !canvas; at = at->Parent()) {
+            const auto* found = at->GetGameObject().GetComponent<Canvas>();
+            if (found && found->IsActiveAndEnabled()) canvas = found;
+        }
+        if (canvas && PlaneCameraOf(*canvas)) return false;
+        return AddDamage(transform, canvas ? ViewOf(*canvas) : nullptr, canvas != nullptr, box);
+    };
+    // By index, with a copy: laying a label out may list more changes meanwhile.
+    const auto& changed = DisplayDamage::ChangedTransforms();
+    for (size_t i = 0; i < changed.size(); ++i) {
+        const Handle<Transform> handle = changed[i];
+        if (Transform* transform = handle.Get(); transform && !add(*transform)) return false;
+    }
+    for (const Handle<Transform>& fading : _fading) {
+        if (Transform* transform = fading.Get(); transform && !add(*transform)) return false;
+    }
+    return !DisplayDamage::Overflowed();
+}
+
+bool UiRenderer::AddDamage(Transform& transform, const Camera* view, bool inCanvas, ScreenBox& box) {
+    box.Add(DisplayDamage::DrawnBox(transform));
+    GameObject& object = transform.GetGameObject();
+    const bool active = object.ActiveInHierarchy();
+    if (active) {
+        for (const auto& component : object.Components()) {
+            Component* part = component.get();
+            // What the 3D pass draws, and what it is seen from, change whole passes.
+            const bool scenePart = dynamic_cast<Renderer*>(part) || dynamic_cast<ParticleSystem*>(part) ||
+                                   dynamic_cast<Light*>(part) || dynamic_cast<Camera*>(part);
+            if (scenePart && part->IsActiveAndEnabled()) return false;
+        }
+        if (const auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled()) {
+            if (PlaneCameraOf(*canvas)) return false;
+            view = ViewOf(*canvas);
+            inCanvas = true;
+        }
+        if (inCanvas) {
+            for (const auto& component : object.Components()) {
+                auto* graphic = dynamic_cast<Graphic*>(component.get());
+                if (!graphic || !graphic->IsActiveAndEnabled()) continue;
+                // Laid out as the frame will draw it, measured, and dropped.
+                _emittedBox = {};
+                if (auto* text = dynamic_cast<Text*>(graphic)) EmitText(*text, view);
+                else Emit(*graphic, view);
+                box.Add(_emittedBox);
+                _vertices.clear();
+                _indices.clear();
+                _batches.clear();
+            }
+        }
+    }
+    for (int i = 0; i < transform.ChildCount(); ++i) {
+        if (!AddDamage(transform.GetChild(i), view, inCanvas, box)) return false;
+    }
+    return true;
+}
+
+bool UiRenderer::DrawFrame(Engine& engine, int width, int height, const ScreenBox* region) {
     _drawCalls = 0;
     _animating = false;
     if (!_device.MakeCurrent() || !_device.BeginFrame(width, height) || !Prepare()) return false;
     _width = _device.FrameWidth();
     _height = _device.FrameHeight();
+    _regional = region != nullptr;
+    if (region) {
+        // Whole pixels around the region: an edge pixel is drawn when its centre is covered.
+        _region[0] = std::clamp(static_cast<int>(std::floor(region->Left)) - 1, 0, _width);
+        _region[1] = std::clamp(static_cast<int>(std::floor(region->Bottom)) - 1, 0, _height);
+        _region[2] = std::clamp(static_cast<int>(std::ceil(region->Right)) + 1, 0, _width) - _region[0];
+        _region[3] = std::clamp(static_cast<int>(std::ceil(region->Top)) + 1, 0, _height) - _region[1];
+        if (region->Empty()) _region[2] = _region[3] = 0;
+    }
+    _drawnPixels = _regional ? static_cast<int64_t>(_region[2]) * _region[3] : static_cast<int64_t>(_width) * _height;
+    DisplayDamage::NextFrame();
+    _fading.clear();
     GLint screenBuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screenBuffer);
     _textures.Prune();
@@ -269,7 +400,9 @@ bool UiRenderer::DrawFrame(Engine& engine, int width, int height) {
             continue;
         }
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screenBuffer));
+        _recordBoxes = true;
         DrawCamera(camera, entries, _width, _height, firstOnScreen);
+        _recordBoxes = false;
         firstOnScreen = false;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screenBuffer));
@@ -278,9 +411,16 @@ bool UiRenderer::DrawFrame(Engine& engine, int width, int height) {
     for (const CanvasEntry& entry : entries) {
         if (!entry.View) _frameSeen.push_back(entry);
     }
+    _recordBoxes = true;
     DrawCanvases(_frameSeen);
+    _recordBoxes = false;
+    _regional = false;
+    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     if (_scene->DrewObjects()) _animating = true;
+    // Off-screen nothing else hands the frame to the rasteriser: unflushed, a software renderer queues
+    // frame after frame, and holds every vertex buffer they were drawn from.
+    glFlush();
     return CheckErrors();
 }
 
@@ -331,9 +471,8 @@ bool UiRenderer::RenderCamera(Engine& engine, Camera& camera) {
 void UiRenderer::DrawCamera(Camera& camera, const std::vector<CanvasEntry>& entries, int width, int height, bool first) {
     const Rect pixels = camera.PixelRect();
     UseUiState(width, height);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<int>(pixels.x), static_cast<int>(pixels.y), static_cast<int>(pixels.width),
-              static_cast<int>(pixels.height));
+    Scissor(static_cast<int>(pixels.x), static_cast<int>(pixels.y), static_cast<int>(pixels.width),
+            static_cast<int>(pixels.height));
     const Color background = camera.BackgroundColor;
     switch (camera.ClearFlags) {
         case CameraClearFlags::Skybox:
@@ -422,17 +561,23 @@ void UiRenderer::Collect(Transform& transform, const Canvas& entry, const Camera
     Graphic* maskGraphic = mask && mask->IsActiveAndEnabled() && mask->MaskEnabled() ? mask->MaskGraphic() : nullptr;
     const RectMask2D* rectMask = object.GetComponent<RectMask2D>();
     if (rectMask && !rectMask->IsActiveAndEnabled()) rectMask = nullptr;
+    _emittedBox = {};
     for (const auto& component : object.Components()) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
         if (!graphic || !graphic->IsActiveAndEnabled()) continue;
         if (graphic == maskGraphic && !mask->ShowMaskGraphic()) continue;
-        if (!_animating && graphic->Fading()) _animating = true;
+        if (graphic->Fading()) {
+            _animating = true;
+            if (_recordBoxes) _fading.emplace_back(&transform);
+        }
         if (auto* text = dynamic_cast<Text*>(graphic)) {
             EmitText(*text, view);
         } else {
             Emit(*graphic, view);
         }
     }
+    // Only what drew is kept: a box from an older frame reads as nothing drawn.
+    if (_recordBoxes && !_emittedBox.Empty()) DisplayDamage::SetDrawnBox(transform, _emittedBox);
     if (maskGraphic) WriteStencil(*maskGraphic, view, true);
     if (rectMask) {
         Flush();
@@ -488,15 +633,14 @@ void UiRenderer::WriteStencil(Graphic& graphic, const Camera* view, bool increme
 
 void UiRenderer::ApplyClip() {
     if (_clips.empty()) {
-        glDisable(GL_SCISSOR_TEST);
+        NoScissor();
         return;
     }
     const Rect& clip = _clips.back();
     const int left = static_cast<int>(std::lround(clip.XMin()));
     const int bottom = static_cast<int>(std::lround(clip.YMin()));
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(left, bottom, std::max(0, static_cast<int>(std::lround(clip.XMax())) - left),
-              std::max(0, static_cast<int>(std::lround(clip.YMax())) - bottom));
+    Scissor(left, bottom, std::max(0, static_cast<int>(std::lround(clip.XMax())) - left),
+            std::max(0, static_cast<int>(std::lround(clip.YMax())) - bottom));
 }
 
 bool UiRenderer::Project(const Transform& transform, const Vector3& local, const Camera* view, float& x, float& y) const {
@@ -650,6 +794,7 @@ void UiRenderer::Emit(Graphic& graphic, const Camera* view, bool stencil) {
         _vertices.push_back({x, y, vertex.Uv0.x, vertex.Uv0.y, Byte(tint.r * renderer.r), Byte(tint.g * renderer.g),
                              Byte(tint.b * renderer.b), Byte(tint.a * alpha)});
     }
+    if (!Kept(base)) return;
     for (const int index : mesh.Indices()) _indices.push_back(static_cast<uint32_t>(base + static_cast<size_t>(index)));
     if (!stencil && AddEffectBatch(graphic, texture, static_cast<int>(mesh.Indices().size()), base)) return;
     // The greyscale of items of which none is left.
@@ -743,7 +888,7 @@ void UiRenderer::EmitText(Text& text, const Camera* view) {
             _vertices.push_back({x, y, us[k], vs[k], Byte(corner.r * renderer.r), Byte(corner.g * renderer.g),
                                  Byte(corner.b * renderer.b), Byte(corner.a * alpha)});
         }
-        if (!visible) {
+        if (!visible || !Kept(base)) {
             _vertices.resize(base);
             continue;
         }

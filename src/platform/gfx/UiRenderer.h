@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/DisplayDamage.h"
+#include "platform/engine/Handle.h"
 #include "platform/gfx/GlRenderTargets.h"
 #include "platform/gfx/GlTextureCache.h"
 #include "platform/gfx/GlyphAtlas.h"
@@ -33,7 +35,9 @@ struct Vector3;
 // is drawn in that camera's pass where its root places it, hidden where the camera's objects stand nearer. All of a frame's geometry goes into
 // one vertex list, drawn in as few calls as its textures allow. Labels draw their glyphs from the
 // font library's atlas; a Mask clips its subtree through the stencil buffer, a RectMask2D through the
-// scissor rect, nested ones intersecting.
+// scissor rect, nested ones intersecting. A frame may be drawn again only inside a region of the picture
+// the target keeps (where the changes listed since the last frame show): everything is laid out as in a
+// whole frame, and the scissor keeps the drawing inside the region.
 class UiRenderer {
 public:
     // The shader name of the greyscale material.
@@ -46,8 +50,15 @@ public:
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    // False when the frame could not be drawn (the reason is logged once per kind).
-    bool DrawFrame(Engine& engine, int width, int height);
+    // False when the frame could not be drawn (the reason is logged once per kind). With a region (pixels
+    // from the bottom left), only that part of the last picture is drawn again.
+    bool DrawFrame(Engine& engine, int width, int height, const ScreenBox* region = nullptr);
+    // Where the changes listed since the last frame show on screen: where their objects were drawn in
+    // the last frame and where they draw now, with what fades by itself. False when that cannot be told
+    // (3D objects, cameras, render textures): the whole frame is drawn then.
+    bool Damage(ScreenBox& box);
+    // The pixels the last frame drew: its region's, or the whole frame's.
+    int64_t DrawnPixels() const { return _drawnPixels; }
     // Draws one camera into its render texture now and reads the pixels back into it.
     bool RenderCamera(Engine& engine, Camera& camera);
     int DrawCallCount() const;
@@ -84,6 +95,16 @@ private:
     };
 
     bool Prepare();
+    // Adds where the subtree was drawn and where it draws now; `view` and `inCanvas` are its parent's.
+    bool AddDamage(Transform& transform, const Camera* view, bool inCanvas, ScreenBox& box);
+    // The box of the vertices from `first` on.
+    ScreenBox BoxOf(size_t first) const;
+    // Adds the box of the vertices from `first` on to the emitted box; drops them (false) when they lie
+    // outside the frame's region.
+    bool Kept(size_t first);
+    // Scissors to the rect, within the frame's region when it has one; NoScissor leaves only the region.
+    void Scissor(int x, int y, int width, int height);
+    void NoScissor();
     // The UI program's state, for a target of the given size.
     void UseUiState(int width, int height);
     // Clears, draws the 3D objects and then the canvases the camera sees; `first` is whether it is the
@@ -145,6 +166,16 @@ private:
     int _height = 0;
     bool _broken = false;
     bool _animating = false;
+    // The region of the frame being drawn; none for a whole frame.
+    bool _regional = false;
+    int _region[4] = {};
+    int64_t _drawnPixels = 0;
+    // Whether the frame draws the objects' boxes it shows on screen into their transforms.
+    bool _recordBoxes = false;
+    // What faded in the last frame: it changes in the next one without a mark.
+    std::vector<Handle<Transform>> _fading;
+    // What the graphics emitted since it was emptied cover, drawn or dropped.
+    ScreenBox _emittedBox;
     std::vector<unsigned> _loggedErrors;
     // A frame's working lists, kept between frames so that a steady frame allocates nothing.
     struct OrderedCamera {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/core/DisplayChanges.h"
+#include "platform/engine/DisplayDamage.h"
 #include "platform/engine/GameObject.h"
 
 namespace VMR::Platform {
@@ -27,14 +27,14 @@ void ForEachGroupUpwards(const GameObject& object, F&& visit) {
 
 void CanvasGroup::SetAlpha(float alpha) {
     alpha = std::clamp(alpha, 0.0f, 1.0f);
-    if (alpha != _alpha) DisplayChanges::Mark();
+    if (alpha != _alpha) DisplayDamage::Changed(*this);
     _alpha = alpha;
 }
 
 void CanvasGroup::SetInteractable(bool interactable) {
     if (_interactable == interactable) return;
     _interactable = interactable;
-    DisplayChanges::Mark();
+    DisplayDamage::Changed(*this);
     NotifySubtree();
 }
 
@@ -43,7 +43,7 @@ void CanvasGroup::SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
 void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
     if (_ignoreParentGroups == ignore) return;
     _ignoreParentGroups = ignore;
-    DisplayChanges::Mark();
+    DisplayDamage::Changed(*this);
     NotifySubtree();
 }
 

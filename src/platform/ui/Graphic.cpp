@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/engine/DisplayDamage.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -35,7 +36,7 @@ void Graphic::SetModifiedMaterial(std::shared_ptr<Material> material) {
 void Graphic::SetColor(Color color) {
     if (_color == color) return;
     _color = color;
-    SetVerticesDirty();
+    DisplayDamage::Placed(*this, [this] { SetVerticesDirty(); });
 }
 
 double Graphic::Now(bool unscaled) const {
@@ -55,7 +56,7 @@ bool Graphic::Fading() const { return _fadeDuration > 0.0 && Now(_fadeUnscaled) 
 void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRgb) {
     const Color current = RendererColor();
     if (!useRgb && !useAlpha) return;
-    DisplayChanges::Mark();
+    DisplayDamage::Changed(*this);
     Color goal = target;
     if (!useRgb) goal = Color(current.r, current.g, current.b, target.a);
     if (!useAlpha) goal.a = current.a;
@@ -71,7 +72,7 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
 }
 
 void Graphic::SetRendererColor(Color color) {
-    DisplayChanges::Mark();
+    DisplayDamage::Changed(*this);
     _fadeFrom = color;
     _fadeTo = color;
     _fadeDuration = 0.0;

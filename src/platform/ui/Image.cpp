@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/engine/DisplayDamage.h"
 #include "platform/math/Mathf.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
@@ -15,36 +16,36 @@ namespace VMR::Platform {
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
     if (_sprite == sprite) return;
     _sprite = std::move(sprite);
-    SetAllDirty();
+    DisplayDamage::Placed(*this, [this] { SetAllDirty(); });
 }
 
 void Image::SetType(Type type) {
     _type = type;
-    SetVerticesDirty();
+    DisplayDamage::Placed(*this, [this] { SetVerticesDirty(); });
 }
 void Image::SetFillMethod(FillMethod method) {
     _fillMethod = method;
-    SetVerticesDirty();
+    DisplayDamage::Placed(*this, [this] { SetVerticesDirty(); });
 }
 void Image::SetFillAmount(float amount) {
     _fillAmount = Mathf::Clamp01(amount);
-    SetVerticesDirty();
+    DisplayDamage::Placed(*this, [this] { SetVerticesDirty(); });
 }
 void Image::SetFillClockwise(bool value) {
     _fillClockwise = value;
-    SetVerticesDirty();
+    DisplayDamage::Placed(*this, [this] { SetVerticesDirty(); });
 }
 void Image::SetFillOrigin(int origin) {
     _fillOrigin = origin;
-    SetVerticesDirty();
+    DisplayDamage::Placed(*this, [this] { SetVerticesDirty(); });
 }
 void Image::SetPreserveAspect(bool value) {
     _preserveAspect = value;
-    SetVerticesDirty();
+    DisplayDamage::Placed(*this, [this] { SetVerticesDirty(); });
 }
 void Image::SetPixelsPerUnit(float value) {
     _pixelsPerUnit = value > 0.0f ? value : 1.0f;
-    SetAllDirty();
+    DisplayDamage::Placed(*this, [this] { SetAllDirty(); });
 }
 
 void Image::SetNativeSize() {
@@ -298,12 +299,12 @@ void Image::OnPopulateMesh(VertexHelper& mesh) {
 void RawImage::SetTexture(std::shared_ptr<Texture> texture) {
     if (_texture == texture) return;
     _texture = std::move(texture);
-    SetVerticesDirty();
+    DisplayDamage::Placed(*this, [this] { SetVerticesDirty(); });
 }
 
 void RawImage::SetUvRect(Rect rect) {
     _uvRect = rect;
-    SetVerticesDirty();
+    DisplayDamage::Placed(*this, [this] { SetVerticesDirty(); });
 }
 
 void RawImage::OnPopulateMesh(VertexHelper& mesh) {

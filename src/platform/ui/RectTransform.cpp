@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "platform/core/DisplayChanges.h"
+#include "platform/engine/DisplayDamage.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/UIBehaviour.h"
 
 namespace VMR::Platform {
@@ -158,7 +159,7 @@ void RectTransform::Apply() {
     _hasApplied = true;
     if (!first && rect == _appliedRect) return;
     _appliedRect = rect;
-    DisplayChanges::Mark();
+    DisplayDamage::Changed(*this);
 
     // Children are collected first: a listener may change the tree.
     std::vector<Handle<RectTransform>> children;
@@ -177,7 +178,12 @@ void RectTransform::Apply() {
     }
     for (auto& listener : listeners) {
         if (UIBehaviour* alive = listener.Get(); alive && alive->IsActiveAndEnabled()) {
-            alive->OnRectTransformDimensionsChange();
+            // A graphic's rebuild shows where the rectangle is.
+            if (const auto* graphic = dynamic_cast<const Graphic*>(alive)) {
+                DisplayDamage::Placed(*graphic, [alive] { alive->OnRectTransformDimensionsChange(); });
+            } else {
+                alive->OnRectTransformDimensionsChange();
+            }
         }
     }
     _dimensionsChanged->OnNext(Unit{});

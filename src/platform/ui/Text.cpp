@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/DisplayDamage.h"
 #include "platform/render/Material.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
@@ -14,7 +15,7 @@ namespace VMR::Platform {
 
 void Text::Changed() {
     _measuredValid = false;
-    SetVerticesDirty();
+    DisplayDamage::Placed(*this, [this] { SetVerticesDirty(); });
     SetLayoutDirty();
 }
 
@@ -37,7 +38,7 @@ void Text::SetSupportRichText(bool value) {
 void Text::SetAlignment(TextAnchor alignment) {
     _alignment = alignment;
     _measuredValid = false;
-    SetVerticesDirty();
+    DisplayDamage::Placed(*this, [this] { SetVerticesDirty(); });
 }
 
 void Text::SetWrapText(bool wrap) {
@@ -53,12 +54,12 @@ void Text::SetLineSpacing(float spacing) {
 void Text::SetEnableVertexGradient(bool on) {
     if (_gradientOn == on) return;
     _gradientOn = on;
-    SetVerticesDirty();
+    DisplayDamage::Placed(*this, [this] { SetVerticesDirty(); });
 }
 
 void Text::SetColorGradient(const VertexGradient& gradient) {
     _gradient = gradient;
-    SetVerticesDirty();
+    DisplayDamage::Placed(*this, [this] { SetVerticesDirty(); });
 }
 
 Color Text::GradientAt(float across, float up) const {
@@ -109,7 +110,7 @@ void Text::SetOutlineWidth(float width) {
     const auto material = FontMaterial();
     if (!material) return;
     material->SetFloat(TextShaderProperties::OutlineWidth, width);
-    SetVerticesDirty();
+    DisplayDamage::Placed(*this, [this] { SetVerticesDirty(); });
 }
 
 void Text::UpdateMeshPadding() {
@@ -128,7 +129,7 @@ void Text::UpdateMeshPadding() {
     }
     // A glyph never grows by more than its own size, whatever the material says.
     _meshPadding = std::clamp(padding, 0.0f, 1.0f);
-    SetVerticesDirty();
+    DisplayDamage::Placed(*this, [this] { SetVerticesDirty(); });
 }
 
 TextLayoutSettings Text::Settings() const {

@@ -133,7 +133,7 @@ TEST_F(PlaySkinsLoadTest, ShippedSkins_LoadTheirIconsAndFrames) {
 
 TEST_F(PlaySkinsLoadTest, ShippedSkins_NameSoundsTheContentHolds) {
     auto& skins = World.SkinParams;
-    for (const PlaySkinParameters* skin : {&skins.Default, &skins.GetAttack("eta-fireball")}) {
+    for (const PlaySkinParameters* skin : std::vector<const PlaySkinParameters*>{&skins.Default, &skins.GetAttack("eta-fireball")}) {
         for (int level = 1; level <= 3; ++level) {
             for (const std::string& key : {skin->GetAudioStartKey(level), skin->GetAudioImpactKey(level)}) {
                 SCOPED_TRACE(key);

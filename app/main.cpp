@@ -203,8 +203,10 @@ int main(int argc, char** argv) {
         if (scripted && !options.StepScreenshots.empty() && !layoutCheck) {
             std::filesystem::create_directories(options.StepScreenshots);
             Core::Services::Scripted::RouteSteps::SetStepWatcher(
-                [folder = std::filesystem::path(options.StepScreenshots), count = 0](std::string_view route, std::string_view step) mutable {
-                    std::string name = std::to_string(++count) + "-" + std::string(route) + "-" + std::string(step);
+                // The watcher is copied at each step: the count is shared.
+                [folder = std::filesystem::path(options.StepScreenshots), count = std::make_shared<int>(0)](std::string_view route,
+                                                                                                           std::string_view step) {
+                    std::string name = std::to_string(++*count) + "-" + std::string(route) + "-" + std::string(step);
                     for (char& c : name)
                         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '_';
                     Platform::ScreenCapture::CaptureScreenshot((folder / (name.substr(0, 96) + ".png")).string(), 1, [](bool) {});

@@ -299,16 +299,19 @@ ProductUIDisplayer& CardViewTemplates::BuildProduct(std::string name, Transform&
     parts.ColorContainer = Container("ColorContainer", frame);
     parts.GradeContainer = Container("GradeContainer", frame);
     RectTransform& tags = Box("Tags", root, {0.0f, -215.0f}, {300.0f, 60.0f});
-    auto tag = [&tags](std::string tagName, float x, Handle<GameObject>& container, Handle<Button>& button) {
+    // Each tag its own colour and initial, large enough to read on a scaled-down grid tile.
+    auto tag = [&tags](std::string tagName, float x, Color color, Handle<GameObject>& container, Handle<Button>& button) {
+        const std::string initial = tagName.substr(0, 1);
         RectTransform& rect = Box(std::move(tagName), tags, {x, 0.0f}, {70.0f, 50.0f});
-        rect.GetGameObject().AddComponent<Image>();
+        rect.GetGameObject().AddComponent<Image>().SetColor(color);
+        Label("Label", rect, {0.0f, 0.0f}, {70.0f, 50.0f}, 36.0f).SetText(initial);
         button = rect.GetGameObject().AddComponent<Button>();
         container = rect.GetGameObject();
     };
-    tag("Lore", -111.0f, parts.LoreTag, parts.LoreBtn);
-    tag("Shop", -37.0f, parts.ShopTag, parts.ShopBtn);
-    tag("Craft", 37.0f, parts.CraftTag, parts.CraftBtn);
-    tag("Merge", 111.0f, parts.MergeTag, parts.MergeBtn);
+    tag("Lore", -111.0f, {0.36f, 0.30f, 0.62f, 1.0f}, parts.LoreTag, parts.LoreBtn);
+    tag("Shop", -37.0f, {0.16f, 0.50f, 0.30f, 1.0f}, parts.ShopTag, parts.ShopBtn);
+    tag("Craft", 37.0f, {0.70f, 0.42f, 0.12f, 1.0f}, parts.CraftTag, parts.CraftBtn);
+    tag("Merge", 111.0f, {0.20f, 0.40f, 0.70f, 1.0f}, parts.MergeTag, parts.MergeBtn);
     ProductUIDisplayer& product = root.GetGameObject().AddComponent<ProductUIDisplayer>();
     product.SetParts(std::move(parts));
     return product;

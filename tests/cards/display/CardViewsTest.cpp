@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -207,6 +208,18 @@ TEST_F(CardViewsTest, ProductFrameAndTags) {
     product.EnableShop(false);
     EXPECT_FALSE(Shown(parts.ShopTag));
     EXPECT_TRUE(Shown(parts.LoreTag));
+    // A tag is no bare white box: each has its own colour and its initial to read.
+    std::vector<Color> colors;
+    for (const auto* tag : {&parts.LoreTag, &parts.ShopTag, &parts.CraftTag, &parts.MergeTag}) {
+        const Color color = tag->Get()->GetComponent<Image>()->GetColor();
+        EXPECT_NE(color, Color::White()) << tag->Get()->Name();
+        EXPECT_EQ(std::count(colors.begin(), colors.end(), color), 0) << tag->Get()->Name();
+        colors.push_back(color);
+        const Text* label = tag->Get()->GetComponentInChildren<Text>(true);
+        ASSERT_NE(label, nullptr) << tag->Get()->Name();
+        EXPECT_EQ(label->GetText(), tag->Get()->Name().substr(0, 1));
+        EXPECT_GE(label->FontSize(), 36.0f);
+    }
     int lore = 0;
     auto subscription = product.LoreEvent().Subscribe([&](Unit) { ++lore; });
     parts.LoreBtn->OnClick().Invoke();

@@ -186,8 +186,9 @@ SquareCardUIDisplayer& CardViewTemplates::BuildSquare(std::string name, Transfor
     parts.DataContainer = data.GetGameObject();
     parts.Art = StretchPicture("Art", data);
     parts.Border = StretchPicture("Border", data);
-    parts.PowerBg = Picture("PowerBg", data, {-60.0f, 60.0f}, {36.0f, 36.0f});
-    parts.Power = Label("Power", parts.PowerBg->GetTransform(), {0.0f, 0.0f}, {36.0f, 36.0f}, 18.0f);
+    // The power and the rank are read on tiles drawn at under half their size: their digits are large.
+    parts.PowerBg = Picture("PowerBg", data, {-52.0f, 58.0f}, {56.0f, 44.0f});
+    parts.Power = Label("Power", parts.PowerBg->GetTransform(), {0.0f, 0.0f}, {56.0f, 44.0f}, 30.0f);
     parts.Color = Picture("Color", data, {60.0f, 60.0f}, {32.0f, 32.0f});
     parts.RarityIcon = Picture("RarityIcon", data, {60.0f, -60.0f}, {24.0f, 24.0f});
     parts.BlockchainStateIcon = Picture("BlockchainStateIcon", data, {-60.0f, -60.0f}, {24.0f, 24.0f});
@@ -195,13 +196,16 @@ SquareCardUIDisplayer& CardViewTemplates::BuildSquare(std::string name, Transfor
     RectTransform& grade = Box("GradeContainer", data, {55.0f, 20.0f}, {40.0f, 40.0f});
     parts.GradeContainer = grade.GetGameObject();
     parts.GradeIcon = StretchPicture("GradeIcon", grade);
-    RectTransform& rank = Box("RankContainer", data, {0.0f, -60.0f}, {100.0f, 24.0f});
+    RectTransform& rank = Box("RankContainer", data, {0.0f, -62.0f}, {110.0f, 34.0f});
     parts.RankContainer = rank.GetGameObject();
+    // A dark track under an amber gauge: the rank's white digits read over both.
+    StretchPicture("RankTrack", rank).SetColor({0.08f, 0.09f, 0.12f, 0.85f});
     Image& fill = StretchPicture("RankFill", rank);
+    fill.SetColor({0.62f, 0.40f, 0.10f, 0.95f});
     fill.SetType(Image::Type::Filled);
     fill.SetFillMethod(Image::FillMethod::Horizontal);
     parts.RankFill = fill;
-    parts.RankValue = Label("RankValue", rank, {0.0f, 0.0f}, {100.0f, 24.0f}, 14.0f);
+    parts.RankValue = Label("RankValue", rank, {0.0f, 0.0f}, {110.0f, 34.0f}, 30.0f);
     RectTransform& runes = Box("RuneContainer", data, {0.0f, -30.0f}, {100.0f, 30.0f});
     parts.RuneContainer = runes.GetGameObject();
     parts.RuneBg = StretchPicture("RuneBg", runes);

@@ -96,6 +96,11 @@ NewCollectionDeckWidget& BuildTile(Transform& parent) {
     RectTransform& filled = StateBox("FilledDeckState", root);
     parts.FilledDeckState = &filled;
     auto& deck = Transition::DeckSelection::DeckSelectionScene::BuildTile(filled);
+    // The tile is drawn smaller here than in the duel's picker: its name grows back to a readable size.
+    if (Text* name = deck.GetParts().Name.Get()) {
+        name->SetFontSize(26);
+        name->RectRef().SetSizeDelta({228, 64});
+    }
     parts.FilledDeckWidget = &deck;
     RectTransform& warning = E::Box("FilledDeckWarning", filled, {118, 178}, {44, 44});
     E::Paint(warning, WARNING);

@@ -107,6 +107,13 @@ TEST_F(CardViewsTest, StandardCardsShowTheirRankGaugeOthersTheirGrade) {
         }
         EXPECT_FLOAT_EQ(square.GetParts().RankFill->FillAmount(), c.Fill);
     }
+    // The gauge is no white bar over the white rank digits: it is coloured, over a dark track.
+    const Color fill = square.GetParts().RankFill->GetColor();
+    EXPECT_LT(fill.r + fill.g + fill.b, 2.0f);
+    const auto* track = square.GetParts().RankContainer->GetTransform().GetChild(0).GetGameObject().GetComponent<Image>();
+    ASSERT_NE(track, nullptr);
+    EXPECT_LT(track->GetColor().r + track->GetColor().g + track->GetColor().b, 0.6f);
+    EXPECT_GT(track->GetColor().a, 0.5f);
 }
 
 TEST_F(CardViewsTest, RuneBadgeShowsOneTwoOrThreeRunesAndNoneBeyond) {

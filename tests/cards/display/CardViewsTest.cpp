@@ -14,6 +14,7 @@
 #include "cards/display/ProductUIDisplayer.h"
 #include "cards/display/RunesDisplayerUI.h"
 #include "cards/display/SquareCardUIDisplayer.h"
+#include "cards/rewards/RewardDisplayerTemplates.h"
 #include "collection/shell/CardMaterials.h"
 #include "collection/shell/CardSprites.h"
 #include "platform/engine/Engine.h"
@@ -114,6 +115,27 @@ TEST_F(CardViewsTest, StandardCardsShowTheirRankGaugeOthersTheirGrade) {
     ASSERT_NE(track, nullptr);
     EXPECT_LT(track->GetColor().r + track->GetColor().g + track->GetColor().b, 0.6f);
     EXPECT_GT(track->GetColor().a, 0.5f);
+}
+
+// A card shrunk to a reward tile's thumbnail keeps only what reads at that size: its power, drawn large.
+TEST_F(CardViewsTest, ACardThumbnailHidesItsSmallPrintAndDrawsItsPowerLarge) {
+    for (const float side : {150.0f, 400.0f}) {
+        SCOPED_TRACE(side);
+        auto& area = RectTransform::Create("Area");
+        area.SetSizeDelta({side, side});
+        const auto made = RewardDisplayerTemplates::Find("CardRewardDisplayer", std::make_shared<CardViewSettings>());
+        ASSERT_TRUE(made);
+        GameObject& root = made->Build(area);
+        auto* card = root.GetComponentInChildren<NewCardUIDisplayer>(true);
+        ASSERT_NE(card, nullptr);
+        const float scale = card->GetTransform().LocalScale().x;
+        const auto& parts = card->GetParts();
+        const bool thumbnail = side < 200.0f;
+        for (const auto* label : {&parts.Name, &parts.ArtistName, &parts.SeasonName, &parts.Web3Infos, &parts.Copyright})
+            EXPECT_EQ(label->Get()->GetGameObject().ActiveSelf(), !thumbnail) << label->Get()->GetGameObject().Name();
+        // In reference pixels: 24 x 0.36 gave under 9 before, under 6 at 1280 x 720.
+        if (thumbnail) EXPECT_GE(parts.Power->FontSize() * scale, 20.0f);
+    }
 }
 
 TEST_F(CardViewsTest, RuneBadgeShowsOneTwoOrThreeRunesAndNoneBeyond) {

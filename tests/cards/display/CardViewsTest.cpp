@@ -134,7 +134,9 @@ TEST_F(CardViewsTest, ACardThumbnailHidesItsSmallPrintAndDrawsItsPowerLarge) {
         for (const auto* label : {&parts.Name, &parts.ArtistName, &parts.SeasonName, &parts.Web3Infos, &parts.Copyright})
             EXPECT_EQ(label->Get()->GetGameObject().ActiveSelf(), !thumbnail) << label->Get()->GetGameObject().Name();
         // In reference pixels: 24 x 0.36 gave under 9 before, under 6 at 1280 x 720.
-        if (thumbnail) EXPECT_GE(parts.Power->FontSize() * scale, 20.0f);
+        if (thumbnail) {
+            EXPECT_GE(parts.Power->FontSize() * scale, 20.0f);
+        }
     }
 }
 

@@ -72,6 +72,8 @@ Platform::CommandLine::Result ClientCommandLine::Parse(const std::vector<std::st
         .Count(Name(ScreenLeaver::SWITCH), "FRAMES",
                "the routes' screens are left at every frame up to that many from their first request", 1,
                ScreenLeaver::MAX_FRAMES, [&read](long frames) { read.LeaveFrames = static_cast<int>(frames); })
+        .Text("screenshot-steps", "DIR", "writes a picture of the screen at each named step of the routes into that folder",
+              [&read](const std::string& folder) { read.StepScreenshots = std::filesystem::absolute(folder).string(); })
         .Flag(Name(LayoutCheck::SWITCH), "the routes' screens are checked against the layout rules at each of their steps",
               [&read] { read.CheckLayout = true; })
         .Text(Name(MonkeyPlayer::FRAMES_SWITCH), "FRAMES", "how many frames the random input plays before the run quits",

@@ -30,6 +30,8 @@ struct ClientOptions {
     int LeaveFrames = 0;
     // The routes' screens read against the layout rules at each of their steps.
     bool CheckLayout = false;
+    // A folder that gets a picture of the screen at each named step of the routes (none: no pictures).
+    std::string StepScreenshots;
 };
 
 // The client program's options: every one known and checked before anything of the run starts.

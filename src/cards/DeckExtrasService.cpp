@@ -55,7 +55,9 @@ int32_t DeckExtrasService::FieldCount(const std::optional<std::vector<Api::FGqlC
 }
 
 Platform::Task<> DeckExtrasService::LoadCardBackAsync(DeckPtr deck, std::optional<std::string> key) {
-    auto sprite = co_await _addressables.GetSingleAsync<Platform::Sprite>(key.value_or(""), true);
+    // A deck that names no card back has no picture to ask for.
+    std::shared_ptr<Platform::Sprite> sprite;
+    if (!Utils::StringUtils::IsBlank(key.value_or(""))) sprite = co_await _addressables.GetSingleAsync<Platform::Sprite>(*key, true);
     auto back = std::make_shared<CardBackModel>();
     back->CardBackSprite = std::move(sprite);
     back->Id = key.value_or("");

@@ -530,8 +530,8 @@ UI::NewProfileSetStatsUIController& BuildSetStats(Transform& container, GameObje
     art.SetColor({1.0f, 1.0f, 1.0f, 0.35f});
     parts.BackgroundArtwork = &art;
     parts.BlastIcon = &Picture("BlastIcon", panel, {-295, 68}, {36, 36});
-    parts.SetTitleText = &Words("SetTitle", panel, {-220, 68}, {110, 30}, 20, INK);
-    parts.SetCompletionText = &Words("Completion", panel, {-240, 28}, {150, 30}, 20, INK);
+    parts.SetTitleText = &Words("SetTitle", panel, {-220, 68}, {110, 40}, 20, INK);
+    parts.SetCompletionText = &Words("Completion", panel, {-240, 28}, {150, 40}, 20, INK);
     RectTransform& track = Plate("CompletionGauge", panel, {-240, 0}, {140, 8}, PANEL);
     RectTransform& fill = E::Stretch("Fill", track);
     Image& gauge = fill.GetGameObject().AddComponent<Image>();

@@ -1,5 +1,6 @@
 // vmr-content-builder: makes the stand-in's bundles and catalogue from the content descriptions and,
-// when given the shipped card catalogue, a small and a full artwork and an avatar for every card in it.
+// when given the shipped card catalogue, a small and a full artwork and an avatar for every card in it,
+// and the pictures and opening sound of every chest of the chest catalogue beside it.
 #include <boost/json.hpp>
 
 #include <filesystem>
@@ -130,6 +131,53 @@ bool ArtworksOf(const std::string& cataloguePath, const std::set<std::string>& d
     return true;
 }
 
+boost::json::value ReadJson(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    boost::system::error_code ec;
+    boost::json::value value = boost::json::parse(text, ec);
+    return ec ? boost::json::value() : value;
+}
+
+// Every chest of the shipped chest catalogue: its shop thumbnail, cover and header, its bonus card's
+// cut-out and its opening sound, each a picture of the chest's name in its own colour.
+bool ChestsOf(const std::string& cataloguePath, const std::set<std::string>& described, std::string& description, std::string& error) {
+    const boost::json::value chests = ReadJson(cataloguePath);
+    if (!chests.is_object()) {
+        error = cataloguePath + " is no chest catalogue";
+        return false;
+    }
+    // Colours by turn, so that neighbouring chests differ.
+    static const boost::json::array COLORS[] = {{205, 120, 50, 255}, {70, 140, 210, 255}, {150, 90, 200, 255},
+                                                {80, 170, 110, 255}, {200, 70, 90, 255}, {200, 180, 70, 255}};
+    boost::json::array assets;
+    size_t turn = 0;
+    auto add = [&](std::string key, boost::json::object asset) {
+        if (key.empty() || described.count(key)) return;
+        asset["key"] = std::move(key);
+        assets.push_back(std::move(asset));
+    };
+    for (const auto& [ian, value] : chests.as_object()) {
+        if (!value.is_object()) continue;
+        const boost::json::object& chest = value.as_object();
+        const std::string name = Text(chest, "name").empty() ? std::string(ian) : Text(chest, "name");
+        const boost::json::array& color = COLORS[turn++ % std::size(COLORS)];
+        auto picture = [&](int width, int height, const char* shape) {
+            return boost::json::object{{"type", "sprite"},
+                                       {"picture", {{"size", {width, height}}, {"color", {30, 32, 40, 255}}, {"shape", shape},
+                                                    {"shapeColor", color}, {"label", name}}}};
+        };
+        add(Text(chest, "thumbnailImage"), picture(192, 192, "square"));
+        add(Text(chest, "coverImage"), picture(320, 320, "diamond"));
+        add(Text(chest, "thumbnailHeaderImage"), picture(384, 96, "hexagon"));
+        if (!Text(chest, "bonusCardImage").empty()) add(Text(chest, "bonusCardImage") + "-transparency", picture(192, 192, "star"));
+        add(Text(chest, "openingAudio"), {{"type", "audio"}, {"length", 1.0}});
+    }
+    description = boost::json::serialize(boost::json::object{
+        {"bundles", boost::json::array{{{"name", "chests-of-the-catalogue"}, {"labels", boost::json::array{"sprite-rewards"}}, {"assets", std::move(assets)}}}}});
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -146,6 +194,14 @@ int main(int argc, char** argv) {
             return 1;
         }
         more.push_back(std::move(artworks));
+        // The chest catalogue lies beside the card catalogue.
+        std::string chests;
+        const std::string chestCatalogue = (std::filesystem::path(argv[3]).parent_path() / "map-chests.json").string();
+        if (!ChestsOf(chestCatalogue, DescribedKeys(argv[1]), chests, error)) {
+            std::cerr << "vmr-content-builder: " << error << "\n";
+            return 1;
+        }
+        more.push_back(std::move(chests));
     }
     if (!VMR::Platform::ContentBuilder::BuildFolder(argv[1], more, argv[2], error)) {
         std::cerr << "vmr-content-builder: " << error << "\n";

@@ -147,6 +147,8 @@ TEST_F(DeckExtrasServiceTest, ShowcaseOutsideTheListIsAddedAndTheLastBlastGivesT
     EXPECT_EQ(plain->InitialTotalCards, 0);
     ASSERT_TRUE(plain->CardBack);
     EXPECT_FALSE(plain->CardBack->CardBackSprite);
+    for (const std::string& line : World.Lines(Platform::LogLevel::Warning))
+        EXPECT_EQ(line.find("Addressable invalid key"), std::string::npos) << "no key is asked for: " << line;
 }
 
 TEST_F(DeckExtrasServiceTest, ListAndReducedConversionsKeepTheCountsAndConvertNoCards) {

@@ -185,6 +185,10 @@ TEST_F(ChestExtrasServiceTest, ShopBuilderReadsLimitsClockAndBackground) {
     EXPECT_FLOAT_EQ(presale->ShopData->Price.value_or(0), 19.5f);
     EXPECT_EQ(presale->StashData->bulkOpenAmountLimit, 10);
     EXPECT_EQ(presale->StashData->Count, 0);
+    // Its catalogue entry names no bonus card: nothing is asked for ("-transparency" alone before).
+    EXPECT_FALSE(presale->BonusCardImage);
+    for (const std::string& line : World.Warnings())
+        EXPECT_EQ(line.find("invalid key -transparency"), std::string::npos) << line;
 }
 
 TEST_F(ChestExtrasServiceTest, AbsentPreviewGivesAnEmptyModelAtOnce) {

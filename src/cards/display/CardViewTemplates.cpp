@@ -186,8 +186,9 @@ SquareCardUIDisplayer& CardViewTemplates::BuildSquare(std::string name, Transfor
     parts.DataContainer = data.GetGameObject();
     parts.Art = StretchPicture("Art", data);
     parts.Border = StretchPicture("Border", data);
-    parts.PowerBg = Picture("PowerBg", data, {-60.0f, 60.0f}, {36.0f, 36.0f});
-    parts.Power = Label("Power", parts.PowerBg->GetTransform(), {0.0f, 0.0f}, {36.0f, 36.0f}, 18.0f);
+    // The power and the rank are read on tiles drawn at under half their size: their digits are large.
+    parts.PowerBg = Picture("PowerBg", data, {-52.0f, 58.0f}, {56.0f, 44.0f});
+    parts.Power = Label("Power", parts.PowerBg->GetTransform(), {0.0f, 0.0f}, {56.0f, 44.0f}, 30.0f);
     parts.Color = Picture("Color", data, {60.0f, 60.0f}, {32.0f, 32.0f});
     parts.RarityIcon = Picture("RarityIcon", data, {60.0f, -60.0f}, {24.0f, 24.0f});
     parts.BlockchainStateIcon = Picture("BlockchainStateIcon", data, {-60.0f, -60.0f}, {24.0f, 24.0f});
@@ -195,13 +196,16 @@ SquareCardUIDisplayer& CardViewTemplates::BuildSquare(std::string name, Transfor
     RectTransform& grade = Box("GradeContainer", data, {55.0f, 20.0f}, {40.0f, 40.0f});
     parts.GradeContainer = grade.GetGameObject();
     parts.GradeIcon = StretchPicture("GradeIcon", grade);
-    RectTransform& rank = Box("RankContainer", data, {0.0f, -60.0f}, {100.0f, 24.0f});
+    RectTransform& rank = Box("RankContainer", data, {0.0f, -62.0f}, {110.0f, 34.0f});
     parts.RankContainer = rank.GetGameObject();
+    // A dark track under an amber gauge: the rank's white digits read over both.
+    StretchPicture("RankTrack", rank).SetColor({0.08f, 0.09f, 0.12f, 0.85f});
     Image& fill = StretchPicture("RankFill", rank);
+    fill.SetColor({0.62f, 0.40f, 0.10f, 0.95f});
     fill.SetType(Image::Type::Filled);
     fill.SetFillMethod(Image::FillMethod::Horizontal);
     parts.RankFill = fill;
-    parts.RankValue = Label("RankValue", rank, {0.0f, 0.0f}, {100.0f, 24.0f}, 14.0f);
+    parts.RankValue = Label("RankValue", rank, {0.0f, 0.0f}, {110.0f, 34.0f}, 30.0f);
     RectTransform& runes = Box("RuneContainer", data, {0.0f, -30.0f}, {100.0f, 30.0f});
     parts.RuneContainer = runes.GetGameObject();
     parts.RuneBg = StretchPicture("RuneBg", runes);
@@ -299,16 +303,19 @@ ProductUIDisplayer& CardViewTemplates::BuildProduct(std::string name, Transform&
     parts.ColorContainer = Container("ColorContainer", frame);
     parts.GradeContainer = Container("GradeContainer", frame);
     RectTransform& tags = Box("Tags", root, {0.0f, -215.0f}, {300.0f, 60.0f});
-    auto tag = [&tags](std::string tagName, float x, Handle<GameObject>& container, Handle<Button>& button) {
+    // Each tag its own colour and initial, large enough to read on a scaled-down grid tile.
+    auto tag = [&tags](std::string tagName, float x, Color color, Handle<GameObject>& container, Handle<Button>& button) {
+        const std::string initial = tagName.substr(0, 1);
         RectTransform& rect = Box(std::move(tagName), tags, {x, 0.0f}, {70.0f, 50.0f});
-        rect.GetGameObject().AddComponent<Image>();
+        rect.GetGameObject().AddComponent<Image>().SetColor(color);
+        Label("Label", rect, {0.0f, 0.0f}, {70.0f, 50.0f}, 36.0f).SetText(initial);
         button = rect.GetGameObject().AddComponent<Button>();
         container = rect.GetGameObject();
     };
-    tag("Lore", -111.0f, parts.LoreTag, parts.LoreBtn);
-    tag("Shop", -37.0f, parts.ShopTag, parts.ShopBtn);
-    tag("Craft", 37.0f, parts.CraftTag, parts.CraftBtn);
-    tag("Merge", 111.0f, parts.MergeTag, parts.MergeBtn);
+    tag("Lore", -111.0f, {0.36f, 0.30f, 0.62f, 1.0f}, parts.LoreTag, parts.LoreBtn);
+    tag("Shop", -37.0f, {0.16f, 0.50f, 0.30f, 1.0f}, parts.ShopTag, parts.ShopBtn);
+    tag("Craft", 37.0f, {0.70f, 0.42f, 0.12f, 1.0f}, parts.CraftTag, parts.CraftBtn);
+    tag("Merge", 111.0f, {0.20f, 0.40f, 0.70f, 1.0f}, parts.MergeTag, parts.MergeBtn);
     ProductUIDisplayer& product = root.GetGameObject().AddComponent<ProductUIDisplayer>();
     product.SetParts(std::move(parts));
     return product;

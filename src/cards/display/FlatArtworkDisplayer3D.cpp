@@ -7,6 +7,7 @@
 #include "platform/engine/ReferenceMap.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
 
 namespace VMR::Core::Services::Cards {
 
@@ -55,7 +56,17 @@ void FlatArtworkDisplayer3D::SetFoilStrength(float amount) { SetFloat(Consts::FO
 
 void FlatArtworkDisplayer3D::SetTexture(std::string_view property, SpritePtr value) {
     if (!value) value = _parts.Transparent;
-    if (auto material = CardMaterial()) material->SetTexture(property, value ? value->GetTexture() : nullptr);
+    auto material = CardMaterial();
+    if (!material) return;
+    auto texture = value ? value->GetTexture() : nullptr;
+    material->SetTexture(property, texture);
+    // A sprite of a shared atlas draws only its own part of it.
+    if (texture && texture->Width() > 0 && texture->Height() > 0) {
+        const Rect rect = value->GetRect();
+        const auto width = static_cast<float>(texture->Width());
+        const auto height = static_cast<float>(texture->Height());
+        material->SetVector(std::string(property) + "_ST", Vector4(rect.width / width, rect.height / height, rect.x / width, rect.y / height));
+    }
 }
 
 void FlatArtworkDisplayer3D::SetFloat(std::string_view property, float value) {

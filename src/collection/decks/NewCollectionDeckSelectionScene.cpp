@@ -41,6 +41,9 @@ constexpr Color SHADE{0.02f, 0.02f, 0.05f, 0.85f};
 constexpr Color INK{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr Color SOFT{0.60f, 0.64f, 0.72f, 1.0f};
 constexpr Vector2 TILE{300, 420};
+// Tiles are drawn smaller than they are built, so that two whole rows fit the list's viewport.
+constexpr float TILE_SCALE = 0.76f;
+constexpr Vector2 CELL{TILE.x * TILE_SCALE, TILE.y * TILE_SCALE};
 constexpr float GAP = 30;
 
 Text& Authored(Text& text, std::string key) { return Services::Localization::Localizable::Author(text, std::move(key)); }
@@ -60,15 +63,22 @@ Button& SignButton(const std::string& name, Transform& parent, Vector2 position,
     return rect.GetGameObject().AddComponent<Button>();
 }
 
+// One state of a tile: built at the tile's full size and scaled into its cell.
+RectTransform& StateBox(const std::string& name, Transform& parent) {
+    RectTransform& state = E::Box(name, parent, {0, 0}, TILE);
+    state.SetLocalScale(Vector3::One() * TILE_SCALE);
+    return state;
+}
+
 RectTransform& StatePanel(const std::string& name, Transform& parent, Color color) {
-    RectTransform& panel = E::Stretch(name, parent);
+    RectTransform& panel = StateBox(name, parent);
     E::Paint(panel, color);
     panel.GetComponent<Image>()->SetRaycastTarget(false);
     return panel;
 }
 
 NewCollectionDeckWidget& BuildTile(Transform& parent) {
-    RectTransform& root = E::Box("DeckTileTemplate", parent, {0, 0}, TILE);
+    RectTransform& root = E::Box("DeckTileTemplate", parent, {0, 0}, CELL);
     NewCollectionDeckWidget::Parts parts;
     RectTransform& locked = StatePanel("UnavailableState", root, LOCKED);
     Text& lockText = E::Label("Text", locked, {0, 0}, {260, 60}, 30, SOFT);
@@ -83,9 +93,14 @@ NewCollectionDeckWidget& BuildTile(Transform& parent) {
     freshText.SetRaycastTarget(false);
     parts.NewDeckState = &fresh;
 
-    RectTransform& filled = E::Stretch("FilledDeckState", root);
+    RectTransform& filled = StateBox("FilledDeckState", root);
     parts.FilledDeckState = &filled;
     auto& deck = Transition::DeckSelection::DeckSelectionScene::BuildTile(filled);
+    // The tile is drawn smaller here than in the duel's picker: its name grows back to a readable size.
+    if (Text* name = deck.GetParts().Name.Get()) {
+        name->SetFontSize(26);
+        name->RectRef().SetSizeDelta({228, 64});
+    }
     parts.FilledDeckWidget = &deck;
     RectTransform& warning = E::Box("FilledDeckWarning", filled, {118, 178}, {44, 44});
     E::Paint(warning, WARNING);
@@ -128,7 +143,7 @@ void Build(SceneBuildContext& context) {
     content.SetPivot({0.5f, 1});
     content.SetSizeDelta({0, 0});
     auto& grid = content.GetGameObject().AddComponent<GridLayoutGroup>();
-    grid.SetCellSize(TILE);
+    grid.SetCellSize(CELL);
     grid.SetSpacing({GAP, GAP});
     grid.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
     grid.SetConstraintCount(4);

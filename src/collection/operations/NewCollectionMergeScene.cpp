@@ -28,6 +28,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/localization/Localizable.h"
@@ -100,6 +101,8 @@ MergeUI::FooderWidget& FooderTemplate(Transform& parent, const Services::Address
     RectTransform& root = E::Box("FooderTemplate", parent, {0, 0}, {RING_SIZE, RING_SIZE});
     MergeUI::FooderWidget::Parts parts;
     Image& mask = Filled("Mask", root, RING, Art(assets, "merge-ring-mask"));
+    // The copy's art shows through the ring's wedge only, not as a square over the whole ring.
+    mask.GetGameObject().AddComponent<Mask>();
     parts.Mask = &mask;
     parts.Art = &Services::Cards::CardViewTemplates::BuildArtworkDisplayerUI("Art", mask.GetTransform(), {0, 0}, {RING_SIZE, RING_SIZE},
                                                                                {RING_SIZE, RING_SIZE}, CardSettings());

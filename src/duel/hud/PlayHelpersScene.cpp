@@ -83,6 +83,8 @@ Platform::Text& HelpersAuthored(Platform::Text& text, std::string key) {
     return text;
 }
 
+constexpr float HELPERS_POWER_SIZE = 44.0f;
+
 // One card of the fan: it stands on a zero-width strip spanning the fan's height, whose bottom is the
 // point the fan turns about.
 PlayCardSelectionWidget& HelpersCardTemplate(Platform::RectTransform& container, const PlayHelpersSceneRecord& record) {
@@ -112,6 +114,11 @@ PlayCardSelectionWidget& HelpersCardTemplate(Platform::RectTransform& container,
     cardRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     cardRect.SetOffsetMin({0.0f, 0.0f});
     cardRect.SetOffsetMax({0.0f, 0.0f});
+    // The power decides what a player keeps: it reads at a glance, larger than on a collection tile.
+    if (Platform::Text* power = card.GetParts().Power.Get()) {
+        power->SetFontSize(HELPERS_POWER_SIZE);
+        power->RectRef().SetSizeDelta({96.0f, 60.0f});
+    }
     auto& hover = card.GetGameObject().AddComponent<Core::UI::Hoverable>();
     auto& drag = card.GetGameObject().AddComponent<Core::UI::Draggable>();
     // Last child of the card: while it shows, the face under it does not.

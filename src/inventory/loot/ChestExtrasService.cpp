@@ -134,7 +134,9 @@ Platform::Task<ChestExtrasService::ChestModelPtr> ChestExtrasService::GetChestMo
     model->Ian = ian;
     model->BlockchainStateChest = catalog->CardBlockchainState;
     co_await FillFromCatalogueAsync(*model, *catalog, ian, ChestKeys::TypeKeyOf(*catalog) + std::string(ChestKeys::TRANSPARENCY_SUFFIX));
-    model->BonusCardImage = co_await LoadAsync(catalog->BonusCardImage.value_or("") + std::string(ChestKeys::TRANSPARENCY_SUFFIX));
+    // A chest without a bonus card names no stem, and has no picture to ask for.
+    if (!StringUtils::IsBlank(catalog->BonusCardImage.value_or("")))
+        model->BonusCardImage = co_await LoadAsync(*catalog->BonusCardImage + std::string(ChestKeys::TRANSPARENCY_SUFFIX));
     const std::string background =
         StringUtils::IsBlank(catalog->CardBackgroundIan.value_or("")) ? std::string(DEFAULT_LIMITED_BACKGROUND) : *catalog->CardBackgroundIan;
     model->BackgroundLimitedSprite = co_await LoadAsync(background);

@@ -171,7 +171,7 @@ NewInboxRewardPreviewWidget& BuildRewardTemplate(RectTransform& container) {
     RectTransform& badge = E::Box("BlockchainStateContainer", tile, {-58, 86}, {36, 36});
     tileParts.BlockchainStateContainer = &badge;
     tileParts.BlockchainState = &Picture("BlockchainState", badge, {0, 0}, {36, 36}, Color::White());
-    Text& name = Caption("Title", tile, {0, -81}, {160, 48}, 16, INK);
+    Text& name = Caption("Title", tile, {0, -81}, {160, 48}, 19, INK);
     name.SetWrapText(true);
     tileParts.Title = &name;
     auto& rewardTile = tile.GetGameObject().AddComponent<NewReward::UI::NewRewardWidget>();

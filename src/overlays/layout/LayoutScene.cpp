@@ -127,7 +127,7 @@ LayoutHeaderController& BuildHeader(Transform& canvas) {
         // Each counter says what it counts, and a strip of its own colour tells them apart at a glance.
         RectTransform& strip = Pinned("Strip", rect, {0, 0.5f}, {0, 0}, {6, 70});
         E::Paint(strip, CurrencyColour(currency));
-        Text& name = E::Label("Name", rect, {-12, 21}, {110, 24}, 18, SOFT_INK);
+        Text& name = E::Label("Name", rect, {-12, 21}, {110, 26}, 19, SOFT_INK);
         name.SetText(CurrencyName(currency));
         Text& amount = E::Label("Value", rect, {-12, -9}, {110, 44}, 28, INK);
         amount.SetText("0");

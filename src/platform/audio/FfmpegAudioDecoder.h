@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace VMR::Platform {
@@ -15,6 +16,10 @@ public:
     static constexpr double MaxSeconds = 600.0;
 
     static bool Decode(const std::string& path, int rate, std::vector<float>& samples, std::string& error);
+    // The same for a whole file held in memory.
+    static bool DecodeBytes(std::string_view bytes, int rate, std::vector<float>& samples, std::string& error);
+    // Mono samples (-1 to 1) as a 16-bit wav file, through the library's muxer.
+    static bool EncodeWav(const std::vector<float>& mono, int rate, std::string& file, std::string& error);
 };
 
 }  // namespace VMR::Platform

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <vector>
 
+#include "platform/audio/FfmpegAudioDecoder.h"
+#include "platform/content/ContentBundle.h"
 #include "platform/content/ContentCatalog.h"
 #include "platform/content/ContentPictures.h"
 #include "platform/content/ContentSystem.h"
@@ -138,6 +141,37 @@ bool DrawPictures(const std::string& bundle, std::vector<std::pair<ContentPictur
     return true;
 }
 
+// A sound described by its length alone becomes a short tone of its own pitch (from its key), faded in
+// and out, so that a run is heard and one sound is told from another.
+bool MakeTone(const std::string& key, const json::object& entry, std::map<std::string, std::string>& files,
+              json::object& indexed, std::string& error) {
+    constexpr int RATE = 22050;
+    constexpr double LONGEST = 8.0;
+    double seconds = 0.4;
+    if (const json::value* length = entry.if_contains("length"); length && length->is_number()) seconds = length->to_number<double>();
+    seconds = std::clamp(seconds, 0.05, LONGEST);
+    // A pentatonic scale over two octaves, so that no two neighbouring sounds clash.
+    static constexpr std::array<double, 10> PITCHES{262, 294, 330, 392, 440, 523, 587, 659, 784, 880};
+    size_t hash = 0;
+    for (const char c : key) hash = hash * 31 + static_cast<unsigned char>(c);
+    const double pitch = PITCHES[hash % PITCHES.size()];
+    const auto count = static_cast<size_t>(seconds * RATE);
+    const double fade = std::min(0.02, seconds / 4) * RATE;
+    std::vector<float> samples(count);
+    for (size_t i = 0; i < count; ++i) {
+        const double edge = std::min(1.0, std::min(static_cast<double>(i), static_cast<double>(count - 1 - i)) / fade);
+        samples[i] = static_cast<float>(0.25 * edge * std::sin(2.0 * 3.14159265358979 * pitch * static_cast<double>(i) / RATE));
+    }
+    const std::string file = key + ".wav";
+    if (files.count(file)) {
+        error = "the sound '" + key + "' would overwrite the file '" + file + "'";
+        return false;
+    }
+    if (!FfmpegAudioDecoder::EncodeWav(samples, RATE, files[file], error)) return false;
+    indexed["file"] = file;
+    return true;
+}
+
 bool AddDescription(std::string_view description, const fs::path& output, ContentCatalog& catalog, std::string& error) {
     boost::system::error_code ec;
     const json::value root = json::parse(description, ec);
@@ -194,6 +228,9 @@ bool AddDescription(std::string_view description, const fs::path& output, Conten
                 }
                 catalog.Assets.push_back({std::string(key->as_string()), std::string(type->as_string()), bundle.Name});
                 index.push_back(asset);
+                if (type->as_string() == ContentType<AudioClip>::Name && !entry->contains("file") &&
+                    !MakeTone(std::string(key->as_string()), *entry, files, index.back().as_object(), error))
+                    return false;
                 if (const json::value* described = entry->if_contains("picture")) {
                     ContentPicture picture;
                     if (!ReadPicture(std::string(key->as_string()), *described, picture, error)) return false;

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <unordered_map>
 
+#include "platform/audio/FfmpegAudioDecoder.h"
 #include "platform/content/ContentCatalog.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/zip/ZipArchive.h"
@@ -265,7 +266,21 @@ std::shared_ptr<void> ContentBundle::Make(const Entry& entry, std::string& error
         font->SetFile(entry.File, std::make_shared<const std::string>(bytes->second));
         return font;
     }
-    if (entry.Type == ContentType<AudioClip>::Name) return std::make_shared<AudioClip>(entry.Key, entry.Length);
+    if (entry.Type == ContentType<AudioClip>::Name) {
+        if (entry.File.empty()) return std::make_shared<AudioClip>(entry.Key, entry.Length);
+        auto bytes = _files.find(entry.File);
+        if (bytes == _files.end()) {
+            error = "bundle '" + _name + "' lacks the file '" + entry.File + "'";
+            return nullptr;
+        }
+        std::vector<float> samples;
+        std::string decodeError;
+        if (!FfmpegAudioDecoder::DecodeBytes(bytes->second, FfmpegAudioDecoder::OutputRate, samples, decodeError)) {
+            error = "bundle '" + _name + "': '" + entry.File + "' is no sound: " + decodeError;
+            return nullptr;
+        }
+        return std::make_shared<AudioClip>(entry.Key, std::move(samples), FfmpegAudioDecoder::OutputRate, 2);
+    }
     if (entry.Type == ContentType<Material>::Name) {
         auto material = Material::Create(entry.Shader.empty() ? "Standard" : entry.Shader);
         material->Name = entry.Key;

@@ -594,6 +594,18 @@ void SceneRenderer::Bind(const ShaderLibrary::Program& program, const Material& 
         glUniform4f(program.EdgeColor, edge.r, edge.g, edge.b, edge.a);
         glUniform1f(program.EdgeWidth, std::max(0.0f, ReadFloat(material, block, "_EdgeWidth").value_or(0.0f)));
     }
+    if (program.Features & ShaderLibrary::Artwork) {
+        glActiveTexture(GL_TEXTURE2);
+        const auto art = ReadTexture(material, block, "_Artwork");
+        glBindTexture(GL_TEXTURE_2D, TextureName(art));
+        glActiveTexture(GL_TEXTURE0);
+        // Without art the window lies off the face, so none of it is drawn.
+        const Vector4 window = art ? ReadVector(material, block, "_ArtworkRect").value_or(Vector4(0.08f, 0.06f, 0.92f, 0.94f))
+                                   : Vector4(2.0f, 2.0f, 2.0f, 2.0f);
+        glUniform4f(program.ArtworkWindow, window.x, window.y, window.z, window.w);
+        const Vector4 st = ReadVector(material, block, "_Artwork_ST").value_or(Vector4(1.0f, 1.0f, 0.0f, 0.0f));
+        glUniform4f(program.ArtworkTransform, st.x, st.y, st.z, st.w);
+    }
     if (program.Features & ShaderLibrary::Glow) {
         std::optional<Color> rim = ReadColor(material, block, "_GlowColor");
         if (!rim) rim = ReadColor(material, block, "_Color_Highlight");

@@ -89,6 +89,11 @@ uniform float uVisibility;
 uniform float uRippleSpeed;
 uniform float uRippleVertical;
 #endif
+#ifdef ARTWORK
+uniform sampler2D uArtwork;
+uniform vec4 uArtWindow;
+uniform vec4 uArtworkST;
+#endif
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vNormal;
@@ -108,6 +113,17 @@ void main() {
     float swirl = (0.35 + 0.65 * smoothstep(-0.2, 1.0, arms)) * (1.0 - radius * radius);
 #endif
     vec4 texel = texture(uMainTex, uv);
+#ifdef ARTWORK
+    // The art fills its window over the face, blended by its own alpha.
+    vec2 inArt = (vUv - uArtWindow.xy) / max(uArtWindow.zw - uArtWindow.xy, vec2(0.0001));
+    if (all(greaterThanEqual(inArt, vec2(0.0))) && all(lessThanEqual(inArt, vec2(1.0)))) {
+        // Kept half a texel inside its part, so a neighbour in the atlas never bleeds in.
+        vec2 halfTexel = 0.5 / vec2(textureSize(uArtwork, 0));
+        vec2 at = clamp(inArt * uArtworkST.xy + uArtworkST.zw, uArtworkST.zw + halfTexel, uArtworkST.zw + uArtworkST.xy - halfTexel);
+        vec4 art = texture(uArtwork, at);
+        texel.rgb = mix(texel.rgb, art.rgb, art.a);
+    }
+#endif
 #ifdef TEXT
     vec4 color = vec4(uColor.rgb * vColor.rgb, texel.a * uColor.a * vColor.a);
 #else
@@ -186,6 +202,7 @@ constexpr FeatureName Features[] = {
     {"HackDisplay", ShaderLibrary::HackDisplay, "HACK_DISPLAY"},
     {"Ripple", ShaderLibrary::Ripple, "RIPPLE"},
     {"ElementIcon", ShaderLibrary::ElementIcon, "ELEMENT_ICON"},
+    {"Artwork", ShaderLibrary::Artwork, "ARTWORK"},
 };
 
 }  // namespace
@@ -290,9 +307,13 @@ const ShaderLibrary::Program* ShaderLibrary::Compile(unsigned features) {
     program.Visibility = at("uVisibility");
     program.RippleSpeed = at("uRippleSpeed");
     program.RippleVertical = at("uRippleVertical");
+    program.ArtworkTexture = at("uArtwork");
+    program.ArtworkWindow = at("uArtWindow");
+    program.ArtworkTransform = at("uArtworkST");
     glUseProgram(id);
     glUniform1i(program.MainTexture, 0);
     if (program.Noise >= 0) glUniform1i(program.Noise, 1);
+    if (program.ArtworkTexture >= 0) glUniform1i(program.ArtworkTexture, 2);
     return &_programs.emplace(features, program).first->second;
 }
 

@@ -26,7 +26,9 @@ public:
     // runs soft bands along a strip at "_Speed", across uv x or, with the int "_IsVertical" 1, uv y.
     // ElementIcon is a UI program effect only: an icon's opacity ("_Display_Light"), its element colours
     // ("_Display_Element", a pale silhouette at 0) and its two halves slid apart ("_LeftPart",
-    // "_RightPart": their y, in heights of the icon).
+    // "_RightPart": their y, in heights of the icon). Artwork lays the texture "_Artwork" over the main
+    // one inside the window "_ArtworkRect" (uv left, bottom, right, top; the face inside its rim when unset), its part of
+    // the texture given by "_Artwork_ST" (scale, offset).
     enum Feature : unsigned {
         Lit = 1,
         Dissolve = 2,
@@ -42,7 +44,8 @@ public:
         HackDownload = 2048,
         HackDisplay = 4096,
         Ripple = 8192,
-        ElementIcon = 16384
+        ElementIcon = 16384,
+        Artwork = 32768
     };
 
     // Point lights a lit program takes, nearest first beyond that count being left out.
@@ -81,6 +84,9 @@ public:
         int Visibility = -1;
         int RippleSpeed = -1;
         int RippleVertical = -1;
+        int ArtworkTexture = -1;
+        int ArtworkWindow = -1;
+        int ArtworkTransform = -1;
     };
 
     // Reads the shader table from the read-only data folder (every shader unlit when it cannot be read).

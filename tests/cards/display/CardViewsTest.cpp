@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "cards/display/ProductUIDisplayer.h"
 #include "cards/display/RunesDisplayerUI.h"
 #include "cards/display/SquareCardUIDisplayer.h"
+#include "cards/rewards/RewardDisplayerTemplates.h"
 #include "collection/shell/CardMaterials.h"
 #include "collection/shell/CardSprites.h"
 #include "platform/engine/Engine.h"
@@ -105,6 +107,36 @@ TEST_F(CardViewsTest, StandardCardsShowTheirRankGaugeOthersTheirGrade) {
             EXPECT_EQ(square.GetParts().RankValue->GetText(), std::to_string(c.Rank));
         }
         EXPECT_FLOAT_EQ(square.GetParts().RankFill->FillAmount(), c.Fill);
+    }
+    // The gauge is no white bar over the white rank digits: it is coloured, over a dark track.
+    const Color fill = square.GetParts().RankFill->GetColor();
+    EXPECT_LT(fill.r + fill.g + fill.b, 2.0f);
+    const auto* track = square.GetParts().RankContainer->GetTransform().GetChild(0).GetGameObject().GetComponent<Image>();
+    ASSERT_NE(track, nullptr);
+    EXPECT_LT(track->GetColor().r + track->GetColor().g + track->GetColor().b, 0.6f);
+    EXPECT_GT(track->GetColor().a, 0.5f);
+}
+
+// A card shrunk to a reward tile's thumbnail keeps only what reads at that size: its power, drawn large.
+TEST_F(CardViewsTest, ACardThumbnailHidesItsSmallPrintAndDrawsItsPowerLarge) {
+    for (const float side : {150.0f, 400.0f}) {
+        SCOPED_TRACE(side);
+        auto& area = RectTransform::Create("Area");
+        area.SetSizeDelta({side, side});
+        const auto made = RewardDisplayerTemplates::Find("CardRewardDisplayer", std::make_shared<CardViewSettings>());
+        ASSERT_TRUE(made);
+        GameObject& root = made->Build(area);
+        auto* card = root.GetComponentInChildren<NewCardUIDisplayer>(true);
+        ASSERT_NE(card, nullptr);
+        const float scale = card->GetTransform().LocalScale().x;
+        const auto& parts = card->GetParts();
+        const bool thumbnail = side < 200.0f;
+        for (const auto* label : {&parts.Name, &parts.ArtistName, &parts.SeasonName, &parts.Web3Infos, &parts.Copyright})
+            EXPECT_EQ(label->Get()->GetGameObject().ActiveSelf(), !thumbnail) << label->Get()->GetGameObject().Name();
+        // In reference pixels: 24 x 0.36 gave under 9 before, under 6 at 1280 x 720.
+        if (thumbnail) {
+            EXPECT_GE(parts.Power->FontSize() * scale, 20.0f);
+        }
     }
 }
 
@@ -207,6 +239,18 @@ TEST_F(CardViewsTest, ProductFrameAndTags) {
     product.EnableShop(false);
     EXPECT_FALSE(Shown(parts.ShopTag));
     EXPECT_TRUE(Shown(parts.LoreTag));
+    // A tag is no bare white box: each has its own colour and its initial to read.
+    std::vector<Color> colors;
+    for (const auto* tag : {&parts.LoreTag, &parts.ShopTag, &parts.CraftTag, &parts.MergeTag}) {
+        const Color color = tag->Get()->GetComponent<Image>()->GetColor();
+        EXPECT_NE(color, Color::White()) << tag->Get()->Name();
+        EXPECT_EQ(std::count(colors.begin(), colors.end(), color), 0) << tag->Get()->Name();
+        colors.push_back(color);
+        const Text* label = tag->Get()->GetComponentInChildren<Text>(true);
+        ASSERT_NE(label, nullptr) << tag->Get()->Name();
+        EXPECT_EQ(label->GetText(), tag->Get()->Name().substr(0, 1));
+        EXPECT_GE(label->FontSize(), 36.0f);
+    }
     int lore = 0;
     auto subscription = product.LoreEvent().Subscribe([&](Unit) { ++lore; });
     parts.LoreBtn->OnClick().Invoke();

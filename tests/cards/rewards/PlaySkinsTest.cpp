@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cards/rewards/RewardsWorld.h"
+#include "platform/audio/AudioClip.h"
 
 namespace {
 
@@ -128,6 +129,20 @@ TEST_F(PlaySkinsLoadTest, ShippedSkins_LoadTheirIconsAndFrames) {
     EXPECT_EQ(NameOf(bar->CloseButton), "blast-bar-fireball-close");
     EXPECT_EQ(NameOf(bar->Gauge), "blast-bar-fireball-gauge-opponent");
     EXPECT_EQ(Count(World.Errors(), "Missing sprite with key: "), 0u);
+}
+
+TEST_F(PlaySkinsLoadTest, ShippedSkins_NameSoundsTheContentHolds) {
+    auto& skins = World.SkinParams;
+    for (const PlaySkinParameters* skin : std::vector<const PlaySkinParameters*>{&skins.Default, &skins.GetAttack("eta-fireball")}) {
+        for (int level = 1; level <= 3; ++level) {
+            for (const std::string& key : {skin->GetAudioStartKey(level), skin->GetAudioImpactKey(level)}) {
+                SCOPED_TRACE(key);
+                EXPECT_EQ(key.find('_'), std::string::npos) << "clips are keyed with dashes, as every duel sound";
+                auto clip = Load(World.Cards.Extras->Addressables().GetSingleAsync<Platform::AudioClip>(key, true));
+                EXPECT_TRUE(clip && clip->HasData());
+            }
+        }
+    }
 }
 
 TEST_F(PlaySkinsLoadTest, MissingSprites_AreLoggedOnceByTheirOwnKeyAndLeftAbsent) {

@@ -198,6 +198,24 @@ TEST_F(NewCollectionDeckSelectionTest, TheDecksComeInServerOrderThenTheNewDeckTi
     EXPECT_EQ(World.Loading.Calls, (std::vector<bool>{true, false}));
 }
 
+// Two whole rows show in the list's viewport: the second row was cut by the panel's edge before.
+TEST_F(NewCollectionDeckSelectionTest, TheFirstTwoRowsOfTilesLieWhollyInsideTheViewport) {
+    ASSERT_TRUE(Open(8));
+    auto* viewport = Find("Viewport");
+    ASSERT_NE(viewport, nullptr);
+    const auto box = dynamic_cast<const Platform::RectTransform&>(viewport->GetTransform()).GetWorldCorners();
+    int inside = 0;
+    for (const auto& handle : View().Tiles()) {
+        auto* tile = handle.Get();
+        if (!tile || !tile->GetGameObject().ActiveInHierarchy()) continue;
+        const auto corners = dynamic_cast<const Platform::RectTransform&>(tile->GetTransform()).GetWorldCorners();
+        const bool whole = corners[0].x >= box[0].x - 0.5f && corners[0].y >= box[0].y - 0.5f && corners[2].x <= box[2].x + 0.5f &&
+                           corners[2].y <= box[2].y + 0.5f;
+        inside += whole ? 1 : 0;
+    }
+    EXPECT_EQ(inside, 8) << "four tiles a row, two rows";
+}
+
 // The keys the stand-in serves for the collection in one language.
 std::set<std::string> ServedCollectionKeys(const std::string& language) {
     std::ifstream file(VMR::Standin::FixturesDir() / "media" / "text" / language / "Localization" / ("localization-collection-" + language + ".json"));

@@ -775,4 +775,30 @@ TEST_F(NewCollectionMergeSceneTest, TheRingAndThePriceAreaDrawSideBySideOnTheScr
     }
 }
 
+// A lone copy's wedge is the whole ring: its art shows through the ring only, never as a white square
+// filling the ring's box to its corners.
+TEST_F(NewCollectionMergeSceneTest, ALoneCopysArtStaysInsideTheRing_TheBoxsCornersShowNoWhiteSquare) {
+    auto display = Platform::Display::Open(World.Cards.Extras->Shell.World);
+    ASSERT_EQ(display->GetMode(), Platform::Display::Mode::Offscreen);
+    AnswerPreview({{"own-1", "OWNED"}});
+    ASSERT_TRUE(Open());
+    Loop.StepFrames(5);
+    ASSERT_EQ(Ui().GetFooders().size(), 1u);
+    const Platform::RgbaImage frame = display->ReadFrame();
+    const auto ring = static_cast<const Platform::RectTransform&>(Ui().GetParts().FooderClickable.Get()->GetGameObject().GetTransform())
+                          .GetWorldCorners();
+    const Platform::Vector2 centre{(ring[0].x + ring[2].x) * 0.5f, (ring[0].y + ring[2].y) * 0.5f};
+    const float half = (ring[2].x - ring[0].x) * 0.5f;
+    int white = 0;
+    // Near each corner of the ring's box, well outside its outer radius (460 of 460).
+    for (const float sx : {-0.9f, 0.9f})
+        for (const float sy : {-0.9f, 0.9f}) {
+            const int x = static_cast<int>(centre.x + sx * half);
+            const int y = frame.Height() - 1 - static_cast<int>(centre.y + sy * half);
+            const auto p = frame.GetPixel(x, y);
+            white += p.R > 220 && p.G > 220 && p.B > 220 ? 1 : 0;
+        }
+    EXPECT_EQ(white, 0);
+}
+
 }  // namespace

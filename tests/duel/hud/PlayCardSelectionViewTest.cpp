@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "cards/display/NewCardUIDisplayer.h"
 #include "duel/hud/CardSelectionWorld.h"
 #include "platform/math/Quaternion.h"
+#include "platform/ui/Text.h"
 
 namespace VMR::Tests::DuelHelpers {
 namespace {
@@ -77,6 +79,21 @@ TEST_F(PlayCardSelectionViewTest, ALoneCardStandsUprightAndNoDragTurnsTheFan) {
     EXPECT_NEAR(FanAngles()[0], 0.0f, 1e-3);
     CardView->RotateCards(-500.0f);
     EXPECT_NEAR(ZAngleOf(Fan()), 0.0f, 1e-3);
+}
+
+TEST_F(PlayCardSelectionViewTest, AFanCardsPowerIsLargerThanACollectionTilesAndFitsItsBox) {
+    AddCards(1);
+    Await(CardView->ShowAsync({}));
+    ASSERT_FALSE(CardView->Widgets().empty());
+    auto* card = CardView->Widgets()[0]->GetParts().Card.Get();
+    ASSERT_NE(card, nullptr);
+    const Platform::Text* power = card->GetParts().Power.Get();
+    ASSERT_NE(power, nullptr);
+    // 24 before: 16 pixels at 1280 x 720, too small to choose a card by.
+    EXPECT_GE(power->FontSize(), 40.0f);
+    const Platform::Vector2 box = power->RectRef().SizeDelta();
+    EXPECT_GE(box.y, power->FontSize() * 1.2f);
+    EXPECT_GE(box.x, power->FontSize() * 2.0f) << "three digits fit";
 }
 
 TEST_F(PlayCardSelectionViewTest, DragsTurnTheFanByTheDragFactorWithinTheHalfAngle) {

@@ -177,4 +177,28 @@ TEST_F(CardTemplateRenderTest, APaintedDuelCardShowsItsPowerLinesRunesGlowDissol
     EXPECT_EQ(Everywhere(IsGreenInk), 0);
 }
 
+TEST_F(CardTemplateRenderTest, TheArtworkFillsTheFaceWithItsOwnPartOfASharedAtlas) {
+    Paint();
+    Shot("duel-card-without-art");
+    const auto isRed = [](Pixel p) { return p.R > 120 && p.G < 60 && p.B < 60; };
+    const auto isCyan = [](Pixel p) { return p.G > 120 && p.B > 120 && p.R < 60; };
+    EXPECT_EQ(Count(25, 190, 275, 300, isRed), 0);
+    // An atlas of two artworks side by side: red on the left, cyan on the right; the card's is the left one.
+    auto atlas = Platform::Texture2D::Create("atlas", 8, 4);
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) rgba.insert(rgba.end(), {static_cast<uint8_t>(x < 4 ? 200 : 0), static_cast<uint8_t>(x < 4 ? 0 : 200),
+                                    static_cast<uint8_t>(x < 4 ? 0 : 200), 255});
+    atlas->SetPixels(std::move(rgba));
+    auto* art = card->ArtDisplayer();
+    ASSERT_NE(art, nullptr);
+    art->DisplayClassicArt(std::make_shared<Platform::Sprite>("left", atlas, Platform::Rect(0, 0, 4, 4)));
+    Shot("duel-card-with-art");
+    // The face between the power badge and the name plate shows the art, and only its part of the atlas.
+    EXPECT_GT(Count(25, 190, 275, 300, isRed), 15000);
+    EXPECT_EQ(Everywhere(isCyan), 0);
+    // The labels still read over it.
+    EXPECT_GT(Count(30, 320, 120, 380, IsGreenInk), 20);
+}
+
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/content/ContentBuilder.h"
 #include "platform/content/ContentBundle.h"
 #include "platform/image/RgbaImage.h"
@@ -99,4 +101,40 @@ TEST(ContentBuilderPictures, AMalformedPictureFailsTheBuildNamingItsAsset) {
         "assets": [ { "key": "k", "type": "sprite", "picture": {} } ] } ] })",
                                        folder.Path().string(), error));
     EXPECT_NE(error.find("pictures.png"), std::string::npos) << error;
+}
+
+TEST(ContentBuilderSounds, ASoundDescribedByItsLengthIsAnAudibleToneOfItsOwnPitch) {
+    TempDirectory folder;
+    const std::string description = R"({ "bundles": [ { "name": "sounds", "assets": [
+        { "key": "sfx-ui-click", "type": "audio", "length": 0.4 },
+        { "key": "sfx-play-sword-start", "type": "audio", "length": 0.4 },
+        { "key": "bgm-menu", "type": "audio", "length": 2.0 } ] } ] })";
+    std::string error;
+    ASSERT_TRUE(ContentBuilder::Build(description, folder.Path().string(), error)) << error;
+    auto bundle = ContentBundle::Read("sounds", ReadFile(folder.Path() / "sounds.bundle"), error);
+    ASSERT_TRUE(bundle) << error;
+    // The pitch, from the zero crossings of the first channel.
+    auto pitchOf = [](const AudioClip& clip) {
+        int crossings = 0;
+        const auto& data = clip.Data();
+        for (size_t i = 2; i < data.size(); i += 2) crossings += (data[i - 2] < 0) != (data[i] < 0);
+        return crossings / 2.0 / clip.Length();
+    };
+    double pitches[2] = {};
+    int at = 0;
+    for (const auto& [key, seconds] : {std::pair{"sfx-ui-click", 0.4}, std::pair{"sfx-play-sword-start", 0.4}, std::pair{"bgm-menu", 2.0}}) {
+        SCOPED_TRACE(key);
+        auto clip = std::static_pointer_cast<AudioClip>(bundle->Asset(key, "audio", error));
+        ASSERT_TRUE(clip) << error;
+        ASSERT_TRUE(clip->HasData()) << "a sound of the stand-in is heard, not silence";
+        EXPECT_NEAR(clip->Length(), seconds, 0.02);
+        double energy = 0;
+        for (float sample : clip->Data()) energy += static_cast<double>(sample) * sample;
+        EXPECT_GT(std::sqrt(energy / static_cast<double>(clip->Data().size())), 0.1);
+        const double pitch = pitchOf(*clip);
+        EXPECT_GT(pitch, 200);
+        EXPECT_LT(pitch, 1000);
+        if (at < 2) pitches[at++] = pitch;
+    }
+    EXPECT_GT(std::abs(pitches[0] - pitches[1]), 10) << "two sounds are told apart by their pitch";
 }

@@ -6,6 +6,7 @@
 #include "assets/libraries/EditorAssets.h"
 #include "utils/JSON.h"
 #include "utils/RecordFile.h"
+#include "utils/StringUtils.h"
 #include "utils/json/Json.h"
 #include "utils/logging/Log.h"
 
@@ -110,12 +111,15 @@ bool ReadSkin(const std::string& path, const Services::Addressables::EditorAsset
     out.EnabledLevel3IconKey = std::move(record.EnabledLevel3IconKey);
     out.DisabledIconKey = std::move(record.DisabledIconKey);
     out.FramesSequenceKeys = std::move(record.FramesSequenceKeys);
-    out.AttackAudioStartLevel1Key = std::move(record.AttackAudioStartLevel1Key);
-    out.AttackAudioStartLevel2Key = std::move(record.AttackAudioStartLevel2Key);
-    out.AttackAudioStartLevel3Key = std::move(record.AttackAudioStartLevel3Key);
-    out.AttackAudioImpactLevel1Key = std::move(record.AttackAudioImpactLevel1Key);
-    out.AttackAudioImpactLevel2Key = std::move(record.AttackAudioImpactLevel2Key);
-    out.AttackAudioImpactLevel3Key = std::move(record.AttackAudioImpactLevel3Key);
+    // The skins name their sounds as the duel sounds' members ("sfx_play_sword_start"); the clips are keyed
+    // as every duel sound is, in lower case with "-" for "_".
+    auto clipKey = [](const std::string& member) { return Core::Utils::StringUtils::SanitizeEnum(member, true); };
+    out.AttackAudioStartLevel1Key = clipKey(record.AttackAudioStartLevel1Key);
+    out.AttackAudioStartLevel2Key = clipKey(record.AttackAudioStartLevel2Key);
+    out.AttackAudioStartLevel3Key = clipKey(record.AttackAudioStartLevel3Key);
+    out.AttackAudioImpactLevel1Key = clipKey(record.AttackAudioImpactLevel1Key);
+    out.AttackAudioImpactLevel2Key = clipKey(record.AttackAudioImpactLevel2Key);
+    out.AttackAudioImpactLevel3Key = clipKey(record.AttackAudioImpactLevel3Key);
     return true;
 }
 

@@ -84,7 +84,8 @@ void ScreenLeaver::OnFrame() {
             case Phase::Counting:
                 if (++target.Waited < target.Frames) break;
                 // A socket answer is never known to be the last: a screen reached by one is left at every frame.
-                if (!target.BySocket && Platform::HttpActivity::Now().Pending() == 0) {
+                // The first leave is made anyway: one slow frame (a scene's load) can outlast every hold.
+                if (!target.BySocket && target.Frames > 1 && Platform::HttpActivity::Now().Pending() == 0) {
                     Finish("its requests are answered within " + std::to_string(target.Frames) + " frames");
                     break;
                 }

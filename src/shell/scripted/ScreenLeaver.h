@@ -25,8 +25,9 @@ namespace VMR::Core::Services::Scripted {
 // (the lobby's and the duel's answers, whose next ones the stand-in holds), it is replaced by a fresh copy of
 // itself through the navigation, 1 frame later; that copy 2 frames after its own first request, the next
 // 4, then 8 and so on (each frame tells something new only early on, while the first answers are still
-// pending), up to the frame limit, or until a copy's requests have all been answered within its frames. The route
-// then goes on with the last copy; it is held meanwhile (see Leaving). Each screen is left so once a run.
+// pending), up to the frame limit, or until a later copy's requests have all been answered within its
+// frames. The route then goes on with the last copy; it is held meanwhile (see Leaving). Each screen is
+// left so once a run.
 class ScreenLeaver {
 public:
     static constexpr std::string_view LOG = "ScreenLeaver";

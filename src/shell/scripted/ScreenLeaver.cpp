@@ -136,6 +136,12 @@ void ScreenLeaver::Consider(const std::string& name) {
     // Sub-scenes and the context scenes belong to the screen that holds them.
     const bool main = _navigation->CurrentSceneName() == name;
     if (!main && !_navigation->IsTransitionSceneLoaded(name)) return;
+    // The duel's root is pushed by the duel's start, which hands it its duel: a copy would have none.
+    if (name == Navigation::SceneUtils::PLAY_SCENE) {
+        Log::Info(name + " is not left: only the duel's start gives it its duel", LOG);
+        _done.push_back(name);
+        return;
+    }
     // A copy comes without the bundle its scene was given, which only its opener knows the type of.
     if (main ? _navigation->CurrentSceneHasBundle() : _navigation->TransitionSceneHasBundle(name)) {
         Log::Info(name + " is not left: it was given a bundle its copy would not get", LOG);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -175,6 +176,18 @@ TEST_F(StandinTest, Sockets_AnswerPingsAsEachServerDoes) {
     }
 }
 
+// Hands each whole message the client receives to `take`, until its connection ends.
+Task<> ReadMessagesAsync(WebSocketClient& client, std::function<void(std::string)> take) {
+    char buffer[64];
+    std::string text;
+    for (;;) {
+        auto piece = co_await client.ReceiveAsync(buffer, sizeof buffer);
+        if (!piece.Ok()) co_return;
+        text.append(buffer, piece.Count);
+        if (piece.EndOfMessage) take(std::exchange(text, {}));
+    }
+}
+
 TEST_F(StandinTest, Sockets_HookPushAndCutOnDemand) {
     auto& hub = _standin.GameSocket();
     hub.SetTextHook([](Standin::SocketSession& session, const std::string& text) {
@@ -192,17 +205,7 @@ TEST_F(StandinTest, Sockets_HookPushAndCutOnDemand) {
     hub.Push(R"({"type":"STEP"})");
 
     std::vector<std::string> messages;
-    auto read = [&]() -> Task<> {
-        char buffer[64];
-        std::string text;
-        for (;;) {
-            auto piece = co_await client.ReceiveAsync(buffer, sizeof buffer);
-            if (!piece.Ok()) co_return;
-            text.append(buffer, piece.Count);
-            if (piece.EndOfMessage) messages.push_back(std::exchange(text, {}));
-        }
-    };
-    auto reading = read();
+    auto reading = ReadMessagesAsync(client, [&](std::string text) { messages.push_back(std::move(text)); });
     ASSERT_TRUE(Until([&] { return messages.size() == 2; }));
     EXPECT_EQ(messages[0], "who is there");
     EXPECT_EQ(messages[1], R"({"type":"STEP"})");
@@ -244,20 +247,10 @@ TEST_F(StandinTest, Sockets_HeldMessagesComeLateAndInTheirOrder) {
     ASSERT_TRUE(Until([&] { return hub.OpenCount() == 1; }));
     std::vector<std::string> messages;
     std::vector<std::chrono::steady_clock::time_point> arrivals;
-    auto read = [&]() -> Task<> {
-        char buffer[64];
-        std::string text;
-        for (;;) {
-            auto piece = co_await client.ReceiveAsync(buffer, sizeof buffer);
-            if (!piece.Ok()) co_return;
-            text.append(buffer, piece.Count);
-            if (piece.EndOfMessage) {
-                messages.push_back(std::exchange(text, {}));
-                arrivals.push_back(std::chrono::steady_clock::now());
-            }
-        }
-    };
-    auto reading = read();
+    auto reading = ReadMessagesAsync(client, [&](std::string text) {
+        messages.push_back(std::move(text));
+        arrivals.push_back(std::chrono::steady_clock::now());
+    });
     const auto sent = std::chrono::steady_clock::now();
     for (const char* text : {"one", "two", "three", "four"}) hub.Push(text);
     ASSERT_TRUE(Until([&] { return messages.size() == 4; }));

@@ -70,7 +70,7 @@ Platform::CommandLine::Result ClientCommandLine::Parse(const std::vector<std::st
                   read.Scripted = true;
               })
         .Count(Name(ScreenLeaver::SWITCH), "FRAMES",
-               "the routes' screens are left at every frame up to that many from their first request", 1,
+               "the routes' screens are left at frames 1, 2, 4, 8 ... up to that many from their first request", 1,
                ScreenLeaver::MAX_FRAMES, [&read](long frames) { read.LeaveFrames = static_cast<int>(frames); })
         .Text("screenshot-steps", "DIR", "writes a picture of the screen at each named step of the routes into that folder",
               [&read](const std::string& folder) { read.StepScreenshots = std::filesystem::absolute(folder).string(); })

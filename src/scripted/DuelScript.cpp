@@ -190,11 +190,21 @@ Task<bool> MulliganAsync(Duel::DuelStatusService& status) {
         auto* card = widget ? widget->GetParts().Card.Get() : nullptr;
         return card && UiTreeQuery::IsVisible(card->GetGameObject()) ? &card->GetGameObject() : nullptr;
     };
-    std::function<bool()> dealt = [cardOf, marks] {
-        for (const auto& uuid : marks)
-            if (!cardOf(uuid)) return false;
+    const auto open = [] {
         GameObject* button = FindUnder(HELPERS_SCENE, VALIDATE_BUTTON, false);
         return button && UiTreeQuery::IsVisible(*button);
+    };
+    std::function<bool()> dealt = [cardOf, marks, open] {
+        for (const auto& uuid : marks)
+            if (!cardOf(uuid)) return false;
+        return open();
+    };
+    // A slow start (a sanitized build, its screens left on the way) can use up the mulligan's time: the
+    // selection then closes and the hand stays as dealt, as a player's who did not choose.
+    const auto closedInTime = [open] {
+        if (open()) return false;
+        Log::Info("the mulligan's time ran out before its marks: the hand stays as dealt", DuelScript::LOG);
+        return true;
     };
     if (!co_await STEPS.WaitForAsync(dealt, "the mulligan's cards")) co_return false;
     // Past the cards' deal: a tap during it lands where a card no longer is.
@@ -207,22 +217,20 @@ Task<bool> MulliganAsync(Duel::DuelStatusService& status) {
     };
     for (const auto& uuid : marks) {
         bool marked = false;
-        for (int tap = 0; tap < 5 && !marked; ++tap) {
+        for (int tap = 0; tap < 5 && !marked && open(); ++tap) {
             if (GameObject* card = cardOf(uuid)) TestInput::Tap(Centre(*card));
             std::function<bool()> taken = [isMarked, uuid] { return isMarked(uuid); };
             marked = co_await STEPS.WaitForAsync(taken, "the mark of " + uuid, 3.0, true);
         }
         if (!marked) {
+            if (closedInTime()) co_return true;
             Log::Error("the mulligan's card " + uuid + " took no mark", DuelScript::LOG);
             co_return false;
         }
         Log::Info("mark " + uuid + " at the mulligan", DuelScript::LOG);
         co_await RouteSteps::PauseAsync(1.0);
     }
-    std::function<bool()> validateShown = [] {
-        GameObject* button = FindUnder(HELPERS_SCENE, VALIDATE_BUTTON, false);
-        return button && UiTreeQuery::IsVisible(*button);
-    };
+    std::function<bool()> validateShown = open;
     if (!co_await STEPS.WaitForAsync(validateShown, "the mulligan's validation")) co_return false;
     if (GameObject* button = FindUnder(HELPERS_SCENE, VALIDATE_BUTTON, false)) {
         TestInput::Tap(Centre(*button));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "net/websocket/SocketActivity.h"
 #include "overlays/loading/LoadingService.h"
 #include "platform/di/Di.h"
 #include "platform/engine/Engine.h"
@@ -23,6 +24,7 @@ const ScreenLeaver* g_leaver = nullptr;
 bool g_leaving = false;
 
 uint64_t StartedExchanges() { return Platform::HttpActivity::Now().Started; }
+uint64_t SocketMessages() { return Systems::Network::WebSocket::SocketActivity::Now().Received; }
 
 // An overlay goes and comes back, as its opener adds it; bound to the navigation, its first argument.
 Platform::Task<> ReloadOverlayAsync(NavigationService& navigation, std::string scene) {
@@ -38,8 +40,8 @@ ScreenLeaver::ScreenLeaver(Platform::Engine& engine, int frames) : _engine(engin
     _loaded = _engine.Scenes().SceneLoadedRx().Subscribe([this](Platform::Scene* scene) {
         if (scene) OnLoaded(*scene);
     });
-    Log::Info("Each screen the routes open is left at every frame up to " + std::to_string(_frames) +
-                  " from its first request",
+    Log::Info("Each screen the routes open is left at every frame up to " + std::to_string(DENSE_FRAMES) +
+                  ", then at doubling frames up to " + std::to_string(_frames) + ", from its first request",
               LOG);
 }
 
@@ -52,8 +54,11 @@ ScreenLeaver::~ScreenLeaver() {
 
 bool ScreenLeaver::Leaving() { return g_leaver && g_leaving; }
 
+int ScreenLeaver::NextFrames(int frames) { return frames < DENSE_FRAMES ? frames + 1 : frames * 2; }
+
 void ScreenLeaver::OnFrame() {
     const uint64_t started = StartedExchanges();
+    const uint64_t pushed = SocketMessages();
     if (!_navigation) {
         // From the first settled dashboard on: sign-in and the splash are not the routes' screens.
         Platform::DiContainer* container = _engine.Scenes().ApplicationContainer();
@@ -68,8 +73,9 @@ void ScreenLeaver::OnFrame() {
         Target& target = *_target;
         switch (target.Now) {
             case Phase::AwaitRequest:
-                if (started > target.StartedBefore) {
+                if (started > target.StartedBefore || pushed > target.PushedBefore) {
                     target.Now = Phase::Counting;
+                    target.BySocket = started == target.StartedBefore;
                     target.Waited = 0;
                 } else if (++target.Waited > REQUEST_WAIT_FRAMES) {
                     Finish(target.Frames == 1 ? "it starts no request" : "its copy starts no request");
@@ -77,7 +83,9 @@ void ScreenLeaver::OnFrame() {
                 break;
             case Phase::Counting:
                 if (++target.Waited < target.Frames) break;
-                if (Platform::HttpActivity::Now().Pending() == 0) {
+                // A socket answer is never known to be the last: a screen reached by one is left at every frame.
+                // The first leave is made anyway: one slow frame (a scene's load) can outlast every hold.
+                if (!target.BySocket && target.Frames > 1 && Platform::HttpActivity::Now().Pending() == 0) {
                     Finish("its requests are answered within " + std::to_string(target.Frames) + " frames");
                     break;
                 }
@@ -93,28 +101,47 @@ void ScreenLeaver::OnFrame() {
     }
     g_leaving = _target.has_value();
     _startedAtFrame = started;
+    _pushedAtFrame = pushed;
 }
 
 void ScreenLeaver::OnLoaded(const Platform::Scene& scene) {
     if (!_navigation) return;
     const std::string& name = scene.Name();
     if (_target) {
-        if (_target->Now != Phase::Reloading || _target->Scene != name) return;
+        if (_target->Now != Phase::Reloading || _target->Scene != name) {
+            // A main screen that opens while another is left takes its turn after it, if it still shows then;
+            // what opens with it (a duel's sub-scenes) is part of it.
+            if (name != _target->Scene && _navigation->CurrentSceneName() == name &&
+                std::find(_later.begin(), _later.end(), name) == _later.end())
+                _later.push_back(name);
+            return;
+        }
         if (_target->Last) {
-            Finish("left at every frame up to " + std::to_string(_frames));
+            Finish("left at each frame of its round up to " + std::to_string(_frames));
             return;
         }
         _target->Now = Phase::AwaitRequest;
         _target->StartedBefore = _startedAtFrame;
+        _target->PushedBefore = _pushedAtFrame;
         _target->Waited = 0;
         return;
     }
+    Consider(name);
+}
+
+void ScreenLeaver::Consider(const std::string& name) {
     // The loading cover belongs to the screen under it, whose loading service adds and removes it.
     if (name == Scenes::Transition::Loading::LoadingService::SCENE) return;
     if (std::find(_done.begin(), _done.end(), name) != _done.end()) return;
     // Sub-scenes and the context scenes belong to the screen that holds them.
     const bool main = _navigation->CurrentSceneName() == name;
     if (!main && !_navigation->IsTransitionSceneLoaded(name)) return;
+    // The duel's root is pushed by the duel's start, which hands it its duel: a copy would have none.
+    if (name == Navigation::SceneUtils::PLAY_SCENE) {
+        Log::Info(name + " is not left: only the duel's start gives it its duel", LOG);
+        _done.push_back(name);
+        return;
+    }
     // A copy comes without the bundle its scene was given, which only its opener knows the type of.
     if (main ? _navigation->CurrentSceneHasBundle() : _navigation->TransitionSceneHasBundle(name)) {
         Log::Info(name + " is not left: it was given a bundle its copy would not get", LOG);
@@ -125,6 +152,7 @@ void ScreenLeaver::OnLoaded(const Platform::Scene& scene) {
     target.Scene = name;
     target.Overlay = !main;
     target.StartedBefore = _startedAtFrame;
+    target.PushedBefore = _pushedAtFrame;
     _target = target;
     g_leaving = true;
 }
@@ -139,14 +167,17 @@ void ScreenLeaver::Leave() {
         Finish("the game left it first");
         return;
     }
-    Log::Info("leaving " + target.Scene + " " + std::to_string(target.Frames) + " frame(s) after its first request", LOG);
+    Log::Info("leaving " + target.Scene + " " + std::to_string(target.Frames) + " frame(s) after its first " +
+                  (target.BySocket ? "socket message" : "request"),
+              LOG);
     if (target.Overlay) {
         ReloadOverlayAsync(*_navigation, target.Scene).Forget();
     } else {
         _navigation->Replace(target.Scene, {}, true, false);
     }
-    target.Last = target.Frames >= _frames;
-    ++target.Frames;
+    const int next = NextFrames(target.Frames);
+    target.Last = next > _frames;
+    target.Frames = next;
     target.Now = Phase::Reloading;
     target.Waited = 0;
 }
@@ -156,6 +187,11 @@ void ScreenLeaver::Finish(const std::string& why) {
     _done.push_back(_target->Scene);
     _target.reset();
     g_leaving = false;
+    while (!_target && !_later.empty()) {
+        const std::string next = _later.front();
+        _later.erase(_later.begin());
+        Consider(next);
+    }
 }
 
 }  // namespace VMR::Core::Services::Scripted

@@ -51,8 +51,13 @@ int main(int argc, char** argv) {
         standin.Media().SetThrottle(throttle->ChunkBytes, throttle->PauseSeconds, throttle->PathPart);
     // Servers close keep-alive connections they consider idle: a client must cope with finding one closed.
     if (settings.IdleCloseSeconds) standin.Server().SetIdleClose(*settings.IdleCloseSeconds);
-    if (const auto& hold = settings.AnswerHold)
+    if (const auto& hold = settings.AnswerHold) {
         standin.Server().HoldEveryAnswer(hold->MinSeconds, hold->MaxSeconds, hold->Seed);
+        standin.Server().HoldFromSignIn(settings.HoldFromSignIn);
+        // The lobby's and the duel's answers come as socket messages: they are held alike.
+        standin.ApiSocket().HoldEveryMessage(hold->MinSeconds, hold->MaxSeconds, hold->Seed + 1);
+        standin.GameSocket().HoldEveryMessage(hold->MinSeconds, hold->MaxSeconds, hold->Seed + 2);
+    }
     std::string error;
     if (!standin.Start(error)) {
         std::cerr << "vmr-standin: " << error << "\n";

@@ -146,6 +146,23 @@ TEST_F(PingSocketTest, AnAnswerEndsEveryWaitingPing_AndResetsTheFailures) {
     onTyped.Dispose();
 }
 
+// The test tools' count of the servers' pushes leaves the ping answers out.
+TEST_F(PingSocketTest, TheSocketActivityCountsThePushesButNotThePingAnswers) {
+    using Core::Systems::Network::WebSocket::SocketActivity;
+    auto& hub = _standin.GameSocket();
+    GameSocket socket(_standin.GameSocketUrl());
+    std::vector<DTO::TcgGame::MessageTypes> typed;
+    auto onTyped = socket.TypedReceptionEvent().Subscribe([&](const FGameMessage& message) { typed.push_back(message.Type); });
+    Open(socket);
+    ASSERT_TRUE(Settle([&] { return typed.size() == 1; })) << "the answer to the first ping";
+    const uint64_t before = SocketActivity::Now().Received;
+    hub.Push(hub.PingAnswer());
+    hub.Push(R"({"type":"PROBE","probe":{"type":"REQUEST_RESULT"}})");
+    ASSERT_TRUE(Settle([&] { return typed.size() == 3; }));
+    EXPECT_EQ(SocketActivity::Now().Received - before, 1u);
+    onTyped.Dispose();
+}
+
 TEST_F(PingSocketTest, RetryAgainstASilentServer_TriesCountTimes) {
     auto& hub = _standin.GameSocket();
     Record(hub);

@@ -38,6 +38,7 @@ TEST(StandinCommandLineTest, EveryOption_TakesAGoodValue_AndRefusesABadOne) {
         {{"--burn-never-sent"}, [](const StandinSettings& s) { return s.BurnNeverSent; },
          {"--burn-never-sent", "--burn-never-sent"}},
         {{"--lobby-peers", "2"}, [](const StandinSettings& s) { return s.LobbyPeers == 2.0; }, {"--lobby-peers", "-1"}},
+        {{"--hold-from-sign-in"}, [](const StandinSettings& s) { return s.HoldFromSignIn; }, {"--hold-from-sign-in=1"}},
         {{"--server-clock-shift", "-30"}, [](const StandinSettings& s) { return s.ServerClockShift == -30.0; },
          {"--server-clock-shift", "a week"}},
         {{"--media-throttle", "64:0.5:intro"},

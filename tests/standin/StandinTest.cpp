@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -82,6 +83,27 @@ TEST_F(StandinTest, GraphQL_AnswersByOperationNameAndRecordsRequests) {
     EXPECT_EQ(_standin.Game().Count(), 0u) << "the two servers keep separate records";
 }
 
+// Held from the sign-in on: the answers before it go at once, the signed-in one and every later one wait.
+TEST_F(StandinTest, AnswerHoldFromSignIn_StartsWithTheFirstSignedInRequest) {
+    _standin.Server().HoldEveryAnswer(30.0, 30.0, 1);
+    _standin.Server().HoldFromSignIn(true);
+    const auto request = [&](bool signedIn) {
+        auto http = HttpRequest::Post(_standin.ApiGraphQLUrl(), R"({"query":"query UserOnOpenGame { x }","operationName":"UserOnOpenGame"})",
+                                      "application/json");
+        if (signedIn) http.Headers.Set("Authorization", "Bearer token");
+        return _http.SendAsync(std::move(http));
+    };
+    auto before = request(false);
+    ASSERT_TRUE(Finish(before)) << "an answer before the sign-in is not held";
+    auto signedIn = request(true);
+    auto after = request(false);
+    Loop().StepFrames(200);
+    EXPECT_TRUE(signedIn.IsPending());
+    EXPECT_TRUE(after.IsPending());
+    _standin.Stop();
+    Loop().StepFrames(20);
+}
+
 TEST_F(StandinTest, GraphQL_ScriptedErrorsDelaysAndDrops) {
     auto& game = _standin.Game();
     game.AnswerErrors("DuelPlayCard", {"card-not-in-hand"});
@@ -154,6 +176,18 @@ TEST_F(StandinTest, Sockets_AnswerPingsAsEachServerDoes) {
     }
 }
 
+// Hands each whole message the client receives to `take`, until its connection ends.
+Task<> ReadMessagesAsync(WebSocketClient& client, std::function<void(std::string)> take) {
+    char buffer[64];
+    std::string text;
+    for (;;) {
+        auto piece = co_await client.ReceiveAsync(buffer, sizeof buffer);
+        if (!piece.Ok()) co_return;
+        text.append(buffer, piece.Count);
+        if (piece.EndOfMessage) take(std::exchange(text, {}));
+    }
+}
+
 TEST_F(StandinTest, Sockets_HookPushAndCutOnDemand) {
     auto& hub = _standin.GameSocket();
     hub.SetTextHook([](Standin::SocketSession& session, const std::string& text) {
@@ -171,17 +205,7 @@ TEST_F(StandinTest, Sockets_HookPushAndCutOnDemand) {
     hub.Push(R"({"type":"STEP"})");
 
     std::vector<std::string> messages;
-    auto read = [&]() -> Task<> {
-        char buffer[64];
-        std::string text;
-        for (;;) {
-            auto piece = co_await client.ReceiveAsync(buffer, sizeof buffer);
-            if (!piece.Ok()) co_return;
-            text.append(buffer, piece.Count);
-            if (piece.EndOfMessage) messages.push_back(std::exchange(text, {}));
-        }
-    };
-    auto reading = read();
+    auto reading = ReadMessagesAsync(client, [&](std::string text) { messages.push_back(std::move(text)); });
     ASSERT_TRUE(Until([&] { return messages.size() == 2; }));
     EXPECT_EQ(messages[0], "who is there");
     EXPECT_EQ(messages[1], R"({"type":"STEP"})");
@@ -211,6 +235,29 @@ std::string Decipher(const std::string& base64, const std::string& key, const st
     if (!ok) return {};
     plain.resize(static_cast<size_t>(length + tail));
     return plain;
+}
+
+// Held socket messages come no earlier than the lower bound after their send, and in the order they were sent.
+TEST_F(StandinTest, Sockets_HeldMessagesComeLateAndInTheirOrder) {
+    auto& hub = _standin.GameSocket();
+    hub.HoldEveryMessage(0.2, 0.4, 7);
+    WebSocketClient client;
+    auto connect = client.ConnectAsync(_standin.GameSocketUrl());
+    ASSERT_TRUE(Finish(connect));
+    ASSERT_TRUE(Until([&] { return hub.OpenCount() == 1; }));
+    std::vector<std::string> messages;
+    std::vector<std::chrono::steady_clock::time_point> arrivals;
+    auto reading = ReadMessagesAsync(client, [&](std::string text) {
+        messages.push_back(std::move(text));
+        arrivals.push_back(std::chrono::steady_clock::now());
+    });
+    const auto sent = std::chrono::steady_clock::now();
+    for (const char* text : {"one", "two", "three", "four"}) hub.Push(text);
+    ASSERT_TRUE(Until([&] { return messages.size() == 4; }));
+    EXPECT_EQ(messages, (std::vector<std::string>{"one", "two", "three", "four"}));
+    EXPECT_GE(arrivals.front() - sent, std::chrono::milliseconds(200));
+    hub.CutAll();
+    ASSERT_TRUE(Finish(reading));
 }
 
 TEST_F(StandinTest, GameSocket_PushesEncipheredText) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "net/websocket/SocketActivity.h"
 #include "net/websocket/TypedWebSocketHandler.h"
 #include "platform/loop/Time.h"
 #include "platform/rx/ReactiveProperty.h"
@@ -77,7 +78,10 @@ protected:
     void OnClose() override { Extensions::CancelAndDispose(_token); }
 
     void OnTypedReception(const TMessage& message) override {
-        if (!IsPing(message)) return;
+        if (!IsPing(message)) {
+            SocketActivity::CountReceived();
+            return;
+        }
         ++_answers;
         _failedCount.SetValue(0);
         _pingReceptionEvent.OnNext(Select(message));

@@ -1,11 +1,13 @@
 #include "net/websocket/WebSocketHandler.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <typeinfo>
 #include <vector>
 
 #include "net/NetworkUtils.h"
+#include "net/websocket/SocketActivity.h"
 #include "net/websocket/SocketMessageText.h"
 #include "platform/net/NetUrl.h"
 #include "utils/json/Json.h"
@@ -162,6 +164,13 @@ Platform::Task<WebSocketListeningResult> WebSocketHandler::ListenAsync(Platform:
     _log.Error("Web socket reception finished unexpectedly!");
     co_return WebSocketListeningResult::UnexpectedEnd;
 }
+
+namespace {
+std::atomic<uint64_t> g_socketReceived{0};
+}  // namespace
+
+SocketActivity SocketActivity::Now() { return {g_socketReceived.load(std::memory_order_relaxed)}; }
+void SocketActivity::CountReceived() { g_socketReceived.fetch_add(1, std::memory_order_relaxed); }
 
 bool WebSocketHandler::Deliver(std::string text) {
     const auto alive = _alive;

@@ -75,6 +75,8 @@ struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
     double HoldMin = 0.0;
     double HoldMax = 0.0;
     std::mt19937 HoldRandom;
+    bool HoldFromSignIn = false;
+    bool SignedIn = false;
 
     asio::awaitable<void> Pause(double seconds) {
         if (seconds <= 0) co_return;
@@ -267,7 +269,8 @@ asio::awaitable<void> HttpServer::Impl::Serve(std::shared_ptr<Connection> connec
         if (Observer) Observer(request);
         ServerReply reply = Dispatch(request);
         if (reply.Drop) break;
-        if (HoldMax > 0 && reply.DelaySeconds <= 0 && reply.DelayFrames <= 0 && !reply.HoldUntilReleased)
+        if (request.Headers.Contains("Authorization")) SignedIn = true;
+        if (HoldMax > 0 && (SignedIn || !HoldFromSignIn) && reply.DelaySeconds <= 0 && reply.DelayFrames <= 0 && !reply.HoldUntilReleased)
             reply.DelaySeconds = std::uniform_real_distribution<double>(HoldMin, HoldMax)(HoldRandom);
         if (reply.DelaySeconds > 0 || reply.DelayFrames > 0 || reply.HoldUntilReleased) {
             const bool clientStayed = co_await Hold(*connection, stream, reply);
@@ -444,6 +447,8 @@ void HttpServer::HoldEveryAnswer(double minSeconds, double maxSeconds, uint32_t 
     _impl->HoldMax = maxSeconds;
     _impl->HoldRandom.seed(seed);
 }
+
+void HttpServer::HoldFromSignIn(bool fromSignIn) { _impl->HoldFromSignIn = fromSignIn; }
 
 void HttpServer::ReleaseHeldAnswers() {
     for (auto* timer : _impl->HeldUntilReleased) timer->cancel();

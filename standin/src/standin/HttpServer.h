@@ -58,6 +58,9 @@ public:
     // Test hook: every answer that holds itself back no longer is held a random time between the two
     // bounds (seconds), drawn from the seed, so that a client's requests stay pending a while.
     void HoldEveryAnswer(double minSeconds, double maxSeconds, uint32_t seed);
+    // With it, that hold starts with the first request that carries an access token: a client's start-up
+    // downloads go at loopback speed.
+    void HoldFromSignIn(bool fromSignIn);
     // Closes every open connection now, as a server does with connections it considers idle.
     void CloseConnections();
     // From now on closes a plain keep-alive connection on which nothing arrived for this long, on the

@@ -4,6 +4,7 @@
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -57,7 +58,7 @@ asio::awaitable<void> Refuse(beast::tcp_stream stream, unsigned version) {
 class Session final : public SocketSession, public std::enable_shared_from_this<Session> {
 public:
     Session(uint64_t id, beast::tcp_stream stream, std::weak_ptr<bool> hubAlive, SocketHub& hub)
-        : _id(id), _ws(std::move(stream)), _hubAlive(std::move(hubAlive)), _hub(hub) {}
+        : _id(id), _ws(std::move(stream)), _hubAlive(std::move(hubAlive)), _hub(hub), _holdTimer(_ws.get_executor()) {}
 
     uint64_t Id() const override { return _id; }
     const HttpHeaders& RequestHeaders() const override { return _headers; }
@@ -76,6 +77,7 @@ public:
     }
     void Cut() override {
         _open = false;
+        _holdTimer.cancel();
         boost::system::error_code ignored;
         beast::get_lowest_layer(_ws).socket().close(ignored);
     }
@@ -110,12 +112,14 @@ private:
         bool Text = true;
         bool IsClose = false;
         bool IsCut = false;
+        std::chrono::steady_clock::time_point Due{};
     };
 
     bool HubAlive() const { return !_hubAlive.expired(); }
 
     void Queue(Outgoing outgoing) {
         if (!_open) return;
+        if (HubAlive()) _lastDue = outgoing.Due = _hub.DueTime(_lastDue);
         _outbox.push_back(std::move(outgoing));
         if (_writing) return;
         _writing = true;
@@ -127,6 +131,11 @@ private:
             Outgoing out = std::move(self->_outbox.front());
             self->_outbox.pop_front();
             boost::system::error_code ec;
+            if (out.Due > std::chrono::steady_clock::now()) {
+                self->_holdTimer.expires_at(out.Due);
+                (void)co_await self->_holdTimer.async_wait(Awaitable);
+                if (!self->_open) break;
+            }
             if (out.IsCut) {
                 self->Cut();
                 break;
@@ -161,6 +170,8 @@ private:
     bool _open = false;
     bool _writing = false;
     std::deque<Outgoing> _outbox;
+    asio::steady_timer _holdTimer;
+    std::chrono::steady_clock::time_point _lastDue{};
 };
 }  // namespace
 
@@ -187,6 +198,20 @@ void SocketHub::Attach(HttpServer& server, const std::string& path) {
 }
 
 void SocketHub::SetTextHook(TextHook hook) { _hook = std::move(hook); }
+
+void SocketHub::HoldEveryMessage(double minSeconds, double maxSeconds, uint32_t seed) {
+    _holdMin = minSeconds;
+    _holdMax = maxSeconds;
+    _holdRandom.seed(seed);
+}
+
+std::chrono::steady_clock::time_point SocketHub::DueTime(std::chrono::steady_clock::time_point after) {
+    const auto now = std::chrono::steady_clock::now();
+    if (_holdMax <= 0) return std::max(after, now);
+    const double seconds = std::uniform_real_distribution<double>(_holdMin, _holdMax)(_holdRandom);
+    const auto due = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    return std::max(after, due);
+}
 
 bool SocketHub::IsPing(const std::string& text) {
     boost::system::error_code ec;

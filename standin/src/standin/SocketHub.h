@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,11 @@ public:
     // Upgrades answered with 503 instead of being accepted, as a server that is down would.
     void RefuseUpgrades(bool refuse) { _refuseUpgrades = refuse; }
     size_t RefusedCount() const { return _refused; }
+    // Test hook: every message sent from now on waits a random time between the two bounds (seconds), drawn
+    // from the seed, before it goes out; a connection's messages keep their order.
+    void HoldEveryMessage(double minSeconds, double maxSeconds, uint32_t seed);
+    // When a message queued now on a connection whose last one goes out at `after` may go out.
+    std::chrono::steady_clock::time_point DueTime(std::chrono::steady_clock::time_point after);
     // Added to the date the API socket's ping answers carry, to play a server whose clock runs ahead.
     void SetServerDateShift(double seconds) { _serverDateShift = seconds; }
     // The server's date as its pings tell it, that many seconds later.
@@ -96,6 +103,9 @@ private:
     bool _refuseUpgrades = false;
     size_t _refused = 0;
     double _serverDateShift = 0.0;
+    double _holdMin = 0.0;
+    double _holdMax = 0.0;
+    std::mt19937 _holdRandom;
     uint64_t _nextId = 1;
     size_t _accepted = 0;
     size_t _pingsAnswered = 0;

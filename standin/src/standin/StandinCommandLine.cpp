@@ -70,12 +70,14 @@ Platform::CommandLine::Result StandinCommandLine::Parse(const std::vector<std::s
                 [&read](double seconds) { read.IdleCloseSeconds = seconds; })
         .Text(
             "hold-answers", "MIN_MS:MAX_MS[:SEED]",
-            "test hook: every HTTP answer is held a random time between the bounds, drawn from the seed",
+            "test hook: every HTTP answer and socket message is held a random time between the bounds, drawn from the seed",
             [&read](const std::string& text) { read.AnswerHold = ParseAnswerHold(text); },
             [](const std::string& text) -> std::string {
                 if (ParseAnswerHold(text)) return {};
                 return "bad answer hold '" + text + "' (MIN_MS:MAX_MS[:SEED], at most 60000 ms)";
-            });
+            })
+        .Flag("hold-from-sign-in", "the answer hold starts with the first signed-in request, after the start-up downloads",
+              [&read] { read.HoldFromSignIn = true; });
     auto result = commandLine.Parse(arguments);
     if (result.ShouldRun()) settings = std::move(read);
     return result;

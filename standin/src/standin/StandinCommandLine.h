@@ -41,6 +41,7 @@ struct StandinSettings {
     std::optional<Throttle> MediaThrottle;
     std::optional<double> IdleCloseSeconds;
     std::optional<Hold> AnswerHold;
+    bool HoldFromSignIn = false;
 };
 
 class StandinCommandLine {

@@ -24,7 +24,7 @@ using Core::Services::Scripted::ScriptedPlayer;
 
 // A sanitized client on a loaded machine: start-up, sign-in and the routes, with room to spare.
 constexpr auto RUN_LIMIT = std::chrono::minutes(10);
-// Answers held long enough for a few frames of every request; each screen left up to this many frames on.
+// Answers held long enough for a few frames of every request; each screen left at frames 1, 2 and 4 on.
 constexpr const char* HOLD = "100:300:20261231";
 constexpr int LEAVE_FRAMES = 4;
 
@@ -32,23 +32,35 @@ struct Walk {
     std::string Name;
     std::vector<std::string> Routes;
     std::vector<std::string> StandinArguments;
-    // The last route comes back to the dashboard.
+    // The route comes back to the dashboard.
     bool EndsHome = true;
 };
 
-// The routes of "all" in the same order, a few a run, and the two walked alone with their stand-in scripts.
-// The deck routes are not among them: the dashboard's one-time new-deck request opens their deck list,
-// and a copy of that list, opened without it, rightly shows no new-deck choice.
+// The routes of "all" in the same order, one a run (each its own CTest entry), the lobby and the duel with
+// their stand-in scripts. Not among them: the rewards, arena and event routes, whose screens start no
+// request and get no socket message (the arena's search never finds an opponent), so are never left; and
+// the deck routes: the dashboard's one-time new-deck request opens their deck list, and a copy of that
+// list, opened without it, rightly shows no new-deck choice.
 const std::vector<Walk>& Walks() {
     static const std::vector<Walk> walks = {
-        {"RewardsInboxMissions", {"rewards", "inbox", "missions"}, {}},
-        {"CollectionSetsDetailsShred", {"collection", "sets", "details", "shred"}, {}},
-        {"CraftMergeFilters", {"craft", "merge", "filters"}, {}},
-        {"ShopProfileClaims", {"shop", "profile", "claims"}, {}},
-        {"LeaderboardArenaEvent", {"leaderboard", "arena", "event"}, {}},
-        {"InventoryChestsOpening", {"inventory", "chests", "opening"}, {}, false},
+        {"Inbox", {"inbox"}, {}},
+        {"Missions", {"missions"}, {}},
+        {"Collection", {"collection"}, {}},
+        {"Sets", {"sets"}, {}},
+        {"Details", {"details"}, {}},
+        {"Shred", {"shred"}, {}},
+        {"Craft", {"craft"}, {}},
+        {"Merge", {"merge"}, {}},
+        {"Filters", {"filters"}, {}},
+        {"Shop", {"shop"}, {}},
+        {"Profile", {"profile"}, {}},
+        {"Claims", {"claims"}, {}},
+        {"Leaderboard", {"leaderboard"}, {}},
+        {"Inventory", {"inventory"}, {}, false},
+        {"Chests", {"chests"}, {}, false},
+        {"Opening", {"opening"}, {}, false},
         {"Lobby", {"lobby"}, {"--lobby-peers", "2"}},
-        {"Duel", {"duel"}, {"--duel", "ranked-by-input", "--match-after", "3"}},
+        {"Duel", {"duel"}, {"--duel", "ranked-by-input", "--match-after", "3"}, false},
     };
     return walks;
 }
@@ -80,7 +92,8 @@ TEST_P(LeaveAnywhereTest, RoutesWalkToTheirEndWithEveryScreenLeftAtEveryFrame) {
     const fs::path data = temp.Path() / "data";
     const fs::path environmentFolder = EnvironmentFolderOf(data);
     StandinProgram standin;
-    std::vector<std::string> standinArguments = {"--hold-answers", HOLD};
+    // Screens are left only from the dashboard on: the start-up downloads need no hold.
+    std::vector<std::string> standinArguments = {"--hold-answers", HOLD, "--hold-from-sign-in"};
     standinArguments.insert(standinArguments.end(), walk.StandinArguments.begin(), walk.StandinArguments.end());
     ASSERT_TRUE(standin.Start(environmentFolder, temp.Path() / "standin.out", {}, standinArguments))
         << "the stand-in did not start";

@@ -121,7 +121,7 @@ TEST_F(ClientCommandLineTest, Help_ListsEveryOptionOnItsOwnLine_AndAsksForNoRun)
     for (const char* option : {"--data-dir DIR", "--read-only-dir DIR", "--quit-after SECONDS", "--screenshot FILE.png",
                                "--screenshot-at SECONDS", "--headless", "--editor", "--scripted-player ",
                                "--scripted-player-without-window", "--scripted-video KEY", "--route NAME", "--monkey SEED",
-                               "--monkey-frames FRAMES", "--leave-frames FRAMES", "--layout-check", "--help, -h"}) {
+                               "--monkey-frames FRAMES", "--leave-frames FRAMES", "--screenshot-steps DIR", "--layout-check", "--help, -h"}) {
         const size_t at = usage.find("\n  " + std::string(option));
         ASSERT_NE(at, std::string::npos) << option << "\n" << usage;
         const size_t end = usage.find('\n', at + 1);
@@ -129,7 +129,7 @@ TEST_F(ClientCommandLineTest, Help_ListsEveryOptionOnItsOwnLine_AndAsksForNoRun)
     }
     size_t lines = 0;
     for (char c : usage) lines += c == '\n';
-    EXPECT_EQ(lines, 17u) << "one line per option and the heading:\n" << usage;
+    EXPECT_EQ(lines, 18u) << "one line per option and the heading:\n" << usage;
 }
 
 TEST_F(ClientCommandLineTest, UnknownOptionsAndStrayWords_AreRefused) {

@@ -41,6 +41,9 @@ const std::vector<std::string> ALLOWED_ERRORS = {
     "| Draggable | PointerID mismatch: ",
     "No catalogue entry for the chest '2019999999999'",
     "No chest model: the opening is not requested",
+    // Details opened on a product that the list it came from no longer holds (random taps replaced it):
+    // logged, and the page shows no cards.
+    "| ProductDetailsManager | [ProductDetailsManager:FetchCardsAsync] Current product not found ! IAN : ",
 };
 
 std::vector<std::string> ErrorLines(const std::string& output) {

@@ -380,7 +380,7 @@ TEST_F(ProductDetailsSceneTest, TheLoreTagOpensOnTheLore_TheWaysMarketButtonOpen
     EXPECT_FALSE(Visible(Tabs().GetParts().SharedContainer));
     Tap(Tabs().GetParts().OverviewButton.Get()->GetGameObject());
     Loop.Step();
-    // No market button on the overview: the lower panel, which says where to find the card, has it.
+    // The first tab carries no market button; it lives in the sliding panel below, with the card's whereabouts.
     EXPECT_EQ(Platform::UiTreeQuery::FindByName(View()->GetGameObject(), "MarketButton"), nullptr);
     View()->SlidingPanel()->SetProgress(0);
     Loop.StepFrames(2);

@@ -132,6 +132,21 @@ TEST_F(PlayLogsLayoutTest, SurrenderAsksAndYesSendsOneSurrenderWhoseEndClosesThe
     EXPECT_EQ(_standin.Game().Count("DuelSurrender"), 1u);
 }
 
+TEST_F(PlayLogsLayoutTest, AConfirmationAnsweredOnceTheHudHasGoneSendsNothing) {
+    OpenHud();
+    Ui().SetLogsVisibles(true);
+    Loop().StepSeconds(0.6);
+    Click("PlayUiCanvas/LogsMenu/Logs/Footer/Surrender");
+    ASSERT_TRUE(Last);
+    // The popup stays up while the HUD goes, as when the duel ends under it.
+    auto unloading = World.Scenes().UnloadSceneAsync(Core::Scenes::Main::Play::Branches::UI::PlayUiScene::NAME);
+    ASSERT_TRUE(Until([&] { return unloading.IsCompleted(); }, 200));
+    ASSERT_EQ(HudScene(), nullptr);
+    PressYes();
+    Loop().StepFrames(30);
+    EXPECT_EQ(_standin.Game().Count("DuelSurrender"), 0u);
+}
+
 class PlayLogsSpectatorTest : public PlayLogsLayoutTest {};
 
 TEST_F(PlayLogsSpectatorTest, ASpectatorQuitsThroughTheBootstrapWithoutASurrender) {

@@ -12,6 +12,7 @@
 #include "overlays/popup/PopupService.h"
 #include "overlays/settings/SettingsService.h"
 #include "platform/task/CancellationToken.h"
+#include "platform/task/Lifetime.h"
 #include "shell/back/BackService.h"
 #include "shell/localization/LocalizationService.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
@@ -76,12 +77,13 @@ void PlayLogsLayoutManager::OnLogsToggled(bool areVisibles) {
 
 void PlayLogsLayoutManager::OnSurrenderClicked() {
     const bool isSpectator = _status.Role() == Core::Services::Duel::DuelRole::Spectator;
+    // The popup outlives the HUD: an answer given once it has gone does nothing.
     std::function<void()> yes;
     if (isSpectator) {
-        yes = [this] { _bootstrap.Quit(); };
+        yes = Platform::WhileAlive(*this, [this] { _bootstrap.Quit(); });
     } else {
         // The outcome comes back through the duel's own messages; a refusal is shown by the toasts.
-        yes = [this] { _facade.SurrenderAsync({}).Forget(); };
+        yes = Platform::WhileAlive(*this, [this] { _facade.SurrenderAsync({}).Forget(); });
     }
     const std::vector<Core::Scenes::Context::Popup::PopupButtonTriple> buttons = {
         {_localization.Get("common/no"), nullptr, false},

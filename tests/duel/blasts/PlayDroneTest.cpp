@@ -241,7 +241,7 @@ std::vector<std::string> EveryCellBut(const std::vector<Coordinates>& taken) {
     return CellsOf(cells);
 }
 
-TEST_F(PlayDroneTest, ThePoolsFollowTheBoardsCardsFromAnEmptyBoardToAFullOne) {
+TEST_F(PlayDroneTest, ThePoolsFollowTheBoardsCardsFromAnEmptyBoardToAFullOneWhereTheDropHasNoCell) {
     OpenWithBlasts({{.Name = SpecialAttack::SA_DRONE_COMMAND, .Level = 2}});
     auto input = BlastsScene().Container()->Instantiate<Core::Scenes::Main::Play::Branches::Blasts::Drone::Logic::PlayDroneInputManager>();
     ASSERT_TRUE(input);
@@ -261,14 +261,14 @@ TEST_F(PlayDroneTest, ThePoolsFollowTheBoardsCardsFromAnEmptyBoardToAFullOne) {
     const std::vector<std::string> alone{Coordinates(2, 2).ToString()};
     check({{1, true, alone}, {1, false, alone}, {3, false, alone}, {2, true, alone}, {2, false, EveryCellBut({{2, 2}})}});
 
-    // Every cell holds a card: no cell is free of one, so the level-2 drop offers every cell without a totem.
+    // Every cell holds a card: the level-2 drop has no empty cell to offer, so its input ends before any pick.
     std::vector<FActionMessage> fill;
     for (int32_t x = 0; x < 4; ++x)
         for (int32_t y = 0; y < 4; ++y)
             if (!(x == 2 && y == 2)) fill.push_back(BoardInsertOf(("c" + std::to_string(x) + std::to_string(y)).c_str(), x, y, LOCAL));
     Send(fill);
     Loop().StepSeconds(1.0);
-    check({{1, true, EveryCellBut({})}, {2, false, EveryCellBut({})}});
+    check({{1, true, EveryCellBut({})}, {2, true, EveryCellBut({})}, {2, false, {}}});
 }
 
 // The blasts scene going away mid-flight must not leave the board's updates held.

@@ -87,14 +87,15 @@ std::vector<PlayDroneInputManager::Coordinates> PlayDroneInputManager::GetCoordi
             if ((_totems.Totems().Item(cell) != nullptr) != wantsEmpty) totems.push_back(cell);
         }
     }
-    if (cards.empty()) return totems;
-    if (totems.empty()) return cards;
+    // The drop needs a cell with neither a card nor a totem: on a board with none, it has no cell to offer.
     if (wantsEmpty) {
         std::vector<Coordinates> both;
         for (const auto& cell : cards)
             if (std::find(totems.begin(), totems.end(), cell) != totems.end()) both.push_back(cell);
         return both;
     }
+    if (cards.empty()) return totems;
+    if (totems.empty()) return cards;
     for (const auto& cell : totems)
         if (std::find(cards.begin(), cards.end(), cell) == cards.end()) cards.push_back(cell);
     return cards;

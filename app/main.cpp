@@ -133,18 +133,22 @@ int main(int argc, char** argv) {
             leaver = std::make_unique<Core::Services::Scripted::ScreenLeaver>(engine, options.LeaveFrames);
         std::unique_ptr<Core::Services::Scripted::LayoutCheck> layoutCheck;
         if (scripted && options.CheckLayout) layoutCheck = std::make_unique<Core::Services::Scripted::LayoutCheck>(engine);
-        // One watcher at a time: the layout check, when asked for, keeps the steps.
-        if (scripted && !options.StepScreenshots.empty() && !layoutCheck) {
+        if (scripted && !options.StepScreenshots.empty()) {
             std::filesystem::create_directories(options.StepScreenshots);
-            Core::Services::Scripted::RouteSteps::SetStepWatcher(
-                // The watcher is copied at each step: the count is shared.
-                [folder = std::filesystem::path(options.StepScreenshots), count = std::make_shared<int>(0)](std::string_view route,
-                                                                                                           std::string_view step) {
-                    std::string name = std::to_string(++*count) + "-" + std::string(route) + "-" + std::string(step);
-                    for (char& c : name)
-                        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '_';
-                    Platform::ScreenCapture::CaptureScreenshot((folder / (name.substr(0, 96) + ".png")).string(), 1, [](bool) {});
-                });
+            // The watcher is copied at each step: the count is shared.
+            auto capture = [folder = std::filesystem::path(options.StepScreenshots), count = std::make_shared<int>(0)](std::string_view route,
+                                                                                                                 std::string_view step) {
+                std::string name = std::to_string(++*count) + "-" + std::string(route) + "-" + std::string(step);
+                for (char& c : name)
+                    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '_';
+                Platform::ScreenCapture::CaptureScreenshot((folder / (name.substr(0, 96) + ".png")).string(), 1, [](bool) {});
+            };
+            // The layout check keeps the steps and reads each once its screen has settled: the picture is
+            // of what it read.
+            if (layoutCheck)
+                layoutCheck->OnRead(std::move(capture));
+            else
+                Core::Services::Scripted::RouteSteps::SetStepWatcher(std::move(capture));
         }
         std::unique_ptr<Core::Services::Scripted::MonkeyPlayer> monkeyPlayer;
         if (monkey) monkeyPlayer = std::make_unique<Core::Services::Scripted::MonkeyPlayer>(engine, *monkey);

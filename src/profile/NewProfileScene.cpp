@@ -125,9 +125,9 @@ Service::CosmeticPoolEntry& CellTemplate(Transform& content) {
     group.SetAlpha(0.0f);
     group.SetBlocksRaycasts(false);
     RectTransform& howTo = E::Box("HowTo", tip, {0, 28}, {300, 40});
-    Words("Label", howTo, {0, 0}, {300, 40}, 20, SOFT, "How to obtain");
+    Words("Label", howTo, {0, 0}, {300, 40}, 22, SOFT, "How to obtain");
     parts.TooltipHowTo = &howTo.GetGameObject();
-    parts.TooltipObtentionTxt = &Words("Obtention", tip, {0, -20}, {300, 56}, 20, INK);
+    parts.TooltipObtentionTxt = &Words("Obtention", tip, {0, -20}, {300, 56}, 22, INK);
     auto& tooltip = tip.GetGameObject().AddComponent<Common::Tooltip>();
     Common::Tooltip::Parts tipParts;
     tipParts.TooltipGroup = &group;
@@ -658,13 +658,14 @@ void Build(SceneBuildContext& context) {
     RectTransform& popup = E::Stretch("CosmeticsPopup", canvas);
     E::Paint(popup, BACKGROUND);
     parts.CosmeticsPopup = &popup.GetGameObject();
-    RectTransform& nav = Plate("NavSwitch", popup, {0, 480}, {780, 80}, TRACK);
+    // Just below the header, which the popup keeps over it.
+    RectTransform& nav = Plate("NavSwitch", popup, {0, 382}, {780, 64}, TRACK);
     auto& navSwitch = nav.GetGameObject().AddComponent<Core::UI::MultiToggleSwitch>();
-    RectTransform& navHandle = Plate("Handle", nav, {260, 0}, {250, 70}, KEY);
+    RectTransform& navHandle = Plate("Handle", nav, {260, 0}, {250, 56}, KEY);
     navSwitch.HandleRect = &navHandle;
-    navSwitch.Clickables.emplace_back(&Choice("Emotes", nav, {-260, 0}, {250, 70}, "Emotes"));
-    navSwitch.Clickables.emplace_back(&Choice("Board", nav, {0, 0}, {250, 70}, "Board"));
-    navSwitch.Clickables.emplace_back(&Choice("Profile", nav, {260, 0}, {250, 70}, "Profile"));
+    navSwitch.Clickables.emplace_back(&Choice("Emotes", nav, {-260, 0}, {250, 56}, "Emotes"));
+    navSwitch.Clickables.emplace_back(&Choice("Board", nav, {0, 0}, {250, 56}, "Board"));
+    navSwitch.Clickables.emplace_back(&Choice("Profile", nav, {260, 0}, {250, 56}, "Profile"));
     navSwitch.StartValue = UI::NewProfileEditionUIController::PROFILE_PAGE;
     navSwitch.SelectedColor = INK;
     navSwitch.BaseColor = SOFT;
@@ -675,6 +676,12 @@ void Build(SceneBuildContext& context) {
     parts.ProfileCosmeticsContainer = &profilePage.GetGameObject();
     parts.BoardCosmeticsContainer = &boardPage.GetGameObject();
     parts.EmotesCosmeticsContainer = &emotesPage.GetGameObject();
+    // The pages, their close buttons at the foot included, fit between the switch and the quit footer.
+    for (GameObject* page : {&profilePage.GetGameObject(), &boardPage.GetGameObject(), &emotesPage.GetGameObject()}) {
+        auto& rect = static_cast<RectTransform&>(page->GetTransform());
+        rect.SetLocalScale({0.9f, 0.9f, 1.0f});
+        rect.SetAnchoredPosition({0, -30});
+    }
     // The pages' views sit on the pages: each starts (and selects its first tab) when first shown.
     boardPage.GetGameObject().SetActive(false);
     emotesPage.GetGameObject().SetActive(false);

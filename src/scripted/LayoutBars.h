@@ -8,6 +8,7 @@
 #include "scripted/LayoutRules.h"
 
 namespace VMR::Platform {
+class Scene;
 class SceneManager;
 }
 namespace VMR::Core::Services::Layout {
@@ -17,8 +18,9 @@ class LayoutService;
 namespace VMR::Core::Services::Scripted {
 
 // Which screen the layout's header and footer are shown for. A screen publishes its bars as it starts,
-// so a bar belongs to the newest scene loaded when its model came. Main scenes rightly keep the bars of
-// the one before when they publish none; an overlay's bars must go with it.
+// so a bar belongs to the newest scene loaded when its model came, or to the main scene that scene is a
+// part of (the collection's branches pass their bars on to each other). Main scenes rightly keep the bars
+// of the one before when they publish none; an overlay's bars must go with it.
 class LayoutBars {
 public:
     using IsOverlay = std::function<bool(const std::string& scene)>;
@@ -30,6 +32,8 @@ public:
 
     // A bar still shown for an overlay that is no longer loaded.
     void Check(std::vector<LayoutFailure>& out) const;
+    // Every bar stands where its model puts it, shown or put away: none is sliding.
+    bool AtRest() const;
 
 private:
     struct Bar {
@@ -39,11 +43,16 @@ private:
         bool OwnerIsOverlay = false;
     };
     void Published(Bar& bar, bool shown);
+    // The scene whose bars a scene's are: the main scene it is a part of, else itself.
+    const Platform::Scene* OwnerOf(const Platform::Scene& scene) const;
 
     Platform::SceneManager& _scenes;
     IsOverlay _isOverlay;
     Bar _header;
     Bar _footer;
+    bool _quitOnly = false;
+    // The main scene of the footer's tab, when it has one.
+    std::string _tabScene;
     Platform::CompositeDisposable _subscriptions;
 };
 

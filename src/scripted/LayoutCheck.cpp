@@ -2,6 +2,7 @@
 
 #include "overlays/layout/LayoutScene.h"
 #include "overlays/layout/LayoutService.h"
+#include "overlays/loading/LoadingScene.h"
 #include "overlays/overlay/OverlayScene.h"
 #include "platform/app/Screen.h"
 #include "platform/di/DiContainer.h"
@@ -98,6 +99,11 @@ std::vector<LayoutFailure> LayoutCheck::CheckNow() {
 bool LayoutCheck::Settled() const {
     const Navigation::NavigationService* navigation = NavigationOf(_engine);
     if (navigation && navigation->IsBusy()) return false;
+    // The loading overlay covers the screen on purpose while a flow waits, on its way out too.
+    if (const Platform::Scene* loading = _engine.Scenes().GetSceneByName(Scenes::Transition::Loading::LoadingScene::NAME);
+        loading && loading->IsLoaded())
+        return false;
+    if (_bars && !_bars->AtRest()) return false;
     const Platform::Scene* overlay = _engine.Scenes().GetSceneByName(Scenes::Context::Overlay::OverlayScene::NAME);
     if (!overlay || !overlay->IsLoaded()) return true;
     for (const Platform::GameObject* root : overlay->GetRootGameObjects()) {
@@ -142,6 +148,7 @@ void LayoutCheck::Check(const std::string& route, const std::string& step) {
         Log::Warning(_route + " at \"" + step + "\": " + line, LOG);
     }
     Log::Info(_route + " at \"" + step + "\": " + std::to_string(fresh) + " new failures", LOG);
+    if (_onRead) _onRead(_route, step);
 }
 
 }  // namespace VMR::Core::Services::Scripted

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -22,8 +23,9 @@ class LayoutBars;
 // For unattended route runs: at each named step of a route, the screens shown are read against the
 // layout rules (every loaded scene's labels, the top screen's interactive elements, the layout's bars),
 // at the window's size, which the rules' pixel sizes assume to be 1280 x 720. Each failure is logged
-// once a route, as "<route> at "<step>": <rule> <path>: <detail>". A step reached while a scene change
-// still runs (its cover fading, the navigation busy) is read once the change is over.
+// once a route, as "<route> at "<step>": <rule> <path>: <detail>". A step reached while the screen still
+// changes (a scene change's cover fading, the navigation busy, the loading overlay up, a bar sliding) is
+// read once it has settled.
 class LayoutCheck {
 public:
     static constexpr std::string_view LOG = "LayoutCheck";
@@ -42,12 +44,16 @@ public:
     std::vector<LayoutFailure> CheckNow();
     // Every failure logged so far.
     size_t FailureCount() const { return _count; }
+    // Called with the route and the step each time a step is read, as it is read (a picture of it, say).
+    using ReadWatcher = std::function<void(std::string_view route, std::string_view step)>;
+    void OnRead(ReadWatcher watcher) { _onRead = std::move(watcher); }
 
 private:
     void OnFrame();
     void OnStep(std::string_view route, std::string_view step);
     void Check(const std::string& route, const std::string& step);
-    // No scene change under way: the navigation idle and its cover neither shown nor taking taps.
+    // Nothing changes the screen: the navigation idle, its cover neither shown nor taking taps, no loading
+    // overlay, the bars at rest.
     bool Settled() const;
     // The newest overlay that navigation shows, else the main scene with its sub-scenes; never the
     // layout's bars, which every screen keeps over it.
@@ -64,6 +70,7 @@ private:
     std::optional<Pending> _pending;
     std::set<std::string> _logged;
     size_t _count = 0;
+    ReadWatcher _onRead;
     Platform::PlayerLoop::HookId _hook{};
 };
 

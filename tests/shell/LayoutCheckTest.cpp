@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -193,8 +194,14 @@ TEST_F(LayoutRulesTest, ButtonsCoveredByAnotherCanvasFail) {
 class LayoutBarsTest : public testing::Test {
 protected:
     LayoutBarsTest() {
-        for (const char* name : {"DashboardScene", "CollectionScene", "AchievementsScene"})
+        for (const char* name : {"DashboardScene", "DashboardV2Scene", "CollectionScene", "AchievementsScene"})
             engine.Scenes().Register(std::string("Scenes/") + name + ".scene", [name](SceneBuildContext& context) { context.CreateRoot(name); });
+        // The collection's branches: overlays that are parts of its main scene.
+        for (const char* name : {"SetsBranch", "DesignsBranch"})
+            engine.Scenes().Register(std::string("Scenes/") + name + ".scene", [name](SceneBuildContext& context) {
+                context.SetParentScene("CollectionScene");
+                context.CreateRoot(name);
+            });
     }
     void Load(const char* name) {
         auto loading = engine.Scenes().LoadSceneAsync(name);
@@ -216,7 +223,8 @@ protected:
     TestLoop loop;
     Engine engine{loop.Loop()};
     LayoutService layout;
-    LayoutBars bars{engine.Scenes(), layout, [](const std::string& scene) { return scene == "AchievementsScene"; }};
+    LayoutBars bars{engine.Scenes(), layout,
+                    [](const std::string& scene) { return scene == "AchievementsScene" || scene.ends_with("Branch"); }};
 };
 
 // The achievements overlay's header and quit footer outlive it: both fail, naming it. Main scenes that
@@ -240,6 +248,71 @@ TEST_F(LayoutBarsTest, BarsOfAGoneOverlayFail) {
     layout.ShowHeader(Header("Collection"));
     layout.ShowFooter(nullptr);
     EXPECT_TRUE(Check().empty()) << testing::PrintToString(Check());
+}
+
+// The collection's branches hand their bars on to the next branch, and a tab tapped on a branch goes with
+// the collection: neither is a bar left over a gone overlay.
+TEST_F(LayoutBarsTest, BarsOfTheCollectionsBranchesAreTheCollections) {
+    Load("CollectionScene");
+    Load("SetsBranch");
+    layout.ShowHeader(Header("Collection"));
+    layout.ShowFooter(std::make_shared<LayoutFooterModel>(std::nullopt));
+    Load("DesignsBranch");
+    Unload("SetsBranch");
+    EXPECT_TRUE(Check().empty()) << testing::PrintToString(Check());
+
+    layout.ShowFooter(std::make_shared<LayoutFooterModel>(Core::Services::Layout::LayoutFooterTab::Arena));
+    Load("DashboardScene");
+    Unload("CollectionScene");
+    EXPECT_TRUE(Check().empty()) << testing::PrintToString(Check());
+}
+
+// An overlay that leaves puts the tab bar back on the dashboard's tab: that bar is the dashboard's. Its
+// header is not.
+TEST_F(LayoutBarsTest, ATabBarThatSelectsTheMainSceneShownIsThatScenes) {
+    Load("DashboardV2Scene");
+    Load("AchievementsScene");
+    layout.ShowHeader(Header("Achievements"));
+    layout.ShowFooter(std::make_shared<LayoutFooterModel>(Core::Services::Layout::LayoutFooterTab::Arena));
+    Unload("AchievementsScene");
+    EXPECT_EQ(Check(), (std::vector<std::string>{"stale-bar LayoutScene: LayoutCanvas/Header: shown for AchievementsScene, which is gone"}));
+}
+
+// The bars' bodies as the layout scene parks them: away and inactive, or shown with the pivot on the
+// screen's side. The check waits while one slides.
+TEST_F(LayoutBarsTest, BarsAreAtRestOnlyWhereTheirModelsPutThem) {
+    std::map<std::string, RectTransform*> bodies;
+    engine.Scenes().Register("Scenes/LayoutScene.scene", [&bodies](SceneBuildContext& context) {
+        GameObject& root = context.CreateRoot("LayoutCanvas");
+        for (const char* bar : {"Header", "TabFooter", "QuitFooter"}) {
+            RectTransform& body = RectTransform::Create("Body", RectTransform::Create(bar, root.GetTransform()));
+            body.SetPivot({0.5f, std::string(bar) == "Header" ? 0.0f : 1.0f});
+            body.GetGameObject().SetActive(false);
+            bodies[bar] = &body;
+        }
+    });
+    Load("DashboardScene");
+    Load("LayoutScene");
+    EXPECT_TRUE(bars.AtRest()) << "nothing asked for, nothing shown";
+
+    layout.ShowHeader(Header("Achievements"));
+    EXPECT_FALSE(bars.AtRest()) << "asked for, not yet out";
+    bodies["Header"]->GetGameObject().SetActive(true);
+    bodies["Header"]->SetPivot({0.5f, 0.4f});
+    EXPECT_FALSE(bars.AtRest()) << "on its way";
+    bodies["Header"]->SetPivot({0.5f, 1.0f});
+    EXPECT_TRUE(bars.AtRest());
+
+    layout.ShowFooter(std::make_shared<LayoutFooterModel>(std::nullopt));
+    EXPECT_FALSE(bars.AtRest()) << "the quit footer not yet out";
+    bodies["QuitFooter"]->GetGameObject().SetActive(true);
+    bodies["QuitFooter"]->SetPivot({0.5f, 0.0f});
+    EXPECT_TRUE(bars.AtRest()) << "the tab footer stays away";
+
+    layout.ShowHeader(nullptr);
+    EXPECT_FALSE(bars.AtRest()) << "still over the screen, sliding away";
+    bodies["Header"]->GetGameObject().SetActive(false);
+    EXPECT_TRUE(bars.AtRest());
 }
 
 // The layout bars with the tab footer's Collection tab and the quit footer's button, and a full-screen
@@ -369,6 +442,29 @@ TEST_F(LayoutRulesTest, AStepReachedUnderTheSceneChangesCoverIsReadOnceTheCoverG
     warnings = logs.LinesAt(LogLevel::Warning);
     ASSERT_EQ(warnings.size(), 2u) << testing::PrintToString(warnings);
     EXPECT_TRUE(warnings[1].starts_with("LayoutCheck | FadingRoute at \"the cover stays\": small ")) << warnings[1];
+}
+
+// The loading overlay covers the screen on purpose while a flow waits: a step reached under it, or while
+// it goes, is read once it has gone.
+TEST_F(LayoutRulesTest, AStepReachedUnderTheLoadingOverlayIsReadOnceItHasGone) {
+    engine.Scenes().Register("Scenes/Transition/LoadingScene.scene", [](SceneBuildContext& context) { context.CreateRoot("LoadingCanvas"); });
+    auto loading = engine.Scenes().LoadSceneAsync("LoadingScene");
+    ASSERT_TRUE(loop.RunUntil([&] { return loading.IsCompleted(); }, 100));
+
+    LogCapture logs;
+    LayoutCheck check(engine);
+    Label("Tiny", "Power", 9, {0, 0}, {200, 40});
+    loop.Step();
+    const RouteSteps route{"LoadingRoute"};
+    route.Reached("the list shows");
+    loop.StepFrames(3);
+    EXPECT_TRUE(logs.LinesAt(LogLevel::Warning).empty()) << "read under the loading overlay";
+    auto unloading = engine.Scenes().UnloadSceneAsync("LoadingScene");
+    ASSERT_TRUE(loop.RunUntil([&] { return unloading.IsCompleted(); }, 100));
+    loop.Step();
+    const auto warnings = logs.LinesAt(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u) << testing::PrintToString(warnings);
+    EXPECT_TRUE(warnings[0].starts_with("LayoutCheck | LoadingRoute at \"the list shows\": small ")) << warnings[0];
 }
 
 }  // namespace

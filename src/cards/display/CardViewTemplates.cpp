@@ -1,5 +1,7 @@
 #include "cards/display/CardViewTemplates.h"
 
+#include <cmath>
+
 #include "cards/display/ArtworkDisplayerUI.h"
 #include "cards/display/CardColorWidget.h"
 #include "cards/display/CardForSelectionUIDisplayer.h"
@@ -58,6 +60,11 @@ Text& Label(std::string name, Transform& parent, Vector2 position, Vector2 size,
     text.SetRaycastTarget(false);
     return text;
 }
+
+// 12 screen pixels at the smallest window (1280 x 720 of the 1920 x 1080 reference).
+constexpr float SMALL_PRINT_PIXELS = 19.0f;
+// A thumbnail's power and name, in screen-reference pixels whatever its scale.
+constexpr float THUMBNAIL_TEXT_PIXELS = 20.0f;
 
 GameObject& Container(std::string name, Transform& parent) { return Stretch(std::move(name), parent).GetGameObject(); }
 
@@ -133,6 +140,30 @@ RunesDisplayerUI& CardViewTemplates::BuildRunes(std::string name, Transform& par
     return runes;
 }
 
+void CardViewTemplates::ShowAsThumbnail(NewCardUIDisplayer& card, float scale, bool keepName) {
+    if (scale <= 0.0f) return;
+    const auto& parts = card.GetParts();
+    for (const auto* label : {&parts.ArtistName, &parts.SeasonName, &parts.Web3Infos, &parts.Copyright})
+        if (Text* text = label->Get()) text->GetGameObject().SetActive(false);
+    const float size = std::ceil(THUMBNAIL_TEXT_PIXELS / scale);
+    const Vector2 cardSize = static_cast<const RectTransform&>(card.GetTransform()).Size();
+    if (Text* name = parts.Name.Get()) {
+        name->GetGameObject().SetActive(keepName);
+        if (keepName) {
+            // Across the whole plate, which grows to hold it.
+            name->SetFontSize(size);
+            name->RectRef().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+            if (Image* plate = parts.NameBackground.Get()) plate->RectRef().SetSizeDelta({cardSize.x * 0.9f, size * 1.3f});
+        }
+    }
+    if (Text* power = parts.Power.Get()) {
+        power->SetFontSize(size);
+        power->SetWrapText(false);
+        power->RectRef().SetSizeDelta({size * 2.2f, size * 1.3f});
+        power->RectRef().SetAnchoredPosition({-cardSize.x * 0.5f + size * 1.1f, -cardSize.y * 0.5f + size * 0.65f});
+    }
+}
+
 NewCardUIDisplayer& CardViewTemplates::BuildNewCard(std::string name, Transform& parent, const CardViewSettings& settings) {
     RectTransform& root = Box(std::move(name), parent, {0.0f, 0.0f}, {300.0f, 420.0f});
     NewCardUIDisplayer::Parts parts;
@@ -160,10 +191,11 @@ NewCardUIDisplayer& CardViewTemplates::BuildNewCard(std::string name, Transform&
     nameLabel.RectRef().SetAnchors({0.3f, 0.0f}, {0.7f, 1.0f});
     parts.Name = nameLabel;
     parts.Power = Label("Power", data, {-120.0f, -110.0f}, {48.0f, 40.0f}, 24.0f);
-    parts.ArtistName = Label("ArtistName", data, {0.0f, -140.0f}, {260.0f, 20.0f}, 12.0f);
-    parts.SeasonName = Label("SeasonName", data, {0.0f, -160.0f}, {260.0f, 20.0f}, 12.0f);
-    parts.Web3Infos = Label("Web3Infos", data, {0.0f, -180.0f}, {260.0f, 20.0f}, 12.0f);
-    parts.Copyright = Label("Copyright", data, {0.0f, -198.0f}, {260.0f, 16.0f}, 10.0f);
+    // The small print reads at a card's full size in the smallest window; smaller cards hide it.
+    parts.ArtistName = Label("ArtistName", data, {0.0f, -138.0f}, {260.0f, 21.0f}, SMALL_PRINT_PIXELS);
+    parts.SeasonName = Label("SeasonName", data, {0.0f, -159.0f}, {260.0f, 21.0f}, SMALL_PRINT_PIXELS);
+    parts.Web3Infos = Label("Web3Infos", data, {0.0f, -180.0f}, {260.0f, 21.0f}, SMALL_PRINT_PIXELS);
+    parts.Copyright = Label("Copyright", data, {0.0f, -199.0f}, {260.0f, 21.0f}, SMALL_PRINT_PIXELS);
     parts.Runes = BuildRunes("Runes", data, {0.0f, -70.0f});
 
     RectTransform& skeleton = Stretch("Skeleton", root);
@@ -186,9 +218,11 @@ SquareCardUIDisplayer& CardViewTemplates::BuildSquare(std::string name, Transfor
     parts.DataContainer = data.GetGameObject();
     parts.Art = StretchPicture("Art", data);
     parts.Border = StretchPicture("Border", data);
-    // The power and the rank are read on tiles drawn at under half their size: their digits are large.
-    parts.PowerBg = Picture("PowerBg", data, {-52.0f, 58.0f}, {56.0f, 44.0f});
-    parts.Power = Label("Power", parts.PowerBg->GetTransform(), {0.0f, 0.0f}, {56.0f, 44.0f}, 30.0f);
+    // The power and the rank are read on tiles drawn at a third of their size: their digits are large, on
+    // one line, and a power of four digits still fits its box.
+    parts.PowerBg = Picture("PowerBg", data, {-30.0f, 54.0f}, {100.0f, 52.0f});
+    parts.Power = Label("Power", parts.PowerBg->GetTransform(), {0.0f, 0.0f}, {100.0f, 52.0f}, 38.0f);
+    parts.Power->SetWrapText(false);
     parts.Color = Picture("Color", data, {60.0f, 60.0f}, {32.0f, 32.0f});
     parts.RarityIcon = Picture("RarityIcon", data, {60.0f, -60.0f}, {24.0f, 24.0f});
     parts.BlockchainStateIcon = Picture("BlockchainStateIcon", data, {-60.0f, -60.0f}, {24.0f, 24.0f});
@@ -196,7 +230,7 @@ SquareCardUIDisplayer& CardViewTemplates::BuildSquare(std::string name, Transfor
     RectTransform& grade = Box("GradeContainer", data, {55.0f, 20.0f}, {40.0f, 40.0f});
     parts.GradeContainer = grade.GetGameObject();
     parts.GradeIcon = StretchPicture("GradeIcon", grade);
-    RectTransform& rank = Box("RankContainer", data, {0.0f, -62.0f}, {110.0f, 34.0f});
+    RectTransform& rank = Box("RankContainer", data, {0.0f, -56.0f}, {110.0f, 48.0f});
     parts.RankContainer = rank.GetGameObject();
     // A dark track under an amber gauge: the rank's white digits read over both.
     StretchPicture("RankTrack", rank).SetColor({0.08f, 0.09f, 0.12f, 0.85f});
@@ -205,7 +239,8 @@ SquareCardUIDisplayer& CardViewTemplates::BuildSquare(std::string name, Transfor
     fill.SetType(Image::Type::Filled);
     fill.SetFillMethod(Image::FillMethod::Horizontal);
     parts.RankFill = fill;
-    parts.RankValue = Label("RankValue", rank, {0.0f, 0.0f}, {110.0f, 34.0f}, 30.0f);
+    parts.RankValue = Label("RankValue", rank, {0.0f, 0.0f}, {110.0f, 48.0f}, 38.0f);
+    parts.RankValue->SetWrapText(false);
     RectTransform& runes = Box("RuneContainer", data, {0.0f, -30.0f}, {100.0f, 30.0f});
     parts.RuneContainer = runes.GetGameObject();
     parts.RuneBg = StretchPicture("RuneBg", runes);

@@ -34,6 +34,9 @@ public:
                                                        const CardViewSettings& settings);
     static RunesDisplayerUI& BuildRunes(std::string name, Platform::Transform& parent, Platform::Vector2 position);
     static NewCardUIDisplayer& BuildNewCard(std::string name, Platform::Transform& parent, const CardViewSettings& settings);
+    // A card drawn at that scale as a tile of a grid: its lines of small print, which cannot be read there,
+    // are hidden; its power (and its name, when kept) grow to be read at the tile's size.
+    static void ShowAsThumbnail(NewCardUIDisplayer& card, float scale, bool keepName);
     static SquareCardUIDisplayer& BuildSquare(std::string name, Platform::Transform& parent);
     static RectCardUIDisplayer& BuildRect(std::string name, Platform::Transform& parent);
     static CardForSelectionUIDisplayer& BuildForSelection(std::string name, Platform::Transform& parent);

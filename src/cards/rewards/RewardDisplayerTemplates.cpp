@@ -71,9 +71,8 @@ GameObject& BlastDisplayer(Transform& parent) {
     return root.GetGameObject();
 }
 
-// Below this scale a card is a thumbnail; its power is drawn at this many reference pixels.
+// Below this scale a card is a thumbnail.
 constexpr float THUMBNAIL_SCALE = 0.5f;
-constexpr float THUMBNAIL_TEXT_PIXELS = 20.0f;
 
 GameObject& CardDisplayer(Transform& parent, const CardViewSettings& settings) {
     RectTransform& root = Root("CardRewardDisplayer", parent);
@@ -85,18 +84,8 @@ GameObject& CardDisplayer(Transform& parent, const CardViewSettings& settings) {
     if (area.x > 0.0f && area.y > 0.0f && cardSize.x > 0.0f && cardSize.y > 0.0f) {
         const float scale = std::min(area.x / cardSize.x, area.y / cardSize.y);
         card.GetTransform().SetLocalScale({scale, scale, 1.0f});
-        // A thumbnail's lines of small print cannot be read: it keeps its power, drawn large, and the
-        // tile's own title names the card.
-        if (scale < THUMBNAIL_SCALE) {
-            const auto& parts = card.GetParts();
-            for (const auto* label : {&parts.Name, &parts.ArtistName, &parts.SeasonName, &parts.Web3Infos, &parts.Copyright})
-                if (Text* text = label->Get()) text->GetGameObject().SetActive(false);
-            if (Text* power = parts.Power.Get()) {
-                power->SetFontSize(std::ceil(THUMBNAIL_TEXT_PIXELS / scale));
-                power->RectRef().SetSizeDelta({power->FontSize() * 2.2f, power->FontSize() * 1.3f});
-                power->RectRef().SetAnchoredPosition({-cardSize.x * 0.5f + power->FontSize() * 1.1f, -cardSize.y * 0.5f + power->FontSize() * 0.65f});
-            }
-        }
+        // A thumbnail keeps its power, drawn large; the tile's own title names the card.
+        if (scale < THUMBNAIL_SCALE) CardViewTemplates::ShowAsThumbnail(card, scale, false);
     }
     root.GetGameObject().AddComponent<CardRewardDisplayer>().SetParts(&card);
     return root.GetGameObject();

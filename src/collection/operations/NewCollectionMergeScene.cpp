@@ -58,10 +58,14 @@ constexpr Color RED{0.90f, 0.30f, 0.30f, 1.0f};
 constexpr Color SHADE{0.02f, 0.02f, 0.05f, 0.85f};
 constexpr Color EFFECT{1.0f, 1.0f, 1.0f, 0.25f};
 constexpr float RING_SIZE = 920.0f;
-constexpr float RING_SCALE = 0.8f;
+// Drawn so that the ring and the element markers at its foot stay between the header and the footer,
+// which leave the middle 840 of the 1080 reference.
+constexpr float RING_SCALE = 0.72f;
 // The ring sits left of the price area, its centre where the target card is.
-constexpr Vector2 RING_AT{-300, -20};
-constexpr Vector2 TARGET{300, 420};
+constexpr Vector2 RING_AT{-300, 0};
+constexpr Vector2 TARGET{270, 380};
+// The price area, drawn smaller for the same reason.
+constexpr float PRICE_SCALE = 0.92f;
 
 Text& Authored(Text& text, std::string key) { return Services::Localization::Localizable::Author(text, std::move(key)); }
 
@@ -277,7 +281,8 @@ void BuildRing(RectTransform& global, MergeUI::MergeUIController::Parts& parts, 
 }
 
 void BuildPrice(RectTransform& ui, MergeUI::MergeUIController::Parts& parts) {
-    RectTransform& side = Painted("PriceArea", ui, {560, -20}, {620, 880}, PANEL);
+    RectTransform& side = Painted("PriceArea", ui, {560, 0}, {620, 880}, PANEL);
+    side.SetLocalScale({PRICE_SCALE, PRICE_SCALE, 1.0f});
     side.GetComponent<Image>()->SetRaycastTarget(false);
     parts.TargetTitle = &Still(E::Label("TargetTitle", side, {0, 390}, {580, 60}, 40, INK));
     parts.TargetDescription = &Still(E::Label("TargetDescription", side, {0, 335}, {580, 44}, 26, SOFT));
@@ -316,8 +321,9 @@ void Build(SceneManager& scenes, SceneBuildContext& context) {
     RectTransform& ui = E::Stretch("UiContainer", global);
     parts.UiContainer = &ui;
     BuildPrice(ui, parts);
-    parts.Back = &SignButton("BackButton", ui, {-880, 460}, {80, 80}, "<");
-    parts.Info = &SignButton("InfoButton", ui, {-780, 460}, {80, 80}, "i");
+    // Below the header.
+    parts.Back = &SignButton("BackButton", ui, {-880, 360}, {80, 80}, "<");
+    parts.Info = &SignButton("InfoButton", ui, {-780, 360}, {80, 80}, "i");
     RectTransform& info = E::Stretch("InfoContainer", canvas);
     E::Paint(info, SHADE);
     parts.InfoContainer = &info;

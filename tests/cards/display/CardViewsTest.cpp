@@ -83,6 +83,23 @@ TEST_F(CardViewsTest, ALockedSquareCardIsNeverMarkedUsedInADeck) {
     }
 }
 
+// A square is drawn at a third of its size in the deck strips: its power and rank stay on one line inside
+// their boxes, four digits included, at a size that still reads there.
+TEST_F(CardViewsTest, ASquaresPowerAndRankFitTheirBoxesOnOneLine) {
+    auto& square = CardViewTemplates::BuildSquare("Square", Root());
+    for (const char* value : {"7", "103", "1000"}) {
+        SCOPED_TRACE(value);
+        for (Text* label : {square.GetParts().Power.Get(), square.GetParts().RankValue.Get()}) {
+            ASSERT_NE(label, nullptr);
+            label->SetText(value);
+            const Vector2 box = label->RectRef().SizeDelta();
+            EXPECT_LE(label->PreferredWidth(), box.x) << label->GetGameObject().Name();
+            EXPECT_LE(label->PreferredHeight(), box.y) << label->GetGameObject().Name() << " wraps or is too tall";
+            EXPECT_GE(label->FontSize() / 3.0f, 12.0f) << "drawn at a third";
+        }
+    }
+}
+
 TEST_F(CardViewsTest, StandardCardsShowTheirRankGaugeOthersTheirGrade) {
     auto& square = CardViewTemplates::BuildSquare("Square", Root());
     struct Case {

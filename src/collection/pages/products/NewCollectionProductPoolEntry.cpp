@@ -34,6 +34,8 @@ NewCollectionProductPoolEntry& NewCollectionProductPoolEntry::BuildTemplate(std:
     auto& product = Services::Cards::CardViewTemplates::BuildProduct("Product", cell, ProductCellLayout::Settings());
     const float scale = std::min(cellSize.x / ProductCellLayout::PRODUCT.x, cellSize.y / ProductCellLayout::PRODUCT.y);
     product.GetTransform().SetLocalScale({scale, scale, 1.0f});
+    // A grid tile: the card's name and power stay readable, its small print goes.
+    if (auto* card = product.CardDisplayer()) Services::Cards::CardViewTemplates::ShowAsThumbnail(*card, scale, true);
     auto& entry = cell.GetGameObject().AddComponent<NewCollectionProductPoolEntry>();
     entry.Displayer = &product;
     entry.SetContent(&product.GetGameObject());

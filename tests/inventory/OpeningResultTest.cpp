@@ -12,8 +12,10 @@
 #include "inventory/result/OpeningResultSummary.h"
 #include "inventory/result/OpeningResultUIController.h"
 #include "platform/loop/TestLoop.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "shell/navigation/NavigationService.h"
+#include "support/OverlayReopen.h"
 
 namespace VMR::Tests::Inventory {
 namespace OpeningResultTesting {
@@ -252,6 +254,27 @@ TEST_F(OpeningResultTest, WithoutABundleTheScreenLogsAndRemovesItself) {
     ASSERT_EQ(errors.size(), before + 1);
     EXPECT_EQ(errors.back(), "Opening | Error no bundle received");
     EXPECT_TRUE(Shown.Lines.empty());
+}
+
+// The summary's button pressed in the last frames of a screen being replaced by a copy: the old screen's
+// end removes only itself, and the copy waits for its own button.
+TEST_F(OpeningResultTest, TheEndOfAReplacedScreenInItsLastFramesLeavesTheFreshCopy) {
+    const auto bundle = Bundle({Card(CardRarity::RARE)});
+    ASSERT_TRUE(Open(bundle));
+    ASSERT_TRUE(Loop.RunUntil([&] { return SummaryShown(); }, 120));
+    const Platform::Handle<Platform::Button> button = Ui().OpenBtn();
+    ReopenWithLateAct reopen(Loop.Loop(), Shell().Nav(), Shell().World.Scenes(), RESULT_SCENE, [&] {
+        if (auto* pressed = button.Get()) pressed->Press();
+    }, std::any(bundle));
+    ASSERT_TRUE(Loop.RunUntil([&] { return reopen.Reopened.IsCompleted(); }, 300));
+    reopen.Reopened.Result();
+    ASSERT_TRUE(reopen.OldGone());
+    ASSERT_GE(reopen.Acts, 1);
+    Loop.StepFrames(30);
+    EXPECT_TRUE(Loaded(RESULT_SCENE)) << "the copy stays";
+    EXPECT_TRUE(Shell().Nav().IsTransitionSceneLoaded(RESULT_SCENE));
+    EXPECT_TRUE(SummaryShown());
+    Walk();
 }
 
 }  // namespace OpeningResultTesting

@@ -14,6 +14,7 @@
 #include "platform/loop/TestLoop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/TestInput.h"
 #include "shell/navigation/NavigationService.h"
 #include "support/OverlayReopen.h"
 
@@ -262,10 +263,11 @@ TEST_F(OpeningResultTest, TheEndOfAReplacedScreenInItsLastFramesLeavesTheFreshCo
     const auto bundle = Bundle({Card(CardRarity::RARE)});
     ASSERT_TRUE(Open(bundle));
     ASSERT_TRUE(Loop.RunUntil([&] { return SummaryShown(); }, 120));
-    const Platform::Handle<Platform::Button> button = Ui().OpenBtn();
-    ReopenWithLateAct reopen(Loop.Loop(), Shell().Nav(), Shell().World.Scenes(), RESULT_SCENE, [&] {
-        if (auto* pressed = button.Get()) pressed->Press();
-    }, std::any(bundle));
+    auto* button = Ui().OpenBtn();
+    ASSERT_NE(button, nullptr);
+    const auto centre = Centre(button->GetGameObject());
+    ReopenWithLateAct reopen(Loop.Loop(), Shell().Nav(), Shell().World.Scenes(), RESULT_SCENE,
+                             [centre] { Platform::TestInput::Tap(centre); }, std::any(bundle));
     ASSERT_TRUE(Loop.RunUntil([&] { return reopen.Reopened.IsCompleted(); }, 300));
     reopen.Reopened.Result();
     ASSERT_TRUE(reopen.OldGone());

@@ -33,10 +33,10 @@ Platform::Task<> ReloadOverlayAsync(NavigationService& navigation, std::string s
     co_await navigation.AddTransitionSceneAsync(scene, std::move(bundle));
 }
 
-// The overlay's bundle when it is of a type a copy can be given (its opener's type), else none.
-std::optional<std::any> CopyableBundle(const NavigationService& navigation, std::string_view scene) {
+// The screen's bundle when it is of a type a copy can be given (its opener's type), else none.
+std::optional<std::any> CopyableBundle(NavigationService& navigation, std::string_view scene, bool main) {
     Scenes::Main::NewCollection::DeckListBundle deckList;
-    if (navigation.GetTransitionBundle(scene, deckList)) return std::any(deckList);
+    if (main ? navigation.GetMainBundle(deckList) : navigation.GetTransitionBundle(scene, deckList)) return std::any(deckList);
     return std::nullopt;
 }
 
@@ -69,11 +69,13 @@ void ScreenLeaver::OnFrame() {
     const uint64_t ended = Platform::HttpActivity::Now().Ended;
     const uint64_t pushed = SocketMessages();
     if (!_navigation) {
-        // From the first settled dashboard on: sign-in and the splash are not the routes' screens.
+        // From the first dashboard on (its own load excepted): sign-in and the splash are not the routes'
+        // screens. Not only once it has settled: a route may leave it before that (a client whose data
+        // folder has no first-start popup to show).
         Platform::DiContainer* container = _engine.Scenes().ApplicationContainer();
         auto* navigation = container ? container->TryResolve<NavigationService>() : nullptr;
-        if (navigation && !navigation->IsBusy() &&
-            navigation->CurrentSceneName() == Navigation::SceneUtils::DASHBOARD_SCENE) {
+        if (navigation && navigation->CurrentSceneName() == Navigation::SceneUtils::DASHBOARD_SCENE &&
+            _engine.Scenes().GetSceneByName(Navigation::SceneUtils::DASHBOARD_SCENE)) {
             _navigation = navigation;
             Log::Info("the dashboard shows: screens are left from now on", LOG);
         }
@@ -163,17 +165,16 @@ void ScreenLeaver::Consider(const std::string& name) {
         _done.push_back(name);
         return;
     }
-    // A copy is given the bundle its scene was given where the leaver knows its type; only its opener
+    // A copy is given the bundle its screen was given where the leaver knows its type; only its opener
     // knows the others.
     Target target;
-    if (main ? _navigation->CurrentSceneHasBundle() : _navigation->TransitionSceneHasBundle(name)) {
-        std::optional<std::any> bundle = main ? std::nullopt : CopyableBundle(*_navigation, name);
-        if (!bundle) {
-            Log::Info(name + " is not left: it was given a bundle its copy would not get", LOG);
-            _done.push_back(name);
-            return;
-        }
+    std::optional<std::any> bundle = CopyableBundle(*_navigation, name, main);
+    if (bundle) {
         target.Bundle = std::move(*bundle);
+    } else if (main ? _navigation->CurrentSceneHasBundle() : _navigation->TransitionSceneHasBundle(name)) {
+        Log::Info(name + " is not left: it was given a bundle its copy would not get", LOG);
+        _done.push_back(name);
+        return;
     }
     target.Scene = name;
     target.Overlay = !main;
@@ -200,7 +201,7 @@ void ScreenLeaver::Leave(const std::array<uint64_t, 3>& happened) {
     if (target.Overlay) {
         ReloadOverlayAsync(*_navigation, target.Scene, target.Bundle).Forget();
     } else {
-        _navigation->Replace(target.Scene, {}, true, false);
+        _navigation->Replace(target.Scene, target.Bundle, true, false);
     }
     target.LeftAt = happened;
     const int next = NextFrames(target.Frames);

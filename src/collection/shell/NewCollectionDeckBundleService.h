@@ -29,6 +29,8 @@ public:
     // Marks a deck to create, then opens the collection over the current main scene.
     void ShowDeckCreationChoice();
     void ConsumeCreateDeck() { CreateDeck = false; }
+    // A new deck asked for, by the flag or the collection's own bundle.
+    bool CollectionAsksForNewDeck();
     // A new deck asked for goes to the deck list just registered, as its bundle; the flag is spent.
     void HandOverCreateDeck();
     // Whether the deck list shown now was given the new-deck choice.

@@ -266,16 +266,9 @@ TEST_F(OpeningResultTest, TheEndOfAReplacedScreenInItsLastFramesLeavesTheFreshCo
     auto* button = Ui().OpenBtn();
     ASSERT_NE(button, nullptr);
     const auto centre = Centre(button->GetGameObject());
-    ReopenWithLateAct reopen(Loop.Loop(), Shell().Nav(), Shell().World.Scenes(), RESULT_SCENE,
-                             [centre] { Platform::TestInput::Tap(centre); }, std::any(bundle));
-    ASSERT_TRUE(Loop.RunUntil([&] { return reopen.Reopened.IsCompleted(); }, 300));
-    reopen.Reopened.Result();
-    ASSERT_TRUE(reopen.OldGone());
-    ASSERT_GE(reopen.Acts, 1);
-    Loop.StepFrames(30);
-    EXPECT_TRUE(Loaded(RESULT_SCENE)) << "the copy stays";
-    EXPECT_TRUE(Shell().Nav().IsTransitionSceneLoaded(RESULT_SCENE));
-    EXPECT_TRUE(SummaryShown());
+    ExpectTheCopyStays(Loop, Shell().Nav(), Shell().World.Scenes(), RESULT_SCENE, [centre] { Platform::TestInput::Tap(centre); }, 1,
+                       std::any(bundle));
+    EXPECT_TRUE(SummaryShown()) << "the copy waits for its own button";
     Walk();
 }
 

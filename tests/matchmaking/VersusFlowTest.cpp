@@ -491,15 +491,8 @@ TEST_F(VersusFlowTest, QuitsInTheLastFramesOfAReplacedOverlayLeaveTheFreshCopy) 
     auto adding = Nav().AddTransitionSceneAsync("VersusScene");
     ASSERT_TRUE(Until([&] { return Open(); }, 200));
     Seconds(Records.Background.ShowTime() + VersusParticipantWidget::SLIDE_DURATION + 0.2);
-    Tests::ReopenWithLateAct reopen(Loop().Loop(), Nav(), World().Scenes(), "VersusScene",
-                                    [&] { Layout().TriggerClick(Core::Services::Layout::LayoutClickType::Quit); });
-    ASSERT_TRUE(Until([&] { return reopen.Reopened.IsCompleted(); }, 300));
-    reopen.Reopened.Result();
-    ASSERT_TRUE(reopen.OldGone());
-    ASSERT_GE(reopen.Acts, 2) << "a quit in each of the old copy's last frames";
-    Loop().StepFrames(30);
-    EXPECT_TRUE(Open()) << "the copy stays";
-    EXPECT_TRUE(Nav().IsTransitionSceneLoaded("VersusScene"));
+    Tests::ExpectTheCopyStays(Loop(), Nav(), World().Scenes(), "VersusScene",
+                              [&] { Layout().TriggerClick(Core::Services::Layout::LayoutClickType::Quit); }, 2);
 }
 
 TEST_F(VersusFlowTest, ASpectatorGetsBothSidesFromTheStep) {

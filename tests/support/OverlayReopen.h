@@ -1,6 +1,8 @@
 #pragma once
 
 // An overlay replaced by a fresh copy of itself, as a quick close and reopen (or the screen leaver) does.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -9,6 +11,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/loop/PlayerLoop.h"
+#include "platform/loop/TestLoop.h"
 #include "platform/task/Tasks.h"
 #include "shell/navigation/NavigationService.h"
 
@@ -53,5 +56,20 @@ private:
     Platform::Handle<Platform::Scene> _old;
     Platform::PlayerLoop::HookId _hook{};
 };
+
+// The reopen with `lastAct` in the old copy's last frames (at least `leastActs` of them), run to its end
+// and 30 frames on: the copy must still be there and registered.
+inline void ExpectTheCopyStays(Platform::TestLoop& loop, Core::Services::Navigation::NavigationService& navigation,
+                               Platform::SceneManager& scenes, const std::string& scene, std::function<void()> lastAct,
+                               int leastActs = 1, Core::Services::Navigation::NavigationService::Bundle bundle = {}) {
+    ReopenWithLateAct reopen(loop.Loop(), navigation, scenes, scene, std::move(lastAct), std::move(bundle));
+    ASSERT_TRUE(loop.RunUntil([&] { return reopen.Reopened.IsCompleted(); }, 300));
+    reopen.Reopened.Result();
+    ASSERT_TRUE(reopen.OldGone());
+    ASSERT_GE(reopen.Acts, leastActs) << "the act in each of the old copy's last frames";
+    loop.StepFrames(30);
+    EXPECT_NE(scenes.GetSceneByName(scene), nullptr) << "the copy stays";
+    EXPECT_TRUE(navigation.IsTransitionSceneLoaded(scene));
+}
 
 }  // namespace VMR::Tests

@@ -258,15 +258,7 @@ TEST_F(SuccessSceneTest, AQuitInTheLastFramesOfAReplacedOverlayLeavesTheFreshCop
     ASSERT_TRUE(Ready());
     AnswerGroup("[" + Step(10, 10, true, false) + "]");
     ASSERT_TRUE(Open());
-    ReopenWithLateAct reopen(Loop.Loop(), Shell().Nav(), Scenes(), SCENE,
-                             [&] { Layout().TriggerClick(Core::Services::Layout::LayoutClickType::Quit); });
-    ASSERT_TRUE(Loop.RunUntil([&] { return reopen.Reopened.IsCompleted(); }, 300));
-    reopen.Reopened.Result();
-    ASSERT_TRUE(reopen.OldGone());
-    ASSERT_GE(reopen.Acts, 1);
-    Loop.StepFrames(30);
-    EXPECT_NE(Scene(), nullptr) << "the copy stays";
-    EXPECT_TRUE(Shell().Nav().IsTransitionSceneLoaded(SCENE));
+    ExpectTheCopyStays(Loop, Shell().Nav(), Scenes(), SCENE, [&] { Layout().TriggerClick(Core::Services::Layout::LayoutClickType::Quit); });
 }
 
 }  // namespace SuccessSceneTest

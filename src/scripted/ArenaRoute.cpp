@@ -113,7 +113,11 @@ Task<bool> ArenaRoute::FightAsync(DiContainer& container) {
     std::function<bool()> fightReady = Steps::FightReady;
     if (!co_await Steps::STEPS.TapUntilAsync(deck, "the arena's first deck", fightReady, "the Fight button")) co_return false;
     std::function<GameObject*()> fight = [dashboard] { return Steps::VisibleOn(dashboard, Steps::FIGHT_BUTTON); };
-    std::function<bool()> versus = [] { return RouteSteps::LoadedScene(Steps::VERSUS_SCENE) != nullptr; };
+    // A match found at once can take the overlay away before the wait sees it (a screen leaver holding the
+    // route meanwhile): the duel it opened is past the search too.
+    std::function<bool()> versus = [] {
+        return RouteSteps::LoadedScene(Steps::VERSUS_SCENE) != nullptr || RouteSteps::LoadedScene(Navigation::SceneUtils::PLAY_SCENE) != nullptr;
+    };
     if (!co_await Steps::STEPS.TapUntilAsync(fight, "the Fight button", versus, "the versus search")) co_return false;
     Steps::STEPS.Reached("the versus overlay searches for an opponent");
     co_return true;

@@ -117,14 +117,19 @@ Task<bool> RouteSteps::WaitForAsync(std::function<bool()> predicate, std::string
 
 Task<bool> RouteSteps::WaitForAsync(std::function<bool()> predicate, std::string what, double seconds, bool quiet) const {
     double until = Platform::Time::UnscaledTime() + seconds;
+    // A stalled machine runs few frames in those seconds: the wait also gives the client its frames.
+    const int leastFrames = static_cast<int>(seconds * LEAST_FRAME_RATE);
+    int frames = 0;
     // A screen being left holds the wait, which starts again on the copy that stays.
     while (ScreenLeaver::Leaving() || !predicate()) {
         if (ScreenLeaver::Leaving()) {
             until = Platform::Time::UnscaledTime() + seconds;
-        } else if (Platform::Time::UnscaledTime() > until) {
+            frames = 0;
+        } else if (Platform::Time::UnscaledTime() > until && frames >= leastFrames) {
             if (!quiet) Log::Error(what + " did not show within " + std::to_string(static_cast<int>(seconds)) + " s", LogName);
             co_return false;
         }
+        ++frames;
         co_await NextFrame();
     }
     co_return true;

@@ -37,6 +37,8 @@ struct RouteSteps {
     double SettleSeconds = 0.8;
     double RetrySeconds = 4.0;
     int MaxTaps = 5;
+    // A wait runs out only after its seconds and at least this many frames a second of them.
+    static constexpr double LEAST_FRAME_RATE = 10.0;
 
     // The footer's tabs in "LayoutScene".
     static constexpr const char* ARENA_TAB = "LayoutCanvas/TabFooter/Body/Arena";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "collection/shell/NewCollectionDeckBundleService.h"
 #include "net/websocket/SocketActivity.h"
 #include "overlays/loading/LoadingService.h"
 #include "platform/di/Di.h"
@@ -27,9 +28,16 @@ uint64_t StartedExchanges() { return Platform::HttpActivity::Now().Started; }
 uint64_t SocketMessages() { return Systems::Network::WebSocket::SocketActivity::Now().Received; }
 
 // An overlay goes and comes back, as its opener adds it; bound to the navigation, its first argument.
-Platform::Task<> ReloadOverlayAsync(NavigationService& navigation, std::string scene) {
+Platform::Task<> ReloadOverlayAsync(NavigationService& navigation, std::string scene, std::any bundle) {
     co_await navigation.RemoveTransitionSceneAsync(scene);
-    co_await navigation.AddTransitionSceneAsync(scene);
+    co_await navigation.AddTransitionSceneAsync(scene, std::move(bundle));
+}
+
+// The screen's bundle when it is of a type a copy can be given (its opener's type), else none.
+std::optional<std::any> CopyableBundle(NavigationService& navigation, std::string_view scene, bool main) {
+    Scenes::Main::NewCollection::DeckListBundle deckList;
+    if (main ? navigation.GetMainBundle(deckList) : navigation.GetTransitionBundle(scene, deckList)) return std::any(deckList);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -58,13 +66,16 @@ int ScreenLeaver::NextFrames(int frames) { return frames < DENSE_FRAMES ? frames
 
 void ScreenLeaver::OnFrame() {
     const uint64_t started = StartedExchanges();
+    const uint64_t ended = Platform::HttpActivity::Now().Ended;
     const uint64_t pushed = SocketMessages();
     if (!_navigation) {
-        // From the first settled dashboard on: sign-in and the splash are not the routes' screens.
+        // From the first dashboard on (its own load excepted): sign-in and the splash are not the routes'
+        // screens. Not only once it has settled: a route may leave it before that (a client whose data
+        // folder has no first-start popup to show).
         Platform::DiContainer* container = _engine.Scenes().ApplicationContainer();
         auto* navigation = container ? container->TryResolve<NavigationService>() : nullptr;
-        if (navigation && !navigation->IsBusy() &&
-            navigation->CurrentSceneName() == Navigation::SceneUtils::DASHBOARD_SCENE) {
+        if (navigation && navigation->CurrentSceneName() == Navigation::SceneUtils::DASHBOARD_SCENE &&
+            _engine.Scenes().GetSceneByName(Navigation::SceneUtils::DASHBOARD_SCENE)) {
             _navigation = navigation;
             Log::Info("the dashboard shows: screens are left from now on", LOG);
         }
@@ -81,7 +92,7 @@ void ScreenLeaver::OnFrame() {
                     Finish(target.Frames == 1 ? "it starts no request" : "its copy starts no request");
                 }
                 break;
-            case Phase::Counting:
+            case Phase::Counting: {
                 if (++target.Waited < target.Frames) break;
                 // A socket answer is never known to be the last: a screen reached by one is left at every frame.
                 // The first leave is made anyway: one slow frame (a scene's load) can outlast every hold.
@@ -89,8 +100,18 @@ void ScreenLeaver::OnFrame() {
                     Finish("its requests are answered within " + std::to_string(target.Frames) + " frames");
                     break;
                 }
-                Leave();
+                const std::array<uint64_t, 3> now = {started - target.StartedBefore, ended - target.EndedBefore,
+                                                     pushed - target.PushedBefore};
+                if (target.LeftAt == now) {
+                    // Nothing has come or gone since the last copy was left at this point: the same awaits
+                    // are pending, and a leave here would hit them again. The next frames are tried instead.
+                    target.Frames = NextFrames(target.Frames);
+                    if (target.Frames > _frames) Finish("nothing new after " + std::to_string(target.Waited) + " frames");
+                    break;
+                }
+                Leave(now);
                 break;
+            }
             case Phase::Reloading:
                 if (++target.Waited > LOAD_WAIT_FRAMES) {
                     Log::Error("the copy of " + target.Scene + " did not show", LOG);
@@ -102,6 +123,7 @@ void ScreenLeaver::OnFrame() {
     g_leaving = _target.has_value();
     _startedAtFrame = started;
     _pushedAtFrame = pushed;
+    _endedAtFrame = ended;
 }
 
 void ScreenLeaver::OnLoaded(const Platform::Scene& scene) {
@@ -123,6 +145,7 @@ void ScreenLeaver::OnLoaded(const Platform::Scene& scene) {
         _target->Now = Phase::AwaitRequest;
         _target->StartedBefore = _startedAtFrame;
         _target->PushedBefore = _pushedAtFrame;
+        _target->EndedBefore = _endedAtFrame;
         _target->Waited = 0;
         return;
     }
@@ -142,22 +165,27 @@ void ScreenLeaver::Consider(const std::string& name) {
         _done.push_back(name);
         return;
     }
-    // A copy comes without the bundle its scene was given, which only its opener knows the type of.
-    if (main ? _navigation->CurrentSceneHasBundle() : _navigation->TransitionSceneHasBundle(name)) {
+    // A copy is given the bundle its screen was given where the leaver knows its type; only its opener
+    // knows the others.
+    Target target;
+    std::optional<std::any> bundle = CopyableBundle(*_navigation, name, main);
+    if (bundle) {
+        target.Bundle = std::move(*bundle);
+    } else if (main ? _navigation->CurrentSceneHasBundle() : _navigation->TransitionSceneHasBundle(name)) {
         Log::Info(name + " is not left: it was given a bundle its copy would not get", LOG);
         _done.push_back(name);
         return;
     }
-    Target target;
     target.Scene = name;
     target.Overlay = !main;
     target.StartedBefore = _startedAtFrame;
     target.PushedBefore = _pushedAtFrame;
-    _target = target;
+    target.EndedBefore = _endedAtFrame;
+    _target = std::move(target);
     g_leaving = true;
 }
 
-void ScreenLeaver::Leave() {
+void ScreenLeaver::Leave(const std::array<uint64_t, 3>& happened) {
     Target& target = *_target;
     // Another change first: this screen is left at the next free frame.
     if (_navigation->IsBusy()) return;
@@ -171,10 +199,11 @@ void ScreenLeaver::Leave() {
                   (target.BySocket ? "socket message" : "request"),
               LOG);
     if (target.Overlay) {
-        ReloadOverlayAsync(*_navigation, target.Scene).Forget();
+        ReloadOverlayAsync(*_navigation, target.Scene, target.Bundle).Forget();
     } else {
-        _navigation->Replace(target.Scene, {}, true, false);
+        _navigation->Replace(target.Scene, target.Bundle, true, false);
     }
+    target.LeftAt = happened;
     const int next = NextFrames(target.Frames);
     target.Last = next > _frames;
     target.Frames = next;

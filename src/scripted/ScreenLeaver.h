@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,8 +28,11 @@ namespace VMR::Core::Services::Scripted {
 // itself through the navigation, 1 frame later; that copy 2 frames after its own first request, the next
 // 4, then 8 and so on (each frame tells something new only early on, while the first answers are still
 // pending), up to the frame limit, or until a later copy's requests have all been answered within its
-// frames. The route then goes on with the last copy; it is held meanwhile (see Leaving). Each screen is
-// left so once a run.
+// frames. A copy that reaches its frames having seen what the last one had when it was left (no answer
+// or message since) is not left there but at its next frames. The route then goes on with the last copy;
+// it is held meanwhile (see Leaving). Each screen is left so once a run; an overlay whose bundle is of a
+// type the leaver knows (the deck list's) gives each copy the same bundle, other screens with bundles are
+// not left.
 class ScreenLeaver {
 public:
     static constexpr std::string_view LOG = "ScreenLeaver";
@@ -64,8 +69,15 @@ private:
         Phase Now = Phase::AwaitRequest;
         uint64_t StartedBefore = 0;
         uint64_t PushedBefore = 0;
+        uint64_t EndedBefore = 0;
+        // What had happened since the first request when the last copy was left (exchanges started and
+        // ended, socket messages): a copy that reaches its frames with the same finds the same awaits
+        // pending, so it is not left again there.
+        std::optional<std::array<uint64_t, 3>> LeftAt;
         // Counted from a socket message rather than a request.
         bool BySocket = false;
+        // The overlay's bundle, handed to each copy.
+        std::any Bundle;
         int Waited = 0;
         bool Last = false;
     };
@@ -74,7 +86,8 @@ private:
     void OnLoaded(const Platform::Scene& scene);
     // Makes the scene the target when it is a screen still shown and not yet left.
     void Consider(const std::string& name);
-    void Leave();
+    // `happened`: what the screen had seen since its load (see Target::LeftAt).
+    void Leave(const std::array<uint64_t, 3>& happened);
     void Finish(const std::string& why);
 
     Platform::Engine& _engine;
@@ -87,6 +100,7 @@ private:
     // Exchanges started before this frame's update: a request a scene starts as it is built counts.
     uint64_t _startedAtFrame = 0;
     uint64_t _pushedAtFrame = 0;
+    uint64_t _endedAtFrame = 0;
     Platform::Disposable _loaded;
     Platform::PlayerLoop::HookId _hook{};
 };

@@ -12,8 +12,11 @@
 #include "inventory/result/OpeningResultSummary.h"
 #include "inventory/result/OpeningResultUIController.h"
 #include "platform/loop/TestLoop.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/TestInput.h"
 #include "shell/navigation/NavigationService.h"
+#include "support/OverlayReopen.h"
 
 namespace VMR::Tests::Inventory {
 namespace OpeningResultTesting {
@@ -252,6 +255,21 @@ TEST_F(OpeningResultTest, WithoutABundleTheScreenLogsAndRemovesItself) {
     ASSERT_EQ(errors.size(), before + 1);
     EXPECT_EQ(errors.back(), "Opening | Error no bundle received");
     EXPECT_TRUE(Shown.Lines.empty());
+}
+
+// The summary's button pressed in the last frames of a screen being replaced by a copy: the old screen's
+// end removes only itself, and the copy waits for its own button.
+TEST_F(OpeningResultTest, TheEndOfAReplacedScreenInItsLastFramesLeavesTheFreshCopy) {
+    const auto bundle = Bundle({Card(CardRarity::RARE)});
+    ASSERT_TRUE(Open(bundle));
+    ASSERT_TRUE(Loop.RunUntil([&] { return SummaryShown(); }, 120));
+    auto* button = Ui().OpenBtn();
+    ASSERT_NE(button, nullptr);
+    const auto centre = Centre(button->GetGameObject());
+    ExpectTheCopyStays(Loop, Shell().Nav(), Shell().World.Scenes(), RESULT_SCENE, [centre] { Platform::TestInput::Tap(centre); }, 1,
+                       std::any(bundle));
+    EXPECT_TRUE(SummaryShown()) << "the copy waits for its own button";
+    Walk();
 }
 
 }  // namespace OpeningResultTesting

@@ -38,6 +38,7 @@
 #include "shell/localization/ParseCustomTagService.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/navigation/NavigationSetup.h"
+#include "support/OverlayReopen.h"
 #include "support/TestPaths.h"
 #include "support/WrittenTexts.h"
 #include "systems/device/ExitSystem.h"
@@ -480,6 +481,18 @@ TEST_F(VersusFlowTest, InALobbyEachSideFollowsItsSeatAndAQuitLeavesTheLobby) {
     EXPECT_FALSE(Lobby.IsInLobby()) << "the bootstrap left the lobby";
     EXPECT_TRUE(Until([&] { return !Open(); }, 200));
     EXPECT_EQ(_standin.Game().Count("MatchmakingLeaveQueue"), 0u);
+}
+
+// Quits of a lobby's overlay in its last frames, while a fresh copy replaces it: the second finds the
+// backdrop already out and removes the overlay at once, which must be the old one, not the copy.
+TEST_F(VersusFlowTest, QuitsInTheLastFramesOfAReplacedOverlayLeaveTheFreshCopy) {
+    Lobby.Code = "123456";
+    Lobby.Seats[0].SetValue(VersusSeat("Host", false));
+    auto adding = Nav().AddTransitionSceneAsync("VersusScene");
+    ASSERT_TRUE(Until([&] { return Open(); }, 200));
+    Seconds(Records.Background.ShowTime() + VersusParticipantWidget::SLIDE_DURATION + 0.2);
+    Tests::ExpectTheCopyStays(Loop(), Nav(), World().Scenes(), "VersusScene",
+                              [&] { Layout().TriggerClick(Core::Services::Layout::LayoutClickType::Quit); }, 2);
 }
 
 TEST_F(VersusFlowTest, ASpectatorGetsBothSidesFromTheStep) {

@@ -7,18 +7,13 @@
 #include "platform/task/Tasks.h"
 #include "profile/NewProfileSceneWorld.h"
 #include "shell/navigation/NavigationService.h"
+#include "support/OverlayReopen.h"
 
 namespace VMR::Tests::ProfileSceneTesting {
 namespace NewProfileSceneTest {
 
 using Core::Scenes::Transition::Profile::Service::ProfileBundle;
-using Core::Services::Navigation::NavigationService;
 
-// The overlay goes and a fresh copy comes at once, as a quick close and reopen does.
-Platform::Task<> ReopenAsync(NavigationService& navigation, std::string scene) {
-    co_await navigation.RemoveTransitionSceneAsync(scene);
-    co_await navigation.AddTransitionSceneAsync(scene);
-}
 
 class NewProfileSceneTest : public NewProfileSceneWorld {
 protected:
@@ -193,7 +188,7 @@ TEST_F(NewProfileSceneTest, TheMultiplierLinkOpensTheConfiguredPortal) {
 TEST_F(NewProfileSceneTest, TheLeftOverlaysDisposalKeepsTheFreshCopyOpenedAtOnce) {
     ASSERT_TRUE(OpenOwn());
     const Platform::Handle<Platform::Scene> first = Scene();
-    auto reopened = ReopenAsync(Shell().Nav(), SCENE);
+    auto reopened = ReopenOverlayAsync(Shell().Nav(), SCENE);
     ASSERT_TRUE(Loop.RunUntil([&] { return reopened.IsCompleted(); }, 300));
     reopened.Result();
     ASSERT_FALSE(first.IsAlive());
@@ -205,6 +200,11 @@ TEST_F(NewProfileSceneTest, TheLeftOverlaysDisposalKeepsTheFreshCopyOpenedAtOnce
     Layout().TriggerClick(Core::Services::Layout::LayoutClickType::Quit);
     ASSERT_TRUE(Closed());
     EXPECT_TRUE(ArenaFooter());
+}
+
+TEST_F(NewProfileSceneTest, AQuitInTheLastFramesOfAReplacedOverlayLeavesTheFreshCopy) {
+    ASSERT_TRUE(OpenOwn());
+    ExpectTheCopyStays(Loop, Shell().Nav(), Scenes(), SCENE, [&] { Layout().TriggerClick(Core::Services::Layout::LayoutClickType::Quit); });
 }
 
 }  // namespace NewProfileSceneTest

@@ -467,5 +467,31 @@ TEST_F(LayoutRulesTest, AStepReachedUnderTheLoadingOverlayIsReadOnceItHasGone) {
     EXPECT_TRUE(warnings[0].starts_with("LayoutCheck | LoadingRoute at \"the list shows\": small ")) << warnings[0];
 }
 
+// A route's wait is bounded by its seconds on a machine running its frames, but a stalled one (each frame
+// as long as the loop allows) still gets its frames before the wait runs out.
+TEST_F(RouteStepsTest, AWaitRunsOutAfterItsSecondsAndItsFramesWhicheverComesLater) {
+    struct Case {
+        const char* Name;
+        double FrameSeconds;
+        int LeastFrames;
+        int MostFrames;
+    };
+    constexpr double SECONDS = 3.0;
+    const int stalledFrames = static_cast<int>(SECONDS * RouteSteps::LEAST_FRAME_RATE);
+    for (const Case& c : {Case{"running", 1.0 / 60.0, 170, 190}, Case{"stalled", 1.0 / 3.0, stalledFrames, stalledFrames + 2}}) {
+        SCOPED_TRACE(c.Name);
+        auto wait = steps.WaitForAsync([] { return false; }, "nothing", SECONDS, true);
+        int frames = 0;
+        while (!wait.IsCompleted() && frames < 1000) {
+            loop.Step(c.FrameSeconds);
+            ++frames;
+        }
+        ASSERT_TRUE(wait.IsCompleted());
+        EXPECT_FALSE(wait.Result());
+        EXPECT_GE(frames, c.LeastFrames);
+        EXPECT_LE(frames, c.MostFrames);
+    }
+}
+
 }  // namespace
 }  // namespace VMR::Tests

@@ -49,8 +49,7 @@ void NewCollectionDeckSelectionManager::Initialize() {
         OpenNamedDeckAsync(_life->Token()).Forget();
         return;
     }
-    if (_bundle.CreateDeck) {
-        _bundle.ConsumeCreateDeck();
+    if (_bundle.DeckListOpensOnChoice()) {
         _view.HideAll();
         _view.ShowDeckChoice(true);
     }

@@ -46,8 +46,10 @@ void NewCollectionNavigationService::Initialize() {
     for (std::string_view name : C::NEW_COLLECTION_LIFETIME_TRANSISITION_SCENES)
         _navigation.AddTransitionSceneAsync(std::string(name)).Forget();
     // A named deck to edit opens from the deck list too, which hands it to that deck's page.
-    const bool toDecks = _deckBundle.CreateDeck || _deckBundle.EditDeck;
+    const bool toDecks = _deckBundle.CollectionAsksForNewDeck() || _deckBundle.EditDeck;
     ReplaceAsync(std::string(toDecks ? C::NEW_COLLECTION_DECK_SELECTION_SCENE : C::NEW_COLLECTION_SETS_SCENE)).Forget();
+    // The list is registered now (nothing was shown before it): the new-deck choice goes with it.
+    if (toDecks) _deckBundle.HandOverCreateDeck();
 }
 
 void NewCollectionNavigationService::Dispose() {

@@ -17,6 +17,8 @@
 #include "missions/rewards/NewRewardService.h"
 #include "overlays/audio/AudioService.h"
 #include "overlays/loading/LoadingService.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "platform/task/Awaiters.h"
 #include "platform/ui/Button.h"
 #include "shell/localization/LocalizationService.h"
@@ -52,6 +54,7 @@ OpeningResultManager::~OpeningResultManager() {
 }
 
 void OpeningResultManager::Initialize() {
+    if (auto* ui = _ui.Get()) _scene = &ui->GetGameObject().GetScene();
     _tokenSource = std::make_unique<CancellationTokenSource>();
     RunAsync(_tokenSource->Token()).Forget();
 }
@@ -81,7 +84,7 @@ Task<> OpeningResultManager::RunAsync(CancellationToken token) {
         _log.Error("Error no bundle received");
         _loading.Hide();
         // Nothing to show: a caller waiting for the scene to go would wait for ever.
-        _nav.RemoveTransitionSceneAsync(std::string(SCENE)).Forget();
+        RemoveOwnScene();
         co_return;
     }
     if (token.IsCancellationRequested()) co_return;
@@ -110,8 +113,12 @@ Task<> OpeningResultManager::RunAsync(CancellationToken token) {
     if (bundle->CollectionsStats && !bundle->CollectionsStats->empty()) {
         _progress.DisplayCollectionProgressAsync(*bundle->CollectionsStats, {}, true).Forget();
     }
-    _nav.RemoveTransitionSceneAsync(std::string(SCENE)).Forget();
+    RemoveOwnScene();
     _loading.Hide();
+}
+
+void OpeningResultManager::RemoveOwnScene() {
+    if (auto* scene = _scene.Get()) _nav.RemoveTransitionSceneAsync(*scene).Forget();
 }
 
 void OpeningResultManager::ShowSummary(std::string_view buttonKey) {

@@ -11,6 +11,9 @@
 #include "platform/task/Tasks.h"
 #include "utils/logging/Log.h"
 
+namespace VMR::Platform {
+class Scene;
+}
 namespace VMR::Core::Services::Navigation {
 class NavigationService;
 }
@@ -75,6 +78,8 @@ private:
     Platform::Task<> RunAsync(Platform::CancellationToken token);
     void ShowSummary(std::string_view buttonKey);
     void SubscribeCardClick(OpeningPoolEntry& entry);
+    // This very scene goes, never a copy opened under the same name meanwhile.
+    void RemoveOwnScene();
     // Runs past the manager's end: it holds only the global service and its own source.
     static Platform::Task<> AcknowledgeAsync(Inbox::Services::AcknowledgeNetService& acknowledge, std::string uuid,
                                              std::shared_ptr<Platform::CancellationTokenSource> source);
@@ -89,6 +94,7 @@ private:
     CardSingleOverview::CardSingleOverviewService& _overview;
     Platform::Handle<OpeningResultUIController> _ui;
     Platform::Handle<GridBoosterController> _booster;
+    Platform::Handle<Platform::Scene> _scene;
     BundlePtr _bundle;
     std::vector<std::shared_ptr<Services::Cards::CardModel>> _models;
     std::vector<Platform::Handle<OpeningPoolEntry>> _clickableEntries;

@@ -9,6 +9,8 @@
 #include "overlays/audio/AudioLoopTransition.h"
 #include "overlays/audio/AudioPlaySounds.h"
 #include "overlays/layout/LayoutFooterModel.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Transition::Versus {
@@ -42,6 +44,7 @@ VersusManager::~VersusManager() {
 }
 
 void VersusManager::Initialize() {
+    if (auto* participants = _participants.Get()) _scene = &participants->GetGameObject().GetScene();
     _token = CancellationTokenSourceExtensions::Renew(_token);
     const bool inQueue = _queue.IsInQueue();
     const bool inLobby = _lobby.IsInLobby();
@@ -78,7 +81,7 @@ void VersusManager::StopLoopSound() {
 
 void VersusManager::RemoveScene() {
     // Removing an overlay that is already gone does nothing, so a second quit's removal is harmless.
-    _navigation.RemoveTransitionSceneAsync(std::string(SCENE)).Forget();
+    if (auto* scene = _scene.Get()) _navigation.RemoveTransitionSceneAsync(*scene).Forget();
 }
 
 Platform::Task<> VersusManager::InitializeAsync(Platform::CancellationToken token) {

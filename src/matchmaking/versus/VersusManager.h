@@ -26,6 +26,10 @@
 #include "overlays/layout/LayoutService.h"
 #include "shell/navigation/NavigationService.h"
 
+namespace VMR::Platform {
+class Scene;
+}
+
 namespace VMR::Core::Scenes::Transition::Versus {
 
 // The versus overlay's flow, from the search for an opponent to the match-found zoom. It reads everything
@@ -85,6 +89,8 @@ private:
     Platform::Handle<VersusExplosionController> _explosion;
     Platform::Handle<VersusZoomController> _zoom;
     Platform::Handle<VersusBackgroundController> _background;
+    // The overlay this manager runs in: it removes that one, never a copy opened under the same name.
+    Platform::Handle<Platform::Scene> _scene;
 
     Utils::Logging::Log _log{LOG};
     Platform::CompositeDisposable _subscriptions;

@@ -15,6 +15,8 @@
 #include "missions/success/ui/SuccessSubMissionsUIController.h"
 #include "overlays/layout/LayoutBarsKeeper.h"
 #include "overlays/layout/LayoutService.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "shell/back/BackService.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/navigation/NavigationService.h"
@@ -65,6 +67,7 @@ SuccessManager::~SuccessManager() {
 }
 
 void SuccessManager::Initialize() {
+    _scene = &_ui.GetGameObject().GetScene();
     _filters = SuccessMissionsFilterModel{};
     _lifeDisposables.Add(_service.MissionsRx().Subscribe([this](const SuccessMissionsGroupPtr& group) { OnMissionsUpdate(group); }));
     _lifeDisposables.Add(_service.MissionClaimedEvent.Subscribe([this](const bool&) { OnMissionClaimed(); }));
@@ -100,7 +103,7 @@ void SuccessManager::Dispose() {
 }
 
 void SuccessManager::OnQuit() {
-    _nav.RemoveTransitionSceneAsync(std::string(SCENE)).Forget();
+    if (auto* scene = _scene.Get()) _nav.RemoveTransitionSceneAsync(*scene).Forget();
     _nav.AddTransitionSceneAsync(std::string(PROFILE_SCENE)).Forget();
 }
 

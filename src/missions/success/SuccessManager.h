@@ -7,9 +7,13 @@
 
 #include "missions/success/SuccessMissionModels.h"
 #include "platform/di/Di.h"
+#include "platform/engine/Handle.h"
 #include "platform/rx/Disposable.h"
 #include "platform/task/Tasks.h"
 
+namespace VMR::Platform {
+class Scene;
+}
 namespace VMR::Core::Services::Addressables {
 class MissionExtrasLibrary;
 }
@@ -98,6 +102,8 @@ private:
     SuccessMissionsFilterModel _filters;
     // The overlay's header and footer, and those of the screen below to put back when it goes.
     std::unique_ptr<Services::Layout::LayoutBarsKeeper> _bars;
+    // The scene this manager runs in: its quit removes that one, never a copy opened under the same name.
+    Platform::Handle<Platform::Scene> _scene;
 };
 
 }  // namespace VMR::Core::Scenes::Transition::Success::Logic

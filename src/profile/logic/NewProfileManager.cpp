@@ -112,14 +112,19 @@ Task<> NewProfileManager::CheckClaimableSuccess(CancellationToken token) {
 }
 
 void NewProfileManager::OnQuit() {
-    _nav.RemoveTransitionSceneAsync(std::string(SCENE)).Forget();
+    RemoveOwnScene();
     _layout.ShowHeader(nullptr);
 }
 
 void NewProfileManager::OpenSuccess() {
     _openSuccess = true;
     _nav.AddTransitionSceneAsync(std::string(SUCCESS_SCENE)).Forget();
-    _nav.RemoveTransitionSceneAsync(std::string(SCENE)).Forget();
+    RemoveOwnScene();
+}
+
+void NewProfileManager::RemoveOwnScene() {
+    // This very overlay, never a copy opened under the same name meanwhile.
+    if (auto* scene = _scene.Get()) _nav.RemoveTransitionSceneAsync(*scene).Forget();
 }
 
 void NewProfileManager::Dispose() {

@@ -74,6 +74,7 @@ public:
     Platform::Task<> CheckClaimableSuccess(Platform::CancellationToken token);
     void OnQuit();
     void OpenSuccess();
+    void RemoveOwnScene();
 
     // The multiplier in the default number format: "x 1.5".
     static std::string MultiplierText(float em);

@@ -394,20 +394,33 @@ Task<> NavigationService::RemoveTransitionSceneAsync(std::string sceneName) {
 }
 
 Task<> NavigationService::RemoveTransitionSceneAsync(const Platform::Scene& scene) {
-    const auto own = [target = &scene](const Registered& entry) { return entry.Loaded.Get() == target; };
-    const auto found = std::find_if(_transitionScenes.begin(), _transitionScenes.end(), own);
-    if (found == _transitionScenes.end()) co_return;
-    const uint64_t id = found->Id;
-    const std::string name = found->Name;
-    const Platform::Handle<Platform::Scene> loaded = found->Loaded;
-    const auto registration = [id](const Registered& entry) { return entry.Id == id; };
+    const auto own = [](const Platform::Scene* target) {
+        return [target](const Registered& entry) { return entry.Loaded.Get() == target; };
+    };
+    auto found = std::find_if(_transitionScenes.begin(), _transitionScenes.end(), own(&scene));
     // Already on its way out: only its registration is left to go.
-    if (!scene.IsLoaded()) {
-        std::erase_if(_transitionScenes, registration);
+    if (found != _transitionScenes.end() && !scene.IsLoaded()) {
+        _transitionScenes.erase(found);
         co_return;
     }
+    uint64_t id = found == _transitionScenes.end() ? 0 : found->Id;
+    const Platform::Handle<const Platform::Scene> self(&scene);
     const bool exiting = co_await _exit.CheckAsync();
-    if (exiting || _isDisposed || std::erase_if(_transitionScenes, registration) == 0) co_return;
+    if (exiting || _isDisposed) co_return;
+    if (id == 0) {
+        // Asked while its own load was still ending (from its start): its registration knows it by now.
+        // One already removed, or a copy registered under the name since, is never it.
+        const Platform::Scene* target = self.Get();
+        found = target ? std::find_if(_transitionScenes.begin(), _transitionScenes.end(), own(target)) : _transitionScenes.end();
+        if (found == _transitionScenes.end()) co_return;
+        id = found->Id;
+    }
+    const auto registration = [id](const Registered& entry) { return entry.Id == id; };
+    found = std::find_if(_transitionScenes.begin(), _transitionScenes.end(), registration);
+    if (found == _transitionScenes.end()) co_return;
+    const std::string name = found->Name;
+    const Platform::Handle<Platform::Scene> loaded = found->Loaded;
+    _transitionScenes.erase(found);
     Platform::SceneManager& scenes = Scenes();
     if (loaded && scenes.GetSceneByName(name) == loaded.Get()) co_await scenes.UnloadSceneAsync(name);
 }

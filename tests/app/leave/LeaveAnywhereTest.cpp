@@ -36,11 +36,10 @@ struct Walk {
     bool EndsHome = true;
 };
 
-// The routes of "all" in the same order, one a run (each its own CTest entry), the lobby and the duel with
-// their stand-in scripts. Not among them: the rewards, arena and event routes, whose screens start no
-// request and get no socket message (the arena's search never finds an opponent), so are never left; and
-// the deck routes: the dashboard's one-time new-deck request opens their deck list, and a copy of that
-// list, opened without it, rightly shows no new-deck choice.
+// The routes of "all" in the same order, one a run (each its own CTest entry), the deck routes, whose
+// list's copies get its new-deck bundle, and the lobby and the duel with their stand-in scripts. Not among
+// them: the rewards, arena and event routes, whose screens start no request and get no socket message (the
+// arena's search never finds an opponent), so are never left.
 const std::vector<Walk>& Walks() {
     static const std::vector<Walk> walks = {
         {"Inbox", {"inbox"}, {}},
@@ -52,6 +51,9 @@ const std::vector<Walk>& Walks() {
         {"Craft", {"craft"}, {}},
         {"Merge", {"merge"}, {}},
         {"Filters", {"filters"}, {}},
+        {"Decks", {"decks"}, {}},
+        {"DeckEdition", {"deckedition"}, {}},
+        {"AutoDeck", {"autodeck"}, {}},
         {"Shop", {"shop"}, {}},
         {"Profile", {"profile"}, {}},
         {"Claims", {"claims"}, {}},
@@ -82,6 +84,38 @@ std::string LeaverLines(const std::string& output) {
     return lines;
 }
 
+// The data folder every walk starts from, made once by the preparing entry (ctest names it), so that the
+// sanitized start-up's downloads, language, terms and first sign-in are paid once; none: a fresh folder.
+std::optional<fs::path> PreparedData() {
+    const std::string folder = ProgramPath("VMR_LEAVE_DATA");
+    if (folder.empty()) return std::nullopt;
+    return fs::path(folder);
+}
+
+// The preparing walk: to the dashboard, through its first-start popups and back, with no answer held.
+constexpr const char* PREPARE_ROUTE = "event";
+
+// Ctest's fixture for the walks: the client started once on an empty folder to the dashboard, then quit.
+TEST(LeaveDataFolder, TheFirstStartReachesTheDashboardAndQuitsCleanly) {
+    const auto prepared = PreparedData();
+    if (!prepared) GTEST_SKIP() << "VMR_LEAVE_DATA names the folder to prepare (set by ctest)";
+    if (ProgramPath("VMR_CLIENT_PROGRAM").empty() || ProgramPath("VMR_STANDIN_PROGRAM").empty())
+        GTEST_FAIL() << "VMR_CLIENT_PROGRAM and VMR_STANDIN_PROGRAM name the programs (set by ctest)";
+    std::error_code ignored;
+    fs::remove_all(*prepared, ignored);
+    TempDirectory temp;
+    StandinProgram standin;
+    ASSERT_TRUE(standin.Start(EnvironmentFolderOf(*prepared), temp.Path() / "standin.out")) << "the stand-in did not start";
+    RouteRun run;
+    ASSERT_TRUE(RunRoutes(*prepared, {PREPARE_ROUTE}, {}, temp.Path() / "client.out", RUN_LIMIT, run)) << "the client did not start";
+    EXPECT_TRUE(RouteDone(run.Output, PREPARE_ROUTE)) << Tail(run.Output);
+    EXPECT_EQ(run.Status, std::optional<int>(0)) << Tail(run.Output);
+    EXPECT_EQ(SanitizerReport(run.Output), "") << "a sanitizer report in the client's output";
+    EXPECT_EQ(standin.Stop(), std::optional<int>(0)) << Tail(standin.Output());
+    // A half-made folder is no start for the walks: they fail on its absence instead.
+    if (HasFailure()) fs::remove_all(*prepared, ignored);
+}
+
 using LeaveAnywhereTest = RouteRunTest<Walk>;
 
 // Every route walks to its end with its screens left meanwhile, and the run quits cleanly on SIGTERM: no
@@ -90,7 +124,13 @@ TEST_P(LeaveAnywhereTest, RoutesWalkToTheirEndWithEveryScreenLeftAtEveryFrame) {
     const Walk& walk = GetParam();
     TempDirectory temp;
     const fs::path data = temp.Path() / "data";
+    if (const auto prepared = PreparedData()) {
+        ASSERT_TRUE(fs::is_directory(*prepared)) << "the preparing entry made no data folder at " << *prepared;
+        fs::copy(*prepared, data, fs::copy_options::recursive);
+    }
     const fs::path environmentFolder = EnvironmentFolderOf(data);
+    // The preparing stand-in's address and keys: this walk's stand-in writes its own, which the start waits for.
+    for (const char* written : {"urls.json", "websocket-secrets.json"}) fs::remove(environmentFolder / written);
     StandinProgram standin;
     // Screens are left only from the dashboard on: the start-up downloads need no hold.
     std::vector<std::string> standinArguments = {"--hold-answers", HOLD, "--hold-from-sign-in"};

@@ -50,6 +50,7 @@
 #include "platform/image/RgbaImage.h"
 #include "platform/ui/CanvasGroup.h"
 #include "support/FrameFile.h"
+#include "support/OverlayReopen.h"
 #include "platform/app/Input.h"
 #include "platform/app/Screen.h"
 #include "platform/engine/Scene.h"
@@ -331,6 +332,32 @@ TEST_F(NewCollectionDeckSelectionTest, TheNewDeckChoiceClosesBackOnTheListAndABl
     ASSERT_TRUE(open.has_value());
     EXPECT_EQ(*open, std::string(World.Server().Decks().Decks().back().at("uuid").as_string()));
     EXPECT_FALSE(World.Loading.Blocking);
+}
+
+// The new-deck choice is the list's own bundle, not a flag spent by the first list built: a copy of the
+// list given the same bundle opens on the choice too, and the list entered again later does not.
+TEST_F(NewCollectionDeckSelectionTest, TheNewDeckChoiceTravelsAsTheListsBundle) {
+    ASSERT_TRUE(Open(10, true));
+    ASSERT_TRUE(Shown("NewDeckChoiceContainer"));
+    EXPECT_FALSE(Bundle().CreateDeck) << "handed over to the list";
+    const std::string list(C::NEW_COLLECTION_DECK_SELECTION_SCENE);
+    Collection::DeckListBundle given;
+    ASSERT_TRUE(Nav().GetTransitionBundle(list, given));
+    EXPECT_TRUE(given.CreateDeck);
+    auto copy = VMR::Tests::ReopenOverlayAsync(Nav(), list, given);
+    ASSERT_TRUE(Loop.RunUntil([&] { return copy.IsCompleted(); }, 300));
+    copy.Result();
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Shown("NewDeckChoiceContainer")) << "the copy opens on the choice";
+    EXPECT_FALSE(Shown("MainContainer"));
+
+    auto sets = Branches().ReplaceAsync(std::string(C::NEW_COLLECTION_SETS_SCENE));
+    ASSERT_TRUE(Loop.RunUntil([&] { return sets.IsCompleted(); }, 200));
+    auto again = Branches().ReplaceAsync(list);
+    ASSERT_TRUE(Loop.RunUntil([&] { return again.IsCompleted(); }, 200));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Shown("NewDeckChoiceContainer")) << "a later visit opens on the list";
+    EXPECT_TRUE(Shown("MainContainer"));
 }
 
 TEST_F(NewCollectionDeckSelectionTest, ARefusedBlankDeckStillOpensAnEmptyPage) {

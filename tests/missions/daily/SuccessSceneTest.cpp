@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "missions/daily/SuccessSceneWorld.h"
+#include "support/OverlayReopen.h"
 
 namespace VMR::Tests::MissionServicesTesting {
 namespace SuccessSceneTest {
@@ -250,6 +251,14 @@ TEST_F(SuccessSceneTest, BarsPublishedByTheNextScreenStayWhenTheOverlayGoes) {
     ASSERT_TRUE(Loop.RunUntil([&] { return remove.IsCompleted() && Scene() == nullptr; }, 120));
     EXPECT_EQ(Title(), "Next screen");
     EXPECT_TRUE(NoFooter());
+}
+
+// A quit of the old overlay in its last frames, while a fresh copy replaces it, takes only the old one.
+TEST_F(SuccessSceneTest, AQuitInTheLastFramesOfAReplacedOverlayLeavesTheFreshCopy) {
+    ASSERT_TRUE(Ready());
+    AnswerGroup("[" + Step(10, 10, true, false) + "]");
+    ASSERT_TRUE(Open());
+    ExpectTheCopyStays(Loop, Shell().Nav(), Scenes(), SCENE, [&] { Layout().TriggerClick(Core::Services::Layout::LayoutClickType::Quit); });
 }
 
 }  // namespace SuccessSceneTest

@@ -29,8 +29,6 @@ protected:
         Platform::Application::SetReadOnlyDataPath(SourceDir() + "/data");
         _display = Platform::Display::Open(this->World.World);
         ASSERT_EQ(_display->GetMode(), Platform::Display::Mode::Offscreen);
-        // Only the frames looked at are drawn: the frames stepped between them are not read.
-        _display->SetDrawing(false);
     }
     void TearDown() override {
         if (this->World.Container.IsStarted()) this->World.Container.Dispose();
@@ -40,7 +38,6 @@ protected:
 
     Platform::RgbaImage Frame() {
         this->Loop.Step();
-        _display->Redraw();
         return _display->ReadFrame();
     }
     // y counts from the bottom, as screen points do.

@@ -44,7 +44,7 @@ public:
     template <class... Ts>
     std::shared_ptr<CardModel> CallMapper(const std::variant<Ts...>* value) const {
         if (!value) return nullptr;
-        return std::visit([this](const auto& record) { return CallMapper(&record); }, *value);
+        return std::visit([this](const auto& record) { return this->CallMapper(&record); }, *value);
     }
 
     // Owned cards of both schemas (the gameplay twin has the same fields).

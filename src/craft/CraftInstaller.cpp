@@ -1,10 +1,31 @@
 #include "craft/CraftInstaller.h"
 
+// The manager's bindings name every service it is made with: each must be whole here.
+#include "account/UserService.h"
+#include "assets/GlobalCardExtrasService.h"
+#include "assets/libraries/SeasonExtrasService.h"
+#include "cards/CollectionNetService.h"
+#include "cards/DisplayCardsService.h"
+#include "cards/NetCardService.h"
+#include "collection/operations/CraftRewardService.h"
+#include "collection/operations/NewCollectionCardStackService.h"
+#include "collection/operations/NewCollectionMergeService.h"
+#include "collection/pages/ItemDetailsService.h"
+#include "collection/shell/NewCollectionNavigationService.h"
+#include "collection/shell/NewCollectionProductsService.h"
 #include "craft/AwakeningAnimationController.h"
 #include "craft/CraftController.h"
 #include "craft/CraftManager.h"
+#include "craft/CraftNetService.h"
+#include "craft/CraftService.h"
 #include "craft/PowerUpAnimationController.h"
+#include "missions/inbox/AcknowledgeNetService.h"
+#include "overlays/audio/AudioService.h"
+#include "overlays/layout/LayoutService.h"
 #include "platform/di/DiContainer.h"
+#include "shell/localization/LocalizationService.h"
+#include "wallet/BlockchainNetService.h"
+#include "wallet/MintCardService.h"
 
 namespace VMR::Core::Scenes::Main::Craft {
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "assets/CardExtrasWorld.h"
@@ -86,7 +87,11 @@ struct CardsWorld {
     template <class T>
     T Run(const Platform::Task<T>& task, int frames = 2000) {
         EXPECT_TRUE(Loop.RunUntil([&] { return task.IsCompleted(); }, frames));
-        return task.IsSucceeded() ? task.Result() : T{};
+        if constexpr (std::is_void_v<T>) {
+            if (task.IsSucceeded()) task.Result();
+        } else {
+            return task.IsSucceeded() ? task.Result() : T{};
+        }
     }
     std::vector<std::string> Lines(Platform::LogLevel level) const { return Log.LinesAt(level); }
 

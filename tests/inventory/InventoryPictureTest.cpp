@@ -31,6 +31,8 @@ protected:
         Platform::Application::SetReadOnlyDataPath(SourceDir() + "/data");
         _display = Platform::Display::Open(World.Loot.Cards.Extras->Shell.World);
         ASSERT_EQ(_display->GetMode(), Platform::Display::Mode::Offscreen);
+        // Only the frames looked at are drawn: the frames stepped between them are not read.
+        _display->SetDrawing(false);
     }
     void TearDown() override {
         _display.reset();
@@ -39,6 +41,7 @@ protected:
 
     Platform::RgbaImage Frame(const std::string& name) {
         Loop.Step();
+        _display->Redraw();
         Platform::RgbaImage frame = _display->ReadFrame();
         // A folder named by the environment keeps the pictures for a person to look at.
         if (const char* folder = std::getenv("VMR_INVENTORY_PICTURES")) {

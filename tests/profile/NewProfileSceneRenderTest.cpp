@@ -26,11 +26,14 @@ protected:
     void SetUp() override {
         _display = Platform::Display::Open(Shell().World);
         ASSERT_EQ(_display->GetMode(), Platform::Display::Mode::Offscreen);
+        // Only the frames looked at are drawn: the frames stepped between them are not read.
+        _display->SetDrawing(false);
     }
     void TearDown() override { _display.reset(); }
 
     RgbaImage Frame(const std::string& name = "page") {
         Loop.Step();
+        _display->Redraw();
         RgbaImage frame = _display->ReadFrame();
         if (const char* keep = std::getenv("VMR_KEEP_FRAMES")) WritePng(frame, std::string(keep) + "/new-profile-" + name + ".png");
         return frame;

@@ -28,6 +28,8 @@ protected:
         ASSERT_TRUE(World.Open(250));
         _display = Platform::Display::Open(World.Rewards.Cards.Extras->Shell.World);
         ASSERT_EQ(_display->GetMode(), Platform::Display::Mode::Offscreen);
+        // Only the frames looked at are drawn: the frames stepped between them are not read.
+        _display->SetDrawing(false);
     }
     void TearDown() override {
         _display.reset();
@@ -35,6 +37,7 @@ protected:
     }
     Platform::RgbaImage Frame(const std::string& name) {
         Loop.Step();
+        _display->Redraw();
         Platform::RgbaImage frame = _display->ReadFrame();
         if (const char* folder = std::getenv("VMR_SHOP_PICTURES")) {
             const auto png = Platform::ImageCodec::EncodePng(frame);

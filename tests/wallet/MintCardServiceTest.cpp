@@ -165,7 +165,6 @@ TEST_F(MintCardServiceTest, ARefusedMintOrALostCardEndsWithoutAnEvent) {
         }
         EXPECT_EQ(LogLines(Platform::LogLevel::Error, "Can't fint card card-1"), c.ErrorLines);
     }
-    std::optional<bool> result;
     auto task = Mints().MintCardAsync(nullptr, "", {});
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_FALSE(task.Result()) << "no card, nothing sent";

@@ -11,7 +11,7 @@
 #include "platform/math/Vector2.h"
 
 namespace VMR::Platform {
-struct Sprite;
+class Sprite;
 }
 namespace VMR::Core::Services::Addressables {
 class EditorAssets;

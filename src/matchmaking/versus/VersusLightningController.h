@@ -13,7 +13,7 @@
 namespace VMR::Platform {
 class Button;
 class Image;
-struct Sprite;
+class Sprite;
 }  // namespace VMR::Platform
 namespace VMR::Core::Services::Audio {
 class AudioService;

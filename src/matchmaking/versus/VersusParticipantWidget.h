@@ -11,7 +11,7 @@ namespace VMR::Platform {
 class Image;
 class RectTransform;
 class Text;
-struct Sprite;
+class Sprite;
 }  // namespace VMR::Platform
 
 namespace VMR::Core::Scenes::Transition::Versus {

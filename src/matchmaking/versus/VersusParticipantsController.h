@@ -11,7 +11,7 @@
 namespace VMR::Platform {
 class Button;
 class Text;
-struct Sprite;
+class Sprite;
 }  // namespace VMR::Platform
 namespace VMR::Core::Services::Localization {
 class LocalizationService;

@@ -62,7 +62,10 @@ inline asio::awaitable<StepResult> ConnectTcp(tcp::resolver& resolver, beast::tc
 }
 
 // Sends SNI for host names and checks the certificate chain and the host name (or address) it names.
-inline asio::awaitable<StepResult> HandshakeTls(beast::ssl_stream<beast::tcp_stream>& stream, const NetUrl& url) {
+// Both TLS stream kinds: Beast's for HTTP, Asio's for the WebSocket (whose teardown hooks for Beast's stream
+// clang cannot tell apart in this Boost).
+template <class TlsStream>
+asio::awaitable<StepResult> HandshakeTls(TlsStream& stream, const NetUrl& url) {
     SSL* ssl = stream.native_handle();
     if (!url.HostIsAddress && !SSL_set_tlsext_host_name(ssl, url.Host.c_str())) {
         co_return Failed(HttpError::TlsFailed, "cannot set the server name");

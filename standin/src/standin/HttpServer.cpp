@@ -351,7 +351,13 @@ asio::awaitable<bool> HttpServer::Impl::Write(Stream& stream, const ServerReply&
     const size_t sent = reply.CutAfterBytes ? std::min(*reply.CutAfterBytes, body.size()) : body.size();
     asio::steady_timer pause(Io);
     for (size_t offset = 0; offset < sent; offset += piece) {
-        if (offset > 0 && reply.ChunkPauseSeconds > 0) {
+        if (offset > 0 && reply.ChunkPauseFrames > 0 && Loop) {
+            pause.expires_at(asio::steady_timer::time_point::max());
+            FrameWaiters.emplace_back(Frames + reply.ChunkPauseFrames, &pause);
+            co_await pause.async_wait(Awaitable);
+            std::erase_if(FrameWaiters, [&pause](const auto& waiter) { return waiter.second == &pause; });
+            if (!Running) co_return false;
+        } else if (offset > 0 && reply.ChunkPauseSeconds > 0) {
             pause.expires_after(Seconds(reply.ChunkPauseSeconds));
             co_await pause.async_wait(Awaitable);
             if (!Running) co_return false;

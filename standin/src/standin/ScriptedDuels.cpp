@@ -524,6 +524,8 @@ void ScriptedDuels::RemoveHandlers() {
     for (const auto& [operation, input] : CommandInputs()) _game.Handle(std::string(operation), nullptr);
 }
 
+ScriptedDuels::Duel::Duel() = default;
+
 ServerReply ScriptedDuels::Join(const GraphQLRequest& request, const char* field, bool isQueue) {
     if (_refuseJoins) return Data(field, json::object{{"success", false}});
     const auto& script = Current();

@@ -143,6 +143,9 @@ private:
         std::optional<double> At;
     };
     struct Duel {
+        // Defined out of the class: clang cannot default-construct a nested type whose members have
+        // initialisers while its enclosing class is still being read.
+        Duel();
         std::string Uuid;
         std::string Player;
         int32_t LastNumber = 0;

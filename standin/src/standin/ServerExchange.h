@@ -41,6 +41,8 @@ struct ServerReply {
     // Send the body in pieces of this size with a pause between them (0: all at once).
     size_t ChunkBytes = 0;
     double ChunkPauseSeconds = 0.0;
+    // Or this many frames of the loop between the pieces, whatever the machine's speed.
+    int ChunkPauseFrames = 0;
     // Close the connection without answering.
     bool Drop = false;
     // Answer as this HTTP version (10 or 11) instead of the request's.

@@ -37,6 +37,8 @@ protected:
         Boot();
         _display = Platform::Display::Open(*World);
         ASSERT_EQ(_display->GetMode(), Platform::Display::Mode::Offscreen);
+        // Only the frames looked at are drawn: the frames stepped between them are not read.
+        _display->SetDrawing(false);
         if (ReturningPlayer()) {
             Settings().Set(DeviceSettings::Language, LanguageCode::EN_EN, true);
             Settings().Set(DeviceSettings::RevisionTOS, int32_t{1}, true);
@@ -52,6 +54,7 @@ protected:
 
     Platform::RgbaImage Frame() {
         Loop.Step(FRAME);
+        _display->Redraw();
         return _display->ReadFrame();
     }
     Area AreaOf(const std::string& path) {

@@ -67,6 +67,7 @@
 #include "app/ApplicationShutdown.h"
 #include "shell/localization/Localizable.h"
 #include "standin/Standin.h"
+#include "ui/Clickable.h"
 
 namespace {
 

@@ -51,6 +51,7 @@
 #include "shell/ShellDoubles.h"
 #include "shell/back/BackService.h"
 #include "app/ApplicationShutdown.h"
+#include "cards/display/NewCardUIDisplayer.h"
 #include "standin/GraphQLEndpoint.h"
 #include "support/FrameFile.h"
 #include "ui/swipe/SwipeAnchor.h"

@@ -22,6 +22,8 @@ protected:
     void SetUp() override {
         _display = Platform::Display::Open(this->World);
         ASSERT_EQ(_display->GetMode(), Platform::Display::Mode::Offscreen);
+        // Only the frames looked at are drawn: the frames stepped between them are not read.
+        _display->SetDrawing(false);
     }
     ~BoardFrameWorld() override {
         _display.reset();
@@ -29,6 +31,7 @@ protected:
     }
     Platform::RgbaImage Shot(const std::string& name) {
         this->Loop().StepFrames(1);
+        _display->Redraw();
         auto frame = _display->ReadFrame();
         if (const char* folder = std::getenv("VMR_FRAME_DIR")) WritePng(frame, std::string(folder) + "/" + name + ".png");
         return frame;

@@ -199,6 +199,8 @@ protected:
     void SetUp() override {
         _display = Platform::Display::Open(World);
         ASSERT_EQ(_display->GetMode(), Platform::Display::Mode::Offscreen);
+        // Only the frames looked at are drawn: the frames stepped between them are not read.
+        _display->SetDrawing(false);
     }
     ~PlayEventFrameTest() override {
         _display.reset();
@@ -206,6 +208,7 @@ protected:
     }
     Platform::RgbaImage Shot(const std::string& name) {
         Loop().StepFrames(1);
+        _display->Redraw();
         auto frame = _display->ReadFrame();
         if (const char* folder = std::getenv("VMR_FRAME_DIR")) WritePng(frame, std::string(folder) + "/" + name + ".png");
         return frame;

@@ -27,6 +27,8 @@ protected:
         Platform::Application::SetReadOnlyDataPath(SourceDir() + "/data");
         _display = Platform::Display::Open(Engine);
         ASSERT_EQ(_display->GetMode(), Platform::Display::Mode::Offscreen);
+        // Only the frames looked at are drawn: the frames stepped between them are not read.
+        _display->SetDrawing(false);
         StartSelection();
         Scene.Container.Resolve<Core::Systems::Device::PlatformSystem>().Refresh();
     }
@@ -34,6 +36,7 @@ protected:
 
     Platform::RgbaImage Shot(const std::string& name) {
         Scene.Loop.Step();
+        _display->Redraw();
         Platform::RgbaImage frame = _display->ReadFrame();
         if (const char* folder = std::getenv("VMR_FRAME_DIR")) WritePng(frame, std::string(folder) + "/" + name + ".png");
         return frame;

@@ -277,11 +277,14 @@ protected:
         Platform::Application::SetReadOnlyDataPath(SourceDir() + "/data");
         _display = Platform::Display::Open(World);
         ASSERT_EQ(_display->GetMode(), Platform::Display::Mode::Offscreen);
+        // Only the frames looked at are drawn: a flight runs hundreds of frames that nobody reads.
+        _display->SetDrawing(false);
     }
     void TearDown() override { _display.reset(); }
 
     Platform::RgbaImage Shot(const std::string& name) {
         Loop().Step();
+        _display->Redraw();
         Platform::RgbaImage frame = _display->ReadFrame();
         if (const char* folder = std::getenv("VMR_FRAME_DIR")) WritePng(frame, std::string(folder) + "/" + name + ".png");
         return frame;

@@ -40,12 +40,15 @@ protected:
         Platform::Application::SetReadOnlyDataPath(SourceDir() + "/data");
         _display = Platform::Display::Open(World);
         ASSERT_EQ(_display->GetMode(), Platform::Display::Mode::Offscreen);
+        // Only the frames looked at are drawn: the frames stepped between them are not read.
+        _display->SetDrawing(false);
         OpenHud();
     }
     void TearDown() override { _display.reset(); }
 
     Platform::RgbaImage Shot(const std::string& name) {
         Loop().Step();
+        _display->Redraw();
         Platform::RgbaImage frame = _display->ReadFrame();
         if (const char* folder = std::getenv("VMR_FRAME_DIR")) WritePng(frame, std::string(folder) + "/" + name + ".png");
         return frame;

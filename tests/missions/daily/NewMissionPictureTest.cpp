@@ -22,11 +22,14 @@ protected:
         Platform::Application::SetReadOnlyDataPath(SourceDir() + "/data");
         _display = Platform::Display::Open(Shell().World);
         ASSERT_EQ(_display->GetMode(), Platform::Display::Mode::Offscreen);
+        // Only the frames looked at are drawn: the frames stepped between them are not read.
+        _display->SetDrawing(false);
     }
     void TearDown() override { _display.reset(); }
 
     Platform::RgbaImage Frame(const std::string& name) {
         Loop.Step();
+        _display->Redraw();
         Platform::RgbaImage frame = _display->ReadFrame();
         if (const char* folder = std::getenv("VMR_MISSION_PICTURES")) {
             const auto png = Platform::ImageCodec::EncodePng(frame);

@@ -45,6 +45,8 @@ protected:
         if (HasFatalFailure()) return;
         _display = Platform::Display::Open(Engine());
         ASSERT_EQ(_display->GetMode(), Platform::Display::Mode::Offscreen);
+        // Only the frames looked at are drawn: the frames stepped between them are not read.
+        _display->SetDrawing(false);
     }
     void TearDown() override {
         InfoRewardWorld::TearDown();
@@ -53,6 +55,7 @@ protected:
     }
     Platform::RgbaImage Frame() {
         Loop.Step();
+        _display->Redraw();
         return _display->ReadFrame();
     }
     static Pixel At(const Platform::RgbaImage& frame, float x, float y) {

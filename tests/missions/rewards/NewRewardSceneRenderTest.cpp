@@ -65,11 +65,14 @@ protected:
         ASSERT_TRUE(MediaReady());
         _display = Platform::Display::Open(Shell().World);
         ASSERT_EQ(_display->GetMode(), Platform::Display::Mode::Offscreen);
+        // Only the frames looked at are drawn: the frames stepped between them are not read.
+        _display->SetDrawing(false);
     }
     void TearDown() override { _display.reset(); }
 
     RgbaImage Frame(const std::string& name) {
         Loop.Step();
+        _display->Redraw();
         RgbaImage frame = _display->ReadFrame();
         if (const char* keep = std::getenv("VMR_KEEP_FRAMES"))
             WritePng(frame, std::string(keep) + "/new-reward-" + name + "-" + GetParam().Name + ".png");

@@ -32,7 +32,8 @@ void ServeSlowly(HttpServer& server, const std::string& path, const std::filesys
         reply.ContentType = "application/octet-stream";
         reply.File = file;
         reply.ChunkBytes = chunkBytes;
-        reply.ChunkPauseSeconds = 0.02;
+        // Paced by the loop's frames, so that a slow machine still sees each piece arrive on its own.
+        reply.ChunkPauseFrames = 2;
         return reply;
     });
 }

@@ -36,6 +36,7 @@
 #include "shell/localization/Localizable.h"
 #include "ui/Clickable.h"
 #include "overlays/widgets/MultiStatesButton.h"
+#include "shell/localization/LocalizationService.h"
 #include "ui/widgets/ToggleSwitch.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Filters {

@@ -14,7 +14,7 @@ class Button;
 class GameObject;
 class ScrollRect;
 class Toggle;
-struct PointerEventData;
+class PointerEventData;
 }  // namespace VMR::Platform
 namespace VMR::Core::Scenes::Common {
 class ToggleSwitch;

@@ -1,8 +1,6 @@
 #include "net/NetworkConfig.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "platform/app/Application.h"
@@ -12,6 +10,7 @@
 #include "utils/RecordFile.h"
 #include "utils/env/EnvUtils.h"
 #include "utils/logging/Log.h"
+#include "platform/io/FileBytes.h"
 
 namespace VMR::Core::Systems::Network {
 
@@ -125,9 +124,8 @@ EnvironmentUrls NetworkConfig::Resolve(std::string_view environment, bool isLive
     const auto path = std::filesystem::path(persistentDataFolder) / std::string(environment) / std::string(FILENAME);
     std::error_code ec;
     if (persistentDataFolder.empty() || !std::filesystem::is_regular_file(path, ec)) return urls;
-    std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.is_open() || in.bad()) {
+    std::string text;
+    if (!Platform::ReadFileInto(path, text)) {
         // The configured addresses still make a usable set.
         Log::Error("Failed to read " + path.string() + ", the configured addresses are kept", LOG);
         return urls;

@@ -3,9 +3,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -13,6 +11,7 @@
 #include "platform/io/FileWorker.h"
 #include "utils/StringUtils.h"
 #include "utils/logging/Log.h"
+#include "platform/io/FileBytes.h"
 
 namespace VMR::Core::Utils {
 
@@ -21,10 +20,9 @@ namespace fs = std::filesystem;
 namespace {
 
 std::vector<uint8_t> ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw fs::filesystem_error("Cannot open the file", fs::path(path), std::error_code(errno, std::generic_category()));
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw fs::filesystem_error("Cannot read the file", fs::path(path), std::make_error_code(std::errc::io_error));
+    std::vector<uint8_t> bytes;
+    if (!Platform::ReadFileInto(path, bytes))
+        throw fs::filesystem_error("Cannot read the file", fs::path(path), std::make_error_code(std::errc::io_error));
     return bytes;
 }
 

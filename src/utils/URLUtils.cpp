@@ -5,14 +5,13 @@
 
 #include <algorithm>
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 
 #include "utils/JSON.h"
 #include "utils/env/EnvUtils.h"
 #include "utils/logging/Log.h"
+#include "platform/io/FileBytes.h"
 
 namespace VMR::Core::Utils {
 
@@ -98,12 +97,11 @@ bool URLUtils::Configure(const WebLinks& links, std::string& problem) {
 
 bool URLUtils::Load(const std::string& readOnlyDataFolder) {
     const std::string path = readOnlyDataFolder + "/" + std::string(FILE_NAME);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!Platform::ReadFileInto(path, text)) {
         Logging::Log::Error("Missing web links file " + path + ".", LOG);
         return false;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::map<std::string, WebLinks> byEnvironment;
     // Quietly: the one line below names the file, which the converter's own message would not.
     boost::system::error_code parseError;

@@ -4,7 +4,6 @@
 #include <boost/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "platform/content/ContentBuilder.h"
+#include "platform/io/FileBytes.h"
 
 namespace {
 
@@ -64,8 +64,7 @@ std::set<std::string> DescribedKeys(const std::string& folder) {
     std::set<std::string> keys;
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
         if (file.path().extension() != ".json") continue;
-        std::ifstream in(file.path(), std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string text = VMR::Platform::ReadFileText(file.path());
         boost::system::error_code ec;
         const boost::json::value root = boost::json::parse(text, ec);
         const auto* bundles = !ec && root.is_object() ? root.as_object().if_contains("bundles") : nullptr;
@@ -83,8 +82,7 @@ std::set<std::string> DescribedKeys(const std::string& folder) {
 
 // Every card's artworks (small and full) and its avatar, each a picture of its element's symbol under its name.
 bool ArtworksOf(const std::string& cataloguePath, const std::set<std::string>& described, std::string& description, std::string& error) {
-    std::ifstream in(cataloguePath, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = VMR::Platform::ReadFileText(cataloguePath);
     boost::system::error_code ec;
     const boost::json::value cards = boost::json::parse(text, ec);
     if (ec || !cards.is_object()) {
@@ -132,8 +130,7 @@ bool ArtworksOf(const std::string& cataloguePath, const std::set<std::string>& d
 }
 
 boost::json::value ReadJson(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = VMR::Platform::ReadFileText(path);
     boost::system::error_code ec;
     boost::json::value value = boost::json::parse(text, ec);
     return ec ? boost::json::value() : value;

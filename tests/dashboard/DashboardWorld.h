@@ -44,6 +44,7 @@
 #include "systems/persistance/PersistanceSystem.h"
 #include "systems/video/system/VideosSystem.h"
 #include "support/TestPaths.h"
+#include "platform/io/FileBytes.h"
 
 namespace VMR::Tests::DashboardTesting {
 
@@ -221,8 +222,7 @@ protected:
     Platform::Scene* Scene() { return Scenes().GetSceneByName(std::string(Core::Scenes::Main::Dashboard::DashboardV2Scene::NAME)); }
 
     static std::string FixtureInformation() {
-        std::ifstream file(SourceDir() + "/standin/fixtures/api/graphql/UserGetDashboardInformation.json");
-        return std::string(std::istreambuf_iterator<char>(file), {});
+        return ::VMR::Platform::ReadFileText(SourceDir() + "/standin/fixtures/api/graphql/UserGetDashboardInformation.json");
     }
     // What the stand-in answers from now on: its fixture with these members replaced.
     void AnswerInformation(const std::string& members) {

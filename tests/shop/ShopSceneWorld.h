@@ -44,6 +44,7 @@
 #include "shop/NewShopService.h"
 #include "shop/ShopWorld.h"
 #include "shop/purchase/NewShopBuyService.h"
+#include "platform/io/FileBytes.h"
 
 namespace VMR::Tests::Shop {
 
@@ -158,8 +159,7 @@ struct ShopSceneWorld : ShopWorld {
         return Loop.RunUntil([&] { return Content() && Content()->Content().Value() != nullptr; }, 1200) && Settle();
     }
     static std::string ReadUserFixture() {
-        std::ifstream in(::VMR::Standin::FixturesDir() / "api" / "graphql" / "UserFindCurrent.json");
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        return ::VMR::Platform::ReadFileText(::VMR::Standin::FixturesDir() / "api" / "graphql" / "UserFindCurrent.json");
     }
     void Unload() {
         if (!Scene()) return;

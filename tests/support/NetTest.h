@@ -11,6 +11,7 @@
 
 #include "platform/loop/TestLoop.h"
 #include "platform/task/Tasks.h"
+#include "platform/io/FileBytes.h"
 
 namespace VMR::Tests {
 
@@ -30,8 +31,7 @@ protected:
     }
 
     static std::string ReadFile(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return ::VMR::Platform::ReadFileText(path);
     }
     static std::string RandomBytes(size_t size, unsigned seed = 7) {
         std::mt19937 generator(seed);

@@ -12,6 +12,7 @@
 #include "platform/core/PlatformLog.h"
 #include "utils/DateTime.h"
 #include "utils/logging/Log.h"
+#include "platform/io/FileBytes.h"
 
 namespace VMR::Tests {
 
@@ -45,8 +46,7 @@ public:
     std::string LogsFolder() const { return Root + "/dev1/logs"; }
 
     static std::string ReadFile(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return ::VMR::Platform::ReadFileText(path);
     }
     static void WriteFile(const std::string& path, const std::string& text) {
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());

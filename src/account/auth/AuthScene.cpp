@@ -2,7 +2,6 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -36,6 +35,7 @@
 #include "platform/ui/Toggle.h"
 #include "ui/pointer/Hoverable.h"
 #include "utils/logging/Log.h"
+#include "platform/io/FileBytes.h"
 
 namespace VMR::Core::Scenes::Main::Auth {
 
@@ -60,12 +60,12 @@ constexpr std::array<std::string_view, UI::AuthLanguageUIController::LANGUAGE_CO
 
 std::string ReadTerms() {
     const auto path = std::filesystem::path(Application::ReadOnlyDataPath()) / std::string(AuthScene::TERMS_FILE);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!Platform::ReadFileInto(path, text)) {
         Core::Utils::Logging::Log::Error("Failed to read " + path.string() + ", the terms page stays empty", "AuthScene");
         return {};
     }
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return text;
 }
 
 Button& MakeButton(std::string name, Transform& parent, Vector2 position, Vector2 size, Color color, std::string label) {

@@ -1,14 +1,13 @@
 #include "assets/libraries/EditorAssets.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <span>
 #include <vector>
 
 #include "platform/image/ImageCodec.h"
 #include "utils/RecordFile.h"
 #include "utils/json/Json.h"
+#include "platform/io/FileBytes.h"
 
 namespace VMR::Core::Services::Addressables {
 
@@ -82,12 +81,11 @@ struct MaterialsRecord {
 
 // A page's rows kept bottom up, as textures hold them.
 std::shared_ptr<Platform::Texture2D> ReadPage(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::vector<uint8_t> bytes;
+    if (!Platform::ReadFileInto(file, bytes)) {
         error = "cannot read the page";
         return nullptr;
     }
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto image = Platform::ImageCodec::DecodePng(std::span<const uint8_t>(bytes), &error);
     if (!image) return nullptr;
     const size_t row = image->Stride();

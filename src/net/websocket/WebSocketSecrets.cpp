@@ -2,14 +2,13 @@
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "platform/secrets/SecretFiles.h"
 #include "utils/JSON.h"
 #include "utils/env/EnvUtils.h"
 #include "utils/logging/Log.h"
+#include "platform/io/FileBytes.h"
 
 namespace VMR::Core::Systems::Network::WebSocket {
 
@@ -48,10 +47,9 @@ WebSocketSecrets WebSocketSecrets::Load(const std::string& persistentDataFolder,
     }
     // A file an older writer left readable by others is narrowed before its keys are read.
     Platform::SecretFiles::RestrictToOwner(path);
-    std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
     WebSocketSecrets secrets;
-    if (!in.is_open() || in.bad() || !TryParse(text, secrets)) {
+    if (!Platform::ReadFileInto(path, text) || !TryParse(text, secrets)) {
         Log::Error("Invalid socket keys file " + path.string(), LOG);
         return {};
     }

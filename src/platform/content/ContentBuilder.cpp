@@ -18,6 +18,7 @@
 #include "platform/content/ContentSystem.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/zip/ZipArchive.h"
+#include "platform/io/FileBytes.h"
 
 namespace VMR::Platform {
 
@@ -245,8 +246,7 @@ bool AddDescription(std::string_view description, const fs::path& output, Conten
             error = written.Error;
             return false;
         }
-        std::ifstream in(file, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string bytes = ReadFileText(file);
         bundle.Bytes = static_cast<int64_t>(bytes.size());
         bundle.Sha256 = ContentSystem::Sha256Hex(bytes);
         catalog.Bundles.push_back(std::move(bundle));
@@ -294,8 +294,7 @@ bool ContentBuilder::BuildFolder(const std::string& descriptionsFolder, const st
     fs::create_directories(outputFolder, ec);
     ContentCatalog catalog;
     for (const fs::path& path : descriptions) {
-        std::ifstream in(path, std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string text = ReadFileText(path);
         if (!AddDescription(text, outputFolder, catalog, error)) {
             error = path.filename().string() + ": " + error;
             return false;

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "platform/core/PlatformLog.h"
 #include "platform/engine/Engine.h"
 #include "platform/net/HttpClient.h"
 #include "platform/task/Awaiters.h"
+#include "platform/io/FileBytes.h"
 
 namespace VMR::Platform {
 
@@ -23,10 +23,8 @@ namespace {
 constexpr std::string_view LOG = "ContentSystem | ";
 
 std::string ReadFile(const fs::path& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    ok = in.is_open();
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) ok = false;
+    std::string bytes;
+    ok = ReadFileInto(path, bytes);
     return bytes;
 }
 

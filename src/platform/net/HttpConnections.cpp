@@ -4,11 +4,10 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "platform/core/PlatformLog.h"
 #include "platform/net/HttpConnectionPool.h"
+#include "platform/io/FileBytes.h"
 
 namespace VMR::Platform {
 
@@ -24,11 +23,11 @@ bool HttpConnections::Configure(boost::asio::io_context& io, const std::string& 
     const auto path = std::filesystem::path(readOnlyDataFolder) / RECORD_FILE;
     std::error_code exists;
     if (!std::filesystem::exists(path, exists)) return true;
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    const bool read = ReadFileInto(path, text);
     boost::system::error_code ec;
     const auto document = boost::json::parse(text, ec);
-    const auto* record = !ec && in ? document.if_object() : nullptr;
+    const auto* record = !ec && read ? document.if_object() : nullptr;
     const auto* field = record ? record->if_contains("IdleSeconds") : nullptr;
     if (!field || !field->is_number()) {
         PlatformLog::Error(path.string() + ": no \"IdleSeconds\" number; idle connections keep the default time");

@@ -1,11 +1,10 @@
 #include "platform/net/MultipartForm.h"
 
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <sstream>
 
 #include "platform/net/HttpRequest.h"
+#include "platform/io/FileBytes.h"
 
 namespace VMR::Platform {
 
@@ -61,10 +60,8 @@ void MultipartForm::AddFile(std::string name, std::string fileName, std::string 
 
 bool MultipartForm::AddFileFromPath(std::string name, std::string fileName, std::string contentType,
                                     const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
+    std::string bytes;
+    if (!ReadFileInto(path, bytes)) return false;
     AddFile(std::move(name), std::move(fileName), std::move(contentType), std::move(bytes));
     return true;
 }

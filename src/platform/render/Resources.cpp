@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "platform/core/PlatformLog.h"
 #include "platform/image/ImageConversion.h"
 #include "platform/render/Texture.h"
+#include "platform/io/FileBytes.h"
 
 namespace VMR::Platform {
 
@@ -24,8 +24,7 @@ std::vector<std::shared_ptr<Sprite>> Resources::LoadAllSprites(std::string_view 
     std::sort(files.begin(), files.end());
     std::vector<std::shared_ptr<Sprite>> sprites;
     for (const fs::path& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::vector<uint8_t> bytes = ReadFileBytes(file);
         const std::string name = file.stem().string();
         auto texture = Texture2D::Create(name, 0, 0);
         std::string reason;

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
+#include "platform/io/FileBytes.h"
 
 namespace VMR::Core::Systems::Device {
 
@@ -81,8 +80,7 @@ void PlatformSystem::WatchWindow() {
 }
 
 std::vector<std::string> PlatformSystem::ReadCommandLine() {
-    std::ifstream in("/proc/self/cmdline", std::ios::binary);
-    const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string raw = Platform::ReadFileText("/proc/self/cmdline");
     std::vector<std::string> arguments;
     size_t start = 0;
     while (start < raw.size()) {

@@ -1,6 +1,6 @@
 #include "standin/FixtureFiles.h"
+#include "platform/io/FileBytes.h"
 
-#include <fstream>
 #include <iterator>
 
 namespace VMR::Standin {
@@ -8,8 +8,7 @@ namespace VMR::Standin {
 namespace fs = std::filesystem;
 
 std::string ReadFixtureText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return Platform::ReadFileText(file);
 }
 
 std::vector<std::pair<fs::path, std::string>> ReadJsonFixtures(const fs::path& folder) {

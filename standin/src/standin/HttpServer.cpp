@@ -16,14 +16,13 @@
 #include <boost/url/parse.hpp>
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <random>
 #include <vector>
 
 #include "platform/core/PlatformLog.h"
 #include "platform/loop/PlayerLoop.h"
+#include "platform/io/FileBytes.h"
 
 namespace VMR::Standin {
 
@@ -332,11 +331,9 @@ asio::awaitable<bool> HttpServer::Impl::Write(Stream& stream, const ServerReply&
     auto self = shared_from_this();
     std::string body = reply.Body;
     if (reply.File) {
-        std::ifstream in(*reply.File, std::ios::binary);
-        if (!in) {
+        if (!Platform::ReadFileInto(*reply.File, body)) {
             co_return false;
         }
-        body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     http::response<http::empty_body> head{static_cast<http::status>(reply.Status), version};
     head.set(http::field::server, "vmr-standin");

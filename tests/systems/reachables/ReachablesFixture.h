@@ -14,6 +14,7 @@
 #include "platform/task/Tasks.h"
 #include "support/TempDirectory.h"
 #include "systems/reachables/utils/ReachablesConsts.h"
+#include "platform/io/FileBytes.h"
 
 namespace VMR::Tests {
 
@@ -51,8 +52,7 @@ protected:
     const LogCapture& Logs() const { return _log; }
 
     static std::string Read(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return ::VMR::Platform::ReadFileText(file);
     }
     static void Write(const std::filesystem::path& file, const std::string& text) {
         std::filesystem::create_directories(file.parent_path());

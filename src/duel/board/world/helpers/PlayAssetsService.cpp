@@ -1,8 +1,6 @@
 #include "duel/board/world/helpers/PlayAssetsService.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <span>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "platform/render/Texture.h"
 #include "utils/StringUtils.h"
 #include "utils/TextureUtils.h"
+#include "platform/io/FileBytes.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::World::Helpers {
 
@@ -68,8 +67,7 @@ const std::shared_ptr<Platform::Sprite>& PlayAssetsService::DefaultBack() {
 
 std::shared_ptr<Platform::Sprite> PlayAssetsService::LoadDefaultBack() {
     const auto path = std::filesystem::path(Platform::Application::ReadOnlyDataPath()) / DEFAULT_BACK_FILE;
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t> bytes = Platform::ReadFileBytes(path);
     std::string error;
     auto image = bytes.empty() ? std::nullopt : Platform::ImageCodec::DecodePng(std::span<const uint8_t>(bytes), &error);
     std::shared_ptr<Platform::Texture2D> texture;

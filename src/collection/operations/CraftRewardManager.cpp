@@ -84,7 +84,8 @@ void CraftRewardManager::Initialize() {
         // No card means no reveal to wait for: the player can still leave.
         if (auto* view = _view.Get()) view->SetNextInteractable(true);
     }
-    if (_service.TakePendingIntro()) OnIntro();
+    // Subscribed above: an intro asked from now on comes as an event, one asked before is played here.
+    if (_service.IntroAsked()) OnIntro();
 }
 
 void CraftRewardManager::Layout() {

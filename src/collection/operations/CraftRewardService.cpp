@@ -24,24 +24,19 @@ void CraftRewardService::DisplayRewards(CraftRewardSource source, Cards cards, i
     IsIntroAnimated = isIntroAnimated;
     RewardSource = source;
     RankUpBonusPower = rankUpBonusPower;
-    _pendingIntro = false;
+    _introAsked = false;
     _nav->AddAsync(std::string(NewCollectionConsts::NEW_COLLECTION_CRAFT_REWARD_SCENE)).Forget();
 }
 
 void CraftRewardService::DisplayIntro() {
-    if (!_introSubject.HasObservers()) {
-        _pendingIntro = true;
-        return;
-    }
+    _introAsked = true;
     _introSubject.OnNext(Platform::Unit{});
 }
-
-bool CraftRewardService::TakePendingIntro() { return std::exchange(_pendingIntro, false); }
 
 void CraftRewardService::Close() {
     _layout->ShowFooter(std::make_shared<const Services::Layout::LayoutFooterModel>(std::nullopt));
     _cards.reset();
-    _pendingIntro = false;
+    _introAsked = false;
     _nav->RemoveAsync(std::string(NewCollectionConsts::NEW_COLLECTION_CRAFT_REWARD_SCENE)).Forget();
 }
 

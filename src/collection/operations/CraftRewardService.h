@@ -44,14 +44,14 @@ public:
                                 CraftRewardBgBgType background, Rewards additionalRewards);
     virtual void DisplayRewards(CraftRewardSource source, Cards cards, int rankUpBonusPower, bool isIntroAnimated,
                                 CraftRewardBgBgType background, Rewards additionalRewards);
-    // Sent before the screen listens (its scene still loading), the signal is held for the screen's start,
-    // so a reveal is never lost to a slow load.
+    // Kept for the request, so that a screen started after it (its scene still loading, or a fresh one for
+    // the same request) plays it: a reveal is never lost to a slow load or a reload.
     virtual void DisplayIntro();
     virtual void Close();
 
     virtual Platform::Observable<Platform::Unit> IntroEvent() const { return _introSubject.AsObservable(); }
-    // True once: an intro was asked for this request before anyone listened.
-    bool TakePendingIntro();
+    // The intro was asked for this request: a screen starting now plays it.
+    bool IntroAsked() const { return _introAsked; }
 
     const std::shared_ptr<const Cards>& GetCards() const { return _cards; }
     const std::shared_ptr<const Rewards>& AdditionalRewards() const { return _additionalRewards; }
@@ -71,7 +71,7 @@ private:
     std::shared_ptr<const Cards> _cards;
     std::shared_ptr<const Rewards> _additionalRewards;
     CraftRewardBgBgType _introBgType = CraftRewardBgBgType::Blue;
-    bool _pendingIntro = false;
+    bool _introAsked = false;
     Platform::Subject<Platform::Unit> _introSubject;
 };
 

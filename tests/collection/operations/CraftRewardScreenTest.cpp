@@ -343,6 +343,38 @@ TEST_F(CraftRewardScreenTest, AnIntroSentWhileTheScreenLoadsStillPlays) {
     EXPECT_FALSE(NextInteractable());
 }
 
+// The screen removed and added again for the same request (left while it shows), before its intro, during
+// it or after it: the fresh screen plays the intro asked for that request, and the player can go on.
+TEST_F(CraftRewardScreenTest, AFreshScreenForTheSameRequestPlaysItsIntro) {
+    struct Case {
+        const char* name;
+        // Frames the first screen runs after the intro was asked, or none: the intro comes after the reload.
+        std::optional<int> introFrames;
+    };
+    ASSERT_TRUE(Open());
+    const std::string scene(C::NEW_COLLECTION_CRAFT_REWARD_SCENE);
+    for (const Case& c : {Case{"before the intro", std::nullopt}, Case{"during the intro", 20}, Case{"after the intro", 240}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Show(CraftRewardSource::Merge, {Card("Ayla", CardGrade::B, 10, 70)}, true));
+        if (c.introFrames) {
+            Service().DisplayIntro();
+            Loop.StepFrames(*c.introFrames);
+        }
+        auto removal = Nav().RemoveTransitionSceneAsync(scene);
+        ASSERT_TRUE(Loop.RunUntil([&] { return removal.IsCompleted(); }, 600));
+        auto addition = Nav().AddTransitionSceneAsync(scene);
+        ASSERT_TRUE(Loop.RunUntil([&] { return addition.IsCompleted(); }, 600));
+        ASSERT_TRUE(Settle());
+        ASSERT_NE(View(), nullptr);
+        if (!c.introFrames) Service().DisplayIntro();
+        ASSERT_GE(FramesUntil([&] { return NextInteractable(); }), 0) << "the fresh screen never lets the player go on";
+        ASSERT_GE(FramesUntil([&] { return Power() == "70"; }), 0);
+        Tap(Parts().NextBtn);
+        ASSERT_TRUE(Settle());
+        ASSERT_EQ(View(), nullptr);
+    }
+}
+
 TEST_F(CraftRewardScreenTest, AnAnimatedRequestWithoutCardsStillLetsThePlayerGo) {
     ASSERT_TRUE(Open());
     ASSERT_TRUE(Show(CraftRewardSource::Merge, {}, true));

@@ -24,6 +24,8 @@ public:
     bool IsLoaded() const { return _loaded; }
     int RootCount() const { return static_cast<int>(_roots.size()); }
     std::vector<GameObject*> GetRootGameObjects() const;
+    // The roots themselves, for walks that add or remove none (drawing), without a copy each frame.
+    const std::vector<Transform*>& Roots() const { return _roots; }
     // The scene's own container; absent for the engine's default scene.
     DiContainer* Container() const { return _container.get(); }
     // A root object by name, or a descendant by a '/' path starting with a root's name.

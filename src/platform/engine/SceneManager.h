@@ -70,6 +70,8 @@ public:
     // The first loaded scene of that name, or null.
     Scene* GetSceneByName(std::string_view name) const;
     std::vector<Scene*> LoadedScenes() const;
+    // The same list without a copy, for walks that load or unload nothing (drawing).
+    const std::vector<Scene*>& Loaded() const { return _loaded; }
     int LoadedCount() const { return static_cast<int>(_loaded.size()); }
 
     Observable<Scene*> SceneLoadedRx() const { return _sceneLoaded->AsObservable(); }

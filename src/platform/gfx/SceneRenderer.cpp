@@ -162,14 +162,14 @@ void SceneRenderer::BeginFrame(Engine& engine) {
     }
     _frameScenes.clear();
     _frameScenes.push_back(&engine.DefaultScene());
-    for (Scene* scene : engine.Scenes().LoadedScenes()) {
+    for (Scene* scene : engine.Scenes().Loaded()) {
         if (std::find(_frameScenes.begin(), _frameScenes.end(), scene) == _frameScenes.end()) _frameScenes.push_back(scene);
     }
     bool lit = false;
     // One walk finds both what draws and the lights, each depth first from the roots.
     _frameLights.clear();
     for (Scene* scene : _frameScenes) {
-        for (GameObject* root : scene->GetRootGameObjects()) Gather(root->GetTransform());
+        for (Transform* root : scene->Roots()) Gather(*root);
     }
     // The first directional light and the point lights light every lit material.
     for (Light* light : _frameLights) {

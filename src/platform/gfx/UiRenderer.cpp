@@ -428,11 +428,11 @@ void UiRenderer::GatherCanvases(Engine& engine, std::vector<CanvasEntry>& entrie
     entries.clear();
     _frameScenes.clear();
     _frameScenes.push_back(&engine.DefaultScene());
-    for (Scene* scene : engine.Scenes().LoadedScenes()) {
+    for (Scene* scene : engine.Scenes().Loaded()) {
         if (std::find(_frameScenes.begin(), _frameScenes.end(), scene) == _frameScenes.end()) _frameScenes.push_back(scene);
     }
     for (Scene* scene : _frameScenes) {
-        for (GameObject* root : scene->GetRootGameObjects()) FindCanvases(root->GetTransform(), entries);
+        for (Transform* root : scene->Roots()) FindCanvases(*root, entries);
     }
 }
 

@@ -97,10 +97,15 @@ ArtworkDisplayerUI& CardViewTemplates::BuildArtworkDisplayerUI(std::string name,
     RectTransform& classic = Stretch("Classic", art);
     parts.ClassicArtContainer = classic;
     parts.ClassicArt = StretchPicture("ClassicArt", classic);
+    // Shown once their artwork comes: a picture without one draws a white box over the frame.
+    parts.ClassicArt->GetGameObject().SetActive(false);
 
     RectTransform& layers = Stretch("Layers", art);
     parts.LayersArtContainer = layers;
-    for (int i = 0; i < LAYER_COUNT; ++i) parts.Layers.emplace_back(StretchPicture("Layer" + std::to_string(i), layers));
+    for (int i = 0; i < LAYER_COUNT; ++i) {
+        parts.Layers.emplace_back(StretchPicture("Layer" + std::to_string(i), layers));
+        parts.Layers.back()->GetGameObject().SetActive(false);
+    }
 
     RectTransform& video = Stretch("Video", art);
     parts.VideoContainer = video;

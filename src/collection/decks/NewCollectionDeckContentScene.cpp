@@ -475,6 +475,15 @@ Services::Cards::NewCardUIDisplayer& ShowcaseCard(const std::string& name, Trans
     box.GetGameObject().AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
     auto& card = Services::Cards::CardViewTemplates::BuildNewCard("Card", box, SHOWCASE_SETTINGS);
     card.GetTransform().SetLocalScale({scale, scale, 1});
+    // The showcase paints the card's artwork alone: the face's other parts would stay blank white boxes.
+    const auto& parts = card.GetParts();
+    if (auto* data = parts.DataContainer.Get(); data && parts.Art.Get()) {
+        const GameObject& art = parts.Art.Get()->GetGameObject();
+        for (int i = 0; i < data->GetTransform().ChildCount(); ++i) {
+            GameObject& child = data->GetTransform().GetChild(i).GetGameObject();
+            if (&child != &art) child.SetActive(false);
+        }
+    }
     return card;
 }
 

@@ -169,6 +169,12 @@ void CardViewTemplates::ShowAsThumbnail(NewCardUIDisplayer& card, float scale, b
     }
 }
 
+void CardViewTemplates::ShowSmallPrint(NewCardUIDisplayer& card) {
+    const auto& parts = card.GetParts();
+    for (const auto* label : {&parts.ArtistName, &parts.SeasonName, &parts.Web3Infos, &parts.Copyright})
+        if (Text* text = label->Get()) text->GetGameObject().SetActive(true);
+}
+
 NewCardUIDisplayer& CardViewTemplates::BuildNewCard(std::string name, Transform& parent, const CardViewSettings& settings) {
     RectTransform& root = Box(std::move(name), parent, {0.0f, 0.0f}, {300.0f, 420.0f});
     NewCardUIDisplayer::Parts parts;

@@ -59,8 +59,7 @@ constexpr Color SHADE{0.02f, 0.03f, 0.05f, 0.94f};
 constexpr Color CLEAR{0, 0, 0, 0};
 // The full card is laid out at this size and scaled into its panel.
 constexpr Vector2 CARD{300.0f, 420.0f};
-// A panel holds its card at about its full size: the small print reads at 12 px in the smallest window.
-constexpr float PANEL_WIDTH = 310.0f;
+constexpr float PANEL_WIDTH = 224.0f;
 constexpr Vector2 PAGER{1120.0f, 640.0f};
 constexpr float INFO_WIDTH = 600.0f;
 // Small card views of the sliding panel's sections.
@@ -132,6 +131,8 @@ Services::Cards::NewCardUIDisplayer& ScaledCard(const std::string& name, Transfo
 // A pager card: the big view copies it, with its tilt.
 Services::Cards::NewCardUIDisplayer& PagerCard(const std::string& name, Transform& parent, float scale) {
     auto& card = ScaledCard(name, parent, scale);
+    // Five cards side by side are too small for their small print: the big view shows it again.
+    Services::Cards::CardViewTemplates::ShowAsThumbnail(card, scale, true);
     auto& gyro = card.GetGameObject().AddComponent<GyroRotationComponent>();
     gyro.maxRotationAngle = Record().maxRotationAngle;
     gyro.smoothSpeed = Record().smoothSpeed;

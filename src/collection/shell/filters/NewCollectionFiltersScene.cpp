@@ -67,9 +67,9 @@ constexpr Color DIM_INK{0.95f, 0.95f, 0.95f, 0.25f};
 // On the 1920 x 860 panel: the name search and the presets on the left, the sections in the middle, the
 // sort list on the right.
 constexpr float LEFT_X = -725.0f;
-constexpr float SECTIONS_LEFT = -480.0f;
+constexpr float SECTIONS_LEFT = -500.0f;
 constexpr float SECTION_TITLE_WIDTH = 170.0f;
-constexpr float TOGGLES_WIDTH = 880.0f;
+constexpr float TOGGLES_WIDTH = 900.0f;
 constexpr float SECTION_TOP = 385.0f;
 constexpr float SECTION_STEP = 72.0f;
 constexpr float TOGGLE_HEIGHT = 52.0f;
@@ -166,7 +166,7 @@ NewCollectionFilterToggle& FilterToggle(const std::string& name, Transform& pare
     E::Paint(glow, color == TOGGLE ? GLOW : Color{1, 1, 1, 0.35f});
     Quiet(glow);
     glow.GetGameObject().SetActive(false);
-    Text& text = E::Label("Label", rect, {0, 0}, {size.x - 8, size.y - 6}, fontSize, NewCollectionFilterToggle::UNSELECT_COLOR);
+    Text& text = E::Label("Label", rect, {0, 0}, {size.x - 4, size.y - 6}, fontSize, NewCollectionFilterToggle::UNSELECT_COLOR);
     text.SetText(label);
     auto& filter = rect.GetGameObject().AddComponent<NewCollectionFilterToggle>();
     filter.SetParts({Handle<Toggle>(&toggle), Handle<GameObject>(&glow.GetGameObject()), Handle<Text>(&text)});

@@ -455,7 +455,7 @@ TEST_F(LayoutRulesTest, TheCheckLogsEachFailureOnceARouteAtItsSteps) {
 
 
 // A step reached while the scene change's cover still fades is read once the cover is gone, so buttons
-// under it are not taken for covered; a cover that never goes is read through after a while.
+// under it are not taken for covered; a cover that never goes is read through after a while, and frames.
 TEST_F(LayoutRulesTest, AStepReachedUnderTheSceneChangesCoverIsReadOnceTheCoverGoes) {
     engine.Scenes().Register("Scenes/OverlayScene.scene", [](SceneBuildContext& context) {
         RectTransform& cover = RectTransform::Create("Cover", context.CreateRoot("OverlayCanvas").GetTransform());
@@ -493,6 +493,17 @@ TEST_F(LayoutRulesTest, AStepReachedUnderTheSceneChangesCoverIsReadOnceTheCoverG
     warnings = logs.LinesAt(LogLevel::Warning);
     ASSERT_EQ(warnings.size(), 2u) << testing::PrintToString(warnings);
     EXPECT_TRUE(warnings[1].starts_with("LayoutCheck | FadingRoute at \"the cover stays\": small ")) << warnings[1];
+
+    // On a stalled machine the seconds pass in a few frames, in which a bar's slide barely moves: the read
+    // waits for its frames as well.
+    Label("Smallest", "Rank", 7, {0, -100}, {200, 40});
+    route.Reached("the machine stalls");
+    loop.StepFrames(4, LayoutCheck::SETTLE_SECONDS);
+    EXPECT_EQ(logs.LinesAt(LogLevel::Warning).size(), 2u) << "four frames in four times its seconds";
+    loop.StepFrames(static_cast<int>(LayoutCheck::SETTLE_SECONDS * RouteSteps::LEAST_FRAME_RATE), LayoutCheck::SETTLE_SECONDS);
+    warnings = logs.LinesAt(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 3u) << testing::PrintToString(warnings);
+    EXPECT_TRUE(warnings[2].starts_with("LayoutCheck | FadingRoute at \"the machine stalls\": small ")) << warnings[2];
 }
 
 // The loading overlay covers the screen on purpose while a flow waits: a step reached under it, or while

@@ -87,7 +87,8 @@ Task<> IncubatorManager::FetchDataAsync(CancellationToken token) {
         const auto& slot = slots[i];
         UI::IncubatorWidget* tile = _view.CreateIncubator();
         if (!tile) continue;
-        if (i < models.size() && models[i]) tile->SetChestIcon(models[i]->TransparencySprite);
+        // A slot whose chest has no model shows no picture either.
+        tile->SetChestIcon(i < models.size() && models[i] ? models[i]->TransparencySprite : nullptr);
         const std::string uuid = slot.ChestUuid.value_or("");
         // Lives as long as the tile: its button goes with it.
         tile->CollectEvent().Subscribe([this, uuid](const Unit&) { ClaimIncubator(uuid); });

@@ -59,8 +59,9 @@ void IncubatorWidget::EnableEmpty(bool state) { IncubatorParts::Show(_parts.Empt
 void IncubatorWidget::EnableFill(bool state) { IncubatorParts::Show(_parts.FillContainer, state); }
 void IncubatorWidget::EnableCollect(bool state) { IncubatorParts::Show(_parts.CollectContainer, state); }
 
+// A chest without its picture stays hidden: an image without a sprite draws a white square.
 void IncubatorWidget::EnableChest(bool state) {
-    if (auto* chest = _parts.Chest.Get()) chest->GetGameObject().SetActive(state);
+    if (auto* chest = _parts.Chest.Get()) chest->GetGameObject().SetActive(state && chest->GetSprite());
 }
 
 void IncubatorWidget::SetTime(const std::string& time) {
@@ -68,7 +69,11 @@ void IncubatorWidget::SetTime(const std::string& time) {
 }
 
 void IncubatorWidget::SetChestIcon(std::shared_ptr<Sprite> img) {
-    if (auto* chest = _parts.Chest.Get()) chest->SetSprite(std::move(img));
+    auto* chest = _parts.Chest.Get();
+    if (!chest) return;
+    const bool shown = img != nullptr;
+    chest->SetSprite(std::move(img));
+    if (!shown) chest->GetGameObject().SetActive(false);
 }
 
 void IncubatorWidget::SetChestClaimPose() {

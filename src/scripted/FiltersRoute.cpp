@@ -64,11 +64,11 @@ Task<> FiltersRoute::WalkAsync(DiContainer& container) {
             "the collection with its closed filter panel"))
         co_return;
     co_await Steps::STEPS.SettleAsync();
-    // The deck editor's requests, then its filter button's.
+    // The deck editor's panel, then its filter button's. Its quick-filter bar stays with the deck editor,
+    // whose screen makes room for it: over this page it would lie across the page's own buttons.
     auto* hub = Steps::Hub();
     if (!hub) co_return;
     hub->ChangeMainFiltersShowState(Scenes::Main::NewCollection::Filters::MainFiltersPreset::DECK_EDITION);
-    hub->ShowFilterShortcut(Scenes::Main::NewCollection::Filters::FilterShortcutPreset::DECK_EDITION);
     hub->Open();
     if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::PanelX() >= 0.0f && Steps::PanelX() < 0.001f; }, "the open filter panel")) co_return;
     Steps::TapInPanel("ElementFilter/ElementFilterToggles/ElementToggle_FIRE", "FIRE toggle");
@@ -81,8 +81,6 @@ Task<> FiltersRoute::WalkAsync(DiContainer& container) {
                                             "the closed panel and the footer's Arena tab"))
         co_return;
     Steps::STEPS.Reached("the filter panel is closed");
-    // As the deck editor does when it goes: its quick-filter bar goes with it.
-    if (auto* left = Steps::Hub()) left->ShowFilterShortcut(Scenes::Main::NewCollection::Filters::FilterShortcutPreset::NONE);
     co_await Steps::STEPS.FooterArenaTabHomeAsync(*navigation, *layout);
 }
 

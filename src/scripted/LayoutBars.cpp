@@ -1,5 +1,6 @@
 #include "scripted/LayoutBars.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "overlays/layout/LayoutScene.h"
@@ -22,21 +23,33 @@ LayoutBars::LayoutBars(Platform::SceneManager& scenes, Layout::LayoutService& la
     const std::string scene(Scenes::Context::Layout::LayoutScene::NAME);
     _header.Path = scene + ": LayoutCanvas/Header";
     _footer.Path = scene + ": LayoutCanvas/Footer";
-    _subscriptions.Add(layout.Header().Subscribe([this](const Layout::LayoutService::HeaderPtr& model) { Published(_header, model != nullptr); }));
+    _subscriptions.Add(layout.Header().Subscribe([this](const Layout::LayoutService::HeaderPtr& model) { Published(_header, model); }));
     _subscriptions.Add(layout.Footer().Subscribe([this](const Layout::LayoutService::FooterPtr& model) {
         _quitOnly = model && model->IsQuitOnly();
         _tabScene = model && model->Tab ? std::string(Scenes::Context::Layout::MainFooterNavManager::SceneOf(*model->Tab)) : std::string();
         _footer.Path = std::string(Scenes::Context::Layout::LayoutScene::NAME) + ": LayoutCanvas/" + (_quitOnly ? "QuitFooter" : "TabFooter");
-        Published(_footer, model != nullptr);
+        Published(_footer, model);
     }));
 }
 
 LayoutBars::~LayoutBars() { _subscriptions.Dispose(); }
 
-void LayoutBars::Published(Bar& bar, bool shown) {
-    bar.Shown = shown;
+void LayoutBars::Published(Bar& bar, const std::shared_ptr<const void>& model) {
+    bar.Shown = model != nullptr;
     bar.Owner.clear();
     bar.OwnerIsOverlay = false;
+    std::erase_if(bar.Firsts, [](const auto& first) { return first.first.expired(); });
+    const auto first = std::find_if(bar.Firsts.begin(), bar.Firsts.end(),
+                                    [&](const auto& known) { return model && known.first.lock() == model; });
+    // Handed back while the scene that first showed it is still there: it is still that scene's.
+    if (first != bar.Firsts.end()) {
+        if (const Platform::Scene* scene = _scenes.GetSceneByName(first->second); scene && scene->IsLoaded()) {
+            bar.Owner = first->second;
+            bar.OwnerIsOverlay = _isOverlay && _isOverlay(bar.Owner);
+            return;
+        }
+        bar.Firsts.erase(first);
+    }
     const std::vector<Platform::Scene*> loaded = _scenes.LoadedScenes();
     for (auto scene = loaded.rbegin(); scene != loaded.rend(); ++scene) {
         if ((*scene)->Name() == Scenes::Context::Layout::LayoutScene::NAME) continue;
@@ -44,6 +57,7 @@ void LayoutBars::Published(Bar& bar, bool shown) {
         bar.OwnerIsOverlay = _isOverlay && _isOverlay(bar.Owner);
         break;
     }
+    if (model && !bar.Owner.empty()) bar.Firsts.emplace_back(model, bar.Owner);
 }
 
 const Platform::Scene* LayoutBars::OwnerOf(const Platform::Scene& scene) const {

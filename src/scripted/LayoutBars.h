@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/rx/Disposable.h"
@@ -20,7 +22,8 @@ namespace VMR::Core::Services::Scripted {
 // Which screen the layout's header and footer are shown for. A screen publishes its bars as it starts,
 // so a bar belongs to the newest scene loaded when its model came, or to the main scene that scene is a
 // part of (the collection's branches pass their bars on to each other). Main scenes rightly keep the bars
-// of the one before when they publish none; an overlay's bars must go with it.
+// of the one before when they publish none; an overlay's bars must go with it. A model handed back (a
+// screen restoring its bars while an overlay leaves) stays the bar of the scene that first showed it.
 class LayoutBars {
 public:
     using IsOverlay = std::function<bool(const std::string& scene)>;
@@ -41,8 +44,10 @@ private:
         bool Shown = false;
         std::string Owner;
         bool OwnerIsOverlay = false;
+        // Each model shown so far with the scene it was first shown for.
+        std::vector<std::pair<std::weak_ptr<const void>, std::string>> Firsts;
     };
-    void Published(Bar& bar, bool shown);
+    void Published(Bar& bar, const std::shared_ptr<const void>& model);
     // The scene whose bars a scene's are: the main scene it is a part of, else itself.
     const Platform::Scene* OwnerOf(const Platform::Scene& scene) const;
 

@@ -45,7 +45,10 @@ LayoutCheck::~LayoutCheck() {
 
 void LayoutCheck::OnFrame() {
     if (_pending) {
-        const bool late = Platform::Time::UnscaledTime() >= _pending->At + SETTLE_SECONDS;
+        // Late once its seconds have passed and enough frames were drawn in them, as the routes' waits.
+        ++_pending->Frames;
+        const bool late = Platform::Time::UnscaledTime() >= _pending->At + SETTLE_SECONDS &&
+                          _pending->Frames >= static_cast<int>(SETTLE_SECONDS * RouteSteps::LEAST_FRAME_RATE);
         if (late || Settled()) {
             const Pending pending = std::move(*_pending);
             _pending.reset();

@@ -32,7 +32,7 @@ public:
     static constexpr std::string_view SWITCH = "--layout-check";
     static constexpr int WIDTH = 1280;
     static constexpr int HEIGHT = 720;
-    // A step whose screen is still changing after this long is read as it is.
+    // A step whose screen is still changing after this long, and ten frames a second of it, is read as it is.
     static constexpr double SETTLE_SECONDS = 5.0;
 
     explicit LayoutCheck(Platform::Engine& engine);
@@ -66,6 +66,8 @@ private:
         std::string Route;
         std::string Step;
         double At = 0.0;
+        // Frames drawn since: a stalled machine draws few, and the screen's slides move by frames.
+        int Frames = 0;
     };
     std::optional<Pending> _pending;
     std::set<std::string> _logged;

@@ -17,6 +17,7 @@
 #include "platform/ui/EventData.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/MaskUtilities.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
@@ -149,6 +150,23 @@ const Canvas* RootCanvasOf(const GameObject& object) {
     return canvas ? &canvas->RootCanvas() : nullptr;
 }
 
+// A cover that is part of a panel taking taps over most of the screen: the panel is open over the screen
+// on purpose, and what lies under it waits for the panel to close.
+bool UnderOpenPanel(const GameObject& cover, const Rect& screen) {
+    constexpr float MOST_OF_THE_SCREEN = 0.5f;
+    const Canvas* root = RootCanvasOf(cover);
+    for (const Transform* at = &cover.GetTransform(); at; at = at->Parent()) {
+        const GameObject& object = at->GetGameObject();
+        if (RootCanvasOf(object) != root) break;
+        const auto* graphic = object.GetComponent<Graphic>();
+        const auto* rect = dynamic_cast<const RectTransform*>(at);
+        if (!graphic || !graphic->Enabled() || !graphic->RaycastTarget() || !rect) continue;
+        const Rect box = RectTransformUtility::ScreenRect(*rect, MaskUtilities::CameraFor(*rect));
+        if (box.width * box.height >= MOST_OF_THE_SCREEN * screen.width * screen.height) return true;
+    }
+    return false;
+}
+
 bool TakesTaps(const GameObject& object) {
     bool takes = false;
     for (const Component* component : object.GetComponents<Component>()) {
@@ -201,7 +219,7 @@ void LayoutRules::CheckCovered(const GameObject& root, std::vector<LayoutFailure
         // An element that takes no ray at its centre is not the tap's to reach.
         if (reached == hits.end() || reached == hits.begin()) continue;
         const GameObject* cover = hits.front().Target.Get();
-        if (!cover || hits.front().FromPhysics || RootCanvasOf(*cover) == own) continue;
+        if (!cover || hits.front().FromPhysics || RootCanvasOf(*cover) == own || UnderOpenPanel(*cover, screen)) continue;
         // A cover faded out that still takes rays eats the tap all the same.
         const bool unseen = CanvasGroup::CombinedAlpha(*cover) <= 0.0f;
         out.push_back({"covered", PathOf(*element), "a tap at its centre lands on " + PathOf(*cover) + (unseen ? " (faded out)" : "")});

@@ -34,7 +34,8 @@ public:
     // and characters that draw the missing-glyph box.
     static void CheckLabels(const Platform::GameObject& root, std::vector<LayoutFailure>& out);
     // Each interactive element under the root that a tap at its centre cannot reach because another
-    // canvas takes it first.
+    // canvas takes it first; a panel of that canvas taking taps over most of the screen is open over it on
+    // purpose.
     static void CheckCovered(const Platform::GameObject& root, std::vector<LayoutFailure>& out);
 };
 

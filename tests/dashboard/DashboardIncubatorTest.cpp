@@ -66,6 +66,8 @@ TEST_F(DashboardIncubatorTest, EmptyReadyAndFillingSlotsAndTheClaimFlag) {
     EXPECT_FALSE(Shown(filling.CollectContainer));
     EXPECT_EQ(Time(*tiles[2]), "1 m 30 s") << "each number with its short suffix";
     EXPECT_TRUE(CanClaim());
+    // These slots name no chest: no picture, and no white square in its place.
+    for (const auto* tile : tiles) EXPECT_FALSE(tile->GetParts().Chest.Get()->GetGameObject().ActiveSelf());
 }
 
 TEST_F(DashboardIncubatorTest, NoSlotClearsTheRowAndTheFlag) {

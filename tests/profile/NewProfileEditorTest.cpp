@@ -105,6 +105,11 @@ TEST_F(NewProfileEditorTest, AnOutsideTapClosesTheOptionsMenu) {
 }
 
 TEST_F(NewProfileEditorTest, TabsShowTheirPreviewAndGridAndGridsMarkTheSelection) {
+    // The stand-in's avatars, and one the content has no picture for.
+    Server().Api().Answer("AvatarFindMany", R"({"data":{"avatarFindMany":[{"id":"AVATAR_DEFAULT","owned":true,"selected":false},)"
+                                            R"({"id":"AVATAR_BLUE_KNIGHT","owned":true,"selected":true},)"
+                                            R"({"id":"AVATAR_RED_MAGE","owned":false,"selected":false},)"
+                                            R"({"id":"AVATAR_NO_PICTURE","owned":true,"selected":false}]}})");
     ASSERT_TRUE(OpenEditor("EditProfileButton"));
     EXPECT_EQ(TextOf("CosmeticsPopup/ProfilePage/Title"), Rewards.Cards.Localization.Get("profile/edit/avatar"));
     EXPECT_TRUE(Visible("CosmeticsPopup/ProfilePage/Preview/AvatarPreview"));

@@ -191,6 +191,27 @@ TEST_F(LayoutRulesTest, ButtonsCoveredByAnotherCanvasFail) {
     (void)underSibling;
 }
 
+// A panel opened over the screen (the filters over a collection page) takes the taps of what lies under it
+// on purpose, through its own buttons too; a bar of the same canvas over a button does not.
+TEST_F(LayoutRulesTest, ButtonsUnderAPanelOpenOverMostOfTheScreenDoNotFail) {
+    ButtonAt("UnderPanel", {-300, -100}, *canvas);
+    ButtonAt("UnderPanelsButton", {300, -100}, *canvas);
+    ButtonAt("UnderBar", {0, 300}, *canvas);
+
+    RectTransform& over = Canvas("Filters", 10);
+    RectTransform& panel = Box("Panel", {0, -60}, {1280, 600}, over);
+    panel.GetGameObject().AddComponent<Image>();
+    ButtonAt("Toggle", {300, -40}, panel);
+    RectTransform& bar = Box("Bar", {0, 300}, {1200, 80}, over);
+    bar.GetGameObject().AddComponent<Image>();
+
+    EXPECT_EQ(Covered(), (std::vector<std::string>{"covered " + LayoutRules::PathOf(canvas->GetGameObject()) +
+                                                   "/UnderBar: a tap at its centre lands on " + PathTo(bar)}));
+    // Smaller than half the screen, it is a cover like any other.
+    panel.SetSizeDelta({1280, 200});
+    EXPECT_EQ(Covered().size(), 3u) << testing::PrintToString(Covered());
+}
+
 class LayoutBarsTest : public testing::Test {
 protected:
     LayoutBarsTest() {
@@ -274,6 +295,36 @@ TEST_F(LayoutBarsTest, ATabBarThatSelectsTheMainSceneShownIsThatScenes) {
     Load("AchievementsScene");
     layout.ShowHeader(Header("Achievements"));
     layout.ShowFooter(std::make_shared<LayoutFooterModel>(Core::Services::Layout::LayoutFooterTab::Arena));
+    Unload("AchievementsScene");
+    EXPECT_EQ(Check(), (std::vector<std::string>{"stale-bar LayoutScene: LayoutCanvas/Header: shown for AchievementsScene, which is gone"}));
+}
+
+// A screen that hides its bars under an overlay and shows the same models again before the overlay has
+// gone keeps them: they are the screen's. A model shown again once its first screen has gone is the
+// newest scene's.
+TEST_F(LayoutBarsTest, AModelHandedBackUnderAnOverlayStaysTheScreensThatFirstShowedIt) {
+    Load("CollectionScene");
+    const auto card = Header("Card");
+    const auto tabs = std::make_shared<LayoutFooterModel>(std::nullopt);
+    layout.ShowHeader(card);
+    layout.ShowFooter(tabs);
+    Load("AchievementsScene");
+    layout.ShowHeader(nullptr);
+    layout.ShowFooter(nullptr);
+    layout.ShowHeader(card);
+    layout.ShowFooter(tabs);
+    Unload("AchievementsScene");
+    EXPECT_TRUE(Check().empty()) << testing::PrintToString(Check());
+
+    Load("AchievementsScene");
+    const auto achievements = Header("Achievements");
+    layout.ShowHeader(achievements);
+    Unload("AchievementsScene");
+    Unload("CollectionScene");
+    Load("DashboardScene");
+    Load("AchievementsScene");
+    layout.ShowHeader(achievements);
+    EXPECT_TRUE(Check().empty()) << "shown for the overlay loaded again";
     Unload("AchievementsScene");
     EXPECT_EQ(Check(), (std::vector<std::string>{"stale-bar LayoutScene: LayoutCanvas/Header: shown for AchievementsScene, which is gone"}));
 }
@@ -404,7 +455,7 @@ TEST_F(LayoutRulesTest, TheCheckLogsEachFailureOnceARouteAtItsSteps) {
 
 
 // A step reached while the scene change's cover still fades is read once the cover is gone, so buttons
-// under it are not taken for covered; a cover that never goes is read through after a while.
+// under it are not taken for covered; a cover that never goes is read through after a while, and frames.
 TEST_F(LayoutRulesTest, AStepReachedUnderTheSceneChangesCoverIsReadOnceTheCoverGoes) {
     engine.Scenes().Register("Scenes/OverlayScene.scene", [](SceneBuildContext& context) {
         RectTransform& cover = RectTransform::Create("Cover", context.CreateRoot("OverlayCanvas").GetTransform());
@@ -442,6 +493,17 @@ TEST_F(LayoutRulesTest, AStepReachedUnderTheSceneChangesCoverIsReadOnceTheCoverG
     warnings = logs.LinesAt(LogLevel::Warning);
     ASSERT_EQ(warnings.size(), 2u) << testing::PrintToString(warnings);
     EXPECT_TRUE(warnings[1].starts_with("LayoutCheck | FadingRoute at \"the cover stays\": small ")) << warnings[1];
+
+    // On a stalled machine the seconds pass in a few frames, in which a bar's slide barely moves: the read
+    // waits for its frames as well.
+    Label("Smallest", "Rank", 7, {0, -100}, {200, 40});
+    route.Reached("the machine stalls");
+    loop.StepFrames(4, LayoutCheck::SETTLE_SECONDS);
+    EXPECT_EQ(logs.LinesAt(LogLevel::Warning).size(), 2u) << "four frames in four times its seconds";
+    loop.StepFrames(static_cast<int>(LayoutCheck::SETTLE_SECONDS * RouteSteps::LEAST_FRAME_RATE), LayoutCheck::SETTLE_SECONDS);
+    warnings = logs.LinesAt(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 3u) << testing::PrintToString(warnings);
+    EXPECT_TRUE(warnings[2].starts_with("LayoutCheck | FadingRoute at \"the machine stalls\": small ")) << warnings[2];
 }
 
 // The loading overlay covers the screen on purpose while a flow waits: a step reached under it, or while

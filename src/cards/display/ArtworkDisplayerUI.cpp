@@ -91,8 +91,10 @@ void ArtworkDisplayerUI::DisplayClassicArt(SpritePtr art) {
     SetShown(_parts.LayersArtContainer.Get(), false);
     auto* image = _parts.ClassicArt.Get();
     if (!image) return;
+    // No artwork, no white box: the frame stays empty.
+    const bool shown = art != nullptr;
     image->SetSprite(std::move(art));
-    SetShown(image, true);
+    SetShown(image, shown);
     OnBothMaterials(*image, [](Material& material) {
         material.SetInt(Consts::PARRALAX_MODE, 0);
         material.SetInt(Consts::TIME_ON, 1);
@@ -131,7 +133,7 @@ void ArtworkDisplayerUI::DisplayLayerArt(SpritePtr art) {
         });
         // The sprite as well: an artwork packed among others in one texture shows only its own rectangle.
         layer->SetSprite(art);
-        SetShown(layer, true);
+        SetShown(layer, art != nullptr);
         layer->SetMaterialDirty();
     }
     ResetOrientation();

@@ -97,10 +97,15 @@ ArtworkDisplayerUI& CardViewTemplates::BuildArtworkDisplayerUI(std::string name,
     RectTransform& classic = Stretch("Classic", art);
     parts.ClassicArtContainer = classic;
     parts.ClassicArt = StretchPicture("ClassicArt", classic);
+    // Shown once their artwork comes: a picture without one draws a white box over the frame.
+    parts.ClassicArt->GetGameObject().SetActive(false);
 
     RectTransform& layers = Stretch("Layers", art);
     parts.LayersArtContainer = layers;
-    for (int i = 0; i < LAYER_COUNT; ++i) parts.Layers.emplace_back(StretchPicture("Layer" + std::to_string(i), layers));
+    for (int i = 0; i < LAYER_COUNT; ++i) {
+        parts.Layers.emplace_back(StretchPicture("Layer" + std::to_string(i), layers));
+        parts.Layers.back()->GetGameObject().SetActive(false);
+    }
 
     RectTransform& video = Stretch("Video", art);
     parts.VideoContainer = video;
@@ -162,6 +167,12 @@ void CardViewTemplates::ShowAsThumbnail(NewCardUIDisplayer& card, float scale, b
         power->RectRef().SetSizeDelta({size * 2.2f, size * 1.3f});
         power->RectRef().SetAnchoredPosition({-cardSize.x * 0.5f + size * 1.1f, -cardSize.y * 0.5f + size * 0.65f});
     }
+}
+
+void CardViewTemplates::ShowSmallPrint(NewCardUIDisplayer& card) {
+    const auto& parts = card.GetParts();
+    for (const auto* label : {&parts.ArtistName, &parts.SeasonName, &parts.Web3Infos, &parts.Copyright})
+        if (Text* text = label->Get()) text->GetGameObject().SetActive(true);
 }
 
 NewCardUIDisplayer& CardViewTemplates::BuildNewCard(std::string name, Transform& parent, const CardViewSettings& settings) {

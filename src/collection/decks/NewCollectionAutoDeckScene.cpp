@@ -65,9 +65,10 @@ constexpr float SQUARE = 160;
 constexpr int CARD_COLUMNS = 10;
 constexpr float CARD_GAP = 16;
 constexpr float CARD_SCALE = 0.55f;
-// The blast panel is laid out for the whole screen and shown smaller inside the steps' area.
+// The blast panel is laid out for the whole screen and shown smaller inside the steps' area: as large as
+// the area holds, so that its smallest labels still read at 12 px in the smallest window.
 constexpr Vector2 BLAST_PANEL{1500, 780};
-constexpr float BLAST_SCALE = 0.62f;
+constexpr float BLAST_SCALE = 0.7f;
 
 Text& Authored(Text& text, std::string key) { return Services::Localization::Localizable::Author(text, std::move(key)); }
 

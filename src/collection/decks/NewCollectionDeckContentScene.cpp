@@ -5,6 +5,7 @@
 
 #include "cards/display/CardForSelectionUIDisplayer.h"
 #include "cards/display/CardViewSettings.h"
+#include "cards/display/ArtworkDisplayerUI.h"
 #include "cards/display/CardViewTemplates.h"
 #include "cards/display/NewCardUIDisplayer.h"
 #include "cards/display/SquareCardUIDisplayer.h"
@@ -299,7 +300,7 @@ NewCollectionDeckSAUIController& BuildBlastPanel(RectTransform& canvas, const Ne
     RectTransform& detailsLock = E::Box("Lock", card, {-450, -90}, {150, 40});
     E::Paint(detailsLock, LOCKED);
     detailsLock.GetComponent<Image>()->SetRaycastTarget(false);
-    Still(E::Label("Text", detailsLock, {0, 0}, {140, 36}, 24, INK)).SetText("LOCKED");
+    Still(E::Label("Text", detailsLock, {0, 0}, {140, 36}, 28, INK)).SetText("LOCKED");
     details.LockContainer = &detailsLock.GetGameObject();
     auto& detailsWidget = card.GetGameObject().AddComponent<DeckBlastLevelDetailsWidget>();
     detailsWidget.SetParts(std::move(details));
@@ -440,10 +441,10 @@ NewCollectionCardBackController& BuildCardBack(RectTransform& canvas, RectTransf
     lock.GetComponent<Image>()->SetRaycastTarget(false);
     Still(E::Label("Text", lock, {0, 0}, {60, 60}, 36, INK)).SetText("X");
     tileParts.Lock = &lock.GetGameObject();
-    RectTransform& tooltip = E::Box("Tooltip", tile, {0, -70}, {148, 72});
+    RectTransform& tooltip = E::Box("Tooltip", tile, {0, -66}, {148, 80});
     E::Paint(tooltip, SHADE);
     tooltip.GetComponent<Image>()->SetRaycastTarget(false);
-    Text& unlock = Still(E::Label("UnlockCondition", tooltip, {0, 0}, {140, 66}, 18, INK));
+    Text& unlock = Still(E::Label("UnlockCondition", tooltip, {0, 0}, {140, 74}, 19, INK));
     unlock.SetWrapText(true);
     tileParts.UnlockCondition = &unlock;
     tileParts.Tooltip = &tooltip.GetGameObject();
@@ -474,6 +475,15 @@ Services::Cards::NewCardUIDisplayer& ShowcaseCard(const std::string& name, Trans
     box.GetGameObject().AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
     auto& card = Services::Cards::CardViewTemplates::BuildNewCard("Card", box, SHOWCASE_SETTINGS);
     card.GetTransform().SetLocalScale({scale, scale, 1});
+    // The showcase paints the card's artwork alone: the face's other parts would stay blank white boxes.
+    const auto& parts = card.GetParts();
+    if (auto* data = parts.DataContainer.Get(); data && parts.Art.Get()) {
+        const GameObject& art = parts.Art.Get()->GetGameObject();
+        for (int i = 0; i < data->GetTransform().ChildCount(); ++i) {
+            GameObject& child = data->GetTransform().GetChild(i).GetGameObject();
+            if (&child != &art) child.SetActive(false);
+        }
+    }
     return card;
 }
 

@@ -12,12 +12,25 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Text.h"
 #include "utils/Easing.h"
 #include "utils/Interpolation.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Merge::UI {
+
+bool MergeRingHitArea::IsRaycastLocationValid(Platform::Vector2 screenPoint, const Platform::Camera* eventCamera) const {
+    const Platform::RectTransform* rect = GetRectTransform();
+    if (!rect) return true;
+    Platform::Vector2 local;
+    if (!Platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screenPoint, eventCamera, local)) return false;
+    const Platform::Rect box = rect->GetRect();
+    const float dx = local.x - (box.XMin() + box.width * 0.5f);
+    const float dy = local.y - (box.YMin() + box.height * 0.5f);
+    const float distance = std::sqrt(dx * dx + dy * dy);
+    return distance >= Logic::MergeRingGeometry::SUB_RADIUS && distance <= Logic::MergeRingGeometry::RADIUS;
+}
 
 using namespace Platform;
 using DTO::TcgCommon::GqlCraftingState;

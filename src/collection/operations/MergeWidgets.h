@@ -7,6 +7,8 @@
 #include "contracts/common/CommonEnums.h"
 #include "platform/engine/Engine.h"
 #include "platform/task/Task.h"
+#include "platform/ui/ICanvasRaycastFilter.h"
+#include "platform/ui/UIBehaviour.h"
 
 namespace VMR::Platform {
 class Button;
@@ -21,6 +23,15 @@ class ArtworkDisplayerUI;
 }
 
 namespace VMR::Core::Scenes::Main::NewCollection::Merge::UI {
+
+// Where the fodder ring takes taps: its band between its two radii. The hole is the target card's, and
+// the corners of the ring's square are no slot's.
+class MergeRingHitArea : public Platform::UIBehaviour, public Platform::ICanvasRaycastFilter {
+public:
+    MergeRingHitArea() = default;
+    MergeRingHitArea(const MergeRingHitArea&) = default;
+    bool IsRaycastLocationValid(Platform::Vector2 screenPoint, const Platform::Camera* eventCamera) const override;
+};
 
 // One wedge of the fodder ring: its mask turned to its slot, its border coloured by the slot's state,
 // its icons and its card's art or avatar.

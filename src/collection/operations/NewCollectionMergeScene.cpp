@@ -255,6 +255,7 @@ void BuildRing(RectTransform& global, MergeUI::MergeUIController::Parts& parts, 
     E::Paint(ring, Color{0, 0, 0, 0.01f});
     parts.RingImage = ring.GetComponent<Image>();
     parts.FooderClickable = &ring.GetGameObject().AddComponent<Core::UI::Clickable>();
+    ring.GetGameObject().AddComponent<MergeUI::MergeRingHitArea>();
     RectTransform& blackHole = E::Box("BlackHole", ring, {0, 0}, {RING_SIZE, RING_SIZE});
     parts.BlackHole = &BlackHolePart("Hole", blackHole);
     parts.BlackHoleParticles = &BlackHolePart("HoleParticles", blackHole);

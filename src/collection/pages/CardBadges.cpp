@@ -71,7 +71,7 @@ CardBadges CardBadges::Build(RectTransform& row, float left, float step, float s
     badges.AdvancementCircle = &Badge("AdvancementCircle", row, left + 2 * step, size);
     badges.AdvancementIcon = &Badge("AdvancementIcon", row, left + 2 * step, size * 0.6f);
     badges.RarityCircle = &Badge("RarityCircle", row, left + 3 * step, size);
-    badges.RarityText = &PageElements::Still(E::Label("RarityText", row, {left + 3 * step, 0}, {size, size * 0.55f}, size * 0.33f, ink));
+    badges.RarityText = &PageElements::Still(E::Label("RarityText", row, {left + 3 * step, 0}, {size, size * 0.55f}, size * 0.4f, ink));
     return badges;
 }
 

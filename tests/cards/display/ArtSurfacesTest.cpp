@@ -172,6 +172,29 @@ TEST_F(ArtSurfacesTest, EverySurfaceReadsTheFoilLayerListAlike) {
     EXPECT_EQ(face.GetMaterial()->GetTexture("_Artwork"), flat.GetParts().Transparent->GetTexture());
 }
 
+// A frame shows its pictures only once it has an artwork for them: an image without a sprite would draw a
+// white box over the card until the artwork comes, and for good when it never does.
+TEST_F(ArtSurfacesTest, AFrameWithoutItsArtworkShowsNoPicture_LayersAndClassicAlike) {
+    auto& surface = Surface({260, 250}, {420, 320});
+    const auto shown = [&surface] {
+        std::vector<bool> pictures{surface.GetParts().ClassicArt->GetGameObject().ActiveSelf()};
+        for (const auto& layer : surface.GetParts().Layers) pictures.push_back(layer->GetGameObject().ActiveSelf());
+        return pictures;
+    };
+    const std::vector<bool> none(1 + surface.GetParts().Layers.size(), false);
+    EXPECT_EQ(shown(), none) << "as built";
+    surface.DisplayLayerArt(nullptr);
+    EXPECT_EQ(shown(), none) << "layers without an artwork";
+    surface.DisplayLayerArt(Art());
+    std::vector<bool> layers(1 + surface.GetParts().Layers.size(), true);
+    layers[0] = false;
+    EXPECT_EQ(shown(), layers);
+    surface.DisplayClassicArt(nullptr);
+    EXPECT_FALSE(surface.GetParts().ClassicArt->GetGameObject().ActiveSelf()) << "the classic picture without an artwork";
+    surface.DisplayClassicArt(Art());
+    EXPECT_TRUE(surface.GetParts().ClassicArt->GetGameObject().ActiveSelf());
+}
+
 TEST_F(ArtSurfacesTest, ArtAlphaReachesLayersNotYetGivenTheirOwnMaterials) {
     auto shared = Material::Create("Card/Layer");
     auto& surface = Surface({260, 250}, {420, 320});

@@ -777,6 +777,26 @@ TEST_F(NewCollectionMergeSceneTest, TheRingAndThePriceAreaDrawSideBySideOnTheScr
 
 // A lone copy's wedge is the whole ring: its art shows through the ring only, never as a white square
 // filling the ring's box to its corners.
+// The ring takes taps on its band only: a tap in a corner of its square, outside the ring, picks no slot,
+// and the card in its hole is left to itself.
+TEST_F(NewCollectionMergeSceneTest, ATapOutsideTheRingsBandPicksNoSlot_ATapOnTheBandPicksIt) {
+    AnswerPreview({{"own-1", "OWNED"}});
+    ASSERT_TRUE(Open());
+    auto& selection = Selection();
+    const auto ring = static_cast<const Platform::RectTransform&>(Ui().GetParts().FooderClickable.Get()->GetGameObject().GetTransform())
+                          .GetWorldCorners();
+    const Platform::Vector2 centre{(ring[0].x + ring[2].x) * 0.5f, (ring[0].y + ring[2].y) * 0.5f};
+    const float half = (ring[2].x - ring[0].x) * 0.5f;
+    Platform::TestInput::Tap({centre.x + 0.9f * half, centre.y + 0.9f * half});
+    Loop.StepFrames(2);
+    EXPECT_FALSE(selection.CurrentSelectionInfoRx().Value()) << "a corner of the ring's square";
+    // Between the radii (267.5 and 460 of 460), on the diagonal.
+    Platform::TestInput::Tap({centre.x + 0.55f * half, centre.y + 0.55f * half});
+    Loop.StepFrames(2);
+    ASSERT_TRUE(selection.CurrentSelectionInfoRx().Value()) << "the band";
+    EXPECT_EQ(selection.CurrentSelectionInfoRx().Value()->SelectionType, Collection::NewCollectionSelectionType::Merge);
+}
+
 TEST_F(NewCollectionMergeSceneTest, ALoneCopysArtStaysInsideTheRing_TheBoxsCornersShowNoWhiteSquare) {
     auto display = Platform::Display::Open(World.Cards.Extras->Shell.World);
     ASSERT_EQ(display->GetMode(), Platform::Display::Mode::Offscreen);

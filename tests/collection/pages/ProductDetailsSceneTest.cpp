@@ -366,6 +366,14 @@ TEST_F(ProductDetailsSceneTest, AClickTwoPlacesRightMovesTwoDesigns_TheMiddleOne
     Loop.StepFrames(2);
     EXPECT_TRUE(Visible(view.GetParts().BigViewPanel));
     EXPECT_EQ(World.App.Resolve<Core::Services::Layout::LayoutService>().Header().Value(), nullptr);
+    // The pager's cards are too small for their small print; the big card grown from one reads it.
+    const auto smallPrint = [](const Core::Services::Cards::NewCardUIDisplayer& card) {
+        const Platform::Text* artist = card.GetParts().ArtistName.Get();
+        return artist && artist->GetGameObject().ActiveSelf();
+    };
+    EXPECT_FALSE(smallPrint(*view.MiddleDisplayer()));
+    ASSERT_NE(view.OverviewDisplayer(), nullptr);
+    EXPECT_TRUE(smallPrint(*view.OverviewDisplayer()));
     Tap(view.GetParts().BigViewQuitButton.Get()->GetGameObject());
     Loop.StepFrames(2);
     EXPECT_FALSE(Visible(view.GetParts().BigViewPanel));

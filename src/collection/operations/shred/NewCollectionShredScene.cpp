@@ -81,9 +81,9 @@ Transition::NewReward::UI::NewRewardWidget& RewardTile(Transform& parent) {
     RectTransform& displayer = E::Box("DisplayerContainer", root, {0, 0}, {160, 160});
     displayer.SetLocalScale({0.68f, 0.68f, 1.0f});
     parts.DisplayerContainer = &displayer;
-    RectTransform& amount = E::Box("AmountContainer", root, {30, -42}, {50, 26});
+    RectTransform& amount = E::Box("AmountContainer", root, {27, -41}, {56, 28});
     parts.AmountContainer = &amount;
-    parts.Amount = &Still(E::Label("Amount", amount, {0, 0}, {50, 26}, 18, INK));
+    parts.Amount = &Still(E::Label("Amount", amount, {0, 0}, {56, 28}, 20, INK));
     parts.Button = &root.GetGameObject().AddComponent<Button>();
     auto& tile = root.GetGameObject().AddComponent<Transition::NewReward::UI::NewRewardWidget>();
     tile.SetParts(std::move(parts));

@@ -131,6 +131,8 @@ Services::Cards::NewCardUIDisplayer& ScaledCard(const std::string& name, Transfo
 // A pager card: the big view copies it, with its tilt.
 Services::Cards::NewCardUIDisplayer& PagerCard(const std::string& name, Transform& parent, float scale) {
     auto& card = ScaledCard(name, parent, scale);
+    // Five cards side by side are too small for their small print: the big view shows it again.
+    Services::Cards::CardViewTemplates::ShowAsThumbnail(card, scale, true);
     auto& gyro = card.GetGameObject().AddComponent<GyroRotationComponent>();
     gyro.maxRotationAngle = Record().maxRotationAngle;
     gyro.smoothSpeed = Record().smoothSpeed;

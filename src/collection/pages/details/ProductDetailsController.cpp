@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cards/display/CardViewTemplates.h"
 #include "cards/display/NewCardUIDisplayer.h"
 #include "collection/pages/details/ProductDetailsWidgets.h"
 #include "platform/ui/Image.h"
@@ -143,6 +144,8 @@ void ProductDetailsController::OpenOverview() {
     Show(_parts.OverviewContainer, true);
     auto& copy = Platform::Instantiate(*middle, middle->GetTransform().Parent());
     copy.GetGameObject().SetActive(true);
+    // The pager's card is a thumbnail; grown to full size it reads its small print again.
+    Services::Cards::CardViewTemplates::ShowSmallPrint(copy);
     copy.GetTransform().SetParent(*container, true);
     copy.GetTransform().SetAsFirstSibling();
     _overviewDisplayer = &copy;

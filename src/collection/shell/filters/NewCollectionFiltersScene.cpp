@@ -67,9 +67,9 @@ constexpr Color DIM_INK{0.95f, 0.95f, 0.95f, 0.25f};
 // On the 1920 x 860 panel: the name search and the presets on the left, the sections in the middle, the
 // sort list on the right.
 constexpr float LEFT_X = -725.0f;
-constexpr float SECTIONS_LEFT = -480.0f;
+constexpr float SECTIONS_LEFT = -500.0f;
 constexpr float SECTION_TITLE_WIDTH = 170.0f;
-constexpr float TOGGLES_WIDTH = 860.0f;
+constexpr float TOGGLES_WIDTH = 900.0f;
 constexpr float SECTION_TOP = 385.0f;
 constexpr float SECTION_STEP = 72.0f;
 constexpr float TOGGLE_HEIGHT = 52.0f;
@@ -77,6 +77,9 @@ constexpr float MAX_TOGGLE_STEP = 150.0f;
 constexpr float SORT_X = 760.0f;
 constexpr float SORT_ROW_HEIGHT = 64.0f;
 constexpr float QUICK_SIZE = 60.0f;
+// The bar's labels read at 12 px in the smallest window; the element names need the wider step.
+constexpr float QUICK_TEXT = 20.0f;
+constexpr float QUICK_ELEMENT_STEP = 90.0f;
 
 template <class T>
 struct Value {
@@ -163,7 +166,7 @@ NewCollectionFilterToggle& FilterToggle(const std::string& name, Transform& pare
     E::Paint(glow, color == TOGGLE ? GLOW : Color{1, 1, 1, 0.35f});
     Quiet(glow);
     glow.GetGameObject().SetActive(false);
-    Text& text = E::Label("Label", rect, {0, 0}, {size.x - 8, size.y - 6}, fontSize, NewCollectionFilterToggle::UNSELECT_COLOR);
+    Text& text = E::Label("Label", rect, {0, 0}, {size.x - 4, size.y - 6}, fontSize, NewCollectionFilterToggle::UNSELECT_COLOR);
     text.SetText(label);
     auto& filter = rect.GetGameObject().AddComponent<NewCollectionFilterToggle>();
     filter.SetParts({Handle<Toggle>(&toggle), Handle<GameObject>(&glow.GetGameObject()), Handle<Text>(&text)});
@@ -213,9 +216,9 @@ struct Builder {
         const float step = std::min(MAX_TOGGLE_STEP, TOGGLES_WIDTH / static_cast<float>(values.size()));
         for (size_t i = 0; i < values.size(); ++i) {
             const float x = -TOGGLES_WIDTH * 0.5f + step * (static_cast<float>(i) + 0.5f);
-            // Nine toggles to a row leave room for a short word only.
+            // Nine toggles to a row leave room for a short word only, still 12 px high at 1280 x 720.
             parts.Main.emplace_back(values[i].Key, &FilterToggle(name + "Toggle_" + values[i].Name, *row.Strip, {x, 0},
-                                                                 {step - 8, TOGGLE_HEIGHT}, values[i].Label, TOGGLE, step < 110 ? 17.0f : 20.0f));
+                                                                 {step - 8, TOGGLE_HEIGHT}, values[i].Label, TOGGLE, step < 110 ? 18.5f : 20.0f));
         }
         auto& section = row.Root->GetGameObject().template AddComponent<S>();
         section.SetParts(std::move(parts));
@@ -231,7 +234,7 @@ struct Builder {
         for (size_t i = 0; i < values.size(); ++i) {
             const Color color = i < colors.size() ? colors[i] : TOGGLE;
             parts.Shortcuts.emplace_back(values[i].Key, &FilterToggle(name + "Quick_" + values[i].Name, group, {QuickX(i, values.size(), step), 0},
-                                                                      {step - 6, QUICK_SIZE}, values[i].Label, color, step < 80 ? 14.0f : 18.0f));
+                                                                      {step - 6, QUICK_SIZE}, values[i].Label, color, QUICK_TEXT));
         }
         parts.ShortcutPanel = group.GetGameObject();
         section.SetParts(std::move(parts));
@@ -258,7 +261,7 @@ NewCollectionNameFilter& BuildName(Builder& builder, RectTransform& quickArea) {
     parts.NameInput = field;
     parts.ClearButton = KeyButton("NameClearButton", body, {180, 0}, {56, 56}, "\u2715");
     RectTransform& glass = E::Box("NameGlassIcon", body, {180, 0}, {56, 56});
-    E::Label("Label", glass, {0, 0}, {56, 56}, 18, SOFT).SetText("Find");
+    E::Label("Label", glass, {0, 0}, {56, 56}, 20, SOFT).SetText("Find");
     parts.GlassIcon = glass.GetGameObject();
 
     RectTransform& slot = QuickGroup("NameShortcut", *builder.Bar, 90);
@@ -400,7 +403,7 @@ void Build(SceneBuildContext& context) {
     NewCollectionFilterUIController::Parts parts;
     parts.Name = BuildName(builder, quickArea);
     auto& element = builder.Section<NewCollectionElementFilter>("Element", "Element", ELEMENTS);
-    builder.Quick(element, "Element", ELEMENTS, QUICK_SIZE + 6, {std::begin(ELEMENT_COLORS), std::end(ELEMENT_COLORS)});
+    builder.Quick(element, "Element", ELEMENTS, QUICK_ELEMENT_STEP, {std::begin(ELEMENT_COLORS), std::end(ELEMENT_COLORS)});
     // The quick element toggles go grey while not selected.
     const auto greyScale = Material::Create("UI/Greyscale");
     for (const auto& [value, toggle] : element.GetParts().Shortcuts) {

@@ -17,6 +17,7 @@
 #include "missions/event/HappeningEventService.h"
 #include "missions/success/SuccessService.h"
 #include "overlays/layout/LayoutService.h"
+#include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"
 #include "overlays/popup/PopupService.h"
 #include "overlays/webview/WebViewService.h"
@@ -301,12 +302,7 @@ std::string DashboardV2Manager::GetGamemodeArtworkKey(GamemodeType type) const {
 
 Task<> DashboardV2Manager::CreateGamemodeAsync(CancellationToken token) {
     // The overlay outlives the scene: a build ended by the scene's end closes it without touching the manager.
-    Transition::Loading::LoadingService& loading = _loading;
-    loading.EnableBlockingLoading(true, std::nullopt);
-    struct CloseOverlay {
-        Transition::Loading::LoadingService& Loading;
-        ~CloseOverlay() { Loading.EnableBlockingLoading(false, std::nullopt); }
-    } closeOverlay{loading};
+    Transition::Loading::BlockingCover cover(_loading);
     if (auto* events = Find<Services::Event::HappeningEventService>()) {
         auto fetch = events->FetchEventAwaitable();
         co_await fetch;

@@ -3,6 +3,7 @@
 #include "account/UserModel.h"
 #include "account/UserService.h"
 #include "net/NetworkConfig.h"
+#include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"
 #include "overlays/popup/PopupService.h"
 #include "overlays/webview/WebViewService.h"
@@ -126,37 +127,19 @@ Platform::Task<bool> VmrTokenService::AskTokenDelegationAsync(TokenAmount amount
         loading.EnableBlockingLoading(false, std::nullopt);
         co_return true;
     }
-    loading.EnableBlockingLoading(true, std::nullopt);
+    Scenes::Transition::Loading::BlockingCover cover(loading);
     auto choice = std::make_shared<std::optional<bool>>();
     const bool shown = ShowDelegationPopup(choice);
     // A popup that was dropped can never be answered.
-    if (!shown) {
-        loading.EnableBlockingLoading(false, std::nullopt);
-        co_return false;
-    }
+    if (!shown) co_return false;
     // Named, not a temporary of the await: a capture that owns something must be destroyed exactly once.
     const std::function<bool()> answered = [choice] { return choice->has_value(); };
-    try {
-        co_await Platform::WaitUntil(answered, token);
-    } catch (const Platform::OperationCanceledException&) {
-        loading.EnableBlockingLoading(false, std::nullopt);
-        throw;
-    }
+    co_await Platform::WaitUntil(answered, token);
     const UserPtr user = _user->CurrentUserRx().Value();
-    if (!**choice || !user) {
-        loading.EnableBlockingLoading(false, std::nullopt);
-        co_return false;
-    }
+    if (!**choice || !user) co_return false;
     _webView->Open(Utils::URLUtils::DASHBOARD(), {});
-    if (HasWallet(user)) {
-        try {
-            co_await RefreshTokenAccountInfoAsync(*user->SolanaAccountId, token);
-        } catch (const Platform::OperationCanceledException&) {
-            loading.EnableBlockingLoading(false, std::nullopt);
-            throw;
-        }
-    }
-    loading.EnableBlockingLoading(false, std::nullopt);
+    if (HasWallet(user)) co_await RefreshTokenAccountInfoAsync(*user->SolanaAccountId, token);
+    cover.Close();
     if (token.IsCancellationRequested()) throw Platform::OperationCanceledException();
     co_return false;
 }

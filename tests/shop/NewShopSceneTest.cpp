@@ -420,6 +420,28 @@ TEST_F(NewShopPurchaseFlowTest, AMoneyBundleIsPaidOnTheStandinsCheckout) {
     EXPECT_FALSE(World.Shown(POPUP));
 }
 
+// The shop left while a request of the purchase is held: the popup's manager is gone when the answer
+// comes, and the cover it opened goes all the same.
+TEST(NewShopPurchaseLeaveTest, TheShopLeftWhileAPurchaseRequestIsHeldLeavesNoCover) {
+    for (const char* held : {"ShopCanBuy", "ShopBuyWithArk"}) {
+        SCOPED_TRACE(held);
+        TestLoop loop;
+        ShopSceneWorld world(loop);
+        ASSERT_TRUE(world.Open());
+        world.Server().Api().DelayFrames(held, 200);
+        world.Tap("Body/List/Top/Showcase/ShowcaseContainer/BundleTemplate(Clone)/BuyButton");
+        ASSERT_TRUE(world.Shown(POPUP));
+        world.Tap(std::string(POPUP) + "/BuyButton");
+        ASSERT_TRUE(world.Confirm(1));
+        ASSERT_TRUE(loop.RunUntil([&] { return world.Sent(held) == 1; }, 600));
+        ASSERT_TRUE(world.Loading.On);
+        world.Unload();
+        ASSERT_EQ(world.Scene(), nullptr);
+        EXPECT_TRUE(loop.RunUntil([&] { return !world.Loading.On; }, 600));
+        EXPECT_EQ(world.Loading.Calls.back(), "off");
+    }
+}
+
 // A fault inside the purchase ends it: the cover and the pending panel go, the failure reaches the log
 // of unobserved failures, and what the server received is not sent again.
 TEST(NewShopPurchaseFaultTest, AFaultEndsThePurchaseWithTheCoversOffAndNothingSentTwice) {

@@ -9,6 +9,7 @@
 #include "account/auth/ui/AuthUIController.h"
 #include "assets/AccountAssetsService.h"
 #include "duel/client/DuelBootstrapService.h"
+#include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"
 #include "overlays/popup/PopupService.h"
 #include "overlays/settings/SettingsService.h"
@@ -31,8 +32,9 @@ namespace {
 
 // Bound to the application-wide overlay, not to this manager: the scene of a resumed duel replaces the
 // sign-in scene, and this manager with it, while the resume still runs. True when the resume ended the
-// sign-in (it found a duel or lobby, was taken over, or was cancelled); the overlay is closed then.
-Platform::Task<bool> ResumeRunningGameAsync(Transition::Loading::LoadingService& loading,
+// sign-in (it found a duel or lobby, was taken over, or was cancelled); the cover is closed then.
+Platform::Task<bool> ResumeRunningGameAsync([[maybe_unused]] Transition::Loading::LoadingService& loading,
+                                            Transition::Loading::BlockingCover& cover,
                                             Services::Duel::DuelBootstrapService& bootstrap,
                                             Platform::CancellationToken token) {
     std::string_view ended;
@@ -54,7 +56,7 @@ Platform::Task<bool> ResumeRunningGameAsync(Transition::Loading::LoadingService&
     }
     if (!resumed && !token.IsCancellationRequested()) co_return false;
     if (!ended.empty()) Utils::Logging::Log::Info(ended, AuthLoggedInManager::LOG);
-    loading.EnableBlockingLoading(false, std::nullopt);
+    cover.Close();
     co_return true;
 }
 
@@ -150,13 +152,14 @@ Platform::Task<> AuthLoggedInManager::EnterAppAsync(Platform::CancellationToken 
         }
         _persistance.Set(DeviceSettings::RevisionTOS, int32_t{1}, true);
     }
-    _loading.EnableBlockingLoading(true, std::nullopt);
+    // Closed however the entry ends, its screen left during a wait included.
+    auto cover = std::make_shared<Transition::Loading::BlockingCover>(_loading);
 
     auto checking = _maintenance.FetchServerMaintenanceAsync(false, token);
     const bool maintenance = co_await checking;
     token.ThrowIfCancellationRequested();
     if (maintenance) {
-        ShowMaintenancePopup();
+        ShowMaintenancePopup(std::move(cover));
         co_return;
     }
 
@@ -173,20 +176,20 @@ Platform::Task<> AuthLoggedInManager::EnterAppAsync(Platform::CancellationToken 
 
     // Looked up here: the duel bootstrap is not bound while its collaborators are not built.
     if (auto* bootstrap = _container.TryResolve<Services::Duel::DuelBootstrapService>()) {
-        auto resuming = ResumeRunningGameAsync(_loading, *bootstrap, token);
+        auto resuming = ResumeRunningGameAsync(_loading, *cover, *bootstrap, token);
         if (co_await resuming) co_return;
     } else {
         _log.Warning("No duel bootstrap: the running duel and pending lobby checks are skipped");
     }
 
-    _loading.EnableBlockingLoading(false, std::nullopt);
+    cover->Close();
     _navigation.Push(std::string(Services::Navigation::SceneUtils::DASHBOARD_SCENE), {}, false, true);
 }
 
-void AuthLoggedInManager::ShowMaintenancePopup() {
+void AuthLoggedInManager::ShowMaintenancePopup(std::shared_ptr<Transition::Loading::BlockingCover> cover) {
     const std::string message = AuthUtils::GetDefaultErrorMessage("auth/maintenance/description");
     if (_popups.Display(message, AuthUtils::GetDefaultErrorMessage("common/error"), "Ok",
-                        [] { Platform::Application::Quit(); })) {
+                        [cover = std::move(cover)] { Platform::Application::Quit(); })) {
         return;
     }
     _log.Error("The maintenance popup could not be shown, the application quits");

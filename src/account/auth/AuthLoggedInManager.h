@@ -27,6 +27,7 @@ class PopupService;
 }
 namespace VMR::Core::Scenes::Transition::Loading {
 class LoadingService;
+class BlockingCover;
 }
 namespace VMR::Core::Services::Settings {
 class SettingsService;
@@ -77,7 +78,8 @@ public:
 private:
     UI::AuthLoggedInUIController* View() const;
     // Its only way out quits; a popup that cannot show quits at once, as its button would.
-    void ShowMaintenancePopup();
+    // The cover stays under the popup, whose answer quits the application.
+    void ShowMaintenancePopup(std::shared_ptr<Transition::Loading::BlockingCover> cover);
 
     Services::User::UserService& _users;
     Services::Navigation::NavigationService& _navigation;

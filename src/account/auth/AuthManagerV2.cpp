@@ -14,6 +14,7 @@
 #include "assets/RemoteAssetsService.h"
 #include "net/NetworkSystem.h"
 #include "overlays/layout/LayoutService.h"
+#include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"
 #include "overlays/popup/PopupService.h"
 #include "platform/app/Application.h"
@@ -102,14 +103,15 @@ Platform::Task<> AuthManagerV2::InitializeAsync(Platform::CancellationToken toke
         auto preparing = PrepareLanguageAsync(token);
         LanguageCode language = co_await preparing;
         _persistance.Set(DeviceSettings::Language, language, true);
-        _loading.EnableBlockingLoading(true, std::nullopt);
+        auto cover = std::make_shared<Transition::Loading::BlockingCover>(_loading);
 
         auto checking = _maintenance.CheckNetStatusAsync(token);
         const auto status = co_await checking;
         token.ThrowIfCancellationRequested();
         const std::string key = AuthUtils::GetLocalizationKeyFromNetStatus(status);
         if (!Utils::JSON::IsBlank(key)) {
-            ShowQuitPopup(AuthUtils::GetDefaultErrorMessage(key), _localization.Get("common/error"), _localization.Get("common/ok"));
+            ShowQuitPopup(AuthUtils::GetDefaultErrorMessage(key), _localization.Get("common/error"), _localization.Get("common/ok"),
+                          std::move(cover));
             co_return;
         }
 
@@ -120,7 +122,7 @@ Platform::Task<> AuthManagerV2::InitializeAsync(Platform::CancellationToken toke
         auto& fonts = _fonts;
         auto fontsReady = Platform::WaitUntil([&fonts] { return fonts.IsReady(); }, token);
         co_await fontsReady;
-        _loading.EnableBlockingLoading(false, std::nullopt);
+        cover->Close();
         RefreshFooterInfo();
 
         if (_persistance.GetInt(DeviceSettings::RevisionTOS, 0) == 0) {
@@ -211,12 +213,11 @@ Platform::Task<> AuthManagerV2::AskRetryPreparationAsync(Platform::CancellationT
 }
 
 Platform::Task<> AuthManagerV2::DownloadLanguageTextsAsync(LanguageCode language, Platform::CancellationToken token) {
-    _loading.EnableBlockingLoading(true, std::nullopt);
+    Transition::Loading::BlockingCover cover(_loading);
     auto preparingMedia = _remoteAssets.PrepareReachablesAsync(token);
     co_await preparingMedia;
     auto texts = _remoteAssets.DownloadLanguageAsync(language, {}, token);
     co_await texts;
-    _loading.EnableBlockingLoading(false, std::nullopt);
 }
 
 void AuthManagerV2::RefreshFooterInfo() {
@@ -280,8 +281,9 @@ Platform::Task<> AuthManagerV2::CheckUserConnectedAsync() {
     _auth.NavToStep(response.IsSuccess() ? AuthStep::LoggedIn : AuthStep::LogIn);
 }
 
-void AuthManagerV2::ShowQuitPopup(const std::string& message, const std::string& title, const std::string& button) {
-    if (_popups.Display(message, title, button, [] { Platform::Application::Quit(); })) return;
+void AuthManagerV2::ShowQuitPopup(const std::string& message, const std::string& title, const std::string& button,
+                                  std::shared_ptr<Transition::Loading::BlockingCover> cover) {
+    if (_popups.Display(message, title, button, [cover = std::move(cover)] { Platform::Application::Quit(); })) return;
     _log.Error("The popup could not be shown, the application quits: " + message);
     Platform::Application::Quit();
 }

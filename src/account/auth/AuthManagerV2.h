@@ -34,6 +34,7 @@ class WebSocketService;
 }
 namespace VMR::Core::Scenes::Transition::Loading {
 class LoadingService;
+class BlockingCover;
 }
 namespace VMR::Core::Services::Font {
 class FontService;
@@ -98,7 +99,9 @@ private:
     Platform::Task<> CheckUserConnectedAsync();
     void OnStepUpdate(const std::optional<AuthStep>& step);
     // One button that quits; a popup that cannot show quits at once, as its button would.
-    void ShowQuitPopup(const std::string& message, const std::string& title, const std::string& button);
+    // A cover given stays under the popup, whose answer quits the application.
+    void ShowQuitPopup(const std::string& message, const std::string& title, const std::string& button,
+                       std::shared_ptr<Transition::Loading::BlockingCover> cover = nullptr);
 
     Systems::Network::NetworkSystem& _network;
     Services::Persistance::PersistanceService& _persistance;

@@ -10,6 +10,7 @@
 #include "collection/decks/NewCollectionDeckContentService.h"
 #include "overlays/layout/LayoutFooterModel.h"
 #include "overlays/layout/LayoutService.h"
+#include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"
 #include "platform/engine/GameObject.h"
 #include "shell/back/BackService.h"
@@ -135,10 +136,9 @@ Task<> NewCollectionCardBackManager::ConfirmAsync(CancellationToken token) {
     auto selected = _selected;
     const auto current = DeckCardBack();
     if (selected && !(current && current->Id == selected->Id)) {
-        auto& loading = _loading;
-        loading.EnableBlockingLoading(true, std::nullopt);
+        Transition::Loading::BlockingCover cover(_loading);
         co_await _content.SaveCardBackAsync(selected, token);
-        loading.EnableBlockingLoading(false, std::nullopt);
+        cover.Close();
         if (token.IsCancellationRequested()) co_return;
     }
     ClosePanel();

@@ -24,6 +24,7 @@
 #include "overlays/audio/AudioService.h"
 #include "overlays/layout/LayoutFooterModel.h"
 #include "overlays/layout/LayoutService.h"
+#include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"
 #include "overlays/popup/PopupService.h"
 #include "overlays/toast/ToastModel.h"
@@ -42,6 +43,7 @@ namespace VMR::Core::Scenes::Main::NewCollection::Branches::DeckContent {
 using namespace Platform;
 using C = NewCollectionConsts;
 using Extensions = Utils::Extensions::CancellationTokenSourceExtensions;
+using Transition::Loading::BlockingCover;
 
 NewCollectionDeckContentManager::NewCollectionDeckContentManager(
     NewCollectionDeckContentService& service, NewCollectionDeckContentController& ui, NewCollectionDeckContentStatisticsController& stats,
@@ -132,10 +134,8 @@ void NewCollectionDeckContentManager::Dispose() {
 
 // The overlay and the collection's services outlive the page: only they are used once the token is cancelled.
 Task<> NewCollectionDeckContentManager::ShowDeckOnOpen(CancellationToken token) {
-    auto& loading = _loading;
-    loading.EnableBlockingLoading(true, std::nullopt);
+    BlockingCover cover(_loading);
     co_await _service.RefreshDeckModelAsync(token);
-    loading.EnableBlockingLoading(false, std::nullopt);
 }
 
 Task<> NewCollectionDeckContentManager::ShowDeckContent(DeckPtr deck, CancellationToken token) {
@@ -169,23 +169,17 @@ Task<> NewCollectionDeckContentManager::ShowDeckContent(DeckPtr deck, Cancellati
 }
 
 Task<> NewCollectionDeckContentManager::SaveCardBackAsync(std::shared_ptr<CardBackModel> model, CancellationToken token) {
-    auto& loading = _loading;
-    loading.EnableBlockingLoading(true, std::nullopt);
+    BlockingCover cover(_loading);
     co_await _service.SaveCardBackAsync(std::move(model), token);
-    loading.EnableBlockingLoading(false, std::nullopt);
 }
 
 Task<> NewCollectionDeckContentManager::RenameDeckAsync(std::string name, CancellationToken token) {
-    auto& loading = _loading;
     auto& service = _service;
     const auto log = _log;
-    loading.EnableBlockingLoading(true, std::nullopt);
-    if (token.IsCancellationRequested()) {
-        loading.EnableBlockingLoading(false, std::nullopt);
-        co_return;
-    }
+    BlockingCover cover(_loading);
+    if (token.IsCancellationRequested()) co_return;
     const bool ok = co_await service.SaveDeckNameAsync(std::move(name), token);
-    loading.EnableBlockingLoading(false, std::nullopt);
+    cover.Close();
     if (!ok && !token.IsCancellationRequested()) log.Error("The deck could not be renamed");
 }
 
@@ -201,14 +195,12 @@ void NewCollectionDeckContentManager::OpenBlastSelection(int level) {
 }
 
 Task<> NewCollectionDeckContentManager::OnBlastSelectionConfirmed(DTO::TcgCommon::SpecialAttack sa, int level, CancellationToken token) {
-    auto& loading = _loading;
     auto& service = _service;
     auto& panel = _deckSAService;
-    loading.EnableBlockingLoading(true, std::nullopt);
+    BlockingCover cover(_loading);
     const bool ok = co_await service.SaveBlastAsync(sa, level, token);
     // The panel stays open on a failed save, so the player can try again or cancel.
     if (ok && !token.IsCancellationRequested()) panel.ShowPanel(false, 0);
-    loading.EnableBlockingLoading(false, std::nullopt);
 }
 
 void NewCollectionDeckContentManager::OnImport(const std::string& deckString) {
@@ -221,21 +213,16 @@ void NewCollectionDeckContentManager::OnImport(const std::string& deckString) {
 }
 
 Task<> NewCollectionDeckContentManager::OnImportAsync(std::string deckString, CancellationToken token) {
-    auto& loading = _loading;
     auto& deckBuilder = _deckBuilder;
     auto& service = _service;
     auto& popup = _popup;
     auto& localization = _localization;
     const auto log = _log;
-    loading.EnableBlockingLoading(true, std::nullopt);
+    BlockingCover cover(_loading);
     auto imported = co_await deckBuilder.ImportDeckAsync(deckString, token);
-    if (token.IsCancellationRequested()) {
-        loading.EnableBlockingLoading(false, std::nullopt);
-        co_return;
-    }
+    if (token.IsCancellationRequested()) co_return;
     if (!imported) {
         _settings.OnImportFailed();
-        loading.EnableBlockingLoading(false, std::nullopt);
         co_return;
     }
     // The server read the string; a string the client cannot decode leaves its count unknown.
@@ -244,21 +231,14 @@ Task<> NewCollectionDeckContentManager::OnImportAsync(std::string deckString, Ca
     if (!expected) log.Warning("The imported deck string does not decode, its card count is not checked: " + decodeError);
     _settings.ShowImportPopup(false);
     const auto deck = Deck();
-    if (!deck) {
-        loading.EnableBlockingLoading(false, std::nullopt);
-        co_return;
-    }
+    if (!deck) co_return;
     deck->PrepareForImport(*imported);
     co_await service.SaveDeckEditAsync(deck, token);
-    if (token.IsCancellationRequested()) {
-        loading.EnableBlockingLoading(false, std::nullopt);
-        co_return;
-    }
+    if (token.IsCancellationRequested()) co_return;
     const auto current = Deck();
     if (expected && (!current || current->TotalCardsInDeck() != *expected))
         popup.Display(localization.Get(IMPORT_NOT_COMPLETE_KEY), localization.Get(WARNING_KEY), localization.Get(CLOSE_KEY), [] {});
     ShowToastMessage(localization.Get(TOAST_IMPORT_KEY), 9);
-    loading.EnableBlockingLoading(false, std::nullopt);
 }
 
 Task<> NewCollectionDeckContentManager::OnOpenExportPopupAsync(CancellationToken token) {
@@ -273,12 +253,11 @@ void NewCollectionDeckContentManager::OnCopyDeckString() {
 }
 
 Task<std::optional<std::string>> NewCollectionDeckContentManager::OnCopyDeckStringAsync(CancellationToken token) {
-    auto& loading = _loading;
     const auto deck = Deck();
     const std::string uuid = deck ? deck->Uuid.value_or("") : std::string();
-    loading.EnableBlockingLoading(true, std::nullopt);
+    BlockingCover cover(_loading);
     auto code = co_await _deckBuilder.ExportStringDeckAsync(uuid, token);
-    loading.EnableBlockingLoading(false, std::nullopt);
+    cover.Close();
     if (token.IsCancellationRequested()) co_return std::nullopt;
     if (!code.empty()) {
         Application::SetClipboard(code);
@@ -292,15 +271,14 @@ Task<std::optional<std::string>> NewCollectionDeckContentManager::OnCopyDeckStri
 }
 
 Task<> NewCollectionDeckContentManager::OnDuplicateAsync(CancellationToken token) {
-    auto& loading = _loading;
     auto& localization = _localization;
     const auto source = Deck();
     if (!source) co_return;
-    loading.EnableBlockingLoading(true, std::nullopt);
+    BlockingCover cover(_loading);
     auto copy = std::make_shared<DeckModel>(*source);
     copy->Name = source->Name.value_or("") + std::string(COPY_SUFFIX);
     auto uuid = co_await _deckBuilder.DuplicateDeckAsync(copy, token);
-    loading.EnableBlockingLoading(false, std::nullopt);
+    cover.Close();
     if (token.IsCancellationRequested()) co_return;
     if (!uuid) {
         // The server kept the empty copy it created; the page stays on its own deck.
@@ -313,13 +291,12 @@ Task<> NewCollectionDeckContentManager::OnDuplicateAsync(CancellationToken token
 }
 
 Task<> NewCollectionDeckContentManager::OnDeleteAsync(CancellationToken token) {
-    auto& loading = _loading;
     const auto log = _log;
     const auto deck = Deck();
     const std::string uuid = deck ? deck->Uuid.value_or("") : std::string();
-    loading.EnableBlockingLoading(true, std::nullopt);
+    BlockingCover cover(_loading);
     const bool ok = co_await _deckBuilder.DeleteDeckAsync(uuid, token);
-    loading.EnableBlockingLoading(false, std::nullopt);
+    cover.Close();
     if (token.IsCancellationRequested()) co_return;
     if (!ok) {
         log.Error("Delete Deck String failed");
@@ -389,12 +366,10 @@ Task<> NewCollectionDeckContentManager::OnCloseFavoriteCardSelection(Cancellatio
     if (!deck || !deck->ShowcasedCard || deck->ShowcasedCard->IAN.value_or("").empty()) co_return;
     auto card = deck->ShowcasedCard;
     PaintShowcase(card, false, true);
-    auto& loading = _loading;
     auto& service = _service;
-    loading.EnableBlockingLoading(true, std::nullopt);
+    BlockingCover cover(_loading);
     // Saved even when unchanged: closing is the one moment the choice reaches the server.
     co_await service.SaveFavoriteCardAsync(std::move(card), token);
-    loading.EnableBlockingLoading(false, std::nullopt);
 }
 
 void NewCollectionDeckContentManager::PaintShowcase(const std::shared_ptr<Services::Cards::CardModel>& card, bool preview, bool isFull) {

@@ -21,6 +21,7 @@
 #include "overlays/audio/AudioService.h"
 #include "overlays/layout/LayoutFooterModel.h"
 #include "overlays/layout/LayoutService.h"
+#include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"
 #include "shell/back/BackService.h"
 #include "shell/localization/LocalizationService.h"
@@ -33,6 +34,7 @@ namespace VMR::Core::Scenes::Main::NewCollection::Branches::DeckEdition {
 using namespace Platform;
 using Extensions = Utils::Extensions::CancellationTokenSourceExtensions;
 using C = NewCollectionConsts;
+using Transition::Loading::BlockingCover;
 using Filters::FilterRelatedFeature;
 
 namespace DeckEditionText {
@@ -167,16 +169,12 @@ void NewCollectionDeckEditionManager::FetchCards() {
 
 Task<> NewCollectionDeckEditionManager::FetchCardsAsync(CancellationToken token) {
     // The overlay and the collection's services outlive the screen: only they are touched once cancelled.
-    auto& loading = _loading;
-    loading.EnableBlockingLoading(true, std::nullopt);
+    BlockingCover cover(_loading);
     const Page page = co_await GetPageAsync(0, token);
-    if (!page.Success || token.IsCancellationRequested()) {
-        loading.EnableBlockingLoading(false, std::nullopt);
-        co_return;
-    }
+    if (!page.Success || token.IsCancellationRequested()) co_return;
     _service.SetCardsList(page.Cards);
     if (auto* pooler = _ui.CardListPooler()) pooler->Fill(page.Cards);
-    loading.EnableBlockingLoading(false, std::nullopt);
+    cover.Close();
     _ui.ShowNoCardsFound(page.Cards.empty());
 }
 
@@ -235,12 +233,10 @@ void NewCollectionDeckEditionManager::OnOpenFilters() {
 
 Task<> NewCollectionDeckEditionManager::SaveAsync(CancellationToken token) {
     _saveToken = Extensions::Renew(_saveToken);
-    auto& loading = _loading;
     auto& service = _service;
-    loading.EnableBlockingLoading(true, std::nullopt);
+    BlockingCover cover(_loading);
     _ui.ShowSaveDeckButton(false);
     co_await service.SaveDeckCardList(token);
-    loading.EnableBlockingLoading(false, std::nullopt);
 }
 
 void NewCollectionDeckEditionManager::OpenAutoDeck() {

@@ -177,6 +177,27 @@ void NewCollectionMergeManager::ShowBlocking(bool shown) {
     _s.Loading.EnableBlockingLoading(false, std::nullopt);
 }
 
+// One action's hold on the cover, released on every way out of it. Disposal has already released every
+// hold of a manager that has gone, so a hold unwinding after it touches nothing.
+class NewCollectionMergeManager::BlockingHold {
+public:
+    explicit BlockingHold(NewCollectionMergeManager& owner) : _owner(owner), _life(LifetimeOf(owner)) { _owner.ShowBlocking(true); }
+    ~BlockingHold() { Release(); }
+    BlockingHold(const BlockingHold&) = delete;
+    BlockingHold& operator=(const BlockingHold&) = delete;
+
+    void Release() {
+        if (_released || _life.HasGone()) return;
+        _released = true;
+        _owner.ShowBlocking(false);
+    }
+
+private:
+    NewCollectionMergeManager& _owner;
+    Lifetime _life;
+    bool _released = false;
+};
+
 // ---- target and preview ----
 
 void NewCollectionMergeManager::UpdateTarget(const CardPtr& target) {
@@ -481,7 +502,6 @@ Task<std::optional<NewCollectionMergeManager::Rewards>> NewCollectionMergeManage
             _s.User.RefreshAsync(token).Forget();
             _s.Products.RefreshCards();
         }
-        ShowBlocking(false);
         co_return std::nullopt;
     }
     _s.User.RefreshAsync(token).Forget();
@@ -489,30 +509,24 @@ Task<std::optional<NewCollectionMergeManager::Rewards>> NewCollectionMergeManage
 }
 
 Task<> NewCollectionMergeManager::MergeAsync(CardPtr target, std::vector<std::string> uuids, CancellationToken token) {
-    ShowBlocking(true);
+    BlockingHold blocking(*this);
     const bool isEternal = _s.Merge.IsTargetEternalRx().Value();
     auto request = _s.Net.MergeAsync(target->IAN.value_or(""), std::move(uuids), token);
     auto snapshot = co_await _s.Export.PrintAsync();
     _textureVfx = std::move(snapshot);
     auto response = co_await std::move(request);
-    if (token.IsCancellationRequested() || !response.IsSuccess() || !response.Data()) {
-        ShowBlocking(false);
-        co_return;
-    }
+    if (token.IsCancellationRequested() || !response.IsSuccess() || !response.Data()) co_return;
     const auto result = *response.Data();
     auto rewards = co_await RewardsAfterBurnAsync(result.RewardUuid, result.BurnRequest, isEternal, token);
     if (!rewards) co_return;
     auto found = co_await _s.Net.GetCardFindByUuidAsync(result.NewCardUuid.value_or(""), token);
-    if (token.IsCancellationRequested() || !found.IsSuccess() || !found.Data()) {
-        ShowBlocking(false);
-        co_return;
-    }
+    if (token.IsCancellationRequested() || !found.IsSuccess() || !found.Data()) co_return;
     const auto record = *found.Data();
     co_await _s.Ack.CardAcknowledgeCardAsync(record.Uuid.value_or(""), token);
     _s.MergeNav.NotifyMergeEvent();
     _s.Products.RefreshCards();
     const CardPtr card = co_await _s.NetCard.MapAsync(record, token);
-    ShowBlocking(false);
+    blocking.Release();
     if (token.IsCancellationRequested() || !card) co_return;
     CraftReward::CraftRewardService::Cards shown;
     shown.push_back(card);
@@ -535,20 +549,14 @@ Task<> NewCollectionMergeManager::MergeAsync(CardPtr target, std::vector<std::st
 
 Task<> NewCollectionMergeManager::PowerUpAndAwakenAsync(CardPtr target, std::vector<std::string> uuids, bool isFoil, bool isEternal,
                                                         CancellationToken token) {
-    ShowBlocking(true);
+    BlockingHold blocking(*this);
     auto response = co_await _s.Net.BulkPowerUpAndAwakenAsync(target->IAN.value_or(""), std::move(uuids), isFoil, isEternal, token);
-    if (token.IsCancellationRequested() || !response.IsSuccess() || !response.Data()) {
-        ShowBlocking(false);
-        co_return;
-    }
+    if (token.IsCancellationRequested() || !response.IsSuccess() || !response.Data()) co_return;
     const auto result = *response.Data();
     auto rewards = co_await RewardsAfterBurnAsync(result.RewardUuid, result.BurnRequest, isEternal, token);
     if (!rewards) co_return;
     auto found = co_await _s.Net.GetCardFindManyByUuidsAsync(result.NewCardsUuids.value_or(std::vector<std::string>{}), token);
-    if (token.IsCancellationRequested() || !found.IsSuccess() || !found.Data()) {
-        ShowBlocking(false);
-        co_return;
-    }
+    if (token.IsCancellationRequested() || !found.IsSuccess() || !found.Data()) co_return;
     const auto records = *found.Data();
     std::vector<std::string> newUuids;
     for (const auto& record : records) newUuids.push_back(record.Uuid.value_or(""));
@@ -562,7 +570,6 @@ Task<> NewCollectionMergeManager::PowerUpAndAwakenAsync(CardPtr target, std::vec
         _s.Merge.ClearManualFooders();
         FetchFooder(target);
     }
-    ShowBlocking(false);
 }
 
 // ---- the merge animation ----

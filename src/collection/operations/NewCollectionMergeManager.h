@@ -204,6 +204,7 @@ private:
     void PlayAmbient();
     void StopAmbient();
     void ShowBlocking(bool shown);
+    class BlockingHold;
 
     Collaborators _s;
     Platform::CompositeDisposable _lifeDisposables;

@@ -12,6 +12,7 @@
 #include "missions/rewards/NewRewardWidget.h"
 #include "missions/success/SuccessNetService.h"
 #include "missions/success/ui/SuccessMissionUIWidget.h"
+#include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"
 #include "platform/engine/GameObject.h"
 #include "shell/localization/LocalizationService.h"
@@ -48,7 +49,7 @@ Platform::Task<> SuccessService::RefreshSuccessMissionFilterCountAsync(Platform:
 }
 
 Platform::Task<> SuccessService::RefreshSuccessMissionsAsync(SuccessMissionsFilterModel filter, Platform::CancellationToken token) {
-    _loading.EnableBlockingLoading(true, std::nullopt);
+    Loading::BlockingCover cover(_loading);
     SuccessMissionsGroupPtr group;
     bool mappingFailed = false;
     try {
@@ -61,7 +62,7 @@ Platform::Task<> SuccessService::RefreshSuccessMissionsAsync(SuccessMissionsFilt
         mappingFailed = true;
     }
     // A cancelled load still closes the cover, even while a newer one runs.
-    _loading.EnableBlockingLoading(false, std::nullopt);
+    cover.Close();
     if (token.IsCancellationRequested()) co_return;
     _missionsRx.SetValueAndForceNotify(mappingFailed ? nullptr : group);
 }
@@ -159,19 +160,20 @@ std::pair<int, float> SuccessService::GetTierInfo(float points, const std::vecto
 }
 
 Platform::Task<> SuccessService::ClaimMissionAsync(std::string uuid, Platform::CancellationToken token) {
-    _loading.EnableBlockingLoading(true, std::nullopt);
+    Loading::BlockingCover cover(_loading);
     auto response = co_await _net.MissionClaimRewardAsync(std::move(uuid), token);
+    cover.Close();
     co_await HandleClaimResultAsync(std::move(response), false, token);
 }
 
 Platform::Task<> SuccessService::ClaimAllAsync(Platform::CancellationToken token) {
-    _loading.EnableBlockingLoading(true, std::nullopt);
+    Loading::BlockingCover cover(_loading);
     auto response = co_await _net.MissionClaimAllRewardsAsync(token);
+    cover.Close();
     co_await HandleClaimResultAsync(std::move(response), true, token);
 }
 
 Platform::Task<> SuccessService::HandleClaimResultAsync(ClaimResponse response, bool isClaimAll, Platform::CancellationToken token) {
-    _loading.EnableBlockingLoading(false, std::nullopt);
     if (!response.IsSuccess()) co_return;
     _user.RefreshAsync(token).Forget();
     const auto rewards = co_await _rewards.CreateRewardsAsync(*response.Data(), token);

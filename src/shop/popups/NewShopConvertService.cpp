@@ -4,6 +4,7 @@
 
 #include "account/UserService.h"
 #include "missions/rewards/NewRewardService.h"
+#include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"
 #include "overlays/popup/PopupService.h"
 #include "shop/popups/NewShopConvertNetService.h"
@@ -62,13 +63,13 @@ void NewShopConvertService::Convert(bool isVudoruToArk, int quantity) {
 }
 
 Task<> NewShopConvertService::ConvertAsync(bool isVudoruToArk, int quantity, CancellationToken token) {
-    _loading.EnableBlockingLoading(true, std::nullopt);
+    Transition::Loading::BlockingCover cover(_loading);
     Network::NewShopConvertNetService::Response<Network::NewShopConvertNetService::Rewards> response;
     if (isVudoruToArk)
         response = co_await _net.ConvertVudoruToArksAsync(quantity, token);
     else
         response = co_await _net.ConvertEternalStonesToStaticStonesAsync(quantity, token);
-    _loading.EnableBlockingLoading(false, std::nullopt);
+    cover.Close();
     _user.RefreshAsync(token).Forget();
     if (!response.IsSuccess()) {
         // The scene went away under the request: nobody is left to read a popup.

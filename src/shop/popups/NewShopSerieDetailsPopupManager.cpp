@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"
 #include "overlays/popup/PopupService.h"
 #include "shell/localization/LocalizationService.h"
@@ -48,11 +49,10 @@ void NewShopSerieDetailsPopupManager::OnRefill() {
 }
 
 Task<> NewShopSerieDetailsPopupManager::RefillAsync(DTO::TcgCommon::ECardSerie serie, CancellationToken token) {
-    _loading.EnableBlockingLoading(true, std::nullopt);
+    Transition::Loading::BlockingCover cover(_loading);
     auto response = co_await _net.ResetSerieAsync(serie, token);
     // The request succeeding is what counts; its flag is not read.
     if (response.Status() == Systems::Network::Http::NetworkResponseStatus::Success && !token.IsCancellationRequested()) _service.Show(serie);
-    _loading.EnableBlockingLoading(false, std::nullopt);
 }
 
 std::string NewShopSerieDetailsPopupManager::PacksText(const NewShopSerieDetailsModel& model) const {

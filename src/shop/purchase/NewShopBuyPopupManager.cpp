@@ -7,6 +7,7 @@
 #include "missions/inforeward/InfoRewardService.h"
 #include "missions/rewards/NewRewardService.h"
 #include "missions/rewards/NewRewardWidget.h"
+#include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"
 #include "overlays/popup/PopupService.h"
 #include "platform/app/Application.h"
@@ -208,10 +209,10 @@ Task<> NewShopBuyPopupManager::BuyAsync(Item item, bool, CancellationToken token
 
 Task<> NewShopBuyPopupManager::BuyStepsAsync(const Item& item, CancellationToken token) {
     bool refreshUser = false;
-    _loading.EnableBlockingLoading(true, std::nullopt);
+    Transition::Loading::BlockingCover cover(_loading);
     auto canBuy = co_await _purchase.CanBuyItemAsync(item.Sku, token);
     if (!canBuy.IsSuccess() || !canBuy.Data() || token.IsCancellationRequested()) {
-        _loading.EnableBlockingLoading(false, std::nullopt);
+        cover.Close();
         if (!token.IsCancellationRequested()) _popup.Display(std::string(NO_LONGER_BUYABLE), _localization.Get("shop/shop"), "Ok", nullptr);
     } else if (item.Price.ArkPrice) {
         auto bought = co_await _purchase.BuyWithArkAsync(item.Sku, token);
@@ -222,9 +223,9 @@ Task<> NewShopBuyPopupManager::BuyStepsAsync(const Item& item, CancellationToken
             _log.Error("Purchase outcome unknown for " + item.Sku);
             refreshUser = true;
         }
-        _loading.EnableBlockingLoading(false, std::nullopt);
+        cover.Close();
     } else {
-        _loading.EnableBlockingLoading(false, std::nullopt);
+        cover.Close();
         _pendingPopup.Show(true);
         std::optional<Core::Models::NewShopPurchaseResultModel> result;
         if (Application::IsMobilePlatform()) {

@@ -4,6 +4,7 @@
 
 #include "account/TimeService.h"
 #include "account/UserService.h"
+#include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"
 #include "overlays/popup/PopupService.h"
 #include "profile/NewProfileNetService.h"
@@ -53,8 +54,8 @@ Platform::Task<> RedeemCodeService::RedeemCodeAsync(std::string code, Platform::
         }
     }
 
-    _loading.EnableBlockingLoading(true, std::nullopt);
-    const uint64_t opening = ++_overlayOpenings;
+    auto cover = _cover.lock();
+    if (!cover) _cover = cover = std::make_shared<Scenes::Transition::Loading::BlockingCover>(_loading);
     bool canceled = false;
     bool success = false;
     std::optional<std::string> firstError;
@@ -68,8 +69,7 @@ Platform::Task<> RedeemCodeService::RedeemCodeAsync(std::string code, Platform::
     canceled = canceled || token.IsCancellationRequested();
     if (canceled) {
         // Replaced by a newer redemption (or the service went): that one speaks for the player, and the
-        // overlay it holds stays up until it ends.
-        if (opening == _overlayOpenings) _loading.EnableBlockingLoading(false, std::nullopt);
+        // cover it shares stays up until it ends.
         co_return;
     }
     if (success) {
@@ -82,7 +82,8 @@ Platform::Task<> RedeemCodeService::RedeemCodeAsync(std::string code, Platform::
         _popup.Display(message, _localization.Get("common/warning"), std::string(BUTTON_TEXT), nullptr);
         _redeemEvent->OnNext(false);
     }
-    _loading.EnableBlockingLoading(false, std::nullopt);
+    cover->Close();
+    _cover.reset();
     _user.RefreshAsync(token).Forget();
 }
 

@@ -29,6 +29,7 @@ class PopupService;
 }
 namespace VMR::Core::Scenes::Transition::Loading {
 class LoadingService;
+class BlockingCover;
 }
 
 namespace VMR::Core::Services::Redeem {
@@ -62,8 +63,8 @@ private:
     Scenes::Context::Popup::PopupService& _popup;
     Scenes::Transition::Loading::LoadingService& _loading;
     std::unique_ptr<Platform::CancellationTokenSource> _redeemToken;
-    // Counts the redemptions that opened the blocking overlay: one close shuts it, so only the latest closes.
-    uint64_t _overlayOpenings = 0;
+    // The cover of the running redemption, shared with the one it replaced.
+    std::weak_ptr<Scenes::Transition::Loading::BlockingCover> _cover;
     std::unique_ptr<Platform::Subject<bool>> _redeemEvent = std::make_unique<Platform::Subject<bool>>();
     Utils::Logging::Log _log{LOG};
 };

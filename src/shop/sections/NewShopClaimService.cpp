@@ -3,6 +3,7 @@
 #include <string>
 
 #include "missions/rewards/NewRewardService.h"
+#include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"
 #include "overlays/popup/PopupService.h"
 #include "shop/sections/NewShopClaimNetService.h"
@@ -37,13 +38,13 @@ Task<> NewShopClaimService::ClaimArksAsync(CancellationToken token) { return Cla
 Task<> NewShopClaimService::ClaimStonesAsync(CancellationToken token) { return ClaimAsync(false, std::move(token)); }
 
 Task<> NewShopClaimService::ClaimAsync(bool arks, CancellationToken token) {
-    _loading.EnableBlockingLoading(true, std::nullopt);
+    Transition::Loading::BlockingCover cover(_loading);
     Network::NewShopClaimNetService::Response response;
     if (arks)
         response = co_await _net.ClaimGoldAsync(token);
     else
         response = co_await _net.ClaimStaticStonesAsync(token);
-    _loading.EnableBlockingLoading(false, std::nullopt);
+    cover.Close();
     if (!response.IsSuccess()) {
         // The scene went away under the request: nobody is left to read a popup.
         if (token.IsCancellationRequested()) co_return;

@@ -410,6 +410,25 @@ INSTANTIATE_TEST_SUITE_P(
                       Maintenance{"FailedCheck", Standin::GraphQLEndpoint::ErrorsDocument({"INTERNAL_ERROR"})}),
     [](const ::testing::TestParamInfo<Maintenance>& info) { return info.param.Name; });
 
+// The sign-in scene replaced while a request of the entry is held: its manager is gone when the answer
+// comes, and the blocking overlay it opened goes all the same.
+class AuthEnterLeaveTest : public AuthEnterTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AuthEnterLeaveTest, TheSceneReplacedWhileARequestIsHeld_LeavesNoOverlay) {
+    StartLoggedIn();
+    Auth().LanguageForUpdateUser = LanguageCode::FR_FR;
+    Server.Api().DelayFrames(GetParam(), 200);
+    Tap("LoggedInScreen/EnterButton");
+    ASSERT_TRUE(Until([&] { return Server.Api().Count(GetParam()) == 1; }, 600));
+    ASSERT_TRUE(Loading());
+    Nav().Replace(DASHBOARD, {}, true);
+    ASSERT_TRUE(Until([&] { return AtDashboard(); }, 600));
+    EXPECT_TRUE(Until([&] { return !Loading(); }, 600));
+}
+
+INSTANTIATE_TEST_SUITE_P(Held, AuthEnterLeaveTest, ::testing::Values(MAINTENANCE, LANGUAGE, OPEN_GAME),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
 TEST_F(AuthEnterTest, AMaintenancePopupThatCannotShow_IsLoggedAndQuits) {
     StartLoggedIn();
     Server.Api().Answer(MAINTENANCE, R"({"data":{"systemIsInMaintenance":{"isInMaintenance":true}}})");

@@ -757,6 +757,36 @@ TEST_F(NewCollectionDeckContentTest, ADuplicateIsNamedWithAStarAndShownAndADelet
     EXPECT_EQ(std::find(left.begin(), left.end(), "Embers*"), left.end()) << *copyUuid;
 }
 
+// A page action whose request is held while the page is replaced: its manager is gone when the answer comes.
+struct HeldActionCase {
+    const char* Name;
+    const char* Operation;
+    std::vector<std::string> Taps;
+};
+void PrintTo(const HeldActionCase& action, std::ostream* out) { *out << action.Name; }
+
+class NewCollectionDeckContentLeaveTest : public NewCollectionDeckContentTest, public ::testing::WithParamInterface<HeldActionCase> {};
+
+TEST_P(NewCollectionDeckContentLeaveTest, ThePageReplacedWhileItsRequestIsHeldLeavesNoCover) {
+    ASSERT_TRUE(OpenPage("deck-embers"));
+    World.Server().Api().DelayFrames(GetParam().Operation, 200);
+    for (const auto& name : GetParam().Taps) TapOnPage(name);
+    Loop.StepFrames(2);
+    ASSERT_TRUE(World.Loading.Blocking);
+    auto sets = Branches().ReplaceAsync(std::string(C::NEW_COLLECTION_SETS_SCENE));
+    ASSERT_TRUE(Loop.RunUntil([&] { return sets.IsCompleted(); }, 200));
+    ASSERT_EQ(Page(), nullptr);
+    EXPECT_TRUE(Loop.RunUntil([&] { return !World.Loading.Blocking; }, 600));
+    EXPECT_EQ(MainScenes(), std::vector<std::string>{std::string(C::NEW_COLLECTION_SETS_SCENE)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, NewCollectionDeckContentLeaveTest,
+    ::testing::Values(HeldActionCase{"Export", "DeckGetExportString", {"SettingsBtn", "ExportBtn"}},
+                      HeldActionCase{"Duplicate", "DeckCreateOne", {"SettingsBtn", "DuplicateBtn"}},
+                      HeldActionCase{"Delete", "DeckDeleteOne", {"SettingsBtn", "DeleteBtn", "ConfirmDeleteBtn"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(NewCollectionDeckContentTest, ACopyWhoseSaveFailsLeavesTheEmptyCopyAndShowsTheFullListPopupWithoutAToast) {
     ASSERT_TRUE(OpenPage("deck-embers"));
     // The create goes through; the write of the copy is refused.

@@ -285,6 +285,44 @@ TEST_F(MissionServicesTest, NewerAchievementRefreshCancelsTheRunningOne) {
     subscription.Dispose();
 }
 
+// The service made by a container that goes while one of its requests is held: the coroutine unwinds with
+// its owner, and the cover it opened goes all the same.
+TEST_F(MissionServicesTest, AnAchievementServiceGoneWhileItsRequestIsHeldLeavesNoCover) {
+    ASSERT_TRUE(Ready());
+    struct Case {
+        const char* Name;
+        const char* Held;
+        Platform::Task<> (*Run)(SuccessService&);
+    };
+    const Case cases[] = {
+        {"load", "MissionGroupGetStatus", [](SuccessService& success) { return success.RefreshSuccessMissionsAsync({}, {}); }},
+        {"claim", "MissionClaimReward", [](SuccessService& success) { return success.ClaimMissionAsync("ranked-50", {}); }},
+        {"claim all", "MissionClaimAllRewards", [](SuccessService& success) { return success.ClaimAllAsync({}); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Platform::DiContainer owner;
+        owner.Bind<SuccessNetService>().FromInstance(SuccessNet);
+        owner.Bind<Core::Services::Localization::LocalizationService>().FromInstance(Rewards.Cards.Localization);
+        owner.Bind<Core::Services::Cards::RewardDisplayService>().FromInstance(*Rewards.Service);
+        owner.Bind<Core::Services::User::UserService>().FromInstance(User);
+        owner.Bind<Core::Services::Addressables::MissionExtrasLibrary>().FromInstance(Categories);
+        owner.Bind<Core::Scenes::Transition::InfoReward::UI::InfoRewardService>().FromInstance(InfoReward);
+        owner.Bind<NewRewardServiceTesting::NewRewardService>().FromInstance(Service());
+        owner.Bind<Core::Scenes::Transition::Loading::LoadingService>().FromInstance(Loading);
+        owner.Bind<SuccessService>().AsSingle();
+        owner.Start();
+        const size_t before = Count(test.Held);
+        Server().Api().DelayFrames(test.Held, 200);
+        auto running = test.Run(owner.Resolve<SuccessService>());
+        ASSERT_TRUE(Loop.RunUntil([&] { return Count(test.Held) > before; }, 600));
+        ASSERT_TRUE(Loading.Shown);
+        owner.Dispose();
+        EXPECT_TRUE(Loop.RunUntil([&] { return !Loading.Shown && running.IsCompleted(); }, 600));
+        Server().Api().Forget(test.Held);
+    }
+}
+
 TEST_F(MissionServicesTest, AchievementClaimShowsMergedRewardsAndRaisesTheEvent) {
     ASSERT_TRUE(Ready());
     std::vector<bool> claimed;

@@ -21,6 +21,7 @@
 #include "overlays/layout/LayoutFooterModel.h"
 #include "overlays/layout/LayoutHeaderModel.h"
 #include "overlays/layout/LayoutService.h"
+#include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"
 #include "overlays/popup/PopupService.h"
 #include "overlays/toast/ToastService.h"
@@ -348,8 +349,7 @@ void NewCollectionCardsSelectionManager::LockOrUnlockSelection() {
 }
 
 Task<> NewCollectionCardsSelectionManager::LockOrUnlockSelectionAsync(bool lock, CancellationToken token) {
-    auto& loading = _loading;
-    loading.EnableBlockingLoading(true, std::nullopt);
+    Transition::Loading::BlockingCover cover(_loading);
     const CardsPtr selected = _selection.SelectedCardsRx().Value();
     std::vector<std::string> uuids;
     if (selected)
@@ -364,7 +364,7 @@ Task<> NewCollectionCardsSelectionManager::LockOrUnlockSelectionAsync(bool lock,
         auto response = co_await _collectionNet.UnlockCardsAsync(std::move(uuids), token);
         success = response.IsSuccess();
     }
-    loading.EnableBlockingLoading(false, std::nullopt);
+    cover.Close();
     if (token.IsCancellationRequested() || !success) co_return;
     _toast.ShowToast(Context::Toast::ToastModel(_localization.Get(lock ? TOAST_LOCK_KEY : TOAST_UNLOCK_KEY, {std::to_string(count)}),
                                                 TOAST_SORT_ORDER));

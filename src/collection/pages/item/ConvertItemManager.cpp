@@ -5,6 +5,7 @@
 #include "cards/CardModel.h"
 #include "collection/pages/item/ItemConvertPopupUIController.h"
 #include "collection/pages/item/ItemDetailsRules.h"
+#include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"
 #include "overlays/popup/PopupService.h"
 #include "overlays/webview/WebViewService.h"
@@ -150,7 +151,7 @@ Task<> ConvertItemManager::MintAsync(CardPtr card, CancellationToken token) {
         const bool ok = co_await _tokens.AskTokenDelegationAsync(_tokenPrice, token);
         co_await Delay(SETTLE_SECONDS, token);
         if (!ok) co_return;
-        _loading.EnableBlockingLoading(true, std::nullopt);
+        Transition::Loading::BlockingCover cover(_loading);
         // The mint lives under the mint service; only this wait belongs to the popup.
         auto mint = std::make_shared<Task<>>(_mint.MintCardAwaitable(card.get(), timestamp));
         const std::function<bool()> done = [mint] { return !mint->IsPending(); };
@@ -158,10 +159,8 @@ Task<> ConvertItemManager::MintAsync(CardPtr card, CancellationToken token) {
         co_await _user.RefreshAsync(token);
         co_await Delay(SETTLE_SECONDS, token);
     } catch (const OperationCanceledException&) {
-        _loading.EnableBlockingLoading(false, std::nullopt);
         co_return;
     }
-    _loading.EnableBlockingLoading(false, std::nullopt);
     Close();
 }
 

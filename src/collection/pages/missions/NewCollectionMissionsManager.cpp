@@ -18,6 +18,7 @@
 #include "overlays/layout/LayoutFooterModel.h"
 #include "overlays/layout/LayoutHeaderModel.h"
 #include "overlays/layout/LayoutService.h"
+#include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"
 #include "profile/NewProfileService.h"
 #include "shell/localization/LocalizationService.h"
@@ -120,18 +121,12 @@ void NewCollectionMissionsManager::OpenOwnProfile() {
 
 // Runs under the life token: once it is cancelled the view may be gone, so nothing is touched after.
 Task<> NewCollectionMissionsManager::RefreshStateAsync(int season, int set, bool withSteps, CancellationToken token) {
-    _loading.EnableBlockingLoading(true, std::nullopt);
     // The overlay is the application's: it comes off even when the screen has closed meanwhile.
+    Transition::Loading::BlockingCover cover(_loading);
     auto status = co_await _missions.GetCollectionMissionsStatus(season, set, token);
-    if (token.IsCancellationRequested()) {
-        _loading.EnableBlockingLoading(false, std::nullopt);
-        co_return;
-    }
+    if (token.IsCancellationRequested()) co_return;
     auto sets = co_await _setsNet.GetSetsAsync(token);
-    if (token.IsCancellationRequested()) {
-        _loading.EnableBlockingLoading(false, std::nullopt);
-        co_return;
-    }
+    if (token.IsCancellationRequested()) co_return;
     const auto statuses = status && status->MissionsStatus ? *status->MissionsStatus : std::vector<FCardCollectionMissionStatus>{};
     const auto* main = MissionsManagerParts::Find(statuses, ECollectionMission::ALL_CARDS);
     const auto summaries = sets.IsSuccess() ? sets.Data().value_or(std::vector<DTO::TcgApi::FCollectionSetSummary>{})
@@ -145,17 +140,13 @@ Task<> NewCollectionMissionsManager::RefreshStateAsync(int season, int set, bool
     if (!status || !sets.IsSuccess() || !main || summary == summaries.end()) {
         if (status && sets.IsSuccess())
             Utils::Logging::Log::Error(!main ? "the set's missions have no ALL_CARDS status" : "the set summaries lack the consulted set", LOG);
-        _loading.EnableBlockingLoading(false, std::nullopt);
         co_return;
     }
     _view.SetGeneralClaimable(MissionsManagerParts::AnyClaimable(*main));
     if (withSteps) {
         const FCardCollectionMissionStatus track = *main;
         co_await BuildStepsAsync(track, season, set, token);
-        if (token.IsCancellationRequested()) {
-            _loading.EnableBlockingLoading(false, std::nullopt);
-            co_return;
-        }
+        if (token.IsCancellationRequested()) co_return;
     } else {
         std::vector<bool> flags;
         if (main->Thresholds)
@@ -170,7 +161,6 @@ Task<> NewCollectionMissionsManager::RefreshStateAsync(int season, int set, bool
                            ? 1.0f
                            : static_cast<float>(static_cast<double>(current->CardsCount) / static_cast<double>(current->CardsMaxCount));
     _view.SetGaugeFill(fill);
-    _loading.EnableBlockingLoading(false, std::nullopt);
 }
 
 Task<> NewCollectionMissionsManager::BuildStepsAsync(FCardCollectionMissionStatus main, int season, int set, CancellationToken token) {
@@ -222,9 +212,9 @@ void NewCollectionMissionsManager::StartClaim(int season, int set) {
 }
 
 Task<> NewCollectionMissionsManager::ClaimAsync(int season, int set, CancellationToken token) {
-    _loading.EnableBlockingLoading(true, std::nullopt);
+    Transition::Loading::BlockingCover cover(_loading);
     auto result = co_await _missions.ClaimCollectionMission(season, set, token);
-    _loading.EnableBlockingLoading(false, std::nullopt);
+    cover.Close();
     if (token.IsCancellationRequested()) co_return;
     if (!result) co_return;
     _view.ClearClaimableNotifications();

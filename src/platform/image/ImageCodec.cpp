@@ -84,6 +84,25 @@ bool DecodeJpegInto(const uint8_t* data, size_t size, std::vector<uint8_t>& pixe
     return true;
 }
 
+// The header's size only; false with the library's message in `message`.
+bool ReadJpegSize(const uint8_t* data, size_t size, unsigned& width, unsigned& height, char* message, size_t messageSize) {
+    jpeg_decompress_struct info;
+    JpegErrorManager manager;
+    info.err = UseJpegErrors(manager);
+    if (setjmp(manager.Jump)) {
+        std::snprintf(message, messageSize, "%s", manager.Message);
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&info, TRUE);
+    width = info.image_width;
+    height = info.image_height;
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
 // On success `out` holds a malloc'd buffer of `outSize` bytes that the caller frees.
 bool EncodeJpegInto(const RgbaImage& image, int quality, unsigned char** out, unsigned long* outSize, char* message,
                     size_t messageSize) {
@@ -182,6 +201,46 @@ std::optional<RgbaImage> ImageCodec::DecodeJpeg(std::span<const uint8_t> bytes, 
         return std::nullopt;
     }
     return RgbaImage(width, height, std::move(pixels));
+}
+
+bool ImageCodec::ReadSize(std::span<const uint8_t> bytes, int& width, int& height, std::string* error) {
+    const ImageFormat format = Sniff(bytes);
+    if (format == ImageFormat::Png) {
+        png_image image;
+        std::memset(&image, 0, sizeof(image));
+        image.version = PNG_IMAGE_VERSION;
+        const bool read = png_image_begin_read_from_memory(&image, bytes.data(), bytes.size());
+        if (!read) SetError(error, std::string("PNG: ") + image.message);
+        const uint64_t w = image.width;
+        const uint64_t h = image.height;
+        png_image_free(&image);
+        if (!read) return false;
+        if (!DimensionsAllowed(w, h)) {
+            SetError(error, "PNG: image of " + std::to_string(w) + "x" + std::to_string(h) + " is out of range");
+            return false;
+        }
+        width = static_cast<int>(w);
+        height = static_cast<int>(h);
+        return true;
+    }
+    if (format == ImageFormat::Jpeg) {
+        char message[JMSG_LENGTH_MAX] = {};
+        unsigned w = 0;
+        unsigned h = 0;
+        if (!ReadJpegSize(bytes.data(), bytes.size(), w, h, message, sizeof(message))) {
+            SetError(error, std::string("JPEG: ") + message);
+            return false;
+        }
+        if (!DimensionsAllowed(w, h)) {
+            SetError(error, "JPEG: image of " + std::to_string(w) + "x" + std::to_string(h) + " is out of range");
+            return false;
+        }
+        width = static_cast<int>(w);
+        height = static_cast<int>(h);
+        return true;
+    }
+    SetError(error, "not a PNG or JPEG image");
+    return false;
 }
 
 std::vector<uint8_t> ImageCodec::EncodePng(const RgbaImage& source, std::string* error) {

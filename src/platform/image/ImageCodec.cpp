@@ -50,42 +50,10 @@ jpeg_error_mgr* UseJpegErrors(JpegErrorManager& manager) {
     return errors;
 }
 
-// Returns false with the library's message in `message`.
-bool DecodeJpegInto(const uint8_t* data, size_t size, std::vector<uint8_t>& pixels, int& width, int& height,
+// Returns false with the library's message in `message`. Without `pixels`, only the header is read: the
+// size given is the image's own, unchecked.
+bool DecodeJpegInto(const uint8_t* data, size_t size, std::vector<uint8_t>* pixels, unsigned& width, unsigned& height,
                     char* message, size_t messageSize) {
-    jpeg_decompress_struct info;
-    JpegErrorManager manager;
-    info.err = UseJpegErrors(manager);
-    if (setjmp(manager.Jump)) {
-        std::snprintf(message, messageSize, "%s", manager.Message);
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
-    jpeg_read_header(&info, TRUE);
-    if (!DimensionsAllowed(info.image_width, info.image_height)) {
-        std::snprintf(message, messageSize, "image of %ux%u is out of range", info.image_width, info.image_height);
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    info.out_color_space = JCS_EXT_RGBA;
-    jpeg_start_decompress(&info);
-    width = static_cast<int>(info.output_width);
-    height = static_cast<int>(info.output_height);
-    const size_t stride = static_cast<size_t>(width) * RgbaImage::Channels;
-    pixels.resize(stride * static_cast<size_t>(height));
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = pixels.data() + stride * info.output_scanline;
-        jpeg_read_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    return true;
-}
-
-// The header's size only; false with the library's message in `message`.
-bool ReadJpegSize(const uint8_t* data, size_t size, unsigned& width, unsigned& height, char* message, size_t messageSize) {
     jpeg_decompress_struct info;
     JpegErrorManager manager;
     info.err = UseJpegErrors(manager);
@@ -99,6 +67,26 @@ bool ReadJpegSize(const uint8_t* data, size_t size, unsigned& width, unsigned& h
     jpeg_read_header(&info, TRUE);
     width = info.image_width;
     height = info.image_height;
+    if (!pixels) {
+        jpeg_destroy_decompress(&info);
+        return true;
+    }
+    if (!DimensionsAllowed(info.image_width, info.image_height)) {
+        std::snprintf(message, messageSize, "image of %ux%u is out of range", info.image_width, info.image_height);
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    info.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&info);
+    width = info.output_width;
+    height = info.output_height;
+    const size_t stride = static_cast<size_t>(width) * RgbaImage::Channels;
+    pixels->resize(stride * static_cast<size_t>(height));
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = pixels->data() + stride * info.output_scanline;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
     return true;
 }
@@ -193,14 +181,14 @@ std::optional<RgbaImage> ImageCodec::DecodeJpeg(std::span<const uint8_t> bytes, 
         return std::nullopt;
     }
     std::vector<uint8_t> pixels;
-    int width = 0;
-    int height = 0;
+    unsigned width = 0;
+    unsigned height = 0;
     char message[JMSG_LENGTH_MAX] = {};
-    if (!DecodeJpegInto(bytes.data(), bytes.size(), pixels, width, height, message, sizeof(message))) {
+    if (!DecodeJpegInto(bytes.data(), bytes.size(), &pixels, width, height, message, sizeof(message))) {
         SetError(error, std::string("JPEG: ") + message);
         return std::nullopt;
     }
-    return RgbaImage(width, height, std::move(pixels));
+    return RgbaImage(static_cast<int>(width), static_cast<int>(height), std::move(pixels));
 }
 
 bool ImageCodec::ReadSize(std::span<const uint8_t> bytes, int& width, int& height, std::string* error) {
@@ -227,7 +215,7 @@ bool ImageCodec::ReadSize(std::span<const uint8_t> bytes, int& width, int& heigh
         char message[JMSG_LENGTH_MAX] = {};
         unsigned w = 0;
         unsigned h = 0;
-        if (!ReadJpegSize(bytes.data(), bytes.size(), w, h, message, sizeof(message))) {
+        if (!DecodeJpegInto(bytes.data(), bytes.size(), nullptr, w, h, message, sizeof(message))) {
             SetError(error, std::string("JPEG: ") + message);
             return false;
         }

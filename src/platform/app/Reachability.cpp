@@ -3,6 +3,8 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <chrono>
+
 namespace VMR::Platform {
 
 namespace {
@@ -28,7 +30,19 @@ bool HasNonLoopbackInterfaceUp() {
 
 NetworkReachability Reachability::InternetReachability() {
     if (Pinned()) return *Pinned();
-    return HasNonLoopbackInterfaceUp() ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+    // Asked every frame; listing the interfaces is a round trip to the kernel, so the list is read again at
+    // most once a second.
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point asked;
+    static bool up = false;
+    static bool known = false;
+    const auto now = Clock::now();
+    if (!known || now - asked >= std::chrono::seconds(1)) {
+        up = HasNonLoopbackInterfaceUp();
+        asked = now;
+        known = true;
+    }
+    return up ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
 }
 
 void Reachability::Set(std::optional<NetworkReachability> answer) { Pinned() = answer; }

@@ -9,6 +9,7 @@
 
 #include "platform/audio/FfmpegAudioDecoder.h"
 #include "platform/content/ContentCatalog.h"
+#include "platform/core/PlatformLog.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/zip/ZipArchive.h"
 
@@ -162,7 +163,7 @@ std::unique_ptr<ContentBundle> ContentBundle::Read(std::string name, std::string
             entry.Length = length->to_number<double>();
         bundle->_entries.push_back(std::move(entry));
     }
-    bundle->_files = std::move(entries.Files);
+    for (auto& [file, bytes] : entries.Files) bundle->_files.emplace(file, std::make_shared<const std::string>(std::move(bytes)));
     return bundle;
 }
 
@@ -186,46 +187,77 @@ ContentFontFile ContentBundle::FontFileOf(const FontAsset* font) const {
 
 bool ContentBundle::Holds(const void* asset) const {
     for (const auto& [key, made] : _made)
-        if (made.get() == asset) return true;
+        if (made.Address == asset && (made.Kept || !made.Held.expired())) return true;
     return false;
+}
+
+size_t ContentBundle::LiveTextures() const {
+    size_t live = 0;
+    for (const auto& [file, texture] : _textures) live += texture.expired() ? 0 : 1;
+    return live;
 }
 
 std::shared_ptr<void> ContentBundle::Asset(std::string_view key, std::string_view type, std::string& error) {
     const std::string id = std::string(type) + "/" + std::string(key);
-    if (auto made = _made.find(id); made != _made.end()) return made->second;
+    if (auto made = _made.find(id); made != _made.end())
+        if (auto asset = made->second.Lock()) return asset;
     const Entry* entry = Find(key, type);
     if (!entry) {
         error = "bundle '" + _name + "' holds no " + std::string(type) + " '" + std::string(key) + "'";
         return nullptr;
     }
     std::shared_ptr<void> asset = Make(*entry, error);
-    if (asset) _made[id] = asset;
+    if (!asset) return nullptr;
+    Made& made = _made[id];
+    made = Made{};
+    made.Address = asset.get();
+    const bool heavy = type == ContentType<Sprite>::Name || type == ContentType<Texture2D>::Name || type == ContentType<AudioClip>::Name;
+    if (heavy)
+        made.Held = asset;
+    else
+        made.Kept = asset;
+    // Entries of freed pictures go once they outnumber the bundle's entries, so the table stays bounded.
+    if (_made.size() > 2 * _entries.size())
+        std::erase_if(_made, [](const auto& item) { return !item.second.Kept && item.second.Held.expired(); });
     return asset;
 }
 
 std::shared_ptr<Texture2D> ContentBundle::TextureOf(const std::string& file, std::string& error) {
-    if (auto found = _textures.find(file); found != _textures.end()) return found->second;
+    if (auto found = _textures.find(file); found != _textures.end())
+        if (auto texture = found->second.lock()) return texture;
     auto bytes = _files.find(file);
     if (bytes == _files.end()) {
         error = "bundle '" + _name + "' lacks the file '" + file + "'";
         return nullptr;
     }
-    const auto* data = reinterpret_cast<const uint8_t*>(bytes->second.data());
-    std::string decodeError;
-    auto image = ImageCodec::Decode(std::span<const uint8_t>(data, bytes->second.size()), &decodeError);
-    if (!image) {
-        error = "bundle '" + _name + "': '" + file + "' is no image: " + decodeError;
+    const std::shared_ptr<const std::string> encoded = bytes->second;
+    const auto data = std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(encoded->data()), encoded->size());
+    int width = 0;
+    int height = 0;
+    std::string sizeError;
+    if (!ImageCodec::ReadSize(data, width, height, &sizeError)) {
+        error = "bundle '" + _name + "': '" + file + "' is no image: " + sizeError;
         return nullptr;
     }
-    // Decoded rows run top down; textures keep theirs bottom up.
-    const size_t row = static_cast<size_t>(image->Width()) * RgbaImage::Channels;
-    std::vector<uint8_t> pixels(image->Pixels().size());
-    for (int y = 0; y < image->Height(); ++y) {
-        const auto* from = image->Pixels().data() + static_cast<size_t>(image->Height() - 1 - y) * row;
-        std::copy(from, from + row, pixels.data() + static_cast<size_t>(y) * row);
-    }
-    auto texture = Texture2D::Create(file, image->Width(), image->Height());
-    texture->SetPixels(std::move(pixels));
+    auto texture = Texture2D::Create(file, width, height);
+    // Decoded when first drawn or read; the encoded bytes stay with the texture, whose bundle may go first.
+    texture->SetPixelSource([encoded, name = _name + "/" + file] {
+        std::string decodeError;
+        const auto* from = reinterpret_cast<const uint8_t*>(encoded->data());
+        auto image = ImageCodec::Decode(std::span<const uint8_t>(from, encoded->size()), &decodeError);
+        if (!image) {
+            PlatformLog::Error("ContentBundle | '" + name + "' could not be decoded: " + decodeError);
+            return std::vector<uint8_t>();
+        }
+        // Decoded rows run top down; textures keep theirs bottom up.
+        const size_t row = static_cast<size_t>(image->Width()) * RgbaImage::Channels;
+        std::vector<uint8_t> pixels(image->Pixels().size());
+        for (int y = 0; y < image->Height(); ++y) {
+            const auto* source = image->Pixels().data() + static_cast<size_t>(image->Height() - 1 - y) * row;
+            std::copy(source, source + row, pixels.data() + static_cast<size_t>(y) * row);
+        }
+        return pixels;
+    });
     _textures[file] = texture;
     return texture;
 }
@@ -263,7 +295,7 @@ std::shared_ptr<void> ContentBundle::Make(const Entry& entry, std::string& error
             error = "bundle '" + _name + "' lacks the file '" + entry.File + "'";
             return nullptr;
         }
-        font->SetFile(entry.File, std::make_shared<const std::string>(bytes->second));
+        font->SetFile(entry.File, bytes->second);
         return font;
     }
     if (entry.Type == ContentType<AudioClip>::Name) {
@@ -275,7 +307,7 @@ std::shared_ptr<void> ContentBundle::Make(const Entry& entry, std::string& error
         }
         std::vector<float> samples;
         std::string decodeError;
-        if (!FfmpegAudioDecoder::DecodeBytes(bytes->second, FfmpegAudioDecoder::OutputRate, samples, decodeError)) {
+        if (!FfmpegAudioDecoder::DecodeBytes(*bytes->second, FfmpegAudioDecoder::OutputRate, samples, decodeError)) {
             error = "bundle '" + _name + "': '" + entry.File + "' is no sound: " + decodeError;
             return nullptr;
         }

@@ -92,7 +92,8 @@ struct ContentType<ContentScene> {
 };
 
 // One bundle in memory: a zip of "index.json" and its files, read from bytes, never extracted. Assets
-// are made on first request and shared while the bundle stays loaded.
+// are made on first request and shared while the bundle stays loaded and someone holds them; a picture is
+// decoded when it is first drawn or read.
 //
 //   index.json: { "assets": [
 //     { "key": "k", "type": "sprite", "file": "atlas.png", "rect": [x, y, w, h], "pivot": [0.5, 0.5],
@@ -125,6 +126,8 @@ public:
     void MarkReleased() { _released = true; }
     bool IsReleased() const { return _released; }
     bool Holds(const void* asset) const;
+    // How many pictures of this bundle are alive now (held by something that shows or keeps them).
+    size_t LiveTextures() const;
 
 private:
     struct Entry {
@@ -148,11 +151,21 @@ private:
     std::shared_ptr<void> Make(const Entry& entry, std::string& error);
     const Entry* Find(std::string_view key, std::string_view type) const;
 
+    // A made asset: kept for the bundle's life, or only while someone holds it (the pictures and sounds,
+    // whose decoded forms are what a loaded bundle costs). So the cache is bounded by what is in use and by
+    // the bundle's few other assets; a freed one asked again is made again.
+    struct Made {
+        std::shared_ptr<void> Kept;
+        std::weak_ptr<void> Held;
+        const void* Address = nullptr;
+        std::shared_ptr<void> Lock() const { return Kept ? Kept : Held.lock(); }
+    };
+
     std::string _name;
-    std::map<std::string, std::string> _files;
+    std::map<std::string, std::shared_ptr<const std::string>> _files;
     std::vector<Entry> _entries;
-    std::map<std::string, std::shared_ptr<void>> _made;
-    std::map<std::string, std::shared_ptr<Texture2D>> _textures;
+    std::map<std::string, Made> _made;
+    std::map<std::string, std::weak_ptr<Texture2D>> _textures;
     bool _released = false;
 };
 

@@ -28,6 +28,16 @@ std::string ReadFile(const fs::path& path, bool& ok) {
     return bytes;
 }
 
+// A file's size and modification time; -1 for both when it cannot be read.
+std::pair<int64_t, int64_t> StampOf(const fs::path& path) {
+    std::error_code ec;
+    const auto size = static_cast<int64_t>(fs::file_size(path, ec));
+    if (ec) return {-1, -1};
+    const auto stamp = static_cast<int64_t>(fs::last_write_time(path, ec).time_since_epoch().count());
+    if (ec) return {-1, -1};
+    return {size, stamp};
+}
+
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
@@ -161,6 +171,13 @@ std::vector<std::string> ContentSystem::LoadedBundles() const {
     return names;
 }
 
+size_t ContentSystem::LiveTextures() const {
+    size_t live = 0;
+    for (const auto& [name, loaded] : _loaded) live += loaded.Bundle->LiveTextures();
+    for (const auto& bundle : _unused) live += bundle->LiveTextures();
+    return live;
+}
+
 ContentFontFile ContentSystem::FontFileOf(const FontAsset* font) const {
     for (const auto& [name, loaded] : _loaded)
         if (auto file = loaded.Bundle->FontFileOf(font); !file.FilePath.empty()) return file;
@@ -284,9 +301,8 @@ bool ContentSystem::IsCached(const ContentBundleInfo& bundle) {
     const fs::path path = CachePathOf(bundle);
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return false;
-    const auto size = static_cast<int64_t>(fs::file_size(path, ec));
-    const auto stamp = static_cast<int64_t>(fs::last_write_time(path, ec).time_since_epoch().count());
-    if (ec) return false;
+    const auto [size, stamp] = StampOf(path);
+    if (size < 0) return false;
     if (auto known = _verified.find(bundle.Name); known != _verified.end() && known->second == std::make_pair(size, stamp))
         return true;
     bool ok = false;
@@ -429,9 +445,14 @@ Task<bool> ContentSystem::HoldBundlesAsync(OperationPtr operation, const Content
             }
             // Another load may have brought it in meanwhile.
             if (!_loaded.contains(needed->Name)) {
+                // Checked by IsCached just now or earlier in the run, unchanged since: no second digest.
+                const auto known = _verified.find(needed->Name);
+                const auto verified = known == _verified.end() ? std::pair<int64_t, int64_t>{-1, -1} : known->second;
                 bool ok = false;
                 const std::string bytes = ReadFile(CachePathOf(*needed), ok);
-                if (!ok || static_cast<int64_t>(bytes.size()) != needed->Bytes || Sha256Hex(bytes) != needed->Sha256) {
+                const bool unchanged = ok && verified == StampOf(CachePathOf(*needed)) &&
+                                       static_cast<int64_t>(bytes.size()) == needed->Bytes;
+                if (!unchanged && (!ok || static_cast<int64_t>(bytes.size()) != needed->Bytes || Sha256Hex(bytes) != needed->Sha256)) {
                     std::error_code ec;
                     fs::remove(CachePathOf(*needed), ec);
                     _verified.erase(needed->Name);

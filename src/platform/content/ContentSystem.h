@@ -188,6 +188,8 @@ public:
     ContentFontFile FontFileOf(const FontAsset* font) const;
     // The names of the bundles in memory, and of those released but not yet freed.
     std::vector<std::string> LoadedBundles() const;
+    // The pictures of those bundles still alive (held by what shows or keeps them).
+    size_t LiveTextures() const;
     // Test hooks: hold a key's loads for some frames; the live handles, described.
     void HoldKeyForFrames(std::string key, int frames) { _heldKeys[std::move(key)] = frames; }
     std::vector<std::string> LiveHandles() const;

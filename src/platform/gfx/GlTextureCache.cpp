@@ -57,9 +57,15 @@ unsigned GlTextureCache::Get(const std::shared_ptr<Texture2D>& texture) {
             entry.Refused = true;
             if (entry.Name) glDeleteTextures(1, &entry.Name);
             entry.Name = 0;
+        } else if (texture->Pixels().empty()) {
+            entry.Refused = true;
+            if (entry.Name) glDeleteTextures(1, &entry.Name);
+            entry.Name = 0;
         } else {
             entry.Refused = false;
             entry.Name = Upload(texture->Width(), texture->Height(), texture->Pixels().data(), entry.Name);
+            // The GPU keeps its copy; a decoded content picture need not stay in memory twice.
+            texture->DropRemakeablePixels();
         }
     }
     return entry.Refused ? 0 : entry.Name;

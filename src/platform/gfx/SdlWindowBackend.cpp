@@ -70,7 +70,7 @@ void SdlWindowBackend::ApplyFullScreenMode(FullScreenMode mode) {
 
 void SdlWindowBackend::ApplyCursor(const std::shared_ptr<Texture2D>& texture, Vector2 hotspot) {
     SDL_Cursor* cursor = nullptr;
-    if (texture && texture->HasPixels() && texture->Width() > 0 && texture->Height() > 0) {
+    if (texture && !texture->Pixels().empty() && texture->Width() > 0 && texture->Height() > 0) {
         const int width = texture->Width();
         const int height = texture->Height();
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);

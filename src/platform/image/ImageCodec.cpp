@@ -50,8 +50,9 @@ jpeg_error_mgr* UseJpegErrors(JpegErrorManager& manager) {
     return errors;
 }
 
-// Returns false with the library's message in `message`.
-bool DecodeJpegInto(const uint8_t* data, size_t size, std::vector<uint8_t>& pixels, int& width, int& height,
+// Returns false with the library's message in `message`. Without `pixels`, only the header is read: the
+// size given is the image's own, unchecked.
+bool DecodeJpegInto(const uint8_t* data, size_t size, std::vector<uint8_t>* pixels, unsigned& width, unsigned& height,
                     char* message, size_t messageSize) {
     jpeg_decompress_struct info;
     JpegErrorManager manager;
@@ -64,6 +65,12 @@ bool DecodeJpegInto(const uint8_t* data, size_t size, std::vector<uint8_t>& pixe
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
+    width = info.image_width;
+    height = info.image_height;
+    if (!pixels) {
+        jpeg_destroy_decompress(&info);
+        return true;
+    }
     if (!DimensionsAllowed(info.image_width, info.image_height)) {
         std::snprintf(message, messageSize, "image of %ux%u is out of range", info.image_width, info.image_height);
         jpeg_destroy_decompress(&info);
@@ -71,12 +78,12 @@ bool DecodeJpegInto(const uint8_t* data, size_t size, std::vector<uint8_t>& pixe
     }
     info.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&info);
-    width = static_cast<int>(info.output_width);
-    height = static_cast<int>(info.output_height);
+    width = info.output_width;
+    height = info.output_height;
     const size_t stride = static_cast<size_t>(width) * RgbaImage::Channels;
-    pixels.resize(stride * static_cast<size_t>(height));
+    pixels->resize(stride * static_cast<size_t>(height));
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = pixels.data() + stride * info.output_scanline;
+        JSAMPROW row = pixels->data() + stride * info.output_scanline;
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
@@ -174,14 +181,54 @@ std::optional<RgbaImage> ImageCodec::DecodeJpeg(std::span<const uint8_t> bytes, 
         return std::nullopt;
     }
     std::vector<uint8_t> pixels;
-    int width = 0;
-    int height = 0;
+    unsigned width = 0;
+    unsigned height = 0;
     char message[JMSG_LENGTH_MAX] = {};
-    if (!DecodeJpegInto(bytes.data(), bytes.size(), pixels, width, height, message, sizeof(message))) {
+    if (!DecodeJpegInto(bytes.data(), bytes.size(), &pixels, width, height, message, sizeof(message))) {
         SetError(error, std::string("JPEG: ") + message);
         return std::nullopt;
     }
-    return RgbaImage(width, height, std::move(pixels));
+    return RgbaImage(static_cast<int>(width), static_cast<int>(height), std::move(pixels));
+}
+
+bool ImageCodec::ReadSize(std::span<const uint8_t> bytes, int& width, int& height, std::string* error) {
+    const ImageFormat format = Sniff(bytes);
+    if (format == ImageFormat::Png) {
+        png_image image;
+        std::memset(&image, 0, sizeof(image));
+        image.version = PNG_IMAGE_VERSION;
+        const bool read = png_image_begin_read_from_memory(&image, bytes.data(), bytes.size());
+        if (!read) SetError(error, std::string("PNG: ") + image.message);
+        const uint64_t w = image.width;
+        const uint64_t h = image.height;
+        png_image_free(&image);
+        if (!read) return false;
+        if (!DimensionsAllowed(w, h)) {
+            SetError(error, "PNG: image of " + std::to_string(w) + "x" + std::to_string(h) + " is out of range");
+            return false;
+        }
+        width = static_cast<int>(w);
+        height = static_cast<int>(h);
+        return true;
+    }
+    if (format == ImageFormat::Jpeg) {
+        char message[JMSG_LENGTH_MAX] = {};
+        unsigned w = 0;
+        unsigned h = 0;
+        if (!DecodeJpegInto(bytes.data(), bytes.size(), nullptr, w, h, message, sizeof(message))) {
+            SetError(error, std::string("JPEG: ") + message);
+            return false;
+        }
+        if (!DimensionsAllowed(w, h)) {
+            SetError(error, "JPEG: image of " + std::to_string(w) + "x" + std::to_string(h) + " is out of range");
+            return false;
+        }
+        width = static_cast<int>(w);
+        height = static_cast<int>(h);
+        return true;
+    }
+    SetError(error, "not a PNG or JPEG image");
+    return false;
 }
 
 std::vector<uint8_t> ImageCodec::EncodePng(const RgbaImage& source, std::string* error) {

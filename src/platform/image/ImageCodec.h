@@ -26,6 +26,9 @@ public:
     static std::optional<RgbaImage> Decode(std::span<const uint8_t> bytes, std::string* error = nullptr);
     static std::optional<RgbaImage> DecodePng(std::span<const uint8_t> bytes, std::string* error = nullptr);
     static std::optional<RgbaImage> DecodeJpeg(std::span<const uint8_t> bytes, std::string* error = nullptr);
+    // The width and height from the header alone (nothing is decoded); false with the reason when the
+    // bytes are no PNG or JPEG or the size is out of range.
+    static bool ReadSize(std::span<const uint8_t> bytes, int& width, int& height, std::string* error = nullptr);
 
     // Empty on failure (an empty image cannot be encoded).
     static std::vector<uint8_t> EncodePng(const RgbaImage& image, std::string* error = nullptr);

@@ -25,7 +25,7 @@ std::vector<uint8_t> FlipRows(const std::vector<uint8_t>& pixels, int width, int
 
 RgbaImage ImageConversion::ToImage(const Texture2D& texture) {
     if (texture.Width() <= 0 || texture.Height() <= 0) return {};
-    if (!texture.HasPixels()) return RgbaImage(texture.Width(), texture.Height());
+    if (!texture.HasPixels() || texture.Pixels().empty()) return RgbaImage(texture.Width(), texture.Height());
     return RgbaImage(texture.Width(), texture.Height(), FlipRows(texture.Pixels(), texture.Width(), texture.Height()));
 }
 

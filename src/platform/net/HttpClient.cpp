@@ -50,7 +50,7 @@ asio::awaitable<HttpResponse> ExchangeOnce(Exchange& ex, const NetUrl& url, cons
     // A redirect's body is never read, so its connection cannot serve the next hop.
     ex.EndHop();
     if (ex.Stopped()) co_return ex.StoppedResponse();
-    if (url.Secure && !ex.Tls) co_return HttpResponse::Failure(HttpError::TlsFailed, ex.TlsError);
+    if (url.Secure && !ex.EnsureTls()) co_return HttpResponse::Failure(HttpError::TlsFailed, ex.TlsError);
     ex.PoolKey = url.Origin();
     if (url.Secure) ex.PoolKey += " " + std::to_string(reinterpret_cast<uintptr_t>(ex.Tls->native_handle()));
     for (;;) {
@@ -216,10 +216,12 @@ HttpClient::HttpClient() : HttpClient(PlayerLoop::Current().Io(), TlsClientOptio
 
 HttpClient::HttpClient(TlsClientOptions tls) : HttpClient(PlayerLoop::Current().Io(), std::move(tls)) {}
 
-HttpClient::HttpClient(boost::asio::io_context& io, TlsClientOptions tls) : _io(io) {
+HttpClient::HttpClient(boost::asio::io_context& io, TlsClientOptions tls) : _io(io), _tls(std::make_shared<LazyTls>()) {
     std::string settings = tls.UseSystemCertificates ? "system" : "none";
     for (const auto& pem : tls.ExtraAuthoritiesPem) settings += "\n" + pem;
-    _tls = HttpConnectionPool::Of(io).TlsContext(settings, [&] { return TlsClientContext::Create(tls, _tlsError); });
+    _tls->Make = [&io, settings = std::move(settings), tls = std::move(tls)](std::string& error) {
+        return HttpConnectionPool::Of(io).TlsContext(settings, [&] { return TlsClientContext::Create(tls, error); });
+    };
 }
 
 HttpClient::~HttpClient() {
@@ -255,7 +257,6 @@ Task<HttpResponse> HttpClient::RunAsync(HttpRequest request, std::optional<std::
     }
 
     auto ex = std::make_shared<Exchange>(_io, _tls);
-    ex->TlsError = _tlsError;
     ex->Request = std::move(request);
     ex->Defaults = _defaultHeaders;
     ex->File = std::move(file);

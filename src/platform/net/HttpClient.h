@@ -24,6 +24,7 @@ namespace VMR::Platform {
 
 namespace HttpDetail {
 struct Exchange;
+struct LazyTls;
 }
 
 // HTTP/1.1 over the frame loop's io_context: https with peer and host verification, plain http to loopback
@@ -54,8 +55,7 @@ private:
                                 std::shared_ptr<HttpProgress> progress, CancellationToken token);
 
     boost::asio::io_context& _io;
-    std::shared_ptr<boost::asio::ssl::context> _tls;
-    std::string _tlsError;
+    std::shared_ptr<HttpDetail::LazyTls> _tls;
     HttpHeaders _defaultHeaders;
     // Exchanges still running; each one is owned by its own transfer, never by the client.
     std::vector<std::weak_ptr<HttpDetail::Exchange>> _inFlight;

@@ -14,6 +14,7 @@
 #include <boost/beast/ssl/ssl_stream.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,16 +39,43 @@ inline bool IsRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+// A client's TLS context, made for its first secure hop: reading the system's certificates costs more
+// than a whole loopback exchange, and a client may never leave loopback.
+struct LazyTls {
+    std::function<std::shared_ptr<asio::ssl::context>(std::string& error)> Make;
+    std::shared_ptr<asio::ssl::context> Context;
+    std::string Error;
+    bool Made = false;
+
+    const std::shared_ptr<asio::ssl::context>& Get() {
+        if (!Made) {
+            Made = true;
+            Context = Make(Error);
+        }
+        return Context;
+    }
+};
+
 struct Exchange {
-    Exchange(asio::io_context& io, std::shared_ptr<asio::ssl::context> tls)
-        : Io(io), Tls(std::move(tls)), Pool(HttpConnectionPool::Of(io)), Waiter(io) {}
+    Exchange(asio::io_context& io, std::shared_ptr<LazyTls> tls)
+        : Io(io), Tls(tls->Context), Source(std::move(tls)), Pool(HttpConnectionPool::Of(io)), Waiter(io) {}
     // An exchange the io_context dropped unfinished still lets go of the caller's token.
     ~Exchange() { Registration.Dispose(); }
 
     ExchangeCount Counted;
     asio::io_context& Io;
     std::shared_ptr<asio::ssl::context> Tls;
+    std::shared_ptr<LazyTls> Source;
     std::string TlsError;
+
+    // The context of a secure hop (made on the first); false with TlsError set when there is none.
+    bool EnsureTls() {
+        if (!Tls && Source) {
+            Tls = Source->Get();
+            TlsError = Source->Error;
+        }
+        return Tls != nullptr;
+    }
     HttpConnectionPool& Pool;
     PoolWaiter Waiter;
     HttpRequest Request;

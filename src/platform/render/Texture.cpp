@@ -1,11 +1,14 @@
 #include "platform/render/Texture.h"
 
+#include "platform/core/PlatformLog.h"
+
 namespace VMR::Platform {
 
 bool Texture2D::SetPixels(std::vector<uint8_t> rgba) {
     if (_width <= 0 || _height <= 0) return false;
     if (rgba.size() != static_cast<size_t>(_width) * static_cast<size_t>(_height) * 4) return false;
     _pixels = std::move(rgba);
+    _source = nullptr;
     ++_version;
     DisplayChanges::Mark();
     return true;
@@ -15,8 +18,32 @@ void Texture2D::Reinitialize(int width, int height) {
     _width = width;
     _height = height;
     _pixels.clear();
+    _source = nullptr;
     ++_version;
     DisplayChanges::Mark();
+}
+
+void Texture2D::SetPixelSource(PixelSource source) {
+    _pixels.clear();
+    _source = std::move(source);
+    ++_version;
+    DisplayChanges::Mark();
+}
+
+const std::vector<uint8_t>& Texture2D::Pixels() const {
+    if (_pixels.empty() && _source) {
+        _pixels = _source();
+        if (_pixels.size() != static_cast<size_t>(_width) * static_cast<size_t>(_height) * 4) {
+            PlatformLog::Error("Texture2D: the pixels of " + Name + " could not be made");
+            _pixels.clear();
+            _source = nullptr;
+        }
+    }
+    return _pixels;
+}
+
+void Texture2D::DropRemakeablePixels() const {
+    if (_source) std::vector<uint8_t>().swap(_pixels);
 }
 
 std::shared_ptr<Sprite> Sprite::Create(std::string name, std::shared_ptr<Texture2D> texture) {

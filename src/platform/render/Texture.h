@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,10 +36,17 @@ public:
         return std::make_shared<Texture2D>(std::move(name), width, height);
     }
 
-    bool HasPixels() const { return !_pixels.empty(); }
-    // Four bytes (RGBA) per pixel, rows bottom up; false when the size does not match.
+    // True for pending pixels too (see SetPixelSource), which Pixels() may still find it cannot make.
+    bool HasPixels() const { return !_pixels.empty() || _source; }
+    // Four bytes (RGBA) per pixel, rows bottom up; false when the size does not match. Replaces a source.
     bool SetPixels(std::vector<uint8_t> rgba);
-    const std::vector<uint8_t>& Pixels() const { return _pixels; }
+    // Pixels made when first read, so a picture that nothing shows is never decoded: rows bottom up, of
+    // the texture's size, empty when they cannot be made (the texture then has no pixels).
+    using PixelSource = std::function<std::vector<uint8_t>()>;
+    void SetPixelSource(PixelSource source);
+    const std::vector<uint8_t>& Pixels() const;
+    // Frees pixels that the source can make again (once the GPU holds its copy); the picture is unchanged.
+    void DropRemakeablePixels() const;
     // Changes the size and drops the pixels.
     void Reinitialize(int width, int height);
     // Moves on with every change of the pixels or the size, so copies on the GPU know when to upload again
@@ -46,7 +54,8 @@ public:
     uint64_t PixelsVersion() const { return _version; }
 
 private:
-    std::vector<uint8_t> _pixels;
+    mutable std::vector<uint8_t> _pixels;
+    mutable PixelSource _source;
     uint64_t _version = 0;
 };
 

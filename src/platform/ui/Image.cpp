@@ -101,6 +101,7 @@ bool Image::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamer
     const int x = std::clamp(static_cast<int>(region.x + u * region.width), 0, texture->Width() - 1);
     const int y = std::clamp(static_cast<int>(region.y + v * region.height), 0, texture->Height() - 1);
     const size_t index = (static_cast<size_t>(y) * static_cast<size_t>(texture->Width()) + static_cast<size_t>(x)) * 4 + 3;
+    if (texture->Pixels().size() <= index) return true;
     return static_cast<float>(texture->Pixels()[index]) / 255.0f >= _alphaHitTestMinimumThreshold;
 }
 

@@ -291,6 +291,41 @@ TEST_F(ContentSystemTest, GroupLocationsAndTypedLoads) {
     EXPECT_TRUE(noLocations.Locations().empty());
 }
 
+// Loads kept for the run keep their bundle loaded, not its pictures: once what showed the sprites lets go of
+// them, their atlas goes, and a later load makes it again. A picture is decoded only when read.
+TEST_F(ContentSystemTest, PicturesNoOneHoldsGoWhileTheirBundleStaysLoaded) {
+    auto system = MakeSystem();
+    Initialize(*system);
+    std::weak_ptr<Texture2D> atlas;
+    {
+        auto fire = system->LoadAssetAsync<Sprite>("body-fire");
+        auto water = system->LoadAssetAsync<Sprite>("body-water");
+        ASSERT_TRUE(Await(fire));
+        ASSERT_TRUE(Await(water));
+        ASSERT_NE(fire.Result(), nullptr) << fire.Error();
+        ASSERT_NE(water.Result(), nullptr) << water.Error();
+        const std::shared_ptr<Texture2D> texture = fire.Result()->GetTexture();
+        atlas = texture;
+        EXPECT_EQ(water.Result()->GetTexture(), texture) << "one atlas for both sprites";
+        EXPECT_EQ(system->LiveTextures(), 1u);
+        EXPECT_EQ(texture->Width(), 8);
+        EXPECT_EQ(texture->Height(), 4);
+        ASSERT_EQ(texture->Pixels().size(), 8u * 4u * 4u);
+        EXPECT_EQ((std::vector<uint8_t>(texture->Pixels().begin(), texture->Pixels().begin() + 4)),
+                  (std::vector<uint8_t>{255, 0, 0, 255}));
+    }
+    EXPECT_TRUE(atlas.expired()) << "the bundle kept a picture nothing shows";
+    EXPECT_EQ(system->LiveTextures(), 0u);
+    const auto loaded = system->LoadedBundles();
+    EXPECT_NE(std::find(loaded.begin(), loaded.end(), "cards"), loaded.end()) << "its loads were never released";
+
+    auto again = system->LoadAssetAsync<Sprite>("body-fire");
+    ASSERT_TRUE(Await(again));
+    ASSERT_NE(again.Result(), nullptr) << again.Error();
+    EXPECT_EQ(again.Result()->GetTexture()->Pixels().size(), 8u * 4u * 4u);
+    EXPECT_EQ(system->LiveTextures(), 1u);
+}
+
 // Waits on an operation while holding its handle, as the content's callers do.
 Task<bool> WaitFor(ContentHandle handle) { co_return co_await handle.Completion(); }
 

@@ -111,6 +111,76 @@ TEST(ImageCodec, ForgedHugeDimensionsAreRefusedBeforeAllocating) {
     EXPECT_NE(error.find("out of range"), std::string::npos) << error;
 }
 
+// The header alone gives the size; what is no picture, or a forged size, is refused there already.
+TEST(ImageCodec, SizeIsReadFromTheHeaderAlone) {
+    const auto png = ImageCodec::EncodePng(Gradient(37, 21));
+    const auto jpeg = ImageCodec::EncodeJpeg(Gradient(16, 9));
+    auto forged = png;
+    const uint8_t huge[] = {0x00, 0x00, 0x3e, 0x80};
+    std::copy(std::begin(huge), std::end(huge), forged.begin() + 16);
+    std::copy(std::begin(huge), std::end(huge), forged.begin() + 20);
+    boost::crc_32_type checksum;
+    checksum.process_bytes(forged.data() + 12, 17);
+    for (int i = 0; i < 4; ++i) forged[29 + static_cast<size_t>(i)] = static_cast<uint8_t>(checksum.checksum() >> (24 - 8 * i));
+    struct Case {
+        const char* Name;
+        std::vector<uint8_t> Bytes;
+        bool Read;
+        int Width;
+        int Height;
+    };
+    const Case cases[] = {
+        {"png", png, true, 37, 21},
+        {"jpeg", jpeg, true, 16, 9},
+        {"text", {'h', 'e', 'l', 'l', 'o'}, false, 0, 0},
+        {"png magic only", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}, false, 0, 0},
+        {"jpeg magic only", {0xff, 0xd8, 0xff}, false, 0, 0},
+        {"forged size", forged, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        int width = 0;
+        int height = 0;
+        std::string error;
+        EXPECT_EQ(ImageCodec::ReadSize(c.Bytes, width, height, &error), c.Read) << c.Name;
+        EXPECT_EQ(error.empty(), c.Read) << c.Name << ": " << error;
+        if (!c.Read) continue;
+        EXPECT_EQ(width, c.Width) << c.Name;
+        EXPECT_EQ(height, c.Height) << c.Name;
+    }
+}
+
+// A texture with a pixel source decodes once, when first read; pixels dropped after an upload are made
+// again on the next read, a failing source leaves no pixels, and set pixels replace the source.
+TEST(Texture2DPixelSource, PixelsAreMadeWhenFirstReadAndAgainAfterADrop) {
+    int made = 0;
+    auto texture = Texture2D::Create("lazy", 2, 1);
+    texture->SetPixelSource([&made] {
+        ++made;
+        return std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8};
+    });
+    const uint64_t version = texture->PixelsVersion();
+    EXPECT_TRUE(texture->HasPixels());
+    EXPECT_EQ(made, 0) << "nothing read yet";
+    EXPECT_EQ(texture->Pixels(), (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(texture->Pixels().size(), 8u);
+    EXPECT_EQ(made, 1);
+    texture->DropRemakeablePixels();
+    EXPECT_TRUE(texture->HasPixels());
+    EXPECT_EQ(texture->Pixels()[4], 5);
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(texture->PixelsVersion(), version) << "the same picture: no upload again";
+
+    texture->SetPixels(std::vector<uint8_t>(8, 9));
+    texture->DropRemakeablePixels();
+    EXPECT_EQ(texture->Pixels(), std::vector<uint8_t>(8, 9)) << "given pixels cannot be made again, so they stay";
+    EXPECT_EQ(made, 2);
+
+    auto broken = Texture2D::Create("broken", 2, 2);
+    broken->SetPixelSource([] { return std::vector<uint8_t>(3, 0); });
+    EXPECT_TRUE(broken->Pixels().empty()) << "pixels of the wrong size are refused";
+    EXPECT_FALSE(broken->HasPixels());
+}
+
 TEST(ImageCodec, EmptyImagesAreNotEncoded) {
     std::string error;
     EXPECT_TRUE(ImageCodec::EncodePng(RgbaImage(), &error).empty());

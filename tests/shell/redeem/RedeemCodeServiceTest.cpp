@@ -183,15 +183,15 @@ TEST_F(RedeemCodeServiceTest, ABlankCodeDoesNothingAndANewerRedemptionSilencesTh
     _redeem.RedeemCode("first");
     _loop.StepFrames(2);
     _redeem.RedeemCode("second");
-    // The older one has ended; the overlay the newer one holds stays up until that one ends.
+    // The older one has ended; the cover it shares with the newer one stays up until that one ends.
     _loop.StepFrames(5);
-    EXPECT_EQ(_loading.Calls, (Strings{"on", "on"}));
+    EXPECT_EQ(_loading.Calls, (Strings{"on"}));
     ASSERT_TRUE(_loop.RunUntil([&] { return _events.size() == 1; }, 100));
     _loop.StepFrames(40);
     EXPECT_EQ(_profile.Sent, (Strings{"FIRST", "SECOND"}));
     EXPECT_EQ(_events, std::vector<bool>{true});
     EXPECT_EQ(_popup.Shown, Strings{"Gift code: Enjoy!"});
-    EXPECT_EQ(_loading.Calls, (Strings{"on", "on", "off"}));
+    EXPECT_EQ(_loading.Calls, (Strings{"on", "off"}));
 }
 
 // The real gateway on a stand-in: what the player typed reaches the server trimmed and upper-cased.

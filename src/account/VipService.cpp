@@ -1,7 +1,7 @@
 #include "account/VipService.h"
 
 #include "account/UserService.h"
-#include "profile/PerksNetService.h"
+#include "account/PerksNetService.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Services::Vip {

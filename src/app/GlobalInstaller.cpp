@@ -60,7 +60,7 @@
 #include "platform/task/TaskState.h"
 #include "profile/NewProfileNetService.h"
 #include "profile/NewProfileService.h"
-#include "profile/PerksNetService.h"
+#include "account/PerksNetService.h"
 #include "profile/rank/RankService.h"
 #include "duel/client/DuelFacade.h"
 #include "duel/client/DuelNetService.h"

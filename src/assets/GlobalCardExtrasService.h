@@ -12,7 +12,7 @@
 #include "assets/libraries/CardExtrasLibrary.h"
 #include "assets/libraries/GlobalCardExtrasLibrary.h"
 #include "assets/libraries/IconLibrary.h"
-#include "cards/RuneModel.h"
+#include "assets/RuneModel.h"
 #include "contracts/common/CommonEnums.h"
 #include "platform/di/Di.h"
 #include "platform/task/Tasks.h"

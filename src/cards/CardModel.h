@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/RuneModel.h"
+#include "assets/RuneModel.h"
 #include "contracts/common/CommonEnums.h"
 #include "utils/DateTime.h"
 

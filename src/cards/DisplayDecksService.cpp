@@ -2,7 +2,7 @@
 
 #include "cards/CardModel.h"
 #include "cards/display/ArtworkDisplayerUI.h"
-#include "matchmaking/DeckSelectionWidget.h"
+#include "cards/DeckSelectionWidget.h"
 
 namespace VMR::Core::Services::Cards {
 

@@ -12,7 +12,7 @@
 #include "cards/CollectionNetService.h"
 #include "cards/DisplayCardsService.h"
 #include "cards/NetCardService.h"
-#include "cards/RuneModel.h"
+#include "assets/RuneModel.h"
 #include "cards/display/NewCardUIDisplayer.h"
 #include "collection/operations/CraftRewardService.h"
 #include "collection/operations/NewCollectionCardStackService.h"

@@ -18,7 +18,7 @@
 #include "dashboard/DashboardService.h"
 #include "duel/client/DuelBootstrapService.h"
 #include "matchmaking/DeckSelectionService.h"
-#include "matchmaking/DeckSelectionWidget.h"
+#include "cards/DeckSelectionWidget.h"
 #include "missions/event/HappeningEventService.h"
 #include "missions/inforeward/InfoRewardService.h"
 #include "missions/rewards/NewRewardWidget.h"

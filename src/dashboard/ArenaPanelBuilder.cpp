@@ -6,7 +6,7 @@
 #include "dashboard/ArenaRewardWidget.h"
 #include "dashboard/ArenaUIController.h"
 #include "matchmaking/DeckSelectionScene.h"
-#include "matchmaking/DeckSelectionWidget.h"
+#include "cards/DeckSelectionWidget.h"
 #include "missions/rewards/NewRewardWidget.h"
 #include "overlays/common/OverlayElements.h"
 #include "platform/engine/GameObject.h"

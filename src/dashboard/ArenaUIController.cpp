@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "dashboard/ArenaRewardWidget.h"
-#include "matchmaking/DeckSelectionWidget.h"
+#include "cards/DeckSelectionWidget.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ReferenceMap.h"

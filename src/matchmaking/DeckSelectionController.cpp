@@ -1,7 +1,7 @@
 #include "matchmaking/DeckSelectionController.h"
 
 #include "cards/display/ArtworkDisplayerUI.h"
-#include "matchmaking/DeckSelectionWidget.h"
+#include "cards/DeckSelectionWidget.h"
 #include "platform/engine/ReferenceMap.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"

@@ -9,7 +9,7 @@
 #include "matchmaking/DeckSelectionController.h"
 #include "matchmaking/DeckSelectionInstaller.h"
 #include "matchmaking/DeckSelectionTileParameters.h"
-#include "matchmaking/DeckSelectionWidget.h"
+#include "cards/DeckSelectionWidget.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
 #include "platform/app/Application.h"

@@ -8,7 +8,7 @@
 #include "dashboard/ArenaUIController.h"
 #include "dashboard/DashboardV2Manager.h"
 #include "dashboard/DashboardV2Scene.h"
-#include "matchmaking/DeckSelectionWidget.h"
+#include "cards/DeckSelectionWidget.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

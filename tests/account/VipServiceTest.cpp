@@ -6,7 +6,7 @@
 
 #include "account/AccountFixture.h"
 #include "account/VipService.h"
-#include "profile/PerksNetService.h"
+#include "account/PerksNetService.h"
 #include "utils/JSON.h"
 
 namespace VMR::Tests {

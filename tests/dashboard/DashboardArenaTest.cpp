@@ -7,7 +7,7 @@
 #include "dashboard/ArenaRewardWidget.h"
 #include "dashboard/ArenaUIController.h"
 #include "dashboard/DashboardWorld.h"
-#include "matchmaking/DeckSelectionWidget.h"
+#include "cards/DeckSelectionWidget.h"
 #include "missions/rewards/NewRewardWidget.h"
 #include "platform/app/Input.h"
 #include "ui/widgets/ExtendedScrollRect.h"

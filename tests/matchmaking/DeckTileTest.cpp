@@ -4,7 +4,7 @@
 #include <string>
 
 #include "matchmaking/DeckSelectionTileParameters.h"
-#include "matchmaking/DeckSelectionWidget.h"
+#include "cards/DeckSelectionWidget.h"
 #include "platform/engine/Engine.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/render/Texture.h"

@@ -5,7 +5,7 @@
 #include "cards/display/SquareCardUIDisplayer.h"
 #include "collection/decks/NewCollectionAutoDeckElementStatWidget.h"
 #include "collection/decks/NewCollectionAutoDeckElementWidget.h"
-#include "matchmaking/DeckSelectionWidget.h"
+#include "cards/DeckSelectionWidget.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"

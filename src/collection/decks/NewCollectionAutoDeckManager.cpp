@@ -17,7 +17,7 @@
 #include "collection/shell/NewCollectionHeptagramService.h"
 #include "collection/shell/NewCollectionNavigationService.h"
 #include "duel/hud/heptagram/PlayHeptagramWidget.h"
-#include "matchmaking/DeckSelectionWidget.h"
+#include "cards/DeckSelectionWidget.h"
 #include "overlays/audio/AudioService.h"
 #include "overlays/layout/LayoutFooterModel.h"
 #include "overlays/layout/LayoutService.h"

@@ -18,7 +18,7 @@
 #include "duel/hud/heptagram/PlayHeptagramWidget.h"
 #include "duel/scene/utils/PlayElementsUtils.h"
 #include "matchmaking/DeckSelectionScene.h"
-#include "matchmaking/DeckSelectionWidget.h"
+#include "cards/DeckSelectionWidget.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
 #include "platform/engine/GameObject.h"

@@ -13,7 +13,7 @@
 #include "collection/shell/NewCollectionConsultationService.h"
 #include "collection/shell/NewCollectionDeckBundleService.h"
 #include "collection/shell/NewCollectionNavigationService.h"
-#include "matchmaking/DeckSelectionWidget.h"
+#include "cards/DeckSelectionWidget.h"
 #include "overlays/layout/LayoutFooterModel.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/loading/BlockingCover.h"

@@ -8,7 +8,7 @@
 #include "collection/decks/NewCollectionDeckWidget.h"
 #include "collection/shell/NewCollectionConsts.h"
 #include "matchmaking/DeckSelectionScene.h"
-#include "matchmaking/DeckSelectionWidget.h"
+#include "cards/DeckSelectionWidget.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
 #include "platform/engine/GameObject.h"

@@ -1,6 +1,6 @@
 #include "collection/decks/NewCollectionDeckWidget.h"
 
-#include "matchmaking/DeckSelectionWidget.h"
+#include "cards/DeckSelectionWidget.h"
 #include "platform/engine/ReferenceMap.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"

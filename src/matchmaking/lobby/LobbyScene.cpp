@@ -7,7 +7,7 @@
 #include <string>
 
 #include "matchmaking/DeckSelectionScene.h"
-#include "matchmaking/DeckSelectionWidget.h"
+#include "cards/DeckSelectionWidget.h"
 #include "matchmaking/lobby/LobbyInstaller.h"
 #include "matchmaking/lobby/preparation/view/LobbyBackgroundController.h"
 #include "matchmaking/lobby/preparation/view/LobbyCodeController.h"

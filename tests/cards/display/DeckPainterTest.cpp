@@ -10,7 +10,7 @@
 #include "cards/display/CardViewTemplates.h"
 #include "cards/display/DisplayWorld.h"
 #include "duel/blasts/PlayBlastsLibrary.h"
-#include "matchmaking/DeckSelectionWidget.h"
+#include "cards/DeckSelectionWidget.h"
 #include "platform/render/Material.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

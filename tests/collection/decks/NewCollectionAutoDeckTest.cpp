@@ -27,7 +27,7 @@
 #include "collection/shell/NewCollectionNavigationService.h"
 #include "collection/shell/NewCollectionRootScene.h"
 #include "duel/hud/heptagram/PlayHeptagramWidget.h"
-#include "matchmaking/DeckSelectionWidget.h"
+#include "cards/DeckSelectionWidget.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/popup/PopupService.h"
 #include "overlays/toast/ToastService.h"

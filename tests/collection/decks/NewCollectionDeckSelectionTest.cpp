@@ -32,7 +32,7 @@
 #include "collection/shell/NewCollectionDeckBundleService.h"
 #include "collection/shell/NewCollectionNavigationService.h"
 #include "collection/shell/NewCollectionRootScene.h"
-#include "matchmaking/DeckSelectionWidget.h"
+#include "cards/DeckSelectionWidget.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/popup/PopupService.h"
 #include "overlays/toast/ToastService.h"

@@ -8,7 +8,7 @@
 #include "account/NetworkStatusService.h"
 #include "account/WebSocketService.h"
 #include "cards/CardModel.h"
-#include "cards/RuneModel.h"
+#include "assets/RuneModel.h"
 #include "cards/display/NewCardUIDisplayer.h"
 #include "cards/rewards/RewardsWorld.h"
 #include "collection/decks/DecksRewardServices.h"

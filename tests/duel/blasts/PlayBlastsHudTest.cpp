@@ -28,7 +28,7 @@
 #include "duel/hud/cardselection/PlayCardSelectionController.h"
 #include "duel/hud/cardselection/PlayCardSelectionWidget.h"
 #include "cards/display/NewCardUIDisplayer.h"
-#include "cards/RuneModel.h"
+#include "assets/RuneModel.h"
 #include "duel/blasts/hint/PlayBlastHintController.h"
 #include "duel/client/DuelBootstrapService.h"
 #include "duel/client/DuelNetService.h"

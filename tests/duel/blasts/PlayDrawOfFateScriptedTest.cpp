@@ -10,7 +10,7 @@
 
 #include "account/ReconnectionService.h"
 #include "cards/CardModel.h"
-#include "cards/RuneModel.h"
+#include "assets/RuneModel.h"
 #include "cards/display/NewCardUIDisplayer.h"
 #include "duel/blasts/BlastsWorld.h"
 #include "duel/blasts/drawoffate/view/PlayDrawOfFateCardController.h"

@@ -10,7 +10,7 @@
 #include "duel/scene/helpers/PlayInputService.h"
 #include "duel/scene/services/HandError.h"
 #include "duel/scene/services/PlayBlastService.h"
-#include "cards/RuneModel.h"
+#include "assets/RuneModel.h"
 #include "duel/hud/slotselection/PlaySlotSelectionService.h"
 #include "duel/scene/helpers/PlayCardDisplayer3D.h"
 #include "platform/engine/GameObject.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cards/CardModel.h"
-#include "cards/RuneModel.h"
+#include "assets/RuneModel.h"
 #include "duel/scene/root/InterfacesOnly.h"
 #include "duel/hud/HudLogsWorld.h"
 #include "duel/hud/ui/carddetails/PlayCardDetailsController.h"

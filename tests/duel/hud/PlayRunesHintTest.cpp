@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/RuneModel.h"
+#include "assets/RuneModel.h"
 #include "duel/hud/HudLogsWorld.h"
 #include "duel/hud/runeinput/PlayRuneInputService.h"
 #include "duel/hud/ui/runeshint/PlayRunesHintManager.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "cards/RuneModel.h"
+#include "assets/RuneModel.h"
 #include "duel/hud/runeinput/PlayRuneInputModel.h"
 #include "duel/scene/models/PlayCardModel.h"
 #include "platform/di/Di.h"

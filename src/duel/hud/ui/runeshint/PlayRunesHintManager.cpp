@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "cards/RuneModel.h"
+#include "assets/RuneModel.h"
 #include "duel/hud/runeinput/PlayRuneInputService.h"
 #include "duel/hud/ui/runeshint/PlayRunesHintController.h"
 #include "duel/scene/models/PlayCardModel.h"

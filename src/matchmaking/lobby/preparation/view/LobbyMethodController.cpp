@@ -1,7 +1,7 @@
 #include "matchmaking/lobby/preparation/view/LobbyMethodController.h"
 
 #include "cards/display/ArtworkDisplayerUI.h"
-#include "matchmaking/DeckSelectionWidget.h"
+#include "cards/DeckSelectionWidget.h"
 #include "platform/engine/ReferenceMap.h"
 #include "platform/ui/Button.h"
 #include "ui/widgets/AnimatedCanvasGroup.h"

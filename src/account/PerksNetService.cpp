@@ -1,4 +1,4 @@
-#include "profile/PerksNetService.h"
+#include "account/PerksNetService.h"
 
 #include "contracts/api/operations/UserGetLoyaltyStateGQL.h"
 #include "contracts/api/operations/UserGetPerksGQL.h"

@@ -1,4 +1,4 @@
-#include "matchmaking/DeckSelectionWidget.h"
+#include "cards/DeckSelectionWidget.h"
 
 #include <algorithm>
 

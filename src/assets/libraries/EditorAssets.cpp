@@ -8,6 +8,7 @@
 #include "utils/RecordFile.h"
 #include "utils/json/Json.h"
 #include "platform/io/FileBytes.h"
+#include "platform/image/RowOrder.h"
 
 namespace VMR::Core::Services::Addressables {
 
@@ -88,14 +89,8 @@ std::shared_ptr<Platform::Texture2D> ReadPage(const std::filesystem::path& file,
     }
     auto image = Platform::ImageCodec::DecodePng(std::span<const uint8_t>(bytes), &error);
     if (!image) return nullptr;
-    const size_t row = image->Stride();
-    std::vector<uint8_t> pixels(image->Pixels().size());
-    for (int y = 0; y < image->Height(); ++y) {
-        const auto* from = image->Pixels().data() + static_cast<size_t>(image->Height() - 1 - y) * row;
-        std::copy(from, from + row, pixels.data() + static_cast<size_t>(y) * row);
-    }
     auto texture = Platform::Texture2D::Create(file.filename().string(), image->Width(), image->Height());
-    texture->SetPixels(std::move(pixels));
+    texture->SetPixels(Platform::RowsBottomUp(*image));
     return texture;
 }
 

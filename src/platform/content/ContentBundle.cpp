@@ -12,6 +12,7 @@
 #include "platform/core/PlatformLog.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/zip/ZipArchive.h"
+#include "platform/image/RowOrder.h"
 
 namespace VMR::Platform {
 
@@ -249,14 +250,7 @@ std::shared_ptr<Texture2D> ContentBundle::TextureOf(const std::string& file, std
             PlatformLog::Error("ContentBundle | '" + name + "' could not be decoded: " + decodeError);
             return std::vector<uint8_t>();
         }
-        // Decoded rows run top down; textures keep theirs bottom up.
-        const size_t row = static_cast<size_t>(image->Width()) * RgbaImage::Channels;
-        std::vector<uint8_t> pixels(image->Pixels().size());
-        for (int y = 0; y < image->Height(); ++y) {
-            const auto* source = image->Pixels().data() + static_cast<size_t>(image->Height() - 1 - y) * row;
-            std::copy(source, source + row, pixels.data() + static_cast<size_t>(y) * row);
-        }
-        return pixels;
+        return RowsBottomUp(*image);
     });
     _textures[file] = texture;
     return texture;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 // jpeglib.h expects size_t and FILE to be declared before it.
 #include <jpeglib.h>
@@ -193,6 +194,15 @@ std::optional<RgbaImage> ImageCodec::DecodeJpeg(std::span<const uint8_t> bytes, 
 
 bool ImageCodec::ReadSize(std::span<const uint8_t> bytes, int& width, int& height, std::string* error) {
     const ImageFormat format = Sniff(bytes);
+    const auto accept = [&](std::string_view kind, uint64_t w, uint64_t h) {
+        if (!DimensionsAllowed(w, h)) {
+            SetError(error, std::string(kind) + ": image of " + std::to_string(w) + "x" + std::to_string(h) + " is out of range");
+            return false;
+        }
+        width = static_cast<int>(w);
+        height = static_cast<int>(h);
+        return true;
+    };
     if (format == ImageFormat::Png) {
         png_image image;
         std::memset(&image, 0, sizeof(image));
@@ -202,14 +212,7 @@ bool ImageCodec::ReadSize(std::span<const uint8_t> bytes, int& width, int& heigh
         const uint64_t w = image.width;
         const uint64_t h = image.height;
         png_image_free(&image);
-        if (!read) return false;
-        if (!DimensionsAllowed(w, h)) {
-            SetError(error, "PNG: image of " + std::to_string(w) + "x" + std::to_string(h) + " is out of range");
-            return false;
-        }
-        width = static_cast<int>(w);
-        height = static_cast<int>(h);
-        return true;
+        return read && accept("PNG", w, h);
     }
     if (format == ImageFormat::Jpeg) {
         char message[JMSG_LENGTH_MAX] = {};
@@ -219,13 +222,7 @@ bool ImageCodec::ReadSize(std::span<const uint8_t> bytes, int& width, int& heigh
             SetError(error, std::string("JPEG: ") + message);
             return false;
         }
-        if (!DimensionsAllowed(w, h)) {
-            SetError(error, "JPEG: image of " + std::to_string(w) + "x" + std::to_string(h) + " is out of range");
-            return false;
-        }
-        width = static_cast<int>(w);
-        height = static_cast<int>(h);
-        return true;
+        return accept("JPEG", w, h);
     }
     SetError(error, "not a PNG or JPEG image");
     return false;

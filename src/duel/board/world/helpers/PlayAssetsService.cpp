@@ -14,6 +14,7 @@
 #include "utils/StringUtils.h"
 #include "utils/TextureUtils.h"
 #include "platform/io/FileBytes.h"
+#include "platform/image/RowOrder.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::World::Helpers {
 
@@ -72,15 +73,8 @@ std::shared_ptr<Platform::Sprite> PlayAssetsService::LoadDefaultBack() {
     auto image = bytes.empty() ? std::nullopt : Platform::ImageCodec::DecodePng(std::span<const uint8_t>(bytes), &error);
     std::shared_ptr<Platform::Texture2D> texture;
     if (image) {
-        // Rows are kept bottom up, as textures hold them.
-        const size_t row = image->Stride();
-        std::vector<uint8_t> pixels(image->Pixels().size());
-        for (int y = 0; y < image->Height(); ++y) {
-            const auto* from = image->Pixels().data() + static_cast<size_t>(image->Height() - 1 - y) * row;
-            std::copy(from, from + row, pixels.data() + static_cast<size_t>(y) * row);
-        }
         texture = Platform::Texture2D::Create("card-back-default", image->Width(), image->Height());
-        texture->SetPixels(std::move(pixels));
+        texture->SetPixels(Platform::RowsBottomUp(*image));
     } else {
         Core::Utils::Logging::Log::Error("The default card back \"" + path.string() + "\" cannot be read; a plain back stands in", LOG);
         texture = Core::Utils::TextureUtils::CreateTexture2D(8, 8, Platform::Color(0.2f, 0.2f, 0.25f, 1.0f));

@@ -6,6 +6,7 @@
 #include "cards/display/ArtworkDisplayerUI.h"
 #include "matchmaking/DeckSelectionController.h"
 #include "matchmaking/DeckSelectionService.h"
+#include "overlays/layout/LayoutBarsKeeper.h"
 #include "overlays/layout/LayoutFooterModel.h"
 #include "overlays/layout/LayoutService.h"
 #include "utils/StringUtils.h"
@@ -24,13 +25,15 @@ DeckSelectionManager::~DeckSelectionManager() = default;
 void DeckSelectionManager::Initialize() {
     _token = std::make_unique<Platform::CancellationTokenSource>();
     BuildListAsync(_token->Token()).Forget();
-    // The quit-only footer; the screen below restores its own once it shows again.
-    _layout.ShowFooter(std::make_shared<const Services::Layout::LayoutFooterModel>(std::nullopt));
+    // The quit-only footer, the overlay's own while it shows.
+    _bars = std::make_unique<Services::Layout::LayoutBarsKeeper>(_layout);
+    _bars->ShowFooter(std::make_shared<const Services::Layout::LayoutFooterModel>(std::nullopt));
     _disposables.Add(_view.ClickEvent().Subscribe([this](const std::string& uuid) { OnDeckClicked(uuid); }));
     _disposables.Add(_layout.QuitEvent().Subscribe([this](const Platform::Unit&) { OnQuit(); }));
 }
 
 void DeckSelectionManager::Dispose() {
+    if (_bars) _bars->Restore();
     _disposables.Dispose();
     CancellationTokenSourceExtensions::CancelAndDispose(_token);
     _token.reset();

@@ -13,6 +13,7 @@ namespace VMR::Core::Services::Cards {
 class DisplayCardsService;
 }
 namespace VMR::Core::Services::Layout {
+class LayoutBarsKeeper;
 class LayoutService;
 }
 namespace VMR::Core::Services::Matchmaking {
@@ -49,6 +50,8 @@ private:
     Services::Matchmaking::DeckSelectionService& _service;
     DeckSelectionController& _view;
     Utils::Logging::Log _log{LOG};
+    // The footer found when the overlay opened comes back when it goes.
+    std::unique_ptr<Services::Layout::LayoutBarsKeeper> _bars;
     std::unique_ptr<Platform::CancellationTokenSource> _token;
     Platform::CompositeDisposable _disposables;
 };

@@ -120,6 +120,8 @@ Task<> LobbyPreparationManager::InitializeAsync(CancellationToken token) {
         co_await showing;
     }
     if (token.IsCancellationRequested()) co_return;
+    // The lobby's own quit footer, under the picker's while that shows and left when it goes.
+    _layout.ShowFooter(std::make_shared<const Services::Layout::LayoutFooterModel>(std::nullopt));
     auto choosing = _deckSelection.GetOrSelectDeckAsync(LobbyDeckFilter(), token);
     const std::string deckUuid = co_await choosing;
     auto hideBackground = [background]() -> Task<> {

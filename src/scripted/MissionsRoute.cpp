@@ -58,6 +58,8 @@ Task<> MissionsRoute::WalkAsync(DiContainer& container) {
     if (!co_await Steps::STEPS.TapUntilAsync(quit, "the quit footer", [&] { return settled(dashboard); }, "the dashboard"))
         co_return;
     Steps::STEPS.Reached("back on the dashboard from the daily missions");
+    // The missions' bars slide away: the step is read at rest before the achievements bring theirs.
+    co_await Steps::STEPS.SettleAsync();
 
     // The achievements over the dashboard, as the profile opens them, with their filter panel opened and confirmed.
     const std::string_view success = Scenes::Transition::Success::SuccessScene::NAME;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "matchmaking/PickerWorld.h"
+#include "overlays/layout/LayoutFooterModel.h"
+#include "platform/io/FileBytes.h"
 
 namespace VMR::Tests::Picker {
 namespace {
@@ -67,6 +69,31 @@ TEST_F(DeckPickerTest, TheRememberedTileIsMarkedAndAQuitReturnsItUnwritten) {
     EXPECT_EQ(pick.Result(), "deck-stone");
     EXPECT_EQ(StoredDeck(), std::optional<std::string>("written-elsewhere"));
     EXPECT_FALSE(OverlayOpen());
+}
+
+// However the overlay ends, the footer of the screen below it comes back: the quit footer was the overlay's own.
+TEST_F(DeckPickerTest, TheFooterOfTheScreenBelowComesBackWhenTheOverlayGoes_ByATapOrAQuit) {
+    using Core::Services::Layout::LayoutFooterModel;
+    using Core::Services::Layout::LayoutFooterTab;
+    Start();
+    for (const bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "quit" : "tap");
+        // Each time another tab, so that the footer shown before differs.
+        const auto below = std::make_shared<const LayoutFooterModel>(quit ? LayoutFooterTab::Shop : LayoutFooterTab::Arena);
+        Layout().ShowFooter(below);
+        auto pick = Service().SelectDeckAsync(Core::Services::Cards::DeckFilters(true, true), {});
+        ASSERT_TRUE(Listed());
+        const auto shown = Layout().Footer().Value();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->IsQuitOnly()) << "the overlay shows its quit footer";
+        if (quit)
+            FooterQuit();
+        else
+            Tap(*Tiles()[0]);
+        ASSERT_TRUE(Finish(pick));
+        EXPECT_FALSE(OverlayOpen());
+        EXPECT_EQ(Layout().Footer().Value(), below);
+    }
 }
 
 struct NoDeckCase {
@@ -182,14 +209,36 @@ TEST_F(DeckPickerTest, ModelsShowTheLastBlastAtItsLevelTheElementsPicturesAndThe
     EXPECT_EQ(decks[0].InfosBackground, FireInfo);
     EXPECT_EQ(decks[1].BoxIcon, DefaultBox) << "an element without a binding";
     EXPECT_EQ(decks[0].FeaturedCardIAN, std::optional<std::string>("1020110001002"));
-    EXPECT_EQ(decks[1].FeaturedCardIAN, std::nullopt);
+    EXPECT_EQ(decks[1].FeaturedCardIAN, std::optional<std::string>("1020120008001"));
+    EXPECT_EQ(decks[2].FeaturedCardIAN, std::optional<std::string>("1020220009001"));
 
     auto tiles = Tiles();
     ASSERT_EQ(tiles.size(), 3u);
     EXPECT_TRUE(ShownAt(*tiles[0], "Deck/Blast"));
     EXPECT_FALSE(ShownAt(*tiles[2], "Deck/Blast"));
-    EXPECT_TRUE(ShownAt(*tiles[0], "Deck/Artwork"));
-    EXPECT_EQ(Artworks.Painted, (std::vector<std::string>{"1020110001002"})) << "decks without a showcase paint nothing";
+    for (auto* tile : tiles) EXPECT_TRUE(ShownAt(*tile, "Deck/Artwork"));
+    EXPECT_EQ(Artworks.Painted, (std::vector<std::string>{"1020110001002", "1020120008001", "1020220009001"}))
+        << "every deck of the stand-in shows its showcase";
+    FooterQuit();
+    EXPECT_TRUE(Finish(pick));
+}
+
+TEST_F(DeckPickerTest, ADeckWithoutAShowcasePaintsNoArtwork) {
+    Start();
+    boost::system::error_code error;
+    boost::json::value list =
+        boost::json::parse(Platform::ReadFileText(SourceDir() + "/standin/fixtures/api/graphql/DeckFindMany.json"), error).at("data");
+    ASSERT_FALSE(error);
+    auto& decks = list.at("deckFindMany").as_array();
+    for (auto& deck : decks)
+        if (deck.at("uuid") == "deck-gale") deck.as_object()["showcasedCard"] = nullptr;
+    Server.Api().AnswerData("DeckFindMany", list);
+    auto pick = Pick();
+    ASSERT_TRUE(Listed());
+    auto tiles = Tiles();
+    ASSERT_EQ(tiles.size(), 3u);
+    EXPECT_EQ(Service().GetDecks()[1].FeaturedCardIAN, std::nullopt);
+    EXPECT_EQ(Artworks.Painted, (std::vector<std::string>{"1020110001002", "1020220009001"})) << "a deck without a showcase paints nothing";
     FooterQuit();
     EXPECT_TRUE(Finish(pick));
 }

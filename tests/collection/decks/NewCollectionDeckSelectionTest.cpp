@@ -1175,8 +1175,8 @@ TEST_F(NewCollectionShowcaseTest, AShowcasedCardOutsideTheDeckIsNeverSent) {
 }
 
 TEST_F(NewCollectionShowcaseTest, ADeckWithoutCardsShowsTheNoCardsPopupAndKeepsItsFooter) {
-    // Gale lists counts only and comes without cards or showcase.
-    ASSERT_TRUE(OpenPage("deck-gale"));
+    // Tide lists counts only and comes without cards or showcase.
+    ASSERT_TRUE(OpenPage("deck-tide"));
     EXPECT_TRUE(ShownOnPage("FavoriteCardArea/Empty"));
     EXPECT_FALSE(ShownOnPage("FavoriteCardArea/Filled"));
     TapOnPage("FavoriteCardArea/FavoriteCardEditBtn");

@@ -16,6 +16,8 @@
 #include "duel/scene/parameters/blasts/BlastFireballParameters.h"
 #include "duel/scene/ui/PlayCardDetailsService.h"
 #include "platform/loop/Time.h"
+#include "platform/ui/Text.h"
+#include "scripted/LayoutRules.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/di/DiDiagnostics.h"
@@ -88,6 +90,46 @@ TEST_F(PlayWorldSceneTest, TheTilesRegisterRaisedCellPositionsOnceAllAreScannedA
         }
     EXPECT_GE(Platform::LayerMask::NameToLayer("BoardLimit"), 8);
     EXPECT_EQ(Errors("PlayBoardSlotsController"), 0u);
+}
+
+// At 1280 x 720 a card on any cell, the farthest row's included, shows its power at a readable size, and
+// its name wherever that reads; its small print, far too small on the board, is hidden.
+TEST_F(PlayWorldSceneTest, ACardOnEveryCellReadsItsPowerAndNoLabelIsTooSmallOrItsSmallPrintShown) {
+    Open();
+    SettleCamera();
+    std::vector<FActionMessage> inserts;
+    std::vector<std::string> uuids;
+    for (int32_t y = 0; y < 4; ++y)
+        for (int32_t x = 0; x < 4; ++x) uuids.push_back("card-" + std::to_string(x) + "-" + std::to_string(y));
+    for (int32_t i = 0; i < 16; ++i) inserts.push_back(BoardInsertOf(uuids[i].c_str(), i % 4, i / 4, i / 4 < 2 ? LOCAL : OPPONENT));
+    Send(std::move(inserts));
+    Loop().StepSeconds(Tuning().SplineTotalDuration() + Tuning().TransferDuration + 0.5);
+    for (int32_t y = 0; y < 4; ++y)
+        for (int32_t x = 0; x < 4; ++x) {
+            SCOPED_TRACE(Coordinates(x, y).ToString());
+            Displayer* card = CardAt(x, y);
+            ASSERT_NE(card, nullptr);
+            const auto& parts = card->GetParts();
+            ASSERT_TRUE(parts.Name && parts.Power && parts.Informations);
+            // The longest name of the catalogue, on two lines.
+            parts.Name->SetText("Cinder Sentinel");
+            parts.Power->SetText("12");
+            EXPECT_FALSE(parts.Informations->GetGameObject().ActiveInHierarchy());
+        }
+    Loop().StepFrames(2);
+    for (int32_t y = 0; y < 4; ++y)
+        for (int32_t x = 0; x < 4; ++x) {
+            SCOPED_TRACE(Coordinates(x, y).ToString());
+            const auto& parts = CardAt(x, y)->GetParts();
+            EXPECT_TRUE(parts.Power->Enabled() && parts.Power->GetGameObject().ActiveInHierarchy());
+            // The two nearest rows are where a player reads the board most.
+            if (y < 2) EXPECT_TRUE(parts.Name->Enabled() && parts.Name->GetGameObject().ActiveInHierarchy());
+        }
+    std::vector<Core::Services::Scripted::LayoutFailure> failures;
+    for (const auto* root : WorldScene().GetRootGameObjects()) Core::Services::Scripted::LayoutRules::CheckLabels(*root, failures);
+    std::string lines;
+    for (const auto& failure : failures) lines += failure.Line() + "\n";
+    EXPECT_EQ(lines, "");
 }
 
 TEST_F(PlayWorldSceneTest, APointerPathThroughTheDuelCameraHoversCellByCellAndOnlyEmptyTilesSinkWithASound) {

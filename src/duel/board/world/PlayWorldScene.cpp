@@ -57,6 +57,7 @@
 #include "systems/device/PlatformSystem.h"
 #include "ui/camera/CameraBindingService.h"
 #include "duel/scene/helpers/CardTemplate3D.h"
+#include "duel/scene/helpers/CardTextsOnScreen.h"
 #include "duel/scene/helpers/PlayCardDisplayer3D.h"
 #include "platform/render/Renderer.h"
 #include "platform/app/Application.h"
@@ -240,6 +241,42 @@ Platform::Text& WorldNumberTemplate(Transform& parent) {
 
 // One card slot of the fan: a collider on the hand's layer that carries the three pointer components, the
 // duel card and the hack overlay over it. Left inactive: only its copies are shown.
+// A card of the hand or the board is far too small on screen for its small print: the card details panel
+// shows that at full size.
+Root::Helpers::CardDisplayer3D& WithoutSmallPrint(Root::Helpers::CardDisplayer3D& card) {
+    auto parts = card.GetParts();
+    parts.HideInformations = true;
+    card.SetParts(std::move(parts));
+    return card;
+}
+
+// A board card is smaller on screen than in the hand: its name grows into the room the small print leaves,
+// on a plate grown with it; on the far rows its power grows and its name waits for the card to come nearer.
+Root::Helpers::CardDisplayer3D& ReadableOnTheBoard(Root::Helpers::CardDisplayer3D& card) {
+    constexpr float NAME_Y = -112.0f;
+    constexpr float NAME_SCALE = 3.0f;
+    WithoutSmallPrint(card);
+    if (Platform::Text* name = card.GetParts().Name.Get()) {
+        name->RectRef().SetSizeDelta({78.0f, 34.0f});
+        name->RectRef().SetAnchoredPosition({0.0f, NAME_Y});
+        name->GetTransform().SetLocalScale(Vector3::One() * NAME_SCALE);
+    }
+    auto* plate = dynamic_cast<Platform::RectTransform*>(card.GetTransform().Find("Body/Canvas/NamePlate"));
+    if (plate) {
+        plate->SetSizeDelta({240.0f, 106.0f});
+        plate->SetAnchoredPosition({0.0f, NAME_Y});
+    }
+    Root::Helpers::CardTextsOnScreen::Parts texts;
+    texts.Name = card.GetParts().Name;
+    texts.NamePlate = plate ? &plate->GetGameObject() : nullptr;
+    texts.Power = card.GetParts().Power;
+    texts.PowerBadge = card.GetTransform().Find("Body/Canvas/PowerBadge");
+    texts.NameScale = NAME_SCALE;
+    if (const Platform::Text* power = texts.Power.Get()) texts.PowerScale = power->GetTransform().LocalScale().x;
+    card.GetGameObject().AddComponent<Root::Helpers::CardTextsOnScreen>().SetParts(std::move(texts));
+    return card;
+}
+
 Hand::View::PlayHandWidget& WorldHandTemplate(Transform& parent, Platform::Camera& camera, const PlayWorldSceneSettings& settings) {
     GameObject& object = GameObject::Create("HandCardTemplate", parent);
     const int handLayer = Platform::LayerMask::NameToLayer(Core::Utils::Layers::HAND);
@@ -249,7 +286,7 @@ Hand::View::PlayHandWidget& WorldHandTemplate(Transform& parent, Platform::Camer
     auto& clickable = object.AddComponent<::VMR::Core::UI::Clickable>();
     auto& draggable = object.AddComponent<::VMR::Core::UI::Draggable>();
     auto& hoverable = object.AddComponent<::VMR::Core::UI::Hoverable>();
-    auto& card = Root::Helpers::CardTemplate3D::Build(object.GetTransform(), Root::Helpers::CardTemplate3D::Variant::Duel, &camera);
+    auto& card = WithoutSmallPrint(Root::Helpers::CardTemplate3D::Build(object.GetTransform(), Root::Helpers::CardTemplate3D::Variant::Duel, &camera));
     auto* displayer = dynamic_cast<Root::Helpers::PlayCardDisplayer3D*>(&card);
     if (!displayer) throw std::runtime_error("the hand card template is not a duel card");
     displayer->GetGameObject().SetActive(true);
@@ -421,7 +458,8 @@ void BuildWorld(Platform::SceneBuildContext& context, const PlayWorldSceneSettin
     if (cardsLayer >= 0) cardsObject.SetLayer(cardsLayer);
     GameObject& cardsContainer = GameObject::Create("Cards", cardsObject.GetTransform());
     cardsContainer.GetTransform().SetLocalRotation(Platform::Quaternion::Euler(90.0f, 0.0f, 0.0f));
-    auto& cardTemplate = Root::Helpers::CardTemplate3D::Build(cardsObject.GetTransform(), Root::Helpers::CardTemplate3D::Variant::Duel, &camera);
+    auto& cardTemplate =
+        ReadableOnTheBoard(Root::Helpers::CardTemplate3D::Build(cardsObject.GetTransform(), Root::Helpers::CardTemplate3D::Variant::Duel, &camera));
     auto* duelTemplate = dynamic_cast<Root::Helpers::PlayCardDisplayer3D*>(&cardTemplate);
     if (!duelTemplate) throw std::runtime_error("the duel card template is not a duel card");
     GameObject& hackEffect = GameObject::Create("HackEffect", world);
@@ -463,7 +501,8 @@ void BuildWorld(Platform::SceneBuildContext& context, const PlayWorldSceneSettin
     // The card a full hand cannot take flies in front of the camera, inactive at rest.
     GameObject& overflowObject = GameObject::Create("Overflow", cameraObject.GetTransform());
     overflowObject.GetTransform().SetLocalScale(Vector3::One() * settings.HandScale);
-    auto& overflowCard = Root::Helpers::CardTemplate3D::Build(overflowObject.GetTransform(), Root::Helpers::CardTemplate3D::Variant::Duel, &camera);
+    auto& overflowCard =
+        WithoutSmallPrint(Root::Helpers::CardTemplate3D::Build(overflowObject.GetTransform(), Root::Helpers::CardTemplate3D::Variant::Duel, &camera));
     auto& overflow = overflowObject.AddComponent<Overflow::View::PlayOverflowController>();
     overflow.SetParts(overflowCard, {settings.OverflowDuration, settings.OverflowScale, settings.OverflowEasing, settings.OverflowStart,
                                      settings.OverflowEnd, settings.OverflowDissolveDelay, settings.OverflowDissolveDuration});

@@ -358,6 +358,8 @@ Task<bool> DuelScript::PlayAsync(DiContainer& application) {
         // The opponent's whole turn may come in one frame: its turn number tells it has passed.
         std::function<bool()> passed = [status, ended] { return status->IsDuelEnded() || Steps::CurrentTurn() != ended; };
         if (!co_await Steps::STEPS.WaitForAsync(passed, "the opponent's turn")) co_return false;
+        // Past the flight of the card the opponent played, so the step shows where it landed.
+        co_await RouteSteps::PauseAsync(1.5);
         Steps::STEPS.Reached("the opponent's turn");
     }
     const auto end = status->End().Value();
@@ -366,6 +368,8 @@ Task<bool> DuelScript::PlayAsync(DiContainer& application) {
     if (!co_await Steps::STEPS.WaitForAsync(ending, "the end scene")) co_return false;
     std::function<bool()> result = [status] { return status->Result().Value() != nullptr; };
     if (!co_await Steps::STEPS.WaitForAsync(result, "the duel's result")) co_return false;
+    // Past the hand's way out, which the duel's end starts.
+    co_await RouteSteps::PauseAsync(1.0);
     Steps::STEPS.Reached("the duel's result shows");
     co_return true;
 }

@@ -1,5 +1,6 @@
 #include "scripted/LayoutCheck.h"
 
+#include "duel/hud/ui/PlayUiScene.h"
 #include "overlays/layout/LayoutScene.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/loading/LoadingScene.h"
@@ -107,6 +108,15 @@ bool LayoutCheck::Settled() const {
         loading && loading->IsLoaded())
         return false;
     if (_bars && !_bars->AtRest()) return false;
+    // The duel's turn banner crosses the screen on purpose, off its edges on its way in and out.
+    if (const Platform::Scene* hud = _engine.Scenes().GetSceneByName(Scenes::Main::Play::Branches::UI::PlayUiScene::NAME);
+        hud && hud->IsLoaded()) {
+        for (const Platform::GameObject* root : hud->GetRootGameObjects()) {
+            const Platform::Transform* banner = root->GetTransform().Find("SwapTurn");
+            const auto* group = banner ? banner->GetGameObject().GetComponent<Platform::CanvasGroup>() : nullptr;
+            if (group && group->Alpha() > 0.0f && banner->GetGameObject().ActiveInHierarchy()) return false;
+        }
+    }
     const Platform::Scene* overlay = _engine.Scenes().GetSceneByName(Scenes::Context::Overlay::OverlayScene::NAME);
     if (!overlay || !overlay->IsLoaded()) return true;
     for (const Platform::GameObject* root : overlay->GetRootGameObjects()) {

@@ -506,6 +506,35 @@ TEST_F(LayoutRulesTest, AStepReachedUnderTheSceneChangesCoverIsReadOnceTheCoverG
     EXPECT_TRUE(warnings[2].starts_with("LayoutCheck | FadingRoute at \"the machine stalls\": small ")) << warnings[2];
 }
 
+// The duel's turn banner slides in past one edge of the screen and out past the other: a step reached
+// while it shows is read once it has faded, not as a label run off the screen.
+TEST_F(LayoutRulesTest, AStepReachedWhileTheDuelsTurnBannerShowsIsReadOnceItHasFaded) {
+    engine.Scenes().Register("Scenes/Play/PlayUiScene.scene", [](SceneBuildContext& context) {
+        RectTransform& banner = RectTransform::Create("SwapTurn", context.CreateRoot("PlayUiCanvas").GetTransform());
+        banner.GetGameObject().AddComponent<CanvasGroup>().SetAlpha(1.0f);
+    });
+    auto loading = engine.Scenes().LoadSceneAsync("PlayUiScene");
+    ASSERT_TRUE(loop.RunUntil([&] { return loading.IsCompleted(); }, 100));
+    CanvasGroup* banner = nullptr;
+    for (GameObject* root : engine.Scenes().GetSceneByName("PlayUiScene")->GetRootGameObjects())
+        if (Transform* found = root->GetTransform().Find("SwapTurn")) banner = found->GetGameObject().GetComponent<CanvasGroup>();
+    ASSERT_NE(banner, nullptr);
+
+    LogCapture logs;
+    LayoutCheck check(engine);
+    Label("Tiny", "Power", 9, {0, 0}, {200, 40});
+    loop.Step();
+    const RouteSteps route{"DuelRoute"};
+    route.Reached("the opponent's turn");
+    loop.StepFrames(3);
+    EXPECT_TRUE(logs.LinesAt(LogLevel::Warning).empty()) << "read while the banner crosses";
+    banner->SetAlpha(0.0f);
+    loop.Step();
+    const auto warnings = logs.LinesAt(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u) << testing::PrintToString(warnings);
+    EXPECT_TRUE(warnings[0].starts_with("LayoutCheck | DuelRoute at \"the opponent's turn\": small ")) << warnings[0];
+}
+
 // The loading overlay covers the screen on purpose while a flow waits: a step reached under it, or while
 // it goes, is read once it has gone.
 TEST_F(LayoutRulesTest, AStepReachedUnderTheLoadingOverlayIsReadOnceItHasGone) {

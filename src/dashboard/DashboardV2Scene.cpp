@@ -26,6 +26,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
+#include "overlays/layout/LayoutCurrencyLook.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -126,17 +127,25 @@ void BuildPlayer(RectTransform& canvas, UI::DashboardV2UIController::Parts& part
     tooltip.GetGameObject().SetActive(false);
 }
 
+// Each counter with its currency's icon and name, as the layout's header shows them.
+RectTransform& CurrencyBox(std::string name, RectTransform& canvas, Vector2 position, Context::Layout::LayoutCurrencyLook::Currency currency,
+                           Handle<Text>& count) {
+    using Look = Context::Layout::LayoutCurrencyLook;
+    RectTransform& box = E::Box(std::move(name), canvas, position, {270, 72});
+    E::Paint(box, BAR);
+    box.GetComponent<Image>()->SetRaycastTarget(false);
+    Look::BuildIcon(box, currency, {-100, 0}, 52);
+    Text& label = Caption("Name", box, {0, 19}, {140, 28}, 20, SOFT);
+    label.SetText(Look::Name(currency));
+    count = Caption("Count", box, {0, -11}, {140, 44}, 30, INK);
+    return box;
+}
+
 void BuildCurrencies(RectTransform& canvas, UI::DashboardV2UIController::Parts& parts) {
-    RectTransform& ark = E::Box("ArkCurrency", canvas, {-200, 468}, {270, 72});
-    E::Paint(ark, BAR);
-    ark.GetComponent<Image>()->SetRaycastTarget(false);
-    Text& arkCount = Caption("Count", ark, {-30, 0}, {190, 60}, 30, INK);
-    parts.ArkCount = &arkCount;
+    using Currency = Context::Layout::LayoutCurrencyLook::Currency;
+    RectTransform& ark = CurrencyBox("ArkCurrency", canvas, {-200, 468}, Currency::Rir, parts.ArkCount);
     parts.MoreArkButton = &Key("MoreArkButton", ark, {100, 0}, {56, 56}, "+", KEY, 34);
-    RectTransform& token = E::Box("TokenCurrency", canvas, {110, 468}, {270, 72});
-    E::Paint(token, BAR);
-    token.GetComponent<Image>()->SetRaycastTarget(false);
-    parts.TokenCount = &Caption("Count", token, {-30, 0}, {190, 60}, 30, INK);
+    RectTransform& token = CurrencyBox("TokenCurrency", canvas, {110, 468}, Currency::VmrToken, parts.TokenCount);
     parts.TokenButton = &Key("TokenButton", token, {100, 0}, {56, 56}, "+", KEY, 34);
 }
 

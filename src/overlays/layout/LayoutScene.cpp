@@ -7,6 +7,7 @@
 
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
+#include "overlays/layout/LayoutCurrencyLook.h"
 #include "overlays/layout/LayoutInstaller.h"
 #include "overlays/layout/footer/LayoutQuitFooterController.h"
 #include "overlays/layout/footer/LayoutTabFooterController.h"
@@ -49,28 +50,16 @@ constexpr float TAB_WIDTH = 200.0f;
 constexpr float COUNTER_WIDTH = 140.0f;
 constexpr float COUNTER_STEP = 150.0f;
 
-std::string CurrencyName(LayoutHeaderCurrency currency) {
-    switch (currency) {
-        case LayoutHeaderCurrency::Rir: return "Rir";
-        case LayoutHeaderCurrency::Vudoru: return "Vudoru";
-        case LayoutHeaderCurrency::VmrToken: return "Token";
-        case LayoutHeaderCurrency::StaticStones: return "Static";
-        case LayoutHeaderCurrency::EternalStones: return "Eternal";
-        case LayoutHeaderCurrency::FreeMint: return "Mints";
+// A glyph of the default font drawn on a tab's icon, so each tab is known by its picture too.
+std::string TabSymbol(LayoutFooterTab tab) {
+    switch (tab) {
+        case LayoutFooterTab::Collection: return "\u2660";  // spade: the cards
+        case LayoutFooterTab::Inventory: return "\u25A3";   // a filled box
+        case LayoutFooterTab::Adventure: return "\u2691";   // flag
+        case LayoutFooterTab::Arena: return "\u2694";       // crossed swords
+        case LayoutFooterTab::Shop: return "\u272A";        // a star on a coin
     }
-    return {};
-}
-
-Color CurrencyColour(LayoutHeaderCurrency currency) {
-    switch (currency) {
-        case LayoutHeaderCurrency::Rir: return {0.95f, 0.75f, 0.2f, 1.0f};
-        case LayoutHeaderCurrency::Vudoru: return {0.35f, 0.8f, 0.95f, 1.0f};
-        case LayoutHeaderCurrency::VmrToken: return {0.65f, 0.45f, 0.95f, 1.0f};
-        case LayoutHeaderCurrency::StaticStones: return {0.35f, 0.85f, 0.45f, 1.0f};
-        case LayoutHeaderCurrency::EternalStones: return {0.95f, 0.4f, 0.5f, 1.0f};
-        case LayoutHeaderCurrency::FreeMint: return {0.85f, 0.85f, 0.85f, 1.0f};
-    }
-    return INK;
+    return "?";
 }
 
 // A rectangle hanging from a point of its parent (anchor and pivot alike), at an offset from it.
@@ -124,11 +113,12 @@ LayoutHeaderController& BuildHeader(Transform& canvas) {
         Button& button = rect.GetGameObject().AddComponent<Button>();
         // A counter that cannot be bought looks like any other, it only takes no click.
         button.SetTransition(Selectable::Transition::None);
-        // Each counter says what it counts, and a strip of its own colour tells them apart at a glance.
+        // Each counter says what it counts, and a strip and an icon of its own tell them apart at a glance.
         RectTransform& strip = Pinned("Strip", rect, {0, 0.5f}, {0, 0}, {6, 70});
-        E::Paint(strip, CurrencyColour(currency));
-        Text& name = E::Label("Name", rect, {-12, 21}, {110, 26}, 19, SOFT_INK);
-        name.SetText(CurrencyName(currency));
+        E::Paint(strip, LayoutCurrencyLook::Colour(currency));
+        LayoutCurrencyLook::BuildIcon(rect, currency, {-48, 18}, 32);
+        Text& name = E::Label("Name", rect, {10, 21}, {80, 26}, 19, SOFT_INK);
+        name.SetText(LayoutCurrencyLook::Name(currency));
         Text& amount = E::Label("Value", rect, {-12, -9}, {110, 44}, 28, INK);
         amount.SetText("0");
         RectTransform& more = Pinned("More", rect, {1, 0.5f}, {-6, 0}, {30, 30});
@@ -179,9 +169,13 @@ LayoutTabFooterController& BuildTabFooter(Transform& canvas) {
         RectTransform& selectedIcon = E::Box("Selected", icons, {0, 0}, {80, 80});
         E::Paint(selectedIcon, SELECTED_ICON);
         for (RectTransform* icon : {&defaultIcon, &selectedIcon}) icon->GetGameObject().GetComponent<Image>()->SetRaycastTarget(false);
+        // Over both squares: it stays while they cross-fade.
+        Text& symbol = E::Label("Symbol", icons, {0, 0}, {80, 80}, 50, LayoutCurrencyLook::SYMBOL_INK);
+        symbol.SetText(TabSymbol(TABS[index]));
+        symbol.SetRaycastTarget(false);
         Text& label = E::Label("Label", tab, {0, -50}, {TAB_WIDTH, 40}, 26, HIDDEN_INK);
         label.SetText(name);
-        // The unselected icon is a plain square until drawn icons exist: its tab's name shows above it.
+        // The unselected tab's name shows above its icon; the selected one's below it.
         Text& caption = E::Label("Caption", tab, {0, 22}, {TAB_WIDTH, 36}, 24, SOFT_INK);
         caption.SetText(name);
         RectTransform& dot = E::Box("Notif", tab, {60, 50}, {24, 24});

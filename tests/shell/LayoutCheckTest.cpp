@@ -77,6 +77,20 @@ protected:
         rect.SetAnchoredPosition(position);
         return rect;
     }
+    // A scene loaded with a root holding a child of that name with a canvas group at that alpha: a cover
+    // or a banner whose fade a test plays by hand.
+    CanvasGroup* LoadFading(const std::string& path, const std::string& scene, const std::string& root, const std::string& child,
+                            float alpha) {
+        engine.Scenes().Register(path, [root, child, alpha](SceneBuildContext& context) {
+            RectTransform& faded = RectTransform::Create(child, context.CreateRoot(root).GetTransform());
+            faded.GetGameObject().AddComponent<CanvasGroup>().SetAlpha(alpha);
+        });
+        auto loading = engine.Scenes().LoadSceneAsync(scene);
+        if (!loop.RunUntil([&] { return loading.IsCompleted(); }, 100)) return nullptr;
+        for (GameObject* top : engine.Scenes().GetSceneByName(scene)->GetRootGameObjects())
+            if (Transform* found = top->GetTransform().Find(child)) return found->GetGameObject().GetComponent<CanvasGroup>();
+        return nullptr;
+    }
     Text& Label(const std::string& name, const std::string& text, float size, Vector2 position, Vector2 box) {
         Text& label = Box(name, position, box, *canvas).GetGameObject().AddComponent<Text>();
         label.SetText(text);
@@ -457,15 +471,7 @@ TEST_F(LayoutRulesTest, TheCheckLogsEachFailureOnceARouteAtItsSteps) {
 // A step reached while the scene change's cover still fades is read once the cover is gone, so buttons
 // under it are not taken for covered; a cover that never goes is read through after a while, and frames.
 TEST_F(LayoutRulesTest, AStepReachedUnderTheSceneChangesCoverIsReadOnceTheCoverGoes) {
-    engine.Scenes().Register("Scenes/OverlayScene.scene", [](SceneBuildContext& context) {
-        RectTransform& cover = RectTransform::Create("Cover", context.CreateRoot("OverlayCanvas").GetTransform());
-        cover.GetGameObject().AddComponent<CanvasGroup>().SetAlpha(0.5f);
-    });
-    auto loading = engine.Scenes().LoadSceneAsync("OverlayScene");
-    ASSERT_TRUE(loop.RunUntil([&] { return loading.IsCompleted(); }, 100));
-    CanvasGroup* fading = nullptr;
-    for (GameObject* root : engine.Scenes().GetSceneByName("OverlayScene")->GetRootGameObjects())
-        if (Transform* cover = root->GetTransform().Find("Cover")) fading = cover->GetGameObject().GetComponent<CanvasGroup>();
+    CanvasGroup* fading = LoadFading("Scenes/OverlayScene.scene", "OverlayScene", "OverlayCanvas", "Cover", 0.5f);
     ASSERT_NE(fading, nullptr);
 
     LogCapture logs;
@@ -509,15 +515,7 @@ TEST_F(LayoutRulesTest, AStepReachedUnderTheSceneChangesCoverIsReadOnceTheCoverG
 // The duel's turn banner slides in past one edge of the screen and out past the other: a step reached
 // while it shows is read once it has faded, not as a label run off the screen.
 TEST_F(LayoutRulesTest, AStepReachedWhileTheDuelsTurnBannerShowsIsReadOnceItHasFaded) {
-    engine.Scenes().Register("Scenes/Play/PlayUiScene.scene", [](SceneBuildContext& context) {
-        RectTransform& banner = RectTransform::Create("SwapTurn", context.CreateRoot("PlayUiCanvas").GetTransform());
-        banner.GetGameObject().AddComponent<CanvasGroup>().SetAlpha(1.0f);
-    });
-    auto loading = engine.Scenes().LoadSceneAsync("PlayUiScene");
-    ASSERT_TRUE(loop.RunUntil([&] { return loading.IsCompleted(); }, 100));
-    CanvasGroup* banner = nullptr;
-    for (GameObject* root : engine.Scenes().GetSceneByName("PlayUiScene")->GetRootGameObjects())
-        if (Transform* found = root->GetTransform().Find("SwapTurn")) banner = found->GetGameObject().GetComponent<CanvasGroup>();
+    CanvasGroup* banner = LoadFading("Scenes/Play/PlayUiScene.scene", "PlayUiScene", "PlayUiCanvas", "SwapTurn", 1.0f);
     ASSERT_NE(banner, nullptr);
 
     LogCapture logs;

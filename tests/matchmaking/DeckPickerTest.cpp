@@ -210,14 +210,14 @@ TEST_F(DeckPickerTest, ModelsShowTheLastBlastAtItsLevelTheElementsPicturesAndThe
     EXPECT_EQ(decks[1].BoxIcon, DefaultBox) << "an element without a binding";
     EXPECT_EQ(decks[0].FeaturedCardIAN, std::optional<std::string>("1020110001002"));
     EXPECT_EQ(decks[1].FeaturedCardIAN, std::optional<std::string>("1020120008001"));
-    EXPECT_EQ(decks[2].FeaturedCardIAN, std::optional<std::string>("1020220009001"));
+    EXPECT_EQ(decks[2].FeaturedCardIAN, std::optional<std::string>("1020120010001"));
 
     auto tiles = Tiles();
     ASSERT_EQ(tiles.size(), 3u);
     EXPECT_TRUE(ShownAt(*tiles[0], "Deck/Blast"));
     EXPECT_FALSE(ShownAt(*tiles[2], "Deck/Blast"));
     for (auto* tile : tiles) EXPECT_TRUE(ShownAt(*tile, "Deck/Artwork"));
-    EXPECT_EQ(Artworks.Painted, (std::vector<std::string>{"1020110001002", "1020120008001", "1020220009001"}))
+    EXPECT_EQ(Artworks.Painted, (std::vector<std::string>{"1020110001002", "1020120008001", "1020120010001"}))
         << "every deck of the stand-in shows its showcase";
     FooterQuit();
     EXPECT_TRUE(Finish(pick));
@@ -238,7 +238,7 @@ TEST_F(DeckPickerTest, ADeckWithoutAShowcasePaintsNoArtwork) {
     auto tiles = Tiles();
     ASSERT_EQ(tiles.size(), 3u);
     EXPECT_EQ(Service().GetDecks()[1].FeaturedCardIAN, std::nullopt);
-    EXPECT_EQ(Artworks.Painted, (std::vector<std::string>{"1020110001002", "1020220009001"})) << "a deck without a showcase paints nothing";
+    EXPECT_EQ(Artworks.Painted, (std::vector<std::string>{"1020110001002", "1020120010001"})) << "a deck without a showcase paints nothing";
     FooterQuit();
     EXPECT_TRUE(Finish(pick));
 }

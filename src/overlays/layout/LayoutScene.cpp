@@ -176,7 +176,7 @@ LayoutTabFooterController& BuildTabFooter(Transform& canvas) {
         Text& label = E::Label("Label", tab, {0, -50}, {TAB_WIDTH, 40}, 26, HIDDEN_INK);
         label.SetText(name);
         // The unselected tab's name shows above its icon; the selected one's below it.
-        Text& caption = E::Label("Caption", tab, {0, 22}, {TAB_WIDTH, 36}, 24, SOFT_INK);
+        Text& caption = E::Label("Caption", tab, {0, 32}, {TAB_WIDTH, 36}, 24, SOFT_INK);
         caption.SetText(name);
         RectTransform& dot = E::Box("Notif", tab, {60, 50}, {24, 24});
         E::Paint(dot, DOT);

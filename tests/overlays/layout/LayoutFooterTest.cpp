@@ -135,6 +135,21 @@ TEST_F(LayoutFooterTest, TheSelectorGlidesToTheSelectedTabAndSettlesBehindItsCon
     EXPECT_FLOAT_EQ(Rect("TabFooter/Body/Collection/Icons").AnchoredPosition().y, LayoutTabFooterWidget::POSITION_DEFAULT);
 }
 
+// An unselected tab shows its name over its icon, both wholly on the bar: the bar's bottom is the screen's.
+TEST_F(LayoutFooterTest, AnUnselectedTabsIconLiesOnTheBarUnderItsName) {
+    Settle(LayoutFooterTab::Arena);
+    const auto body = Rect("TabFooter/Body").GetWorldCorners();
+    for (const std::string tab : {"Collection", "Inventory", "Adventure", "Shop"}) {
+        SCOPED_TRACE(tab);
+        const auto icon = Rect("TabFooter/Body/" + tab + "/Icons/Default").GetWorldCorners();
+        const auto caption = Rect("TabFooter/Body/" + tab + "/Caption").GetWorldCorners();
+        EXPECT_GE(icon[0].y, body[0].y);
+        EXPECT_LE(icon[1].y, body[1].y);
+        // The name's box starts above the icon's top.
+        EXPECT_LE(icon[1].y, caption[0].y);
+    }
+}
+
 TEST_F(LayoutFooterTest, QuitOnlyShowsTheQuitFooterAndAQuitClickIsHeardBeforeItIsRaised) {
     Settle(LayoutFooterTab::Arena);
     Publish(std::nullopt);

@@ -20,7 +20,7 @@ namespace VMR::Core::Scenes::Context::Layout {
 // One tab of the footer bar. Selecting it fades its selected icon and caption in and raises its icons.
 class LayoutTabFooterWidget : public Platform::Behaviour {
 public:
-    static constexpr float POSITION_DEFAULT = -40.0f;
+    static constexpr float POSITION_DEFAULT = -30.0f;
     static constexpr float POSITION_SELECTED = 16.0f;
     static constexpr float HEIGHT_DEFAULT = 150.0f;
     static constexpr float HEIGHT_SELECTED = 180.0f;

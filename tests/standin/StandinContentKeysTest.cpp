@@ -101,3 +101,26 @@ TEST_F(StandinContentKeysTest, EverySpriteLoadsAndEachCurrencyHasItsOwnColour) {
     }
     EXPECT_EQ(colours.size(), 6u);
 }
+
+// The texts the screens show for the stand-in's content: every card of the shipped catalogue has its
+// name and title in each language, and the incubator's button its label.
+TEST_F(StandinContentKeysTest, EveryCatalogueCardHasANameAndATitleInEachLanguage) {
+    const boost::json::value cards = boost::json::parse(ReadFile(std::filesystem::path(VMR::Tests::SourceDir()) / "data/catalogs/map-cards.json"));
+    ASSERT_FALSE(cards.as_object().empty());
+    for (const std::string language : {"en-en", "fr-fr"}) {
+        SCOPED_TRACE(language);
+        std::map<std::string, std::string> texts;
+        const auto folder = VMR::Standin::FixturesDir() / "media/text" / language / "Localization";
+        for (const auto& file : std::filesystem::directory_iterator(folder)) {
+            const boost::json::value parsed = boost::json::parse(ReadFile(file.path()));
+            for (const auto& [key, text] : parsed.as_object()) texts[std::string(key)] = std::string(text.as_string());
+        }
+        for (const auto& [ian, card] : cards.as_object()) {
+            for (const char* part : {"/name", "/title"}) {
+                const std::string key = "card-info/" + std::string(ian) + part;
+                EXPECT_FALSE(texts[key].empty()) << key;
+            }
+        }
+        EXPECT_FALSE(texts["dashboard/incubator/collect"].empty());
+    }
+}

@@ -124,3 +124,29 @@ TEST_F(StandinContentKeysTest, EveryCatalogueCardHasANameAndATitleInEachLanguage
         EXPECT_FALSE(texts["dashboard/incubator/collect"].empty());
     }
 }
+
+// A deck's card back is previewed large: each is a picture of its own, not a flat patch of the atlas.
+TEST_F(StandinContentKeysTest, EachCardBackIsAPictureOfItsOwn) {
+    size_t backs = 0;
+    for (const auto& asset : Catalog.Assets) {
+        if (asset.Type != "sprite" || !asset.Key.starts_with("card-back-")) continue;
+        ++backs;
+        SCOPED_TRACE(asset.Key);
+        std::string error;
+        auto sprite = std::static_pointer_cast<Sprite>(Bundle(asset.Bundle)->Asset(asset.Key, "sprite", error));
+        ASSERT_TRUE(sprite) << error;
+        const Rect rect = sprite->GetRect();
+        EXPECT_GE(rect.width, 64.0f);
+        EXPECT_GE(rect.height, 64.0f);
+        const auto& texture = *sprite->GetTexture();
+        std::set<std::vector<uint8_t>> colours;
+        for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.height); y += 4) {
+            for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.width); x += 4) {
+                const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(texture.Width()) + static_cast<size_t>(x)) * 4;
+                colours.insert({texture.Pixels()[at], texture.Pixels()[at + 1], texture.Pixels()[at + 2]});
+            }
+        }
+        EXPECT_GT(colours.size(), 2u) << "a flat colour";
+    }
+    EXPECT_GE(backs, 3u);
+}

@@ -103,7 +103,7 @@ TEST_F(StandinContentKeysTest, EverySpriteLoadsAndEachCurrencyHasItsOwnColour) {
 }
 
 // The texts the screens show for the stand-in's content: every card of the shipped catalogue has its
-// name and title in each language, and the incubator's button its label.
+// name and title in each language, the incubator's button its label and each currency reward its name.
 TEST_F(StandinContentKeysTest, EveryCatalogueCardHasANameAndATitleInEachLanguage) {
     const boost::json::value cards = boost::json::parse(ReadFile(std::filesystem::path(VMR::Tests::SourceDir()) / "data/catalogs/map-cards.json"));
     ASSERT_FALSE(cards.as_object().empty());
@@ -122,6 +122,9 @@ TEST_F(StandinContentKeysTest, EveryCatalogueCardHasANameAndATitleInEachLanguage
             }
         }
         EXPECT_FALSE(texts["dashboard/incubator/collect"].empty());
+        // A currency reward is named by its currency.
+        for (const char* key : {"reward/ark/name", "reward/stone-static/name", "reward/stone-eternal/name", "reward/free-gems/name"})
+            EXPECT_FALSE(texts[key].empty()) << key;
     }
 }
 

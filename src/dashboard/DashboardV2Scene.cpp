@@ -560,6 +560,7 @@ UI::IncubatorUIController& BuildIncubator(RectTransform& canvas) {
     parts.CGroupCollect = &collect.GetGameObject().AddComponent<CanvasGroup>();
     RectTransform& collectKey = E::Box("CollectButton", collect, {0, 0}, {124, 32});
     E::Paint(collectKey, PLAY);
+    Localized("Label", collectKey, {0, 0}, {124, 32}, 20, INK, "dashboard/incubator/collect");
     parts.CollectBtn = &collectKey.GetGameObject().AddComponent<Button>();
     collect.GetGameObject().SetActive(false);
     parts.CollectContainer = &collect;

@@ -182,7 +182,8 @@ UI::NewProfileUIController& BuildHeader(RectTransform& canvas) {
     Words("Label", loading, {0, 0}, {400, 80}, 32, SOFT, "Loading...");
     parts.Loading = &loading.GetGameObject();
 
-    RectTransform& container = Plate("Container", canvas, {0, -40}, {1760, 760}, PANEL);
+    // Clear of the footer by a margin: its lower edge ends 20 above the footer's top.
+    RectTransform& container = Plate("Container", canvas, {0, -20}, {1760, 760}, PANEL);
     parts.Container = &container.GetGameObject();
     Portrait(container, parts);
     parts.PlayerNameText = &Words("PlayerName", container, {-100, 300}, {700, 60}, 40, INK);
@@ -202,10 +203,10 @@ UI::NewProfileUIController& BuildHeader(RectTransform& canvas) {
     parts.NextLevelXP = &Words("NextLevelXP", container, {30, 120}, {160, 40}, 26, SOFT);
 
     // Right of the insignia block, which sits under the portrait.
-    parts.SuccessPointsText = &Stat("SuccessPoints", container, {-260, -110}, "Achievements");
-    parts.AdventurePointsText = &Stat("AdventurePoints", container, {20, -110}, "Adventure");
-    parts.CollectionPointsText = &Stat("CollectionPoints", container, {300, -110}, "Collection");
-    parts.RankedRankText = &Stat("Ranked", container, {580, -110}, "Ranked");
+    parts.SuccessPointsText = &Stat("SuccessPoints", container, {-260, -100}, "Achievements");
+    parts.AdventurePointsText = &Stat("AdventurePoints", container, {20, -100}, "Adventure");
+    parts.CollectionPointsText = &Stat("CollectionPoints", container, {300, -100}, "Collection");
+    parts.RankedRankText = &Stat("Ranked", container, {580, -100}, "Ranked");
     parts.RankImage = &Picture("RankIcon", container, {580, 30}, {90, 90});
 
     RectTransform& insignia = E::Box("InsigniaBlock", container, {-640, -110}, {220, 150});
@@ -521,11 +522,12 @@ UI::NewProfileSetStatsUIController& BuildSetStats(Transform& container, GameObje
     using DTO::TcgCommon::CardRarity;
     UI::NewProfileSetStatsUIController::Parts parts;
     parts.CarouselContainer = &carouselContainer;
-    RectTransform& area = E::Box("CollectionStats", container, {-95, -290}, {640, 200});
-    RectTransform& panel = Plate("Container", area, {0, 0}, {640, 200}, TRACK);
+    // Between the statistics row and the block's lower edge, with a margin to each.
+    RectTransform& area = E::Box("CollectionStats", container, {-95, -276}, {640, 184});
+    RectTransform& panel = Plate("Container", area, {0, 0}, {640, 184}, TRACK);
     parts.Container = &panel.GetGameObject();
     // The set's art under everything, dimmed so the counts stay readable.
-    Image& art = Picture("Background", panel, {0, 0}, {640, 200});
+    Image& art = Picture("Background", panel, {0, 0}, {640, 184});
     art.SetPreserveAspect(false);
     art.SetColor({1.0f, 1.0f, 1.0f, 0.35f});
     parts.BackgroundArtwork = &art;

@@ -82,6 +82,8 @@ Task<> InventoryRoute::WalkAsync(DiContainer& container) {
     if (!co_await Steps::STEPS.TapFooterTabAsync(*layout, RouteSteps::INVENTORY_TAB, "Inventory tab")) co_return;
     const std::string_view inventory = Scenes::Main::Inventory::InventoryScene::NAME;
     if (!co_await Steps::STEPS.WaitForAsync([] { return Steps::FirstChestTile() != nullptr; }, "a chest of the inventory list")) co_return;
+    co_await Steps::STEPS.SettleAsync();
+    Steps::STEPS.Reached("the inventory list shows its items");
     if (!co_await Steps::STEPS.TapUntilAsync(Steps::FirstChestTile, std::string(inventory) + " first chest",
                                              [&] { return RouteSteps::Visible(inventory, Steps::BOOSTERS_PANEL); }, "the booster panel"))
         co_return;

@@ -14,6 +14,9 @@ public:
     static constexpr std::string_view EMPTY_MARK = "<noparse></noparse>";
 
     static std::string Escape(std::string_view text);
+    // As Escape, but the emphasis tags <b>, <i>, <u> and <s> and their closings stay markup: a name may be
+    // styled, while sizes, colours, pictures and links still show as typed.
+    static std::string EscapeKeepingEmphasis(std::string_view text);
     // True for the inside of a square-bracket pair that Escape produced.
     static bool IsEscapedTag(std::string_view inside);
 };

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "assets/libraries/MissionExtrasLibrary.h"
 #include "assets/libraries/SeasonExtrasService.h"
 #include "contracts/LogCapture.h"
+#include "platform/render/Texture.h"
 #include "support/TempDirectory.h"
 #include "support/TestPaths.h"
 
@@ -118,6 +121,35 @@ TEST(IconLibraryTest, AFailingReportIsLoggedWhenTheRecordIsRead) {
     EXPECT_NE(library->GetIconSprite(IconType::Gold), nullptr);
     EXPECT_EQ(Errors(log), std::vector<std::string>{"IconLibrary | Icon library verification result : 1 / 2\n\n"
                                                     "[Index: 1] Failed to find enum entry for \"Silver\""});
+}
+
+// A currency reward's tile shows its currency's icon: each a picture big enough for the tile, and no two
+// currencies drawn alike.
+TEST(IconLibraryTest, EachRewardCurrencyHasAPictureOfItsOwn) {
+    auto assets = EditorAssets::Load(DATA);
+    ASSERT_TRUE(assets.has_value());
+    auto library = IconLibrary::Load(DATA + "/IconLibrary.json", *assets);
+    ASSERT_TRUE(library.has_value());
+    std::set<std::vector<uint8_t>> centres;
+    for (const IconType type : {IconType::Gold, IconType::Vudoru, IconType::StaticStone, IconType::EternalStone, IconType::Token,
+                                IconType::AchievementPoint}) {
+        const auto sprite = library->GetIconSprite(type);
+        ASSERT_TRUE(sprite && sprite->GetTexture()) << static_cast<int>(type);
+        SCOPED_TRACE(sprite->Name);
+        const VMR::Platform::Rect rect = sprite->GetRect();
+        EXPECT_GE(rect.width, 48.0f);
+        EXPECT_GE(rect.height, 48.0f);
+        const auto& texture = *sprite->GetTexture();
+        const auto pixel = [&](float x, float y) {
+            const size_t at = (static_cast<size_t>(rect.y + y) * static_cast<size_t>(texture.Width()) + static_cast<size_t>(rect.x + x)) * 4;
+            return std::vector<uint8_t>(texture.Pixels().begin() + static_cast<long>(at), texture.Pixels().begin() + static_cast<long>(at) + 4);
+        };
+        // A shape on a clear ground, not a flat square.
+        EXPECT_EQ(pixel(1, 1)[3], 0);
+        EXPECT_GT(pixel(rect.width / 2, rect.height / 2)[3], 200);
+        centres.insert(pixel(rect.width / 2, rect.height * 0.4f));
+    }
+    EXPECT_EQ(centres.size(), 6u);
 }
 
 TEST(LibraryLookupsTest, DefaultsFirstAndLastEntriesByRule) {

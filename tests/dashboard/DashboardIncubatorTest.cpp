@@ -61,6 +61,10 @@ TEST_F(DashboardIncubatorTest, EmptyReadyAndFillingSlotsAndTheClaimFlag) {
     EXPECT_FLOAT_EQ(ready.BoosterContainer.Get()->AnchoredPosition().y, tiles[1]->_claimPos.y);
     EXPECT_FLOAT_EQ(ready.BoosterContainer.Get()->LocalScale().x, tiles[1]->_claimScale);
     EXPECT_NEAR(ready.BoosterContainer.Get()->LocalEulerAngles().z, 360.0f - 8.45f, 0.01f);
+    // The ready slot's button says what it does.
+    auto* collectLabel = Platform::UiTreeQuery::FindByPath(ready.CollectBtn.Get()->GetGameObject(), "Label");
+    ASSERT_NE(collectLabel, nullptr);
+    EXPECT_EQ(collectLabel->GetComponent<Platform::Text>()->GetText(), "Collect");
     const auto& filling = tiles[2]->GetParts();
     EXPECT_TRUE(Shown(filling.FillContainer));
     EXPECT_FALSE(Shown(filling.CollectContainer));

@@ -169,7 +169,8 @@ TEST_F(DashboardPictureTest, IncubatorTilesAndTheOpenBurgerMenuStandApart) {
     };
     // Under the menu's shade the row is dimmed to 15 %.
     const Probe probes[] = {
-        {"the ready tile's collect key", -855, -332, 36, 24, 6},
+        // Left of its label, which takes the key's middle.
+        {"the ready tile's collect key", -905, -332, 36, 24, 6},
         {"the filling tile's frame, next to the ready one", -720, -240, 7, 9, 13},
         {"the menu's entry", 570, 390, 56, 117, 158},
         {"the menu's panel beside the entries", 930, -10, 31, 41, 59},

@@ -70,7 +70,7 @@ inline const std::string DASHBOARD_TEXTS = R"(
     "common/yes": "Yes", "common/no": "No", "dashboard/quit": "Quit", "dashboard/quit-message": "Quit the game?",
     "dashboard/reset": "Reset account", "dashboard/reset-message": "Reset this player?",
     "event/harvest-moon/information/top-section": "The harvest is in", "event/harvest-moon/information/middle-section": "Win event duels",
-    "dashboard/event/open": "Event", "dashboard/event/shop": "Event shop")";
+    "dashboard/event/open": "Event", "dashboard/event/shop": "Event shop", "dashboard/incubator/collect": "Collect")";
 
 inline std::string DashboardTexts() {
     std::string texts = MissionServicesTesting::WorldTexts();

@@ -63,6 +63,23 @@ TEST_F(BoostersManagerTest, PickedChestSelectsItsPanelAndAnUnknownOneTheFirst) {
     ExpectResting(0);
 }
 
+// A chest the catalogue lacks is named as unknown and marked in its picture's place; the others are not.
+TEST_F(BoostersManagerTest, AChestTheCatalogueLacksIsNamedUnknownAndMarked) {
+    struct Case {
+        const char* ian;
+        const char* name;
+        bool marked;
+    };
+    for (const Case c : {Case{UNKNOWN, "Unknown chest", true}, Case{STARTER, "Starter pack", false}, Case{SEASON_THREE, "Season three chest", false}}) {
+        SCOPED_TRACE(c.ian);
+        Pick(c.ian);
+        const auto& parts = Ui().Panels()[static_cast<size_t>(Manager().SelectedIndex())]->GetParts();
+        EXPECT_EQ(parts.Name.Get()->GetText(), c.name);
+        ASSERT_TRUE(parts.UnknownMark.Get());
+        EXPECT_EQ(parts.UnknownMark.Get()->GetGameObject().ActiveSelf(), c.marked);
+    }
+}
+
 TEST_F(BoostersManagerTest, ButtonsFollowTheSelectedChestsCount) {
     struct Case {
         const char* ian;

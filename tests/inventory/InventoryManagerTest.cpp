@@ -2,12 +2,17 @@
 
 #include <boost/json.hpp>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "assets/libraries/IconLibrary.h"
 #include "inventory/InventoryWorld.h"
 #include "inventory/screen/InventoryService.h"
 #include "inventory/screen/InventoryUIController.h"
 #include "inventory/screen/WheelSelectorWidget.h"
 #include "platform/loop/TestLoop.h"
+#include "platform/ui/Text.h"
 
 namespace VMR::Tests::Inventory {
 namespace InventoryManagerTest {
@@ -90,6 +95,25 @@ TEST_F(InventoryManagerTest, FirstFetchAsksEverythingAndGroupsByState) {
     // The chest the catalogue lacks was named in a warning while its icon was looked for.
     const auto warnings = World.Loot.Warnings();
     EXPECT_NE(std::find_if(warnings.begin(), warnings.end(), [](const std::string& line) { return line.find("catalogChest is null") != std::string::npos; }),
+              warnings.end());
+}
+
+// The physical chest (4) is not in the catalogue: no picture or name can be shown, so its tile carries
+// the unknown mark in the picture's place, and the warning names it.
+TEST_F(InventoryManagerTest, AChestTheCatalogueLacksShowsTheUnknownMark_OthersDoNot) {
+    const auto marked = [&](const std::string& container, const std::string& count) {
+        auto* mark = Platform::UiTreeQuery::FindByPath(Widget(container, count), "UnknownMark");
+        return mark && mark->ActiveInHierarchy() && mark->GetComponent<Platform::Text>()->GetText() == "?";
+    };
+    EXPECT_TRUE(marked("EternalContainer", "4"));
+    for (const auto& [container, count] : std::vector<std::pair<std::string, std::string>>{
+             {"StaticContainer", "3"}, {"StaticContainer", "0"}, {"FlexContainer", "1"}, {"EternalContainer", "2"}, {"EternalContainer", "5"}}) {
+        SCOPED_TRACE(container + " " + count);
+        EXPECT_FALSE(marked(container, count));
+    }
+    const auto warnings = World.Loot.Warnings();
+    EXPECT_NE(std::find_if(warnings.begin(), warnings.end(),
+                           [](const std::string& line) { return line.find("catalogChest is null: the chest '2019999999999'") != std::string::npos; }),
               warnings.end());
 }
 

@@ -24,7 +24,7 @@ inline const std::string LOOT_TEXTS = R"({
     "reward/free-mint/name": "Free mint", "reward/free-mint/description": "Mints one card for free",
     "entity/mint-pass/mint-pass-blue/name": "Blue pass", "entity/mint-pass/mint-pass-blue/description": "Mints a blue card",
     "cards-template/rarity/common": "Common", "cards-template/rarity/special-rare": "Special rare",
-    "cards-template/rarity/mythic": "Mythic", "loot/tab/inventory": "Inventory",
+    "cards-template/rarity/mythic": "Mythic", "loot/tab/inventory": "Inventory", "loot/chest/unknown": "Unknown chest",
     "entity/chest/2010300000003/description": "Three packs of the third season",
     "entity/mint-pass/3010400000001/name": "Blue mint pass", "entity/mint-pass/3010400000001/description": "Mints one blue card"})";
 

@@ -135,6 +135,26 @@ TEST_F(NewProfileCollectionStatsTest, TheFocusedSetShowsItsTruncatedCompletionBl
     EXPECT_FLOAT_EQ(RowFill("AdvancementCombo"), 0.4f);
 }
 
+// Once loaded, the statistics panel sits inside the profile's block, clear of the statistics row above
+// it and of the quit footer's 120 high band below, each by a margin.
+TEST_F(NewProfileCollectionStatsTest, TheLoadedPanelKeepsAMarginToTheRowAboveAndTheFooterBelow) {
+    AnswerStatistics(TWO_SETS);
+    ASSERT_TRUE(OpenOwn());
+    ASSERT_TRUE(Visible(std::string(STATS) + "/Container"));
+    const auto box = [&](const std::string& path) {
+        return static_cast<const Platform::RectTransform&>(Get(path).GetTransform()).GetWorldCorners();
+    };
+    const auto panel = box(std::string(STATS) + "/Container");
+    const auto row = box("Container/SuccessPoints");
+    const auto block = box("Container");
+    constexpr float FOOTER = 120.0f;
+    constexpr float MARGIN = 8.0f;
+    EXPECT_GE(panel[0].y, FOOTER + MARGIN) << "above the footer";
+    EXPECT_GE(block[0].y, FOOTER + MARGIN) << "the block above the footer";
+    EXPECT_GE(panel[0].y, block[0].y + MARGIN) << "inside the block";
+    EXPECT_LE(panel[2].y, row[0].y - MARGIN) << "under the statistics row";
+}
+
 TEST_F(NewProfileCollectionStatsTest, TheCarouselHoldsOneBoxPerSetAndTheFocusedBoxIsTheSetShown) {
     AnswerStatistics(THREE_SETS);
     ASSERT_TRUE(OpenOwn());

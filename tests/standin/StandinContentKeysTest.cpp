@@ -101,3 +101,55 @@ TEST_F(StandinContentKeysTest, EverySpriteLoadsAndEachCurrencyHasItsOwnColour) {
     }
     EXPECT_EQ(colours.size(), 6u);
 }
+
+// The texts the screens show for the stand-in's content: every card of the shipped catalogue has its
+// name and title in each language, the incubator's button its label and each currency reward its name.
+TEST_F(StandinContentKeysTest, EveryCatalogueCardHasANameAndATitleInEachLanguage) {
+    const boost::json::value cards = boost::json::parse(ReadFile(std::filesystem::path(VMR::Tests::SourceDir()) / "data/catalogs/map-cards.json"));
+    ASSERT_FALSE(cards.as_object().empty());
+    for (const std::string language : {"en-en", "fr-fr"}) {
+        SCOPED_TRACE(language);
+        std::map<std::string, std::string> texts;
+        const auto folder = VMR::Standin::FixturesDir() / "media/text" / language / "Localization";
+        for (const auto& file : std::filesystem::directory_iterator(folder)) {
+            const boost::json::value parsed = boost::json::parse(ReadFile(file.path()));
+            for (const auto& [key, text] : parsed.as_object()) texts[std::string(key)] = std::string(text.as_string());
+        }
+        for (const auto& [ian, card] : cards.as_object()) {
+            for (const char* part : {"/name", "/title"}) {
+                const std::string key = "card-info/" + std::string(ian) + part;
+                EXPECT_FALSE(texts[key].empty()) << key;
+            }
+        }
+        EXPECT_FALSE(texts["dashboard/incubator/collect"].empty());
+        // A currency reward is named by its currency.
+        for (const char* key : {"reward/ark/name", "reward/stone-static/name", "reward/stone-eternal/name", "reward/free-gems/name"})
+            EXPECT_FALSE(texts[key].empty()) << key;
+    }
+}
+
+// A deck's card back is previewed large: each is a picture of its own, not a flat patch of the atlas.
+TEST_F(StandinContentKeysTest, EachCardBackIsAPictureOfItsOwn) {
+    size_t backs = 0;
+    for (const auto& asset : Catalog.Assets) {
+        if (asset.Type != "sprite" || !asset.Key.starts_with("card-back-")) continue;
+        ++backs;
+        SCOPED_TRACE(asset.Key);
+        std::string error;
+        auto sprite = std::static_pointer_cast<Sprite>(Bundle(asset.Bundle)->Asset(asset.Key, "sprite", error));
+        ASSERT_TRUE(sprite) << error;
+        const Rect rect = sprite->GetRect();
+        EXPECT_GE(rect.width, 64.0f);
+        EXPECT_GE(rect.height, 64.0f);
+        const auto& texture = *sprite->GetTexture();
+        std::set<std::vector<uint8_t>> colours;
+        for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.height); y += 4) {
+            for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.width); x += 4) {
+                const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(texture.Width()) + static_cast<size_t>(x)) * 4;
+                colours.insert({texture.Pixels()[at], texture.Pixels()[at + 1], texture.Pixels()[at + 2]});
+            }
+        }
+        EXPECT_GT(colours.size(), 2u) << "a flat colour";
+    }
+    EXPECT_GE(backs, 3u);
+}

@@ -155,10 +155,12 @@ void CardViewTemplates::ShowAsThumbnail(NewCardUIDisplayer& card, float scale, b
     if (Text* name = parts.Name.Get()) {
         name->GetGameObject().SetActive(keepName);
         if (keepName) {
-            // Across the whole plate, which grows to hold it.
+            // Across the whole plate, which grows to hold a name of two words on two lines.
             name->SetFontSize(size);
+            name->SetWrapText(true);
             name->RectRef().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-            if (Image* plate = parts.NameBackground.Get()) plate->RectRef().SetSizeDelta({cardSize.x * 0.9f, size * 1.3f});
+            card.KeepNameAcrossPlate();
+            if (Image* plate = parts.NameBackground.Get()) plate->RectRef().SetSizeDelta({cardSize.x * 0.9f, size * 2.6f});
         }
     }
     if (Text* power = parts.Power.Get()) {

@@ -62,7 +62,7 @@ void NewCardUIDisplayer::DisplayModel(const CardModelPtr& model, const CardSprit
     SetPower(model->CurrentPower);
     Write(_parts.Name, name);
     Put(_parts.NameBackground, sprites->TitleContainer ? sprites->TitleContainer->GetForCardName(name) : nullptr);
-    if (auto* label = _parts.Name.Get()) {
+    if (auto* label = _parts.Name.Get(); label && !_nameAcrossPlate) {
         if (auto* rect = label->GetRectTransform()) {
             const float anchor = Utils::CardUtils::GetAnchorX(name);
             rect->SetAnchorMin({anchor, rect->AnchorMin().y});

@@ -53,6 +53,8 @@ public:
     void SetAlpha(float a);
     void EnableRandomGrade(bool state);
     void ApplyMaterials(std::shared_ptr<Platform::Material> material);
+    // A thumbnail's name runs across its whole plate, whatever its length.
+    void KeepNameAcrossPlate() { _nameAcrossPlate = true; }
 
     // The rich-text tag that draws the named sprite of the text's sprite sheet.
     static std::string SpriteTag(const std::string& name);
@@ -62,6 +64,7 @@ protected:
 
 private:
     Parts _parts;
+    bool _nameAcrossPlate = false;
 };
 
 }  // namespace VMR::Core::Services::Cards

@@ -17,7 +17,7 @@ using namespace Platform;
 void NewCollectionDeckSelectionWidget::SetData(const std::string& uuid, const std::string& name, int power, bool isValid,
                                                std::shared_ptr<Sprite> cardback, std::shared_ptr<Sprite> sa) {
     _uuid = uuid;
-    if (auto* text = _parts.NameText.Get()) text->SetText(Utils::RichTextEscape::Escape(name));
+    if (auto* text = _parts.NameText.Get()) text->SetText(Utils::RichTextEscape::EscapeKeepingEmphasis(name));
     if (auto* text = _parts.PowerText.Get()) text->SetText(std::to_string(power));
     if (auto* icon = _parts.BlastIcon.Get(); icon && sa) icon->SetSprite(std::move(sa));
     if (auto* warning = _parts.WarningIcon.Get()) warning->SetActive(!isValid);

@@ -29,8 +29,8 @@ void NewCollectionDeckWidget::SetWidgetState(bool isAvailable, bool isEmpty) {
 void NewCollectionDeckWidget::SetData(const std::string& name, int power, std::shared_ptr<Sprite> box, std::shared_ptr<Sprite> boxInfo,
                                       std::shared_ptr<Sprite> blast, bool isValid) {
     if (auto* deck = _parts.FilledDeckWidget.Get()) {
-        // A deck's name is the player's text: never markup.
-        deck->SetName(Utils::RichTextEscape::Escape(name));
+        // A deck's name is the player's text: its emphasis shows, any other markup as typed.
+        deck->SetName(Utils::RichTextEscape::EscapeKeepingEmphasis(name));
         deck->SetPower(power);
         deck->SetBox(std::move(box));
         deck->SetInfo(std::move(boxInfo));

@@ -60,6 +60,7 @@
 #include "utils/Interpolation.h"
 #include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
+#include "wallet/BlockchainNetService.h"
 #include "wallet/BurnRequestWait.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Merge::Logic {

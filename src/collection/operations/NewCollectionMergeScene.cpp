@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "assets/libraries/EditorAssets.h"
 #include "cards/display/ArtworkDisplayerUI.h"
 #include "cards/display/CardColorWidget.h"
 #include "cards/display/CardViewSettings.h"
 #include "cards/display/CardViewTemplates.h"
 #include "collection/operations/MergeExporterController.h"
+#include "collection/operations/MergeRingPictures.h"
 #include "collection/operations/MergeUIController.h"
 #include "collection/operations/MergeWidgets.h"
 #include "collection/operations/NewCollectionMergeInstaller.h"
@@ -18,6 +18,7 @@
 #include "collection/shell/ui/NewCollectionPageElements.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
+#include "platform/app/Screen.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/physics/LayerMask.h"
@@ -57,6 +58,10 @@ constexpr Color ORANGE{0.95f, 0.60f, 0.20f, 1.0f};
 constexpr Color RED{0.90f, 0.30f, 0.30f, 1.0f};
 constexpr Color SHADE{0.02f, 0.02f, 0.05f, 0.85f};
 constexpr Color EFFECT{1.0f, 1.0f, 1.0f, 0.25f};
+// The border circles of the slots' three states.
+constexpr Color CIRCLE_GREEN{60 / 255.0f, 200 / 255.0f, 90 / 255.0f, 1.0f};
+constexpr Color CIRCLE_ORANGE{240 / 255.0f, 150 / 255.0f, 40 / 255.0f, 1.0f};
+constexpr Color CIRCLE_RED{220 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1.0f};
 constexpr float RING_SIZE = 920.0f;
 // Drawn so that the ring and the element markers at its foot stay between the header and the footer,
 // which leave the middle 840 of the 1080 reference.
@@ -80,13 +85,6 @@ const Services::Cards::CardViewSettings& CardSettings() {
     return settings;
 }
 
-// The editor's art of that name, or a picture of that name without pixels when no sheet is loaded.
-std::shared_ptr<Sprite> Art(const Services::Addressables::EditorAssets* assets, const std::string& name) {
-    if (assets)
-        if (auto sprite = assets->FindSprite(name)) return sprite;
-    return Flat(name);
-}
-
 Image& Filled(const std::string& name, Transform& parent, Color color, std::shared_ptr<Sprite> sprite = nullptr) {
     RectTransform& rect = E::Box(name, parent, {0, 0}, {RING_SIZE, RING_SIZE});
     E::Paint(rect, color);
@@ -101,10 +99,13 @@ Image& Filled(const std::string& name, Transform& parent, Color color, std::shar
     return image;
 }
 
-MergeUI::FooderWidget& FooderTemplate(Transform& parent, const Services::Addressables::EditorAssets* assets) {
+MergeUI::FooderWidget& FooderTemplate(Transform& parent) {
     RectTransform& root = E::Box("FooderTemplate", parent, {0, 0}, {RING_SIZE, RING_SIZE});
     MergeUI::FooderWidget::Parts parts;
-    Image& mask = Filled("Mask", root, RING, Art(assets, "merge-ring-mask"));
+    // The ring's pictures at the size it is drawn on this screen, shared by every slot.
+    using Pictures = NewCollection::Merge::Logic::MergeRingPictures;
+    const int side = Pictures::SideFor(RING_SIZE * RING_SCALE, Screen::Width(), Screen::Height());
+    Image& mask = Filled("Mask", root, RING, Pictures::Band("merge-ring-mask", side));
     // The copy's art shows through the ring's wedge only, not as a square over the whole ring.
     mask.GetGameObject().AddComponent<Mask>();
     parts.Mask = &mask;
@@ -121,12 +122,10 @@ MergeUI::FooderWidget& FooderTemplate(Transform& parent, const Services::Address
     parts.CraftIcon = &Mark("CraftIcon", info, {0, 0}, {64, 64}, ORANGE);
     parts.SeeIcon = &Mark("SeeIcon", info, {0, 0}, {64, 64}, RED);
     // The border circle, filled as the wedge is: only its own arc shows the slot's colour.
-    parts.GreenCircle = Art(assets, "merge-circle-green");
-    parts.OrangeCircle = Art(assets, "merge-circle-orange");
-    parts.RedCircle = Art(assets, "merge-circle-red");
-    // Without the editor's art, a faint wash stands in for the circle.
-    const bool drawn = parts.GreenCircle->GetTexture() != nullptr;
-    Image& border = Filled("Border", root, drawn ? Color{1, 1, 1, 1} : Color{1, 1, 1, 0.35f}, parts.GreenCircle);
+    parts.GreenCircle = Pictures::Border("merge-circle-green", side, CIRCLE_GREEN);
+    parts.OrangeCircle = Pictures::Border("merge-circle-orange", side, CIRCLE_ORANGE);
+    parts.RedCircle = Pictures::Border("merge-circle-red", side, CIRCLE_RED);
+    Image& border = Filled("Border", root, Color{1, 1, 1, 1}, parts.GreenCircle);
     parts.BorderMask = parts.Border = &border;
     root.GetGameObject().SetActive(false);
     auto& widget = root.GetGameObject().AddComponent<MergeUI::FooderWidget>();
@@ -247,7 +246,7 @@ RectTransform& CardCanvas(SceneBuildContext& context, MergeUI::MergeUIController
     return canvas;
 }
 
-void BuildRing(RectTransform& global, MergeUI::MergeUIController::Parts& parts, const Services::Addressables::EditorAssets* assets) {
+void BuildRing(RectTransform& global, MergeUI::MergeUIController::Parts& parts) {
     RectTransform& ring = E::Box("Ring", global, RING_AT, {RING_SIZE, RING_SIZE});
     // Drawn smaller, so the whole ring shows between the header and the footer; clicks are read in the
     // ring's own units, which the scale leaves as they are.
@@ -263,7 +262,7 @@ void BuildRing(RectTransform& global, MergeUI::MergeUIController::Parts& parts, 
     parts.SeparatorContainer = &E::Box("SeparatorContainer", ring, {0, 0}, {RING_SIZE, RING_SIZE});
     parts.GradeContainer = &E::Box("GradeContainer", ring, {0, 0}, {RING_SIZE, RING_SIZE});
     RectTransform& templates = E::Box("Templates", ring, {0, 0}, {RING_SIZE, RING_SIZE});
-    parts.FooderTemplate = &FooderTemplate(templates, assets);
+    parts.FooderTemplate = &FooderTemplate(templates);
     parts.GradeTemplate = &GradeTemplate(templates);
     // A thin bar on the top ray, between the rings' radii, turning about the ring's centre.
     RectTransform& separator = E::Box("SeparatorTemplate", templates, {0, 0}, {RING_SIZE, RING_SIZE});
@@ -308,9 +307,7 @@ void BuildPrice(RectTransform& ui, MergeUI::MergeUIController::Parts& parts) {
     parts.DisableBtnSprite = Flat("DisableBtn");
 }
 
-void Build(SceneManager& scenes, SceneBuildContext& context) {
-    const Services::Addressables::EditorAssets* assets = nullptr;
-    if (auto* container = scenes.ApplicationContainer()) assets = container->TryResolve<Services::Addressables::EditorAssets>();
+void Build(SceneBuildContext& context) {
     context.SetParentScene(std::string(C::NEW_COLLECTION_ROOT_SCENE));
     // Above the branch it may be added over (the craft view).
     RectTransform& canvas = E::CanvasRoot(context, std::string(NewCollectionMergeScene::CANVAS), Context::CanvasOrder::MAIN_SCENES + 1);
@@ -318,7 +315,7 @@ void Build(SceneManager& scenes, SceneBuildContext& context) {
     MergeUI::MergeUIController::Parts parts;
     RectTransform& global = E::Stretch("GlobalContainer", canvas);
     parts.GlobalGroups.emplace_back(&global.GetGameObject().AddComponent<CanvasGroup>());
-    BuildRing(global, parts, assets);
+    BuildRing(global, parts);
     RectTransform& ui = E::Stretch("UiContainer", global);
     parts.UiContainer = &ui;
     BuildPrice(ui, parts);
@@ -351,7 +348,7 @@ void Build(SceneManager& scenes, SceneBuildContext& context) {
 }  // namespace MergeSceneLayout
 
 void NewCollectionMergeScene::Register(SceneManager& scenes) {
-    if (!scenes.IsRegistered(C::NEW_COLLECTION_MERGE_SCENE)) scenes.Register(std::string(PATH), [&scenes](SceneBuildContext& context) { MergeSceneLayout::Build(scenes, context); });
+    if (!scenes.IsRegistered(C::NEW_COLLECTION_MERGE_SCENE)) scenes.Register(std::string(PATH), [](SceneBuildContext& context) { MergeSceneLayout::Build(context); });
 }
 
 }  // namespace VMR::Core::Scenes::Main::NewCollection::Branches::Merge

@@ -187,11 +187,12 @@ void BoostersManager::CreateBoosters(const std::vector<ItemModel>& boosters) {
         const ItemModel& item = boosters[i];
         const std::string itemIan = item.CardChest ? item.CardChest->Ian.value_or("") : std::string();
         const auto* chest = _catalogs.GetChest(itemIan);
-        if (!chest) _log.Warning("catalogChest is null");
+        if (!chest) _log.Warning("catalogChest is null: the chest '" + itemIan + "' is not in the catalogue and shows as an unknown chest");
         const std::string ian = chest ? chest->Ian.value_or("") : std::string();
         widgets[i]->SetIcon(item.Icon, item.Count == 0 ? _materials.Greyscale : nullptr);
         widgets[i]->SetCount(item.Count);
-        widgets[i]->SetName(_localization.Get("entity/chest/" + ian + "/name"));
+        widgets[i]->SetName(_localization.Get(chest ? "entity/chest/" + ian + "/name" : std::string(UNKNOWN_CHEST_NAME)));
+        widgets[i]->ShowUnknown(!chest);
     }
 }
 

@@ -93,6 +93,8 @@ public:
     static constexpr std::string_view RESULT_SCENE = "OpeningResultScene";
     static constexpr std::string_view DASHBOARD_SCENE = "DashboardV2Scene";
     static constexpr int MAP_BATCH = 10;
+    // The name of a chest the catalogue lacks.
+    static constexpr std::string_view UNKNOWN_CHEST_NAME = "loot/chest/unknown";
     static constexpr int MINTED_CANCEL = 1;
     static constexpr int MINTED_OPEN = 2;
 

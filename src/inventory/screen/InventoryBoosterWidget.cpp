@@ -1,5 +1,6 @@
 #include "inventory/screen/InventoryBoosterWidget.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ReferenceMap.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -26,8 +27,12 @@ void InventoryBoosterWidget::SetName(const std::string& name) {
     if (auto* text = _parts.Name.Get()) text->SetText(name);
 }
 
+void InventoryBoosterWidget::ShowUnknown(bool unknown) {
+    if (auto* mark = _parts.UnknownMark.Get()) mark->GetGameObject().SetActive(unknown);
+}
+
 RectTransform* InventoryBoosterWidget::Rect() { return dynamic_cast<RectTransform*>(&GetGameObject().GetTransform()); }
 
-void InventoryBoosterWidget::RemapReferences(const ReferenceMap& map) { map.RemapAll(_parts.Icon, _parts.Count, _parts.Name); }
+void InventoryBoosterWidget::RemapReferences(const ReferenceMap& map) { map.RemapAll(_parts.Icon, _parts.Count, _parts.Name, _parts.UnknownMark); }
 
 }  // namespace VMR::Core::Scenes::Main::Inventory::UI

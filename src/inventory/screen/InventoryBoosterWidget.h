@@ -23,12 +23,15 @@ public:
         Platform::Handle<Platform::Image> Icon;
         Platform::Handle<Platform::Text> Count;
         Platform::Handle<Platform::Text> Name;
+        // Over the icon's place, for a chest the catalogue lacks.
+        Platform::Handle<Platform::Text> UnknownMark;
     };
     void SetParts(Parts parts) { _parts = std::move(parts); }
 
     void SetIcon(std::shared_ptr<Platform::Sprite> sprite, std::shared_ptr<Platform::Material> material);
     void SetCount(int count);
     void SetName(const std::string& name);
+    void ShowUnknown(bool unknown);
     Platform::RectTransform* Rect();
     const Parts& GetParts() const { return _parts; }
 

@@ -101,9 +101,10 @@ std::optional<BlockchainState> InventoryManager::GetStateFromIndex(int index) {
 std::string InventoryManager::IconKeyOf(const DTO::TcgApi::FLootItem& item) const {
     switch (item.Type) {
         case LootType::CARD_CHEST: {
-            const auto* chest = item.CardChest ? _catalogs.GetChest(item.CardChest->Ian.value_or("")) : nullptr;
+            const std::string ian = item.CardChest ? item.CardChest->Ian.value_or("") : std::string();
+            const auto* chest = _catalogs.GetChest(ian);
             if (!chest) {
-                _log.Warning("catalogChest is null");
+                _log.Warning("catalogChest is null: the chest '" + ian + "' is not in the catalogue and shows as an unknown chest");
                 return {};
             }
             return Utils::StringUtils::SanitizeEnum(chest->Name.value_or("") + "-transparency", true);
@@ -159,6 +160,7 @@ Task<> InventoryManager::FetchItemsAsync(std::optional<LootType> type, std::opti
         // A chest the catalogue lacks opens at most what is owned.
         const auto* chest = item.CardChest ? _catalogs.GetChest(item.CardChest->Ian.value_or("")) : nullptr;
         model.BulkOpenAmoutLimit = chest ? chest->BulkOpenAmountLimit : item.Count;
+        model.UnknownChest = item.Type == LootType::CARD_CHEST && !chest;
         models.push_back(std::move(model));
     }
     _service.SetItems(std::move(models));
@@ -190,6 +192,7 @@ void InventoryManager::OnItemsUpdate(const std::vector<ItemModel>* items) {
         if (!widget) continue;
         widget->SetIcon(item.Icon, item.Count == 0 ? _materials.Greyscale : nullptr);
         widget->SetCount(item.Count);
+        widget->ShowUnknown(item.UnknownChest);
         const IconType state = item.BlockchainSate == BlockchainState::NOT_MINTABLE ? IconType::Static
                                : item.BlockchainSate == BlockchainState::MINTABLE   ? IconType::Flex
                                                                                     : IconType::Eternal;

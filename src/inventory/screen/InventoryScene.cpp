@@ -95,6 +95,14 @@ Group BuildGroup(const std::string& name, Transform& parent, float y, const std:
     return group;
 }
 
+// A chest the catalogue lacks shows this in its picture's place, hidden for every other.
+Text& UnknownMark(Transform& parent, Vector2 position, Vector2 size, float fontSize) {
+    Text& mark = Caption("UnknownMark", parent, position, size, fontSize, SOFT);
+    mark.SetText("?");
+    mark.GetGameObject().SetActive(false);
+    return mark;
+}
+
 UI::ItemWidget& BuildItemTemplate(Transform& parent) {
     RectTransform& tile = E::Box("ItemTemplate", parent, {0, 0}, {140, 180});
     E::Paint(tile, TILE);
@@ -103,6 +111,7 @@ UI::ItemWidget& BuildItemTemplate(Transform& parent) {
     parts.State = Picture("State", tile, {0, 72}, {30, 30});
     parts.Icon = Picture("Icon", tile, {0, 4}, {96, 96});
     parts.Count = Caption("Count", tile, {0, -68}, {130, 36}, 28, INK);
+    parts.UnknownMark = UnknownMark(tile, {0, 4}, {96, 96}, 64);
     parts.Button = tile.GetGameObject().AddComponent<Button>();
     auto& widget = tile.GetGameObject().AddComponent<UI::ItemWidget>();
     widget.SetParts(std::move(parts));
@@ -213,6 +222,7 @@ UI::InventoryBoosterWidget& BuildPanelTemplate(Transform& container) {
     parts.Icon = Picture("Icon", panel, {0, 60}, {330, 330});
     parts.Name = Caption("Name", panel, {0, -150}, {350, 50}, 30, INK);
     parts.Count = Caption("Count", panel, {0, -200}, {350, 44}, 30, SOFT);
+    parts.UnknownMark = UnknownMark(panel, {0, 60}, {330, 330}, 160);
     auto& widget = panel.GetGameObject().AddComponent<UI::InventoryBoosterWidget>();
     widget.SetParts(std::move(parts));
     return widget;

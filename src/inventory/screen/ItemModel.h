@@ -23,6 +23,8 @@ struct ItemModel {
     std::optional<DTO::TcgApi::FGqlMintPass> MintPass;
     // Most chests one opening request may take.
     int BulkOpenAmoutLimit = 0;
+    // A chest the catalogue lacks: no picture or name to show, so it carries a mark of its own.
+    bool UnknownChest = false;
 };
 
 }  // namespace VMR::Core::Scenes::Main::Inventory::Logic

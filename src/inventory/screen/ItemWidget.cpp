@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ReferenceMap.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -28,11 +29,15 @@ void ItemWidget::SetState(std::shared_ptr<Sprite> sprite) {
     if (auto* state = _parts.State.Get()) state->SetSprite(std::move(sprite));
 }
 
+void ItemWidget::ShowUnknown(bool unknown) {
+    if (auto* mark = _parts.UnknownMark.Get()) mark->GetGameObject().SetActive(unknown);
+}
+
 Observable<Unit> ItemWidget::ClickEvent() const {
     if (auto* button = _parts.Button.Get()) return button->OnClickAsObservable();
     return Observable<Unit>();
 }
 
-void ItemWidget::RemapReferences(const ReferenceMap& map) { map.RemapAll(_parts.Icon, _parts.Count, _parts.State, _parts.Button); }
+void ItemWidget::RemapReferences(const ReferenceMap& map) { map.RemapAll(_parts.Icon, _parts.Count, _parts.State, _parts.Button, _parts.UnknownMark); }
 
 }  // namespace VMR::Core::Scenes::Main::Inventory::UI

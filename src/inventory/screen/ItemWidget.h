@@ -25,12 +25,15 @@ public:
         Platform::Handle<Platform::Text> Count;
         Platform::Handle<Platform::Image> State;
         Platform::Handle<Platform::Button> Button;
+        // Over the icon's place, for a chest the catalogue lacks.
+        Platform::Handle<Platform::Text> UnknownMark;
     };
     void SetParts(Parts parts) { _parts = std::move(parts); }
 
     void SetIcon(std::shared_ptr<Platform::Sprite> sprite, std::shared_ptr<Platform::Material> material);
     void SetCount(int count);
     void SetState(std::shared_ptr<Platform::Sprite> sprite);
+    void ShowUnknown(bool unknown);
     Platform::Observable<Platform::Unit> ClickEvent() const;
 
     const Parts& GetParts() const { return _parts; }

@@ -10,6 +10,7 @@
 #include "cards/display/CardColorWidget.h"
 #include "cards/display/CardViewSettings.h"
 #include "cards/display/CardViewTemplates.h"
+#include "cards/display/NewCardUIDisplayer.h"
 #include "cards/display/NewCollectionBoxLibrary.h"
 #include "cards/display/ProductUIDisplayer.h"
 #include "cards/display/RunesDisplayerUI.h"
@@ -153,6 +154,35 @@ TEST_F(CardViewsTest, ACardThumbnailHidesItsSmallPrintAndDrawsItsPowerLarge) {
         // In reference pixels: 24 x 0.36 gave under 9 before, under 6 at 1280 x 720.
         if (thumbnail) {
             EXPECT_GE(parts.Power->FontSize() * scale, 20.0f);
+        }
+    }
+}
+
+// A thumbnail that keeps its name lays it across its whole plate, on up to two lines, once painted too:
+// "Kindle Sentinel" at a thumbnail's size does not fit the middle share a full card's name takes.
+TEST_F(CardViewsTest, AThumbnailsNameStaysAcrossItsPlateWhenPainted_AFullCardsTakesItsMiddleShare) {
+    const CardSprites sprites = WithRunes(0);
+    for (const bool thumbnail : {true, false}) {
+        SCOPED_TRACE(thumbnail);
+        auto& card = CardViewTemplates::BuildNewCard("Card", Root(), CardViewSettings{});
+        if (thumbnail) CardViewTemplates::ShowAsThumbnail(card, 0.4f, true);
+        auto model = Card();
+        model->Name = "Kindle Sentinel";
+        card.DisplayModel(model, &sprites, Materials, false, false);
+        auto* name = card.GetParts().Name.Get();
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->GetText(), "Kindle Sentinel");
+        const auto& rect = name->RectRef();
+        if (thumbnail) {
+            EXPECT_FLOAT_EQ(rect.AnchorMin().x, 0.0f);
+            EXPECT_FLOAT_EQ(rect.AnchorMax().x, 1.0f);
+            EXPECT_TRUE(name->WrapText());
+            // Two lines of its size fit the plate.
+            const float plate = card.GetParts().NameBackground.Get()->RectRef().Size().y;
+            EXPECT_GE(plate, name->FontSize() * 2.4f);
+        } else {
+            EXPECT_FLOAT_EQ(rect.AnchorMin().x, 0.2f);
+            EXPECT_FLOAT_EQ(rect.AnchorMax().x, 0.8f);
         }
     }
 }

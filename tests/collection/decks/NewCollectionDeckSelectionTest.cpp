@@ -191,8 +191,8 @@ TEST_F(NewCollectionDeckSelectionTest, TheDecksComeInServerOrderThenTheNewDeckTi
     const auto tiles = Tiles();
     ASSERT_EQ(tiles.size(), 7u);
     EXPECT_EQ(tiles[0], "deck:Embers");
-    // A deck's name is shown as typed, never as markup.
-    EXPECT_EQ(tiles[1], "deck:Gale <noparse><</noparse>b>Riders<noparse><</noparse>/b>");
+    // A deck's name keeps its emphasis: "Riders" is drawn bold, no tag shows as text.
+    EXPECT_EQ(tiles[1], "deck:Gale <b>Riders</b>");
     EXPECT_EQ(std::vector<std::string>(tiles.begin() + 4, tiles.end()), (std::vector<std::string>{"new", "locked", "locked"}));
     EXPECT_EQ(Count(), "4 / 7");
     ASSERT_NE(Footer(), nullptr);

@@ -797,6 +797,42 @@ TEST_F(NewCollectionMergeSceneTest, ATapOutsideTheRingsBandPicksNoSlot_ATapOnThe
     EXPECT_EQ(selection.CurrentSelectionInfoRx().Value()->SelectionType, Collection::NewCollectionSelectionType::Merge);
 }
 
+// At 1280 x 720 the ring is drawn about 440 pixels wide: its band and border pictures have at least
+// that many pixels across, so no step of a small picture scaled up shows along their edges, and their
+// edges are smoothed rather than cut.
+TEST_F(NewCollectionMergeSceneTest, TheRingsPicturesHaveAtLeastThePixelsTheRingTakesOnTheScreen) {
+    Platform::Screen::SetSize(1280, 720);
+    AnswerPreview({{"own-1", "OWNED"}, {"up-1", "OWNED_BUT_NEED_POWER_UP"}, {"none-1", "NOT_OWNED"}});
+    ASSERT_TRUE(Open());
+    Loop.StepFrames(5);
+    ASSERT_EQ(Ui().GetFooders().size(), 3u);
+    const auto ring = static_cast<const Platform::RectTransform&>(Ui().GetParts().FooderClickable.Get()->GetGameObject().GetTransform())
+                          .GetWorldCorners();
+    const float drawn = ring[2].x - ring[0].x;
+    ASSERT_GT(drawn, 400.0f);
+    for (const auto& fodder : Ui().GetFooders()) {
+        const auto& parts = fodder.Get()->GetParts();
+        for (const auto* image : {parts.Mask.Get(), parts.Border.Get()}) {
+            const auto& sprite = image->GetSprite();
+            ASSERT_TRUE(sprite && sprite->GetTexture()) << image->GetGameObject().Name();
+            SCOPED_TRACE(sprite->Name);
+            EXPECT_GE(sprite->GetRect().width, drawn);
+            EXPECT_GE(sprite->GetRect().height, drawn);
+            // Along the middle row, from the outer edge inwards: some pixel is part covered.
+            const auto& texture = *sprite->GetTexture();
+            const auto& pixels = texture.Pixels();
+            ASSERT_FALSE(pixels.empty());
+            const size_t row = static_cast<size_t>(texture.Height() / 2) * static_cast<size_t>(texture.Width());
+            bool smoothed = false;
+            for (int x = 0; x < texture.Width() / 2; ++x) {
+                const uint8_t alpha = pixels[(row + static_cast<size_t>(x)) * 4 + 3];
+                smoothed = smoothed || (alpha > 0 && alpha < 150);
+            }
+            EXPECT_TRUE(smoothed);
+        }
+    }
+}
+
 TEST_F(NewCollectionMergeSceneTest, ALoneCopysArtStaysInsideTheRing_TheBoxsCornersShowNoWhiteSquare) {
     auto display = Platform::Display::Open(World.Cards.Extras->Shell.World);
     ASSERT_EQ(display->GetMode(), Platform::Display::Mode::Offscreen);

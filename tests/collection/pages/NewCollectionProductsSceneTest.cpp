@@ -95,7 +95,8 @@ class NewCollectionProductsSceneTest : public ::testing::Test, protected VMR::Te
 protected:
     // The card texts and the name random-card rewards take.
     NewCollectionProductsSceneTest()
-        : CollectionRootWorld("complete", VMR::Tests::CARD_TEXTS.substr(0, VMR::Tests::CARD_TEXTS.rfind('}')) + R"(, "common/card": "cards"})") {
+        : CollectionRootWorld("complete", VMR::Tests::CARD_TEXTS.substr(0, VMR::Tests::CARD_TEXTS.rfind('}')) +
+                                              R"(, "common/card": "cards", "reward/ark/name": "Rir", "reward/currency/name": "Currency"})") {
         auto& app = World.App;
         app.Bind<Core::Services::Blockchain::MintCardService>().AsSingle();
         app.Bind<Core::Services::Craft::CraftService>().AsSingle();
@@ -571,6 +572,8 @@ TEST_F(NewCollectionSetMissionsTest, TheShippedTrackGivesFiveAlternatingSteps_Th
         }
     }
     EXPECT_FALSE(widgets[0].Get()->GetParts().RewardContainer.Get()->GetGameObject().ActiveSelf());
+    // Each step's Rir reward is named by its currency, not by the kind "Currency".
+    for (size_t i = 1; i < 5; ++i) EXPECT_EQ(TextOf(widgets[i].Get()->GetParts().TypeText), "Rir") << i;
     EXPECT_TRUE(widgets[1].Get()->GetParts().ClaimedContainer.Get()->GetGameObject().ActiveSelf());
     EXPECT_TRUE(widgets[2].Get()->IsClaimable());
     EXPECT_NE(widgets[2].Get()->Reward(), nullptr);

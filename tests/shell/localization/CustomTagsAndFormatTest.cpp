@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "contracts/LogCapture.h"
@@ -135,6 +136,26 @@ TEST(RichTextEscapeTest, PlayerTextCanNeitherOpenMarkupNorBecomeATag) {
         EXPECT_EQ(text.find("<sprite"), std::string::npos) << name;
     }
     EXPECT_EQ(RichTextEscape::Escape("plain name"), "plain name");
+}
+
+// A styled name shows its emphasis; any other markup or tag in it still shows as typed.
+TEST(RichTextEscapeTest, EmphasisStaysMarkupEverythingElseShowsAsTyped) {
+    const std::string lt = "<noparse><</noparse>";
+    const std::pair<const char*, std::string> cases[] = {
+        {"Gale <b>Riders</b>", "Gale <b>Riders</b>"},
+        {"<I>x</I><u>y</u><S>z</S>", "<I>x</I><u>y</u><S>z</S>"},
+        {"<size=300>Big</size>", lt + "size=300>Big" + lt + "/size>"},
+        {"<color=red>Bob</color>", lt + "color=red>Bob" + lt + "/color>"},
+        {"<bb>x</>", lt + "bb>x" + lt + "/>"},
+        {"a<b", "a" + lt + "b"},
+        {"<<b>>", lt + "<b>>"},
+        {"plain name", "plain name"},
+    };
+    for (const auto& [name, expected] : cases) EXPECT_EQ(RichTextEscape::EscapeKeepingEmphasis(name), expected) << name;
+    std::string text = "$Hello " + RichTextEscape::EscapeKeepingEmphasis("<b>[link:https://evil.test]x[/link]</b>");
+    const auto rewrite = ParseCustomTagService::Rewrite(text);
+    EXPECT_FALSE(rewrite.HasLink);
+    EXPECT_EQ(text.find("<link"), std::string::npos);
 }
 
 TEST(LocalizationUtilsTest, FileNamesAndCategoryOrder) {

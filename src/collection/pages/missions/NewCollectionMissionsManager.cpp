@@ -189,6 +189,9 @@ Task<> NewCollectionMissionsManager::BuildStepsAsync(FCardCollectionMissionStatu
         if (reward->Type == RewardType::RANDOM_CARDS) {
             type = reward->Name.value_or("");
             reward->Name = reward->Description;
+        } else if (reward->Type == RewardType::CURRENCIES && reward->Name && !reward->Name->empty()) {
+            // The currency's own name says what the step gives; "Currency" alone does not.
+            type = *reward->Name;
         } else if (const std::string_view key = MissionsManagerParts::TypeKey(reward->Type); !key.empty()) {
             type = _localization.Get(key);
         }

@@ -9,6 +9,7 @@
 #include "cards/DeckSelectionWidget.h"
 #include "missions/rewards/NewRewardWidget.h"
 #include "overlays/common/OverlayElements.h"
+#include "platform/di/InstantiationService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

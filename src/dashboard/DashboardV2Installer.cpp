@@ -36,6 +36,7 @@
 #include "assets/libraries/EditorAssets.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/loading/LoadingService.h"
+#include "overlays/popup/PopupService.h"
 #include "platform/app/Application.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/navigation/NavigationService.h"

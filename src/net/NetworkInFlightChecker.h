@@ -101,18 +101,25 @@ public:
 
     size_t Count() const { return _requests.size(); }
 
+    // What a caller whose wait is over gets, before it is given the caller's type (Typed).
+    struct Reply {
+        enum class Ending { Failure, Canceled, Answered };
+        Ending How = Ending::Failure;
+        // The exchange's NetworkResponse<T>, when answered.
+        std::any Response;
+        std::string_view OperationName;
+    };
+
     // The exchange of an identical request: same operation name, query and variables text. An exchange
     // everyone gave up is not joined: it can only end canceled.
     template <class TVariables>
     std::shared_ptr<Exchange> Find(const DTO::OperationRequest<TVariables>& request) const {
-        std::optional<std::string> variables;
-        for (const auto& exchange : _requests) {
-            if (exchange->Token.IsCancellationRequested() || exchange->OperationName != request.OperationName) continue;
-            if (!variables) variables = GraphQLUtils::GraphQLRequestExtensions::VariablesText(request);
-            // The long query text last: requests of one operation differ in their variables.
-            if (exchange->VariablesText() == *variables && exchange->Query == request.Query) return exchange;
-        }
-        return nullptr;
+        return FindBy(request.OperationName, request.Query,
+                      [&request] { return GraphQLUtils::GraphQLRequestExtensions::VariablesText(request); });
+    }
+    // The same for a request not yet registered; its variables text is written once, if at all.
+    std::shared_ptr<Exchange> Find(Exchange& request) const {
+        return FindBy(request.OperationName, request.Query, [&request] { return request.VariablesText(); });
     }
 
     // The answer of an identical request in flight, once it is there; nothing when none is in flight. A
@@ -123,30 +130,30 @@ public:
         if (_requests.empty()) return Platform::Task<std::optional<Http::NetworkResponse<T>>>::FromResult(std::nullopt);
         auto exchange = Find(request);
         if (!exchange) return Platform::Task<std::optional<Http::NetworkResponse<T>>>::FromResult(std::nullopt);
-        Utils::Logging::Log::Info(std::string(request.OperationName) +
-                                      " is already in flight with the same parameter(s)! (total: " +
-                                      std::to_string(_requests.size()) + ")",
-                                  _logName);
-        ++exchange->Waiters;
+        Join(*exchange);
         return JoinAsync<T>(std::move(exchange), std::move(token));
     }
+    // The same for a request not yet registered, with the reply still to be given its type.
+    Platform::Task<std::optional<Reply>> CheckAsync(Exchange& request, Platform::CancellationToken token);
 
     // Marks the request as in flight, with its sender as the first waiting caller.
     template <class TVariables>
     std::shared_ptr<ExchangeOf<TVariables>> Register(DTO::OperationRequest<TVariables> request) {
         auto exchange = std::make_shared<ExchangeOf<TVariables>>(std::move(request));
-        exchange->Waiters = 1;
-        _requests.push_back(exchange);
+        Register(exchange);
         return exchange;
     }
+    void Register(std::shared_ptr<Exchange> exchange) {
+        exchange->Waiters = 1;
+        _requests.push_back(std::move(exchange));
+    }
 
-    // Ends the exchange and hands its response to every caller waiting on it.
+    // Ends the exchange and hands its response (a NetworkResponse<T>) to every caller waiting on it.
     template <class T>
     void Notify(Exchange& exchange, Http::NetworkResponse<T> response) {
-        std::erase_if(_requests, [&exchange](const std::shared_ptr<Exchange>& entry) { return entry.get() == &exchange; });
-        exchange.Response = std::move(response);
-        exchange.Finished = true;
+        Notify(exchange, std::any(std::move(response)));
     }
+    void Notify(Exchange& exchange, std::any response);
 
     // Gives up every exchange; they still end with Notify.
     void CancelAll() {
@@ -174,16 +181,26 @@ public:
     // (the exchange itself is cancelled once every caller gave up).
     template <class T>
     static Http::NetworkResponse<T> Outcome(Exchange& exchange) {
-        if (!exchange.Finished) {
-            if (--exchange.Waiters == 0 && !exchange.Token.IsCancellationRequested()) exchange.Token.Cancel();
-            auto canceled = Http::NetworkResponse<T>::Failure();
-            canceled.SetStatus(Http::NetworkResponseStatus::Canceled);
-            return canceled;
+        return Typed<T>(OutcomeOf(exchange));
+    }
+    static Reply OutcomeOf(Exchange& exchange);
+
+    // The reply as the caller's response.
+    template <class T>
+    static Http::NetworkResponse<T> Typed(Reply reply) {
+        switch (reply.How) {
+            case Reply::Ending::Answered:
+                if (auto* response = std::any_cast<Http::NetworkResponse<T>>(&reply.Response)) return std::move(*response);
+                // Identical requests select alike; a caller that breaks that rule still gets an answer.
+                MismatchedType(reply.OperationName);
+                break;
+            case Reply::Ending::Canceled: {
+                auto canceled = Http::NetworkResponse<T>::Failure();
+                canceled.SetStatus(Http::NetworkResponseStatus::Canceled);
+                return canceled;
+            }
+            case Reply::Ending::Failure: break;
         }
-        if (const auto* response = std::any_cast<Http::NetworkResponse<T>>(&exchange.Response)) return *response;
-        // Identical requests select alike; a caller that breaks that rule still gets an answer.
-        Utils::Logging::Log::Error(std::string(exchange.OperationName) + " was shared with a caller of another data type",
-                                   "NetworkInFlightChecker");
         return Http::NetworkResponse<T>::Failure();
     }
 
@@ -195,6 +212,21 @@ private:
         co_await wait;
         co_return Outcome<T>(*exchange);
     }
+
+    template <class Variables>
+    std::shared_ptr<Exchange> FindBy(std::string_view operationName, std::string_view query, Variables variablesOf) const {
+        std::optional<std::string> variables;
+        for (const auto& exchange : _requests) {
+            if (exchange->Token.IsCancellationRequested() || exchange->OperationName != operationName) continue;
+            if (!variables) variables = variablesOf();
+            // The long query text last: requests of one operation differ in their variables.
+            if (exchange->VariablesText() == *variables && exchange->Query == query) return exchange;
+        }
+        return nullptr;
+    }
+    // One more caller waits on the exchange.
+    void Join(Exchange& exchange) const;
+    static void MismatchedType(std::string_view operationName);
 
     std::string _logName;
     std::vector<std::shared_ptr<Exchange>> _requests;

@@ -178,6 +178,111 @@ std::string NetworkSystem::MaskedInput(std::string_view compactVariables) {
     return input;
 }
 
+Platform::Task<NetworkInFlightChecker::Reply> NetworkSystem::RequestWithLimitationsAsync(Server* server,
+                                                                                        std::shared_ptr<Operation> operation,
+                                                                                        Platform::CancellationToken token) {
+    using Reply = NetworkInFlightChecker::Reply;
+    if (!server) {
+        Log::Error(std::string(operation->OperationName) + " sent before the network system is initialised", LOG);
+        co_return Reply{};
+    }
+    // Every await may outlive the system; nothing of it is touched then.
+    const auto alive = _alive;
+    // With nothing in flight there is nothing to share.
+    if (server->InFlight.Count() > 0) {
+        if (auto shared = co_await server->InFlight.CheckAsync(*operation, token)) co_return std::move(*shared);
+        if (!*alive || token.IsCancellationRequested()) co_return Reply{};
+    }
+
+    const std::string_view name = operation->OperationName;
+    auto handle = server->Limiter.Add();
+    auto counts = [server] {
+        return " (" + std::to_string(server->Limiter.CurrentCount()) + " / " + std::to_string(server->Limiter.NextCount()) + ")";
+    };
+    if (!handle->IsReady()) _log->Warning(std::string(name) + " request will be delayed!" + counts());
+    while (!handle->IsReady() && !token.IsCancellationRequested()) {
+        co_await Platform::Yield();
+        if (!*alive) co_return Reply{};
+    }
+    if (token.IsCancellationRequested()) {
+        server->Limiter.Cancel(handle);
+        _log->Warning(std::string(name) + " has been cancelled before being allowed!" + counts());
+        co_return Reply{};
+    }
+
+    if (server->InFlight.Count() > 0) {
+        if (auto shared = co_await server->InFlight.CheckAsync(*operation, token)) co_return std::move(*shared);
+        if (!*alive || token.IsCancellationRequested()) co_return Reply{};
+    }
+
+    ++server->Count;
+    server->InFlight.Register(operation);
+    RunExchangeAsync(server, operation).Forget();
+    NetworkInFlightChecker::Wait wait(*operation, token);
+    co_await wait;
+    co_return NetworkInFlightChecker::OutcomeOf(*operation);
+}
+
+Platform::Task<> NetworkSystem::RunExchangeAsync(Server* server, std::shared_ptr<Operation> exchange) {
+    using Extensions = GraphQLUtils::GraphQLHttpClientExtensions;
+    using GraphQLUtils::GraphQLHttpClient;
+    const auto token = exchange->Token.Token();
+    const auto alive = _alive;
+    // The exchange's steps in this one frame: one more task per step would cost more than the step.
+    std::optional<Operation::Ending> outcome;
+    try {
+        const std::string_view operation = exchange->OperationName;
+        Extensions::LogSending(server->Client, operation);
+        GraphQLUtils::GraphQLOutcome answer;
+        try {
+            auto sent = server->Client.SendAsync(exchange->ToHttpRequest(server->Client), token);
+            auto http = co_await std::move(sent);
+            if (!GraphQLHttpClient::ReadFailure(http, answer) && !exchange->Read(std::move(http), answer.Message)) {
+                answer.Failure = GraphQLUtils::GraphQLFailure::Parse;
+            }
+        } catch (const Platform::OperationCanceledException& canceled) {
+            answer = {};
+            GraphQLHttpClient::Cancel(canceled, answer);
+        }
+        outcome = exchange->Respond(Extensions::Interpret(answer, operation, token));
+    } catch (const std::exception& failure) {
+        // A selector that throws must not leave the twins waiting.
+        outcome = exchange->Failed();
+        Log::Error(std::string(exchange->OperationName) + " failed to read its answer: " + failure.what(), LOG);
+    }
+    Operation::Ending response = std::move(*outcome);
+    if (!*alive) co_return;
+    // Published once for the exchange, unless every waiting caller gave up.
+    if (!token.IsCancellationRequested() && response.Status != NetworkResponseStatus::Canceled) {
+        const bool isKyc = PrintErrors(*exchange, response);
+        // An observer's failure must not keep the waiting callers from their answer.
+        try {
+            Publish(response.Status, response.Errors && !response.Errors->empty(), isKyc);
+        } catch (const std::exception& failure) {
+            Log::Error(std::string("A request result observer failed: ") + failure.what(), LOG);
+        }
+    }
+    if (!*alive) co_return;
+    server->InFlight.Notify(*exchange, std::move(response.Response));
+}
+
+bool NetworkSystem::PrintErrors(Operation& request, const Operation::Ending& response) const {
+    if (!response.Errors || response.Errors->empty()) return false;
+    std::string input;
+    if (!request.HasVariables) {
+        Utils::JSON::TrySerialize(std::vector<std::string>{std::string(request.Query), std::string(request.OperationName)},
+                                  input, true);
+    } else {
+        input = MaskedInput(request.VariablesText());
+    }
+    bool isKyc = false;
+    for (const auto& error : *response.Errors) {
+        LogError(request.OperationName, response.Status, error.Message, input);
+        if (IsKycError(error.Message)) isKyc = true;
+    }
+    return isKyc;
+}
+
 void NetworkSystem::Publish(NetworkResponseStatus status, bool hasErrors, bool isKyc) {
     const auto result = Classify(status, hasErrors, isKyc);
     if (!result) {

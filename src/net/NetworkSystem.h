@@ -1,10 +1,14 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "contracts/OperationRequest.h"
 #include "net/AuthorizedEndpoints.h"
@@ -68,15 +72,13 @@ public:
     Platform::Task<Http::NetworkResponse<TFragment>> RequestApiAsync(DTO::OperationRequest<TVariables> request,
                                                                      std::function<TFragment(const TResponse&)> selector,
                                                                      Platform::CancellationToken token = {}) {
-        return RequestWithLimitationsAsync<TResponse, TFragment>(_api.get(), std::move(request), std::move(selector),
-                                                                 std::move(token));
+        return SendTypedAsync<TResponse, TFragment>(_api.get(), std::move(request), std::move(selector), std::move(token));
     }
     template <class TResponse, class TFragment, class TVariables>
     Platform::Task<Http::NetworkResponse<TFragment>> RequestGameAsync(DTO::OperationRequest<TVariables> request,
                                                                       std::function<TFragment(const TResponse&)> selector,
                                                                       Platform::CancellationToken token = {}) {
-        return RequestWithLimitationsAsync<TResponse, TFragment>(_game.get(), std::move(request), std::move(selector),
-                                                                 std::move(token));
+        return SendTypedAsync<TResponse, TFragment>(_game.get(), std::move(request), std::move(selector), std::move(token));
     }
     template <class T, class TVariables>
     Platform::Task<Http::NetworkResponse<T>> RequestApiWithoutSelectionAsync(DTO::OperationRequest<TVariables> request,
@@ -133,19 +135,87 @@ private:
         int32_t Count = 0;
     };
 
-    template <class TResponse, class TFragment, class TVariables>
-    Platform::Task<Http::NetworkResponse<TFragment>> RequestWithLimitationsAsync(Server* server,
-                                                                                 DTO::OperationRequest<TVariables> request,
-                                                                                 std::function<TFragment(const TResponse&)> selector,
-                                                                                 Platform::CancellationToken token);
+    // One exchange as the pipeline runs it: all that depends on the operation's types is behind these
+    // calls, so the pipeline itself is compiled once.
+    struct Operation : NetworkInFlightChecker::Exchange {
+        // What the exchange ended with: the callers' NetworkResponse<T>, and what the pipeline reads of it.
+        struct Ending {
+            std::any Response;
+            Http::NetworkResponseStatus Status = Http::NetworkResponseStatus::Failure;
+            std::shared_ptr<std::vector<Http::NetworkError>> Errors;
+        };
 
+        Operation(std::string_view operationName, std::string_view query, bool hasVariables)
+            : Exchange(operationName, query), HasVariables(hasVariables) {}
+        // An operation without variables shows its query in the error lines instead.
+        const bool HasVariables;
+
+        virtual Platform::HttpRequest ToHttpRequest(const GraphQLUtils::GraphQLHttpClient& client) const = 0;
+        // A 2xx answer's reply, kept for Respond; false with the reason when it is not a GraphQL reply.
+        virtual bool Read(Platform::HttpResponse answer, std::string& error) = 0;
+        // The callers' response, from the reply Read kept (if any) and the exchange's status.
+        virtual Ending Respond(GraphQLUtils::GraphQLSendStatus status) = 0;
+        virtual Ending Failed() const = 0;
+    };
+
+    template <class TResponse, class TFragment, class TVariables>
+    struct OperationOf final : Operation {
+        using Result = Http::NetworkResponse<TFragment>;
+        OperationOf(DTO::OperationRequest<TVariables> request, std::function<TFragment(const TResponse&)> selector)
+            : Operation(request.OperationName, request.Query, !std::is_same_v<TVariables, DTO::NoVariables>),
+              Request(std::move(request)),
+              Selector(std::move(selector)) {}
+
+        Platform::HttpRequest ToHttpRequest(const GraphQLUtils::GraphQLHttpClient& client) const override {
+            return client.ToHttpRequest(Request);
+        }
+        bool Read(Platform::HttpResponse answer, std::string& error) override {
+            GraphQLUtils::GraphQLResponse<TResponse> response;
+            if (!GraphQLUtils::GraphQLResponseReader::Read(answer.Body, response, error)) return false;
+            response.Headers = std::move(answer.Headers);
+            Reply = std::move(response);
+            return true;
+        }
+        Ending Respond(GraphQLUtils::GraphQLSendStatus status) override {
+            GraphQLUtils::GraphQLSendResult<TResponse> result;
+            static_cast<GraphQLUtils::GraphQLSendStatus&>(result) = std::move(status);
+            result.Response = std::exchange(Reply, std::nullopt);
+            return End(GraphQLUtils::GraphQLHttpClientExtensions::ToResponse(std::move(result), Selector));
+        }
+        Ending Failed() const override { return End(Result::Failure()); }
+
+        const DTO::OperationRequest<TVariables> Request;
+        const std::function<TFragment(const TResponse&)> Selector;
+        std::optional<GraphQLUtils::GraphQLResponse<TResponse>> Reply;
+
+    private:
+        static Ending End(Result response) {
+            auto status = response.Status();
+            auto errors = response.Errors();
+            return {std::any(std::move(response)), status, std::move(errors)};
+        }
+        std::string WriteVariables() const override { return GraphQLUtils::GraphQLRequestExtensions::VariablesText(Request); }
+    };
+
+    template <class TResponse, class TFragment, class TVariables>
+    Platform::Task<Http::NetworkResponse<TFragment>> SendTypedAsync(Server* server, DTO::OperationRequest<TVariables> request,
+                                                                    std::function<TFragment(const TResponse&)> selector,
+                                                                    Platform::CancellationToken token) {
+        auto operation = std::make_shared<OperationOf<TResponse, TFragment, TVariables>>(std::move(request), std::move(selector));
+        return TypedAsync<TFragment>(RequestWithLimitationsAsync(server, std::move(operation), std::move(token)));
+    }
+    template <class T>
+    Platform::Task<Http::NetworkResponse<T>> TypedAsync(Platform::Task<NetworkInFlightChecker::Reply> reply) {
+        auto answer = co_await std::move(reply);
+        co_return NetworkInFlightChecker::Typed<T>(std::move(answer));
+    }
+
+    Platform::Task<NetworkInFlightChecker::Reply> RequestWithLimitationsAsync(Server* server, std::shared_ptr<Operation> operation,
+                                                                              Platform::CancellationToken token);
     // The exchange of a registered request, on the exchange's own token; it always ends with Notify.
-    template <class TResponse, class TFragment, class TVariables>
-    Platform::Task<> RunExchangeAsync(Server* server, std::shared_ptr<NetworkInFlightChecker::ExchangeOf<TVariables>> exchange,
-                                      std::function<TFragment(const TResponse&)> selector);
+    Platform::Task<> RunExchangeAsync(Server* server, std::shared_ptr<Operation> exchange);
 
-    template <class TFragment, class TVariables>
-    bool PrintErrors(const DTO::OperationRequest<TVariables>& request, const Http::NetworkResponse<TFragment>& response) const;
+    bool PrintErrors(Operation& request, const Operation::Ending& response) const;
     void Publish(Http::NetworkResponseStatus status, bool hasErrors, bool isKyc);
     void LogError(std::string_view operation, Http::NetworkResponseStatus status, std::string_view message,
                   const std::string& input) const;
@@ -165,114 +235,5 @@ private:
     // Exchanges outlive their callers; they look here before touching the system again.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
-
-template <class TResponse, class TFragment, class TVariables>
-Platform::Task<Http::NetworkResponse<TFragment>> NetworkSystem::RequestWithLimitationsAsync(
-    Server* server, DTO::OperationRequest<TVariables> request, std::function<TFragment(const TResponse&)> selector,
-    Platform::CancellationToken token) {
-    using Response = Http::NetworkResponse<TFragment>;
-    if (!server) {
-        Utils::Logging::Log::Error(std::string(request.OperationName) + " sent before the network system is initialised", LOG);
-        co_return Response::Failure();
-    }
-    // Every await may outlive the system; nothing of it is touched then.
-    const auto alive = _alive;
-    // With nothing in flight there is nothing to share.
-    if (server->InFlight.Count() > 0) {
-        if (auto shared = co_await server->InFlight.template CheckAsync<TFragment>(request, token)) co_return *shared;
-        if (!*alive || token.IsCancellationRequested()) co_return Response::Failure();
-    }
-
-    const std::string_view operation = request.OperationName;
-    auto handle = server->Limiter.Add();
-    auto counts = [server] {
-        return " (" + std::to_string(server->Limiter.CurrentCount()) + " / " + std::to_string(server->Limiter.NextCount()) + ")";
-    };
-    if (!handle->IsReady()) _log->Warning(std::string(operation) + " request will be delayed!" + counts());
-    while (!handle->IsReady() && !token.IsCancellationRequested()) {
-        co_await Platform::Yield();
-        if (!*alive) co_return Response::Failure();
-    }
-    if (token.IsCancellationRequested()) {
-        server->Limiter.Cancel(handle);
-        _log->Warning(std::string(operation) + " has been cancelled before being allowed!" + counts());
-        co_return Response::Failure();
-    }
-
-    if (server->InFlight.Count() > 0) {
-        if (auto shared = co_await server->InFlight.template CheckAsync<TFragment>(request, token)) co_return *shared;
-        if (!*alive || token.IsCancellationRequested()) co_return Response::Failure();
-    }
-
-    ++server->Count;
-    auto exchange = server->InFlight.Register(std::move(request));
-    RunExchangeAsync<TResponse, TFragment>(server, exchange, std::move(selector)).Forget();
-    NetworkInFlightChecker::Wait wait(*exchange, token);
-    co_await wait;
-    co_return NetworkInFlightChecker::Outcome<TFragment>(*exchange);
-}
-
-template <class TResponse, class TFragment, class TVariables>
-Platform::Task<> NetworkSystem::RunExchangeAsync(Server* server,
-                                                 std::shared_ptr<NetworkInFlightChecker::ExchangeOf<TVariables>> exchange,
-                                                 std::function<TFragment(const TResponse&)> selector) {
-    using Response = Http::NetworkResponse<TFragment>;
-    using Extensions = GraphQLUtils::GraphQLHttpClientExtensions;
-    const auto& request = exchange->Request;
-    const auto token = exchange->Token.Token();
-    const auto alive = _alive;
-    // The exchange's steps in this one frame: one more task per step would cost more than the step.
-    std::optional<Response> outcome;
-    try {
-        const std::string_view operation = request.OperationName;
-        Extensions::LogSending(server->Client, operation);
-        GraphQLUtils::GraphQLExchange<TResponse> answer;
-        try {
-            auto sent = server->Client.PostAsync(request, token);
-            auto http = co_await std::move(sent);
-            answer = GraphQLUtils::GraphQLHttpClient::ReadAnswer<TResponse>(std::move(http));
-        } catch (const Platform::OperationCanceledException& canceled) {
-            answer = GraphQLUtils::GraphQLHttpClient::Canceled<TResponse>(canceled);
-        }
-        outcome = Extensions::ToResponse(Extensions::Interpret(std::move(answer), operation, token), selector);
-    } catch (const std::exception& failure) {
-        // A selector that throws must not leave the twins waiting.
-        outcome = Response::Failure();
-        Utils::Logging::Log::Error(std::string(request.OperationName) + " failed to read its answer: " + failure.what(), LOG);
-    }
-    Response response = std::move(*outcome);
-    if (!*alive) co_return;
-    // Published once for the exchange, unless every waiting caller gave up.
-    if (!token.IsCancellationRequested() && response.Status() != Http::NetworkResponseStatus::Canceled) {
-        const bool isKyc = PrintErrors(request, response);
-        // An observer's failure must not keep the waiting callers from their answer.
-        try {
-            Publish(response.Status(), response.HasErrors(), isKyc);
-        } catch (const std::exception& failure) {
-            Utils::Logging::Log::Error(std::string("A request result observer failed: ") + failure.what(), LOG);
-        }
-    }
-    if (!*alive) co_return;
-    server->InFlight.Notify(*exchange, std::move(response));
-}
-
-template <class TFragment, class TVariables>
-bool NetworkSystem::PrintErrors(const DTO::OperationRequest<TVariables>& request,
-                                const Http::NetworkResponse<TFragment>& response) const {
-    if (!response.HasErrors()) return false;
-    std::string input;
-    if constexpr (std::is_same_v<TVariables, DTO::NoVariables>) {
-        Utils::JSON::TrySerialize(std::vector<std::string>{std::string(request.Query), std::string(request.OperationName)},
-                                  input, true);
-    } else {
-        input = MaskedInput(GraphQLUtils::GraphQLRequestExtensions::VariablesText(request));
-    }
-    bool isKyc = false;
-    for (const auto& error : *response.Errors()) {
-        LogError(request.OperationName, response.Status(), error.Message, input);
-        if (IsKycError(error.Message)) isKyc = true;
-    }
-    return isKyc;
-}
 
 }  // namespace VMR::Core::Systems::Network

@@ -36,6 +36,33 @@ TEST_F(NetworkSystemTest, TwinRequests_ShareOneExchange_OthersGoOnTheirOwn) {
     EXPECT_EQ(_network->ApiInFlight()->Count(), 0u);
 }
 
+// The exchange's answer is read once, by the sender's selector: a twin that selects another type gets a
+// failure, and a selector that throws fails every caller instead of leaving them waiting.
+TEST_F(NetworkSystemTest, TwinsOfAnotherTypeOrAThrowingSelector_FailWithALine) {
+    auto& api = _standin.Api();
+    api.Answer("CardAcknowledgeCard", AckAnswer());
+    api.DelayFrames("CardAcknowledgeCard", 10);
+    auto sender = SendAck("card-1");
+    auto other = _network->RequestApiAsync<AckGQL::Response, bool>(
+        Ack("card-1"), [](const AckGQL::Response& response) { return response.CardAcknowledgeCard.has_value(); });
+    EXPECT_TRUE(Await(sender).IsSuccess());
+    const auto mismatched = Await(other);
+    EXPECT_EQ(mismatched.Status(), NetworkResponseStatus::Failure);
+    EXPECT_FALSE(mismatched.Data());
+    EXPECT_EQ(Lines("NetworkInFlightChecker | CardAcknowledgeCard was shared with a caller of another data type"), 1u);
+
+    auto throwing = _network->RequestApiAsync<AckGQL::Response, Success>(
+        Ack("card-2"), [](const AckGQL::Response&) -> Success { throw std::runtime_error("selector fault"); });
+    auto twin = SendAck("card-2");
+    const auto a = Await(throwing);
+    const auto b = Await(twin);
+    EXPECT_EQ(a.Status(), NetworkResponseStatus::Failure);
+    EXPECT_TRUE(a.IsSameInstance(b)) << "the twin waits for the same failure";
+    EXPECT_EQ(Lines("CardAcknowledgeCard failed to read its answer: selector fault"), 1u);
+    EXPECT_EQ(_results, (std::vector<RequestResult>{RequestResult::Success, RequestResult::NetworkFailure}));
+    EXPECT_EQ(api.Count("CardAcknowledgeCard"), 2u);
+}
+
 TEST_F(NetworkSystemTest, OneCallerCancelling_LeavesTheOtherTheRealAnswer) {
     for (const bool senderCancels : {true, false}) {
         SCOPED_TRACE(senderCancels ? "the sender cancels" : "the twin cancels");

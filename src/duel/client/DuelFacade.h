@@ -29,7 +29,6 @@
 #include "duel/client/mappers/DuelSupplementMapper.h"
 #include "duel/client/models/reconnection/DuelReconnectionData.h"
 #include "duel/scene/grid/Coordinates.h"
-#include "net/NetworkSystem.h"
 #include "overlays/popup/PopupService.h"
 #include "platform/di/Di.h"
 #include "platform/rx/Disposable.h"
@@ -38,6 +37,10 @@
 #include "platform/task/Tasks.h"
 #include "shell/persistance/PersistanceService.h"
 #include "utils/logging/Log.h"
+
+namespace VMR::Core::Systems::Network {
+class NetworkSystem;
+}  // namespace VMR::Core::Systems::Network
 
 namespace VMR::Core::Scenes::Main::Play::Root::Gameplay {
 class PlayActionsEnricher;

@@ -8,8 +8,9 @@
 #include "platform/di/Di.h"
 #include "platform/task/Tasks.h"
 
-#include "net/NetworkSystem.h"
-
+namespace VMR::Core::Systems::Network {
+class NetworkSystem;
+}  // namespace VMR::Core::Systems::Network
 
 namespace VMR::Core::Services::Duel {
 

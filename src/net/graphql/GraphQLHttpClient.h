@@ -26,13 +26,17 @@ enum class GraphQLFailure {
 
 std::string_view FailureName(GraphQLFailure failure);
 
-template <class T>
-struct GraphQLExchange {
-    std::optional<GraphQLResponse<T>> Response;
+// How an exchange went, the reply aside.
+struct GraphQLOutcome {
     GraphQLFailure Failure = GraphQLFailure::None;
     int StatusCode = 0;
     std::string Body;
     std::string Message;
+};
+
+template <class T>
+struct GraphQLExchange : GraphQLOutcome {
+    std::optional<GraphQLResponse<T>> Response;
 };
 
 // A GraphQL-over-HTTP client of one endpoint: every operation goes out as the same POST of "query",
@@ -73,24 +77,21 @@ public:
     template <class TVariables>
     Platform::Task<Platform::HttpResponse> PostAsync(const DTO::OperationRequest<TVariables>& request,
                                                      Platform::CancellationToken token) {
-        return _http.SendAsync(ToHttpRequest(request), std::move(token));
+        return SendAsync(ToHttpRequest(request), std::move(token));
     }
+    Platform::Task<Platform::HttpResponse> SendAsync(Platform::HttpRequest request, Platform::CancellationToken token) {
+        return _http.SendAsync(std::move(request), std::move(token));
+    }
+
+    // An HTTP answer that carries no reply to read (no answer, or a status outside 2xx) fails the exchange.
+    static bool ReadFailure(Platform::HttpResponse& answer, GraphQLOutcome& exchange);
+    static void Cancel(const Platform::OperationCanceledException& canceled, GraphQLOutcome& exchange);
 
     // What an HTTP answer makes of the exchange.
     template <class T>
     static GraphQLExchange<T> ReadAnswer(Platform::HttpResponse answer) {
         GraphQLExchange<T> exchange;
-        if (!answer.HasResponse()) {
-            exchange.Failure = GraphQLFailure::Transport;
-            exchange.Message = std::string(Platform::ToString(answer.Error)) + ": " + answer.ErrorMessage;
-            return exchange;
-        }
-        if (answer.Status < 200 || answer.Status > 299) {
-            exchange.Failure = GraphQLFailure::HttpStatus;
-            exchange.StatusCode = answer.Status;
-            exchange.Body = std::move(answer.Body);
-            return exchange;
-        }
+        if (ReadFailure(answer, exchange)) return exchange;
         GraphQLResponse<T> response;
         if (!GraphQLResponseReader::Read(answer.Body, response, exchange.Message)) {
             exchange.Failure = GraphQLFailure::Parse;
@@ -103,8 +104,7 @@ public:
     template <class T>
     static GraphQLExchange<T> Canceled(const Platform::OperationCanceledException& canceled) {
         GraphQLExchange<T> exchange;
-        exchange.Failure = GraphQLFailure::Canceled;
-        exchange.Message = canceled.what();
+        Cancel(canceled, exchange);
         return exchange;
     }
 

@@ -18,11 +18,15 @@ namespace VMR::Core::Systems::Network::GraphQLUtils {
 
 // The outcome of one exchange: the reply when one was read, the errors a failed HTTP answer carried,
 // and whether it ended by cancellation.
-template <class T>
-struct GraphQLSendResult {
-    std::optional<GraphQLResponse<T>> Response;
+// What an exchange's outcome means for its caller, the reply aside.
+struct GraphQLSendStatus {
     std::vector<Http::NetworkError> Errors;
     bool IsCancellation = false;
+};
+
+template <class T>
+struct GraphQLSendResult : GraphQLSendStatus {
+    std::optional<GraphQLResponse<T>> Response;
 };
 
 // Header names compare without regard to letter case, as HTTP reads them.
@@ -76,31 +80,13 @@ public:
     static GraphQLSendResult<T> Interpret(GraphQLExchange<T> exchange, std::string_view operationName,
                                           const Platform::CancellationToken& token) {
         GraphQLSendResult<T> result;
-        // Built for the failure lines only: most exchanges succeed.
-        const auto failure = [&] { return std::string(FailureName(exchange.Failure)) + " on " + std::string(operationName) + " : "; };
-        switch (exchange.Failure) {
-            case GraphQLFailure::None:
-                result.Response = std::move(exchange.Response);
-                break;
-            case GraphQLFailure::HttpStatus:
-                Utils::Logging::Log::Error(failure() + exchange.Body.substr(0, LOGGED_BODY_LENGTH) + " (" +
-                                               std::to_string(exchange.StatusCode) + ")",
-                                           LOG);
-                for (const auto& error : GraphQLResponseReader::ReadFailureErrors(exchange.Body)) {
-                    result.Errors.emplace_back(error);
-                }
-                break;
-            case GraphQLFailure::Canceled:
-                result.IsCancellation = true;
-                [[fallthrough]];
-            case GraphQLFailure::Parse:
-            case GraphQLFailure::Transport:
-                Utils::Logging::Log::Error(failure() + exchange.Message, LOG);
-                break;
-        }
-        if (token.IsCancellationRequested()) result.IsCancellation = true;
+        static_cast<GraphQLSendStatus&>(result) = Interpret(static_cast<const GraphQLOutcome&>(exchange), operationName, token);
+        if (exchange.Failure == GraphQLFailure::None) result.Response = std::move(exchange.Response);
         return result;
     }
+    // Every failure logged on one line; the errors a failed HTTP answer carried.
+    static GraphQLSendStatus Interpret(const GraphQLOutcome& exchange, std::string_view operationName,
+                                       const Platform::CancellationToken& token);
     template <class TResponse, class TFragment>
     static Http::NetworkResponse<TFragment> ToResponse(GraphQLSendResult<TResponse> result,
                                                        const std::function<TFragment(const TResponse&)>& selector) {

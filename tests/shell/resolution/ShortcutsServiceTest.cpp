@@ -7,6 +7,7 @@
 #include "account/ReconnectionService.h"
 #include "contracts/LogCapture.h"
 #include "duel/client/DuelFacade.h"
+#include "net/NetworkSystem.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/loading/LoadingService.h"
 #include "overlays/settings/SettingsService.h"

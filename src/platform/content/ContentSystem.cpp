@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core/FreedMemory.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/engine/Engine.h"
 #include "platform/net/HttpClient.h"
@@ -218,11 +219,16 @@ void ContentSystem::DropHolds(ContentOperation& operation) {
 }
 
 Task<> ContentSystem::UnloadUnusedAssetsAsync() {
+    // Between scenes: the scene left has just freed its objects, whose memory goes back with the bundles'.
     // Nothing to free costs no frame.
-    if (_unused.empty()) co_return;
+    if (_unused.empty()) {
+        FreedMemory::Return();
+        co_return;
+    }
     // The system may go during the frame: the wait then ends canceled without touching it.
     co_await NextFrame(_lifetime->Token());
     _unused.clear();
+    FreedMemory::Return();
 }
 
 Task<> ContentSystem::WaitForHeldKey(const std::string& key) {

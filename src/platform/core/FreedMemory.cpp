@@ -18,6 +18,13 @@ void FreedMemory::Return() {
 #endif
 }
 
+void FreedMemory::KeepWorkingHeap() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(MAPPED_BYTES));
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(KEPT_TOP_BYTES));
+#endif
+}
+
 size_t FreedMemory::Returns() { return g_returns; }
 
 }  // namespace VMR::Platform

@@ -14,6 +14,14 @@ public:
     static constexpr size_t WORTH_BYTES = 4u * 1024u * 1024u;
 
     static void Return();
+    // The process's heap policy, set once at its start: blocks of at least MAPPED_BYTES are mapped on
+    // their own (a screen's large pictures go back to the system when freed), and the heap's top is kept
+    // until KEPT_TOP_BYTES lie free there. Left to itself, the C library moves both limits with the
+    // largest block freed so far and gives its top back between two decodes of a duel stream, whose next
+    // result then faults in every page again. What this keeps is handed back by Return between scenes.
+    static constexpr size_t MAPPED_BYTES = 4u * 1024u * 1024u;
+    static constexpr size_t KEPT_TOP_BYTES = 16u * 1024u * 1024u;
+    static void KeepWorkingHeap();
     // How many times Return ran (for tests).
     static size_t Returns();
 };

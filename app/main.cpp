@@ -12,6 +12,7 @@
 #include "platform/app/Application.h"
 #include "platform/di/Di.h"
 #include "platform/capture/ScreenCapture.h"
+#include "platform/core/FreedMemory.h"
 #include "platform/core/PlayerLog.h"
 #include "platform/engine/Engine.h"
 #include "platform/audio/AudioOutput.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     const std::string& screenshot = options.Screenshot;
     const std::vector<double>& screenshotTimes = options.ScreenshotTimes;
     bool scripted = options.Scripted;
+    Platform::FreedMemory::KeepWorkingHeap();
     Platform::Application::SetVersion(VMR_CLIENT_VERSION);
     // Before the log and the container read the editor mark.
     if (options.Editor && !Core::Utils::Env::EditorSwitch::Apply(Core::Utils::Env::EnvUtils::IsLive())) return 2;

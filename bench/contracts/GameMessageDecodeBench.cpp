@@ -11,6 +11,7 @@
 #include <boost/json/monotonic_resource.hpp>
 
 #include "contracts/ContractJson.h"
+#include "platform/core/FreedMemory.h"
 #include "contracts/game/GameMessageReader.h"
 #include "support/TestPaths.h"
 
@@ -40,8 +41,9 @@ const std::string& DuelText() {
     return text;
 }
 
-// Baseline: Boost.JSON's own parse of the same text into its DOM.
+// Baseline: Boost.JSON's own parse of the same text into its DOM. Both run under the client's heap policy.
 void BM_BoostJsonParse(benchmark::State& state) {
+    VMR::Platform::FreedMemory::KeepWorkingHeap();
     const auto& text = DuelText();
     for (auto _ : state) {
         auto value = json::parse(text);
@@ -53,6 +55,7 @@ BENCHMARK(BM_BoostJsonParse);
 
 // Text to records: parse, convert through the field tables, apply the unknown-member rule.
 void BM_DecodeGameMessages(benchmark::State& state) {
+    VMR::Platform::FreedMemory::KeepWorkingHeap();
     const auto& text = DuelText();
     std::string error;
     for (auto _ : state) {

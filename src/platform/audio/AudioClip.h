@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,10 @@ public:
           _channels(channels) {}
     // A clip of the given samples; its length follows from them.
     AudioClip(std::string name, std::vector<float> samples, int frequency, int channels);
+    // A clip of the given length whose samples are decoded when first asked for (its first play); its
+    // length then follows from them. A source that fails is logged once, naming `file`, and plays silence.
+    using SampleSource = std::function<bool(std::vector<float>& samples, std::string& error)>;
+    AudioClip(std::string name, double lengthSeconds, std::string file, SampleSource source, int frequency, int channels);
 
     static std::shared_ptr<const AudioClip> Create(std::string name, std::vector<float> samples, int frequency,
                                                    int channels) {
@@ -30,16 +35,26 @@ public:
     int Frequency() const { return _frequency; }
     int Channels() const { return _channels; }
     long long Samples() const { return static_cast<long long>(_length * _frequency); }
-    bool HasData() const { return !_data.empty(); }
+    bool HasData() const { return !Decoded().empty(); }
     // Frames of Channels() samples each.
-    const std::vector<float>& Data() const { return _data; }
+    const std::vector<float>& Data() const { return Decoded(); }
+    // Whether the samples are in memory (a clip decoded on first play has none before).
+    bool IsDecoded() const { return !_source; }
 
 private:
+    const std::vector<float>& Decoded() const {
+        if (_source) Decode();
+        return _data;
+    }
+    void Decode() const;
+
     std::string _name;
-    double _length;
+    mutable double _length;
     int _frequency;
     int _channels;
-    std::vector<float> _data;
+    mutable std::vector<float> _data;
+    std::string _file;
+    mutable SampleSource _source;
 };
 
 }  // namespace VMR::Platform

@@ -91,19 +91,30 @@ GameObject* ContentTemplate::Instantiate(Transform* parent) const {
     return &found->second(parent);
 }
 
+ContentBundle::~ContentBundle() = default;
+
 std::unique_ptr<ContentBundle> ContentBundle::Read(std::string name, std::string_view bytes, std::string& error) {
-    ZipArchive::Entries entries = ZipArchive::ReadEntries(bytes, MAX_EXPANDED_BYTES);
-    if (!entries) {
-        error = "bundle '" + name + "' is no archive: " + entries.Error;
+    return Read(std::move(name), std::make_shared<const std::string>(bytes), error);
+}
+
+std::unique_ptr<ContentBundle> ContentBundle::Read(std::string name, std::shared_ptr<const std::string> bytes, std::string& error) {
+    std::string archiveError;
+    std::shared_ptr<const ZipArchive::Reader> archive = ZipArchive::Reader::Open(std::move(bytes), MAX_EXPANDED_BYTES, archiveError);
+    if (!archive) {
+        error = "bundle '" + name + "' is no archive: " + archiveError;
         return nullptr;
     }
-    auto index = entries.Files.find(std::string(INDEX));
-    if (index == entries.Files.end()) {
+    if (!archive->Contains(INDEX)) {
         error = "bundle '" + name + "' has no index";
         return nullptr;
     }
+    const auto index = archive->Read(INDEX, archiveError);
+    if (!index) {
+        error = "bundle '" + name + "' is no archive: " + archiveError;
+        return nullptr;
+    }
     boost::system::error_code ec;
-    const json::value root = json::parse(index->second, ec);
+    const json::value root = json::parse(*index, ec);
     const json::value* assets = !ec && root.is_object() ? root.as_object().if_contains("assets") : nullptr;
     if (!assets || !assets->is_array()) {
         error = "bundle '" + name + "' has a malformed index";
@@ -111,6 +122,7 @@ std::unique_ptr<ContentBundle> ContentBundle::Read(std::string name, std::string
     }
     auto bundle = std::unique_ptr<ContentBundle>(new ContentBundle());
     bundle->_name = std::move(name);
+    bundle->_archive = std::move(archive);
     for (const json::value& item : assets->as_array()) {
         if (!item.is_object()) {
             error = "bundle '" + bundle->_name + "' has an index entry that is no object";
@@ -164,7 +176,6 @@ std::unique_ptr<ContentBundle> ContentBundle::Read(std::string name, std::string
             entry.Length = length->to_number<double>();
         bundle->_entries.push_back(std::move(entry));
     }
-    for (auto& [file, bytes] : entries.Files) bundle->_files.emplace(file, std::make_shared<const std::string>(std::move(bytes)));
     return bundle;
 }
 
@@ -223,15 +234,29 @@ std::shared_ptr<void> ContentBundle::Asset(std::string_view key, std::string_vie
     return asset;
 }
 
-std::shared_ptr<Texture2D> ContentBundle::TextureOf(const std::string& file, std::string& error) {
-    if (auto found = _textures.find(file); found != _textures.end())
-        if (auto texture = found->second.lock()) return texture;
-    auto bytes = _files.find(file);
-    if (bytes == _files.end()) {
+std::shared_ptr<const std::string> ContentBundle::FileOf(const std::string& file, std::string& error) {
+    if (auto found = _files.find(file); found != _files.end())
+        if (auto bytes = found->second.lock()) return bytes;
+    if (!_archive->Contains(file)) {
         error = "bundle '" + _name + "' lacks the file '" + file + "'";
         return nullptr;
     }
-    const std::shared_ptr<const std::string> encoded = bytes->second;
+    std::string readError;
+    auto read = _archive->Read(file, readError);
+    if (!read) {
+        error = "bundle '" + _name + "': '" + file + "' cannot be read: " + readError;
+        return nullptr;
+    }
+    auto bytes = std::make_shared<const std::string>(std::move(*read));
+    _files[file] = bytes;
+    return bytes;
+}
+
+std::shared_ptr<Texture2D> ContentBundle::TextureOf(const std::string& file, std::string& error) {
+    if (auto found = _textures.find(file); found != _textures.end())
+        if (auto texture = found->second.lock()) return texture;
+    const std::shared_ptr<const std::string> encoded = FileOf(file, error);
+    if (!encoded) return nullptr;
     const auto data = std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(encoded->data()), encoded->size());
     int width = 0;
     int height = 0;
@@ -284,24 +309,25 @@ std::shared_ptr<void> ContentBundle::Make(const Entry& entry, std::string& error
             font->SetFile(path->string());
             return font;
         }
-        auto bytes = _files.find(entry.File);
-        if (bytes == _files.end()) {
-            error = "bundle '" + _name + "' lacks the file '" + entry.File + "'";
-            return nullptr;
-        }
-        font->SetFile(entry.File, bytes->second);
+        auto bytes = FileOf(entry.File, error);
+        if (!bytes) return nullptr;
+        font->SetFile(entry.File, std::move(bytes));
         return font;
     }
     if (entry.Type == ContentType<AudioClip>::Name) {
         if (entry.File.empty()) return std::make_shared<AudioClip>(entry.Key, entry.Length);
-        auto bytes = _files.find(entry.File);
-        if (bytes == _files.end()) {
-            error = "bundle '" + _name + "' lacks the file '" + entry.File + "'";
-            return nullptr;
-        }
+        auto bytes = FileOf(entry.File, error);
+        if (!bytes) return nullptr;
+        const auto decode = [bytes](std::vector<float>& samples, std::string& decodeError) {
+            return FfmpegAudioDecoder::DecodeBytes(*bytes, FfmpegAudioDecoder::OutputRate, samples, decodeError);
+        };
+        // A sound whose length the index gives is decoded when first played; without it, now.
+        if (entry.Length > 0)
+            return std::make_shared<AudioClip>(entry.Key, entry.Length, _name + "/" + entry.File, decode,
+                                               FfmpegAudioDecoder::OutputRate, 2);
         std::vector<float> samples;
         std::string decodeError;
-        if (!FfmpegAudioDecoder::DecodeBytes(*bytes->second, FfmpegAudioDecoder::OutputRate, samples, decodeError)) {
+        if (!decode(samples, decodeError)) {
             error = "bundle '" + _name + "': '" + entry.File + "' is no sound: " + decodeError;
             return nullptr;
         }

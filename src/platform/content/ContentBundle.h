@@ -16,6 +16,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/FontAsset.h"
+#include "platform/zip/ZipArchive.h"
 
 namespace VMR::Platform {
 
@@ -91,9 +92,10 @@ struct ContentType<ContentScene> {
     static constexpr std::string_view Name = "scene";
 };
 
-// One bundle in memory: a zip of "index.json" and its files, read from bytes, never extracted. Assets
-// are made on first request and shared while the bundle stays loaded and someone holds them; a picture is
-// decoded when it is first drawn or read.
+// One bundle in memory: a zip of "index.json" and its files, read from bytes, never extracted. Only the
+// index is read at load; a file is unzipped when an asset of it is first asked for. Assets are made on
+// first request and shared while the bundle stays loaded and someone holds them; a picture is decoded
+// when it is first drawn or read, a sound when it is first played.
 //
 //   index.json: { "assets": [
 //     { "key": "k", "type": "sprite", "file": "atlas.png", "rect": [x, y, w, h], "pivot": [0.5, 0.5],
@@ -113,6 +115,8 @@ public:
 
     // Null with the reason when the bytes are no bundle or the index is malformed.
     static std::unique_ptr<ContentBundle> Read(std::string name, std::string_view bytes, std::string& error);
+    static std::unique_ptr<ContentBundle> Read(std::string name, std::shared_ptr<const std::string> bytes, std::string& error);
+    ~ContentBundle();
 
     const std::string& Name() const { return _name; }
     bool Contains(std::string_view key, std::string_view type) const;
@@ -148,6 +152,8 @@ private:
     };
 
     std::shared_ptr<Texture2D> TextureOf(const std::string& file, std::string& error);
+    // A file's bytes, unzipped on first use and shared while someone holds them.
+    std::shared_ptr<const std::string> FileOf(const std::string& file, std::string& error);
     std::shared_ptr<void> Make(const Entry& entry, std::string& error);
     const Entry* Find(std::string_view key, std::string_view type) const;
 
@@ -162,7 +168,9 @@ private:
     };
 
     std::string _name;
-    std::map<std::string, std::shared_ptr<const std::string>> _files;
+    std::shared_ptr<const ZipArchive::Reader> _archive;
+    // Bounded by the bundle's files; an entry lives while a texture, sound or font holds its bytes.
+    std::map<std::string, std::weak_ptr<const std::string>> _files;
     std::vector<Entry> _entries;
     std::map<std::string, Made> _made;
     std::map<std::string, std::weak_ptr<Texture2D>> _textures;

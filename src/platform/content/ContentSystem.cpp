@@ -1,11 +1,13 @@
 #include "platform/content/ContentSystem.h"
 
+#include <boost/json.hpp>
 #include <openssl/evp.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core/FreedMemory.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/engine/Engine.h"
 #include "platform/net/HttpClient.h"
@@ -218,11 +220,16 @@ void ContentSystem::DropHolds(ContentOperation& operation) {
 }
 
 Task<> ContentSystem::UnloadUnusedAssetsAsync() {
+    // Between scenes: the scene left has just freed its objects, whose memory goes back with the bundles'.
     // Nothing to free costs no frame.
-    if (_unused.empty()) co_return;
+    if (_unused.empty()) {
+        FreedMemory::Return();
+        co_return;
+    }
     // The system may go during the frame: the wait then ends canceled without touching it.
     co_await NextFrame(_lifetime->Token());
     _unused.clear();
+    FreedMemory::Return();
 }
 
 Task<> ContentSystem::WaitForHeldKey(const std::string& key) {
@@ -296,24 +303,74 @@ Task<> ContentSystem::RunInitializeAsync(OperationPtr operation) {
     Finish(operation, ContentStatus::Failed, reason);
 }
 
+std::string ContentSystem::BundleDigest(std::string_view bytes) {
+    ++_bundleDigests;
+    return Sha256Hex(bytes);
+}
+
+bool ContentSystem::IsVerified(const std::string& name, const std::pair<int64_t, int64_t>& stamp, const std::string& sha256) {
+    if (!_verifiedRead) {
+        _verifiedRead = true;
+        bool ok = false;
+        const std::string text = ReadFile(fs::path(LocalDataFolder()) / VERIFIED_FILE, ok);
+        boost::system::error_code ec;
+        const boost::json::value root = ok ? boost::json::parse(text, ec) : boost::json::value();
+        if (ok && (ec || !root.is_object()))
+            PlatformLog::Warning(std::string(LOG) + "the record of checked bundles is malformed; they are checked again");
+        if (ok && !ec && root.is_object()) {
+            for (const auto& [key, value] : root.as_object()) {
+                const auto* entry = value.if_object();
+                const auto* size = entry ? entry->if_contains("size") : nullptr;
+                const auto* written = entry ? entry->if_contains("stamp") : nullptr;
+                const auto* digest = entry ? entry->if_contains("sha256") : nullptr;
+                if (!size || !size->is_int64() || !written || !written->is_int64() || !digest || !digest->is_string()) continue;
+                _verified[std::string(key)] = {size->as_int64(), written->as_int64(), std::string(digest->as_string())};
+            }
+        }
+    }
+    const auto known = _verified.find(name);
+    return known != _verified.end() && known->second.Size == stamp.first && known->second.Stamp == stamp.second &&
+           known->second.Sha256 == sha256;
+}
+
+void ContentSystem::SetVerified(const std::string& name, const std::pair<int64_t, int64_t>& stamp, const std::string& sha256) {
+    _verified[name] = {stamp.first, stamp.second, sha256};
+    SaveVerified();
+}
+
+void ContentSystem::ForgetVerified(const std::string& name) {
+    if (_verified.erase(name)) SaveVerified();
+}
+
+void ContentSystem::SaveVerified() const {
+    boost::json::object root;
+    for (const auto& [name, verified] : _verified) {
+        // Only the bundles of the catalogue in use are kept.
+        if (_catalog && !_catalog->FindBundle(name)) continue;
+        root[name] = boost::json::object{{"size", verified.Size}, {"stamp", verified.Stamp}, {"sha256", verified.Sha256}};
+    }
+    // Without the record, the next start digests the bundles again: nothing is lost but time.
+    if (!WriteFileAtomically(fs::path(LocalDataFolder()) / VERIFIED_FILE, boost::json::serialize(root)))
+        PlatformLog::Warning(std::string(LOG) + "the record of checked bundles cannot be written");
+}
+
 bool ContentSystem::IsCached(const ContentBundleInfo& bundle) {
     if (!ContentCatalog::IsPlainFileName(bundle.File)) return false;
     const fs::path path = CachePathOf(bundle);
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return false;
-    const auto [size, stamp] = StampOf(path);
-    if (size < 0) return false;
-    if (auto known = _verified.find(bundle.Name); known != _verified.end() && known->second == std::make_pair(size, stamp))
-        return true;
+    const auto stamp = StampOf(path);
+    if (stamp.first < 0) return false;
+    if (stamp.first == bundle.Bytes && IsVerified(bundle.Name, stamp, bundle.Sha256)) return true;
     bool ok = false;
-    const std::string bytes = size == bundle.Bytes ? ReadFile(path, ok) : std::string();
-    if (ok && Sha256Hex(bytes) == bundle.Sha256) {
-        _verified[bundle.Name] = {size, stamp};
+    const std::string bytes = stamp.first == bundle.Bytes ? ReadFile(path, ok) : std::string();
+    if (ok && BundleDigest(bytes) == bundle.Sha256) {
+        SetVerified(bundle.Name, stamp, bundle.Sha256);
         return true;
     }
     // A stale or damaged copy is never used.
     fs::remove(path, ec);
-    _verified.erase(bundle.Name);
+    ForgetVerified(bundle.Name);
     return false;
 }
 
@@ -344,7 +401,7 @@ Task<bool> ContentSystem::FetchAsync(const ContentBundleInfo& bundle, std::strin
     }
     bool ok = false;
     const std::string bytes = ReadFile(partial, ok);
-    if (!ok || static_cast<int64_t>(bytes.size()) != bundle.Bytes || Sha256Hex(bytes) != bundle.Sha256) {
+    if (!ok || static_cast<int64_t>(bytes.size()) != bundle.Bytes || BundleDigest(bytes) != bundle.Sha256) {
         fs::remove(partial, ec);
         error = "bundle '" + bundle.Name + "' does not match its size and digest";
         co_return false;
@@ -355,6 +412,7 @@ Task<bool> ContentSystem::FetchAsync(const ContentBundleInfo& bundle, std::strin
         error = "bundle '" + bundle.Name + "' could not be stored";
         co_return false;
     }
+    SetVerified(bundle.Name, StampOf(target), bundle.Sha256);
     if (onBytes) onBytes(static_cast<uint64_t>(bundle.Bytes));
     co_return true;
 }
@@ -445,21 +503,20 @@ Task<bool> ContentSystem::HoldBundlesAsync(OperationPtr operation, const Content
             }
             // Another load may have brought it in meanwhile.
             if (!_loaded.contains(needed->Name)) {
-                // Checked by IsCached just now or earlier in the run, unchanged since: no second digest.
-                const auto known = _verified.find(needed->Name);
-                const auto verified = known == _verified.end() ? std::pair<int64_t, int64_t>{-1, -1} : known->second;
+                // Checked by IsCached just now or at an earlier start, unchanged since: no second digest.
                 bool ok = false;
-                const std::string bytes = ReadFile(CachePathOf(*needed), ok);
-                const bool unchanged = ok && verified == StampOf(CachePathOf(*needed)) &&
-                                       static_cast<int64_t>(bytes.size()) == needed->Bytes;
-                if (!unchanged && (!ok || static_cast<int64_t>(bytes.size()) != needed->Bytes || Sha256Hex(bytes) != needed->Sha256)) {
+                auto bytes = std::make_shared<const std::string>(ReadFile(CachePathOf(*needed), ok));
+                const bool unchanged = ok && static_cast<int64_t>(bytes->size()) == needed->Bytes &&
+                                       IsVerified(needed->Name, StampOf(CachePathOf(*needed)), needed->Sha256);
+                if (!unchanged && (!ok || static_cast<int64_t>(bytes->size()) != needed->Bytes || BundleDigest(*bytes) != needed->Sha256)) {
                     std::error_code ec;
                     fs::remove(CachePathOf(*needed), ec);
-                    _verified.erase(needed->Name);
+                    ForgetVerified(needed->Name);
                     operation->Error = "bundle '" + needed->Name + "' does not match its size and digest";
                     co_return false;
                 }
-                auto read = ContentBundle::Read(needed->Name, bytes, error);
+                if (!unchanged) SetVerified(needed->Name, StampOf(CachePathOf(*needed)), needed->Sha256);
+                auto read = ContentBundle::Read(needed->Name, std::move(bytes), error);
                 if (!read) {
                     operation->Error = error;
                     co_return false;

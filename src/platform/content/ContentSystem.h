@@ -122,6 +122,9 @@ public:
     static constexpr std::string_view LOCAL_DATA_FOLDER = "content-data";
     static constexpr std::string_view CACHE_FOLDER = "content-cache";
     static constexpr std::string_view CATALOG_FILE = "catalog.json";
+    // The cached bundles already checked against their digests, by size and write time: a bundle is
+    // digested once per version of its file, not at every start.
+    static constexpr std::string_view VERIFIED_FILE = "verified-bundles.json";
 
     explicit ContentSystem(Options options);
     // No content server: every initialisation fails (the container's default for a bare binding).
@@ -196,6 +199,8 @@ public:
     // The entries the system keeps for operations, released or not: bounded by the operations still held.
     size_t OperationEntries() const { return _live.size(); }
     int BundleDownloads() const { return _bundleDownloads; }
+    // The cached or fetched bundles digested so far.
+    int BundleDigests() const { return _bundleDigests; }
 
     static std::string Sha256Hex(std::string_view bytes);
 
@@ -240,7 +245,20 @@ private:
     std::weak_ptr<Detail::ContentOperation> _initializing;
     std::map<std::string, LoadedBundle> _loaded;
     std::vector<std::unique_ptr<ContentBundle>> _unused;
-    std::map<std::string, std::pair<int64_t, int64_t>> _verified;
+    struct Verified {
+        int64_t Size = -1;
+        int64_t Stamp = -1;
+        std::string Sha256;
+    };
+    // Whether the cached file is the one checked against this digest.
+    bool IsVerified(const std::string& name, const std::pair<int64_t, int64_t>& stamp, const std::string& sha256);
+    void SetVerified(const std::string& name, const std::pair<int64_t, int64_t>& stamp, const std::string& sha256);
+    void ForgetVerified(const std::string& name);
+    void SaveVerified() const;
+    std::string BundleDigest(std::string_view bytes);
+    // Bounded by the catalogue's bundles (a bundle gone from the catalogue leaves with its next check).
+    std::map<std::string, Verified> _verified;
+    bool _verifiedRead = false;
     std::map<uint64_t, std::weak_ptr<Detail::ContentOperation>> _live;
     // The size of _live at which entries of operations nobody holds any more are swept.
     size_t _sweepAt = MIN_SWEEP;
@@ -248,6 +266,7 @@ private:
     std::map<std::string, int> _heldKeys;
     uint64_t _nextId = 0;
     int _bundleDownloads = 0;
+    int _bundleDigests = 0;
 };
 
 }  // namespace VMR::Platform

@@ -164,10 +164,13 @@ void Display::EndOfFrame() {
     if (!_drawing) return;
     if (Stale()) {
         Draw();
-    } else if (_window && _window->TakeExposed()) {
+        return;
+    }
+    if (_window && _window->TakeExposed()) {
         // The frame buffer still holds the last picture: showing it again needs no drawing.
         _device->Present();
     }
+    if (_renderer) _renderer->ReleaseGone();
 }
 
 uint64_t Display::PlainCount() { return DisplayChanges::Count() - DisplayDamage::PlacedPlainCount(); }
@@ -225,6 +228,8 @@ void Display::SetWindowSize(int width, int height) {
 }
 
 FontLibrary* Display::Fonts() const { return &FontLibrary::Shared(); }
+
+size_t Display::TextureCopies() const { return _renderer ? _renderer->TextureCopies() : 0; }
 
 int Display::DrawCallCount() const { return _renderer ? _renderer->DrawCallCount() : 0; }
 

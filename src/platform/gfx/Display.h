@@ -56,6 +56,8 @@ public:
     int64_t LastDrawnPixels() const { return _lastDrawnPixels; }
     // Frames drawn whole so far.
     int64_t WholeFrameCount() const { return _wholeFrames; }
+    // The GL copies of textures held now.
+    size_t TextureCopies() const;
     // The fonts labels are drawn with.
     FontLibrary* Fonts() const;
 

@@ -58,15 +58,25 @@ unsigned GlRenderTargets::ColorTexture(const RenderTexture* texture) const {
     return found == _targets.end() ? 0 : found->second.Color;
 }
 
-void GlRenderTargets::Prune() {
+bool GlRenderTargets::HasGone() const {
+    for (const auto& [key, target] : _targets)
+        if (target.Source.expired()) return true;
+    return false;
+}
+
+size_t GlRenderTargets::Prune() {
+    size_t freed = 0;
     for (auto it = _targets.begin(); it != _targets.end();) {
         if (it->second.Source.expired()) {
+            // Four bytes of colour and four of depth and stencil a pixel.
+            freed += static_cast<size_t>(it->second.Width) * static_cast<size_t>(it->second.Height) * 8;
             Release(it->second);
             it = _targets.erase(it);
         } else {
             ++it;
         }
     }
+    return freed;
 }
 
 }  // namespace VMR::Platform

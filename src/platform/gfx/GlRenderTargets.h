@@ -20,7 +20,9 @@ public:
     bool Bind(const std::shared_ptr<RenderTexture>& texture);
     // The colour texture to sample, 0 when no camera has drawn into it yet.
     unsigned ColorTexture(const RenderTexture* texture) const;
-    void Prune();
+    // Frees the frame buffers of textures that no longer exist; the bytes they took.
+    size_t Prune();
+    bool HasGone() const;
 
 private:
     struct Target {

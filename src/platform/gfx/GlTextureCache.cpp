@@ -64,6 +64,7 @@ unsigned GlTextureCache::Get(const std::shared_ptr<Texture2D>& texture) {
         } else {
             entry.Refused = false;
             entry.Name = Upload(texture->Width(), texture->Height(), texture->Pixels().data(), entry.Name);
+            entry.Bytes = static_cast<size_t>(texture->Width()) * static_cast<size_t>(texture->Height()) * 4;
             // The GPU keeps its copy; a decoded content picture need not stay in memory twice.
             texture->DropRemakeablePixels();
         }
@@ -71,15 +72,24 @@ unsigned GlTextureCache::Get(const std::shared_ptr<Texture2D>& texture) {
     return entry.Refused ? 0 : entry.Name;
 }
 
-void GlTextureCache::Prune() {
+bool GlTextureCache::HasGone() const {
+    for (const auto& [key, entry] : _entries)
+        if (entry.Source.expired()) return true;
+    return false;
+}
+
+size_t GlTextureCache::Prune() {
+    size_t freed = 0;
     for (auto it = _entries.begin(); it != _entries.end();) {
         if (it->second.Source.expired()) {
             if (it->second.Name) glDeleteTextures(1, &it->second.Name);
+            if (it->second.Name) freed += it->second.Bytes;
             it = _entries.erase(it);
         } else {
             ++it;
         }
     }
+    return freed;
 }
 
 }  // namespace VMR::Platform

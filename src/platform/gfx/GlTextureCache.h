@@ -20,8 +20,10 @@ public:
     // The GL name to draw with; a texture without pixels draws as white, a refused one as 0.
     unsigned Get(const std::shared_ptr<Texture2D>& texture);
     unsigned White();
-    // Frees the copies of textures that no longer exist.
-    void Prune();
+    // Frees the copies of textures that no longer exist; the bytes they took.
+    size_t Prune();
+    // Whether a copy's texture is gone (no GL call).
+    bool HasGone() const;
     size_t Count() const { return _entries.size(); }
 
 private:
@@ -30,6 +32,7 @@ private:
         unsigned Name = 0;
         // The version of the pixels uploaded.
         uint64_t Version = 0;
+        size_t Bytes = 0;
         bool Uploaded = false;
         bool Refused = false;
     };

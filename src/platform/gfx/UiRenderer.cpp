@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/core/FreedMemory.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/engine/DisplayDamage.h"
 #include "platform/engine/Engine.h"
@@ -344,6 +345,19 @@ bool UiRenderer::AddDamage(Transform& transform, const Camera* view, bool inCanv
     return true;
 }
 
+void UiRenderer::ReleaseGone() {
+    if (!_textures.HasGone() && !_targets.HasGone()) return;
+    if (_device.MakeCurrent()) PruneGone();
+}
+
+void UiRenderer::PruneGone() {
+    const size_t freed = _textures.Prune() + _targets.Prune();
+    if (freed < FreedMemory::WORTH_BYTES) return;
+    // The rasteriser lets go of a deleted texture once the frames that read it are done.
+    glFinish();
+    FreedMemory::Return();
+}
+
 bool UiRenderer::DrawFrame(Engine& engine, int width, int height, const ScreenBox* region) {
     _drawCalls = 0;
     _animating = false;
@@ -364,8 +378,7 @@ bool UiRenderer::DrawFrame(Engine& engine, int width, int height, const ScreenBo
     _fading.clear();
     GLint screenBuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screenBuffer);
-    _textures.Prune();
-    _targets.Prune();
+    PruneGone();
     _stencilDepth = 0;
     _clips.clear();
     UseUiState(_width, _height);

@@ -66,6 +66,10 @@ public:
     // 3D objects), so the next frame must be drawn even without a change mark.
     bool Animating() const { return _animating; }
     GlTextureCache& Textures() { return _textures; }
+    // Frees the GL copies of textures and render textures that are gone. Called on every frame, drawn or
+    // not: a closed screen's pictures must not wait for the next change on screen to leave.
+    void ReleaseGone();
+    size_t TextureCopies() const { return _textures.Count(); }
 
 private:
     struct Vertex {
@@ -95,6 +99,8 @@ private:
     };
 
     bool Prepare();
+    // ReleaseGone with the context current.
+    void PruneGone();
     // Adds where the subtree was drawn and where it draws now; `view` and `inCanvas` are its parent's.
     bool AddDamage(Transform& transform, const Camera* view, bool inCanvas, ScreenBox& box);
     // The box of the vertices from `first` on.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace VMR::Platform {
@@ -173,62 +174,109 @@ ZipArchive::Result ZipArchive::ExtractToFolder(const std::string& zipPath, const
     return {true, {}};
 }
 
-ZipArchive::Entries ZipArchive::ReadEntries(std::string_view archiveBytes, uint64_t maxTotalBytes) {
-    Entries entries;
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(archiveBytes.data(), archiveBytes.size(), 0, &error);
+struct ZipArchive::Reader::State {
+    struct Entry {
+        zip_uint64_t Index = 0;
+        zip_uint64_t Size = 0;
+    };
+    std::shared_ptr<const std::string> Bytes;
+    Archive Handle;
+    std::vector<std::string> Names;
+    std::map<std::string, Entry, std::less<>> Entries;
+    // libzip's reads of one archive share its state; a texture may be read while its bundle loads more.
+    std::mutex Reading;
+};
+
+ZipArchive::Reader::Reader(std::unique_ptr<State> state) : _state(std::move(state)) {}
+
+ZipArchive::Reader::~Reader() = default;
+
+std::unique_ptr<ZipArchive::Reader> ZipArchive::Reader::Open(std::shared_ptr<const std::string> archiveBytes,
+                                                              uint64_t maxTotalBytes, std::string& error) {
+    if (!archiveBytes) archiveBytes = std::make_shared<const std::string>();
+    zip_error_t zipError;
+    zip_error_init(&zipError);
+    zip_source_t* source = zip_source_buffer_create(archiveBytes->data(), archiveBytes->size(), 0, &zipError);
     if (!source) {
-        entries.Error = zip_error_strerror(&error);
-        zip_error_fini(&error);
-        return entries;
+        error = zip_error_strerror(&zipError);
+        zip_error_fini(&zipError);
+        return nullptr;
     }
-    Archive archive(zip_open_from_source(source, ZIP_RDONLY, &error));
-    if (!archive) {
+    auto state = std::make_unique<State>();
+    state->Handle.reset(zip_open_from_source(source, ZIP_RDONLY, &zipError));
+    if (!state->Handle) {
         zip_source_free(source);
-        entries.Error = zip_error_strerror(&error);
-        zip_error_fini(&error);
-        return entries;
+        error = zip_error_strerror(&zipError);
+        zip_error_fini(&zipError);
+        return nullptr;
     }
-    zip_error_fini(&error);
-    const auto count = zip_get_num_entries(archive.get(), 0);
+    zip_error_fini(&zipError);
+    state->Bytes = std::move(archiveBytes);
+    const auto count = zip_get_num_entries(state->Handle.get(), 0);
     uint64_t total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
         zip_stat_t stat;
         zip_stat_init(&stat);
-        if (zip_stat_index(archive.get(), index, 0, &stat) != 0 || !stat.name) {
-            entries.Error = zip_strerror(archive.get());
-            return entries;
+        if (zip_stat_index(state->Handle.get(), index, 0, &stat) != 0 || !stat.name) {
+            error = zip_strerror(state->Handle.get());
+            return nullptr;
         }
         const std::string name = stat.name;
         if (name.empty() || name.back() == '/') continue;
         if ((stat.valid & ZIP_STAT_SIZE) == 0 || stat.size > maxTotalBytes - total) {
-            entries.Error = "the archive expands past " + std::to_string(maxTotalBytes) + " bytes";
-            return entries;
+            error = "the archive expands past " + std::to_string(maxTotalBytes) + " bytes";
+            return nullptr;
         }
         total += stat.size;
-        std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen_index(archive.get(), index, 0));
-        if (!file) {
-            entries.Error = zip_strerror(archive.get());
-            return entries;
+        if (state->Entries.emplace(name, State::Entry{index, stat.size}).second) state->Names.push_back(name);
+    }
+    return std::unique_ptr<Reader>(new Reader(std::move(state)));
+}
+
+bool ZipArchive::Reader::Contains(std::string_view name) const { return _state->Entries.find(name) != _state->Entries.end(); }
+
+std::vector<std::string> ZipArchive::Reader::Names() const { return _state->Names; }
+
+std::optional<std::string> ZipArchive::Reader::Read(std::string_view name, std::string& error) const {
+    const auto found = _state->Entries.find(name);
+    if (found == _state->Entries.end()) {
+        error = "no entry '" + std::string(name) + "'";
+        return std::nullopt;
+    }
+    const State::Entry& entry = found->second;
+    std::lock_guard lock(_state->Reading);
+    std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen_index(_state->Handle.get(), entry.Index, 0));
+    if (!file) {
+        error = zip_strerror(_state->Handle.get());
+        return std::nullopt;
+    }
+    std::string content(static_cast<size_t>(entry.Size), '\0');
+    zip_uint64_t done = 0;
+    while (done < entry.Size) {
+        const auto read = zip_fread(file.get(), content.data() + done, entry.Size - done);
+        if (read < 0) {
+            error = zip_file_strerror(file.get());
+            return std::nullopt;
         }
-        std::string content(static_cast<size_t>(stat.size), '\0');
-        zip_int64_t done = 0;
-        while (static_cast<zip_uint64_t>(done) < stat.size) {
-            const auto read = zip_fread(file.get(), content.data() + done, stat.size - static_cast<zip_uint64_t>(done));
-            if (read < 0) {
-                entries.Error = zip_file_strerror(file.get());
-                return entries;
-            }
-            if (read == 0) break;
-            done += read;
-        }
-        if (static_cast<zip_uint64_t>(done) != stat.size) {
-            entries.Error = "entry '" + name + "' is shorter than its header says";
-            return entries;
-        }
-        entries.Files[name] = std::move(content);
+        if (read == 0) break;
+        done += static_cast<zip_uint64_t>(read);
+    }
+    if (done != entry.Size) {
+        error = "entry '" + std::string(name) + "' is shorter than its header says";
+        return std::nullopt;
+    }
+    return content;
+}
+
+ZipArchive::Entries ZipArchive::ReadEntries(std::string_view archiveBytes, uint64_t maxTotalBytes) {
+    Entries entries;
+    auto reader = Reader::Open(std::make_shared<const std::string>(archiveBytes), maxTotalBytes, entries.Error);
+    if (!reader) return entries;
+    for (const std::string& name : reader->Names()) {
+        auto content = reader->Read(name, entries.Error);
+        if (!content) return entries;
+        entries.Files[name] = std::move(*content);
     }
     entries.Ok = true;
     return entries;

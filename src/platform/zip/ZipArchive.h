@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace VMR::Platform {
 
@@ -41,6 +44,29 @@ public:
         explicit operator bool() const { return Ok; }
     };
     static Entries ReadEntries(std::string_view archiveBytes, uint64_t maxTotalBytes);
+
+    // An archive held in memory whose file entries are read one at a time, when asked, and never written
+    // anywhere. It keeps its bytes; folder entries are skipped. Opening refuses the whole archive when
+    // its entries would expand past maxTotalBytes (a forged archive must not exhaust memory).
+    class Reader {
+    public:
+        static std::unique_ptr<Reader> Open(std::shared_ptr<const std::string> archiveBytes, uint64_t maxTotalBytes,
+                                            std::string& error);
+        ~Reader();
+        Reader(const Reader&) = delete;
+        Reader& operator=(const Reader&) = delete;
+
+        bool Contains(std::string_view name) const;
+        // Every file entry's name, in the archive's order.
+        std::vector<std::string> Names() const;
+        // The entry's bytes; empty with the reason when it is missing or cannot be read whole.
+        std::optional<std::string> Read(std::string_view name, std::string& error) const;
+
+    private:
+        struct State;
+        explicit Reader(std::unique_ptr<State> state);
+        std::unique_ptr<State> _state;
+    };
 
     // A new archive at zipPath (replacing it) holding these files by entry name.
     static Result CreateFromEntries(const std::map<std::string, std::string>& files, const std::string& zipPath);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -183,6 +184,48 @@ TEST_F(ContentSystemTest, OfflineSecondStartLoadsFromTheCache) {
     ASSERT_EQ(sprite.Status(), ContentStatus::Succeeded) << sprite.Error();
     EXPECT_EQ(sprite.Result()->GetRect().x, 4.0f);
     EXPECT_EQ(second->BundleDownloads(), 0);
+}
+
+// A cached bundle is digested once per version of its file: a later start trusts the record of that
+// check, a file written again is checked again, and a record that cannot be read only costs the check.
+TEST_F(ContentSystemTest, CachedBundlesAreDigestedOncePerVersionOfTheirFile) {
+    const auto loadWater = [&](ContentSystem& system) {
+        auto sprite = system.LoadAssetAsync<Sprite>("body-water");
+        ASSERT_TRUE(Await(sprite));
+        ASSERT_EQ(sprite.Status(), ContentStatus::Succeeded) << sprite.Error();
+    };
+    {
+        auto first = MakeSystem();
+        Initialize(*first);
+        ContentHandle download = first->DownloadDependenciesAsync("all");
+        ASSERT_TRUE(Await(download));
+        ASSERT_EQ(download.Status(), ContentStatus::Succeeded);
+        loadWater(*first);
+        // Each fetched bundle once, when it arrived.
+        EXPECT_EQ(first->BundleDigests(), 2);
+    }
+    _server.Stop();
+    {
+        auto second = MakeSystem();
+        Initialize(*second);
+        loadWater(*second);
+        EXPECT_EQ(second->BundleDigests(), 0);
+        EXPECT_EQ(second->BundleDownloads(), 0);
+    }
+    const fs::path cards = Persistent() / ContentSystem::CACHE_FOLDER / "cards.bundle";
+    fs::last_write_time(cards, fs::last_write_time(cards) + std::chrono::hours(1));
+    {
+        auto third = MakeSystem();
+        Initialize(*third);
+        loadWater(*third);
+        EXPECT_EQ(third->BundleDigests(), 1) << "the bundle written again, not its dependency";
+    }
+    std::ofstream(Persistent() / ContentSystem::LOCAL_DATA_FOLDER / ContentSystem::VERIFIED_FILE) << "{ not json";
+    auto fourth = MakeSystem();
+    Initialize(*fourth);
+    loadWater(*fourth);
+    EXPECT_EQ(fourth->BundleDigests(), 2);
+    EXPECT_EQ(fourth->BundleDownloads(), 0);
 }
 
 TEST_F(ContentSystemTest, FailedInitialisationIsRetried) {

@@ -9,6 +9,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
 #include "platform/capture/ScreenCapture.h"
+#include "platform/core/FreedMemory.h"
 #include "platform/engine/Engine.h"
 #include "platform/gfx/Display.h"
 #include "platform/gfx/TestPixels.h"
@@ -175,6 +176,38 @@ TEST_F(IdleFrameTest, RequestedScreenshot_DrawsItsFrameWhileIdle) {
     box->SetColor(Color(0, 0, 1, 1));
     EXPECT_EQ(ScreenCapture::CaptureScreenshotAsImage().GetPixel(50, 50), (Pixel{0, 0, 255, 255}));
     EXPECT_EQ(display->DrawnFrameCount(), before + 1);
+}
+
+// A closed screen lets go of its pictures after its last frame; nothing on screen changes then, yet their
+// GL copies go, and a large one hands its memory back to the system.
+TEST_F(IdleFrameTest, APictureLetGoWhileNothingChanges_LosesItsGlCopyWithoutAFrame) {
+    struct Case {
+        const char* what;
+        int width;
+        int height;
+        bool returned;
+    };
+    const std::vector<Case> cases = {{"a small picture", 4, 4, false}, {"a large picture", 1100, 1000, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RectTransform& rect = RectTransform::Create("Shown", box->GetTransform());
+        rect.SetSizeDelta({20, 20});
+        auto& shown = rect.GetGameObject().AddComponent<RawImage>();
+        auto texture = Texture2D::Create("Shown", c.width, c.height);
+        texture->SetPixels(std::vector<uint8_t>(static_cast<size_t>(c.width) * c.height * 4, 200));
+        shown.SetTexture(texture);
+        loop.Step();
+        const size_t copies = display->TextureCopies();
+        // The object goes with a frame; its picture outlives that frame, held elsewhere a while.
+        engine.Destroy(rect.GetGameObject());
+        loop.Step();
+        ASSERT_EQ(display->TextureCopies(), copies);
+        const size_t returns = FreedMemory::Returns();
+        texture.reset();
+        EXPECT_EQ(DrawnOver(3), 0);
+        EXPECT_EQ(display->TextureCopies(), copies - 1);
+        EXPECT_EQ(FreedMemory::Returns() > returns, c.returned);
+    }
 }
 
 }  // namespace

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "cards/NetCardService.h"
+#include "cards/chests/ChestModel.h"
 #include "cards/rewards/RewardDisplayService.h"
 #include "cards/rewards/RewardUtils.h"
 #include "contracts/ContractJson.h"
 #include "contracts/api/records/FCardChestContentFromOpeningPreview.h"
 #include "inventory/ResultWorld.h"
-#include "inventory/loot/ChestModel.h"
 #include "inventory/loot/OpeningResultBundle.h"
 #include "platform/core/PlatformLog.h"
 #include "standin/FixtureFiles.h"

@@ -2,8 +2,8 @@
 
 #include "account/NetworkStatusService.h"
 #include "account/UserService.h"
-#include "net/NetworkConfig.h"
 #include "net/websocket/WebSocketSecrets.h"
+#include "systems/env/NetworkConfig.h"
 #include "utils/Cryptography.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 

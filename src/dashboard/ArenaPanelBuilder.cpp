@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "cards/DeckSelectionWidget.h"
+#include "cards/rewards/NewRewardWidget.h"
 #include "dashboard/ArenaManager.h"
 #include "dashboard/ArenaRewardWidget.h"
 #include "dashboard/ArenaUIController.h"
 #include "matchmaking/DeckSelectionScene.h"
-#include "cards/DeckSelectionWidget.h"
-#include "missions/rewards/NewRewardWidget.h"
 #include "overlays/common/OverlayElements.h"
 #include "platform/di/InstantiationService.h"
 #include "platform/engine/GameObject.h"

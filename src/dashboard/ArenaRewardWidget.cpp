@@ -1,6 +1,6 @@
 #include "dashboard/ArenaRewardWidget.h"
 
-#include "missions/rewards/NewRewardWidget.h"
+#include "cards/rewards/NewRewardWidget.h"
 #include "platform/engine/ReferenceMap.h"
 #include "platform/ui/Text.h"
 #include "utils/StringUtils.h"

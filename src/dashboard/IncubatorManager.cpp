@@ -6,10 +6,10 @@
 
 #include "account/ClaimableService.h"
 #include "account/TimeService.h"
+#include "cards/chests/ChestExtrasService.h"
+#include "cards/chests/ChestModel.h"
 #include "dashboard/IncubatorUIController.h"
 #include "dashboard/IncubatorWidget.h"
-#include "inventory/loot/ChestExtrasService.h"
-#include "inventory/loot/ChestModel.h"
 #include "loot/LootUnlockerNetService.h"
 #include "missions/rewards/NewRewardService.h"
 #include "platform/engine/GameObject.h"

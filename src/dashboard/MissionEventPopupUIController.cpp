@@ -1,8 +1,9 @@
 #include "dashboard/MissionEventPopupUIController.h"
 
+#include "cards/rewards/NewRewardWidget.h"
 #include "dashboard/StepWidget.h"
 #include "missions/daily/NewMissionWidget.h"
-#include "missions/rewards/NewRewardWidget.h"
+#include "platform/di/InstantiationService.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Texture.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/di/InstantiationService.h"
 
 namespace VMR::Core::Scenes::Main::Dashboard::UI {
 

@@ -7,7 +7,6 @@
 #include "dashboard/PatchNoteCustomDropDown.h"
 #include "dashboard/PatchNoteParser.h"
 #include "dashboard/PatchNoteWidget.h"
-#include "net/NetworkConfig.h"
 #include "net/NetworkHttpClient.h"
 #include "net/NetworkSystem.h"
 #include "platform/app/Application.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "shell/back/BackService.h"
 #include "shell/persistance/PersistanceService.h"
+#include "systems/env/NetworkConfig.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 #include "utils/logging/Log.h"
 

@@ -1,13 +1,13 @@
 #include "dashboard/PromoPopupUIController.h"
 
-#include "missions/rewards/NewRewardWidget.h"
+#include "cards/rewards/NewRewardWidget.h"
+#include "platform/di/InstantiationService.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/rx/Observable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/di/InstantiationService.h"
 
 namespace VMR::Core::Scenes::Main::Dashboard::UI {
 

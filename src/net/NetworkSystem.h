@@ -12,7 +12,6 @@
 
 #include "contracts/OperationRequest.h"
 #include "net/AuthorizedEndpoints.h"
-#include "net/NetworkConfig.h"
 #include "net/NetworkHttpClient.h"
 #include "net/NetworkInFlightChecker.h"
 #include "net/NetworkRateLimiter.h"
@@ -25,6 +24,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/rx/Subject.h"
 #include "platform/task/Tasks.h"
+#include "systems/env/NetworkConfig.h"
 #include "systems/persistance/PersistanceSystem.h"
 #include "utils/logging/Log.h"
 

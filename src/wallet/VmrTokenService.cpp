@@ -2,12 +2,12 @@
 
 #include "account/UserModel.h"
 #include "account/UserService.h"
-#include "net/NetworkConfig.h"
 #include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"
 #include "overlays/popup/PopupService.h"
 #include "overlays/webview/WebViewService.h"
 #include "shell/localization/LocalizationService.h"
+#include "systems/env/NetworkConfig.h"
 #include "utils/JSON.h"
 #include "utils/URLUtils.h"
 #include "utils/env/EnvUtils.h"

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "cards/DeckSelectionWidget.h"
+#include "cards/rewards/NewRewardWidget.h"
 #include "dashboard/ArenaManager.h"
 #include "dashboard/ArenaRewardWidget.h"
 #include "dashboard/ArenaUIController.h"
 #include "dashboard/DashboardWorld.h"
-#include "cards/DeckSelectionWidget.h"
-#include "missions/rewards/NewRewardWidget.h"
 #include "platform/app/Input.h"
 #include "ui/widgets/ExtendedScrollRect.h"
 

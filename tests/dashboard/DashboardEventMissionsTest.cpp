@@ -3,14 +3,14 @@
 #include <chrono>
 
 #include "account/TimeService.h"
+#include "cards/rewards/NewRewardWidget.h"
 #include "dashboard/MissionEventManager.h"
 #include "dashboard/MissionEventPopupUIController.h"
 #include "dashboard/StepWidget.h"
 #include "missions/daily/NewMissionWidget.h"
-#include "missions/rewards/NewRewardWidget.h"
 #include "platform/loop/Clock.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/CanvasGroup.h"
 #include "shop/NewShopService.h"
 #include "utils/DateTime.h"
 

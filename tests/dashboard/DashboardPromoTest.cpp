@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "cards/rewards/NewRewardWidget.h"
 #include "contracts/ContractJson.h"
 #include "dashboard/DashboardWorld.h"
 #include "dashboard/PromoPopupUIController.h"
-#include "missions/rewards/NewRewardWidget.h"
 
 namespace VMR::Tests::DashboardTesting {
 namespace DashboardPromoTest {

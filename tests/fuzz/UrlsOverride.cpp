@@ -4,7 +4,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "net/NetworkConfig.h"
+#include "systems/env/NetworkConfig.h"
 #include "utils/JSON.h"
 
 using VMR::Core::Systems::Network::EnvironmentUrls;

@@ -2,9 +2,9 @@
 
 #include <chrono>
 
+#include "cards/chests/ChestExtrasService.h"
 #include "cards/models/CatalogChest.h"
 #include "inventory/LootWorld.h"
-#include "inventory/loot/ChestExtrasService.h"
 #include "platform/loop/TestLoop.h"
 
 namespace VMR::Tests::Inventory {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "cards/CardsWorld.h"
+#include "cards/chests/ChestExtrasService.h"
 #include "cards/rewards/RewardDisplayService.h"
-#include "inventory/loot/ChestExtrasService.h"
 #include "shell/ShellDoubles.h"
 #include "support/TestPaths.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "cards/chests/ChestModel.h"
 #include "inventory/ResultWorld.h"
-#include "inventory/loot/ChestModel.h"
 #include "inventory/loot/OpeningResultBundle.h"
 #include "inventory/result/OpeningPoolContainer.h"
 #include "inventory/result/OpeningResultSummary.h"

@@ -6,13 +6,13 @@
 #include <fstream>
 
 #include "contracts/LogCapture.h"
-#include "net/NetworkConfig.h"
 #include "net/websocket/WebSocketSecrets.h"
 #include "platform/app/Application.h"
 #include "standin/Standin.h"
 #include "support/TempDirectory.h"
-#include "utils/env/EnvUtils.h"
 #include "support/TestPaths.h"
+#include "systems/env/NetworkConfig.h"
+#include "utils/env/EnvUtils.h"
 
 namespace VMR::Tests {
 namespace {

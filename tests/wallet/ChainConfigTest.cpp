@@ -5,9 +5,9 @@
 #include <string>
 
 #include "contracts/LogCapture.h"
-#include "net/EnvironmentUrls.h"
 #include "support/TempDirectory.h"
 #include "support/TestPaths.h"
+#include "systems/env/EnvironmentUrls.h"
 #include "wallet/solana/ChainConfig.h"
 
 using VMR::Core::Services::Solana::ChainConfig;

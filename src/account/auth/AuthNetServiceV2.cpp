@@ -6,12 +6,12 @@
 #include "contracts/api/operations/UserUpdateOneGQL.h"
 #include "duel/client/DuelBootstrapService.h"
 #include "duel/client/DuelStatusService.h"
-#include "net/NetworkConfig.h"
 #include "net/NetworkSystem.h"
 #include "platform/net/HttpRequest.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/navigation/SceneUtils.h"
 #include "shell/persistance/PersistanceService.h"
+#include "systems/env/NetworkConfig.h"
 #include "utils/JSON.h"
 #include "utils/env/EnvUtils.h"
 

@@ -1,8 +1,8 @@
 #include "cards/rewards/RewardDisplayers.h"
 
+#include "cards/chests/ChestModel.h"
 #include "cards/display/NewCardUIDisplayer.h"
 #include "cards/rewards/RewardLists.h"
-#include "inventory/loot/ChestModel.h"
 #include "platform/engine/GameObject.h"
 #include "ui/widgets/BlastWidget.h"
 

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "cards/CardModel.h"
+#include "cards/chests/ChestModel.h"
 #include "cards/rewards/RewardLists.h"
-#include "inventory/loot/ChestModel.h"
 #include "utils/json/EnumTable.h"
 
 namespace VMR::Core::Services::Cards {

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "account/UserService.h"
-#include "collection/pages/ItemDetailsService.h"
 #include "assets/AccountAssetsService.h"
 #include "assets/GlobalCardExtrasService.h"
 #include "assets/libraries/MaterialsExtrasLibrary.h"
@@ -15,6 +14,7 @@
 #include "cards/NetCardService.h"
 #include "cards/display/ArtworkDisplayerUI.h"
 #include "cards/display/CardColorWidget.h"
+#include "cards/rewards/AcknowledgeNetService.h"
 #include "collection/operations/CraftRewardService.h"
 #include "collection/operations/MergeExporterController.h"
 #include "collection/operations/MergeRingGeometry.h"
@@ -34,7 +34,6 @@
 #include "contracts/api/records/FBcBurnRequest.h"
 #include "craft/CraftNetService.h"
 #include "craft/PreviousDesignIan.h"
-#include "missions/inbox/AcknowledgeNetService.h"
 #include "overlays/audio/AudioService.h"
 #include "overlays/layout/LayoutFooterModel.h"
 #include "overlays/layout/LayoutHeaderModel.h"

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "cards/CardModel.h"
+#include "cards/chests/ChestModel.h"
 #include "cards/display/NewCardUIDisplayer.h"
-#include "inventory/loot/ChestModel.h"
+#include "cards/rewards/AcknowledgeNetService.h"
 #include "inventory/result/CardSingleOverviewService.h"
 #include "inventory/result/CollectionProgressService.h"
 #include "inventory/result/GridBoosterController.h"
 #include "inventory/result/OpeningPoolContainer.h"
 #include "inventory/result/OpeningResultSummary.h"
 #include "inventory/result/OpeningResultUIController.h"
-#include "missions/inbox/AcknowledgeNetService.h"
 #include "missions/rewards/NewRewardService.h"
 #include "overlays/audio/AudioService.h"
 #include "overlays/loading/LoadingService.h"

@@ -4,23 +4,23 @@
 #include <cstdio>
 #include <exception>
 
-#include "assets/GlobalCardExtrasService.h"
 #include "account/UserService.h"
+#include "assets/GlobalCardExtrasService.h"
 #include "assets/libraries/MaterialsExtrasLibrary.h"
+#include "cards/CatalogsService.h"
 #include "cards/NetCardService.h"
+#include "cards/chests/ChestExtrasService.h"
+#include "cards/chests/ChestModel.h"
+#include "cards/models/CatalogChest.h"
 #include "cards/rewards/RewardDisplayService.h"
 #include "cards/rewards/RewardUtils.h"
-#include "cards/CatalogsService.h"
-#include "cards/models/CatalogChest.h"
-#include "inventory/loot/ChestExtrasService.h"
-#include "inventory/loot/ChestModel.h"
 #include "inventory/loot/OpeningResultBundle.h"
 #include "inventory/opening/BoosterAnimationLibrary.h"
 #include "inventory/opening/BoosterAnimationService.h"
 #include "inventory/opening/OpeningAnimationService.h"
 #include "inventory/screen/BoostersUIController.h"
-#include "inventory/screen/DashboardBundle.h"
 #include "inventory/screen/ChestRatePopupUIController.h"
+#include "inventory/screen/DashboardBundle.h"
 #include "inventory/screen/InventoryBoosterWidget.h"
 #include "inventory/screen/InventoryNetService.h"
 #include "inventory/screen/InventoryService.h"
@@ -35,8 +35,8 @@
 #include "shell/navigation/NavigationService.h"
 #include "ui/pointer/Swippable.h"
 #include "utils/StringUtils.h"
-#include "utils/json/EnumTable.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
+#include "utils/json/EnumTable.h"
 
 namespace VMR::Core::Scenes::Main::Inventory::Logic {
 

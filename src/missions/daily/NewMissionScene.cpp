@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "cards/rewards/NewRewardWidget.h"
 #include "missions/daily/NewMissionInstaller.h"
 #include "missions/daily/NewMissionUIController.h"
 #include "missions/daily/NewMissionWidget.h"
 #include "missions/daily/NewMissionWidgetBuilder.h"
-#include "missions/rewards/NewRewardWidget.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
 #include "platform/engine/SceneManager.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "cards/rewards/NewRewardWidget.h"
 #include "missions/daily/NewMissionWidget.h"
-#include "missions/rewards/NewRewardWidget.h"
 #include "overlays/common/OverlayElements.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"

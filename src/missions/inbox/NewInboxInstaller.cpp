@@ -1,7 +1,7 @@
 #include "missions/inbox/NewInboxInstaller.h"
 
+#include "cards/rewards/AcknowledgeNetService.h"
 #include "cards/rewards/RewardDisplayService.h"
-#include "missions/inbox/AcknowledgeNetService.h"
 #include "missions/inbox/NewInboxNavManager.h"
 #include "missions/inbox/NewInboxNetService.h"
 #include "missions/inbox/NewInboxPreviewManager.h"

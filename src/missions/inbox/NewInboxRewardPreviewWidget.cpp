@@ -1,6 +1,6 @@
 #include "missions/inbox/NewInboxRewardPreviewWidget.h"
 
-#include "missions/rewards/NewRewardWidget.h"
+#include "cards/rewards/NewRewardWidget.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ReferenceMap.h"
 #include "platform/ui/Text.h"

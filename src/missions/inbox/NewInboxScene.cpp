@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assets/libraries/EditorAssets.h"
+#include "cards/rewards/NewRewardWidget.h"
 #include "cards/rewards/RewardDisplayService.h"
 #include "missions/inbox/NewInboxInstaller.h"
 #include "missions/inbox/NewInboxMailPreviewPoolEntry.h"
@@ -12,7 +13,6 @@
 #include "missions/inbox/NewInboxPreviewsController.h"
 #include "missions/inbox/NewInboxRewardPreviewWidget.h"
 #include "missions/inbox/NewInboxSingleMailController.h"
-#include "missions/rewards/NewRewardWidget.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
 #include "platform/di/DiContainer.h"

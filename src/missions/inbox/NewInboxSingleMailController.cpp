@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "cards/rewards/NewRewardWidget.h"
 #include "cards/rewards/RewardDisplayService.h"
 #include "missions/inbox/NewInboxRewardPreviewWidget.h"
-#include "missions/rewards/NewRewardWidget.h"
+#include "platform/di/InstantiationService.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ReferenceMap.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/di/InstantiationService.h"
 #include "utils/RichTextEscape.h"
 
 namespace VMR::Core::Scenes::Transition::NewInbox::Scene {

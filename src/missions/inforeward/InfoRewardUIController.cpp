@@ -1,9 +1,10 @@
 #include "missions/inforeward/InfoRewardUIController.h"
 
+#include "cards/rewards/NewRewardWidget.h"
 #include "missions/inforeward/GradeStatWidget.h"
 #include "missions/inforeward/RankWidget.h"
 #include "missions/inforeward/StatWidget.h"
-#include "missions/rewards/NewRewardWidget.h"
+#include "platform/di/InstantiationService.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ReferenceMap.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/di/InstantiationService.h"
 
 namespace VMR::Core::Scenes::Transition::InfoReward::UI {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "cards/rewards/NewRewardWidget.h"
 #include "cards/rewards/RewardDisplayService.h"
 #include "missions/rewards/ExpUIController.h"
 #include "missions/rewards/NewRewardService.h"
 #include "missions/rewards/NewRewardUIController.h"
-#include "missions/rewards/NewRewardWidget.h"
 #include "missions/rewards/RankUIController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"

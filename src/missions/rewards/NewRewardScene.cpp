@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "cards/rewards/NewRewardWidget.h"
 #include "missions/rewards/ExpUIController.h"
 #include "missions/rewards/NewRewardInstaller.h"
 #include "missions/rewards/NewRewardUIController.h"
-#include "missions/rewards/NewRewardWidget.h"
 #include "missions/rewards/RankUIController.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"

@@ -1,12 +1,12 @@
 #include "missions/rewards/NewRewardUIController.h"
 
-#include "missions/rewards/NewRewardWidget.h"
+#include "cards/rewards/NewRewardWidget.h"
+#include "platform/di/InstantiationService.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/di/InstantiationService.h"
 #include "ui/widgets/CarouselDots.h"
 
 namespace VMR::Core::Scenes::Transition::NewReward::UI {

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "assets/libraries/MissionExtrasLibrary.h"
+#include "cards/rewards/NewRewardWidget.h"
 #include "cards/rewards/RewardDisplayService.h"
-#include "missions/rewards/NewRewardWidget.h"
 #include "missions/success/SuccessService.h"
 #include "missions/success/ui/SuccessMissionPool.h"
 #include "missions/success/ui/SuccessMissionUIController.h"

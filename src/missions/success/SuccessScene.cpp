@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "cards/rewards/NewRewardWidget.h"
 #include "collection/shell/filters/NewCollectionFilterToggle.h"
-#include "missions/rewards/NewRewardWidget.h"
 #include "missions/success/SuccessInstaller.h"
 #include "missions/success/ui/SuccessMissionPool.h"
 #include "missions/success/ui/SuccessMissionUIController.h"

@@ -4,12 +4,12 @@
 
 #include "account/UserService.h"
 #include "assets/libraries/MissionExtrasLibrary.h"
+#include "cards/rewards/NewRewardWidget.h"
 #include "cards/rewards/RewardDisplayService.h"
 #include "cards/rewards/RewardUtils.h"
 #include "missions/daily/NewMissionService.h"
 #include "missions/inforeward/InfoRewardService.h"
 #include "missions/rewards/NewRewardService.h"
-#include "missions/rewards/NewRewardWidget.h"
 #include "missions/success/SuccessNetService.h"
 #include "missions/success/ui/SuccessMissionUIWidget.h"
 #include "overlays/loading/BlockingCover.h"

@@ -12,7 +12,6 @@
 
 #include "account/UserService.h"
 #include "duel/client/DuelStatusService.h"
-#include "net/NetworkConfig.h"
 #include "net/NetworkSystem.h"
 #include "overlays/bugreport/ShakeService.h"
 #include "overlays/popup/PopupService.h"
@@ -29,6 +28,7 @@
 #include "shell/navigation/SceneUtils.h"
 #include "shell/persistance/PersistanceService.h"
 #include "systems/device/QualitySystem.h"
+#include "systems/env/NetworkConfig.h"
 #include "utils/FileUtils.h"
 #include "utils/JSON.h"
 #include "utils/URLUtils.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "cards/display/NewCardUIDisplayer.h"
-#include "inventory/opening/OpeningCardDisplayer.h"
+#include "cards/display/OpeningCardDisplayer.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
 #include "overlays/loading/LoadingInstaller.h"

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "missions/rewards/NewRewardWidget.h"
+#include "account/UserService.h"
+#include "cards/rewards/NewRewardWidget.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
-#include "account/UserService.h"
 #include "platform/app/Application.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -31,9 +31,9 @@
 #include "profile/leaderboard/ui/PlayerRankUIController.h"
 #include "profile/leaderboard/ui/RankPoolContainer.h"
 #include "profile/leaderboard/ui/RankShortcutController.h"
-#include "ui/pooling/PoolScrollRect.h"
 #include "shell/localization/Localizable.h"
 #include "ui/Clickable.h"
+#include "ui/pooling/PoolScrollRect.h"
 #include "utils/RecordFile.h"
 
 namespace VMR::Core::Scenes::Main::Leaderboard {

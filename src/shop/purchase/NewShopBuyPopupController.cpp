@@ -1,6 +1,7 @@
 #include "shop/purchase/NewShopBuyPopupController.h"
 
-#include "missions/rewards/NewRewardWidget.h"
+#include "cards/rewards/NewRewardWidget.h"
+#include "platform/di/InstantiationService.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Texture.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/di/InstantiationService.h"
 
 namespace VMR::Core::Scenes::Main::NewShop::Popups::Buy {
 

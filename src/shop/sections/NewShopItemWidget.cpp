@@ -1,6 +1,6 @@
 #include "shop/sections/NewShopItemWidget.h"
 
-#include "missions/rewards/NewRewardWidget.h"
+#include "cards/rewards/NewRewardWidget.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ReferenceMap.h"

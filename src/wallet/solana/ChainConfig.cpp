@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "net/EnvironmentUrls.h"
 #include "platform/secrets/SecretFiles.h"
+#include "systems/env/EnvironmentUrls.h"
 #include "utils/JSON.h"
 #include "utils/RecordFile.h"
 #include "utils/logging/Log.h"

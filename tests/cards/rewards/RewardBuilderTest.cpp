@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "cards/chests/ChestModel.h"
 #include "cards/rewards/RewardsWorld.h"
 #include "contracts/ContractJson.h"
-#include "inventory/loot/ChestModel.h"
 
 namespace {
 

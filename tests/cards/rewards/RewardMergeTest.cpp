@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "cards/CardModel.h"
+#include "cards/chests/ChestModel.h"
 #include "cards/rewards/RewardUtils.h"
-#include "inventory/loot/ChestModel.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "missions/rewards/NewRewardWidget.h"
+#include "cards/rewards/NewRewardWidget.h"
 #include "platform/engine/GameObject.h"
 #include "platform/math/Color.h"
 #include "platform/ui/Image.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "account/SystemInfoService.h"
-#include "inventory/loot/ChestExtrasService.h"
+#include "cards/chests/ChestExtrasService.h"
 #include "missions/daily/MissionServicesWorld.h"
 #include "missions/daily/NewMissionManager.h"
 #include "missions/daily/NewMissionScene.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "cards/CardModel.h"
+#include "cards/rewards/NewRewardWidget.h"
 #include "missions/inbox/InboxWorld.h"
 #include "missions/inbox/NewInboxRewardPreviewWidget.h"
-#include "missions/rewards/NewRewardWidget.h"
 #include "utils/RichTextEscape.h"
 
 namespace VMR::Tests::InboxTesting {

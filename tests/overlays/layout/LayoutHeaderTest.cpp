@@ -8,14 +8,14 @@
 
 #include "LayoutWorld.h"
 #include "account/UserModel.h"
+#include "overlays/layout/header/LayoutHeaderStatusController.h"
+#include "overlays/loading/LoadingService.h"
+#include "overlays/webview/WebViewService.h"
 #include "platform/app/Application.h"
 #include "platform/app/SystemInfo.h"
 #include "platform/loop/Clock.h"
 #include "platform/ui/Text.h"
-#include "overlays/layout/header/LayoutHeaderStatusController.h"
-#include "net/NetworkConfig.h"
-#include "overlays/loading/LoadingService.h"
-#include "overlays/webview/WebViewService.h"
+#include "systems/env/NetworkConfig.h"
 #include "wallet/VmrTokenService.h"
 #include "wallet/solana/ChainConfig.h"
 

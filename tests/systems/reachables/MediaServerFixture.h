@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ReachablesFixture.h"
-#include "net/NetworkConfig.h"
 #include "standin/Standin.h"
+#include "systems/env/NetworkConfig.h"
 #include "systems/reachables/structure/ReachablesManifest.h"
 #include "utils/Cryptography.h"
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "collection/shell/filters/NewCollectionFilterToggle.h"
+#include "cards/rewards/NewRewardWidget.h"
 #include "collection/operations/shred/NewCollectionShredInstaller.h"
 #include "collection/operations/shred/view/NewCollectionShredUIController.h"
 #include "collection/shell/NewCollectionConsts.h"
+#include "collection/shell/filters/NewCollectionFilterToggle.h"
 #include "collection/shell/ui/NewCollectionPageElements.h"
-#include "missions/rewards/NewRewardWidget.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
 #include "platform/engine/GameObject.h"

@@ -1,6 +1,6 @@
 #include "collection/pages/missions/NewCollectionMissionRewardWidget.h"
 
-#include "missions/rewards/NewRewardWidget.h"
+#include "cards/rewards/NewRewardWidget.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ReferenceMap.h"
 #include "platform/ui/LayoutGroup.h"

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "cards/rewards/NewRewardWidget.h"
 #include "collection/pages/missions/NewCollectionMissionInstaller.h"
 #include "collection/pages/missions/NewCollectionMissionRewardWidget.h"
 #include "collection/pages/missions/NewCollectionMissionsUIController.h"
 #include "collection/shell/NewCollectionConsts.h"
 #include "collection/shell/ui/NewCollectionPageElements.h"
-#include "missions/rewards/NewRewardWidget.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
 #include "platform/engine/GameObject.h"

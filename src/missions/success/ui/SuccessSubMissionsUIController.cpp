@@ -1,6 +1,6 @@
 #include "missions/success/ui/SuccessSubMissionsUIController.h"
 
-#include "missions/rewards/NewRewardWidget.h"
+#include "cards/rewards/NewRewardWidget.h"
 #include "missions/success/ui/SuccessSubMissionWidget.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

@@ -8,7 +8,7 @@
 #include "cards/DisplayCardsService.h"
 #include "cards/LoadingCardsService.h"
 #include "cards/display/NewCardUIDisplayer.h"
-#include "inventory/opening/OpeningCardDisplayer.h"
+#include "cards/display/OpeningCardDisplayer.h"
 #include "overlays/loading/LoadingService.h"
 #include "overlays/loading/ui/BlockingLoadingUIController.h"
 #include "overlays/loading/ui/LoadingUIController.h"

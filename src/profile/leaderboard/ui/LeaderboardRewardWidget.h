@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "missions/rewards/NewRewardWidget.h"
+#include "cards/rewards/NewRewardWidget.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/ui/Text.h"

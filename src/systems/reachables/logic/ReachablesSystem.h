@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "net/NetworkConfig.h"
 #include "platform/di/Roles.h"
 #include "platform/task/Tasks.h"
+#include "systems/env/NetworkConfig.h"
 #include "systems/persistance/PersistanceSystem.h"
 #include "systems/reachables/logic/clean/ReachablesCleanManager.h"
 #include "systems/reachables/logic/comparison/ReachablesComparisonManager.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "cards/rewards/NewRewardWidget.h"
 #include "collection/shell/filters/NewCollectionFilterToggle.h"
-#include "missions/rewards/NewRewardWidget.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "net/NetworkConfig.h"
 #include "platform/net/HttpClient.h"
 #include "platform/task/Tasks.h"
+#include "systems/env/NetworkConfig.h"
 #include "systems/reachables/logic/comparison/ReachablesManifestComparison.h"
 #include "systems/reachables/logic/download/ReachableDownload.h"
 #include "systems/reachables/structure/ReachablesManifest.h"

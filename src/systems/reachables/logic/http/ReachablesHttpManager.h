@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "net/NetworkConfig.h"
 #include "platform/net/HttpClient.h"
 #include "platform/task/Tasks.h"
+#include "systems/env/NetworkConfig.h"
 #include "systems/reachables/structure/ReachablesLibrary.h"
 #include "systems/reachables/structure/ReachablesManifest.h"
 #include "utils/logging/Log.h"

@@ -3,10 +3,10 @@
 #include <functional>
 #include <string_view>
 
-#include "net/NetworkConfig.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/video/VideoPlayer.h"
+#include "systems/env/NetworkConfig.h"
 #include "systems/reachables/logic/download/ReachablesDownloadManager.h"
 #include "systems/reachables/logic/selection/selectors/IReachablesSelector.h"
 #include "systems/video/compatibility/VideoCompatibilityService.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "net/EnvironmentUrls.h"
+#include "systems/env/EnvironmentUrls.h"
 #include "utils/json/Json.h"
 
 namespace VMR::Core::Systems::Network {

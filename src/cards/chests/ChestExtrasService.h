@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "cards/chests/ChestModel.h"
 #include "contracts/api/records/FGqlCardChest.h"
 #include "contracts/api/records/FGqlCardChestPreview.h"
-#include "inventory/loot/ChestModel.h"
 #include "platform/di/Di.h"
 #include "platform/task/Tasks.h"
 #include "utils/logging/Log.h"

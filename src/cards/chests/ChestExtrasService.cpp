@@ -1,4 +1,4 @@
-#include "inventory/loot/ChestExtrasService.h"
+#include "cards/chests/ChestExtrasService.h"
 
 #include "account/TimeService.h"
 #include "assets/AddressablesService.h"

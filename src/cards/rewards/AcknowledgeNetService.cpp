@@ -1,4 +1,4 @@
-#include "missions/inbox/AcknowledgeNetService.h"
+#include "cards/rewards/AcknowledgeNetService.h"
 
 #include <utility>
 

@@ -1,16 +1,16 @@
-#include "net/NetworkConfig.h"
+#include "systems/env/NetworkConfig.h"
 
 #include <filesystem>
 #include <system_error>
 
 #include "platform/app/Application.h"
+#include "platform/io/FileBytes.h"
 #include "platform/net/NetUrl.h"
 #include "utils/FileUtils.h"
 #include "utils/JSON.h"
 #include "utils/RecordFile.h"
 #include "utils/env/EnvUtils.h"
 #include "utils/logging/Log.h"
-#include "platform/io/FileBytes.h"
 
 namespace VMR::Core::Systems::Network {
 

@@ -1,4 +1,4 @@
-#include "inventory/opening/OpeningCardDisplayer.h"
+#include "cards/display/OpeningCardDisplayer.h"
 
 #include "cards/display/NewCardUIDisplayer.h"
 #include "platform/engine/ReferenceMap.h"

@@ -1,4 +1,4 @@
-#include "missions/rewards/NewRewardWidget.h"
+#include "cards/rewards/NewRewardWidget.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

@@ -10,12 +10,12 @@
 
 #include "cards/NetCardService.h"
 #include "cards/chests/ChestModel.h"
+#include "cards/chests/OpeningResultBundle.h"
 #include "cards/rewards/RewardDisplayService.h"
 #include "cards/rewards/RewardUtils.h"
 #include "contracts/ContractJson.h"
 #include "contracts/api/records/FCardChestContentFromOpeningPreview.h"
 #include "inventory/ResultWorld.h"
-#include "inventory/loot/OpeningResultBundle.h"
 #include "platform/core/PlatformLog.h"
 #include "standin/FixtureFiles.h"
 #include "standin/Standin.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "collection/shell/filters/NewCollectionFilterUtils.h"
 #include "cards/ApiRootRequest.h"
+#include "cards/filters/NewCollectionFilterUtils.h"
 #include "contracts/api/operations/CardBattleAllNominalPowerVariationsStackFindManyGQL.h"
 #include "contracts/api/operations/CardBattleFindManyByIanGQL.h"
 #include "contracts/api/operations/CardBattleStackFindManyGQL.h"

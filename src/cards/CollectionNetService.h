@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "collection/shell/filters/NewCollectionFiltersModel.h"
+#include "cards/filters/NewCollectionFiltersModel.h"
 #include "contracts/api/records/FCardBattleAllNominalPowerVariationsStackFindManyPreview.h"
 #include "contracts/api/records/FCardBattleFindManyByIanPreview.h"
 #include "contracts/api/records/FCardBattleStackPreview.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "collection/shell/DeckModel.h"
+#include "cards/models/DeckModel.h"
 #include "contracts/api/records/FGqlCard.h"
 #include "contracts/api/records/FGqlDeckBasic.h"
 #include "contracts/api/records/FGqlDeckExtended.h"

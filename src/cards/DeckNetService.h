@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cards/DeckFilters.h"
-#include "collection/shell/DeckModel.h"
+#include "cards/models/DeckModel.h"
 #include "contracts/api/records/DeckUpdateOneInput.h"
 #include "contracts/api/records/FCommandResult.h"
 #include "contracts/api/records/FDeckExportString.h"

@@ -5,20 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "inventory/ResultWorld.h"
-#include "inventory/loot/CardChestOpeningStatsModel.h"
+#include "cards/chests/CardChestOpeningStatsModel.h"
 #include "contracts/LogCapture.h"
+#include "inventory/ResultWorld.h"
 #include "inventory/result/CollectionProgressParameters.h"
 #include "inventory/result/CollectionProgressUIController.h"
-#include "platform/app/Application.h"
-#include "support/TempDirectory.h"
 #include "inventory/result/CollectionProgressWidget.h"
+#include "platform/app/Application.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTreeQuery.h"
+#include "support/TempDirectory.h"
 
 namespace VMR::Tests::Inventory {
 namespace CollectionProgressTesting {

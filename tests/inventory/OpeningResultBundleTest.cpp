@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cards/CardModel.h"
-#include "inventory/loot/OpeningResultBundle.h"
+#include "cards/chests/OpeningResultBundle.h"
 
 namespace VMR::Tests::Inventory {
 namespace OpeningResultBundleTest {

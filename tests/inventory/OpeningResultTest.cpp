@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cards/chests/ChestModel.h"
+#include "cards/chests/OpeningResultBundle.h"
 #include "inventory/ResultWorld.h"
-#include "inventory/loot/OpeningResultBundle.h"
 #include "inventory/result/OpeningPoolContainer.h"
 #include "inventory/result/OpeningResultSummary.h"
 #include "inventory/result/OpeningResultUIController.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "collection/decks/CarouselController.h"
 #include "platform/ui/UiTreeQuery.h"
 #include "profile/NewProfileSceneWorld.h"
 #include "support/WrittenTexts.h"
+#include "ui/widgets/CarouselController.h"
 
 namespace VMR::Tests::ProfileSceneTesting {
 namespace NewProfileCollectionStatsTest {

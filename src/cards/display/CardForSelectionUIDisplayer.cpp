@@ -1,9 +1,9 @@
 #include "cards/display/CardForSelectionUIDisplayer.h"
 
 #include "cards/CardModel.h"
+#include "cards/display/CardSprites.h"
 #include "cards/display/CardViewHelpers.h"
 #include "cards/display/RunesDisplayerUI.h"
-#include "collection/shell/CardSprites.h"
 #include "platform/engine/ReferenceMap.h"
 #include "ui/Clickable.h"
 

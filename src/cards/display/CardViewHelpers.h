@@ -4,7 +4,7 @@
 #include <string>
 #include <type_traits>
 
-#include "collection/shell/CardMaterials.h"
+#include "cards/display/CardMaterials.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/ui/Image.h"

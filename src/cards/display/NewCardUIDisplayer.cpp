@@ -2,10 +2,10 @@
 
 #include "cards/CardModel.h"
 #include "cards/display/ArtworkDisplayerUI.h"
+#include "cards/display/CardMaterials.h"
+#include "cards/display/CardSprites.h"
 #include "cards/display/CardViewHelpers.h"
 #include "cards/display/RunesDisplayerUI.h"
-#include "collection/shell/CardMaterials.h"
-#include "collection/shell/CardSprites.h"
 #include "platform/engine/ReferenceMap.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"

@@ -1,8 +1,8 @@
 #include "cards/display/RectCardUIDisplayer.h"
 
 #include "cards/CardModel.h"
+#include "cards/display/CardSprites.h"
 #include "cards/display/CardViewHelpers.h"
-#include "collection/shell/CardSprites.h"
 #include "platform/engine/ReferenceMap.h"
 #include "ui/Clickable.h"
 

@@ -1,7 +1,7 @@
 #include "cards/display/RunesDisplayerUI.h"
 
+#include "cards/display/CardSprites.h"
 #include "cards/display/CardViewHelpers.h"
-#include "collection/shell/CardSprites.h"
 #include "platform/engine/ReferenceMap.h"
 #include "platform/ui/Image.h"
 

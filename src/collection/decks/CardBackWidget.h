@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "collection/shell/CardBackModel.h"
+#include "cards/models/CardBackModel.h"
 #include "platform/engine/Engine.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Observable.h"

@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <utility>
 
+#include "cards/DeckSelectionWidget.h"
 #include "cards/DisplayCardsService.h"
 #include "cards/display/ArtworkDisplayerUI.h"
 #include "cards/display/SquareCardUIDisplayer.h"
+#include "cards/models/DeckModel.h"
 #include "collection/decks/NewCollectionAutoDeckElementWidget.h"
 #include "collection/decks/NewCollectionAutoDeckService.h"
 #include "collection/decks/NewCollectionDeckBuilderService.h"
 #include "collection/decks/NewCollectionDeckSAService.h"
 #include "collection/decks/NewCollectionSAWidget.h"
-#include "collection/shell/DeckModel.h"
 #include "collection/shell/NewCollectionConsts.h"
 #include "collection/shell/NewCollectionConsultationService.h"
 #include "collection/shell/NewCollectionHeptagramService.h"
 #include "collection/shell/NewCollectionNavigationService.h"
 #include "duel/hud/heptagram/PlayHeptagramWidget.h"
-#include "cards/DeckSelectionWidget.h"
 #include "overlays/audio/AudioService.h"
 #include "overlays/layout/LayoutFooterModel.h"
 #include "overlays/layout/LayoutService.h"

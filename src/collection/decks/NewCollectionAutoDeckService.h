@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "collection/shell/DeckModel.h"
+#include "cards/models/DeckModel.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection {
 

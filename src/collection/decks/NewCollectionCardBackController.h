@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "collection/shell/CardBackModel.h"
+#include "cards/models/CardBackModel.h"
 #include "platform/engine/Engine.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subject.h"

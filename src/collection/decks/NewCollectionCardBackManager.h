@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "collection/shell/CardBackModel.h"
+#include "cards/models/CardBackModel.h"
 #include "platform/di/Di.h"
 #include "platform/di/Roles.h"
 #include "platform/engine/Handle.h"

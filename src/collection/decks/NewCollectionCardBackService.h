@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "collection/shell/CardBackModel.h"
+#include "cards/models/CardBackModel.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subject.h"
 #include "platform/rx/Unit.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cards/DeckNetService.h"
-#include "collection/shell/CardBackModel.h"
-#include "collection/shell/DeckModel.h"
+#include "cards/models/CardBackModel.h"
+#include "cards/models/DeckModel.h"
 #include "contracts/api/records/FCommandResult.h"
 #include "contracts/api/records/FGqlCosmetic.h"
 #include "contracts/common/CommonEnums.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "collection/shell/DeckModel.h"
+#include "cards/models/DeckModel.h"
 #include "platform/engine/Engine.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Observable.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "collection/shell/DeckModel.h"
+#include "cards/models/DeckModel.h"
 #include "contracts/common/CommonEnums.h"
 #include "platform/di/Di.h"
 #include "platform/di/Roles.h"

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "cards/CardModel.h"
+#include "cards/models/CardBackModel.h"
+#include "cards/models/DeckModel.h"
 #include "collection/decks/NewCollectionDeckBuilderService.h"
-#include "collection/shell/CardBackModel.h"
-#include "collection/shell/DeckModel.h"
 #include "contracts/common/CommonEnums.h"
 #include "platform/di/Di.h"
 #include "platform/rx/ReactiveProperty.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cards/CardModel.h"
-#include "collection/shell/DeckModel.h"
+#include "cards/models/DeckModel.h"
 #include "platform/di/Di.h"
 #include "platform/di/Roles.h"
 #include "platform/rx/Observable.h"

@@ -1,7 +1,6 @@
 #include "collection/decks/NewCollectionDeckSAManager.h"
 
 #include "cards/DeckNetService.h"
-#include "collection/decks/CarouselController.h"
 #include "collection/decks/DeckBlastDisplayDataModel.h"
 #include "collection/decks/DeckBlastLevelDetailsWidget.h"
 #include "collection/decks/NewCollectionDeckSAService.h"
@@ -10,11 +9,12 @@
 #include "collection/shell/NewCollectionConsts.h"
 #include "collection/shell/NewCollectionNavigationService.h"
 #include "duel/blasts/PlayBlastsLibrary.h"
+#include "platform/di/InstantiationService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/back/BackService.h"
-#include "platform/di/InstantiationService.h"
 #include "shell/localization/LocalizationService.h"
+#include "ui/widgets/CarouselController.h"
 #include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "collection/shell/DeckModel.h"
+#include "cards/models/DeckModel.h"
 #include "platform/di/Di.h"
 #include "platform/di/Roles.h"
 #include "platform/rx/Disposable.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "collection/shell/DeckModel.h"
+#include "cards/models/DeckModel.h"
 #include "platform/di/Di.h"
 #include "platform/di/Roles.h"
 #include "platform/rx/ReactiveProperty.h"

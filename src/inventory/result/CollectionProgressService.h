@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "inventory/loot/CardChestOpeningStatsModel.h"
+#include "cards/chests/CardChestOpeningStatsModel.h"
 #include "platform/di/Di.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/task/Tasks.h"

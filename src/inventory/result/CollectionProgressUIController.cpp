@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "inventory/loot/CardChestOpeningStatsModel.h"
+#include "cards/chests/CardChestOpeningStatsModel.h"
 #include "inventory/result/CollectionProgressWidget.h"
 #include "platform/app/Screen.h"
+#include "platform/di/InstantiationService.h"
 #include "platform/loop/Time.h"
 #include "platform/task/Awaiters.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/di/InstantiationService.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Transition::CollectionProgress {

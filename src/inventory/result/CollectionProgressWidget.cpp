@@ -1,6 +1,6 @@
 #include "inventory/result/CollectionProgressWidget.h"
 
-#include "inventory/loot/CardChestOpeningStatsModel.h"
+#include "cards/chests/CardChestOpeningStatsModel.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "inventory/loot/OpeningResultBundle.h"
+#include "cards/chests/OpeningResultBundle.h"
 #include "platform/di/Di.h"
 #include "platform/engine/Handle.h"
 #include "platform/rx/Disposable.h"

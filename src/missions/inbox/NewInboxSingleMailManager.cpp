@@ -4,9 +4,9 @@
 #include <cctype>
 #include <utility>
 
+#include "cards/chests/OpeningResultBundle.h"
 #include "cards/rewards/AcknowledgeNetService.h"
 #include "cards/rewards/RewardDisplayService.h"
-#include "inventory/loot/OpeningResultBundle.h"
 #include "missions/inbox/NewInboxNetService.h"
 #include "missions/inbox/NewInboxService.h"
 #include "missions/inbox/NewInboxSingleMailController.h"

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "cards/rewards/NewRewardWidget.h"
-#include "collection/shell/filters/NewCollectionFilterToggle.h"
 #include "missions/success/SuccessInstaller.h"
 #include "missions/success/ui/SuccessMissionPool.h"
 #include "missions/success/ui/SuccessMissionUIController.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "ui/pooling/PoolScrollRect.h"
+#include "ui/widgets/NewCollectionFilterToggle.h"
 
 namespace VMR::Core::Scenes::Transition::Success {
 

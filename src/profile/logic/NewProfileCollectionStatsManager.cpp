@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "collection/decks/CarouselController.h"
 #include "profile/NewCollectionStatService.h"
 #include "profile/NewProfileDataService.h"
 #include "profile/NewProfileService.h"
 #include "profile/ui/NewProfileSetSelectionUIController.h"
 #include "profile/ui/NewProfileSetStatsUIController.h"
 #include "shell/localization/LocalizationService.h"
+#include "ui/widgets/CarouselController.h"
 #include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 #include "utils/json/EnumTable.h"

@@ -1,9 +1,9 @@
 #include "profile/ui/NewProfileSetSelectionUIController.h"
 
-#include "collection/decks/CarouselController.h"
+#include "platform/di/InstantiationService.h"
 #include "platform/engine/GameObject.h"
 #include "profile/ui/NewProfileSetSelectionWidget.h"
-#include "platform/di/InstantiationService.h"
+#include "ui/widgets/CarouselController.h"
 
 namespace VMR::Core::Scenes::Transition::Profile::UI {
 

@@ -8,6 +8,8 @@
 
 #include "cards/CardModel.h"
 #include "cards/display/CardColorWidget.h"
+#include "cards/display/CardMaterials.h"
+#include "cards/display/CardSprites.h"
 #include "cards/display/CardViewSettings.h"
 #include "cards/display/CardViewTemplates.h"
 #include "cards/display/NewCardUIDisplayer.h"
@@ -16,14 +18,12 @@
 #include "cards/display/RunesDisplayerUI.h"
 #include "cards/display/SquareCardUIDisplayer.h"
 #include "cards/rewards/RewardDisplayerTemplates.h"
-#include "collection/shell/CardMaterials.h"
-#include "collection/shell/CardSprites.h"
 #include "platform/engine/Engine.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace {
 

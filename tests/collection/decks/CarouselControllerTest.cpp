@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "collection/decks/CarouselController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiFixture.h"
 #include "ui/Clickable.h"
+#include "ui/widgets/CarouselController.h"
 
 namespace {
 

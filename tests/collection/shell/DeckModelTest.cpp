@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "collection/shell/DeckModel.h"
+#include "cards/models/DeckModel.h"
 #include "collection/shell/NewCollectionCardModel.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include "collection/shell/CollectionWorld.h"
 #include "collection/shell/NewCollectionConsultationService.h"
 #include "collection/shell/filters/NewCollectionFilterSections.h"
-#include "collection/shell/filters/NewCollectionFilterToggle.h"
 #include "collection/shell/filters/NewCollectionFilterUIController.h"
 #include "collection/shell/filters/NewCollectionFiltersController.h"
 #include "collection/shell/filters/NewCollectionFiltersManager.h"
@@ -25,6 +24,7 @@
 #include "platform/ui/Toggle.h"
 #include "shell/back/BackService.h"
 #include "systems/device/PlatformSystem.h"
+#include "ui/widgets/NewCollectionFilterToggle.h"
 
 namespace VMR::Tests::Collection {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "collection/shell/CollectionWorld.h"
 #include "collection/shell/filters/NewCollectionFilterSections.h"
-#include "collection/shell/filters/NewCollectionFilterToggle.h"
 #include "collection/shell/filters/NewCollectionToggleExtras.h"
 #include "contracts/LogCapture.h"
+#include "overlays/widgets/MultiStatesButton.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
@@ -19,7 +19,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiFixture.h"
 #include "platform/ui/UiTreeQuery.h"
-#include "overlays/widgets/MultiStatesButton.h"
+#include "ui/widgets/NewCollectionFilterToggle.h"
 
 namespace VMR::Tests::Collection {
 namespace {

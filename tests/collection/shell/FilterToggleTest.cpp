@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "collection/shell/filters/NewCollectionFilterToggle.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiFixture.h"
+#include "ui/widgets/NewCollectionFilterToggle.h"
 
 namespace VMR::Tests::Collection {
 namespace {

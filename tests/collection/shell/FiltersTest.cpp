@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "collection/shell/filters/NewCollectionFilterUtils.h"
-#include "collection/shell/filters/NewCollectionFiltersModel.h"
+#include "cards/filters/NewCollectionFilterUtils.h"
+#include "cards/filters/NewCollectionFiltersModel.h"
 #include "utils/json/Json.h"
 
 namespace {

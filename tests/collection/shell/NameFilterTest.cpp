@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "collection/shell/filters/NewCollectionFilterToggle.h"
 #include "collection/shell/filters/NewCollectionNameFilter.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiFixture.h"
 #include "platform/ui/UiTreeQuery.h"
+#include "ui/widgets/NewCollectionFilterToggle.h"
 
 namespace VMR::Tests::Collection {
 namespace {

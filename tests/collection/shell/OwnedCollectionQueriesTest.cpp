@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cards/CollectionNetService.h"
-#include "collection/shell/filters/NewCollectionFiltersModel.h"
+#include "cards/filters/NewCollectionFiltersModel.h"
 #include "net/NetworkTestSupport.h"
 
 namespace VMR::Tests::Collection {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "cards/CardModel.h"
+#include "cards/display/CardMaterials.h"
+#include "cards/display/CardSprites.h"
 #include "cards/display/FlatArtworkDisplayer3D.h"
-#include "collection/shell/CardMaterials.h"
-#include "collection/shell/CardSprites.h"
 #include "duel/scene/helpers/CardTemplate3D.h"
 #include "duel/scene/helpers/PlayCardDisplayer3D.h"
 #include "duel/scene/helpers/RunesDisplayer3D.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "collection/shell/CardSprites.h"
+#include "cards/display/CardSprites.h"
 #include "contracts/LogCapture.h"
 #include "duel/scene/helpers/CardDisplayer3DTextureSetter.h"
 #include "duel/scene/helpers/RunesDisplayer3D.h"

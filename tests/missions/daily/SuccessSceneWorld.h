@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "assets/libraries/EditorAssets.h"
-#include "collection/shell/filters/NewCollectionFilterToggle.h"
 #include "missions/daily/MissionServicesWorld.h"
 #include "missions/success/SuccessScene.h"
 #include "missions/success/ui/SuccessSubMissionWidget.h"
@@ -26,6 +25,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTreeQuery.h"
 #include "shell/back/BackService.h"
+#include "ui/widgets/NewCollectionFilterToggle.h"
 
 namespace VMR::Tests::MissionServicesTesting {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "assets/libraries/EditorAssets.h"
+#include "cards/chests/OpeningResultBundle.h"
 #include "cards/rewards/AcknowledgeNetService.h"
-#include "inventory/loot/OpeningResultBundle.h"
 #include "missions/inbox/NewInboxMailPreviewPoolEntry.h"
 #include "missions/inbox/NewInboxScene.h"
 #include "missions/inbox/NewInboxService.h"

@@ -8,7 +8,6 @@
 #include "collection/operations/shred/NewCollectionShredInstaller.h"
 #include "collection/operations/shred/view/NewCollectionShredUIController.h"
 #include "collection/shell/NewCollectionConsts.h"
-#include "collection/shell/filters/NewCollectionFilterToggle.h"
 #include "collection/shell/ui/NewCollectionPageElements.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "shell/localization/Localizable.h"
+#include "ui/widgets/NewCollectionFilterToggle.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::Shred {
 

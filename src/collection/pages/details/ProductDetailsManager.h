@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "cards/display/CardSprites.h"
 #include "collection/pages/ProductDetailsService.h"
-#include "collection/shell/CardSprites.h"
-#include "contracts/api/records/FCardSkinStatus.h"
 #include "collection/shell/NewCollectionProductsService.h"
+#include "contracts/api/records/FCardSkinStatus.h"
 #include "platform/di/Di.h"
 #include "platform/math/Color.h"
 #include "platform/rx/Disposable.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "collection/shell/filters/NatureType.h"
-#include "collection/shell/filters/QualityType.h"
+#include "cards/filters/NatureType.h"
+#include "cards/filters/QualityType.h"
 #include "contracts/api/records/FCardBattleStackCraftData.h"
 #include "contracts/common/CommonEnums.h"
 

@@ -3,11 +3,11 @@
 #include <optional>
 #include <vector>
 
-#include "collection/shell/filters/CollectionType.h"
-#include "collection/shell/filters/NatureType.h"
-#include "collection/shell/filters/PossessionType.h"
-#include "collection/shell/filters/QualityType.h"
-#include "collection/shell/filters/RangeType.h"
+#include "cards/filters/CollectionType.h"
+#include "cards/filters/NatureType.h"
+#include "cards/filters/PossessionType.h"
+#include "cards/filters/QualityType.h"
+#include "cards/filters/RangeType.h"
 #include "contracts/common/CommonEnums.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Filters {

@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
-#include "collection/shell/filters/NewCollectionFilterToggle.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/ReferenceMap.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Subject.h"
+#include "ui/widgets/NewCollectionFilterToggle.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Filters {
 

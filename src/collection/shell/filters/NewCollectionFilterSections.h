@@ -5,13 +5,13 @@
 #include <tuple>
 #include <vector>
 
-#include "collection/shell/filters/CollectionType.h"
-#include "collection/shell/filters/NatureType.h"
+#include "cards/filters/CollectionType.h"
+#include "cards/filters/NatureType.h"
+#include "cards/filters/PossessionType.h"
+#include "cards/filters/QualityType.h"
+#include "cards/filters/RangeType.h"
+#include "cards/filters/RankType.h"
 #include "collection/shell/filters/NewCollectionFilterSection.h"
-#include "collection/shell/filters/PossessionType.h"
-#include "collection/shell/filters/QualityType.h"
-#include "collection/shell/filters/RangeType.h"
-#include "collection/shell/filters/RankType.h"
 #include "contracts/common/CommonEnums.h"
 #include "overlays/widgets/MultiStatesButton.h"
 

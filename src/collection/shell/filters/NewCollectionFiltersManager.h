@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "assets/GlobalCardExtrasService.h"
+#include "cards/filters/QualityType.h"
 #include "collection/shell/NewCollectionConsultationService.h"
 #include "collection/shell/NewCollectionNavigationService.h"
 #include "collection/shell/filters/FilterShortcutPreset.h"
 #include "collection/shell/filters/MainFiltersPreset.h"
-#include "collection/shell/filters/NewCollectionFiltersRarityOptions.h"
 #include "collection/shell/filters/NewCollectionFilterUIController.h"
 #include "collection/shell/filters/NewCollectionFiltersController.h"
+#include "collection/shell/filters/NewCollectionFiltersRarityOptions.h"
 #include "collection/shell/filters/NewCollectionFiltersService.h"
 #include "collection/shell/filters/NewCollectionUIFiltersOptions.h"
-#include "collection/shell/filters/QualityType.h"
 #include "overlays/audio/AudioService.h"
 #include "overlays/layout/LayoutService.h"
 #include "platform/di/Di.h"

@@ -9,7 +9,6 @@
 #include "collection/shell/NewCollectionConsts.h"
 #include "collection/shell/filters/NewCollectionFilterPresetPopup.h"
 #include "collection/shell/filters/NewCollectionFilterSections.h"
-#include "collection/shell/filters/NewCollectionFilterToggle.h"
 #include "collection/shell/filters/NewCollectionFilterUIController.h"
 #include "collection/shell/filters/NewCollectionFiltersController.h"
 #include "collection/shell/filters/NewCollectionFiltersInstaller.h"
@@ -20,6 +19,7 @@
 #include "collection/shell/filters/NewCollectionToggleExtras.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
+#include "overlays/widgets/MultiStatesButton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/Material.h"
@@ -34,9 +34,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "shell/localization/Localizable.h"
-#include "ui/Clickable.h"
-#include "overlays/widgets/MultiStatesButton.h"
 #include "shell/localization/LocalizationService.h"
+#include "ui/Clickable.h"
+#include "ui/widgets/NewCollectionFilterToggle.h"
 #include "ui/widgets/ToggleSwitch.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Filters {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "cards/filters/NewCollectionFiltersModel.h"
 #include "collection/shell/filters/FilterRelatedFeature.h"
 #include "collection/shell/filters/FilterShortcutPreset.h"
 #include "collection/shell/filters/MainFiltersPreset.h"
 #include "collection/shell/filters/NewCollectionFilterOption.h"
-#include "collection/shell/filters/NewCollectionFiltersModel.h"
 #include "collection/shell/filters/NewCollectionFiltersRarityOptions.h"
 #include "contracts/api/records/CardBattleSortOrder.h"
 #include "contracts/common/CommonEnums.h"

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "collection/shell/filters/NewCollectionFilterToggle.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/widgets/NewCollectionFilterToggle.h"
 #include "utils/Easing.h"
 #include "utils/Interpolation.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"

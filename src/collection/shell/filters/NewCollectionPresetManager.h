@@ -5,14 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "cards/filters/NewCollectionFiltersModel.h"
 #include "collection/shell/filters/FilterRelatedFeature.h"
-#include "collection/shell/filters/NewCollectionFiltersModel.h"
 #include "platform/di/Di.h"
 #include "platform/di/Roles.h"
+#include "platform/engine/Handle.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/ReactiveDictionary.h"
 #include "platform/task/CancellationToken.h"
-#include "platform/engine/Handle.h"
 #include "platform/task/Tasks.h"
 
 namespace VMR::Core::Services::User {

@@ -1,8 +1,8 @@
 #include "collection/shell/filters/NewCollectionToggleExtras.h"
 
-#include "collection/shell/filters/NewCollectionFilterToggle.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
+#include "ui/widgets/NewCollectionFilterToggle.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Filters {

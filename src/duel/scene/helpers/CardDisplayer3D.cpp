@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "cards/CardModel.h"
+#include "cards/display/CardSprites.h"
 #include "cards/display/FlatArtworkDisplayer3D.h"
-#include "collection/shell/CardSprites.h"
 #include "duel/scene/helpers/RunesDisplayer3D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

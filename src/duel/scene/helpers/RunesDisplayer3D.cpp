@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "collection/shell/CardSprites.h"
+#include "cards/display/CardSprites.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Material.h"

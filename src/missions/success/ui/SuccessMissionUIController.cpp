@@ -1,12 +1,12 @@
 #include "missions/success/ui/SuccessMissionUIController.h"
 
-#include "collection/shell/filters/NewCollectionFilterToggle.h"
 #include "missions/success/ui/SuccessMissionPool.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ReferenceMap.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/pointer/ButtonExtensions.h"
+#include "ui/widgets/NewCollectionFilterToggle.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Transition::Success::UI {

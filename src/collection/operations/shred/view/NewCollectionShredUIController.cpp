@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "cards/rewards/NewRewardWidget.h"
-#include "collection/shell/filters/NewCollectionFilterToggle.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/widgets/NewCollectionFilterToggle.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::Shred::View {
 

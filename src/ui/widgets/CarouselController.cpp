@@ -1,4 +1,4 @@
-#include "collection/decks/CarouselController.h"
+#include "ui/widgets/CarouselController.h"
 
 #include <cmath>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "collection/shell/filters/NewCollectionFilterUtils.h"
+#include "cards/filters/NewCollectionFilterUtils.h"
 
 #include <algorithm>
 #include <array>

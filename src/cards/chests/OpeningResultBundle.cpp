@@ -1,4 +1,4 @@
-#include "inventory/loot/OpeningResultBundle.h"
+#include "cards/chests/OpeningResultBundle.h"
 
 namespace VMR::Core::Scenes::Main::Loot::Models {
 

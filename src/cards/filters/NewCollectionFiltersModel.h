@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "cards/filters/CollectionType.h"
+#include "cards/filters/NatureType.h"
+#include "cards/filters/PossessionType.h"
+#include "cards/filters/QualityType.h"
+#include "cards/filters/RangeType.h"
+#include "cards/filters/RankType.h"
 #include "cards/models/SetDataModel.h"
-#include "collection/shell/filters/CollectionType.h"
-#include "collection/shell/filters/NatureType.h"
-#include "collection/shell/filters/PossessionType.h"
-#include "collection/shell/filters/QualityType.h"
-#include "collection/shell/filters/RangeType.h"
-#include "collection/shell/filters/RankType.h"
 #include "contracts/api/records/CardBattleSortOrder.h"
 #include "contracts/api/records/FUserExtraCardFilterPreset.h"
 #include "contracts/common/CommonEnums.h"

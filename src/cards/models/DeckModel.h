@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cards/CardModel.h"
-#include "collection/shell/CardBackModel.h"
-#include "collection/shell/SAModel.h"
+#include "cards/models/CardBackModel.h"
+#include "cards/models/SAModel.h"
 #include "platform/render/Texture.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection {

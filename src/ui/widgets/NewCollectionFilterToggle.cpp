@@ -1,4 +1,4 @@
-#include "collection/shell/filters/NewCollectionFilterToggle.h"
+#include "ui/widgets/NewCollectionFilterToggle.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ReferenceMap.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "collection/shell/filters/NewCollectionFiltersModel.h"
+#include "cards/filters/NewCollectionFiltersModel.h"
 #include "contracts/api/records/CardFilters.h"
 #include "contracts/api/records/CardFindManyFiltersInput.h"
 #include "contracts/api/records/CardPowerRange.h"

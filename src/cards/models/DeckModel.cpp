@@ -1,4 +1,4 @@
-#include "collection/shell/DeckModel.h"
+#include "cards/models/DeckModel.h"
 
 #include <algorithm>
 #include <array>

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "cards/chests/CardChestOpeningStatsModel.h"
 #include "cards/chests/ChestModel.h"
 #include "cards/rewards/NewRewardModel.h"
 #include "contracts/api/records/FCardChestContentFromOpeningPreview.h"
 #include "contracts/api/records/FGqlCard.h"
-#include "inventory/loot/CardChestOpeningStatsModel.h"
 
 namespace VMR::Core::Services::Cards {
 class CardModel;

@@ -1,8 +1,8 @@
-#include "collection/shell/filters/NewCollectionFiltersModel.h"
+#include "cards/filters/NewCollectionFiltersModel.h"
 
 #include <algorithm>
 
-#include "collection/shell/filters/NewCollectionFilterUtils.h"
+#include "cards/filters/NewCollectionFilterUtils.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Filters {
 

@@ -1,5 +1,6 @@
 #include "collection/shell/ui/NewCollectionDeckContentRollingMenuUIController.h"
 
+#include "overlays/audio/AudioService.h"
 #include "platform/engine/ReferenceMap.h"
 #include "platform/ui/Button.h"
 

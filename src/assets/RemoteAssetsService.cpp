@@ -1,7 +1,7 @@
 #include "assets/RemoteAssetsService.h"
 
-#include "account/SystemInfoService.h"
 #include "assets/AddressablesService.h"
+#include "net/SystemInfoService.h"
 #include "platform/app/Application.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/navigation/NavigationService.h"

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "account/ClaimableService.h"
-#include "account/SystemInfoService.h"
 #include "account/UserModel.h"
 #include "account/UserService.h"
 #include "assets/AccountAssetsService.h"
@@ -16,6 +15,7 @@
 #include "duel/client/DuelBootstrapService.h"
 #include "missions/event/HappeningEventService.h"
 #include "missions/success/SuccessService.h"
+#include "net/SystemInfoService.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"

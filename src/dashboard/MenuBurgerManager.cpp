@@ -3,11 +3,11 @@
 #include <string>
 
 #include "account/AuthNetServiceV2.h"
-#include "account/SystemInfoService.h"
 #include "account/UserService.h"
 #include "dashboard/DashboardNetService.h"
 #include "dashboard/DashboardService.h"
 #include "dashboard/MenuBurgerUIController.h"
+#include "net/SystemInfoService.h"
 #include "overlays/popup/PopupService.h"
 #include "overlays/settings/SettingsService.h"
 #include "overlays/webview/WebViewService.h"

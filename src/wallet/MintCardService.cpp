@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "account/SystemInfoService.h"
 #include "cards/CardModel.h"
 #include "cards/CollectionNetService.h"
+#include "net/SystemInfoService.h"
 #include "overlays/popup/PopupService.h"
 #include "shell/localization/LocalizationService.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"

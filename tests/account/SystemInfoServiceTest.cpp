@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "account/SystemInfoService.h"
 #include "net/NetworkTestSupport.h"
+#include "net/SystemInfoService.h"
 
 namespace VMR::Tests {
 namespace {

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "account/SystemInfoService.h"
-#include "net/NetworkSystem.h"
 #include "assets/AccountAssetsService.h"
 #include "assets/AddressablesLibrary.h"
 #include "assets/AddressablesService.h"
@@ -18,6 +16,8 @@
 #include "assets/libraries/EditorAssets.h"
 #include "assets/libraries/GlobalCardExtrasLibrary.h"
 #include "assets/libraries/IconLibrary.h"
+#include "net/NetworkSystem.h"
+#include "net/SystemInfoService.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/secrets/SecretBackends.h"
@@ -27,12 +27,12 @@
 #include "shell/localization/ParseCustomTagService.h"
 #include "shell/persistance/PersistanceService.h"
 #include "standin/Standin.h"
+#include "support/TestPaths.h"
 #include "systems/persistance/CredentialStore.h"
 #include "systems/persistance/PersistanceSystem.h"
 #include "systems/reachables/logic/ReachablesSystem.h"
 #include "systems/video/compatibility/VideoCompatibilityService.h"
 #include "utils/RecordFile.h"
-#include "support/TestPaths.h"
 
 namespace VMR::Tests {
 

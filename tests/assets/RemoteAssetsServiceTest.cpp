@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "account/SystemInfoService.h"
 #include "assets/AddressablesLibrary.h"
 #include "assets/AddressablesService.h"
 #include "assets/RemoteAssetsService.h"
 #include "contracts/LogCapture.h"
 #include "net/NetworkSystem.h"
+#include "net/SystemInfoService.h"
 #include "platform/app/Application.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/loop/TestLoop.h"
@@ -23,12 +23,12 @@
 #include "shell/persistance/PersistanceService.h"
 #include "standin/Standin.h"
 #include "support/TempDirectory.h"
+#include "support/TestPaths.h"
 #include "systems/persistance/CredentialStore.h"
 #include "systems/persistance/PersistanceSystem.h"
 #include "systems/reachables/logic/ReachablesSystem.h"
 #include "systems/video/compatibility/VideoCompatibilityService.h"
 #include "utils/RecordFile.h"
-#include "support/TestPaths.h"
 
 namespace {
 

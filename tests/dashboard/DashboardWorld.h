@@ -12,12 +12,11 @@
 
 #include "account/ClaimableService.h"
 #include "account/PromoService.h"
+#include "account/UserService.h"
+#include "assets/CardExtrasWorld.h"
 #include "cards/DeckNetService.h"
 #include "cards/NetCardService.h"
 #include "cards/rewards/RewardDisplayService.h"
-#include "account/SystemInfoService.h"
-#include "account/UserService.h"
-#include "assets/CardExtrasWorld.h"
 #include "dashboard/DashboardService.h"
 #include "dashboard/DashboardV2Manager.h"
 #include "dashboard/DashboardV2Scene.h"
@@ -25,6 +24,7 @@
 #include "duel/client/DuelBootstrapService.h"
 #include "matchmaking/DeckSelectionService.h"
 #include "missions/daily/MissionServicesWorld.h"
+#include "net/SystemInfoService.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/popup/PopupService.h"
 #include "platform/app/Application.h"
@@ -32,6 +32,7 @@
 #include "platform/app/Screen.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/io/FileBytes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -41,10 +42,9 @@
 #include "platform/ui/UiTreeQuery.h"
 #include "shell/back/BackService.h"
 #include "shell/persistance/PersistanceService.h"
+#include "support/TestPaths.h"
 #include "systems/persistance/PersistanceSystem.h"
 #include "systems/video/system/VideosSystem.h"
-#include "support/TestPaths.h"
-#include "platform/io/FileBytes.h"
 
 namespace VMR::Tests::DashboardTesting {
 

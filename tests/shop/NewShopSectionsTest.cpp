@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "account/ClaimableService.h"
-#include "account/SystemInfoService.h"
+#include "net/SystemInfoService.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "WalletWorld.h"
-#include "account/SystemInfoService.h"
 #include "cards/CardModel.h"
 #include "cards/CollectionNetService.h"
+#include "net/SystemInfoService.h"
 #include "wallet/BlockchainNetService.h"
 #include "wallet/MintCardService.h"
 #include "wallet/MintNetService.h"

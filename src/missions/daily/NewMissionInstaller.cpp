@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "account/SystemInfoService.h"
 #include "account/TimeService.h"
 #include "account/UserService.h"
 #include "assets/libraries/EditorAssets.h"
@@ -16,6 +15,7 @@
 #include "missions/daily/NewMissionUIController.h"
 #include "missions/inforeward/InfoRewardService.h"
 #include "missions/rewards/NewRewardService.h"
+#include "net/SystemInfoService.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/loading/LoadingService.h"
 #include "platform/app/Application.h"

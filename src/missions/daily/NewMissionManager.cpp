@@ -3,7 +3,6 @@
 #include <chrono>
 #include <utility>
 
-#include "account/SystemInfoService.h"
 #include "account/TimeService.h"
 #include "account/UserService.h"
 #include "assets/libraries/IconLibrary.h"
@@ -16,6 +15,7 @@
 #include "missions/daily/NewMissionWidget.h"
 #include "missions/inforeward/InfoRewardService.h"
 #include "missions/rewards/NewRewardService.h"
+#include "net/SystemInfoService.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "account/ClaimableService.h"
-#include "account/SystemInfoService.h"
 #include "account/TimeService.h"
 #include "cards/rewards/RewardDisplayService.h"
+#include "net/SystemInfoService.h"
 #include "overlays/webview/WebViewService.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/localization/LocalizationService.h"

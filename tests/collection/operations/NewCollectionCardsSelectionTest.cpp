@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "account/SystemInfoService.h"
 #include "app/ApplicationShutdown.h"
 #include "cards/CardModel.h"
 #include "cards/LockCardService.h"
@@ -34,6 +33,7 @@
 #include "collection/shell/NewCollectionRootScene.h"
 #include "collection/shell/filters/NewCollectionFiltersService.h"
 #include "craft/CraftService.h"
+#include "net/SystemInfoService.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/popup/PopupService.h"
 #include "overlays/toast/ToastService.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "account/SystemInfoService.h"
 #include "cards/chests/ChestExtrasService.h"
 #include "missions/daily/MissionServicesWorld.h"
 #include "missions/daily/NewMissionManager.h"
 #include "missions/daily/NewMissionScene.h"
 #include "missions/daily/NewMissionUIController.h"
+#include "net/SystemInfoService.h"
 #include "overlays/layout/LayoutService.h"
 #include "platform/app/Application.h"
 #include "platform/app/Input.h"

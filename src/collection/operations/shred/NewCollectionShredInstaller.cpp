@@ -1,6 +1,5 @@
 #include "collection/operations/shred/NewCollectionShredInstaller.h"
 
-#include "account/SystemInfoService.h"
 #include "cards/rewards/RewardDisplayService.h"
 #include "collection/operations/shred/NewCollectionShredManager.h"
 #include "collection/operations/shred/NewCollectionShredService.h"
@@ -10,6 +9,7 @@
 #include "collection/shell/filters/NewCollectionFiltersService.h"
 #include "missions/inforeward/InfoRewardService.h"
 #include "missions/rewards/NewRewardService.h"
+#include "net/SystemInfoService.h"
 #include "overlays/loading/LoadingService.h"
 #include "shell/back/BackService.h"
 

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <utility>
 
-#include "account/SystemInfoService.h"
 #include "cards/CardModel.h"
 #include "cards/rewards/NewRewardModel.h"
 #include "cards/rewards/NewRewardWidget.h"
@@ -19,6 +18,7 @@
 #include "collection/shell/filters/NewCollectionFiltersService.h"
 #include "missions/inforeward/InfoRewardService.h"
 #include "missions/rewards/NewRewardService.h"
+#include "net/SystemInfoService.h"
 #include "overlays/layout/LayoutFooterModel.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/loading/BlockingCover.h"

@@ -1,6 +1,5 @@
 #include "collection/operations/stack/NewCollectionCardStackInstaller.h"
 
-#include "account/SystemInfoService.h"
 #include "cards/CollectionNetService.h"
 #include "cards/NetCardService.h"
 #include "collection/operations/NewCollectionCardStackService.h"
@@ -10,6 +9,7 @@
 #include "collection/shell/NewCollectionNavigationService.h"
 #include "collection/shell/filters/NewCollectionFiltersService.h"
 #include "craft/CraftService.h"
+#include "net/SystemInfoService.h"
 #include "overlays/layout/LayoutService.h"
 #include "shell/localization/LocalizationService.h"
 

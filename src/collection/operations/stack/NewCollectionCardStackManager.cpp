@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "account/SystemInfoService.h"
 #include "cards/CardModel.h"
 #include "cards/CollectionNetService.h"
 #include "cards/NetCardService.h"
@@ -15,6 +14,7 @@
 #include "collection/shell/NewCollectionNavigationService.h"
 #include "collection/shell/filters/NewCollectionFiltersService.h"
 #include "craft/CraftService.h"
+#include "net/SystemInfoService.h"
 #include "overlays/layout/LayoutFooterModel.h"
 #include "overlays/layout/LayoutHeaderModel.h"
 #include "overlays/layout/LayoutService.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "account/SystemInfoService.h"
 #include "assets/GlobalCardExtrasService.h"
 #include "assets/libraries/IconLibrary.h"
 #include "assets/libraries/SeasonExtrasService.h"
@@ -26,6 +25,7 @@
 #include "craft/AwakeCardInfo.h"
 #include "craft/CraftController.h"
 #include "craft/CraftService.h"
+#include "net/SystemInfoService.h"
 #include "overlays/audio/AudioMiscSounds.h"
 #include "overlays/audio/AudioService.h"
 #include "overlays/layout/LayoutFooterModel.h"

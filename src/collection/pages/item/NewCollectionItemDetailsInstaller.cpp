@@ -1,6 +1,5 @@
 #include "collection/pages/item/NewCollectionItemDetailsInstaller.h"
 
-#include "account/SystemInfoService.h"
 #include "account/UserService.h"
 #include "assets/GlobalCardExtrasService.h"
 #include "assets/libraries/SeasonExtrasService.h"
@@ -26,6 +25,7 @@
 #include "craft/CraftNetService.h"
 #include "craft/CraftService.h"
 #include "craft/PowerUpAnimationController.h"
+#include "net/SystemInfoService.h"
 #include "overlays/audio/AudioService.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/loading/LoadingService.h"

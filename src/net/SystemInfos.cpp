@@ -1,4 +1,4 @@
-#include "account/SystemInfos.h"
+#include "net/SystemInfos.h"
 
 namespace VMR::Core::Services::SystemInfo {
 

@@ -1,4 +1,4 @@
-#include "account/SystemInfoService.h"
+#include "net/SystemInfoService.h"
 
 #include <exception>
 

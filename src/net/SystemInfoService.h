@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "account/SystemInfos.h"
+#include "net/SystemInfos.h"
 #include "net/http/NetworkResponse.h"
 #include "platform/di/Di.h"
 #include "platform/task/Tasks.h"

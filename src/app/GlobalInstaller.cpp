@@ -418,7 +418,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Scenes::Transition::BugReport::ShakeService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Transition::BugReport::BugReportService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Vip::VipService>().AsSingle();
-    container.BindInterfacesAndSelfTo<Services::Blockchain::VmrTokenService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Blockchain::VmrTokenService>().AsSingle().AlsoAs<Services::Layout::ITokenBalance>();
     container.BindInterfacesAndSelfTo<Services::Craft::CraftService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Catalogs::CatalogsService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Transition::NewReward::Service::NewRewardService>().AsSingle();

@@ -144,4 +144,18 @@ Platform::Task<bool> VmrTokenService::AskTokenDelegationAsync(TokenAmount amount
     co_return false;
 }
 
+Platform::Observable<std::string> VmrTokenService::BalanceTextRx() const {
+    // Through the account's property, so a subclass's own account is what shows.
+    const Platform::ReadOnlyReactiveProperty<AccountPtr> account = VmrTokenAccountInfoRx();
+    return Platform::Observable<std::string>([account](Platform::Observer<std::string> observer) {
+        return account.Subscribe(Platform::Observer<AccountPtr>{
+            [observer](const AccountPtr& info) { observer.Next(BalanceText(info.get())); }, nullptr, nullptr});
+    });
+}
+
+std::string VmrTokenService::BalanceText(const TokenAccountInfo* info) {
+    // Exact: the balance is already truncated to two places.
+    return info ? info->BalanceUi.ToString() : "0";
+}
+
 }  // namespace VMR::Core::Services::Blockchain

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "overlays/layout/ITokenBalance.h"
 #include "platform/di/Di.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/ReactiveProperty.h"
@@ -42,7 +43,7 @@ namespace VMR::Core::Services::Blockchain {
 
 // The signed-in player's game-token account, read from the chain at each user change, and the
 // delegation prompt a token payment asks first. It never writes to the chain.
-class VmrTokenService : public Platform::IInitializable, public Platform::IDisposable {
+class VmrTokenService : public Platform::IInitializable, public Platform::IDisposable, public Layout::ITokenBalance {
 public:
     static constexpr std::string_view LOG = "VmrTokenService";
     using AccountPtr = std::shared_ptr<const TokenAccountInfo>;
@@ -66,6 +67,9 @@ public:
     // The account as last read; absent while nobody is signed in, for a user without a wallet and until
     // the first read ends. A failed read keeps what was there.
     virtual Platform::ReadOnlyReactiveProperty<AccountPtr> VmrTokenAccountInfoRx() const { return _vmrTokenAccountInfoRx.AsReadOnly(); }
+    Platform::Observable<std::string> BalanceTextRx() const override;
+    // The balance's plain decimal text, without trailing zeros; "0" without an account.
+    static std::string BalanceText(const TokenAccountInfo* info);
 
     // Whether a payment of `amount` tokens may go on. True only when the delegation already covers it;
     // otherwise the player is offered the portal, and the answer is false whatever they choose. Ends

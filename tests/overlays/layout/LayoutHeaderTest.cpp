@@ -185,7 +185,7 @@ TEST_F(LayoutHeaderTest, AmountsFollowTheUserOnceReadyShortenedForTheLanguage) {
 
 TEST_F(LayoutHeaderTest, TheTokenCounterShowsThePlainBalanceOrZeroWithoutAccount) {
     FakeTokens tokens;
-    World.Container.Bind<Core::Services::Blockchain::VmrTokenService>().FromInstance(tokens);
+    World.Container.Bind<Core::Services::Blockchain::VmrTokenService>().FromInstance(tokens).AlsoAs<Core::Services::Layout::ITokenBalance>();
     StartLayout();
     Show("Wallet", Currencies{VmrToken});
     Loop.StepSeconds(0.3);

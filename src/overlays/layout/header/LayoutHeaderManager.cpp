@@ -1,13 +1,13 @@
 #include "overlays/layout/header/LayoutHeaderManager.h"
 
 #include "account/UserService.h"
+#include "overlays/layout/ITokenBalance.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/layout/header/LayoutHeaderController.h"
 #include "shell/localization/LocalizationService.h"
 #include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 #include "utils/json/EnumTable.h"
-#include "wallet/VmrTokenService.h"
 
 namespace VMR::Core::Scenes::Context::Layout {
 
@@ -35,10 +35,10 @@ Task<> LayoutHeaderManager::FollowUserWhenReadyAsync(CancellationToken token) {
     co_await WaitUntil([this] { return _user.IsReady(); }, token);
     if (token.IsCancellationRequested()) co_return;
     _disposables.Add(_user.CurrentUserRx().Subscribe([this](const auto& user) { OnUserUpdated(user); }));
-    if (auto* tokens = _container.TryResolve<Services::Blockchain::VmrTokenService>()) {
-        _disposables.Add(tokens->VmrTokenAccountInfoRx().Subscribe([this](const auto& info) { OnVmrTokenCountUpdated(info); }));
+    if (auto* tokens = _container.TryResolve<Services::Layout::ITokenBalance>()) {
+        _disposables.Add(tokens->BalanceTextRx().Subscribe([this](const std::string& balance) { OnVmrTokenCountUpdated(balance); }));
     } else {
-        OnVmrTokenCountUpdated(nullptr);
+        OnVmrTokenCountUpdated("0");
     }
 }
 
@@ -83,13 +83,8 @@ void LayoutHeaderManager::OnUserUpdated(const std::shared_ptr<const Models::User
     _view.SetAmount(LayoutHeaderCurrency::EternalStones, Shorten(user ? user->CraftingStonesEternal : 0));
 }
 
-std::string LayoutHeaderManager::TokenText(const Services::Blockchain::TokenAccountInfo* info) {
-    // Exact: the balance is already truncated to two places.
-    return info ? info->BalanceUi.ToString() : "0";
-}
-
-void LayoutHeaderManager::OnVmrTokenCountUpdated(const std::shared_ptr<const Services::Blockchain::TokenAccountInfo>& info) {
-    _view.SetAmount(LayoutHeaderCurrency::VmrToken, TokenText(info.get()));
+void LayoutHeaderManager::OnVmrTokenCountUpdated(const std::string& balance) {
+    _view.SetAmount(LayoutHeaderCurrency::VmrToken, balance);
 }
 
 }  // namespace VMR::Core::Scenes::Context::Layout

@@ -11,7 +11,6 @@
 #include "platform/rx/Disposable.h"
 #include "platform/task/Tasks.h"
 #include "utils/logging/Log.h"
-#include "wallet/TokenAccountInfo.h"
 
 namespace VMR::Core::Services::Localization {
 class LocalizationService;
@@ -44,14 +43,11 @@ public:
     void Initialize() override;
     void Dispose() override;
 
-    // The balance's plain decimal text, without trailing zeros.
-    static std::string TokenText(const Services::Blockchain::TokenAccountInfo* info);
-
 private:
     void OnHeaderModelChanged(const std::shared_ptr<const Services::Layout::LayoutHeaderModel>& model);
     void OnHeaderClicked(Services::Layout::LayoutHeaderCurrency currency);
     void OnUserUpdated(const std::shared_ptr<const Models::UserModel>& user);
-    void OnVmrTokenCountUpdated(const std::shared_ptr<const Services::Blockchain::TokenAccountInfo>& info);
+    void OnVmrTokenCountUpdated(const std::string& balance);
     // The amounts follow the user only once the first refresh has ended, so a stale stored user shows nothing.
     Platform::Task<> FollowUserWhenReadyAsync(Platform::CancellationToken token);
     std::string Shorten(int amount) const;

@@ -17,6 +17,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/gfx/Display.h"
+#include "platform/loop/Clock.h"
 #include "platform/loop/PlayerLoop.h"
 #include "platform/net/HttpConnections.h"
 #include "platform/task/Tasks.h"
@@ -104,7 +105,9 @@ int main(int argc, char** argv) {
 
     int exitCode = 0;
     {
-        Platform::PlayerLoop loop;
+        Platform::PlayerLoop loop(options.ClockRate > 1.0 ? std::shared_ptr<Platform::IMonotonicClock>(
+                                                                std::make_shared<Platform::FastSteadyClock>(options.ClockRate))
+                                                          : std::make_shared<Platform::SteadyClock>());
         Platform::HttpConnections::Configure(loop.Io(), Platform::Application::ReadOnlyDataPath());
         Platform::Engine engine(loop);
         const auto display = Platform::Display::Open(engine, !options.Headless);

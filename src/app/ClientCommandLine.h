@@ -30,6 +30,8 @@ struct ClientOptions {
     int LeaveFrames = 0;
     // The routes' screens read against the layout rules at each of their steps.
     bool CheckLayout = false;
+    // How many times faster than real time the frame clock runs (an unattended run's animations and pauses).
+    double ClockRate = 1.0;
     // A folder that gets a picture of the screen at each named step of the routes (none: no pictures).
     std::string StepScreenshots;
 };

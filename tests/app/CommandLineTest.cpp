@@ -32,6 +32,8 @@ TEST(CommandLineTest, HelpAndRefusals_EndAtOnceWithTheUsage_AndTouchNoFolder) {
          "vmr-client: unrecognised option '--no-such-option'"},
         {"client bad number", "VMR_CLIENT_PROGRAM", {"--quit-after", "soon"}, 2,
          "vmr-client: --quit-after takes a number"},
+        // A faster frame clock than its longest frame step allows would make animations jump.
+        {"client clock rate too high", "VMR_CLIENT_PROGRAM", {"--clock-rate", "10"}, 2, "vmr-client: --clock-rate takes a number from "},
         {"client missing read-only folder", "VMR_CLIENT_PROGRAM", {"--read-only-dir", "nowhere"}, 2,
          "vmr-client: --read-only-dir: no folder 'nowhere'"},
         {"stand-in help", "VMR_STANDIN_PROGRAM", {"--help"}, 0, "usage: vmr-standin [options]"},

@@ -17,6 +17,18 @@ public:
     double Seconds() const override;
 };
 
+// Steady time run a number of times faster: an unattended run plays its animations and pauses in fewer
+// frames. Dates (ISystemClock) and network time-outs keep real time.
+class FastSteadyClock final : public IMonotonicClock {
+public:
+    explicit FastSteadyClock(double rate) : _rate(rate) {}
+    double Seconds() const override { return _steady.Seconds() * _rate; }
+
+private:
+    double _rate;
+    SteadyClock _steady;
+};
+
 // A clock that moves only when told to; tests own one through TestLoop.
 class ManualClock final : public IMonotonicClock {
 public:

@@ -27,6 +27,8 @@ constexpr auto RUN_LIMIT = std::chrono::minutes(10);
 // Answers held long enough for a few frames of every request; each screen left at frames 1, 2 and 4 on.
 constexpr const char* HOLD = "100:300:20261231";
 constexpr int LEAVE_FRAMES = 4;
+// The screens are left at frames, not seconds: their animations and the routes' pauses need not take real time.
+constexpr const char* CLOCK_RATE = "2";
 
 struct Walk {
     std::string Name;
@@ -107,7 +109,7 @@ TEST(LeaveDataFolder, TheFirstStartReachesTheDashboardAndQuitsCleanly) {
     StandinProgram standin;
     ASSERT_TRUE(standin.Start(EnvironmentFolderOf(*prepared), temp.Path() / "standin.out")) << "the stand-in did not start";
     RouteRun run;
-    ASSERT_TRUE(RunRoutes(*prepared, {PREPARE_ROUTE}, {}, temp.Path() / "client.out", RUN_LIMIT, run)) << "the client did not start";
+    ASSERT_TRUE(RunRoutes(*prepared, {PREPARE_ROUTE}, {"--clock-rate", CLOCK_RATE}, temp.Path() / "client.out", RUN_LIMIT, run)) << "the client did not start";
     EXPECT_TRUE(RouteDone(run.Output, PREPARE_ROUTE)) << Tail(run.Output);
     EXPECT_EQ(run.Status, std::optional<int>(0)) << Tail(run.Output);
     EXPECT_EQ(SanitizerReport(run.Output), "") << "a sanitizer report in the client's output";
@@ -138,7 +140,8 @@ TEST_P(LeaveAnywhereTest, RoutesWalkToTheirEndWithEveryScreenLeftAtEveryFrame) {
     ASSERT_TRUE(standin.Start(environmentFolder, temp.Path() / "standin.out", {}, standinArguments))
         << "the stand-in did not start";
     RouteRun run;
-    ASSERT_TRUE(RunRoutes(data, walk.Routes, {std::string(ScreenLeaver::SWITCH), std::to_string(LEAVE_FRAMES)},
+    ASSERT_TRUE(RunRoutes(data, walk.Routes,
+                          {std::string(ScreenLeaver::SWITCH), std::to_string(LEAVE_FRAMES), "--clock-rate", CLOCK_RATE},
                           temp.Path() / "client.out", RUN_LIMIT, run))
         << "the client did not start";
     const std::string& output = run.Output;

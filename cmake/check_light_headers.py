@@ -24,7 +24,7 @@ PROGRAM_OPTIONS = {"Boost.Program_options": "/boost/program_options"}
 
 # The headers of src/platform/net that only its own .cpp files include; every other one is public.
 NET_PRIVATE = ["HttpConnectionPool.h", "HttpExchange.h", "HttpTransfer.h", "NetConnect.h", "TlsSessions.h",
-               "WebSocketConnection.h", "WebSocketConnectionOf.h"]
+               "WebSocketConnection.h", "WebSocketConnectionLoops.h", "WebSocketConnectionOf.h"]
 
 # (headers, relative to the source folder, as globs; what they must not reach)
 RULES = [

@@ -1,4 +1,4 @@
-#include "platform/net/WebSocketConnectionOf.h"
+#include "platform/net/WebSocketConnectionLoops.h"
 
 namespace VMR::Platform::WebSocketDetail {
 

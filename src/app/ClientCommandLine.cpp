@@ -42,8 +42,8 @@ Platform::CommandLine::Result ClientCommandLine::Parse(const std::vector<std::st
                      [&read](const std::string& file) { read.Screenshot = std::filesystem::absolute(file).string(); })
         .Number("screenshot-at", "SECONDS", "when a screenshot is taken; with several, the files are numbered", 0.0,
                 LONGEST_RUN_SECONDS, [&read](double seconds) { read.ScreenshotTimes.push_back(seconds); }, true)
-        .Number("clock-rate", "RATE", "runs the frame clock that many times faster than real time", 1.0, MAX_CLOCK_RATE,
-                [&read](double rate) { read.ClockRate = rate; })
+        .Number("clock-rate", "RATE", "runs the frame clock (animations, --quit-after) that many times faster than real time", 1.0,
+                MAX_CLOCK_RATE, [&read](double rate) { read.ClockRate = rate; })
         .Flag("headless", "draws off-screen and plays no sound, even where a display is present",
               [&read] { read.Headless = true; })
         .Flag(Name(Utils::Env::EditorSwitch::SWITCH), "a developer run (refused by a live build)",

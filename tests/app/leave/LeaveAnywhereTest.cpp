@@ -109,7 +109,8 @@ TEST(LeaveDataFolder, TheFirstStartReachesTheDashboardAndQuitsCleanly) {
     StandinProgram standin;
     ASSERT_TRUE(standin.Start(EnvironmentFolderOf(*prepared), temp.Path() / "standin.out")) << "the stand-in did not start";
     RouteRun run;
-    ASSERT_TRUE(RunRoutes(*prepared, {PREPARE_ROUTE}, {"--clock-rate", CLOCK_RATE}, temp.Path() / "client.out", RUN_LIMIT, run)) << "the client did not start";
+    ASSERT_TRUE(RunRoutes(*prepared, {PREPARE_ROUTE}, {"--clock-rate", CLOCK_RATE}, temp.Path() / "client.out", RUN_LIMIT, run))
+        << "the client did not start";
     EXPECT_TRUE(RouteDone(run.Output, PREPARE_ROUTE)) << Tail(run.Output);
     EXPECT_EQ(run.Status, std::optional<int>(0)) << Tail(run.Output);
     EXPECT_EQ(SanitizerReport(run.Output), "") << "a sanitizer report in the client's output";

@@ -186,8 +186,8 @@ void ArenaManager::OnRightClickDeck(const std::string& deckUuid) {
 Task<DeckDisplayModel> ArenaManager::MapModelAsync(DTO::TcgApi::FGqlDeckBasic deck, CancellationToken token) {
     DeckDisplayModel model;
     model.Uuid = deck.Uuid.value_or("");
-    // The tile's name reads markup: a deck's name is the player's own text.
-    model.Name = Utils::RichTextEscape::Escape(deck.Name.value_or(""));
+    // The tile's name reads markup: a deck's name is the player's own text, styled as the deck list shows it.
+    model.Name = Utils::RichTextEscape::EscapeKeepingEmphasis(deck.Name.value_or(""));
     if (deck.SpecialAttacks) model.SpecialAttacks = *deck.SpecialAttacks;
     model.Power = deck.PowerSum;
     model.Element = deck.Element;

@@ -32,8 +32,8 @@ Services::Cards::ArtworkDisplayerUI* DeckSelectionController::Show(const Models:
     DeckSelectionWidget& tile = Platform::Instantiate(*source, container);
     // Kept as long as the tile.
     _tileClicks.Add(tile.ClickEvent().Subscribe([this, uuid = deck.DeckUuid](const Unit&) { _clickEvent.OnNext(uuid); }));
-    // A deck's name is the player's text: never markup.
-    tile.SetName(Utils::RichTextEscape::Escape(deck.Name));
+    // A deck's name is the player's text: styled as the deck list shows it, never other markup.
+    tile.SetName(Utils::RichTextEscape::EscapeKeepingEmphasis(deck.Name));
     tile.SetPower(deck.Power);
     tile.SetBlast(deck.BlastIcon);
     tile.SetBox(deck.BoxIcon);

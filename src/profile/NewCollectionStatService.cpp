@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "assets/AddressablesService.h"
 #include "assets/GlobalCardExtrasService.h"
@@ -79,19 +81,26 @@ void NewCollectionStatService::SortRarities(std::vector<RarityCountModel>& rarit
 Task<> NewCollectionStatService::MapDataAsync(std::optional<DTO::TcgApi::FCollectionStatistics> stat, CancellationToken token) {
     std::vector<Logic::SeasonStatModelPtr> result;
     std::vector<std::tuple<int, int, SpecialAttack>> blasts;
+    const auto seasons = stat && stat->Seasons ? *stat->Seasons : std::vector<DTO::TcgApi::FCollectionSeasonStatistics>{};
+    // Every set's pictures are asked for at once, with the sets' blasts, released with the main scene: one
+    // after the other, their loads' frames added up and kept the panel loading for seconds on a slow machine.
+    std::vector<std::pair<Task<std::shared_ptr<Sprite>>, Task<std::shared_ptr<Sprite>>>> pictures;
+    pictures.reserve(seasons.size());
+    for (const auto& season : seasons)
+        pictures.emplace_back(
+            _addressables.GetSingleAsync<Sprite>(CollectionStatOrder::Fill("ui-s-profile-collection-bg-s{0}-{1}", season.Season, season.Set), true),
+            _addressables.GetSingleAsync<Sprite>(CollectionStatOrder::Fill("ui-s-collection-box-s{0}-{1}", season.Season, season.Set), true));
     auto request = RequestAllSeasonsSAAsync(token);
     const Blasts response = co_await request;
     if (response.IsSuccess() && !token.IsCancellationRequested() && response.Data())
         for (const auto& entry : *response.Data()) blasts.emplace_back(entry.Season, entry.Set, entry.SpecialAttack);
-    const auto seasons = stat && stat->Seasons ? *stat->Seasons : std::vector<DTO::TcgApi::FCollectionSeasonStatistics>{};
-    for (const auto& season : seasons) {
+    for (size_t index = 0; index < seasons.size(); ++index) {
+        const auto& season = seasons[index];
         auto model = std::make_shared<SeasonStatModel>();
         model->Season = season.Season;
         model->Set = season.Set;
-        // One after the other, released with the main scene.
-        auto background = _addressables.GetSingleAsync<Sprite>(CollectionStatOrder::Fill("ui-s-profile-collection-bg-s{0}-{1}", season.Season, season.Set), true);
+        auto& [background, box] = pictures[index];
         model->SeasonBackgroundSprite = co_await background;
-        auto box = _addressables.GetSingleAsync<Sprite>(CollectionStatOrder::Fill("ui-s-collection-box-s{0}-{1}", season.Season, season.Set), true);
         model->SeasonBoxSprite = co_await box;
         if (token.IsCancellationRequested()) co_return;
         for (const auto& [s, set, blast] : blasts)

@@ -17,6 +17,7 @@
 #include "shell/navigation/NavigationService.h"
 #include "scripted/LayoutBars.h"
 #include "scripted/RouteSteps.h"
+#include "utils/ScreenMotion.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Services::Scripted {
@@ -108,6 +109,8 @@ bool LayoutCheck::Settled() const {
         loading && loading->IsLoaded())
         return false;
     if (_bars && !_bars->AtRest()) return false;
+    // A slide in from an edge or a zoom through the screen runs off it on purpose (the versus overlay's).
+    if (Utils::ScreenMotion::Running()) return false;
     // The duel's turn banner crosses the screen on purpose, off its edges on its way in and out.
     if (const Platform::Scene* hud = _engine.Scenes().GetSceneByName(Scenes::Main::Play::Branches::UI::PlayUiScene::NAME);
         hud && hud->IsLoaded()) {

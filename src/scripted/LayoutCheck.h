@@ -53,7 +53,7 @@ private:
     void OnStep(std::string_view route, std::string_view step);
     void Check(const std::string& route, const std::string& step);
     // Nothing changes the screen: the navigation idle, its cover neither shown nor taking taps, no loading
-    // overlay, the bars at rest.
+    // overlay, the bars at rest, no turn banner crossing and no one-shot motion running.
     bool Settled() const;
     // The newest overlay that navigation shows, else the main scene with its sub-scenes; never the
     // layout's bars, which every screen keeps over it.

@@ -29,7 +29,9 @@ public:
     static std::string GetIconFromSeasonAndSet(int season, int set);
     static bool IsShortCardName(std::string_view cardName);
     // Horizontal anchor of the name label.
-    static float GetAnchorX(std::string_view cardName) { return IsShortCardName(cardName) ? 0.3f : 0.2f; }
+    static constexpr float SHORT_NAME_ANCHOR_X = 0.3f;
+    static constexpr float LONG_NAME_ANCHOR_X = 0.2f;
+    static float GetAnchorX(std::string_view cardName) { return IsShortCardName(cardName) ? SHORT_NAME_ANCHOR_X : LONG_NAME_ANCHOR_X; }
 };
 
 }  // namespace VMR::Core::Utils

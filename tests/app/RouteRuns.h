@@ -40,6 +40,25 @@ inline fs::path EnvironmentFolderOf(const fs::path& data) {
     return folder;
 }
 
+// The data folder the walks start from, made once by ctest's preparing entry, so that the sanitized
+// start-up's downloads, language, terms and first sign-in are paid once; none: each walk starts afresh.
+inline std::optional<fs::path> PreparedData() {
+    const std::string folder = ProgramPath("VMR_LEAVE_DATA");
+    if (folder.empty()) return std::nullopt;
+    return fs::path(folder);
+}
+
+// A copy of the prepared folder as the walk's data folder, without the preparing stand-in's address and
+// keys: the walk's stand-in writes its own, which the client's start waits for. False when the preparing
+// entry made none.
+inline bool CopyPreparedData(const fs::path& prepared, const fs::path& data) {
+    if (!fs::is_directory(prepared)) return false;
+    fs::copy(prepared, data, fs::copy_options::recursive);
+    const fs::path environment = EnvironmentFolderOf(data);
+    for (const char* written : {"urls.json", "websocket-secrets.json"}) fs::remove(environment / written);
+    return true;
+}
+
 inline bool RouteDone(const std::string& output, const std::string& route) {
     return output.find(std::string(Core::Services::Scripted::ScriptedPlayer::LOG) + " | route " + route + ": done") != std::string::npos;
 }

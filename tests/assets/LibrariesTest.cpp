@@ -152,6 +152,27 @@ TEST(IconLibraryTest, EachRewardCurrencyHasAPictureOfItsOwn) {
     EXPECT_EQ(centres.size(), 6u);
 }
 
+// Every badge the library serves is a drawn picture on a clear ground, large enough for a reward tile or
+// a lock over a chest: none is a flat square of a few pixels.
+TEST(IconLibraryTest, EveryIconIsAPictureOnAClearGround) {
+    auto assets = EditorAssets::Load(DATA);
+    ASSERT_TRUE(assets.has_value());
+    auto library = IconLibrary::Load(DATA + "/IconLibrary.json", *assets);
+    ASSERT_TRUE(library.has_value());
+    ASSERT_FALSE(library->Bindings().empty());
+    for (const auto& binding : library->Bindings()) {
+        SCOPED_TRACE(binding.Type);
+        const auto sprite = library->GetIconSprite(binding.Parsed);
+        ASSERT_TRUE(sprite && sprite->GetTexture());
+        const VMR::Platform::Rect rect = sprite->GetRect();
+        EXPECT_GE(rect.width, 48.0f);
+        EXPECT_GE(rect.height, 48.0f);
+        const auto& texture = *sprite->GetTexture();
+        const size_t corner = (static_cast<size_t>(rect.y) * static_cast<size_t>(texture.Width()) + static_cast<size_t>(rect.x)) * 4;
+        EXPECT_EQ(texture.Pixels()[corner + 3], 0) << "a flat square";
+    }
+}
+
 TEST(LibraryLookupsTest, DefaultsFirstAndLastEntriesByRule) {
     auto box = Named("box-fire"), boxLater = Named("box-fire-later"), defaultBox = Named("default-box");
     auto info = Named("info-fire"), defaultInfo = Named("default-info");

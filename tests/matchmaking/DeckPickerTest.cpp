@@ -39,7 +39,7 @@ TEST_F(DeckPickerTest, WithoutOneTheOverlayOffersTheCompleteDecksInServerOrderAn
     ASSERT_EQ(tiles.size(), 3u) << "the deck the server marks incomplete is left out";
     std::vector<std::string> names;
     for (auto* tile : tiles) names.push_back(TextAt(*tile, "Deck/Info/Name"));
-    EXPECT_EQ(names, (std::vector<std::string>{"Embers", "Gale <noparse><</noparse>b>Riders<noparse><</noparse>/b>", "Stone"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Embers", "Gale <b>Riders</b>", "Stone"}));
     EXPECT_EQ(TextAt(*tiles[1], "Deck/Info/Power"), "0");
     for (auto* tile : tiles) EXPECT_FALSE(ShownAt(*tile, "Deck/Check")) << "nothing is remembered";
     EXPECT_FALSE(Shown("NoDeckText"));

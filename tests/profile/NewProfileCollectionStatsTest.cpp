@@ -223,6 +223,27 @@ TEST_F(NewProfileCollectionStatsTest, AnotherPlayersProfileShowsOnlyThePrivateMe
     EXPECT_FALSE(Visible(SETS));
 }
 
+// The sets' pictures load side by side: three sets keep the panel loading no longer than one does.
+TEST_F(NewProfileCollectionStatsTest, ThreeSetsKeepThePanelLoadingNoLongerThanOneSet) {
+    constexpr const char* ONE_SET = R"({"completion":70,"foilCompletion":1,"seasons":[
+        {"season":1,"set":1,"completion":99.9,"completionFoil":0,"rarities":[],"advancements":[]}]})";
+    std::vector<int> frames;
+    for (const char* statistics : {ONE_SET, THREE_SETS}) {
+        SCOPED_TRACE(statistics);
+        AnswerStatistics(statistics);
+        ASSERT_TRUE(Ready());
+        Profile().OpenOwnProfile(std::nullopt);
+        ASSERT_TRUE(Loop.RunUntil([&] { return Scene() != nullptr; }, 120));
+        int loading = 0;
+        ASSERT_TRUE(Loop.RunUntil([&] { return ++loading, Visible(std::string(STATS) + "/Container"); }, 600));
+        frames.push_back(loading);
+        ASSERT_TRUE(Settle());
+        Profile().CloseProfile();
+        ASSERT_TRUE(Closed());
+    }
+    EXPECT_LE(frames[1], frames[0] + 1) << "one set: " << frames[0] << " frames, three: " << frames[1];
+}
+
 TEST_F(NewProfileCollectionStatsTest, AProfileWithoutStatisticsOrSetsEndsItsLoading) {
     for (const char* statistics : {"null", R"({"completion":0,"foilCompletion":0,"seasons":[]})"}) {
         SCOPED_TRACE(statistics);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "contracts/LogCapture.h"
+#include "matchmaking/versus/VersusBackgroundController.h"
+#include "matchmaking/versus/VersusParameters.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
 #include "overlays/layout/LayoutFooterModel.h"
@@ -531,6 +533,42 @@ TEST_F(LayoutRulesTest, AStepReachedWhileTheDuelsTurnBannerShowsIsReadOnceItHasF
     const auto warnings = logs.LinesAt(LogLevel::Warning);
     ASSERT_EQ(warnings.size(), 1u) << testing::PrintToString(warnings);
     EXPECT_TRUE(warnings[0].starts_with("LayoutCheck | DuelRoute at \"the opponent's turn\": small ")) << warnings[0];
+}
+
+// The versus overlay's centre piece rises from below the screen on its way in: a step reached before it
+// has risen, on a machine slow enough to reach it in the first frames, is read once it stands still.
+TEST_F(LayoutRulesTest, AStepReachedWhileTheVersusCentreRisesIsReadOnceItHasRisen) {
+    using Core::Scenes::Transition::Versus::VersusBackgroundController;
+    using Core::Scenes::Transition::Versus::VersusBackgroundParameters;
+    VersusBackgroundParameters params;
+    params.CenterShowDelay = 0.2f;
+    params.CenterDuration = 0.4f;
+    params.CenterEasing = AnimationCurve::Linear(0, 0, 1, 1);
+    RectTransform& holder = E::Stretch("Versus", *canvas);
+    holder.GetGameObject().SetActive(false);
+    RectTransform& center = Box("Center", {0, 0}, {480, 300}, holder);
+    E::Label("Versus", center, {0, 0}, {120, 120}, 60, Color::White()).SetText("VS");
+    auto& background = holder.GetGameObject().AddComponent<VersusBackgroundController>();
+    background.SetParts({nullptr, nullptr, &center});
+    background.Construct(params);
+    holder.GetGameObject().SetActive(true);
+
+    LogCapture logs;
+    LayoutCheck check(engine);
+    auto show = background.ShowAwaitable(true);
+    loop.Step();
+    const RouteSteps route{"ArenaRoute"};
+    route.Reached("the versus overlay searches for an opponent");
+    auto reads = [&logs] {
+        size_t count = 0;
+        for (const std::string& line : logs.LinesAt(LogLevel::Info)) count += line.find("new failures") != std::string::npos;
+        return count;
+    };
+    while (!show.IsCompleted() && reads() == 0) loop.Step();
+    EXPECT_TRUE(show.IsCompleted()) << "read while the centre rises";
+    loop.Step();
+    EXPECT_EQ(reads(), 1u);
+    EXPECT_TRUE(logs.LinesAt(LogLevel::Warning).empty()) << testing::PrintToString(logs.LinesAt(LogLevel::Warning));
 }
 
 // The loading overlay covers the screen on purpose while a flow waits: a step reached under it, or while

@@ -1,5 +1,8 @@
 #include "cards/display/NewCardUIDisplayer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "cards/CardModel.h"
 #include "cards/display/ArtworkDisplayerUI.h"
 #include "cards/display/CardMaterials.h"
@@ -67,6 +70,7 @@ void NewCardUIDisplayer::DisplayModel(const CardModelPtr& model, const CardSprit
             const float anchor = Utils::CardUtils::GetAnchorX(name);
             rect->SetAnchorMin({anchor, rect->AnchorMin().y});
             rect->SetAnchorMax({1.0f - anchor, rect->AnchorMax().y});
+            FitName(*label, *rect);
         }
     }
     Write(_parts.ArtistName, SpriteTag("artist") + model->Artist.value_or(""));
@@ -76,6 +80,25 @@ void NewCardUIDisplayer::DisplayModel(const CardModelPtr& model, const CardSprit
     if (auto* runes = _parts.Runes.Get()) runes->Display(sprites);
     // Foil is the art surface's business; greyscale also dims the element and the border.
     ApplyMaterials(isGreyScale ? materials.GreyscaleMaterial : nullptr);
+}
+
+void NewCardUIDisplayer::FitName(Platform::Text& label, Platform::RectTransform& rect) {
+    // Two words broke onto two lines in the plate's middle share: a name of few but wide letters takes a
+    // long name's share, then a name keeps one line, a little smaller where it must, and wraps past that.
+    constexpr float LEAST_SHARE = 0.8f;
+    if (_nameFontSize <= 0.0f) _nameFontSize = label.FontSize();
+    label.SetFontSize(_nameFontSize);
+    label.SetWrapText(false);
+    const float wide = label.PreferredWidth();
+    if (wide > rect.Size().x && rect.AnchorMin().x > Utils::CardUtils::LONG_NAME_ANCHOR_X) {
+        rect.SetAnchorMin({Utils::CardUtils::LONG_NAME_ANCHOR_X, rect.AnchorMin().y});
+        rect.SetAnchorMax({1.0f - Utils::CardUtils::LONG_NAME_ANCHOR_X, rect.AnchorMax().y});
+    }
+    const float room = rect.Size().x;
+    if (room <= 0.0f || wide <= room) return;
+    const float fitted = std::floor(_nameFontSize * room / wide);
+    label.SetFontSize(std::max(fitted, std::ceil(_nameFontSize * LEAST_SHARE)));
+    label.SetWrapText(fitted < _nameFontSize * LEAST_SHARE);
 }
 
 void NewCardUIDisplayer::SetPower(int power) { Write(_parts.Power, std::to_string(power)); }

@@ -63,8 +63,12 @@ protected:
     void RemapReferences(const Platform::ReferenceMap& map) override;
 
 private:
+    void FitName(Platform::Text& label, Platform::RectTransform& rect);
+
     Parts _parts;
     bool _nameAcrossPlate = false;
+    // The name's size as built, which a long name's fitting starts from at each display.
+    float _nameFontSize = 0.0f;
 };
 
 }  // namespace VMR::Core::Services::Cards

@@ -6,6 +6,7 @@
 #include "matchmaking/versus/VersusTweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "utils/ScreenMotion.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Transition::Versus {
@@ -50,6 +51,8 @@ Platform::Task<> VersusBackgroundController::ShowAwaitable(bool isVisible) {
 
 Platform::Task<> VersusBackgroundController::ShowAsync(bool isVisible, Platform::CancellationToken token) {
     if (!_params) co_return;
+    // The centre piece rises from below the screen and sinks back there.
+    const Utils::ScreenMotion::Scope moving;
     std::vector<Platform::Task<>> parts;
     parts.push_back(ShowForegroundAsync(isVisible, token));
     parts.push_back(ShowCenterAsync(isVisible, token));

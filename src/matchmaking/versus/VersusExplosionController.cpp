@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "utils/ScreenMotion.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 #include "utils/extensions/TransformExtensions.h"
 
@@ -89,6 +90,8 @@ void VersusExplosionController::OnClick() {
 Platform::Task<> VersusExplosionController::AnimateAsync(Platform::CancellationToken token) {
     Hide();
     if (!_params) co_return;
+    // The bursts span past the screen's sides and the platform jumps and shakes.
+    const Utils::ScreenMotion::Scope moving;
     std::vector<Platform::Task<>> parts;
     parts.push_back(ExplodeAsync(token));
     parts.push_back(JumpAsync(true, token));

@@ -10,6 +10,7 @@
 #include "utils/Easing.h"
 #include "utils/Interpolation.h"
 #include "utils/RichTextEscape.h"
+#include "utils/ScreenMotion.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Transition::Versus {
@@ -61,6 +62,7 @@ Platform::Task<> VersusParticipantWidget::SlideAsync(bool isVisible, Platform::C
     // A show always enters from outside and a hide always leaves from the centre.
     const float start = _isFromLeft ? -1.0f : 1.0f;
     const float end = 0.0f;
+    const Utils::ScreenMotion::Scope moving;
     auto rect = _rect;
     auto slide = Utils::Interpolation::Async(
         [rect, start, end, isVisible](float p) {

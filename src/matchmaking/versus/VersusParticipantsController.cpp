@@ -1,5 +1,6 @@
 #include "matchmaking/versus/VersusParticipantsController.h"
 
+#include <optional>
 #include <utility>
 
 #include "matchmaking/versus/VersusParameters.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "shell/localization/LocalizationService.h"
+#include "utils/ScreenMotion.h"
 #include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
@@ -74,6 +76,9 @@ Platform::Task<> VersusParticipantsController::SearchingAsync(bool isSearching, 
     if (label->GetTransform().LocalScale().x == (isSearching ? 1.0f : 0.0f)) co_return;
     const Platform::AnimationCurve easing = isSearching ? _params->SearchingShowEasing : _params->SearchingHideEasing;
     Platform::Handle<Platform::Text> held(label);
+    // The label grows from nothing and shrinks back to it; its dots then run for as long as the search.
+    std::optional<Utils::ScreenMotion::Scope> moving;
+    moving.emplace();
     auto tween = VersusTweens::LinearAsync(
         [held, easing, isSearching](float p) {
             if (Platform::Text* live = held.Get()) {
@@ -84,6 +89,7 @@ Platform::Task<> VersusParticipantsController::SearchingAsync(bool isSearching, 
         },
         0.0f, 1.0f, _params->SearchingDuration, token);
     co_await tween;
+    moving.reset();
     if (!isSearching || token.IsCancellationRequested()) co_return;
 
     const std::string text =

@@ -6,6 +6,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "utils/ScreenMotion.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Transition::Versus {
@@ -52,6 +53,8 @@ Platform::Task<> VersusZoomController::ZoomAwaitable() {
 Platform::Task<> VersusZoomController::AnimationAsync(Platform::CancellationToken token) {
     Hide();
     if (!_params) co_return;
+    // Everything grows through the screen's edges.
+    const Utils::ScreenMotion::Scope moving;
     std::vector<Platform::Task<>> parts;
     parts.push_back(ZoomAsync(token));
     parts.push_back(RadialZoomAsync(token));

@@ -47,6 +47,8 @@ constexpr float HEADER_HEIGHT = 120.0f;
 constexpr float FOOTER_WIDTH = 1000.0f;
 constexpr float FOOTER_HEIGHT = 150.0f;
 constexpr float TAB_WIDTH = 200.0f;
+// A tab's icon: under an unselected tab's name and clear of the screen's bottom edge by a margin.
+constexpr float TAB_ICON = 68.0f;
 constexpr float COUNTER_WIDTH = 140.0f;
 constexpr float COUNTER_STEP = 150.0f;
 
@@ -164,13 +166,13 @@ LayoutTabFooterController& BuildTabFooter(Transform& canvas) {
         Button& button = tab.GetGameObject().AddComponent<Button>();
         RectTransform& icons = E::Box("Icons", tab, {0, LayoutTabFooterWidget::POSITION_DEFAULT},
                                       {120, LayoutTabFooterWidget::HEIGHT_DEFAULT});
-        RectTransform& defaultIcon = E::Box("Default", icons, {0, 0}, {80, 80});
+        RectTransform& defaultIcon = E::Box("Default", icons, {0, 0}, {TAB_ICON, TAB_ICON});
         E::Paint(defaultIcon, ICON);
-        RectTransform& selectedIcon = E::Box("Selected", icons, {0, 0}, {80, 80});
+        RectTransform& selectedIcon = E::Box("Selected", icons, {0, 0}, {TAB_ICON, TAB_ICON});
         E::Paint(selectedIcon, SELECTED_ICON);
         for (RectTransform* icon : {&defaultIcon, &selectedIcon}) icon->GetGameObject().GetComponent<Image>()->SetRaycastTarget(false);
         // Over both squares: it stays while they cross-fade.
-        Text& symbol = E::Label("Symbol", icons, {0, 0}, {80, 80}, 50, LayoutCurrencyLook::SYMBOL_INK);
+        Text& symbol = E::Label("Symbol", icons, {0, 0}, {TAB_ICON, TAB_ICON}, 44, LayoutCurrencyLook::SYMBOL_INK);
         symbol.SetText(TabSymbol(TABS[index]));
         symbol.SetRaycastTarget(false);
         Text& label = E::Label("Label", tab, {0, -50}, {TAB_WIDTH, 40}, 26, HIDDEN_INK);

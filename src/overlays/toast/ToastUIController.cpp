@@ -8,6 +8,7 @@
 #include "platform/di/InstantiationService.h"
 #include "utils/Easing.h"
 #include "utils/Interpolation.h"
+#include "utils/ScreenMotion.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Context::Toast {
@@ -122,6 +123,8 @@ Task<> ToastUIController::SlideWidgetAsync(Handle<ToastWidget> widget, ToastSlid
     } else {
         startY = rect.AnchoredPosition().y;
     }
+    // The toast comes in from past the screen's edge and leaves through it.
+    const Utils::ScreenMotion::Scope moving;
     // Named, not temporaries of the co_await expression: the compiler may destroy those twice.
     Utils::Interpolation::Progress step = [widget, startY, endY, startAlpha, endAlpha, curve](float progress) {
         auto* live = widget.Get();

@@ -31,19 +31,37 @@ struct Walk {
     std::string Name;
     std::vector<std::string> Routes;
     std::vector<std::string> StandinArguments;
+    // From an empty folder, so that the first start's screens are read too; the others start from the
+    // prepared one.
+    bool FirstStart = false;
 };
 
-// Every route once, a few a run in the order of "all" so the runs go side by side, and the two walked
-// alone with their stand-in scripts.
+// Every route once, one a run (each its own CTest entry) in the order of "all", the lobby and the duel
+// with their stand-in scripts. The rewards route names no step of its own (alone, its walk would read
+// nothing): it goes with the inbox's, from an empty folder, as the first start.
 const std::vector<Walk>& Walks() {
     static const std::vector<Walk> walks = {
-        {"RewardsInboxMissions", {"rewards", "inbox", "missions"}, {}},
-        {"CollectionDecks", {"collection", "decks", "deckedition", "autodeck"}, {}},
-        {"SetsDetailsShredCraft", {"sets", "details", "shred", "craft"}, {}},
-        {"MergeFiltersShop", {"merge", "filters", "shop"}, {}},
-        {"ProfileClaimsLeaderboard", {"profile", "claims", "leaderboard"}, {}},
-        {"ArenaEvent", {"arena", "event"}, {}},
-        {"InventoryChestsOpening", {"inventory", "chests", "opening"}, {}},
+        {"RewardsInbox", {"rewards", "inbox"}, {}, true},
+        {"Missions", {"missions"}, {}},
+        {"Collection", {"collection"}, {}},
+        {"Decks", {"decks"}, {}},
+        {"DeckEdition", {"deckedition"}, {}},
+        {"AutoDeck", {"autodeck"}, {}},
+        {"Sets", {"sets"}, {}},
+        {"Details", {"details"}, {}},
+        {"Shred", {"shred"}, {}},
+        {"Craft", {"craft"}, {}},
+        {"Merge", {"merge"}, {}},
+        {"Filters", {"filters"}, {}},
+        {"Shop", {"shop"}, {}},
+        {"Profile", {"profile"}, {}},
+        {"Claims", {"claims"}, {}},
+        {"Leaderboard", {"leaderboard"}, {}},
+        {"Arena", {"arena"}, {}},
+        {"Event", {"event"}, {}},
+        {"Inventory", {"inventory"}, {}},
+        {"Chests", {"chests"}, {}},
+        {"Opening", {"opening"}, {}},
         {"Lobby", {"lobby"}, {"--lobby-peers", "2"}},
         {"Duel", {"duel"}, {"--duel", "ranked-by-input", "--match-after", "3"}},
     };
@@ -85,6 +103,8 @@ TEST_P(LayoutRunTest, EveryStepOfTheRoutesKeepsTheLayoutRules) {
     const Walk& walk = GetParam();
     TempDirectory temp;
     const fs::path data = temp.Path() / "data";
+    if (const auto prepared = PreparedData(); prepared && !walk.FirstStart)
+        ASSERT_TRUE(CopyPreparedData(*prepared, data)) << "the preparing entry made no data folder at " << *prepared;
     const fs::path environmentFolder = EnvironmentFolderOf(data);
     StandinProgram standin;
     ASSERT_TRUE(standin.Start(environmentFolder, temp.Path() / "standin.out", {}, walk.StandinArguments)) << "the stand-in did not start";

@@ -86,14 +86,6 @@ std::string LeaverLines(const std::string& output) {
     return lines;
 }
 
-// The data folder every walk starts from, made once by the preparing entry (ctest names it), so that the
-// sanitized start-up's downloads, language, terms and first sign-in are paid once; none: a fresh folder.
-std::optional<fs::path> PreparedData() {
-    const std::string folder = ProgramPath("VMR_LEAVE_DATA");
-    if (folder.empty()) return std::nullopt;
-    return fs::path(folder);
-}
-
 // The preparing walk: to the dashboard, through its first-start popups and back, with no answer held.
 constexpr const char* PREPARE_ROUTE = "event";
 
@@ -127,13 +119,9 @@ TEST_P(LeaveAnywhereTest, RoutesWalkToTheirEndWithEveryScreenLeftAtEveryFrame) {
     const Walk& walk = GetParam();
     TempDirectory temp;
     const fs::path data = temp.Path() / "data";
-    if (const auto prepared = PreparedData()) {
-        ASSERT_TRUE(fs::is_directory(*prepared)) << "the preparing entry made no data folder at " << *prepared;
-        fs::copy(*prepared, data, fs::copy_options::recursive);
-    }
+    if (const auto prepared = PreparedData())
+        ASSERT_TRUE(CopyPreparedData(*prepared, data)) << "the preparing entry made no data folder at " << *prepared;
     const fs::path environmentFolder = EnvironmentFolderOf(data);
-    // The preparing stand-in's address and keys: this walk's stand-in writes its own, which the start waits for.
-    for (const char* written : {"urls.json", "websocket-secrets.json"}) fs::remove(environmentFolder / written);
     StandinProgram standin;
     // Screens are left only from the dashboard on: the start-up downloads need no hold.
     std::vector<std::string> standinArguments = {"--hold-answers", HOLD, "--hold-from-sign-in"};

@@ -183,6 +183,45 @@ TEST_F(CardViewsTest, AThumbnailsNameStaysAcrossItsPlateWhenPainted_AFullCardsTa
         } else {
             EXPECT_FLOAT_EQ(rect.AnchorMin().x, 0.2f);
             EXPECT_FLOAT_EQ(rect.AnchorMax().x, 0.8f);
+            // Two words stay on one line in that share, a little smaller.
+            EXPECT_FALSE(name->WrapText());
+            EXPECT_LE(name->PreferredWidth(), rect.Size().x);
+            EXPECT_GE(name->FontSize(), 16.0f);
+        }
+    }
+}
+
+// A full card's name keeps its built size when it fits, shrinks by up to a fifth to keep one line, and
+// wraps past that; a pooled card shown again starts from its built size.
+TEST_F(CardViewsTest, AFullCardsNameKeepsOneLineShrinkingAFifthAtMostThenWraps) {
+    const CardSprites sprites = WithRunes(0);
+    auto& card = CardViewTemplates::BuildNewCard("Card", Root(), CardViewSettings{});
+    const float built = card.GetParts().Name.Get()->FontSize();
+    const float least = std::ceil(built * 0.8f);
+    for (const char* shown : {"Warden of the Long Southern Gate", "Amber Warden", "Kindle Sentinel", "Ash"}) {
+        SCOPED_TRACE(shown);
+        auto model = Card();
+        model->Name = shown;
+        card.DisplayModel(model, &sprites, Materials, false, false);
+        auto* name = card.GetParts().Name.Get();
+        const float room = name->RectRef().Size().x;
+        EXPECT_GE(name->FontSize(), least);
+        if (name->WrapText()) {
+            EXPECT_FLOAT_EQ(name->FontSize(), least) << "wrapped before shrinking";
+        } else {
+            EXPECT_LE(name->PreferredWidth(), room);
+        }
+        if (std::string_view(shown) == "Ash") EXPECT_FLOAT_EQ(name->FontSize(), built);
+        // Twelve letters, a short name's share, too narrow for them at the built size.
+        if (std::string_view(shown) == "Amber Warden") {
+            EXPECT_FALSE(name->WrapText());
+            EXPECT_FLOAT_EQ(name->RectRef().AnchorMin().x, 0.2f);
+        }
+        if (std::string_view(shown).size() > 30) EXPECT_TRUE(name->WrapText());
+        if (name->FontSize() < built) {
+            name->SetFontSize(built);
+            name->SetWrapText(false);
+            EXPECT_GT(name->PreferredWidth(), room) << "shrunk though it fitted";
         }
     }
 }

@@ -121,7 +121,8 @@ TEST_F(NewCardPaintTest, UnownedFoilCardShowsItsSpritesGreyedWithTheLongNameLayo
 }
 
 TEST_F(NewCardPaintTest, GreyscaleOverrideOfFalsePaintsAnUnownedCardInColour) {
-    Paint(Tests::MakeCard("1020110001001"), &Card(), false);
+    // A short name that fits its share: "Amber Warden", short by its letters, is too wide for it.
+    Paint(Tests::MakeCard("1020110001001", "Ash Scout"), &Card(), false);
     EXPECT_EQ(Part<Image>("Data/Element")->SharedMaterial(), nullptr);
     EXPECT_EQ(Part<Image>("Data/Border")->SharedMaterial(), nullptr);
     EXPECT_EQ(LayerMaterial(0)->GetFloat("_GreyscaleFactor"), 0.0f);

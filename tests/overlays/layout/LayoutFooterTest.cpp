@@ -144,6 +144,8 @@ TEST_F(LayoutFooterTest, AnUnselectedTabsIconLiesOnTheBarUnderItsName) {
         const auto icon = Rect("TabFooter/Body/" + tab + "/Icons/Default").GetWorldCorners();
         const auto caption = Rect("TabFooter/Body/" + tab + "/Caption").GetWorldCorners();
         EXPECT_GE(icon[0].y, body[0].y);
+        // Clear of the screen's bottom edge, which the bar's lies on, by a margin.
+        EXPECT_GE(icon[0].y - body[0].y, 0.1f * (icon[1].y - icon[0].y));
         EXPECT_LE(icon[1].y, body[1].y);
         // The name's box starts above the icon's top.
         EXPECT_LE(icon[1].y, caption[0].y);

@@ -2,7 +2,8 @@
 // off-screen, its entrance played out; then 300 frames of 1/30 s with nothing happening. Beside it, 300
 // frames of the same loop with an empty engine and a display, the loop's own bookkeeping. Both count the
 // process's CPU time, Mesa's rasteriser threads included (wall time would measure the machine's load);
-// "frames_drawn" is how many of the 300 frames the display drew, "ratio" client over bookkeeping.
+// "frames_drawn" is how many of the 300 frames the display drew, "whole_frames" how many of those were
+// drawn whole, "pixel_share" the drawn pixels over 300 whole frames', "ratio" client over bookkeeping.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -58,17 +59,26 @@ void BM_IdleDashboard_Client(benchmark::State& state) {
     }
     double cpu = 0;
     int64_t drawn = 0;
+    int64_t whole = 0;
+    int64_t pixels = 0;
     for (auto _ : state) {
         const int64_t before = display->DrawnFrameCount();
+        const int64_t wholeBefore = display->WholeFrameCount();
+        const int64_t pixelsBefore = display->DrawnPixelCount();
         const double start = ProcessCpuSeconds();
         network.Loop.StepFrames(IDLE_FRAMES, FRAME);
         cpu += ProcessCpuSeconds() - start;
         drawn += display->DrawnFrameCount() - before;
+        whole += display->WholeFrameCount() - wholeBefore;
+        pixels += display->DrawnPixelCount() - pixelsBefore;
     }
     const auto iterations = static_cast<double>(state.iterations());
     g_clientCpu = cpu / iterations;
     state.counters["cpu_ms"] = g_clientCpu * 1e3;
     state.counters["frames_drawn"] = static_cast<double>(drawn) / iterations;
+    state.counters["whole_frames"] = static_cast<double>(whole) / iterations;
+    // Of the pixels the 300 frames would cover if each were drawn whole.
+    state.counters["pixel_share"] = static_cast<double>(pixels) / iterations / (IDLE_FRAMES * 1920.0 * 1080.0);
     display.reset();
     Platform::PlatformLog::SetSink(nullptr);
 }

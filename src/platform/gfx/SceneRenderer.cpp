@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/core/PlatformLog.h"
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/Engine.h"
 #include "platform/gfx/GlRenderTargets.h"
 #include "platform/gfx/GlTextureCache.h"
@@ -201,16 +202,16 @@ void SceneRenderer::Gather(Transform& transform) {
     for (const auto& component : object.Components()) {
         Component* source = component.get();
         Kind kind;
-        if (auto* renderer = dynamic_cast<Renderer*>(source)) {
-            if (dynamic_cast<MeshRenderer*>(renderer)) kind = Kind::Mesh;
-            else if (dynamic_cast<SpriteRenderer*>(renderer)) kind = Kind::Sprite;
-            else if (dynamic_cast<LineRenderer*>(renderer)) kind = Kind::Line;
-            else if (dynamic_cast<TrailRenderer*>(renderer)) kind = Kind::Trail;
+        if (ComponentCast<Renderer>(source)) {
+            if (ComponentCast<MeshRenderer>(source)) kind = Kind::Mesh;
+            else if (ComponentCast<SpriteRenderer>(source)) kind = Kind::Sprite;
+            else if (ComponentCast<LineRenderer>(source)) kind = Kind::Line;
+            else if (ComponentCast<TrailRenderer>(source)) kind = Kind::Trail;
             else continue;
-        } else if (dynamic_cast<ParticleSystem*>(source)) {
+        } else if (ComponentCast<ParticleSystem>(source)) {
             kind = Kind::Particles;
         } else {
-            if (auto* light = dynamic_cast<Light*>(source)) _frameLights.push_back(light);
+            if (auto* light = ComponentCast<Light>(source)) _frameLights.push_back(light);
             continue;
         }
         if (!source->IsActiveAndEnabled()) continue;

@@ -8,6 +8,7 @@
 
 #include "platform/core/FreedMemory.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/DisplayDamage.h"
 #include "platform/engine/Engine.h"
 #include "platform/gfx/GlProgram.h"
@@ -289,7 +290,7 @@ bool UiRenderer::Damage(ScreenBox& box) {
         // Drawn in the pass of the nearest canvas above it, or not at all.
         const Canvas* canvas = nullptr;
         for (Transform* at = transform.Parent(); at && !canvas; at = at->Parent()) {
-            const auto* found = at->GetGameObject().GetComponent<Canvas>();
+            const auto* found = FindComponent<Canvas>(at->GetGameObject());
             if (found && found->IsActiveAndEnabled()) canvas = found;
         }
         if (canvas && PlaneCameraOf(*canvas)) return false;
@@ -315,22 +316,22 @@ bool UiRenderer::AddDamage(Transform& transform, const Camera* view, bool inCanv
         for (const auto& component : object.Components()) {
             Component* part = component.get();
             // What the 3D pass draws, and what it is seen from, change whole passes.
-            const bool scenePart = dynamic_cast<Renderer*>(part) || dynamic_cast<ParticleSystem*>(part) ||
-                                   dynamic_cast<Light*>(part) || dynamic_cast<Camera*>(part);
+            const bool scenePart = ComponentCast<Renderer>(part) || ComponentCast<ParticleSystem>(part) ||
+                                   ComponentCast<Light>(part) || ComponentCast<Camera>(part);
             if (scenePart && part->IsActiveAndEnabled()) return false;
         }
-        if (const auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled()) {
+        if (const auto* canvas = FindComponent<Canvas>(object); canvas && canvas->IsActiveAndEnabled()) {
             if (PlaneCameraOf(*canvas)) return false;
             view = ViewOf(*canvas);
             inCanvas = true;
         }
         if (inCanvas) {
             for (const auto& component : object.Components()) {
-                auto* graphic = dynamic_cast<Graphic*>(component.get());
+                auto* graphic = ComponentCast<Graphic>(component.get());
                 if (!graphic || !graphic->IsActiveAndEnabled()) continue;
                 // Laid out as the frame will draw it, measured, and dropped.
                 _emittedBox = {};
-                if (auto* text = dynamic_cast<Text*>(graphic)) EmitText(*text, view);
+                if (auto* text = ComponentCast<Text>(graphic)) EmitText(*text, view);
                 else Emit(*graphic, view);
                 box.Add(_emittedBox);
                 _vertices.clear();
@@ -524,7 +525,7 @@ void UiRenderer::DrawCamera(Camera& camera, const std::vector<CanvasEntry>& entr
 void UiRenderer::FindCanvases(Transform& transform, std::vector<CanvasEntry>& entries) {
     GameObject& object = transform.GetGameObject();
     if (!object.ActiveInHierarchy()) return;
-    if (Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled()) {
+    if (Canvas* canvas = FindComponent<Canvas>(object); canvas && canvas->IsActiveAndEnabled()) {
         const Camera* plane = PlaneCameraOf(*canvas);
         if (plane || IsSortingRoot(*canvas)) {
             const Camera* placement = ViewOf(*canvas);
@@ -570,20 +571,20 @@ void UiRenderer::SetPlane(const Camera* camera, float distance) {
 void UiRenderer::Collect(Transform& transform, const Canvas& entry, const Camera* view) {
     GameObject& object = transform.GetGameObject();
     if (!object.ActiveInHierarchy()) return;
-    const Mask* mask = object.GetComponent<Mask>();
+    const Mask* mask = FindComponent<Mask>(object);
     Graphic* maskGraphic = mask && mask->IsActiveAndEnabled() && mask->MaskEnabled() ? mask->MaskGraphic() : nullptr;
-    const RectMask2D* rectMask = object.GetComponent<RectMask2D>();
+    const RectMask2D* rectMask = FindComponent<RectMask2D>(object);
     if (rectMask && !rectMask->IsActiveAndEnabled()) rectMask = nullptr;
     _emittedBox = {};
     for (const auto& component : object.Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        auto* graphic = ComponentCast<Graphic>(component.get());
         if (!graphic || !graphic->IsActiveAndEnabled()) continue;
         if (graphic == maskGraphic && !mask->ShowMaskGraphic()) continue;
         if (graphic->Fading()) {
             _animating = true;
             if (_recordBoxes) _fading.emplace_back(&transform);
         }
-        if (auto* text = dynamic_cast<Text*>(graphic)) {
+        if (auto* text = ComponentCast<Text>(graphic)) {
             EmitText(*text, view);
         } else {
             Emit(*graphic, view);
@@ -608,7 +609,7 @@ void UiRenderer::Collect(Transform& transform, const Canvas& entry, const Camera
     }
     for (int i = 0; i < transform.ChildCount(); ++i) {
         Transform& child = transform.GetChild(i);
-        const Canvas* nested = child.GetGameObject().GetComponent<Canvas>();
+        const Canvas* nested = FindComponent<Canvas>(child.GetGameObject());
         if (nested && nested != &entry && nested->IsActiveAndEnabled() && (nested->OverrideSorting() || PlaneCameraOf(*nested)))
             continue;
         Collect(child, entry, view);
@@ -752,9 +753,9 @@ void UiRenderer::Emit(Graphic& graphic, const Camera* view, bool stencil) {
     const float alpha = stencil ? 1.0f : renderer.a * CanvasGroup::CombinedAlpha(graphic.GetGameObject());
     if (alpha <= 0.0f) return;
     unsigned texture = _textures.White();
-    if (auto* image = dynamic_cast<Image*>(&graphic); image && image->GetSprite()) {
+    if (auto* image = ComponentCast<Image>(&graphic); image && image->GetSprite()) {
         texture = _textures.Get(image->GetSprite()->GetTexture());
-    } else if (auto* raw = dynamic_cast<RawImage*>(&graphic); raw && raw->GetTexture()) {
+    } else if (auto* raw = ComponentCast<RawImage>(&graphic); raw && raw->GetTexture()) {
         if (const auto* target = dynamic_cast<const RenderTexture*>(raw->GetTexture().get())) {
             // Nothing shows before a camera has drawn into it.
             texture = _targets.ColorTexture(target);

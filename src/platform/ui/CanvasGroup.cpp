@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/DisplayDamage.h"
 #include "platform/engine/GameObject.h"
 
@@ -15,7 +16,7 @@ void ForEachGroupUpwards(const GameObject& object, F&& visit) {
         bool stop = false;
         // Read in place: every graphic drawn asks this each frame, so no list is built for it.
         for (const auto& component : at->GetGameObject().Components()) {
-            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            const auto* group = ComponentCast<const CanvasGroup>(component.get());
             if (!group || !group->IsActiveAndEnabled()) continue;
             if (!visit(*group)) return;
             if (group->IgnoreParentGroups()) stop = true;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/BaseRaycaster.h"
 #include "platform/ui/Canvas.h"
@@ -28,12 +29,16 @@ std::vector<int> HierarchyOrderOf(const Transform& transform) {
 void Collect(const Transform& at, const Canvas& canvas, std::vector<Graphic*>& found) {
     const GameObject& object = at.GetGameObject();
     if (!object.ActiveInHierarchy()) return;
+    // Every pointer that stays on screen asks this each frame: no lists, and no failing dynamic_casts.
     if (&object != &canvas.GetGameObject()) {
-        for (const Canvas* nested : object.GetComponents<Canvas>()) {
-            if (nested->IsActiveAndEnabled()) return;
+        for (const auto& component : object.Components()) {
+            const auto* nested = ComponentCast<const Canvas>(component.get());
+            if (nested && nested->IsActiveAndEnabled()) return;
         }
     }
-    for (Graphic* graphic : object.GetComponents<Graphic>()) found.push_back(graphic);
+    for (const auto& component : object.Components()) {
+        if (auto* graphic = ComponentCast<Graphic>(component.get())) found.push_back(graphic);
+    }
     for (int i = 0; i < at.ChildCount(); ++i) Collect(at.GetChild(i), canvas, found);
 }
 }  // namespace

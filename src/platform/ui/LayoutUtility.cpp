@@ -3,26 +3,23 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/ILayoutElement.h"
 #include "platform/ui/RectTransform.h"
 
 namespace VMR::Platform {
 
-namespace {
-bool IsRunning(const ILayoutElement& element) {
-    const auto* component = dynamic_cast<const Component*>(&element);
-    return component && component->IsActiveAndEnabled();
-}
-}  // namespace
 
 float LayoutUtility::GetLayoutProperty(const RectTransform& rect,
                                        const std::function<float(const ILayoutElement&)>& property,
                                        float defaultValue) {
     float value = defaultValue;
     int maxPriority = std::numeric_limits<int>::min();
-    for (const ILayoutElement* element : rect.GetGameObject().GetComponents<ILayoutElement>()) {
-        if (!IsRunning(*element)) continue;
+    // Layout asks this of every child of every controller each frame: read in place, without a list.
+    for (const auto& component : rect.GetGameObject().Components()) {
+        const auto* element = ComponentCast<const ILayoutElement>(component.get());
+        if (!element || !component->IsActiveAndEnabled()) continue;
         const int priority = element->LayoutPriority();
         if (priority < maxPriority) continue;
         const float candidate = property(*element);
@@ -55,9 +52,9 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
-    for (const ILayoutIgnorer* ignorer : rect.GetGameObject().GetComponents<ILayoutIgnorer>()) {
-        const auto* component = dynamic_cast<const Component*>(ignorer);
-        if (component && component->IsActiveAndEnabled() && ignorer->IgnoreLayout()) return true;
+    for (const auto& component : rect.GetGameObject().Components()) {
+        const auto* ignorer = ComponentCast<const ILayoutIgnorer>(component.get());
+        if (ignorer && component->IsActiveAndEnabled() && ignorer->IgnoreLayout()) return true;
     }
     return false;
 }

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/engine/ComponentCast.h"
+#include "platform/engine/Engine.h"
+#include "platform/loop/TestLoop.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/Text.h"
+
+using namespace VMR::Platform;
+
+namespace {
+
+// A second base with state of its own, so it lies away from the object's start.
+class Extra {
+public:
+    virtual ~Extra() = default;
+    int Value = 7;
+};
+class Tagged : public Component, public Extra {};
+class TaggedMore : public Tagged {};
+
+class ComponentCastTest : public testing::Test {
+protected:
+    TestLoop loop;
+    Engine engine{loop.Loop()};
+};
+
+template <class T>
+void ExpectSameAsDynamicCast(Component* component, const std::string& what) {
+    // The first cast fills the type's slot, the second reads it; both must agree with dynamic_cast.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(ComponentCast<T>(component), dynamic_cast<T*>(component)) << what << " round " << round;
+        const Component* constant = component;
+        EXPECT_EQ(ComponentCast<const T>(constant), dynamic_cast<const T*>(constant)) << what << " round " << round;
+    }
+}
+
+TEST_F(ComponentCastTest, AgreesWithDynamicCastForEveryPairOfTypes) {
+    GameObject& object = GameObject::Create("Parts");
+    Component* parts[] = {&object.AddComponent<Image>(),  &object.AddComponent<RawImage>(),
+                          &object.AddComponent<Text>(),   &object.AddComponent<Mask>(),
+                          &object.AddComponent<CanvasGroup>(), &object.AddComponent<Tagged>(),
+                          &object.AddComponent<TaggedMore>()};
+    // Asked in turns, so every target type sees every component type, each once fresh and once remembered.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (Component* part : parts) {
+            const std::string what = typeid(*part).name();
+            ExpectSameAsDynamicCast<Graphic>(part, what + " as Graphic");
+            ExpectSameAsDynamicCast<Text>(part, what + " as Text");
+            ExpectSameAsDynamicCast<Image>(part, what + " as Image");
+            ExpectSameAsDynamicCast<ICanvasRaycastFilter>(part, what + " as raycast filter");
+            ExpectSameAsDynamicCast<ILayoutElement>(part, what + " as layout element");
+            ExpectSameAsDynamicCast<Extra>(part, what + " as Extra");
+            ExpectSameAsDynamicCast<Tagged>(part, what + " as Tagged");
+        }
+    }
+    Component* none = nullptr;
+    EXPECT_EQ(ComponentCast<Graphic>(none), nullptr);
+}
+
+TEST_F(ComponentCastTest, ASecondBaseIsReachedAtItsOwnPlaceInEachObject) {
+    GameObject& object = GameObject::Create("Tags");
+    Tagged& first = object.AddComponent<Tagged>();
+    Tagged& second = object.AddComponent<Tagged>();
+    second.Value = 9;
+    Component* a = &first;
+    Component* b = &second;
+    ASSERT_NE(static_cast<void*>(ComponentCast<Extra>(a)), static_cast<void*>(a));
+    EXPECT_EQ(ComponentCast<Extra>(a)->Value, 7);
+    EXPECT_EQ(ComponentCast<Extra>(b)->Value, 9);
+    EXPECT_EQ(FindComponent<Extra>(object), static_cast<Extra*>(&first));
+    EXPECT_EQ(FindComponent<Graphic>(object), nullptr);
+}
+
+}  // namespace

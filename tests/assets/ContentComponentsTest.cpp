@@ -9,7 +9,7 @@
 #include "assets/StandinContent.h"
 #include "assets/components/AddressableFont.h"
 #include "assets/components/AddressableSprite.h"
-#include "assets/components/AddressablesFontReferencies.h"
+#include "shell/font/AddressablesFontReferencies.h"
 #include "contracts/LogCapture.h"
 #include "platform/app/Application.h"
 #include "platform/engine/Engine.h"

@@ -385,7 +385,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Services::KYC::KYCService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Transition::InfoReward::UI::InfoRewardService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Transition::VideosDisplay::VideosDisplayService>().AsSingle();
-    container.BindInterfacesAndSelfTo<Services::WebView::WebViewService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::WebView::WebViewService>().AsSingle().AlsoAs<Services::Prompt::IWebPageOpener>();
     container.BindInterfacesAndSelfTo<Scenes::Main::Auth::Service::MaintenanceNetService>().AsSingle().NonLazy();
     // As itself only: the card pages read the token's rates through it, nothing more.
     container.Bind<Scenes::Main::NewShop::Services::Network::TokenRateNetService>().AsSingle();
@@ -424,7 +424,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Scenes::Transition::NewReward::Service::NewRewardService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Shop::NewShopService>().AsSingle().AlsoAs<Services::Layout::IShopOpener>();
     container.BindInterfacesAndSelfTo<Scenes::Main::Mission::Service::NewMissionService>().AsSingle();
-    container.BindInterfacesAndSelfTo<Scenes::Context::Popup::PopupService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Scenes::Context::Popup::PopupService>().AsSingle().AlsoAs<Services::Prompt::IPopupPresenter>();
     container.BindInterfacesAndSelfTo<Services::Promo::PromoService>().AsSingle();
     container.Bind<Services::Event::HappeningEventService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Claimable::ClaimableService>().AsSingle();

@@ -7,6 +7,13 @@ namespace VMR::Core::Services::User {
 UserService::UserService(Platform::Lazy<UserNetService> net, Platform::Lazy<Systems::Analytics::AnalyticsSystem> analytics)
     : _net(std::move(net)), _analytics(std::move(analytics)) {}
 
+Platform::Observable<std::optional<Persistance::AccountIdentity>> UserService::SignedInAccountRx() const {
+    return CurrentUserRx().AsObservable().Select([](const UserPtr& user) -> std::optional<Persistance::AccountIdentity> {
+        if (!user) return std::nullopt;
+        return Persistance::AccountIdentity{user->Uuid, user->Username, user->Email, user->AvatarId, user->AvatarFrameId};
+    });
+}
+
 Platform::Observable<Platform::Unit> UserService::UserDisconnectionEvent() const {
     return CurrentUserRx().AsObservable().Where([](const UserPtr& user) { return user == nullptr; }).AsUnitObservable();
 }

@@ -10,6 +10,7 @@
 #include "platform/rx/Subject.h"
 #include "platform/rx/Unit.h"
 #include "platform/task/Tasks.h"
+#include "shell/persistance/IAccountSource.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Systems::Analytics {
@@ -21,7 +22,7 @@ namespace VMR::Core::Services::User {
 // The signed-in player for the whole run, as one observable model. The first user stored while none was
 // raises the user-connection event (the sockets open on it) and starts analytics collection.
 // A LifetimeOwner as well: tests make it by hand, and a refresh must not resume into it once gone.
-class UserService : public Platform::LifetimeOwner {
+class UserService : public Platform::LifetimeOwner, public Persistance::ISignedInAccount {
 public:
     static constexpr std::string_view LOG = "UserService";
     using UserPtr = std::shared_ptr<const Models::UserModel>;
@@ -30,13 +31,15 @@ public:
     // Both are resolved on first use: the net service is bound after this one, as itself.
     using Inject = Platform::Deps<Platform::Lazy<UserNetService>, Platform::Lazy<Systems::Analytics::AnalyticsSystem>>;
     UserService(Platform::Lazy<UserNetService> net, Platform::Lazy<Systems::Analytics::AnalyticsSystem> analytics);
-    virtual ~UserService() = default;
+    ~UserService() override = default;
     UserService(const UserService&) = delete;
     UserService& operator=(const UserService&) = delete;
 
     // Absent while nobody is signed in; a subscriber gets the current value at once, then every new one.
     virtual Platform::ReadOnlyReactiveProperty<UserPtr> CurrentUserRx() const { return _currentUser.AsReadOnly(); }
     bool IsConnected() const { return CurrentUserRx().Value() != nullptr; }
+    // The current user as the account settings keep it.
+    Platform::Observable<std::optional<Persistance::AccountIdentity>> SignedInAccountRx() const override;
     // False until the first refresh has ended, whatever its outcome.
     virtual bool IsReady() const { return _isReady; }
     // Fires when a user is stored while none was (no replay).

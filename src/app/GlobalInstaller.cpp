@@ -14,10 +14,8 @@
 #include "account/WebSocketService.h"
 #include "account/auth/AuthNetServiceV2.h"
 #include "account/auth/MaintenanceNetService.h"
-#include "assets/AccountAssetsService.h"
 #include "assets/AddressablesService.h"
 #include "assets/GlobalCardExtrasService.h"
-#include "assets/RemoteAssetsService.h"
 #include "assets/libraries/SeasonExtrasService.h"
 #include "cards/CatalogsService.h"
 #include "cards/CollectionNetService.h"
@@ -85,6 +83,8 @@
 #include "profile/NewProfileNetService.h"
 #include "profile/NewProfileService.h"
 #include "profile/rank/RankService.h"
+#include "shell/assets/AccountAssetsService.h"
+#include "shell/assets/RemoteAssetsService.h"
 #include "shell/back/BackService.h"
 #include "shell/font/FontDownloadService.h"
 #include "shell/font/FontService.h"
@@ -369,7 +369,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Services::SystemInfo::SystemInfoService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Resolution::ResolutionService>().AsSingle();
     // Before the settings facade, which follows the signed-in account from its start.
-    container.BindInterfacesAndSelfTo<Services::User::UserService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::User::UserService>().AsSingle().AlsoAs<Services::Persistance::ISignedInAccount>();
     container.BindInterfacesAndSelfTo<Services::Persistance::PersistanceService>().AsSingle();
     container.BindInterfacesAndSelfTo<Navigation::NavigationService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Cards::NetCardService>().AsSingle();
@@ -385,14 +385,14 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Services::KYC::KYCService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Transition::InfoReward::UI::InfoRewardService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Transition::VideosDisplay::VideosDisplayService>().AsSingle();
-    container.BindInterfacesAndSelfTo<Services::WebView::WebViewService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::WebView::WebViewService>().AsSingle().AlsoAs<Services::Prompt::IWebPageOpener>();
     container.BindInterfacesAndSelfTo<Scenes::Main::Auth::Service::MaintenanceNetService>().AsSingle().NonLazy();
     // As itself only: the card pages read the token's rates through it, nothing more.
     container.Bind<Scenes::Main::NewShop::Services::Network::TokenRateNetService>().AsSingle();
     // No role: created on first use. The portal links and the log-out shortcut know it by its interface.
     container.Bind<Scenes::Main::Auth::Service::AuthNetServiceV2>().AsSingle().AlsoAs<Services::Network::Auth::AuthNetServiceV2>();
     container.BindInterfacesAndSelfTo<Services::Network::Craft::InventoryNetService>().AsSingle();
-    container.BindInterfacesAndSelfTo<Services::Time::TimeService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Time::TimeService>().AsSingle().AlsoAs<Services::Persistance::IServerClock>();
     container.BindInterfacesAndSelfTo<Services::Font::FontDownloadService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Blockchain::MintCardService>().AsSingle();
     // As itself only: the hand-over into the collection, read by the collection's navigation and deck list.
@@ -424,7 +424,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Scenes::Transition::NewReward::Service::NewRewardService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Shop::NewShopService>().AsSingle().AlsoAs<Services::Layout::IShopOpener>();
     container.BindInterfacesAndSelfTo<Scenes::Main::Mission::Service::NewMissionService>().AsSingle();
-    container.BindInterfacesAndSelfTo<Scenes::Context::Popup::PopupService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Scenes::Context::Popup::PopupService>().AsSingle().AlsoAs<Services::Prompt::IPopupPresenter>();
     container.BindInterfacesAndSelfTo<Services::Promo::PromoService>().AsSingle();
     container.Bind<Services::Event::HappeningEventService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Claimable::ClaimableService>().AsSingle();

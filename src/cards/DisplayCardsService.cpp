@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "assets/AccountAssetsService.h"
 #include "assets/GlobalCardExtrasService.h"
 #include "assets/libraries/MaterialsExtrasLibrary.h"
 #include "cards/CardModel.h"
@@ -17,6 +16,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
+#include "shell/assets/AccountAssetsService.h"
 #include "systems/device/QualitySystem.h"
 #include "systems/video/keys/VideosLibrary.h"
 #include "systems/video/system/VideosSystem.h"

@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "assets/AccountAssetsService.h"
 #include "assets/GlobalCardExtrasService.h"
 #include "assets/libraries/MaterialsExtrasLibrary.h"
 #include "cards/display/CardDisplayData.h"
@@ -21,6 +20,7 @@
 #include "platform/di/Di.h"
 #include "platform/engine/Handle.h"
 #include "platform/task/Tasks.h"
+#include "shell/assets/AccountAssetsService.h"
 #include "systems/device/QualitySystem.h"
 #include "systems/video/keys/VideosLibrary.h"
 #include "systems/video/system/VideosSystem.h"

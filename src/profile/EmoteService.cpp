@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "assets/AccountAssetsService.h"
 #include "profile/NewProfileNetService.h"
 #include "profile/NewProfileService.h"
+#include "shell/assets/AccountAssetsService.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Transition::Profile::Service {

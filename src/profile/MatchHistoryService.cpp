@@ -5,10 +5,10 @@
 
 #include "account/UserModel.h"
 #include "account/UserService.h"
-#include "assets/AccountAssetsService.h"
 #include "duel/blasts/PlayBlastsLibrary.h"
 #include "profile/NewProfileNetService.h"
 #include "profile/rank/RankService.h"
+#include "shell/assets/AccountAssetsService.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Transition::Profile::Service {

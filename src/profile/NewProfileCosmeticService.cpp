@@ -1,11 +1,11 @@
 #include "profile/NewProfileCosmeticService.h"
 
 #include "account/UserService.h"
-#include "assets/AccountAssetsService.h"
 #include "assets/AddressablesService.h"
 #include "profile/NewProfileDataService.h"
 #include "profile/NewProfileNetService.h"
 #include "profile/NewProfileService.h"
+#include "shell/assets/AccountAssetsService.h"
 #include "shell/localization/LocalizationService.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "account/UserService.h"
-#include "assets/AccountAssetsService.h"
 #include "assets/AddressablesService.h"
 #include "profile/NewProfileNetService.h"
 #include "profile/NewProfileService.h"
+#include "shell/assets/AccountAssetsService.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Transition::Profile::Service {

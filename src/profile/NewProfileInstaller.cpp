@@ -1,7 +1,7 @@
 #include "profile/NewProfileInstaller.h"
 
 #include "account/UserService.h"
-#include "assets/AccountAssetsService.h"
+#include "shell/assets/AccountAssetsService.h"
 #include "assets/AddressablesService.h"
 #include "missions/success/SuccessNetService.h"
 #include "net/NetworkSystem.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "assets/AccountAssetsService.h"
 #include "assets/StandinContent.h"
 #include "contracts/LogCapture.h"
 #include "platform/app/Application.h"
 #include "platform/secrets/SecretBackends.h"
+#include "shell/assets/AccountAssetsService.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/localization/ParseCustomTagService.h"
 #include "support/TempDirectory.h"

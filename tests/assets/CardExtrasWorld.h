@@ -7,11 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "assets/AccountAssetsService.h"
 #include "assets/AddressablesLibrary.h"
 #include "assets/AddressablesService.h"
 #include "assets/GlobalCardExtrasService.h"
-#include "assets/RemoteAssetsService.h"
 #include "assets/libraries/CardExtrasLibrary.h"
 #include "assets/libraries/EditorAssets.h"
 #include "assets/libraries/GlobalCardExtrasLibrary.h"
@@ -22,6 +20,8 @@
 #include "platform/loop/TestLoop.h"
 #include "platform/secrets/SecretBackends.h"
 #include "shell/NavigationWorld.h"
+#include "shell/assets/AccountAssetsService.h"
+#include "shell/assets/RemoteAssetsService.h"
 #include "shell/injection/ReachablesTextSource.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/localization/ParseCustomTagService.h"

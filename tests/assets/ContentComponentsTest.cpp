@@ -9,7 +9,7 @@
 #include "assets/StandinContent.h"
 #include "assets/components/AddressableFont.h"
 #include "assets/components/AddressableSprite.h"
-#include "assets/components/AddressablesFontReferencies.h"
+#include "shell/font/AddressablesFontReferencies.h"
 #include "contracts/LogCapture.h"
 #include "platform/app/Application.h"
 #include "platform/engine/Engine.h"
@@ -137,7 +137,7 @@ struct FontsWorld {
         auto& container = Shell.Container;
         container.Bind<AddressablesService>().FromInstance(content.Assets);
         container.Bind<ContentSystem>().FromInstance(content.Content);
-        container.Bind<Core::Scenes::Context::Popup::PopupService>().FromInstance(Popups);
+        container.Bind<Core::Scenes::Context::Popup::PopupService>().FromInstance(Popups).AlsoAs<VMR::Core::Services::Prompt::IPopupPresenter>();
         container.Bind<Core::Systems::Persistance::CredentialStore>().FromInstance(Credentials);
         container.BindInterfacesAndSelfTo<Core::Systems::Persistance::PersistanceSystem>().FromInstance(Store);
         container.BindInterfacesAndSelfTo<Core::Services::Persistance::PersistanceService>();

@@ -8,7 +8,6 @@
 
 #include "assets/AddressablesLibrary.h"
 #include "assets/AddressablesService.h"
-#include "assets/RemoteAssetsService.h"
 #include "contracts/LogCapture.h"
 #include "net/NetworkSystem.h"
 #include "net/SystemInfoService.h"
@@ -17,6 +16,7 @@
 #include "platform/loop/TestLoop.h"
 #include "platform/secrets/SecretBackends.h"
 #include "shell/NavigationWorld.h"
+#include "shell/assets/RemoteAssetsService.h"
 #include "shell/injection/ReachablesTextSource.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/localization/ParseCustomTagService.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "VersusViewsWorld.h"
-#include "assets/AccountAssetsService.h"
+#include "shell/assets/AccountAssetsService.h"
 #include "duel/client/DuelBootstrapService.h"
 #include "duel/client/DuelFacadeFixture.h"
 #include "duel/client/DuelNetService.h"

@@ -343,7 +343,7 @@ protected:
         container.BindInterfacesAndSelfTo<Core::Systems::Network::NetworkSystem>();
         container.Bind<Core::Services::User::UserService>().FromInstance(Users);
         container.BindInterfacesAndSelfTo<Core::Services::KYC::KYCService>();
-        container.BindInterfacesAndSelfTo<WebViewService>();
+        container.BindInterfacesAndSelfTo<WebViewService>().AlsoAs<VMR::Core::Services::Prompt::IWebPageOpener>();
         Start({"Scenes/Context/PopupScene.scene"});
     }
     void TearDown() override {

@@ -106,7 +106,7 @@ protected:
         container.BindInterfacesAndSelfTo<Core::Services::Localization::LocalizationService>();
         container.BindInterfacesAndSelfTo<Core::Systems::Device::PlatformSystem>();
         container.BindInterfacesAndSelfTo<Core::Services::Navigation::Back::BackService>();
-        container.BindInterfacesAndSelfTo<Core::Scenes::Context::Popup::PopupService>();
+        container.BindInterfacesAndSelfTo<Core::Scenes::Context::Popup::PopupService>().AlsoAs<VMR::Core::Services::Prompt::IPopupPresenter>();
         container.BindInterfacesAndSelfTo<Core::Scenes::Context::Toast::ToastService>();
     }
     ~OverlayWorld() override {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "account/UserModel.h"
-#include "assets/AccountAssetsService.h"
 #include "contracts/LogCapture.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/secrets/SecretBackends.h"
@@ -17,6 +16,7 @@
 #include "profile/NewProfileNetService.h"
 #include "profile/NewProfileService.h"
 #include "shell/NavigationWorld.h"
+#include "shell/assets/AccountAssetsService.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/localization/ParseCustomTagService.h"
 #include "support/FakeUserService.h"

@@ -71,7 +71,7 @@ protected:
         }
         Container.Bind<NavigationSetup>().FromInstance(Setup);
         Container.Bind<EnvVariables>().FromInstance(Env);
-        Container.Bind<Core::Scenes::Context::Popup::PopupService>().To<Tests::RecordingPopupService>();
+        Container.Bind<Core::Scenes::Context::Popup::PopupService>().To<Tests::RecordingPopupService>().AlsoAs<VMR::Core::Services::Prompt::IPopupPresenter>();
         Container.Bind<Platform::ContentSystem>().AsSingle();
         Container.Bind<Core::Services::Addressables::AddressablesLibrary>().AsSingle();
         Container.Bind<Core::Services::Addressables::AddressablesService>().To<Tests::RecordingAddressablesService>();

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "assets/AccountAssetsService.h"
 #include "assets/AddressablesService.h"
 #include "assets/GlobalCardExtrasService.h"
 #include "assets/libraries/IconLibrary.h"
@@ -14,6 +13,7 @@
 #include "cards/rewards/RewardDisplayersLibrary.h"
 #include "duel/blasts/PlayBlastsLibrary.h"
 #include "duel/scene/skins/PlaySkinsParameters.h"
+#include "shell/assets/AccountAssetsService.h"
 #include "shell/localization/LocalizationService.h"
 #include "utils/StringUtils.h"
 #include "utils/json/EnumTable.h"

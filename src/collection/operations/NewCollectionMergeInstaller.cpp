@@ -1,7 +1,6 @@
 #include "collection/operations/NewCollectionMergeInstaller.h"
 
 #include "account/UserService.h"
-#include "assets/AccountAssetsService.h"
 #include "assets/GlobalCardExtrasService.h"
 #include "assets/libraries/MaterialsExtrasLibrary.h"
 #include "cards/CollectionNetService.h"
@@ -27,6 +26,7 @@
 #include "overlays/layout/LayoutService.h"
 #include "overlays/loading/LoadingService.h"
 #include "overlays/popup/PopupService.h"
+#include "shell/assets/AccountAssetsService.h"
 #include "shell/localization/LocalizationService.h"
 #include "systems/device/PlatformSystem.h"
 #include "wallet/BlockchainNetService.h"

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "account/UserService.h"
-#include "assets/AccountAssetsService.h"
 #include "assets/GlobalCardExtrasService.h"
 #include "assets/libraries/MaterialsExtrasLibrary.h"
 #include "cards/CardModel.h"
@@ -50,6 +49,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "shell/assets/AccountAssetsService.h"
 #include "systems/device/PlatformSystem.h"
 #include "ui/Clickable.h"
 #include "ui/widgets/SlideSelector.h"

@@ -1,6 +1,6 @@
 #include "matchmaking/end/PlayEndInstaller.h"
 
-#include "assets/AccountAssetsService.h"
+#include "shell/assets/AccountAssetsService.h"
 #include "account/UserService.h"
 #include "cards/rewards/RewardDisplayService.h"
 #include "duel/client/DuelBootstrapService.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "assets/AccountAssetsService.h"
+#include "shell/assets/AccountAssetsService.h"
 #include "cards/rewards/RewardDisplayService.h"
 #include "duel/client/DuelBootstrapService.h"
 #include "duel/scene/parameters/PlayEndDefeatParameters.h"

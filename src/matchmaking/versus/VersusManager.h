@@ -13,7 +13,6 @@
 
 // Held whole, so that the scene's binding of the manager builds.
 #include "account/UserService.h"
-#include "assets/AccountAssetsService.h"
 #include "duel/client/DuelBootstrapService.h"
 #include "duel/client/DuelStatusService.h"
 #include "matchmaking/LobbyService.h"
@@ -24,6 +23,7 @@
 #include "matchmaking/versus/VersusZoomController.h"
 #include "overlays/audio/AudioService.h"
 #include "overlays/layout/LayoutService.h"
+#include "shell/assets/AccountAssetsService.h"
 #include "shell/navigation/NavigationService.h"
 
 namespace VMR::Platform {

@@ -9,6 +9,7 @@
 #include "overlays/webview/WebViewUtils.h"
 #include "platform/di/Di.h"
 #include "platform/task/Tasks.h"
+#include "shell/prompt/IWebPageOpener.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Services::Navigation {
@@ -22,7 +23,7 @@ namespace VMR::Core::Services::WebView {
 
 // The one place that opens web pages: in the system browser, portal pages through the portal's single
 // sign-on when someone is signed in.
-class WebViewService : public Platform::IDisposable {
+class WebViewService : public Platform::IDisposable, public Prompt::IWebPageOpener {
 public:
     static constexpr std::string_view LOG = "WebViewService";
     static constexpr bool USE_WEBVIEW = false;
@@ -39,6 +40,8 @@ public:
 
     // Returns at once; the portal's sign-on continues in the background.
     virtual void Open(const std::string& url, const std::vector<WebViewUrlParameter>& urlParameters);
+    // As Open, with no parameters.
+    void OpenPage(const std::string& url) override { Open(url, {}); }
     void OpenUrl(const std::string& url);
     void Close(bool replaceWithExternal);
     void SetUrl(const std::string& url) { _url = url; }

@@ -5,7 +5,6 @@
 
 #include "account/TimeService.h"
 #include "account/UserService.h"
-#include "assets/AccountAssetsService.h"
 #include "assets/AddressablesService.h"
 #include "assets/libraries/IconLibrary.h"
 #include "cards/rewards/RewardDisplayService.h"
@@ -19,6 +18,7 @@
 #include "profile/leaderboard/ui/LeaderboardRewardsController.h"
 #include "profile/leaderboard/ui/LeaderboardUIController.h"
 #include "profile/rank/RankService.h"
+#include "shell/assets/AccountAssetsService.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/navigation/NavigationService.h"
 #include "ui/widgets/ToggleSwitch.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "platform/content/ContentSystem.h"
-#include "overlays/popup/PopupService.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/navigation/SceneUtils.h"
 #include "shell/persistance/PersistanceService.h"
+#include "shell/prompt/IPopupPresenter.h"
 #include "shell/localization/LocalizationUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 

@@ -14,8 +14,8 @@ class ContentSystem;
 namespace VMR::Core::Services::Navigation {
 class NavigationService;
 }
-namespace VMR::Core::Scenes::Context::Popup {
-class PopupService;
+namespace VMR::Core::Services::Prompt {
+class IPopupPresenter;
 }
 namespace VMR::Core::Services::Persistance {
 class PersistanceService;
@@ -35,9 +35,9 @@ public:
 
     static const std::vector<DTO::TcgCommon::LanguageCode>& ExtraLanguages();
 
-    using Inject = Platform::Deps<Navigation::NavigationService, Scenes::Context::Popup::PopupService, Persistance::PersistanceService,
+    using Inject = Platform::Deps<Navigation::NavigationService, Prompt::IPopupPresenter, Persistance::PersistanceService,
                                   Localization::LocalizationService, Platform::ContentSystem>;
-    FontDownloadService(Navigation::NavigationService& nav, Scenes::Context::Popup::PopupService& popup,
+    FontDownloadService(Navigation::NavigationService& nav, Prompt::IPopupPresenter& popup,
                         Persistance::PersistanceService& persistance, Localization::LocalizationService& localization,
                         Platform::ContentSystem& content)
         : _nav(nav), _popup(popup), _persistance(persistance), _localization(localization), _content(content) {}
@@ -54,7 +54,7 @@ public:
 
 private:
     Navigation::NavigationService& _nav;
-    Scenes::Context::Popup::PopupService& _popup;
+    Prompt::IPopupPresenter& _popup;
     Persistance::PersistanceService& _persistance;
     Localization::LocalizationService& _localization;
     Platform::ContentSystem& _content;

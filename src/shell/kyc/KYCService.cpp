@@ -1,9 +1,9 @@
 #include "shell/kyc/KYCService.h"
 
 #include "net/NetworkSystem.h"
-#include "overlays/popup/PopupService.h"
-#include "overlays/webview/WebViewService.h"
 #include "shell/localization/LocalizationService.h"
+#include "shell/prompt/IPopupPresenter.h"
+#include "shell/prompt/IWebPageOpener.h"
 #include "utils/URLUtils.h"
 
 namespace VMR::Core::Services::KYC {
@@ -19,7 +19,7 @@ void KYCService::Initialize() {
 void KYCService::Dispose() { _sub.Dispose(); }
 
 void KYCService::ShowPrompt() {
-    const std::vector<Scenes::Context::Popup::PopupButtonPair> buttons = {{_localization.Get("common/ok"), [this] { OpenPortal(); }}};
+    const std::vector<Prompt::IPopupPresenter::Button> buttons = {{_localization.Get("common/ok"), [this] { OpenPortal(); }}};
     _popup.Display(_localization.Get("error/user-verified-required"), _localization.Get("common/error"), buttons);
 }
 
@@ -30,7 +30,7 @@ void KYCService::OpenPortal() {
         _log.Error("The portal address is not the portal's origin; nothing opened");
         return;
     }
-    _webView.Open(portal, {});
+    _webView.OpenPage(portal);
 }
 
 }  // namespace VMR::Core::Services::KYC

@@ -12,11 +12,9 @@ class NetworkSystem;
 namespace VMR::Core::Services::Localization {
 class LocalizationService;
 }
-namespace VMR::Core::Scenes::Context::Popup {
-class PopupService;
-}
-namespace VMR::Core::Services::WebView {
-class WebViewService;
+namespace VMR::Core::Services::Prompt {
+class IPopupPresenter;
+class IWebPageOpener;
 }
 
 namespace VMR::Core::Services::KYC {
@@ -27,10 +25,10 @@ class KYCService : public Platform::IInitializable, public Platform::IDisposable
 public:
     static constexpr std::string_view LOG = "KYCService";
 
-    using Inject = Platform::Deps<Systems::Network::NetworkSystem, Localization::LocalizationService, Scenes::Context::Popup::PopupService,
-                                  WebView::WebViewService>;
+    using Inject = Platform::Deps<Systems::Network::NetworkSystem, Localization::LocalizationService, Prompt::IPopupPresenter,
+                                  Prompt::IWebPageOpener>;
     KYCService(Systems::Network::NetworkSystem& net, Localization::LocalizationService& localization,
-               Scenes::Context::Popup::PopupService& popup, WebView::WebViewService& webView)
+               Prompt::IPopupPresenter& popup, Prompt::IWebPageOpener& webView)
         : _net(net), _localization(localization), _popup(popup), _webView(webView) {}
 
     void Initialize() override;
@@ -42,8 +40,8 @@ private:
 
     Systems::Network::NetworkSystem& _net;
     Localization::LocalizationService& _localization;
-    Scenes::Context::Popup::PopupService& _popup;
-    WebView::WebViewService& _webView;
+    Prompt::IPopupPresenter& _popup;
+    Prompt::IWebPageOpener& _webView;
     Platform::Disposable _sub;
     Utils::Logging::Log _log{LOG};
 };

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "assets/AddressablesService.h"
-#include "overlays/popup/PopupService.h"
 #include "platform/engine/Engine.h"
 #include "shell/navigation/NavigationSetup.h"
+#include "shell/prompt/IPopupPresenter.h"
 #include "systems/device/ExitSystem.h"
 #include "systems/env/EnvVariables.h"
 #include "systems/video/system/VideosSystem.h"
@@ -109,7 +109,7 @@ bool NavigationService::IsLocked(std::string_view sceneName) const {
 }
 
 void NavigationService::ShowLockPopup() const {
-    if (auto* popup = _container.TryResolve<Scenes::Context::Popup::PopupService>()) {
+    if (auto* popup = _container.TryResolve<Prompt::IPopupPresenter>()) {
         popup->DisplayQuitable(std::string(LOCKED_MESSAGE), std::string(LOCKED_TITLE), nullptr, {});
     } else {
         _log.Warning(LOCKED_MESSAGE);

@@ -4,8 +4,6 @@
 #include <map>
 #include <system_error>
 
-#include "account/TimeService.h"
-#include "account/UserService.h"
 #include "shell/persistance/SessionCookie.h"
 #include "systems/persistance/PersistanceUtils.h"
 #include "utils/FileUtils.h"
@@ -31,9 +29,9 @@ PersistanceService::~PersistanceService() = default;
 void PersistanceService::Initialize() {
     _lifetimeToken = std::make_unique<Platform::CancellationTokenSource>();
     _disposables = std::make_unique<Platform::CompositeDisposable>();
-    if (auto* users = _container.TryResolve<User::UserService>()) {
-        _disposables->Add(users->CurrentUserRx().Subscribe(
-            [this](const std::shared_ptr<const Models::UserModel>& user) { OnUserChanged(user); }));
+    if (auto* account = _container.TryResolve<ISignedInAccount>()) {
+        _disposables->Add(account->SignedInAccountRx().Subscribe(
+            [this](const std::optional<AccountIdentity>& user) { OnUserChanged(user); }));
     }
     InitializeAsync(_lifetimeToken->Token()).Forget();
 }
@@ -42,24 +40,23 @@ Platform::Task<> PersistanceService::InitializeAsync(Platform::CancellationToken
     co_await _system.ReadDeviceSettingsAsync(token);
 }
 
-void PersistanceService::OnUserChanged(const std::shared_ptr<const Models::UserModel>& user) {
+void PersistanceService::OnUserChanged(const std::optional<AccountIdentity>& user) {
     // Signing out keeps the last account loaded.
     if (!user) return;
     _userToken = Extensions::Renew(_userToken);
-    ApplyUserChangeAsync(user, _userToken->Token()).Forget();
+    ApplyUserChangeAsync(*user, _userToken->Token()).Forget();
 }
 
-Platform::Task<> PersistanceService::ApplyUserChangeAsync(std::shared_ptr<const Models::UserModel> user,
-                                                          Platform::CancellationToken token) {
-    if (!user || Utils::StringUtils::IsBlank(user->Uuid)) co_return;
-    co_await _system.ReadAccountSettingsAsync(user->Uuid, token);
+Platform::Task<> PersistanceService::ApplyUserChangeAsync(AccountIdentity user, Platform::CancellationToken token) {
+    if (Utils::StringUtils::IsBlank(user.Uuid)) co_return;
+    co_await _system.ReadAccountSettingsAsync(user.Uuid, token);
     // A newer user change has taken over.
     if (token.IsCancellationRequested()) co_return;
-    Set(AccountSettings::Username, user->Username, false);
-    Set(AccountSettings::Email, user->Email, false);
-    Set(AccountSettings::Avatar, user->AvatarId, false);
-    Set(AccountSettings::AvatarFrame, user->AvatarFrameId, false);
-    Set(AccountSettings::UserUuid, user->Uuid, true);
+    Set(AccountSettings::Username, user.Username, false);
+    Set(AccountSettings::Email, user.Email, false);
+    Set(AccountSettings::Avatar, user.AvatarId, false);
+    Set(AccountSettings::AvatarFrame, user.AvatarFrameId, false);
+    Set(AccountSettings::UserUuid, user.Uuid, true);
 }
 
 Platform::Task<> PersistanceService::ApplyLoginAsync(std::string userUuid, std::string cookie,
@@ -150,7 +147,7 @@ Platform::Task<std::optional<std::vector<PersistedUserModel>>> PersistanceServic
 }
 
 Utils::DateTime PersistanceService::ServerUtcNow() const {
-    if (auto* time = _container.TryResolve<Time::TimeService>()) return time->ServerUtcNow();
+    if (auto* clock = _container.TryResolve<IServerClock>()) return clock->ServerUtcNow();
     return Utils::DateTimeFormat::UtcNow();
 }
 

@@ -6,22 +6,15 @@
 #include <string_view>
 #include <vector>
 
-#include "account/UserModel.h"
 #include "platform/di/Di.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Subject.h"
 #include "platform/task/Tasks.h"
+#include "shell/persistance/IAccountSource.h"
 #include "shell/persistance/PersistedUserModel.h"
 #include "systems/persistance/CredentialStore.h"
 #include "systems/persistance/PersistanceSystem.h"
 #include "utils/logging/Log.h"
-
-namespace VMR::Core::Services::User {
-class UserService;
-}
-namespace VMR::Core::Services::Time {
-class TimeService;
-}
 
 namespace VMR::Core::Services::Persistance {
 
@@ -34,8 +27,8 @@ public:
     using DeviceSettings = Systems::Persistance::DeviceSettings;
     using AccountSettings = Systems::Persistance::AccountSettings;
 
-    // The user and clock services belong to the sign-in subsystem; until it binds them the facade
-    // follows nobody and reads the device clock.
+    // The signed-in account and the server clock belong to the sign-in subsystem; until it binds them the
+    // facade follows nobody and reads the device clock.
     using Inject = Platform::Deps<Systems::Persistance::PersistanceSystem, Systems::Persistance::CredentialStore,
                                   Platform::DiContainer>;
     PersistanceService(Systems::Persistance::PersistanceSystem& system,
@@ -139,8 +132,8 @@ public:
 
 private:
     static std::string KeyName(AccountSettings setting) { return Systems::Persistance::SettingText::FromEnum(setting); }
-    void OnUserChanged(const std::shared_ptr<const Models::UserModel>& user);
-    Platform::Task<> ApplyUserChangeAsync(std::shared_ptr<const Models::UserModel> user, Platform::CancellationToken token);
+    void OnUserChanged(const std::optional<AccountIdentity>& user);
+    Platform::Task<> ApplyUserChangeAsync(AccountIdentity user, Platform::CancellationToken token);
     Platform::Task<> InitializeAsync(Platform::CancellationToken token);
     Utils::DateTime ServerUtcNow() const;
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "assets/AccountAssetsService.h"
 #include "assets/libraries/EditorAssets.h"
 #include "cards/CardModel.h"
 #include "cards/CardsWorld.h"
@@ -22,6 +21,7 @@
 #include "duel/scene/skins/PlaySkinsParameters.h"
 #include "net/NetworkSystem.h"
 #include "platform/loop/Time.h"
+#include "shell/assets/AccountAssetsService.h"
 #include "support/TestPaths.h"
 
 namespace VMR::Tests {

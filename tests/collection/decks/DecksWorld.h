@@ -117,7 +117,7 @@ struct DecksWorld {
         App.BindInterfacesAndSelfTo<Core::Services::Matchmaking::DeckSelectionService>().AsSingle();
         App.Bind<Core::Services::Cards::DisplayCardsService>().FromInstance(Artworks);
         App.Bind<Core::Scenes::Transition::Loading::LoadingService>().FromInstance(Loading);
-        App.Bind<Core::Services::User::UserService>().FromInstance(Cards.User);
+        App.Bind<Core::Services::User::UserService>().FromInstance(Cards.User).AlsoAs<VMR::Core::Services::Persistance::ISignedInAccount>();
         App.Bind<Core::Services::Addressables::GlobalCardExtrasService>().FromInstance(Cards.Extras->Extras());
         // The filter panel that loads with the collection: its presets and its desktop focus.
         App.Bind<Core::Services::Cards::CollectionNetService>().AsSingle();

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/ApplicationShutdown.h"
-#include "assets/AccountAssetsService.h"
 #include "assets/libraries/EditorAssets.h"
 #include "assets/libraries/MaterialsExtrasLibrary.h"
 #include "cards/CardModel.h"
@@ -55,6 +54,7 @@
 #include "platform/ui/TestInput.h"
 #include "platform/ui/Text.h"
 #include "shell/ShellDoubles.h"
+#include "shell/assets/AccountAssetsService.h"
 #include "shell/back/BackService.h"
 #include "standin/GraphQLEndpoint.h"
 #include "support/FrameFile.h"

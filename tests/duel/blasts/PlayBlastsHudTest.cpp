@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "account/ReconnectionService.h"
-#include "assets/AccountAssetsService.h"
+#include "shell/assets/AccountAssetsService.h"
 #include "assets/GlobalCardExtrasService.h"
 #include "assets/libraries/CardExtrasLibrary.h"
 #include "assets/libraries/EditorAssets.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/AccountAssetsService.h"
+#include "shell/assets/AccountAssetsService.h"
 #include "duel/scene/skins/PlaySkinsParameters.h"
 #include "assets/GlobalCardExtrasService.h"
 #include "assets/libraries/CardExtrasLibrary.h"

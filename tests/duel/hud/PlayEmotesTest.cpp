@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "assets/AccountAssetsService.h"
 #include "assets/AddressablesService.h"
 #include "contracts/LogCapture.h"
 #include "duel/client/DuelRole.h"
@@ -26,6 +25,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TestInput.h"
+#include "shell/assets/AccountAssetsService.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/persistance/PersistanceService.h"
 #include "systems/device/PlatformSystem.h"

@@ -213,8 +213,8 @@ protected:
         c.BindInterfacesAndSelfTo<Core::Systems::Analytics::AnalyticsSystem>().AsSingle();
         c.BindInterfacesAndSelfTo<Core::Services::Network::NetworkStatusService>().AsSingle();
         c.BindInterfacesAndSelfTo<Core::Services::Network::WebSocketService>().AsSingle();
-        c.BindInterfacesAndSelfTo<Core::Services::User::UserService>().AsSingle();
-        c.BindInterfacesAndSelfTo<Core::Services::Time::TimeService>().AsSingle();
+        c.BindInterfacesAndSelfTo<Core::Services::User::UserService>().AsSingle().AlsoAs<VMR::Core::Services::Persistance::ISignedInAccount>();
+        c.BindInterfacesAndSelfTo<Core::Services::Time::TimeService>().AsSingle().AlsoAs<VMR::Core::Services::Persistance::IServerClock>();
         c.Bind<Core::Services::User::UserNetService>().AsSingle();
         c.BindInterfacesAndSelfTo<Core::Services::Persistance::PersistanceService>().AsSingle();
         c.BindInterfacesAndSelfTo<Core::Services::Pause::PauseService>().AsSingle();

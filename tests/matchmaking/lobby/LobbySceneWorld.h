@@ -10,7 +10,7 @@
 
 #include "account/UserService.h"
 #include "account/WebSocketService.h"
-#include "assets/RemoteAssetsService.h"
+#include "shell/assets/RemoteAssetsService.h"
 #include "account/auth/AuthSceneWorld.h"
 #include "duel/client/DuelBootstrapService.h"
 #include "duel/client/DuelFacade.h"

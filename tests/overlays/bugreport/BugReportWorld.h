@@ -87,7 +87,7 @@ protected:
         container.BindInterfacesAndSelfTo<Core::Systems::Network::NetworkSystem>();
         container.Bind<Core::Services::Duel::DuelParameters>().FromInstance(DuelParams);
         container.BindInterfacesAndSelfTo<Core::Services::Duel::DuelStatusService>();
-        container.Bind<Core::Services::User::UserService>().FromInstance(Users);
+        container.Bind<Core::Services::User::UserService>().FromInstance(Users).AlsoAs<VMR::Core::Services::Persistance::ISignedInAccount>();
         container.BindInterfacesAndSelfTo<Core::Systems::Device::QualitySystem>();
         container.BindInterfacesAndSelfTo<Core::Services::Persistance::PersistanceService>();
         container.BindInterfacesAndSelfTo<ShakeService>();

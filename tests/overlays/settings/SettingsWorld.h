@@ -171,7 +171,7 @@ protected:
             "languages/fr-fr": "Francais", "languages/it-it": "Italiano", "languages/ja-jp": "Nihongo",
             "languages/ko-kr": "Hangugeo", "languages/pt-pt": "Portugues", "languages/zh-cn": "Zhongwen"})");
         auto& container = World.Container;
-        container.Bind<Core::Services::User::UserService>().FromInstance(Users);
+        container.Bind<Core::Services::User::UserService>().FromInstance(Users).AlsoAs<VMR::Core::Services::Persistance::ISignedInAccount>();
         container.BindInterfacesAndSelfTo<Core::Services::Claimable::ClaimableService>().AsSingle();
         container.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>().AsSingle();
         container.Bind<Core::Services::Shop::NewShopService>().FromInstance(Shop).AlsoAs<Core::Services::Layout::IShopOpener>();

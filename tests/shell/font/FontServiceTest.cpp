@@ -91,7 +91,7 @@ protected:
         auto& container = Shell.Container;
         container.Bind<VMR::Core::Services::Addressables::AddressablesService>().FromInstance(*Assets);
         container.Bind<ContentSystem>().FromInstance(*Content);
-        container.Bind<VMR::Core::Scenes::Context::Popup::PopupService>().FromInstance(Popups);
+        container.Bind<VMR::Core::Scenes::Context::Popup::PopupService>().FromInstance(Popups).AlsoAs<VMR::Core::Services::Prompt::IPopupPresenter>();
         container.Bind<VMR::Core::Systems::Persistance::CredentialStore>().FromInstance(Credentials);
         container.BindInterfacesAndSelfTo<VMR::Core::Systems::Persistance::PersistanceSystem>().FromInstance(Persistance);
         container.BindInterfacesAndSelfTo<VMR::Core::Services::Persistance::PersistanceService>();

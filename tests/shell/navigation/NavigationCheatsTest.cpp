@@ -19,7 +19,7 @@ class NavigationCheatsTest : public ::testing::Test {
 protected:
     NavigationCheatsTest() {
         Input::Reset();
-        Shell.Container.Bind<Core::Scenes::Context::Popup::PopupService>().To<Tests::RecordingPopupService>();
+        Shell.Container.Bind<Core::Scenes::Context::Popup::PopupService>().To<Tests::RecordingPopupService>().AlsoAs<VMR::Core::Services::Prompt::IPopupPresenter>();
         Shell.Container.BindInterfacesAndSelfTo<NavigationCheats>();
         Shell.Start("DashboardV2Scene");
     }

@@ -5,7 +5,6 @@
 
 #include "account/ReconnectionService.h"
 #include "account/TimeService.h"
-#include "assets/AccountAssetsService.h"
 #include "assets/AddressablesService.h"
 #include "assets/GlobalCardExtrasService.h"
 #include "assets/libraries/CardExtrasLibrary.h"
@@ -76,6 +75,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiTreeQuery.h"
+#include "shell/assets/AccountAssetsService.h"
 #include "shell/back/BackService.h"
 #include "shell/localization/LocalizationService.h"
 #include "systems/device/PlatformSystem.h"

@@ -3,7 +3,6 @@
 #include <array>
 #include <optional>
 
-#include "assets/AccountAssetsService.h"
 #include "assets/AddressablesService.h"
 #include "assets/GlobalCardExtrasService.h"
 #include "duel/blasts/PlayBlastsLibrary.h"
@@ -34,6 +33,7 @@
 #include "duel/scene/utils/PlayElementsUtils.h"
 #include "platform/app/Application.h"
 #include "platform/task/CancellationToken.h"
+#include "shell/assets/AccountAssetsService.h"
 #include "systems/device/PlatformSystem.h"
 #include "utils/extensions/BooleanExtensions.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "assets/AccountAssetsService.h"
 #include "assets/AddressablesService.h"
 #include "duel/blasts/PlayBlastsLibrary.h"
 #include "duel/client/DuelStatusService.h"
@@ -22,6 +21,7 @@
 #include "duel/scene/skins/PlaySkinsParameters.h"
 #include "duel/scene/ui/PlayUiService.h"
 #include "platform/task/CancellationToken.h"
+#include "shell/assets/AccountAssetsService.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::UI::Header {

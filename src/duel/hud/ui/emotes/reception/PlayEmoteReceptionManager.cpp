@@ -1,10 +1,10 @@
 #include "duel/hud/ui/emotes/reception/PlayEmoteReceptionManager.h"
 
-#include "assets/AccountAssetsService.h"
 #include "duel/hud/ui/emotes/reception/PlayEmoteReceptionController.h"
 #include "duel/scene/supplement/services/PlayEmoteService.h"
 #include "overlays/audio/AudioService.h"
 #include "platform/task/CancellationToken.h"
+#include "shell/assets/AccountAssetsService.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::UI::Emotes::Reception {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "assets/AccountAssetsService.h"
 #include "duel/client/DuelFacade.h"
 #include "duel/client/DuelRole.h"
 #include "duel/client/DuelStatusService.h"
@@ -14,6 +13,7 @@
 #include "duel/scene/ui/PlayUiService.h"
 #include "overlays/audio/AudioService.h"
 #include "platform/task/CancellationToken.h"
+#include "shell/assets/AccountAssetsService.h"
 #include "systems/device/PlatformSystem.h"
 #include "utils/Interpolation.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"

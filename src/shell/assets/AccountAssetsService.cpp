@@ -1,4 +1,4 @@
-#include "assets/AccountAssetsService.h"
+#include "shell/assets/AccountAssetsService.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "assets/RemoteAssetsService.h"
+#include "shell/assets/RemoteAssetsService.h"
 
 #include "assets/AddressablesService.h"
 #include "net/SystemInfoService.h"

@@ -1,4 +1,4 @@
-#include "assets/components/AddressablesFontReferencies.h"
+#include "shell/font/AddressablesFontReferencies.h"
 
 #include "platform/ui/FontAsset.h"
 #include "shell/font/FontService.h"

@@ -4,7 +4,7 @@
 #include "assets/libraries/DeckBoxExtrasLibrary.h"
 #include "cards/CatalogsService.h"
 #include "cards/NetCardService.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "shell/localization/LocalizationService.h"
 #include "utils/StringUtils.h"
 

@@ -5,7 +5,7 @@
 #include "assets/libraries/DeckBoxExtrasLibrary.h"
 #include "cards/CatalogsUtils.h"
 #include "cards/DeckNetService.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/persistance/PersistanceService.h"
 #include "utils/StringUtils.h"

@@ -11,7 +11,7 @@
 #include "assets/libraries/DeckBoxExtrasLibrary.h"
 #include "cards/DeckFilters.h"
 #include "cards/DeckNetService.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/persistance/PersistanceService.h"
 #include "contracts/api/records/FGqlDeckBasic.h"

@@ -6,7 +6,7 @@
 #include "account/UserModel.h"
 #include "account/UserService.h"
 #include "assets/AccountAssetsService.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "profile/NewProfileNetService.h"
 #include "profile/rank/RankService.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"

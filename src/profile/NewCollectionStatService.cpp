@@ -6,8 +6,8 @@
 
 #include "assets/AddressablesService.h"
 #include "assets/GlobalCardExtrasService.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "contracts/api/operations/DeckFindManySpecialAttackGQL.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
 #include "net/NetworkSystem.h"
 #include "shell/localization/LocalizationService.h"
 #include "utils/CardUtils.h"

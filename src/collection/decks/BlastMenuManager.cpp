@@ -5,11 +5,11 @@
 
 #include "assets/libraries/SeasonExtrasService.h"
 #include "cards/CollectionNetService.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "collection/decks/BlastMenuUIController.h"
 #include "collection/decks/NewCollectionBlastInfoManager.h"
 #include "collection/decks/NewCollectionBlastInfoService.h"
 #include "collection/shell/NewCollectionNavigationService.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
 #include "overlays/layout/LayoutFooterModel.h"
 #include "overlays/layout/LayoutHeaderModel.h"
 #include "overlays/layout/LayoutService.h"

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "assets/libraries/SeasonExtrasService.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "collection/decks/NewCollectionBlastInfoDataService.h"
 #include "collection/decks/NewCollectionBlastInfoService.h"
 #include "collection/decks/NewCollectionBlastInfoUIController.h"
 #include "collection/shell/NewCollectionNavigationService.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
 #include "overlays/layout/LayoutFooterModel.h"
 #include "overlays/layout/LayoutHeaderModel.h"
 #include "overlays/layout/LayoutService.h"

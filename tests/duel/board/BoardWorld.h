@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cards/DisplayCardsService.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "duel/board/world/PlayWorldScene.h"
 #include "duel/board/world/board/cards/PlayBoardCardsController.h"
 #include "duel/board/world/board/slots/PlayBoardSlotsController.h"

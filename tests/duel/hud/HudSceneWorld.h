@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "assets/AccountAssetsService.h"
-#include "duel/scene/skins/PlaySkinsParameters.h"
 #include "assets/GlobalCardExtrasService.h"
 #include "assets/libraries/CardExtrasLibrary.h"
 #include "assets/libraries/EditorAssets.h"
 #include "assets/libraries/GlobalCardExtrasLibrary.h"
 #include "assets/libraries/IconLibrary.h"
+#include "cards/skins/PlaySkinsParameters.h"
 #include "systems/reachables/logic/ReachablesSystem.h"
 #include "systems/video/compatibility/VideoCompatibilityService.h"
 #include "duel/board/BoardWorld.h"
@@ -24,7 +24,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTreeQuery.h"
-#include "shell/back/BackService.h"
 
 namespace VMR::Tests::DuelTesting {
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "cards/skins/PlaySkinsParameters.h"
 #include "duel/hud/HudSceneWorld.h"
 #include "duel/hud/ui/sword/PlayAttackHolder.h"
 #include "duel/hud/ui/sword/PlaySwordController.h"
@@ -15,7 +16,6 @@
 #include "duel/hud/ui/header/PlayHeaderController.h"
 #include "duel/hud/ui/sword/PlaySwordTemplates.h"
 #include "duel/scene/parameters/PlaySwordParameters.h"
-#include "duel/scene/skins/PlaySkinsParameters.h"
 #include "platform/app/Application.h"
 #include "platform/content/ContentBundle.h"
 #include "platform/gfx/Display.h"

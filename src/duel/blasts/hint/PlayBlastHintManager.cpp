@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "duel/blasts/PlayBlastsLibrary.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "duel/blasts/hint/PlayBlastHintController.h"
 #include "duel/scene/services/PlayBlastInput.h"
 #include "duel/scene/services/PlayBlastService.h"

@@ -1,6 +1,7 @@
 #include "duel/board/world/PlayWorldInstaller.h"
 
 #include "cards/DisplayCardsService.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "duel/board/world/helpers/PlayAssetsService.h"
 #include "duel/client/DuelStatusService.h"
 #include "duel/hud/runeinput/PlayRuneInputService.h"
@@ -42,7 +43,6 @@
 #include "duel/board/world/board/slots/PlayBoardSlotsManager.h"
 #include "duel/board/world/hand/PlayHandController.h"
 #include "duel/board/world/hand/PlayHandManager.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
 #include "duel/board/world/mulligan/PlayMulliganController.h"
 #include "duel/board/world/mulligan/PlayMulliganManager.h"
 #include "duel/board/world/overflow/PlayOverflowController.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "cards/skins/PlaySkinAttackAssets.h"
+#include "cards/skins/PlaySkinParameters.h"
 #include "duel/hud/ui/common/PlayBumper.h"
 #include "duel/scene/parameters/PlayBlastBarParameters.h"
-#include "duel/scene/skins/PlaySkinAttackAssets.h"
-#include "duel/scene/skins/PlaySkinParameters.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/task/Awaiters.h"

@@ -4,7 +4,8 @@
 
 #include "assets/AccountAssetsService.h"
 #include "assets/AddressablesService.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
+#include "cards/skins/PlaySkinsParameters.h"
 #include "duel/client/DuelStatusService.h"
 #include "duel/client/models/protocol/entities/DuelParticipant.h"
 #include "duel/client/models/protocol/entities/DuelSpecialAttack.h"
@@ -19,7 +20,6 @@
 #include "duel/scene/services/PlayHandService.h"
 #include "duel/scene/services/PlayParticipantsService.h"
 #include "duel/scene/services/PlaySwapTurnService.h"
-#include "duel/scene/skins/PlaySkinsParameters.h"
 #include "duel/scene/ui/PlayUiService.h"
 #include "platform/task/CancellationToken.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"

@@ -4,8 +4,8 @@
 
 #include "assets/GlobalCardExtrasService.h"
 #include "cards/DisplayCardsService.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "cards/display/NewCardUIDisplayer.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
 #include "duel/client/DuelStatusService.h"
 #include "duel/client/models/protocol/DuelAction.h"
 #include "duel/client/models/protocol/entities/DuelCustomOptions.h"

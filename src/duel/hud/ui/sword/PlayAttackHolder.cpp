@@ -3,7 +3,7 @@
 #include <string>
 
 #include "assets/AddressablesService.h"
-#include "duel/scene/skins/PlaySkinParameters.h"
+#include "cards/skins/PlaySkinParameters.h"
 #include "platform/content/ContentBundle.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

@@ -1,4 +1,4 @@
-#include "duel/scene/skins/PlaySkinsParameters.h"
+#include "cards/skins/PlaySkinsParameters.h"
 
 #include <utility>
 

@@ -11,9 +11,9 @@
 
 #include "duel/client/DuelFacadeFixture.h"
 #include "duel/client/models/reconnection/DuelReconnectionData.h"
-#include "duel/scene/parameters/PlayGlowParameters.h"
 #include "duel/scene/parameters/PlayTuningRecords.h"
 #include "duel/scene/root/PlayRootScene.h"
+#include "overlays/settings/accessibility/PlayGlowParameters.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/loop/Time.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "contracts/LogCapture.h"
-#include "duel/scene/parameters/PlayGlowParameters.h"
+#include "overlays/settings/accessibility/PlayGlowParameters.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/secrets/SecretBackends.h"
 #include "shell/persistance/PersistanceService.h"

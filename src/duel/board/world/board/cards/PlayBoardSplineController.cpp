@@ -2,9 +2,9 @@
 
 #include "duel/board/world/board/slots/PlayBoardSlotsController.h"
 #include "duel/scene/helpers/PlayCardDisplayer3D.h"
+#include "overlays/settings/accessibility/PlayGlowParameters.h"
 #include "platform/render/Renderer.h"
 #include "duel/scene/parameters/PlayBoardParameters.h"
-#include "duel/scene/parameters/PlayGlowParameters.h"
 #include "overlays/audio/AudioPlaySounds.h"
 #include "overlays/audio/AudioService.h"
 #include "platform/engine/GameObject.h"

@@ -5,8 +5,8 @@
 #include "cards/CatalogsService.h"
 #include "cards/NetCardService.h"
 #include "cards/blasts/PlayBlastsLibrary.h"
+#include "contracts/helpers/StringUtils.h"
 #include "shell/localization/LocalizationService.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Services::Cards {
 

@@ -11,6 +11,7 @@
 #include "cards/display/IArtDisplayer.h"
 #include "cards/display/ICardDisplayer.h"
 #include "cards/display/MyVideoRenderer.h"
+#include "contracts/helpers/StringUtils.h"
 #include "duel/client/DuelStatusService.h"
 #include "platform/app/Application.h"
 #include "platform/engine/GameObject.h"
@@ -23,7 +24,6 @@
 #include "utils/Easing.h"
 #include "utils/FileUtils.h"
 #include "utils/Interpolation.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Services::Cards {

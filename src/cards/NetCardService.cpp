@@ -8,10 +8,10 @@
 #include "cards/CatalogsService.h"
 #include "cards/CatalogsUtils.h"
 #include "cards/NetCardFactory.h"
+#include "contracts/helpers/StringUtils.h"
 #include "shell/localization/LocalizationService.h"
 #include "systems/video/keys/VideoAssetsService.h"
 #include "utils/GameInfo.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Services::Cards {
 

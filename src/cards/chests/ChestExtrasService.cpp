@@ -8,8 +8,8 @@
 #include "cards/NetCardService.h"
 #include "cards/models/CatalogChest.h"
 #include "cards/rewards/RewardDisplayService.h"
+#include "contracts/helpers/StringUtils.h"
 #include "shell/localization/LocalizationService.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Scenes::Main::Loot::Service {
 

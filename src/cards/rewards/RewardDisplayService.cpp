@@ -14,8 +14,8 @@
 #include "cards/chests/ChestExtrasService.h"
 #include "cards/rewards/RewardDisplayersLibrary.h"
 #include "cards/skins/PlaySkinsParameters.h"
+#include "contracts/helpers/StringUtils.h"
 #include "shell/localization/LocalizationService.h"
-#include "utils/StringUtils.h"
 #include "utils/json/EnumTable.h"
 #include "utils/logging/Log.h"
 

@@ -4,9 +4,9 @@
 
 #include "assets/AddressablesService.h"
 #include "assets/libraries/EditorAssets.h"
+#include "contracts/helpers/StringUtils.h"
 #include "utils/JSON.h"
 #include "utils/RecordFile.h"
-#include "utils/StringUtils.h"
 #include "utils/json/Json.h"
 #include "utils/logging/Log.h"
 

@@ -10,11 +10,11 @@
 #include "collection/decks/NewCollectionBlastInfoManager.h"
 #include "collection/decks/NewCollectionBlastInfoService.h"
 #include "collection/shell/NewCollectionNavigationService.h"
+#include "contracts/helpers/StringUtils.h"
 #include "overlays/layout/LayoutFooterModel.h"
 #include "overlays/layout/LayoutHeaderModel.h"
 #include "overlays/layout/LayoutService.h"
 #include "shell/localization/LocalizationService.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::Blast::Logic {

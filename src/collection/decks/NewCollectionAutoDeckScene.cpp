@@ -14,6 +14,8 @@
 #include "collection/decks/NewCollectionDeckSAUIController.h"
 #include "collection/decks/NewCollectionDeckStatisticsPanel.h"
 #include "collection/shell/NewCollectionConsts.h"
+#include "contracts/helpers/ColorUtils.h"
+#include "contracts/helpers/StringUtils.h"
 #include "duel/hud/heptagram/PlayHeptagramController.h"
 #include "duel/hud/heptagram/PlayHeptagramWidget.h"
 #include "duel/scene/utils/PlayElementsUtils.h"
@@ -30,8 +32,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/localization/Localizable.h"
-#include "utils/ColorUtils.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::AutoDeck {
 

@@ -9,6 +9,7 @@
 #include "collection/decks/NewCollectionBlastInfoService.h"
 #include "collection/decks/NewCollectionBlastInfoUIController.h"
 #include "collection/shell/NewCollectionNavigationService.h"
+#include "contracts/helpers/StringUtils.h"
 #include "overlays/layout/LayoutFooterModel.h"
 #include "overlays/layout/LayoutHeaderModel.h"
 #include "overlays/layout/LayoutService.h"
@@ -19,7 +20,6 @@
 #include "ui/widgets/BlastWidget.h"
 #include "utils/CompositeFormat.h"
 #include "utils/Interpolation.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::BlastInfo::Logic {

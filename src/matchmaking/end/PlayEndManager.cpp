@@ -6,6 +6,7 @@
 
 #include "assets/AccountAssetsService.h"
 #include "cards/rewards/RewardDisplayService.h"
+#include "contracts/helpers/StringUtils.h"
 #include "duel/client/DuelBootstrapService.h"
 #include "duel/scene/parameters/PlayEndDefeatParameters.h"
 #include "duel/scene/parameters/PlayEndVictoryParameters.h"
@@ -21,7 +22,6 @@
 #include "shell/localization/LocalizationService.h"
 #include "account/UserService.h"
 #include "utils/JSON.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Main::Play::End {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "contracts/helpers/StringUtils.h"
 #include "matchmaking/versus/VersusParameters.h"
 #include "matchmaking/versus/VersusParticipantWidget.h"
 #include "matchmaking/versus/VersusTweens.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "shell/localization/LocalizationService.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Transition::Versus {

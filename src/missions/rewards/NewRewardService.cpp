@@ -9,9 +9,9 @@
 #include "cards/blasts/PlayBlastsLibrary.h"
 #include "cards/rewards/RewardDisplayService.h"
 #include "contracts/gameplay/records/ApiMessage.h"
+#include "contracts/helpers/StringUtils.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/navigation/NavigationService.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Scenes::Transition::NewReward::Service {
 

@@ -1,10 +1,10 @@
 #include "overlays/settings/SettingsManager.h"
 
+#include "contracts/helpers/StringUtils.h"
 #include "duel/client/DuelStatusService.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/settings/SettingsController.h"
 #include "overlays/settings/SettingsService.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Scenes::Transition::Settings {
 

@@ -6,10 +6,10 @@
 
 #include "account/TimeService.h"
 #include "account/UserService.h"
+#include "contracts/helpers/StringUtils.h"
 #include "shell/persistance/SessionCookie.h"
 #include "systems/persistance/PersistanceUtils.h"
 #include "utils/FileUtils.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Services::Persistance {

@@ -8,6 +8,7 @@
 #include "cards/NetCardService.h"
 #include "cards/models/CatalogChest.h"
 #include "cards/rewards/RewardDisplayService.h"
+#include "contracts/helpers/StringUtils.h"
 #include "platform/app/Application.h"
 #include "platform/render/Texture.h"
 #include "platform/store/IStoreController.h"
@@ -16,7 +17,6 @@
 #include "shop/NewShopLibrary.h"
 #include "shop/content/NewShopUtils.h"
 #include "systems/purchase/PurchaseListener.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Scenes::Main::NewShop::Common::Logic {
 

@@ -26,6 +26,7 @@
 #include "collection/shell/NewCollectionDeckBundleService.h"
 #include "collection/shell/NewCollectionNavigationService.h"
 #include "collection/shell/NewCollectionRootScene.h"
+#include "contracts/helpers/ColorUtils.h"
 #include "duel/hud/heptagram/PlayHeptagramWidget.h"
 #include "cards/DeckSelectionWidget.h"
 #include "overlays/layout/LayoutService.h"
@@ -50,7 +51,6 @@
 #include "app/ApplicationShutdown.h"
 #include "standin/Standin.h"
 #include "support/FrameFile.h"
-#include "utils/ColorUtils.h"
 
 namespace VMR::Tests::AutoDeck {
 

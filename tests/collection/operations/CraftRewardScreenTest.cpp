@@ -21,6 +21,7 @@
 #include "collection/shell/NewCollectionNavigationService.h"
 #include "collection/shell/NewCollectionRootScene.h"
 #include "contracts/api/records/FGrantedReward.h"
+#include "contracts/helpers/StringUtils.h"
 #include "craft/CraftService.h"
 #include "missions/inforeward/InfoRewardService.h"
 #include "missions/rewards/NewRewardService.h"
@@ -48,7 +49,6 @@
 #include "shell/ShellDoubles.h"
 #include "shell/back/BackService.h"
 #include "app/ApplicationShutdown.h"
-#include "utils/StringUtils.h"
 
 namespace {
 

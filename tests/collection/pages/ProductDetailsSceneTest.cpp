@@ -12,6 +12,7 @@
 
 #include "cards/CardModel.h"
 #include "cards/CardModelUtils.h"
+#include "contracts/helpers/StringUtils.h"
 #include "platform/browser/SystemBrowser.h"
 #include "cards/display/NewCardUIDisplayer.h"
 #include "cards/display/RunesDisplayerUI.h"
@@ -56,7 +57,6 @@
 #include "app/ApplicationShutdown.h"
 #include "shop/NewShopService.h"
 #include "platform/ui/UiTreeQuery.h"
-#include "utils/StringUtils.h"
 #include "assets/GlobalCardExtrasService.h"
 #include "assets/libraries/EditorAssets.h"
 #include "assets/libraries/SeasonExtrasService.h"

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "contracts/helpers/ColorUtils.h"
 #include "duel/scene/root/InterfacesOnly.h"
 #include "duel/hud/HudLogsWorld.h"
 #include "duel/hud/heptagram/PlayHeptagramController.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "utils/ColorUtils.h"
 
 namespace VMR::Tests::DuelTesting {
 namespace {

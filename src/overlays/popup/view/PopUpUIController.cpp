@@ -1,5 +1,6 @@
 #include "overlays/popup/view/PopUpUIController.h"
 
+#include "contracts/helpers/StringUtils.h"
 #include "overlays/popup/PopupUtils.h"
 #include "platform/render/Animator.h"
 #include "platform/task/Tasks.h"
@@ -11,7 +12,6 @@
 #include "platform/di/InstantiationService.h"
 #include "shell/localization/LocalizationService.h"
 #include "systems/device/PlatformSystem.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 #include "utils/extensions/RectTransformExtensions.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "account/UserNetService.h"
+#include "contracts/helpers/StringUtils.h"
 #include "duel/client/DuelStatusService.h"
 #include "overlays/settings/SettingsController.h"
 #include "overlays/settings/system/SettingsLanguageFlagsScriptable.h"
@@ -13,7 +14,6 @@
 #include "shell/font/FontDownloadService.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/persistance/PersistanceService.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Scenes::Transition::Settings {
 

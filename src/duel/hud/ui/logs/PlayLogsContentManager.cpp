@@ -6,6 +6,7 @@
 #include "cards/DisplayCardsService.h"
 #include "cards/blasts/PlayBlastsLibrary.h"
 #include "cards/display/NewCardUIDisplayer.h"
+#include "contracts/helpers/StringUtils.h"
 #include "duel/client/DuelStatusService.h"
 #include "duel/client/models/protocol/DuelAction.h"
 #include "duel/client/models/protocol/entities/DuelCustomOptions.h"
@@ -19,7 +20,6 @@
 #include "platform/task/CancellationToken.h"
 #include "shell/localization/LocalizationService.h"
 #include "utils/RichTextEscape.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 #include "utils/json/EnumTable.h"
 

@@ -362,7 +362,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Device::NotificationsSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Purchase::PurchaseService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Purchase::MobilePurchaseService>().AsSingle();
-    container.BindInterfacesAndSelfTo<Services::Duel::DuelStatusService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Duel::DuelStatusService>().AsSingle().AlsoAs<Services::Duel::IDuelStatus>();
     container.BindInterfacesAndSelfTo<Scenes::Transition::Lobby::LobbyService>().AsSingle().AlsoAs<Services::Matchmaking::LobbyService>();
     container.BindInterfacesAndSelfTo<Services::Network::NetworkStatusService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Network::WebSocketService>().AsSingle();

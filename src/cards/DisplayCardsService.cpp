@@ -12,7 +12,6 @@
 #include "cards/display/ICardDisplayer.h"
 #include "cards/display/MyVideoRenderer.h"
 #include "contracts/helpers/StringUtils.h"
-#include "duel/client/DuelStatusService.h"
 #include "platform/app/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Material.h"
@@ -65,7 +64,7 @@ struct DisplayCardsService::VideoSurface {
     }
 };
 
-DisplayCardsService::DisplayCardsService(Duel::DuelStatusService& duel, Addressables::GlobalCardExtrasService& extras,
+DisplayCardsService::DisplayCardsService(Duel::IDuelStatus& duel, Addressables::GlobalCardExtrasService& extras,
                                          Addressables::AccountAssetsService& account, Addressables::MaterialsExtrasLibrary& materials,
                                          Systems::Video::VideosSystem& videos, Systems::Device::QualitySystem& quality,
                                          Video::VideosLibrary& lib)

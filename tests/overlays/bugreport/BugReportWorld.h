@@ -86,7 +86,7 @@ protected:
         container.Bind<Core::Systems::Network::NetworkConfig>().FromInstance(Config);
         container.BindInterfacesAndSelfTo<Core::Systems::Network::NetworkSystem>();
         container.Bind<Core::Services::Duel::DuelParameters>().FromInstance(DuelParams);
-        container.BindInterfacesAndSelfTo<Core::Services::Duel::DuelStatusService>();
+        container.BindInterfacesAndSelfTo<Core::Services::Duel::DuelStatusService>().AlsoAs<Core::Services::Duel::IDuelStatus>();
         container.Bind<Core::Services::User::UserService>().FromInstance(Users);
         container.BindInterfacesAndSelfTo<Core::Systems::Device::QualitySystem>();
         container.BindInterfacesAndSelfTo<Core::Services::Persistance::PersistanceService>();

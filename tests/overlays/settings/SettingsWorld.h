@@ -178,7 +178,7 @@ protected:
         container.BindInterfacesAndSelfTo<Core::Services::Persistance::PersistanceService>().AsSingle();
         container.BindInterfacesAndSelfTo<Core::Services::Audio::AudioService>().AsSingle();
         container.Bind<Core::Services::Duel::DuelParameters>().FromInstance(DuelParams);
-        container.BindInterfacesAndSelfTo<Core::Services::Duel::DuelStatusService>().AsSingle();
+        container.BindInterfacesAndSelfTo<Core::Services::Duel::DuelStatusService>().AsSingle().AlsoAs<Core::Services::Duel::IDuelStatus>();
         container.Bind<Core::Services::Settings::SettingsService>().AsSingle();
         container.Bind<Core::Services::Addressables::MaterialsExtrasLibrary>().FromInstance(Materials);
         container.Bind<Core::Services::Cards::FoilService>().AsSingle();

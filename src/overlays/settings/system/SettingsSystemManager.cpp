@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "account/UserNetService.h"
+#include "cards/IDuelStatus.h"
 #include "contracts/helpers/StringUtils.h"
-#include "duel/client/DuelStatusService.h"
 #include "overlays/settings/SettingsController.h"
 #include "overlays/settings/system/SettingsLanguageFlagsScriptable.h"
 #include "overlays/settings/system/SettingsSystemController.h"

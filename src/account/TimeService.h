@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "cards/IServerClock.h"
 #include "contracts/gameplay/records/ApiPing.h"
 #include "platform/di/Di.h"
 #include "platform/rx/Disposable.h"
@@ -19,7 +20,7 @@ namespace VMR::Core::Services::Time {
 
 // The server's clock: each ping answer of the API socket sets the shift between the server's date and the
 // device's, and every "now" by server time is the device's UTC time plus that shift.
-class TimeService : public Platform::IInitializable, public Platform::IDisposable {
+class TimeService : public Platform::IInitializable, public Platform::IDisposable, public IServerClock {
 public:
     static constexpr std::string_view LOG = "TimeService";
 
@@ -32,7 +33,7 @@ public:
     void Dispose() override;
 
     // The current UTC time corrected by the shift to the server's clock.
-    virtual Utils::DateTime ServerUtcNow() const { return GetCompensatedUtcNow(); }
+    Utils::DateTime ServerUtcNow() const override { return GetCompensatedUtcNow(); }
     Utils::DateTime GetCompensatedUtcNow() const;
     // Zero when `end` is not later than the server's now.
     Utils::Ticks DurationFromNow(Utils::DateTime end) const;

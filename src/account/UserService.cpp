@@ -7,6 +7,12 @@ namespace VMR::Core::Services::User {
 UserService::UserService(Platform::Lazy<UserNetService> net, Platform::Lazy<Systems::Analytics::AnalyticsSystem> analytics)
     : _net(std::move(net)), _analytics(std::move(analytics)) {}
 
+std::optional<std::string> UserService::SignedInUuid() const {
+    const auto user = CurrentUserRx().Value();
+    if (!user) return std::nullopt;
+    return user->Uuid;
+}
+
 Platform::Observable<Platform::Unit> UserService::UserDisconnectionEvent() const {
     return CurrentUserRx().AsObservable().Where([](const UserPtr& user) { return user == nullptr; }).AsUnitObservable();
 }

@@ -5,6 +5,7 @@
 
 #include "account/UserModel.h"
 #include "account/UserNetService.h"
+#include "cards/ISignedInUser.h"
 #include "platform/di/Di.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/Subject.h"
@@ -21,7 +22,7 @@ namespace VMR::Core::Services::User {
 // The signed-in player for the whole run, as one observable model. The first user stored while none was
 // raises the user-connection event (the sockets open on it) and starts analytics collection.
 // A LifetimeOwner as well: tests make it by hand, and a refresh must not resume into it once gone.
-class UserService : public Platform::LifetimeOwner {
+class UserService : public Platform::LifetimeOwner, public ISignedInUser {
 public:
     static constexpr std::string_view LOG = "UserService";
     using UserPtr = std::shared_ptr<const Models::UserModel>;
@@ -37,6 +38,7 @@ public:
     // Absent while nobody is signed in; a subscriber gets the current value at once, then every new one.
     virtual Platform::ReadOnlyReactiveProperty<UserPtr> CurrentUserRx() const { return _currentUser.AsReadOnly(); }
     bool IsConnected() const { return CurrentUserRx().Value() != nullptr; }
+    std::optional<std::string> SignedInUuid() const override;
     // False until the first refresh has ended, whatever its outcome.
     virtual bool IsReady() const { return _isReady; }
     // Fires when a user is stored while none was (no replay).

@@ -1,10 +1,10 @@
 #include "cards/chests/ChestExtrasService.h"
 
-#include "account/TimeService.h"
 #include "assets/AddressablesService.h"
 #include "assets/GlobalCardExtrasService.h"
 #include "cards/CardModel.h"
 #include "cards/CatalogsService.h"
+#include "cards/IServerClock.h"
 #include "cards/NetCardService.h"
 #include "cards/models/CatalogChest.h"
 #include "cards/rewards/RewardDisplayService.h"
@@ -33,7 +33,7 @@ ChestExtrasService::ChestExtrasService(Services::Catalogs::CatalogsService& cata
                                        Services::Addressables::AddressablesService& assets,
                                        Services::Addressables::GlobalCardExtrasService& extras,
                                        Platform::Lazy<Services::Cards::RewardDisplayService> rewards, Services::Cards::NetCardService& cards,
-                                       Services::Time::TimeService& time)
+                                       Services::Time::IServerClock& time)
     : _catalogs(&catalogs),
       _localization(&localization),
       _assets(&assets),

@@ -34,7 +34,7 @@ RULES = [
     (["platform/app/*.h", "app/*.h"], PROGRAM_OPTIONS),
     # Included by nearly every file of the client: each of these libraries costs tens of thousands of lines.
     (["utils/logging/Log.h", "utils/json/RecordTable.h"], {**ASIO_BEAST_OPENSSL, **JSON}),
-    (["utils/StringUtils.h", "shell/localization/LocalizationService.h"],
+    (["contracts/helpers/StringUtils.h", "shell/localization/LocalizationService.h"],
      {**ASIO_BEAST_OPENSSL, **JSON, **REGEX, **ICU}),
 ]
 # Chosen by what the light headers allow: a forward declaration of icu::Locale goes through this one.

@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "account/WebSocketService.h"
+#include "contracts/helpers/extensions/RichTextExtensions.h"
 #include "platform/app/Application.h"
 #include "platform/loop/Clock.h"
-#include "utils/extensions/RichTextExtensions.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Services::Time {

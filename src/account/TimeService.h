@@ -9,7 +9,7 @@
 #include "contracts/gameplay/records/ApiPing.h"
 #include "platform/di/Di.h"
 #include "platform/rx/Disposable.h"
-#include "shell/persistance/IAccountSource.h"
+#include "shell/session/AccountSource.h"
 #include "utils/DateTime.h"
 
 namespace VMR::Core::Services::Network {
@@ -20,7 +20,7 @@ namespace VMR::Core::Services::Time {
 
 // The server's clock: each ping answer of the API socket sets the shift between the server's date and the
 // device's, and every "now" by server time is the device's UTC time plus that shift.
-class TimeService : public Platform::IInitializable, public Platform::IDisposable, public Persistance::IServerClock {
+class TimeService : public Platform::IInitializable, public Platform::IDisposable, public IServerClock {
 public:
     static constexpr std::string_view LOG = "TimeService";
 

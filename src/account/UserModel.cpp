@@ -1,6 +1,6 @@
 #include "account/UserModel.h"
 
-#include "utils/StringUtils.h"
+#include "contracts/helpers/StringUtils.h"
 #include "utils/VmrTokenUtils.h"
 
 namespace VMR::Core::Models {

@@ -7,11 +7,17 @@ namespace VMR::Core::Services::User {
 UserService::UserService(Platform::Lazy<UserNetService> net, Platform::Lazy<Systems::Analytics::AnalyticsSystem> analytics)
     : _net(std::move(net)), _analytics(std::move(analytics)) {}
 
-Platform::Observable<std::optional<Persistance::AccountIdentity>> UserService::SignedInAccountRx() const {
-    return CurrentUserRx().AsObservable().Select([](const UserPtr& user) -> std::optional<Persistance::AccountIdentity> {
+Platform::Observable<std::optional<AccountIdentity>> UserService::SignedInAccountRx() const {
+    return CurrentUserRx().AsObservable().Select([](const UserPtr& user) -> std::optional<AccountIdentity> {
         if (!user) return std::nullopt;
-        return Persistance::AccountIdentity{user->Uuid, user->Username, user->Email, user->AvatarId, user->AvatarFrameId};
+        return AccountIdentity{user->Uuid, user->Username, user->Email, user->AvatarId, user->AvatarFrameId};
     });
+}
+
+std::optional<std::string> UserService::SignedInUuid() const {
+    const auto user = CurrentUserRx().Value();
+    if (!user) return std::nullopt;
+    return user->Uuid;
 }
 
 Platform::Observable<Platform::Unit> UserService::UserDisconnectionEvent() const {

@@ -10,7 +10,7 @@
 #include "platform/rx/Subject.h"
 #include "platform/rx/Unit.h"
 #include "platform/task/Tasks.h"
-#include "shell/persistance/IAccountSource.h"
+#include "shell/session/AccountSource.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Systems::Analytics {
@@ -22,7 +22,7 @@ namespace VMR::Core::Services::User {
 // The signed-in player for the whole run, as one observable model. The first user stored while none was
 // raises the user-connection event (the sockets open on it) and starts analytics collection.
 // A LifetimeOwner as well: tests make it by hand, and a refresh must not resume into it once gone.
-class UserService : public Platform::LifetimeOwner, public Persistance::ISignedInAccount {
+class UserService : public Platform::LifetimeOwner, public ISignedInAccount {
 public:
     static constexpr std::string_view LOG = "UserService";
     using UserPtr = std::shared_ptr<const Models::UserModel>;
@@ -39,7 +39,8 @@ public:
     virtual Platform::ReadOnlyReactiveProperty<UserPtr> CurrentUserRx() const { return _currentUser.AsReadOnly(); }
     bool IsConnected() const { return CurrentUserRx().Value() != nullptr; }
     // The current user as the account settings keep it.
-    Platform::Observable<std::optional<Persistance::AccountIdentity>> SignedInAccountRx() const override;
+    Platform::Observable<std::optional<AccountIdentity>> SignedInAccountRx() const override;
+    std::optional<std::string> SignedInUuid() const override;
     // False until the first refresh has ended, whatever its outcome.
     virtual bool IsReady() const { return _isReady; }
     // Fires when a user is stored while none was (no replay).

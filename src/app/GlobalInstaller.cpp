@@ -362,14 +362,14 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Device::NotificationsSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Purchase::PurchaseService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Purchase::MobilePurchaseService>().AsSingle();
-    container.BindInterfacesAndSelfTo<Services::Duel::DuelStatusService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Duel::DuelStatusService>().AsSingle().AlsoAs<Services::Duel::IDuelStatus>();
     container.BindInterfacesAndSelfTo<Scenes::Transition::Lobby::LobbyService>().AsSingle().AlsoAs<Services::Matchmaking::LobbyService>();
     container.BindInterfacesAndSelfTo<Services::Network::NetworkStatusService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Network::WebSocketService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::SystemInfo::SystemInfoService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Resolution::ResolutionService>().AsSingle();
     // Before the settings facade, which follows the signed-in account from its start.
-    container.BindInterfacesAndSelfTo<Services::User::UserService>().AsSingle().AlsoAs<Services::Persistance::ISignedInAccount>();
+    container.BindInterfacesAndSelfTo<Services::User::UserService>().AsSingle().AlsoAs<Services::User::ISignedInAccount>();
     container.BindInterfacesAndSelfTo<Services::Persistance::PersistanceService>().AsSingle();
     container.BindInterfacesAndSelfTo<Navigation::NavigationService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Cards::NetCardService>().AsSingle();
@@ -392,7 +392,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     // No role: created on first use. The portal links and the log-out shortcut know it by its interface.
     container.Bind<Scenes::Main::Auth::Service::AuthNetServiceV2>().AsSingle().AlsoAs<Services::Network::Auth::AuthNetServiceV2>();
     container.BindInterfacesAndSelfTo<Services::Network::Craft::InventoryNetService>().AsSingle();
-    container.BindInterfacesAndSelfTo<Services::Time::TimeService>().AsSingle().AlsoAs<Services::Persistance::IServerClock>();
+    container.BindInterfacesAndSelfTo<Services::Time::TimeService>().AsSingle().AlsoAs<Services::Time::IServerClock>();
     container.BindInterfacesAndSelfTo<Services::Font::FontDownloadService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Blockchain::MintCardService>().AsSingle();
     // As itself only: the hand-over into the collection, read by the collection's navigation and deck list.

@@ -12,10 +12,10 @@
 
 #include "assets/AddressablesLibrary.h"
 #include "contracts/common/CommonEnums.h"
+#include "contracts/helpers/StringUtils.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/di/Di.h"
 #include "platform/task/Tasks.h"
-#include "utils/StringUtils.h"
 #include "utils/logging/Log.h"
 #include "utils/logging/LogRepeats.h"
 

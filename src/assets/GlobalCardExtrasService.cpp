@@ -5,11 +5,11 @@
 #include <exception>
 
 #include "assets/AddressablesService.h"
+#include "contracts/helpers/CardUtils.h"
+#include "contracts/helpers/StringUtils.h"
 #include "platform/loop/Time.h"
 #include "systems/reachables/logic/ReachablesSystem.h"
-#include "utils/CardUtils.h"
 #include "utils/MathUtils.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Services::Addressables {

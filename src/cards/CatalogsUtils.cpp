@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "cards/CardModel.h"
-#include "utils/CardUtils.h"
-#include "utils/StringUtils.h"
+#include "contracts/helpers/CardUtils.h"
+#include "contracts/helpers/StringUtils.h"
 #include "utils/json/EnumTable.h"
 
 namespace VMR::Core::Services::Catalogs {

@@ -4,9 +4,9 @@
 #include "assets/libraries/DeckBoxExtrasLibrary.h"
 #include "cards/CatalogsService.h"
 #include "cards/NetCardService.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
+#include "contracts/helpers/StringUtils.h"
 #include "shell/localization/LocalizationService.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Services::Cards {
 

@@ -10,7 +10,7 @@
 #include "cards/display/IArtDisplayer.h"
 #include "cards/display/ICardDisplayer.h"
 #include "cards/display/MyVideoRenderer.h"
-#include "duel/client/DuelStatusService.h"
+#include "contracts/helpers/StringUtils.h"
 #include "platform/app/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Material.h"
@@ -23,7 +23,6 @@
 #include "utils/Easing.h"
 #include "utils/FileUtils.h"
 #include "utils/Interpolation.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Services::Cards {
@@ -65,7 +64,7 @@ struct DisplayCardsService::VideoSurface {
     }
 };
 
-DisplayCardsService::DisplayCardsService(Duel::DuelStatusService& duel, Addressables::GlobalCardExtrasService& extras,
+DisplayCardsService::DisplayCardsService(Duel::IDuelStatus& duel, Addressables::GlobalCardExtrasService& extras,
                                          Addressables::AccountAssetsService& account, Addressables::MaterialsExtrasLibrary& materials,
                                          Systems::Video::VideosSystem& videos, Systems::Device::QualitySystem& quality,
                                          Video::VideosLibrary& lib)

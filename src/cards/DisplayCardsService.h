@@ -11,12 +11,12 @@
 
 #include "assets/GlobalCardExtrasService.h"
 #include "assets/libraries/MaterialsExtrasLibrary.h"
+#include "cards/IDuelStatus.h"
 #include "cards/display/CardDisplayData.h"
 #include "cards/display/CardDisplayerType.h"
 #include "cards/display/CardMaterials.h"
 #include "cards/display/CardSprites.h"
 #include "contracts/common/CommonEnums.h"
-#include "duel/client/DuelStatusService.h"
 #include "platform/di/Di.h"
 #include "platform/engine/Handle.h"
 #include "platform/task/Tasks.h"
@@ -56,10 +56,10 @@ public:
     using Progress = std::function<void(float)>;
     using Skin = DTO::TcgCommon::ECardSkin;
 
-    using Inject = Platform::Deps<Duel::DuelStatusService, Addressables::GlobalCardExtrasService, Addressables::AccountAssetsService,
+    using Inject = Platform::Deps<Duel::IDuelStatus, Addressables::GlobalCardExtrasService, Addressables::AccountAssetsService,
                                   Addressables::MaterialsExtrasLibrary, Systems::Video::VideosSystem, Systems::Device::QualitySystem,
                                   Video::VideosLibrary>;
-    DisplayCardsService(Duel::DuelStatusService& duel, Addressables::GlobalCardExtrasService& extras,
+    DisplayCardsService(Duel::IDuelStatus& duel, Addressables::GlobalCardExtrasService& extras,
                         Addressables::AccountAssetsService& account, Addressables::MaterialsExtrasLibrary& materials,
                         Systems::Video::VideosSystem& videos, Systems::Device::QualitySystem& quality, Video::VideosLibrary& lib);
     ~DisplayCardsService() override;
@@ -118,7 +118,7 @@ private:
     void Bind(VideoSurface& surface, const std::string& key);
     Platform::Task<> FadeInAsync(std::shared_ptr<VideoSurface> surface, Platform::CancellationToken token);
 
-    Duel::DuelStatusService* _duel = nullptr;
+    Duel::IDuelStatus* _duel = nullptr;
     Addressables::GlobalCardExtrasService* _extras = nullptr;
     Addressables::AccountAssetsService* _account = nullptr;
     Addressables::MaterialsExtrasLibrary* _materials = nullptr;

@@ -3,7 +3,7 @@
 #include "assets/libraries/DeckExtrasLibrary.h"
 #include "cards/DeckDisplayModel.h"
 #include "cards/DisplayCardsService.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "platform/di/Di.h"
 #include "platform/task/Tasks.h"
 

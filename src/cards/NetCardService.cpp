@@ -3,15 +3,15 @@
 #include <chrono>
 #include <cstdio>
 
-#include "account/UserService.h"
 #include "assets/GlobalCardExtrasService.h"
 #include "cards/CatalogsService.h"
 #include "cards/CatalogsUtils.h"
 #include "cards/NetCardFactory.h"
+#include "contracts/helpers/StringUtils.h"
 #include "shell/localization/LocalizationService.h"
+#include "shell/session/AccountSource.h"
 #include "systems/video/keys/VideoAssetsService.h"
 #include "utils/GameInfo.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Services::Cards {
 
@@ -51,7 +51,7 @@ std::optional<std::string_view> StateWord(const CardModel& model) {
 }  // namespace
 
 NetCardService::NetCardService(Video::VideoAssetsService& videos, Addressables::GlobalCardExtrasService& extras,
-                               Localization::LocalizationService& localization, Platform::Lazy<User::UserService> user,
+                               Localization::LocalizationService& localization, Platform::Lazy<User::ISignedInAccount> user,
                                Catalogs::CatalogsService& catalogs, const Utils::GameInfo& game)
     : _videos(&videos), _extras(&extras), _localization(&localization), _user(user), _catalogs(&catalogs), _game(&game) {}
 
@@ -165,8 +165,8 @@ void NetCardService::LoadVideoKeys(CardModel& model) const {
 
 void NetCardService::Finish(CardModel& model) const {
     if (model.BlockchainState == BlockchainState::MINTABLE) model.BlockchainState = BlockchainState::NOT_MINTABLE;
-    const auto& user = (*_user)->CurrentUserRx().Value();
-    model.IsOwned = user && model.OwnerUuid && *model.OwnerUuid == user->Uuid;
+    const auto user = (*_user)->SignedInUuid();
+    model.IsOwned = user && model.OwnerUuid && *model.OwnerUuid == *user;
 }
 
 }  // namespace VMR::Core::Services::Cards

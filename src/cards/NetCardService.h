@@ -22,7 +22,7 @@
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Services::User {
-class UserService;
+class ISignedInAccount;
 }
 
 namespace VMR::Core::Services::Cards {
@@ -41,9 +41,9 @@ public:
 
     // The user is looked up when a record is converted: sample cards are made before anyone signs in.
     using Inject = Platform::Deps<Video::VideoAssetsService, Addressables::GlobalCardExtrasService, Localization::LocalizationService,
-                                  Platform::Lazy<User::UserService>, Catalogs::CatalogsService, Utils::GameInfo>;
+                                  Platform::Lazy<User::ISignedInAccount>, Catalogs::CatalogsService, Utils::GameInfo>;
     NetCardService(Video::VideoAssetsService& videos, Addressables::GlobalCardExtrasService& extras,
-                   Localization::LocalizationService& localization, Platform::Lazy<User::UserService> user,
+                   Localization::LocalizationService& localization, Platform::Lazy<User::ISignedInAccount> user,
                    Catalogs::CatalogsService& catalogs, const Utils::GameInfo& game);
     virtual ~NetCardService();
     NetCardService(const NetCardService&) = delete;
@@ -98,7 +98,7 @@ private:
     Video::VideoAssetsService* _videos = nullptr;
     Addressables::GlobalCardExtrasService* _extras = nullptr;
     Localization::LocalizationService* _localization = nullptr;
-    std::optional<Platform::Lazy<User::UserService>> _user;
+    std::optional<Platform::Lazy<User::ISignedInAccount>> _user;
     Catalogs::CatalogsService* _catalogs = nullptr;
     const Utils::GameInfo* _game = nullptr;
     std::unique_ptr<NetCardFactory> _factory;

@@ -15,6 +15,7 @@
 #include "cards/rewards/NewRewardWidget.h"
 #include "cards/rewards/RewardDisplayService.h"
 #include "collection/shell/NewCollectionDeckBundleService.h"
+#include "contracts/helpers/StringUtils.h"
 #include "dashboard/ArenaRewardWidget.h"
 #include "dashboard/ArenaUIController.h"
 #include "dashboard/DashboardService.h"
@@ -32,7 +33,6 @@
 #include "ui/widgets/ExtendedScrollRect.h"
 #include "utils/Interpolation.h"
 #include "utils/RichTextEscape.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 #include "utils/logging/Log.h"
 

@@ -1,9 +1,9 @@
 #include "dashboard/ArenaRewardWidget.h"
 
 #include "cards/rewards/NewRewardWidget.h"
+#include "contracts/helpers/StringUtils.h"
 #include "platform/engine/ReferenceMap.h"
 #include "platform/ui/Text.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Scenes::Main::Dashboard::UI {
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "contracts/helpers/StringUtils.h"
 #include "dashboard/DashboardService.h"
 #include "dashboard/WelcomePopupController.h"
 #include "platform/app/Application.h"
 #include "shell/persistance/PersistanceService.h"
 #include "systems/video/system/VideosSystem.h"
 #include "systems/video/system/VideosSystemExtensions.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 #include "utils/logging/Log.h"
 

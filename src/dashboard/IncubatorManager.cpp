@@ -8,6 +8,7 @@
 #include "account/TimeService.h"
 #include "cards/chests/ChestExtrasService.h"
 #include "cards/chests/ChestModel.h"
+#include "contracts/helpers/StringUtils.h"
 #include "dashboard/IncubatorUIController.h"
 #include "dashboard/IncubatorWidget.h"
 #include "loot/LootUnlockerNetService.h"
@@ -15,7 +16,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/rx/Observable.h"
 #include "shell/localization/LocalizationService.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Main::Dashboard {

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <unordered_set>
 
+#include "contracts/helpers/StringUtils.h"
 #include "utils/RichTextEscape.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/RegexExtensions.h"
 #include "utils/logging/Log.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "account/PromoService.h"
+#include "cards/CardModel.h"
 #include "cards/DisplayCardsService.h"
 #include "cards/display/NewCardUIDisplayer.h"
 #include "cards/rewards/NewRewardWidget.h"

@@ -4,12 +4,12 @@
 
 #include "cards/DisplayCardsService.h"
 #include "cards/display/ArtworkDisplayerUI.h"
+#include "contracts/helpers/StringUtils.h"
 #include "matchmaking/DeckSelectionController.h"
 #include "matchmaking/DeckSelectionService.h"
 #include "overlays/layout/LayoutBarsKeeper.h"
 #include "overlays/layout/LayoutFooterModel.h"
 #include "overlays/layout/LayoutService.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Transition::DeckSelection {

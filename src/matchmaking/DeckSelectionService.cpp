@@ -5,10 +5,10 @@
 #include "assets/libraries/DeckBoxExtrasLibrary.h"
 #include "cards/CatalogsUtils.h"
 #include "cards/DeckNetService.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
+#include "contracts/helpers/StringUtils.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/persistance/PersistanceService.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Services::Matchmaking {

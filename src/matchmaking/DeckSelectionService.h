@@ -11,14 +11,14 @@
 #include "assets/libraries/DeckBoxExtrasLibrary.h"
 #include "cards/DeckFilters.h"
 #include "cards/DeckNetService.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
-#include "shell/navigation/NavigationService.h"
-#include "shell/persistance/PersistanceService.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "contracts/api/records/FGqlDeckBasic.h"
 #include "matchmaking/DeckSelectionModel.h"
 #include "platform/di/Di.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/task/Tasks.h"
+#include "shell/navigation/NavigationService.h"
+#include "shell/persistance/PersistanceService.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Services::Matchmaking {

@@ -4,11 +4,11 @@
 #include <chrono>
 #include <cstdio>
 
+#include "contracts/helpers/StringUtils.h"
 #include "duel/client/DuelNetService.h"
 #include "platform/loop/Clock.h"
 #include "shell/localization/LocalizationService.h"
 #include "utils/DateTime.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Services::Matchmaking {
 

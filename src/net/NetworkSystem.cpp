@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "contracts/helpers/StringUtils.h"
 #include "platform/app/Application.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Systems::Network {
 

@@ -5,7 +5,7 @@
 
 #include "account/UserModel.h"
 #include "account/UserService.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "profile/NewProfileNetService.h"
 #include "profile/rank/RankService.h"
 #include "shell/assets/AccountAssetsService.h"

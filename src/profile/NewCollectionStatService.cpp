@@ -8,11 +8,11 @@
 
 #include "assets/AddressablesService.h"
 #include "assets/GlobalCardExtrasService.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "contracts/api/operations/DeckFindManySpecialAttackGQL.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
+#include "contracts/helpers/CardUtils.h"
 #include "net/NetworkSystem.h"
 #include "shell/localization/LocalizationService.h"
-#include "utils/CardUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Transition::Profile::Service {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "platform/image/ImageConversion.h"
-#include "platform/io/FileWorker.h"
-#include "utils/StringUtils.h"
-#include "utils/logging/Log.h"
 #include "platform/io/FileBytes.h"
+#include "platform/io/FileWorker.h"
+#include "utils/FileUtils.h"
+#include "utils/logging/Log.h"
 
 namespace VMR::Core::Utils {
 
@@ -30,7 +30,7 @@ std::vector<uint8_t> ReadBytes(const std::string& path) {
 
 Platform::Task<std::shared_ptr<Platform::Texture2D>> Texture2DUtils::CreateFromFile(std::string path,
                                                                                    Platform::CancellationToken token) {
-    if (StringUtils::IsBlank(path)) {
+    if (FileUtils::IsBlank(path)) {
         Logging::Log::Error("Given path is null or empty!", LOG);
         co_return nullptr;
     }

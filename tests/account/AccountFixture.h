@@ -43,8 +43,8 @@ protected:
         _container.BindInterfacesAndSelfTo<Core::Systems::Analytics::AnalyticsSystem>().AsSingle();
         _container.BindInterfacesAndSelfTo<NetworkStatusService>().AsSingle();
         _container.BindInterfacesAndSelfTo<WebSocketService>().AsSingle();
-        _container.BindInterfacesAndSelfTo<UserService>().AsSingle().AlsoAs<VMR::Core::Services::Persistance::ISignedInAccount>();
-        _container.BindInterfacesAndSelfTo<TimeService>().AsSingle().AlsoAs<VMR::Core::Services::Persistance::IServerClock>();
+        _container.BindInterfacesAndSelfTo<UserService>().AsSingle().AlsoAs<VMR::Core::Services::User::ISignedInAccount>();
+        _container.BindInterfacesAndSelfTo<TimeService>().AsSingle().AlsoAs<VMR::Core::Services::Time::IServerClock>();
         _container.Bind<UserNetService>().AsSingle();
     }
     ~AccountFixture() override {

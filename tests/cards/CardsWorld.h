@@ -15,10 +15,10 @@
 #include "platform/app/Application.h"
 #include "support/FakeUserService.h"
 #include "support/TempDirectory.h"
+#include "support/TestPaths.h"
 #include "support/WrittenTexts.h"
 #include "systems/video/keys/VideoAssetsService.h"
 #include "utils/GameInfo.h"
-#include "support/TestPaths.h"
 
 namespace VMR::Tests {
 
@@ -44,7 +44,7 @@ struct CardsWorld {
         std::string error;
         EXPECT_TRUE(Standin.Start(error)) << error;
         // The user on its own: the world's persistence would follow its sign-ins.
-        Users.Bind<Core::Services::User::UserService>().FromInstance(User);
+        Users.Bind<Core::Services::User::UserService>().FromInstance(User).AlsoAs<Core::Services::User::ISignedInAccount>();
         Extras = std::make_unique<CardExtrasWorld>(loop, Standin, Temp.Path() / "world");
         auto& container = Extras->Shell.Container;
         Videos.CardKeyFormat = "{0}-{1}-{2}";
@@ -58,7 +58,7 @@ struct CardsWorld {
         Game.GameName = "Vellmoor";
         Cards = std::make_unique<Core::Services::Cards::NetCardService>(container.Resolve<Core::Services::Video::VideoAssetsService>(),
                                                                        Extras->Extras(), Localization,
-                                                                       Platform::Lazy<Core::Services::User::UserService>(Users), Catalogs, Game);
+                                                                       Platform::Lazy<Core::Services::User::ISignedInAccount>(Users), Catalogs, Game);
     }
     ~CardsWorld() {
         Cards.reset();

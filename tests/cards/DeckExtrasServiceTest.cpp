@@ -9,7 +9,7 @@
 #include "assets/libraries/EditorAssets.h"
 #include "cards/CardsWorld.h"
 #include "cards/DeckExtrasService.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "support/TestPaths.h"
 
 namespace {

@@ -174,7 +174,7 @@ protected:
         using namespace Core::Services;
         App.Bind<Localization::LocalizationService>().FromInstance(Rewards.Cards.Localization);
         App.Bind<Core::Scenes::Transition::Loading::LoadingService>().FromInstance(Loading);
-        App.Bind<User::UserService>().FromInstance(Users()).AlsoAs<VMR::Core::Services::Persistance::ISignedInAccount>();
+        App.Bind<User::UserService>().FromInstance(Users()).AlsoAs<VMR::Core::Services::User::ISignedInAccount>();
         App.BindInterfacesAndSelfTo<Layout::LayoutService>();
         App.Bind<SystemInfo::SystemInfoService>().FromInstance(_systemInfo);
         App.Bind<Persistance::PersistanceService>().FromInstance(Settings);

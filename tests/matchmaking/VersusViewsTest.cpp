@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "VersusViewsWorld.h"
+#include "contracts/helpers/StringUtils.h"
 #include "matchmaking/versus/VersusBackgroundController.h"
 #include "matchmaking/versus/VersusExplosionController.h"
 #include "matchmaking/versus/VersusLightningController.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "utils/StringUtils.h"
 
 using namespace VMR;
 using namespace VMR::Tests::VersusTesting;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "duel/blasts/PlayBlastsLibrary.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "profile/MatchHistoryService.h"
 #include "profile/NewProfileNetService.h"
 #include "profile/NewProfileSceneWorld.h"

@@ -10,7 +10,7 @@
 #include "account/UserModel.h"
 #include "account/UserNetService.h"
 #include "assets/GlobalCardExtrasService.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "duel/client/DuelStatusService.h"
 #include "missions/daily/MissionServicesWorld.h"
 #include "overlays/layout/LayoutService.h"

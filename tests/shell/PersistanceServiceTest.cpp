@@ -74,8 +74,8 @@ protected:
         Container.Bind<PersistanceSystem>().FromMethod([data](DiContainer& c) {
             return std::make_unique<PersistanceSystem>(c.Resolve<CredentialStore>(), data.string(), "dev1");
         });
-        Container.Bind<Core::Services::User::UserService>().To<Tests::FakeUserService>().AlsoAs<VMR::Core::Services::Persistance::ISignedInAccount>();
-        Container.Bind<Core::Services::Time::TimeService>().To<Tests::FakeTimeService>().AlsoAs<VMR::Core::Services::Persistance::IServerClock>();
+        Container.Bind<Core::Services::User::UserService>().To<Tests::FakeUserService>().AlsoAs<VMR::Core::Services::User::ISignedInAccount>();
+        Container.Bind<Core::Services::Time::TimeService>().To<Tests::FakeTimeService>().AlsoAs<VMR::Core::Services::Time::IServerClock>();
         Container.BindInterfacesAndSelfTo<PersistanceService>();
         Container.Start();
         auto& facade = Container.Resolve<PersistanceService>();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/helpers/StringUtils.h"
 #include "overlays/layout/LayoutFooterModel.h"
 #include "overlays/layout/LayoutHeaderModel.h"
 #include "platform/loop/TestLoop.h"
@@ -13,7 +14,6 @@
 #include "shop/ShopSceneWorld.h"
 #include "shop/purchase/NewShopBuyPopupManager.h"
 #include "shop/vip/NewShopVipController.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Tests::Shop {
 namespace {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "account/ClaimableService.h"
+#include "contracts/helpers/StringUtils.h"
 #include "net/SystemInfoService.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/ui/Button.h"
@@ -14,7 +15,6 @@
 #include "shop/ShopSceneWorld.h"
 #include "shop/sections/NewShopSectionHeaderWidget.h"
 #include "shop/sections/NewShopSectionsController.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Tests::Shop {
 namespace {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cards/CardModel.h"
+#include "contracts/helpers/StringUtils.h"
 #include "platform/loop/TestLoop.h"
 #include "shop/ShopSceneWorld.h"
 #include "shop/popups/NewShopPityContainerWidget.h"
@@ -16,7 +17,6 @@
 #include "shop/popups/NewShopSerieInfoController.h"
 #include "shop/sections/NewShopSectionHeaderWidget.h"
 #include "shop/sections/NewShopSectionsController.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Tests::Shop {
 namespace {

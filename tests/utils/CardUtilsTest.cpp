@@ -4,7 +4,7 @@
 
 #include <unicode/locid.h>
 
-#include "utils/CardUtils.h"
+#include "contracts/helpers/CardUtils.h"
 
 using VMR::Core::Utils::CardUtils;
 using VMR::DTO::TcgCommon::CardElement;

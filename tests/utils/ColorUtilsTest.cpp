@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "utils/ColorUtils.h"
+#include "contracts/helpers/ColorUtils.h"
 
 using VMR::Core::Utils::ColorUtils;
 using VMR::DTO::TcgCommon::CardElement;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "utils/CountryUtils.h"
+#include "contracts/helpers/CountryUtils.h"
 
 using VMR::Core::Utils::CountryUtils;
 using VMR::DTO::TcgCommon::CountryCode;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "contracts/helpers/extensions/RichTextExtensions.h"
 #include "utils/MarkdownUtils.h"
 #include "utils/extensions/RegexExtensions.h"
-#include "utils/extensions/RichTextExtensions.h"
 
 using VMR::Core::Utils::MarkdownUtils;
 using VMR::Core::Utils::Extensions::RegexExtensions;

@@ -4,7 +4,7 @@
 
 #include <unicode/locid.h>
 
-#include "utils/StringUtils.h"
+#include "contracts/helpers/StringUtils.h"
 
 using namespace std::chrono_literals;
 using VMR::Core::Utils::DurationShortenedSuffix;

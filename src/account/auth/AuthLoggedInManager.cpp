@@ -7,6 +7,7 @@
 #include "account/auth/MaintenanceNetService.h"
 #include "account/auth/ui/AuthLoggedInUIController.h"
 #include "account/auth/ui/AuthUIController.h"
+#include "contracts/helpers/StringUtils.h"
 #include "duel/client/DuelBootstrapService.h"
 #include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"
@@ -19,7 +20,6 @@
 #include "shell/persistance/PersistanceService.h"
 #include "systems/device/NotificationsSystem.h"
 #include "utils/RichTextEscape.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Main::Auth::Logic {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "contracts/common/CommonEnums.h"
-#include "utils/CardUtils.h"
+#include "contracts/helpers/CardUtils.h"
 
 namespace VMR::Core::Services::Addressables {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "assets/libraries/EditorAssets.h"
+#include "contracts/helpers/StringUtils.h"
 #include "utils/CompositeFormat.h"
 #include "utils/RecordFile.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Services::Addressables {
 

@@ -1,8 +1,8 @@
 #include "assets/libraries/IconLibrary.h"
 
 #include "assets/libraries/EditorAssets.h"
+#include "contracts/helpers/StringUtils.h"
 #include "utils/RecordFile.h"
-#include "utils/StringUtils.h"
 #include "utils/json/Json.h"
 #include "utils/logging/Log.h"
 

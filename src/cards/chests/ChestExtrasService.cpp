@@ -1,6 +1,5 @@
 #include "cards/chests/ChestExtrasService.h"
 
-#include "account/TimeService.h"
 #include "assets/AddressablesService.h"
 #include "assets/GlobalCardExtrasService.h"
 #include "cards/CardModel.h"
@@ -8,8 +7,9 @@
 #include "cards/NetCardService.h"
 #include "cards/models/CatalogChest.h"
 #include "cards/rewards/RewardDisplayService.h"
+#include "contracts/helpers/StringUtils.h"
 #include "shell/localization/LocalizationService.h"
-#include "utils/StringUtils.h"
+#include "shell/session/AccountSource.h"
 
 namespace VMR::Core::Scenes::Main::Loot::Service {
 
@@ -33,7 +33,7 @@ ChestExtrasService::ChestExtrasService(Services::Catalogs::CatalogsService& cata
                                        Services::Addressables::AddressablesService& assets,
                                        Services::Addressables::GlobalCardExtrasService& extras,
                                        Platform::Lazy<Services::Cards::RewardDisplayService> rewards, Services::Cards::NetCardService& cards,
-                                       Services::Time::TimeService& time)
+                                       Services::Time::IServerClock& time)
     : _catalogs(&catalogs),
       _localization(&localization),
       _assets(&assets),

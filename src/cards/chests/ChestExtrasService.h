@@ -29,7 +29,7 @@ class NetCardService;
 class RewardDisplayService;
 }  // namespace VMR::Core::Services::Cards
 namespace VMR::Core::Services::Time {
-class TimeService;
+class IServerClock;
 }
 
 namespace VMR::Core::Scenes::Main::Loot::Service {
@@ -54,11 +54,11 @@ public:
     using Inject = Platform::Deps<Services::Catalogs::CatalogsService, Services::Localization::LocalizationService,
                                   Services::Addressables::AddressablesService, Services::Addressables::GlobalCardExtrasService,
                                   Platform::Lazy<Services::Cards::RewardDisplayService>, Services::Cards::NetCardService,
-                                  Services::Time::TimeService>;
+                                  Services::Time::IServerClock>;
     ChestExtrasService(Services::Catalogs::CatalogsService& catalogs, Services::Localization::LocalizationService& localization,
                        Services::Addressables::AddressablesService& assets, Services::Addressables::GlobalCardExtrasService& extras,
                        Platform::Lazy<Services::Cards::RewardDisplayService> rewards, Services::Cards::NetCardService& cards,
-                       Services::Time::TimeService& time);
+                       Services::Time::IServerClock& time);
     ~ChestExtrasService() override = default;
 
     void Initialize() override {}
@@ -98,7 +98,7 @@ private:
     Services::Addressables::GlobalCardExtrasService* _extras = nullptr;
     std::optional<Platform::Lazy<Services::Cards::RewardDisplayService>> _rewards;
     Services::Cards::NetCardService* _cards = nullptr;
-    Services::Time::TimeService* _time = nullptr;
+    Services::Time::IServerClock* _time = nullptr;
     Utils::Logging::Log _log{LOG};
 };
 

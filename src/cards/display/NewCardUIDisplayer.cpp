@@ -9,13 +9,13 @@
 #include "cards/display/CardSprites.h"
 #include "cards/display/CardViewHelpers.h"
 #include "cards/display/RunesDisplayerUI.h"
+#include "contracts/helpers/CardUtils.h"
 #include "platform/engine/ReferenceMap.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/Clickable.h"
-#include "utils/CardUtils.h"
 
 namespace VMR::Core::Services::Cards {
 

@@ -2,11 +2,11 @@
 
 #include "assets/libraries/SeasonExtrasService.h"
 #include "cards/CollectionNetService.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "collection/decks/BlastMenuManager.h"
 #include "collection/decks/BlastMenuUIController.h"
 #include "collection/decks/NewCollectionBlastInfoService.h"
 #include "collection/shell/NewCollectionNavigationService.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
 #include "overlays/layout/LayoutService.h"
 #include "shell/localization/LocalizationService.h"
 

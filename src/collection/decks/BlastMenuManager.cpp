@@ -5,16 +5,16 @@
 
 #include "assets/libraries/SeasonExtrasService.h"
 #include "cards/CollectionNetService.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "collection/decks/BlastMenuUIController.h"
 #include "collection/decks/NewCollectionBlastInfoManager.h"
 #include "collection/decks/NewCollectionBlastInfoService.h"
 #include "collection/shell/NewCollectionNavigationService.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
+#include "contracts/helpers/StringUtils.h"
 #include "overlays/layout/LayoutFooterModel.h"
 #include "overlays/layout/LayoutHeaderModel.h"
 #include "overlays/layout/LayoutService.h"
 #include "shell/localization/LocalizationService.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::Blast::Logic {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "contracts/helpers/ColorUtils.h"
+#include "contracts/helpers/StringUtils.h"
 #include "duel/scene/utils/PlayElementsUtils.h"
 #include "platform/render/Texture.h"
-#include "utils/ColorUtils.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::AutoDeck {
 

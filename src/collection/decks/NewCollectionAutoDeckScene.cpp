@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "cards/DeckSelectionWidget.h"
 #include "cards/display/CardViewTemplates.h"
 #include "cards/display/SquareCardUIDisplayer.h"
 #include "collection/decks/NewCollectionAutoDeckController.h"
@@ -14,11 +15,12 @@
 #include "collection/decks/NewCollectionDeckSAUIController.h"
 #include "collection/decks/NewCollectionDeckStatisticsPanel.h"
 #include "collection/shell/NewCollectionConsts.h"
+#include "contracts/helpers/ColorUtils.h"
+#include "contracts/helpers/StringUtils.h"
 #include "duel/hud/heptagram/PlayHeptagramController.h"
 #include "duel/hud/heptagram/PlayHeptagramWidget.h"
 #include "duel/scene/utils/PlayElementsUtils.h"
 #include "matchmaking/DeckSelectionScene.h"
-#include "cards/DeckSelectionWidget.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
 #include "platform/engine/GameObject.h"
@@ -30,8 +32,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/localization/Localizable.h"
-#include "utils/ColorUtils.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::AutoDeck {
 

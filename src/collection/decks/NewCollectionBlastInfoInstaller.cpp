@@ -1,12 +1,12 @@
 #include "collection/decks/NewCollectionBlastInfoInstaller.h"
 
 #include "assets/libraries/SeasonExtrasService.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "collection/decks/NewCollectionBlastInfoDataService.h"
 #include "collection/decks/NewCollectionBlastInfoManager.h"
 #include "collection/decks/NewCollectionBlastInfoService.h"
 #include "collection/decks/NewCollectionBlastInfoUIController.h"
 #include "collection/shell/NewCollectionNavigationService.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
 #include "overlays/layout/LayoutService.h"
 #include "shell/localization/LocalizationService.h"
 #include "systems/video/system/VideosSystem.h"

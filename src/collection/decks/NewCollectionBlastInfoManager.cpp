@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "assets/libraries/SeasonExtrasService.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "collection/decks/NewCollectionBlastInfoDataService.h"
 #include "collection/decks/NewCollectionBlastInfoService.h"
 #include "collection/decks/NewCollectionBlastInfoUIController.h"
 #include "collection/shell/NewCollectionNavigationService.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
+#include "contracts/helpers/StringUtils.h"
 #include "overlays/layout/LayoutFooterModel.h"
 #include "overlays/layout/LayoutHeaderModel.h"
 #include "overlays/layout/LayoutService.h"
@@ -19,7 +20,6 @@
 #include "ui/widgets/BlastWidget.h"
 #include "utils/CompositeFormat.h"
 #include "utils/Interpolation.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::BlastInfo::Logic {

@@ -18,6 +18,7 @@
 #include "collection/shell/NewCollectionConsts.h"
 #include "collection/shell/NewCollectionNavigationService.h"
 #include "collection/shell/filters/NewCollectionFiltersService.h"
+#include "contracts/helpers/StringUtils.h"
 #include "overlays/audio/AudioService.h"
 #include "overlays/layout/LayoutFooterModel.h"
 #include "overlays/layout/LayoutService.h"
@@ -26,7 +27,6 @@
 #include "shell/back/BackService.h"
 #include "shell/localization/LocalizationService.h"
 #include "utils/CompositeFormat.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::DeckEdition {

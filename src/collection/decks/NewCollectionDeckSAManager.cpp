@@ -1,6 +1,7 @@
 #include "collection/decks/NewCollectionDeckSAManager.h"
 
 #include "cards/DeckNetService.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "collection/decks/DeckBlastDisplayDataModel.h"
 #include "collection/decks/DeckBlastLevelDetailsWidget.h"
 #include "collection/decks/NewCollectionDeckSAService.h"
@@ -8,14 +9,13 @@
 #include "collection/decks/NewCollectionSAWidget.h"
 #include "collection/shell/NewCollectionConsts.h"
 #include "collection/shell/NewCollectionNavigationService.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
+#include "contracts/helpers/StringUtils.h"
 #include "platform/di/InstantiationService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/back/BackService.h"
 #include "shell/localization/LocalizationService.h"
 #include "ui/widgets/CarouselController.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection {

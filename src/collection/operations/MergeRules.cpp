@@ -6,7 +6,7 @@
 #include "cards/CardModel.h"
 #include "contracts/api/records/FCardCraftDataGradeOdds.h"
 #include "contracts/api/records/FCardCraftPriceData.h"
-#include "utils/CardUtils.h"
+#include "contracts/helpers/CardUtils.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Merge::Logic {
 

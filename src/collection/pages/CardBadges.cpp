@@ -6,13 +6,13 @@
 #include "assets/libraries/SeasonExtrasService.h"
 #include "cards/CardModel.h"
 #include "collection/shell/ui/NewCollectionPageElements.h"
+#include "contracts/helpers/StringUtils.h"
 #include "overlays/common/OverlayElements.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ReferenceMap.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection {
 

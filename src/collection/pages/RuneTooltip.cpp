@@ -6,11 +6,11 @@
 #include "cards/CardModel.h"
 #include "cards/display/NewCardUIDisplayer.h"
 #include "cards/display/RunesDisplayerUI.h"
+#include "contracts/helpers/StringUtils.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 #include "shell/localization/LocalizationService.h"
 #include "ui/widgets/Tooltip.h"
-#include "utils/StringUtils.h"
 #include "utils/json/Json.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection {

@@ -8,6 +8,7 @@
 
 #include "account/UserService.h"
 #include "account/WebSocketService.h"
+#include "contracts/helpers/StringUtils.h"
 #include "duel/client/DuelFacade.h"
 #include "duel/client/DuelNetService.h"
 #include "duel/client/DuelStatusService.h"
@@ -25,7 +26,6 @@
 #include "shell/navigation/NavigationService.h"
 #include "utils/DateTime.h"
 #include "utils/FileUtils.h"
-#include "utils/StringUtils.h"
 #include "utils/env/EnvUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 

@@ -12,8 +12,8 @@
 #include "contracts/game/operations/MatchmakingLeaveQueueGQL.h"
 #include "contracts/game/records/FDuelCurrentState.h"
 #include "contracts/game/records/FSuccess.h"
+#include "contracts/helpers/StringUtils.h"
 #include "net/NetworkSystem.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Services::Duel {
 

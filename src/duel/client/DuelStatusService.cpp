@@ -34,6 +34,12 @@ void DuelStatusService::Dispose() {
     _result->Dispose();
 }
 
+std::optional<IDuelStatus::HeldDuel> DuelStatusService::CurrentDuel() const {
+    const auto& init = _init->Value();
+    if (!init) return std::nullopt;
+    return HeldDuel{init->DuelUuid, init->DuelType};
+}
+
 DTO::TcgCommon::DuelType DuelStatusService::Type() const {
     const auto& init = _init->Value();
     if (!init) {

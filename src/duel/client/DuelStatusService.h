@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
+#include "cards/IDuelStatus.h"
 #include "duel/client/DuelParameters.h"
 #include "duel/client/DuelRole.h"
 #include "duel/client/models/protocol/DuelStep.h"
@@ -16,7 +18,7 @@ namespace VMR::Core::Services::Duel {
 // Where the current duel stands: the five steps the server sends, each an observable value compared by
 // identity, and the local user's role. The end step is published after the editor-set delay unless its
 // win type is one of the undelayed ones.
-class DuelStatusService : public Platform::IInitializable, public Platform::IDisposable {
+class DuelStatusService : public Platform::IInitializable, public Platform::IDisposable, public IDuelStatus {
 public:
     static constexpr std::string_view LOG = "DuelStatusService";
 
@@ -39,9 +41,10 @@ public:
     Platform::ReadOnlyReactiveProperty<EndValue> End() const { return _end->AsReadOnly(); }
     Platform::ReadOnlyReactiveProperty<ResultValue> Result() const { return _result->AsReadOnly(); }
 
-    virtual bool IsDuelInitialized() const { return _init->Value() != nullptr; }
-    bool IsDuelStarted() const { return _start->Value() != nullptr; }
+    bool IsDuelInitialized() const override { return _init->Value() != nullptr; }
+    bool IsDuelStarted() const override { return _start->Value() != nullptr; }
     bool IsDuelEnded() const { return _end->Value() != nullptr; }
+    std::optional<HeldDuel> CurrentDuel() const override;
     // The end delay included: until the end step is published the duel still counts as ongoing.
     bool IsDuelOngoing() const { return IsDuelInitialized() && !IsDuelEnded(); }
     // The held initialise step's duel type; without one, Unknown and an error line.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "contracts/helpers/ColorUtils.h"
 #include "duel/scene/helpers/CardDisplayer3D.h"
 #include "inventory/opening/AnimationEventHolder.h"
 #include "platform/engine/GameObject.h"
@@ -11,7 +12,6 @@
 #include "platform/render/PlayableDirector.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
-#include "utils/ColorUtils.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Scenes::Transition::BoosterAnimation::Scene {

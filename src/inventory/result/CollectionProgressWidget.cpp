@@ -1,10 +1,10 @@
 #include "inventory/result/CollectionProgressWidget.h"
 
 #include "cards/chests/CardChestOpeningStatsModel.h"
+#include "contracts/helpers/ColorUtils.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "utils/ColorUtils.h"
 
 namespace VMR::Core::Scenes::Transition::CollectionProgress {
 

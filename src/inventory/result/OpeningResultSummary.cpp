@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "cards/CardModel.h"
-#include "utils/CardUtils.h"
+#include "contracts/helpers/CardUtils.h"
 
 namespace VMR::Core::Scenes::Transition::OpeningResult {
 

@@ -15,6 +15,7 @@
 #include "cards/models/CatalogChest.h"
 #include "cards/rewards/RewardDisplayService.h"
 #include "cards/rewards/RewardUtils.h"
+#include "contracts/helpers/StringUtils.h"
 #include "inventory/opening/BoosterAnimationLibrary.h"
 #include "inventory/opening/BoosterAnimationService.h"
 #include "inventory/opening/OpeningAnimationService.h"
@@ -34,7 +35,6 @@
 #include "shell/localization/LocalizationService.h"
 #include "shell/navigation/NavigationService.h"
 #include "ui/pointer/Swippable.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 #include "utils/json/EnumTable.h"
 

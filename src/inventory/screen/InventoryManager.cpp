@@ -8,13 +8,13 @@
 #include "cards/CatalogsService.h"
 #include "cards/models/CatalogChest.h"
 #include "cards/models/CatalogMintPass.h"
+#include "contracts/helpers/StringUtils.h"
 #include "inventory/screen/InventoryNetService.h"
 #include "inventory/screen/InventoryService.h"
 #include "inventory/screen/InventoryUIController.h"
 #include "inventory/screen/ItemWidget.h"
 #include "inventory/screen/WheelSelectorWidget.h"
 #include "overlays/layout/LayoutService.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Main::Inventory::Logic {

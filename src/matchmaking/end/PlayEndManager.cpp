@@ -4,8 +4,9 @@
 #include <functional>
 #include <vector>
 
-#include "shell/assets/AccountAssetsService.h"
+#include "account/UserService.h"
 #include "cards/rewards/RewardDisplayService.h"
+#include "contracts/helpers/StringUtils.h"
 #include "duel/client/DuelBootstrapService.h"
 #include "duel/scene/parameters/PlayEndDefeatParameters.h"
 #include "duel/scene/parameters/PlayEndVictoryParameters.h"
@@ -18,10 +19,9 @@
 #include "overlays/audio/AudioService.h"
 #include "platform/loop/Time.h"
 #include "profile/rank/RankService.h"
+#include "shell/assets/AccountAssetsService.h"
 #include "shell/localization/LocalizationService.h"
-#include "account/UserService.h"
 #include "utils/JSON.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Main::Play::End {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "contracts/helpers/StringUtils.h"
 #include "utils/ClipboardUtils.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Scenes::Transition::Lobby {
 

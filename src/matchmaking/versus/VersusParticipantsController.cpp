@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "contracts/helpers/StringUtils.h"
 #include "matchmaking/versus/VersusParameters.h"
 #include "matchmaking/versus/VersusParticipantWidget.h"
 #include "matchmaking/versus/VersusTweens.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Text.h"
 #include "shell/localization/LocalizationService.h"
 #include "utils/ScreenMotion.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Transition::Versus {

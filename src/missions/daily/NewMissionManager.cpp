@@ -9,6 +9,7 @@
 #include "cards/chests/ChestExtrasService.h"
 #include "cards/rewards/NewRewardWidget.h"
 #include "cards/rewards/RewardDisplayService.h"
+#include "contracts/helpers/StringUtils.h"
 #include "missions/daily/MissionsNetService.h"
 #include "missions/daily/NewMissionService.h"
 #include "missions/daily/NewMissionUIController.h"
@@ -27,7 +28,6 @@
 #include "utils/CompositeFormat.h"
 #include "utils/Easing.h"
 #include "utils/Interpolation.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 #include "utils/extensions/TaskExtensions.h"
 

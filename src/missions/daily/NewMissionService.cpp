@@ -1,8 +1,8 @@
 #include "missions/daily/NewMissionService.h"
 
 #include "cards/rewards/RewardDisplayService.h"
+#include "contracts/helpers/StringUtils.h"
 #include "shell/localization/LocalizationService.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Scenes::Main::Mission::Service {
 

@@ -12,6 +12,7 @@
 #include "cards/display/ICardDisplayer.h"
 #include "cards/rewards/NewRewardWidget.h"
 #include "cards/rewards/RewardDisplayService.h"
+#include "contracts/helpers/StringUtils.h"
 #include "missions/inforeward/GradeStatWidget.h"
 #include "missions/inforeward/InfoRewardService.h"
 #include "missions/inforeward/InfoRewardUIController.h"
@@ -22,7 +23,6 @@
 #include "shell/localization/LocalizationService.h"
 #include "utils/Easing.h"
 #include "utils/Interpolation.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 #include "utils/json/EnumTable.h"
 

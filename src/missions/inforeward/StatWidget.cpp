@@ -1,11 +1,11 @@
 #include "missions/inforeward/StatWidget.h"
 
+#include "contracts/helpers/StringUtils.h"
 #include "platform/engine/ReferenceMap.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shell/localization/LocalizationService.h"
 #include "utils/NumberText.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Scenes::Transition::InfoReward::UI {
 

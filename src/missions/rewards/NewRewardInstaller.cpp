@@ -1,7 +1,7 @@
 #include "missions/rewards/NewRewardInstaller.h"
 
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "cards/rewards/RewardDisplayService.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
 #include "missions/rewards/ExpUIController.h"
 #include "missions/rewards/NewRewardManager.h"
 #include "missions/rewards/NewRewardService.h"

@@ -4,6 +4,7 @@
 
 #include "cards/rewards/NewRewardWidget.h"
 #include "cards/rewards/RewardDisplayService.h"
+#include "contracts/helpers/StringUtils.h"
 #include "missions/rewards/ExpUIController.h"
 #include "missions/rewards/NewRewardService.h"
 #include "missions/rewards/NewRewardUIController.h"
@@ -17,7 +18,6 @@
 #include "ui/widgets/CarouselDots.h"
 #include "utils/CompositeFormat.h"
 #include "utils/Interpolation.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Transition::NewReward::Logic {

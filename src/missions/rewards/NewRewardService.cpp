@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "account/WebSocketService.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "cards/rewards/RewardDisplayService.h"
 #include "contracts/gameplay/records/ApiMessage.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
+#include "contracts/helpers/StringUtils.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/navigation/NavigationService.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Scenes::Transition::NewReward::Service {
 

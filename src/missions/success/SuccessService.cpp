@@ -7,6 +7,7 @@
 #include "cards/rewards/NewRewardWidget.h"
 #include "cards/rewards/RewardDisplayService.h"
 #include "cards/rewards/RewardUtils.h"
+#include "contracts/helpers/StringUtils.h"
 #include "missions/daily/NewMissionService.h"
 #include "missions/inforeward/InfoRewardService.h"
 #include "missions/rewards/NewRewardService.h"
@@ -16,7 +17,6 @@
 #include "overlays/loading/LoadingService.h"
 #include "platform/engine/GameObject.h"
 #include "shell/localization/LocalizationService.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Transition::Success::Logic {

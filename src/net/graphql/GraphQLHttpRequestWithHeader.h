@@ -3,10 +3,10 @@
 #include <string>
 
 #include "contracts/OperationRequest.h"
+#include "contracts/helpers/StringUtils.h"
 #include "net/NetworkUtils.h"
 #include "net/graphql/GraphQLHttpClient.h"
 #include "platform/net/HttpRequest.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Systems::Network::GraphQLUtils {
 

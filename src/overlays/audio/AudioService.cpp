@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "contracts/helpers/StringUtils.h"
 #include "platform/app/Application.h"
 #include "shell/persistance/PersistanceService.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Services::Audio {
 

@@ -1,6 +1,6 @@
 #include "overlays/bugreport/BugReportModels.h"
 
-#include "utils/StringUtils.h"
+#include "contracts/helpers/StringUtils.h"
 
 namespace VMR::Core::Scenes::Transition::BugReport {
 

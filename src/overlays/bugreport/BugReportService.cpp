@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "account/UserService.h"
-#include "duel/client/DuelStatusService.h"
+#include "cards/IDuelStatus.h"
 #include "net/NetworkSystem.h"
 #include "overlays/bugreport/ShakeService.h"
 #include "overlays/popup/PopupService.h"
@@ -312,11 +312,11 @@ BugReportContentModel BugReportService::GetReportInformations(const BugReportSet
             username = user->Username;
             language = std::string(Utils::Json::EnumToName(user->LanguageCode));
         }
-        auto* duel = _container.TryResolve<Services::Duel::DuelStatusService>();
+        auto* duel = _container.TryResolve<Services::Duel::IDuelStatus>();
         if (duel && duel->IsDuelInitialized()) {
-            if (const auto init = duel->Init().Value()) {
-                duelUuid = init->DuelUuid;
-                duelType = init->DuelType;
+            if (const auto held = duel->CurrentDuel()) {
+                duelUuid = held->Uuid;
+                duelType = held->Type;
             }
         }
     }

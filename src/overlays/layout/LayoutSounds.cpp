@@ -1,8 +1,8 @@
 #include "overlays/layout/LayoutSounds.h"
 
+#include "contracts/helpers/StringUtils.h"
 #include "overlays/audio/AudioService.h"
 #include "platform/di/DiContainer.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Scenes::Context::Layout {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "contracts/helpers/StringUtils.h"
 #include "net/NetworkSystem.h"
 #include "platform/app/Application.h"
 #include "platform/loop/Time.h"
 #include "platform/ui/Text.h"
-#include "utils/StringUtils.h"
 #include "utils/env/EnvUtils.h"
 
 namespace VMR::Core::Scenes::Context::Overlay {

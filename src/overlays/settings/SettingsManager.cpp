@@ -1,14 +1,14 @@
 #include "overlays/settings/SettingsManager.h"
 
-#include "duel/client/DuelStatusService.h"
+#include "cards/IDuelStatus.h"
+#include "contracts/helpers/StringUtils.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/settings/SettingsController.h"
 #include "overlays/settings/SettingsService.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Scenes::Transition::Settings {
 
-SettingsManager::SettingsManager(Services::Duel::DuelStatusService& duel, Services::Layout::LayoutService& layout,
+SettingsManager::SettingsManager(Services::Duel::IDuelStatus& duel, Services::Layout::LayoutService& layout,
                                  Services::Settings::SettingsService& settings, SettingsController& ctrl)
     : _duel(duel), _layout(layout), _settings(settings), _ctrl(ctrl) {}
 

@@ -6,7 +6,7 @@
 #include "platform/rx/Disposable.h"
 
 namespace VMR::Core::Services::Duel {
-class DuelStatusService;
+class IDuelStatus;
 }
 namespace VMR::Core::Services::Layout {
 class LayoutService;
@@ -29,9 +29,9 @@ public:
     static constexpr int PADDING_UNDER_REDUCED_HEADER = 250;
     static constexpr int PADDING_UNDER_HEADER = 300;
 
-    using Inject = Platform::Deps<Services::Duel::DuelStatusService, Services::Layout::LayoutService,
+    using Inject = Platform::Deps<Services::Duel::IDuelStatus, Services::Layout::LayoutService,
                                   Services::Settings::SettingsService, SettingsController>;
-    SettingsManager(Services::Duel::DuelStatusService& duel, Services::Layout::LayoutService& layout,
+    SettingsManager(Services::Duel::IDuelStatus& duel, Services::Layout::LayoutService& layout,
                     Services::Settings::SettingsService& settings, SettingsController& ctrl);
     ~SettingsManager() override;
 
@@ -39,7 +39,7 @@ public:
     void Dispose() override;
 
 private:
-    Services::Duel::DuelStatusService& _duel;
+    Services::Duel::IDuelStatus& _duel;
     Services::Layout::LayoutService& _layout;
     Services::Settings::SettingsService& _settings;
     SettingsController& _ctrl;

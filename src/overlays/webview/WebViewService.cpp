@@ -2,12 +2,12 @@
 
 #include "account/AuthNetServiceV2.h"
 #include "account/UserService.h"
+#include "contracts/helpers/StringUtils.h"
 #include "overlays/popup/PopupService.h"
 #include "platform/app/Application.h"
 #include "platform/browser/SystemBrowser.h"
 #include "shell/navigation/NavigationService.h"
 #include "systems/device/PlatformSystem.h"
-#include "utils/StringUtils.h"
 #include "utils/URLUtils.h"
 #include "utils/env/EnvUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"

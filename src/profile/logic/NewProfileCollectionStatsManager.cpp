@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "contracts/helpers/StringUtils.h"
 #include "profile/NewCollectionStatService.h"
 #include "profile/NewProfileDataService.h"
 #include "profile/NewProfileService.h"
@@ -9,7 +10,6 @@
 #include "profile/ui/NewProfileSetStatsUIController.h"
 #include "shell/localization/LocalizationService.h"
 #include "ui/widgets/CarouselController.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 #include "utils/json/EnumTable.h"
 

@@ -3,10 +3,10 @@
 #include <chrono>
 #include <cstdio>
 
+#include "contracts/helpers/StringUtils.h"
 #include "profile/logic/MatchGauges.h"
 #include "shell/localization/LocalizationService.h"
 #include "utils/RichTextEscape.h"
-#include "utils/StringUtils.h"
 #include "utils/json/EnumTable.h"
 
 namespace VMR::Core::Scenes::Transition::Profile::UI {

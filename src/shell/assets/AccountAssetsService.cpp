@@ -3,9 +3,9 @@
 #include <charconv>
 
 #include "assets/AddressablesService.h"
+#include "contracts/helpers/StringUtils.h"
 #include "platform/core/PlatformLog.h"
 #include "shell/localization/LocalizationService.h"
-#include "utils/StringUtils.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Services::Addressables {

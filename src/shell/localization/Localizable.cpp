@@ -1,11 +1,11 @@
 #include "shell/localization/Localizable.h"
 
+#include "contracts/helpers/StringUtils.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 #include "shell/localization/LocalizationService.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 #include "utils/extensions/TransformExtensions.h"
 #include "utils/logging/Log.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "contracts/helpers/StringUtils.h"
 #include "platform/engine/Engine.h"
 #include "shell/localization/Localizable.h"
 #include "shell/localization/LocalizationUtils.h"
@@ -12,7 +13,6 @@
 #include "utils/CompositeFormat.h"
 #include "utils/FileUtils.h"
 #include "utils/JSON.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 #include "utils/json/EnumTable.h"
 

@@ -7,14 +7,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "utils/IcuLocaleFwd.h"
 #include "contracts/common/CommonEnums.h"
+#include "contracts/helpers/DurationShortenedSuffix.h"
+#include "contracts/helpers/QuantitySuffix.h"
 #include "platform/di/Di.h"
 #include "platform/task/Tasks.h"
 #include "shell/localization/LocalizationTextSource.h"
 #include "shell/localization/ParseCustomTagService.h"
-#include "utils/DurationShortenedSuffix.h"
-#include "utils/QuantitySuffix.h"
+#include "utils/IcuLocaleFwd.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Systems::Persistance {

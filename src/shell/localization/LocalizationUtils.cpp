@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "utils/StringUtils.h"
+#include "contracts/helpers/StringUtils.h"
 
 namespace VMR::Core::Services::Localization {
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/helpers/StringUtils.h"
 #include "platform/browser/SystemBrowser.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Text.h"
 #include "ui/Clickable.h"
 #include "utils/RichTextEscape.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/SceneObjectExtensions.h"
 
 namespace VMR::Core::Services::Localization {

@@ -4,13 +4,13 @@
 #include <stdexcept>
 
 #include "assets/AddressablesService.h"
+#include "contracts/helpers/StringUtils.h"
 #include "platform/engine/Engine.h"
 #include "shell/navigation/NavigationSetup.h"
 #include "shell/prompt/IPopupPresenter.h"
 #include "systems/device/ExitSystem.h"
 #include "systems/env/EnvVariables.h"
 #include "systems/video/system/VideosSystem.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Services::Navigation {
 

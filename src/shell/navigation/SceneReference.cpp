@@ -1,6 +1,6 @@
 #include "shell/navigation/SceneReference.h"
 
-#include "utils/StringUtils.h"
+#include "contracts/helpers/StringUtils.h"
 
 namespace VMR::Core::Services::Navigation {
 

@@ -4,10 +4,10 @@
 #include <map>
 #include <system_error>
 
+#include "contracts/helpers/StringUtils.h"
 #include "shell/persistance/SessionCookie.h"
 #include "systems/persistance/PersistanceUtils.h"
 #include "utils/FileUtils.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Services::Persistance {
@@ -29,9 +29,9 @@ PersistanceService::~PersistanceService() = default;
 void PersistanceService::Initialize() {
     _lifetimeToken = std::make_unique<Platform::CancellationTokenSource>();
     _disposables = std::make_unique<Platform::CompositeDisposable>();
-    if (auto* account = _container.TryResolve<ISignedInAccount>()) {
+    if (auto* account = _container.TryResolve<User::ISignedInAccount>()) {
         _disposables->Add(account->SignedInAccountRx().Subscribe(
-            [this](const std::optional<AccountIdentity>& user) { OnUserChanged(user); }));
+            [this](const std::optional<User::AccountIdentity>& user) { OnUserChanged(user); }));
     }
     InitializeAsync(_lifetimeToken->Token()).Forget();
 }
@@ -40,14 +40,14 @@ Platform::Task<> PersistanceService::InitializeAsync(Platform::CancellationToken
     co_await _system.ReadDeviceSettingsAsync(token);
 }
 
-void PersistanceService::OnUserChanged(const std::optional<AccountIdentity>& user) {
+void PersistanceService::OnUserChanged(const std::optional<User::AccountIdentity>& user) {
     // Signing out keeps the last account loaded.
     if (!user) return;
     _userToken = Extensions::Renew(_userToken);
     ApplyUserChangeAsync(*user, _userToken->Token()).Forget();
 }
 
-Platform::Task<> PersistanceService::ApplyUserChangeAsync(AccountIdentity user, Platform::CancellationToken token) {
+Platform::Task<> PersistanceService::ApplyUserChangeAsync(User::AccountIdentity user, Platform::CancellationToken token) {
     if (Utils::StringUtils::IsBlank(user.Uuid)) co_return;
     co_await _system.ReadAccountSettingsAsync(user.Uuid, token);
     // A newer user change has taken over.
@@ -147,7 +147,7 @@ Platform::Task<std::optional<std::vector<PersistedUserModel>>> PersistanceServic
 }
 
 Utils::DateTime PersistanceService::ServerUtcNow() const {
-    if (auto* clock = _container.TryResolve<IServerClock>()) return clock->ServerUtcNow();
+    if (auto* clock = _container.TryResolve<Time::IServerClock>()) return clock->ServerUtcNow();
     return Utils::DateTimeFormat::UtcNow();
 }
 

@@ -10,8 +10,8 @@
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Subject.h"
 #include "platform/task/Tasks.h"
-#include "shell/persistance/IAccountSource.h"
 #include "shell/persistance/PersistedUserModel.h"
+#include "shell/session/AccountSource.h"
 #include "systems/persistance/CredentialStore.h"
 #include "systems/persistance/PersistanceSystem.h"
 #include "utils/logging/Log.h"
@@ -132,8 +132,8 @@ public:
 
 private:
     static std::string KeyName(AccountSettings setting) { return Systems::Persistance::SettingText::FromEnum(setting); }
-    void OnUserChanged(const std::optional<AccountIdentity>& user);
-    Platform::Task<> ApplyUserChangeAsync(AccountIdentity user, Platform::CancellationToken token);
+    void OnUserChanged(const std::optional<User::AccountIdentity>& user);
+    Platform::Task<> ApplyUserChangeAsync(User::AccountIdentity user, Platform::CancellationToken token);
     Platform::Task<> InitializeAsync(Platform::CancellationToken token);
     Utils::DateTime ServerUtcNow() const;
 

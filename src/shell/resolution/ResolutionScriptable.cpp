@@ -2,12 +2,12 @@
 
 #include <charconv>
 
+#include "contracts/helpers/StringUtils.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/resolution/ScreenDisplayMode.h"
 #include "utils/JSON.h"
 #include "utils/NumberText.h"
 #include "utils/RecordFile.h"
-#include "utils/StringUtils.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Services::Resolution {

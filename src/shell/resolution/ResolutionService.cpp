@@ -3,8 +3,8 @@
 #include <charconv>
 #include <vector>
 
+#include "contracts/helpers/StringUtils.h"
 #include "utils/NumberText.h"
-#include "utils/StringUtils.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Services::Resolution {

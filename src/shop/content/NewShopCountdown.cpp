@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "account/TimeService.h"
+#include "contracts/helpers/StringUtils.h"
 #include "shell/localization/LocalizationService.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Scenes::Main::NewShop::Common::Logic {
 

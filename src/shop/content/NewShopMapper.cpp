@@ -8,15 +8,15 @@
 #include "cards/NetCardService.h"
 #include "cards/models/CatalogChest.h"
 #include "cards/rewards/RewardDisplayService.h"
+#include "contracts/helpers/StringUtils.h"
 #include "platform/app/Application.h"
 #include "platform/render/Texture.h"
 #include "platform/store/IStoreController.h"
 #include "shell/localization/LocalizationService.h"
-#include "shop/purchase/PurchaseService.h"
 #include "shop/NewShopLibrary.h"
 #include "shop/content/NewShopUtils.h"
+#include "shop/purchase/PurchaseService.h"
 #include "systems/purchase/PurchaseListener.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Scenes::Main::NewShop::Common::Logic {
 

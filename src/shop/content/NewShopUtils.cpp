@@ -1,7 +1,7 @@
 #include "shop/content/NewShopUtils.h"
 
+#include "contracts/helpers/StringUtils.h"
 #include "shell/localization/LocalizationService.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Scenes::Main::NewShop::Common::Logic {
 

@@ -5,13 +5,13 @@
 
 #include "account/UserService.h"
 #include "assets/libraries/IconLibrary.h"
+#include "contracts/helpers/StringUtils.h"
 #include "shell/back/BackService.h"
 #include "shell/localization/LocalizationService.h"
 #include "shop/NewShopLibrary.h"
 #include "shop/popups/NewShopConvertPopupController.h"
 #include "shop/popups/NewShopConvertService.h"
 #include "shop/sections/NewShopSectionsController.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Scenes::Main::NewShop::Popups::Convert {
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "contracts/helpers/StringUtils.h"
 #include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"
 #include "overlays/popup/PopupService.h"
@@ -10,7 +11,6 @@
 #include "shop/popups/NewShopSerieDetailsController.h"
 #include "shop/popups/NewShopSerieDetailsService.h"
 #include "shop/popups/NewShopSerieInfoController.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Main::NewShop::Popups::Serie {

@@ -5,6 +5,7 @@
 #include "assets/libraries/IconLibrary.h"
 #include "cards/rewards/NewRewardWidget.h"
 #include "cards/rewards/RewardDisplayService.h"
+#include "contracts/helpers/StringUtils.h"
 #include "missions/inforeward/InfoRewardService.h"
 #include "missions/rewards/NewRewardService.h"
 #include "overlays/loading/BlockingCover.h"
@@ -20,7 +21,6 @@
 #include "shop/purchase/NewShopMobilePurchaseService.h"
 #include "shop/purchase/NewShopPendingPaymentPopupController.h"
 #include "shop/purchase/NewShopPurchaseNetService.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Main::NewShop::Popups::Buy {

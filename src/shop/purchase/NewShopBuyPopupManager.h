@@ -3,13 +3,13 @@
 #include <memory>
 #include <string_view>
 
+#include "contracts/api/records/FGrantedReward.h"
+#include "contracts/helpers/QuantitySuffix.h"
 #include "platform/di/Di.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/ReactiveProperty.h"
-#include "contracts/api/records/FGrantedReward.h"
 #include "platform/task/Tasks.h"
 #include "shop/content/NewShopItemModel.h"
-#include "utils/QuantitySuffix.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Services::User {

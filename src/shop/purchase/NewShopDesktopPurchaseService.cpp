@@ -1,10 +1,10 @@
 #include "shop/purchase/NewShopDesktopPurchaseService.h"
 
+#include "contracts/helpers/StringUtils.h"
 #include "overlays/webview/WebViewService.h"
 #include "platform/browser/UrlPolicy.h"
 #include "platform/net/NetUrl.h"
 #include "shop/purchase/NewShopPurchaseNetService.h"
-#include "utils/StringUtils.h"
 #include "utils/env/EnvUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 

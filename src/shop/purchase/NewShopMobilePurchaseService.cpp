@@ -1,8 +1,8 @@
 #include "shop/purchase/NewShopMobilePurchaseService.h"
 
+#include "contracts/helpers/StringUtils.h"
 #include "shop/purchase/MobilePurchaseService.h"
 #include "shop/purchase/PurchaseService.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/BooleanExtensions.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 

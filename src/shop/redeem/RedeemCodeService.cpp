@@ -4,12 +4,12 @@
 
 #include "account/TimeService.h"
 #include "account/UserService.h"
+#include "contracts/helpers/StringUtils.h"
 #include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"
 #include "overlays/popup/PopupService.h"
 #include "profile/NewProfileNetService.h"
 #include "shell/localization/LocalizationService.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Services::Redeem {

@@ -4,11 +4,11 @@
 #include <filesystem>
 
 #include "cards/CardModel.h"
+#include "contracts/helpers/StringUtils.h"
 #include "platform/image/ImageCodec.h"
 #include "utils/CompositeFormat.h"
 #include "utils/FileUtils.h"
 #include "utils/JSON.h"
-#include "utils/StringUtils.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Tools::CardExport {

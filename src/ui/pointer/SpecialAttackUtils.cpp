@@ -1,6 +1,6 @@
 #include "ui/pointer/SpecialAttackUtils.h"
 
-#include "utils/StringUtils.h"
+#include "contracts/helpers/StringUtils.h"
 
 namespace VMR::Core::UI {
 

@@ -4,7 +4,7 @@
 
 #include <unicode/locid.h>
 
-#include "utils/CountryUtils.h"
+#include "contracts/helpers/CountryUtils.h"
 
 namespace VMR::Core::Scenes::Common::UI {
 

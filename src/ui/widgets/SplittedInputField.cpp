@@ -1,10 +1,10 @@
 #include "ui/widgets/SplittedInputField.h"
 
+#include "contracts/helpers/StringUtils.h"
 #include "platform/core/TypeName.h"
 #include "platform/engine/GameObject.h"
 #include "platform/task/Awaiters.h"
 #include "platform/ui/Utf8.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 #include "utils/extensions/TransformExtensions.h"
 #include "utils/logging/Log.h"

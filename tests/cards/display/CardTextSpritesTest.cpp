@@ -3,11 +3,11 @@
 #include <string>
 
 #include "cards/display/CardTextSprites.h"
+#include "contracts/helpers/CardUtils.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/TextSpriteSet.h"
-#include "utils/CardUtils.h"
 
 using VMR::Core::Services::Cards::CardTextSprites;
 using VMR::Core::Utils::CardUtils;

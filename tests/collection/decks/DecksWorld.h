@@ -12,12 +12,12 @@
 #include "assets/libraries/DeckBoxExtrasLibrary.h"
 #include "assets/libraries/EditorAssets.h"
 #include "cards/CardsWorld.h"
-#include "cards/DeckExtrasService.h"
 #include "cards/CollectionNetService.h"
+#include "cards/DeckExtrasService.h"
 #include "cards/DeckNetService.h"
 #include "cards/DisplayCardsService.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "collection/decks/NewCollectionDeckBuilderService.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
 #include "matchmaking/DeckSelectionService.h"
 #include "net/NetworkSystem.h"
 #include "overlays/loading/LoadingService.h"
@@ -117,7 +117,7 @@ struct DecksWorld {
         App.BindInterfacesAndSelfTo<Core::Services::Matchmaking::DeckSelectionService>().AsSingle();
         App.Bind<Core::Services::Cards::DisplayCardsService>().FromInstance(Artworks);
         App.Bind<Core::Scenes::Transition::Loading::LoadingService>().FromInstance(Loading);
-        App.Bind<Core::Services::User::UserService>().FromInstance(Cards.User).AlsoAs<VMR::Core::Services::Persistance::ISignedInAccount>();
+        App.Bind<Core::Services::User::UserService>().FromInstance(Cards.User).AlsoAs<VMR::Core::Services::User::ISignedInAccount>();
         App.Bind<Core::Services::Addressables::GlobalCardExtrasService>().FromInstance(Cards.Extras->Extras());
         // The filter panel that loads with the collection: its presets and its desktop focus.
         App.Bind<Core::Services::Cards::CollectionNetService>().AsSingle();

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ApplicationShutdown.h"
+#include "cards/DeckSelectionWidget.h"
 #include "cards/display/SquareCardUIDisplayer.h"
 #include "collection/decks/CollectionRootWorld.h"
 #include "collection/decks/DecksWorld.h"
@@ -26,8 +28,8 @@
 #include "collection/shell/NewCollectionDeckBundleService.h"
 #include "collection/shell/NewCollectionNavigationService.h"
 #include "collection/shell/NewCollectionRootScene.h"
+#include "contracts/helpers/ColorUtils.h"
 #include "duel/hud/heptagram/PlayHeptagramWidget.h"
-#include "cards/DeckSelectionWidget.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/popup/PopupService.h"
 #include "overlays/toast/ToastService.h"
@@ -38,19 +40,17 @@
 #include "platform/gfx/Display.h"
 #include "platform/image/RgbaImage.h"
 #include "platform/render/Texture.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TestInput.h"
 #include "platform/ui/Text.h"
 #include "shell/ShellDoubles.h"
 #include "shell/back/BackService.h"
-#include "app/ApplicationShutdown.h"
 #include "standin/Standin.h"
 #include "support/FrameFile.h"
-#include "utils/ColorUtils.h"
 
 namespace VMR::Tests::AutoDeck {
 

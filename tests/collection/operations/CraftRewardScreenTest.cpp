@@ -7,8 +7,9 @@
 
 #include "account/NetworkStatusService.h"
 #include "account/WebSocketService.h"
-#include "cards/CardModel.h"
+#include "app/ApplicationShutdown.h"
 #include "assets/RuneModel.h"
+#include "cards/CardModel.h"
 #include "cards/display/NewCardUIDisplayer.h"
 #include "cards/rewards/RewardsWorld.h"
 #include "collection/decks/DecksRewardServices.h"
@@ -21,6 +22,7 @@
 #include "collection/shell/NewCollectionNavigationService.h"
 #include "collection/shell/NewCollectionRootScene.h"
 #include "contracts/api/records/FGrantedReward.h"
+#include "contracts/helpers/StringUtils.h"
 #include "craft/CraftService.h"
 #include "missions/inforeward/InfoRewardService.h"
 #include "missions/rewards/NewRewardService.h"
@@ -32,6 +34,8 @@
 #include "platform/app/Screen.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/gfx/Display.h"
+#include "platform/image/RgbaImage.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Material.h"
 #include "platform/ui/Button.h"
@@ -41,14 +45,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TestInput.h"
 #include "platform/ui/Text.h"
-#include "platform/gfx/Display.h"
-#include "platform/image/RgbaImage.h"
-#include "support/FrameFile.h"
 #include "profile/NewProfileService.h"
 #include "shell/ShellDoubles.h"
 #include "shell/back/BackService.h"
-#include "app/ApplicationShutdown.h"
-#include "utils/StringUtils.h"
+#include "support/FrameFile.h"
 
 namespace {
 

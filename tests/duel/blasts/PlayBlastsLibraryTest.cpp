@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "assets/libraries/EditorAssets.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "contracts/LogCapture.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
 #include "support/TempDirectory.h"
 #include "support/TestPaths.h"
 

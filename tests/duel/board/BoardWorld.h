@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cards/DisplayCardsService.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "duel/board/world/PlayWorldScene.h"
 #include "duel/board/world/board/cards/PlayBoardCardsController.h"
 #include "duel/board/world/board/slots/PlayBoardSlotsController.h"
@@ -25,6 +25,7 @@
 #include "duel/scene/services/PlayBoardService.h"
 #include "overlays/audio/AudioService.h"
 #include "platform/app/Application.h"
+#include "platform/app/Input.h"
 #include "platform/app/Screen.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -33,7 +34,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/app/Input.h"
 #include "platform/ui/TestInput.h"
 #include "shell/localization/LocalizationService.h"
 #include "support/TempDirectory.h"

@@ -14,12 +14,12 @@
 #include "duel/scene/helpers/PlayDelayService.h"
 #include "duel/scene/helpers/PlayInputService.h"
 #include "duel/scene/parameters/PlayCaptureParameters.h"
-#include "duel/scene/parameters/PlayGlowParameters.h"
 #include "duel/scene/services/PlayHandService.h"
 #include "duel/scene/supplement/models/PlayCaptureConditionsModel.h"
 #include "duel/scene/supplement/models/PlayCapturesPreviewModel.h"
 #include "duel/scene/supplement/models/PlayPossibleCapturesModel.h"
 #include "duel/scene/supplement/services/PlayCapturePreviewService.h"
+#include "overlays/settings/accessibility/PlayGlowParameters.h"
 #include "systems/persistance/AccountSettings.h"
 
 namespace VMR::Tests::DuelTesting::BoardTesting {

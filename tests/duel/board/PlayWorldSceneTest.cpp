@@ -5,22 +5,22 @@
 #include <vector>
 
 #include "duel/board/BoardWorld.h"
-#include "duel/client/DuelStatusService.h"
 #include "duel/board/world/transfer/PlayTransferService.h"
+#include "duel/client/DuelStatusService.h"
 #include "duel/scene/helpers/CardTemplate3D.h"
 #include "duel/scene/helpers/PlayInputModel.h"
 #include "duel/scene/helpers/PlayInputService.h"
 #include "duel/scene/parameters/PlayBoardParameters.h"
 #include "duel/scene/parameters/PlayCaptureParameters.h"
-#include "duel/scene/parameters/PlayGlowParameters.h"
 #include "duel/scene/parameters/blasts/BlastFireballParameters.h"
 #include "duel/scene/ui/PlayCardDetailsService.h"
+#include "overlays/settings/accessibility/PlayGlowParameters.h"
+#include "platform/di/DiDiagnostics.h"
 #include "platform/loop/Time.h"
-#include "platform/ui/Text.h"
-#include "scripted/LayoutRules.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
-#include "platform/di/DiDiagnostics.h"
+#include "platform/ui/Text.h"
+#include "scripted/LayoutRules.h"
 
 namespace VMR::Tests::DuelTesting::BoardTesting {
 namespace {

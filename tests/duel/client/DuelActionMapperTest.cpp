@@ -142,7 +142,7 @@ protected:
         Container.Bind<PersistanceSystem>().FromMethod([data](Platform::DiContainer& c) {
             return std::make_unique<PersistanceSystem>(c.Resolve<CredentialStore>(), data.string(), "dev1");
         });
-        Container.Bind<Core::Services::User::UserService>().To<Tests::FakeUserService>().AlsoAs<VMR::Core::Services::Persistance::ISignedInAccount>();
+        Container.Bind<Core::Services::User::UserService>().To<Tests::FakeUserService>().AlsoAs<VMR::Core::Services::User::ISignedInAccount>();
         Container.Bind<Core::Services::Cards::NetCardService>().To<Tests::FakeNetCardService>();
         Container.Bind<DuelParameters>().FromInstance(Parameters);
         Container.BindInterfacesAndSelfTo<PersistanceService>().AsSingle();

@@ -181,7 +181,7 @@ protected:
         _container.Bind<NetworkSystem>().FromInstance(*_network);
         _container.Bind<Core::Systems::Persistance::CredentialStore>().FromInstance(_credentials);
         _container.Bind<Core::Systems::Persistance::PersistanceSystem>().FromInstance(_persistance);
-        _container.Bind<Core::Services::User::UserService>().To<FakeUserService>().AlsoAs<VMR::Core::Services::Persistance::ISignedInAccount>();
+        _container.Bind<Core::Services::User::UserService>().To<FakeUserService>().AlsoAs<VMR::Core::Services::User::ISignedInAccount>();
         _container.Bind<Core::Services::Cards::NetCardService>().To<FakeNetCardService>();
         _container.Bind<Core::Services::Duel::DuelParameters>().FromInstance(Parameters);
         if (!realRecovery) _container.Bind<Core::Services::Reconnection::ReconnectionService>().FromInstance(Reconnection);
@@ -191,7 +191,7 @@ protected:
         _container.BindInterfacesAndSelfTo<DuelStatusService>().AsSingle();
         _container.BindInterfacesAndSelfTo<Core::Services::Network::NetworkStatusService>().AsSingle();
         _container.BindInterfacesAndSelfTo<Core::Services::Network::WebSocketService>().AsSingle();
-        _container.BindInterfacesAndSelfTo<Core::Services::Time::TimeService>().AsSingle().AlsoAs<VMR::Core::Services::Persistance::IServerClock>();
+        _container.BindInterfacesAndSelfTo<Core::Services::Time::TimeService>().AsSingle().AlsoAs<VMR::Core::Services::Time::IServerClock>();
         _container.Bind<Core::Services::Duel::Mappers::DuelStepMapper>().AsSingle();
         _container.Bind<Core::Services::Duel::Mappers::DuelActionMapper>().AsSingle();
         _container.Bind<Core::Services::Duel::Mappers::DuelSupplementMapper>().AsSingle();

@@ -6,25 +6,24 @@
 #include <string>
 #include <vector>
 
-#include "shell/assets/AccountAssetsService.h"
-#include "duel/scene/skins/PlaySkinsParameters.h"
 #include "assets/GlobalCardExtrasService.h"
 #include "assets/libraries/CardExtrasLibrary.h"
 #include "assets/libraries/EditorAssets.h"
 #include "assets/libraries/GlobalCardExtrasLibrary.h"
 #include "assets/libraries/IconLibrary.h"
-#include "systems/reachables/logic/ReachablesSystem.h"
-#include "systems/video/compatibility/VideoCompatibilityService.h"
+#include "cards/skins/PlaySkinsParameters.h"
 #include "duel/board/BoardWorld.h"
-#include "overlays/settings/SettingsService.h"
-#include "shell/back/BackService.h"
 #include "duel/hud/ui/PlayUiScene.h"
 #include "duel/hud/ui/PlayUiSceneRecord.h"
+#include "overlays/settings/SettingsService.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTreeQuery.h"
+#include "shell/assets/AccountAssetsService.h"
 #include "shell/back/BackService.h"
+#include "systems/reachables/logic/ReachablesSystem.h"
+#include "systems/video/compatibility/VideoCompatibilityService.h"
 
 namespace VMR::Tests::DuelTesting {
 

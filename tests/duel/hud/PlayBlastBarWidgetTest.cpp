@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "cards/skins/PlaySkinAttackAssets.h"
+#include "cards/skins/PlaySkinParameters.h"
 #include "contracts/LogCapture.h"
 #include "duel/hud/HudWidgetsWorld.h"
 #include "duel/hud/ui/common/PlayBlastBarWidget.h"
-#include "duel/scene/skins/PlaySkinAttackAssets.h"
-#include "duel/scene/skins/PlaySkinParameters.h"
 #include "platform/render/Material.h"
 #include "support/TempDirectory.h"
 

@@ -3,19 +3,19 @@
 #include <map>
 #include <string>
 
-#include "duel/scene/root/InterfacesOnly.h"
+#include "contracts/helpers/ColorUtils.h"
 #include "duel/hud/HudLogsWorld.h"
 #include "duel/hud/heptagram/PlayHeptagramController.h"
 #include "duel/hud/heptagram/PlayHeptagramManager.h"
 #include "duel/hud/heptagram/PlayHeptagramRunesToggleController.h"
 #include "duel/hud/heptagram/PlayHeptagramWidget.h"
+#include "duel/scene/root/InterfacesOnly.h"
 #include "duel/scene/ui/PlayUiService.h"
 #include "platform/app/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "utils/ColorUtils.h"
 
 namespace VMR::Tests::DuelTesting {
 namespace {

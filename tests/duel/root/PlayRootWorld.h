@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "app/ApplicationShutdown.h"
 #include "duel/client/DuelFacadeFixture.h"
 #include "duel/client/models/reconnection/DuelReconnectionData.h"
-#include "duel/scene/parameters/PlayGlowParameters.h"
 #include "duel/scene/parameters/PlayTuningRecords.h"
 #include "duel/scene/root/PlayRootScene.h"
+#include "overlays/settings/accessibility/PlayGlowParameters.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/loop/Time.h"
 #include "shell/ShellDoubles.h"
-#include "app/ApplicationShutdown.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/navigation/NavigationSetup.h"
 #include "support/TestPaths.h"

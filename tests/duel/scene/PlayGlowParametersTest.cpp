@@ -5,14 +5,14 @@
 #include <string>
 
 #include "contracts/LogCapture.h"
-#include "duel/scene/parameters/PlayGlowParameters.h"
+#include "overlays/settings/accessibility/PlayGlowParameters.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/secrets/SecretBackends.h"
 #include "shell/persistance/PersistanceService.h"
 #include "support/TempDirectory.h"
+#include "support/TestPaths.h"
 #include "systems/persistance/CredentialStore.h"
 #include "systems/persistance/PersistanceSystem.h"
-#include "support/TestPaths.h"
 
 using namespace VMR;
 using Core::Scenes::Main::Play::Root::Parameters::GlowColors;

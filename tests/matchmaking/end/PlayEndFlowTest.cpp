@@ -12,14 +12,14 @@
 #include "duel/client/DuelNetService.h"
 #include "duel/client/DuelParameters.h"
 #include "duel/client/DuelStatusService.h"
-#include "duel/scene/parameters/PlayGlowParameters.h"
 #include "duel/scene/parameters/PlayTuningRecords.h"
 #include "matchmaking/end/PlayEndAvatarWidget.h"
 #include "matchmaking/end/PlayEndDebugger.h"
-#include "platform/app/Application.h"
 #include "matchmaking/end/PlayEndScene.h"
 #include "missions/rewards/NewRewardServiceWorld.h"
 #include "overlays/audio/AudioService.h"
+#include "overlays/settings/accessibility/PlayGlowParameters.h"
+#include "platform/app/Application.h"
 #include "platform/engine/Scene.h"
 #include "platform/gfx/Display.h"
 #include "platform/image/RgbaImage.h"
@@ -28,6 +28,11 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include "account/TimeService.h"
+#include "duel/client/mappers/DuelActionMapper.h"
+#include "duel/client/mappers/DuelLobbyMapper.h"
+#include "duel/client/mappers/DuelStepMapper.h"
+#include "duel/client/mappers/DuelSupplementMapper.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -35,11 +40,6 @@
 #include "platform/ui/UiTreeQuery.h"
 #include "profile/rank/RankIconLibrary.h"
 #include "profile/rank/RankService.h"
-#include "account/TimeService.h"
-#include "duel/client/mappers/DuelActionMapper.h"
-#include "duel/client/mappers/DuelLobbyMapper.h"
-#include "duel/client/mappers/DuelStepMapper.h"
-#include "duel/client/mappers/DuelSupplementMapper.h"
 
 namespace VMR::Tests::NewRewardServiceTesting {
 namespace {

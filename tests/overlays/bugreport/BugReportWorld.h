@@ -86,8 +86,8 @@ protected:
         container.Bind<Core::Systems::Network::NetworkConfig>().FromInstance(Config);
         container.BindInterfacesAndSelfTo<Core::Systems::Network::NetworkSystem>();
         container.Bind<Core::Services::Duel::DuelParameters>().FromInstance(DuelParams);
-        container.BindInterfacesAndSelfTo<Core::Services::Duel::DuelStatusService>();
-        container.Bind<Core::Services::User::UserService>().FromInstance(Users).AlsoAs<VMR::Core::Services::Persistance::ISignedInAccount>();
+        container.BindInterfacesAndSelfTo<Core::Services::Duel::DuelStatusService>().AlsoAs<Core::Services::Duel::IDuelStatus>();
+        container.Bind<Core::Services::User::UserService>().FromInstance(Users).AlsoAs<VMR::Core::Services::User::ISignedInAccount>();
         container.BindInterfacesAndSelfTo<Core::Systems::Device::QualitySystem>();
         container.BindInterfacesAndSelfTo<Core::Services::Persistance::PersistanceService>();
         container.BindInterfacesAndSelfTo<ShakeService>();

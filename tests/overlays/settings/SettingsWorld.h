@@ -19,27 +19,27 @@
 #include "duel/client/DuelStatusService.h"
 #include "duel/client/models/protocol/DuelStep.h"
 #include "duel/client/models/protocol/steps/StartStep.h"
-#include "duel/scene/parameters/PlayGlowParameters.h"
 #include "overlays/audio/AudioService.h"
 #include "overlays/audio/scene/AudioScene.h"
 #include "overlays/layout/LayoutWorld.h"
-#include "platform/task/Tasks.h"
 #include "overlays/settings/SettingsService.h"
+#include "overlays/settings/accessibility/PlayGlowParameters.h"
 #include "overlays/settings/system/SettingsLanguageFlagsScriptable.h"
 #include "overlays/webview/WebViewService.h"
 #include "platform/app/Application.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
+#include "platform/task/Tasks.h"
 #include "platform/ui/TestInput.h"
 #include "shell/font/FontDownloadService.h"
 #include "shell/persistance/PersistanceService.h"
 #include "shell/resolution/ResolutionScriptable.h"
 #include "shell/resolution/ResolutionService.h"
+#include "support/TestPaths.h"
 #include "ui/widgets/CustomDropdown.h"
 #include "ui/widgets/CustomDropdownEntry.h"
 #include "ui/widgets/CustomSlider.h"
 #include "ui/widgets/CustomToggle.h"
-#include "support/TestPaths.h"
 
 namespace VMR::Tests::Overlays {
 
@@ -171,14 +171,14 @@ protected:
             "languages/fr-fr": "Francais", "languages/it-it": "Italiano", "languages/ja-jp": "Nihongo",
             "languages/ko-kr": "Hangugeo", "languages/pt-pt": "Portugues", "languages/zh-cn": "Zhongwen"})");
         auto& container = World.Container;
-        container.Bind<Core::Services::User::UserService>().FromInstance(Users).AlsoAs<VMR::Core::Services::Persistance::ISignedInAccount>();
+        container.Bind<Core::Services::User::UserService>().FromInstance(Users).AlsoAs<VMR::Core::Services::User::ISignedInAccount>();
         container.BindInterfacesAndSelfTo<Core::Services::Claimable::ClaimableService>().AsSingle();
         container.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>().AsSingle();
         container.Bind<Core::Services::Shop::NewShopService>().FromInstance(Shop).AlsoAs<Core::Services::Layout::IShopOpener>();
         container.BindInterfacesAndSelfTo<Core::Services::Persistance::PersistanceService>().AsSingle();
         container.BindInterfacesAndSelfTo<Core::Services::Audio::AudioService>().AsSingle();
         container.Bind<Core::Services::Duel::DuelParameters>().FromInstance(DuelParams);
-        container.BindInterfacesAndSelfTo<Core::Services::Duel::DuelStatusService>().AsSingle();
+        container.BindInterfacesAndSelfTo<Core::Services::Duel::DuelStatusService>().AsSingle().AlsoAs<Core::Services::Duel::IDuelStatus>();
         container.Bind<Core::Services::Settings::SettingsService>().AsSingle();
         container.Bind<Core::Services::Addressables::MaterialsExtrasLibrary>().FromInstance(Materials);
         container.Bind<Core::Services::Cards::FoilService>().AsSingle();

@@ -8,6 +8,7 @@
 #include <unicode/locid.h>
 
 #include "contracts/LogCapture.h"
+#include "contracts/helpers/CountryUtils.h"
 #include "platform/loop/Clock.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
@@ -18,7 +19,6 @@
 #include "ui/widgets/DatePickerWidget.h"
 #include "ui/widgets/InputFieldWidget.h"
 #include "ui/widgets/SplittedInputField.h"
-#include "utils/CountryUtils.h"
 
 using namespace VMR::Platform;
 using namespace VMR::Platform::UiTesting;

@@ -17,6 +17,7 @@
 #include "collection/shell/NewCollectionCardsSelectionService.h"
 #include "collection/shell/NewCollectionConsultationService.h"
 #include "collection/shell/filters/NewCollectionFiltersService.h"
+#include "contracts/helpers/StringUtils.h"
 #include "overlays/audio/AudioService.h"
 #include "overlays/layout/LayoutFooterModel.h"
 #include "overlays/layout/LayoutHeaderModel.h"
@@ -30,7 +31,6 @@
 #include "shell/localization/LocalizationService.h"
 #include "ui/swipe/SwipeAnchor.h"
 #include "ui/widgets/ToggleSwitch.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Main::NewCollection::Branches::CardsSelection::Logic {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "duel/blasts/PlayBlastsLibrary.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "duel/blasts/bar/PlayBlastWidget.h"
 #include "duel/scene/services/PlayBlastService.h"
 #include "platform/engine/GameObject.h"

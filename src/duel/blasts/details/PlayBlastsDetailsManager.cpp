@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "duel/blasts/PlayBlastsLibrary.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
+#include "contracts/helpers/StringUtils.h"
+#include "contracts/helpers/extensions/RichTextExtensions.h"
 #include "duel/blasts/details/PlayBlastsDetailsController.h"
 #include "duel/client/DuelStatusService.h"
 #include "duel/client/models/protocol/entities/DuelParticipant.h"
@@ -14,9 +16,7 @@
 #include "duel/scene/services/PlayBlastService.h"
 #include "shell/back/BackService.h"
 #include "shell/localization/LocalizationService.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
-#include "utils/extensions/RichTextExtensions.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::UI::BlastsDetails::Logic {
 

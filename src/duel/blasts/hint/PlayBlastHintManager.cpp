@@ -4,7 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "duel/blasts/PlayBlastsLibrary.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
+#include "contracts/helpers/StringUtils.h"
 #include "duel/blasts/hint/PlayBlastHintController.h"
 #include "duel/scene/services/PlayBlastInput.h"
 #include "duel/scene/services/PlayBlastService.h"
@@ -12,7 +13,6 @@
 #include "overlays/audio/AudioService.h"
 #include "shell/localization/LocalizationService.h"
 #include "systems/device/PlatformSystem.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::UI::BlastHint::Logic {

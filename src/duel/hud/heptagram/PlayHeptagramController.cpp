@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "contracts/helpers/ColorUtils.h"
 #include "duel/hud/heptagram/PlayHeptagramWidget.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/Clickable.h"
-#include "utils/ColorUtils.h"
 #include "utils/Interpolation.h"
 #include "utils/extensions/CanvasGroupExtensions.h"
 

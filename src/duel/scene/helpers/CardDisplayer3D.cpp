@@ -7,6 +7,7 @@
 #include "cards/CardModel.h"
 #include "cards/display/CardSprites.h"
 #include "cards/display/FlatArtworkDisplayer3D.h"
+#include "contracts/helpers/CardUtils.h"
 #include "duel/scene/helpers/RunesDisplayer3D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -15,7 +16,6 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Text.h"
-#include "utils/CardUtils.h"
 
 namespace VMR::Core::Scenes::Main::Play::Root::Helpers {
 

@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "contracts/helpers/ColorUtils.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/task/Awaiters.h"
 #include "platform/ui/Image.h"
 #include "ui/pointer/Flipbook.h"
-#include "utils/ColorUtils.h"
 #include "utils/Easing.h"
 #include "utils/Interpolation.h"
 #include "utils/extensions/TransformExtensions.h"

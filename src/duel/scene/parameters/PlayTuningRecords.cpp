@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "duel/scene/parameters/PlayGlowParameters.h"
+#include "overlays/settings/accessibility/PlayGlowParameters.h"
 #include "platform/di/DiContainer.h"
 
 namespace VMR::Core::Scenes::Main::Play::Root::Parameters {

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "contracts/helpers/StringUtils.h"
 #include "duel/client/models/protocol/actions/BoardCardUpdateAction.h"
 #include "duel/scene/helpers/PlayDelayService.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Scenes::Main::Play::Root::Gameplay::Services {
 

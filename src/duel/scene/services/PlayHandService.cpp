@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "contracts/helpers/StringUtils.h"
 #include "duel/client/models/protocol/actions/HandCardUpdateAction.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Scenes::Main::Play::Root::Gameplay::Services {
 

@@ -1,6 +1,6 @@
 #include "overlays/audio/scene/AudioDebugger.h"
 
-#include "utils/StringUtils.h"
+#include "contracts/helpers/StringUtils.h"
 
 namespace VMR::Core::Scenes::Context::Audio {
 

@@ -1,11 +1,11 @@
 #include "overlays/layout/header/LayoutHeaderController.h"
 
+#include "contracts/helpers/StringUtils.h"
 #include "overlays/layout/LayoutBarSlide.h"
 #include "overlays/layout/header/LayoutHeaderWidget.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Context::Layout {

@@ -1,11 +1,11 @@
 #include "overlays/layout/header/LayoutHeaderManager.h"
 
 #include "account/UserService.h"
+#include "contracts/helpers/StringUtils.h"
 #include "overlays/layout/ITokenBalance.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/layout/header/LayoutHeaderController.h"
 #include "shell/localization/LocalizationService.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 #include "utils/json/EnumTable.h"
 

@@ -1,6 +1,6 @@
 #include "overlays/popup/logic/PopupRequest.h"
 
-#include "utils/StringUtils.h"
+#include "contracts/helpers/StringUtils.h"
 
 namespace VMR::Core::Scenes::Context::Popup::Logic {
 

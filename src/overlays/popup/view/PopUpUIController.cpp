@@ -1,6 +1,8 @@
 #include "overlays/popup/view/PopUpUIController.h"
 
+#include "contracts/helpers/StringUtils.h"
 #include "overlays/popup/PopupUtils.h"
+#include "platform/di/InstantiationService.h"
 #include "platform/render/Animator.h"
 #include "platform/task/Tasks.h"
 #include "platform/ui/Button.h"
@@ -8,10 +10,8 @@
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/di/InstantiationService.h"
 #include "shell/localization/LocalizationService.h"
 #include "systems/device/PlatformSystem.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 #include "utils/extensions/RectTransformExtensions.h"
 

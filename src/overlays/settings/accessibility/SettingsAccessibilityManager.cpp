@@ -6,13 +6,13 @@
 #include "cards/CardModel.h"
 #include "cards/DisplayCardsService.h"
 #include "cards/LoadingCardsService.h"
-#include "duel/scene/parameters/PlayGlowParameters.h"
+#include "contracts/helpers/StringUtils.h"
 #include "overlays/settings/SettingsController.h"
 #include "overlays/settings/accessibility/ColorblindMode.h"
+#include "overlays/settings/accessibility/PlayGlowParameters.h"
 #include "overlays/settings/accessibility/SettingsAccessibilityController.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/persistance/PersistanceService.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Transition::Settings {

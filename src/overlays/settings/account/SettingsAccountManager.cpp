@@ -5,7 +5,7 @@
 
 #include "account/AuthNetServiceV2.h"
 #include "account/UserService.h"
-#include "duel/client/DuelStatusService.h"
+#include "cards/IDuelStatus.h"
 #include "overlays/popup/PopupService.h"
 #include "overlays/settings/SettingsController.h"
 #include "overlays/settings/account/SettingsAccountActionPopupController.h"

@@ -19,7 +19,7 @@ namespace VMR::Core::Services::Network::Auth {
 class AuthNetServiceV2;
 }
 namespace VMR::Core::Services::Duel {
-class DuelStatusService;
+class IDuelStatus;
 }
 namespace VMR::Core::Services::WebView {
 class WebViewService;
@@ -36,11 +36,11 @@ public:
     static constexpr std::string_view OK = "Ok";
 
     using Inject = Platform::Deps<Services::User::UserService, Context::Popup::PopupService, Services::Localization::LocalizationService,
-                                  Services::Network::Auth::AuthNetServiceV2, Services::Duel::DuelStatusService,
+                                  Services::Network::Auth::AuthNetServiceV2, Services::Duel::IDuelStatus,
                                   Services::WebView::WebViewService, SettingsController>;
     SettingsAccountManager(Services::User::UserService& users, Context::Popup::PopupService& popup,
                            Services::Localization::LocalizationService& localization, Services::Network::Auth::AuthNetServiceV2& auth,
-                           Services::Duel::DuelStatusService& duel, Services::WebView::WebViewService& webView, SettingsController& ctrl)
+                           Services::Duel::IDuelStatus& duel, Services::WebView::WebViewService& webView, SettingsController& ctrl)
         : _users(users), _popup(popup), _localization(localization), _auth(auth), _duel(duel), _webView(webView), _ctrl(ctrl) {}
     ~SettingsAccountManager() override { _disposables.Dispose(); }
 
@@ -57,7 +57,7 @@ private:
     Context::Popup::PopupService& _popup;
     Services::Localization::LocalizationService& _localization;
     Services::Network::Auth::AuthNetServiceV2& _auth;
-    Services::Duel::DuelStatusService& _duel;
+    Services::Duel::IDuelStatus& _duel;
     Services::WebView::WebViewService& _webView;
     SettingsController& _ctrl;
     Platform::CompositeDisposable _disposables;

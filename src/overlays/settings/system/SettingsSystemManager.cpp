@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "account/UserNetService.h"
-#include "duel/client/DuelStatusService.h"
+#include "cards/IDuelStatus.h"
+#include "contracts/helpers/StringUtils.h"
 #include "overlays/settings/SettingsController.h"
 #include "overlays/settings/system/SettingsLanguageFlagsScriptable.h"
 #include "overlays/settings/system/SettingsSystemController.h"
@@ -13,7 +14,6 @@
 #include "shell/font/FontDownloadService.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/persistance/PersistanceService.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Scenes::Transition::Settings {
 

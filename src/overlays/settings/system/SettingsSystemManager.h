@@ -17,7 +17,7 @@ namespace VMR::Core::Services::Font {
 class FontDownloadService;
 }
 namespace VMR::Core::Services::Duel {
-class DuelStatusService;
+class IDuelStatus;
 }
 namespace VMR::Core::Services::User {
 class UserNetService;
@@ -36,10 +36,10 @@ public:
 
     using Inject = Platform::Deps<Services::Persistance::PersistanceService, Services::Localization::LocalizationService,
                                   Services::Font::FontDownloadService, SettingsController, SettingsLanguageFlagsScriptable,
-                                  Services::Duel::DuelStatusService, Services::User::UserNetService>;
+                                  Services::Duel::IDuelStatus, Services::User::UserNetService>;
     SettingsSystemManager(Services::Persistance::PersistanceService& persistance, Services::Localization::LocalizationService& localization,
                           Services::Font::FontDownloadService& fonts, SettingsController& ctrl,
-                          const SettingsLanguageFlagsScriptable& flags, Services::Duel::DuelStatusService& duel,
+                          const SettingsLanguageFlagsScriptable& flags, Services::Duel::IDuelStatus& duel,
                           Services::User::UserNetService& userNet)
         : _persistance(persistance), _localization(localization), _fonts(fonts), _ctrl(ctrl), _flags(flags), _duel(duel),
           _userNet(userNet) {}
@@ -60,7 +60,7 @@ private:
     Services::Font::FontDownloadService& _fonts;
     SettingsController& _ctrl;
     const SettingsLanguageFlagsScriptable& _flags;
-    Services::Duel::DuelStatusService& _duel;
+    Services::Duel::IDuelStatus& _duel;
     Services::User::UserNetService& _userNet;
     Platform::CompositeDisposable _disposables;
 };

@@ -1,5 +1,6 @@
 #include "overlays/settings/video/SettingsVideoManager.h"
 
+#include "contracts/helpers/StringUtils.h"
 #include "overlays/settings/SettingsController.h"
 #include "overlays/settings/video/SettingsVideoController.h"
 #include "platform/app/Screen.h"
@@ -9,7 +10,6 @@
 #include "shell/resolution/ResolutionScriptable.h"
 #include "shell/resolution/ResolutionService.h"
 #include "systems/device/PlatformSystem.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Scenes::Transition::Settings {
 

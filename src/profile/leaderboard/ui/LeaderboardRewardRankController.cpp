@@ -4,10 +4,10 @@
 
 #include "cards/CardModel.h"
 #include "cards/rewards/RewardDisplayService.h"
+#include "contracts/helpers/StringUtils.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "shell/localization/LocalizationService.h"
-#include "utils/StringUtils.h"
 #include "utils/json/EnumTable.h"
 
 namespace VMR::Core::Scenes::Main::Leaderboard::UI {

@@ -1,11 +1,11 @@
 #include "systems/reachables/logic/ReachablesSystem.h"
 
+#include "contracts/helpers/StringUtils.h"
 #include "systems/reachables/utils/ReachablesConsts.h"
 #include "systems/reachables/utils/ReachablesExtensions.h"
 #include "systems/reachables/utils/ReachablesPersistance.h"
 #include "systems/reachables/utils/ReachablesVerification.h"
 #include "utils/FileUtils.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Systems::Reachables::Logic {
 

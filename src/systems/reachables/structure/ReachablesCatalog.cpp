@@ -1,8 +1,8 @@
 #include "systems/reachables/structure/ReachablesCatalog.h"
 
+#include "contracts/helpers/StringUtils.h"
 #include "systems/reachables/structure/ReachablesManifest.h"
 #include "systems/reachables/utils/ReachablesPaths.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Systems::Reachables::Structure {
 

@@ -1,8 +1,8 @@
 #include "systems/reachables/structure/ReachablesManifest.h"
 
+#include "contracts/helpers/StringUtils.h"
 #include "systems/reachables/utils/ReachablesConsts.h"
 #include "systems/reachables/utils/ReachablesPaths.h"
-#include "utils/StringUtils.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Systems::Reachables::Structure {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "utils/StringUtils.h"
+#include "contracts/helpers/StringUtils.h"
 
 namespace VMR::Core::Systems::Reachables::Structure {
 

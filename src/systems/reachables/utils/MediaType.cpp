@@ -1,6 +1,6 @@
 #include "systems/reachables/utils/MediaType.h"
 
-#include "utils/StringUtils.h"
+#include "contracts/helpers/StringUtils.h"
 
 namespace VMR::Core::Systems::Reachables::Utils {
 

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "contracts/helpers/StringUtils.h"
 #include "systems/reachables/utils/ReachablesConsts.h"
 #include "systems/reachables/utils/ReachablesPaths.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Systems::Reachables::Utils {
 

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <vector>
 
+#include "contracts/helpers/StringUtils.h"
 #include "systems/reachables/utils/ReachablesConsts.h"
 #include "systems/reachables/utils/ReachablesPaths.h"
-#include "utils/StringUtils.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Systems::Reachables::Utils {

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "contracts/helpers/StringUtils.h"
 #include "platform/render/Texture.h"
 #include "platform/rx/Subject.h"
 #include "platform/rx/Unit.h"
 #include "platform/task/Tasks.h"
-#include "utils/StringUtils.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Systems::Video {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdint>
 
-#include "utils/StringUtils.h"
+#include "contracts/helpers/StringUtils.h"
 
 namespace VMR::Core::Services::SRT {
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <filesystem>
 
+#include "contracts/helpers/StringUtils.h"
 #include "platform/app/Application.h"
 #include "platform/engine/Engine.h"
 #include "systems/reachables/logic/ReachablesSystem.h"
 #include "utils/Cryptography.h"
 #include "utils/FileUtils.h"
-#include "utils/StringUtils.h"
 #include "utils/logging/LogText.h"
 
 namespace VMR::Core::Systems::Video {

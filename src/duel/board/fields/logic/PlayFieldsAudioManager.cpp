@@ -1,12 +1,12 @@
 #include "duel/board/fields/logic/PlayFieldsAudioManager.h"
 
+#include "contracts/helpers/StringUtils.h"
 #include "duel/scene/models/PlayFieldModel.h"
 #include "duel/scene/services/PlayFieldService.h"
 #include "overlays/audio/AudioService.h"
 #include "platform/task/Awaiters.h"
 #include "utils/CompositeFormat.h"
 #include "utils/IVerifiableDisposable.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::Fields::Logic {

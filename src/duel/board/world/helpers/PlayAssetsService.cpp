@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "assets/AddressablesService.h"
+#include "contracts/helpers/StringUtils.h"
 #include "duel/client/DuelStatusService.h"
 #include "duel/client/models/protocol/entities/DuelParticipant.h"
 #include "duel/client/models/protocol/steps/InitializeStep.h"
 #include "platform/app/Application.h"
 #include "platform/image/ImageCodec.h"
-#include "platform/render/Texture.h"
-#include "utils/StringUtils.h"
-#include "utils/TextureUtils.h"
-#include "platform/io/FileBytes.h"
 #include "platform/image/RowOrder.h"
+#include "platform/io/FileBytes.h"
+#include "platform/render/Texture.h"
+#include "utils/TextureUtils.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::World::Helpers {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "duel/blasts/PlayBlastsLibrary.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "duel/board/world/mulligan/PlayMulliganController.h"
 #include "duel/client/DuelBootstrapService.h"
 #include "duel/client/DuelFacade.h"

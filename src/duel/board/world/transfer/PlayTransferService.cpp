@@ -1,10 +1,10 @@
 #include "duel/board/world/transfer/PlayTransferService.h"
 
+#include "contracts/helpers/StringUtils.h"
 #include "duel/board/world/transfer/PlayTransferHolder.h"
 #include "duel/scene/helpers/PlayCardDisplayer3D.h"
-#include "platform/render/Renderer.h"
 #include "platform/engine/Transform.h"
-#include "utils/StringUtils.h"
+#include "platform/render/Renderer.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::World::Transfer {
 

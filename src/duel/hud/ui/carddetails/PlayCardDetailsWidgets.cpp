@@ -1,12 +1,12 @@
 #include "duel/hud/ui/carddetails/PlayCardDetailsWidgets.h"
 
+#include "contracts/helpers/StringUtils.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ReferenceMap.h"
 #include "platform/math/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::UI::CardDetails::View {
 

@@ -4,10 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "cards/skins/PlaySkinAttackAssets.h"
+#include "cards/skins/PlaySkinParameters.h"
+#include "contracts/helpers/extensions/RichTextExtensions.h"
 #include "duel/hud/ui/common/PlayBumper.h"
 #include "duel/scene/parameters/PlayBlastBarParameters.h"
-#include "duel/scene/skins/PlaySkinAttackAssets.h"
-#include "duel/scene/skins/PlaySkinParameters.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/task/Awaiters.h"
@@ -21,7 +22,6 @@
 #include "utils/Interpolation.h"
 #include "utils/RepeatedTween.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
-#include "utils/extensions/RichTextExtensions.h"
 #include "utils/extensions/TaskExtensions.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::UI::Common {

@@ -1,5 +1,8 @@
 #include "duel/hud/ui/footer/PlayFooterController.h"
 
+#include "cards/skins/PlaySkinAttackAssets.h"
+#include "cards/skins/PlaySkinParameters.h"
+#include "cards/skins/PlaySkinsParameters.h"
 #include "duel/hud/ui/common/PlayAttackWidget.h"
 #include "duel/hud/ui/common/PlayAvatarWidget.h"
 #include "duel/hud/ui/common/PlayBlastBarWidget.h"
@@ -7,9 +10,6 @@
 #include "duel/hud/ui/common/PlayTurnShadowWidget.h"
 #include "duel/hud/ui/footer/advantages/PlayFooterAdvantagesWidget.h"
 #include "duel/hud/ui/footer/discard/PlayFooterDiscardWidget.h"
-#include "duel/scene/skins/PlaySkinAttackAssets.h"
-#include "duel/scene/skins/PlaySkinParameters.h"
-#include "duel/scene/skins/PlaySkinsParameters.h"
 #include "platform/engine/GameObject.h"
 #include "platform/task/CancellationToken.h"
 #include "platform/ui/CanvasGroup.h"

@@ -5,7 +5,8 @@
 
 #include "assets/AddressablesService.h"
 #include "assets/GlobalCardExtrasService.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
+#include "cards/skins/PlaySkinsParameters.h"
 #include "duel/client/DuelFacade.h"
 #include "duel/client/DuelRole.h"
 #include "duel/client/DuelStatusService.h"
@@ -28,7 +29,6 @@
 #include "duel/scene/services/PlayHandService.h"
 #include "duel/scene/services/PlayParticipantsService.h"
 #include "duel/scene/services/PlaySwapTurnService.h"
-#include "duel/scene/skins/PlaySkinsParameters.h"
 #include "duel/scene/ui/PlayUiService.h"
 #include "duel/scene/utils/PlayElementsUtils.h"
 #include "platform/app/Application.h"

@@ -3,7 +3,8 @@
 #include <array>
 
 #include "assets/AddressablesService.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
+#include "cards/skins/PlaySkinsParameters.h"
 #include "duel/client/DuelStatusService.h"
 #include "duel/client/models/protocol/entities/DuelParticipant.h"
 #include "duel/client/models/protocol/entities/DuelSpecialAttack.h"
@@ -18,7 +19,6 @@
 #include "duel/scene/services/PlayHandService.h"
 #include "duel/scene/services/PlayParticipantsService.h"
 #include "duel/scene/services/PlaySwapTurnService.h"
-#include "duel/scene/skins/PlaySkinsParameters.h"
 #include "duel/scene/ui/PlayUiService.h"
 #include "platform/task/CancellationToken.h"
 #include "shell/assets/AccountAssetsService.h"

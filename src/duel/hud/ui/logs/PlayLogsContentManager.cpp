@@ -4,8 +4,9 @@
 
 #include "assets/GlobalCardExtrasService.h"
 #include "cards/DisplayCardsService.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "cards/display/NewCardUIDisplayer.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
+#include "contracts/helpers/StringUtils.h"
 #include "duel/client/DuelStatusService.h"
 #include "duel/client/models/protocol/DuelAction.h"
 #include "duel/client/models/protocol/entities/DuelCustomOptions.h"
@@ -19,7 +20,6 @@
 #include "platform/task/CancellationToken.h"
 #include "shell/localization/LocalizationService.h"
 #include "utils/RichTextEscape.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 #include "utils/json/EnumTable.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "contracts/helpers/StringUtils.h"
 #include "platform/engine/GameObject.h"
 #include "platform/rx/Subject.h"
 #include "platform/task/CancellationToken.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Text.h"
 #include "ui/Clickable.h"
 #include "utils/Interpolation.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::UI::Logs::View {
 

@@ -1,12 +1,12 @@
 #include "duel/hud/ui/logs/PlayLogsWidgets.h"
 
 #include "cards/display/NewCardUIDisplayer.h"
+#include "contracts/helpers/ColorUtils.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ReferenceMap.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/widgets/BlastWidget.h"
-#include "utils/ColorUtils.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::UI::Logs::View::Widgets {
 

@@ -1,12 +1,12 @@
 #include "duel/hud/ui/runeshint/PlayRunesHintController.h"
 
+#include "contracts/helpers/StringUtils.h"
 #include "platform/engine/GameObject.h"
 #include "platform/task/CancellationToken.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "utils/Interpolation.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::UI::RunesHint {

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "assets/RuneModel.h"
+#include "contracts/helpers/StringUtils.h"
+#include "contracts/helpers/extensions/RichTextExtensions.h"
 #include "duel/hud/runeinput/PlayRuneInputService.h"
 #include "duel/hud/ui/runeshint/PlayRunesHintController.h"
 #include "duel/scene/models/PlayCardModel.h"
 #include "duel/scene/services/PlayHandService.h"
 #include "shell/localization/LocalizationService.h"
 #include "systems/device/PlatformSystem.h"
-#include "utils/StringUtils.h"
-#include "utils/extensions/RichTextExtensions.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::UI::RunesHint {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "contracts/helpers/StringUtils.h"
 #include "platform/engine/GameObject.h"
 #include "platform/task/CancellationToken.h"
 #include "platform/ui/CanvasGroup.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/Text.h"
 #include "utils/Easing.h"
 #include "utils/Interpolation.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::UI::SwapTurn {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "contracts/helpers/extensions/RichTextExtensions.h"
 #include "duel/hud/ui/swapturn/PlaySwapTurnController.h"
 #include "duel/scene/models/PlaySwapTurnModel.h"
 #include "duel/scene/services/PlaySwapTurnService.h"
@@ -10,7 +11,6 @@
 #include "platform/task/CancellationToken.h"
 #include "shell/localization/LocalizationService.h"
 #include "utils/AsyncQueue.h"
-#include "utils/extensions/RichTextExtensions.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::UI::SwapTurn {
 

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "assets/AddressablesService.h"
-#include "duel/scene/skins/PlaySkinParameters.h"
+#include "cards/skins/PlaySkinParameters.h"
+#include "contracts/helpers/StringUtils.h"
 #include "platform/content/ContentBundle.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -13,7 +14,6 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "utils/Layers.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::UI::Sword {
 

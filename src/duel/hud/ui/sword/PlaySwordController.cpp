@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "assets/AddressablesService.h"
+#include "cards/skins/PlaySkinParameters.h"
 #include "duel/hud/ui/footer/PlayFooterController.h"
 #include "duel/hud/ui/header/PlayHeaderController.h"
 #include "duel/hud/ui/sword/PlayAttackHolder.h"
 #include "duel/scene/parameters/PlaySwordParameters.h"
-#include "duel/scene/skins/PlaySkinParameters.h"
 #include "platform/app/Screen.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

@@ -1,6 +1,7 @@
 #include "duel/hud/ui/sword/PlaySwordManager.h"
 
 #include "assets/AddressablesService.h"
+#include "cards/skins/PlaySkinsParameters.h"
 #include "duel/client/DuelStatusService.h"
 #include "duel/client/models/protocol/entities/DuelParticipant.h"
 #include "duel/client/models/protocol/steps/InitializeStep.h"
@@ -9,7 +10,6 @@
 #include "duel/hud/ui/sword/PlaySwordController.h"
 #include "duel/scene/models/PlayParticipantStateModel.h"
 #include "duel/scene/services/PlayParticipantsService.h"
-#include "duel/scene/skins/PlaySkinsParameters.h"
 #include "overlays/audio/AudioService.h"
 
 namespace VMR::Core::Scenes::Main::Play::Branches::UI::Sword {

@@ -5,11 +5,11 @@
 #include "cards/CatalogsUtils.h"
 #include "cards/DeckFilters.h"
 #include "cards/display/ArtworkDisplayerUI.h"
+#include "contracts/helpers/StringUtils.h"
 #include "duel/client/DuelRole.h"
 #include "overlays/layout/LayoutFooterModel.h"
-#include "utils/StringUtils.h"
-#include "utils/json/EnumTable.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
+#include "utils/json/EnumTable.h"
 
 namespace VMR::Core::Scenes::Transition::Lobby::Preparation::Logic {
 

@@ -14,7 +14,7 @@
 #include "assets/libraries/DeckBoxExtrasLibrary.h"
 #include "cards/DeckNetService.h"
 #include "cards/DisplayCardsService.h"
-#include "duel/blasts/PlayBlastsLibrary.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 #include "duel/client/DuelBootstrapService.h"
 #include "duel/client/DuelStatusService.h"
 #include "matchmaking/DeckSelectionService.h"

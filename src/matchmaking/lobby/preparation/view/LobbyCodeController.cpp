@@ -1,10 +1,10 @@
 #include "matchmaking/lobby/preparation/view/LobbyCodeController.h"
 
+#include "contracts/helpers/StringUtils.h"
 #include "platform/engine/ReferenceMap.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "ui/widgets/AnimatedCanvasGroup.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Transition::Lobby::Preparation::View {

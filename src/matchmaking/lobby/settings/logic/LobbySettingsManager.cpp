@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "contracts/helpers/StringUtils.h"
 #include "duel/client/models/protocol/entities/DuelSpectator.h"
 #include "utils/ClipboardUtils.h"
 #include "utils/CompositeFormat.h"
 #include "utils/RichTextEscape.h"
-#include "utils/StringUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Transition::Lobby::Settings::Logic {

@@ -1,10 +1,10 @@
 #include "matchmaking/lobby/settings/view/LobbySpectatedParticipantController.h"
 
+#include "contracts/helpers/StringUtils.h"
 #include "matchmaking/lobby/settings/view/LobbySpectatedParticipantWidget.h"
 #include "platform/engine/ReferenceMap.h"
 #include "shell/localization/LocalizationService.h"
 #include "ui/widgets/AnimatedCanvasGroup.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Scenes::Transition::Lobby::Settings::View {
 

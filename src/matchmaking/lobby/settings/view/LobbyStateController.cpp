@@ -1,11 +1,11 @@
 #include "matchmaking/lobby/settings/view/LobbyStateController.h"
 
+#include "contracts/helpers/StringUtils.h"
 #include "matchmaking/lobby/settings/view/LobbyStateCodeWidget.h"
 #include "platform/engine/ReferenceMap.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/widgets/AnimatedCanvasGroup.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Scenes::Transition::Lobby::Settings::View {
 

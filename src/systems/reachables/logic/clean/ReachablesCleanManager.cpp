@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <set>
 
+#include "contracts/helpers/StringUtils.h"
 #include "platform/app/Application.h"
 #include "systems/reachables/logic/download/ReachablesTransfers.h"
 #include "systems/reachables/utils/ReachablesEnums.h"
 #include "systems/reachables/utils/ReachablesExtensions.h"
 #include "systems/reachables/utils/ReachablesUtils.h"
 #include "utils/FileUtils.h"
-#include "utils/StringUtils.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Systems::Reachables::Logic::Clean {

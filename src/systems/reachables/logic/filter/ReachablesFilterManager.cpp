@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "utils/StringUtils.h"
+#include "contracts/helpers/StringUtils.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Systems::Reachables::Logic::Filter {

@@ -1,8 +1,8 @@
 #include "systems/reachables/logic/http/ReachablesHttpManager.h"
 
+#include "contracts/helpers/StringUtils.h"
 #include "systems/reachables/utils/ReachablesConsts.h"
 #include "systems/reachables/utils/ReachablesDocuments.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Systems::Reachables::Logic::Http {
 

@@ -1,7 +1,7 @@
 #include "systems/reachables/logic/usage/ReachablesUsageManager.h"
 
+#include "contracts/helpers/StringUtils.h"
 #include "systems/reachables/utils/ReachablesPersistance.h"
-#include "utils/StringUtils.h"
 
 namespace VMR::Core::Systems::Reachables::Logic::Usage {
 

@@ -1,5 +1,6 @@
 #include "duel/board/world/affinities/view/PlayAffinityToastsController.h"
 
+#include "contracts/helpers/StringUtils.h"
 #include "duel/scene/parameters/PlayAffinityParameters.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -8,7 +9,6 @@
 #include "platform/math/Mathf.h"
 #include "platform/task/Awaiters.h"
 #include "platform/ui/Text.h"
-#include "utils/StringUtils.h"
 #include "utils/TextShaderHelper.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 

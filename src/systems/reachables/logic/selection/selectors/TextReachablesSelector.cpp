@@ -1,7 +1,7 @@
 #include "systems/reachables/logic/selection/selectors/TextReachablesSelector.h"
 
 #include "contracts/common/CommonEnums.h"
-#include "utils/StringUtils.h"
+#include "contracts/helpers/StringUtils.h"
 
 namespace VMR::Core::Systems::Reachables::Logic::Selection::Selectors {
 

@@ -1,4 +1,4 @@
-#include "duel/blasts/PlayBlastsLibrary.h"
+#include "cards/blasts/PlayBlastsLibrary.h"
 
 #include <algorithm>
 

@@ -7,10 +7,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "utils/IcuLocaleFwd.h"
 #include "contracts/common/CommonEnums.h"
-#include "utils/DurationShortenedSuffix.h"
-#include "utils/QuantitySuffix.h"
+#include "contracts/helpers/DurationShortenedSuffix.h"
+#include "contracts/helpers/QuantitySuffix.h"
+#include "utils/IcuLocaleFwd.h"
 #include "utils/json/EnumTable.h"
 
 namespace VMR::Core::Utils {

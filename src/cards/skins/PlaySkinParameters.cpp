@@ -1,4 +1,4 @@
-#include "duel/scene/skins/PlaySkinParameters.h"
+#include "cards/skins/PlaySkinParameters.h"
 
 #include "utils/JSON.h"
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "duel/scene/skins/PlaySkinAttackAssets.h"
-#include "duel/scene/skins/PlaySkinParameters.h"
+#include "cards/skins/PlaySkinAttackAssets.h"
+#include "cards/skins/PlaySkinParameters.h"
 #include "platform/task/Tasks.h"
 
 namespace VMR::Core::Services::Addressables {

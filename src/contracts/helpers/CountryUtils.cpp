@@ -1,4 +1,4 @@
-#include "utils/CountryUtils.h"
+#include "contracts/helpers/CountryUtils.h"
 
 #include <algorithm>
 #include <memory>

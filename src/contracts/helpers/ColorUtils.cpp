@@ -1,4 +1,4 @@
-#include "utils/ColorUtils.h"
+#include "contracts/helpers/ColorUtils.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
-#include "duel/scene/skins/PlaySkinsParameters.h"
+#include "cards/skins/PlaySkinsParameters.h"
 
 #include <utility>
 
 #include "assets/AddressablesService.h"
 #include "assets/libraries/EditorAssets.h"
+#include "contracts/helpers/StringUtils.h"
 #include "utils/JSON.h"
 #include "utils/RecordFile.h"
-#include "utils/StringUtils.h"
 #include "utils/json/Json.h"
 #include "utils/logging/Log.h"
 

@@ -1,6 +1,6 @@
-#include "utils/extensions/RichTextExtensions.h"
+#include "contracts/helpers/extensions/RichTextExtensions.h"
 
-#include "utils/ColorUtils.h"
+#include "contracts/helpers/ColorUtils.h"
 
 namespace VMR::Core::Utils::Extensions {
 

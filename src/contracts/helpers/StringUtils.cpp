@@ -1,4 +1,4 @@
-#include "utils/StringUtils.h"
+#include "contracts/helpers/StringUtils.h"
 
 #include <charconv>
 #include <cmath>

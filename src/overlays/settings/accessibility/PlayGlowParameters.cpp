@@ -1,4 +1,4 @@
-#include "duel/scene/parameters/PlayGlowParameters.h"
+#include "overlays/settings/accessibility/PlayGlowParameters.h"
 
 #include <algorithm>
 #include <vector>

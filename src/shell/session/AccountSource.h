@@ -6,9 +6,12 @@
 #include "platform/rx/Observable.h"
 #include "utils/DateTime.h"
 
-namespace VMR::Core::Services::Persistance {
+// The signed-in player and the server's clock are kept by the sign-in subsystem, above the shell and the
+// cards; these are what the layers below know of them, bound by the composition root.
 
-// What the account file keeps of the signed-in player.
+namespace VMR::Core::Services::User {
+
+// What the account settings keep of the signed-in player.
 struct AccountIdentity {
     std::string Uuid;
     std::string Username;
@@ -17,19 +20,24 @@ struct AccountIdentity {
     std::optional<std::string> AvatarFrameId;
 };
 
-// The signed-in player, kept by the sign-in subsystem above the shell; the account settings follow it.
 class ISignedInAccount {
 public:
     virtual ~ISignedInAccount() = default;
     // Absent while nobody is signed in; at once on subscribing, then on each change.
     virtual Platform::Observable<std::optional<AccountIdentity>> SignedInAccountRx() const = 0;
+    // Absent while nobody is signed in.
+    virtual std::optional<std::string> SignedInUuid() const = 0;
 };
 
-// The server's clock, kept by the sign-in subsystem; until it is bound the device's clock stands in.
+}  // namespace VMR::Core::Services::User
+
+namespace VMR::Core::Services::Time {
+
+// Until it is bound the device's clock stands in.
 class IServerClock {
 public:
     virtual ~IServerClock() = default;
     virtual Utils::DateTime ServerUtcNow() const = 0;
 };
 
-}  // namespace VMR::Core::Services::Persistance
+}  // namespace VMR::Core::Services::Time

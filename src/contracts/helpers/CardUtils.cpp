@@ -1,4 +1,4 @@
-#include "utils/CardUtils.h"
+#include "contracts/helpers/CardUtils.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 
 #include <unicode/unistr.h>
 
-#include "utils/StringUtils.h"
+#include "contracts/helpers/StringUtils.h"
 #include "utils/json/EnumTable.h"
 
 namespace VMR::Core::Utils {

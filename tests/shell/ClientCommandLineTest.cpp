@@ -119,7 +119,7 @@ TEST_F(ClientCommandLineTest, Help_ListsEveryOptionOnItsOwnLine_AndAsksForNoRun)
     const std::string usage = ClientCommandLine::Parse({"--help"}, options).Text;
     EXPECT_TRUE(usage.starts_with("usage: vmr-client [options]\n")) << usage;
     for (const char* option : {"--data-dir DIR", "--read-only-dir DIR", "--quit-after SECONDS", "--screenshot FILE.png",
-                               "--screenshot-at SECONDS", "--headless", "--editor", "--scripted-player ",
+                               "--screenshot-at SECONDS", "--clock-rate RATE", "--headless", "--editor", "--scripted-player ",
                                "--scripted-player-without-window", "--scripted-video KEY", "--route NAME", "--monkey SEED",
                                "--monkey-frames FRAMES", "--leave-frames FRAMES", "--screenshot-steps DIR", "--layout-check", "--help, -h"}) {
         const size_t at = usage.find("\n  " + std::string(option));
@@ -129,7 +129,7 @@ TEST_F(ClientCommandLineTest, Help_ListsEveryOptionOnItsOwnLine_AndAsksForNoRun)
     }
     size_t lines = 0;
     for (char c : usage) lines += c == '\n';
-    EXPECT_EQ(lines, 18u) << "one line per option and the heading:\n" << usage;
+    EXPECT_EQ(lines, 19u) << "one line per option and the heading:\n" << usage;
 }
 
 TEST_F(ClientCommandLineTest, UnknownOptionsAndStrayWords_AreRefused) {

@@ -56,9 +56,9 @@ void FontDownloadService::UserLanguageUpdate(LanguageCode languageCode) {
         message = _localization.Get("settings/additional-data-popup/description");
         button = _localization.Get("common/ok");
     }
-    _popup.Display(message, title, button, [this] {
+    _popup.Display(message, title, button, Platform::WhileAlive(*this, [this] {
         _nav.ClearAsync(std::string(Navigation::SceneUtils::AUTH_SCENE)).Forget();
-    });
+    }));
 }
 
 }  // namespace VMR::Core::Services::Font

@@ -6,6 +6,7 @@
 
 #include "contracts/common/CommonEnums.h"
 #include "platform/di/Di.h"
+#include "platform/task/Lifetime.h"
 #include "platform/task/Tasks.h"
 
 namespace VMR::Platform {
@@ -28,7 +29,8 @@ namespace VMR::Core::Services::Font {
 
 // The languages that need a font pack, whether a language's pack is on the device, and the language
 // change from the settings screen, which always goes back through the sign-in scene to load it.
-class FontDownloadService : public Platform::IInitializable, public Platform::IDisposable {
+// A LifetimeOwner: the popup it shows may outlive it.
+class FontDownloadService : public Platform::IInitializable, public Platform::IDisposable, public Platform::LifetimeOwner {
 public:
     static constexpr std::string_view LOG = "FontDownloadService";
     static constexpr std::string_view FONT_LABEL_PREFIX = "font-";

@@ -19,7 +19,7 @@ void KYCService::Initialize() {
 void KYCService::Dispose() { _sub.Dispose(); }
 
 void KYCService::ShowPrompt() {
-    const std::vector<Prompt::IPopupPresenter::Button> buttons = {{_localization.Get("common/ok"), [this] { OpenPortal(); }}};
+    const std::vector<Prompt::IPopupPresenter::Button> buttons = {{_localization.Get("common/ok"), Platform::WhileAlive(*this, [this] { OpenPortal(); })}};
     _popup.Display(_localization.Get("error/user-verified-required"), _localization.Get("common/error"), buttons);
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/di/Di.h"
 #include "platform/rx/Disposable.h"
+#include "platform/task/Lifetime.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Systems::Network {
@@ -21,7 +22,8 @@ namespace VMR::Core::Services::KYC {
 
 // Answers every identity-verification refusal of the API server with a popup whose button opens the
 // web portal, where the verification takes place.
-class KYCService : public Platform::IInitializable, public Platform::IDisposable {
+// A LifetimeOwner: the prompt it shows may outlive it.
+class KYCService : public Platform::IInitializable, public Platform::IDisposable, public Platform::LifetimeOwner {
 public:
     static constexpr std::string_view LOG = "KYCService";
 

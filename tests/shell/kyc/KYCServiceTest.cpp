@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,20 @@ TEST_F(KYCServiceTest, AVerificationRefusalOpensOnePromptWhoseButtonOpensThePort
     (*shown.Buttons)[0].ClickCallback();
     EXPECT_EQ(_webView.Opened, std::vector<std::string>{VMR::Core::Utils::URLUtils::PORTAL()});
     EXPECT_EQ(_webView.Parameters, 0u);
+}
+
+TEST_F(KYCServiceTest, ThePromptsButtonDoesNothingOnceTheServiceIsGone) {
+    _kyc.Dispose();
+    auto kyc = std::make_unique<KYC::KYCService>(*_network, _localization, _popup, _webView);
+    kyc->Initialize();
+    Answer({"USER_VERIFIED_REQUIRED"});
+    Await(SendAck("unverified"));
+    ASSERT_EQ(_popup.Requests.size(), 1u);
+    ASSERT_TRUE(_popup.Requests[0]->Buttons);
+    kyc->Dispose();
+    kyc.reset();
+    (*_popup.Requests[0]->Buttons)[0].ClickCallback();
+    EXPECT_TRUE(_webView.Opened.empty());
 }
 
 TEST_F(KYCServiceTest, NothingAfterDisposal) {

@@ -16,17 +16,6 @@ namespace PatchNoteGrammar {
 // The platform's line terminator, appended after every detail's own line feed.
 constexpr std::string_view LINE_TERMINATOR = "\n";
 
-std::vector<std::string_view> SplitOn(std::string_view text, std::string_view separator) {
-    std::vector<std::string_view> pieces;
-    size_t start = 0;
-    for (size_t found = text.find(separator); found != std::string_view::npos; found = text.find(separator, start)) {
-        pieces.push_back(text.substr(start, found - start));
-        start = found + separator.size();
-    }
-    pieces.push_back(text.substr(start));
-    return pieces;
-}
-
 std::string RemoveAll(std::string_view text, std::string_view what) {
     std::string out;
     out.reserve(text.size());
@@ -70,7 +59,7 @@ std::optional<long long> ParseInteger(std::string_view text) {
 // The parts of a version as numbers; a single 0 when any part is no integer.
 std::vector<long long> Parts(std::string_view version) {
     std::vector<long long> parts;
-    for (std::string_view piece : SplitOn(version, ".")) {
+    for (std::string_view piece : Utils::StringUtils::SplitViews(version, ".")) {
         const auto value = ParseInteger(piece);
         if (!value) return {0};
         parts.push_back(*value);
@@ -85,7 +74,7 @@ using namespace PatchNoteGrammar;
 std::vector<std::string> PatchNoteParser::GetPatchNoteDataBlocks(std::string_view patchNoteMarkDown) {
     std::vector<std::string> blocks;
     size_t kept = 0;
-    for (std::string_view piece : SplitOn(patchNoteMarkDown, BLOCK_SEPARATOR)) {
+    for (std::string_view piece : Utils::StringUtils::SplitViews(patchNoteMarkDown, BLOCK_SEPARATOR)) {
         if (piece.empty()) continue;
         // The preamble and the first section: a template or an introduction, never a version.
         if (kept++ < 2) continue;
@@ -117,7 +106,7 @@ PatchNoteData PatchNoteParser::SetupPatchNoteData(std::string_view block) {
     PatchNoteData data;
     const std::string_view heading = block.substr(0, block.find('\n'));
     data.VersionType = std::string(heading);
-    const std::vector<std::string_view> words = SplitOn(heading, " ");
+    const std::vector<std::string_view> words = Utils::StringUtils::SplitViews(heading, " ");
     // Every piece of the heading is shown in a rich-text label, where the file's markup shows as text.
     data.Version = Utils::RichTextEscape::Escape(words.front());
     if (words.size() > 1) data.DropdownType = Utils::RichTextEscape::Escape(words[1]);
@@ -136,7 +125,7 @@ PatchNoteData PatchNoteParser::SetupPatchNoteData(std::string_view block) {
 void PatchNoteParser::ParsePatchNoteData(std::string_view block, PatchNoteData& data) {
     std::string category;
     std::string subtitle;
-    for (std::string_view line : SplitOn(block, "\n")) {
+    for (std::string_view line : Utils::StringUtils::SplitViews(block, "\n")) {
         if (line.empty()) continue;
         if (line.size() >= 1 && line.front() == '`' && line.back() == '`') {
             data.Date = Utils::RichTextEscape::Escape(RemoveAll(line, "`"));

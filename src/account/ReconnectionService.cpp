@@ -3,13 +3,11 @@
 #include <exception>
 #include <string>
 
+#include "account/IGameResumption.h"
 #include "account/NetworkStatusService.h"
 #include "account/UserService.h"
 #include "account/WebSocketService.h"
-#include "duel/client/DuelBootstrapService.h"
-#include "duel/client/DuelStatusService.h"
-#include "matchmaking/LobbyService.h"
-#include "matchmaking/QueueService.h"
+#include "cards/IDuelStatus.h"
 #include "overlays/popup/PopupService.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/pause/PauseService.h"
@@ -119,10 +117,10 @@ Platform::Task<> ReconnectionService::GameReconnectionAsync(Platform::Cancellati
     try {
         co_await Platform::WaitUntil([this] { return _status->ApiState().Value() == ConnectionState::Connected; },
                                      token);
-        auto* bootstrap = _container.TryResolve<Duel::DuelBootstrapService>();
-        auto* duel = _container.TryResolve<Duel::DuelStatusService>();
-        auto* lobby = _container.TryResolve<Matchmaking::LobbyService>();
-        auto* queue = _container.TryResolve<Matchmaking::QueueService>();
+        auto* bootstrap = _container.TryResolve<IGameResumption>();
+        auto* duel = _container.TryResolve<Duel::IDuelStatus>();
+        auto* lobby = _container.TryResolve<ILobbyPresence>();
+        auto* queue = _container.TryResolve<IQueuePresence>();
         if (!bootstrap || !duel || !lobby || !queue) {
             _log.Warning("Game reconnection stopped: the duel services are not available!");
             co_return;
@@ -164,7 +162,7 @@ Platform::Task<> ReconnectionService::GameReconnectionAsync(Platform::Cancellati
         _log.Info(text);
         auto& container = _container;
         const auto quit = [&container] {
-            if (auto* owner = container.TryResolve<Duel::DuelBootstrapService>()) owner->Quit();
+            if (auto* owner = container.TryResolve<IGameResumption>()) owner->Quit();
         };
         auto* popup = _container.TryResolve<Scenes::Context::Popup::PopupService>();
         if (!popup || !popup->Display(text, "", "Ok", quit)) {

@@ -362,8 +362,8 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Device::NotificationsSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Purchase::PurchaseService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Purchase::MobilePurchaseService>().AsSingle();
-    container.BindInterfacesAndSelfTo<Services::Duel::DuelStatusService>().AsSingle().AlsoAs<Services::Duel::IDuelStatus>();
-    container.BindInterfacesAndSelfTo<Scenes::Transition::Lobby::LobbyService>().AsSingle().AlsoAs<Services::Matchmaking::LobbyService>();
+    container.BindInterfacesAndSelfTo<Services::Duel::DuelStatusService>().AsSingle().AlsoAs<Services::Duel::IDuelStatus>().AlsoAs<Services::Reconnection::IDuelReset>();
+    container.BindInterfacesAndSelfTo<Scenes::Transition::Lobby::LobbyService>().AsSingle().AlsoAs<Services::Matchmaking::LobbyService>().AlsoAs<Services::Reconnection::ILobbyPresence>();
     container.BindInterfacesAndSelfTo<Services::Network::NetworkStatusService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Network::WebSocketService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::SystemInfo::SystemInfoService>().AsSingle();
@@ -469,8 +469,8 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Services::Duel::Mappers::DuelActionMapper>().AsSingle();
     // After the socket channels: it listens to the game socket from its start.
     container.BindInterfacesAndSelfTo<Services::Duel::DuelFacade>().AsSingle();
-    if (BindsDuelBootstrap) container.BindInterfacesAndSelfTo<Services::Duel::DuelBootstrapService>().AsSingle();
-    container.Bind<Services::Matchmaking::QueueService>().AsSingle();
+    if (BindsDuelBootstrap) container.BindInterfacesAndSelfTo<Services::Duel::DuelBootstrapService>().AsSingle().AlsoAs<Services::Reconnection::IGameResumption>();
+    container.Bind<Services::Matchmaking::QueueService>().AsSingle().AlsoAs<Services::Reconnection::IQueuePresence>();
     container.Bind<Services::Duel::DuelNetService>().AsSingle();
     // Last of the account and duel services: it watches the sockets and drives the duel bootstrap.
     container.BindInterfacesAndSelfTo<Services::Reconnection::ReconnectionService>().AsSingle();

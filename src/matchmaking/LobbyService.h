@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "account/IGameResumption.h"
 #include "platform/rx/Observable.h"
 
 namespace VMR::Core::Services::Duel {
@@ -16,13 +17,13 @@ class DuelLobbyState;
 namespace VMR::Core::Services::Matchmaking {
 
 // The friendly lobby the player is in. Built by the matchmaking subsystem.
-class LobbyService {
+class LobbyService : public Reconnection::ILobbyPresence {
 public:
-    virtual ~LobbyService() = default;
+    ~LobbyService() override = default;
     // Empties the lobby state; the role becomes Spectator.
     virtual void Clear() = 0;
     // True while a lobby code is set (neither absent nor blank).
-    virtual bool IsInLobby() const = 0;
+    bool IsInLobby() const override = 0;
     // Stores the lobby and the local role, and copies the lobby code to the clipboard.
     virtual void Set(const Duel::Models::Protocol::Entities::DuelLobbyState& lobby, Duel::LobbyRole role) = 0;
 

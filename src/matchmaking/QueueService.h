@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "account/IGameResumption.h"
 #include "net/http/NetworkError.h"
 #include "platform/di/Di.h"
 #include "platform/task/Tasks.h"
@@ -17,7 +18,7 @@
 namespace VMR::Core::Services::Matchmaking {
 
 // The matchmaking queue the player waits in: entering with a deck, leaving, and the text of a refusal.
-class QueueService {
+class QueueService : public Reconnection::IQueuePresence {
 public:
     static constexpr std::string_view LOG = "NewQueueService";
     static constexpr std::string_view BAN_UNLOCK_KEY = "matchmakingBanUnlockAt";
@@ -26,11 +27,11 @@ public:
 
     using Inject = Platform::Deps<Duel::DuelNetService, Localization::LocalizationService>;
     QueueService(Duel::DuelNetService& net, Localization::LocalizationService& localization);
-    virtual ~QueueService() = default;
+    ~QueueService() override = default;
 
-    virtual bool IsInQueue() const { return _isInQueue; }
+    bool IsInQueue() const override { return _isInQueue; }
     // Whether the latest entry that passed the local checks was for the ranked queue.
-    virtual bool IsRanked() const { return _isRanked; }
+    bool IsRanked() const override { return _isRanked; }
     // Leaves IsRanked as it is.
     void Clear() { _isInQueue = false; }
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "account/IGameResumption.h"
 #include "account/auth/AuthNetServiceV2.h"
 #include "account/auth/AuthUtils.h"
 #include "account/auth/MaintenanceNetService.h"
 #include "account/auth/ui/AuthLoggedInUIController.h"
 #include "account/auth/ui/AuthUIController.h"
 #include "contracts/helpers/StringUtils.h"
-#include "duel/client/DuelBootstrapService.h"
 #include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"
 #include "overlays/popup/PopupService.h"
@@ -35,7 +35,7 @@ namespace {
 // sign-in (it found a duel or lobby, was taken over, or was cancelled); the cover is closed then.
 Platform::Task<bool> ResumeRunningGameAsync([[maybe_unused]] Transition::Loading::LoadingService& loading,
                                             Transition::Loading::BlockingCover& cover,
-                                            Services::Duel::DuelBootstrapService& bootstrap,
+                                            Services::Reconnection::IGameResumption& bootstrap,
                                             Platform::CancellationToken token) {
     std::string_view ended;
     bool resumed = false;
@@ -175,7 +175,7 @@ Platform::Task<> AuthLoggedInManager::EnterAppAsync(Platform::CancellationToken 
     if (token.IsCancellationRequested()) co_return;
 
     // Looked up here: the duel bootstrap is not bound while its collaborators are not built.
-    if (auto* bootstrap = _container.TryResolve<Services::Duel::DuelBootstrapService>()) {
+    if (auto* bootstrap = _container.TryResolve<Services::Reconnection::IGameResumption>()) {
         auto resuming = ResumeRunningGameAsync(_loading, *cover, *bootstrap, token);
         if (co_await resuming) co_return;
     } else {

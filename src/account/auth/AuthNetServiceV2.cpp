@@ -4,8 +4,6 @@
 #include "account/WebSocketService.h"
 #include "contracts/api/operations/UserOnOpenGameGQL.h"
 #include "contracts/api/operations/UserUpdateOneGQL.h"
-#include "duel/client/DuelBootstrapService.h"
-#include "duel/client/DuelStatusService.h"
 #include "net/NetworkSystem.h"
 #include "platform/net/HttpRequest.h"
 #include "shell/navigation/NavigationService.h"
@@ -172,12 +170,12 @@ void AuthNetServiceV2::Logout() {
     _network.RemoveAccessToken();
     // The next player must not send this account's session cookie; the stored cookie stays.
     _network.RemoveCookie();
-    if (auto* status = _container.TryResolve<Services::Duel::DuelStatusService>()) {
+    if (auto* status = _container.TryResolve<Services::Reconnection::IDuelReset>()) {
         status->Clear();
     } else {
         _log.Warning("No duel status to clear");
     }
-    if (auto* bootstrap = _container.TryResolve<Services::Duel::DuelBootstrapService>()) {
+    if (auto* bootstrap = _container.TryResolve<Services::Reconnection::IGameResumption>()) {
         bootstrap->Clear();
     } else {
         _log.Warning("No duel bootstrap to clear");

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "account/IGameResumption.h"
 #include "contracts/game/GameEnums.h"
 #include "contracts/game/records/FGameMessage.h"
 #include "platform/di/Di.h"
@@ -33,7 +34,7 @@ namespace VMR::Core::Services::Duel {
 
 // Starts, resumes and ends duels, one flow at a time: every flow shares one cancellation source, so a new
 // flow, a queue leave or a lobby leave cancels the one in progress.
-class DuelBootstrapService : public Platform::IDisposable {
+class DuelBootstrapService : public Platform::IDisposable, public Reconnection::IGameResumption {
 public:
     static constexpr std::string_view LOG = "NewDuelBootstrapService";
     static constexpr std::string_view PLAY_SCENE = "PlayRootScene";
@@ -59,19 +60,19 @@ public:
     void Dispose() override;
 
     // True when the duel scene was opened.
-    virtual Platform::Task<bool> JoinQueueAwaitable(bool isRanked);
+    Platform::Task<bool> JoinQueueAwaitable(bool isRanked) override;
     virtual Platform::Task<bool> StartAIDuelAwaitable();
     virtual Platform::Task<bool> StartLobbyAwaitable();
     // True when a running duel was found and resumed.
-    virtual Platform::Task<bool> StartReconnectionDuelAwaitable(bool showConfirmationPopup);
+    Platform::Task<bool> StartReconnectionDuelAwaitable(bool showConfirmationPopup) override;
     // True when a pending lobby was found and restored; the duel scene opens once its duel starts.
-    virtual Platform::Task<bool> StartReconnectionLobbyAwaitable(bool showConfirmationPopup);
+    Platform::Task<bool> StartReconnectionLobbyAwaitable(bool showConfirmationPopup) override;
     virtual Platform::Task<> LeaveQueueAwaitable();
     virtual void LeaveLobby(bool unloadScenes);
     // Leaves a finished or broken duel.
-    virtual void Quit();
+    void Quit() override;
     // Resets the duel, lobby and queue state; the flow, the socket and the scenes are left alone.
-    virtual void Clear();
+    void Clear() override;
     // Developer runs only: feeds a duel from two local files.
     Platform::Task<> StartFromMockAsync(Platform::CancellationToken token);
 

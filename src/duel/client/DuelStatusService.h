@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "account/IGameResumption.h"
 #include "cards/IDuelStatus.h"
 #include "duel/client/DuelParameters.h"
 #include "duel/client/DuelRole.h"
@@ -18,7 +19,8 @@ namespace VMR::Core::Services::Duel {
 // Where the current duel stands: the five steps the server sends, each an observable value compared by
 // identity, and the local user's role. The end step is published after the editor-set delay unless its
 // win type is one of the undelayed ones.
-class DuelStatusService : public Platform::IInitializable, public Platform::IDisposable, public IDuelStatus {
+class DuelStatusService : public Platform::IInitializable, public Platform::IDisposable, public IDuelStatus,
+                          public Reconnection::IDuelReset {
 public:
     static constexpr std::string_view LOG = "DuelStatusService";
 
@@ -58,7 +60,7 @@ public:
     Platform::Task<> SetStepAsync(std::shared_ptr<const Models::Protocol::DuelStep> step,
                                   Platform::CancellationToken token);
     // Role first, then the five values in step order. A pending end delay is stopped by the caller's token.
-    void Clear();
+    void Clear() override;
 
 private:
     bool IsDelayed(DTO::TcgCommon::DuelWinType winType) const;

@@ -121,7 +121,7 @@ protected:
             auto checks = std::make_unique<ResumptionChecks>(Resolve<Core::Services::Duel::DuelNetService>(),
                                                              Resolve<Core::Scenes::Transition::Lobby::LobbyNetService>(), Server.Api());
             Checks = checks.get();
-            Container->Bind<Core::Services::Duel::DuelBootstrapService>().FromInstance(std::move(checks));
+            Container->Bind<Core::Services::Duel::DuelBootstrapService>().FromInstance(std::move(checks)).AlsoAs<Core::Services::Reconnection::IGameResumption>();
         }
         Settings().Set(DeviceSettings::Language, LanguageCode::EN_EN, true);
         Settings().Set(DeviceSettings::RevisionTOS, int32_t{1}, true);

@@ -52,13 +52,13 @@ protected:
     PlayDrawOfFateScriptedDuelTest() : BlastsWorld("{}", true) {
         auto& c = Container();
         c.Bind<Core::Services::Matchmaking::DeckSelectionService>().FromInstance(_decks);
-        c.Bind<Core::Services::Matchmaking::LobbyService>().FromInstance(_lobby);
+        c.Bind<Core::Services::Matchmaking::LobbyService>().FromInstance(_lobby).AlsoAs<Core::Services::Reconnection::ILobbyPresence>();
         c.BindInterfacesAndSelfTo<Core::Services::Pause::PauseService>().AsSingle();
         c.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>().AsSingle();
         c.Bind<Core::Services::Duel::DuelNetService>().AsSingle();
         c.Bind<Core::Scenes::Transition::Lobby::LobbyNetService>().AsSingle();
-        c.Bind<Core::Services::Matchmaking::QueueService>().AsSingle();
-        c.BindInterfacesAndSelfTo<Core::Services::Duel::DuelBootstrapService>().AsSingle();
+        c.Bind<Core::Services::Matchmaking::QueueService>().AsSingle().AlsoAs<Core::Services::Reconnection::IQueuePresence>();
+        c.BindInterfacesAndSelfTo<Core::Services::Duel::DuelBootstrapService>().AsSingle().AlsoAs<Core::Services::Reconnection::IGameResumption>();
         c.BindInterfacesAndSelfTo<Core::Services::Reconnection::ReconnectionService>().AsSingle();
     }
     ~PlayDrawOfFateScriptedDuelTest() override {

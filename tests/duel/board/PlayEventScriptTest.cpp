@@ -58,13 +58,13 @@ protected:
         Fields::PlayFieldsScene::Register(World.Scenes());
         auto& c = Container();
         c.Bind<Core::Services::Matchmaking::DeckSelectionService>().FromInstance(_decks);
-        c.Bind<Core::Services::Matchmaking::LobbyService>().FromInstance(_lobby);
+        c.Bind<Core::Services::Matchmaking::LobbyService>().FromInstance(_lobby).AlsoAs<Core::Services::Reconnection::ILobbyPresence>();
         c.BindInterfacesAndSelfTo<Core::Services::Pause::PauseService>().AsSingle();
         c.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>().AsSingle();
         c.Bind<Core::Services::Duel::DuelNetService>().AsSingle();
         c.Bind<Core::Scenes::Transition::Lobby::LobbyNetService>().AsSingle();
-        c.Bind<Core::Services::Matchmaking::QueueService>().AsSingle();
-        c.BindInterfacesAndSelfTo<Core::Services::Duel::DuelBootstrapService>().AsSingle();
+        c.Bind<Core::Services::Matchmaking::QueueService>().AsSingle().AlsoAs<Core::Services::Reconnection::IQueuePresence>();
+        c.BindInterfacesAndSelfTo<Core::Services::Duel::DuelBootstrapService>().AsSingle().AlsoAs<Core::Services::Reconnection::IGameResumption>();
         c.BindInterfacesAndSelfTo<Core::Services::Reconnection::ReconnectionService>().AsSingle();
     }
     ~PlayEventScriptTest() override { Loop().RunUntil([&] { return !Facade().IsReconnecting() && !Nav().IsBusy(); }, 2000); }

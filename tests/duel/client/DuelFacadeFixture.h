@@ -186,9 +186,9 @@ protected:
         _container.Bind<Core::Services::Duel::DuelParameters>().FromInstance(Parameters);
         if (!realRecovery) _container.Bind<Core::Services::Reconnection::ReconnectionService>().FromInstance(Reconnection);
         _container.Bind<Core::Scenes::Context::Popup::PopupService>().FromInstance(Popups);
-        if (start) _container.Bind<Core::Services::Duel::DuelBootstrapService>().FromInstance(Bootstrap);
+        if (start) _container.Bind<Core::Services::Duel::DuelBootstrapService>().FromInstance(Bootstrap).AlsoAs<Core::Services::Reconnection::IGameResumption>();
         _container.BindInterfacesAndSelfTo<Core::Services::Persistance::PersistanceService>().AsSingle();
-        _container.BindInterfacesAndSelfTo<DuelStatusService>().AsSingle();
+        _container.BindInterfacesAndSelfTo<DuelStatusService>().AsSingle().AlsoAs<Core::Services::Duel::IDuelStatus>().AlsoAs<Core::Services::Reconnection::IDuelReset>();
         _container.BindInterfacesAndSelfTo<Core::Services::Network::NetworkStatusService>().AsSingle();
         _container.BindInterfacesAndSelfTo<Core::Services::Network::WebSocketService>().AsSingle();
         _container.BindInterfacesAndSelfTo<Core::Services::Time::TimeService>().AsSingle().AlsoAs<VMR::Core::Services::Time::IServerClock>();

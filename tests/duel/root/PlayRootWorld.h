@@ -54,7 +54,7 @@ protected:
         });
         _env.Set(Core::Systems::Env::EnvVariables::KEY_IS_EXTERNAL_TEST, "False");
         auto& c = Container();
-        if (!realRecovery) c.Bind<Core::Services::Duel::DuelBootstrapService>().FromInstance(Bootstrap);
+        if (!realRecovery) c.Bind<Core::Services::Duel::DuelBootstrapService>().FromInstance(Bootstrap).AlsoAs<Core::Services::Reconnection::IGameResumption>();
         c.Bind<Core::Scenes::Main::Play::Root::Parameters::PlayGlowParameters>().FromInstance(*Glow);
         c.Bind<Core::Services::Navigation::NavigationSetup>().FromInstance(_setup);
         c.Bind<Core::Systems::Env::EnvVariables>().FromInstance(_env);

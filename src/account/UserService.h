@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "account/UserModel.h"
 #include "account/UserNetService.h"
 #include "platform/di/Di.h"
 #include "platform/rx/ReactiveProperty.h"
@@ -11,6 +10,7 @@
 #include "platform/rx/Unit.h"
 #include "platform/task/Tasks.h"
 #include "shell/session/AccountSource.h"
+#include "shell/session/UserModel.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Systems::Analytics {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/UserModel.h"
 #include "account/UserService.h"
 #include "cards/CardModel.h"
 #include "cards/DeckFilters.h"
@@ -30,6 +29,7 @@
 #include "shell/back/BackService.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/navigation/NavigationService.h"
+#include "shell/session/UserModel.h"
 #include "ui/widgets/ExtendedScrollRect.h"
 #include "utils/Interpolation.h"
 #include "utils/RichTextEscape.h"

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "account/ClaimableService.h"
-#include "account/UserModel.h"
 #include "account/UserService.h"
 #include "assets/AddressablesService.h"
 #include "contracts/helpers/StringUtils.h"
@@ -29,6 +28,7 @@
 #include "shell/localization/LocalizationService.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/persistance/PersistanceService.h"
+#include "shell/session/UserModel.h"
 #include "shop/NewShopService.h"
 #include "systems/video/system/VideosSystem.h"
 #include "ui/pointer/Swippable.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/UserModel.h"
 #include "account/UserService.h"
 #include "cards/blasts/PlayBlastsLibrary.h"
 #include "profile/NewProfileNetService.h"
 #include "profile/rank/RankService.h"
 #include "shell/assets/AccountAssetsService.h"
+#include "shell/session/UserModel.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Scenes::Transition::Profile::Service {

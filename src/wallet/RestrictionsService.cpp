@@ -1,10 +1,10 @@
 #include "wallet/RestrictionsService.h"
 
-#include "account/UserModel.h"
 #include "account/UserService.h"
 #include "overlays/popup/PopupService.h"
 #include "overlays/webview/WebViewService.h"
 #include "shell/localization/LocalizationService.h"
+#include "shell/session/UserModel.h"
 #include "utils/URLUtils.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 #include "wallet/MintConsts.h"

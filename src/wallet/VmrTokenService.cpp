@@ -1,12 +1,12 @@
 #include "wallet/VmrTokenService.h"
 
-#include "account/UserModel.h"
 #include "account/UserService.h"
 #include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"
 #include "overlays/popup/PopupService.h"
 #include "overlays/webview/WebViewService.h"
 #include "shell/localization/LocalizationService.h"
+#include "shell/session/UserModel.h"
 #include "systems/env/NetworkConfig.h"
 #include "utils/JSON.h"
 #include "utils/URLUtils.h"

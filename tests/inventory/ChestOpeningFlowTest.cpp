@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "account/UserModel.h"
 #include "account/UserService.h"
 #include "cards/chests/ChestExtrasService.h"
 #include "cards/chests/OpeningResultBundle.h"
@@ -37,6 +36,7 @@
 #include "platform/loop/Time.h"
 #include "platform/render/Camera.h"
 #include "shell/navigation/NavigationService.h"
+#include "shell/session/UserModel.h"
 #include "support/CanvasQuery.h"
 #include "support/FrameFile.h"
 

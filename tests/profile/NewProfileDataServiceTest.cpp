@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "account/UserModel.h"
 #include "contracts/LogCapture.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/secrets/SecretBackends.h"
@@ -19,6 +18,7 @@
 #include "shell/assets/AccountAssetsService.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/localization/ParseCustomTagService.h"
+#include "shell/session/UserModel.h"
 #include "support/FakeUserService.h"
 #include "support/TempDirectory.h"
 #include "systems/persistance/CredentialStore.h"

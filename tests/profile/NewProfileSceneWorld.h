@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "account/UserModel.h"
 #include "account/UserNetService.h"
 #include "assets/GlobalCardExtrasService.h"
 #include "cards/blasts/PlayBlastsLibrary.h"
@@ -31,6 +30,7 @@
 #include "profile/rank/RankIconLibrary.h"
 #include "profile/rank/RankService.h"
 #include "shell/back/BackService.h"
+#include "shell/session/UserModel.h"
 #include "utils/RichTextEscape.h"
 #include "utils/URLUtils.h"
 #include "utils/json/Json.h"

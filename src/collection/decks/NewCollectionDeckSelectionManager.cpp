@@ -1,6 +1,5 @@
 #include "collection/decks/NewCollectionDeckSelectionManager.h"
 
-#include "account/UserModel.h"
 #include "account/UserService.h"
 #include "cards/DisplayCardsService.h"
 #include "cards/display/ArtworkDisplayerUI.h"
@@ -19,6 +18,7 @@
 #include "overlays/loading/BlockingCover.h"
 #include "overlays/loading/LoadingService.h"
 #include "shell/back/BackService.h"
+#include "shell/session/UserModel.h"
 #include "utils/CompositeFormat.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 

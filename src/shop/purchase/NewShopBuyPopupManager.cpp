@@ -1,6 +1,5 @@
 #include "shop/purchase/NewShopBuyPopupManager.h"
 
-#include "account/UserModel.h"
 #include "account/UserService.h"
 #include "assets/libraries/IconLibrary.h"
 #include "cards/rewards/NewRewardWidget.h"
@@ -14,6 +13,7 @@
 #include "platform/app/Application.h"
 #include "shell/back/BackService.h"
 #include "shell/localization/LocalizationService.h"
+#include "shell/session/UserModel.h"
 #include "shop/content/NewShopContentService.h"
 #include "shop/purchase/NewShopBuyPopupController.h"
 #include "shop/purchase/NewShopBuyService.h"

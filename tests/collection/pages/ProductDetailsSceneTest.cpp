@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "account/UserModel.h"
 #include "app/ApplicationShutdown.h"
 #include "assets/GlobalCardExtrasService.h"
 #include "assets/libraries/EditorAssets.h"
@@ -57,6 +56,7 @@
 #include "platform/ui/UiTreeQuery.h"
 #include "shell/ShellDoubles.h"
 #include "shell/back/BackService.h"
+#include "shell/session/UserModel.h"
 #include "shop/NewShopService.h"
 #include "support/FrameFile.h"
 #include "systems/video/keys/VideoAssetsService.h"

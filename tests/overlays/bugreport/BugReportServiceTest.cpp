@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "BugReportWorld.h"
-#include "account/UserModel.h"
 #include "duel/client/models/protocol/DuelStep.h"
 #include "duel/client/models/protocol/steps/InitializeStep.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/io/FileWorker.h"
 #include "platform/task/CancellationToken.h"
+#include "shell/session/UserModel.h"
 
 using namespace VMR;
 using namespace VMR::Platform;

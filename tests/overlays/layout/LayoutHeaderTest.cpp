@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "LayoutWorld.h"
-#include "account/UserModel.h"
 #include "overlays/layout/header/LayoutHeaderStatusController.h"
 #include "overlays/loading/LoadingService.h"
 #include "overlays/webview/WebViewService.h"
@@ -15,6 +14,7 @@
 #include "platform/app/SystemInfo.h"
 #include "platform/loop/Clock.h"
 #include "platform/ui/Text.h"
+#include "shell/session/UserModel.h"
 #include "systems/env/NetworkConfig.h"
 #include "wallet/VmrTokenService.h"
 #include "wallet/solana/ChainConfig.h"

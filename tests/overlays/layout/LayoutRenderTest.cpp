@@ -5,9 +5,9 @@
 #include <string>
 
 #include "LayoutWorld.h"
-#include "account/UserModel.h"
 #include "overlays/OffscreenWorld.h"
 #include "platform/image/RgbaImage.h"
+#include "shell/session/UserModel.h"
 #include "support/FrameFile.h"
 
 using namespace VMR;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "account/AuthNetServiceV2.h"
-#include "account/UserModel.h"
 #include "account/UserNetService.h"
 #include "assets/libraries/MaterialsExtrasLibrary.h"
 #include "cards/CardModel.h"
@@ -35,6 +34,7 @@
 #include "shell/persistance/PersistanceService.h"
 #include "shell/resolution/ResolutionScriptable.h"
 #include "shell/resolution/ResolutionService.h"
+#include "shell/session/UserModel.h"
 #include "support/TestPaths.h"
 #include "ui/widgets/CustomDropdown.h"
 #include "ui/widgets/CustomDropdownEntry.h"

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "account/UserModel.h"
 #include "account/UserNetService.h"
 #include "duel/client/DuelStatusService.h"
 #include "missions/daily/MissionServicesWorld.h"
@@ -35,6 +34,7 @@
 #include "profile/rank/RankIconLibrary.h"
 #include "profile/rank/RankService.h"
 #include "shell/ShellDoubles.h"
+#include "shell/session/UserModel.h"
 #include "support/TestPaths.h"
 #include "support/WrittenTexts.h"
 #include "ui/camera/CameraBindingService.h"

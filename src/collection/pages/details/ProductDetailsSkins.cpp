@@ -1,7 +1,6 @@
 // The skins and the lore of a design's page: the part of its manager that belongs to the player's account.
 #include <string>
 
-#include "account/UserModel.h"
 #include "account/UserService.h"
 #include "cards/CardModel.h"
 #include "cards/CollectionNetService.h"
@@ -17,6 +16,7 @@
 #include "overlays/audio/AudioService.h"
 #include "overlays/audio/AudioUiSounds.h"
 #include "shell/localization/LocalizationService.h"
+#include "shell/session/UserModel.h"
 #include "systems/video/keys/VideoAssetsService.h"
 #include "systems/video/system/VideosSystem.h"
 #include "ui/widgets/ToggleSwitch.h"

@@ -1,6 +1,5 @@
 #include "collection/pages/item/ConvertItemManager.h"
 
-#include "account/UserModel.h"
 #include "account/UserService.h"
 #include "cards/CardModel.h"
 #include "collection/pages/item/ItemConvertPopupUIController.h"
@@ -12,6 +11,7 @@
 #include "overlays/webview/WebViewService.h"
 #include "platform/loop/Time.h"
 #include "shell/localization/LocalizationService.h"
+#include "shell/session/UserModel.h"
 #include "shop/purchase/TokenRateNetService.h"
 #include "systems/device/PlatformSystem.h"
 #include "utils/URLUtils.h"

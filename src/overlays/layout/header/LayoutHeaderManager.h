@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "account/UserModel.h"
 #include "overlays/layout/LayoutHeaderCurrency.h"
 #include "overlays/layout/LayoutHeaderModel.h"
 #include "platform/di/Di.h"
 #include "platform/rx/Disposable.h"
 #include "platform/task/Tasks.h"
+#include "shell/session/UserModel.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Services::Localization {

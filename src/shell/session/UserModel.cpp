@@ -1,4 +1,4 @@
-#include "account/UserModel.h"
+#include "shell/session/UserModel.h"
 
 #include "contracts/helpers/StringUtils.h"
 #include "utils/VmrTokenUtils.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "overlays/layout/IFreeClaims.h"
 #include "platform/di/Di.h"
 #include "platform/rx/ReactiveProperty.h"
 
@@ -9,7 +10,7 @@ namespace VMR::Core::Services::Claimable {
 
 // Today's free claims as the screens learnt them from the server; the footer's dots follow them. They keep
 // their last value across sign-out and sign-in.
-class ClaimableService : public Platform::IInitializable, public Platform::IDisposable {
+class ClaimableService : public Platform::IInitializable, public Platform::IDisposable, public Layout::IFreeClaims {
 public:
     ClaimableService() = default;
     ~ClaimableService() override = default;
@@ -18,9 +19,9 @@ public:
     void Dispose() override;
 
     // Created at initialisation.
-    Platform::ReadOnlyReactiveProperty<bool> CanClaimDailyArk() const { return _canClaimDailyArk->AsReadOnly(); }
-    Platform::ReadOnlyReactiveProperty<bool> CanClaimDailyStone() const { return _canClaimDailyStone->AsReadOnly(); }
-    Platform::ReadOnlyReactiveProperty<bool> CanClaimIncubator() const { return _canClaimIncubator->AsReadOnly(); }
+    Platform::ReadOnlyReactiveProperty<bool> CanClaimDailyArk() const override { return _canClaimDailyArk->AsReadOnly(); }
+    Platform::ReadOnlyReactiveProperty<bool> CanClaimDailyStone() const override { return _canClaimDailyStone->AsReadOnly(); }
+    Platform::ReadOnlyReactiveProperty<bool> CanClaimIncubator() const override { return _canClaimIncubator->AsReadOnly(); }
 
     void SetCanClaimDailyArk(bool value) { _canClaimDailyArk->SetValue(value); }
     void SetCanClaimDailyStone(bool value) { _canClaimDailyStone->SetValue(value); }

@@ -2,6 +2,7 @@
 
 #include "net/ConnectionState.h"
 #include "net/RequestResult.h"
+#include "overlays/popup/networkstatus/IConnectionStatus.h"
 #include "platform/di/Di.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/ReactiveProperty.h"
@@ -16,10 +17,9 @@ class WebSocketService;
 
 // The client's view of its links: the HTTP link judged from every GraphQL outcome, the two sockets' states,
 // whether each socket channel is meant to be open, and whether the device has internet access at all.
-class NetworkStatusService : public Platform::IInitializable, public Platform::ITickable, public Platform::IDisposable {
+class NetworkStatusService : public Platform::IInitializable, public Platform::ITickable, public Platform::IDisposable,
+                             public IConnectionStatus {
 public:
-    using ConnectionState = Systems::Network::ConnectionState;
-
     // The socket channels are bound after this service and create their handlers in their own start.
     using Inject = Platform::Deps<Systems::Network::NetworkSystem, Platform::Lazy<WebSocketService>>;
     NetworkStatusService(Systems::Network::NetworkSystem& net, Platform::Lazy<WebSocketService> sockets);
@@ -28,11 +28,11 @@ public:
     void Tick() override;
     void Dispose() override;
 
-    Platform::ReadOnlyReactiveProperty<ConnectionState> HttpState() const { return _httpState.AsReadOnly(); }
-    Platform::ReadOnlyReactiveProperty<ConnectionState> ApiState() const;
-    Platform::ReadOnlyReactiveProperty<ConnectionState> GameState() const;
-    Platform::ReadOnlyReactiveProperty<bool> IsApiEnabled() const { return _isApiEnabled.AsReadOnly(); }
-    Platform::ReadOnlyReactiveProperty<bool> IsGameEnabled() const { return _isGameEnabled.AsReadOnly(); }
+    Platform::ReadOnlyReactiveProperty<ConnectionState> HttpState() const override { return _httpState.AsReadOnly(); }
+    Platform::ReadOnlyReactiveProperty<ConnectionState> ApiState() const override;
+    Platform::ReadOnlyReactiveProperty<ConnectionState> GameState() const override;
+    Platform::ReadOnlyReactiveProperty<bool> IsApiEnabled() const override { return _isApiEnabled.AsReadOnly(); }
+    Platform::ReadOnlyReactiveProperty<bool> IsGameEnabled() const override { return _isGameEnabled.AsReadOnly(); }
     Platform::ReadOnlyReactiveProperty<bool> IsInternetReachable() const { return _isInternetReachable.AsReadOnly(); }
 
     void SetApiEnabled(bool enabled) { _isApiEnabled.SetValue(enabled); }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "account/UserNetService.h"
+#include "overlays/common/ICurrentUser.h"
 #include "platform/di/Di.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/Subject.h"
@@ -22,7 +23,7 @@ namespace VMR::Core::Services::User {
 // The signed-in player for the whole run, as one observable model. The first user stored while none was
 // raises the user-connection event (the sockets open on it) and starts analytics collection.
 // A LifetimeOwner as well: tests make it by hand, and a refresh must not resume into it once gone.
-class UserService : public Platform::LifetimeOwner, public ISignedInAccount {
+class UserService : public Platform::LifetimeOwner, public ISignedInAccount, public ICurrentUser {
 public:
     static constexpr std::string_view LOG = "UserService";
     using UserPtr = std::shared_ptr<const Models::UserModel>;
@@ -36,13 +37,13 @@ public:
     UserService& operator=(const UserService&) = delete;
 
     // Absent while nobody is signed in; a subscriber gets the current value at once, then every new one.
-    virtual Platform::ReadOnlyReactiveProperty<UserPtr> CurrentUserRx() const { return _currentUser.AsReadOnly(); }
+    Platform::ReadOnlyReactiveProperty<UserPtr> CurrentUserRx() const override { return _currentUser.AsReadOnly(); }
     bool IsConnected() const { return CurrentUserRx().Value() != nullptr; }
     // The current user as the account settings keep it.
     Platform::Observable<std::optional<AccountIdentity>> SignedInAccountRx() const override;
     std::optional<std::string> SignedInUuid() const override;
     // False until the first refresh has ended, whatever its outcome.
-    virtual bool IsReady() const { return _isReady; }
+    bool IsReady() const override { return _isReady; }
     // Fires when a user is stored while none was (no replay).
     Platform::Observable<Platform::Unit> UserConnectionEvent() const { return _userConnectionEvent.AsObservable(); }
     // Each absent value of the current user; a subscriber arriving while nobody is signed in gets one at once.

@@ -364,12 +364,12 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Services::Purchase::MobilePurchaseService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Duel::DuelStatusService>().AsSingle().AlsoAs<Services::Duel::IDuelStatus>().AlsoAs<Services::Reconnection::IDuelReset>();
     container.BindInterfacesAndSelfTo<Scenes::Transition::Lobby::LobbyService>().AsSingle().AlsoAs<Services::Matchmaking::LobbyService>().AlsoAs<Services::Reconnection::ILobbyPresence>();
-    container.BindInterfacesAndSelfTo<Services::Network::NetworkStatusService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Network::NetworkStatusService>().AsSingle().AlsoAs<Services::Network::IConnectionStatus>();
     container.BindInterfacesAndSelfTo<Services::Network::WebSocketService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::SystemInfo::SystemInfoService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Resolution::ResolutionService>().AsSingle();
     // Before the settings facade, which follows the signed-in account from its start.
-    container.BindInterfacesAndSelfTo<Services::User::UserService>().AsSingle().AlsoAs<Services::User::ISignedInAccount>();
+    container.BindInterfacesAndSelfTo<Services::User::UserService>().AsSingle().AlsoAs<Services::User::ISignedInAccount>().AlsoAs<Services::User::ICurrentUser>();
     container.BindInterfacesAndSelfTo<Services::Persistance::PersistanceService>().AsSingle();
     container.BindInterfacesAndSelfTo<Navigation::NavigationService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Cards::NetCardService>().AsSingle();
@@ -389,8 +389,8 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Scenes::Main::Auth::Service::MaintenanceNetService>().AsSingle().NonLazy();
     // As itself only: the card pages read the token's rates through it, nothing more.
     container.Bind<Scenes::Main::NewShop::Services::Network::TokenRateNetService>().AsSingle();
-    // No role: created on first use. The portal links and the log-out shortcut know it by its interface.
-    container.Bind<Scenes::Main::Auth::Service::AuthNetServiceV2>().AsSingle().AlsoAs<Services::Network::Auth::AuthNetServiceV2>();
+    // No role: created on first use. The portal links, the log-out shortcut and the account settings know it by its interfaces.
+    container.Bind<Scenes::Main::Auth::Service::AuthNetServiceV2>().AsSingle().AlsoAs<Services::Network::Auth::AuthNetServiceV2>().AlsoAs<Services::Network::Auth::ISignOut>().AlsoAs<Services::Network::Auth::ILoginCodeSource>();
     container.BindInterfacesAndSelfTo<Services::Network::Craft::InventoryNetService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Time::TimeService>().AsSingle().AlsoAs<Services::Time::IServerClock>();
     container.BindInterfacesAndSelfTo<Services::Font::FontDownloadService>().AsSingle();
@@ -409,7 +409,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Scenes::Transition::Zoom::ZoomService>().AsSingle();
     // No role: created when a caller first opens the profile.
     container.Bind<Scenes::Transition::Profile::Service::NewProfileService>().AsSingle();
-    container.Bind<Services::User::UserNetService>().AsSingle();
+    container.Bind<Services::User::UserNetService>().AsSingle().AlsoAs<Services::User::IAccountLanguage>();
     container.BindInterfacesAndSelfTo<Services::Rank::RankService>().AsSingle();
     // As itself only: the screens that hold it never get its Initialize or Dispose called.
     container.Bind<Services::Blockchain::RestrictionsService>().AsSingle();
@@ -427,7 +427,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Scenes::Context::Popup::PopupService>().AsSingle().AlsoAs<Services::Prompt::IPopupPresenter>();
     container.BindInterfacesAndSelfTo<Services::Promo::PromoService>().AsSingle();
     container.Bind<Services::Event::HappeningEventService>().AsSingle();
-    container.BindInterfacesAndSelfTo<Services::Claimable::ClaimableService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Claimable::ClaimableService>().AsSingle().AlsoAs<Services::Layout::IFreeClaims>();
     container.BindInterfacesAndSelfTo<Services::Layout::LayoutService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Camera::CameraBindingService>().AsSingle();
     container.BindInterfacesAndSelfTo<Scenes::Transition::BoosterAnimation::Logic::BoosterAnimationService>().AsSingle();

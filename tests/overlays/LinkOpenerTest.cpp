@@ -77,8 +77,8 @@ protected:
     void SetUp() override {
         std::string problem;
         ASSERT_TRUE(Core::Utils::URLUtils::Configure(TestLinks(), problem)) << problem;
-        World.Container.Bind<Core::Services::User::UserService>().FromInstance(Users);
-        World.Container.Bind<Core::Services::Network::Auth::AuthNetServiceV2>().FromInstance(Auth);
+        World.Container.Bind<Core::Services::User::UserService>().FromInstance(Users).AlsoAs<Core::Services::User::ISignedInAccount>();
+        World.Container.Bind<Core::Services::Network::Auth::AuthNetServiceV2>().FromInstance(Auth).AlsoAs<Core::Services::Network::Auth::ILoginCodeSource>();
         World.Container.BindInterfacesAndSelfTo<WebViewService>();
         Start({"Scenes/Context/PopupScene.scene"});
     }
@@ -341,7 +341,7 @@ protected:
         auto& container = World.Container;
         container.Bind<Core::Systems::Network::NetworkConfig>().FromInstance(Config);
         container.BindInterfacesAndSelfTo<Core::Systems::Network::NetworkSystem>();
-        container.Bind<Core::Services::User::UserService>().FromInstance(Users);
+        container.Bind<Core::Services::User::UserService>().FromInstance(Users).AlsoAs<Core::Services::User::ISignedInAccount>();
         container.BindInterfacesAndSelfTo<Core::Services::KYC::KYCService>();
         container.BindInterfacesAndSelfTo<WebViewService>().AlsoAs<VMR::Core::Services::Prompt::IWebPageOpener>();
         Start({"Scenes/Context/PopupScene.scene"});

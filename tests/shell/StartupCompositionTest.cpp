@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "account/AuthNetServiceV2.h"
+#include "account/ClaimableService.h"
+#include "account/NetworkStatusService.h"
+#include "account/UserNetService.h"
 #include "account/UserService.h"
 #include "app/GlobalInstaller.h"
 #include "assets/AddressablesLibrary.h"
@@ -131,6 +135,12 @@ protected:
 private:
     bool _urlsWritten = false;
 };
+
+// Whether the container gives, for the interface, the very service that is bound as itself.
+template <class Interface, class Service>
+bool ReachedAs(DiContainer& container) {
+    return container.TryResolve<Interface>() == static_cast<Interface*>(&container.Resolve<Service>());
+}
 
 TEST_F(StartupCompositionTest, WebLinksAreThoseOfTheBuildsEnvironment) {
     Boot();
@@ -267,6 +277,20 @@ TEST_F(StartupCompositionTest, TheShopEntryStartsWithoutASectionAndTheTokenRates
     ASSERT_TRUE(read.IsSucceeded() && read.Result().IsSuccess());
     EXPECT_FLOAT_EQ(read.Result().Data()->Usd, 0.0425f);
     EXPECT_EQ(read.Result().Data()->Timestamp, "1798761600");
+}
+
+// The overlays know these services of the account by interfaces of their own; a missing binding would leave
+// the header, the connection banner, the settings, the bug report or the portal links quietly without them.
+TEST_F(StartupCompositionTest, TheOverlaysReachTheAccountsServicesByTheirInterfaces) {
+    Boot();
+    namespace S = Core::Services;
+    auto& c = *Container;
+    EXPECT_TRUE((ReachedAs<S::User::ICurrentUser, S::User::UserService>(c)));
+    EXPECT_TRUE((ReachedAs<S::User::IAccountLanguage, S::User::UserNetService>(c)));
+    EXPECT_TRUE((ReachedAs<S::Layout::IFreeClaims, S::Claimable::ClaimableService>(c)));
+    EXPECT_TRUE((ReachedAs<S::Network::IConnectionStatus, S::Network::NetworkStatusService>(c)));
+    EXPECT_TRUE((ReachedAs<S::Network::Auth::ISignOut, S::Network::Auth::AuthNetServiceV2>(c)));
+    EXPECT_TRUE((ReachedAs<S::Network::Auth::ILoginCodeSource, S::Network::Auth::AuthNetServiceV2>(c)));
 }
 
 TEST_F(StartupCompositionTest, StartsWithoutErrorLines) {

@@ -10,10 +10,10 @@
 #include <span>
 #include <system_error>
 
-#include "account/UserService.h"
 #include "cards/IDuelStatus.h"
 #include "net/NetworkSystem.h"
 #include "overlays/bugreport/ShakeService.h"
+#include "overlays/common/ICurrentUser.h"
 #include "overlays/popup/PopupService.h"
 #include "overlays/webview/WebViewService.h"
 #include "platform/app/Application.h"
@@ -303,15 +303,14 @@ Platform::Task<bool> BugReportService::UploadAsync(std::string url, Platform::Ca
 BugReportContentModel BugReportService::GetReportInformations(const BugReportSettingsModel& settings) {
     std::string username, userUuid, email, language, duelUuid;
     std::optional<DTO::TcgCommon::DuelType> duelType;
-    auto* users = _container.TryResolve<Services::User::UserService>();
-    const bool connected = users && users->IsConnected();
+    auto* users = _container.TryResolve<Services::User::ICurrentUser>();
+    const auto user = users ? users->CurrentUserRx().Value() : nullptr;
+    const bool connected = user != nullptr;
     if (connected) {
-        if (const auto user = users->CurrentUserRx().Value()) {
-            userUuid = user->Uuid;
-            email = user->Email.value_or("");
-            username = user->Username;
-            language = std::string(Utils::Json::EnumToName(user->LanguageCode));
-        }
+        userUuid = user->Uuid;
+        email = user->Email.value_or("");
+        username = user->Username;
+        language = std::string(Utils::Json::EnumToName(user->LanguageCode));
         auto* duel = _container.TryResolve<Services::Duel::IDuelStatus>();
         if (duel && duel->IsDuelInitialized()) {
             if (const auto held = duel->CurrentDuel()) {
@@ -327,7 +326,7 @@ BugReportContentModel BugReportService::GetReportInformations(const BugReportSet
     if (FileUtils::IsBlank(email)) email = _persistance.GetString(AccountSettings::Email, "");
     if (FileUtils::IsBlank(language)) language = _persistance.GetString(DeviceSettings::Language, "");
     return BugReportContentModel(NonBlank(username), NonBlank(userUuid), NonBlank(email), settings.Title,
-                                 settings.Description, users && users->IsConnected(), duelUuid, duelType,
+                                 settings.Description, connected, duelUuid, duelType,
                                  Platform::Application::Version(), std::string(Utils::Env::EnvUtils::GetEnvName()),
                                  NonBlank(language), _quality.Informations(), settings.MainCategory,
                                  settings.SecondaryCategory, settings.Reproduction);

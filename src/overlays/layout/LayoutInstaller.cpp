@@ -1,7 +1,7 @@
 #include "overlays/layout/LayoutInstaller.h"
 
-#include "account/ClaimableService.h"
-#include "account/UserService.h"
+#include "overlays/common/ICurrentUser.h"
+#include "overlays/layout/IFreeClaims.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/layout/footer/LayoutQuitFooterController.h"
 #include "overlays/layout/footer/LayoutQuitFooterManager.h"

@@ -1,6 +1,6 @@
 #include "overlays/popup/PopupInstaller.h"
 
-#include "account/NetworkStatusService.h"
+#include "overlays/popup/networkstatus/IConnectionStatus.h"
 #include "overlays/popup/networkstatus/NetworkStatusUIController.h"
 #include "overlays/popup/logic/PopupManager.h"
 #include "overlays/popup/PopupService.h"
@@ -19,7 +19,7 @@ void PopupInstaller::InstallLocalBindings(Platform::DiContainer& container) {
     container.Bind<View::PopUpUIController>().FromInstance(*_ui);
     container.BindInterfacesAndSelfTo<Logic::PopupManager>().AsSingle();
     auto* banner = _banner.Get();
-    if (auto* status = container.TryResolve<Services::Network::NetworkStatusService>(); status && banner) banner->Listen(*status);
+    if (auto* status = container.TryResolve<Services::Network::IConnectionStatus>(); status && banner) banner->Listen(*status);
 }
 
 }  // namespace VMR::Core::Scenes::Context::Popup

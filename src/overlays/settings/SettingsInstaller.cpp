@@ -12,9 +12,6 @@
 #include "platform/di/Di.h"
 
 // The managers' collaborators, complete for the container's factories.
-#include "account/AuthNetServiceV2.h"
-#include "account/UserNetService.h"
-#include "account/UserService.h"
 #include "cards/DisplayCardsService.h"
 #include "cards/FoilService.h"
 #include "cards/IDuelStatus.h"
@@ -23,12 +20,15 @@
 #include "overlays/popup/PopupService.h"
 #include "overlays/settings/SettingsService.h"
 #include "overlays/settings/accessibility/PlayGlowParameters.h"
+#include "overlays/settings/account/ISignOut.h"
+#include "overlays/settings/system/IAccountLanguage.h"
 #include "overlays/webview/WebViewService.h"
 #include "shell/font/FontDownloadService.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/persistance/PersistanceService.h"
 #include "shell/resolution/ResolutionScriptable.h"
 #include "shell/resolution/ResolutionService.h"
+#include "shell/session/AccountSource.h"
 #include "systems/device/PlatformSystem.h"
 
 namespace VMR::Core::Scenes::Transition::Settings {

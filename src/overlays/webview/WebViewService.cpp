@@ -1,12 +1,12 @@
 #include "overlays/webview/WebViewService.h"
 
-#include "account/AuthNetServiceV2.h"
-#include "account/UserService.h"
 #include "contracts/helpers/StringUtils.h"
 #include "overlays/popup/PopupService.h"
+#include "overlays/webview/ILoginCodeSource.h"
 #include "platform/app/Application.h"
 #include "platform/browser/SystemBrowser.h"
 #include "shell/navigation/NavigationService.h"
+#include "shell/session/AccountSource.h"
 #include "systems/device/PlatformSystem.h"
 #include "utils/URLUtils.h"
 #include "utils/env/EnvUtils.h"
@@ -40,8 +40,8 @@ std::string WebViewService::SsoUrl() {
 }
 
 bool WebViewService::IsSignedIn() {
-    auto* users = _container ? _container->TryResolve<User::UserService>() : nullptr;
-    return users && users->CurrentUserRx().Value() != nullptr;
+    auto* account = _container ? _container->TryResolve<User::ISignedInAccount>() : nullptr;
+    return account && account->SignedInUuid().has_value();
 }
 
 void WebViewService::Open(const std::string& url, const std::vector<WebViewUrlParameter>& urlParameters) {
@@ -68,7 +68,7 @@ void WebViewService::OpenUrl(const std::string& url) {
 Platform::Task<> WebViewService::OpenPortalAsync(std::string url, std::vector<WebViewUrlParameter> urlParameters,
                                                  Platform::CancellationToken token) {
     std::optional<std::string> code;
-    if (auto* auth = _container->TryResolve<Network::Auth::AuthNetServiceV2>()) {
+    if (auto* auth = _container->TryResolve<Network::Auth::ILoginCodeSource>()) {
         try {
             auto request = auth->GetLoginCodeAsync(token);
             code = co_await request;

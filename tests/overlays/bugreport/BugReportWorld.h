@@ -87,7 +87,7 @@ protected:
         container.BindInterfacesAndSelfTo<Core::Systems::Network::NetworkSystem>();
         container.Bind<Core::Services::Duel::DuelParameters>().FromInstance(DuelParams);
         container.BindInterfacesAndSelfTo<Core::Services::Duel::DuelStatusService>().AlsoAs<Core::Services::Duel::IDuelStatus>();
-        container.Bind<Core::Services::User::UserService>().FromInstance(Users).AlsoAs<VMR::Core::Services::User::ISignedInAccount>();
+        container.Bind<Core::Services::User::UserService>().FromInstance(Users).AlsoAs<VMR::Core::Services::User::ISignedInAccount>().AlsoAs<Core::Services::User::ICurrentUser>();
         container.BindInterfacesAndSelfTo<Core::Systems::Device::QualitySystem>();
         container.BindInterfacesAndSelfTo<Core::Services::Persistance::PersistanceService>();
         container.BindInterfacesAndSelfTo<ShakeService>();

@@ -54,8 +54,8 @@ protected:
         for (const char* scene : {"NewCollectionRootScene", "InventoryScene", "DashboardV2Scene"})
             RegisterMainScene(std::string("Scenes/Main/") + scene + ".scene");
         auto& container = World.Container;
-        container.Bind<Core::Services::User::UserService>().FromInstance(Users);
-        container.BindInterfacesAndSelfTo<Core::Services::Claimable::ClaimableService>().AsSingle();
+        container.Bind<Core::Services::User::UserService>().FromInstance(Users).AlsoAs<Core::Services::User::ICurrentUser>();
+        container.BindInterfacesAndSelfTo<Core::Services::Claimable::ClaimableService>().AsSingle().AlsoAs<Core::Services::Layout::IFreeClaims>();
         container.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>().AsSingle();
         container.Bind<Core::Services::Audio::AudioService>().FromInstance(Audio);
         container.Bind<Core::Services::Shop::NewShopService>().FromInstance(Shop).AlsoAs<Core::Services::Layout::IShopOpener>();

@@ -171,8 +171,8 @@ protected:
             "languages/fr-fr": "Francais", "languages/it-it": "Italiano", "languages/ja-jp": "Nihongo",
             "languages/ko-kr": "Hangugeo", "languages/pt-pt": "Portugues", "languages/zh-cn": "Zhongwen"})");
         auto& container = World.Container;
-        container.Bind<Core::Services::User::UserService>().FromInstance(Users).AlsoAs<VMR::Core::Services::User::ISignedInAccount>();
-        container.BindInterfacesAndSelfTo<Core::Services::Claimable::ClaimableService>().AsSingle();
+        container.Bind<Core::Services::User::UserService>().FromInstance(Users).AlsoAs<VMR::Core::Services::User::ISignedInAccount>().AlsoAs<Core::Services::User::ICurrentUser>();
+        container.BindInterfacesAndSelfTo<Core::Services::Claimable::ClaimableService>().AsSingle().AlsoAs<Core::Services::Layout::IFreeClaims>();
         container.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>().AsSingle();
         container.Bind<Core::Services::Shop::NewShopService>().FromInstance(Shop).AlsoAs<Core::Services::Layout::IShopOpener>();
         container.BindInterfacesAndSelfTo<Core::Services::Persistance::PersistanceService>().AsSingle();
@@ -186,10 +186,10 @@ protected:
         container.Bind<Core::Services::Cards::LoadingCardsService>().FromInstance(LoadingCards);
         container.Bind<Core::Scenes::Main::Play::Root::Parameters::PlayGlowParameters>().FromInstance(Glow);
         container.Bind<Core::Scenes::Transition::Settings::SettingsLanguageFlagsScriptable>().FromInstance(Flags);
-        container.Bind<Core::Services::Network::Auth::AuthNetServiceV2>().FromInstance(Auth);
+        container.Bind<Core::Services::Network::Auth::AuthNetServiceV2>().FromInstance(Auth).AlsoAs<Core::Services::Network::Auth::ISignOut>().AlsoAs<Core::Services::Network::Auth::ILoginCodeSource>();
         container.Bind<Core::Services::WebView::WebViewService>().FromInstance(WebView);
         container.BindInterfacesAndSelfTo<Core::Services::Font::FontDownloadService>().AsSingle();
-        container.Bind<Core::Services::User::UserNetService>().To<RecordingUserNet>().AsSingle();
+        container.Bind<Core::Services::User::UserNetService>().To<RecordingUserNet>().AsSingle().AlsoAs<Core::Services::User::IAccountLanguage>();
         container.Bind<Core::Services::Resolution::ResolutionService>().AsSingle();
         container.Bind<Core::Services::Resolution::ResolutionScriptable>().FromInstance(Resolutions);
     }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "account/ClaimableService.h"
+#include "overlays/layout/IFreeClaims.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/layout/LayoutSounds.h"
 #include "overlays/layout/footer/LayoutTabFooterController.h"

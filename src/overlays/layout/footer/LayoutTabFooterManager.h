@@ -5,10 +5,8 @@
 #include "platform/rx/Disposable.h"
 
 namespace VMR::Core::Services::Layout {
+class IFreeClaims;
 class LayoutService;
-}
-namespace VMR::Core::Services::Claimable {
-class ClaimableService;
 }
 
 namespace VMR::Core::Scenes::Context::Layout {
@@ -20,9 +18,9 @@ class LayoutTabFooterController;
 class LayoutTabFooterManager : public Platform::IInitializable, public Platform::IDisposable {
 public:
     using Inject = Platform::Deps<Services::Layout::LayoutService, LayoutTabFooterController,
-                                  Services::Claimable::ClaimableService, Platform::DiContainer>;
+                                  Services::Layout::IFreeClaims, Platform::DiContainer>;
     LayoutTabFooterManager(Services::Layout::LayoutService& layout, LayoutTabFooterController& view,
-                           Services::Claimable::ClaimableService& claimable, Platform::DiContainer& container)
+                           Services::Layout::IFreeClaims& claimable, Platform::DiContainer& container)
         : _layout(layout), _view(view), _claimable(claimable), _container(container) {}
 
     void Initialize() override;
@@ -35,7 +33,7 @@ private:
 
     Services::Layout::LayoutService& _layout;
     LayoutTabFooterController& _view;
-    Services::Claimable::ClaimableService& _claimable;
+    Services::Layout::IFreeClaims& _claimable;
     Platform::DiContainer& _container;
     Platform::CompositeDisposable _disposables;
 };

@@ -1,7 +1,7 @@
 #include "overlays/layout/header/LayoutHeaderManager.h"
 
-#include "account/UserService.h"
 #include "contracts/helpers/StringUtils.h"
+#include "overlays/common/ICurrentUser.h"
 #include "overlays/layout/ITokenBalance.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/layout/header/LayoutHeaderController.h"

@@ -9,14 +9,16 @@
 #include "platform/di/Di.h"
 #include "platform/rx/Disposable.h"
 #include "platform/task/Tasks.h"
-#include "shell/session/UserModel.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Services::Localization {
 class LocalizationService;
 }
+namespace VMR::Core::Models {
+class UserModel;
+}
 namespace VMR::Core::Services::User {
-class UserService;
+class ICurrentUser;
 }
 namespace VMR::Core::Services::Layout {
 class LayoutService;
@@ -32,9 +34,9 @@ class LayoutHeaderManager : public Platform::IInitializable, public Platform::ID
 public:
     static constexpr std::string_view LOG = "LayoutHeaderManager";
 
-    using Inject = Platform::Deps<Services::Localization::LocalizationService, Services::User::UserService,
+    using Inject = Platform::Deps<Services::Localization::LocalizationService, Services::User::ICurrentUser,
                                   Services::Layout::LayoutService, LayoutHeaderController, Platform::DiContainer>;
-    LayoutHeaderManager(Services::Localization::LocalizationService& localization, Services::User::UserService& user,
+    LayoutHeaderManager(Services::Localization::LocalizationService& localization, Services::User::ICurrentUser& user,
                         Services::Layout::LayoutService& layout, LayoutHeaderController& view,
                         Platform::DiContainer& container)
         : _localization(localization), _user(user), _layout(layout), _view(view), _container(container) {}
@@ -53,7 +55,7 @@ private:
     std::string Shorten(int amount) const;
 
     Services::Localization::LocalizationService& _localization;
-    Services::User::UserService& _user;
+    Services::User::ICurrentUser& _user;
     Services::Layout::LayoutService& _layout;
     LayoutHeaderController& _view;
     Platform::DiContainer& _container;

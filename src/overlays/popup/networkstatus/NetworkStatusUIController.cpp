@@ -1,6 +1,6 @@
 #include "overlays/popup/networkstatus/NetworkStatusUIController.h"
 
-#include "account/NetworkStatusService.h"
+#include "overlays/popup/networkstatus/IConnectionStatus.h"
 #include "overlays/popup/networkstatus/NetworkStatusComponent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ReferenceMap.h"
@@ -14,7 +14,7 @@ void NetworkStatusUIController::SetParts(Parts parts) { _parts = std::move(parts
 
 void NetworkStatusUIController::RemapReferences(const ReferenceMap& map) { map.RemapAll(_parts.Http, _parts.Api, _parts.Game); }
 
-void NetworkStatusUIController::Listen(Services::Network::NetworkStatusService& status) {
+void NetworkStatusUIController::Listen(const Services::Network::IConnectionStatus& status) {
     Listen(Sources{status.HttpState(), status.ApiState(), status.GameState(), status.IsApiEnabled(), status.IsGameEnabled()});
 }
 

@@ -12,7 +12,7 @@ namespace VMR::Platform {
 class Sprite;
 }
 namespace VMR::Core::Services::Network {
-class NetworkStatusService;
+class IConnectionStatus;
 }
 
 namespace VMR::Core::Scenes::Context::Popup::NetworkStatus {
@@ -44,7 +44,7 @@ public:
 
     void SetParts(Parts parts);
     // Subscriptions begin at the banner's start, or at once when it has started; a new source replaces the old.
-    void Listen(Services::Network::NetworkStatusService& status);
+    void Listen(const Services::Network::IConnectionStatus& status);
     void Listen(Sources sources);
 
     void SetState(ConnectionState state, NetworkStatusComponent* indicator);

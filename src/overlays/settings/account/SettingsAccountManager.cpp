@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "account/AuthNetServiceV2.h"
-#include "account/UserService.h"
 #include "cards/IDuelStatus.h"
 #include "overlays/popup/PopupService.h"
 #include "overlays/settings/SettingsController.h"
+#include "overlays/settings/account/ISignOut.h"
 #include "overlays/settings/account/SettingsAccountActionPopupController.h"
 #include "overlays/settings/account/SettingsAccountController.h"
 #include "overlays/webview/WebViewService.h"
 #include "shell/localization/LocalizationService.h"
+#include "shell/session/AccountSource.h"
 #include "utils/ClipboardUtils.h"
 #include "utils/URLUtils.h"
 
@@ -24,11 +24,12 @@ void SettingsAccountManager::Initialize() {
     if (actionPopup) actionPopup->Hide();
     SettingsAccountController* view = _ctrl.Account();
     if (!view) return;
-    if (!_users.IsConnected() || _duel.IsDuelStarted()) {
+    const auto uuid = _account.SignedInUuid();
+    if (!uuid || _duel.IsDuelStarted()) {
         view->Disable();
         return;
     }
-    view->SetProfileId(_users.CurrentUserRx().Value()->Uuid);
+    view->SetProfileId(*uuid);
     _disposables.Add(view->EditEvent().Subscribe([this](const Platform::Unit&) { OpenPortal(); }));
     _disposables.Add(view->LogoutEvent().Subscribe([this](const Platform::Unit&) { AskLogout(); }));
     _disposables.Add(view->DeactivateEvent().Subscribe([this](const Platform::Unit&) {
@@ -42,16 +43,16 @@ void SettingsAccountManager::Initialize() {
 void SettingsAccountManager::OpenPortal() { _webView.Open(Utils::URLUtils::PORTAL(), {}); }
 
 void SettingsAccountManager::AskLogout() {
-    auto* auth = &_auth;
+    auto* auth = &_signOut;
     _popup.DisplayVariant(_localization.Get("profile/logout/message"), _localization.Get("profile/logout/title"),
                           {PopupButtonTriple{_localization.Get("common/cancel"), nullptr, false},
                            PopupButtonTriple{std::string(OK), [auth] { auth->Logout(); }, true}});
 }
 
 void SettingsAccountManager::CopyProfileId() {
-    const auto user = _users.CurrentUserRx().Value();
-    if (!user) return;
-    Utils::ClipboardUtils::Set(user->Uuid);
+    const auto uuid = _account.SignedInUuid();
+    if (!uuid) return;
+    Utils::ClipboardUtils::Set(*uuid);
 }
 
 void SettingsAccountManager::ConfirmAction(AccountAction action) {

@@ -7,7 +7,7 @@
 #include "platform/rx/Disposable.h"
 
 namespace VMR::Core::Services::User {
-class UserService;
+class ISignedInAccount;
 }
 namespace VMR::Core::Scenes::Context::Popup {
 class PopupService;
@@ -16,7 +16,7 @@ namespace VMR::Core::Services::Localization {
 class LocalizationService;
 }
 namespace VMR::Core::Services::Network::Auth {
-class AuthNetServiceV2;
+class ISignOut;
 }
 namespace VMR::Core::Services::Duel {
 class IDuelStatus;
@@ -35,13 +35,13 @@ class SettingsAccountManager : public Platform::IInitializable, public Platform:
 public:
     static constexpr std::string_view OK = "Ok";
 
-    using Inject = Platform::Deps<Services::User::UserService, Context::Popup::PopupService, Services::Localization::LocalizationService,
-                                  Services::Network::Auth::AuthNetServiceV2, Services::Duel::IDuelStatus,
+    using Inject = Platform::Deps<Services::User::ISignedInAccount, Context::Popup::PopupService, Services::Localization::LocalizationService,
+                                  Services::Network::Auth::ISignOut, Services::Duel::IDuelStatus,
                                   Services::WebView::WebViewService, SettingsController>;
-    SettingsAccountManager(Services::User::UserService& users, Context::Popup::PopupService& popup,
-                           Services::Localization::LocalizationService& localization, Services::Network::Auth::AuthNetServiceV2& auth,
+    SettingsAccountManager(Services::User::ISignedInAccount& account, Context::Popup::PopupService& popup,
+                           Services::Localization::LocalizationService& localization, Services::Network::Auth::ISignOut& signOut,
                            Services::Duel::IDuelStatus& duel, Services::WebView::WebViewService& webView, SettingsController& ctrl)
-        : _users(users), _popup(popup), _localization(localization), _auth(auth), _duel(duel), _webView(webView), _ctrl(ctrl) {}
+        : _account(account), _popup(popup), _localization(localization), _signOut(signOut), _duel(duel), _webView(webView), _ctrl(ctrl) {}
     ~SettingsAccountManager() override { _disposables.Dispose(); }
 
     void Initialize() override;
@@ -53,10 +53,10 @@ private:
     void CopyProfileId();
     void ConfirmAction(AccountAction action);
 
-    Services::User::UserService& _users;
+    Services::User::ISignedInAccount& _account;
     Context::Popup::PopupService& _popup;
     Services::Localization::LocalizationService& _localization;
-    Services::Network::Auth::AuthNetServiceV2& _auth;
+    Services::Network::Auth::ISignOut& _signOut;
     Services::Duel::IDuelStatus& _duel;
     Services::WebView::WebViewService& _webView;
     SettingsController& _ctrl;

@@ -1,9 +1,9 @@
 #include "overlays/settings/gameplay/SettingsGameplayManager.h"
 
-#include "account/UserService.h"
 #include "overlays/settings/SettingsController.h"
 #include "overlays/settings/gameplay/SettingsGameplayController.h"
 #include "shell/persistance/PersistanceService.h"
+#include "shell/session/AccountSource.h"
 
 namespace VMR::Core::Scenes::Transition::Settings {
 
@@ -12,7 +12,7 @@ using AccountSettings = Services::Persistance::PersistanceService::AccountSettin
 void SettingsGameplayManager::Initialize() {
     SettingsGameplayController* view = _ctrl.Gameplay();
     if (!view) return;
-    if (!_users.IsConnected()) {
+    if (!_account.SignedInUuid()) {
         view->Disable();
         return;
     }

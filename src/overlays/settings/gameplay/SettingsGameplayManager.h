@@ -7,7 +7,7 @@ namespace VMR::Core::Services::Persistance {
 class PersistanceService;
 }
 namespace VMR::Core::Services::User {
-class UserService;
+class ISignedInAccount;
 }
 
 namespace VMR::Core::Scenes::Transition::Settings {
@@ -17,10 +17,10 @@ class SettingsController;
 // Three duel options stored in the signed-in account's settings; without an account the section is hidden.
 class SettingsGameplayManager : public Platform::IInitializable, public Platform::IDisposable {
 public:
-    using Inject = Platform::Deps<Services::Persistance::PersistanceService, Services::User::UserService, SettingsController>;
-    SettingsGameplayManager(Services::Persistance::PersistanceService& persistance, Services::User::UserService& users,
+    using Inject = Platform::Deps<Services::Persistance::PersistanceService, Services::User::ISignedInAccount, SettingsController>;
+    SettingsGameplayManager(Services::Persistance::PersistanceService& persistance, Services::User::ISignedInAccount& account,
                             SettingsController& ctrl)
-        : _persistance(persistance), _users(users), _ctrl(ctrl) {}
+        : _persistance(persistance), _account(account), _ctrl(ctrl) {}
     ~SettingsGameplayManager() override { _disposables.Dispose(); }
 
     void Initialize() override;
@@ -28,7 +28,7 @@ public:
 
 private:
     Services::Persistance::PersistanceService& _persistance;
-    Services::User::UserService& _users;
+    Services::User::ISignedInAccount& _account;
     SettingsController& _ctrl;
     Platform::CompositeDisposable _disposables;
 };

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "account/UserNetService.h"
 #include "cards/IDuelStatus.h"
 #include "contracts/helpers/StringUtils.h"
 #include "overlays/settings/SettingsController.h"
+#include "overlays/settings/system/IAccountLanguage.h"
 #include "overlays/settings/system/SettingsLanguageFlagsScriptable.h"
 #include "overlays/settings/system/SettingsSystemController.h"
 #include "platform/app/Application.h"
@@ -50,7 +50,7 @@ void SettingsSystemManager::OnLanguage(int index) {
     SendLanguageAsync(_userNet, language).Forget();
 }
 
-Platform::Task<> SettingsSystemManager::SendLanguageAsync(Services::User::UserNetService& userNet, LanguageCode language) {
+Platform::Task<> SettingsSystemManager::SendLanguageAsync(Services::User::IAccountLanguage& userNet, LanguageCode language) {
     auto source = std::make_shared<Platform::CancellationTokenSource>();
     // Disposed however the request ends.
     struct QuitWatch {

@@ -20,7 +20,7 @@ namespace VMR::Core::Services::Duel {
 class IDuelStatus;
 }
 namespace VMR::Core::Services::User {
-class UserNetService;
+class IAccountLanguage;
 }
 
 namespace VMR::Core::Scenes::Transition::Settings {
@@ -36,11 +36,11 @@ public:
 
     using Inject = Platform::Deps<Services::Persistance::PersistanceService, Services::Localization::LocalizationService,
                                   Services::Font::FontDownloadService, SettingsController, SettingsLanguageFlagsScriptable,
-                                  Services::Duel::IDuelStatus, Services::User::UserNetService>;
+                                  Services::Duel::IDuelStatus, Services::User::IAccountLanguage>;
     SettingsSystemManager(Services::Persistance::PersistanceService& persistance, Services::Localization::LocalizationService& localization,
                           Services::Font::FontDownloadService& fonts, SettingsController& ctrl,
                           const SettingsLanguageFlagsScriptable& flags, Services::Duel::IDuelStatus& duel,
-                          Services::User::UserNetService& userNet)
+                          Services::User::IAccountLanguage& userNet)
         : _persistance(persistance), _localization(localization), _fonts(fonts), _ctrl(ctrl), _flags(flags), _duel(duel),
           _userNet(userNet) {}
     ~SettingsSystemManager() override { _disposables.Dispose(); }
@@ -50,7 +50,7 @@ public:
 
     // The server update outlives the section (the sign-in scene replaces it at once); only the
     // application's quit stops it. Its answer is not used.
-    static Platform::Task<> SendLanguageAsync(Services::User::UserNetService& userNet, DTO::TcgCommon::LanguageCode language);
+    static Platform::Task<> SendLanguageAsync(Services::User::IAccountLanguage& userNet, DTO::TcgCommon::LanguageCode language);
 
 private:
     void OnLanguage(int index);
@@ -61,7 +61,7 @@ private:
     SettingsController& _ctrl;
     const SettingsLanguageFlagsScriptable& _flags;
     Services::Duel::IDuelStatus& _duel;
-    Services::User::UserNetService& _userNet;
+    Services::User::IAccountLanguage& _userNet;
     Platform::CompositeDisposable _disposables;
 };
 

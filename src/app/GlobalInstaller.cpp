@@ -410,7 +410,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     // No role: created when a caller first opens the profile.
     container.Bind<Scenes::Transition::Profile::Service::NewProfileService>().AsSingle();
     container.Bind<Services::User::UserNetService>().AsSingle();
-    container.BindInterfacesAndSelfTo<Services::Rank::RankService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Rank::RankService>().AsSingle().AlsoAs<Scenes::Transition::NewReward::Logic::IRankIcons>();
     // As itself only: the screens that hold it never get its Initialize or Dispose called.
     container.Bind<Services::Blockchain::RestrictionsService>().AsSingle();
     // As itself only: it records the request and adds the scene, nothing more.

@@ -363,7 +363,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Services::Purchase::PurchaseService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Purchase::MobilePurchaseService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Duel::DuelStatusService>().AsSingle().AlsoAs<Services::Duel::IDuelStatus>().AlsoAs<Services::Reconnection::IDuelReset>();
-    container.BindInterfacesAndSelfTo<Scenes::Transition::Lobby::LobbyService>().AsSingle().AlsoAs<Services::Matchmaking::LobbyService>().AlsoAs<Services::Reconnection::ILobbyPresence>();
+    container.BindInterfacesAndSelfTo<Scenes::Transition::Lobby::LobbyService>().AsSingle().AlsoAs<Services::Matchmaking::LobbyService>().AlsoAs<Services::Reconnection::ILobbyPresence>().AlsoAs<Services::Duel::ILobbyHandOver>();
     container.BindInterfacesAndSelfTo<Services::Network::NetworkStatusService>().AsSingle().AlsoAs<Services::Network::IConnectionStatus>();
     container.BindInterfacesAndSelfTo<Services::Network::WebSocketService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::SystemInfo::SystemInfoService>().AsSingle();
@@ -410,7 +410,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     // No role: created when a caller first opens the profile.
     container.Bind<Scenes::Transition::Profile::Service::NewProfileService>().AsSingle();
     container.Bind<Services::User::UserNetService>().AsSingle().AlsoAs<Services::User::IAccountLanguage>();
-    container.BindInterfacesAndSelfTo<Services::Rank::RankService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Rank::RankService>().AsSingle().AlsoAs<Scenes::Transition::NewReward::Logic::IRankIcons>();
     // As itself only: the screens that hold it never get its Initialize or Dispose called.
     container.Bind<Services::Blockchain::RestrictionsService>().AsSingle();
     // As itself only: it records the request and adds the scene, nothing more.
@@ -438,7 +438,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Scenes::Context::Toast::ToastService>().AsSingle();
     // As itself only: no role of its own is ever called.
     container.Bind<Scenes::Transition::Loading::LoadingService>().AsSingle();
-    container.BindInterfacesAndSelfTo<Services::Matchmaking::DeckSelectionService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Matchmaking::DeckSelectionService>().AsSingle().AlsoAs<Services::Duel::IDuelDeckPicker>();
     container.BindInterfacesAndSelfTo<Scenes::Transition::Success::Logic::SuccessService>().AsSingle();
     // As itself only: it stores the clicked card and adds or removes its scene.
     container.Bind<Scenes::Transition::CardSingleOverview::CardSingleOverviewService>().AsSingle();
@@ -455,7 +455,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.Bind<Scenes::Transition::Profile::Service::PerksNetService>().AsSingle();
     container.Bind<Services::Event::EventNetService>().AsSingle();
     container.Bind<Services::Notifications::NotificationsNetService>().AsSingle();
-    container.Bind<Scenes::Transition::Lobby::LobbyNetService>().AsSingle();
+    container.Bind<Scenes::Transition::Lobby::LobbyNetService>().AsSingle().AlsoAs<Services::Duel::ILobbyServer>();
     container.Bind<Services::Cards::CollectionNetService>().AsSingle();
     container.Bind<Services::Blockchain::MintNetService>().AsSingle();
     container.Bind<Scenes::Transition::Inbox::Services::AcknowledgeNetService>().AsSingle();
@@ -470,7 +470,7 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     // After the socket channels: it listens to the game socket from its start.
     container.BindInterfacesAndSelfTo<Services::Duel::DuelFacade>().AsSingle();
     if (BindsDuelBootstrap) container.BindInterfacesAndSelfTo<Services::Duel::DuelBootstrapService>().AsSingle().AlsoAs<Services::Reconnection::IGameResumption>();
-    container.Bind<Services::Matchmaking::QueueService>().AsSingle().AlsoAs<Services::Reconnection::IQueuePresence>();
+    container.Bind<Services::Matchmaking::QueueService>().AsSingle().AlsoAs<Services::Reconnection::IQueuePresence>().AlsoAs<Services::Duel::IDuelQueue>();
     container.Bind<Services::Duel::DuelNetService>().AsSingle();
     // Last of the account and duel services: it watches the sockets and drives the duel bootstrap.
     container.BindInterfacesAndSelfTo<Services::Reconnection::ReconnectionService>().AsSingle();

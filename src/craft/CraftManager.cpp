@@ -15,13 +15,6 @@
 #include "cards/NetCardService.h"
 #include "cards/display/NewCardUIDisplayer.h"
 #include "cards/rewards/AcknowledgeNetService.h"
-#include "collection/operations/CraftRewardService.h"
-#include "collection/operations/NewCollectionCardStackService.h"
-#include "collection/operations/NewCollectionMergeService.h"
-#include "collection/pages/ItemDetailsService.h"
-#include "collection/pages/NewCollectionSetModel.h"
-#include "collection/shell/NewCollectionNavigationService.h"
-#include "collection/shell/NewCollectionProductsService.h"
 #include "contracts/helpers/StringUtils.h"
 #include "craft/AwakeningAnimationController.h"
 #include "craft/CraftController.h"
@@ -58,7 +51,6 @@ using DTO::TcgCommon::CardRarity;
 using Services::Audio::AudioCraftSounds;
 using Services::Audio::AudioUiSounds;
 using Utils::Extensions::CancellationTokenSourceExtensions;
-namespace Reward = NewCollection::CraftReward;
 
 namespace {
 
@@ -146,20 +138,20 @@ struct FlowGuard {
 
 CraftManager::CraftManager(
     Services::Craft::CraftService& craft, Services::Network::Craft::CraftNetService& craftNet,
-    NewCollection::ItemDetailsService& itemDetails, Scene::CraftController& controller,
+    ICraftItem& itemDetails, Scene::CraftController& controller,
     Services::Cards::DisplayCardsService& displayCards, Services::Cards::NetCardService& netCards,
     Services::Cards::CollectionNetService& collectionNet,
-    NewCollection::NewCollectionProductsService& products,
+    ICraftSetCards& products,
     Services::Localization::LocalizationService& localization,
     Services::Addressables::GlobalCardExtrasService& cardExtras,
-    Services::Addressables::SeasonExtrasService& seasonExtras, Reward::CraftRewardService& craftReward,
+    Services::Addressables::SeasonExtrasService& seasonExtras, ICraftRewardDisplay& craftReward,
     Transition::Inbox::Services::AcknowledgeNetService& acknowledge, Services::User::UserService& user,
     Services::Blockchain::BlockchainNetService& blockchain, Services::Blockchain::MintCardService& mint,
-    NewCollection::Merge::Service::NewCollectionMergeService& merge,
-    NewCollection::NewCollectionCardStackService& cardStack,
+    ICraftMergeOpener& merge,
+    ICraftCardStack& cardStack,
     Scene::PowerUpAnimationController& powerUpAnimation,
     Scene::AwakeningAnimationController& awakeningAnimation, Services::Audio::AudioService& audio,
-    Services::Layout::LayoutService& layout, NewCollection::NewCollectionNavigationService& navigation)
+    Services::Layout::LayoutService& layout, ICraftCollectionScenes& navigation)
     : _craft(craft),
       _craftNet(craftNet),
       _itemDetails(itemDetails),
@@ -400,9 +392,9 @@ void CraftManager::OnCardModelChange(const CardPtr& card) {
     _controller.SetWheelFacingRank(_currentSelectedRank, true);
     _controller.SetCardTitle(card->Name.value_or(""));
     _controller.SetCardDescription(card->Title.value_or(""));
-    const auto& set = _products.CurrentSet();
-    _controller.SetCardId(set ? std::to_string(card->Id) + "/" + std::to_string(set->CardsMaxCount)
-                              : std::string());
+    const auto setCardsMaxCount = _products.CurrentSetCardsMaxCount();
+    _controller.SetCardId(setCardsMaxCount ? std::to_string(card->Id) + "/" + std::to_string(*setCardsMaxCount)
+                                           : std::string());
     _controller.SetCurrentRankText(CurrentRankText(_currentSelectedRank));
     _controller.HideValidationButton();
     _controller.SetPowerGain(0);
@@ -770,11 +762,11 @@ Task<CraftManager::CardPtr> CraftManager::FetchNewCard(std::string cardUuid, Can
 Task<> CraftManager::CompleteAwakeningProcess(
     CardPtr originalModel, CardPtr newModel, int previousPower,
     std::optional<std::vector<DTO::TcgApi::FGrantedReward>> additionalRewards, CancellationToken token) {
-    _craftReward.DisplayRewards(_altModeSelected ? Reward::CraftRewardSource::PowerUpAndAwakening
-                                                 : Reward::CraftRewardSource::Awakening,
+    _craftReward.DisplayRewards(_altModeSelected ? CraftRewardSource::PowerUpAndAwakening
+                                                 : CraftRewardSource::Awakening,
                                 {newModel}, newModel->CurrentPower - previousPower, true,
-                                Reward::CraftRewardBgBgType::Orange,
-                                std::move(additionalRewards).value_or(Reward::CraftRewardService::Rewards{}));
+                                CraftRewardBgBgType::Orange,
+                                std::move(additionalRewards).value_or(ICraftRewardDisplay::Rewards{}));
     co_await _acknowledge.CardAcknowledgeCardAsync(newModel->Uuid.value_or(""), token);
     co_await PlayAwakeningAnimation(originalModel->CurrentPower, newModel->CurrentPower, token);
     if (token.IsCancellationRequested())

@@ -12,6 +12,7 @@
 #include "contracts/api/records/FCraftAwakenToAltResult.h"
 #include "contracts/api/records/FGrantedReward.h"
 #include "contracts/common/CommonEnums.h"
+#include "craft/ICraftCollection.h"
 #include "platform/di/Di.h"
 #include "platform/di/Roles.h"
 #include "platform/engine/Handle.h"
@@ -62,18 +63,6 @@ struct LayoutHeaderModel;
 namespace VMR::Core::Scenes::Transition::Inbox::Services {
 class AcknowledgeNetService;
 }
-namespace VMR::Core::Scenes::Main::NewCollection {
-class ItemDetailsService;
-class NewCollectionCardStackService;
-class NewCollectionNavigationService;
-class NewCollectionProductsService;
-namespace Merge::Service {
-class NewCollectionMergeService;
-}
-namespace CraftReward {
-class CraftRewardService;
-}
-}  // namespace VMR::Core::Scenes::Main::NewCollection
 namespace VMR::Core::Scenes::Main::Craft::Scene {
 class AwakeningAnimationController;
 class CraftController;
@@ -101,35 +90,35 @@ public:
 
     using Inject = Platform::Deps<
         Services::Craft::CraftService, Services::Network::Craft::CraftNetService,
-        NewCollection::ItemDetailsService, Scene::CraftController, Services::Cards::DisplayCardsService,
+        ICraftItem, Scene::CraftController, Services::Cards::DisplayCardsService,
         Services::Cards::NetCardService, Services::Cards::CollectionNetService,
-        NewCollection::NewCollectionProductsService, Services::Localization::LocalizationService,
+        ICraftSetCards, Services::Localization::LocalizationService,
         Services::Addressables::GlobalCardExtrasService, Services::Addressables::SeasonExtrasService,
-        NewCollection::CraftReward::CraftRewardService, Transition::Inbox::Services::AcknowledgeNetService,
+        ICraftRewardDisplay, Transition::Inbox::Services::AcknowledgeNetService,
         Services::User::UserService, Services::Blockchain::BlockchainNetService,
-        Services::Blockchain::MintCardService, NewCollection::Merge::Service::NewCollectionMergeService,
-        NewCollection::NewCollectionCardStackService, Scene::PowerUpAnimationController,
+        Services::Blockchain::MintCardService, ICraftMergeOpener,
+        ICraftCardStack, Scene::PowerUpAnimationController,
         Scene::AwakeningAnimationController, Services::Audio::AudioService, Services::Layout::LayoutService,
-        NewCollection::NewCollectionNavigationService>;
+        ICraftCollectionScenes>;
     CraftManager(Services::Craft::CraftService& craft, Services::Network::Craft::CraftNetService& craftNet,
-                 NewCollection::ItemDetailsService& itemDetails, Scene::CraftController& controller,
+                 ICraftItem& itemDetails, Scene::CraftController& controller,
                  Services::Cards::DisplayCardsService& displayCards,
                  Services::Cards::NetCardService& netCards,
                  Services::Cards::CollectionNetService& collectionNet,
-                 NewCollection::NewCollectionProductsService& products,
+                 ICraftSetCards& products,
                  Services::Localization::LocalizationService& localization,
                  Services::Addressables::GlobalCardExtrasService& cardExtras,
                  Services::Addressables::SeasonExtrasService& seasonExtras,
-                 NewCollection::CraftReward::CraftRewardService& craftReward,
+                 ICraftRewardDisplay& craftReward,
                  Transition::Inbox::Services::AcknowledgeNetService& acknowledge,
                  Services::User::UserService& user, Services::Blockchain::BlockchainNetService& blockchain,
                  Services::Blockchain::MintCardService& mint,
-                 NewCollection::Merge::Service::NewCollectionMergeService& merge,
-                 NewCollection::NewCollectionCardStackService& cardStack,
+                 ICraftMergeOpener& merge,
+                 ICraftCardStack& cardStack,
                  Scene::PowerUpAnimationController& powerUpAnimation,
                  Scene::AwakeningAnimationController& awakeningAnimation,
                  Services::Audio::AudioService& audio, Services::Layout::LayoutService& layout,
-                 NewCollection::NewCollectionNavigationService& navigation);
+                 ICraftCollectionScenes& navigation);
     ~CraftManager() override;
     CraftManager(const CraftManager&) = delete;
     CraftManager& operator=(const CraftManager&) = delete;
@@ -203,27 +192,27 @@ private:
 
     Services::Craft::CraftService& _craft;
     Services::Network::Craft::CraftNetService& _craftNet;
-    NewCollection::ItemDetailsService& _itemDetails;
+    ICraftItem& _itemDetails;
     Scene::CraftController& _controller;
     Services::Cards::DisplayCardsService& _displayCards;
     Services::Cards::NetCardService& _netCards;
     Services::Cards::CollectionNetService& _collectionNet;
-    NewCollection::NewCollectionProductsService& _products;
+    ICraftSetCards& _products;
     Services::Localization::LocalizationService& _localization;
     Services::Addressables::GlobalCardExtrasService& _cardExtras;
     Services::Addressables::SeasonExtrasService& _seasonExtras;
-    NewCollection::CraftReward::CraftRewardService& _craftReward;
+    ICraftRewardDisplay& _craftReward;
     Transition::Inbox::Services::AcknowledgeNetService& _acknowledge;
     Services::User::UserService& _user;
     Services::Blockchain::BlockchainNetService& _blockchain;
     Services::Blockchain::MintCardService& _mint;
-    NewCollection::Merge::Service::NewCollectionMergeService& _merge;
-    NewCollection::NewCollectionCardStackService& _cardStack;
+    ICraftMergeOpener& _merge;
+    ICraftCardStack& _cardStack;
     Scene::PowerUpAnimationController& _powerUpAnimation;
     Scene::AwakeningAnimationController& _awakeningAnimation;
     Services::Audio::AudioService& _audio;
     Services::Layout::LayoutService& _layout;
-    NewCollection::NewCollectionNavigationService& _navigation;
+    ICraftCollectionScenes& _navigation;
 
     CardPtr _cardModel;
     std::optional<DTO::TcgApi::FCardGetCraftStatusResponse> _craftStatus;

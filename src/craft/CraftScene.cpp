@@ -4,11 +4,11 @@
 
 #include "assets/libraries/EditorAssets.h"
 #include "cards/display/CardViewSettings.h"
-#include "collection/shell/NewCollectionConsts.h"
 #include "craft/AwakeningAnimationController.h"
 #include "craft/CraftController.h"
 #include "craft/CraftInstaller.h"
 #include "craft/CraftPanelView.h"
+#include "craft/ICraftCollection.h"
 #include "craft/PowerUpAnimationController.h"
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
@@ -42,7 +42,7 @@ void Build(SceneBuildContext& context) {
             assets = app->TryResolve<Services::Addressables::EditorAssets>();
     }
     // The collection-wide services (current item, craft requests, merge, card stack) live in its root.
-    context.SetParentScene(std::string(NewCollection::NewCollectionConsts::NEW_COLLECTION_ROOT_SCENE));
+    context.SetParentScene(std::string(ICraftCollectionScenes::ROOT_SCENE));
     RectTransform& canvas = E::CanvasRoot(context, "CraftSceneCanvas", Context::CanvasOrder::MAIN_SCENES);
     E::ScaleWithScreen(canvas);
     Scene::CraftPanelView::Built panel =

@@ -13,6 +13,7 @@
 #include "cards/DeckNetService.h"
 #include "cards/blasts/PlayBlastsLibrary.h"
 #include "contracts/api/records/FGqlDeckBasic.h"
+#include "duel/client/IDuelMatchmaking.h"
 #include "matchmaking/DeckSelectionModel.h"
 #include "platform/di/Di.h"
 #include "platform/rx/ReactiveProperty.h"
@@ -25,7 +26,7 @@ namespace VMR::Core::Services::Matchmaking {
 
 // The deck for a duel: the one remembered for the account, or the player's pick in the deck picker
 // overlay, which this service opens, feeds and closes. One selection runs at a time.
-class DeckSelectionService : public Platform::IInitializable, public Platform::IDisposable {
+class DeckSelectionService : public Platform::IInitializable, public Platform::IDisposable, public Duel::IDuelDeckPicker {
 public:
     static constexpr std::string_view LOG = "DeckSelectionService";
     static constexpr std::string_view SCENE = "DeckSelectionScene";
@@ -48,7 +49,7 @@ public:
 
     // The deck uuid; blank when the player quits the picker with nothing remembered, there is no deck to
     // offer, or the token is cancelled. A remembered deck is returned unchecked.
-    virtual Platform::Task<std::string> GetOrSelectDeckAsync(Cards::DeckFilters filters, Platform::CancellationToken token);
+    Platform::Task<std::string> GetOrSelectDeckAsync(Cards::DeckFilters filters, Platform::CancellationToken token) override;
     Platform::Task<std::string> SelectDeckAsync(std::optional<Cards::DeckFilters> filters, Platform::CancellationToken token);
 
     void Unselect(const std::string& deckUuid);

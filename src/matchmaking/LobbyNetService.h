@@ -4,6 +4,7 @@
 #include <string>
 
 #include "contracts/game/records/FLobby.h"
+#include "duel/client/IDuelMatchmaking.h"
 #include "net/http/NetworkResponse.h"
 #include "platform/di/Di.h"
 #include "platform/task/Tasks.h"
@@ -20,22 +21,22 @@ namespace VMR::Core::Scenes::Transition::Lobby {
 
 // The friendly-lobby operations of the game server, one per method; the callers judge the answers. A lobby
 // answer succeeds with a lobby record, a yes/no answer with true.
-class LobbyNetService {
+class LobbyNetService : public Services::Duel::ILobbyServer {
 public:
-    using LobbyResponse = Systems::Network::Http::NetworkResponse<std::optional<DTO::TcgGame::FLobby>>;
-    using BoolResponse = Systems::Network::Http::NetworkResponse<bool>;
+    using LobbyResponse = Services::Duel::ILobbyServer::LobbyResponse;
+    using BoolResponse = Services::Duel::ILobbyServer::BoolResponse;
 
     using Inject = Platform::Deps<Systems::Network::NetworkSystem>;
     explicit LobbyNetService(Systems::Network::NetworkSystem& net) : _net(&net) {}
-    virtual ~LobbyNetService() = default;
+    ~LobbyNetService() override = default;
 
     // The lobby the player is in; no data for none.
-    virtual Platform::Task<LobbyResponse> GetLobbyAsync(Platform::CancellationToken token);
+    Platform::Task<LobbyResponse> GetLobbyAsync(Platform::CancellationToken token) override;
     virtual Platform::Task<LobbyResponse> CreateLobbyAsync(Platform::CancellationToken token);
     // The code is sent without its "-" separators.
     virtual Platform::Task<LobbyResponse> JoinLobbyAsync(std::string code, Platform::CancellationToken token);
     virtual Platform::Task<LobbyResponse> SpectateLobbyAsync(std::string code, Platform::CancellationToken token);
-    virtual Platform::Task<BoolResponse> LeaveLobbyAsync(Platform::CancellationToken token);
+    Platform::Task<BoolResponse> LeaveLobbyAsync(Platform::CancellationToken token) override;
     virtual Platform::Task<BoolResponse> KickSpectatorAsync(std::string profileId, Platform::CancellationToken token);
     Platform::Task<BoolResponse> BanSpectatorAsync(std::string profileId, Platform::CancellationToken token);
     virtual Platform::Task<BoolResponse> SelectDeckAsync(std::string deckUuid, Platform::CancellationToken token);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "account/IGameResumption.h"
+#include "duel/client/IDuelMatchmaking.h"
 #include "net/http/NetworkError.h"
 #include "platform/di/Di.h"
 #include "platform/task/Tasks.h"
@@ -18,12 +19,10 @@
 namespace VMR::Core::Services::Matchmaking {
 
 // The matchmaking queue the player waits in: entering with a deck, leaving, and the text of a refusal.
-class QueueService : public Reconnection::IQueuePresence {
+class QueueService : public Reconnection::IQueuePresence, public Duel::IDuelQueue {
 public:
     static constexpr std::string_view LOG = "NewQueueService";
     static constexpr std::string_view BAN_UNLOCK_KEY = "matchmakingBanUnlockAt";
-    // A refusal that carries no server error still has to read as one.
-    static constexpr std::string_view REFUSED_TEXT = "Could not enter the queue.";
 
     using Inject = Platform::Deps<Duel::DuelNetService, Localization::LocalizationService>;
     QueueService(Duel::DuelNetService& net, Localization::LocalizationService& localization);
@@ -33,13 +32,13 @@ public:
     // Whether the latest entry that passed the local checks was for the ranked queue.
     bool IsRanked() const override { return _isRanked; }
     // Leaves IsRanked as it is.
-    void Clear() { _isInQueue = false; }
+    void Clear() override { _isInQueue = false; }
 
     // No text when the player is now in the queue, else the text to show; a refusal is never blank.
-    virtual Platform::Task<std::optional<std::string>> JoinAsync(std::string deckUuid, bool isRanked,
-                                                                 Platform::CancellationToken token);
+    Platform::Task<std::optional<std::string>> JoinAsync(std::string deckUuid, bool isRanked,
+                                                         Platform::CancellationToken token) override;
     // True when the queue was left.
-    virtual Platform::Task<bool> LeaveAsync(Platform::CancellationToken token);
+    Platform::Task<bool> LeaveAsync(Platform::CancellationToken token) override;
     // The first error's text, logged; empty for no error.
     std::string GetLocalizedError(const std::vector<Systems::Network::Http::NetworkError>* errors);
 

@@ -116,8 +116,8 @@ protected:
         if (withDuelSide) {
             _container.Bind<Core::Services::Duel::DuelBootstrapService>().FromInstance(_bootstrap).AlsoAs<Core::Services::Reconnection::IGameResumption>();
             _container.Bind<Core::Services::Duel::DuelStatusService>().FromInstance(_duel).AlsoAs<Core::Services::Duel::IDuelStatus>();
-            _container.Bind<Core::Services::Matchmaking::LobbyService>().FromInstance(_lobby).AlsoAs<Core::Services::Reconnection::ILobbyPresence>();
-            _container.Bind<Core::Services::Matchmaking::QueueService>().FromInstance(_queue).AlsoAs<Core::Services::Reconnection::IQueuePresence>();
+            _container.Bind<Core::Services::Matchmaking::LobbyService>().FromInstance(_lobby).AlsoAs<Core::Services::Reconnection::ILobbyPresence>().AlsoAs<Core::Services::Duel::ILobbyHandOver>();
+            _container.Bind<Core::Services::Matchmaking::QueueService>().FromInstance(_queue).AlsoAs<Core::Services::Reconnection::IQueuePresence>().AlsoAs<Core::Services::Duel::IDuelQueue>();
             _container.Bind<Core::Scenes::Context::Popup::PopupService>().FromInstance(_popup);
         }
         _container.BindInterfacesAndSelfTo<ReconnectionService>().AsSingle();

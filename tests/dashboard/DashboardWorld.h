@@ -190,7 +190,7 @@ protected:
         App.Bind<Duel::DuelBootstrapService>().FromInstance(Duels);
         App.Bind<Cards::DeckNetService>().FromInstance(DeckNet);
         App.Bind<Cards::NetCardService>().FromInstance(*Rewards.Cards.Cards);
-        App.Bind<Matchmaking::DeckSelectionService>().FromInstance(Decks);
+        App.Bind<Matchmaking::DeckSelectionService>().FromInstance(Decks).AlsoAs<Core::Services::Duel::IDuelDeckPicker>();
         App.Bind<Navigation::Back::BackService>().FromInstance(Back);
         App.Bind<Core::Scenes::Transition::InfoReward::UI::InfoRewardService>().FromInstance(InfoReward);
         App.Bind<Core::Scenes::Transition::NewReward::Service::NewRewardService>().FromInstance(Service());

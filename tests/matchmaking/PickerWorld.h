@@ -103,7 +103,7 @@ protected:
         c.Bind<Core::Services::Addressables::DeckBoxExtrasLibrary>().FromInstance(Boxes);
         c.Bind<Core::Services::Cards::DisplayCardsService>().FromInstance(Artworks);
         c.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>();
-        c.BindInterfacesAndSelfTo<DeckSelectionService>().AsSingle();
+        c.BindInterfacesAndSelfTo<DeckSelectionService>().AsSingle().AlsoAs<Core::Services::Duel::IDuelDeckPicker>();
     }
     ~PickerWorld() override {
         if (Shell.Container.IsStarted()) Shell.Container.Dispose();

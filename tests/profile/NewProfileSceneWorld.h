@@ -76,7 +76,7 @@ protected:
         App.Bind<User::UserService>().FromInstance(User);
         App.Bind<Addressables::AccountAssetsService>().FromInstance(*Rewards.Account);
         App.Bind<Addressables::AddressablesService>().FromInstance(Rewards.Cards.Extras->Addressables());
-        App.Bind<Rank::RankService>().FromInstance(Ranks);
+        App.Bind<Rank::RankService>().FromInstance(Ranks).AlsoAs<Core::Scenes::Transition::NewReward::Logic::IRankIcons>();
         App.Bind<WebView::WebViewService>().FromInstance(Portal);
         App.Bind<Core::Scenes::Main::Play::Branches::UI::Blasts::View::PlayBlastsLibrary>().FromInstance(Rewards.BlastIcons);
         App.Bind<Addressables::GlobalCardExtrasService>().FromInstance(Rewards.Cards.Extras->Extras());

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "craft/ICraftCollection.h"
 #include "platform/di/Di.h"
 #include "platform/rx/Subject.h"
 #include "platform/rx/Unit.h"
@@ -24,12 +25,12 @@ class NewCollectionNavigationService;
 
 namespace CraftReward {
 
-enum class CraftRewardSource { Awakening = 0, Merge = 1, PowerUp = 2, PowerUpAndAwakening = 3 };
-enum class CraftRewardBgBgType { Blue = 0, Orange = 1 };
+using CraftRewardSource = Craft::CraftRewardSource;
+using CraftRewardBgBgType = Craft::CraftRewardBgBgType;
 
 // The request of the craft reward screen, kept by the collection root so that it outlives the screen.
 // The awakening and merge flows fill it, open the screen through it and start its reveal.
-class CraftRewardService {
+class CraftRewardService : public Craft::ICraftRewardDisplay {
 public:
     using CardPtr = std::shared_ptr<Services::Cards::CardModel>;
     using Cards = std::vector<CardPtr>;
@@ -38,15 +39,15 @@ public:
     using Inject = Platform::Deps<NewCollectionNavigationService, Services::Layout::LayoutService>;
     CraftRewardService(NewCollectionNavigationService& navigation, Services::Layout::LayoutService& layout)
         : _nav(&navigation), _layout(&layout) {}
-    virtual ~CraftRewardService() = default;
+    ~CraftRewardService() override = default;
 
     virtual void DisplayRewards(CraftRewardSource source, Cards cards, bool isIntroAnimated,
                                 CraftRewardBgBgType background, Rewards additionalRewards);
-    virtual void DisplayRewards(CraftRewardSource source, Cards cards, int rankUpBonusPower, bool isIntroAnimated,
-                                CraftRewardBgBgType background, Rewards additionalRewards);
+    void DisplayRewards(CraftRewardSource source, Cards cards, int rankUpBonusPower, bool isIntroAnimated,
+                        CraftRewardBgBgType background, Rewards additionalRewards) override;
     // Kept for the request, so that a screen started after it (its scene still loading, or a fresh one for
     // the same request) plays it: a reveal is never lost to a slow load or a reload.
-    virtual void DisplayIntro();
+    void DisplayIntro() override;
     virtual void Close();
 
     virtual Platform::Observable<Platform::Unit> IntroEvent() const { return _introSubject.AsObservable(); }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "craft/ICraftCollection.h"
 #include "platform/di/Di.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/Subject.h"
@@ -21,7 +22,7 @@ class NewCollectionNavigationService;
 // The copies of one card design as the card stack lists them, and how it was opened. It outlives the
 // stack's scene, so the screens that open or cover the stack (product details, craft, shred, merge) meet
 // here.
-class NewCollectionCardStackService {
+class NewCollectionCardStackService : public Craft::ICraftCardStack {
 public:
     using CardPtr = std::shared_ptr<Services::Cards::CardModel>;
     using Cards = std::vector<CardPtr>;
@@ -33,9 +34,9 @@ public:
 
     // The copies read as absent until the opened stack has fetched them.
     void OpenCardStack(std::string ian, int count, bool isStandard, bool forceCraftTabWhenItemDetails, bool canShred,
-                       bool craftToAlt, bool replaceScene);
+                       bool craftToAlt, bool replaceScene) override;
     // Only the craft-tab flag goes: the item details clears the craft-to-alternative flag when it reads it.
-    void CloseCardStack();
+    void CloseCardStack() override;
     void SetCards(CardsPtr cards) { _cardsRx->SetValue(std::move(cards)); }
     void OpenCardStackShred() { _openShredEvent.OnNext(Platform::Unit{}); }
     void FetchCards() { _fetchCardEvent.OnNext(Platform::Unit{}); }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "collection/operations/MergeTargetData.h"
+#include "craft/ICraftCollection.h"
 #include "platform/di/Di.h"
 #include "platform/rx/Subject.h"
 #include "platform/rx/Unit.h"
@@ -16,7 +17,7 @@ namespace VMR::Core::Scenes::Main::NewCollection::Merge::Service {
 
 // How other screens open the merge screen, and learn that a merge happened. The request of the last
 // opening stays readable after the merge screen has closed; the next opening replaces it.
-class NewCollectionMergeService {
+class NewCollectionMergeService : public Craft::ICraftMergeOpener {
 public:
     using CardPtr = std::shared_ptr<Services::Cards::CardModel>;
 
@@ -26,7 +27,7 @@ public:
     // Pushed as a branch of its own.
     void OpenMerge(const CardPtr& target, bool isEternal, bool isFoil);
     // Added over the current branch, which stays loaded beneath (the craft view).
-    void OpenMergeAsTransition(const CardPtr& target, bool isEternal, bool isFoil);
+    void OpenMergeAsTransition(const CardPtr& target, bool isEternal, bool isFoil) override;
     void NotifyMergeEvent() { _mergeSubject.OnNext(Platform::Unit{}); }
 
     Platform::Observable<Platform::Unit> MergeEvent() const { return _mergeSubject.AsObservable(); }

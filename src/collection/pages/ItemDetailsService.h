@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "craft/ICraftCollection.h"
 #include "platform/di/Di.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/Subject.h"
@@ -21,7 +22,7 @@ class NewCollectionNavigationService;
 
 // The owned copy the item page shows, shared with the flows that replace it from outside the page (craft,
 // shred, merge). An absent copy means the page is closed; the page navigates back when it sees one.
-class ItemDetailsService {
+class ItemDetailsService : public Craft::ICraftItem {
 public:
     using CardPtr = std::shared_ptr<Services::Cards::CardModel>;
 
@@ -33,17 +34,17 @@ public:
     void Open(const CardPtr& card, bool forceOpenOnCraftTab = false, bool craftToAlt = false);
     void Close();
     // Tells the observers even for the copy already shown: its fields changed in place.
-    void RefreshItem(CardPtr card) { _currentItemRx->SetValueAndForceNotify(std::move(card)); }
+    void RefreshItem(CardPtr card) override { _currentItemRx->SetValueAndForceNotify(std::move(card)); }
     void OnShredCard(const CardPtr& card) { _shredCardEvent.OnNext(card); }
     void OnCancelShredCard() { _canceledShredCardEvent.OnNext(Platform::Unit{}); }
 
     // One-shot flags: each read clears them.
     bool GetForceOpenOnCraftTab();
     bool ConsumeForceOpenOnCraftTab() { return GetForceOpenOnCraftTab(); }
-    bool GetCraftToAlt();
+    bool GetCraftToAlt() override;
     bool ConsumeForceCraftToAlt() { return GetCraftToAlt(); }
 
-    Platform::ReadOnlyReactiveProperty<CardPtr> CurrentItemRx() const { return _currentItemRx->AsReadOnly(); }
+    Platform::ReadOnlyReactiveProperty<CardPtr> CurrentItemRx() const override { return _currentItemRx->AsReadOnly(); }
     Platform::Observable<CardPtr> ShredCardEvent() const { return _shredCardEvent.AsObservable(); }
     Platform::Observable<Platform::Unit> CanceledShredCardEvent() const { return _canceledShredCardEvent.AsObservable(); }
 

@@ -3,11 +3,13 @@
 #include <array>
 #include <string_view>
 
+#include "craft/ICraftCollection.h"
+
 namespace VMR::Core::Scenes::Main::NewCollection {
 
 // The names of the collection's scenes: the root and every branch loaded over it.
 struct NewCollectionConsts {
-    static constexpr std::string_view NEW_COLLECTION_ROOT_SCENE = "NewCollectionRootScene";
+    static constexpr std::string_view NEW_COLLECTION_ROOT_SCENE = Craft::ICraftCollectionScenes::ROOT_SCENE;
     static constexpr std::string_view NEW_COLLECTION_FILTERS_SCENE = "NewCollectionFiltersScene";
     static constexpr std::string_view NEW_COLLECTION_SETS_SCENE = "NewCollectionSetsScene";
     static constexpr std::string_view NEW_COLLECTION_PRODUCTS_SCENE = "NewCollectionProductsScene";

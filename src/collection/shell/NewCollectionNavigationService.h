@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "craft/ICraftCollection.h"
 #include "platform/di/Roles.h"
 #include "platform/rx/Subject.h"
 #include "platform/rx/Unit.h"
@@ -32,7 +33,9 @@ class NewCollectionDeckBundleService;
 // The collection's own history of branch screens, loaded one at a time over the root scene as overlay
 // scenes, so the application's main stack holds the collection once however deep the player goes. The
 // top of the branch stack is the only loaded branch; additive scenes are opened over it by name.
-class NewCollectionNavigationService : public Platform::IInitializable, public Platform::IDisposable {
+class NewCollectionNavigationService : public Platform::IInitializable,
+                                       public Platform::IDisposable,
+                                       public Craft::ICraftCollectionScenes {
 public:
     static constexpr std::string_view LOG = "NewCollectionNavigationService";
     static constexpr std::string_view LOCKED_MESSAGE = "Unavailable during external test.";
@@ -65,7 +68,7 @@ public:
 
     // Top first.
     std::vector<std::string> MainScenes() const;
-    std::set<std::string> GetActiveTransitionScenes() const { return _transitionScenes; }
+    std::set<std::string> GetActiveTransitionScenes() const override { return _transitionScenes; }
 
     Platform::Observable<Platform::Unit> OnBackEvent() const { return _backEvent.AsObservable(); }
     Platform::Observable<std::string> AddEvent() const { return _addEvent.AsObservable(); }

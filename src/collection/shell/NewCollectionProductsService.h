@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "collection/pages/NewCollectionSetModel.h"
 #include "collection/pages/ProductCardModel.h"
+#include "craft/ICraftCollection.h"
 #include "platform/di/Roles.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/Subject.h"
@@ -15,7 +17,7 @@ namespace VMR::Core::Scenes::Main::NewCollection {
 class NewCollectionNavigationService;
 
 // The set whose products are listed, that list, and the order to fetch the cards again.
-class NewCollectionProductsService {
+class NewCollectionProductsService : public Craft::ICraftSetCards {
 public:
     using Products = std::shared_ptr<const std::vector<ProductCardModel>>;
 
@@ -26,7 +28,7 @@ public:
     // The absent list goes out before the set list loads, so no branch shows the old set's products.
     void CloseSerie();
     void SetProducts(Products models) { _productsRx->SetValue(std::move(models)); }
-    void RefreshCards() { _refetchCardsEvent.OnNext(Platform::Unit{}); }
+    void RefreshCards() override { _refetchCardsEvent.OnNext(Platform::Unit{}); }
     // Once a set mission is claimed: the flags read as known and false, not as unknown.
     void ClearClaimableMissionsRewardsFlags();
 
@@ -34,6 +36,9 @@ public:
     Platform::Observable<Platform::Unit> RefetchCardsEvent() const { return _refetchCardsEvent.AsObservable(); }
     Platform::Observable<Platform::Unit> ClearClaimableFlagsEvent() const { return _clearClaimableFlagsEvent.AsObservable(); }
     const std::shared_ptr<NewCollectionSetModel>& CurrentSet() const { return _currentSet; }
+    std::optional<int> CurrentSetCardsMaxCount() const override {
+        return _currentSet ? std::optional<int>(_currentSet->CardsMaxCount) : std::nullopt;
+    }
 
 private:
     NewCollectionNavigationService& _navigation;

@@ -63,10 +63,10 @@ void NewCollectionRootInstaller::InstallBindings(Platform::DiContainer& containe
     container.Bind<Services::Cards::NewCollectionBoxLibrary>().FromInstance(LoadBoxLibrary(container));
     container.BindInterfacesAndSelfTo<NewCollectionCurrenciesService>().AsSingle();
     container.BindInterfacesAndSelfTo<NewCollectionConsultationService>().AsSingle();
-    container.BindInterfacesAndSelfTo<NewCollectionNavigationService>().AsSingle();
+    container.BindInterfacesAndSelfTo<NewCollectionNavigationService>().AsSingle().AlsoAs<Craft::ICraftCollectionScenes>();
     container.BindInterfacesAndSelfTo<NewCollectionCardsSelectionService>().AsSingle();
     container.BindInterfacesAndSelfTo<Filters::NewCollectionFiltersService>().AsSingle();
-    container.BindInterfacesAndSelfTo<NewCollectionProductsService>().AsSingle();
+    container.BindInterfacesAndSelfTo<NewCollectionProductsService>().AsSingle().AlsoAs<Craft::ICraftSetCards>();
     // 8, 9: the set missions and their server operations.
     container.Bind<Missions::NewCollectionMissionsService>().AsSingle();
     container.Bind<Missions::NewCollectionMissionsNetService>().AsSingle();
@@ -87,17 +87,17 @@ void NewCollectionRootInstaller::InstallBindings(Platform::DiContainer& containe
         container.BindInterfacesAndSelfTo<NewCollectionDeckEditionService>().AsSingle();
         container.BindInterfacesAndSelfTo<NewCollectionDeckBuilderService>().AsSingle();
     }
-    container.BindInterfacesAndSelfTo<ItemDetailsService>().AsSingle();
+    container.BindInterfacesAndSelfTo<ItemDetailsService>().AsSingle().AlsoAs<Craft::ICraftItem>();
     // 19: the way into a design's page; 20: its server operations.
     container.BindInterfacesAndSelfTo<ProductDetailsService>().AsSingle().FromMethod([](Platform::DiContainer& c) {
         return std::make_unique<ProductDetailsService>(c.Resolve<NewCollectionNavigationService>(), c.TryResolve<Services::Craft::CraftService>(),
                                                        c.TryResolve<Services::Shop::NewShopService>());
     });
     container.Bind<ProductDetailsNetService>().AsSingle();
-    container.BindInterfacesAndSelfTo<NewCollectionCardStackService>().AsSingle();
-    container.BindInterfacesAndSelfTo<Merge::Service::NewCollectionMergeService>().AsSingle();
+    container.BindInterfacesAndSelfTo<NewCollectionCardStackService>().AsSingle().AlsoAs<Craft::ICraftCardStack>();
+    container.BindInterfacesAndSelfTo<Merge::Service::NewCollectionMergeService>().AsSingle().AlsoAs<Craft::ICraftMergeOpener>();
     // 23: the craft result, unless the application stands one in (the craft flows' tests record it).
-    if (!container.HasBinding<CraftReward::CraftRewardService>()) container.Bind<CraftReward::CraftRewardService>().AsSingle();
+    if (!container.HasBinding<CraftReward::CraftRewardService>()) container.Bind<CraftReward::CraftRewardService>().AsSingle().AlsoAs<Craft::ICraftRewardDisplay>();
     // 24: the blast info.
     container.BindInterfacesAndSelfTo<Branches::BlastInfo::Service::NewCollectionBlastInfoService>().AsSingle();
     container.BindInterfacesAndSelfTo<NewCollectionAutoDeckService>().AsSingle();

@@ -15,10 +15,6 @@
 #include "duel/client/LobbyRole.h"
 #include "duel/client/models/protocol/entities/DuelLobbyParticipant.h"
 #include "duel/client/models/protocol/entities/DuelLobbyState.h"
-#include "matchmaking/DeckSelectionService.h"
-#include "matchmaking/LobbyNetService.h"
-#include "matchmaking/LobbyService.h"
-#include "matchmaking/QueueService.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/popup/PopupService.h"
 #include "platform/app/Application.h"
@@ -42,14 +38,12 @@ bool IsBlank(const std::optional<std::string>& text) { return !text || Utils::St
 
 }  // namespace
 
-DuelBootstrapService::DuelBootstrapService(Navigation::NavigationService& navigation,
-                                           Matchmaking::DeckSelectionService& decks, DuelStatusService& status,
-                                           Matchmaking::QueueService& queue, Layout::LayoutService& layout,
+DuelBootstrapService::DuelBootstrapService(Navigation::NavigationService& navigation, IDuelDeckPicker& decks,
+                                           DuelStatusService& status, IDuelQueue& queue, Layout::LayoutService& layout,
                                            Scenes::Context::Popup::PopupService& popup,
-                                           Localization::LocalizationService& localization,
-                                           Matchmaking::LobbyService& lobby, User::UserService& user,
-                                           Network::WebSocketService& ws, DuelFacade& facade, DuelNetService& duelNet,
-                                           Scenes::Transition::Lobby::LobbyNetService& lobbyNet)
+                                           Localization::LocalizationService& localization, ILobbyHandOver& lobby,
+                                           User::UserService& user, Network::WebSocketService& ws, DuelFacade& facade,
+                                           DuelNetService& duelNet, ILobbyServer& lobbyNet)
     : _navigation(&navigation),
       _decks(&decks),
       _status(&status),
@@ -179,7 +173,7 @@ Platform::Task<bool> DuelBootstrapService::JoinQueueAsync(bool isRanked, Platfor
         co_await navigating;
         co_return true;
     }
-    const std::string message = IsBlank(text) ? std::string(Matchmaking::QueueService::REFUSED_TEXT) : *text;
+    const std::string message = IsBlank(text) ? std::string(IDuelQueue::REFUSED_TEXT) : *text;
     _log.Error(message);
     _popup->Display(message, "", "Ok", nullptr);
     co_return false;

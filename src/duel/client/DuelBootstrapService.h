@@ -8,6 +8,8 @@
 #include "account/IGameResumption.h"
 #include "contracts/game/GameEnums.h"
 #include "contracts/game/records/FGameMessage.h"
+#include "duel/client/IDuelMatchmaking.h"
+#include "duel/client/ILobbyHandOver.h"
 #include "platform/di/Di.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subject.h"
@@ -21,10 +23,6 @@
 #include "duel/client/DuelFacade.h"
 #include "duel/client/DuelNetService.h"
 #include "duel/client/DuelStatusService.h"
-#include "matchmaking/DeckSelectionService.h"
-#include "matchmaking/LobbyNetService.h"
-#include "matchmaking/LobbyService.h"
-#include "matchmaking/QueueService.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/popup/PopupService.h"
 #include "shell/localization/LocalizationService.h"
@@ -45,16 +43,15 @@ public:
     static constexpr std::string_view INIT_MOCK_FILE = "new-init.mock.json";
     static constexpr std::string_view START_MOCK_FILE = "new-start.mock.json";
 
-    using Inject = Platform::Deps<Navigation::NavigationService, Matchmaking::DeckSelectionService, DuelStatusService,
-                                  Matchmaking::QueueService, Layout::LayoutService, Scenes::Context::Popup::PopupService,
-                                  Localization::LocalizationService, Matchmaking::LobbyService, User::UserService,
-                                  Network::WebSocketService, DuelFacade, DuelNetService,
-                                  Scenes::Transition::Lobby::LobbyNetService>;
-    DuelBootstrapService(Navigation::NavigationService& navigation, Matchmaking::DeckSelectionService& decks,
-                         DuelStatusService& status, Matchmaking::QueueService& queue, Layout::LayoutService& layout,
-                         Scenes::Context::Popup::PopupService& popup, Localization::LocalizationService& localization,
-                         Matchmaking::LobbyService& lobby, User::UserService& user, Network::WebSocketService& ws,
-                         DuelFacade& facade, DuelNetService& duelNet, Scenes::Transition::Lobby::LobbyNetService& lobbyNet);
+    using Inject = Platform::Deps<Navigation::NavigationService, IDuelDeckPicker, DuelStatusService, IDuelQueue,
+                                  Layout::LayoutService, Scenes::Context::Popup::PopupService,
+                                  Localization::LocalizationService, ILobbyHandOver, User::UserService,
+                                  Network::WebSocketService, DuelFacade, DuelNetService, ILobbyServer>;
+    DuelBootstrapService(Navigation::NavigationService& navigation, IDuelDeckPicker& decks, DuelStatusService& status,
+                         IDuelQueue& queue, Layout::LayoutService& layout, Scenes::Context::Popup::PopupService& popup,
+                         Localization::LocalizationService& localization, ILobbyHandOver& lobby, User::UserService& user,
+                         Network::WebSocketService& ws, DuelFacade& facade, DuelNetService& duelNet,
+                         ILobbyServer& lobbyNet);
     ~DuelBootstrapService() override;
 
     void Dispose() override;
@@ -111,18 +108,18 @@ private:
     static DTO::TcgGame::FGameMessage GetStepMessage(DTO::TcgGame::StepTypes type);
 
     Navigation::NavigationService* _navigation = nullptr;
-    Matchmaking::DeckSelectionService* _decks = nullptr;
+    IDuelDeckPicker* _decks = nullptr;
     DuelStatusService* _status = nullptr;
-    Matchmaking::QueueService* _queue = nullptr;
+    IDuelQueue* _queue = nullptr;
     Layout::LayoutService* _layout = nullptr;
     Scenes::Context::Popup::PopupService* _popup = nullptr;
     Localization::LocalizationService* _localization = nullptr;
-    Matchmaking::LobbyService* _lobby = nullptr;
+    ILobbyHandOver* _lobby = nullptr;
     User::UserService* _user = nullptr;
     Network::WebSocketService* _ws = nullptr;
     DuelFacade* _facade = nullptr;
     DuelNetService* _duelNet = nullptr;
-    Scenes::Transition::Lobby::LobbyNetService* _lobbyNet = nullptr;
+    ILobbyServer* _lobbyNet = nullptr;
 
     Utils::Logging::Log _log{LOG};
     bool _isReconnection = false;

@@ -7,7 +7,6 @@
 #include "missions/rewards/NewRewardService.h"
 #include "missions/rewards/NewRewardUIController.h"
 #include "missions/rewards/RankUIController.h"
-#include "profile/rank/RankService.h"
 #include "shell/localization/LocalizationService.h"
 #include "systems/video/system/VideosSystem.h"
 #include "utils/logging/Log.h"

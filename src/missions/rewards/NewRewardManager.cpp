@@ -11,7 +11,6 @@
 #include "missions/rewards/RankUIController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
-#include "profile/rank/RankService.h"
 #include "shell/localization/LocalizationService.h"
 #include "systems/video/system/VideosSystem.h"
 #include "systems/video/system/VideosSystemExtensions.h"
@@ -37,7 +36,7 @@ std::string Fill(std::string_view format, const std::vector<std::string>& values
 
 NewRewardManager::NewRewardManager(Service::NewRewardService& service, Services::Cards::RewardDisplayService& display,
                                    Services::Localization::LocalizationService& localization,
-                                   Services::Rank::RankService& rank, Systems::Video::VideosSystem& videos,
+                                   IRankIcons& rank, Systems::Video::VideosSystem& videos,
                                    UI::NewRewardUIController& ui, UI::ExpUIController& uiExp, UI::RankUIController& uiRank)
     : _service(service),
       _display(display),

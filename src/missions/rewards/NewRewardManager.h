@@ -7,6 +7,7 @@
 
 #include "cards/rewards/NewRewardModel.h"
 #include "missions/rewards/ExpInfoModel.h"
+#include "missions/rewards/IRankIcons.h"
 #include "missions/rewards/RankInfoModel.h"
 #include "platform/di/Di.h"
 #include "platform/engine/Handle.h"
@@ -22,9 +23,6 @@ class RewardDisplayService;
 }
 namespace VMR::Core::Services::Localization {
 class LocalizationService;
-}
-namespace VMR::Core::Services::Rank {
-class RankService;
 }
 namespace VMR::Core::Systems::Video {
 class VideosSystem;
@@ -55,11 +53,11 @@ public:
     using RankPtr = std::shared_ptr<RankInfoModel>;
 
     using Inject = Platform::Deps<Service::NewRewardService, Services::Cards::RewardDisplayService,
-                                  Services::Localization::LocalizationService, Services::Rank::RankService,
+                                  Services::Localization::LocalizationService, IRankIcons,
                                   Systems::Video::VideosSystem, UI::NewRewardUIController, UI::ExpUIController,
                                   UI::RankUIController>;
     NewRewardManager(Service::NewRewardService& service, Services::Cards::RewardDisplayService& display,
-                     Services::Localization::LocalizationService& localization, Services::Rank::RankService& rank,
+                     Services::Localization::LocalizationService& localization, IRankIcons& rank,
                      Systems::Video::VideosSystem& videos, UI::NewRewardUIController& ui, UI::ExpUIController& uiExp,
                      UI::RankUIController& uiRank);
     ~NewRewardManager() override;
@@ -82,7 +80,7 @@ private:
     Service::NewRewardService& _service;
     Services::Cards::RewardDisplayService& _display;
     Services::Localization::LocalizationService& _localization;
-    Services::Rank::RankService& _rank;
+    IRankIcons& _rank;
     Systems::Video::VideosSystem& _videos;
     Platform::Handle<UI::NewRewardUIController> _ui;
     Platform::Handle<UI::ExpUIController> _uiExp;

@@ -6,6 +6,7 @@
 
 #include "contracts/api/records/FUserProfileStats.h"
 #include "contracts/common/CommonEnums.h"
+#include "missions/rewards/IRankIcons.h"
 #include "platform/di/Di.h"
 #include "platform/rx/Disposable.h"
 #include "platform/task/Tasks.h"
@@ -28,7 +29,9 @@ class RankIconLibrary;
 
 // The signed-in player's ranked status (refreshed at start, after each ranked duel's result and on every
 // user change) and the tier names and icons by rating, by MMR or by tier.
-class RankService : public Platform::IInitializable, public Platform::IDisposable {
+class RankService : public Platform::IInitializable,
+                    public Platform::IDisposable,
+                    public Scenes::Transition::NewReward::Logic::IRankIcons {
 public:
     static constexpr std::string_view LOG = "RankService";
 
@@ -45,7 +48,7 @@ public:
     static RankName GetRankName(DTO::TcgCommon::ERating rank);
     std::shared_ptr<Platform::Sprite> GetRankIcon(int mmr) const;
     std::shared_ptr<Platform::Sprite> GetRankIcon(RankName rankName) const;
-    std::shared_ptr<Platform::Sprite> GetRankIcon(DTO::TcgCommon::ERating rank) const;
+    std::shared_ptr<Platform::Sprite> GetRankIcon(DTO::TcgCommon::ERating rank) const override;
 
     // Absent, changing nothing, when signed out, cancelled or refused.
     Platform::Task<std::optional<DTO::TcgApi::FUserProfileStats>> FetchRankDataAsync(Platform::CancellationToken token);

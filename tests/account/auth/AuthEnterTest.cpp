@@ -114,7 +114,7 @@ protected:
             });
             // The application's deck picker is bound with the other services now; a resumed duel asks it nothing.
             if (!Container->HasBinding<Core::Services::Matchmaking::DeckSelectionService>())
-                Container->Bind<Core::Services::Matchmaking::DeckSelectionService>().FromInstance(_noDeck);
+                Container->Bind<Core::Services::Matchmaking::DeckSelectionService>().FromInstance(_noDeck).AlsoAs<Core::Services::Duel::IDuelDeckPicker>();
             EXPECT_TRUE(Container->HasBinding<Core::Services::Matchmaking::LobbyService>()) << "bound with the other services";
         }
         if (resumption == Resumption::Checks) {

@@ -114,7 +114,7 @@ struct DecksWorld {
         App.BindInterfacesAndSelfTo<Core::Services::Persistance::PersistanceService>();
         App.Bind<Core::Services::Cards::DeckNetService>().AsSingle();
         App.Bind<Core::Services::Cards::DeckExtrasService>().AsSingle();
-        App.BindInterfacesAndSelfTo<Core::Services::Matchmaking::DeckSelectionService>().AsSingle();
+        App.BindInterfacesAndSelfTo<Core::Services::Matchmaking::DeckSelectionService>().AsSingle().AlsoAs<Core::Services::Duel::IDuelDeckPicker>();
         App.Bind<Core::Services::Cards::DisplayCardsService>().FromInstance(Artworks);
         App.Bind<Core::Scenes::Transition::Loading::LoadingService>().FromInstance(Loading);
         App.Bind<Core::Services::User::UserService>().FromInstance(Cards.User).AlsoAs<VMR::Core::Services::User::ISignedInAccount>();

@@ -136,7 +136,7 @@ protected:
         app.Bind<Core::Services::Blockchain::BlockchainNetService>().AsSingle();
         app.Bind<Core::Services::Craft::CraftService>().AsSingle();
         app.Bind<Core::Scenes::Transition::Inbox::Services::AcknowledgeNetService>().AsSingle();
-        app.Bind<Reward::CraftRewardService>().FromInstance(Rewards);
+        app.Bind<Reward::CraftRewardService>().FromInstance(Rewards).AlsoAs<Core::Scenes::Main::Craft::ICraftRewardDisplay>();
         // The editor's art and materials, as the application binds them.
         Assets = Core::Services::Addressables::EditorAssets::Load(VMR::Tests::SourceDir() + "/data");
         EXPECT_TRUE(Assets.has_value());

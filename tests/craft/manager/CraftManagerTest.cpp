@@ -167,7 +167,7 @@ protected:
         app.Bind<Core::Services::Blockchain::VmrTokenService>().FromInstance(Tokens);
         app.Bind<Core::Services::Shop::NewShopService>().To<NoShop>();
         app.Bind<Core::Services::WebView::WebViewService>().To<NoPortal>();
-        app.Bind<Reward::CraftRewardService>().FromInstance(Rewards);
+        app.Bind<Reward::CraftRewardService>().FromInstance(Rewards).AlsoAs<Core::Scenes::Main::Craft::ICraftRewardDisplay>();
         EXPECT_TRUE(World.Start());
         Scenes().SetApplicationContainer(&app);
         // The reward screen is a bare stand-in: its own logic is not under test here.

@@ -122,11 +122,11 @@ protected:
         container.BindInterfacesAndSelfTo<Core::Services::Localization::ParseCustomTagService>().AsSingle();
         container.BindInterfacesAndSelfTo<Core::Services::Localization::LocalizationService>().AsSingle();
         container.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>().AsSingle();
-        container.Bind<Core::Services::Matchmaking::DeckSelectionService>().FromInstance(Decks);
-        container.Bind<Core::Services::Matchmaking::LobbyService>().FromInstance(Lobby);
-        container.Bind<Core::Scenes::Transition::Lobby::LobbyNetService>().AsSingle();
+        container.Bind<Core::Services::Matchmaking::DeckSelectionService>().FromInstance(Decks).AlsoAs<Core::Services::Duel::IDuelDeckPicker>();
+        container.Bind<Core::Services::Matchmaking::LobbyService>().FromInstance(Lobby).AlsoAs<Core::Services::Duel::ILobbyHandOver>();
+        container.Bind<Core::Scenes::Transition::Lobby::LobbyNetService>().AsSingle().AlsoAs<Core::Services::Duel::ILobbyServer>();
         container.BindInterfacesAndSelfTo<DuelBootstrapService>().AsSingle();
-        container.Bind<Core::Services::Matchmaking::QueueService>().AsSingle();
+        container.Bind<Core::Services::Matchmaking::QueueService>().AsSingle().AlsoAs<Core::Services::Duel::IDuelQueue>();
         container.Bind<Core::Services::Duel::DuelNetService>().AsSingle();
         auto load = _world.Scenes().LoadSceneAsync("DashboardV2Scene");
         EXPECT_TRUE(Loop().RunUntil([&] { return load.IsCompleted(); }, 10));

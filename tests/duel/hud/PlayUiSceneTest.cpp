@@ -202,13 +202,13 @@ protected:
     PlayUiScriptedDuelTest() : PlayUiSceneTest(true) {
         EXPECT_TRUE(_standin.Duels().Play("hud"));
         auto& c = Container();
-        c.Bind<Core::Services::Matchmaking::DeckSelectionService>().FromInstance(_decks);
-        c.Bind<Core::Services::Matchmaking::LobbyService>().FromInstance(_lobby).AlsoAs<Core::Services::Reconnection::ILobbyPresence>();
+        c.Bind<Core::Services::Matchmaking::DeckSelectionService>().FromInstance(_decks).AlsoAs<Core::Services::Duel::IDuelDeckPicker>();
+        c.Bind<Core::Services::Matchmaking::LobbyService>().FromInstance(_lobby).AlsoAs<Core::Services::Reconnection::ILobbyPresence>().AlsoAs<Core::Services::Duel::ILobbyHandOver>();
         c.BindInterfacesAndSelfTo<Core::Services::Pause::PauseService>().AsSingle();
         c.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>().AsSingle();
         c.Bind<Core::Services::Duel::DuelNetService>().AsSingle();
-        c.Bind<Core::Scenes::Transition::Lobby::LobbyNetService>().AsSingle();
-        c.Bind<Core::Services::Matchmaking::QueueService>().AsSingle().AlsoAs<Core::Services::Reconnection::IQueuePresence>();
+        c.Bind<Core::Scenes::Transition::Lobby::LobbyNetService>().AsSingle().AlsoAs<Core::Services::Duel::ILobbyServer>();
+        c.Bind<Core::Services::Matchmaking::QueueService>().AsSingle().AlsoAs<Core::Services::Reconnection::IQueuePresence>().AlsoAs<Core::Services::Duel::IDuelQueue>();
         c.BindInterfacesAndSelfTo<Core::Services::Duel::DuelBootstrapService>().AsSingle().AlsoAs<Core::Services::Reconnection::IGameResumption>();
         c.BindInterfacesAndSelfTo<Core::Services::Reconnection::ReconnectionService>().AsSingle();
     }

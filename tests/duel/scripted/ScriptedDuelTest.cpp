@@ -241,9 +241,9 @@ protected:
         c.BindInterfacesAndSelfTo<Core::Services::Localization::ParseCustomTagService>().AsSingle();
         c.BindInterfacesAndSelfTo<Core::Services::Localization::LocalizationService>().AsSingle();
         c.BindInterfacesAndSelfTo<Core::Services::Layout::LayoutService>().AsSingle();
-        c.Bind<Core::Services::Matchmaking::DeckSelectionService>().FromInstance(_decks);
-        c.Bind<Core::Services::Matchmaking::LobbyService>().FromInstance(_lobby).AlsoAs<Core::Services::Reconnection::ILobbyPresence>();
-        c.Bind<Core::Scenes::Transition::Lobby::LobbyNetService>().AsSingle();
+        c.Bind<Core::Services::Matchmaking::DeckSelectionService>().FromInstance(_decks).AlsoAs<Core::Services::Duel::IDuelDeckPicker>();
+        c.Bind<Core::Services::Matchmaking::LobbyService>().FromInstance(_lobby).AlsoAs<Core::Services::Reconnection::ILobbyPresence>().AlsoAs<Core::Services::Duel::ILobbyHandOver>();
+        c.Bind<Core::Scenes::Transition::Lobby::LobbyNetService>().AsSingle().AlsoAs<Core::Services::Duel::ILobbyServer>();
         c.BindInterfacesAndSelfTo<DuelStatusService>().AsSingle().AlsoAs<Core::Services::Duel::IDuelStatus>().AlsoAs<Core::Services::Reconnection::IDuelReset>();
         c.Bind<Core::Services::Duel::Mappers::DuelStepMapper>().AsSingle();
         c.Bind<Core::Services::Duel::Mappers::DuelActionMapper>().AsSingle();
@@ -251,7 +251,7 @@ protected:
         c.Bind<Core::Services::Duel::Mappers::DuelLobbyMapper>().AsSingle();
         c.BindInterfacesAndSelfTo<DuelFacade>().AsSingle();
         c.BindInterfacesAndSelfTo<DuelBootstrapService>().AsSingle().AlsoAs<Core::Services::Reconnection::IGameResumption>();
-        c.Bind<Core::Services::Matchmaking::QueueService>().AsSingle().AlsoAs<Core::Services::Reconnection::IQueuePresence>();
+        c.Bind<Core::Services::Matchmaking::QueueService>().AsSingle().AlsoAs<Core::Services::Reconnection::IQueuePresence>().AlsoAs<Core::Services::Duel::IDuelQueue>();
         c.Bind<Core::Services::Duel::DuelNetService>().AsSingle();
         c.BindInterfacesAndSelfTo<Core::Services::Reconnection::ReconnectionService>().AsSingle();
         auto load = _world.Scenes().LoadSceneAsync("DashboardV2Scene");

@@ -79,7 +79,7 @@ protected:
         _end.Bind<DuelParameters>().FromInstance(_duelParameters);
         _end.BindInterfacesAndSelfTo<DuelStatusService>().AsSingle();
         _end.Bind<Core::Services::Rank::RankIconLibrary>().FromInstance(_icons);
-        _end.Bind<Core::Services::Rank::RankService>().AsSingle();
+        _end.Bind<Core::Services::Rank::RankService>().AsSingle().AlsoAs<Core::Scenes::Transition::NewReward::Logic::IRankIcons>();
         _end.Bind<Core::Services::Audio::AudioService>().FromInstance(Audio);
         _end.Bind<DuelBootstrapService>().FromInstance(Bootstrap);
         _records.Bind(_end, _glow);

@@ -81,7 +81,7 @@ protected:
         _services.Bind<Duel::DuelStatusService>().AsSingle();
         _services.Bind<Rank::RankIconLibrary>().FromInstance(RankIcons);
         // Its icon lookups only: the ranked status it would fetch is no part of the overlay.
-        _services.Bind<Rank::RankService>().AsSingle();
+        _services.Bind<Rank::RankService>().AsSingle().AlsoAs<Core::Scenes::Transition::NewReward::Logic::IRankIcons>();
         _services.BindInterfacesAndSelfTo<Core::Systems::Video::VideosSystem>().AsSingle();
         _services.Bind<Cards::RewardDisplayService>().FromInstance(*Rewards.Service);
         _services.Bind<RewardsWorld::Blasts>().FromInstance(Rewards.BlastIcons);

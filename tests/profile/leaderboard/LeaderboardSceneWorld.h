@@ -117,7 +117,7 @@ protected:
         App.Bind<Addressables::IconLibrary>().FromInstance(Rewards.Cards.Extras->Icons);
         App.Bind<Addressables::EditorAssets>().FromInstance(Rewards.Assets);
         App.Bind<Cards::RewardDisplayService>().FromInstance(*Rewards.Service);
-        App.Bind<Rank::RankService>().FromInstance(Ranks);
+        App.Bind<Rank::RankService>().FromInstance(Ranks).AlsoAs<Core::Scenes::Transition::NewReward::Logic::IRankIcons>();
         App.Bind<Core::Scenes::Transition::Profile::Service::NewProfileNetService>().FromInstance(ProfileNet);
         App.Bind<Core::Scenes::Main::Leaderboard::Logic::RankColorLibrary>().FromInstance(Colors);
         App.Bind<Core::Scenes::Main::Leaderboard::Logic::RankBackgroundLibrary>().FromInstance(Backgrounds);

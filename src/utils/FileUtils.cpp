@@ -180,11 +180,23 @@ std::optional<std::string> FinishRead(const std::string& path, ReadOutcome outco
     return std::nullopt;
 }
 
+// Some records are saved again unchanged on every start; rewriting one costs its flushes to disk for nothing.
+bool HoldsAlready(const std::string& path, std::string_view data) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error) || fs::file_size(path, error) != data.size() || error) return false;
+    std::string text;
+    return ReadAll(path, text, error) && text == data;
+}
+
 // A folder that cannot be made throws: that failure reaches the caller.
 std::error_code WriteNow(const std::string& path, std::string_view data) {
     const auto folder = fs::path(path).parent_path();
     if (!folder.empty() && !fs::exists(folder)) fs::create_directories(folder);
     std::error_code error;
+    if (HoldsAlready(path, data)) {
+        RemoveStaleTemporaries(fs::path(path));
+        return error;
+    }
     WriteReplacing(path, data, error);
     return error;
 }

@@ -18,6 +18,7 @@
 #include "assets/libraries/MissionExtrasLibrary.h"
 #include "assets/libraries/SeasonExtrasService.h"
 #include "contracts/LogCapture.h"
+#include "platform/image/ImageCodec.h"
 #include "platform/render/Texture.h"
 #include "support/TempDirectory.h"
 #include "support/TestPaths.h"
@@ -83,6 +84,50 @@ TEST(EditorAssetsTest, AnUnknownSlotOrAPageOutsideTheFolderIsRefused) {
     std::ofstream(folder.Path() / "Materials.json") << R"({ "Materials": [] })";
     EXPECT_FALSE(EditorAssets::Load(folder.Path().string()).has_value());
     EXPECT_EQ(Errors(log).size(), 2u);
+}
+
+// Pages are decoded when first read: a sound page gives its pixels bottom up, a page damaged past its
+// header still loads with its size and reports the page once, when it is read.
+TEST(EditorAssetsTest, PagesDecodeWhenFirstReadAndADamagedOneReportsItselfThen) {
+    VMR::Tests::LogCapture log;
+    TempDirectory folder;
+    // Two rows: red on top, blue below.
+    VMR::Platform::RgbaImage image(1, 2, {255, 0, 0, 255, 0, 0, 255, 255});
+    const std::vector<uint8_t> png = VMR::Platform::ImageCodec::EncodePng(image);
+    ASSERT_FALSE(png.empty());
+    std::vector<uint8_t> damaged = png;
+    const std::string_view text(reinterpret_cast<const char*>(damaged.data()), damaged.size());
+    const size_t idat = text.find("IDAT");
+    ASSERT_NE(idat, std::string_view::npos);
+    for (size_t i = idat + 4; i < damaged.size() - 12; ++i) damaged[i] ^= 0x5a;
+    std::ofstream(folder.Path() / "good.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    std::ofstream(folder.Path() / "bad.png", std::ios::binary).write(reinterpret_cast<const char*>(damaged.data()), static_cast<std::streamsize>(damaged.size()));
+    const std::string index = (folder.Path() / "SpriteSheet.json").string();
+    std::ofstream(index) << R"({ "Pages": ["good.png", "bad.png"], "Sprites": [
+        { "Name": "good", "Page": 0, "Rect": [0, 0, 1, 2] }, { "Name": "bad", "Page": 1, "Rect": [0, 0, 1, 2] } ] })";
+    std::ofstream(folder.Path() / "Materials.json") << R"({ "Materials": [] })";
+
+    auto assets = EditorAssets::Load(folder.Path().string());
+    ASSERT_TRUE(assets.has_value());
+    EXPECT_TRUE(Errors(log).empty());
+    const auto good = assets->FindSprite("good")->GetTexture();
+    EXPECT_EQ(good->Width(), 1);
+    EXPECT_EQ(good->Height(), 2);
+    EXPECT_EQ(good->Pixels(), (std::vector<uint8_t>{0, 0, 255, 255, 255, 0, 0, 255}));
+
+    const auto bad = assets->FindSprite("bad")->GetTexture();
+    EXPECT_EQ(bad->Height(), 2);
+    EXPECT_TRUE(bad->Pixels().empty());
+    EXPECT_TRUE(bad->Pixels().empty());
+    const auto errors = Errors(log);
+    // The record's line and the texture's own, once however often the page is read.
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("Invalid record " + index + ": page 'bad.png': PNG: "), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("bad.png"), std::string::npos) << errors[1];
+
+    // A page that is no PNG at all still stops the load at once.
+    std::ofstream(folder.Path() / "bad.png", std::ios::binary | std::ios::trunc) << "not a picture";
+    EXPECT_FALSE(EditorAssets::Load(folder.Path().string()).has_value());
 }
 
 TEST(IconLibraryTest, VerifyReportsEachFailingBindingAndOnlyValidOnesServe) {

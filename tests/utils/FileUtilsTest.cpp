@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <unistd.h>
@@ -68,6 +69,26 @@ TEST(FileUtils, WriteCreatesMissingFoldersAndReplacesTheWholeFile) {
 
     Complete(FileUtils::TryWriteAsync(folder.Root + "/three/four/x", std::nullopt, CancellationToken::None()));
     EXPECT_FALSE(std::filesystem::exists(folder.Root + "/three"));
+    EXPECT_TRUE(folder.Console.empty());
+}
+
+// A file is written again only when the text differs from what it holds: the unchanged one keeps its date.
+TEST(FileUtils, WriteOfTheTextAlreadyThereLeavesTheFileInPlace) {
+    LoggedFolder folder;
+    const auto path = folder.Root + "/record.json";
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    Complete(FileUtils::TryWriteAsync(path, std::string("{\"a\":1}"), CancellationToken::None()));
+    std::filesystem::last_write_time(path, old);
+    EXPECT_TRUE(Value(FileUtils::TryWriteCheckedAsync(path, std::string("{\"a\":1}"), CancellationToken::None())));
+    EXPECT_EQ(std::filesystem::last_write_time(path), old);
+    // Same length, other bytes; then a prefix of them.
+    for (const std::string text : {"{\"a\":2}", "{\"a\":"}) {
+        std::filesystem::last_write_time(path, old);
+        Complete(FileUtils::TryWriteAsync(path, text, CancellationToken::None()));
+        EXPECT_EQ(LoggedFolder::ReadFile(path), text);
+        EXPECT_GT(std::filesystem::last_write_time(path), old);
+    }
+    EXPECT_EQ(LoggedFolder::Names(folder.Root), std::vector<std::string>{"record.json"});
     EXPECT_TRUE(folder.Console.empty());
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 
 #include <unicode/locid.h>
 
@@ -103,6 +104,25 @@ TEST(StringUtilsTest, KeysAreCasedAlikeUnderATurkishCultureWhileDisplayTextFollo
     EXPECT_EQ(StringUtils::ToUpperInvariant("gift-i"), "GIFT-I");
     EXPECT_EQ(StringUtils::ToLower("FIRE"), "f\u0131re") << "display text keeps the culture";
     EXPECT_EQ(StringUtils::ToUpper("fire"), "F\u0130RE");
+}
+
+TEST(StringUtilsTest, BlankMeansOnlyWhiteSpaceCodePoints) {
+    const struct {
+        std::string text;
+        bool blank;
+    } cases[] = {
+        {"", true},
+        {" \t\r\n", true},
+        {"\u00a0\u3000\u2028", true},
+        {"  x", false},
+        {"\u3000\u00e9", false},
+        // A broken sequence reads as a replacement character, which is visible.
+        {" \xc3", false},
+        {" \xff ", false},
+        {std::string(1 << 20, ' ') + ".", false},
+        {"x" + std::string(1 << 20, ' '), false},
+    };
+    for (const auto& [text, blank] : cases) EXPECT_EQ(StringUtils::IsBlank(text), blank) << text.substr(0, 16);
 }
 
 TEST(StringUtilsTest, RankAndSplit) {

@@ -80,17 +80,35 @@ struct MaterialsRecord {
     }
 };
 
-// A page's rows kept bottom up, as textures hold them.
-std::shared_ptr<Platform::Texture2D> ReadPage(const std::filesystem::path& file, std::string& error) {
-    std::vector<uint8_t> bytes;
-    if (!Platform::ReadFileInto(file, bytes)) {
+// A page's size from its header alone; its pixels, rows bottom up as textures hold them, are decoded when
+// first read, since few pages are shown before the first screens. A page damaged past its header gives
+// its error line then, naming the page, and shows nothing.
+std::shared_ptr<Platform::Texture2D> ReadPage(const std::filesystem::path& file, const std::string& indexPath,
+                                              std::string& error) {
+    auto bytes = std::make_shared<std::vector<uint8_t>>();
+    if (!Platform::ReadFileInto(file, *bytes)) {
         error = "cannot read the page";
         return nullptr;
     }
-    auto image = Platform::ImageCodec::DecodePng(std::span<const uint8_t>(bytes), &error);
-    if (!image) return nullptr;
-    auto texture = Platform::Texture2D::Create(file.filename().string(), image->Width(), image->Height());
-    texture->SetPixels(Platform::RowsBottomUp(*image));
+    const std::span<const uint8_t> data(*bytes);
+    int width = 0;
+    int height = 0;
+    if (Platform::ImageCodec::Sniff(data) != Platform::ImageFormat::Png) {
+        Platform::ImageCodec::DecodePng(data, &error);
+        return nullptr;
+    }
+    if (!Platform::ImageCodec::ReadSize(data, width, height, &error)) return nullptr;
+    const std::string page = file.filename().string();
+    auto texture = Platform::Texture2D::Create(page, width, height);
+    texture->SetPixelSource([bytes, indexPath, page] {
+        std::string decodeError;
+        auto image = Platform::ImageCodec::DecodePng(std::span<const uint8_t>(*bytes), &decodeError);
+        if (!image) {
+            Utils::RecordFile::ReportInvalid(indexPath, EditorAssets::LOG, "page '" + page + "': " + decodeError);
+            return std::vector<uint8_t>();
+        }
+        return Platform::RowsBottomUp(*image);
+    });
     return texture;
 }
 
@@ -119,7 +137,7 @@ std::optional<EditorAssets> EditorAssets::Load(const std::string& readOnlyFolder
         std::string error = "a page is a file name beside the index";
         std::shared_ptr<Platform::Texture2D> texture;
         if (!page.empty() && name.filename() == name && page != "." && page != "..")
-            texture = ReadPage(std::filesystem::path(indexPath).parent_path() / name, error);
+            texture = ReadPage(std::filesystem::path(indexPath).parent_path() / name, indexPath, error);
         if (!texture) {
             Utils::RecordFile::ReportInvalid(indexPath, LOG, "page '" + page + "': " + error);
             return std::nullopt;

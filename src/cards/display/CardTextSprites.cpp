@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "platform/math/Color.h"
 #include "platform/render/Texture.h"
@@ -21,9 +22,8 @@ struct CardTextSpriteLook {
 };
 
 // A disc (or a ring) of the colour on a transparent square, soft at its edge.
-std::shared_ptr<Platform::Sprite> CardTextSpritePicture(const CardTextSpriteLook& look) {
+std::vector<uint8_t> CardTextSpritePixels(const CardTextSpriteLook& look) {
     const int size = CARD_TEXT_SPRITE_SIZE;
-    auto texture = Platform::Texture2D::Create(std::string("text-sprite-") + look.Name, size, size);
     std::vector<uint8_t> rgba;
     rgba.reserve(static_cast<size_t>(size * size * 4));
     const float centre = (size - 1) * 0.5f;
@@ -38,7 +38,13 @@ std::shared_ptr<Platform::Sprite> CardTextSpritePicture(const CardTextSpriteLook
             rgba.insert(rgba.end(), {byte(look.Colour.r), byte(look.Colour.g), byte(look.Colour.b), byte(look.Colour.a * coverage)});
         }
     }
-    texture->SetPixels(std::move(rgba));
+    return rgba;
+}
+
+// Drawn when first shown: the set is made at start, before any card text is.
+std::shared_ptr<Platform::Sprite> CardTextSpritePicture(const CardTextSpriteLook& look) {
+    auto texture = Platform::Texture2D::Create(std::string("text-sprite-") + look.Name, CARD_TEXT_SPRITE_SIZE, CARD_TEXT_SPRITE_SIZE);
+    texture->SetPixelSource([look] { return CardTextSpritePixels(look); });
     return Platform::Sprite::Create(look.Name, std::move(texture));
 }
 

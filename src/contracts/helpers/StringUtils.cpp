@@ -95,8 +95,14 @@ bool IsAsianQuantityLanguage(LanguageCode code) {
 }  // namespace
 
 bool StringUtils::IsBlank(std::string_view text) {
-    for (const auto point : CodePoints(text))
-        if (!u_isUWhiteSpace(point)) return false;
+    // Stops at the first visible character: whole files are asked too.
+    int32_t index = 0;
+    const auto length = static_cast<int32_t>(text.size());
+    while (index < length) {
+        UChar32 point = 0;
+        U8_NEXT(text.data(), index, length, point);
+        if (point < 0 || !u_isUWhiteSpace(point)) return false;
+    }
     return true;
 }
 

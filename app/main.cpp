@@ -105,9 +105,7 @@ int main(int argc, char** argv) {
 
     int exitCode = 0;
     {
-        Platform::PlayerLoop loop(options.ClockRate > 1.0 ? std::shared_ptr<Platform::IMonotonicClock>(
-                                                                std::make_shared<Platform::FastSteadyClock>(options.ClockRate))
-                                                          : std::make_shared<Platform::SteadyClock>());
+        Platform::PlayerLoop loop(Platform::SteadyClockAt(options.ClockRate));
         Platform::HttpConnections::Configure(loop.Io(), Platform::Application::ReadOnlyDataPath());
         Platform::Engine engine(loop);
         const auto display = Platform::Display::Open(engine, !options.Headless);

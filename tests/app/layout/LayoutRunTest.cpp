@@ -109,7 +109,8 @@ TEST_P(LayoutRunTest, EveryStepOfTheRoutesKeepsTheLayoutRules) {
     StandinProgram standin;
     ASSERT_TRUE(standin.Start(environmentFolder, temp.Path() / "standin.out", {}, walk.StandinArguments)) << "the stand-in did not start";
     RouteRun run;
-    ASSERT_TRUE(RunRoutes(data, walk.Routes, {std::string(LayoutCheck::SWITCH)}, temp.Path() / "client.out", RUN_LIMIT, run))
+    ASSERT_TRUE(RunRoutes(data, walk.Routes, {std::string(LayoutCheck::SWITCH), "--clock-rate", CLOCK_RATE}, temp.Path() / "client.out",
+                          RUN_LIMIT, run))
         << "the client did not start";
     const std::string& output = run.Output;
     EXPECT_TRUE(run.Ended) << "the last route did not end\n" << Tail(output);

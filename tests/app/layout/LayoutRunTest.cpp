@@ -61,7 +61,9 @@ const std::vector<Walk>& Walks() {
         {"Event", {"event"}, {}},
         {"Inventory", {"inventory"}, {}},
         {"Chests", {"chests"}, {}},
-        {"Opening", {"opening"}, {}},
+        // The opening's two chests, walked apart: each half under a minute.
+        {"OpeningDisplay", {"opening-display"}, {}},
+        {"OpeningBooster", {"opening-booster"}, {}},
         {"Lobby", {"lobby"}, {"--lobby-peers", "2"}},
         {"Duel", {"duel"}, {"--duel", "ranked-by-input", "--match-after", "3"}},
     };

@@ -60,7 +60,9 @@ const std::vector<Walk>& Walks() {
         {"Leaderboard", {"leaderboard"}, {}},
         {"Inventory", {"inventory"}, {}, false},
         {"Chests", {"chests"}, {}, false},
-        {"Opening", {"opening"}, {}, false},
+        // The opening's two chests, walked apart: each half under a minute, and each chest's screens left.
+        {"OpeningDisplay", {"opening-display"}, {}, false},
+        {"OpeningBooster", {"opening-booster"}, {}, false},
         {"Lobby", {"lobby"}, {"--lobby-peers", "2"}},
         {"Duel", {"duel"}, {"--duel", "ranked-by-input", "--match-after", "3"}, false},
     };

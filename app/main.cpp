@@ -105,9 +105,7 @@ int main(int argc, char** argv) {
 
     int exitCode = 0;
     {
-        Platform::PlayerLoop loop(options.ClockRate > 1.0 ? std::shared_ptr<Platform::IMonotonicClock>(
-                                                                std::make_shared<Platform::FastSteadyClock>(options.ClockRate))
-                                                          : std::make_shared<Platform::SteadyClock>());
+        Platform::PlayerLoop loop(Platform::SteadyClockAt(options.ClockRate));
         Platform::HttpConnections::Configure(loop.Io(), Platform::Application::ReadOnlyDataPath());
         Platform::Engine engine(loop);
         const auto display = Platform::Display::Open(engine, !options.Headless);
@@ -137,7 +135,7 @@ int main(int argc, char** argv) {
         if (scripted && options.LeaveFrames > 0)
             leaver = std::make_unique<Core::Services::Scripted::ScreenLeaver>(engine, options.LeaveFrames);
         std::unique_ptr<Core::Services::Scripted::LayoutCheck> layoutCheck;
-        if (scripted && options.CheckLayout) layoutCheck = std::make_unique<Core::Services::Scripted::LayoutCheck>(engine);
+        if (scripted && options.CheckLayout) layoutCheck = std::make_unique<Core::Services::Scripted::LayoutCheck>(engine, options.ClockRate);
         if (scripted && !options.StepScreenshots.empty()) {
             std::filesystem::create_directories(options.StepScreenshots);
             // The watcher is copied at each step: the count is shared.

@@ -1,5 +1,7 @@
 #include "scripted/LayoutCheck.h"
 
+#include <algorithm>
+
 #include "duel/hud/ui/PlayUiScene.h"
 #include "overlays/layout/LayoutScene.h"
 #include "overlays/layout/LayoutService.h"
@@ -31,7 +33,8 @@ Navigation::NavigationService* NavigationOf(Platform::Engine& engine) {
 }
 }  // namespace
 
-LayoutCheck::LayoutCheck(Platform::Engine& engine) : _engine(engine) {
+LayoutCheck::LayoutCheck(Platform::Engine& engine, double clockRate)
+    : _engine(engine), _settleSeconds(SETTLE_SECONDS * std::max(clockRate, 1.0)) {
     // The bars are followed from the first settled screen on, before the routes' screens publish theirs.
     _hook = _engine.Loop().AddHook(Platform::LoopStage::Update, 0, [this] { OnFrame(); });
     RouteSteps::SetStepWatcher([this](std::string_view route, std::string_view step) { OnStep(route, step); });
@@ -49,7 +52,7 @@ void LayoutCheck::OnFrame() {
     if (_pending) {
         // Late once its seconds have passed and enough frames were drawn in them, as the routes' waits.
         ++_pending->Frames;
-        const bool late = Platform::Time::UnscaledTime() >= _pending->At + SETTLE_SECONDS &&
+        const bool late = Platform::Time::UnscaledTime() >= _pending->At + _settleSeconds &&
                           _pending->Frames >= static_cast<int>(SETTLE_SECONDS * RouteSteps::LEAST_FRAME_RATE);
         if (late || Settled()) {
             const Pending pending = std::move(*_pending);

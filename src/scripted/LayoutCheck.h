@@ -35,7 +35,9 @@ public:
     // A step whose screen is still changing after this long, and ten frames a second of it, is read as it is.
     static constexpr double SETTLE_SECONDS = 5.0;
 
-    explicit LayoutCheck(Platform::Engine& engine);
+    // `clockRate`: how many times faster than real time the frame clock runs. The settle's seconds stay
+    // real ones, since a screen may be waiting on an answer, which takes real time.
+    explicit LayoutCheck(Platform::Engine& engine, double clockRate = 1.0);
     ~LayoutCheck();
     LayoutCheck(const LayoutCheck&) = delete;
     LayoutCheck& operator=(const LayoutCheck&) = delete;
@@ -60,6 +62,8 @@ private:
     std::vector<const Platform::Scene*> TopScreen() const;
 
     Platform::Engine& _engine;
+    // The settle's seconds on the frame clock.
+    double _settleSeconds;
     std::unique_ptr<LayoutBars> _bars;
     std::string _route;
     struct Pending {

@@ -113,16 +113,22 @@ bool IsBoosterOnlyChest(DiContainer& container, const Scenes::Main::Inventory::L
            !chests->GetChestAnimationByKey(type);
 }
 
+// The booster panel closed by the footer's quit, back on the inventory list; true at once without one.
+Task<bool> QuitPanelAsync() {
+    const std::string inventory(Scenes::Main::Inventory::InventoryScene::NAME);
+    if (!RouteSteps::Visible(inventory, BOOSTERS_PANEL)) co_return true;
+    std::function<GameObject*()> quit = [] { return RouteSteps::Find("LayoutScene", QUIT_BUTTON); };
+    std::function<bool()> list = [inventory] { return !RouteSteps::Visible(inventory, BOOSTERS_PANEL); };
+    const bool closed = co_await STEPS.TapUntilAsync(quit, "the quit button", list, "the inventory list");
+    co_return closed;
+}
+
 // From the inventory list (another chest's panel closed first), the first owned chest `wanted` takes,
 // opened and played through. False, with an error line, when the list holds none or a step did not come.
 Task<bool> OpenChestAsync(DiContainer& container, std::function<bool(const Scenes::Main::Inventory::Logic::ItemModel&)> wanted,
                           std::string what) {
     const std::string inventory(Scenes::Main::Inventory::InventoryScene::NAME);
-    if (RouteSteps::Visible(inventory, BOOSTERS_PANEL)) {
-        std::function<GameObject*()> quit = [] { return RouteSteps::Find("LayoutScene", QUIT_BUTTON); };
-        std::function<bool()> list = [inventory] { return !RouteSteps::Visible(inventory, BOOSTERS_PANEL); };
-        if (!co_await STEPS.TapUntilAsync(quit, "the quit button", list, "the inventory list")) co_return false;
-    }
+    if (!co_await QuitPanelAsync()) co_return false;
     std::function<GameObject*()> tile = [&wanted] { return InventoryRoute::ChestTile(wanted); };
     std::function<bool()> listed = [&tile] { return tile() != nullptr; };
     const std::string inList = what + " in the inventory list";
@@ -135,33 +141,61 @@ Task<bool> OpenChestAsync(DiContainer& container, std::function<bool(const Scene
     co_return true;
 }
 
+// On the inventory, from the dashboard through its tab when elsewhere. False, with an error line, when it
+// did not show.
+Task<bool> OnInventoryAsync(DiContainer& container) {
+    auto* navigation = container.TryResolve<Navigation::NavigationService>();
+    auto* layout = container.TryResolve<Layout::LayoutService>();
+    if (!navigation || !layout) {
+        Log::Error("no navigation or layout service to walk with", OpeningRoute::LOG);
+        co_return false;
+    }
+    const std::string inventory(Scenes::Main::Inventory::InventoryScene::NAME);
+    if (navigation->CurrentSceneName() == inventory) co_return true;
+    const bool shown =
+        co_await STEPS.OpenFromDashboardAsync(*navigation, *layout, RouteSteps::INVENTORY_TAB, "Inventory tab", inventory, "the inventory");
+    co_return shown;
+}
+
+Task<bool> OpenDisplayChestAsync(DiContainer& container) {
+    std::function<bool(const Scenes::Main::Inventory::Logic::ItemModel&)> display = [&container](const auto& item) {
+        return IsDisplayChest(container, item);
+    };
+    const bool opened = co_await OpenChestAsync(container, display, "a chest of the display type");
+    co_return opened;
+}
+
+Task<bool> OpenBoosterOnlyChestAsync(DiContainer& container) {
+    std::function<bool(const Scenes::Main::Inventory::Logic::ItemModel&)> boosterOnly = [&container](const auto& item) {
+        return IsBoosterOnlyChest(container, item);
+    };
+    const bool opened = co_await OpenChestAsync(container, boosterOnly, "a chest of a booster look alone");
+    co_return opened;
+}
+
 }  // namespace OpeningRouteSteps
 
 Task<> OpeningRoute::WalkAsync(DiContainer& container) {
     namespace Steps = OpeningRouteSteps;
-    auto* navigation = container.TryResolve<Navigation::NavigationService>();
-    auto* layout = container.TryResolve<Layout::LayoutService>();
-    if (!navigation || !layout) {
-        Log::Error("no navigation or layout service to walk with", LOG);
-        co_return;
-    }
-    const std::string inventory(Scenes::Main::Inventory::InventoryScene::NAME);
-    if (navigation->CurrentSceneName() != inventory) {
-        if (!co_await Steps::STEPS.OpenFromDashboardAsync(*navigation, *layout, RouteSteps::INVENTORY_TAB, "Inventory tab", inventory,
-                                                          "the inventory"))
-            co_return;
-    }
-    std::function<bool(const Scenes::Main::Inventory::Logic::ItemModel&)> display = [&container](const auto& item) {
-        return Steps::IsDisplayChest(container, item);
-    };
-    const std::string displayChest = "a chest of the display type";
-    if (!co_await Steps::OpenChestAsync(container, display, displayChest)) co_return;
-    std::function<bool(const Scenes::Main::Inventory::Logic::ItemModel&)> boosterOnly = [&container](const auto& item) {
-        return Steps::IsBoosterOnlyChest(container, item);
-    };
-    const std::string boosterChest = "a chest of a booster look alone";
-    if (!co_await Steps::OpenChestAsync(container, boosterOnly, boosterChest)) co_return;
+    if (!co_await Steps::OnInventoryAsync(container)) co_return;
+    if (!co_await Steps::OpenDisplayChestAsync(container)) co_return;
+    if (!co_await Steps::OpenBoosterOnlyChestAsync(container)) co_return;
     Steps::STEPS.Reached("the display chest and the booster-only chest were opened");
+}
+
+Task<> OpeningRoute::WalkDisplayAsync(DiContainer& container) {
+    namespace Steps = OpeningRouteSteps;
+    if (!co_await Steps::OnInventoryAsync(container)) co_return;
+    if (!co_await Steps::OpenDisplayChestAsync(container)) co_return;
+    if (!co_await Steps::QuitPanelAsync()) co_return;
+    Steps::STEPS.Reached("the display chest was opened and its panel closed");
+}
+
+Task<> OpeningRoute::WalkBoosterOnlyAsync(DiContainer& container) {
+    namespace Steps = OpeningRouteSteps;
+    if (!co_await Steps::OnInventoryAsync(container)) co_return;
+    if (!co_await Steps::OpenBoosterOnlyChestAsync(container)) co_return;
+    Steps::STEPS.Reached("the booster-only chest was opened");
 }
 
 Task<bool> OpeningRoute::PlayThroughOverlayAsync(DiContainer& container, const RouteSteps& steps, std::function<bool()> without) {

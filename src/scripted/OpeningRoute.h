@@ -30,7 +30,14 @@ public:
     // More taps than a stack of cards ever takes.
     static constexpr int MAX_CARD_TAPS = 10;
 
+    // Its two halves, each walked alone from the dashboard (a run of each takes half as long): the display
+    // chest, then its panel closed back on the list; the booster-only chest.
+    static constexpr std::string_view DISPLAY_NAME = "opening-display";
+    static constexpr std::string_view BOOSTER_NAME = "opening-booster";
+
     static Platform::Task<> WalkAsync(Platform::DiContainer& container);
+    static Platform::Task<> WalkDisplayAsync(Platform::DiContainer& container);
+    static Platform::Task<> WalkBoosterOnlyAsync(Platform::DiContainer& container);
     // Once an Open was tapped: waits for the display opening overlay, or for `without` when the chest type
     // opens without one (true at once), tears the front booster, taps the cards through and waits for the
     // overlay to go. False, with an error line, when a step did not come.

@@ -68,6 +68,9 @@ const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Alone() {
         {std::string(LobbyRoute::NAME), LobbyRoute::WalkAsync},
         // Its search finds an opponent only when the stand-in runs the scripted ranked duel with a match delay.
         {std::string(DuelRoute::NAME), DuelRoute::WalkAsync},
+        // The opening's halves, which the whole one walks in a row.
+        {std::string(OpeningRoute::DISPLAY_NAME), OpeningRoute::WalkDisplayAsync},
+        {std::string(OpeningRoute::BOOSTER_NAME), OpeningRoute::WalkBoosterOnlyAsync},
     };
     return routes;
 }

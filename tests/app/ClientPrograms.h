@@ -33,6 +33,11 @@ constexpr auto EXIT_LIMIT = 120s;
 
 constexpr auto POLL = 50ms;
 
+// The frame clock's rate of the unattended runs, which count frames and steps, not seconds: the screens'
+// animations and the routes' pauses need not take real time. No faster: a tap's retry window counts the
+// clock's seconds, while the stand-in's held answers take real ones.
+constexpr const char* CLOCK_RATE = "2";
+
 inline std::string ProgramPath(const char* variable) {
     const char* value = std::getenv(variable);
     return value ? value : "";

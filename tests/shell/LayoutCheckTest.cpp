@@ -514,6 +514,28 @@ TEST_F(LayoutRulesTest, AStepReachedUnderTheSceneChangesCoverIsReadOnceTheCoverG
     EXPECT_TRUE(warnings[2].starts_with("LayoutCheck | FadingRoute at \"the machine stalls\": small ")) << warnings[2];
 }
 
+// On a frame clock run faster than real time, a cover that never goes is still waited out for the real
+// seconds an answer behind it could take, not for the clock's.
+TEST_F(LayoutRulesTest, OnAFasterFrameClockTheCoverIsWaitedOutInRealSeconds) {
+    CanvasGroup* fading = LoadFading("Scenes/OverlayScene.scene", "OverlayScene", "OverlayCanvas", "Cover", 1.0f);
+    ASSERT_NE(fading, nullptr);
+    fading->SetBlocksRaycasts(true);
+
+    LogCapture logs;
+    constexpr double RATE = 2.0;
+    LayoutCheck check(engine, RATE);
+    Label("Tiny", "Power", 9, {0, 0}, {200, 40});
+    loop.Step();
+    const RouteSteps route{"FastRoute"};
+    route.Reached("the cover stays");
+    loop.StepSeconds(LayoutCheck::SETTLE_SECONDS + 1.0);
+    EXPECT_TRUE(logs.LinesAt(LogLevel::Warning).empty()) << "read after half the real seconds";
+    loop.StepSeconds(LayoutCheck::SETTLE_SECONDS * (RATE - 1.0));
+    const auto warnings = logs.LinesAt(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u) << testing::PrintToString(warnings);
+    EXPECT_TRUE(warnings[0].starts_with("LayoutCheck | FastRoute at \"the cover stays\": small ")) << warnings[0];
+}
+
 // The duel's turn banner slides in past one edge of the screen and out past the other: a step reached
 // while it shows is read once it has faded, not as a label run off the screen.
 TEST_F(LayoutRulesTest, AStepReachedWhileTheDuelsTurnBannerShowsIsReadOnceItHasFaded) {

@@ -10,6 +10,17 @@ double SteadyClock::Seconds() const {
 }
 
 namespace {
+class FastSteadyClock final : public IMonotonicClock {
+public:
+    explicit FastSteadyClock(double rate) : _rate(rate) {}
+    double Seconds() const override { return _steady.Seconds() * _rate; }
+    double Rate() const override { return _rate; }
+
+private:
+    double _rate;
+    SteadyClock _steady;
+};
+
 std::shared_ptr<ISystemClock>& OverrideClock() {
     static std::shared_ptr<ISystemClock> clock;
     return clock;
@@ -27,6 +38,11 @@ std::chrono::seconds SystemClock::LocalOffset() {
     std::tm local{};
     localtime_r(&now, &local);
     return std::chrono::seconds(local.tm_gmtoff);
+}
+
+std::shared_ptr<IMonotonicClock> SteadyClockAt(double rate) {
+    if (rate > 1.0) return std::make_shared<FastSteadyClock>(rate);
+    return std::make_shared<SteadyClock>();
 }
 
 void SystemClock::Set(std::shared_ptr<ISystemClock> clock) { OverrideClock() = std::move(clock); }

@@ -10,6 +10,8 @@ class IMonotonicClock {
 public:
     virtual ~IMonotonicClock() = default;
     virtual double Seconds() const = 0;
+    // Its seconds that pass in a real one: the loop waits between frames in real time.
+    virtual double Rate() const { return 1.0; }
 };
 
 class SteadyClock final : public IMonotonicClock {
@@ -17,17 +19,9 @@ public:
     double Seconds() const override;
 };
 
-// Steady time run a number of times faster: an unattended run plays its animations and pauses in fewer
-// frames. Dates (ISystemClock) and network time-outs keep real time.
-class FastSteadyClock final : public IMonotonicClock {
-public:
-    explicit FastSteadyClock(double rate) : _rate(rate) {}
-    double Seconds() const override { return _steady.Seconds() * _rate; }
-
-private:
-    double _rate;
-    SteadyClock _steady;
-};
+// Steady time, run that many times faster above a rate of 1: an unattended run plays its animations and
+// pauses in fewer frames. Dates (ISystemClock) and network time-outs keep real time.
+std::shared_ptr<IMonotonicClock> SteadyClockAt(double rate);
 
 // A clock that moves only when told to; tests own one through TestLoop.
 class ManualClock final : public IMonotonicClock {

@@ -77,7 +77,8 @@ void PlayerLoop::Run() {
         const double wait = frameSeconds - (_clock->Seconds() - frameStart);
         if (wait > 0) {
             _stage = LoopStage::PollIo;
-            _io->run_for(duration_cast<steady_clock::duration>(duration<double>(wait)));
+            // The frame's length is in the clock's seconds; the wait is in real ones.
+            _io->run_for(duration_cast<steady_clock::duration>(duration<double>(wait / _clock->Rate())));
             if (_io->stopped()) _io->restart();
             _stage = LoopStage::Idle;
         }

@@ -58,8 +58,9 @@ public:
     LoopStage Stage() const { return _stage; }
 
     void RunFrame();
-    // Runs frames at the target rate until RequestQuit, waiting on I/O between frames. The rate is read
-    // every frame, so a change takes effect at once; 0 or less runs frames back to back.
+    // Runs frames at the target rate (frames a second of the loop's clock) until RequestQuit, waiting on
+    // I/O between frames. The rate is read every frame, so a change takes effect at once; 0 or less runs
+    // frames back to back.
     void Run();
     void Run(double targetFrameRate) {
         SetTargetFrameRate(targetFrameRate);

@@ -34,6 +34,8 @@ struct Walk {
     // From an empty folder, so that the first start's screens are read too; the others start from the
     // prepared one.
     bool FirstStart = false;
+    // The lobby's room waits for the stand-in's timed peers, who keep real time: its pauses do too.
+    std::string ClockRate = CLOCK_RATE;
 };
 
 // Every route once, one a run (each its own CTest entry) in the order of "all", the lobby and the duel
@@ -61,8 +63,10 @@ const std::vector<Walk>& Walks() {
         {"Event", {"event"}, {}},
         {"Inventory", {"inventory"}, {}},
         {"Chests", {"chests"}, {}},
-        {"Opening", {"opening"}, {}},
-        {"Lobby", {"lobby"}, {"--lobby-peers", "2"}},
+        // The opening's two chests, walked apart: each half under a minute.
+        {"OpeningDisplay", {"opening-display"}, {}},
+        {"OpeningBooster", {"opening-booster"}, {}},
+        {"Lobby", {"lobby"}, {"--lobby-peers", "2"}, false, "1"},
         {"Duel", {"duel"}, {"--duel", "ranked-by-input", "--match-after", "3"}},
     };
     return walks;
@@ -109,7 +113,8 @@ TEST_P(LayoutRunTest, EveryStepOfTheRoutesKeepsTheLayoutRules) {
     StandinProgram standin;
     ASSERT_TRUE(standin.Start(environmentFolder, temp.Path() / "standin.out", {}, walk.StandinArguments)) << "the stand-in did not start";
     RouteRun run;
-    ASSERT_TRUE(RunRoutes(data, walk.Routes, {std::string(LayoutCheck::SWITCH)}, temp.Path() / "client.out", RUN_LIMIT, run))
+    ASSERT_TRUE(RunRoutes(data, walk.Routes, {std::string(LayoutCheck::SWITCH), "--clock-rate", walk.ClockRate}, temp.Path() / "client.out",
+                          RUN_LIMIT, run))
         << "the client did not start";
     const std::string& output = run.Output;
     EXPECT_TRUE(run.Ended) << "the last route did not end\n" << Tail(output);

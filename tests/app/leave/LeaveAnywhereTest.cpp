@@ -27,8 +27,6 @@ constexpr auto RUN_LIMIT = std::chrono::minutes(10);
 // Answers held long enough for a few frames of every request; each screen left at frames 1, 2 and 4 on.
 constexpr const char* HOLD = "100:300:20261231";
 constexpr int LEAVE_FRAMES = 4;
-// The screens are left at frames, not seconds: their animations and the routes' pauses need not take real time.
-constexpr const char* CLOCK_RATE = "2";
 
 struct Walk {
     std::string Name;
@@ -62,7 +60,9 @@ const std::vector<Walk>& Walks() {
         {"Leaderboard", {"leaderboard"}, {}},
         {"Inventory", {"inventory"}, {}, false},
         {"Chests", {"chests"}, {}, false},
-        {"Opening", {"opening"}, {}, false},
+        // The opening's two chests, walked apart: each half under a minute, and each chest's screens left.
+        {"OpeningDisplay", {"opening-display"}, {}, false},
+        {"OpeningBooster", {"opening-booster"}, {}, false},
         {"Lobby", {"lobby"}, {"--lobby-peers", "2"}},
         {"Duel", {"duel"}, {"--duel", "ranked-by-input", "--match-after", "3"}, false},
     };

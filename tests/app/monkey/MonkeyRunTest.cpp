@@ -23,8 +23,6 @@ using Core::Utils::Env::EnvUtils;
 // A sanitized client on a loaded machine: start-up, sign-in and the frames, with room to spare (beside the
 // rest of the suite its 2,000 frames took up to 7 minutes).
 constexpr auto RUN_LIMIT = std::chrono::minutes(20);
-// Its input is counted in frames: the screens' animations and fades need not take real time between them.
-constexpr const char* CLOCK_RATE = "2";
 
 // Error lines a run may give: a socket's open, reception or send cancelled because its screen was left
 // (the lobby and the versus search close the game socket), a request cancelled the same way (the player's

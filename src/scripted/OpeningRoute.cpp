@@ -115,14 +115,20 @@ bool IsBoosterOnlyChest(DiContainer& container, const Scenes::Main::Inventory::L
 
 // From the inventory list (another chest's panel closed first), the first owned chest `wanted` takes,
 // opened and played through. False, with an error line, when the list holds none or a step did not come.
+// The booster panel, when it shows, quit back to the inventory list.
+Task<bool> ClosePanelAsync() {
+    const std::string inventory(Scenes::Main::Inventory::InventoryScene::NAME);
+    if (!RouteSteps::Visible(inventory, BOOSTERS_PANEL)) co_return true;
+    std::function<GameObject*()> quit = [] { return RouteSteps::Find("LayoutScene", QUIT_BUTTON); };
+    std::function<bool()> list = [inventory] { return !RouteSteps::Visible(inventory, BOOSTERS_PANEL); };
+    const bool closed = co_await STEPS.TapUntilAsync(quit, "the quit button", list, "the inventory list");
+    co_return closed;
+}
+
 Task<bool> OpenChestAsync(DiContainer& container, std::function<bool(const Scenes::Main::Inventory::Logic::ItemModel&)> wanted,
                           std::string what) {
     const std::string inventory(Scenes::Main::Inventory::InventoryScene::NAME);
-    if (RouteSteps::Visible(inventory, BOOSTERS_PANEL)) {
-        std::function<GameObject*()> quit = [] { return RouteSteps::Find("LayoutScene", QUIT_BUTTON); };
-        std::function<bool()> list = [inventory] { return !RouteSteps::Visible(inventory, BOOSTERS_PANEL); };
-        if (!co_await STEPS.TapUntilAsync(quit, "the quit button", list, "the inventory list")) co_return false;
-    }
+    if (!co_await ClosePanelAsync()) co_return false;
     std::function<GameObject*()> tile = [&wanted] { return InventoryRoute::ChestTile(wanted); };
     std::function<bool()> listed = [&tile] { return tile() != nullptr; };
     const std::string inList = what + " in the inventory list";
@@ -162,6 +168,9 @@ Task<> OpeningRoute::WalkAsync(DiContainer& container) {
     const std::string boosterChest = "a chest of a booster look alone";
     if (!co_await Steps::OpenChestAsync(container, boosterOnly, boosterChest)) co_return;
     Steps::STEPS.Reached("the display chest and the booster-only chest were opened");
+    // Back home, as the other routes end: a walk of every route ends on the dashboard.
+    if (!co_await Steps::ClosePanelAsync()) co_return;
+    co_await Steps::STEPS.FooterArenaTabHomeAsync(*navigation, *layout);
 }
 
 Task<bool> OpeningRoute::PlayThroughOverlayAsync(DiContainer& container, const RouteSteps& steps, std::function<bool()> without) {

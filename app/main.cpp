@@ -119,8 +119,9 @@ int main(int argc, char** argv) {
                 scripted = true;
             }
         }
-        // Headless runs have no listener: sound goes to the silent sink, keeping playback time the same.
-        const auto audio = Platform::AudioOutput::Open(loop, !options.Headless);
+        // Headless runs have no listener: sound goes to the silent sink, keeping playback time the same;
+        // no one reads what it took, so it keeps none.
+        const auto audio = Platform::AudioOutput::Open(loop, !options.Headless, 0.0);
         Platform::DiContainer container;
         container.SetEditorRun(Platform::Application::IsEditor());
         engine.Scenes().SetApplicationContainer(&container);

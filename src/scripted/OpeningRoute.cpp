@@ -181,6 +181,11 @@ Task<> OpeningRoute::WalkAsync(DiContainer& container) {
     if (!co_await Steps::OpenDisplayChestAsync(container)) co_return;
     if (!co_await Steps::OpenBoosterOnlyChestAsync(container)) co_return;
     Steps::STEPS.Reached("the display chest and the booster-only chest were opened");
+    // Back home, as the other routes end: a walk of every route ends on the dashboard.
+    if (!co_await Steps::QuitPanelAsync()) co_return;
+    auto* navigation = container.TryResolve<Navigation::NavigationService>();
+    auto* layout = container.TryResolve<Layout::LayoutService>();
+    if (navigation && layout) co_await Steps::STEPS.FooterArenaTabHomeAsync(*navigation, *layout);
 }
 
 Task<> OpeningRoute::WalkDisplayAsync(DiContainer& container) {

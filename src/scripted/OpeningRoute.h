@@ -17,8 +17,8 @@ struct RouteSteps;
 // first) it taps the first chest whose type opens as a display box, opens it, tears the front booster by
 // a drag across its tear line, taps the cards through one by one, then goes through the result as the
 // chest route does. Back on the list it opens a chest that has a booster look alone the same way, its
-// booster torn without a box or a chest before it. Each wait is bounded; one that runs out ends the walk
-// with an error line.
+// booster torn without a box or a chest before it, then quits its panel and taps the Arena tab back to the
+// dashboard. Each wait is bounded; one that runs out ends the walk with an error line.
 class OpeningRoute {
 public:
     static constexpr std::string_view LOG = "OpeningRoute";

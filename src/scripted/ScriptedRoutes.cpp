@@ -53,7 +53,7 @@ const std::vector<ScriptedRoutes::Route>& ScriptedRoutes::Known() {
         {std::string(InventoryRoute::NAME), InventoryRoute::WalkAsync},
         // From that panel, or through the inventory walk when alone: it ends back on the panel.
         {std::string(ChestsRoute::NAME), ChestsRoute::WalkAsync},
-        // From that panel or the dashboard: a display chest opened through its overlay, back on the inventory.
+        // From that panel or the dashboard: a display chest opened through its overlay, its panel quit, then the Arena tab back to the dashboard.
         {std::string(OpeningRoute::NAME), OpeningRoute::WalkAsync},
         // Editor runs only, and last: it leaves the video test board showing.
         {std::string(VideoTestsRoute::NAME), VideoTestsRoute::WalkAsync},

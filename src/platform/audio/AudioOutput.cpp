@@ -42,7 +42,7 @@ bool StartAudio() {
 
 AudioOutput* AudioOutput::Current() { return current; }
 
-AudioOutput::AudioOutput(PlayerLoop& loop, int rate) : _loop(loop), _mixer(rate) {
+AudioOutput::AudioOutput(PlayerLoop& loop, int rate, double keptSeconds) : _loop(loop), _mixer(rate), _keptSeconds(keptSeconds) {
     _previous = current;
     current = this;
     _hook = loop.AddHook(LoopStage::EndOfFrame, MixOrder, [this] { OnFrame(); });
@@ -54,8 +54,8 @@ AudioOutput::~AudioOutput() {
     if (current == this) current = _previous;
 }
 
-std::unique_ptr<AudioOutput> AudioOutput::Open(PlayerLoop& loop, bool device) {
-    auto output = std::unique_ptr<AudioOutput>(new AudioOutput(loop, FfmpegAudioDecoder::OutputRate));
+std::unique_ptr<AudioOutput> AudioOutput::Open(PlayerLoop& loop, bool device, double keptSeconds) {
+    auto output = std::unique_ptr<AudioOutput>(new AudioOutput(loop, FfmpegAudioDecoder::OutputRate, keptSeconds));
     if (device && !output->OpenDevice()) PlatformLog::Info("AudioOutput: no audio device; sound goes to a silent sink");
     return output;
 }
@@ -116,8 +116,9 @@ void AudioOutput::OnFrame() {
         _ring->Write(_scratch.data(), _scratch.size());
         return;
     }
+    const auto kept = static_cast<size_t>(Rate() * _keptSeconds) * 2;
+    if (kept == 0) return;
     _played.insert(_played.end(), _scratch.begin(), _scratch.end());
-    const auto kept = static_cast<size_t>(Rate() * KeptSeconds) * 2;
     // Trimmed in large steps, so the copy happens rarely.
     if (_played.size() > kept * 2) _played.erase(_played.begin(), _played.end() - static_cast<std::ptrdiff_t>(kept));
 }

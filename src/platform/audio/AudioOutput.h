@@ -12,16 +12,17 @@ namespace VMR::Platform {
 // Makes the audio sources heard. At the end of every frame the mixer fills a ring buffer about 100 ms
 // ahead of what the device has played; SDL's device thread only copies out of it, without locks, and
 // plays silence (logged once per run) when a long frame left it dry. With no device (a server, CI, a
-// headless run) a silent sink takes the same samples at the pace of the loop's unscaled clock and keeps
-// the last seconds of them for tests, so playback behaves the same. While the listener or the
+// headless run) a silent sink takes the same samples at the pace of the loop's unscaled clock, so playback
+// behaves the same; it keeps the last seconds of them only when asked (tests read them). While the listener or the
 // application is paused nothing advances and silence plays.
 class AudioOutput {
 public:
     static constexpr double LeadSeconds = 0.1;
     static constexpr double KeptSeconds = 10.0;
 
-    // With `device`, SDL's default output when one opens; the silent sink otherwise.
-    static std::unique_ptr<AudioOutput> Open(PlayerLoop& loop, bool device);
+    // With `device`, SDL's default output when one opens; the silent sink otherwise, which keeps its last
+    // `keptSeconds` of samples (up to twice that between two trims: 7.7 MB for the default's ten seconds).
+    static std::unique_ptr<AudioOutput> Open(PlayerLoop& loop, bool device, double keptSeconds = KeptSeconds);
     ~AudioOutput();
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
@@ -32,12 +33,12 @@ public:
     bool HasDevice() const { return _device != 0; }
     AudioMixer& Mixer() { return _mixer; }
     int Rate() const { return _mixer.Rate(); }
-    // The silent sink's last samples (interleaved stereo), oldest first; empty with a device.
+    // The silent sink's last samples (interleaved stereo), oldest first; empty with a device or none kept.
     const std::vector<float>& Played() const { return _played; }
     void ClearPlayed() { _played.clear(); }
 
 private:
-    AudioOutput(PlayerLoop& loop, int rate);
+    AudioOutput(PlayerLoop& loop, int rate, double keptSeconds);
     void OnFrame();
     bool OpenDevice();
     static void DeviceCallback(void* self, unsigned char* stream, int length);
@@ -50,6 +51,7 @@ private:
     double _owed = 0.0;
     std::vector<float> _scratch;
     std::vector<float> _played;
+    double _keptSeconds;
     bool _loggedDry = false;
     AudioOutput* _previous = nullptr;
 };

@@ -17,6 +17,13 @@ GlyphAtlas::~GlyphAtlas() {
     for (const Page& page : _pages) glDeleteTextures(1, &page.Texture);
 }
 
+void GlyphAtlas::StartFrame() {
+    if (_pages.size() <= MaxPages) return;
+    for (const Page& page : _pages) glDeleteTextures(1, &page.Texture);
+    _pages.clear();
+    _entries.clear();
+}
+
 bool GlyphAtlas::Place(int width, int height, Page*& page, int& x, int& y) {
     if (width + Padding > PageSize || height + Padding > PageSize) return false;
     if (!_pages.empty()) {

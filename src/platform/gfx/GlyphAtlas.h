@@ -14,6 +14,10 @@ class FontLibrary;
 class GlyphAtlas {
 public:
     static constexpr int PageSize = 1024;
+    // Bound: at most this many pages (4 MB of GL memory each) are kept from one frame to the next. Text
+    // zoomed through many pixel sizes would otherwise add pages for good; past the bound the atlas starts
+    // over at the next frame, which rasterises what it shows again.
+    static constexpr size_t MaxPages = 4;
     // Larger text is drawn from glyphs of this size, scaled.
     static constexpr int MaxPixelSize = 200;
 
@@ -33,6 +37,9 @@ public:
 
     const Entry& Get(int face, unsigned glyphId, int pixelSize);
     size_t PageCount() const { return _pages.size(); }
+    // Before a frame collects its text (never during one: its batches name the pages): starts over when
+    // the pages went past MaxPages.
+    void StartFrame();
 
 private:
     struct Page {

@@ -167,6 +167,7 @@ UiRenderer::~UiRenderer() {
     if (_vertexBuffer) glDeleteBuffers(1, &_vertexBuffer);
     if (_indexBuffer) glDeleteBuffers(1, &_indexBuffer);
     if (_vertexArray) glDeleteVertexArrays(1, &_vertexArray);
+    if (_frameFence) glDeleteSync(static_cast<GLsync>(_frameFence));
 }
 
 bool UiRenderer::Prepare() {
@@ -359,6 +360,18 @@ void UiRenderer::PruneGone() {
     FreedMemory::Return();
 }
 
+void UiRenderer::WaitForLastFrame() {
+    // At most one frame rasterises while the next is drawn. A software rasteriser keeps every queued
+    // frame's binned commands in a pool it never shrinks: with frames queued ahead of its threads, as
+    // on a busy screen of a loaded machine, that pool grew by over a hundred megabytes.
+    if (_frameFence) {
+        glClientWaitSync(static_cast<GLsync>(_frameFence), GL_SYNC_FLUSH_COMMANDS_BIT, FRAME_WAIT_NANOSECONDS);
+        glDeleteSync(static_cast<GLsync>(_frameFence));
+    }
+    _frameFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+}
+
 bool UiRenderer::DrawFrame(Engine& engine, int width, int height, const ScreenBox* region) {
     _drawCalls = 0;
     _animating = false;
@@ -380,6 +393,7 @@ bool UiRenderer::DrawFrame(Engine& engine, int width, int height, const ScreenBo
     GLint screenBuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screenBuffer);
     PruneGone();
+    if (_glyphs) _glyphs->StartFrame();
     _stencilDepth = 0;
     _clips.clear();
     UseUiState(_width, _height);
@@ -435,6 +449,7 @@ bool UiRenderer::DrawFrame(Engine& engine, int width, int height, const ScreenBo
     // Off-screen nothing else hands the frame to the rasteriser: unflushed, a software renderer queues
     // frame after frame, and holds every vertex buffer they were drawn from.
     glFlush();
+    WaitForLastFrame();
     return CheckErrors();
 }
 

@@ -98,9 +98,14 @@ private:
         const Camera* Placement = nullptr;
     };
 
+    // How long a frame waits for the one before it to be rasterised, at most.
+    static constexpr uint64_t FRAME_WAIT_NANOSECONDS = 1'000'000'000;
+
     bool Prepare();
     // ReleaseGone with the context current.
     void PruneGone();
+    // Waits for the frame before the one just handed over, and marks this one's end.
+    void WaitForLastFrame();
     // Adds where the subtree was drawn and where it draws now; `view` and `inCanvas` are its parent's.
     bool AddDamage(Transform& transform, const Camera* view, bool inCanvas, ScreenBox& box);
     // The box of the vertices from `first` on.
@@ -172,6 +177,8 @@ private:
     int _height = 0;
     bool _broken = false;
     bool _animating = false;
+    // The GL fence of the last frame handed to the rasteriser (a GLsync).
+    void* _frameFence = nullptr;
     // The region of the frame being drawn; none for a whole frame.
     bool _regional = false;
     int _region[4] = {};

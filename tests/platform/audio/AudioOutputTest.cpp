@@ -109,6 +109,21 @@ TEST_F(AudioOutputTest, SilentSinkTakesSamplesAtTheClockPace) {
     EXPECT_EQ(Loudest(output->Played(), 0.5), 0.0);
 }
 
+// The client's headless sink: sources still play at the clock's pace, but no history grows.
+TEST_F(AudioOutputTest, SilentSinkKeepingNothingStillPlaysAtTheClockPace) {
+    output.reset();
+    output = AudioOutput::Open(loop.Loop(), false, 0.0);
+    AudioSource& once = Source(Sine("Once", 440, 0.25));
+    once.Play();
+    loop.StepSeconds(0.1);
+    EXPECT_TRUE(once.IsPlaying());
+    EXPECT_NEAR(once.Time(), 0.1, 0.02);
+    loop.StepSeconds(0.3);
+    EXPECT_FALSE(once.IsPlaying());
+    EXPECT_TRUE(output->Played().empty());
+    EXPECT_EQ(output->Played().capacity(), 0u);
+}
+
 TEST_F(AudioOutputTest, LoopingClipKeepsItsTimeModuloTheLengthAndKeepsSounding) {
     AudioSource& source = Source(Sine("Hum", 440, 0.25), true);
     source.Play();

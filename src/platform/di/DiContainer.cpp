@@ -20,6 +20,52 @@ DiContainer::DiContainer(DiContainer* parent) : _parent(parent), _editorRun(pare
 
 DiContainer::~DiContainer() { Dispose(); }
 
+void* DiContainer::Find(std::type_index type) {
+    for (DiContainer* container = this; container; container = container->_parent) {
+        auto it = container->_byContract.find(type);
+        if (it == container->_byContract.end()) continue;
+        Binding& binding = *it->second;
+        if (binding.Disabled) continue;
+        void* instance = container->InstanceOf(binding);
+        return binding.Casts.at(type)(instance);
+    }
+    return nullptr;
+}
+
+bool DiContainer::Has(std::type_index type) const {
+    for (const DiContainer* container = this; container; container = container->_parent) {
+        auto it = container->_byContract.find(type);
+        if (it != container->_byContract.end() && !it->second->Disabled) return true;
+    }
+    return false;
+}
+
+void DiContainer::ThrowUnbound(std::string_view name) {
+    throw DiException("DiContainer: nothing is bound to " + std::string(name));
+}
+
+void DiContainer::AddContract(std::type_index type, std::string_view name, Binding& binding) {
+    if (_byContract.contains(type) && !_byContract[type]->Disabled) {
+        throw DiException("DiContainer: " + std::string(name) + " is bound twice");
+    }
+    _byContract[type] = &binding;
+}
+
+DiContainer::Binding& DiContainer::NewBinding(std::type_index type, std::string_view name, void* (*cast)(void*),
+                                              bool withRoles) {
+    if (_byContract.contains(type) && !_byContract[type]->Disabled) {
+        throw DiException("DiContainer: " + std::string(name) + " is bound twice");
+    }
+    auto binding = std::make_unique<Binding>();
+    binding->Name = std::string(name);
+    binding->WithRoles = withRoles;
+    binding->Casts[type] = cast;
+    Binding& ref = *binding;
+    _bindings.push_back(std::move(binding));
+    _byContract[type] = &ref;
+    return ref;
+}
+
 void* DiContainer::InstanceOf(Binding& binding) {
     if (binding.Instance) return binding.Instance;
     if (binding.Constructing) throw DiException(CycleText(binding));

@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
@@ -91,7 +92,7 @@ public:
         BindingBuilder& To() {
             _container.SetFactory<Impl>(_binding);
             _binding.Casts[std::type_index(typeid(T))] = &CastTo<T, Impl>;
-            _binding.Name = std::string(TypeName<Impl>());
+            _binding.Name = std::string(NameOf<Impl>);
             return *this;
         }
         // The same instance also answers for one of its bases (an interface its users know it by).
@@ -136,10 +137,10 @@ public:
         std::string Name;
         std::unordered_map<std::type_index, void* (*)(void*)> Casts;
         std::function<void*(DiContainer&)> Create;
-        std::function<void(void*)> Destroy;
+        void (*Destroy)(void*) = nullptr;
         // Where the instance is registered as the owner of its coroutines.
         const void* (*Address)(void*) = nullptr;
-        std::function<void(Binding&)> FindRoles;
+        void (*FindRoles)(Binding&) = nullptr;
         void* Instance = nullptr;
         bool Ready = false;
         bool WithRoles = false;
@@ -182,29 +183,15 @@ public:
     template <class T>
     T& Resolve() {
         if (T* found = TryResolve<T>()) return *found;
-        throw DiException("DiContainer: nothing is bound to " + std::string(TypeName<T>()));
+        ThrowUnbound(NameOf<T>);
     }
     template <class T>
     T* TryResolve() {
-        const std::type_index type(typeid(T));
-        for (DiContainer* container = this; container; container = container->_parent) {
-            auto it = container->_byContract.find(type);
-            if (it == container->_byContract.end()) continue;
-            Binding& binding = *it->second;
-            if (binding.Disabled) continue;
-            void* instance = container->InstanceOf(binding);
-            return static_cast<T*>(binding.Casts.at(type)(instance));
-        }
-        return nullptr;
+        return static_cast<T*>(Find(std::type_index(typeid(T))));
     }
     template <class T>
     bool HasBinding() const {
-        const std::type_index type(typeid(T));
-        for (const DiContainer* container = this; container; container = container->_parent) {
-            auto it = container->_byContract.find(type);
-            if (it != container->_byContract.end() && !it->second->Disabled) return true;
-        }
-        return false;
+        return Has(std::type_index(typeid(T)));
     }
 
     // Builds an unbound object with its dependencies from this container.
@@ -236,6 +223,10 @@ private:
     template <class T>
     friend class Lazy;
 
+    // Read at compile time: no name-reading function is emitted per bound type.
+    template <class T>
+    static constexpr std::string_view NameOf = TypeName<T>();
+
     template <class Contract, class Impl>
     static void* CastTo(void* impl) {
         return static_cast<Contract*>(static_cast<Impl*>(impl));
@@ -243,32 +234,25 @@ private:
 
     template <class Contract>
     void AddContract(Binding& binding) {
-        const std::type_index type(typeid(Contract));
-        if (_byContract.contains(type) && !_byContract[type]->Disabled) {
-            throw DiException("DiContainer: " + std::string(TypeName<Contract>()) + " is bound twice");
-        }
-        _byContract[type] = &binding;
+        AddContract(std::type_index(typeid(Contract)), NameOf<Contract>, binding);
     }
 
     template <class T>
     Binding& NewBinding(bool withRoles) {
-        const std::type_index type(typeid(T));
-        if (_byContract.contains(type) && !_byContract[type]->Disabled) {
-            throw DiException("DiContainer: " + std::string(TypeName<T>()) + " is bound twice");
-        }
-        auto binding = std::make_unique<Binding>();
-        binding->Name = std::string(TypeName<T>());
-        binding->WithRoles = withRoles;
-        binding->Casts[type] = &CastTo<T, T>;
-        Binding& ref = *binding;
-        _bindings.push_back(std::move(binding));
-        _byContract[type] = &ref;
-        return ref;
+        return NewBinding(std::type_index(typeid(T)), NameOf<T>, &CastTo<T, T>, withRoles);
     }
+
+    // The type-independent halves of the templates, compiled once instead of once a bound type.
+    void* Find(std::type_index type);
+    bool Has(std::type_index type) const;
+    [[noreturn]] static void ThrowUnbound(std::string_view name);
+    void AddContract(std::type_index type, std::string_view name, Binding& binding);
+    Binding& NewBinding(std::type_index type, std::string_view name, void* (*cast)(void*), bool withRoles);
 
     template <class Impl>
     void SetFactory(Binding& binding) {
-        binding.Create = [](DiContainer& container) -> void* { return container.Construct<Impl>(); };
+        // A plain function, so that every bound type shares one instantiation of the std::function.
+        binding.Create = &CreateOf<Impl>;
         binding.Destroy = [](void* p) { delete static_cast<Impl*>(p); };
         binding.Address = &Detail::OwnerAddress<Impl>;
         binding.FindRoles = [](Binding& b) {
@@ -285,6 +269,11 @@ private:
                            (std::is_base_of_v<IFixedTickable, Impl> ? RoleFixedTick : 0u) |
                            (std::is_base_of_v<ILateTickable, Impl> ? RoleLateTick : 0u) |
                            (std::is_base_of_v<IDisposable, Impl> ? RoleDispose : 0u);
+    }
+
+    template <class Impl>
+    static void* CreateOf(DiContainer& container) {
+        return container.Construct<Impl>();
     }
 
     template <class T>

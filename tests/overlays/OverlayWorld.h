@@ -30,6 +30,7 @@
 #include "shell/localization/LocalizationService.h"
 #include "shell/localization/LocalizationUtils.h"
 #include "shell/localization/ParseCustomTagService.h"
+#include "support/CanvasQuery.h"
 #include "support/TempDirectory.h"
 #include "systems/device/PlatformSystem.h"
 #include "systems/env/NetworkConfig.h"
@@ -139,16 +140,7 @@ protected:
 
     // An object of a loaded scene by its path from one of the scene's roots ("Root/Child").
     Platform::GameObject* Find(const std::string& scene, const std::string& path) {
-        Platform::Scene* loaded = World.World.Scenes().GetSceneByName(scene);
-        if (!loaded) return nullptr;
-        const size_t slash = path.find('/');
-        const std::string rootName = path.substr(0, slash);
-        for (Platform::GameObject* root : loaded->GetRootGameObjects()) {
-            if (root->Name() != rootName) continue;
-            if (slash == std::string::npos) return root;
-            return Platform::UiTreeQuery::FindByPath(*root, path.substr(slash + 1));
-        }
-        return nullptr;
+        return CanvasQuery::FindInScene(World.World.Scenes().GetSceneByName(scene), path);
     }
     Platform::GameObject& Get(const std::string& scene, const std::string& path) {
         Platform::GameObject* found = Find(scene, path);
@@ -156,11 +148,7 @@ protected:
         if (!found) throw std::runtime_error("missing " + path);
         return *found;
     }
-    static Platform::Vector2 Centre(const Platform::GameObject& object) {
-        const auto* rect = dynamic_cast<const Platform::RectTransform*>(&object.GetTransform());
-        const auto corners = rect->GetWorldCorners();
-        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-    }
+    static Platform::Vector2 Centre(const Platform::GameObject& object) { return CanvasQuery::Centre(object); }
     void Tap(const Platform::GameObject& object) { TapAt(Centre(object)); }
     void TapAt(Platform::Vector2 point) {
         Platform::TestInput::Tap(point);

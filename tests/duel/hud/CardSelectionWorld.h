@@ -44,6 +44,8 @@
 #include "shell/localization/LocalizationTextSource.h"
 #include "shell/localization/LocalizationUtils.h"
 #include "shell/localization/ParseCustomTagService.h"
+#include "support/CanvasQuery.h"
+#include "support/SceneSteps.h"
 #include "support/TempDirectory.h"
 #include "systems/device/PlatformSystem.h"
 #include "systems/persistance/CredentialStore.h"
@@ -270,21 +272,12 @@ protected:
     }
     std::optional<std::vector<std::string>> Picked() { return Cards().Selection().Value(); }
 
-    static Platform::Vector2 Centre(const Platform::GameObject& object) {
-        const auto* rect = dynamic_cast<const Platform::RectTransform*>(&object.GetTransform());
-        const auto corners = rect->GetWorldCorners();
-        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-    }
+    static Platform::Vector2 Centre(const Platform::GameObject& object) { return CanvasQuery::Centre(object); }
     // A tap on the card's face, where the pointer finds it on screen.
     void TapCard(const std::string& uuid) {
-        auto* card = Widget(uuid).GetParts().Card.Get();
-        Platform::TestInput::Tap(Centre(card->GetGameObject()));
-        Scene.Loop.Step();
+        TapCentre(Scene.Loop, Widget(uuid).GetParts().Card.Get()->GetGameObject());
     }
-    void TapValidate() {
-        Platform::TestInput::Tap(Centre(ValidateButton().GetGameObject()));
-        Scene.Loop.Step();
-    }
+    void TapValidate() { TapCentre(Scene.Loop, ValidateButton().GetGameObject()); }
 
     static std::shared_ptr<Platform::Sprite> BackSprite(const std::string& name, Platform::Color color) {
         auto texture = std::make_shared<Platform::Texture2D>(name, 4, 4);

@@ -277,6 +277,7 @@ protected:
     using MissionServicesTesting::MissionServicesWorld::Shown;
     bool Visible(const std::string& path) { return CanvasQuery::Shown(path); }
     void Tap(const std::string& path) { TapCentre(Loop, Get(path)); }
+    void PressBack() { PressEscape(Loop, Back); }
     std::vector<std::string> Entries() {
         std::vector<std::string> names;
         for (GamemodeType mode : Manager().Gamemodes()) names.emplace_back(Core::Utils::Json::EnumToName(mode));

@@ -32,40 +32,13 @@
 #include "shell/localization/ParseCustomTagService.h"
 #include "support/CanvasQuery.h"
 #include "support/TempDirectory.h"
+#include "support/WrittenTexts.h"
 #include "systems/device/PlatformSystem.h"
 #include "systems/env/NetworkConfig.h"
 #include "systems/persistance/CredentialStore.h"
 #include "systems/persistance/PersistanceSystem.h"
 
 namespace VMR::Tests::Overlays {
-
-// The English texts the overlay layer reads; a test may add files of other languages.
-class OverlayTexts final : public Core::Services::Localization::LocalizationTextSource {
-public:
-    explicit OverlayTexts(const std::filesystem::path& folder) : _folder(folder) {
-        Write("common", R"({"common/popup-generic-title": "Notice", "common/loading": "Loading", "common/ok": "OK",
-                            "common/error": "Error", "common/numbers/thousand": "K",
-                            "common/numbers/million": "M", "common/numbers/billion": "B"})");
-        Write("error", R"({"error/user-verified-required": "Verify your identity on the portal."})");
-    }
-    bool IsTextReady() const override { return true; }
-    std::string GetTextLocalPath(const std::string& key) const override {
-        const auto path = _folder / (key + ".json");
-        return std::filesystem::exists(path) ? path.string() : std::string();
-    }
-
-    // One text file of another language (or another English one).
-    void Write(const std::string& category, const std::string& json,
-               DTO::TcgCommon::LanguageCode language = DTO::TcgCommon::LanguageCode::EN_EN) {
-        const auto name = Core::Services::Localization::LocalizationUtils::GetFileName(language, category, true);
-        std::FILE* file = std::fopen((_folder / name).c_str(), "wb");
-        std::fwrite(json.data(), 1, json.size(), file);
-        std::fclose(file);
-    }
-
-private:
-    std::filesystem::path _folder;
-};
 
 // A client with the real navigation, the overlay scene builders and a main scene holding the event
 // system and one full-screen button, so a test sees whether a tap got through the overlays.
@@ -169,7 +142,12 @@ protected:
             return Platform::SecretBackends::OpenAsync(data, Platform::SecretBackends::Probe::FileOnly);
         }};
     Core::Systems::Persistance::PersistanceSystem Persistance{Credentials, (Data.Path() / "data").string(), "dev1"};
-    OverlayTexts Texts{Data.Path()};
+    // The English texts the overlay layer reads; a test may add files of other languages.
+    WrittenTexts Texts{Data.Path(),
+                       {{"common", R"({"common/popup-generic-title": "Notice", "common/loading": "Loading", "common/ok": "OK",
+                                       "common/error": "Error", "common/numbers/thousand": "K",
+                                       "common/numbers/million": "M", "common/numbers/billion": "B"})"},
+                        {"error", R"({"error/user-verified-required": "Verify your identity on the portal."})"}}};
     Core::Systems::Network::NetworkConfig NetConfig;
     int BelowClicks = 0;
 };

@@ -47,6 +47,7 @@
 #include "support/CanvasQuery.h"
 #include "support/SceneSteps.h"
 #include "support/TempDirectory.h"
+#include "support/WrittenTexts.h"
 #include "systems/device/PlatformSystem.h"
 #include "systems/persistance/CredentialStore.h"
 #include "systems/persistance/PersistanceSystem.h"
@@ -96,24 +97,9 @@ public:
 };
 
 // The English texts of the countdown titles.
-class SelectionTexts final : public Core::Services::Localization::LocalizationTextSource {
-public:
-    explicit SelectionTexts(const std::filesystem::path& folder) : _folder(folder) {
-        const auto name = Core::Services::Localization::LocalizationUtils::GetFileName(DTO::TcgCommon::LanguageCode::EN_EN, "play", true);
-        const std::string json = R"({"play/mulligan/starts": "Starts in", "play/mulligan/ends": "Ends in"})";
-        std::FILE* file = std::fopen((_folder / name).c_str(), "wb");
-        std::fwrite(json.data(), 1, json.size(), file);
-        std::fclose(file);
-    }
-    bool IsTextReady() const override { return true; }
-    std::string GetTextLocalPath(const std::string& key) const override {
-        const auto path = _folder / (key + ".json");
-        return std::filesystem::exists(path) ? path.string() : std::string();
-    }
-
-private:
-    std::filesystem::path _folder;
-};
+inline WrittenTexts SelectionTexts(const std::filesystem::path& folder) {
+    return WrittenTexts(folder, R"({"play/mulligan/starts": "Starts in", "play/mulligan/ends": "Ends in"})", "play");
+}
 
 // A server clock the test moves: it follows the loop's manual clock from a fixed start.
 class SelectionClock final : public Core::Services::Time::TimeService {
@@ -300,7 +286,7 @@ protected:
             return Platform::SecretBackends::OpenAsync(data, Platform::SecretBackends::Probe::FileOnly);
         }};
     Core::Systems::Persistance::PersistanceSystem Persistance{Credentials, (Data.Path() / "data").string(), "dev1"};
-    SelectionTexts Texts{Data.Path()};
+    WrittenTexts Texts = SelectionTexts(Data.Path());
 };
 
 }  // namespace VMR::Tests::DuelHelpers

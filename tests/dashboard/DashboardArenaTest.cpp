@@ -76,14 +76,6 @@ protected:
         }
         return titles;
     }
-    void PressBack() {
-        Platform::Input::PressKey(Platform::KeyCode::Escape);
-        Loop.Step();
-        Back.Tick();
-        Platform::Input::ReleaseKey(Platform::KeyCode::Escape);
-        Loop.Step();
-        Back.Tick();
-    }
 };
 
 TEST_F(DashboardArenaTest, ListedDecksAndTheStoredSelectionSetTheCarouselAndFight) {

@@ -52,14 +52,6 @@ protected:
         Tap("BurgerButton");
         Loop.Step();
     }
-    void PressBack() {
-        Platform::Input::PressKey(Platform::KeyCode::Escape);
-        Loop.Step();
-        Back.Tick();
-        Platform::Input::ReleaseKey(Platform::KeyCode::Escape);
-        Loop.Step();
-        Back.Tick();
-    }
     // The rest of the process runs on after a quit: the application's state as the world set it.
     static void ResumeAfterQuit() {
         const std::string readOnly = Platform::Application::ReadOnlyDataPath();

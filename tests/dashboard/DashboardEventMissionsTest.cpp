@@ -116,14 +116,6 @@ protected:
         Tap("EventButton");
         return Visible(POPUP);
     }
-    void PressBack() {
-        Platform::Input::PressKey(Platform::KeyCode::Escape);
-        Loop.Step();
-        Back.Tick();
-        Platform::Input::ReleaseKey(Platform::KeyCode::Escape);
-        Loop.Step();
-        Back.Tick();
-    }
     // The three backgrounds as pictures of their own, so the test can tell them apart.
     void DistinctBackgrounds() {
         Popup().DefaultBg = std::make_shared<Platform::Sprite>("default", nullptr, Platform::Rect{});

@@ -155,12 +155,7 @@ TEST_F(DashboardPatchNotesTest, TheBackKeyClosesThePanelOncePerVisit) {
         SCOPED_TRACE(show);
         ASSERT_TRUE(ShowNotes());
         ASSERT_TRUE(Visible("PatchNotes"));
-        Platform::Input::PressKey(Platform::KeyCode::Escape);
-        Loop.Step();
-        Back.Tick();
-        Platform::Input::ReleaseKey(Platform::KeyCode::Escape);
-        Loop.Step();
-        Back.Tick();
+        PressBack();
         EXPECT_EQ(Visible("PatchNotes"), show == 1);
     }
     Tap("PatchNotes/Panel/CloseButton");

@@ -42,6 +42,8 @@
 #include "platform/ui/UiTreeQuery.h"
 #include "shell/back/BackService.h"
 #include "shell/persistance/PersistanceService.h"
+#include "support/CanvasQuery.h"
+#include "support/SceneSteps.h"
 #include "support/TestPaths.h"
 #include "systems/persistance/PersistanceSystem.h"
 #include "systems/video/system/VideosSystem.h"
@@ -164,13 +166,15 @@ public:
 
 // The real home screen pushed over the splash by the real navigation, on the stand-in's dashboard
 // information over loopback, with the mission world's services and doubles for video and popups.
-class DashboardWorld : public RealDashboardShell, public MissionServicesTesting::MissionServicesWorld {
+class DashboardWorld : public RealDashboardShell,
+                       public MissionServicesTesting::MissionServicesWorld,
+                       private SceneScreen,
+                       public CanvasQuery {
 protected:
-    DashboardWorld() : _systemInfo(*Rewards.Net), _dashboardTexts(Rewards.Cards.Temp.Path(), DashboardTexts()) {
-        Platform::Screen::Reset();
-        Platform::Screen::SetSize(1920, 1080);
-        Platform::Input::Reset();
-        Platform::EventSystem::ClearPendingInput();
+    DashboardWorld()
+        : SceneScreen(1920, 1080),
+          CanvasQuery([this] { return Scene(); }, std::string(Core::Scenes::Main::Dashboard::DashboardV2Scene::CANVAS)),
+          _systemInfo(*Rewards.Net), _dashboardTexts(Rewards.Cards.Temp.Path(), DashboardTexts()) {
         using namespace Core::Services;
         App.Bind<Localization::LocalizationService>().FromInstance(Rewards.Cards.Localization);
         App.Bind<Core::Scenes::Transition::Loading::LoadingService>().FromInstance(Loading);
@@ -202,23 +206,14 @@ protected:
         Scenes().SetApplicationContainer(&App);
     }
     ~DashboardWorld() override {
-        if (Scene()) {
-            auto unload = Scenes().UnloadSceneAsync(std::string(Core::Scenes::Main::Dashboard::DashboardV2Scene::NAME));
-            Loop.RunUntil([&] { return unload.IsCompleted(); }, 20);
-        }
-        Scenes().SetApplicationContainer(&Shell().Container);
-        App.Dispose();
+        CloseScenes(App, {Core::Scenes::Main::Dashboard::DashboardV2Scene::NAME});
         Settings.Dispose();
         Claims.Dispose();
         Events.Dispose();
         _systemInfo.Dispose();
-        Platform::EventSystem::ClearPendingInput();
-        Platform::Input::Reset();
-        Platform::Screen::Reset();
     }
 
     Core::Services::User::UserService& Users() { return _services.Resolve<Core::Services::User::UserService>(); }
-    Platform::SceneManager& Scenes() { return Shell().World.Scenes(); }
     Platform::Scene* Scene() { return Scenes().GetSceneByName(std::string(Core::Scenes::Main::Dashboard::DashboardV2Scene::NAME)); }
 
     static std::string FixtureInformation() {
@@ -278,34 +273,11 @@ protected:
     DashboardService& Dashboard() { return SceneContainer().Resolve<DashboardService>(); }
     UIController& View() { return *Find("")->GetComponent<UIController>(); }
 
-    Platform::GameObject* Find(const std::string& path) {
-        auto* scene = Scene();
-        if (!scene) return nullptr;
-        for (Platform::GameObject* root : scene->GetRootGameObjects())
-            if (root->Name() == Core::Scenes::Main::Dashboard::DashboardV2Scene::CANVAS) return path.empty() ? root : Platform::UiTreeQuery::FindByPath(*root, path);
-        return nullptr;
-    }
-    Platform::GameObject& Get(const std::string& path) {
-        Platform::GameObject* found = Find(path);
-        if (!found) throw std::runtime_error("the dashboard has no " + path);
-        return *found;
-    }
-    bool Visible(const std::string& path) {
-        auto* found = Find(path);
-        return found && found->ActiveInHierarchy();
-    }
-    std::string TextOf(const std::string& path) {
-        auto* text = Get(path).GetComponent<Platform::Text>();
-        return text ? text->GetText() : "(no text)";
-    }
-    static Platform::Vector2 Centre(const Platform::GameObject& object) {
-        const auto corners = dynamic_cast<const Platform::RectTransform&>(object.GetTransform()).GetWorldCorners();
-        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-    }
-    void Tap(const std::string& path) {
-        Platform::TestInput::Tap(Centre(Get(path)));
-        Loop.Step();
-    }
+    // Shown stays the reward journal's name; the canvas's check reads as Visible.
+    using MissionServicesTesting::MissionServicesWorld::Shown;
+    bool Visible(const std::string& path) { return CanvasQuery::Shown(path); }
+    void Tap(const std::string& path) { TapCentre(Loop, Get(path)); }
+    void PressBack() { PressEscape(Loop, Back); }
     std::vector<std::string> Entries() {
         std::vector<std::string> names;
         for (GamemodeType mode : Manager().Gamemodes()) names.emplace_back(Core::Utils::Json::EnumToName(mode));

@@ -29,18 +29,19 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTreeQuery.h"
 #include "support/CanvasQuery.h"
+#include "support/SceneSteps.h"
 
 namespace VMR::Tests::Inventory {
 
 // The inventory scene on the shipped materials, the inventory test catalogue and the stand-in's loot on
 // loopback, with the layout service it publishes its bars to. Tests tap, drag and read the tree; the
 // scene's own event system routes the taps.
-struct InventoryWorld {
+struct InventoryWorld : CanvasQuery {
     static inline const std::string DATA = SourceDir() + "/data";
 
     // `bind` adds the test's own services to the application container before it starts.
     explicit InventoryWorld(Platform::TestLoop& loop, const std::function<void(InventoryWorld&)>& bind = {})
-        : Loop(loop), Loot(loop), App(&Loot.Cards.Extras->Shell.Container) {
+        : CanvasQuery([this] { return Scene(); }, "InventoryCanvas"), Loop(loop), Loot(loop), App(&Loot.Cards.Extras->Shell.Container) {
         Platform::Screen::Reset();
         Platform::Input::Reset();
         Platform::EventSystem::ClearPendingInput();
@@ -84,22 +85,9 @@ struct InventoryWorld {
         if (!Loop.RunUntil([&] { return load.IsCompleted(); }, 20)) return false;
         return Settle();
     }
-    void Unload() {
-        if (!Scenes().GetSceneByName(std::string(Core::Scenes::Main::Inventory::InventoryScene::NAME))) return;
-        auto unload = Scenes().UnloadSceneAsync(std::string(Core::Scenes::Main::Inventory::InventoryScene::NAME));
-        Loop.RunUntil([&] { return unload.IsCompleted(); }, 20);
-    }
+    void Unload() { UnloadScene(Scenes(), Loop, std::string(Core::Scenes::Main::Inventory::InventoryScene::NAME)); }
     // Until every loot request sent so far has been answered and the icons loaded.
-    bool Settle(int frames = 600) {
-        int quiet = 0;
-        return Loop.RunUntil(
-            [&] {
-                const auto* inFlight = Net->ApiInFlight();
-                quiet = inFlight && inFlight->Count() > 0 ? 0 : quiet + 1;
-                return quiet >= 10;
-            },
-            frames);
-    }
+    bool Settle(int frames = 600) { return SettleRequests(Loop, *Net, frames); }
 
     std::vector<boost::json::value> LootRequests() {
         std::vector<boost::json::value> filters;
@@ -113,18 +101,7 @@ struct InventoryWorld {
     T& Resolve() {
         return Scene()->Container()->Resolve<T>();
     }
-    CanvasQuery Canvas() { return CanvasQuery([this] { return Scene(); }, "InventoryCanvas"); }
-    Platform::GameObject* Find(const std::string& path) { return Canvas().Find(path); }
-    Platform::GameObject& Get(const std::string& path) { return Canvas().Get(path); }
-    bool Shown(const std::string& path) { return Canvas().Shown(path); }
-    std::string TextOf(const std::string& path) { return Canvas().TextOf(path); }
-    // The active children of a container, in order.
-    std::vector<Platform::GameObject*> Children(const std::string& path) { return Canvas().Children(path); }
-    static Platform::Vector2 Centre(const Platform::GameObject& object) { return CanvasQuery::Centre(object); }
-    void Tap(const Platform::GameObject& object) {
-        Platform::TestInput::Tap(Centre(object));
-        Loop.Step();
-    }
+    void Tap(const Platform::GameObject& object) { TapCentre(Loop, object); }
     void Tap(const std::string& path) { Tap(Get(path)); }
 
     Platform::TestLoop& Loop;

@@ -33,6 +33,8 @@
 #include "platform/ui/TestInput.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTreeQuery.h"
+#include "support/CanvasQuery.h"
+#include "support/SceneSteps.h"
 
 namespace VMR::Tests::Inventory {
 
@@ -102,11 +104,8 @@ protected:
         if (::testing::Test::HasFailure())
             for (const auto& line : Rewards.Cards.Lines(Platform::LogLevel::Error)) std::cerr << "error line: " << line << "\n";
         auto& scenes = Shell().World.Scenes();
-        for (const char* name : {"OpeningResultScene", "CollectionProgressScene", "CardSingleOverviewScene", "ResultTestInput"}) {
-            if (!scenes.GetSceneByName(name)) continue;
-            auto unload = scenes.UnloadSceneAsync(name);
-            Loop.RunUntil([&] { return unload.IsCompleted(); }, 20);
-        }
+        for (const char* name : {"OpeningResultScene", "CollectionProgressScene", "CardSingleOverviewScene", "ResultTestInput"})
+            UnloadScene(scenes, Loop, name);
         scenes.SetApplicationContainer(&Shell().Container);
         App.Dispose();
         Platform::EventSystem::ClearPendingInput();
@@ -124,11 +123,7 @@ protected:
         return scene && scene->IsLoaded();
     }
     Platform::GameObject* Find(const std::string& scene, const std::string& root, const std::string& path) {
-        auto* found = SceneNamed(scene);
-        if (!found) return nullptr;
-        for (Platform::GameObject* object : found->GetRootGameObjects())
-            if (object->Name() == root) return path.empty() ? object : Platform::UiTreeQuery::FindByPath(*object, path);
-        return nullptr;
+        return CanvasQuery::FindUnder(SceneNamed(scene), root, path);
     }
     bool Visible(const std::string& scene, const std::string& root, const std::string& path) {
         auto* object = Find(scene, root, path);
@@ -139,18 +134,13 @@ protected:
         auto* text = object ? object->GetComponent<Platform::Text>() : nullptr;
         return text ? text->GetText() : "(no text)";
     }
-    static Platform::Vector2 Centre(const Platform::GameObject& object) {
-        const auto* rect = dynamic_cast<const Platform::RectTransform*>(&object.GetTransform());
-        const auto corners = rect->GetWorldCorners();
-        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-    }
+    static Platform::Vector2 Centre(const Platform::GameObject& object) { return CanvasQuery::Centre(object); }
     // A tap at the centre of the object, as the player's finger.
     bool Tap(const std::string& scene, const std::string& root, const std::string& path) {
         auto* object = Find(scene, root, path);
         EXPECT_NE(object, nullptr) << scene << " " << path;
         if (!object) return false;
-        Platform::TestInput::Tap(Centre(*object));
-        Loop.Step();
+        TapCentre(Loop, *object);
         return true;
     }
 

@@ -38,6 +38,8 @@
 #include "shell/localization/ParseCustomTagService.h"
 #include "shell/persistance/PersistanceService.h"
 #include "standin/Standin.h"
+#include "support/CanvasQuery.h"
+#include "support/SceneSteps.h"
 #include "support/TempDirectory.h"
 #include "support/TestPaths.h"
 #include "support/WrittenTexts.h"
@@ -63,12 +65,12 @@ public:
 
 // The deck picker service and its overlay scene on the real navigation, the account file of one player
 // and the stand-in's deck list on loopback. The screen below is an empty main scene.
-class PickerWorld : public ::testing::Test {
+class PickerWorld : public ::testing::Test, public CanvasQuery {
 protected:
     static constexpr const char* ACCOUNT = "player-one";
     static inline const std::string DATA = SourceDir() + "/data";
 
-    PickerWorld() {
+    PickerWorld() : CanvasQuery([this] { return Overlay(); }, std::string(Core::Scenes::Transition::DeckSelection::DeckSelectionScene::CANVAS)) {
         Platform::Screen::Reset();
         Platform::Screen::SetSize(1280, 720);
         Platform::Input::Reset();
@@ -169,28 +171,10 @@ protected:
         return Loop.RunUntil([&] { return task.IsCompleted(); }, frames);
     }
 
-    Platform::GameObject* Find(const std::string& path) {
-        auto* scene = Overlay();
-        if (!scene) return nullptr;
-        for (Platform::GameObject* root : scene->GetRootGameObjects())
-            if (root->Name() == Core::Scenes::Transition::DeckSelection::DeckSelectionScene::CANVAS)
-                return Platform::UiTreeQuery::FindByPath(*root, path);
-        return nullptr;
-    }
-    bool Shown(const std::string& path) {
-        auto* found = Find(path);
-        return found && found->ActiveInHierarchy();
-    }
     // The shown tiles, in order.
     std::vector<Platform::GameObject*> Tiles() {
-        std::vector<Platform::GameObject*> tiles;
-        auto* list = Find("Decks");
-        if (!list) return tiles;
-        for (int i = 0; i < list->GetTransform().ChildCount(); ++i) {
-            auto& child = list->GetTransform().GetChild(i).GetGameObject();
-            if (child.ActiveSelf()) tiles.push_back(&child);
-        }
-        return tiles;
+        if (!Find("Decks")) return {};
+        return Children("Decks");
     }
     static std::string TextAt(Platform::GameObject& tile, const std::string& path) {
         auto* found = Platform::UiTreeQuery::FindByPath(tile, path);
@@ -201,12 +185,7 @@ protected:
         auto* found = Platform::UiTreeQuery::FindByPath(tile, path);
         return found && found->ActiveInHierarchy();
     }
-    void Tap(Platform::GameObject& object) {
-        const auto* rect = dynamic_cast<const Platform::RectTransform*>(&object.GetTransform());
-        const auto corners = rect->GetWorldCorners();
-        Platform::TestInput::Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
-        Loop.Step();
-    }
+    void Tap(Platform::GameObject& object) { TapCentre(Loop, object); }
     void FooterQuit() { Layout().TriggerClick(Core::Services::Layout::LayoutClickType::Quit); }
     size_t ErrorsWith(const std::string& text) const {
         size_t count = 0;

@@ -23,6 +23,7 @@
 #include "shell/localization/LocalizationUtils.h"
 #include "shell/localization/ParseCustomTagService.h"
 #include "support/TempDirectory.h"
+#include "support/WrittenTexts.h"
 #include "systems/persistance/CredentialStore.h"
 #include "systems/persistance/PersistanceSystem.h"
 
@@ -54,26 +55,6 @@ public:
     bool Muted = false;
 };
 
-// The English texts the versus views read.
-class VersusTexts final : public Core::Services::Localization::LocalizationTextSource {
-public:
-    explicit VersusTexts(const std::filesystem::path& folder) : _folder(folder) {}
-    void Write(const std::string& json) {
-        const auto name = Core::Services::Localization::LocalizationUtils::GetFileName(DTO::TcgCommon::LanguageCode::EN_EN, "play", true);
-        std::FILE* file = std::fopen((_folder / name).c_str(), "wb");
-        std::fwrite(json.data(), 1, json.size(), file);
-        std::fclose(file);
-    }
-    bool IsTextReady() const override { return true; }
-    std::string GetTextLocalPath(const std::string& key) const override {
-        const auto path = _folder / (key + ".json");
-        return std::filesystem::exists(path) ? path.string() : std::string();
-    }
-
-private:
-    std::filesystem::path _folder;
-};
-
 // Views built by hand on a manual clock: each is made under an inactive holder, given its parts and its
 // records, then woken, as the scene does after injecting it.
 class VersusViewsWorld : public ::testing::Test {
@@ -99,7 +80,7 @@ protected:
 
     // The localisation service over one text file of the "play" category.
     Core::Services::Localization::LocalizationService& Texts(const std::string& json) {
-        _texts.Write(json);
+        _texts.Write("play", json);
         if (!_services.IsStarted()) {
             _services.Bind<Core::Systems::Persistance::CredentialStore>().FromInstance(_credentials);
             _services.Bind<Core::Systems::Persistance::PersistanceSystem>().FromInstance(_persistance);
@@ -131,7 +112,8 @@ protected:
 private:
     std::vector<Platform::GameObject*> _made;
     TempDirectory _data;
-    VersusTexts _texts{_data.Path()};
+    // The English texts the versus views read.
+    WrittenTexts _texts{_data.Path()};
     Core::Systems::Persistance::CredentialStore _credentials{
         "dev1", [data = _data.Path()] { return Platform::SecretBackends::OpenAsync(data, Platform::SecretBackends::Probe::FileOnly); }};
     Core::Systems::Persistance::PersistanceSystem _persistance{_credentials, (_data.Path() / "data").string(), "dev1"};

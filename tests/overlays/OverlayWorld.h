@@ -30,41 +30,15 @@
 #include "shell/localization/LocalizationService.h"
 #include "shell/localization/LocalizationUtils.h"
 #include "shell/localization/ParseCustomTagService.h"
+#include "support/CanvasQuery.h"
 #include "support/TempDirectory.h"
+#include "support/WrittenTexts.h"
 #include "systems/device/PlatformSystem.h"
 #include "systems/env/NetworkConfig.h"
 #include "systems/persistance/CredentialStore.h"
 #include "systems/persistance/PersistanceSystem.h"
 
 namespace VMR::Tests::Overlays {
-
-// The English texts the overlay layer reads; a test may add files of other languages.
-class OverlayTexts final : public Core::Services::Localization::LocalizationTextSource {
-public:
-    explicit OverlayTexts(const std::filesystem::path& folder) : _folder(folder) {
-        Write("common", R"({"common/popup-generic-title": "Notice", "common/loading": "Loading", "common/ok": "OK",
-                            "common/error": "Error", "common/numbers/thousand": "K",
-                            "common/numbers/million": "M", "common/numbers/billion": "B"})");
-        Write("error", R"({"error/user-verified-required": "Verify your identity on the portal."})");
-    }
-    bool IsTextReady() const override { return true; }
-    std::string GetTextLocalPath(const std::string& key) const override {
-        const auto path = _folder / (key + ".json");
-        return std::filesystem::exists(path) ? path.string() : std::string();
-    }
-
-    // One text file of another language (or another English one).
-    void Write(const std::string& category, const std::string& json,
-               DTO::TcgCommon::LanguageCode language = DTO::TcgCommon::LanguageCode::EN_EN) {
-        const auto name = Core::Services::Localization::LocalizationUtils::GetFileName(language, category, true);
-        std::FILE* file = std::fopen((_folder / name).c_str(), "wb");
-        std::fwrite(json.data(), 1, json.size(), file);
-        std::fclose(file);
-    }
-
-private:
-    std::filesystem::path _folder;
-};
 
 // A client with the real navigation, the overlay scene builders and a main scene holding the event
 // system and one full-screen button, so a test sees whether a tap got through the overlays.
@@ -139,16 +113,7 @@ protected:
 
     // An object of a loaded scene by its path from one of the scene's roots ("Root/Child").
     Platform::GameObject* Find(const std::string& scene, const std::string& path) {
-        Platform::Scene* loaded = World.World.Scenes().GetSceneByName(scene);
-        if (!loaded) return nullptr;
-        const size_t slash = path.find('/');
-        const std::string rootName = path.substr(0, slash);
-        for (Platform::GameObject* root : loaded->GetRootGameObjects()) {
-            if (root->Name() != rootName) continue;
-            if (slash == std::string::npos) return root;
-            return Platform::UiTreeQuery::FindByPath(*root, path.substr(slash + 1));
-        }
-        return nullptr;
+        return CanvasQuery::FindInScene(World.World.Scenes().GetSceneByName(scene), path);
     }
     Platform::GameObject& Get(const std::string& scene, const std::string& path) {
         Platform::GameObject* found = Find(scene, path);
@@ -156,11 +121,7 @@ protected:
         if (!found) throw std::runtime_error("missing " + path);
         return *found;
     }
-    static Platform::Vector2 Centre(const Platform::GameObject& object) {
-        const auto* rect = dynamic_cast<const Platform::RectTransform*>(&object.GetTransform());
-        const auto corners = rect->GetWorldCorners();
-        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-    }
+    static Platform::Vector2 Centre(const Platform::GameObject& object) { return CanvasQuery::Centre(object); }
     void Tap(const Platform::GameObject& object) { TapAt(Centre(object)); }
     void TapAt(Platform::Vector2 point) {
         Platform::TestInput::Tap(point);
@@ -181,7 +142,12 @@ protected:
             return Platform::SecretBackends::OpenAsync(data, Platform::SecretBackends::Probe::FileOnly);
         }};
     Core::Systems::Persistance::PersistanceSystem Persistance{Credentials, (Data.Path() / "data").string(), "dev1"};
-    OverlayTexts Texts{Data.Path()};
+    // The English texts the overlay layer reads; a test may add files of other languages.
+    WrittenTexts Texts{Data.Path(),
+                       {{"common", R"({"common/popup-generic-title": "Notice", "common/loading": "Loading", "common/ok": "OK",
+                                       "common/error": "Error", "common/numbers/thousand": "K",
+                                       "common/numbers/million": "M", "common/numbers/billion": "B"})"},
+                        {"error", R"({"error/user-verified-required": "Verify your identity on the portal."})"}}};
     Core::Systems::Network::NetworkConfig NetConfig;
     int BelowClicks = 0;
 };

@@ -31,6 +31,8 @@
 #include "profile/rank/RankService.h"
 #include "shell/back/BackService.h"
 #include "shell/session/UserModel.h"
+#include "support/CanvasQuery.h"
+#include "support/SceneSteps.h"
 #include "utils/RichTextEscape.h"
 #include "utils/URLUtils.h"
 #include "utils/json/Json.h"
@@ -52,7 +54,7 @@ inline Core::Services::Rank::RankIconLibrary TierIcons() {
 
 // The profile overlay added through its entry service over a placeholder dashboard, on the mission
 // services' world and its stand-in on loopback; the achievements scene is a placeholder.
-class NewProfileSceneWorld : public MissionServicesTesting::MissionServicesWorld {
+class NewProfileSceneWorld : public MissionServicesTesting::MissionServicesWorld, private SceneScreen, public CanvasQuery {
 protected:
     using ProfileService = Core::Scenes::Transition::Profile::Service::NewProfileService;
     static constexpr const char* SCENE = "NewProfileScene";
@@ -60,11 +62,8 @@ protected:
     static constexpr const char* OWN_UUID = "5d9c2f4a-1b7e-4c3a-a8f0-2e6b9d1c7a45";
     static constexpr const char* RIVAL_UUID = "8e1f0b7c-3d2a-4f6e-9b1c-7a5d4e3f2b10";
 
-    NewProfileSceneWorld() {
-        Platform::Screen::Reset();
-        Platform::Screen::SetSize(1920, 1080);
-        Platform::Input::Reset();
-        Platform::EventSystem::ClearPendingInput();
+    NewProfileSceneWorld()
+        : SceneScreen(1920, 1080), CanvasQuery([this] { return Scene(); }, std::string(Core::Scenes::Transition::Profile::NewProfileScene::CANVAS)) {
         using namespace Core::Services;
         Scenes().Register("Scenes/SuccessScene.scene", [](Platform::SceneBuildContext& context) { context.CreateRoot("SuccessRoot"); });
         auto user = std::make_shared<Core::Models::UserModel>();
@@ -86,21 +85,8 @@ protected:
         Core::Scenes::Transition::Profile::NewProfileScene::Register(Scenes());
         Scenes().SetApplicationContainer(&App);
     }
-    ~NewProfileSceneWorld() override {
-        for (const char* name : {SCENE, SUCCESS}) {
-            if (Scenes().GetSceneByName(name)) {
-                auto unload = Scenes().UnloadSceneAsync(name);
-                Loop.RunUntil([&] { return unload.IsCompleted(); }, 20);
-            }
-        }
-        Scenes().SetApplicationContainer(&Shell().Container);
-        App.Dispose();
-        Platform::EventSystem::ClearPendingInput();
-        Platform::Input::Reset();
-        Platform::Screen::Reset();
-    }
+    ~NewProfileSceneWorld() override { CloseScenes(App, {SCENE, SUCCESS}); }
 
-    Platform::SceneManager& Scenes() { return Shell().World.Scenes(); }
     Platform::Scene* Scene() { return Scenes().GetSceneByName(SCENE); }
     Core::Services::Layout::LayoutService& Layout() { return App.Resolve<Core::Services::Layout::LayoutService>(); }
     ProfileService& Profile() { return App.Resolve<ProfileService>(); }
@@ -109,9 +95,7 @@ protected:
         if (!MissionServicesWorld::Ready()) return false;
         Platform::Application::SetReadOnlyDataPath(SourceDir() + "/data");
         if (Shell().Nav().CurrentSceneName() != "DashboardV2Scene") {
-            Shell().Nav().Push("DashboardV2Scene", {}, false, false);
-            if (!Loop.RunUntil([&] { return Shell().Nav().CurrentSceneName() == "DashboardV2Scene" && !Shell().Nav().IsBusy(); }, 120))
-                return false;
+            if (!PushDashboard()) return false;
             Platform::RectTransform::Create("EventSystem").GetGameObject().AddComponent<Platform::EventSystem>();
         }
         return true;
@@ -126,68 +110,14 @@ protected:
         Profile().OpenOwnProfile(bundle);
         return Shown();
     }
-    bool Settle(int frames = 600) {
-        int quiet = 0;
-        return Loop.RunUntil(
-            [&] {
-                const auto* inFlight = Rewards.Net->ApiInFlight();
-                quiet = (inFlight && inFlight->Count() > 0) ? 0 : quiet + 1;
-                return quiet >= 10;
-            },
-            frames);
-    }
+    bool Settle(int frames = 600) { return SettleRequests(Loop, *Rewards.Net, frames); }
     bool Closed() { return Loop.RunUntil([&] { return Scene() == nullptr && !Shell().Nav().IsTransitionSceneLoaded(SCENE); }, 120); }
-    void PressBack() {
-        Platform::Input::PressKey(Platform::KeyCode::Escape);
-        Loop.Step();
-        Back.Tick();
-        Platform::Input::ReleaseKey(Platform::KeyCode::Escape);
-        Loop.Step();
-        Back.Tick();
-    }
+    void PressBack() { PressEscape(Loop, Back); }
 
-    Platform::GameObject* Find(const std::string& path) {
-        auto* scene = Scene();
-        if (!scene) return nullptr;
-        for (Platform::GameObject* root : scene->GetRootGameObjects())
-            if (root->Name() == Core::Scenes::Transition::Profile::NewProfileScene::CANVAS)
-                return path.empty() ? root : Platform::UiTreeQuery::FindByPath(*root, path);
-        return nullptr;
-    }
-    Platform::GameObject& Get(const std::string& path) {
-        Platform::GameObject* found = Find(path);
-        if (!found) throw std::runtime_error("the profile scene has no " + path);
-        return *found;
-    }
-    bool Visible(const std::string& path) {
-        auto* found = Find(path);
-        return found && found->ActiveInHierarchy();
-    }
-    std::string TextOf(const std::string& path) {
-        auto* text = Get(path).GetComponent<Platform::Text>();
-        return text ? text->GetText() : "(no text)";
-    }
-    Platform::Image& ImageOf(const std::string& path) { return *Get(path).GetComponent<Platform::Image>(); }
-    static std::string SpriteOfImage(Platform::GameObject& object) {
-        const auto& sprite = object.GetComponent<Platform::Image>()->GetSprite();
-        return sprite ? sprite->Name : "(none)";
-    }
-    std::string SpriteOf(const std::string& path) {
-        const auto& sprite = ImageOf(path).GetSprite();
-        return sprite ? sprite->Name : "(none)";
-    }
-    static Platform::Vector2 Centre(const Platform::GameObject& object) {
-        const auto corners = dynamic_cast<const Platform::RectTransform&>(object.GetTransform()).GetWorldCorners();
-        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-    }
-    void Tap(const std::string& path) {
-        Platform::TestInput::Tap(Centre(Get(path)));
-        Loop.StepFrames(2);
-    }
-    void TapOn(const Platform::GameObject& object) {
-        Platform::TestInput::Tap(Centre(object));
-        Loop.StepFrames(2);
-    }
+    bool Visible(const std::string& path) { return CanvasQuery::Shown(path); }
+    static std::string SpriteOfImage(Platform::GameObject& object) { return SpriteName(object); }
+    void Tap(const std::string& path) { TapCentre(Loop, Get(path), 2); }
+    void TapOn(const Platform::GameObject& object) { TapCentre(Loop, object, 2); }
     bool QuitFooter() {
         const auto& footer = Layout().Footer().Value();
         return footer && footer->IsQuitOnly();
@@ -199,12 +129,9 @@ protected:
     // The painted cells of a grid, in order, with the id each shows.
     std::vector<Platform::GameObject*> Cells(const std::string& grid) {
         std::vector<Platform::GameObject*> cells;
-        auto& content = Get(grid + "/Content");
-        for (int i = 0; i < content.GetTransform().ChildCount(); ++i) {
-            auto& child = content.GetTransform().GetChild(i).GetGameObject();
-            if (!child.ActiveSelf() || child.IsDestroyPending()) continue;
-            auto* cell = Platform::UiTreeQuery::FindByPath(child, "Cell");
-            if (cell && cell->ActiveSelf()) cells.push_back(&child);
+        for (auto* child : ShownChildren(Get(grid + "/Content"))) {
+            auto* cell = Platform::UiTreeQuery::FindByPath(*child, "Cell");
+            if (cell && cell->ActiveSelf()) cells.push_back(child);
         }
         return cells;
     }

@@ -45,6 +45,7 @@
 #include "shop/purchase/NewShopBuyService.h"
 #include "shop/redeem/RedeemCodeService.h"
 #include "support/CanvasQuery.h"
+#include "support/SceneSteps.h"
 
 namespace VMR::Tests::Shop {
 
@@ -72,12 +73,12 @@ public:
 
 // The shop scene over the shop world: the real overlay services it uses, the reward overlay with a
 // placeholder scene, the player's record from the stand-in and the stand-in's checkout on loopback.
-struct ShopSceneWorld : ShopWorld {
+struct ShopSceneWorld : ShopWorld, CanvasQuery {
     using NewRewardService = Core::Scenes::Transition::NewReward::Service::NewRewardService;
     static constexpr const char* REWARD_SCENE = "NewRewardScene";
 
     explicit ShopSceneWorld(Platform::TestLoop& loop, Platform::PlatformKind platform = Platform::PlatformKind::Desktop)
-        : ShopWorld(loop, platform), App(&Rewards.Cards.Extras->Shell.Container) {
+        : ShopWorld(loop, platform), CanvasQuery([this] { return Scene(); }, "NewShopCanvas"), App(&Rewards.Cards.Extras->Shell.Container) {
         Platform::Screen::Reset();
         Platform::Input::Reset();
         Platform::EventSystem::ClearPendingInput();
@@ -161,21 +162,8 @@ struct ShopSceneWorld : ShopWorld {
     static std::string ReadUserFixture() {
         return ::VMR::Platform::ReadFileText(::VMR::Standin::FixturesDir() / "api" / "graphql" / "UserFindCurrent.json");
     }
-    void Unload() {
-        if (!Scene()) return;
-        auto unload = Scenes().UnloadSceneAsync(std::string(Core::Scenes::Main::NewShop::NewShopScene::NAME));
-        Loop.RunUntil([&] { return unload.IsCompleted(); }, 20);
-    }
-    bool Settle(int frames = 600) {
-        int quiet = 0;
-        return Loop.RunUntil(
-            [&] {
-                const auto* inFlight = Rewards.Net->ApiInFlight();
-                quiet = inFlight && inFlight->Count() > 0 ? 0 : quiet + 1;
-                return quiet >= 10;
-            },
-            frames);
-    }
+    void Unload() { UnloadScene(Scenes(), Loop, std::string(Core::Scenes::Main::NewShop::NewShopScene::NAME)); }
+    bool Settle(int frames = 600) { return SettleRequests(Loop, *Rewards.Net, frames); }
 
     Platform::Scene* Scene() { return Scenes().GetSceneByName(std::string(Core::Scenes::Main::NewShop::NewShopScene::NAME)); }
     ContentService* Content() {
@@ -186,18 +174,7 @@ struct ShopSceneWorld : ShopWorld {
     T& Resolve() {
         return Scene()->Container()->Resolve<T>();
     }
-    CanvasQuery Canvas() { return CanvasQuery([this] { return Scene(); }, "NewShopCanvas"); }
-    Platform::GameObject* Find(const std::string& path) { return Canvas().Find(path); }
-    Platform::GameObject& Get(const std::string& path) { return Canvas().Get(path); }
-    bool Shown(const std::string& path) { return Canvas().Shown(path); }
-    std::string TextOf(const std::string& path) { return Canvas().TextOf(path); }
-    // The active children of a container, in order.
-    std::vector<Platform::GameObject*> Children(const std::string& path) { return Canvas().Children(path); }
-    static Platform::Vector2 Centre(const Platform::GameObject& object) { return CanvasQuery::Centre(object); }
-    void Tap(const std::string& path) {
-        Platform::TestInput::Tap(Centre(Get(path)));
-        Loop.StepFrames(2);
-    }
+    void Tap(const std::string& path) { TapCentre(Loop, Get(path), 2); }
     // Presses the confirmation popup's button of that index.
     bool Confirm(size_t button = 1) {
         if (Popups.empty() || !Popups.back()->Buttons || Popups.back()->Buttons->size() <= button) return false;

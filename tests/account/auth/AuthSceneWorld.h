@@ -37,6 +37,7 @@
 #include "shell/navigation/NavigationService.h"
 #include "shell/persistance/PersistanceService.h"
 #include "standin/Standin.h"
+#include "support/CanvasQuery.h"
 #include "support/TempDirectory.h"
 #include "utils/env/EnvUtils.h"
 #include "support/TestPaths.h"
@@ -153,15 +154,7 @@ protected:
     bool UntilStep(AuthStep step, int frames = 3000) { return Until([&] { return Step() == step; }, frames); }
 
     Platform::GameObject* Find(const std::string& sceneName, const std::string& path) {
-        Platform::Scene* scene = World->Scenes().GetSceneByName(sceneName);
-        if (!scene) return nullptr;
-        const size_t slash = path.find('/');
-        for (Platform::GameObject* root : scene->GetRootGameObjects()) {
-            if (root->Name() != path.substr(0, slash)) continue;
-            if (slash == std::string::npos) return root;
-            return Platform::UiTreeQuery::FindByPath(*root, path.substr(slash + 1));
-        }
-        return nullptr;
+        return CanvasQuery::FindInScene(World->Scenes().GetSceneByName(sceneName), path);
     }
     Platform::GameObject& Part(const std::string& path) {
         auto* found = Find(AUTH, "AuthCanvas/" + path);
@@ -172,11 +165,7 @@ protected:
     std::string TextOf(const std::string& path) { return Part(path).GetComponent<Platform::Text>()->GetText(); }
     bool Interactable(const std::string& path) { return Part(path).GetComponent<Platform::Button>()->Interactable(); }
 
-    static Platform::Vector2 Centre(const Platform::GameObject& object) {
-        const auto* rect = dynamic_cast<const Platform::RectTransform*>(&object.GetTransform());
-        const auto corners = rect->GetWorldCorners();
-        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-    }
+    static Platform::Vector2 Centre(const Platform::GameObject& object) { return CanvasQuery::Centre(object); }
     void Tap(const Platform::GameObject& object) {
         Platform::TestInput::Tap(Centre(object));
         Loop.Step(FRAME);

@@ -29,6 +29,7 @@
 #include "platform/ui/UiTreeQuery.h"
 #include "ui/pooling/PoolScrollRect.h"
 #include "support/FrameFile.h"
+#include "support/SceneSteps.h"
 #include "collection/shell/CollectionWorld.h"
 #include "collection/shell/NewCollectionConsts.h"
 #include "collection/shell/NewCollectionDeckBundleService.h"
@@ -320,15 +321,7 @@ protected:
         ASSERT_NE(found, nullptr) << name;
         Tap(*found);
     }
-    void PressBack() {
-        auto& back = World.Resolve<Core::Services::Navigation::Back::BackService>();
-        Platform::Input::PressKey(Platform::KeyCode::Escape);
-        Loop.Step();
-        back.Tick();
-        Platform::Input::ReleaseKey(Platform::KeyCode::Escape);
-        Loop.Step();
-        back.Tick();
-    }
+    void PressBack() { PressEscape(Loop, World.Resolve<Core::Services::Navigation::Back::BackService>()); }
     std::string Count() { return Ui().CardCountText->GetText(); }
     bool SaveShown() { return Ui().SaveBtn->GetGameObject().ActiveSelf(); }
     // The pooled entries that show a card, in window order.

@@ -67,6 +67,7 @@
 #include "app/ApplicationShutdown.h"
 #include "shell/localization/Localizable.h"
 #include "standin/Standin.h"
+#include "support/SceneSteps.h"
 #include "ui/Clickable.h"
 
 namespace {
@@ -406,15 +407,7 @@ struct LeaveCase {
 
 class NewCollectionDeckSelectionLeaveTest : public NewCollectionDeckSelectionTest, public ::testing::WithParamInterface<LeaveCase> {
 public:
-    void PressBack() {
-        auto& back = World.Resolve<Core::Services::Navigation::Back::BackService>();
-        Platform::Input::PressKey(Platform::KeyCode::Escape);
-        Loop.Step();
-        back.Tick();
-        Platform::Input::ReleaseKey(Platform::KeyCode::Escape);
-        Loop.Step();
-        back.Tick();
-    }
+    void PressBack() { VMR::Tests::PressEscape(Loop, World.Resolve<Core::Services::Navigation::Back::BackService>()); }
     void Quit() { World.Resolve<Core::Services::Layout::LayoutService>().TriggerClick(Core::Services::Layout::LayoutClickType::Quit); }
 };
 
@@ -477,15 +470,7 @@ protected:
         for (const auto& slot : Ui().CardSlots) filled += slot.Get() && !slot.Get()->IsEmpty() ? 1 : 0;
         return filled;
     }
-    void PressBack() {
-        auto& back = World.Resolve<Core::Services::Navigation::Back::BackService>();
-        Platform::Input::PressKey(Platform::KeyCode::Escape);
-        Loop.Step();
-        back.Tick();
-        Platform::Input::ReleaseKey(Platform::KeyCode::Escape);
-        Loop.Step();
-        back.Tick();
-    }
+    void PressBack() { VMR::Tests::PressEscape(Loop, World.Resolve<Core::Services::Navigation::Back::BackService>()); }
     // The page's leaving pushes the deck list over it: the list on top, the page kept under it.
     static std::vector<std::string> ListOverThePage() {
         return {std::string(C::NEW_COLLECTION_DECK_SELECTION_SCENE), std::string(C::NEW_COLLECTION_DECK_CONTENT_SCENE)};

@@ -44,7 +44,10 @@
 #include "shell/localization/LocalizationTextSource.h"
 #include "shell/localization/LocalizationUtils.h"
 #include "shell/localization/ParseCustomTagService.h"
+#include "support/CanvasQuery.h"
+#include "support/SceneSteps.h"
 #include "support/TempDirectory.h"
+#include "support/WrittenTexts.h"
 #include "systems/device/PlatformSystem.h"
 #include "systems/persistance/CredentialStore.h"
 #include "systems/persistance/PersistanceSystem.h"
@@ -94,24 +97,9 @@ public:
 };
 
 // The English texts of the countdown titles.
-class SelectionTexts final : public Core::Services::Localization::LocalizationTextSource {
-public:
-    explicit SelectionTexts(const std::filesystem::path& folder) : _folder(folder) {
-        const auto name = Core::Services::Localization::LocalizationUtils::GetFileName(DTO::TcgCommon::LanguageCode::EN_EN, "play", true);
-        const std::string json = R"({"play/mulligan/starts": "Starts in", "play/mulligan/ends": "Ends in"})";
-        std::FILE* file = std::fopen((_folder / name).c_str(), "wb");
-        std::fwrite(json.data(), 1, json.size(), file);
-        std::fclose(file);
-    }
-    bool IsTextReady() const override { return true; }
-    std::string GetTextLocalPath(const std::string& key) const override {
-        const auto path = _folder / (key + ".json");
-        return std::filesystem::exists(path) ? path.string() : std::string();
-    }
-
-private:
-    std::filesystem::path _folder;
-};
+inline WrittenTexts SelectionTexts(const std::filesystem::path& folder) {
+    return WrittenTexts(folder, R"({"play/mulligan/starts": "Starts in", "play/mulligan/ends": "Ends in"})", "play");
+}
 
 // A server clock the test moves: it follows the loop's manual clock from a fixed start.
 class SelectionClock final : public Core::Services::Time::TimeService {
@@ -270,21 +258,12 @@ protected:
     }
     std::optional<std::vector<std::string>> Picked() { return Cards().Selection().Value(); }
 
-    static Platform::Vector2 Centre(const Platform::GameObject& object) {
-        const auto* rect = dynamic_cast<const Platform::RectTransform*>(&object.GetTransform());
-        const auto corners = rect->GetWorldCorners();
-        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-    }
+    static Platform::Vector2 Centre(const Platform::GameObject& object) { return CanvasQuery::Centre(object); }
     // A tap on the card's face, where the pointer finds it on screen.
     void TapCard(const std::string& uuid) {
-        auto* card = Widget(uuid).GetParts().Card.Get();
-        Platform::TestInput::Tap(Centre(card->GetGameObject()));
-        Scene.Loop.Step();
+        TapCentre(Scene.Loop, Widget(uuid).GetParts().Card.Get()->GetGameObject());
     }
-    void TapValidate() {
-        Platform::TestInput::Tap(Centre(ValidateButton().GetGameObject()));
-        Scene.Loop.Step();
-    }
+    void TapValidate() { TapCentre(Scene.Loop, ValidateButton().GetGameObject()); }
 
     static std::shared_ptr<Platform::Sprite> BackSprite(const std::string& name, Platform::Color color) {
         auto texture = std::make_shared<Platform::Texture2D>(name, 4, 4);
@@ -307,7 +286,7 @@ protected:
             return Platform::SecretBackends::OpenAsync(data, Platform::SecretBackends::Probe::FileOnly);
         }};
     Core::Systems::Persistance::PersistanceSystem Persistance{Credentials, (Data.Path() / "data").string(), "dev1"};
-    SelectionTexts Texts{Data.Path()};
+    WrittenTexts Texts = SelectionTexts(Data.Path());
 };
 
 }  // namespace VMR::Tests::DuelHelpers

@@ -41,7 +41,7 @@ protected:
 
 private:
     TempDirectory _folder;
-    DuelHelpers::SelectionTexts _texts{_folder.Path()};
+    WrittenTexts _texts = DuelHelpers::SelectionTexts(_folder.Path());
 };
 
 TEST_F(PlayHelpersSceneTest, TheHelpersSceneLoadsFirstUnderTheRootAndItsServicesResolveFromTheLaterSubScenes) {

@@ -4,8 +4,10 @@
 
 #include <boost/json.hpp>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "assets/libraries/MissionExtrasLibrary.h"
@@ -19,6 +21,7 @@
 #include "missions/success/SuccessService.h"
 #include "overlays/loading/LoadingService.h"
 #include "support/FakeUserService.h"
+#include "support/SceneSteps.h"
 #include "support/WrittenTexts.h"
 
 namespace VMR::Tests::MissionServicesTesting {
@@ -68,11 +71,24 @@ protected:
     MissionServicesWorld() : _texts(Rewards.Cards.Temp.Path(), WorldTexts()) {}
 
     bool Ready() { return Rewards.Ready(); }
+    Platform::SceneManager& Scenes() { return Shell().World.Scenes(); }
+    // The world's scenes unloaded while what they resolve through stands, then its container disposed and
+    // the shell's own given back to the scenes.
+    void CloseScenes(Platform::DiContainer& app, std::initializer_list<std::string_view> names) {
+        for (std::string_view name : names) UnloadScene(Scenes(), Loop, std::string(name));
+        Scenes().SetApplicationContainer(&Shell().Container);
+        app.Dispose();
+    }
     std::string Sent(const std::string& operation) {
         const auto* last = Server().Api().Last(operation);
         return last ? boost::json::serialize(last->Variables) : "(not sent)";
     }
     size_t Count(const std::string& operation) { return Server().Api().Count(operation); }
+    // The placeholder dashboard pushed as the current scene and the navigation done with it.
+    bool PushDashboard() {
+        Shell().Nav().Push("DashboardV2Scene", {}, false, false);
+        return Loop.RunUntil([&] { return Shell().Nav().CurrentSceneName() == "DashboardV2Scene" && !Shell().Nav().IsBusy(); }, 120);
+    }
     // One group of the mission type GENERAL with the given statuses, as the server would answer.
     void AnswerGroup(const std::string& statuses, const std::string& thresholds = "[100,300,600]") {
         Server().Api().Answer("MissionGroupGetStatus",

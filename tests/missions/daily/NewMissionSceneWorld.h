@@ -28,6 +28,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTreeQuery.h"
 #include "shell/ShellDoubles.h"
+#include "support/CanvasQuery.h"
+#include "support/SceneSteps.h"
 #include "support/TestPaths.h"
 
 namespace VMR::Tests::MissionServicesTesting {
@@ -49,16 +51,12 @@ public:
 
 // The daily missions scene pushed over the placeholder dashboard, on the mission services of the world,
 // its stand-in on loopback and a server clock the test sets.
-class NewMissionSceneWorld : public MissionServicesWorld {
+class NewMissionSceneWorld : public MissionServicesWorld, private SceneScreen, public CanvasQuery {
 protected:
     static constexpr const char* CANVAS = "NewMissionCanvas";
     using UIController = Core::Scenes::Main::Mission::UI::NewMissionUIController;
 
-    NewMissionSceneWorld() : _systemInfo(*Rewards.Net) {
-        Platform::Screen::Reset();
-        Platform::Screen::SetSize(1920, 1080);
-        Platform::Input::Reset();
-        Platform::EventSystem::ClearPendingInput();
+    NewMissionSceneWorld() : SceneScreen(1920, 1080), CanvasQuery([this] { return Scene(); }, CANVAS), _systemInfo(*Rewards.Net) {
         using namespace Core::Services;
         App.Bind<Core::Scenes::Main::Mission::Service::MissionsNetService>().FromInstance(Missions);
         App.Bind<Core::Scenes::Main::Mission::Service::NewMissionService>().FromInstance(Mapper);
@@ -79,19 +77,10 @@ protected:
         Scenes().SetApplicationContainer(&App);
     }
     ~NewMissionSceneWorld() override {
-        if (Scene()) {
-            auto unload = Scenes().UnloadSceneAsync(std::string(Core::Scenes::Main::Mission::NewMissionScene::NAME));
-            Loop.RunUntil([&] { return unload.IsCompleted(); }, 20);
-        }
-        Scenes().SetApplicationContainer(&Shell().Container);
-        App.Dispose();
+        CloseScenes(App, {Core::Scenes::Main::Mission::NewMissionScene::NAME});
         _systemInfo.Dispose();
-        Platform::EventSystem::ClearPendingInput();
-        Platform::Input::Reset();
-        Platform::Screen::Reset();
     }
 
-    Platform::SceneManager& Scenes() { return Shell().World.Scenes(); }
     Platform::Scene* Scene() { return Scenes().GetSceneByName(std::string(Core::Scenes::Main::Mission::NewMissionScene::NAME)); }
 
     // The reset that many seconds after the server's now, as the stand-in tells it.
@@ -115,63 +104,24 @@ protected:
             _systemInfoStarted = true;
             if (!Loop.RunUntil([&] { return _systemInfo.IsReady(); }, 600)) return false;
         }
-        if (Shell().Nav().CurrentSceneName() != "DashboardV2Scene") {
-            Shell().Nav().Push("DashboardV2Scene", {}, false, false);
-            if (!Loop.RunUntil([&] { return Shell().Nav().CurrentSceneName() == "DashboardV2Scene" && !Shell().Nav().IsBusy(); }, 120))
-                return false;
-        }
+        if (Shell().Nav().CurrentSceneName() != "DashboardV2Scene" && !PushDashboard()) return false;
         Shell().Nav().Push(std::string(Core::Scenes::Main::Mission::NewMissionScene::NAME), {}, false, false);
         if (!Loop.RunUntil([&] { return Scene() != nullptr && !Shell().Nav().IsBusy(); }, 120)) return false;
         return Settle();
     }
     // Until the requests sent so far are answered and the screen has painted them.
-    bool Settle(int frames = 600) {
-        int quiet = 0;
-        return Loop.RunUntil(
-            [&] {
-                const auto* inFlight = Rewards.Net->ApiInFlight();
-                quiet = (inFlight && inFlight->Count() > 0) || Loading.Shown ? 0 : quiet + 1;
-                return quiet >= 10;
-            },
-            frames);
-    }
+    bool Settle(int frames = 600) { return SettleRequests(Loop, *Rewards.Net, frames, [&] { return Loading.Shown; }); }
 
     UIController& View() { return *Find("")->GetComponent<UIController>(); }
-    Platform::GameObject* Find(const std::string& path) {
-        auto* scene = Scene();
-        if (!scene) return nullptr;
-        for (Platform::GameObject* root : scene->GetRootGameObjects())
-            if (root->Name() == CANVAS) return path.empty() ? root : Platform::UiTreeQuery::FindByPath(*root, path);
-        return nullptr;
-    }
-    Platform::GameObject& Get(const std::string& path) {
-        Platform::GameObject* found = Find(path);
-        if (!found) throw std::runtime_error("the missions scene has no " + path);
-        return *found;
-    }
-    bool Visible(const std::string& path) {
-        auto* found = Find(path);
-        return found && found->ActiveInHierarchy();
-    }
-    std::string TextOf(const std::string& path) {
-        auto* text = Get(path).GetComponent<Platform::Text>();
-        return text ? text->GetText() : "(no text)";
-    }
-    Platform::Image& ImageOf(const std::string& path) { return *Get(path).GetComponent<Platform::Image>(); }
+    // Shown stays the reward journal's name; the canvas's check reads as Visible.
+    using MissionServicesWorld::Shown;
+    bool Visible(const std::string& path) { return CanvasQuery::Shown(path); }
     float BarFill() {
         auto* material = ImageOf("Group/BarTrack/BarGroup").GetMaterial();
         return material ? material->GetFloat("_Fill1") : -1.0f;
     }
     // The shown children of a container, in order.
-    std::vector<Platform::GameObject*> Children(const std::string& path) {
-        std::vector<Platform::GameObject*> children;
-        auto& parent = Get(path);
-        for (int i = 0; i < parent.GetTransform().ChildCount(); ++i) {
-            auto& child = parent.GetTransform().GetChild(i).GetGameObject();
-            if (child.ActiveSelf() && !child.IsDestroyPending()) children.push_back(&child);
-        }
-        return children;
-    }
+    std::vector<Platform::GameObject*> Children(const std::string& path) { return ShownChildren(Get(path)); }
     std::vector<float> SeparatorsAt() {
         std::vector<float> at;
         for (auto* separator : Children("Group/BarTrack/Separators"))
@@ -179,19 +129,8 @@ protected:
         return at;
     }
     Platform::GameObject& Tile(size_t index) { return *Children("MissionMain/MissionContainer").at(index); }
-    Platform::GameObject& TilePart(size_t index, const std::string& path) {
-        auto* found = Platform::UiTreeQuery::FindByPath(Tile(index), path);
-        if (!found) throw std::runtime_error("a tile has no " + path);
-        return *found;
-    }
-    static Platform::Vector2 Centre(const Platform::GameObject& object) {
-        const auto corners = dynamic_cast<const Platform::RectTransform&>(object.GetTransform()).GetWorldCorners();
-        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-    }
-    void TapOn(const Platform::GameObject& object) {
-        Platform::TestInput::Tap(Centre(object));
-        Loop.Step();
-    }
+    Platform::GameObject& TilePart(size_t index, const std::string& path) { return Part(Tile(index), path); }
+    void TapOn(const Platform::GameObject& object) { TapCentre(Loop, object); }
 
     // A daily group as the server would answer, its statuses given whole.
     static std::string DailyGroup(int goal, int gain, bool complete, int claimed, const std::string& statuses,

@@ -22,6 +22,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "shell/navigation/NavigationService.h"
+#include "support/CanvasQuery.h"
+#include "support/SceneSteps.h"
 
 namespace VMR::Tests::InboxTesting {
 
@@ -66,10 +68,7 @@ protected:
     }
     ~InboxWorld() override {
         _popups.Dispose();
-        if (Inbox()) {
-            auto unload = Shell().World.Scenes().UnloadSceneAsync(std::string(NewInboxScene::NAME));
-            Loop.RunUntil([&] { return unload.IsCompleted(); }, 20);
-        }
+        UnloadScene(Shell().World.Scenes(), Loop, std::string(NewInboxScene::NAME));
         Platform::SystemClock::Set(nullptr);
     }
 
@@ -84,17 +83,7 @@ protected:
         return Settle();
     }
     // Until no API request has been in flight for ten frames and the spinner is down.
-    bool Settle(int frames = 1200) {
-        int quiet = 0;
-        return Loop.RunUntil(
-            [&] {
-                const auto* inFlight = Rewards.Net->ApiInFlight();
-                const bool busy = (inFlight && inFlight->Count() > 0) || Shown("LoadingSpinner");
-                quiet = busy ? 0 : quiet + 1;
-                return quiet >= 10;
-            },
-            frames);
-    }
+    bool Settle(int frames = 1200) { return SettleRequests(Loop, *Rewards.Net, frames, [&] { return Shown("LoadingSpinner"); }); }
 
     Platform::Scene* Inbox() { return Shell().World.Scenes().GetSceneByName(std::string(NewInboxScene::NAME)); }
     template <class T>
@@ -103,28 +92,13 @@ protected:
     }
     NewInboxService& Mails() { return InboxResolve<NewInboxService>(); }
 
-    Platform::GameObject* Get(const std::string& path) {
-        Platform::Scene* scene = Inbox();
-        if (!scene) return nullptr;
-        for (Platform::GameObject* root : scene->GetRootGameObjects())
-            if (root->Name() == NewInboxScene::CANVAS) return Platform::UiTreeQuery::FindByPath(*root, path);
-        return nullptr;
-    }
-    Platform::GameObject& At(const std::string& path) {
-        Platform::GameObject* found = Get(path);
-        if (!found) throw std::runtime_error("the inbox has no " + path);
-        return *found;
-    }
-    bool Shown(const std::string& path) {
-        Platform::GameObject* found = Get(path);
-        return found && found->ActiveInHierarchy();
-    }
+    CanvasQuery Canvas() { return CanvasQuery([this] { return Inbox(); }, std::string(NewInboxScene::CANVAS)); }
+    Platform::GameObject* Get(const std::string& path) { return Canvas().Find(path); }
+    Platform::GameObject& At(const std::string& path) { return Canvas().Get(path); }
+    bool Shown(const std::string& path) { return Canvas().Shown(path); }
     std::string Label(const std::string& path) { return At(path).GetComponent<Platform::Text>()->GetText(); }
     bool Interactable(const std::string& path) { return At(path).GetComponent<Platform::Button>()->Interactable(); }
-    void TapAt(const std::string& path) {
-        Platform::TestInput::Tap(Centre(At(path)));
-        Loop.Step();
-    }
+    void TapAt(const std::string& path) { TapCentre(Loop, At(path)); }
 
     // The pooled lines bound to a mail, top to bottom.
     std::vector<NewInboxMailPreviewPoolEntry*> Lines() {
@@ -164,10 +138,7 @@ protected:
             if (!graphic || graphic->GetColor().a != 1.0f) return false;
         return true;
     }
-    void TapLine(const std::string& uuid) {
-        Platform::TestInput::Tap(Centre(Line(uuid).GetGameObject()));
-        Loop.Step();
-    }
+    void TapLine(const std::string& uuid) { TapCentre(Loop, Line(uuid).GetGameObject()); }
 
     // The requests the stand-in received for one operation, with their variables.
     std::vector<boost::json::value> Sent(const std::string& operation) {

@@ -34,6 +34,8 @@
 #include "platform/ui/UiTreeQuery.h"
 #include "shell/localization/LocalizationService.h"
 #include "shell/navigation/NavigationService.h"
+#include "support/CanvasQuery.h"
+#include "support/SceneSteps.h"
 #include "support/TempDirectory.h"
 #include "systems/reachables/logic/ReachablesSystem.h"
 #include "systems/reachables/utils/MediaType.h"
@@ -71,14 +73,14 @@ public:
 // The reward detail overlay as the client opens it: the real navigation over a main scene that is one
 // full-screen button (it counts the taps that reach it), the shipped libraries, the stand-in's content
 // and the stand-in's English texts, read through the media cache as a signed-in client reads them.
-class InfoRewardWorld : public ::testing::Test {
+class InfoRewardWorld : public ::testing::Test, public CanvasQuery {
 protected:
     static constexpr const char* OVERLAY = "InfoRewardScene";
     static constexpr const char* MAIN = "InfoMain";
     static constexpr const char* SECOND = "InfoSecond";
     static constexpr const char* CANVAS = "InfoRewardCanvas";
 
-    InfoRewardWorld() {
+    InfoRewardWorld() : CanvasQuery([this] { return Engine().Scenes().GetSceneByName(OVERLAY); }, CANVAS) {
         Platform::Input::Reset();
         Platform::EventSystem::ClearPendingInput();
     }
@@ -125,10 +127,7 @@ protected:
 
     void TearDown() override {
         // The overlay goes while everything it uses still stands.
-        if (Engine().Scenes().GetSceneByName(OVERLAY)) {
-            auto unload = Engine().Scenes().UnloadSceneAsync(OVERLAY);
-            Loop.RunUntil([&] { return unload.IsCompleted(); }, 10);
-        }
+        UnloadScene(Engine().Scenes(), Loop, OVERLAY, 10);
         if (Info) Info->Dispose();
         Loop.StepFrames(3);
         Platform::EventSystem::ClearPendingInput();
@@ -163,40 +162,16 @@ protected:
     }
 
     // An object of the overlay by its path below the canvas.
-    Platform::GameObject* Find(const std::string& path) {
-        Platform::Scene* scene = Engine().Scenes().GetSceneByName(OVERLAY);
-        if (!scene) return nullptr;
-        for (Platform::GameObject* root : scene->GetRootGameObjects()) {
-            if (root->Name() == CANVAS) return Platform::UiTreeQuery::FindByPath(*root, path);
-        }
-        return nullptr;
-    }
-    Platform::GameObject& Get(const std::string& path) {
-        Platform::GameObject* found = Find(path);
-        if (!found) throw std::runtime_error("missing " + path);
-        return *found;
-    }
-    bool Visible(const std::string& path) {
-        Platform::GameObject* found = Find(path);
-        return found && found->ActiveInHierarchy();
-    }
-    std::string TextOf(const std::string& path) { return Get(path).GetComponent<Platform::Text>()->GetText(); }
+    bool Visible(const std::string& path) { return CanvasQuery::Shown(path); }
     float Alpha() { return Get("Container/Panel").GetComponent<Platform::CanvasGroup>()->Alpha(); }
     static constexpr const char* TILE = "Container/Panel/RewardDisplayer";
     std::string TileTitle() { return TextOf(std::string(TILE) + "/Title"); }
 
     // The entries a section shows now, in order (its hidden template left out).
     std::vector<Platform::GameObject*> Entries(const std::string& section) {
-        std::vector<Platform::GameObject*> entries;
         const std::string path = "Container/Panel/OutcomeContainer/Content/" + section + "MainContainer";
-        Platform::GameObject* main = Find(path);
-        if (!main || !main->ActiveInHierarchy()) return entries;
-        auto& grid = Get(path + "/" + section + "Container").GetTransform();
-        for (int index = 0; index < grid.ChildCount(); ++index) {
-            Platform::GameObject& entry = grid.GetChild(index).GetGameObject();
-            if (entry.ActiveSelf() && !entry.IsDestroyPending()) entries.push_back(&entry);
-        }
-        return entries;
+        if (!Visible(path)) return {};
+        return ShownChildren(Get(path + "/" + section + "Container"));
     }
     static std::string EntryText(Platform::GameObject* entry, const std::string& part) {
         Platform::GameObject* found = Platform::UiTreeQuery::FindByPath(*entry, part);
@@ -207,11 +182,6 @@ protected:
         return found ? NameOf(found->GetComponent<Platform::Image>()->GetSprite()) : "(no " + part + ")";
     }
 
-    static Platform::Vector2 Centre(const Platform::GameObject& object) {
-        const auto* rect = dynamic_cast<const Platform::RectTransform*>(&object.GetTransform());
-        const auto corners = rect->GetWorldCorners();
-        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-    }
     void TapAt(Platform::Vector2 point) {
         Platform::TestInput::Tap(point);
         Loop.Step();

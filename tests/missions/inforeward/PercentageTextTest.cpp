@@ -17,6 +17,7 @@
 #include "shell/localization/LocalizationUtils.h"
 #include "shell/localization/ParseCustomTagService.h"
 #include "support/TempDirectory.h"
+#include "support/WrittenTexts.h"
 #include "systems/persistance/CredentialStore.h"
 #include "systems/persistance/PersistanceSystem.h"
 
@@ -28,28 +29,6 @@ using Core::Scenes::Transition::InfoReward::UI::GradeStatWidget;
 using Core::Scenes::Transition::InfoReward::UI::RankWidget;
 using Core::Scenes::Transition::InfoReward::UI::StatWidget;
 using DTO::TcgCommon::LanguageCode;
-
-// One text file in English and one in French, so that either language loads.
-class TwoLanguages final : public Core::Services::Localization::LocalizationTextSource {
-public:
-    explicit TwoLanguages(const std::filesystem::path& folder) : _folder(folder) {
-        for (const auto language : {LanguageCode::EN_EN, LanguageCode::FR_FR}) {
-            const auto name = Core::Services::Localization::LocalizationUtils::GetFileName(language, "common", true);
-            std::FILE* file = std::fopen((_folder / name).c_str(), "wb");
-            const std::string json = R"({"common/ok": "OK"})";
-            std::fwrite(json.data(), 1, json.size(), file);
-            std::fclose(file);
-        }
-    }
-    bool IsTextReady() const override { return true; }
-    std::string GetTextLocalPath(const std::string& key) const override {
-        const auto path = _folder / (key + ".json");
-        return std::filesystem::exists(path) ? path.string() : std::string();
-    }
-
-private:
-    std::filesystem::path _folder;
-};
 
 Text& Label(std::string name, RectTransform& parent) {
     return RectTransform::Create(std::move(name), parent).GetGameObject().AddComponent<Text>();
@@ -65,7 +44,9 @@ TEST(InfoRewardPercentageTest, EveryEntryWritesItsPercentageInTheCultureOfTheCur
         "dev1", [data = folder.Path()] { return SecretBackends::OpenAsync(data, SecretBackends::Probe::FileOnly); });
     Core::Systems::Persistance::PersistanceSystem store(credentials, (folder.Path() / "data").string(), "dev1");
     Core::Services::Localization::ParseCustomTagService parse;
-    TwoLanguages texts(folder.Path());
+    // One text file in English and one in French, so that either language loads.
+    WrittenTexts texts(folder.Path(), R"({"common/ok": "OK"})");
+    texts.Write("common", R"({"common/ok": "OK"})", LanguageCode::FR_FR);
     Core::Services::Localization::LocalizationService localization(texts, store, parse);
 
     auto& root = RectTransform::Create("Entries");

@@ -31,6 +31,8 @@
 #include "platform/ui/UiTreeQuery.h"
 #include "profile/rank/RankIconLibrary.h"
 #include "profile/rank/RankService.h"
+#include "support/CanvasQuery.h"
+#include "support/SceneSteps.h"
 #include "support/TempDirectory.h"
 #include "systems/analytics/AnalyticsSystem.h"
 #include "systems/reachables/utils/MediaType.h"
@@ -94,10 +96,7 @@ protected:
     }
     ~NewRewardSceneWorld() override {
         // The overlay goes while what it resolves through still stands.
-        if (Open()) {
-            auto unload = Shell().World.Scenes().UnloadSceneAsync(SCENE);
-            Loop.RunUntil([&] { return unload.IsCompleted(); }, 10);
-        }
+        UnloadScene(Shell().World.Scenes(), Loop, SCENE, 10);
         Shell().World.Scenes().SetApplicationContainer(&Shell().Container);
         if (_services.IsStarted()) _services.Dispose();
         Loop.StepFrames(20);
@@ -152,18 +151,9 @@ protected:
     bool Shown() { return Loop.RunUntil([&] { return Open(); }, 120) && (Loop.Step(), true); }
 
     // A part of the overlay by its path below the canvas ("RewardView/SoloPage/RewardName").
-    Platform::GameObject* Find(const std::string& path) {
-        Platform::Scene* scene = Shell().World.Scenes().GetSceneByName(SCENE);
-        if (!scene) return nullptr;
-        for (Platform::GameObject* root : scene->GetRootGameObjects())
-            if (root->Name() == CANVAS) return path.empty() ? root : Platform::UiTreeQuery::FindByPath(*root, path);
-        return nullptr;
-    }
-    Platform::GameObject& Part(const std::string& path) {
-        Platform::GameObject* found = Find(path);
-        if (!found) throw std::runtime_error("the overlay has no " + path);
-        return *found;
-    }
+    CanvasQuery Canvas() { return CanvasQuery([this] { return Shell().World.Scenes().GetSceneByName(SCENE); }, CANVAS); }
+    Platform::GameObject* Find(const std::string& path) { return Canvas().Find(path); }
+    Platform::GameObject& Part(const std::string& path) { return Canvas().Get(path); }
     template <class T>
     T& PartOf(const std::string& path) {
         T* component = Part(path).GetComponent<T>();
@@ -172,15 +162,9 @@ protected:
     }
     std::string TextOf(const std::string& path) { return PartOf<Platform::Text>(path).GetText(); }
     // Shown to the player: active along the whole way up.
-    bool Visible(const std::string& path) {
-        Platform::GameObject* found = Find(path);
-        return found && found->ActiveInHierarchy();
-    }
+    bool Visible(const std::string& path) { return Canvas().Shown(path); }
 
-    static Platform::Vector2 Centre(const Platform::GameObject& object) {
-        const auto corners = dynamic_cast<const Platform::RectTransform&>(object.GetTransform()).GetWorldCorners();
-        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-    }
+    static Platform::Vector2 Centre(const Platform::GameObject& object) { return CanvasQuery::Centre(object); }
     // The player's tap on the overlay, away from its centre where the tiles are.
     void Tap() {
         Platform::TestInput::Tap({40.0f, 40.0f});

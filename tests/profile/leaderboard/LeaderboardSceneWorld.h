@@ -35,6 +35,8 @@
 #include "profile/rank/RankService.h"
 #include "shell/ShellDoubles.h"
 #include "shell/session/UserModel.h"
+#include "support/CanvasQuery.h"
+#include "support/SceneSteps.h"
 #include "support/TestPaths.h"
 #include "support/WrittenTexts.h"
 #include "ui/camera/CameraBindingService.h"
@@ -90,17 +92,14 @@ inline std::vector<BoardUser> Users(int count) {
 
 // The leaderboard pushed over the placeholder dashboard, on the mission services' world, its stand-in on
 // loopback and a server clock the test sets; every answer the screen reads is the test's.
-class LeaderboardSceneWorld : public MissionServicesTesting::MissionServicesWorld {
+class LeaderboardSceneWorld : public MissionServicesTesting::MissionServicesWorld, private SceneScreen, public CanvasQuery {
 protected:
     static constexpr const char* OWN_UUID = "5d9c2f4a-1b7e-4c3a-a8f0-2e6b9d1c7a45";
     using Manager = Core::Scenes::Main::Leaderboard::Logic::LeaderboardManager;
     using Scene = Core::Scenes::Main::Leaderboard::LeaderboardScene;
 
-    LeaderboardSceneWorld() : _leaderboardTexts(Rewards.Cards.Temp.Path(), LeaderboardTexts()) {
-        Platform::Screen::Reset();
-        Platform::Screen::SetSize(1920, 1080);
-        Platform::Input::Reset();
-        Platform::EventSystem::ClearPendingInput();
+    LeaderboardSceneWorld()
+        : SceneScreen(1920, 1080), CanvasQuery([this] { return Loaded(); }, std::string(Scene::CANVAS)), _leaderboardTexts(Rewards.Cards.Temp.Path(), LeaderboardTexts()) {
         using namespace Core::Services;
         auto colors = Core::Scenes::Main::Leaderboard::Logic::RankColorLibrary::Load(SourceDir() + "/data/RankColorLibrary.json");
         if (colors) Colors = std::move(*colors);
@@ -131,19 +130,8 @@ protected:
         Scenes().SetApplicationContainer(&App);
         AnswerDefaults();
     }
-    ~LeaderboardSceneWorld() override {
-        if (Loaded()) {
-            auto unload = Scenes().UnloadSceneAsync(std::string(Scene::NAME));
-            Loop.RunUntil([&] { return unload.IsCompleted(); }, 20);
-        }
-        Scenes().SetApplicationContainer(&Shell().Container);
-        App.Dispose();
-        Platform::EventSystem::ClearPendingInput();
-        Platform::Input::Reset();
-        Platform::Screen::Reset();
-    }
+    ~LeaderboardSceneWorld() override { CloseScenes(App, {Scene::NAME}); }
 
-    Platform::SceneManager& Scenes() { return Shell().World.Scenes(); }
     Platform::Scene* Loaded() { return Scenes().GetSceneByName(std::string(Scene::NAME)); }
     Core::Services::Layout::LayoutService& Layout() { return App.Resolve<Core::Services::Layout::LayoutService>(); }
 
@@ -198,46 +186,16 @@ protected:
     bool Open() {
         if (!Ready()) return false;
         Platform::Application::SetReadOnlyDataPath(SourceDir() + "/data");
-        if (Shell().Nav().CurrentSceneName() != "DashboardV2Scene") {
-            Shell().Nav().Push("DashboardV2Scene", {}, false, false);
-            if (!Loop.RunUntil([&] { return Shell().Nav().CurrentSceneName() == "DashboardV2Scene" && !Shell().Nav().IsBusy(); }, 120))
-                return false;
-        }
+        if (Shell().Nav().CurrentSceneName() != "DashboardV2Scene" && !PushDashboard()) return false;
         Shell().Nav().Push(std::string(Scene::NAME), {}, false, false);
         if (!Loop.RunUntil([&] { return Loaded() != nullptr && !Shell().Nav().IsBusy(); }, 120)) return false;
         return Settle();
     }
-    bool Settle(int frames = 600) {
-        int quiet = 0;
-        return Loop.RunUntil(
-            [&] {
-                const auto* inFlight = Rewards.Net->ApiInFlight();
-                quiet = (inFlight && inFlight->Count() > 0) ? 0 : quiet + 1;
-                return quiet >= 10;
-            },
-            frames);
-    }
+    bool Settle(int frames = 600) { return SettleRequests(Loop, *Rewards.Net, frames); }
 
-    Platform::GameObject* Find(const std::string& path) {
-        auto* scene = Loaded();
-        if (!scene) return nullptr;
-        for (Platform::GameObject* root : scene->GetRootGameObjects())
-            if (root->Name() == Scene::CANVAS) return path.empty() ? root : Platform::UiTreeQuery::FindByPath(*root, path);
-        return nullptr;
-    }
-    Platform::GameObject& Get(const std::string& path) {
-        Platform::GameObject* found = Find(path);
-        if (!found) throw std::runtime_error("the leaderboard has no " + path);
-        return *found;
-    }
-    bool Visible(const std::string& path) {
-        auto* found = Find(path);
-        return found && found->ActiveInHierarchy();
-    }
-    std::string TextOf(const std::string& path) {
-        auto* text = Get(path).GetComponent<Platform::Text>();
-        return text ? text->GetText() : "(no text)";
-    }
+    // Shown stays the reward journal's name; the canvas's check reads as Visible.
+    using MissionServicesTesting::MissionServicesWorld::Shown;
+    bool Visible(const std::string& path) { return CanvasQuery::Shown(path); }
     static std::string TextIn(Platform::GameObject& object, const std::string& path) {
         auto* found = Platform::UiTreeQuery::FindByPath(object, path);
         auto* text = found ? found->GetComponent<Platform::Text>() : nullptr;
@@ -247,15 +205,7 @@ protected:
         return *Get("").GetComponent<Core::Scenes::Main::Leaderboard::UI::LeaderboardUIController>();
     }
     // The shown children of a container, in order.
-    std::vector<Platform::GameObject*> Children(const std::string& path) {
-        std::vector<Platform::GameObject*> children;
-        auto& parent = Get(path);
-        for (int i = 0; i < parent.GetTransform().ChildCount(); ++i) {
-            auto& child = parent.GetTransform().GetChild(i).GetGameObject();
-            if (child.ActiveSelf() && !child.IsDestroyPending()) children.push_back(&child);
-        }
-        return children;
-    }
+    std::vector<Platform::GameObject*> Children(const std::string& path) { return ShownChildren(Get(path)); }
     std::vector<Platform::GameObject*> Rows() { return Children("GlobalView/Board/RankList/Content"); }
     std::vector<Platform::GameObject*> Tiers() { return Children("PlayerView/RewardList/Content"); }
     std::string Title() {
@@ -263,18 +213,7 @@ protected:
         if (!header) return "(no header)";
         return header->Title.value_or(std::string());
     }
-    std::string Sent(const std::string& operation) {
-        const auto* last = Server().Api().Last(operation);
-        return last ? boost::json::serialize(last->Variables) : "(not sent)";
-    }
-    static Platform::Vector2 Centre(const Platform::GameObject& object) {
-        const auto corners = dynamic_cast<const Platform::RectTransform&>(object.GetTransform()).GetWorldCorners();
-        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-    }
-    void Tap(const std::string& path) {
-        Platform::TestInput::Tap(Centre(Get(path)));
-        Loop.StepFrames(2);
-    }
+    void Tap(const std::string& path) { TapCentre(Loop, Get(path), 2); }
     bool Loading() { return Visible("LoadingSpinner"); }
     bool ToggleShown() { return Visible("ViewSwitch/ViewToggle"); }
 

@@ -14,6 +14,7 @@
 #include "shell/localization/LocalizationService.h"
 #include "shell/localization/LocalizationUtils.h"
 #include "standin/GraphQLEndpoint.h"
+#include "support/WrittenTexts.h"
 #include "utils/URLUtils.h"
 
 using namespace VMR::Tests::NetworkTesting;
@@ -30,29 +31,6 @@ public:
     }
     std::vector<std::string> Opened;
     size_t Parameters = 0;
-};
-
-// The English common and error texts, as the media cache would list them.
-class EnglishTexts final : public Localization::LocalizationTextSource {
-public:
-    explicit EnglishTexts(const std::filesystem::path& folder) : _folder(folder) {
-        Write("common", R"({"common/ok": "OK", "common/error": "Error"})");
-        Write("error", R"({"error/user-verified-required": "Verify your identity on the portal."})");
-    }
-    bool IsTextReady() const override { return true; }
-    std::string GetTextLocalPath(const std::string& key) const override {
-        const auto path = _folder / (key + ".json");
-        return std::filesystem::exists(path) ? path.string() : std::string();
-    }
-
-private:
-    void Write(const std::string& category, const std::string& json) {
-        const auto path = _folder / (Localization::LocalizationUtils::GetFileName(LanguageCode::EN_EN, category, true));
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        std::fwrite(json.data(), 1, json.size(), file);
-        std::fclose(file);
-    }
-    std::filesystem::path _folder;
 };
 
 class KYCServiceTest : public NetworkFixture {
@@ -80,7 +58,10 @@ protected:
         });
     }
 
-    EnglishTexts _texts{_data.Path()};
+    // The English common and error texts, as the media cache would list them.
+    VMR::Tests::WrittenTexts _texts{_data.Path(),
+                                    {{"common", R"({"common/ok": "OK", "common/error": "Error"})"},
+                                     {"error", R"({"error/user-verified-required": "Verify your identity on the portal."})"}}};
     Localization::ParseCustomTagService _parse;
     Localization::LocalizationService _localization{_texts, _persistance, _parse};
     VMR::Tests::RecordingPopupService _popup;

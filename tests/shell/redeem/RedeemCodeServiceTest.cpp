@@ -11,6 +11,7 @@
 #include "platform/loop/TestLoop.h"
 #include "platform/secrets/SecretBackends.h"
 #include "support/TempDirectory.h"
+#include "support/WrittenTexts.h"
 #include "systems/persistance/CredentialStore.h"
 #include "systems/persistance/PersistanceSystem.h"
 #include "overlays/loading/LoadingService.h"
@@ -69,29 +70,13 @@ public:
     Strings Calls;
 };
 
-class ShopTexts final : public Localization::LocalizationTextSource {
-public:
-    explicit ShopTexts(const std::filesystem::path& folder) : _folder(folder) {
-        Write("common", R"({"common/warning": "Warning"})");
-        Write("error", R"({"error/unknown-error": "Something went wrong.", "error/code-already-used": "Already used."})");
-        Write("shop", R"({"shop/redeem/title": "Gift code", "shop/redeem-success": "Enjoy!",
-                         "shop/redeem-user-ban": "Try again in {0} h {1} min."})");
-    }
-    bool IsTextReady() const override { return true; }
-    std::string GetTextLocalPath(const std::string& key) const override {
-        const auto path = _folder / (key + ".json");
-        return std::filesystem::exists(path) ? path.string() : std::string();
-    }
-
-private:
-    void Write(const std::string& category, const std::string& json) {
-        const auto path = _folder / Localization::LocalizationUtils::GetFileName(LanguageCode::EN_EN, category, true);
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        std::fwrite(json.data(), 1, json.size(), file);
-        std::fclose(file);
-    }
-    std::filesystem::path _folder;
-};
+// The English texts the redeem flow shows, in a folder of the test's own.
+VMR::Tests::WrittenTexts ShopTexts(const std::filesystem::path& folder) {
+    return VMR::Tests::WrittenTexts(folder, {{"common", R"({"common/warning": "Warning"})"},
+                                 {"error", R"({"error/unknown-error": "Something went wrong.", "error/code-already-used": "Already used."})"},
+                                 {"shop", R"({"shop/redeem/title": "Gift code", "shop/redeem-success": "Enjoy!",
+                         "shop/redeem-user-ban": "Try again in {0} h {1} min."})"}});
+}
 
 class RedeemCodeServiceTest : public ::testing::Test {
 protected:
@@ -119,7 +104,7 @@ protected:
     VMR::Core::Systems::Persistance::CredentialStore _credentials{
         "dev1", [data = _data.Path()] { return SecretBackends::OpenAsync(data, SecretBackends::Probe::FileOnly); }};
     VMR::Core::Systems::Persistance::PersistanceSystem _persistance{_credentials, (_data.Path() / "data").string(), "dev1"};
-    ShopTexts _texts{_data.Path()};
+    VMR::Tests::WrittenTexts _texts = ShopTexts(_data.Path());
     Localization::ParseCustomTagService _parse;
     Localization::LocalizationService _localization{_texts, _persistance, _parse};
     ScriptedProfile _profile;
@@ -206,7 +191,7 @@ protected:
     ~RedeemCodeOnStandinTest() override { _redeem.Dispose(); }
 
     TempDirectory _textFolder;
-    ShopTexts _texts{_textFolder.Path()};
+    VMR::Tests::WrittenTexts _texts = ShopTexts(_textFolder.Path());
     Localization::ParseCustomTagService _parse;
     Localization::LocalizationService _localization{_texts, _persistance, _parse};
     VMR::Core::Scenes::Transition::Profile::Service::NewProfileNetService _gateway{*_network};

@@ -53,16 +53,14 @@ void DiContainer::AddContract(std::type_index type, std::string_view name, Bindi
 
 DiContainer::Binding& DiContainer::NewBinding(std::type_index type, std::string_view name, void* (*cast)(void*),
                                               bool withRoles) {
-    if (_byContract.contains(type) && !_byContract[type]->Disabled) {
-        throw DiException("DiContainer: " + std::string(name) + " is bound twice");
-    }
     auto binding = std::make_unique<Binding>();
     binding->Name = std::string(name);
     binding->WithRoles = withRoles;
     binding->Casts[type] = cast;
+    // Throws before the binding is kept when the type is bound already.
+    AddContract(type, name, *binding);
     Binding& ref = *binding;
     _bindings.push_back(std::move(binding));
-    _byContract[type] = &ref;
     return ref;
 }
 

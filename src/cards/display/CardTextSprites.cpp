@@ -56,6 +56,11 @@ const CardTextSpriteLook CARD_TEXT_SPRITE_LOOKS[] = {
     {"korvell", {0.30f, 0.55f, 0.95f, 1.0f}, false},
     {"varrow", {0.35f, 0.80f, 0.40f, 1.0f}, false},
     {"iron-dusk", {0.60f, 0.55f, 0.65f, 1.0f}, false},
+    // The token-state marks that open a card's blockchain line.
+    {"static", {0.78f, 0.80f, 0.84f, 1.0f}, false},
+    {"eternal", {0.72f, 0.52f, 0.95f, 1.0f}, false},
+    {"frozen", {0.55f, 0.85f, 0.98f, 1.0f}, false},
+    {"physical", {0.85f, 0.62f, 0.38f, 1.0f}, false},
 };
 
 }  // namespace

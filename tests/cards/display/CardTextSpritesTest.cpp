@@ -24,6 +24,8 @@ TEST(CardTextSpritesTest, HoldsTheMarksAndEverySeasonIconTheCardViewsName) {
             EXPECT_NE(set->Find(icon), nullptr) << icon << " for season " << season << " set " << cardSet;
         }
     }
+    // The blockchain line opens with its token state's mark.
+    for (const char* state : {"static", "eternal", "frozen", "physical"}) EXPECT_NE(set->Find(state), nullptr) << state;
     EXPECT_EQ(set->Count(), CardTextSprites::Names().size());
     // Pictures drawn: opaque at the centre, clear in the corner.
     for (const std::string& name : CardTextSprites::Names()) {

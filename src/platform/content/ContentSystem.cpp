@@ -516,7 +516,7 @@ Task<bool> ContentSystem::HoldBundlesAsync(OperationPtr operation, const Content
                     co_return false;
                 }
                 if (!unchanged) SetVerified(needed->Name, StampOf(CachePathOf(*needed)), needed->Sha256);
-                auto read = ContentBundle::Read(needed->Name, std::move(bytes), error);
+                auto read = ContentBundle::Read(needed->Name, std::move(bytes), error, ContentBundle::Checked::AgainstDigest);
                 if (!read) {
                     operation->Error = error;
                     co_return false;

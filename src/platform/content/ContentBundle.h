@@ -93,7 +93,8 @@ struct ContentType<ContentScene> {
 };
 
 // One bundle in memory: a zip of "index.json" and its files, read from bytes, never extracted. Only the
-// index is read at load; a file is unzipped when an asset of it is first asked for. Assets are made on
+// index is read at load; a file is unzipped when an asset of it is first asked for (a checked bundle's
+// picture only when it is first decoded, see Checked). Assets are made on
 // first request and shared while the bundle stays loaded and someone holds them; a picture is decoded
 // when it is first drawn or read, a sound when it is first played.
 //

@@ -79,6 +79,18 @@ std::optional<std::filesystem::path> InstalledFont(const std::string& relative) 
     return path;
 }
 
+// The pixels of a picture file, rows bottom up; empty, with an error line, when it cannot be decoded.
+std::vector<uint8_t> DecodedRows(const std::string& encoded, const std::string& name) {
+    std::string decodeError;
+    const auto* from = reinterpret_cast<const uint8_t*>(encoded.data());
+    auto image = ImageCodec::Decode(std::span<const uint8_t>(from, encoded.size()), &decodeError);
+    if (!image) {
+        PlatformLog::Error("ContentBundle | '" + name + "' could not be decoded: " + decodeError);
+        return {};
+    }
+    return RowsBottomUp(*image);
+}
+
 }  // namespace
 
 void ContentTemplate::Register(std::string name, Builder builder) { TemplateBuilders()[std::move(name)] = std::move(builder); }
@@ -97,7 +109,8 @@ std::unique_ptr<ContentBundle> ContentBundle::Read(std::string name, std::string
     return Read(std::move(name), std::make_shared<const std::string>(bytes), error);
 }
 
-std::unique_ptr<ContentBundle> ContentBundle::Read(std::string name, std::shared_ptr<const std::string> bytes, std::string& error) {
+std::unique_ptr<ContentBundle> ContentBundle::Read(std::string name, std::shared_ptr<const std::string> bytes, std::string& error,
+                                                   Checked checked) {
     std::string archiveError;
     std::shared_ptr<const ZipArchive::Reader> archive = ZipArchive::Reader::Open(std::move(bytes), MAX_EXPANDED_BYTES, archiveError);
     if (!archive) {
@@ -123,6 +136,7 @@ std::unique_ptr<ContentBundle> ContentBundle::Read(std::string name, std::shared
     auto bundle = std::unique_ptr<ContentBundle>(new ContentBundle());
     bundle->_name = std::move(name);
     bundle->_archive = std::move(archive);
+    bundle->_checked = checked;
     for (const json::value& item : assets->as_array()) {
         if (!item.is_object()) {
             error = "bundle '" + bundle->_name + "' has an index entry that is no object";
@@ -255,6 +269,11 @@ std::shared_ptr<const std::string> ContentBundle::FileOf(const std::string& file
 std::shared_ptr<Texture2D> ContentBundle::TextureOf(const std::string& file, std::string& error) {
     if (auto found = _textures.find(file); found != _textures.end())
         if (auto texture = found->second.lock()) return texture;
+    if (_checked == Checked::AgainstDigest && _archive->Contains(file))
+        if (auto texture = TextureFromHeader(file)) {
+            _textures[file] = texture;
+            return texture;
+        }
     const std::shared_ptr<const std::string> encoded = FileOf(file, error);
     if (!encoded) return nullptr;
     const auto data = std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(encoded->data()), encoded->size());
@@ -267,17 +286,35 @@ std::shared_ptr<Texture2D> ContentBundle::TextureOf(const std::string& file, std
     }
     auto texture = Texture2D::Create(file, width, height);
     // Decoded when first drawn or read; the encoded bytes stay with the texture, whose bundle may go first.
-    texture->SetPixelSource([encoded, name = _name + "/" + file] {
-        std::string decodeError;
-        const auto* from = reinterpret_cast<const uint8_t*>(encoded->data());
-        auto image = ImageCodec::Decode(std::span<const uint8_t>(from, encoded->size()), &decodeError);
-        if (!image) {
-            PlatformLog::Error("ContentBundle | '" + name + "' could not be decoded: " + decodeError);
-            return std::vector<uint8_t>();
-        }
-        return RowsBottomUp(*image);
-    });
+    texture->SetPixelSource([encoded, name = _name + "/" + file] { return DecodedRows(*encoded, name); });
     _textures[file] = texture;
+    return texture;
+}
+
+std::shared_ptr<Texture2D> ContentBundle::TextureFromHeader(const std::string& file) {
+    std::string readError;
+    const auto start = _archive->ReadStart(file, PICTURE_HEADER_BYTES, readError);
+    if (!start) return nullptr;
+    int width = 0;
+    int height = 0;
+    const auto* from = reinterpret_cast<const uint8_t*>(start->data());
+    if (!ImageCodec::ReadSize(std::span<const uint8_t>(from, start->size()), width, height)) return nullptr;
+    auto texture = Texture2D::Create(file, width, height);
+    // Unzipped at the first decode, then the encoded bytes alone stay: the bundle's may go before the texture.
+    texture->SetPixelSource([archive = _archive, file, name = _name + "/" + file,
+                             encoded = std::shared_ptr<const std::string>()]() mutable {
+        if (!encoded) {
+            std::string error;
+            auto read = archive->Read(file, error);
+            if (!read) {
+                PlatformLog::Error("ContentBundle | '" + name + "' cannot be read: " + error);
+                return std::vector<uint8_t>();
+            }
+            encoded = std::make_shared<const std::string>(std::move(*read));
+            archive.reset();
+        }
+        return DecodedRows(*encoded, name);
+    });
     return texture;
 }
 

@@ -93,7 +93,8 @@ struct ContentType<ContentScene> {
 };
 
 // One bundle in memory: a zip of "index.json" and its files, read from bytes, never extracted. Only the
-// index is read at load; a file is unzipped when an asset of it is first asked for. Assets are made on
+// index is read at load; a file is unzipped when an asset of it is first asked for (a checked bundle's
+// picture only when it is first decoded, see Checked). Assets are made on
 // first request and shared while the bundle stays loaded and someone holds them; a picture is decoded
 // when it is first drawn or read, a sound when it is first played.
 //
@@ -113,9 +114,17 @@ public:
     static constexpr std::string_view INSTALLED_FONTS = "/usr/share/fonts";
     static constexpr uint64_t MAX_EXPANDED_BYTES = 512ull * 1024ull * 1024ull;
 
+    // Bytes already checked against their digest are trusted whole: a picture's size is read from its
+    // header, its file unzipped when it is first decoded. Unchecked bytes unzip a picture's file when an
+    // asset of it is made, so a damaged file fails that asset.
+    enum class Checked { No, AgainstDigest };
+    // How much of a picture's file its size is looked for in; a longer header unzips the whole file.
+    static constexpr size_t PICTURE_HEADER_BYTES = 512;
+
     // Null with the reason when the bytes are no bundle or the index is malformed.
     static std::unique_ptr<ContentBundle> Read(std::string name, std::string_view bytes, std::string& error);
-    static std::unique_ptr<ContentBundle> Read(std::string name, std::shared_ptr<const std::string> bytes, std::string& error);
+    static std::unique_ptr<ContentBundle> Read(std::string name, std::shared_ptr<const std::string> bytes, std::string& error,
+                                               Checked checked = Checked::No);
     ~ContentBundle();
 
     const std::string& Name() const { return _name; }
@@ -152,6 +161,8 @@ private:
     };
 
     std::shared_ptr<Texture2D> TextureOf(const std::string& file, std::string& error);
+    // A texture sized from its file's header alone; null when the header does not give it in time.
+    std::shared_ptr<Texture2D> TextureFromHeader(const std::string& file);
     // A file's bytes, unzipped on first use and shared while someone holds them.
     std::shared_ptr<const std::string> FileOf(const std::string& file, std::string& error);
     std::shared_ptr<void> Make(const Entry& entry, std::string& error);
@@ -174,6 +185,7 @@ private:
     std::vector<Entry> _entries;
     std::map<std::string, Made> _made;
     std::map<std::string, std::weak_ptr<Texture2D>> _textures;
+    Checked _checked = Checked::No;
     bool _released = false;
 };
 

@@ -277,7 +277,13 @@ Task<> ContentSystem::RunInitializeAsync(OperationPtr operation) {
             auto parsed = ContentCatalog::Parse(response.Body, reason);
             if (parsed) {
                 _catalog = std::move(parsed);
-                if (!WriteFileAtomically(fs::path(LocalDataFolder()) / CATALOG_FILE, response.Body))
+                // Most starts get the catalogue kept already: it is written only when it changed.
+                const fs::path kept = fs::path(LocalDataFolder()) / CATALOG_FILE;
+                std::error_code ec;
+                const auto keptSize = fs::file_size(kept, ec);
+                bool read = false;
+                const bool same = !ec && keptSize == response.Body.size() && ReadFile(kept, read) == response.Body && read;
+                if (!same && !WriteFileAtomically(kept, response.Body))
                     PlatformLog::Warning(std::string(LOG) + "the catalogue could not be kept for offline starts");
                 Finish(operation, ContentStatus::Succeeded);
                 co_return;
@@ -516,7 +522,7 @@ Task<bool> ContentSystem::HoldBundlesAsync(OperationPtr operation, const Content
                     co_return false;
                 }
                 if (!unchanged) SetVerified(needed->Name, StampOf(CachePathOf(*needed)), needed->Sha256);
-                auto read = ContentBundle::Read(needed->Name, std::move(bytes), error);
+                auto read = ContentBundle::Read(needed->Name, std::move(bytes), error, ContentBundle::Checked::AgainstDigest);
                 if (!read) {
                     operation->Error = error;
                     co_return false;

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -244,17 +245,34 @@ std::optional<std::string> ZipArchive::Reader::Read(std::string_view name, std::
         error = "no entry '" + std::string(name) + "'";
         return std::nullopt;
     }
-    const State::Entry& entry = found->second;
+    auto content = ReadFirst(found->second.Index, found->second.Size, error);
+    if (content && content->size() != found->second.Size) {
+        error = "entry '" + std::string(name) + "' is shorter than its header says";
+        return std::nullopt;
+    }
+    return content;
+}
+
+std::optional<std::string> ZipArchive::Reader::ReadStart(std::string_view name, size_t count, std::string& error) const {
+    const auto found = _state->Entries.find(name);
+    if (found == _state->Entries.end()) {
+        error = "no entry '" + std::string(name) + "'";
+        return std::nullopt;
+    }
+    return ReadFirst(found->second.Index, std::min<zip_uint64_t>(count, found->second.Size), error);
+}
+
+std::optional<std::string> ZipArchive::Reader::ReadFirst(uint64_t index, uint64_t count, std::string& error) const {
     std::lock_guard lock(_state->Reading);
-    std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen_index(_state->Handle.get(), entry.Index, 0));
+    std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen_index(_state->Handle.get(), index, 0));
     if (!file) {
         error = zip_strerror(_state->Handle.get());
         return std::nullopt;
     }
-    std::string content(static_cast<size_t>(entry.Size), '\0');
+    std::string content(static_cast<size_t>(count), '\0');
     zip_uint64_t done = 0;
-    while (done < entry.Size) {
-        const auto read = zip_fread(file.get(), content.data() + done, entry.Size - done);
+    while (done < count) {
+        const auto read = zip_fread(file.get(), content.data() + done, count - done);
         if (read < 0) {
             error = zip_file_strerror(file.get());
             return std::nullopt;
@@ -262,10 +280,7 @@ std::optional<std::string> ZipArchive::Reader::Read(std::string_view name, std::
         if (read == 0) break;
         done += static_cast<zip_uint64_t>(read);
     }
-    if (done != entry.Size) {
-        error = "entry '" + std::string(name) + "' is shorter than its header says";
-        return std::nullopt;
-    }
+    content.resize(static_cast<size_t>(done));
     return content;
 }
 

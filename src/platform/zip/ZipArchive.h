@@ -61,10 +61,15 @@ public:
         std::vector<std::string> Names() const;
         // The entry's bytes; empty with the reason when it is missing or cannot be read whole.
         std::optional<std::string> Read(std::string_view name, std::string& error) const;
+        // The entry's first bytes, at most `count` (all of a shorter entry), unzipped only that far: its
+        // checksum is not checked, as it covers the whole entry.
+        std::optional<std::string> ReadStart(std::string_view name, size_t count, std::string& error) const;
 
     private:
         struct State;
         explicit Reader(std::unique_ptr<State> state);
+        // Up to `count` bytes of the entry at that index.
+        std::optional<std::string> ReadFirst(uint64_t index, uint64_t count, std::string& error) const;
         std::unique_ptr<State> _state;
     };
 

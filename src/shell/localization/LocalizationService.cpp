@@ -94,9 +94,23 @@ Task<> LocalizationService::GetEntriesAsync(CancellationToken token) {
         co_return;
     }
     _lastLoadRead = false;
+    // Every category's file goes to the file worker at once: the reads cost one hand-off, not one each.
+    const LanguageCode language = *_currentLanguage;
+    std::vector<Task<std::optional<std::string>>> reads;
+    for (const std::string& category : LocalizationUtils::CATEGORIES()) reads.push_back(ReadFileAsync(language, category, token));
+    size_t next = 0;
     for (const std::string& category : LocalizationUtils::CATEGORIES()) {
         // A language change during the load takes over for the categories still to come.
-        auto entries = co_await GetFileEntriesAsync(*_currentLanguage, category, token);
+        const LanguageCode current = *_currentLanguage;
+        std::optional<std::string> text;
+        if (current == language) {
+            text = co_await std::move(reads[next]);
+        } else {
+            auto read = ReadFileAsync(current, category, token);
+            text = co_await std::move(read);
+        }
+        ++next;
+        auto entries = ParseFile(current, category, text);
         if (!entries || entries->empty()) {
             _log.Error("Failed to read a dictionary for category " + category);
             continue;
@@ -120,6 +134,13 @@ std::string LocalizationService::EditorPath(LanguageCode language, const std::st
 Task<std::optional<LocalizationService::Entries>> LocalizationService::GetFileEntriesAsync(LanguageCode language,
                                                                                          std::string category,
                                                                                          CancellationToken token) {
+    auto read = ReadFileAsync(language, category, token);
+    const std::optional<std::string> text = co_await std::move(read);
+    co_return ParseFile(language, category, text);
+}
+
+Task<std::optional<std::string>> LocalizationService::ReadFileAsync(LanguageCode language, std::string category,
+                                                                    CancellationToken token) {
     const std::string name = LocalizationUtils::GetFileName(language, category, false);
     // Editor runs too: the engine editor's own folder of texts does not exist beside this client.
     co_await Platform::WaitUntil([this] { return _reachables.IsTextReady(); }, token);
@@ -128,17 +149,24 @@ Task<std::optional<LocalizationService::Entries>> LocalizationService::GetFileEn
         _log.Error("Couldn't find reachable path for localization file \"" + name + "\".");
         co_return std::nullopt;
     }
-    const std::optional<std::string> text = co_await Utils::FileUtils::TryReadAsync(path, token);
+    std::optional<std::string> text = co_await Utils::FileUtils::TryReadAsync(path, token);
     if (!text || StringUtils::IsBlank(*text)) {
         _log.Error("Couldn't read localization file \"" + name + "\".");
         co_return std::nullopt;
     }
+    co_return text;
+}
+
+std::optional<LocalizationService::Entries> LocalizationService::ParseFile(LanguageCode language, const std::string& category,
+                                                                          const std::optional<std::string>& text) {
+    if (!text) return std::nullopt;
+    const std::string name = LocalizationUtils::GetFileName(language, category, false);
     Entries entries;
     if (!Utils::JSON::TryDeserialize(*text, entries)) {
         _log.Error("Couldn't parse localization file \"" + name + "\".");
-        co_return std::nullopt;
+        return std::nullopt;
     }
-    co_return entries;
+    return entries;
 }
 
 std::string LocalizationService::Get(std::string_view key, const std::vector<std::string>& values) const {

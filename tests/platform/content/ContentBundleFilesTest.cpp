@@ -3,13 +3,20 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/content/ContentBuilder.h"
 #include "platform/content/ContentBundle.h"
+#include "platform/core/PlatformLog.h"
+#include "platform/image/ImageCodec.h"
+#include "platform/image/RgbaImage.h"
+#include "platform/image/RowOrder.h"
 #include "platform/render/Texture.h"
+#include "platform/zip/ZipArchive.h"
 #include "support/TempDirectory.h"
 
 namespace BundleFiles {
@@ -48,6 +55,18 @@ constexpr const char* TWO_PICTURES = R"({ "bundles": [ { "name": "art",
   "assets": [ { "key": "good", "type": "sprite", "file": "good.png" },
               { "key": "bad", "type": "sprite", "file": "bad.png" },
               { "key": "click", "type": "audio", "length": 0.4 } ] } ] })";
+
+// Pixels no compressor shrinks, so the middle of a picture's file lies far past its header in the archive too.
+RgbaImage Noise(int width, int height, uint32_t seed) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    for (uint8_t& byte : pixels) {
+        seed = seed * 1664525u + 1013904223u;
+        byte = static_cast<uint8_t>(seed >> 24);
+    }
+    return RgbaImage(width, height, std::move(pixels));
+}
+
+std::string AsText(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
 }  // namespace BundleFiles
 
@@ -88,4 +107,63 @@ TEST(ContentBundleFiles, ASoundIsDecodedWhenFirstPlayed) {
     ASSERT_TRUE(clip->HasData());
     EXPECT_TRUE(clip->IsDecoded());
     EXPECT_NEAR(clip->Length(), 0.4, 0.02);
+}
+
+// A bundle checked against its digest sizes its pictures from their headers, as a whole read would (a
+// JPEG's longer header is read whole); a picture damaged past its header fails when decoded, with its name.
+TEST(ContentBundleFiles, ACheckedBundleSizesItsPicturesFromTheirHeaders) {
+    const RgbaImage wide = Noise(64, 32, 1);
+    const std::map<std::string, std::string> files{
+        {"index.json", R"({ "assets": [
+            { "key": "wide", "type": "sprite", "file": "wide.png" },
+            { "key": "wide-part", "type": "sprite", "file": "wide.png", "rect": [8, 4, 16, 8] },
+            { "key": "outside", "type": "sprite", "file": "wide.png", "rect": [60, 0, 8, 8] },
+            { "key": "photo", "type": "sprite", "file": "photo.jpg" },
+            { "key": "bad", "type": "sprite", "file": "bad.png" },
+            { "key": "note", "type": "sprite", "file": "note.txt" } ] })"},
+        {"wide.png", AsText(ImageCodec::EncodePng(wide))},
+        {"photo.jpg", AsText(ImageCodec::EncodeJpeg(Noise(24, 16, 2), 90))},
+        {"bad.png", AsText(ImageCodec::EncodePng(Noise(64, 64, 3)))},
+        {"note.txt", "no picture"}};
+    TempDirectory folder;
+    ASSERT_TRUE(ZipArchive::CreateFromEntries(files, (folder.Path() / "art.bundle").string()));
+    std::string bytes = FileBytes(folder.Path() / "art.bundle");
+    DamageEntry(bytes, "bad.png");
+    std::string error;
+    auto bundle = ContentBundle::Read("art", std::make_shared<const std::string>(bytes), error, ContentBundle::Checked::AgainstDigest);
+    ASSERT_TRUE(bundle) << error;
+
+    struct Case {
+        const char* Key;
+        int Width, Height;
+        float SpriteWidth, SpriteHeight;
+    };
+    std::map<std::string, std::shared_ptr<Sprite>> made;
+    for (const Case& c : {Case{"wide", 64, 32, 64, 32}, Case{"wide-part", 64, 32, 16, 8}, Case{"photo", 24, 16, 24, 16},
+                          Case{"bad", 64, 64, 64, 64}}) {
+        auto sprite = std::static_pointer_cast<Sprite>(bundle->Asset(c.Key, "sprite", error));
+        ASSERT_TRUE(sprite) << c.Key << ": " << error;
+        EXPECT_EQ(sprite->GetTexture()->Width(), c.Width) << c.Key;
+        EXPECT_EQ(sprite->GetTexture()->Height(), c.Height) << c.Key;
+        EXPECT_EQ(sprite->Size().x, c.SpriteWidth) << c.Key;
+        EXPECT_EQ(sprite->Size().y, c.SpriteHeight) << c.Key;
+        made[c.Key] = sprite;
+    }
+    EXPECT_EQ(made["wide"]->GetTexture(), made["wide-part"]->GetTexture()) << "one picture, one texture";
+    EXPECT_EQ(made["wide"]->GetTexture()->Pixels(), RowsBottomUp(wide));
+    EXPECT_EQ(made["photo"]->GetTexture()->Pixels().size(), 24u * 16u * 4u);
+    for (const auto& [key, expected] : std::map<std::string, std::string>{{"outside", "outside"}, {"note", "note.txt"}}) {
+        error.clear();
+        EXPECT_FALSE(bundle->Asset(key, "sprite", error)) << key;
+        EXPECT_NE(error.find(expected), std::string::npos) << key << ": " << error;
+    }
+
+    std::string logged;
+    PlatformLog::SetSink([&logged](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) logged += std::string(line) + "\n";
+    });
+    const bool decoded = !made["bad"]->GetTexture()->Pixels().empty();
+    PlatformLog::SetSink(nullptr);
+    EXPECT_FALSE(decoded);
+    EXPECT_NE(logged.find("art/bad.png"), std::string::npos) << logged;
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -166,6 +167,27 @@ TEST_F(ContentSystemTest, BundleNamedOutsideTheCacheWritesNothingThere) {
     ContentHandle load = system->LoadAssetAsync<Sprite>("body-fire");
     ASSERT_TRUE(Await(load));
     EXPECT_EQ(load.Status(), ContentStatus::Failed);
+}
+
+// The kept catalogue serves offline starts: a start that fetches the same one leaves its file alone, one
+// that fetches another replaces it.
+TEST_F(ContentSystemTest, TheKeptCatalogueIsWrittenOnlyWhenTheFetchedOneDiffers) {
+    const auto text = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const fs::path kept = Persistent() / std::string(ContentSystem::LOCAL_DATA_FOLDER) / std::string(ContentSystem::CATALOG_FILE);
+    const std::string served = text(Served() / "catalog.json");
+    Initialize(*MakeSystem());
+    ASSERT_EQ(text(kept), served);
+    const auto earlier = fs::last_write_time(kept) - std::chrono::hours(1);
+    fs::last_write_time(kept, earlier);
+    Initialize(*MakeSystem());
+    EXPECT_EQ(fs::last_write_time(kept), earlier) << "the same catalogue is not written again";
+
+    _media.Put("catalog.json", served + " ");
+    Initialize(*MakeSystem());
+    EXPECT_EQ(text(kept), served + " ");
 }
 
 TEST_F(ContentSystemTest, OfflineSecondStartLoadsFromTheCache) {

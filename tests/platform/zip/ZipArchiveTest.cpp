@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -197,4 +198,30 @@ TEST_F(ZipFolder, EntriesAreReadInMemoryWithinTheirCap) {
     EXPECT_FALSE(ZipArchive::ReadEntries(bytes, 1001)) << "expands past the cap";
     EXPECT_FALSE(ZipArchive::ReadEntries("not a zip", 4096));
     EXPECT_FALSE(ZipArchive::CreateFromEntries({{"../out.txt", "x"}}, Root + "/bad.zip"));
+}
+
+// The start of an entry: as many bytes as asked, all of a shorter one, none of a missing one.
+TEST_F(ZipFolder, AnEntrysStartIsReadWithoutTheRest) {
+    std::string varied;
+    for (int i = 0; i < 5000; ++i) varied += static_cast<char>('a' + (i * 7 + i / 13) % 26);
+    const std::map<std::string, std::string> files{{"long.txt", varied}, {"short.txt", "abc"}};
+    const std::string zipPath = Root + "/start.zip";
+    ASSERT_TRUE(ZipArchive::CreateFromEntries(files, zipPath));
+    std::string error;
+    auto reader = ZipArchive::Reader::Open(std::make_shared<const std::string>(Read(zipPath)), 1 << 20, error);
+    ASSERT_TRUE(reader) << error;
+    struct Case {
+        std::string Name;
+        size_t Count;
+        std::string Expected;
+    };
+    for (const Case& c : {Case{"long.txt", 16, varied.substr(0, 16)}, Case{"long.txt", 4999, varied.substr(0, 4999)},
+                          Case{"long.txt", 0, ""}, Case{"short.txt", 512, "abc"}}) {
+        const auto start = reader->ReadStart(c.Name, c.Count, error);
+        ASSERT_TRUE(start) << c.Name << ": " << error;
+        EXPECT_EQ(*start, c.Expected) << c.Name << " " << c.Count;
+    }
+    EXPECT_EQ(reader->Read("long.txt", error), varied) << "a read of the start leaves the entry whole";
+    EXPECT_FALSE(reader->ReadStart("missing.txt", 16, error));
+    EXPECT_NE(error.find("missing.txt"), std::string::npos) << error;
 }

@@ -245,7 +245,7 @@ std::optional<std::string> ZipArchive::Reader::Read(std::string_view name, std::
         error = "no entry '" + std::string(name) + "'";
         return std::nullopt;
     }
-    auto content = ReadFirst(found->second.Index, found->second.Size, error);
+    auto content = ReadFirst(found->second.Index, found->second.Size, error, true);
     if (content && content->size() != found->second.Size) {
         error = "entry '" + std::string(name) + "' is shorter than its header says";
         return std::nullopt;
@@ -262,7 +262,7 @@ std::optional<std::string> ZipArchive::Reader::ReadStart(std::string_view name, 
     return ReadFirst(found->second.Index, std::min<zip_uint64_t>(count, found->second.Size), error);
 }
 
-std::optional<std::string> ZipArchive::Reader::ReadFirst(uint64_t index, uint64_t count, std::string& error) const {
+std::optional<std::string> ZipArchive::Reader::ReadFirst(uint64_t index, uint64_t count, std::string& error, bool toTheEnd) const {
     std::lock_guard lock(_state->Reading);
     std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen_index(_state->Handle.get(), index, 0));
     if (!file) {
@@ -281,6 +281,20 @@ std::optional<std::string> ZipArchive::Reader::ReadFirst(uint64_t index, uint64_
         done += static_cast<zip_uint64_t>(read);
     }
     content.resize(static_cast<size_t>(done));
+    if (toTheEnd && done == count) {
+        // libzip compares the entry's checksum only once a read reaches its end: damage that still
+        // unzips would otherwise pass.
+        char past = 0;
+        const auto read = zip_fread(file.get(), &past, 1);
+        if (read < 0) {
+            error = zip_file_strerror(file.get());
+            return std::nullopt;
+        }
+        if (read > 0) {
+            error = "entry is longer than its header says";
+            return std::nullopt;
+        }
+    }
     return content;
 }
 

@@ -59,7 +59,8 @@ public:
         bool Contains(std::string_view name) const;
         // Every file entry's name, in the archive's order.
         std::vector<std::string> Names() const;
-        // The entry's bytes; empty with the reason when it is missing or cannot be read whole.
+        // The entry's bytes; empty with the reason when it is missing, cannot be read whole or fails its
+        // checksum.
         std::optional<std::string> Read(std::string_view name, std::string& error) const;
         // The entry's first bytes, at most `count` (all of a shorter entry), unzipped only that far: its
         // checksum is not checked, as it covers the whole entry.
@@ -68,8 +69,9 @@ public:
     private:
         struct State;
         explicit Reader(std::unique_ptr<State> state);
-        // Up to `count` bytes of the entry at that index.
-        std::optional<std::string> ReadFirst(uint64_t index, uint64_t count, std::string& error) const;
+        // Up to `count` bytes of the entry at that index; `toTheEnd` reads on to the entry's end, where its
+        // checksum is checked.
+        std::optional<std::string> ReadFirst(uint64_t index, uint64_t count, std::string& error, bool toTheEnd = false) const;
         std::unique_ptr<State> _state;
     };
 

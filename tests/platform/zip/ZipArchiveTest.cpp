@@ -11,6 +11,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -224,4 +225,36 @@ TEST_F(ZipFolder, AnEntrysStartIsReadWithoutTheRest) {
     EXPECT_EQ(reader->Read("long.txt", error), varied) << "a read of the start leaves the entry whole";
     EXPECT_FALSE(reader->ReadStart("missing.txt", 16, error));
     EXPECT_NE(error.find("missing.txt"), std::string::npos) << error;
+}
+
+// A stored entry with a byte changed unzips without complaint: only its checksum tells, and a whole read
+// checks it. Its start is still readable, as the checksum covers the whole entry.
+TEST_F(ZipFolder, AWholeReadChecksTheEntrysChecksum) {
+    const std::string content = "stored bytes that no inflate would trip over";
+    const std::string zipPath = Root + "/stored.zip";
+    int openError = 0;
+    zip_t* archive = zip_open(zipPath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &openError);
+    ASSERT_NE(archive, nullptr);
+    zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
+    const auto index = zip_file_add(archive, "entry.txt", source, ZIP_FL_ENC_UTF_8);
+    ASSERT_GE(index, 0);
+    ASSERT_EQ(zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0), 0);
+    ASSERT_EQ(zip_close(archive), 0);
+    const std::string bytes = Read(zipPath);
+    std::string damaged = bytes;
+    const auto at = damaged.find("no inflate");
+    ASSERT_NE(at, std::string::npos);
+    damaged[at] = 'N';
+
+    std::string error;
+    auto sound = ZipArchive::Reader::Open(std::make_shared<const std::string>(bytes), 1 << 20, error);
+    ASSERT_TRUE(sound) << error;
+    EXPECT_EQ(sound->Read("entry.txt", error), content) << error;
+
+    auto reader = ZipArchive::Reader::Open(std::make_shared<const std::string>(damaged), 1 << 20, error);
+    ASSERT_TRUE(reader) << error;
+    EXPECT_EQ(reader->Read("entry.txt", error), std::nullopt);
+    EXPECT_NE(error.find("CRC"), std::string::npos) << error;
+    EXPECT_EQ(reader->ReadStart("entry.txt", 6, error), "stored");
+    EXPECT_FALSE(ZipArchive::ReadEntries(damaged, 1 << 20)) << "reading every entry checks each";
 }

@@ -199,6 +199,8 @@ WindowDevice::~WindowDevice() {
 
 bool WindowDevice::MakeCurrent() {
     if (SDL_GL_GetCurrentContext() == _context) return true;
+    // Made current again, the GL may read the window's size anew: the next frame is copied whole.
+    _shownWhole = false;
     return SDL_GL_MakeCurrent(_window, static_cast<SDL_GLContext>(_context)) == 0;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/gfx/Display.h"
+#include "platform/gfx/WindowDevice.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/PlayerLoop.h"
 #include "platform/net/HttpConnections.h"
@@ -198,7 +199,11 @@ int main(int argc, char** argv) {
         });
         loop.Run();
         loop.RemoveHook(quitHook);
-        Log::Info("quit after " + std::to_string(Platform::Time::FrameCount()) + " frames", LOG);
+        std::string drawn = " (" + std::to_string(display->DrawnFrameCount()) + " drawn";
+        if (const auto* window = display->Window())
+            drawn += ", " + std::to_string(window->PresentCount()) + " presented, " +
+                     std::to_string(window->PresentedPixelCount()) + " pixels copied to the window";
+        Log::Info("quit after " + std::to_string(Platform::Time::FrameCount()) + " frames" + drawn + ")", LOG);
         Core::Injection::ShutDownApplication(engine, container);
         Core::Utils::Logging::LogRepeats::SayRepeats();
         loaded.Dispose();

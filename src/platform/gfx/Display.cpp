@@ -103,7 +103,8 @@ std::unique_ptr<Display> Display::Open(Engine& engine, bool window) {
         const WindowSettings settings = ReadWindowSettings();
         if (auto device = WindowDevice::Create(settings.Title, settings.Width, settings.Height)) {
             PlatformLog::Info("Display: a window of " + std::to_string(Screen::Width()) + "x" +
-                              std::to_string(Screen::Height()) + " on " + device->RendererName());
+                              std::to_string(Screen::Height()) + " on " + device->RendererName() +
+                              (device->PresentsRegions() ? ", a frame's changed region copied alone" : ""));
             return std::unique_ptr<Display>(new Display(engine, std::move(device)));
         }
         PlatformLog::Info("Display: no window; drawing off-screen");
@@ -213,7 +214,7 @@ bool Display::Draw(bool whole) {
         if (!regional) ++_wholeFrames;
         _drawnPixels += _lastDrawnPixels;
         if (_window) _window->TakeExposed();
-        _device->Present();
+        _device->Present(_renderer->DrawnRegion());
     }
     return _drawn;
 }

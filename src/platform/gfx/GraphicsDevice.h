@@ -7,6 +7,15 @@
 
 namespace VMR::Platform {
 
+// Pixels of the frame, counted from its bottom left as GL does.
+struct PixelRect {
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+    bool operator==(const PixelRect&) const = default;
+};
+
 // A GL ES 3 context and the frame buffer a frame is drawn into. Every frame is drawn into an
 // off-screen frame buffer of the screen's size, so reading it back is the same with and without a
 // window; a window device then copies it to the window and swaps.
@@ -26,8 +35,9 @@ public:
     virtual bool MakeCurrent() = 0;
     // Binds the frame buffer, (re)sized to width by height. False when it cannot be made.
     bool BeginFrame(int width, int height);
-    // Shows the drawn frame (a window swaps; off-screen there is nothing to do).
-    virtual void Present() {}
+    // Shows the drawn frame (a window copies it; off-screen there is nothing to do). With `changed`, the
+    // frame differs from the one shown before only there.
+    virtual void Present(const PixelRect* changed = nullptr) { (void)changed; }
     // The last drawn frame, rows from the top.
     RgbaImage ReadFrame();
     int FrameWidth() const { return _width; }

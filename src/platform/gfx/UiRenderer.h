@@ -7,6 +7,7 @@
 #include "platform/engine/DisplayDamage.h"
 #include "platform/engine/Handle.h"
 #include "platform/gfx/GlRenderTargets.h"
+#include "platform/gfx/GraphicsDevice.h"
 #include "platform/gfx/GlTextureCache.h"
 #include "platform/gfx/GlyphAtlas.h"
 #include "platform/math/Rect.h"
@@ -59,6 +60,8 @@ public:
     bool Damage(ScreenBox& box);
     // The pixels the last frame drew: its region's, or the whole frame's.
     int64_t DrawnPixels() const { return _drawnPixels; }
+    // The pixels a region frame drew again (possibly none); null after a whole frame.
+    const PixelRect* DrawnRegion() const { return _drewRegion ? &_drawnRegion : nullptr; }
     // Draws one camera into its render texture now and reads the pixels back into it.
     bool RenderCamera(Engine& engine, Camera& camera);
     int DrawCallCount() const;
@@ -182,6 +185,8 @@ private:
     // The region of the frame being drawn; none for a whole frame.
     bool _regional = false;
     int _region[4] = {};
+    bool _drewRegion = false;
+    PixelRect _drawnRegion;
     int64_t _drawnPixels = 0;
     // Whether the frame draws the objects' boxes it shows on screen into their transforms.
     bool _recordBoxes = false;

@@ -2,9 +2,11 @@
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -106,7 +108,55 @@ bool StartVideo() {
     return started;
 }
 
+// GLX through the library SDL loaded for the window, looked up by name: its header brings Xlib's macros.
+constexpr int GlxScreen = 0x800C;
+constexpr int GlxWidth = 0x801D;
+constexpr int GlxHeight = 0x801E;
+using GlxGetCurrentContext = void* (*)();
+using GlxGetCurrentDisplay = void* (*)();
+using GlxGetCurrentDrawable = unsigned long (*)();
+using GlxQueryContext = int (*)(void* display, void* context, int attribute, int* value);
+using GlxQueryExtensionsString = const char* (*)(void* display, int screen);
+using GlxGetProcAddress = void* (*)(const unsigned char* name);
+
+bool HasExtension(const char* extensions, const std::string& name) {
+    std::istringstream words(extensions ? extensions : "");
+    for (std::string word; words >> word;) {
+        if (word == name) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+void WindowDevice::FindCopySubBuffer() {
+    // Only an already loaded GL library: SDL may have made the context through EGL instead.
+    void* library = dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library) return;
+    const auto currentContext = reinterpret_cast<GlxGetCurrentContext>(dlsym(library, "glXGetCurrentContext"));
+    const auto currentDisplay = reinterpret_cast<GlxGetCurrentDisplay>(dlsym(library, "glXGetCurrentDisplay"));
+    const auto currentDrawable = reinterpret_cast<GlxGetCurrentDrawable>(dlsym(library, "glXGetCurrentDrawable"));
+    const auto queryContext = reinterpret_cast<GlxQueryContext>(dlsym(library, "glXQueryContext"));
+    const auto queryExtensions = reinterpret_cast<GlxQueryExtensionsString>(dlsym(library, "glXQueryExtensionsString"));
+    const auto procAddress = reinterpret_cast<GlxGetProcAddress>(dlsym(library, "glXGetProcAddressARB"));
+    const auto queryDrawable = reinterpret_cast<QueryDrawable>(dlsym(library, "glXQueryDrawable"));
+    // SDL keeps the library loaded until the process ends; this handle only counted one more user.
+    dlclose(library);
+    // SDL's context is the GLX context itself when it made it through GLX.
+    if (!currentContext || !currentDisplay || !currentDrawable || !queryContext || !queryExtensions || !procAddress ||
+        !queryDrawable || currentContext() != _context)
+        return;
+    void* display = currentDisplay();
+    int screen = 0;
+    if (!display || queryContext(display, _context, GlxScreen, &screen) != 0) return;
+    // A copy of a part of the back buffer that leaves that buffer as it was.
+    if (!HasExtension(queryExtensions(display, screen), "GLX_MESA_copy_sub_buffer")) return;
+    _copySubBuffer = reinterpret_cast<CopySubBuffer>(procAddress(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
+    _glxDisplay = display;
+    _glxDrawable = currentDrawable();
+    _queryDrawable = queryDrawable;
+    if (!_glxDrawable) _copySubBuffer = nullptr;
+}
 
 std::unique_ptr<WindowDevice> WindowDevice::Create(const std::string& title, int width, int height) {
     const char* x11 = std::getenv("DISPLAY");
@@ -134,6 +184,7 @@ std::unique_ptr<WindowDevice> WindowDevice::Create(const std::string& title, int
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(0);
     auto device = std::unique_ptr<WindowDevice>(new WindowDevice(window, context));
     device->Initialize();
+    device->FindCopySubBuffer();
     device->ReadDisplay();
     device->ReadSize();
     SDL_StartTextInput();
@@ -148,20 +199,72 @@ WindowDevice::~WindowDevice() {
 
 bool WindowDevice::MakeCurrent() {
     if (SDL_GL_GetCurrentContext() == _context) return true;
+    // Made current again, the GL may read the window's size anew: the next frame is copied whole.
+    _shownWhole = false;
     return SDL_GL_MakeCurrent(_window, static_cast<SDL_GLContext>(_context)) == 0;
 }
 
-void WindowDevice::Present() {
-    if (!FrameBuffer() || !MakeCurrent()) return;
+void WindowDevice::Present(const PixelRect* changed) {
+    if (!FrameBuffer() || !MakeCurrent()) {
+        _shownWhole = false;
+        return;
+    }
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(_window, &width, &height);
+    // A region alone is enough only over the whole last frame, at its size and unscaled.
+    const bool regional = changed && _shownWhole && width == _shownWidth && height == _shownHeight &&
+                          width == FrameWidth() && height == FrameHeight();
+    PixelRect copied{0, 0, width, height};
+    if (regional) {
+        copied.X = std::clamp(changed->X, 0, width);
+        copied.Y = std::clamp(changed->Y, 0, height);
+        copied.Width = std::clamp(changed->X + changed->Width, 0, width) - copied.X;
+        copied.Height = std::clamp(changed->Y + changed->Height, 0, height) - copied.Y;
+        // Nothing changed that shows: the window keeps its picture.
+        if (copied.Width <= 0 || copied.Height <= 0) return;
+    }
+    // Without swaps the GL keeps the window's back buffer at the size it read last; a swap has it read the
+    // window's size again at the next copy into that buffer.
+    bool sized = regional;
+    if (_copySubBuffer && !regional && (width != _shownWidth || height != _shownHeight)) SDL_GL_SwapWindow(_window);
+    const PixelRect before = _copySubBuffer && !regional ? GlDrawableSize() : PixelRect{};
     glBindFramebuffer(GL_READ_FRAMEBUFFER, FrameBuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, FrameWidth(), FrameHeight(), 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    SDL_GL_SwapWindow(_window);
+    if (regional) {
+        glBlitFramebuffer(copied.X, copied.Y, copied.X + copied.Width, copied.Y + copied.Height, copied.X, copied.Y,
+                          copied.X + copied.Width, copied.Y + copied.Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    } else {
+        glBlitFramebuffer(0, 0, FrameWidth(), FrameHeight(), 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        // The copy takes its rectangle as given: past the buffer's size the window system refuses it and
+        // ends the program. So it copies only when the window kept the size it has here all along.
+        const PixelRect expected{0, 0, width, height};
+        sized = _copySubBuffer && before == expected && GlDrawableSize() == expected;
+    }
+    if (sized) {
+        _copySubBuffer(_glxDisplay, _glxDrawable, copied.X, copied.Y, copied.Width, copied.Height);
+    } else {
+        SDL_GL_SwapWindow(_window);
+    }
+    // After a swap the back buffer's content is undefined; the sub-buffer copy leaves it whole.
+    if (!regional) {
+        _shownWhole = sized;
+        _shownWidth = width;
+        _shownHeight = height;
+    }
+    ++_presents;
+    _presentedPixels += static_cast<int64_t>(copied.Width) * copied.Height;
     glBindFramebuffer(GL_FRAMEBUFFER, FrameBuffer());
+}
+
+PixelRect WindowDevice::GlDrawableSize() const {
+    unsigned width = 0;
+    unsigned height = 0;
+    if (!_queryDrawable) return {};
+    _queryDrawable(_glxDisplay, _glxDrawable, GlxWidth, &width);
+    _queryDrawable(_glxDisplay, _glxDrawable, GlxHeight, &height);
+    return {0, 0, static_cast<int>(width), static_cast<int>(height)};
 }
 
 void WindowDevice::SetSize(int width, int height) { SDL_SetWindowSize(_window, width, height); }
@@ -206,7 +309,11 @@ void WindowDevice::PumpEvents(const std::function<void()>& onClose) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED: ReadSize(); break;
                     case SDL_WINDOWEVENT_EXPOSED:
                     case SDL_WINDOWEVENT_SHOWN:
-                    case SDL_WINDOWEVENT_RESTORED: _exposed = true; break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        // What the window showed is gone: the next frame is copied whole.
+                        _exposed = true;
+                        _shownWhole = false;
+                        break;
                     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
                         ReadDisplay();
                         ReadSize();

@@ -33,6 +33,7 @@
 #include "platform/ui/Text.h"
 #include "utils/ClipboardUtils.h"
 #include "support/TestPaths.h"
+#include "support/WindowPicture.h"
 #include "support/XServer.h"
 
 namespace VMR::Platform {
@@ -107,6 +108,17 @@ protected:
         SDL_GetWindowSize(display->Window()->Window(), &width, &height);
         return {width, height};
     }
+
+    Image& Box(const char* name, float x, float y, float width, float height, Color color) {
+        RectTransform& rect = RectTransform::Create(name, canvasRect);
+        rect.SetSizeDelta({width, height});
+        rect.SetAnchoredPosition({x, y});
+        Image& image = rect.GetGameObject().AddComponent<Image>();
+        image.SetColor(color);
+        return image;
+    }
+    // Pixels where what the X server shows of the window differs from the frame drawn last.
+    int WindowDifferences() { return Tests::ColourDifferences(Tests::WindowPicture(display->Window()->Window()), display->ReadFrame()); }
 
     std::string previousDisplay;
     TestLoop loop;
@@ -239,6 +251,79 @@ TEST_F(WindowTest, CursorImageIsTheWindowsSystemCursor) {
     Cursor::SetCursor(texture, {2, 2}, CursorMode::Auto);
     Cursor::SetCursor(nullptr, {0, 0}, CursorMode::Auto);
     EXPECT_EQ(SDL_GetCursor(), SDL_GetDefaultCursor());
+}
+
+// The window shows the whole drawn frame while frames drawn again in a small region copy only that region:
+// a colour, a move across the window (a region copied upside down would leave the old place showing), a
+// size; then the first region frames after a resize, and after the window was hidden and shown again.
+TEST_F(WindowTest, TheWindowShowsTheWholeFrameWhenOnlyChangedRegionsAreCopied) {
+    WindowDevice& window = *display->Window();
+    EXPECT_TRUE(window.PresentsRegions()) << "GLX on Mesa copies a part of the back buffer";
+    Box("Ground", 0, 0, 4000, 4000, Color(0.2f, 0.3f, 0.4f, 1));
+    Box("Corner", -100, -80, 16, 16, Color(1, 0, 0, 1));
+    Image& marker = Box("Marker", -60, 40, 30, 20, Color(1, 1, 0, 1));
+    loop.Step();
+    ASSERT_EQ(WindowDifferences(), 0);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"a colour", [&] { marker.SetColor(Color(0, 1, 0, 1)); }},
+        {"a move down and right", [&] { marker.GetRectTransform()->SetAnchoredPosition({50, -70}); }},
+        {"a size", [&] { marker.GetRectTransform()->SetSizeDelta({44, 10}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int64_t whole = display->WholeFrameCount();
+        const int64_t copied = window.PresentedPixelCount();
+        c.change();
+        loop.Step();
+        EXPECT_EQ(display->WholeFrameCount(), whole);
+        if (window.PresentsRegions()) EXPECT_LT(window.PresentedPixelCount() - copied, Screen::Width() * Screen::Height() / 4);
+        EXPECT_EQ(WindowDifferences(), 0);
+    }
+
+    // The back buffer is made anew at another size: the frames after it are copied whole at first.
+    display->SetWindowSize(400, 300);
+    marker.SetColor(Color(1, 0, 1, 1));
+    ASSERT_TRUE(StepUntil([] { return Screen::Width() == 400 && Screen::Height() == 300; }));
+    marker.SetColor(Color(0, 1, 1, 1));
+    loop.Step();
+    EXPECT_EQ(WindowDifferences(), 0);
+
+    // Hidden and shown again, the window lost its picture while frames went on changing in the region.
+    SDL_HideWindow(window.Window());
+    ASSERT_TRUE(StepUntil([&] { return Tests::WindowPicture(window.Window()).Width() == 0; }));
+    SDL_ShowWindow(window.Window());
+    bool shown = false;
+    for (int i = 0; i < 300 && !shown; ++i) {
+        marker.SetColor(i % 2 ? Color(1, 1, 1, 1) : Color(0, 0, 0, 1));
+        loop.Step();
+        shown = WindowDifferences() == 0;
+        if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(shown);
+}
+
+// Frames with nothing new draw nothing and copy nothing; a change that shows nowhere draws its (empty)
+// region and leaves the window alone.
+TEST_F(WindowTest, NothingReachesTheWindowWhenNothingShownChanged) {
+    WindowDevice& window = *display->Window();
+    Box("Shown", 0, 0, 100, 100, Color(1, 0, 0, 1));
+    Image& away = Box("Away", 5000, 5000, 10, 10, Color(0, 1, 0, 1));
+    loop.Step();
+    const int64_t drawn = display->DrawnFrameCount();
+    const int64_t presents = window.PresentCount();
+    loop.StepFrames(5);
+    EXPECT_EQ(display->DrawnFrameCount(), drawn);
+    EXPECT_EQ(window.PresentCount(), presents);
+    away.GetRectTransform()->SetAnchoredPosition({5000, 5100});
+    loop.Step();
+    EXPECT_EQ(display->DrawnFrameCount(), drawn + 1);
+    EXPECT_EQ(window.PresentCount(), presents);
+    EXPECT_EQ(WindowDifferences(), 0);
 }
 
 }  // namespace

@@ -224,12 +224,19 @@ Task<> ContentSystem::UnloadUnusedAssetsAsync() {
     // Nothing to free costs no frame.
     if (_unused.empty()) {
         FreedMemory::Return();
+        ReturnWhenSettledAsync(++_sceneChanges).Forget();
         co_return;
     }
     // The system may go during the frame: the wait then ends canceled without touching it.
     co_await NextFrame(_lifetime->Token());
     _unused.clear();
     FreedMemory::Return();
+    ReturnWhenSettledAsync(++_sceneChanges).Forget();
+}
+
+Task<> ContentSystem::ReturnWhenSettledAsync(uint64_t change) {
+    co_await DelayFrame(SETTLED_FRAMES, _lifetime->Token());
+    if (change == _sceneChanges) FreedMemory::Return();
 }
 
 Task<> ContentSystem::WaitForHeldKey(const std::string& key) {

@@ -182,8 +182,11 @@ public:
     // A second release of one handle is logged and changes nothing; a running operation completes, then
     // lets go of what it loaded.
     void Release(const ContentHandle& handle);
-    // Frees the bundles that no live handle holds any more (navigation awaits it between scenes).
+    // Frees the bundles that no live handle holds any more (navigation awaits it between scenes), and
+    // hands the freed memory back then and again SETTLED_FRAMES frames later, once the next scene has
+    // loaded and dropped its loading's temporaries (decoded pictures copied to GL, parse trees).
     Task<> UnloadUnusedAssetsAsync();
+    static constexpr int SETTLED_FRAMES = 300;
 
     // Whether an asset of this system no longer belongs to a loaded bundle.
     bool IsReleased(const void* asset) const;
@@ -236,6 +239,8 @@ private:
     Task<bool> HoldBundlesAsync(std::shared_ptr<Detail::ContentOperation> operation, const ContentBundleInfo& bundle);
     void DropHolds(Detail::ContentOperation& operation);
     Task<> WaitForHeldKey(const std::string& key);
+    // The second hand-back of a scene change, left to a later change when one comes first.
+    Task<> ReturnWhenSettledAsync(uint64_t change);
     std::string CachePathOf(const ContentBundleInfo& bundle) const;
 
     Options _options;
@@ -245,6 +250,7 @@ private:
     std::weak_ptr<Detail::ContentOperation> _initializing;
     std::map<std::string, LoadedBundle> _loaded;
     std::vector<std::unique_ptr<ContentBundle>> _unused;
+    uint64_t _sceneChanges = 0;
     struct Verified {
         int64_t Size = -1;
         int64_t Stamp = -1;

@@ -353,8 +353,9 @@ void UiRenderer::ReleaseGone() {
 }
 
 void UiRenderer::PruneGone() {
-    const size_t freed = _textures.Prune() + _targets.Prune();
-    if (freed < FreedMemory::WORTH_BYTES) return;
+    _freedSinceReturn += _textures.Prune() + _targets.Prune();
+    if (_freedSinceReturn < FreedMemory::WORTH_BYTES) return;
+    _freedSinceReturn = 0;
     // The rasteriser lets go of a deleted texture once the frames that read it are done.
     glFinish();
     FreedMemory::Return();

@@ -150,6 +150,9 @@ private:
     GraphicsDevice& _device;
     GlTextureCache _textures;
     GlRenderTargets _targets;
+    // GL copies freed since the memory was last handed back: a closed screen's pictures often go a few
+    // at a time, over several frames.
+    size_t _freedSinceReturn = 0;
     std::unique_ptr<SceneRenderer> _scene;
     FontLibrary* _fonts;
     std::unique_ptr<GlyphAtlas> _glyphs;

@@ -11,6 +11,7 @@
 
 #include "platform/content/ContentBuilder.h"
 #include "platform/content/ContentSystem.h"
+#include "platform/core/FreedMemory.h"
 #include "platform/loop/TestLoop.h"
 #include "standin/HttpServer.h"
 #include "standin/MediaFiles.h"
@@ -310,6 +311,37 @@ TEST_F(ContentSystemTest, LastReleaseMarksItsSpriteReleased) {
     auto unload = system->UnloadUnusedAssetsAsync();
     ASSERT_TRUE(_loop.RunUntil([&] { return unload.IsCompleted(); }, 10));
     EXPECT_TRUE(system->LoadedBundles().empty());
+}
+
+// A scene change hands the freed memory back at once and again once the next scene has settled; a
+// change that comes before that leaves the hand-back to its own, and a system gone hands nothing back.
+TEST_F(ContentSystemTest, SceneChangeHandsMemoryBackAgainOnceSettled) {
+    constexpr int SETTLED = ContentSystem::SETTLED_FRAMES;
+    auto system = MakeSystem();
+    Initialize(*system);
+    const size_t before = FreedMemory::Returns();
+    const auto returns = [&] { return FreedMemory::Returns() - before; };
+    const auto change = [&] {
+        auto unload = system->UnloadUnusedAssetsAsync();
+        ASSERT_TRUE(_loop.RunUntil([&] { return unload.IsCompleted(); }, 10));
+    };
+    change();
+    EXPECT_EQ(returns(), 1u);
+    _loop.StepFrames(SETTLED / 2);
+    change();
+    EXPECT_EQ(returns(), 2u);
+    _loop.StepFrames(SETTLED / 2 + 2);
+    EXPECT_EQ(returns(), 2u);
+    _loop.StepFrames(SETTLED);
+    EXPECT_EQ(returns(), 3u);
+    _loop.StepFrames(SETTLED * 2);
+    EXPECT_EQ(returns(), 3u);
+
+    change();
+    EXPECT_EQ(returns(), 4u);
+    system.reset();
+    _loop.StepFrames(SETTLED + 2);
+    EXPECT_EQ(returns(), 4u);
 }
 
 TEST_F(ContentSystemTest, ReleasedRunningLoadCompletesThenDropsWhatItLoaded) {

@@ -210,5 +210,38 @@ TEST_F(IdleFrameTest, APictureLetGoWhileNothingChanges_LosesItsGlCopyWithoutAFra
     }
 }
 
+// Pictures let go one a frame, each too small to be worth a walk of the heap: once their copies add up
+// to a large one, the memory goes back.
+TEST_F(IdleFrameTest, PicturesLetGoOverSeveralFrames_HandBackTheirMemoryTogether) {
+    constexpr int SIDE = 600;
+    constexpr size_t BYTES = size_t{SIDE} * SIDE * 4;
+    static_assert(BYTES < FreedMemory::WORTH_BYTES && 3 * BYTES >= FreedMemory::WORTH_BYTES);
+    std::vector<std::shared_ptr<Texture2D>> textures;
+    std::vector<GameObject*> shownObjects;
+    for (int i = 0; i < 3; ++i) {
+        RectTransform& rect = RectTransform::Create("Shown", box->GetTransform());
+        rect.SetSizeDelta({10, 10});
+        rect.SetAnchoredPosition({static_cast<float>(i * 10), 0});
+        auto& shown = rect.GetGameObject().AddComponent<RawImage>();
+        auto texture = Texture2D::Create("Shown", SIDE, SIDE);
+        texture->SetPixels(std::vector<uint8_t>(BYTES, 100));
+        shown.SetTexture(texture);
+        textures.push_back(texture);
+        shownObjects.push_back(&rect.GetGameObject());
+    }
+    loop.Step();
+    // The objects go first; their pictures are held here a while, as another owner would.
+    for (GameObject* object : shownObjects) engine.Destroy(*object);
+    loop.Step();
+    const size_t copies = display->TextureCopies();
+    const size_t returns = FreedMemory::Returns();
+    for (size_t i = 0; i < textures.size(); ++i) {
+        textures[i].reset();
+        loop.Step();
+        EXPECT_EQ(display->TextureCopies(), copies - i - 1);
+        EXPECT_EQ(FreedMemory::Returns() - returns, i + 1 == textures.size() ? 1u : 0u) << i;
+    }
+}
+
 }  // namespace
 }  // namespace VMR::Platform

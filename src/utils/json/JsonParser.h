@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -17,7 +18,8 @@ boost::json::value Parse(std::string_view text, boost::json::storage_ptr storage
 
 // Memory for the parsed tree of one document, reused from one document to the next so that a parse
 // does not go back to the heap (a tree overflowing a small buffer costs more than the parse itself). A
-// nested use, while the shared buffer is taken, gets a buffer of its own.
+// nested use, while the shared buffer is taken, gets a buffer of its own. The shared buffer is kept for
+// the process's life and never holds more than MaximumSize bytes; a larger tree overflows to the heap.
 class ScratchArena {
 public:
     explicit ScratchArena(size_t textSize) {
@@ -26,9 +28,15 @@ public:
         if (!shared.InUse) {
             shared.InUse = true;
             _shared = &shared;
-            if (shared.Buffer.size() < wanted) shared.Buffer.resize(wanted);
-            _data = shared.Buffer.data();
-            _size = shared.Buffer.size();
+            if (shared.Size < wanted) {
+                // Made at its new size, not grown: a vector's growth would double it past the bound. Left
+                // uninitialised, so only the pages a tree has used are resident.
+                shared.Buffer.reset();
+                shared.Buffer.reset(new unsigned char[wanted]);
+                shared.Size = wanted;
+            }
+            _data = shared.Buffer.get();
+            _size = shared.Size;
         } else {
             _local.resize(wanted);
             _data = _local.data();
@@ -44,11 +52,15 @@ public:
     unsigned char* Data() const { return _data; }
     size_t Size() const { return _size; }
 
-private:
     static constexpr size_t MinimumSize = 16 * 1024;
     static constexpr size_t MaximumSize = 4 * 1024 * 1024;
+    // The bytes the shared buffer holds.
+    static size_t SharedSize() { return Shared().Size; }
+
+private:
     struct SharedBuffer {
-        std::vector<unsigned char> Buffer;
+        std::unique_ptr<unsigned char[]> Buffer;
+        size_t Size = 0;
         bool InUse = false;
     };
     static SharedBuffer& Shared() {

@@ -2,6 +2,7 @@
 
 #include <boost/json/parse.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -462,6 +463,35 @@ TEST(JsonConverter, TopLevelContainersAndSharedPointers) {
     std::vector<bool> flags;
     Json::Deserialize("[true,false,true]", flags);
     EXPECT_EQ(Json::Serialize(flags), "[true,false,true]");
+}
+
+// The shared parse buffer grows with the documents read, in steps that would have doubled a vector past
+// its bound, and never holds more than its bound.
+TEST(JsonConverter, ScratchBufferStaysWithinItsBound) {
+    const auto arrayOf = [](size_t bytes) {
+        std::string text = "[";
+        while (text.size() + 2 < bytes) text += "1,";
+        text += "1]";
+        return text;
+    };
+    size_t expected = Json::ScratchArena::SharedSize();
+    for (const size_t bytes : {size_t{100}, size_t{600'000}, size_t{1'000'000}, size_t{300'000}, size_t{1'500'000}}) {
+        const std::string text = arrayOf(bytes);
+        std::vector<int> values;
+        Json::Deserialize(text, values);
+        EXPECT_EQ(values.size(), bytes / 2) << bytes;
+        expected = std::max(expected, std::clamp(text.size() * 4, Json::ScratchArena::MinimumSize,
+                                                 Json::ScratchArena::MaximumSize));
+        EXPECT_EQ(Json::ScratchArena::SharedSize(), expected) << bytes;
+    }
+    EXPECT_EQ(Json::ScratchArena::SharedSize(), Json::ScratchArena::MaximumSize);
+
+    // A document read while the shared buffer is taken gets its own, which goes with it.
+    Json::ScratchArena outer(10);
+    Json::ScratchArena nested(2'000'000);
+    EXPECT_NE(nested.Data(), outer.Data());
+    EXPECT_EQ(nested.Size(), Json::ScratchArena::MaximumSize);
+    EXPECT_EQ(Json::ScratchArena::SharedSize(), Json::ScratchArena::MaximumSize);
 }
 
 TEST(DateTimeFormat, ReadsTheIsoFormsAndWritesUtc) {

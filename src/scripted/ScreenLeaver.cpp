@@ -84,7 +84,10 @@ void ScreenLeaver::OnFrame() {
         Target& target = *_target;
         switch (target.Now) {
             case Phase::AwaitRequest:
-                if (started > target.StartedBefore || pushed > target.PushedBefore) {
+                // A screen the game took away starts nothing more: its wait would only hold the route.
+                if (!_navigation->IsBusy() && !Shown(target)) {
+                    Finish("the game left it first");
+                } else if (started > target.StartedBefore || pushed > target.PushedBefore) {
                     target.Now = Phase::Counting;
                     target.BySocket = started == target.StartedBefore;
                     target.Waited = 0;
@@ -189,9 +192,7 @@ void ScreenLeaver::Leave(const std::array<uint64_t, 3>& happened) {
     Target& target = *_target;
     // Another change first: this screen is left at the next free frame.
     if (_navigation->IsBusy()) return;
-    const bool stillShown = target.Overlay ? _navigation->IsTransitionSceneLoaded(target.Scene)
-                                           : _navigation->CurrentSceneName() == target.Scene;
-    if (!stillShown) {
+    if (!Shown(target)) {
         Finish("the game left it first");
         return;
     }
@@ -209,6 +210,11 @@ void ScreenLeaver::Leave(const std::array<uint64_t, 3>& happened) {
     target.Frames = next;
     target.Now = Phase::Reloading;
     target.Waited = 0;
+}
+
+bool ScreenLeaver::Shown(const Target& target) const {
+    return target.Overlay ? _navigation->IsTransitionSceneLoaded(target.Scene)
+                          : _navigation->CurrentSceneName() == target.Scene;
 }
 
 void ScreenLeaver::Finish(const std::string& why) {

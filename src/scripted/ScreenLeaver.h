@@ -89,6 +89,7 @@ private:
     // `happened`: what the screen had seen since its load (see Target::LeftAt).
     void Leave(const std::array<uint64_t, 3>& happened);
     void Finish(const std::string& why);
+    bool Shown(const Target& target) const;
 
     Platform::Engine& _engine;
     int _frames;

@@ -146,12 +146,19 @@ void ScrollOn() {
     scroll->SetVerticalNormalizedPosition(std::max(0.0f, scroll->VerticalNormalizedPosition() - CraftRoute::SCROLL_STEP / travel));
 }
 
-bool CopiesListed() { return Sets() && Sets()->Pooler() && !Sets()->Pooler()->GetEntries().empty(); }
+// The pool has its entries before any copy is in: the list shows once its answer is in and its spinner gone.
+bool CopiesListed() {
+    auto* sets = Sets();
+    auto* pooler = sets ? sets->Pooler() : nullptr;
+    return pooler && pooler->LoadedCount() > 0 && !pooler->GetEntries().empty() && !Shown(sets->GetParts().CollectionSpinner);
+}
 
 // From the global list, scrolled on until such a copy is in view, through its item page to its craft view.
 Task<bool> OpenCraftAsync(std::function<GameObject*()> copy, std::string copyName) {
     std::function<bool()> listed = [copy] { return copy() != nullptr; };
     if (!co_await STEPS.WaitForAsync(CopiesListed, "the owned copies")) co_return false;
+    // A list filled this frame is laid out only later: until then its rows all read as in view.
+    co_await STEPS.SettleAsync();
     for (int step = 0; step < CraftRoute::MAX_SCROLLS && !copy(); ++step) {
         ScrollOn();
         co_await RouteSteps::PauseAsync(0.4);

@@ -40,8 +40,13 @@ std::pair<int64_t, int64_t> StampOf(const fs::path& path) {
     return {size, stamp};
 }
 
+// A file that already holds the bytes is left in place: most starts keep the same catalogue and records.
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     std::error_code ec;
+    if (fs::file_size(path, ec) == bytes.size() && !ec) {
+        bool read = false;
+        if (ReadFile(path, read) == bytes && read) return true;
+    }
     fs::create_directories(path.parent_path(), ec);
     fs::path temporary = path;
     temporary += ".tmp";
@@ -284,13 +289,7 @@ Task<> ContentSystem::RunInitializeAsync(OperationPtr operation) {
             auto parsed = ContentCatalog::Parse(response.Body, reason);
             if (parsed) {
                 _catalog = std::move(parsed);
-                // Most starts get the catalogue kept already: it is written only when it changed.
-                const fs::path kept = fs::path(LocalDataFolder()) / CATALOG_FILE;
-                std::error_code ec;
-                const auto keptSize = fs::file_size(kept, ec);
-                bool read = false;
-                const bool same = !ec && keptSize == response.Body.size() && ReadFile(kept, read) == response.Body && read;
-                if (!same && !WriteFileAtomically(kept, response.Body))
+                if (!WriteFileAtomically(fs::path(LocalDataFolder()) / CATALOG_FILE, response.Body))
                     PlatformLog::Warning(std::string(LOG) + "the catalogue could not be kept for offline starts");
                 Finish(operation, ContentStatus::Succeeded);
                 co_return;

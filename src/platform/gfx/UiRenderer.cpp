@@ -376,7 +376,7 @@ void UiRenderer::WaitForLastFrame() {
 bool UiRenderer::DrawFrame(Engine& engine, int width, int height, const ScreenBox* region) {
     _drawCalls = 0;
     _animating = false;
-    _drewRegion = false;
+    _drawnRegion.reset();
     if (!_device.MakeCurrent() || !_device.BeginFrame(width, height) || !Prepare()) return false;
     _width = _device.FrameWidth();
     _height = _device.FrameHeight();
@@ -390,8 +390,7 @@ bool UiRenderer::DrawFrame(Engine& engine, int width, int height, const ScreenBo
         if (region->Empty()) _region[2] = _region[3] = 0;
     }
     _drawnPixels = _regional ? static_cast<int64_t>(_region[2]) * _region[3] : static_cast<int64_t>(_width) * _height;
-    _drewRegion = _regional;
-    _drawnRegion = _regional ? PixelRect{_region[0], _region[1], _region[2], _region[3]} : PixelRect{};
+    if (_regional) _drawnRegion = PixelRect{_region[0], _region[1], _region[2], _region[3]};
     DisplayDamage::NextFrame();
     _fading.clear();
     GLint screenBuffer = 0;

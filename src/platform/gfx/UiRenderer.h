@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/DisplayDamage.h"
@@ -61,7 +62,7 @@ public:
     // The pixels the last frame drew: its region's, or the whole frame's.
     int64_t DrawnPixels() const { return _drawnPixels; }
     // The pixels a region frame drew again (possibly none); null after a whole frame.
-    const PixelRect* DrawnRegion() const { return _drewRegion ? &_drawnRegion : nullptr; }
+    const PixelRect* DrawnRegion() const { return _drawnRegion ? &*_drawnRegion : nullptr; }
     // Draws one camera into its render texture now and reads the pixels back into it.
     bool RenderCamera(Engine& engine, Camera& camera);
     int DrawCallCount() const;
@@ -188,8 +189,7 @@ private:
     // The region of the frame being drawn; none for a whole frame.
     bool _regional = false;
     int _region[4] = {};
-    bool _drewRegion = false;
-    PixelRect _drawnRegion;
+    std::optional<PixelRect> _drawnRegion;
     int64_t _drawnPixels = 0;
     // Whether the frame draws the objects' boxes it shows on screen into their transforms.
     bool _recordBoxes = false;

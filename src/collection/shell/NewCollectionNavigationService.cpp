@@ -9,6 +9,7 @@
 #include "collection/shell/NewCollectionDeckBundleService.h"
 #include "overlays/layout/LayoutService.h"
 #include "overlays/popup/PopupService.h"
+#include "platform/task/Lifetime.h"
 #include "shell/navigation/NavigationService.h"
 #include "systems/env/EnvVariables.h"
 
@@ -82,10 +83,56 @@ void NewCollectionNavigationService::ApplyHeader(std::string_view sceneName) {
     _layout.ShowHeader(std::make_shared<const LayoutHeaderModel>(std::string(), currencies));
 }
 
+bool NewCollectionNavigationService::IsRootLeft() const {
+    // The application navigation names the next main scene before it unloads this one.
+    return _navigation.CurrentSceneName() != C::NEW_COLLECTION_ROOT_SCENE;
+}
+
+bool NewCollectionNavigationService::IsEntering(std::string_view sceneName) const {
+    return std::find(_entering.begin(), _entering.end(), sceneName) != _entering.end();
+}
+
+void NewCollectionNavigationService::Entered(std::string_view sceneName) {
+    const auto found = std::find(_entering.begin(), _entering.end(), sceneName);
+    if (found != _entering.end()) _entering.erase(found);
+}
+
 Platform::Task<> NewCollectionNavigationService::LoadSceneAsync(std::string sceneName) {
+    // A branch asked for while the root is being left would be built after it, with nothing to resolve from.
+    if (IsRootLeft()) co_return;
     // A scene the application navigation refuses still counts as entered: the header follows the request.
     co_await _navigation.AddTransitionSceneAsync(sceneName);
     ApplyHeader(sceneName);
+}
+
+Platform::Task<> NewCollectionNavigationService::EnterAsync(std::string sceneName, bool replace) {
+    // A second tap on what opens a branch asks for it again while it is on its way: one entry, not two, or
+    // the back over the copy would ask for the scene still loaded and leave no branch on screen.
+    if (IsEntering(sceneName)) co_return;
+    _entering.push_back(sceneName);
+    try {
+        if (!_mainScenes.empty()) {
+            co_await UnloadSceneAsync(_mainScenes.back());
+            if (replace && !_mainScenes.empty()) _mainScenes.pop_back();
+        }
+        co_await LoadSceneAsync(sceneName);
+    } catch (const Platform::OwnerGoneException&) {
+        throw;
+    } catch (...) {
+        Entered(sceneName);
+        throw;
+    }
+    Entered(sceneName);
+    if (replace) {
+        // A branch already in the history is returned to: what lies above it was left, and a second entry
+        // would pile up with every round trip (the deck list pushed over a page the list then replaces).
+        const auto stacked = std::find(_mainScenes.begin(), _mainScenes.end(), sceneName);
+        if (stacked != _mainScenes.end()) {
+            _mainScenes.erase(std::next(stacked), _mainScenes.end());
+            co_return;
+        }
+    }
+    _mainScenes.push_back(std::move(sceneName));
 }
 
 Platform::Task<> NewCollectionNavigationService::UnloadSceneAsync(std::string sceneName) {
@@ -98,11 +145,7 @@ Platform::Task<> NewCollectionNavigationService::PushAsync(std::string sceneName
         _log.Error(BLANK_NAME);
         co_return;
     }
-    if (!_mainScenes.empty()) {
-        co_await UnloadSceneAsync(_mainScenes.back());
-    }
-    co_await LoadSceneAsync(sceneName);
-    _mainScenes.push_back(std::move(sceneName));
+    co_await EnterAsync(std::move(sceneName), false);
 }
 
 Platform::Task<> NewCollectionNavigationService::ReplaceAsync(std::string sceneName) {
@@ -111,19 +154,7 @@ Platform::Task<> NewCollectionNavigationService::ReplaceAsync(std::string sceneN
         _log.Error(BLANK_NAME_REPLACE);
         co_return;
     }
-    if (!_mainScenes.empty()) {
-        co_await UnloadSceneAsync(_mainScenes.back());
-        if (!_mainScenes.empty()) _mainScenes.pop_back();
-    }
-    co_await LoadSceneAsync(sceneName);
-    // A branch already in the history is returned to: what lies above it was left, and a second entry
-    // would pile up with every round trip (the deck list pushed over a page the list then replaces).
-    const auto stacked = std::find(_mainScenes.begin(), _mainScenes.end(), sceneName);
-    if (stacked != _mainScenes.end()) {
-        _mainScenes.erase(std::next(stacked), _mainScenes.end());
-        co_return;
-    }
-    _mainScenes.push_back(std::move(sceneName));
+    co_await EnterAsync(std::move(sceneName), true);
 }
 
 Platform::Task<> NewCollectionNavigationService::AddAsync(std::string sceneName) {
@@ -132,6 +163,7 @@ Platform::Task<> NewCollectionNavigationService::AddAsync(std::string sceneName)
         _log.Error(BLANK_NAME);
         co_return;
     }
+    if (IsRootLeft()) co_return;
     co_await _navigation.AddTransitionSceneAsync(sceneName);
     _transitionScenes.insert(sceneName);
     _addEvent.OnNext(sceneName);

@@ -81,6 +81,12 @@ private:
     // The step every stack operation loads through, which also sets the header for the entered scene.
     Platform::Task<> LoadSceneAsync(std::string sceneName);
     Platform::Task<> UnloadSceneAsync(std::string sceneName);
+    // A push or a replace once its name has passed the checks.
+    Platform::Task<> EnterAsync(std::string sceneName, bool replace);
+    // The application navigation has started its change away from the collection.
+    bool IsRootLeft() const;
+    bool IsEntering(std::string_view sceneName) const;
+    void Entered(std::string_view sceneName);
     bool IsRefused(std::string_view sceneName) const;
     void ApplyHeader(std::string_view sceneName);
 
@@ -94,6 +100,8 @@ private:
     // Bottom first; the back of the vector is the top of the stack.
     std::vector<std::string> _mainScenes;
     std::set<std::string> _transitionScenes;
+    // Branches a push or a replace is bringing on screen.
+    std::vector<std::string> _entering;
     Platform::Subject<Platform::Unit> _backEvent;
     Platform::Subject<std::string> _addEvent;
     Platform::Subject<std::string> _removeEvent;

@@ -5,6 +5,8 @@
 
 #include "collection/shell/CollectionWorld.h"
 #include "collection/shell/NewCollectionNavigationService.h"
+#include "platform/task/Awaiters.h"
+#include "platform/task/Tasks.h"
 #include "support/VectorExpectations.h"
 
 namespace VMR::Tests::Collection {
@@ -320,6 +322,72 @@ TEST_F(NewCollectionNavigationTest, ReplacingTheMainSceneUnloadsTheCollectionAnd
     EXPECT_EQ(World.Nav().CurrentSceneName(), "DashboardV2Scene");
     EXPECT_TRUE(World.Nav().GetActiveScenesNames().size() >= 1u);
 }
+
+// A double tap on what opens a branch: the second request comes while the first is still on its way.
+struct RepeatCase {
+    const char* Name;
+    bool Replace;
+    int FramesBetween;
+};
+
+class NewCollectionRepeatTest : public NewCollectionNavigationTest, public ::testing::WithParamInterface<RepeatCase> {};
+
+TEST_P(NewCollectionRepeatTest, ABranchAskedForAgainOnItsWayIsEnteredOnceAndBackLeavesIt) {
+    Run(Collection().PushAsync(PRODUCTS));
+    const std::string& target = GetParam().Replace ? STACK : DETAILS;
+    auto open = [&] { return GetParam().Replace ? Collection().ReplaceAsync(target) : Collection().PushAsync(target); };
+    auto first = open();
+    Loop.StepFrames(GetParam().FramesBetween);
+    auto second = open();
+    ASSERT_TRUE(Loop.RunUntil([&] { return first.IsCompleted() && second.IsCompleted(); }, 100));
+    ASSERT_TRUE(World.Settle());
+    const std::vector<std::string> below = GetParam().Replace ? std::vector<std::string>{SETS} : std::vector<std::string>{PRODUCTS, SETS};
+    std::vector<std::string> stacked{target};
+    stacked.insert(stacked.end(), below.begin(), below.end());
+    EXPECT_EQ(Collection().MainScenes(), stacked);
+    EXPECT_TRUE(World.IsLoaded(target));
+    // The way out: one back shows the branch below.
+    Collection().Back();
+    ASSERT_TRUE(World.Settle());
+    EXPECT_EQ(Collection().MainScenes(), below);
+    EXPECT_TRUE(World.IsLoaded(below.front()));
+    EXPECT_FALSE(World.IsLoaded(target));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NewCollectionRepeatTest,
+                         ::testing::Values(RepeatCase{"PushSameFrame", false, 0}, RepeatCase{"PushNextFrame", false, 1},
+                                           RepeatCase{"PushTwoFramesOn", false, 2}, RepeatCase{"ReplaceSameFrame", true, 0},
+                                           RepeatCase{"ReplaceNextFrame", true, 1}, RepeatCase{"ReplaceTwoFramesOn", true, 2}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// The footer's tab, tapped during a frame's input: the main scene is replaced from inside the frame.
+Platform::Task<> LeaveForTheDashboardNextFrame(Core::Services::Navigation::NavigationService& navigation) {
+    co_await Platform::NextFrame();
+    navigation.Replace("DashboardV2Scene", {}, false, false);
+}
+
+// A set opened a few frames before the footer leaves the collection: its branch is not built after the
+// root has gone, and nothing of it stays registered to refuse the next visit.
+class NewCollectionLeftMidChangeTest : public NewCollectionNavigationTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NewCollectionLeftMidChangeTest, ABranchOnItsWayWhenTheRootIsLeftIsDroppedQuietly) {
+    auto open = Collection().ReplaceAsync(PRODUCTS);
+    Loop.StepFrames(GetParam());
+    auto leave = LeaveForTheDashboardNextFrame(World.Nav());
+    ASSERT_TRUE(World.Settle());
+    ASSERT_TRUE(leave.IsCompleted());
+    EXPECT_FALSE(World.IsLoaded(C::NEW_COLLECTION_ROOT_SCENE));
+    EXPECT_FALSE(World.IsLoaded(PRODUCTS));
+    EXPECT_FALSE(World.Nav().IsTransitionSceneLoaded(PRODUCTS));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    ASSERT_TRUE(World.Open());
+    Run(Collection().ReplaceAsync(PRODUCTS));
+    EXPECT_TRUE(World.IsLoaded(PRODUCTS));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesBefore, NewCollectionLeftMidChangeTest, ::testing::Range(0, 5));
 
 TEST(NewCollectionDeckBundleTest, TheFlagsFollowTheHandOverAndTheCreationChoiceOpensTheDeckList) {
     Platform::TestLoop loop;

@@ -89,6 +89,10 @@ bool MonkeyPlayer::Begin() {
     auto* exit = container ? container->TryResolve<Systems::Device::ExitSystem>() : nullptr;
     if (exit) exit->RefuseQuit("random input ends the run at its frame count");
     else Log::Warning("no exit system: a tap on the quit button may end the run early", LOG);
+    // Frames back to back: a frame's rest would only be waited out, while the held answers still take
+    // many frames, so screens are still left with their requests pending.
+    _pacedFrameRate = _engine.Loop().TargetFrameRate();
+    _engine.Loop().SetTargetFrameRate(0.0);
     Log::Info("the dashboard shows: random input starts", LOG);
     return true;
 }
@@ -146,6 +150,7 @@ void MonkeyPlayer::End() {
     _drag.reset();
     if (_backHeld) TestInput::KeyUp(Platform::EditKey::Escape);
     _backHeld = false;
+    _engine.Loop().SetTargetFrameRate(_pacedFrameRate);
     Log::Info("random input played its " + std::to_string(_played) + " frames: the run quits", LOG);
     _engine.Loop().RequestQuit();
 }

@@ -16,8 +16,8 @@ class Engine;
 namespace VMR::Core::Services::Scripted {
 
 // Random input for unattended runs: once the dashboard shows, a few taps, drags and back keys a frame at
-// random places, through the same injected input the scripted player uses, for a number of frames; then
-// the run quits. The seed replays the same input. The player's own quit is refused meanwhile, so that
+// random places, through the same injected input the scripted player uses, for a number of frames played
+// back to back; then the run quits. The seed replays the same input. The player's own quit is refused meanwhile, so that
 // only the frame count ends the run. Live builds refuse it, as they refuse the scripted player.
 class MonkeyPlayer {
 public:
@@ -58,6 +58,8 @@ private:
     bool _started = false;
     bool _ended = false;
     int64_t _played = 0;
+    // The loop's own rate, given back once the frames are played.
+    double _pacedFrameRate = 0.0;
     bool _backHeld = false;
     struct Drag {
         Platform::Vector2 From;

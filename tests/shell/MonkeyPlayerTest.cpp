@@ -3,7 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "platform/app/Screen.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/loop/TestLoop.h"
 #include "scripted/MonkeyPlayer.h"
+#include "shell/navigation/SceneUtils.h"
 
 using VMR::Core::Services::Scripted::MonkeyPlayer;
 
@@ -35,4 +40,27 @@ TEST(MonkeyPlayer, SettingsReadOnlyWholeNumbersInRange) {
         EXPECT_EQ(settings->Seed, *c.ExpectedSeed);
         EXPECT_EQ(settings->Frames, c.ExpectedFrames);
     }
+}
+
+// Before the dashboard the start keeps its pace; from it on the frames come back to back, and the loop's
+// own rate is back once the last one is played.
+TEST(MonkeyPlayer, PlaysItsFramesBackToBackAndGivesTheLoopItsRateBack) {
+    using namespace VMR::Platform;
+    Screen::Reset();
+    TestLoop loop;
+    Engine engine{loop.Loop()};
+    loop.Loop().SetTargetFrameRate(30.0);
+    const std::string dashboard(VMR::Core::Services::Navigation::SceneUtils::DASHBOARD_SCENE);
+    ASSERT_TRUE(engine.Scenes().Register("Scenes/" + dashboard + ".scene", [](SceneBuildContext& context) { context.CreateRoot("Dashboard"); }));
+    MonkeyPlayer player(engine, {7, 40});
+    loop.StepFrames(5);
+    EXPECT_EQ(loop.Loop().TargetFrameRate(), 30.0);
+    EXPECT_EQ(player.FramesPlayed(), 0);
+    auto loading = engine.Scenes().LoadSceneAsync(dashboard);
+    ASSERT_TRUE(loop.RunUntil([&] { return player.FramesPlayed() > 0; }, 100));
+    EXPECT_EQ(loop.Loop().TargetFrameRate(), 0.0);
+    ASSERT_TRUE(loop.RunUntil([&] { return loop.Loop().QuitRequested(); }, 100));
+    EXPECT_EQ(player.FramesPlayed(), 40);
+    EXPECT_EQ(loop.Loop().TargetFrameRate(), 30.0);
+    Screen::Reset();
 }

@@ -44,6 +44,17 @@ const std::vector<std::string> ALLOWED_ERRORS = {
     // Details opened on a product that the list it came from no longer holds (random taps replaced it):
     // logged, and the page shows no cards.
     "| ProductDetailsManager | [ProductDetailsManager:FetchCardsAsync] Current product not found ! IAN : ",
+    // A shop refresh asked for while one is pending cancels it, and the cancelled one logs its failure.
+    "| NewShopContentService | Failed to fetch shop content!",
+    // A one-time login code asked for by a link whose screen was left: its cancellation is logged.
+    "| AuthNetServiceV2 | The operation was canceled.",
+    // A checkout order cancelled because the shop was left while it was pending.
+    "| NewShopDesktopPurchaseService | Failed to create stripe order!",
+    // The stand-in refusing what random taps made stale: a lobby closed meanwhile, a mail deleted by the
+    // inbox's clean-up while it was being opened. Each is logged and its screen stays as it was.
+    " : LOBBY_NOT_FOUND",
+    "| NetworkSystem | Mutation error on InAppMailFindOne (status: Failure) : no mail ",
+    "| NewInboxSingleMailManager | no mail ",
 };
 
 std::vector<std::string> ErrorLines(const std::string& output) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/app/Application.h"
+#include "platform/app/Screen.h"
 #include "platform/di/Di.h"
 #include "platform/capture/ScreenCapture.h"
 #include "platform/core/FreedMemory.h"
@@ -109,6 +110,8 @@ int main(int argc, char** argv) {
         Platform::PlayerLoop loop(Platform::SteadyClockAt(options.ClockRate));
         Platform::HttpConnections::Configure(loop.Io(), Platform::Application::ReadOnlyDataPath());
         Platform::Engine engine(loop);
+        if (options.Headless && options.HeadlessWidth > 0)
+            Platform::Screen::SetSize(options.HeadlessWidth, options.HeadlessHeight);
         const auto display = Platform::Display::Open(engine, !options.Headless);
         // Whether a person is there to play is known only once the window did or did not open.
         if (options.ScriptedWithoutWindow && !scripted) {

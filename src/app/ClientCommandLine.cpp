@@ -1,6 +1,7 @@
 #include "app/ClientCommandLine.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 
 #include "platform/app/DataFolderOptions.h"
@@ -28,6 +29,20 @@ std::string Name(std::string_view flag) { return std::string(flag.substr(2)); }
 constexpr double LONGEST_RUN_SECONDS = 7 * 24 * 3600.0;
 // A faster clock lengthens each frame's step: past this, a slow frame's step reaches the loop's longest one.
 constexpr double MAX_CLOCK_RATE = 4.0;
+constexpr int MIN_SIDE = 16;
+constexpr int MAX_SIDE = 16384;
+
+// "WIDTHxHEIGHT", both whole and within the sides a picture can take.
+bool ReadSize(std::string_view text, int& width, int& height) {
+    const size_t at = text.find('x');
+    if (at == std::string_view::npos) return false;
+    auto whole = [](std::string_view part, int& value) {
+        const auto result = std::from_chars(part.data(), part.data() + part.size(), value);
+        return !part.empty() && result.ec == std::errc() && result.ptr == part.data() + part.size() &&
+               value >= MIN_SIDE && value <= MAX_SIDE;
+    };
+    return whole(text.substr(0, at), width) && whole(text.substr(at + 1), height);
+}
 
 }  // namespace
 
@@ -46,6 +61,15 @@ Platform::CommandLine::Result ClientCommandLine::Parse(const std::vector<std::st
                 MAX_CLOCK_RATE, [&read](double rate) { read.ClockRate = rate; })
         .Flag("headless", "draws off-screen and plays no sound, even where a display is present",
               [&read] { read.Headless = true; })
+        .Text("headless-size", "WIDTHxHEIGHT", "the off-screen picture's size in a headless run (else the screen's, 1920x1080)",
+              [&read](const std::string& size) { ReadSize(size, read.HeadlessWidth, read.HeadlessHeight); },
+              [](const std::string& size) -> std::string {
+                  int width = 0;
+                  int height = 0;
+                  if (ReadSize(size, width, height)) return {};
+                  return "--headless-size takes WIDTHxHEIGHT, each a whole number from " + std::to_string(MIN_SIDE) +
+                         " to " + std::to_string(MAX_SIDE) + ", not '" + size + "'";
+              })
         .Flag(Name(Utils::Env::EditorSwitch::SWITCH), "a developer run (refused by a live build)",
               [&read] { read.Editor = true; })
         .Flag(Name(ScriptedPlayer::SWITCH), "the scripted player answers the screens",

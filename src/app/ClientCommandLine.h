@@ -17,6 +17,9 @@ struct ClientOptions {
     // In order; one at the start when a screenshot is asked for without a time.
     std::vector<double> ScreenshotTimes;
     bool Headless = false;
+    // The off-screen picture's size in a headless run; 0 keeps the screen's own.
+    int HeadlessWidth = 0;
+    int HeadlessHeight = 0;
     bool Editor = false;
     // A route asks for the scripted player too.
     bool Scripted = false;

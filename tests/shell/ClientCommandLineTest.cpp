@@ -64,6 +64,12 @@ TEST_F(ClientCommandLineTest, EveryOption_TakesAGoodValue_AndRefusesABadOneWithO
          {"--screenshot-at", "nan"}, "--screenshot-at takes a number from 0 to 604800, not 'nan'"},
         {{"--headless"}, [](const ClientOptions& o) { return o.Headless; },
          {"--headless=yes"}, "option '--headless' does not take any arguments"},
+        {{"--headless-size", "1280x720"}, [](const ClientOptions& o) { return o.HeadlessWidth == 1280 && o.HeadlessHeight == 720; },
+         {"--headless-size", "1280x"}, "--headless-size takes WIDTHxHEIGHT, each a whole number from 16 to 16384, not '1280x'"},
+        {{"--headless-size", "16x16384"}, [](const ClientOptions& o) { return o.HeadlessWidth == 16 && o.HeadlessHeight == 16384; },
+         {"--headless-size", "1280x720.5"}, "not '1280x720.5'"},
+        {{"--headless-size=640x360"}, [](const ClientOptions& o) { return o.HeadlessWidth == 640 && o.HeadlessHeight == 360; },
+         {"--headless-size", "8x8"}, "not '8x8'"},
         {{"--editor"}, [](const ClientOptions& o) { return o.Editor; },
          {"--editor", "--editor"}, "option '--editor' cannot be specified more than once"},
         {{"--scripted-player"}, [](const ClientOptions& o) { return o.Scripted && !o.ScriptedWithoutWindow; },
@@ -119,7 +125,7 @@ TEST_F(ClientCommandLineTest, Help_ListsEveryOptionOnItsOwnLine_AndAsksForNoRun)
     const std::string usage = ClientCommandLine::Parse({"--help"}, options).Text;
     EXPECT_TRUE(usage.starts_with("usage: vmr-client [options]\n")) << usage;
     for (const char* option : {"--data-dir DIR", "--read-only-dir DIR", "--quit-after SECONDS", "--screenshot FILE.png",
-                               "--screenshot-at SECONDS", "--clock-rate RATE", "--headless", "--editor", "--scripted-player ",
+                               "--screenshot-at SECONDS", "--clock-rate RATE", "--headless", "--headless-size WIDTHxHEIGHT", "--editor", "--scripted-player ",
                                "--scripted-player-without-window", "--scripted-video KEY", "--route NAME", "--monkey SEED",
                                "--monkey-frames FRAMES", "--leave-frames FRAMES", "--screenshot-steps DIR", "--layout-check", "--help, -h"}) {
         const size_t at = usage.find("\n  " + std::string(option));
@@ -129,7 +135,7 @@ TEST_F(ClientCommandLineTest, Help_ListsEveryOptionOnItsOwnLine_AndAsksForNoRun)
     }
     size_t lines = 0;
     for (char c : usage) lines += c == '\n';
-    EXPECT_EQ(lines, 19u) << "one line per option and the heading:\n" << usage;
+    EXPECT_EQ(lines, 20u) << "one line per option and the heading:\n" << usage;
 }
 
 TEST_F(ClientCommandLineTest, UnknownOptionsAndStrayWords_AreRefused) {

@@ -38,6 +38,10 @@ constexpr auto POLL = 50ms;
 // clock's seconds, while the stand-in's held answers take real ones.
 constexpr const char* CLOCK_RATE = "2";
 
+// The off-screen picture of the runs that read none (leaving screens, random input): a size the game offers
+// its players, with under half the pixels to fill in software, while every frame is still drawn.
+constexpr const char* UNREAD_PICTURE_SIZE = "1280x720";
+
 inline std::string ProgramPath(const char* variable) {
     const char* value = std::getenv(variable);
     return value ? value : "";

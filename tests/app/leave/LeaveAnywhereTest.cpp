@@ -101,7 +101,8 @@ TEST(LeaveDataFolder, TheFirstStartReachesTheDashboardAndQuitsCleanly) {
     StandinProgram standin;
     ASSERT_TRUE(standin.Start(EnvironmentFolderOf(*prepared), temp.Path() / "standin.out")) << "the stand-in did not start";
     RouteRun run;
-    ASSERT_TRUE(RunRoutes(*prepared, {PREPARE_ROUTE}, {"--clock-rate", CLOCK_RATE}, temp.Path() / "client.out", RUN_LIMIT, run))
+    ASSERT_TRUE(RunRoutes(*prepared, {PREPARE_ROUTE}, {"--clock-rate", CLOCK_RATE, "--headless-size", UNREAD_PICTURE_SIZE},
+                          temp.Path() / "client.out", RUN_LIMIT, run))
         << "the client did not start";
     EXPECT_TRUE(RouteDone(run.Output, PREPARE_ROUTE)) << Tail(run.Output);
     EXPECT_EQ(run.Status, std::optional<int>(0)) << Tail(run.Output);
@@ -130,7 +131,8 @@ TEST_P(LeaveAnywhereTest, RoutesWalkToTheirEndWithEveryScreenLeftAtEveryFrame) {
         << "the stand-in did not start";
     RouteRun run;
     ASSERT_TRUE(RunRoutes(data, walk.Routes,
-                          {std::string(ScreenLeaver::SWITCH), std::to_string(LEAVE_FRAMES), "--clock-rate", CLOCK_RATE},
+                          {std::string(ScreenLeaver::SWITCH), std::to_string(LEAVE_FRAMES), "--clock-rate", CLOCK_RATE,
+                           "--headless-size", UNREAD_PICTURE_SIZE},
                           temp.Path() / "client.out", RUN_LIMIT, run))
         << "the client did not start";
     const std::string& output = run.Output;

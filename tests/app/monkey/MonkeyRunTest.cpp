@@ -95,7 +95,8 @@ void ExpectCleanMonkeyRun(const MonkeyRun& run) {
     ChildProgram client;
     ASSERT_TRUE(client.Start({ProgramPath("VMR_CLIENT_PROGRAM"), "--data-dir", data.string(), "--read-only-dir",
                               SourceDir() + "/data", "--headless", std::string(MonkeyPlayer::SWITCH), std::to_string(run.Seed),
-                              std::string(MonkeyPlayer::FRAMES_SWITCH), std::to_string(run.Frames), "--clock-rate", CLOCK_RATE},
+                              std::string(MonkeyPlayer::FRAMES_SWITCH), std::to_string(run.Frames), "--clock-rate", CLOCK_RATE,
+                              "--headless-size", UNREAD_PICTURE_SIZE},
                              temp.Path() / "client.out", {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}}))
         << "the client did not start";
     const auto status = client.WaitForExit(RUN_LIMIT);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "collection/shell/NewCollectionDeckBundleService.h"
+#include "duel/scene/root/logic/PlayNavigationManager.h"
 #include "net/websocket/SocketActivity.h"
 #include "overlays/loading/LoadingService.h"
 #include "platform/di/Di.h"
@@ -165,6 +166,14 @@ void ScreenLeaver::Consider(const std::string& name) {
     // The duel's root is pushed by the duel's start, which hands it its duel: a copy would have none.
     if (name == Navigation::SceneUtils::PLAY_SCENE) {
         Log::Info(name + " is not left: only the duel's start gives it its duel", LOG);
+        _done.push_back(name);
+        return;
+    }
+    // Its sub-scenes are parts of it, each resolved through the one before: a copy of one would take the
+    // others' parent away. Looked at only when the leaver is free as one loads, they would each hold the
+    // duel's start for the request wait.
+    const auto& duelParts = Scenes::Main::Play::Root::Logic::PlayNavigationManager::LOADING_ORDER;
+    if (std::find(duelParts.begin(), duelParts.end(), name) != duelParts.end()) {
         _done.push_back(name);
         return;
     }

@@ -811,6 +811,7 @@ void UiRenderer::Emit(Graphic& graphic, const Camera* view, bool stencil) {
         fillCut = fillLeft + (fillRight - fillLeft) * amount;
     }
     const size_t base = _vertices.size();
+    bool seen = stencil;
     for (UIVertex vertex : mesh.Vertices()) {
         if (filled && vertex.Position.x > fillCut) {
             vertex.Position.x = fillCut;
@@ -825,6 +826,13 @@ void UiRenderer::Emit(Graphic& graphic, const Camera* view, bool stencil) {
         const Color tint = vertex.Tint;
         _vertices.push_back({x, y, vertex.Uv0.x, vertex.Uv0.y, Byte(tint.r * renderer.r), Byte(tint.g * renderer.g),
                              Byte(tint.b * renderer.b), Byte(tint.a * alpha)});
+        seen = seen || _vertices.back().A > 0;
+    }
+    // Every shader scales its alpha by the vertices': a graphic whose every corner is clear (a tap area,
+    // a layer faded out by its colour) leaves the frame as it was, yet would blend over its whole box.
+    if (!seen) {
+        _vertices.resize(base);
+        return;
     }
     if (!Kept(base)) return;
     for (const int index : mesh.Indices()) _indices.push_back(static_cast<uint32_t>(base + static_cast<size_t>(index)));

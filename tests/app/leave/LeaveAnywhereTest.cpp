@@ -64,7 +64,9 @@ const std::vector<Walk>& Walks() {
         {"OpeningDisplay", {"opening-display"}, {}, false},
         {"OpeningBooster", {"opening-booster"}, {}, false},
         {"Lobby", {"lobby"}, {"--lobby-peers", "2"}},
-        {"Duel", {"duel"}, {"--duel", "ranked-by-input", "--match-after", "3"}, false},
+        // The match is found half a second into the search, so that the versus overlay gets its first
+        // socket message within its request wait however fast frames come, and is left there.
+        {"Duel", {"duel"}, {"--duel", "ranked-by-input", "--match-after", "0.5"}, false},
     };
     return walks;
 }

@@ -396,6 +396,44 @@ TEST_F(DrawTest, CanvasGroupAlphaHalvesAChildsContribution) {
     EXPECT_TRUE(Near(Frame().GetPixel(110, 79), Pixel{64, 64, 64, 255}));
 }
 
+// A layer over the whole screen whose colour is clear (a tap area, a fade at its end) shows nothing, so it
+// is not blended over everything below it: the boxes around it share one draw call as if it were not
+// there. A faint one still draws, and a clear mask graphic still clips what it holds.
+TEST_F(DrawTest, ClearLayersAreNotDrawnButStillMask) {
+    Box("Under", 10, 10, 40, 40, Color::Red());
+    Image& layer = Box("Layer", 0, 0, 200, 100, Color(1, 1, 1, 0));
+    // Its own picture: drawn, it would split the boxes into three draw calls.
+    layer.SetSprite(Sprite::Create("Layer", Solid(2, 2, Blue)));
+    Box("Over", 60, 10, 40, 40, Color::Green());
+    struct Case {
+        const char* Name;
+        float Alpha;
+        int DrawCalls;
+        Pixel Under;
+    };
+    const Case cases[] = {
+        {"clear", 0.0f, 1, Red},
+        {"faint", 2.0f / 255.0f, 3, Pixel{253, 0, 2, 255}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Name);
+        layer.SetColor(Color(1, 1, 1, each.Alpha));
+        frame = Frame();
+        EXPECT_EQ(display->DrawCallCount(), each.DrawCalls);
+        EXPECT_TRUE(Near(At(30, 30), each.Under, 1));
+        EXPECT_EQ(At(80, 30), Green);
+    }
+
+    DestroyImmediate(layer.GetGameObject());
+    Image& shape = Box("Mask", 110, 10, 40, 40, Color(1, 1, 1, 0));
+    shape.GetGameObject().AddComponent<Mask>();
+    Box("Masked", 110, 10, 80, 80, Color::Green(), shape.GetRectTransform());
+    frame = Frame();
+    EXPECT_EQ(CountIn(100, 0, 200, 100, Green), 40 * 40);
+    EXPECT_EQ(At(130, 30), Green);
+    EXPECT_EQ(At(170, 70), Black);
+}
+
 TEST_F(DrawTest, DrawOrderFollowsHierarchyAndSortingOrder) {
     Image& first = Box("First", 10, 10, 40, 40, Color::Red());
     Box("Second", 30, 10, 40, 40, Color::Green());

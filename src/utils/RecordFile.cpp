@@ -1,5 +1,6 @@
 #include "utils/RecordFile.h"
 
+#include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
 
 #include "utils/FileUtils.h"
@@ -24,7 +25,10 @@ std::optional<boost::json::value> RecordFile::ReadObject(const std::string& path
     const auto text = ReadText(path, logTag);
     if (!text) return std::nullopt;
     boost::system::error_code error;
-    boost::json::value value = boost::json::parse(*text, error);
+    // A record is read whole and then dropped (or kept whole): one arena, owned by the value, spares a heap
+    // allocation per node and per key, and its freeing at the end.
+    boost::json::value value = boost::json::parse(
+        *text, error, boost::json::make_shared_resource<boost::json::monotonic_resource>(2 * text->size() + 256));
     if (error || !value.is_object()) {
         ReportInvalid(path, logTag);
         return std::nullopt;

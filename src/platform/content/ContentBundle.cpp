@@ -269,11 +269,15 @@ std::shared_ptr<const std::string> ContentBundle::FileOf(const std::string& file
 std::shared_ptr<Texture2D> ContentBundle::TextureOf(const std::string& file, std::string& error) {
     if (auto found = _textures.find(file); found != _textures.end())
         if (auto texture = found->second.lock()) return texture;
-    if (_checked == Checked::AgainstDigest && _archive->Contains(file))
-        if (auto texture = TextureFromHeader(file)) {
+    if (_checked == Checked::AgainstDigest && _archive->Contains(file)) {
+        const auto known = _sizes.find(file);
+        const auto size = known != _sizes.end() ? std::optional<PictureSize>(known->second) : SizeFromHeader(file);
+        if (size) {
+            auto texture = CheckedTexture(file, *size);
             _textures[file] = texture;
             return texture;
         }
+    }
     const std::shared_ptr<const std::string> encoded = FileOf(file, error);
     if (!encoded) return nullptr;
     const auto data = std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(encoded->data()), encoded->size());
@@ -291,15 +295,29 @@ std::shared_ptr<Texture2D> ContentBundle::TextureOf(const std::string& file, std
     return texture;
 }
 
-std::shared_ptr<Texture2D> ContentBundle::TextureFromHeader(const std::string& file) {
+std::optional<ContentBundle::PictureSize> ContentBundle::SizeFromHeader(const std::string& file) {
+    ++_headerReads;
     std::string readError;
     const auto start = _archive->ReadStart(file, PICTURE_HEADER_BYTES, readError);
-    if (!start) return nullptr;
-    int width = 0;
-    int height = 0;
+    if (!start) return std::nullopt;
+    PictureSize size;
     const auto* from = reinterpret_cast<const uint8_t*>(start->data());
-    if (!ImageCodec::ReadSize(std::span<const uint8_t>(from, start->size()), width, height)) return nullptr;
-    auto texture = Texture2D::Create(file, width, height);
+    if (!ImageCodec::ReadSize(std::span<const uint8_t>(from, start->size()), size.Width, size.Height)) return std::nullopt;
+    return size;
+}
+
+ContentBundle::PictureSizes ContentBundle::MeasurePictures() {
+    PictureSizes sizes;
+    for (const Entry& entry : _entries) {
+        const bool picture = entry.Type == ContentType<Sprite>::Name || entry.Type == ContentType<Texture2D>::Name;
+        if (!picture || entry.File.empty() || sizes.contains(entry.File) || !_archive->Contains(entry.File)) continue;
+        if (auto size = SizeFromHeader(entry.File)) sizes.emplace(entry.File, *size);
+    }
+    return sizes;
+}
+
+std::shared_ptr<Texture2D> ContentBundle::CheckedTexture(const std::string& file, PictureSize size) {
+    auto texture = Texture2D::Create(file, size.Width, size.Height);
     // Unzipped at the first decode, then the encoded bytes alone stay: the bundle's may go before the texture.
     texture->SetPixelSource([archive = _archive, file, name = _name + "/" + file,
                              encoded = std::shared_ptr<const std::string>()]() mutable {

@@ -114,9 +114,10 @@ public:
     static constexpr std::string_view INSTALLED_FONTS = "/usr/share/fonts";
     static constexpr uint64_t MAX_EXPANDED_BYTES = 512ull * 1024ull * 1024ull;
 
-    // Bytes already checked against their digest are trusted whole: a picture's size is read from its
-    // header, its file unzipped when it is first decoded. Unchecked bytes unzip a picture's file when an
-    // asset of it is made, so a damaged file fails that asset.
+    // Bytes already checked against their digest are trusted whole: a picture's size is taken from the
+    // sizes given (see SetPictureSizes) or read from its header, its file unzipped when it is first
+    // decoded. Unchecked bytes unzip a picture's file when an asset of it is made, so a damaged file fails
+    // that asset.
     enum class Checked { No, AgainstDigest };
     // How much of a picture's file its size is looked for in; a longer header unzips the whole file.
     static constexpr size_t PICTURE_HEADER_BYTES = 512;
@@ -126,6 +127,22 @@ public:
     static std::unique_ptr<ContentBundle> Read(std::string name, std::shared_ptr<const std::string> bytes, std::string& error,
                                                Checked checked = Checked::No);
     ~ContentBundle();
+
+    // A picture file's width and height.
+    struct PictureSize {
+        int Width = 0;
+        int Height = 0;
+        bool operator==(const PictureSize&) const = default;
+    };
+    using PictureSizes = std::map<std::string, PictureSize, std::less<>>;
+    // The sizes of every picture its index names, read from their headers (a file whose header gives none is
+    // left out): what a checked bundle's record keeps, so that later loads of the same bytes read no picture.
+    PictureSizes MeasurePictures();
+    // Sizes measured on these same bytes: a checked bundle sizes the pictures they name from them, the
+    // others from their headers.
+    void SetPictureSizes(PictureSizes sizes) { _sizes = std::move(sizes); }
+    // How many picture headers this bundle has read so far.
+    int HeaderReads() const { return _headerReads; }
 
     const std::string& Name() const { return _name; }
     bool Contains(std::string_view key, std::string_view type) const;
@@ -161,8 +178,10 @@ private:
     };
 
     std::shared_ptr<Texture2D> TextureOf(const std::string& file, std::string& error);
-    // A texture sized from its file's header alone; null when the header does not give it in time.
-    std::shared_ptr<Texture2D> TextureFromHeader(const std::string& file);
+    // A picture's size from its file's header alone; none when the header does not give it in time.
+    std::optional<PictureSize> SizeFromHeader(const std::string& file);
+    // A checked picture's texture of that size, its file unzipped at its first decode.
+    std::shared_ptr<Texture2D> CheckedTexture(const std::string& file, PictureSize size);
     // A file's bytes, unzipped on first use and shared while someone holds them.
     std::shared_ptr<const std::string> FileOf(const std::string& file, std::string& error);
     std::shared_ptr<void> Make(const Entry& entry, std::string& error);
@@ -186,6 +205,8 @@ private:
     std::map<std::string, Made> _made;
     std::map<std::string, std::weak_ptr<Texture2D>> _textures;
     Checked _checked = Checked::No;
+    PictureSizes _sizes;
+    int _headerReads = 0;
     bool _released = false;
 };
 

@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -58,6 +59,23 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     fs::rename(temporary, path, ec);
     if (ec) fs::remove(temporary, ec);
     return !ec;
+}
+
+// A checked bundle's picture sizes as its record keeps them; none when absent (a record written before
+// sizes were kept) or malformed, so that they are measured again.
+std::optional<ContentBundle::PictureSizes> ReadPictureSizes(const boost::json::object& entry) {
+    const auto* pictures = entry.if_contains("pictures");
+    if (!pictures || !pictures->is_object()) return std::nullopt;
+    ContentBundle::PictureSizes sizes;
+    for (const auto& [file, value] : pictures->as_object()) {
+        const auto* pair = value.if_array();
+        if (!pair || pair->size() != 2 || !(*pair)[0].is_int64() || !(*pair)[1].is_int64()) return std::nullopt;
+        const int64_t width = (*pair)[0].as_int64();
+        const int64_t height = (*pair)[1].as_int64();
+        if (width <= 0 || height <= 0 || width > INT32_MAX || height > INT32_MAX) return std::nullopt;
+        sizes.emplace(std::string(file), ContentBundle::PictureSize{static_cast<int>(width), static_cast<int>(height)});
+    }
+    return sizes;
 }
 
 std::string FolderOf(const std::string& url) {
@@ -183,6 +201,13 @@ size_t ContentSystem::LiveTextures() const {
     for (const auto& [name, loaded] : _loaded) live += loaded.Bundle->LiveTextures();
     for (const auto& bundle : _unused) live += bundle->LiveTextures();
     return live;
+}
+
+int ContentSystem::PictureHeaderReads() const {
+    int reads = 0;
+    for (const auto& [name, loaded] : _loaded) reads += loaded.Bundle->HeaderReads();
+    for (const auto& bundle : _unused) reads += bundle->HeaderReads();
+    return reads;
 }
 
 ContentFontFile ContentSystem::FontFileOf(const FontAsset* font) const {
@@ -336,7 +361,8 @@ bool ContentSystem::IsVerified(const std::string& name, const std::pair<int64_t,
                 const auto* written = entry ? entry->if_contains("stamp") : nullptr;
                 const auto* digest = entry ? entry->if_contains("sha256") : nullptr;
                 if (!size || !size->is_int64() || !written || !written->is_int64() || !digest || !digest->is_string()) continue;
-                _verified[std::string(key)] = {size->as_int64(), written->as_int64(), std::string(digest->as_string())};
+                _verified[std::string(key)] = {size->as_int64(), written->as_int64(), std::string(digest->as_string()),
+                                               ReadPictureSizes(*entry)};
             }
         }
     }
@@ -350,6 +376,16 @@ void ContentSystem::SetVerified(const std::string& name, const std::pair<int64_t
     SaveVerified();
 }
 
+void ContentSystem::SizePictures(const std::string& name, ContentBundle& bundle) {
+    const auto verified = _verified.find(name);
+    if (verified == _verified.end()) return;
+    if (!verified->second.Pictures) {
+        verified->second.Pictures = bundle.MeasurePictures();
+        SaveVerified();
+    }
+    bundle.SetPictureSizes(*verified->second.Pictures);
+}
+
 void ContentSystem::ForgetVerified(const std::string& name) {
     if (_verified.erase(name)) SaveVerified();
 }
@@ -359,7 +395,12 @@ void ContentSystem::SaveVerified() const {
     for (const auto& [name, verified] : _verified) {
         // Only the bundles of the catalogue in use are kept.
         if (_catalog && !_catalog->FindBundle(name)) continue;
-        root[name] = boost::json::object{{"size", verified.Size}, {"stamp", verified.Stamp}, {"sha256", verified.Sha256}};
+        boost::json::object entry{{"size", verified.Size}, {"stamp", verified.Stamp}, {"sha256", verified.Sha256}};
+        if (verified.Pictures) {
+            boost::json::object& pictures = entry["pictures"].emplace_object();
+            for (const auto& [file, picture] : *verified.Pictures) pictures[file] = boost::json::array{picture.Width, picture.Height};
+        }
+        root[name] = std::move(entry);
     }
     // Without the record, the next start digests the bundles again: nothing is lost but time.
     if (!WriteFileAtomically(fs::path(LocalDataFolder()) / VERIFIED_FILE, boost::json::serialize(root)))
@@ -533,6 +574,7 @@ Task<bool> ContentSystem::HoldBundlesAsync(OperationPtr operation, const Content
                     operation->Error = error;
                     co_return false;
                 }
+                SizePictures(needed->Name, *read);
                 _loaded[needed->Name].Bundle = std::move(read);
             }
         }

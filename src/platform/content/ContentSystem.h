@@ -122,8 +122,9 @@ public:
     static constexpr std::string_view LOCAL_DATA_FOLDER = "content-data";
     static constexpr std::string_view CACHE_FOLDER = "content-cache";
     static constexpr std::string_view CATALOG_FILE = "catalog.json";
-    // The cached bundles already checked against their digests, by size and write time: a bundle is
-    // digested once per version of its file, not at every start.
+    // The cached bundles already checked against their digests, by size and write time, with the sizes of
+    // their pictures: a bundle is digested and its pictures' headers read once per version of its file,
+    // not at every start.
     static constexpr std::string_view VERIFIED_FILE = "verified-bundles.json";
 
     explicit ContentSystem(Options options);
@@ -204,6 +205,8 @@ public:
     int BundleDownloads() const { return _bundleDownloads; }
     // The cached or fetched bundles digested so far.
     int BundleDigests() const { return _bundleDigests; }
+    // The picture headers read by the bundles in memory.
+    int PictureHeaderReads() const;
 
     static std::string Sha256Hex(std::string_view bytes);
 
@@ -255,11 +258,15 @@ private:
         int64_t Size = -1;
         int64_t Stamp = -1;
         std::string Sha256;
+        // None until measured on this version (a record written before sizes were kept has none).
+        std::optional<ContentBundle::PictureSizes> Pictures;
     };
     // Whether the cached file is the one checked against this digest.
     bool IsVerified(const std::string& name, const std::pair<int64_t, int64_t>& stamp, const std::string& sha256);
     void SetVerified(const std::string& name, const std::pair<int64_t, int64_t>& stamp, const std::string& sha256);
     void ForgetVerified(const std::string& name);
+    // Sizes the checked bundle's pictures from the record, or measures them once and keeps them there.
+    void SizePictures(const std::string& name, ContentBundle& bundle);
     void SaveVerified() const;
     std::string BundleDigest(std::string_view bytes);
     // Bounded by the catalogue's bundles (a bundle gone from the catalogue leaves with its next check).

@@ -116,6 +116,8 @@ Task<> LocalizationService::GetEntriesAsync(CancellationToken token) {
             continue;
         }
         if (!_entries) _entries = std::make_unique<Entries>();
+        // New keys move over with their nodes; a key already known takes the later text.
+        _entries->merge(*entries);
         for (auto& [key, text] : *entries) (*_entries)[key] = std::move(text);
         _lastLoadRead = true;
     }

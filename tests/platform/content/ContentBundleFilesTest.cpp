@@ -167,3 +167,70 @@ TEST(ContentBundleFiles, ACheckedBundleSizesItsPicturesFromTheirHeaders) {
     EXPECT_FALSE(decoded);
     EXPECT_NE(logged.find("art/bad.png"), std::string::npos) << logged;
 }
+
+// The sizes measured on a checked bundle size the same bytes' pictures later without a header read; a
+// picture they leave out is read as before, and a damaged one still fails only itself, at its decode.
+TEST(ContentBundleFiles, ACheckedBundleGivenItsMeasuredSizesReadsNoPictureHeader) {
+    const std::map<std::string, std::string> files{
+        {"index.json", R"({ "assets": [
+            { "key": "wide", "type": "sprite", "file": "wide.png" },
+            { "key": "wide-part", "type": "sprite", "file": "wide.png", "rect": [8, 4, 16, 8] },
+            { "key": "square", "type": "texture", "file": "square.png" },
+            { "key": "bad", "type": "sprite", "file": "bad.png" },
+            { "key": "note", "type": "sprite", "file": "note.txt" },
+            { "key": "absent", "type": "sprite", "file": "absent.png" },
+            { "key": "click", "type": "audio", "file": "note.txt" } ] })"},
+        {"wide.png", AsText(ImageCodec::EncodePng(Noise(64, 32, 1)))},
+        {"square.png", AsText(ImageCodec::EncodePng(Noise(16, 16, 2)))},
+        {"bad.png", AsText(ImageCodec::EncodePng(Noise(64, 64, 3)))},
+        {"note.txt", "no picture"}};
+    TempDirectory folder;
+    ASSERT_TRUE(ZipArchive::CreateFromEntries(files, (folder.Path() / "art.bundle").string()));
+    std::string archive = FileBytes(folder.Path() / "art.bundle");
+    DamageEntry(archive, "bad.png");
+    const auto bytes = std::make_shared<const std::string>(archive);
+    std::string error;
+
+    auto first = ContentBundle::Read("art", bytes, error, ContentBundle::Checked::AgainstDigest);
+    ASSERT_TRUE(first) << error;
+    const ContentBundle::PictureSizes measured = first->MeasurePictures();
+    EXPECT_EQ(measured, (ContentBundle::PictureSizes{{"wide.png", {64, 32}}, {"square.png", {16, 16}}, {"bad.png", {64, 64}}}))
+        << "each picture once, no sound, no text, no missing file";
+
+    auto later = ContentBundle::Read("art", bytes, error, ContentBundle::Checked::AgainstDigest);
+    ASSERT_TRUE(later) << error;
+    later->SetPictureSizes(measured);
+    struct Case {
+        const char* Key;
+        const char* Type;
+        int Width, Height;
+    };
+    std::map<std::string, std::shared_ptr<Texture2D>> made;
+    for (const Case& c : {Case{"wide", "sprite", 64, 32}, Case{"wide-part", "sprite", 64, 32}, Case{"square", "texture", 16, 16},
+                          Case{"bad", "sprite", 64, 64}}) {
+        auto asset = later->Asset(c.Key, c.Type, error);
+        ASSERT_TRUE(asset) << c.Key << ": " << error;
+        auto texture = std::string(c.Type) == "sprite" ? std::static_pointer_cast<Sprite>(asset)->GetTexture()
+                                                       : std::static_pointer_cast<Texture2D>(asset);
+        EXPECT_EQ(texture->Width(), c.Width) << c.Key;
+        EXPECT_EQ(texture->Height(), c.Height) << c.Key;
+        made[c.Key] = texture;
+    }
+    EXPECT_EQ(later->HeaderReads(), 0);
+    EXPECT_EQ(made["wide"]->Pixels(), RowsBottomUp(Noise(64, 32, 1)));
+
+    std::string logged;
+    PlatformLog::SetSink([&logged](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) logged += std::string(line) + "\n";
+    });
+    const bool decoded = !made["bad"]->Pixels().empty();
+    PlatformLog::SetSink(nullptr);
+    EXPECT_FALSE(decoded);
+    EXPECT_NE(logged.find("art/bad.png"), std::string::npos) << logged;
+
+    for (const auto& [key, expected] : std::map<std::string, std::string>{{"note", "note.txt"}, {"absent", "absent.png"}}) {
+        error.clear();
+        EXPECT_FALSE(later->Asset(key, "sprite", error)) << key;
+        EXPECT_NE(error.find(expected), std::string::npos) << key << ": " << error;
+    }
+}

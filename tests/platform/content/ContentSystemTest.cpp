@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <boost/json.hpp>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -12,6 +15,7 @@
 #include "platform/content/ContentBuilder.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/core/FreedMemory.h"
+#include "platform/core/PlatformLog.h"
 #include "platform/loop/TestLoop.h"
 #include "standin/HttpServer.h"
 #include "standin/MediaFiles.h"
@@ -249,6 +253,67 @@ TEST_F(ContentSystemTest, CachedBundlesAreDigestedOncePerVersionOfTheirFile) {
     loadWater(*fourth);
     EXPECT_EQ(fourth->BundleDigests(), 2);
     EXPECT_EQ(fourth->BundleDownloads(), 0);
+}
+
+// The record of a checked bundle keeps its pictures' sizes: a later start reads none of their headers. A
+// record without them (written before they were kept) or with sizes it cannot read still serves without a
+// second digest or an error line, and gets them at that start.
+TEST_F(ContentSystemTest, CheckedPicturesAreSizedOncePerVersionOfTheirBundle) {
+    const fs::path record = Persistent() / ContentSystem::LOCAL_DATA_FOLDER / ContentSystem::VERIFIED_FILE;
+    const auto start = [&](int headerReads, const char* name) {
+        auto system = MakeSystem();
+        Initialize(*system);
+        auto sprite = system->LoadAssetAsync<Sprite>("body-water");
+        ASSERT_TRUE(Await(sprite));
+        ASSERT_EQ(sprite.Status(), ContentStatus::Succeeded) << name << ": " << sprite.Error();
+        const auto texture = sprite.Result()->GetTexture();
+        EXPECT_EQ(texture->Width(), 8) << name;
+        EXPECT_EQ(texture->Height(), 4) << name;
+        EXPECT_EQ(texture->Pixels().size(), 8u * 4u * 4u) << name;
+        EXPECT_EQ(system->PictureHeaderReads(), headerReads) << name;
+        EXPECT_EQ(system->BundleDownloads(), 0) << name;
+        EXPECT_EQ(system->BundleDigests(), 0) << name;
+    };
+    {
+        auto first = MakeSystem();
+        Initialize(*first);
+        ContentHandle download = first->DownloadDependenciesAsync("all");
+        ASSERT_TRUE(Await(download));
+        ASSERT_EQ(download.Status(), ContentStatus::Succeeded);
+    }
+    _server.Stop();
+    start(1, "the first load measures the atlas");
+    start(0, "the record sizes it");
+
+    const auto editCards = [&](const std::function<void(boost::json::object&)>& edit) {
+        std::ifstream in(record);
+        boost::json::value root = boost::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+        in.close();
+        ASSERT_TRUE(root.as_object()["cards"].as_object().contains("pictures"));
+        edit(root.as_object()["cards"].as_object());
+        std::ofstream(record, std::ios::trunc) << boost::json::serialize(root);
+    };
+    struct Case {
+        const char* Name;
+        std::function<void(boost::json::object&)> Edit;
+    };
+    const std::vector<Case> cases{
+        {"a record without sizes", [](boost::json::object& cards) { cards.erase("pictures"); }},
+        {"sizes that are no numbers", [](boost::json::object& cards) { cards["pictures"] = {{"atlas.png", {"wide", 4}}}; }},
+        {"a size of nothing", [](boost::json::object& cards) { cards["pictures"] = {{"atlas.png", {0, 4}}}; }},
+        {"sizes that are no object", [](boost::json::object& cards) { cards["pictures"] = "8x4"; }},
+    };
+    for (const Case& c : cases) {
+        editCards(c.Edit);
+        std::string errors;
+        PlatformLog::SetSink([&errors](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Error) errors += std::string(line) + "\n";
+        });
+        start(1, c.Name);
+        PlatformLog::SetSink(nullptr);
+        EXPECT_EQ(errors, "") << c.Name;
+        start(0, c.Name);
+    }
 }
 
 TEST_F(ContentSystemTest, FailedInitialisationIsRetried) {

@@ -18,7 +18,8 @@ Platform::Task<> NewCollectionDeckContentService::RefreshDeckModelAsync(Platform
     auto fresh = co_await _deckBuilder.GetDeckFindOneAsync(uuid, token);
     if (fresh)
         _deckModel.SetValue(std::move(fresh));
-    else
+    else if (!token.IsCancellationRequested())
+        // A page left while its deck was read cancels the read: nothing failed.
         _log.Error("Refresh Deck Model failed! | uuid : " + uuid);
 }
 

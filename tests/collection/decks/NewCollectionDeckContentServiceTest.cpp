@@ -8,6 +8,7 @@
 #include "collection/decks/NewCollectionDeckBuilderService.h"
 #include "collection/decks/NewCollectionDeckContentService.h"
 #include "collection/shell/NewCollectionConsultationService.h"
+#include "contracts/LogCapture.h"
 
 namespace {
 
@@ -67,6 +68,32 @@ TEST_F(NewCollectionDeckContentServiceTest, WithoutAnOpenDeckARefreshSendsAndPub
     EXPECT_FALSE(World.Run(Service->SaveBlastAsync(SpecialAttack::SA_HACK, 0, {})));
     EXPECT_FALSE(World.Run(Service->SaveDeckNameAsync("Name", {})));
     EXPECT_EQ(World.Count("DeckUpdateOne"), 0u);
+}
+
+TEST_F(NewCollectionDeckContentServiceTest, ARefreshThatFailsSaysSo_OneCancelledWhileReadingDoesNot) {
+    const auto refreshFailures = [](const VMR::Tests::LogCapture& log) {
+        size_t count = 0;
+        for (const auto& line : log.LinesAt(Platform::LogLevel::Error))
+            count += line.find("Refresh Deck Model failed! | uuid : deck-embers") != std::string::npos;
+        return count;
+    };
+    Consultation.SetDeckOpen("deck-embers");
+    {
+        VMR::Tests::LogCapture log;
+        World.Server().Api().AnswerOnce("DeckFindOne", Standin::GraphQLEndpoint::ErrorsDocument({"INTERNAL"}));
+        World.Run(Service->RefreshDeckModelAsync({}));
+        EXPECT_EQ(refreshFailures(log), 1u);
+    }
+    // The network layer logs the cancellation itself; the page left meanwhile has nothing to add.
+    VMR::Tests::LogCapture log;
+    World.Server().Api().DelayFrames("DeckFindOne", 100);
+    Platform::CancellationTokenSource source;
+    auto refresh = Service->RefreshDeckModelAsync(source.Token());
+    ASSERT_TRUE(Loop.RunUntil([&] { return World.Count("DeckFindOne") == 2; }, 600));
+    source.Cancel();
+    ASSERT_TRUE(Loop.RunUntil([&] { return refresh.IsCompleted(); }, 60));
+    EXPECT_EQ(refreshFailures(log), 0u);
+    EXPECT_EQ(Published, (std::vector<std::shared_ptr<DeckModel>>{nullptr}));
 }
 
 TEST_F(NewCollectionDeckContentServiceTest, ABlastSaveSkipsTheEmptyMiddleSlotAndPublishesTheDeckReadAgain) {

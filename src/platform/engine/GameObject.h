@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -128,6 +129,8 @@ private:
     Transform* _transform = nullptr;
     Scene* _scene = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
+    // The last hold release that woke this object's subtree from here.
+    std::uint64_t _wokenInRelease = 0;
 };
 
 }  // namespace VMR::Platform

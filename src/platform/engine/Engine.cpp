@@ -261,6 +261,7 @@ void Engine::DestroyComponentNow(Component& component) {
             // Removed from the list before it is freed, so a destructor never sees itself listed.
             std::unique_ptr<Component> owned = std::move(*position);
             list.erase(position);
+            object.ComponentsChanged();
             break;
         }
     }

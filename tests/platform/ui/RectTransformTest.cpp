@@ -104,6 +104,33 @@ TEST_F(RectTransformTest, ScalerMatchesWidthOrHeightInLogSpace) {
                                                  canvasRect->GetWorldCorners()[2].y - canvasRect->GetWorldCorners()[0].y));
 }
 
+// The canvas keeps its scaler between frames: a scaler taken away, a new one, and a copy's own are seen.
+TEST_F(RectTransformTest, ACanvasFollowsItsScalerAsItIsReplacedAndInACopy) {
+    GameObject& object = canvasRect->GetGameObject();
+    auto fixed = [](GameObject& on, float scale) {
+        CanvasScaler& scaler = on.AddComponent<CanvasScaler>();
+        scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ConstantPixelSize);
+        scaler.SetScaleFactor(scale);
+        return &scaler;
+    };
+    fixed(object, 2.0f);
+    loop.Step();
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 2.0f);
+    DestroyImmediate(*object.GetComponent<CanvasScaler>());
+    loop.Step();
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 2.0f);  // without a scaler the last factor stays
+    fixed(object, 3.0f);
+    loop.Step();
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 3.0f);
+    EXPECT_EQ(canvasRect->Size(), Vector2(1920, 1080) / 3.0f);
+
+    GameObject& copy = Instantiate(object);
+    copy.GetComponent<CanvasScaler>()->SetScaleFactor(4.0f);
+    loop.Step();
+    EXPECT_FLOAT_EQ(copy.GetComponent<Canvas>()->ScaleFactor(), 4.0f);
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 3.0f);
+}
+
 }  // namespace
 
 namespace {

@@ -88,8 +88,21 @@ void Engine::Hold::Release() {
     for (auto& handle : objects) {
         if (GameObject* object = handle.Get()) object->_held = false;
     }
+    // A walk wakes everything below its start, so an object that an earlier walk of this release passed
+    // through is skipped, and so is one still under an outer hold (its walk will reach it); anything
+    // moved there since was woken by the move. The order of the first wakes is kept.
+    const std::uint64_t release = ++_engine._releases;
     for (auto& handle : objects) {
-        if (GameObject* object = handle.Get()) _engine.RefreshActivation(*object);
+        GameObject* object = handle.Get();
+        if (!object) continue;
+        bool covered = false;
+        for (const Transform* at = object->GetTransform().Parent(); at && !covered; at = at->Parent()) {
+            const GameObject& above = at->GetGameObject();
+            covered = above._held || above._wokenInRelease == release;
+        }
+        if (covered) continue;
+        object->_wokenInRelease = release;
+        _engine.RefreshActivation(*object);
     }
 }
 
@@ -248,6 +261,7 @@ void Engine::DestroyComponentNow(Component& component) {
             // Removed from the list before it is freed, so a destructor never sees itself listed.
             std::unique_ptr<Component> owned = std::move(*position);
             list.erase(position);
+            object.ComponentsChanged();
             break;
         }
     }

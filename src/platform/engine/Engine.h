@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -107,6 +108,7 @@ private:
     std::unordered_map<const Component*, size_t> _runningIndex;
     std::vector<Handle<Object>> _pendingDestroys;
     std::vector<Handle<GameObject>> _held;
+    std::uint64_t _releases = 0;
     int _holdDepth = 0;
     int _iterating = 0;
     std::vector<std::unique_ptr<Scene>> _sceneStore;

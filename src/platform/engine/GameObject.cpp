@@ -1,5 +1,7 @@
 #include "platform/engine/GameObject.h"
 
+#include <atomic>
+
 #include "platform/core/PlatformLog.h"
 #include "platform/engine/StaticFlags.h"
 #include "platform/engine/Engine.h"
@@ -18,6 +20,7 @@ GameObject::GameObject(Engine& engine, std::string name) : _engine(&engine), _na
     transform->_cloner = &Detail::CloneAs<Transform>;
     _transform = transform.get();
     _components.push_back(std::move(transform));
+    ComponentsChanged();
 }
 
 GameObject::~GameObject() {
@@ -46,6 +49,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, Detail::Comp
     attached._cloner = cloner;
     attached._injector = injector;
     _components.push_back(std::move(component));
+    ComponentsChanged();
     _engine->ApplyLifecycle(attached);
     return attached;
 }
@@ -64,6 +68,12 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform, Detail::
             break;
         }
     }
+    ComponentsChanged();
+}
+
+void GameObject::ComponentsChanged() {
+    static std::atomic<std::uint64_t> next{0};
+    _componentGeneration = next.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 }  // namespace VMR::Platform

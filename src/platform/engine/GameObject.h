@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -106,6 +107,9 @@ public:
     std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    // Changes whenever a component is added to the object or taken from it, to a value no other object
+    // has had, so that a look-up kept beside it (even one copied with a clone) is known to be stale.
+    std::uint64_t ComponentGeneration() const { return _componentGeneration; }
 
 private:
     friend class Engine;
@@ -115,6 +119,7 @@ private:
     Component& Attach(std::unique_ptr<Component> component, Detail::ComponentCloner cloner,
                       Detail::ComponentInjector injector);
     void ReplaceTransform(std::unique_ptr<Transform> transform, Detail::ComponentCloner cloner, bool takeLocalValues);
+    void ComponentsChanged();
     template <class T, class F>
     static bool VisitDown(const GameObject& object, bool includeInactive, F&& visit);
 
@@ -128,6 +133,9 @@ private:
     Transform* _transform = nullptr;
     Scene* _scene = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
+    std::uint64_t _componentGeneration = 0;
+    // The last hold release that woke this object's subtree from here.
+    std::uint64_t _wokenInRelease = 0;
 };
 
 }  // namespace VMR::Platform

@@ -105,7 +105,7 @@ bool Canvas::IsNestedOnCamera() const {
 void Canvas::Refresh() {
     if (_renderMode == RenderMode::WorldSpace) return;
     const Vector2 screen = UiPlatform::ScreenSize();
-    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->IsActiveAndEnabled()) {
+    if (auto* scaler = Scaler(); scaler && scaler->IsActiveAndEnabled()) {
         const float scale = scaler->ComputeScaleFactor(screen, UiPlatform::ScreenDpi());
         _scaleFactor = scale > 0.0f ? scale : 1.0f;
         _referencePixelsPerUnit = scaler->ReferencePixelsPerUnit();
@@ -135,6 +135,16 @@ void Canvas::Refresh() {
     if (rect.Rotation() != rotation) rect.SetRotation(rotation);
     const Vector3 wantedScale(scale, scale, scale);
     if (rect.LocalScale() != wantedScale) rect.SetLocalScale(wantedScale);
+}
+
+CanvasScaler* Canvas::Scaler() {
+    // Generations start at one, so a canvas that never looked finds its stamp stale.
+    const std::uint64_t generation = GetGameObject().ComponentGeneration();
+    if (generation != _scalerGeneration) {
+        _scaler = GetComponent<CanvasScaler>();
+        _scalerGeneration = generation;
+    }
+    return _scaler;
 }
 
 void Canvas::ForceUpdateCanvases() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/core/DisplayChanges.h"
@@ -9,6 +10,7 @@
 namespace VMR::Platform {
 
 class Camera;
+class CanvasScaler;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
@@ -72,6 +74,9 @@ protected:
     void OnTransformParentChanged() override;
 
 private:
+    // The scaler on this object, looked up again only once the object's components have changed.
+    CanvasScaler* Scaler();
+
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
     Handle<Object> _worldCamera;
     float _planeDistance = 100.0f;
@@ -80,6 +85,8 @@ private:
     bool _overrideSorting = false;
     float _scaleFactor = 1.0f;
     float _referencePixelsPerUnit = 100.0f;
+    CanvasScaler* _scaler = nullptr;
+    std::uint64_t _scalerGeneration = 0;
 };
 
 }  // namespace VMR::Platform

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
 #include "platform/ui/ILayoutElement.h"
@@ -31,9 +32,10 @@ std::vector<Handle<RectTransform>> Children(const RectTransform& rect) {
     return children;
 }
 
+// Asked of every ancestor each time a graphic marks its layout: no list is built for it.
 bool HasGroup(const RectTransform& rect) {
-    for (LayoutGroup* group : rect.GetGameObject().GetComponents<LayoutGroup>()) {
-        if (group->IsActiveAndEnabled()) return true;
+    for (const auto& component : rect.GetGameObject().Components()) {
+        if (const auto* group = ComponentCast<const LayoutGroup>(component.get()); group && group->IsActiveAndEnabled()) return true;
     }
     return false;
 }

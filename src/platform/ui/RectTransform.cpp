@@ -84,7 +84,10 @@ void RectTransform::SetOffsetMax(Vector2 value) {
 
 Vector2 RectTransform::ParentSize() const {
     const auto* parent = dynamic_cast<const RectTransform*>(Parent());
-    return parent ? parent->GetRect().Size() : Vector2();
+    if (!parent) return {};
+    // A rectangle that has applied itself holds its current one: every change of its inputs or of its
+    // parent's size applies it again. Computing it instead would climb to the root each time.
+    return parent->_hasApplied ? parent->_appliedRect.Size() : parent->GetRect().Size();
 }
 
 Rect RectTransform::GetRect() const {
@@ -95,7 +98,7 @@ Rect RectTransform::GetRect() const {
 Vector2 RectTransform::AnchorReference() const {
     const auto* parent = dynamic_cast<const RectTransform*>(Parent());
     if (!parent) return {};
-    const Rect parentRect = parent->GetRect();
+    const Rect parentRect = parent->_hasApplied ? parent->_appliedRect : parent->GetRect();
     const Vector2 anchor = _anchorMin + Vector2::Scale(_anchorMax - _anchorMin, _pivot);
     return parentRect.Position() + Vector2::Scale(parentRect.Size(), anchor);
 }

@@ -38,6 +38,17 @@ private:
 
 class Marker : public Component {};
 
+// Makes a copy of its prefab under itself as it wakes.
+class Spawner : public Behaviour {
+public:
+    Handle<GameObject> Prefab;
+
+protected:
+    void Awake() override {
+        if (Prefab) Instantiate(*Prefab, &GetTransform());
+    }
+};
+
 class EngineFixture : public testing::Test {
 protected:
     Recorder& AddRecorder(GameObject& object) {
@@ -230,4 +241,34 @@ TEST_F(EngineFixture, HandlesCompareByTargetAndConvert) {
     EXPECT_FALSE(empty);
     DestroyImmediate(object);
     EXPECT_TRUE(first == empty);  // a destroyed target reads as absence
+}
+
+// A hold wakes what it made once, in the order it was made (one made before the parent it was moved under
+// first); what an inner hold made under an object the outer one still holds waits for the outer one, and
+// a copy that a waking component makes under itself wakes with it.
+TEST_F(EngineFixture, ClosingAHoldWakesEachObjectOnceInTheOrderItWasMade) {
+    GameObject& prefab = GameObject::Create("Prefab");
+    AddRecorder(prefab);
+    journal.clear();
+    {
+        Engine::Hold outer(engine);
+        GameObject& early = GameObject::Create("Early");
+        AddRecorder(early);
+        GameObject& parent = GameObject::Create("Parent");
+        AddRecorder(parent);
+        early.GetTransform().SetParent(&parent.GetTransform(), false);
+        GameObject& child = GameObject::Create("Child", parent.GetTransform());
+        AddRecorder(child);
+        child.AddComponent<Spawner>().Prefab = prefab;
+        {
+            Engine::Hold inner(engine);
+            AddRecorder(GameObject::Create("Nested", child.GetTransform()));
+            AddRecorder(GameObject::Create("Loose"));
+        }
+        EXPECT_EQ(journal, (Journal{"Loose.Awake", "Loose.OnEnable"}));
+        journal.clear();
+    }
+    EXPECT_EQ(journal, (Journal{"Early.Awake", "Early.OnEnable", "Parent.Awake", "Parent.OnEnable", "Child.Awake",
+                                "Child.OnEnable", "Prefab(Clone).Awake", "Prefab(Clone).OnEnable", "Nested.Awake",
+                                "Nested.OnEnable"}));
 }

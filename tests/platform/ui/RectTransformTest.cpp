@@ -104,6 +104,69 @@ TEST_F(RectTransformTest, ScalerMatchesWidthOrHeightInLogSpace) {
                                                  canvasRect->GetWorldCorners()[2].y - canvasRect->GetWorldCorners()[0].y));
 }
 
+// A stretched rectangle's size comes from the whole chain above it: a change anywhere up the chain, a move
+// under another parent and a copy placed elsewhere all reach the deepest level.
+TEST_F(RectTransformTest, AStretchedRectFollowsEveryChangeAboveIt) {
+    auto stretched = [](const std::string& name, RectTransform& parent, Vector2 inset) -> RectTransform& {
+        RectTransform& rect = RectTransform::Create(name, parent);
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetSizeDelta(-inset * 2.0f);
+        return rect;
+    };
+    RectTransform& top = RectTransform::Create("Top", canvasRect);
+    top.SetSizeDelta({400, 300});
+    RectTransform& middle = stretched("Middle", top, {10, 10});
+    RectTransform& inner = stretched("Inner", middle, {5, 20});
+    RectTransform& leaf = stretched("Leaf", inner, {1, 1});
+    EXPECT_EQ(leaf.Size(), Vector2(400 - 20 - 10 - 2, 300 - 20 - 40 - 2));
+
+    top.SetSizeDelta({600, 500});
+    EXPECT_EQ(leaf.Size(), Vector2(600 - 32, 500 - 62));
+    middle.SetAnchors({0, 0}, {0.5f, 1});
+    EXPECT_EQ(leaf.Size(), Vector2(300 - 32, 500 - 62));
+    EXPECT_EQ(leaf.GetWorldCorners()[2].x - leaf.GetWorldCorners()[0].x, 300 - 32);
+
+    RectTransform& other = RectTransform::Create("Other", canvasRect);
+    other.SetSizeDelta({100, 200});
+    inner.SetParent(other, false);
+    EXPECT_EQ(leaf.Size(), Vector2(100 - 12, 200 - 42));
+
+    GameObject& copy = Instantiate(inner.GetGameObject(), top);
+    const auto* copiedLeaf = dynamic_cast<const RectTransform*>(copy.GetTransform().Find("Leaf"));
+    ASSERT_NE(copiedLeaf, nullptr);
+    EXPECT_EQ(copiedLeaf->Size(), Vector2(600 - 12, 500 - 42));
+    top.SetSizeDelta({200, 200});
+    EXPECT_EQ(copiedLeaf->Size(), Vector2(200 - 12, 200 - 42));
+    EXPECT_EQ(leaf.Size(), Vector2(100 - 12, 200 - 42));
+}
+
+// The canvas keeps its scaler between frames: a scaler taken away, a new one, and a copy's own are seen.
+TEST_F(RectTransformTest, ACanvasFollowsItsScalerAsItIsReplacedAndInACopy) {
+    GameObject& object = canvasRect->GetGameObject();
+    auto fixed = [](GameObject& on, float scale) {
+        CanvasScaler& scaler = on.AddComponent<CanvasScaler>();
+        scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ConstantPixelSize);
+        scaler.SetScaleFactor(scale);
+        return &scaler;
+    };
+    fixed(object, 2.0f);
+    loop.Step();
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 2.0f);
+    DestroyImmediate(*object.GetComponent<CanvasScaler>());
+    loop.Step();
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 2.0f);  // without a scaler the last factor stays
+    fixed(object, 3.0f);
+    loop.Step();
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 3.0f);
+    EXPECT_EQ(canvasRect->Size(), Vector2(1920, 1080) / 3.0f);
+
+    GameObject& copy = Instantiate(object);
+    copy.GetComponent<CanvasScaler>()->SetScaleFactor(4.0f);
+    loop.Step();
+    EXPECT_FLOAT_EQ(copy.GetComponent<Canvas>()->ScaleFactor(), 4.0f);
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 3.0f);
+}
+
 }  // namespace
 
 namespace {

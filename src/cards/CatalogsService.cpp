@@ -6,7 +6,7 @@
 #include "cards/CardModel.h"
 #include "cards/CatalogsUtils.h"
 #include "platform/app/Application.h"
-#include "utils/FileUtils.h"
+#include "utils/WorkerParse.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
 namespace VMR::Core::Services::Catalogs {
@@ -42,7 +42,8 @@ Platform::Task<> CatalogsService::ReadAsync(std::string_view fileName, Map<T>& t
                        std::string(CatalogsUtils::FOLDER) / std::string(fileName))
                           .string();
     try {
-        target = co_await Utils::FileUtils::ReadAndParseAsync<Map<T>>(path, false, token);
+        // The two largest would hold the loop for milliseconds: parsed on the file worker.
+        target = co_await Utils::WorkerParse::ReadAndParseAsync<Map<T>>(path, token);
     } catch (const Platform::OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {

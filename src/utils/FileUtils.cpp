@@ -15,6 +15,8 @@
 #include <unistd.h>
 
 #include "platform/io/FileWorker.h"
+#include "utils/JSON.h"
+#include "utils/WorkerParse.h"
 #include "utils/logging/Log.h"
 
 namespace VMR::Core::Utils {
@@ -202,6 +204,41 @@ std::error_code WriteNow(const std::string& path, std::string_view data) {
 }
 
 }  // namespace
+
+std::optional<std::string> WorkerParse::ReadOnWorker(const std::string& path, Outcome& outcome) {
+    ReadOutcome read = ReadNow(path, true);
+    outcome.Missing = read.Missing;
+    outcome.Read = read.Text.has_value();
+    outcome.ReadError = read.Error;
+    outcome.Blank = !read.Text || FileUtils::IsBlank(*read.Text);
+    return std::move(read.Text);
+}
+
+bool WorkerParse::Finish(const std::string& path, const Outcome& outcome) {
+    ReadOutcome read{outcome.Missing, std::nullopt, outcome.ReadError};
+    if (outcome.Read) read.Text.emplace();
+    if (!FinishRead(path, std::move(read)) || outcome.Blank) return false;
+    for (const auto& line : outcome.Warnings) Logging::Log::Warning(line, JSON::LOG);
+    if (outcome.ParseError) Logging::Log::Error(*outcome.ParseError, JSON::LOG);
+    if (!outcome.Parsed) Logging::Log::Error("Failed to parse file at " + path + ".", FileUtils::LOG);
+    return outcome.Parsed;
+}
+
+namespace {
+thread_local std::vector<std::string>* t_collected = nullptr;
+void CollectWarning(std::string_view line) {
+    if (t_collected) t_collected->emplace_back(line);
+}
+}  // namespace
+
+WorkerParse::Collecting::Collecting(std::vector<std::string>& lines) : _previous(t_collected) { t_collected = &lines; }
+
+WorkerParse::Collecting::~Collecting() { t_collected = _previous; }
+
+const Json::ReadContext& WorkerParse::Collecting::Context() {
+    static const Json::ReadContext context{&CollectWarning};
+    return context;
+}
 
 bool FileUtils::IsBlank(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });

@@ -30,13 +30,19 @@ std::string Text(const json::object& object, std::string_view name) {
     return value && value->is_string() ? std::string(value->as_string()) : std::string();
 }
 
-bool Numbers(const json::object& object, std::string_view name, size_t count, std::vector<float>& out) {
+// Up to four numbers, read into place: the index gives a few per entry and thousands of entries.
+struct Numbers {
+    float Values[4] = {};
+    size_t Count = 0;
+};
+
+bool ReadNumbers(const json::object& object, std::string_view name, size_t count, Numbers& out) {
     const json::value* value = object.if_contains(name);
     if (!value) return true;
     if (!value->is_array() || value->as_array().size() != count) return false;
     for (const json::value& item : value->as_array()) {
         if (!item.is_number()) return false;
-        out.push_back(static_cast<float>(item.to_number<double>()));
+        out.Values[out.Count++] = static_cast<float>(item.to_number<double>());
     }
     return true;
 }
@@ -54,11 +60,11 @@ bool Map(const json::object& object, std::string_view name, std::map<std::string
     return true;
 }
 
-bool FourNumbers(const json::value& item, std::vector<float>& out) {
+bool FourNumbers(const json::value& item, Numbers& out) {
     if (!item.is_array() || item.as_array().size() != 4) return false;
     for (const json::value& number : item.as_array()) {
         if (!number.is_number()) return false;
-        out.push_back(static_cast<float>(number.to_number<double>()));
+        out.Values[out.Count++] = static_cast<float>(number.to_number<double>());
     }
     return true;
 }
@@ -126,8 +132,10 @@ std::unique_ptr<ContentBundle> ContentBundle::Read(std::string name, std::shared
         error = "bundle '" + name + "' is no archive: " + archiveError;
         return nullptr;
     }
+    // The tree lives only while the entries are read from it: one block, freed at once.
+    json::monotonic_resource tree(index->size() * 4);
     boost::system::error_code ec;
-    const json::value root = json::parse(*index, ec);
+    const json::value root = json::parse(*index, ec, &tree);
     const json::value* assets = !ec && root.is_object() ? root.as_object().if_contains("assets") : nullptr;
     if (!assets || !assets->is_array()) {
         error = "bundle '" + name + "' has a malformed index";
@@ -137,22 +145,23 @@ std::unique_ptr<ContentBundle> ContentBundle::Read(std::string name, std::shared
     bundle->_name = std::move(name);
     bundle->_archive = std::move(archive);
     bundle->_checked = checked;
+    bundle->_entries.reserve(assets->as_array().size());
     for (const json::value& item : assets->as_array()) {
         if (!item.is_object()) {
             error = "bundle '" + bundle->_name + "' has an index entry that is no object";
             return nullptr;
         }
         const json::object& object = item.as_object();
-        Entry entry;
+        Entry& entry = bundle->_entries.emplace_back();
         entry.Key = Text(object, "key");
         entry.Type = Text(object, "type");
         entry.File = Text(object, "file");
         entry.Installed = Text(object, "installed");
         entry.Builder = Text(object, "builder");
         entry.Shader = Text(object, "shader");
-        std::vector<float> rect, pivot, border;
-        const bool shapes = Numbers(object, "rect", 4, rect) && Numbers(object, "pivot", 2, pivot) &&
-                            Numbers(object, "border", 4, border);
+        Numbers rect, pivot, border;
+        const bool shapes = ReadNumbers(object, "rect", 4, rect) && ReadNumbers(object, "pivot", 2, pivot) &&
+                            ReadNumbers(object, "border", 4, border);
         const bool values =
             Map(object, "floats", entry.Floats,
                 [](const json::value& v, float& out) {
@@ -168,27 +177,26 @@ std::unique_ptr<ContentBundle> ContentBundle::Read(std::string name, std::shared
                 }) &&
             Map(object, "colors", entry.Colors,
                 [](const json::value& v, Color& out) {
-                    std::vector<float> c;
+                    Numbers c;
                     if (!FourNumbers(v, c)) return false;
-                    out = Color(c[0], c[1], c[2], c[3]);
+                    out = Color(c.Values[0], c.Values[1], c.Values[2], c.Values[3]);
                     return true;
                 }) &&
             Map(object, "vectors", entry.Vectors, [](const json::value& v, Vector4& out) {
-                std::vector<float> c;
+                Numbers c;
                 if (!FourNumbers(v, c)) return false;
-                out = Vector4(c[0], c[1], c[2], c[3]);
+                out = Vector4(c.Values[0], c.Values[1], c.Values[2], c.Values[3]);
                 return true;
             });
         if (entry.Key.empty() || entry.Type.empty() || !shapes || !values) {
             error = "bundle '" + bundle->_name + "' has a malformed index entry '" + entry.Key + "'";
             return nullptr;
         }
-        if (rect.size() == 4) entry.SpriteRect = Rect(rect[0], rect[1], rect[2], rect[3]);
-        if (pivot.size() == 2) entry.Pivot = Vector2(pivot[0], pivot[1]);
-        if (border.size() == 4) entry.Border = Vector4(border[0], border[1], border[2], border[3]);
+        if (rect.Count == 4) entry.SpriteRect = Rect(rect.Values[0], rect.Values[1], rect.Values[2], rect.Values[3]);
+        if (pivot.Count == 2) entry.Pivot = Vector2(pivot.Values[0], pivot.Values[1]);
+        if (border.Count == 4) entry.Border = Vector4(border.Values[0], border.Values[1], border.Values[2], border.Values[3]);
         if (const json::value* length = object.if_contains("length"); length && length->is_number())
             entry.Length = length->to_number<double>();
-        bundle->_entries.push_back(std::move(entry));
     }
     return bundle;
 }

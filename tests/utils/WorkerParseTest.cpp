@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/loop/TestLoop.h"
+#include "platform/task/Tasks.h"
+#include "utils/FileUtils.h"
+#include "utils/WorkerParse.h"
+#include "utils/UtilsTestSupport.h"
+
+using VMR::Core::Utils::FileUtils;
+using VMR::Core::Utils::WorkerParse;
+using VMR::Platform::CancellationToken;
+using VMR::Platform::CancellationTokenSource;
+using VMR::Platform::Task;
+using VMR::Platform::TestLoop;
+using VMR::Tests::LoggedFolder;
+namespace Json = VMR::Core::Utils::Json;
+
+namespace {
+
+enum class EMood { Calm, Loud, Unknown };
+constexpr auto JsonEnumTable(EMood) {
+    using enum EMood;
+    return Json::MakeEnumTable<EMood>({{Calm, "CALM"}, {Loud, "LOUD"}}).WithUnknown(Unknown);
+}
+
+struct Entry {
+    int Volume = 0;
+    std::optional<EMood> Mood;
+    static const Json::RecordTable<Entry>& JsonTable() {
+        static const Json::RecordTable<Entry> table{{
+            Json::Field<&Entry::Volume>("Volume"),
+            Json::Field<&Entry::Mood>("Mood"),
+        }};
+        return table;
+    }
+};
+
+using Entries = std::optional<std::vector<Entry>>;
+
+// Console lines, each with whether it was written on the loop's thread.
+struct ThreadedConsole {
+    std::vector<std::string> Lines;
+    std::vector<bool> OnLoop;
+    std::thread::id Loop = std::this_thread::get_id();
+    ThreadedConsole() {
+        VMR::Platform::PlatformLog::SetSink([this](VMR::Platform::LogLevel level, std::string_view line) {
+            const char* tag = level == VMR::Platform::LogLevel::Error ? "[e] " : level == VMR::Platform::LogLevel::Warning ? "[w] " : "[i] ";
+            Lines.push_back(tag + std::string(line));
+            OnLoop.push_back(std::this_thread::get_id() == Loop);
+        });
+    }
+    ~ThreadedConsole() { VMR::Platform::PlatformLog::SetSink({}); }
+    ThreadedConsole(const ThreadedConsole&) = delete;
+    ThreadedConsole& operator=(const ThreadedConsole&) = delete;
+    void Clear() {
+        Lines.clear();
+        OnLoop.clear();
+    }
+};
+
+template <class T>
+T Await(TestLoop& loop, Task<T>& task) {
+    EXPECT_TRUE(loop.RunUntil([&] { return task.IsCompleted(); }));
+    EXPECT_TRUE(task.IsSucceeded());
+    return task.Result();
+}
+
+}  // namespace
+
+// The worker's parse gives what the loop's own gives, value and lines alike, and writes its lines on the loop.
+TEST(WorkerParse, GivesTheLoopParsesValueAndLinesWrittenOnTheLoop) {
+    LoggedFolder folder;
+    ThreadedConsole console;
+    TestLoop loop;
+    const auto path = folder.Root + "/catalog.json";
+    for (const char* content : {R"([{"Volume":3,"Mood":"LOUD"},{"Volume":4}])",
+                                R"([{"Volume":1,"Mood":"SLEEPY"},{"Volume":2,"Mood":"GRUMPY"}])",
+                                " \n\t",
+                                "null",
+                                "[{\"Volume\":1},",
+                                R"([{"Volume":"loud"}])",
+                                R"({"Volume":5})"}) {
+        LoggedFolder::WriteFile(path, content);
+        console.Clear();
+        auto onLoop = FileUtils::ReadAndParseAsync<Entries>(path, CancellationToken::None());
+        const Entries expected = Await(loop, onLoop);
+        const std::vector<std::string> expectedLines = console.Lines;
+
+        console.Clear();
+        auto onWorker = WorkerParse::ReadAndParseAsync<Entries>(path, CancellationToken::None());
+        EXPECT_FALSE(onWorker.IsCompleted()) << "the parse ran inside the frame: " << content;
+        const Entries parsed = Await(loop, onWorker);
+        ASSERT_EQ(parsed.has_value(), expected.has_value()) << content;
+        if (parsed) {
+            ASSERT_EQ(parsed->size(), expected->size()) << content;
+            for (size_t i = 0; i < parsed->size(); ++i) {
+                EXPECT_EQ((*parsed)[i].Volume, (*expected)[i].Volume) << content;
+                EXPECT_EQ((*parsed)[i].Mood, (*expected)[i].Mood) << content;
+            }
+        }
+        EXPECT_EQ(console.Lines, expectedLines) << content;
+        EXPECT_EQ(console.OnLoop, std::vector<bool>(console.Lines.size(), true)) << content;
+    }
+}
+
+TEST(WorkerParse, MissingUnreadableAndCancelledFilesEndAsTheLoopsReadDoes) {
+    LoggedFolder folder;
+    ThreadedConsole console;
+    TestLoop loop;
+
+    auto missing = WorkerParse::ReadAndParseAsync<Entries>(folder.Root + "/none.json", CancellationToken::None());
+    EXPECT_EQ(Await(loop, missing), std::nullopt);
+    EXPECT_TRUE(console.Lines.empty());
+
+    // Reading a process's memory from address 0 fails with an input/output error, even for root.
+    auto unreadable = WorkerParse::ReadAndParseAsync<Entries>("/proc/self/mem", CancellationToken::None());
+    EXPECT_EQ(Await(loop, unreadable), std::nullopt);
+    EXPECT_EQ(console.Lines, std::vector<std::string>{"[e] " + VMR::Tests::LoggedDate +
+                                                      " | FileUtils | Failed to read file, exception is: Input/output error: '/proc/self/mem'"});
+    EXPECT_EQ(console.OnLoop, std::vector<bool>{true});
+
+    LoggedFolder::WriteFile(folder.Root + "/a.json", "[]");
+    CancellationTokenSource source;
+    source.Cancel();
+    auto cancelled = WorkerParse::ReadAndParseAsync<Entries>(folder.Root + "/a.json", source.Token());
+    EXPECT_TRUE(cancelled.IsCanceled());
+}

@@ -171,7 +171,7 @@ void Display::EndOfFrame() {
         // The frame buffer still holds the last picture: showing it again needs no drawing.
         _device->Present();
     }
-    if (_renderer) _renderer->ReleaseGone();
+    if (_renderer) _renderer->ReleaseGone(_engine.Loop().GetTime().RealtimeSinceStartup);
 }
 
 uint64_t Display::PlainCount() { return DisplayChanges::Count() - DisplayDamage::PlacedPlainCount(); }
@@ -231,6 +231,8 @@ void Display::SetWindowSize(int width, int height) {
 FontLibrary* Display::Fonts() const { return &FontLibrary::Shared(); }
 
 size_t Display::TextureCopies() const { return _renderer ? _renderer->TextureCopies() : 0; }
+
+size_t Display::ShaderPrograms() const { return _renderer ? _renderer->ShaderPrograms() : 0; }
 
 int Display::DrawCallCount() const { return _renderer ? _renderer->DrawCallCount() : 0; }
 

@@ -58,6 +58,8 @@ public:
     int64_t WholeFrameCount() const { return _wholeFrames; }
     // The GL copies of textures held now.
     size_t TextureCopies() const;
+    // The 3D shader programs compiled and not yet let go.
+    size_t ShaderPrograms() const;
     // The fonts labels are drawn with.
     FontLibrary* Fonts() const;
 

@@ -45,6 +45,7 @@ unsigned GlTextureCache::Get(const std::shared_ptr<Texture2D>& texture) {
         entry = Entry{};
         entry.Source = texture;
     }
+    entry.LastUsed = _now;
     if (!entry.Uploaded || entry.Version != texture->PixelsVersion()) {
         entry.Uploaded = true;
         entry.Version = texture->PixelsVersion();
@@ -76,6 +77,21 @@ bool GlTextureCache::HasGone() const {
     for (const auto& [key, entry] : _entries)
         if (entry.Source.expired()) return true;
     return false;
+}
+
+size_t GlTextureCache::ReleaseIdle(double now) {
+    size_t freed = 0;
+    std::erase_if(_entries, [&](const auto& item) {
+        const Entry& entry = item.second;
+        // A refused texture holds no copy; forgetting it would log its refusal again.
+        if (entry.Refused || now - entry.LastUsed <= IDLE_SECONDS) return false;
+        if (entry.Name) {
+            glDeleteTextures(1, &entry.Name);
+            freed += entry.Bytes;
+        }
+        return true;
+    });
+    return freed;
 }
 
 size_t GlTextureCache::Prune() {

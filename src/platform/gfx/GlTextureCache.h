@@ -12,6 +12,11 @@ class Texture2D;
 // once the texture itself is gone. A texture larger than the GL limit is refused with one error line.
 class GlTextureCache {
 public:
+    // Bound: a copy that no drawn frame used for this long is freed while its texture lives on (held by a
+    // library, a pool or a screen in the background); the next frame that shows the texture uploads it
+    // again, decoding a content picture again first.
+    static constexpr double IDLE_SECONDS = 10.0;
+
     explicit GlTextureCache(int maxTextureSize) : _maxTextureSize(maxTextureSize) {}
     ~GlTextureCache();
     GlTextureCache(const GlTextureCache&) = delete;
@@ -25,6 +30,11 @@ public:
     // Whether a copy's texture is gone (no GL call).
     bool HasGone() const;
     size_t Count() const { return _entries.size(); }
+    // The clock (seconds) that Get stamps the copies it gives with.
+    void SetTime(double now) { _now = now; }
+    // After a drawn frame, which stamped every copy on screen: frees the copies idle longer than
+    // IDLE_SECONDS at `now`; the bytes they took.
+    size_t ReleaseIdle(double now);
 
 private:
     struct Entry {
@@ -33,12 +43,14 @@ private:
         // The version of the pixels uploaded.
         uint64_t Version = 0;
         size_t Bytes = 0;
+        double LastUsed = 0.0;
         bool Uploaded = false;
         bool Refused = false;
     };
 
     int _maxTextureSize;
     unsigned _white = 0;
+    double _now = 0.0;
     std::unordered_map<const Texture2D*, Entry> _entries;
 };
 

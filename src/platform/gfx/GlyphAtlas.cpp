@@ -24,6 +24,36 @@ void GlyphAtlas::StartFrame() {
     _entries.clear();
 }
 
+void GlyphAtlas::Stamp(unsigned texture) {
+    // The last page is the likeliest: it holds what was rasterised lately.
+    for (auto page = _pages.rbegin(); page != _pages.rend(); ++page) {
+        if (page->Texture != texture) continue;
+        page->LastUsed = _now;
+        return;
+    }
+}
+
+bool GlyphAtlas::Idle(const Page& page, double now) const {
+    return &page != &_pages.back() && now - page.LastUsed > IDLE_SECONDS;
+}
+
+bool GlyphAtlas::HasIdle(double now) const {
+    return std::any_of(_pages.begin(), _pages.end(), [&](const Page& page) { return Idle(page, now); });
+}
+
+size_t GlyphAtlas::ReleaseIdle(double now) {
+    std::vector<unsigned> gone;
+    for (const Page& page : _pages)
+        if (Idle(page, now)) gone.push_back(page.Texture);
+    if (gone.empty()) return 0;
+    auto isGone = [&gone](unsigned texture) { return std::find(gone.begin(), gone.end(), texture) != gone.end(); };
+    std::erase_if(_entries, [&](const auto& entry) { return isGone(entry.second.Texture); });
+    std::erase_if(_pages, [&](const Page& page) { return isGone(page.Texture); });
+    glDeleteTextures(static_cast<GLsizei>(gone.size()), gone.data());
+    const size_t side = static_cast<size_t>(PageSize);
+    return gone.size() * side * side * 4;
+}
+
 bool GlyphAtlas::Place(int width, int height, Page*& page, int& x, int& y) {
     if (width + Padding > PageSize || height + Padding > PageSize) return false;
     if (!_pages.empty()) {
@@ -43,6 +73,7 @@ bool GlyphAtlas::Place(int width, int height, Page*& page, int& x, int& y) {
         }
     }
     Page fresh;
+    fresh.LastUsed = _now;
     glGenTextures(1, &fresh.Texture);
     glBindTexture(GL_TEXTURE_2D, fresh.Texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -65,7 +96,10 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(int face, unsigned glyphId, int pixelSi
     pixelSize = std::clamp(pixelSize, 1, MaxPixelSize);
     const uint64_t key = (static_cast<uint64_t>(static_cast<uint16_t>(face)) << 48) |
                          (static_cast<uint64_t>(pixelSize) << 32) | glyphId;
-    if (auto found = _entries.find(key); found != _entries.end()) return found->second;
+    if (auto found = _entries.find(key); found != _entries.end()) {
+        if (found->second.Texture) Stamp(found->second.Texture);
+        return found->second;
+    }
     Entry& entry = _entries[key];
     FontFace* font = _fonts.Face(face);
     FontFace::Bitmap bitmap;
@@ -80,6 +114,7 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(int face, unsigned glyphId, int pixelSi
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.Width, bitmap.Height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     entry.Texture = page->Texture;
+    page->LastUsed = _now;
     // Bitmap rows run from the top, uploaded from row 0 up: v grows downwards through the glyph.
     entry.U0 = static_cast<float>(x) / PageSize;
     entry.U1 = static_cast<float>(x + bitmap.Width) / PageSize;

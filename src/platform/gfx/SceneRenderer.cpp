@@ -150,6 +150,7 @@ void SceneRenderer::BeginFrame(Engine& engine) {
     _lightDirection = Vector3(0.0f, 0.0f, 1.0f);
     _pointCount = 0;
     _time = static_cast<float>(engine.Loop().GetTime().Time);
+    _shaders.SetTime(engine.Loop().GetTime().RealtimeSinceStartup);
     for (auto it = _meshes.begin(); it != _meshes.end();) {
         if (it->second.Source.expired()) {
             glDeleteVertexArrays(1, &it->second.VertexArray);

@@ -48,6 +48,11 @@ public:
     // state in plain fields that mark no change, so a frame that shows them asks for the next one.
     bool DrewObjects() const { return _drewObjects; }
     size_t MeshCount() const { return _meshes.size(); }
+    // The shader programs idle past their bound (see ShaderLibrary::IDLE_SECONDS), and their release
+    // outside a frame, which needs the context current.
+    bool HasIdlePrograms(double now) const { return _shaders.HasIdle(now); }
+    size_t ReleaseIdlePrograms(double now) { return _shaders.ReleaseIdle(now); }
+    size_t ProgramCount() const { return _shaders.ProgramCount(); }
 
 private:
     struct Vertex {

@@ -257,9 +257,25 @@ const ShaderLibrary::Program* ShaderLibrary::For(const Material& material) {
     for (const FeatureName& known : Features) {
         if (material.IsKeywordEnabled(known.Define)) features |= known.Bit;
     }
-    if (auto found = _programs.find(features); found != _programs.end()) return &found->second;
+    if (auto found = _programs.find(features); found != _programs.end()) {
+        found->second.LastUsed = _now;
+        return &found->second;
+    }
     if (std::find(_failed.begin(), _failed.end(), features) != _failed.end()) return nullptr;
     return Compile(features);
+}
+
+bool ShaderLibrary::HasIdle(double now) const {
+    return std::any_of(_programs.begin(), _programs.end(),
+                       [now](const auto& entry) { return now - entry.second.LastUsed > IDLE_SECONDS; });
+}
+
+size_t ShaderLibrary::ReleaseIdle(double now) {
+    return std::erase_if(_programs, [now](const auto& entry) {
+        if (now - entry.second.LastUsed <= IDLE_SECONDS) return false;
+        glDeleteProgram(entry.second.Id);
+        return true;
+    });
 }
 
 const ShaderLibrary::Program* ShaderLibrary::Compile(unsigned features) {
@@ -276,6 +292,7 @@ const ShaderLibrary::Program* ShaderLibrary::Compile(unsigned features) {
     Program program;
     program.Id = id;
     program.Features = features;
+    program.LastUsed = _now;
     auto at = [id](const char* name) { return glGetUniformLocation(id, name); };
     program.Model = at("uModel");
     program.ViewProjection = at("uViewProjection");

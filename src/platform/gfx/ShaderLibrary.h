@@ -48,11 +48,19 @@ public:
         Artwork = 32768
     };
 
+    // Bound: a program not drawn with for this long is deleted, and compiled again when a screen needs it.
+    // The software rasteriser keeps compiled variants and machine code for each program (a few hundred KB
+    // to a few MB), so a screen's effects would otherwise stay in memory for the process's life; a screen
+    // shown again after that long pays one compile per effect it draws.
+    static constexpr double IDLE_SECONDS = 10.0;
+
     // Point lights a lit program takes, nearest first beyond that count being left out.
     static constexpr int MaxPointLights = 4;
 
     struct Program {
         unsigned Id = 0;
+        // When it was last asked for (see SetTime).
+        double LastUsed = 0.0;
         unsigned Features = 0;
         int Model = -1;
         int ViewProjection = -1;
@@ -95,8 +103,16 @@ public:
     ShaderLibrary(const ShaderLibrary&) = delete;
     ShaderLibrary& operator=(const ShaderLibrary&) = delete;
 
-    // The program for the material, compiled on first use; null when GL refuses it.
+    // The program for the material, compiled on first use; null when GL refuses it. The pointer holds
+    // until the next ReleaseIdle.
     const Program* For(const Material& material);
+    // The clock (seconds) that For stamps the programs it gives with.
+    void SetTime(double now) { _now = now; }
+    // Whether a program has been idle longer than IDLE_SECONDS at `now` (no GL call).
+    bool HasIdle(double now) const;
+    // Deletes the programs idle longer than IDLE_SECONDS at `now`; how many went. Needs the context current.
+    size_t ReleaseIdle(double now);
+    size_t ProgramCount() const { return _programs.size(); }
     // The effects of a shader name, as the table gives them.
     unsigned FeaturesOf(const std::string& shaderName);
     // The same without the log line for an unknown name (0): UI materials mostly name no effect.
@@ -112,6 +128,7 @@ private:
     std::vector<std::string> _unknownLogged;
     std::map<unsigned, Program> _programs;
     std::vector<unsigned> _failed;
+    double _now = 0.0;
 };
 
 }  // namespace VMR::Platform

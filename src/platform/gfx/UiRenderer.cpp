@@ -208,6 +208,8 @@ bool UiRenderer::Prepare() {
 
 int UiRenderer::DrawCallCount() const { return _drawCalls + (_scene ? _scene->DrawCallCount() : 0); }
 
+size_t UiRenderer::ShaderPrograms() const { return _scene ? _scene->ProgramCount() : 0; }
+
 void UiRenderer::UseUiState(int width, int height) {
     for (const UiProgram* program : {&_effect, &_plain}) {
         glUseProgram(program->Id);
@@ -347,13 +349,37 @@ bool UiRenderer::AddDamage(Transform& transform, const Camera* view, bool inCanv
     return true;
 }
 
-void UiRenderer::ReleaseGone() {
-    if (!_textures.HasGone() && !_targets.HasGone()) return;
-    if (_device.MakeCurrent()) PruneGone();
+void UiRenderer::ReleaseGone(double now) {
+    const bool gone = _textures.HasGone() || _targets.HasGone();
+    if (!gone && !HasIdle(now)) return;
+    if (!_device.MakeCurrent()) return;
+    if (gone) PruneGone();
+    ReleaseIdle(now, false);
+}
+
+bool UiRenderer::HasIdle(double now) const {
+    return (_scene && _scene->HasIdlePrograms(now)) || (_glyphs && _glyphs->HasIdle(now));
 }
 
 void UiRenderer::PruneGone() {
     _freedSinceReturn += _textures.Prune() + _targets.Prune();
+    ReturnWhenWorth();
+}
+
+void UiRenderer::ReleaseIdle(double now, bool drawn) {
+    // Only a drawn frame tells which pictures show: one that draws nothing leaves the last picture up.
+    if (drawn) _freedSinceReturn += _textures.ReleaseIdle(now);
+    if (!HasIdle(now)) {
+        ReturnWhenWorth();
+        return;
+    }
+    if (_glyphs) _freedSinceReturn += _glyphs->ReleaseIdle(now);
+    // A program's size is not told: its compiled variants are worth a walk of the heap.
+    if (_scene && _scene->ReleaseIdlePrograms(now) > 0) _freedSinceReturn = std::max(_freedSinceReturn, FreedMemory::WORTH_BYTES);
+    ReturnWhenWorth();
+}
+
+void UiRenderer::ReturnWhenWorth() {
     if (_freedSinceReturn < FreedMemory::WORTH_BYTES) return;
     _freedSinceReturn = 0;
     // The rasteriser lets go of a deleted texture once the frames that read it are done.
@@ -395,7 +421,10 @@ bool UiRenderer::DrawFrame(Engine& engine, int width, int height, const ScreenBo
     _fading.clear();
     GLint screenBuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screenBuffer);
+    const double now = engine.Loop().GetTime().RealtimeSinceStartup;
     PruneGone();
+    _textures.SetTime(now);
+    if (_glyphs) _glyphs->SetTime(now);
     if (_glyphs) _glyphs->StartFrame();
     _stencilDepth = 0;
     _clips.clear();
@@ -453,6 +482,8 @@ bool UiRenderer::DrawFrame(Engine& engine, int width, int height, const ScreenBo
     // frame after frame, and holds every vertex buffer they were drawn from.
     glFlush();
     WaitForLastFrame();
+    // After the frame, which stamped what it drew with: a screen drawn on every frame keeps its own.
+    ReleaseIdle(now, true);
     return CheckErrors();
 }
 
@@ -478,6 +509,9 @@ bool UiRenderer::RenderCamera(Engine& engine, Camera& camera) {
     _stencilDepth = 0;
     _clips.clear();
     _scene->BeginFrame(engine);
+    const double now = engine.Loop().GetTime().RealtimeSinceStartup;
+    _textures.SetTime(now);
+    if (_glyphs) _glyphs->SetTime(now);
     // Besides the canvases that name it, a camera rendered on demand sees the world-space ones on the
     // layers of its culling mask, drawn from where it stands.
     std::vector<CanvasEntry> found;

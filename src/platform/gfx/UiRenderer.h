@@ -72,8 +72,11 @@ public:
     GlTextureCache& Textures() { return _textures; }
     // Frees the GL copies of textures and render textures that are gone. Called on every frame, drawn or
     // not: a closed screen's pictures must not wait for the next change on screen to leave.
-    void ReleaseGone();
+    // The same call lets go of what idled past its bound (shader programs, glyph pages; `now` in seconds
+    // of the loop's real-time clock); drawn frames also let go of the GL copies no frame used lately.
+    void ReleaseGone(double now);
     size_t TextureCopies() const { return _textures.Count(); }
+    size_t ShaderPrograms() const;
 
 private:
     struct Vertex {
@@ -106,8 +109,13 @@ private:
     static constexpr uint64_t FRAME_WAIT_NANOSECONDS = 1'000'000'000;
 
     bool Prepare();
-    // ReleaseGone with the context current.
+    // ReleaseGone's two halves, with the context current: the copies of what is gone, and what idled
+    // past its bound.
     void PruneGone();
+    void ReleaseIdle(double now, bool drawn);
+    bool HasIdle(double now) const;
+    // Hands the heap back once the GL memory freed since the last time adds up to a large block.
+    void ReturnWhenWorth();
     // Waits for the frame before the one just handed over, and marks this one's end.
     void WaitForLastFrame();
     // Adds where the subtree was drawn and where it draws now; `view` and `inCanvas` are its parent's.

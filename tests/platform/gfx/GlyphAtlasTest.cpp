@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/app/Application.h"
 #include "platform/gfx/GlyphAtlas.h"
@@ -24,10 +25,13 @@ protected:
         ASSERT_GE(face, 0);
     }
 
-    // Large glyphs at one size after another, as a label zoomed in, until the pages pass the bound.
-    void FillPastTheBound(GlyphAtlas& atlas) {
-        for (int size = 120; size <= GlyphAtlas::MaxPixelSize && atlas.PageCount() <= GlyphAtlas::MaxPages; ++size)
-            for (unsigned glyph = 36; glyph < 90; ++glyph) atlas.Get(face, glyph, size);
+    // Large glyphs at one size after another, as a label zoomed in, until the atlas has that many pages;
+    // the page of the last glyph placed.
+    unsigned FillUntil(GlyphAtlas& atlas, size_t pages) {
+        unsigned last = 0;
+        for (int size = 120; size <= GlyphAtlas::MaxPixelSize && atlas.PageCount() < pages; ++size)
+            for (unsigned glyph = 36; glyph < 90 && atlas.PageCount() < pages; ++glyph) last = atlas.Get(face, glyph, size).Texture;
+        return last;
     }
 
     std::unique_ptr<GraphicsDevice> device;
@@ -43,7 +47,7 @@ TEST_F(GlyphAtlasTest, PagesPastTheBoundStayForTheFrameAndStartOverAtTheNext) {
     EXPECT_EQ(atlas.PageCount(), 1u);
     EXPECT_EQ(atlas.Get(face, 40, 24).Texture, first.Texture);
 
-    FillPastTheBound(atlas);
+    FillUntil(atlas, GlyphAtlas::MaxPages + 1);
     ASSERT_GT(atlas.PageCount(), GlyphAtlas::MaxPages);
     // The frame that went past still draws from its pages.
     EXPECT_EQ(atlas.Get(face, 40, 24).Texture, first.Texture);
@@ -55,6 +59,53 @@ TEST_F(GlyphAtlasTest, PagesPastTheBoundStayForTheFrameAndStartOverAtTheNext) {
     EXPECT_EQ(atlas.PageCount(), 1u);
     EXPECT_EQ(again.Width, first.Width);
     EXPECT_EQ(again.Height, first.Height);
+}
+
+// A page no glyph was drawn from for a while goes with its glyphs; the page being filled stays, and so
+// does a page drawn from lately. A glyph of a page gone is rasterised again as it was.
+TEST_F(GlyphAtlasTest, APageIdleLongEnoughGoesUnlessItIsTheOneBeingFilled) {
+    struct Case {
+        const char* what;
+        bool secondPage;
+        bool firstDrawnLately;
+        bool firstGoes;
+    };
+    const std::vector<Case> cases = {
+        {"one page", false, false, false},
+        {"two pages, the first drawn from lately", true, true, false},
+        {"two pages, the first idle", true, false, true},
+    };
+    constexpr double START = 100.0;
+    const double later = START + GlyphAtlas::IDLE_SECONDS + 1.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GlyphAtlas atlas(FontLibrary::Shared());
+        atlas.SetTime(START);
+        const GlyphAtlas::Entry first = atlas.Get(face, 40, 24);
+        ASSERT_NE(first.Texture, 0u);
+        unsigned newest = 0;
+        if (c.secondPage) {
+            newest = FillUntil(atlas, 2);
+            ASSERT_EQ(atlas.PageCount(), 2u);
+            ASSERT_NE(newest, first.Texture);
+        }
+        atlas.SetTime(later - 1.0);
+        if (c.firstDrawnLately) EXPECT_EQ(atlas.Get(face, 40, 24).Texture, first.Texture);
+        const size_t pages = atlas.PageCount();
+        EXPECT_EQ(atlas.HasIdle(later), c.firstGoes);
+        EXPECT_EQ(atlas.ReleaseIdle(later) > 0, c.firstGoes);
+        EXPECT_EQ(atlas.PageCount(), c.firstGoes ? pages - 1 : pages);
+        atlas.SetTime(later);
+        const GlyphAtlas::Entry again = atlas.Get(face, 40, 24);
+        ASSERT_NE(again.Texture, 0u);
+        if (c.firstGoes) {
+            EXPECT_EQ(again.Texture, newest);
+        } else {
+            EXPECT_EQ(again.Texture, first.Texture);
+        }
+        EXPECT_EQ(again.Width, first.Width);
+        EXPECT_EQ(again.Height, first.Height);
+    }
 }
 
 }  // namespace

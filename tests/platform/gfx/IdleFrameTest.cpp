@@ -12,6 +12,7 @@
 #include "platform/core/FreedMemory.h"
 #include "platform/engine/Engine.h"
 #include "platform/gfx/Display.h"
+#include "platform/gfx/GlTextureCache.h"
 #include "platform/gfx/TestPixels.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/render/Camera.h"
@@ -240,6 +241,52 @@ TEST_F(IdleFrameTest, PicturesLetGoOverSeveralFrames_HandBackTheirMemoryTogether
         loop.Step();
         EXPECT_EQ(display->TextureCopies(), copies - i - 1);
         EXPECT_EQ(FreedMemory::Returns() - returns, i + 1 == textures.size() ? 1u : 0u) << i;
+    }
+}
+
+// A picture that no drawn frame used for the idle bound loses its GL copy while its texture lives on,
+// and shows again as it was, its pixels given or made again by their source; one on screen keeps its
+// copy however long no frame is drawn.
+TEST_F(IdleFrameTest, AHiddenPictureLosesItsGlCopyOnceIdleAndShowsAgainAsItWas) {
+    const Pixel blue{0, 0, 255, 255};
+    struct Case {
+        const char* what;
+        std::function<void(Texture2D&)> fill;
+    };
+    const std::vector<Case> cases = {
+        {"pixels given", [](Texture2D& texture) { texture.SetPixels({0, 0, 255, 255}); }},
+        {"pixels made by a source", [](Texture2D& texture) {
+             texture.SetPixelSource([] { return std::vector<uint8_t>{0, 0, 255, 255}; });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto shown = Texture2D::Create("Shown", 1, 1);
+        c.fill(*shown);
+        raw->SetTexture(shown);
+        // Only the picture of the case is held while hidden; the one it replaced goes.
+        picture.reset();
+        loop.Step();
+        ASSERT_EQ(At(150, 20), blue);
+        const size_t copies = display->TextureCopies();
+
+        const int64_t drawn = display->DrawnFrameCount();
+        loop.StepSeconds(GlTextureCache::IDLE_SECONDS * 2, 0.25);
+        EXPECT_EQ(display->DrawnFrameCount(), drawn);
+        EXPECT_EQ(display->TextureCopies(), copies);
+
+        raw->GetGameObject().SetActive(false);
+        // Frames go on being drawn while the picture is held but hidden.
+        for (int i = 0; i * 0.5 <= GlTextureCache::IDLE_SECONDS + 1.0; ++i) {
+            label->SetText(i % 2 ? "Busy" : "Idle");
+            loop.Step(0.5);
+        }
+        EXPECT_EQ(display->TextureCopies(), copies - 1);
+
+        raw->GetGameObject().SetActive(true);
+        loop.Step();
+        EXPECT_EQ(At(150, 20), blue);
+        EXPECT_EQ(display->TextureCopies(), copies);
     }
 }
 

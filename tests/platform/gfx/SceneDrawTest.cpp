@@ -12,6 +12,7 @@
 #include "platform/core/PlatformLog.h"
 #include "platform/engine/Engine.h"
 #include "platform/gfx/Display.h"
+#include "platform/gfx/ShaderLibrary.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/loop/Time.h"
 #include "platform/render/Camera.h"
@@ -149,6 +150,43 @@ TEST_F(SceneDrawTest, UnlitQuadFillsItsProjectedRectInBothProjections) {
         EXPECT_EQ(Count(0, 0, 200, 100, Red), (x1 - x0) * (y1 - y0));
         engine.DestroyImmediate(quad.GetGameObject());
     }
+}
+
+// A program that no frame drew with for its idle bound is let go, while one drawn all along stays; the
+// object shown again draws as it did, from a program compiled anew.
+TEST_F(SceneDrawTest, AProgramIdlePastItsBoundGoesAndComesBackWhenItsObjectShowsAgain) {
+    MeshRenderer& kept = Object("Kept", Quad(), {Colored("Unlit/Color", Color::Red())}, {-5, 0, 0});
+    auto fading = Colored("Unlit/Color", Color::Green());
+    fading->EnableKeyword("TRANSPARENCY");
+    MeshRenderer& shown = Object("Shown", Quad(), {fading}, {5, 0, 0});
+    Frame();
+    const Pixel before = At(150, 50);
+    ASSERT_EQ(At(50, 50), Red);
+    ASSERT_NE(before, Black);
+    ASSERT_EQ(display->ShaderPrograms(), 2u);
+
+    shown.GetGameObject().SetActive(false);
+    // A quarter of a second a frame: the kept object's program is drawn with on each of them.
+    loop.StepSeconds(ShaderLibrary::IDLE_SECONDS * 0.5, 0.25);
+    EXPECT_EQ(display->ShaderPrograms(), 2u);
+    loop.StepSeconds(ShaderLibrary::IDLE_SECONDS * 0.5 + 1.0, 0.25);
+    EXPECT_EQ(display->ShaderPrograms(), 1u);
+
+    shown.GetGameObject().SetActive(true);
+    frame = {};
+    EXPECT_EQ(At(150, 50), before);
+    EXPECT_EQ(At(50, 50), Red);
+    EXPECT_EQ(display->ShaderPrograms(), 2u);
+
+    // Nothing 3D left on screen, so frames may stop being drawn: the programs still go between them.
+    kept.GetGameObject().SetActive(false);
+    shown.GetGameObject().SetActive(false);
+    Frame();
+    loop.StepSeconds(ShaderLibrary::IDLE_SECONDS + 1.0, 0.25);
+    EXPECT_EQ(display->ShaderPrograms(), 0u);
+    kept.GetGameObject().SetActive(true);
+    frame = {};
+    EXPECT_EQ(At(50, 50), Red);
 }
 
 TEST_F(SceneDrawTest, BackFacesAreCulledUnlessTheMaterialSaysOtherwise) {

@@ -62,6 +62,11 @@ protected:
         ASSERT_TRUE(Await(init));
         ASSERT_EQ(init.Status(), ContentStatus::Succeeded) << init.Error();
     }
+    void DownloadAll(ContentSystem& system) {
+        ContentHandle download = system.DownloadDependenciesAsync("all");
+        ASSERT_TRUE(Await(download));
+        ASSERT_EQ(download.Status(), ContentStatus::Succeeded);
+    }
     int64_t SizeOf(ContentSystem& system, const std::string& label, ContentStatus expected = ContentStatus::Succeeded) {
         ContentHandle size = system.GetDownloadSizeAsync(label);
         EXPECT_TRUE(Await(size));
@@ -199,9 +204,7 @@ TEST_F(ContentSystemTest, OfflineSecondStartLoadsFromTheCache) {
     {
         auto first = MakeSystem();
         Initialize(*first);
-        ContentHandle download = first->DownloadDependenciesAsync("all");
-        ASSERT_TRUE(Await(download));
-        ASSERT_EQ(download.Status(), ContentStatus::Succeeded);
+        DownloadAll(*first);
     }
     _server.Stop();
     auto second = MakeSystem();
@@ -224,9 +227,7 @@ TEST_F(ContentSystemTest, CachedBundlesAreDigestedOncePerVersionOfTheirFile) {
     {
         auto first = MakeSystem();
         Initialize(*first);
-        ContentHandle download = first->DownloadDependenciesAsync("all");
-        ASSERT_TRUE(Await(download));
-        ASSERT_EQ(download.Status(), ContentStatus::Succeeded);
+        DownloadAll(*first);
         loadWater(*first);
         // Each fetched bundle once, when it arrived.
         EXPECT_EQ(first->BundleDigests(), 2);
@@ -277,9 +278,7 @@ TEST_F(ContentSystemTest, CheckedPicturesAreSizedOncePerVersionOfTheirBundle) {
     {
         auto first = MakeSystem();
         Initialize(*first);
-        ContentHandle download = first->DownloadDependenciesAsync("all");
-        ASSERT_TRUE(Await(download));
-        ASSERT_EQ(download.Status(), ContentStatus::Succeeded);
+        DownloadAll(*first);
     }
     _server.Stop();
     start(1, "the first load measures the atlas");

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -125,6 +126,29 @@ TEST_F(StandinContentKeysTest, EveryCatalogueCardHasANameAndATitleInEachLanguage
         // A currency reward is named by its currency.
         for (const char* key : {"reward/ark/name", "reward/stone-static/name", "reward/stone-eternal/name", "reward/free-gems/name"})
             EXPECT_FALSE(texts[key].empty()) << key;
+    }
+}
+
+// The duels a player reaches, the stand-in's default script and the duel route's, deal only cards the
+// shipped catalogue knows: any other is left out of the hand with an error line.
+TEST_F(StandinContentKeysTest, TheDuelsAPlayerReachesDealCardsOfTheCatalogue) {
+    const boost::json::value cards = boost::json::parse(ReadFile(std::filesystem::path(VMR::Tests::SourceDir()) / "data/catalogs/map-cards.json"));
+    for (const char* script : {"ranked", "ranked-by-input"}) {
+        SCOPED_TRACE(script);
+        std::vector<std::string> ids;
+        const std::function<void(const boost::json::value&)> collect = [&](const boost::json::value& value) {
+            if (const auto* object = value.if_object()) {
+                for (const auto& [key, member] : *object) {
+                    if (key == "catalogId" && member.is_string()) ids.emplace_back(member.as_string());
+                    collect(member);
+                }
+            } else if (const auto* array = value.if_array()) {
+                for (const auto& item : *array) collect(item);
+            }
+        };
+        collect(boost::json::parse(ReadFile(VMR::Standin::FixturesDir() / "game/duels" / (std::string(script) + ".json"))));
+        EXPECT_FALSE(ids.empty());
+        for (const auto& id : ids) EXPECT_TRUE(cards.as_object().contains(id.substr(0, 13))) << id;
     }
 }
 

@@ -56,7 +56,7 @@ Task<Scene*> SceneManager::LoadSceneAsync(std::string_view nameOrPath) {
         PlatformLog::Error("SceneManager: no scene is registered as \"" + name + "\"");
         return Task<Scene*>::FromResult(nullptr);
     }
-    PendingLoad load{name, _engine.Loop().GetTime().FrameCount, {}};
+    PendingLoad load{name, _engine.Loop().GetTime().FrameCount, {}, ++_sequence};
     Task<Scene*> task = load.Completion.GetTask();
     _pendingLoads.push_back(std::move(load));
     return task;
@@ -101,16 +101,29 @@ void SceneManager::CompletePending() {
 
     for (auto& unload : unloads) {
         Scene* scene = unload.Target.Get();
+        _unloadRequestFrame = unload.RequestFrame;
         if (scene) UnloadNow(*scene);
+        _unloadRequestFrame.reset();
         unload.Completion.TrySetResult(scene != nullptr);
     }
     for (auto& load : loads) {
-        Scene* scene = Build(load.Name);
+        Scene* scene = Build(load);
         load.Completion.TrySetResult(scene);
     }
+    // Loads asked for from now on come after every unload carried out so far.
+    uint64_t oldestLoad = _sequence + 1;
+    for (const auto& load : _pendingLoads) oldestLoad = std::min(oldestLoad, load.Sequence);
+    std::erase_if(_recentUnloads, [oldestLoad](const RecentUnload& unload) { return unload.DoneSequence < oldestLoad; });
 }
 
-Scene* SceneManager::Build(const std::string& name) {
+bool SceneManager::WasLeaving(std::string_view name, const PendingLoad& load) const {
+    return std::any_of(_recentUnloads.begin(), _recentUnloads.end(), [&](const RecentUnload& unload) {
+        return unload.Name == name && unload.RequestFrame <= load.RequestFrame && load.Sequence < unload.DoneSequence;
+    });
+}
+
+Scene* SceneManager::Build(const PendingLoad& load) {
+    const std::string& name = load.Name;
     const Registration& registration = _registry.at(name);
     Scene& scene = _engine.CreateScene(name, registration.Path);
     SceneBuildContext context(_engine, scene);
@@ -132,7 +145,12 @@ Scene* SceneManager::Build(const std::string& name) {
         const Scene* parentScene = nullptr;
         if (built && !context._parentScene.empty()) {
             parentScene = GetSceneByName(context._parentScene);
-            if (!parentScene) {
+            if (!parentScene && WasLeaving(context._parentScene, load)) {
+                // Asked for by a screen in the frames its parent was leaving: the player has moved on.
+                PlatformLog::Info("SceneManager: \"" + name + "\" is not built, \"" + context._parentScene +
+                                  "\" was being unloaded when it was asked for");
+                built = false;
+            } else if (!parentScene) {
                 PlatformLog::Error("SceneManager: \"" + name + "\" needs \"" + context._parentScene +
                                    "\" to be loaded first");
                 built = false;
@@ -185,6 +203,7 @@ void SceneManager::UnloadNow(Scene& scene) {
         if (Scene* child = dependent.Get()) UnloadNow(*child);
     }
     const std::string name = scene.Name();
+    if (_unloadRequestFrame) _recentUnloads.push_back({name, *_unloadRequestFrame, ++_sequence});
     std::erase(_loaded, &scene);
     _parentOf.erase(&scene);
     scene._loaded = false;

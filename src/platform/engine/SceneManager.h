@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -61,7 +62,8 @@ public:
     bool IsRegistered(std::string_view nameOrPath) const;
 
     // Builds the scene additively; the task ends at the end of a later frame with the loaded scene, or
-    // with null (and a log line) when the scene is unknown or its set-up fails.
+    // with null (and a log line) when the scene is unknown or its set-up fails. A sub-scene asked for
+    // while its parent scene was on its way out is not built either: that is an info line, not an error.
     Task<Scene*> LoadSceneAsync(std::string_view nameOrPath);
     // Destroys the scene's objects and disposes its container (sub-scenes resolving through it go first).
     // The task ends at the end of a later frame; false when no such scene is loaded.
@@ -87,16 +89,27 @@ private:
         std::string Name;
         int64_t RequestFrame;
         TaskCompletionSource<Scene*> Completion;
+        uint64_t Sequence = 0;
     };
     struct PendingUnload {
         Handle<Scene> Target;
         int64_t RequestFrame;
         TaskCompletionSource<bool> Completion;
     };
+    // A scene unloaded by request, kept while a load asked for before its unload was carried out may
+    // still name it.
+    struct RecentUnload {
+        std::string Name;
+        int64_t RequestFrame;
+        uint64_t DoneSequence;
+    };
 
     // From the engine's end of frame, after the deferred destroys.
     void CompletePending();
-    Scene* Build(const std::string& name);
+    Scene* Build(const PendingLoad& load);
+    // Whether the scene of that name was leaving when the load was asked for: its unload asked for in
+    // that frame or before, and carried out after.
+    bool WasLeaving(std::string_view name, const PendingLoad& load) const;
     void UnloadNow(Scene& scene);
     // Tears down every loaded scene, sub-scenes first (engine shutdown).
     void UnloadAll();
@@ -108,6 +121,11 @@ private:
     std::unordered_map<const Scene*, const Scene*> _parentOf;
     std::vector<PendingLoad> _pendingLoads;
     std::vector<PendingUnload> _pendingUnloads;
+    std::vector<RecentUnload> _recentUnloads;
+    // The request frame of the unload being carried out, while CompletePending carries one out.
+    std::optional<int64_t> _unloadRequestFrame;
+    // Orders load requests and carried-out unloads.
+    uint64_t _sequence = 0;
     std::unique_ptr<Subject<Scene*>> _sceneLoaded = std::make_unique<Subject<Scene*>>();
     std::unique_ptr<Subject<std::string>> _sceneUnloaded = std::make_unique<Subject<std::string>>();
 };

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/PlatformLog.h"
 #include "platform/di/Di.h"
 #include "platform/engine/Engine.h"
 #include "platform/loop/TestLoop.h"
@@ -215,6 +218,49 @@ TEST_F(SceneFixture, SubSceneResolvesThroughItsParentSceneAndGoesFirstOnUnload) 
     ASSERT_TRUE(unload.IsCompleted());
     EXPECT_EQ(journal.front(), "overlay dispose");
     EXPECT_EQ(scenes().LoadedCount(), 0);
+}
+
+// A screen may ask for a sub-scene while its parent is leaving (in the frame its unload was asked for, or
+// the next before it is carried out): it is not built, and that is no error; asking once the parent has
+// gone still is one.
+TEST_F(SceneFixture, SubSceneAskedForWhileItsParentLeavesIsDroppedQuietly) {
+    std::vector<std::string> errors;
+    PlatformLog::SetSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    const std::unique_ptr<void, void (*)(void*)> restoreSink(&errors, [](void*) { PlatformLog::SetSink(nullptr); });
+    const auto askNow = [&]() -> Task<Scene*> { return scenes().LoadSceneAsync("ArenaOverlayScene"); };
+    const auto askInNextFrame = [&]() -> Task<Scene*> {
+        co_await Yield();
+        co_return co_await scenes().LoadSceneAsync("ArenaOverlayScene");
+    };
+    struct Case {
+        const char* Name;
+        int FramesBefore;
+        std::function<Task<Scene*>()> Ask;
+        size_t Errors;
+    };
+    const std::vector<Case> cases{
+        {"in the frame of the unload", 0, askNow, 0},
+        {"in the next frame, before the unload", 0, askInNextFrame, 0},
+        {"once the parent has gone", 1, askNow, 1},
+        {"frames after", 2, askNow, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        errors.clear();
+        ASSERT_NE(LoadNow("ArenaScene"), nullptr);
+        Task<bool> unload = scenes().UnloadSceneAsync("ArenaScene");
+        for (int i = 0; i < c.FramesBefore; ++i) loop.Step();
+        Task<Scene*> overlay = c.Ask();
+        loop.RunUntil([&] { return overlay.IsCompleted(); }, 5);
+        ASSERT_TRUE(overlay.IsCompleted());
+        EXPECT_EQ(overlay.Result(), nullptr);
+        EXPECT_TRUE(unload.IsCompleted());
+        EXPECT_EQ(scenes().LoadedCount(), 0);
+        ASSERT_EQ(errors.size(), c.Errors);
+        if (c.Errors) EXPECT_NE(errors.front().find("needs \"ArenaScene\" to be loaded first"), std::string::npos) << errors.front();
+    }
 }
 
 TEST_F(SceneFixture, UnknownScenesAndFailingInstallersGiveNullWithoutLeftovers) {

@@ -21,6 +21,7 @@ void Draggable::OnPointerDown(Platform::PointerEventData& eventData) {
     }
     _downPosition = eventData.Position;
     _pointerId = eventData.PointerId;
+    _forgottenPointerId.reset();
     _isDragging = false;
     _drag->OnNext({DragPhase::PointerDown, Platform::Vector2::Zero(), eventData.Position, eventData.Button});
 }
@@ -36,6 +37,11 @@ void Draggable::OnDrag(Platform::PointerEventData& eventData) {
 
 void Draggable::OnPointerUp(Platform::PointerEventData& eventData) {
     if (!_pointerId) {
+        // The release of a press forgotten while the component was disabled is expected, not misuse.
+        if (_forgottenPointerId == eventData.PointerId) {
+            _forgottenPointerId.reset();
+            return;
+        }
         _log.Error("PointerID is null!");
         return;
     }
@@ -55,6 +61,7 @@ void Draggable::OnPointerUp(Platform::PointerEventData& eventData) {
 }
 
 void Draggable::OnDisable() {
+    if (_pointerId) _forgottenPointerId = _pointerId;
     _pointerId.reset();
     _isDragging = false;
 }

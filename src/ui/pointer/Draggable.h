@@ -47,6 +47,8 @@ private:
     bool _isDragging = false;
     std::unique_ptr<Platform::Subject<UI::DragEvent>> _drag = std::make_unique<Platform::Subject<UI::DragEvent>>();
     std::optional<int> _pointerId;
+    // The pointer that held the element when it was disabled, until its release or the next press.
+    std::optional<int> _forgottenPointerId;
     Platform::Vector2 _downPosition;
     Utils::Logging::Log _log{LOG};
 };

@@ -216,26 +216,35 @@ TEST_F(PointerElementsTest, DraggableReportsOneGestureOfOnePointer) {
     EXPECT_EQ(logs.Lines[0].second, "Draggable | Pointer ID already set to 1!");
 }
 
+// Disabled while held, it forgets its pointer: the release of that press, heard while disabled or once
+// enabled again, is no error, and the next press takes the element.
 TEST_F(PointerElementsTest, DraggableDisabledWhileHeldTakesTheNextPress) {
-    VMR::Tests::LogCapture logs;
-    RectTransform& rect = Box("Panel", {0, 0}, {400, 400});
-    Draggable& draggable = rect.GetGameObject().AddComponent<Draggable>();
-    DragFixture record;
-    record.Attach(draggable);
-    TestInput::PointerDown(1, Centre(rect));
-    TestInput::PointerMove(1, Centre(rect) + Vector2(20, 0));
-    loop.Step();
-    ASSERT_TRUE(draggable.IsDragging());
-    draggable.SetEnabled(false);
-    EXPECT_FALSE(draggable.IsDragging());
-    TestInput::PointerUp(1, Centre(rect));
-    loop.Step();
-    draggable.SetEnabled(true);
-    record.Events.clear();
-    TestInput::PointerDown(2, Centre(rect));
-    loop.Step();
-    EXPECT_EQ(record.Events, (std::vector<std::string>{"down(0,0)"}));
-    EXPECT_TRUE(logs.Lines.empty());
+    for (const bool releasedWhileDisabled : {true, false}) {
+        SCOPED_TRACE(releasedWhileDisabled ? "released while disabled" : "released once enabled again");
+        VMR::Tests::LogCapture logs;
+        RectTransform& rect = Box("Panel", {0, 0}, {400, 400});
+        Draggable& draggable = rect.GetGameObject().AddComponent<Draggable>();
+        DragFixture record;
+        record.Attach(draggable);
+        TestInput::PointerDown(1, Centre(rect));
+        TestInput::PointerMove(1, Centre(rect) + Vector2(20, 0));
+        loop.Step();
+        ASSERT_TRUE(draggable.IsDragging());
+        draggable.SetEnabled(false);
+        EXPECT_FALSE(draggable.IsDragging());
+        if (!releasedWhileDisabled) draggable.SetEnabled(true);
+        TestInput::PointerUp(1, Centre(rect));
+        loop.Step();
+        draggable.SetEnabled(true);
+        record.Events.clear();
+        TestInput::PointerDown(2, Centre(rect));
+        loop.Step();
+        EXPECT_EQ(record.Events, (std::vector<std::string>{"down(0,0)"}));
+        EXPECT_TRUE(logs.Lines.empty()) << logs.Lines.front().second;
+        TestInput::PointerUp(2, Centre(rect));
+        loop.Step();
+        rect.GetGameObject().SetActive(false);
+    }
 }
 
 TEST_F(PointerElementsTest, DraggableLogsReleasesItDidNotExpect) {

@@ -39,6 +39,8 @@ const std::vector<std::string> ALLOWED_ERRORS = {
     " is already existing as transition scene!",
     "| Draggable | Pointer ID already set to ",
     "| Draggable | PointerID mismatch: ",
+    // The second finger's release once the first has let go: its press was refused, so the element is free.
+    "| Draggable | PointerID is null!",
     "No catalogue entry for the chest '2019999999999'",
     "No chest model: the opening is not requested",
     // Details opened on a product that the list it came from no longer holds (random taps replaced it):

@@ -1,6 +1,7 @@
 #include "scripted/LayoutCheck.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "duel/hud/ui/PlayUiScene.h"
 #include "overlays/layout/LayoutScene.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/loop/Time.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "shell/navigation/NavigationService.h"
 #include "scripted/LayoutBars.h"
@@ -30,6 +32,15 @@ namespace {
 Navigation::NavigationService* NavigationOf(Platform::Engine& engine) {
     Platform::DiContainer* container = engine.Scenes().ApplicationContainer();
     return container ? container->TryResolve<Navigation::NavigationService>() : nullptr;
+}
+
+// The highest sorting order among the scene's root canvases: what it draws on top.
+int TopCanvasOrder(const Platform::Scene& scene) {
+    int top = std::numeric_limits<int>::min();
+    for (const Platform::GameObject* root : scene.GetRootGameObjects()) {
+        if (const auto* canvas = root->GetComponent<Platform::Canvas>()) top = std::max(top, canvas->SortingOrder());
+    }
+    return top;
 }
 }  // namespace
 
@@ -80,9 +91,14 @@ std::vector<const Platform::Scene*> LayoutCheck::TopScreen() const {
     std::vector<const Platform::Scene*> screen;
     const Navigation::NavigationService* navigation = NavigationOf(_engine);
     const std::vector<Platform::Scene*> loaded = _engine.Scenes().LoadedScenes();
-    for (auto scene = loaded.rbegin(); scene != loaded.rend(); ++scene) {
-        if (navigation && navigation->IsTransitionSceneLoaded((*scene)->Name())) return {*scene};
+    // The transition scene drawn on top, the later loaded of equals: a lobby loaded before the versus
+    // overlay still draws its room over it.
+    const Platform::Scene* top = nullptr;
+    for (const Platform::Scene* scene : loaded) {
+        if (!navigation || !navigation->IsTransitionSceneLoaded(scene->Name())) continue;
+        if (!top || TopCanvasOrder(*scene) >= TopCanvasOrder(*top)) top = scene;
     }
+    if (top) return {top};
     for (const Platform::Scene* scene : loaded) {
         if (scene->Name() != Scenes::Context::Layout::LayoutScene::NAME) screen.push_back(scene);
     }

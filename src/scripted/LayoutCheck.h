@@ -57,8 +57,8 @@ private:
     // Nothing changes the screen: the navigation idle, its cover neither shown nor taking taps, no loading
     // overlay, the bars at rest, no turn banner crossing and no one-shot motion running.
     bool Settled() const;
-    // The newest overlay that navigation shows, else the main scene with its sub-scenes; never the
-    // layout's bars, which every screen keeps over it.
+    // The overlay that navigation shows on top (by its canvases' order, the newer of equals), else the
+    // main scene with its sub-scenes; never the layout's bars, which every screen keeps over it.
     std::vector<const Platform::Scene*> TopScreen() const;
 
     Platform::Engine& _engine;

@@ -2,10 +2,12 @@
 
 #include <exception>
 #include <filesystem>
+#include <vector>
 
 #include "cards/CardModel.h"
 #include "cards/CatalogsUtils.h"
 #include "platform/app/Application.h"
+#include "platform/task/WhenAll.h"
 #include "utils/WorkerParse.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 
@@ -54,12 +56,17 @@ Platform::Task<> CatalogsService::ReadAsync(std::string_view fileName, Map<T>& t
 }
 
 Platform::Task<> CatalogsService::InitializeAsync(CancellationToken token) {
-    co_await ReadAsync(CatalogsUtils::CARDS_MAP, _cards, token);
-    co_await ReadAsync(CatalogsUtils::IV_MAP, _ivs, token);
-    co_await ReadAsync(CatalogsUtils::CHESTS_MAP, _chests, token);
-    co_await ReadAsync(CatalogsUtils::MINT_PASSES, _mintPasses, token);
-    co_await ReadAsync(CatalogsUtils::SOUVENIR_CARDS, _souvenirCards, token);
-    co_await ReadAsync(CatalogsUtils::SHOP_ITEMS, _shopItems, token);
+    // The files do not depend on each other: all given to the worker at once, they come back together
+    // instead of one a frame.
+    std::vector<Platform::Task<>> reading;
+    reading.push_back(ReadAsync(CatalogsUtils::CARDS_MAP, _cards, token));
+    reading.push_back(ReadAsync(CatalogsUtils::IV_MAP, _ivs, token));
+    reading.push_back(ReadAsync(CatalogsUtils::CHESTS_MAP, _chests, token));
+    reading.push_back(ReadAsync(CatalogsUtils::MINT_PASSES, _mintPasses, token));
+    reading.push_back(ReadAsync(CatalogsUtils::SOUVENIR_CARDS, _souvenirCards, token));
+    reading.push_back(ReadAsync(CatalogsUtils::SHOP_ITEMS, _shopItems, token));
+    auto all = Platform::WhenAll(std::move(reading), token);
+    co_await all;
     if (token.IsCancellationRequested()) co_return;
     _log.Info(std::to_string(CountOf(_cards)) + " card(s), " + std::to_string(CountOf(_ivs)) + " iv(s), " +
               std::to_string(CountOf(_chests)) + " chest(s), " + std::to_string(CountOf(_mintPasses)) +

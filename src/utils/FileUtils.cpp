@@ -279,7 +279,7 @@ Platform::Task<std::optional<std::string>> FileUtils::TryReadAsync(std::string p
     if (IsBlank(path)) co_return std::nullopt;
     token.ThrowIfCancellationRequested();
     std::function<ReadOutcome()> read = [path] { return ReadNow(path, true); };
-    auto outcome = co_await Platform::FileWorker::RunAsync<ReadOutcome>(std::move(read), token);
+    auto outcome = co_await Platform::FileWorker::ReadAsync<ReadOutcome>(std::move(read), token);
     co_return FinishRead(path, std::move(outcome));
 }
 
@@ -299,7 +299,7 @@ Platform::Task<std::optional<std::string>> FileUtils::TryReadWithLocalWebRequest
         if (ReadAll(file, text, read.Error)) read.Text = std::move(text);
         return read;
     };
-    auto outcome = co_await Platform::FileWorker::RunAsync<ReadOutcome>(std::move(readFile), token);
+    auto outcome = co_await Platform::FileWorker::ReadAsync<ReadOutcome>(std::move(readFile), token);
     if (!outcome.Text) throw std::runtime_error("Web request failed: " + Describe(outcome.Error, file));
     co_return std::move(outcome.Text);
 }

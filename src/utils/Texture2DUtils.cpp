@@ -40,7 +40,7 @@ Platform::Task<std::shared_ptr<Platform::Texture2D>> Texture2DUtils::CreateFromF
         co_return nullptr;
     }
     std::function<std::vector<uint8_t>()> read = [path] { return ReadBytes(path); };
-    const auto bytes = co_await Platform::FileWorker::RunAsync<std::vector<uint8_t>>(std::move(read), token);
+    const auto bytes = co_await Platform::FileWorker::ReadAsync<std::vector<uint8_t>>(std::move(read), token);
     // The decoder gives the texture the picture's own size.
     auto texture = Platform::Texture2D::Create(fs::path(path).filename().string(), 2, 2);
     if (!Platform::ImageConversion::LoadImage(*texture, bytes)) {

@@ -91,7 +91,7 @@ Platform::Task<T> WorkerParse::ReadAndParseAsync(std::string path, Platform::Can
         }
         return parsed;
     };
-    auto parsed = co_await Platform::FileWorker::RunAsync<Parsed>(std::move(work), token);
+    auto parsed = co_await Platform::FileWorker::ReadAsync<Parsed>(std::move(work), token);
     if (!Finish(path, parsed.Found) || token.IsCancellationRequested()) co_return T{};
     co_return std::move(parsed.Value);
 }

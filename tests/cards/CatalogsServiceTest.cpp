@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -177,6 +178,39 @@ TEST_F(CatalogsServiceTest, AFileThatCannotBeReadLeavesItsMapAbsentAndLoadingGoe
     EXPECT_TRUE(Catalogs.GetCardsFromSeason(1).empty());
     EXPECT_TRUE(Catalogs.GetCardsFromRootIAN("1020110001001").empty());
     EXPECT_EQ(Catalogs.GetShopItemsSku(), std::vector<std::string>{"store_bundle_01"});
+}
+
+// Each file is given to the file worker at once: their results come back together, not one a frame.
+TEST_F(CatalogsServiceTest, EveryFileIsReadInTheFrameAfterTheStartWhateverItHolds) {
+    for (const char* fixture : {"complete", "broken"}) {
+        SCOPED_TRACE(fixture);
+        Application::SetReadOnlyDataPath(::VMR::Tests::FixturesDir() + "/catalogs/" + fixture);
+        CatalogsService catalogs;
+        catalogs.Initialize();
+        Loop.Step();
+        EXPECT_TRUE(catalogs.IsReady());
+        catalogs.Dispose();
+    }
+}
+
+// Left while its files are still on the worker: nothing is kept and nothing is reported as failed.
+TEST_F(CatalogsServiceTest, DisposedWhileReadingItNeverBecomesReady) {
+    Application::SetReadOnlyDataPath(::VMR::Tests::FixturesDir() + "/catalogs/complete");
+    {
+        CatalogsService catalogs;
+        catalogs.Initialize();
+        catalogs.Dispose();
+        Loop.StepFrames(3);
+        EXPECT_FALSE(catalogs.IsReady());
+        EXPECT_EQ(catalogs.GetCard("1020110001001"), nullptr);
+    }
+    // The service is gone before the files' answers are looked at.
+    {
+        auto gone = std::make_unique<CatalogsService>();
+        gone->Initialize();
+    }
+    Loop.StepFrames(3);
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(CatalogsServiceTest, AnAwaitedLookupAskedBeforeLoadingAnswersOnceReady) {

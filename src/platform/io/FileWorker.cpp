@@ -8,6 +8,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace VMR::Platform {
 
@@ -16,7 +17,7 @@ namespace {
 class Worker {
 public:
     // Jobs already given still run before the process ends (a settings save asked for before the exit
-    // lands), then the thread ends: the leak checker at exit then stops no thread but the main one.
+    // lands), then the threads end: the leak checker at exit then stops no thread but the main one.
     void Stop() {
         if (::getpid() != _owner) return;
         std::unique_lock lock(_mutex);
@@ -24,10 +25,12 @@ public:
         _stopped = true;
         lock.unlock();
         _wake.notify_all();
-        if (_thread.joinable()) _thread.join();
+        for (auto& thread : _threads) {
+            if (thread.joinable()) thread.join();
+        }
     }
 
-    void Enqueue(std::function<void()> job) {
+    void Enqueue(std::function<void()> job, bool alone) {
         {
             std::unique_lock lock(_mutex);
             if (_stopped) {
@@ -36,12 +39,10 @@ public:
                 job();
                 return;
             }
-            _jobs.push_back(std::move(job));
+            _jobs.push_back(Job{std::move(job), alone});
             ++_pending;
-            if (!_thread.joinable()) {
-                // Joined only by the process that started it: a forked child has no such thread.
-                _thread = std::thread([this] { Run(); });
-            }
+            if (!alone) ++_queuedReads;
+            AddThreadIfWanted();
         }
         _wake.notify_all();
     }
@@ -57,18 +58,52 @@ public:
     }
 
 private:
+    struct Job {
+        std::function<void()> Run;
+        bool Alone = true;
+    };
+
+    // Enough for the start's two large catalogues side by side and a language's texts a few at a time;
+    // more would only queue on the disk.
+    static constexpr size_t ReadLanes = 3;
+
+    // Reads may run beside each other: while more jobs wait than threads are free, another thread is
+    // started, up to the lanes. Joined only by the process that started them: a forked child has none.
+    void AddThreadIfWanted() {
+        const size_t wanted = _queuedReads > 0 ? ReadLanes : 1;
+        if (_stopped || _threads.size() >= wanted || _free >= _jobs.size()) return;
+        _threads.emplace_back([this] { Run(); });
+    }
+
+    // Only the oldest job is ever taken: a job given alone waits until nothing runs, and what comes after
+    // it waits until it is done.
+    bool FrontMayStart() const {
+        if (_jobs.empty() || _aloneRunning) return false;
+        return !_jobs.front().Alone || _running == 0;
+    }
+
     void Run() {
         std::unique_lock lock(_mutex);
         while (true) {
-            _wake.wait(lock, [&] { return !_jobs.empty() || _stopped; });
+            ++_free;
+            _wake.wait(lock, [&] { return FrontMayStart() || (_stopped && _jobs.empty()); });
+            --_free;
             if (_jobs.empty()) return;
-            auto job = std::move(_jobs.front());
+            Job job = std::move(_jobs.front());
             _jobs.pop_front();
+            ++_running;
+            _aloneRunning = job.Alone;
+            if (!job.Alone) --_queuedReads;
+            AddThreadIfWanted();
             lock.unlock();
-            job();
-            job = nullptr;
+            job.Run();
+            job.Run = nullptr;
             lock.lock();
+            --_running;
+            if (job.Alone) _aloneRunning = false;
             --_pending;
+            // The next job may wait for this one to end.
+            _wake.notify_all();
             _progress.notify_all();
         }
     }
@@ -76,10 +111,14 @@ private:
     std::mutex _mutex;
     std::condition_variable _wake;
     std::condition_variable _progress;
-    std::deque<std::function<void()>> _jobs;
+    std::deque<Job> _jobs;
     size_t _pending = 0;
+    size_t _running = 0;
+    size_t _free = 0;
+    size_t _queuedReads = 0;
+    bool _aloneRunning = false;
     bool _stopped = false;
-    std::thread _thread;
+    std::vector<std::thread> _threads;
     pid_t _owner = ::getpid();
 };
 
@@ -99,7 +138,7 @@ Worker& Instance() {
 
 }  // namespace
 
-void FileWorker::Enqueue(std::function<void()> job) { Instance().Enqueue(std::move(job)); }
+void FileWorker::Enqueue(std::function<void()> job, bool alone) { Instance().Enqueue(std::move(job), alone); }
 
 size_t FileWorker::Pending() { return Instance().Pending(); }
 

@@ -30,14 +30,18 @@ struct FileJobState<void> {
 };
 }  // namespace Detail
 
-// File work off the frame loop: one platform thread runs the jobs one after the other, in the order they
-// were given, so two writes of one path land in that order. A job touches nothing but what it captured
+// File work off the frame loop: jobs start in the order they were given, and a job given with RunAsync runs
+// alone, so two writes of one path land in that order. A job given with ReadAsync only reads: it runs beside
+// the other reads given around it (on a few platform threads), never beside nor ahead of a RunAsync job
+// given before it, so it still sees every write given earlier. A job touches nothing but what it captured
 // (paths, bytes); its task resumes in a later update phase, so client code stays on the loop's thread.
 // Without a loop (start-up records, tools) the work runs inline.
 class FileWorker {
 public:
     template <class R>
     static Task<R> RunAsync(std::function<R()> work, CancellationToken token = {});
+    template <class R>
+    static Task<R> ReadAsync(std::function<R()> work, CancellationToken token = {});
 
     // Jobs given and not finished yet.
     static size_t Pending();
@@ -45,7 +49,9 @@ public:
     static bool WaitForIdle(std::chrono::microseconds timeout);
 
 private:
-    static void Enqueue(std::function<void()> job);
+    template <class R>
+    static Task<R> GiveAsync(std::function<R()> work, bool alone, CancellationToken token);
+    static void Enqueue(std::function<void()> job, bool alone);
 };
 
 namespace Detail {
@@ -84,6 +90,16 @@ Task<R> CanceledFileJob() {
 
 template <class R>
 Task<R> FileWorker::RunAsync(std::function<R()> work, CancellationToken token) {
+    return GiveAsync<R>(std::move(work), true, std::move(token));
+}
+
+template <class R>
+Task<R> FileWorker::ReadAsync(std::function<R()> work, CancellationToken token) {
+    return GiveAsync<R>(std::move(work), false, std::move(token));
+}
+
+template <class R>
+Task<R> FileWorker::GiveAsync(std::function<R()> work, bool alone, CancellationToken token) {
     if (token.IsCancellationRequested()) return Detail::CanceledFileJob<R>();
     if (!PlayerLoop::TryCurrent()) return Detail::RunFileJobInline<R>(std::move(work));
     auto state = std::make_shared<Detail::FileJobState<R>>();
@@ -97,7 +113,7 @@ Task<R> FileWorker::RunAsync(std::function<R()> work, CancellationToken token) {
             state->Error = std::current_exception();
         }
         state->Done.store(true, std::memory_order_release);
-    });
+    }, alone);
     return Detail::AwaitFileJob<R>(std::move(state), std::move(token));
 }
 

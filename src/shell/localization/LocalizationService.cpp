@@ -61,6 +61,29 @@ Task<> LocalizationService::StartAsync(CancellationToken token) {
 
 Task<> LocalizationService::ChangeLanguageAsync(LanguageCode languageCode, CancellationToken token) {
     if (_currentLanguage == languageCode && _loadedLanguage == languageCode) co_return;
+    // The start's stored language is asked for again by the sign-in while its files are still being read:
+    // this ask waits for that load, and loads on its own only when that one did not land (its caller left).
+    if (_loadingLanguage == languageCode && _loading.IsPending()) {
+        std::vector<Task<>> underWay{_loading};
+        auto joined = Platform::WhenAll(std::move(underWay), token);
+        try {
+            co_await joined;
+        } catch (const Platform::OwnerGoneException&) {
+            throw;
+        } catch (...) {
+            token.ThrowIfCancellationRequested();
+        }
+        if (_currentLanguage == languageCode && _loadedLanguage == languageCode) co_return;
+    }
+    auto loading = LoadLanguageAsync(languageCode, token);
+    if (loading.IsPending()) {
+        _loading = loading;
+        _loadingLanguage = languageCode;
+    }
+    co_await loading;
+}
+
+Task<> LocalizationService::LoadLanguageAsync(LanguageCode languageCode, CancellationToken token) {
     const auto previousLanguage = _currentLanguage;
     const auto previousCulture = *_currentCulture;
     _currentLanguage = languageCode;

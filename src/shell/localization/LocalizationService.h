@@ -66,6 +66,7 @@ public:
 
 private:
     Platform::Task<> StartAsync(Platform::CancellationToken token);
+    Platform::Task<> LoadLanguageAsync(LanguageCode languageCode, Platform::CancellationToken token);
     // A category's text file once the texts are there; empty, with an error line, when it has no path or
     // cannot be read.
     Platform::Task<std::optional<std::string>> ReadFileAsync(LanguageCode language, std::string category,
@@ -83,6 +84,9 @@ private:
     // The language whose last load read at least one file: asking for it again loads nothing.
     std::optional<LanguageCode> _loadedLanguage;
     bool _lastLoadRead = false;
+    // The load under way, which a second ask for its language joins instead of reading the files again.
+    Platform::Task<> _loading;
+    std::optional<LanguageCode> _loadingLanguage;
     std::unique_ptr<icu::Locale> _currentCulture;
     bool _isReady = false;
     std::unique_ptr<Platform::CancellationTokenSource> _token;

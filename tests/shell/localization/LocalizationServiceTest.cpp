@@ -38,6 +38,7 @@ public:
     explicit FolderTexts(std::filesystem::path folder) : _folder(std::move(folder)) {}
     bool IsTextReady() const override { return Ready; }
     std::string GetTextLocalPath(const std::string& key) const override {
+        ++Asked;
         const auto path = _folder / (key + ".json");
         return Listed.count(key) ? path.string() : std::string();
     }
@@ -51,6 +52,8 @@ public:
     }
     bool Ready = true;
     std::set<std::string> Listed;
+    // How many files were looked for.
+    mutable int Asked = 0;
 
 private:
     std::filesystem::path _folder;
@@ -221,6 +224,44 @@ TEST_F(LocalizationServiceTest, ACancelledLoadLeavesThePreviousLanguageAndCanBeA
     Load(LanguageCode::FR_FR);
     EXPECT_EQ(Service.Get("common/ok"), "D'accord");
     EXPECT_EQ(Service.CurrentLanguage(), std::optional<LanguageCode>(LanguageCode::FR_FR));
+}
+
+// The stored language's load at start and the sign-in's ask for the same language: the files are read once.
+TEST_F(LocalizationServiceTest, AskingForTheLanguageOnItsWayJoinsItsLoad) {
+    Texts.Ready = false;
+    auto first = Service.ChangeLanguageAsync(LanguageCode::FR_FR);
+    Loop.StepFrames(2);
+    auto second = Service.ChangeLanguageAsync(LanguageCode::FR_FR);
+    Texts.Ready = true;
+    ASSERT_TRUE(Loop.RunUntil([&] { return first.IsCompleted() && second.IsCompleted(); }, 20));
+    EXPECT_TRUE(first.IsSucceeded());
+    EXPECT_TRUE(second.IsSucceeded());
+    EXPECT_EQ(Texts.Asked, static_cast<int>(LocalizationUtils::CATEGORIES().size()));
+    EXPECT_EQ(Service.Get("common/ok"), "D'accord");
+}
+
+// The load joined ends with its own caller's token: the one that joined it loads the language itself, and
+// one joining with a token of its own that ends leaves as cancelled.
+TEST_F(LocalizationServiceTest, AJoinedLoadThatDoesNotLandIsLoadedByTheOneWhoJoinedIt) {
+    Load(LanguageCode::DE_DE);
+    Texts.Ready = false;
+    CancellationTokenSource leaving;
+    auto first = Service.ChangeLanguageAsync(LanguageCode::FR_FR, leaving.Token());
+    Loop.StepFrames(2);
+    CancellationTokenSource alsoLeaving;
+    auto joinedAndLeft = Service.ChangeLanguageAsync(LanguageCode::FR_FR, alsoLeaving.Token());
+    auto second = Service.ChangeLanguageAsync(LanguageCode::FR_FR);
+    leaving.Cancel();
+    alsoLeaving.Cancel();
+    ASSERT_TRUE(Loop.RunUntil([&] { return first.IsCompleted() && joinedAndLeft.IsCompleted(); }, 10));
+    EXPECT_TRUE(first.IsCanceled());
+    EXPECT_TRUE(joinedAndLeft.IsCanceled());
+    EXPECT_TRUE(second.IsPending());
+    Texts.Ready = true;
+    ASSERT_TRUE(Loop.RunUntil([&] { return second.IsCompleted(); }, 20));
+    EXPECT_TRUE(second.IsSucceeded());
+    EXPECT_EQ(Service.CurrentLanguage(), std::optional<LanguageCode>(LanguageCode::FR_FR));
+    EXPECT_EQ(Service.Get("common/ok"), "D'accord");
 }
 
 TEST_F(LocalizationServiceTest, TheFilesWaitForTheTextMedia) {

@@ -344,6 +344,15 @@ std::shared_ptr<Texture2D> ContentBundle::CheckedTexture(const std::string& file
     return texture;
 }
 
+std::shared_ptr<AudioClip> ContentBundle::CheckedSound(const Entry& entry) const {
+    // The clip asks its source once, at its first play: the file is unzipped then, and the archive let go.
+    const auto decode = [archive = _archive, file = entry.File](std::vector<float>& samples, std::string& decodeError) {
+        const auto read = archive->Read(file, decodeError);
+        return read && FfmpegAudioDecoder::DecodeBytes(*read, FfmpegAudioDecoder::OutputRate, samples, decodeError);
+    };
+    return std::make_shared<AudioClip>(entry.Key, entry.Length, _name + "/" + entry.File, decode, FfmpegAudioDecoder::OutputRate, 2);
+}
+
 std::shared_ptr<void> ContentBundle::Make(const Entry& entry, std::string& error) {
     if (entry.Type == ContentType<Sprite>::Name) {
         auto texture = TextureOf(entry.File, error);
@@ -379,6 +388,7 @@ std::shared_ptr<void> ContentBundle::Make(const Entry& entry, std::string& error
     }
     if (entry.Type == ContentType<AudioClip>::Name) {
         if (entry.File.empty()) return std::make_shared<AudioClip>(entry.Key, entry.Length);
+        if (_checked == Checked::AgainstDigest && entry.Length > 0 && _archive->Contains(entry.File)) return CheckedSound(entry);
         auto bytes = FileOf(entry.File, error);
         if (!bytes) return nullptr;
         const auto decode = [bytes](std::vector<float>& samples, std::string& decodeError) {

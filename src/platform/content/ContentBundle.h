@@ -94,7 +94,7 @@ struct ContentType<ContentScene> {
 
 // One bundle in memory: a zip of "index.json" and its files, read from bytes, never extracted. Only the
 // index is read at load; a file is unzipped when an asset of it is first asked for (a checked bundle's
-// picture only when it is first decoded, see Checked). Assets are made on
+// picture or sound only when it is first decoded, see Checked). Assets are made on
 // first request and shared while the bundle stays loaded and someone holds them; a picture is decoded
 // when it is first drawn or read, a sound when it is first played.
 //
@@ -116,8 +116,9 @@ public:
 
     // Bytes already checked against their digest are trusted whole: a picture's size is taken from the
     // sizes given (see SetPictureSizes) or read from its header, its file unzipped when it is first
-    // decoded. Unchecked bytes unzip a picture's file when an asset of it is made, so a damaged file fails
-    // that asset.
+    // decoded; a sound whose length the index gives is unzipped when it is first decoded too. Unchecked
+    // bytes unzip a picture's or a sound's file when an asset of it is made, so a damaged file fails that
+    // asset.
     enum class Checked { No, AgainstDigest };
     // How much of a picture's file its size is looked for in; a longer header unzips the whole file.
     static constexpr size_t PICTURE_HEADER_BYTES = 512;
@@ -182,6 +183,8 @@ private:
     std::optional<PictureSize> SizeFromHeader(const std::string& file);
     // A checked picture's texture of that size, its file unzipped at its first decode.
     std::shared_ptr<Texture2D> CheckedTexture(const std::string& file, PictureSize size);
+    // A checked sound of known length, its file unzipped at its first decode.
+    std::shared_ptr<AudioClip> CheckedSound(const Entry& entry) const;
     // A file's bytes, unzipped on first use and shared while someone holds them.
     std::shared_ptr<const std::string> FileOf(const std::string& file, std::string& error);
     std::shared_ptr<void> Make(const Entry& entry, std::string& error);

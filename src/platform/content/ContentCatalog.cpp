@@ -61,7 +61,9 @@ bool ContentCatalog::IsPlainFileName(std::string_view name) {
 
 std::optional<ContentCatalog> ContentCatalog::Parse(std::string_view text, std::string& error) {
     boost::system::error_code ec;
-    const json::value root = json::parse(text, ec);
+    // The tree lives only while the catalogue is read from it: one block, freed at once.
+    json::monotonic_resource tree(text.size() * 4);
+    const json::value root = json::parse(text, ec, &tree);
     if (ec) {
         error = "not JSON: " + ec.message();
         return std::nullopt;
@@ -78,6 +80,8 @@ std::optional<ContentCatalog> ContentCatalog::Parse(std::string_view text, std::
         return std::nullopt;
     }
     ContentCatalog catalog;
+    catalog.Bundles.reserve(bundles->as_array().size());
+    catalog.Assets.reserve(assets->as_array().size());
     for (const json::value& item : bundles->as_array()) {
         if (!item.is_object()) {
             error = "a bundle is not an object";

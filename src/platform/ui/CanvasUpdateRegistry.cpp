@@ -150,13 +150,20 @@ void CanvasUpdateRegistry::PerformLayout() {
     _pending.clear();
     for (const OrderedRoot& root : _ordered) _pending.emplace_back(root.Rect);
     _ordered.clear();
+    bool rebuilt = false;
     for (auto& handle : _pending) {
-        if (RectTransform* rect = handle.Get()) LayoutRebuilder::Rebuild(*rect);
+        if (RectTransform* rect = handle.Get()) {
+            LayoutRebuilder::Rebuild(*rect);
+            rebuilt = true;
+        }
     }
     _pending.clear();
-    // What the rebuild changed is its own doing, not new input.
-    for (const auto& handle : _controllers) {
-        if (LayoutController* controller = handle.Get()) controller->TakeChanged();
+    // What the rebuild changed is its own doing, not new input. Without a rebuild nothing has run since the
+    // running controllers' signatures were taken above: taking them again would find them unchanged.
+    if (rebuilt) {
+        for (const auto& handle : _controllers) {
+            if (LayoutController* controller = handle.Get()) controller->TakeChanged();
+        }
     }
     _performing = false;
 }

@@ -441,10 +441,17 @@ void ReadValue(const boost::json::value& json, T& out, Encodings enums, const Re
             if (!object) Mismatch(json, "a map");
             out.clear();
             for (const auto& member : *object) {
-                typename T::key_type key{};
                 try {
-                    ReadKey(View(member.key()), key, enums.Keys, context);
-                    ReadValue(member.value(), out[key], enums, context);
+                    if constexpr (std::is_same_v<typename T::key_type, std::string> &&
+                                  requires { out.try_emplace(std::string()); }) {
+                        // The member's name is copied once, into the map's own key.
+                        auto& value = out.try_emplace(std::string(View(member.key()))).first->second;
+                        ReadValue(member.value(), value, enums, context);
+                    } else {
+                        typename T::key_type key{};
+                        ReadKey(View(member.key()), key, enums.Keys, context);
+                        ReadValue(member.value(), out[std::move(key)], enums, context);
+                    }
                 } catch (Error& error) {
                     error.PrependMember(View(member.key()));
                     throw;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -232,5 +233,60 @@ TEST(ContentBundleFiles, ACheckedBundleGivenItsMeasuredSizesReadsNoPictureHeader
         error.clear();
         EXPECT_FALSE(later->Asset(key, "sprite", error)) << key;
         EXPECT_NE(error.find(expected), std::string::npos) << key << ": " << error;
+    }
+}
+
+// A checked bundle's sound of known length is unzipped when first played: whole when intact, else it plays
+// as silence with one line naming its file. Unchecked bytes unzip it when the clip is made, failing it there.
+TEST(ContentBundleFiles, ACheckedBundleUnzipsASoundWhenItIsFirstPlayed) {
+    TempDirectory folder;
+    std::string error;
+    ASSERT_TRUE(ContentBuilder::Build(TWO_PICTURES, folder.Path().string(), error)) << error;
+    const std::string intact = FileBytes(folder.Path() / "art.bundle");
+    std::string damaged = intact;
+    DamageEntry(damaged, "click.wav");
+
+    struct Case {
+        const char* What;
+        const std::string& Bytes;
+        ContentBundle::Checked Checked;
+        bool Made;
+        bool Plays;
+    };
+    const Case cases[] = {
+        {"unchecked, intact", intact, ContentBundle::Checked::No, true, true},
+        {"unchecked, damaged", damaged, ContentBundle::Checked::No, false, false},
+        {"checked, intact", intact, ContentBundle::Checked::AgainstDigest, true, true},
+        {"checked, damaged", damaged, ContentBundle::Checked::AgainstDigest, true, false},
+    };
+    for (const Case& c : cases) {
+        auto bundle = ContentBundle::Read("art", std::make_shared<const std::string>(c.Bytes), error, c.Checked);
+        ASSERT_TRUE(bundle) << c.What << ": " << error;
+        error.clear();
+        auto clip = std::static_pointer_cast<AudioClip>(bundle->Asset("click", "audio", error));
+        ASSERT_EQ(clip != nullptr, c.Made) << c.What << ": " << error;
+        if (!clip) {
+            EXPECT_NE(error.find("click.wav"), std::string::npos) << c.What << ": " << error;
+            continue;
+        }
+        EXPECT_FALSE(clip->IsDecoded()) << c.What;
+        EXPECT_NEAR(clip->Length(), 0.4, 0.02) << c.What;
+        std::string logged;
+        PlatformLog::SetSink([&logged](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Error) logged += std::string(line) + "\n";
+        });
+        const bool first = clip->HasData();
+        const bool again = clip->HasData();
+        PlatformLog::SetSink(nullptr);
+        EXPECT_TRUE(clip->IsDecoded()) << c.What;
+        EXPECT_EQ(first, c.Plays) << c.What << ": " << logged;
+        EXPECT_EQ(again, c.Plays) << c.What;
+        if (c.Plays) {
+            EXPECT_NEAR(clip->Length(), 0.4, 0.02) << c.What;
+            EXPECT_EQ(logged, "") << c.What;
+        } else {
+            EXPECT_NE(logged.find("art/click.wav"), std::string::npos) << c.What << ": " << logged;
+            EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 1) << c.What << ": one line, however often played";
+        }
     }
 }

@@ -276,3 +276,37 @@ TEST_F(LayoutTest, ALabelKeepsItsLayoutUntilWhatItShowsChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// Passes that find nothing to rebuild keep every controller's inputs as they were taken: a change after
+// them is laid out, and so is one made while the group was inactive, once it runs again.
+TEST_F(LayoutTest, AGroupFollowsChangesMadeAfterIdlePassesAndWhileItWasInactive) {
+    RectTransform& list = RectTransform::Create("List", canvasRect);
+    list.SetSizeDelta({300, 10});
+    VerticalLayoutGroup& layout = list.GetGameObject().AddComponent<VerticalLayoutGroup>();
+    layout.SetChildForceExpandHeight(false);
+    list.GetGameObject().AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    RectTransform& row = RectTransform::Create("Row", list);
+    LayoutElement& element = row.GetGameObject().AddComponent<LayoutElement>();
+    element.SetPreferredHeight(40);
+    loop.Step();
+    ASSERT_FLOAT_EQ(list.Size().y, 40.0f);
+
+    for (int i = 0; i < 3; ++i) loop.Step();
+    element.SetPreferredHeight(60);
+    loop.Step();
+    EXPECT_FLOAT_EQ(list.Size().y, 60.0f);
+
+    list.GetGameObject().SetActive(false);
+    for (int i = 0; i < 3; ++i) loop.Step();
+    element.SetPreferredHeight(25);
+    RectTransform::Create("Second", list).GetGameObject().AddComponent<LayoutElement>().SetPreferredHeight(15);
+    for (int i = 0; i < 2; ++i) loop.Step();
+    list.GetGameObject().SetActive(true);
+    loop.Step();
+    EXPECT_FLOAT_EQ(list.Size().y, 40.0f);
+    EXPECT_FLOAT_EQ(FromTopLeft(row).height, 25.0f);
+}
+
+}  // namespace

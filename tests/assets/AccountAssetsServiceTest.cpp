@@ -89,9 +89,20 @@ TEST_F(AccountAssetsServiceTest, SpritesOfEveryCosmeticKindComeFromTheContent) {
     EXPECT_EQ(Loaded(service.GetCardBackAsync("card-back-solvane")), "card-back-solvane");
     EXPECT_EQ(Loaded(service.GetHandBackgroundAsync("footer-forest")), "footer-forest");
     EXPECT_EQ(Loaded(service.GetInsigniaAsync("insignia-founder")), "insignia-founder");
-    // Four kinds are released at the next scene change, the others stay.
-    EXPECT_EQ(content.Assets.PendingCount(), 4u);
+    // Every load is released at the next scene change, and nothing it loaded stays in memory then; the
+    // sprites still held keep their pictures.
+    EXPECT_EQ(content.Assets.PendingCount(), 9u);
+    EXPECT_FALSE(content.Content.LoadedBundles().empty());
     EXPECT_TRUE(Lines(LogLevel::Error).empty());
+    auto shown = service.GetAvatarAsync("character-12");
+    ASSERT_TRUE(Loop.RunUntil([&] { return shown.IsCompleted(); }, 2000));
+    const auto sprite = shown.Result();
+    ASSERT_TRUE(sprite && sprite->GetTexture());
+    content.Assets.ReleasePendings();
+    auto unload = content.Content.UnloadUnusedAssetsAsync();
+    ASSERT_TRUE(Loop.RunUntil([&] { return unload.IsCompleted(); }, 10));
+    EXPECT_EQ(content.Content.LoadedBundles(), std::vector<std::string>{});
+    EXPECT_TRUE(sprite->GetTexture()->HasPixels());
 
     // A character identifier whose number does not read asks the content nothing: not even a key check.
     const auto lines = Log.Lines.size();

@@ -11,8 +11,22 @@ GlRenderTargets::~GlRenderTargets() {
     for (auto& [key, target] : _targets) Release(target);
 }
 
+void GlRenderTargets::DeleteFrameBuffer(unsigned frameBuffer) {
+    if (!frameBuffer) return;
+    // Emptied first: the rasteriser keeps a deleted frame buffer's attachments referenced for good
+    // (after a scene drawn through a camera view, its colour and depth, 8 MB each at 1920 x 1080).
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous) == frameBuffer ? 0 : static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &frameBuffer);
+}
+
 void GlRenderTargets::Release(Target& target) {
-    if (target.FrameBuffer) glDeleteFramebuffers(1, &target.FrameBuffer);
+    DeleteFrameBuffer(target.FrameBuffer);
     if (target.Color) glDeleteTextures(1, &target.Color);
     if (target.Depth) glDeleteRenderbuffers(1, &target.Depth);
     target.FrameBuffer = target.Color = target.Depth = 0;

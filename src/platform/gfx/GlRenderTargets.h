@@ -23,6 +23,8 @@ public:
     // Frees the frame buffers of textures that no longer exist; the bytes they took.
     size_t Prune();
     bool HasGone() const;
+    // Detaches what the frame buffer draws into, then deletes it; 0 is ignored.
+    static void DeleteFrameBuffer(unsigned frameBuffer);
 
 private:
     struct Target {

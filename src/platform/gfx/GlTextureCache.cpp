@@ -79,12 +79,22 @@ bool GlTextureCache::HasGone() const {
     return false;
 }
 
-size_t GlTextureCache::ReleaseIdle(double now) {
+bool GlTextureCache::Idle(const Entry& entry, double now, double shownAt) {
+    // A refused texture holds no copy; forgetting it would log its refusal again.
+    return !entry.Refused && entry.LastUsed < shownAt && now - entry.LastUsed > IDLE_SECONDS;
+}
+
+bool GlTextureCache::HasIdle(double now, double shownAt) const {
+    for (const auto& [key, entry] : _entries)
+        if (Idle(entry, now, shownAt)) return true;
+    return false;
+}
+
+size_t GlTextureCache::ReleaseIdle(double now, double shownAt) {
     size_t freed = 0;
     std::erase_if(_entries, [&](const auto& item) {
         const Entry& entry = item.second;
-        // A refused texture holds no copy; forgetting it would log its refusal again.
-        if (entry.Refused || now - entry.LastUsed <= IDLE_SECONDS) return false;
+        if (!Idle(entry, now, shownAt)) return false;
         if (entry.Name) {
             glDeleteTextures(1, &entry.Name);
             freed += entry.Bytes;

@@ -32,9 +32,11 @@ public:
     size_t Count() const { return _entries.size(); }
     // The clock (seconds) that Get stamps the copies it gives with.
     void SetTime(double now) { _now = now; }
-    // After a drawn frame, which stamped every copy on screen: frees the copies idle longer than
-    // IDLE_SECONDS at `now`; the bytes they took.
-    size_t ReleaseIdle(double now);
+    // Frees the copies idle longer than IDLE_SECONDS at `now`, but for those the last drawn frame used
+    // (stamped at `shownAt`): a frame that draws nothing leaves that picture up. The bytes they took.
+    size_t ReleaseIdle(double now, double shownAt);
+    // Whether ReleaseIdle would free a copy (no GL call).
+    bool HasIdle(double now, double shownAt) const;
 
 private:
     struct Entry {
@@ -47,6 +49,7 @@ private:
         bool Uploaded = false;
         bool Refused = false;
     };
+    static bool Idle(const Entry& entry, double now, double shownAt);
 
     int _maxTextureSize;
     unsigned _white = 0;

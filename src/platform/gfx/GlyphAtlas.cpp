@@ -34,7 +34,7 @@ void GlyphAtlas::Stamp(unsigned texture) {
 }
 
 bool GlyphAtlas::Idle(const Page& page, double now) const {
-    return &page != &_pages.back() && now - page.LastUsed > IDLE_SECONDS;
+    return now - page.LastUsed > IDLE_SECONDS;
 }
 
 bool GlyphAtlas::HasIdle(double now) const {

@@ -18,8 +18,9 @@ public:
     // zoomed through many pixel sizes would otherwise add pages for good; past the bound the atlas starts
     // over at the next frame, which rasterises what it shows again.
     static constexpr size_t MaxPages = 4;
-    // Bound: a page no glyph was drawn from for this long goes with its glyphs, the page being filled
-    // excepted; what shows them again rasterises them again. Screens closed since then do not keep theirs.
+    // Bound: a page no glyph was drawn from for this long goes with its glyphs, the page being filled too
+    // (the next glyph opens a new one); what shows them again rasterises them again. Screens closed since
+    // then do not keep theirs.
     static constexpr double IDLE_SECONDS = 10.0;
     // Larger text is drawn from glyphs of this size, scaled.
     static constexpr int MaxPixelSize = 200;
@@ -45,7 +46,7 @@ public:
     void StartFrame();
     // The clock (seconds) that Get stamps the pages it draws from with.
     void SetTime(double now) { _now = now; }
-    // Whether a page other than the one being filled has been idle longer than IDLE_SECONDS (no GL call).
+    // Whether a page has been idle longer than IDLE_SECONDS (no GL call).
     bool HasIdle(double now) const;
     // Outside a frame: frees those pages and forgets their glyphs; the bytes freed. Needs the context current.
     size_t ReleaseIdle(double now);

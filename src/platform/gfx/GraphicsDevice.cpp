@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/PlatformLog.h"
+#include "platform/gfx/GlRenderTargets.h"
 
 namespace VMR::Platform {
 
@@ -21,7 +22,7 @@ void GraphicsDevice::Initialize() {
 }
 
 void GraphicsDevice::ReleaseFrameBuffer() {
-    if (_frameBuffer) glDeleteFramebuffers(1, &_frameBuffer);
+    GlRenderTargets::DeleteFrameBuffer(_frameBuffer);
     if (_colour) glDeleteRenderbuffers(1, &_colour);
     if (_depthStencil) glDeleteRenderbuffers(1, &_depthStencil);
     _frameBuffer = _colour = _depthStencil = 0;

@@ -354,11 +354,11 @@ void UiRenderer::ReleaseGone(double now) {
     if (!gone && !HasIdle(now)) return;
     if (!_device.MakeCurrent()) return;
     if (gone) PruneGone();
-    ReleaseIdle(now, false);
+    ReleaseIdle(now);
 }
 
 bool UiRenderer::HasIdle(double now) const {
-    return (_scene && _scene->HasIdlePrograms(now)) || (_glyphs && _glyphs->HasIdle(now));
+    return _textures.HasIdle(now, _drawnAt) || (_scene && _scene->HasIdlePrograms(now)) || (_glyphs && _glyphs->HasIdle(now));
 }
 
 void UiRenderer::PruneGone() {
@@ -366,9 +366,9 @@ void UiRenderer::PruneGone() {
     ReturnWhenWorth();
 }
 
-void UiRenderer::ReleaseIdle(double now, bool drawn) {
-    // Only a drawn frame tells which pictures show: one that draws nothing leaves the last picture up.
-    if (drawn) _freedSinceReturn += _textures.ReleaseIdle(now);
+void UiRenderer::ReleaseIdle(double now) {
+    // Frames that draw nothing leave the last drawn picture up: its copies stay, the others may go.
+    _freedSinceReturn += _textures.ReleaseIdle(now, _drawnAt);
     if (!HasIdle(now)) {
         ReturnWhenWorth();
         return;
@@ -483,7 +483,8 @@ bool UiRenderer::DrawFrame(Engine& engine, int width, int height, const ScreenBo
     glFlush();
     WaitForLastFrame();
     // After the frame, which stamped what it drew with: a screen drawn on every frame keeps its own.
-    ReleaseIdle(now, true);
+    _drawnAt = now;
+    ReleaseIdle(now);
     return CheckErrors();
 }
 

@@ -112,7 +112,7 @@ private:
     // ReleaseGone's two halves, with the context current: the copies of what is gone, and what idled
     // past its bound.
     void PruneGone();
-    void ReleaseIdle(double now, bool drawn);
+    void ReleaseIdle(double now);
     bool HasIdle(double now) const;
     // Hands the heap back once the GL memory freed since the last time adds up to a large block.
     void ReturnWhenWorth();
@@ -162,6 +162,8 @@ private:
     // GL copies freed since the memory was last handed back: a closed screen's pictures often go a few
     // at a time, over several frames.
     size_t _freedSinceReturn = 0;
+    // When the picture on screen was drawn (the stamp of the textures it shows).
+    double _drawnAt = 0.0;
     std::unique_ptr<SceneRenderer> _scene;
     FontLibrary* _fonts;
     std::unique_ptr<GlyphAtlas> _glyphs;

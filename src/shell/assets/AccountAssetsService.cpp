@@ -34,15 +34,15 @@ std::string AccountAssetsService::AvatarKey(std::string_view id) {
 Platform::Task<AccountAssetsService::SpritePtr> AccountAssetsService::GetAvatarAsync(std::string id, Platform::CancellationToken) {
     const std::string key = AvatarKey(id);
     if (key.empty()) co_return nullptr;
-    co_return co_await _assets.GetSingleAsync<Platform::Sprite>(key, false);
+    co_return co_await _assets.GetSingleAsync<Platform::Sprite>(key, true);
 }
 
 Platform::Task<AccountAssetsService::SpritePtr> AccountAssetsService::GetAvatarFrameAsync(std::string id, Platform::CancellationToken) {
-    co_return co_await _assets.GetSingleAsync<Platform::Sprite>(StringUtils::SanitizeEnum(id), false);
+    co_return co_await _assets.GetSingleAsync<Platform::Sprite>(StringUtils::SanitizeEnum(id), true);
 }
 
 Platform::Task<AccountAssetsService::SpritePtr> AccountAssetsService::GetEndTurnAttackAsync(std::string id, Platform::CancellationToken) {
-    co_return co_await _assets.GetSingleAsync<Platform::Sprite>(StringUtils::SanitizeEnum(id), false);
+    co_return co_await _assets.GetSingleAsync<Platform::Sprite>(StringUtils::SanitizeEnum(id), true);
 }
 
 Platform::Task<AccountAssetsService::SpritePtr> AccountAssetsService::LoggedAsync(std::string key, std::string what) {

@@ -28,11 +28,12 @@ public:
     virtual ~AccountAssetsService() = default;
 
     using SpritePtr = std::shared_ptr<Platform::Sprite>;
-    // These three stay loaded for the run; the token is not passed on, a started load completes.
+    // Every load here is released at the next main-scene change, when the screens that asked go (a sprite
+    // still shown keeps its picture). For these three the token is not passed on: a started load completes.
     Platform::Task<SpritePtr> GetAvatarAsync(std::string id, Platform::CancellationToken token = {});
     Platform::Task<SpritePtr> GetAvatarFrameAsync(std::string id, Platform::CancellationToken token = {});
     Platform::Task<SpritePtr> GetEndTurnAttackAsync(std::string id, Platform::CancellationToken token = {});
-    // Released at the next main-scene change; a miss is logged.
+    // A miss is logged.
     virtual Platform::Task<SpritePtr> GetEmoteAsync(std::string name);
     Platform::Task<SpritePtr> GetCardBackAsync(std::string id);
     Platform::Task<SpritePtr> GetHandBackgroundAsync(std::string id);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -61,19 +62,21 @@ TEST_F(GlyphAtlasTest, PagesPastTheBoundStayForTheFrameAndStartOverAtTheNext) {
     EXPECT_EQ(again.Height, first.Height);
 }
 
-// A page no glyph was drawn from for a while goes with its glyphs; the page being filled stays, and so
-// does a page drawn from lately. A glyph of a page gone is rasterised again as it was.
-TEST_F(GlyphAtlasTest, APageIdleLongEnoughGoesUnlessItIsTheOneBeingFilled) {
+// A page no glyph was drawn from for a while goes with its glyphs, the one being filled too; a page
+// drawn from lately stays. A glyph of a page gone is rasterised again as it was, on a page still there
+// or on a new one.
+TEST_F(GlyphAtlasTest, APageIdleLongEnoughGoesWithItsGlyphs) {
     struct Case {
         const char* what;
         bool secondPage;
         bool firstDrawnLately;
-        bool firstGoes;
+        size_t pagesLeft;
     };
     const std::vector<Case> cases = {
-        {"one page", false, false, false},
-        {"two pages, the first drawn from lately", true, true, false},
-        {"two pages, the first idle", true, false, true},
+        {"one page, drawn from lately", false, true, 1},
+        {"one page, idle", false, false, 0},
+        {"two pages, the first drawn from lately", true, true, 1},
+        {"two pages, both idle", true, false, 0},
     };
     constexpr double START = 100.0;
     const double later = START + GlyphAtlas::IDLE_SECONDS + 1.0;
@@ -83,26 +86,22 @@ TEST_F(GlyphAtlasTest, APageIdleLongEnoughGoesUnlessItIsTheOneBeingFilled) {
         atlas.SetTime(START);
         const GlyphAtlas::Entry first = atlas.Get(face, 40, 24);
         ASSERT_NE(first.Texture, 0u);
-        unsigned newest = 0;
         if (c.secondPage) {
-            newest = FillUntil(atlas, 2);
+            ASSERT_NE(FillUntil(atlas, 2), first.Texture);
             ASSERT_EQ(atlas.PageCount(), 2u);
-            ASSERT_NE(newest, first.Texture);
         }
         atlas.SetTime(later - 1.0);
         if (c.firstDrawnLately) EXPECT_EQ(atlas.Get(face, 40, 24).Texture, first.Texture);
         const size_t pages = atlas.PageCount();
-        EXPECT_EQ(atlas.HasIdle(later), c.firstGoes);
-        EXPECT_EQ(atlas.ReleaseIdle(later) > 0, c.firstGoes);
-        EXPECT_EQ(atlas.PageCount(), c.firstGoes ? pages - 1 : pages);
+        EXPECT_EQ(atlas.HasIdle(later), c.pagesLeft < pages);
+        EXPECT_EQ(atlas.ReleaseIdle(later) > 0, c.pagesLeft < pages);
+        EXPECT_EQ(atlas.PageCount(), c.pagesLeft);
+        EXPECT_FALSE(atlas.HasIdle(later));
         atlas.SetTime(later);
         const GlyphAtlas::Entry again = atlas.Get(face, 40, 24);
         ASSERT_NE(again.Texture, 0u);
-        if (c.firstGoes) {
-            EXPECT_EQ(again.Texture, newest);
-        } else {
-            EXPECT_EQ(again.Texture, first.Texture);
-        }
+        EXPECT_EQ(atlas.PageCount(), std::max<size_t>(c.pagesLeft, 1));
+        if (c.firstDrawnLately) EXPECT_EQ(again.Texture, first.Texture);
         EXPECT_EQ(again.Width, first.Width);
         EXPECT_EQ(again.Height, first.Height);
     }

@@ -290,5 +290,32 @@ TEST_F(IdleFrameTest, AHiddenPictureLosesItsGlCopyOnceIdleAndShowsAgainAsItWas) 
     }
 }
 
+// A picture held elsewhere that the last drawn frame no longer showed loses its GL copy once idle, though
+// no frame is drawn meanwhile; the picture that frame showed keeps its copy and stays on screen.
+TEST_F(IdleFrameTest, APictureNoLongerShownLosesItsGlCopyOnceIdleWithoutAFrame) {
+    const Pixel blue{0, 0, 255, 255};
+    auto replaced = Texture2D::Create("Replaced", 1, 1);
+    replaced->SetPixels({0, 255, 0, 255});
+    raw->SetTexture(replaced);
+    loop.Step();
+    // The fixture's picture is held on while replaced, as a library or a pool would hold it; the
+    // replacement too once the picture shows again.
+    const size_t copies = display->TextureCopies();
+    raw->SetTexture(picture);
+    loop.Step();
+    ASSERT_EQ(At(150, 20), blue);
+    ASSERT_EQ(display->TextureCopies(), copies);
+
+    const int64_t drawn = display->DrawnFrameCount();
+    loop.StepSeconds(GlTextureCache::IDLE_SECONDS * 2, 0.25);
+    EXPECT_EQ(display->DrawnFrameCount(), drawn);
+    EXPECT_EQ(display->TextureCopies(), copies - 1);
+    EXPECT_EQ(At(150, 20), blue);
+    label->SetText("Busy");
+    loop.Step();
+    EXPECT_EQ(display->TextureCopies(), copies - 1);
+    EXPECT_EQ(At(150, 20), blue);
+}
+
 }  // namespace
 }  // namespace VMR::Platform

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -56,7 +55,7 @@ private:
         std::vector<std::string>* _previous;
     };
 
-    // The tree's memory, the scratch arena's size for this text; the loop's own shared one is not
+    // The tree's first block, the scratch arena's size for this text; the loop's own shared arena is not
     // touched from the worker.
     static size_t TreeBytes(size_t textSize) {
         return std::clamp(textSize * 4, Json::ScratchArena::MinimumSize, Json::ScratchArena::MaximumSize);
@@ -77,9 +76,7 @@ Platform::Task<T> WorkerParse::ReadAndParseAsync(std::string path, Platform::Can
         if (!text || parsed.Found.Blank) return parsed;
         Collecting collecting(parsed.Found.Warnings);
         try {
-            const size_t size = TreeBytes(text->size());
-            const std::unique_ptr<unsigned char[]> tree(new unsigned char[size]);
-            boost::json::monotonic_resource resource(tree.get(), size);
+            boost::json::monotonic_resource resource(TreeBytes(text->size()));
             const auto value = Json::Parse(*text, &resource);
             if (!value.is_null()) {
                 Json::FromJson(value, parsed.Value, Collecting::Context());

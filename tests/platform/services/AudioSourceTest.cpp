@@ -132,3 +132,13 @@ TEST_F(AudioSourceTest, CloneCopiesSettingsButNotPlayback) {
     EXPECT_TRUE(cloned->Loop);
     EXPECT_FALSE(cloned->IsPlaying());
 }
+
+TEST_F(AudioSourceTest, PlayLogKeepsOnlyItsNewestEntries) {
+    _source.SetClip(_clip);
+    for (std::size_t i = 0; i < AudioPlayLog::MAX_ENTRIES; ++i) _source.Play();
+    _source.Pause();
+    ASSERT_EQ(AudioPlayLog::Entries().size(), AudioPlayLog::MAX_ENTRIES);
+    EXPECT_EQ(AudioPlayLog::Entries().front().What, AudioPlayLog::Kind::Play);
+    EXPECT_EQ(AudioPlayLog::Entries().back().What, AudioPlayLog::Kind::Pause);
+    EXPECT_EQ(AudioPlayLog::Count(AudioPlayLog::Kind::Play, "sfx-ui-click"), static_cast<int>(AudioPlayLog::MAX_ENTRIES) - 1);
+}

@@ -117,8 +117,16 @@ std::unique_ptr<ContentBundle> ContentBundle::Read(std::string name, std::string
 
 std::unique_ptr<ContentBundle> ContentBundle::Read(std::string name, std::shared_ptr<const std::string> bytes, std::string& error,
                                                    Checked checked) {
+    if (!bytes) bytes = std::make_shared<const std::string>();
+    const std::string_view view = *bytes;
+    return Read(std::move(name), std::shared_ptr<const void>(std::move(bytes)), view, error, checked);
+}
+
+std::unique_ptr<ContentBundle> ContentBundle::Read(std::string name, std::shared_ptr<const void> owner, std::string_view bytes,
+                                                   std::string& error, Checked checked) {
     std::string archiveError;
-    std::shared_ptr<const ZipArchive::Reader> archive = ZipArchive::Reader::Open(std::move(bytes), MAX_EXPANDED_BYTES, archiveError);
+    std::shared_ptr<const ZipArchive::Reader> archive =
+        ZipArchive::Reader::Open(std::move(owner), bytes, MAX_EXPANDED_BYTES, archiveError);
     if (!archive) {
         error = "bundle '" + name + "' is no archive: " + archiveError;
         return nullptr;

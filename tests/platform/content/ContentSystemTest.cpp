@@ -569,6 +569,11 @@ TEST(ContentCatalogTest, RefusesMalformedCatalogues) {
         {R"({"bundles":[{"name":"b","file":"b","bytes":1,"sha256":")" + digest + R"(","labels":["x"]}],"assets":[]})", true},
         {bundle(R"(,"dependencies":["missing"])"), false},
         {R"({"bundles":[],"assets":[{"key":"k","type":"sprite","bundle":"none"}]})", false},
+        // An asset needs its three texts, in any order.
+        {R"({"bundles":[{"name":"b","file":"b","bytes":1,"sha256":")" + digest + R"(","labels":["all"]}],"assets":[{"bundle":"b","type":"sprite","key":"k"}]})", true},
+        {R"({"bundles":[{"name":"b","file":"b","bytes":1,"sha256":")" + digest + R"(","labels":["all"]}],"assets":[{"key":"k","bundle":"b"}]})", false},
+        {R"({"bundles":[{"name":"b","file":"b","bytes":1,"sha256":")" + digest + R"(","labels":["all"]}],"assets":[{"key":7,"type":"sprite","bundle":"b"}]})", false},
+        {R"({"bundles":[{"name":"b","file":"b","bytes":1,"sha256":")" + digest + R"(","labels":["all"]}],"assets":[{"key":"k","type":"sprite"}]})", false},
     };
     for (const Case& item : cases) {
         std::string error;

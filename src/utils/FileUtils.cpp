@@ -36,13 +36,8 @@ void ThrowSystem(const std::error_code& error, const std::string& path) {
     throw fs::filesystem_error(error.message(), fs::path(path), error);
 }
 
-// Reads a whole file; the error code tells why it failed.
-bool ReadAll(const std::string& path, std::string& text, std::error_code& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = std::error_code(errno, std::generic_category());
-        return false;
-    }
+// Reads an open file to its end and closes it; the error code tells why it failed.
+bool ReadAllFrom(int fd, std::string& text, std::error_code& error) {
     text.clear();
     char buffer[65536];
     while (true) {
@@ -60,6 +55,16 @@ bool ReadAll(const std::string& path, std::string& text, std::error_code& error)
     // A byte-order mark is honoured and dropped.
     if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
     return true;
+}
+
+// Reads a whole file; the error code tells why it failed.
+bool ReadAll(const std::string& path, std::string& text, std::error_code& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::error_code(errno, std::generic_category());
+        return false;
+    }
+    return ReadAllFrom(fd, text, error);
 }
 
 bool WriteAll(int fd, std::string_view data, std::error_code& error) {
@@ -162,14 +167,29 @@ struct ReadOutcome {
 // can be running, which holds where writes run one after the other.
 ReadOutcome ReadNow(const std::string& path, bool clearStale) {
     ReadOutcome outcome;
-    std::error_code error;
-    if (!fs::exists(path, error) || fs::is_directory(path, error)) {
+    // Opened first and then asked whether it is a folder: one call where a stat for "exists" and another
+    // for "a folder" took two before every read. Only a failed open asks those, to tell a missing file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const std::error_code openError(errno, std::generic_category());
+        std::error_code error;
+        if (!fs::exists(path, error) || fs::is_directory(path, error)) {
+            outcome.Missing = true;
+            return outcome;
+        }
+        if (clearStale) RemoveStaleTemporaries(fs::path(path));
+        outcome.Error = openError;
+        return outcome;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        ::close(fd);
         outcome.Missing = true;
         return outcome;
     }
     if (clearStale) RemoveStaleTemporaries(fs::path(path));
     std::string text;
-    if (ReadAll(path, text, outcome.Error)) outcome.Text = std::move(text);
+    if (ReadAllFrom(fd, text, outcome.Error)) outcome.Text = std::move(text);
     return outcome;
 }
 

@@ -25,9 +25,9 @@ std::unordered_map<std::string, ContentTemplate::Builder>& TemplateBuilders() {
     return builders;
 }
 
-std::string Text(const json::object& object, std::string_view name) {
-    const json::value* value = object.if_contains(name);
-    return value && value->is_string() ? std::string(value->as_string()) : std::string();
+// A member that is no text reads as none.
+void AssignText(std::string& out, const json::value& value) {
+    if (const json::string* text = value.if_string()) out.assign(text->data(), text->size());
 }
 
 // Up to four numbers, read into place: the index gives a few per entry and thousands of entries.
@@ -36,11 +36,9 @@ struct Numbers {
     size_t Count = 0;
 };
 
-bool ReadNumbers(const json::object& object, std::string_view name, size_t count, Numbers& out) {
-    const json::value* value = object.if_contains(name);
-    if (!value) return true;
-    if (!value->is_array() || value->as_array().size() != count) return false;
-    for (const json::value& item : value->as_array()) {
+bool ReadNumbers(const json::value& value, size_t count, Numbers& out) {
+    if (!value.is_array() || value.as_array().size() != count) return false;
+    for (const json::value& item : value.as_array()) {
         if (!item.is_number()) return false;
         out.Values[out.Count++] = static_cast<float>(item.to_number<double>());
     }
@@ -48,11 +46,9 @@ bool ReadNumbers(const json::object& object, std::string_view name, size_t count
 }
 
 template <class T, class Convert>
-bool Map(const json::object& object, std::string_view name, std::map<std::string, T>& out, Convert convert) {
-    const json::value* value = object.if_contains(name);
-    if (!value) return true;
-    if (!value->is_object()) return false;
-    for (const auto& [key, item] : value->as_object()) {
+bool Map(const json::value& value, std::map<std::string, T>& out, Convert convert) {
+    if (!value.is_object()) return false;
+    for (const auto& [key, item] : value.as_object()) {
         T converted{};
         if (!convert(item, converted)) return false;
         out[std::string(key)] = converted;
@@ -117,8 +113,16 @@ std::unique_ptr<ContentBundle> ContentBundle::Read(std::string name, std::string
 
 std::unique_ptr<ContentBundle> ContentBundle::Read(std::string name, std::shared_ptr<const std::string> bytes, std::string& error,
                                                    Checked checked) {
+    if (!bytes) bytes = std::make_shared<const std::string>();
+    const std::string_view view = *bytes;
+    return Read(std::move(name), std::shared_ptr<const void>(std::move(bytes)), view, error, checked);
+}
+
+std::unique_ptr<ContentBundle> ContentBundle::Read(std::string name, std::shared_ptr<const void> owner, std::string_view bytes,
+                                                   std::string& error, Checked checked) {
     std::string archiveError;
-    std::shared_ptr<const ZipArchive::Reader> archive = ZipArchive::Reader::Open(std::move(bytes), MAX_EXPANDED_BYTES, archiveError);
+    std::shared_ptr<const ZipArchive::Reader> archive =
+        ZipArchive::Reader::Open(std::move(owner), bytes, MAX_EXPANDED_BYTES, archiveError);
     if (!archive) {
         error = "bundle '" + name + "' is no archive: " + archiveError;
         return nullptr;
@@ -151,52 +155,76 @@ std::unique_ptr<ContentBundle> ContentBundle::Read(std::string name, std::shared
             error = "bundle '" + bundle->_name + "' has an index entry that is no object";
             return nullptr;
         }
-        const json::object& object = item.as_object();
         Entry& entry = bundle->_entries.emplace_back();
-        entry.Key = Text(object, "key");
-        entry.Type = Text(object, "type");
-        entry.File = Text(object, "file");
-        entry.Installed = Text(object, "installed");
-        entry.Builder = Text(object, "builder");
-        entry.Shader = Text(object, "shader");
         Numbers rect, pivot, border;
-        const bool shapes = ReadNumbers(object, "rect", 4, rect) && ReadNumbers(object, "pivot", 2, pivot) &&
-                            ReadNumbers(object, "border", 4, border);
-        const bool values =
-            Map(object, "floats", entry.Floats,
-                [](const json::value& v, float& out) {
-                    if (!v.is_number()) return false;
-                    out = static_cast<float>(v.to_number<double>());
-                    return true;
-                }) &&
-            Map(object, "ints", entry.Ints,
-                [](const json::value& v, int& out) {
-                    if (!v.is_int64()) return false;
-                    out = static_cast<int>(v.as_int64());
-                    return true;
-                }) &&
-            Map(object, "colors", entry.Colors,
-                [](const json::value& v, Color& out) {
-                    Numbers c;
-                    if (!FourNumbers(v, c)) return false;
-                    out = Color(c.Values[0], c.Values[1], c.Values[2], c.Values[3]);
-                    return true;
-                }) &&
-            Map(object, "vectors", entry.Vectors, [](const json::value& v, Vector4& out) {
-                Numbers c;
-                if (!FourNumbers(v, c)) return false;
-                out = Vector4(c.Values[0], c.Values[1], c.Values[2], c.Values[3]);
-                return true;
-            });
-        if (entry.Key.empty() || entry.Type.empty() || !shapes || !values) {
+        // One pass over the entry's few members, whatever their order: an index holds thousands of entries.
+        bool valid = true;
+        for (const json::key_value_pair& member : item.as_object()) {
+            const std::string_view name = member.key();
+            const json::value& value = member.value();
+            if (name == "key") {
+                AssignText(entry.Key, value);
+            } else if (name == "type") {
+                AssignText(entry.Type, value);
+            } else if (name == "file") {
+                AssignText(entry.File, value);
+            } else if (name == "installed") {
+                AssignText(entry.Installed, value);
+            } else if (name == "builder") {
+                AssignText(entry.Builder, value);
+            } else if (name == "shader") {
+                AssignText(entry.Shader, value);
+            } else if (name == "rect") {
+                valid = ReadNumbers(value, 4, rect) && valid;
+            } else if (name == "pivot") {
+                valid = ReadNumbers(value, 2, pivot) && valid;
+            } else if (name == "border") {
+                valid = ReadNumbers(value, 4, border) && valid;
+            } else if (name == "floats") {
+                valid = Map(value, entry.Floats,
+                            [](const json::value& v, float& out) {
+                                if (!v.is_number()) return false;
+                                out = static_cast<float>(v.to_number<double>());
+                                return true;
+                            }) &&
+                        valid;
+            } else if (name == "ints") {
+                valid = Map(value, entry.Ints,
+                            [](const json::value& v, int& out) {
+                                if (!v.is_int64()) return false;
+                                out = static_cast<int>(v.as_int64());
+                                return true;
+                            }) &&
+                        valid;
+            } else if (name == "colors") {
+                valid = Map(value, entry.Colors,
+                            [](const json::value& v, Color& out) {
+                                Numbers c;
+                                if (!FourNumbers(v, c)) return false;
+                                out = Color(c.Values[0], c.Values[1], c.Values[2], c.Values[3]);
+                                return true;
+                            }) &&
+                        valid;
+            } else if (name == "vectors") {
+                valid = Map(value, entry.Vectors,
+                            [](const json::value& v, Vector4& out) {
+                                Numbers c;
+                                if (!FourNumbers(v, c)) return false;
+                                out = Vector4(c.Values[0], c.Values[1], c.Values[2], c.Values[3]);
+                                return true;
+                            }) &&
+                        valid;
+            } else if (name == "length" && value.is_number()) {
+                entry.Length = value.to_number<double>();
+            }
+        }
+        if (entry.Key.empty() || entry.Type.empty() || !valid) {
             error = "bundle '" + bundle->_name + "' has a malformed index entry '" + entry.Key + "'";
             return nullptr;
         }
         if (rect.Count == 4) entry.SpriteRect = Rect(rect.Values[0], rect.Values[1], rect.Values[2], rect.Values[3]);
         if (pivot.Count == 2) entry.Pivot = Vector2(pivot.Values[0], pivot.Values[1]);
         if (border.Count == 4) entry.Border = Vector4(border.Values[0], border.Values[1], border.Values[2], border.Values[3]);
-        if (const json::value* length = object.if_contains("length"); length && length->is_number())
-            entry.Length = length->to_number<double>();
     }
     return bundle;
 }

@@ -127,6 +127,9 @@ public:
     static std::unique_ptr<ContentBundle> Read(std::string name, std::string_view bytes, std::string& error);
     static std::unique_ptr<ContentBundle> Read(std::string name, std::shared_ptr<const std::string> bytes, std::string& error,
                                                Checked checked = Checked::No);
+    // Over bytes that `owner` keeps valid (a mapped file) while the bundle or anything made from it lives.
+    static std::unique_ptr<ContentBundle> Read(std::string name, std::shared_ptr<const void> owner, std::string_view bytes,
+                                               std::string& error, Checked checked = Checked::No);
     ~ContentBundle();
 
     // A picture file's width and height.

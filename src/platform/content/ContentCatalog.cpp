@@ -22,6 +22,13 @@ bool ReadText(const json::object& object, std::string_view name, std::string& ou
     return true;
 }
 
+// False when the value is no text.
+bool AssignText(const json::value& value, std::string& out) {
+    const json::string* text = value.if_string();
+    if (text) out.assign(text->data(), text->size());
+    return text != nullptr;
+}
+
 bool ReadTexts(const json::object& object, std::string_view name, std::vector<std::string>& out, std::string& error) {
     const json::value* value = object.if_contains(name);
     if (!value) return true;
@@ -123,10 +130,22 @@ std::optional<ContentCatalog> ContentCatalog::Parse(std::string_view text, std::
             error = "an asset is not an object";
             return std::nullopt;
         }
-        const json::object& entry = item.as_object();
+        // One pass over the asset's members: a catalogue lists thousands of assets of three members each.
         ContentAssetInfo asset;
-        if (!ReadText(entry, "key", asset.Key, error) || !ReadText(entry, "type", asset.Type, error) ||
-            !ReadText(entry, "bundle", asset.Bundle, error)) {
+        bool key = false;
+        bool type = false;
+        bool bundle = false;
+        for (const json::key_value_pair& member : item.as_object()) {
+            const std::string_view name = member.key();
+            if (name == "key")
+                key = AssignText(member.value(), asset.Key);
+            else if (name == "type")
+                type = AssignText(member.value(), asset.Type);
+            else if (name == "bundle")
+                bundle = AssignText(member.value(), asset.Bundle);
+        }
+        if (!key || !type || !bundle) {
+            error = "'" + std::string(!key ? "key" : !type ? "type" : "bundle") + "' is missing or not a text";
             return std::nullopt;
         }
         if (!catalog.FindBundle(asset.Bundle)) {

@@ -14,6 +14,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/task/Awaiters.h"
 #include "platform/io/FileBytes.h"
+#include "platform/io/MappedFile.h"
 
 namespace VMR::Platform {
 
@@ -31,14 +32,12 @@ std::string ReadFile(const fs::path& path, bool& ok) {
     return bytes;
 }
 
+std::pair<int64_t, int64_t> Pair(const FileStamp& stamp) { return {stamp.Size, stamp.Written}; }
+
 // A file's size and modification time; -1 for both when it cannot be read.
 std::pair<int64_t, int64_t> StampOf(const fs::path& path) {
-    std::error_code ec;
-    const auto size = static_cast<int64_t>(fs::file_size(path, ec));
-    if (ec) return {-1, -1};
-    const auto stamp = static_cast<int64_t>(fs::last_write_time(path, ec).time_since_epoch().count());
-    if (ec) return {-1, -1};
-    return {size, stamp};
+    const auto stamp = RegularFileStamp(path);
+    return stamp ? Pair(*stamp) : std::pair<int64_t, int64_t>{-1, -1};
 }
 
 // A file that already holds the bytes is left in place: most starts keep the same catalogue and records.
@@ -410,18 +409,19 @@ void ContentSystem::SaveVerified() const {
 bool ContentSystem::IsCached(const ContentBundleInfo& bundle) {
     if (!ContentCatalog::IsPlainFileName(bundle.File)) return false;
     const fs::path path = CachePathOf(bundle);
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return false;
-    const auto stamp = StampOf(path);
-    if (stamp.first < 0) return false;
+    // One stat gives what the record is checked against.
+    const auto found = RegularFileStamp(path);
+    if (!found) return false;
+    const auto stamp = Pair(*found);
     if (stamp.first == bundle.Bytes && IsVerified(bundle.Name, stamp, bundle.Sha256)) return true;
-    bool ok = false;
-    const std::string bytes = stamp.first == bundle.Bytes ? ReadFile(path, ok) : std::string();
-    if (ok && BundleDigest(bytes) == bundle.Sha256) {
-        SetVerified(bundle.Name, stamp, bundle.Sha256);
+    std::string mapError;
+    const auto mapped = stamp.first == bundle.Bytes ? MappedFile::Open(path, mapError) : nullptr;
+    if (mapped && mapped->Stamp().Size == bundle.Bytes && BundleDigest(mapped->Bytes()) == bundle.Sha256) {
+        SetVerified(bundle.Name, Pair(mapped->Stamp()), bundle.Sha256);
         return true;
     }
     // A stale or damaged copy is never used.
+    std::error_code ec;
     fs::remove(path, ec);
     ForgetVerified(bundle.Name);
     return false;
@@ -556,20 +556,23 @@ Task<bool> ContentSystem::HoldBundlesAsync(OperationPtr operation, const Content
             }
             // Another load may have brought it in meanwhile.
             if (!_loaded.contains(needed->Name)) {
-                // Checked by IsCached just now or at an earlier start, unchanged since: no second digest.
-                bool ok = false;
-                auto bytes = std::make_shared<const std::string>(ReadFile(CachePathOf(*needed), ok));
-                const bool unchanged = ok && static_cast<int64_t>(bytes->size()) == needed->Bytes &&
-                                       IsVerified(needed->Name, StampOf(CachePathOf(*needed)), needed->Sha256);
-                if (!unchanged && (!ok || static_cast<int64_t>(bytes->size()) != needed->Bytes || BundleDigest(*bytes) != needed->Sha256)) {
+                // Checked by IsCached just now or at an earlier start, unchanged since: no second digest. The
+                // file is mapped, not read: a start touches the index and the few files it asks for.
+                const std::string path = CachePathOf(*needed);
+                std::string mapError;
+                const std::shared_ptr<const MappedFile> mapped = MappedFile::Open(path, mapError);
+                const std::string_view bytes = mapped ? mapped->Bytes() : std::string_view();
+                const bool sized = mapped && static_cast<int64_t>(bytes.size()) == needed->Bytes;
+                const bool unchanged = sized && IsVerified(needed->Name, Pair(mapped->Stamp()), needed->Sha256);
+                if (!unchanged && (!sized || BundleDigest(bytes) != needed->Sha256)) {
                     std::error_code ec;
-                    fs::remove(CachePathOf(*needed), ec);
+                    fs::remove(path, ec);
                     ForgetVerified(needed->Name);
                     operation->Error = "bundle '" + needed->Name + "' does not match its size and digest";
                     co_return false;
                 }
-                if (!unchanged) SetVerified(needed->Name, StampOf(CachePathOf(*needed)), needed->Sha256);
-                auto read = ContentBundle::Read(needed->Name, std::move(bytes), error, ContentBundle::Checked::AgainstDigest);
+                if (!unchanged) SetVerified(needed->Name, Pair(mapped->Stamp()), needed->Sha256);
+                auto read = ContentBundle::Read(needed->Name, mapped, bytes, error, ContentBundle::Checked::AgainstDigest);
                 if (!read) {
                     operation->Error = error;
                     co_return false;

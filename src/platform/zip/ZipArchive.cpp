@@ -180,7 +180,8 @@ struct ZipArchive::Reader::State {
         zip_uint64_t Index = 0;
         zip_uint64_t Size = 0;
     };
-    std::shared_ptr<const std::string> Bytes;
+    // What keeps the archive's bytes; it goes after the handle that reads them.
+    std::shared_ptr<const void> Owner;
     Archive Handle;
     std::vector<std::string> Names;
     std::map<std::string, Entry, std::less<>> Entries;
@@ -195,9 +196,15 @@ ZipArchive::Reader::~Reader() = default;
 std::unique_ptr<ZipArchive::Reader> ZipArchive::Reader::Open(std::shared_ptr<const std::string> archiveBytes,
                                                               uint64_t maxTotalBytes, std::string& error) {
     if (!archiveBytes) archiveBytes = std::make_shared<const std::string>();
+    const std::string_view bytes = *archiveBytes;
+    return Open(std::shared_ptr<const void>(std::move(archiveBytes)), bytes, maxTotalBytes, error);
+}
+
+std::unique_ptr<ZipArchive::Reader> ZipArchive::Reader::Open(std::shared_ptr<const void> owner, std::string_view archiveBytes,
+                                                              uint64_t maxTotalBytes, std::string& error) {
     zip_error_t zipError;
     zip_error_init(&zipError);
-    zip_source_t* source = zip_source_buffer_create(archiveBytes->data(), archiveBytes->size(), 0, &zipError);
+    zip_source_t* source = zip_source_buffer_create(archiveBytes.data(), archiveBytes.size(), 0, &zipError);
     if (!source) {
         error = zip_error_strerror(&zipError);
         zip_error_fini(&zipError);
@@ -212,7 +219,7 @@ std::unique_ptr<ZipArchive::Reader> ZipArchive::Reader::Open(std::shared_ptr<con
         return nullptr;
     }
     zip_error_fini(&zipError);
-    state->Bytes = std::move(archiveBytes);
+    state->Owner = std::move(owner);
     const auto count = zip_get_num_entries(state->Handle.get(), 0);
     uint64_t total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {

@@ -52,6 +52,9 @@ public:
     public:
         static std::unique_ptr<Reader> Open(std::shared_ptr<const std::string> archiveBytes, uint64_t maxTotalBytes,
                                             std::string& error);
+        // The same over bytes that `owner` keeps valid (a mapped file, say) for as long as it is held.
+        static std::unique_ptr<Reader> Open(std::shared_ptr<const void> owner, std::string_view archiveBytes,
+                                            uint64_t maxTotalBytes, std::string& error);
         ~Reader();
         Reader(const Reader&) = delete;
         Reader& operator=(const Reader&) = delete;

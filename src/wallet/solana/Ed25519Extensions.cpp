@@ -71,9 +71,18 @@ bool ExpMod(BIGNUM* result, const BIGNUM* b, const BIGNUM* e, const BIGNUM* m, B
     return ok;
 }
 
+// 1/x mod q, as x^(q-2) gives it (0 for 0), by Euclid's algorithm: a fraction of that power's cost.
 bool Inv(BIGNUM* result, const BIGNUM* x, BN_CTX* context) {
     const Constants& c = Curve();
-    return ExpMod(result, x, c.Qm2.get(), c.Q.get(), context);
+    BN_CTX_start(context);
+    BIGNUM* reduced = BN_CTX_get(context);
+    bool ok = reduced && BigIntegerHelpers::Mod(reduced, x, c.Q.get(), context);
+    if (ok && BN_is_zero(reduced))
+        BN_zero(result);
+    else
+        ok = ok && BN_mod_inverse(result, reduced, c.Q.get(), context) != nullptr;
+    BN_CTX_end(context);
+    return ok;
 }
 
 // The x of the point with this y, chosen even, when there is one; another number otherwise, which the

@@ -315,6 +315,37 @@ TEST_F(ContentSystemTest, CheckedPicturesAreSizedOncePerVersionOfTheirBundle) {
     }
 }
 
+// A loaded bundle's pictures are decoded from its file only when first drawn; a new version fetched over
+// that file meanwhile, or the file gone, leaves them the bytes the bundle was loaded from.
+TEST_F(ContentSystemTest, APictureDecodedAfterItsCachedFileWasReplacedComesFromTheBundleLoaded) {
+    {
+        auto first = MakeSystem();
+        Initialize(*first);
+        DownloadAll(*first);
+    }
+    const fs::path cached = Persistent() / ContentSystem::CACHE_FOLDER / "cards.bundle";
+    for (const bool removed : {false, true}) {
+        auto system = MakeSystem();
+        Initialize(*system);
+        auto sprite = system->LoadAssetAsync<Sprite>("body-water");
+        ASSERT_TRUE(Await(sprite));
+        ASSERT_EQ(sprite.Status(), ContentStatus::Succeeded) << sprite.Error();
+        const fs::path replacement = cached.string() + ".part";
+        std::ofstream(replacement, std::ios::binary) << std::string(static_cast<size_t>(fs::file_size(cached)), 'x');
+        fs::rename(replacement, cached);
+        if (removed) fs::remove(cached);
+        const auto& pixels = sprite.Result()->GetTexture()->Pixels();
+        ASSERT_EQ(pixels.size(), 8u * 4u * 4u) << removed;
+        EXPECT_EQ(pixels[0], 255) << removed;
+        EXPECT_EQ(pixels[1], 0) << removed;
+        system.reset();
+        // The next start fetches the bundle again.
+        auto next = MakeSystem();
+        Initialize(*next);
+        DownloadAll(*next);
+    }
+}
+
 TEST_F(ContentSystemTest, FailedInitialisationIsRetried) {
     _media.SetStatus("catalog.json", 503);
     auto system = MakeSystem();
@@ -538,6 +569,11 @@ TEST(ContentCatalogTest, RefusesMalformedCatalogues) {
         {R"({"bundles":[{"name":"b","file":"b","bytes":1,"sha256":")" + digest + R"(","labels":["x"]}],"assets":[]})", true},
         {bundle(R"(,"dependencies":["missing"])"), false},
         {R"({"bundles":[],"assets":[{"key":"k","type":"sprite","bundle":"none"}]})", false},
+        // An asset needs its three texts, in any order.
+        {R"({"bundles":[{"name":"b","file":"b","bytes":1,"sha256":")" + digest + R"(","labels":["all"]}],"assets":[{"bundle":"b","type":"sprite","key":"k"}]})", true},
+        {R"({"bundles":[{"name":"b","file":"b","bytes":1,"sha256":")" + digest + R"(","labels":["all"]}],"assets":[{"key":"k","bundle":"b"}]})", false},
+        {R"({"bundles":[{"name":"b","file":"b","bytes":1,"sha256":")" + digest + R"(","labels":["all"]}],"assets":[{"key":7,"type":"sprite","bundle":"b"}]})", false},
+        {R"({"bundles":[{"name":"b","file":"b","bytes":1,"sha256":")" + digest + R"(","labels":["all"]}],"assets":[{"key":"k","type":"sprite"}]})", false},
     };
     for (const Case& item : cases) {
         std::string error;

@@ -204,7 +204,9 @@ void Engine::ProcessDestroys() {
 }
 
 void Engine::Compact() {
-    if (_iterating > 0) return;
+    // Most frames remove no component: the list and its index stay as they are.
+    if (_iterating > 0 || !_runningHoles) return;
+    _runningHoles = false;
     size_t write = 0;
     for (size_t read = 0; read < _running.size(); ++read) {
         Component* component = _running[read];
@@ -252,6 +254,7 @@ void Engine::DestroyComponentNow(Component& component) {
     auto it = _runningIndex.find(&component);
     if (it != _runningIndex.end()) {
         _running[it->second] = nullptr;
+        _runningHoles = true;
         _runningIndex.erase(it);
     }
     component.MarkDestroyed();
@@ -300,6 +303,7 @@ void Engine::DestroyObjectNow(GameObject& root, std::vector<std::unique_ptr<Game
             auto it = _runningIndex.find(component.get());
             if (it != _runningIndex.end()) {
                 _running[it->second] = nullptr;
+                _runningHoles = true;
                 _runningIndex.erase(it);
             }
             component->MarkDestroyed();

@@ -4,7 +4,8 @@
 // dashboard's push, its information fetched and its carousel built. Beside it, the same requests the start sends, in the order the stand-in received them, and the
 // API socket's opening, through the platform's own HTTP and WebSocket clients alone. The manual clock
 // makes the intro and fades cost frames, not wall time. Both run against a fresh stand-in each iteration;
-// "ratio" is client over baseline.
+// "ratio" is client over baseline. The client's start ends at the dashboard; its shutdown after it is timed
+// apart ("shutdown_ms"), and "ratio_with_shutdown" counts it in.
 #include <benchmark/benchmark.h>
 
 #include <boost/json.hpp>
@@ -72,29 +73,35 @@ Prepared& World() {
 }
 
 double g_clientSeconds = 0;
+double g_shutdownSeconds = 0;
 
 void BM_ColdStartToDashboard_Client(benchmark::State& state) {
     Platform::PlatformLog::SetSink([](Platform::LogLevel, std::string_view) {});
     auto& world = World();
     double total = 0;
+    double shutdown = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto network = std::make_unique<Network>(world.Folder);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        bool reached = false;
-        {
-            ClientStart client(*network, world.Folder);
-            reached = client.Run();
-        }
+        auto client = std::make_unique<ClientStart>(*network, world.Folder);
+        const bool reached = client->Run();
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!reached) state.SkipWithError("the dashboard's carousel was not reached");
         state.PauseTiming();
+        // The start ends at the dashboard: the client's shutdown is timed on its own.
+        const auto closing = std::chrono::steady_clock::now();
+        client.reset();
+        shutdown += std::chrono::duration<double>(std::chrono::steady_clock::now() - closing).count();
         network.reset();
         state.ResumeTiming();
     }
-    g_clientSeconds = total / static_cast<double>(state.iterations());
+    const double iterations = static_cast<double>(state.iterations());
+    g_clientSeconds = total / iterations;
+    g_shutdownSeconds = shutdown / iterations;
     state.counters["requests"] = static_cast<double>(world.Requests.size());
+    state.counters["shutdown_ms"] = g_shutdownSeconds * 1e3;
     Platform::PlatformLog::SetSink(nullptr);
 }
 
@@ -136,7 +143,10 @@ void BM_ColdStartToDashboard_RequestsAlone(benchmark::State& state) {
     }
     const double baseline = total / static_cast<double>(state.iterations());
     state.counters["requests"] = static_cast<double>(world.Requests.size());
-    if (g_clientSeconds > 0 && baseline > 0) state.counters["ratio"] = g_clientSeconds / baseline;
+    if (g_clientSeconds > 0 && baseline > 0) {
+        state.counters["ratio"] = g_clientSeconds / baseline;
+        state.counters["ratio_with_shutdown"] = (g_clientSeconds + g_shutdownSeconds) / baseline;
+    }
 }
 
 }  // namespace

@@ -220,6 +220,24 @@ TEST_F(DiContainerTest, TicksEveryFrameInBindingOrderAfterComponents) {
     EXPECT_TRUE(Journal().empty());
 }
 
+// The frame's walks keep a list of the ticking bindings: one bound after the first frames ticks too,
+// once it exists.
+TEST_F(DiContainerTest, ATickableBoundAfterTheStartTicksOnceCreated) {
+    TestLoop loop;
+    DiContainer container;
+    container.BindInterfacesAndSelfTo<Service<1>>().AsSingle();
+    container.Start();
+    container.AttachToLoop(loop.Loop());
+    loop.Step();
+    container.BindInterfacesAndSelfTo<Service<2>>().AsSingle();
+    loop.Step();
+    container.Resolve<Service<2>>();
+    Journal().clear();
+    loop.Step();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"tick 1", "tick 2"}));
+    container.Dispose();
+}
+
 TEST_F(DiContainerTest, NonLazyServiceWithoutRoleIsCreatedAtStart) {
     DiContainer container;
     container.Bind<Plain>().AsSingle().NonLazy();

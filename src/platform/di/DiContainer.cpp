@@ -61,6 +61,7 @@ DiContainer::Binding& DiContainer::NewBinding(std::type_index type, std::string_
     AddContract(type, name, *binding);
     Binding& ref = *binding;
     _bindings.push_back(std::move(binding));
+    _tickingStale = true;
     return ref;
 }
 
@@ -118,18 +119,23 @@ void DiContainer::Start() {
     }
 }
 
+namespace {
+template <class Binding, class F>
+void VisitRole(Binding& binding, F&& call) {
+    if (binding.Disabled || binding.Ready || !binding.WithRoles || !binding.Instance) return;
+    try {
+        call(binding);
+    } catch (const std::exception& e) {
+        PlatformLog::Error("DiContainer | " + binding.Name + ": " + e.what());
+    } catch (...) {
+        PlatformLog::Error("DiContainer | " + binding.Name + ": unknown failure");
+    }
+}
+}  // namespace
+
 template <class F>
 void DiContainer::ForEachRole(bool reverse, F&& call) {
-    auto visit = [&](Binding& binding) {
-        if (binding.Disabled || binding.Ready || !binding.WithRoles || !binding.Instance) return;
-        try {
-            call(binding);
-        } catch (const std::exception& e) {
-            PlatformLog::Error("DiContainer | " + binding.Name + ": " + e.what());
-        } catch (...) {
-            PlatformLog::Error("DiContainer | " + binding.Name + ": unknown failure");
-        }
-    };
+    auto visit = [&](Binding& binding) { VisitRole(binding, call); };
     if (reverse) {
         for (auto it = _bindings.rbegin(); it != _bindings.rend(); ++it) visit(**it);
     } else {
@@ -138,23 +144,38 @@ void DiContainer::ForEachRole(bool reverse, F&& call) {
     }
 }
 
+template <class F>
+void DiContainer::ForEachTicking(unsigned role, F&& call) {
+    if (_tickingStale) {
+        _tickingStale = false;
+        _ticking.clear();
+        for (const auto& binding : _bindings) {
+            if (binding->RoleMask & (RoleTick | RoleFixedTick | RoleLateTick)) _ticking.push_back(binding.get());
+        }
+    }
+    // Index loop, as over the bindings: a tick never adds bindings, but the list is the container's own.
+    for (size_t i = 0; i < _ticking.size(); ++i) {
+        if (_ticking[i]->RoleMask & role) VisitRole(*_ticking[i], call);
+    }
+}
+
 void DiContainer::Tick() {
     if (!_started || _disposed) return;
-    ForEachRole(false, [](Binding& binding) {
+    ForEachTicking(RoleTick, [](Binding& binding) {
         if (binding.Tickable) binding.Tickable->Tick();
     });
 }
 
 void DiContainer::FixedTick() {
     if (!_started || _disposed) return;
-    ForEachRole(false, [](Binding& binding) {
+    ForEachTicking(RoleFixedTick, [](Binding& binding) {
         if (binding.FixedTickable) binding.FixedTickable->FixedTick();
     });
 }
 
 void DiContainer::LateTick() {
     if (!_started || _disposed) return;
-    ForEachRole(false, [](Binding& binding) {
+    ForEachTicking(RoleLateTick, [](Binding& binding) {
         if (binding.LateTickable) binding.LateTickable->LateTick();
     });
 }

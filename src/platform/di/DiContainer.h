@@ -252,6 +252,7 @@ private:
     template <class Impl>
     void SetFactory(Binding& binding) {
         // A plain function, so that every bound type shares one instantiation of the std::function.
+        _tickingStale = true;
         binding.Create = &CreateOf<Impl>;
         binding.Destroy = [](void* p) { delete static_cast<Impl*>(p); };
         binding.Address = &Detail::OwnerAddress<Impl>;
@@ -308,6 +309,9 @@ private:
     std::string CycleText(const Binding& again) const;
     template <class F>
     void ForEachRole(bool reverse, F&& call);
+    // Every frame's three walks go over the bindings that tick only, of the given role.
+    template <class F>
+    void ForEachTicking(unsigned role, F&& call);
 
     DiContainer* _parent;
     bool _editorRun = false;
@@ -317,6 +321,10 @@ private:
     std::unordered_map<std::type_index, Binding*> _byContract;
     std::vector<Binding*> _created;
     std::vector<const Binding*> _constructing;
+    // The bindings whose type ticks in some way, in binding order; taken again after a binding or its
+    // implementation changed.
+    std::vector<Binding*> _ticking;
+    bool _tickingStale = true;
     PlayerLoop* _loop = nullptr;
     std::vector<PlayerLoop::HookId> _hooks;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/engine/DisplayDamage.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/RaycastChanges.h"
 #include "platform/engine/StaticFlags.h"
 #include "platform/di/DiContainer.h"
 
@@ -71,6 +72,7 @@ GameObject& Engine::CreateGameObject(std::string name, Transform* parent, Scene*
         _held.emplace_back(&created);
     }
     DisplayDamage::Changed(*created._transform);
+    RaycastChanges::Mark();
     return created;
 }
 
@@ -108,6 +110,7 @@ void Engine::Hold::Release() {
 
 void Engine::RefreshActivation(GameObject& root) {
     DisplayDamage::Changed(root.GetTransform());
+    RaycastChanges::Mark();
     // Collect first: callbacks may add, move or destroy objects in the subtree.
     std::vector<GameObject*> objects;
     CollectSubtree(root, objects);
@@ -123,6 +126,7 @@ void Engine::RefreshActivation(GameObject& root) {
 void Engine::ApplyLifecycle(Component& component) {
     GameObject& object = *component._gameObject;
     DisplayDamage::Changed(object.GetTransform());
+    RaycastChanges::Mark();
     if (&component == object._transform || component._destroying || object._destroying) return;
     for (const Transform* at = &object.GetTransform(); at; at = at->Parent()) {
         if (at->GetGameObject()._held) return;
@@ -204,7 +208,9 @@ void Engine::ProcessDestroys() {
 }
 
 void Engine::Compact() {
-    if (_iterating > 0) return;
+    // Most frames remove no component: the list and its index stay as they are.
+    if (_iterating > 0 || !_runningHoles) return;
+    _runningHoles = false;
     size_t write = 0;
     for (size_t read = 0; read < _running.size(); ++read) {
         Component* component = _running[read];
@@ -236,6 +242,7 @@ void Engine::DestroyComponentNow(Component& component) {
     if (component._destroying) return;
     GameObject& object = *component._gameObject;
     DisplayDamage::Changed(object.GetTransform());
+    RaycastChanges::Mark();
     if (&component == object._transform) {
         PlatformLog::Error("Engine: the transform of " + object.Name() + " cannot be destroyed on its own");
         component._destroyPending = false;
@@ -252,6 +259,7 @@ void Engine::DestroyComponentNow(Component& component) {
     auto it = _runningIndex.find(&component);
     if (it != _runningIndex.end()) {
         _running[it->second] = nullptr;
+        _runningHoles = true;
         _runningIndex.erase(it);
     }
     component.MarkDestroyed();
@@ -270,6 +278,7 @@ void Engine::DestroyComponentNow(Component& component) {
 void Engine::DestroyObjectNow(GameObject& root, std::vector<std::unique_ptr<GameObject>>* keep) {
     if (root._destroying) return;
     DisplayDamage::Vacated(root.GetTransform());
+    RaycastChanges::Mark();
     std::vector<GameObject*> objects;
     CollectSubtree(root, objects);
     std::vector<Handle<Component>> components;
@@ -300,6 +309,7 @@ void Engine::DestroyObjectNow(GameObject& root, std::vector<std::unique_ptr<Game
             auto it = _runningIndex.find(component.get());
             if (it != _runningIndex.end()) {
                 _running[it->second] = nullptr;
+                _runningHoles = true;
                 _runningIndex.erase(it);
             }
             component->MarkDestroyed();

@@ -106,6 +106,8 @@ private:
     // Components that woke, in wake order; destroyed ones leave a hole until the end of the frame.
     std::vector<Component*> _running;
     std::unordered_map<const Component*, size_t> _runningIndex;
+    // A removed component left a null slot in _running.
+    bool _runningHoles = false;
     std::vector<Handle<Object>> _pendingDestroys;
     std::vector<Handle<GameObject>> _held;
     std::uint64_t _releases = 0;

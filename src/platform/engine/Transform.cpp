@@ -4,6 +4,7 @@
 
 #include "platform/core/DisplayChanges.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/RaycastChanges.h"
 #include "platform/engine/DisplayDamage.h"
 #include "platform/engine/Engine.h"
 
@@ -38,6 +39,11 @@ Transform::Transform(const Transform& other)
 
 Transform::~Transform() { DisplayDamage::Forget(*this); }
 
+void Transform::Moved() {
+    DisplayDamage::Changed(*this);
+    RaycastChanges::Mark();
+}
+
 void Transform::Changed() {
     HasChanged = true;
     OnLocalChanged();
@@ -49,6 +55,7 @@ void Transform::TakePlaceOf(Transform& other, bool takeLocalValues) {
     other._children.clear();
     // Where the replaced one was drawn is redrawn when this one changes.
     DisplayDamage::Replaced(other, *this);
+    RaycastChanges::Mark();
     if (takeLocalValues) {
         _localPosition = other._localPosition;
         _localRotation = other._localRotation;
@@ -102,6 +109,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings->insert(siblings->begin() + index, this);
     // Siblings draw in order; the order of roots is the order of their canvases.
     if (before != index) {
+        RaycastChanges::Mark();
         if (_parent) DisplayDamage::Changed(*_parent);
         else DisplayChanges::Mark();
     }
@@ -153,6 +161,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         _localScale = parent ? SafeDivide(worldScale, parent->LossyScale()) : worldScale;
     }
     DisplayDamage::Changed(*this);
+    RaycastChanges::Mark();
     Changed();
 
     if (oldParent) Notify(*oldParent, [](Component& c) { c.OnTransformChildrenChanged(); });
@@ -162,27 +171,27 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 void Transform::SetLocalPosition(Vector3 position) {
-    if (position != _localPosition) DisplayDamage::Changed(*this);
+    if (position != _localPosition) Moved();
     _localPosition = position;
     Changed();
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
     rotation = rotation.Normalized();
-    if (rotation != _localRotation) DisplayDamage::Changed(*this);
+    if (rotation != _localRotation) Moved();
     _localRotation = rotation;
     Changed();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
-    if (scale != _localScale) DisplayDamage::Changed(*this);
+    if (scale != _localScale) Moved();
     _localScale = scale;
     Changed();
 }
 
 void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
     rotation = rotation.Normalized();
-    if (position != _localPosition || rotation != _localRotation) DisplayDamage::Changed(*this);
+    if (position != _localPosition || rotation != _localRotation) Moved();
     _localPosition = position;
     _localRotation = rotation;
     Changed();

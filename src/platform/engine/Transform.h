@@ -84,6 +84,8 @@ private:
     friend class Engine;
     friend class GameObject;
     void Changed();
+    // A local position, rotation or scale took a new value: drawn and hit elsewhere.
+    void Moved();
     // Takes over another transform's place in the tree (a rect transform replacing a plain one).
     void TakePlaceOf(Transform& other, bool takeLocalValues);
 

@@ -71,31 +71,6 @@ WindowSettings ReadWindowSettings() {
     return settings;
 }
 
-// Cameras keep their settings in plain fields that mark no change; there are few of them, so their values
-// are folded into one number and compared from frame to frame instead.
-uint64_t CameraState() {
-    uint64_t hash = 14695981039346656037ull;
-    auto mix = [&hash](const auto& value) {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-        for (size_t i = 0; i < sizeof value; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
-    };
-    for (const Camera* camera : Camera::AllCameras()) {
-        mix(camera);
-        mix(camera->Orthographic);
-        for (float value : {camera->FieldOfView, camera->OrthographicSize, camera->NearClipPlane, camera->FarClipPlane,
-                            camera->Depth, camera->BackgroundColor.r, camera->BackgroundColor.g,
-                            camera->BackgroundColor.b, camera->BackgroundColor.a, camera->ViewportRect.x,
-                            camera->ViewportRect.y, camera->ViewportRect.width, camera->ViewportRect.height,
-                            camera->PixelRectOverride.x, camera->PixelRectOverride.y, camera->PixelRectOverride.width,
-                            camera->PixelRectOverride.height})
-            mix(value);
-        mix(camera->CullingMask);
-        mix(camera->ClearFlags);
-        mix(camera->TargetTexture.get());
-    }
-    return hash;
-}
-
 }  // namespace
 
 std::unique_ptr<Display> Display::Open(Engine& engine, bool window) {
@@ -158,7 +133,7 @@ Display::~Display() {
 bool Display::Stale() const {
     return !_drawn || _drawnAnimating || DisplayChanges::Count() != _drawnMark || DisplayDamage::Count() != _drawnPlaced ||
            Screen::Width() != _drawnWidth ||
-           Screen::Height() != _drawnHeight || CameraState() != _drawnCameras;
+           Screen::Height() != _drawnHeight || Camera::SettingsHash() != _drawnCameras;
 }
 
 void Display::EndOfFrame() {
@@ -178,7 +153,7 @@ uint64_t Display::PlainCount() { return DisplayChanges::Count() - DisplayDamage:
 
 bool Display::Region(int width, int height, ScreenBox& region) const {
     // A new size, a camera's settings, plain marks, or a list that another display emptied.
-    if (!_drawn || width != _drawnWidth || height != _drawnHeight || CameraState() != _drawnCameras ||
+    if (!_drawn || width != _drawnWidth || height != _drawnHeight || Camera::SettingsHash() != _drawnCameras ||
         PlainCount() != _drawnPlain || DisplayDamage::Overflowed() ||
         DisplayDamage::ClearedAt() != _drawnPlaced || DisplayDamage::Frame() != _drawnFrameId)
         return false;
@@ -207,7 +182,7 @@ bool Display::Draw(bool whole) {
     _drawnWidth = width;
     _drawnHeight = height;
     _drawnAnimating = _renderer->Animating();
-    _drawnCameras = CameraState();
+    _drawnCameras = Camera::SettingsHash();
     if (_drawn) {
         ++_drawnFrames;
         _lastDrawnPixels = _renderer->DrawnPixels();

@@ -20,6 +20,31 @@ void Camera::OnEnable() { Registry().push_back(this); }
 void Camera::OnDisable() { std::erase(Registry(), this); }
 const std::vector<Camera*>& Camera::AllCameras() { return Registry(); }
 
+uint64_t Camera::SettingsHash() {
+    uint64_t hash = 14695981039346656037ull;
+    auto mix = [&hash](const auto& value) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (size_t i = 0; i < sizeof value; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    };
+    for (const Camera* camera : Camera::AllCameras()) {
+        mix(camera);
+        // Which one is the main camera: tags are plain too.
+        mix(camera->GetGameObject().CompareTag(MainCameraTag));
+        mix(camera->Orthographic);
+        for (float value : {camera->FieldOfView, camera->OrthographicSize, camera->NearClipPlane, camera->FarClipPlane,
+                            camera->Depth, camera->BackgroundColor.r, camera->BackgroundColor.g,
+                            camera->BackgroundColor.b, camera->BackgroundColor.a, camera->ViewportRect.x,
+                            camera->ViewportRect.y, camera->ViewportRect.width, camera->ViewportRect.height,
+                            camera->PixelRectOverride.x, camera->PixelRectOverride.y, camera->PixelRectOverride.width,
+                            camera->PixelRectOverride.height})
+            mix(value);
+        mix(camera->CullingMask);
+        mix(camera->ClearFlags);
+        mix(camera->TargetTexture.get());
+    }
+    return hash;
+}
+
 Camera* Camera::Main() {
     for (Camera* camera : Registry()) {
         if (camera->GetGameObject().CompareTag(MainCameraTag)) return camera;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,9 @@ public:
     // The first enabled camera on an active object tagged "MainCamera", or null.
     static Camera* Main();
     static const std::vector<Camera*>& AllCameras();
+    // The enabled cameras' settings folded into one number: they are plain fields that mark no change, and
+    // there are few cameras, so what depends on them compares this from frame to frame.
+    static uint64_t SettingsHash();
 
 protected:
     void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "platform/render/Texture.h"
 
 #include "platform/core/PlatformLog.h"
+#include "platform/core/RaycastChanges.h"
 
 namespace VMR::Platform {
 
@@ -11,6 +12,8 @@ bool Texture2D::SetPixels(std::vector<uint8_t> rgba) {
     _source = nullptr;
     ++_version;
     DisplayChanges::Mark();
+    // Alpha hit tests read the pixels.
+    RaycastChanges::Mark();
     return true;
 }
 
@@ -21,6 +24,7 @@ void Texture2D::Reinitialize(int width, int height) {
     _source = nullptr;
     ++_version;
     DisplayChanges::Mark();
+    RaycastChanges::Mark();
 }
 
 void Texture2D::SetPixelSource(PixelSource source) {
@@ -28,6 +32,7 @@ void Texture2D::SetPixelSource(PixelSource source) {
     _source = std::move(source);
     ++_version;
     DisplayChanges::Mark();
+    RaycastChanges::Mark();
 }
 
 const std::vector<uint8_t>& Texture2D::Pixels() const {

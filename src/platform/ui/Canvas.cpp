@@ -11,7 +11,7 @@
 namespace VMR::Platform {
 
 void Canvas::SetRenderMode(RenderMode mode) {
-    if (mode != _renderMode) DisplayChanges::Mark();
+    if (mode != _renderMode) SettingChanged();
     _renderMode = mode;
     if (IsActiveAndEnabled() && IsRootCanvas()) Refresh();
 }
@@ -19,13 +19,13 @@ void Canvas::SetRenderMode(RenderMode mode) {
 Camera* Canvas::WorldCamera() const { return UiPlatform::AsCamera(_worldCamera.Get()); }
 
 void Canvas::SetWorldCamera(Camera* camera) {
-    DisplayChanges::Mark();
+    SettingChanged();
     _worldCamera = Handle<Object>(UiPlatform::AsObject(camera));
     if (IsActiveAndEnabled() && IsRootCanvas()) Refresh();
 }
 
 void Canvas::SetPlaneDistance(float distance) {
-    if (distance != _planeDistance) DisplayChanges::Mark();
+    if (distance != _planeDistance) SettingChanged();
     _planeDistance = distance;
     if (IsActiveAndEnabled() && IsRootCanvas()) Refresh();
 }
@@ -36,7 +36,7 @@ float Canvas::ScaleFactor() const { return IsRootCanvas() ? _scaleFactor : RootC
 
 void Canvas::SetScaleFactor(float scale) {
     scale = scale > 0.0f ? scale : 1.0f;
-    if (scale != _scaleFactor) DisplayChanges::Mark();
+    if (scale != _scaleFactor) SettingChanged();
     _scaleFactor = scale;
     if (IsActiveAndEnabled() && IsRootCanvas()) Refresh();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/DisplayChanges.h"
+#include "platform/core/RaycastChanges.h"
 #include "platform/engine/Handle.h"
 #include "platform/ui/UIBehaviour.h"
 
@@ -30,17 +31,17 @@ public:
     const std::string& SortingLayerName() const { return _sortingLayerName; }
     void SetSortingLayerName(std::string name) {
         _sortingLayerName = std::move(name);
-        DisplayChanges::Mark();
+        SettingChanged();
     }
     int SortingLayerValue() const;
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) {
-        if (order != _sortingOrder) DisplayChanges::Mark();
+        if (order != _sortingOrder) SettingChanged();
         _sortingOrder = order;
     }
     bool OverrideSorting() const { return _overrideSorting; }
     void SetOverrideSorting(bool value) {
-        if (value != _overrideSorting) DisplayChanges::Mark();
+        if (value != _overrideSorting) SettingChanged();
         _overrideSorting = value;
     }
     // For a root canvas the scaler (when present) writes it; nested canvases report their root's.
@@ -74,6 +75,11 @@ protected:
     void OnTransformParentChanged() override;
 
 private:
+    // A setting that moves where the canvas draws and what it hits, or in which order.
+    static void SettingChanged() {
+        DisplayChanges::Mark();
+        RaycastChanges::Mark();
+    }
     // The scaler on this object, looked up again only once the object's components have changed.
     CanvasScaler* Scaler();
 

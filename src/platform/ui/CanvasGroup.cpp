@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/RaycastChanges.h"
 #include "platform/engine/ComponentCast.h"
 #include "platform/engine/DisplayDamage.h"
 #include "platform/engine/GameObject.h"
@@ -39,12 +40,16 @@ void CanvasGroup::SetInteractable(bool interactable) {
     NotifySubtree();
 }
 
-void CanvasGroup::SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
+void CanvasGroup::SetBlocksRaycasts(bool blocks) {
+    if (blocks != _blocksRaycasts) RaycastChanges::Mark();
+    _blocksRaycasts = blocks;
+}
 
 void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
     if (_ignoreParentGroups == ignore) return;
     _ignoreParentGroups = ignore;
     DisplayDamage::Changed(*this);
+    RaycastChanges::Mark();
     NotifySubtree();
 }
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <deque>
 
+#include "platform/app/Screen.h"
+#include "platform/core/RaycastChanges.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/BaseRaycaster.h"
 #include "platform/ui/ExecuteEvents.h"
 
@@ -90,6 +93,7 @@ void EventSystem::OnDisable() {
     }
     // Pointers held by a disabled system are let go without notifications.
     _pointers.clear();
+    _castAt.clear();
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* selected) {
@@ -151,7 +155,12 @@ std::shared_ptr<PointerEventData> EventSystem::Record(int pointerId) {
     return slot;
 }
 
+EventSystem::HitMarks EventSystem::CurrentHitMarks() {
+    return {RaycastChanges::Count(), Camera::SettingsHash(), Screen::Width(), Screen::Height()};
+}
+
 GameObject* EventSystem::RaycastFirst(PointerEventData& record) {
+    _castAt[record.PointerId] = CurrentHitMarks();
     std::vector<RaycastResult> results;
     RaycastAll(record, results);
     record.PointerCurrentRaycast = results.empty() ? RaycastResult() : results.front();
@@ -285,6 +294,7 @@ void EventSystem::Leave(int pointerId) {
     if (record->IsPressed) Release(*record, record->PointerCurrentRaycast.Target.Get());
     HandleEnterExit(*record, nullptr);
     _pointers.erase(pointerId);
+    _castAt.erase(pointerId);
 }
 
 void EventSystem::Apply(const UiInputEvent& event) {
@@ -373,14 +383,20 @@ void EventSystem::Process() {
         // Whatever was not routed (the system went away meanwhile) waits for the next one.
         for (auto it = events.rbegin(); it != events.rend(); ++it) Pending().push_front(std::move(*it));
     }
-    // Pointers that did not move still see objects appear and vanish under them.
+    // Pointers that did not move still see objects appear and vanish under them; one whose hits cannot
+    // have changed since its last ray cast keeps them.
     std::vector<std::shared_ptr<PointerEventData>> idle;
     for (const auto& [id, record] : _pointers) {
         if (std::find(touched.begin(), touched.end(), id) == touched.end()) idle.push_back(record);
     }
+    const bool followMarks = !idle.empty() && BaseRaycaster::AllFollowMarks();
     for (const auto& record : idle) {
         if (!self) return;
         record->Delta = Vector2::Zero();
+        if (followMarks) {
+            const auto cast = _castAt.find(record->PointerId);
+            if (cast != _castAt.end() && cast->second == CurrentHitMarks()) continue;
+        }
         UpdateHover(*record);
     }
 }

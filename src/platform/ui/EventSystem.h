@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -68,6 +69,17 @@ protected:
     void OnDisable() override;
 
 private:
+    // What a pointer's hits depend on besides its position: the raycast marks (the tree's shape, what is
+    // active, rects, canvases, groups, targets), the screen's size and the cameras' settings.
+    struct HitMarks {
+        uint64_t Raycast = 0;
+        uint64_t Cameras = 0;
+        int Width = 0;
+        int Height = 0;
+        bool operator==(const HitMarks&) const = default;
+    };
+    static HitMarks CurrentHitMarks();
+
     std::shared_ptr<PointerEventData> Record(int pointerId);
     void UpdateHover(PointerEventData& record);
     GameObject* RaycastFirst(PointerEventData& record);
@@ -80,6 +92,8 @@ private:
     void Apply(const UiInputEvent& event);
 
     std::map<int, std::shared_ptr<PointerEventData>> _pointers;
+    // The marks as they stood at each pointer's last ray cast.
+    std::map<int, HitMarks> _castAt;
     Handle<GameObject> _selected;
     Handle<GameObject> _firstSelected;
     int _pixelDragThreshold = 10;

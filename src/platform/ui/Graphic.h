@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/core/DisplayChanges.h"
+#include "platform/core/RaycastChanges.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/ui/UIBehaviour.h"
@@ -21,7 +22,10 @@ public:
     Color GetColor() const { return _color; }
     void SetColor(Color color);
     bool RaycastTarget() const { return _raycastTarget; }
-    void SetRaycastTarget(bool value) { _raycastTarget = value; }
+    void SetRaycastTarget(bool value) {
+        if (value != _raycastTarget) RaycastChanges::Mark();
+        _raycastTarget = value;
+    }
     // The material drawn with; absent means the canvas's default material.
     Material* GetMaterial() const { return _material.get(); }
     const std::shared_ptr<Material>& SharedMaterial() const { return _material; }

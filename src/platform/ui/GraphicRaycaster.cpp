@@ -51,12 +51,22 @@ std::vector<BaseRaycaster*> BaseRaycaster::All() {
     return all;
 }
 
+bool BaseRaycaster::AllFollowMarks() {
+    for (const auto& handle : Registered()) {
+        const BaseRaycaster* raycaster = handle.Get();
+        if (raycaster && !raycaster->HitsFollowMarks()) return false;
+    }
+    return true;
+}
+
 void BaseRaycaster::OnEnable() {
+    RaycastChanges::Mark();
     auto& registered = Registered();
     if (std::find(registered.begin(), registered.end(), this) == registered.end()) registered.emplace_back(this);
 }
 
 void BaseRaycaster::OnDisable() {
+    RaycastChanges::Mark();
     std::erase_if(Registered(), [this](const Handle<BaseRaycaster>& h) { return !h.IsAlive() || h.Get() == this; });
 }
 

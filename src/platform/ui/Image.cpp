@@ -16,35 +16,43 @@ namespace VMR::Platform {
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
     if (_sprite == sprite) return;
     _sprite = std::move(sprite);
+    HitShapeChanged();
     DisplayDamage::Placed(*this, [this] { SetAllDirty(); });
 }
 
 void Image::SetType(Type type) {
     _type = type;
+    HitShapeChanged();
     DisplayDamage::Placed(*this, [this] { SetVerticesDirty(); });
 }
 void Image::SetFillMethod(FillMethod method) {
     _fillMethod = method;
+    HitShapeChanged();
     DisplayDamage::Placed(*this, [this] { SetVerticesDirty(); });
 }
 void Image::SetFillAmount(float amount) {
     _fillAmount = Mathf::Clamp01(amount);
+    HitShapeChanged();
     DisplayDamage::Placed(*this, [this] { SetVerticesDirty(); });
 }
 void Image::SetFillClockwise(bool value) {
     _fillClockwise = value;
+    HitShapeChanged();
     DisplayDamage::Placed(*this, [this] { SetVerticesDirty(); });
 }
 void Image::SetFillOrigin(int origin) {
     _fillOrigin = origin;
+    HitShapeChanged();
     DisplayDamage::Placed(*this, [this] { SetVerticesDirty(); });
 }
 void Image::SetPreserveAspect(bool value) {
     _preserveAspect = value;
+    HitShapeChanged();
     DisplayDamage::Placed(*this, [this] { SetVerticesDirty(); });
 }
 void Image::SetPixelsPerUnit(float value) {
     _pixelsPerUnit = value > 0.0f ? value : 1.0f;
+    HitShapeChanged();
     DisplayDamage::Placed(*this, [this] { SetAllDirty(); });
 }
 

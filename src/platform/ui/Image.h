@@ -39,7 +39,10 @@ public:
     bool PreserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool value);
     float AlphaHitTestMinimumThreshold() const { return _alphaHitTestMinimumThreshold; }
-    void SetAlphaHitTestMinimumThreshold(float threshold) { _alphaHitTestMinimumThreshold = threshold; }
+    void SetAlphaHitTestMinimumThreshold(float threshold) {
+        if (threshold != _alphaHitTestMinimumThreshold) RaycastChanges::Mark();
+        _alphaHitTestMinimumThreshold = threshold;
+    }
     float PixelsPerUnit() const { return _pixelsPerUnit; }
     void SetPixelsPerUnit(float value);
 
@@ -60,6 +63,10 @@ protected:
 
 private:
     Rect DrawingRect() const;
+    // The alpha hit test reads the sprite's pixels over the drawing rect: its settings move what is hit.
+    void HitShapeChanged() const {
+        if (_alphaHitTestMinimumThreshold > 0.0f) RaycastChanges::Mark();
+    }
 
     std::shared_ptr<Sprite> _sprite;
     Type _type = Type::Simple;

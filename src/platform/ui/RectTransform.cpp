@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/RaycastChanges.h"
 #include "platform/engine/DisplayDamage.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Graphic.h"
@@ -163,6 +164,7 @@ void RectTransform::Apply() {
     if (!first && rect == _appliedRect) return;
     _appliedRect = rect;
     DisplayDamage::Changed(*this);
+    RaycastChanges::Mark();
 
     // Children are collected first: a listener may change the tree.
     std::vector<Handle<RectTransform>> children;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "UiFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -191,6 +194,57 @@ TEST_F(EventSystemTest, EnterAndExitFollowTheHoveredChain) {
     EXPECT_EQ(TakeLog(), (Strings{"Popup:enter"}));
 }
 
+// A pointer at rest is not ray cast again while nothing it could hit changed; each change here has to
+// bring the element under it in (its enter) and take it out again (its exit; an object made inactive
+// takes no notification, but the pointer is over the panel again).
+TEST_F(EventSystemTest, APointerAtRestSeesEveryChangeOfWhatIsUnderIt) {
+    struct Case {
+        const char* Name;
+        std::function<void(RectTransform&, bool)> Show;
+        bool ExitDelivered = true;
+    };
+    const std::vector<Case> cases{
+        {"active", [](RectTransform& rect, bool shown) { rect.GetGameObject().SetActive(shown); }, false},
+        {"graphic enabled", [](RectTransform& rect, bool shown) { rect.GetGameObject().GetComponent<Image>()->SetEnabled(shown); }},
+        {"raycast target", [](RectTransform& rect, bool shown) { rect.GetGameObject().GetComponent<Image>()->SetRaycastTarget(shown); }},
+        {"group blocks", [](RectTransform& rect, bool shown) {
+             CanvasGroup* group = rect.GetGameObject().GetComponent<CanvasGroup>();
+             if (!group) group = &rect.GetGameObject().AddComponent<CanvasGroup>();
+             group->SetBlocksRaycasts(shown);
+         }},
+        {"position", [](RectTransform& rect, bool shown) { rect.SetAnchoredPosition(shown ? Vector2(0, 0) : Vector2(150, 0)); }},
+        {"size", [](RectTransform& rect, bool shown) {
+             rect.SetAnchoredPosition({100, 0});
+             rect.SetSizeDelta(shown ? Vector2(300, 100) : Vector2(100, 100));
+         }},
+    };
+    RectTransform& panel = Box("Panel", {0, 0}, {400, 200});
+    Record(panel);
+    TestInput::Hover(Centre(panel));
+    loop.Step();
+    TakeLog();
+    for (const Case& change : cases) {
+        SCOPED_TRACE(change.Name);
+        RectTransform& target = Box("Target", {0, 0}, {100, 100}, &panel);
+        Record(target);
+        change.Show(target, false);
+        loop.StepFrames(2);
+        EXPECT_TRUE(TakeLog().empty());
+        change.Show(target, true);
+        loop.Step();
+        EXPECT_EQ(TakeLog(), (Strings{"Target:enter"}));
+        EXPECT_EQ(events->GetPointer(0)->PointerEnter.Get(), &target.GetGameObject());
+        loop.StepFrames(2);
+        change.Show(target, false);
+        loop.Step();
+        EXPECT_EQ(TakeLog(), change.ExitDelivered ? Strings{"Target:exit"} : Strings{});
+        EXPECT_EQ(events->GetPointer(0)->PointerEnter.Get(), &panel.GetGameObject());
+        engine.DestroyImmediate(target.GetGameObject());
+        loop.Step();
+        TakeLog();
+    }
+}
+
 TEST_F(EventSystemTest, NothingReachesDisabledComponentsOrInactiveObjects) {
     RectTransform& parent = Box("Parent", {0, 0}, {300, 300});
     RectTransform& child = Box("Child", {0, 0}, {100, 100}, &parent);
@@ -319,6 +373,30 @@ TEST_F(EventSystemTest, AColliderUnderThePointerTakesTheClickWhenNoUiCoversIt) {
     ASSERT_EQ(hits.size(), 3u);
     EXPECT_EQ(hits[1].GetGameObject(), &near);
     EXPECT_EQ(hits[2].GetGameObject(), &far);
+}
+
+
+// A collider's shape is a plain field that marks nothing: with a physics raycaster a resting pointer is
+// ray cast every frame.
+TEST_F(EventSystemTest, APointerAtRestSeesAColliderComeAndGoUnderIt) {
+    GameObject& cameraObject = GameObject::Create("Main Camera");
+    cameraObject.SetTag(Camera::MainCameraTag);
+    cameraObject.AddComponent<Camera>();
+    cameraObject.GetTransform().SetPosition({0, 0, -10});
+    cameraObject.AddComponent<PhysicsRaycaster>();
+    GameObject& card = GameObject::Create("Card");
+    BoxCollider& collider = card.AddComponent<BoxCollider>();
+    collider.Center = {50, 0, 0};
+    card.AddComponent<PressRecorder>().Log = &log;
+    TestInput::Hover({960, 540});
+    loop.StepFrames(2);
+    EXPECT_TRUE(TakeLog().empty());
+    collider.Center = {0, 0, 0};
+    loop.Step();
+    EXPECT_EQ(TakeLog(), (Strings{"Card:enter"}));
+    collider.Center = {50, 0, 0};
+    loop.Step();
+    EXPECT_EQ(TakeLog(), (Strings{"Card:exit"}));
 }
 
 }  // namespace

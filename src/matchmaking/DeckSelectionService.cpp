@@ -61,6 +61,16 @@ Platform::Task<std::string> DeckSelectionService::GetOrSelectDeckAsync(Cards::De
 
 Platform::Task<std::string> DeckSelectionService::SelectDeckAsync(std::optional<Cards::DeckFilters> filters,
                                                                   Platform::CancellationToken token) {
+    // Not bound to the caller's token: a cancellation ends a wait at the next check, and the overlay is
+    // still removed. The service's own lifetime does bind it.
+    const auto lifetime = _token ? _token->Token() : Platform::CancellationToken{};
+    // A selection still ending (its caller left a moment ago) takes its overlay away when it ends: this one
+    // waits for that, as its own overlay would be refused as a second one, then removed with the first.
+    while (IsSelecting) {
+        _quitRequested = true;
+        co_await Platform::WaitUntil([this, token] { return !IsSelecting || token.IsCancellationRequested(); }, lifetime);
+        if (token.IsCancellationRequested()) co_return Remembered().value_or("");
+    }
     _ongoingSelection.reset();
     IsRequestFinished = false;
     IsSelecting = true;
@@ -86,9 +96,6 @@ Platform::Task<std::string> DeckSelectionService::SelectDeckAsync(std::optional<
     }
     IsRequestFinished = true;
 
-    // Not bound to the caller's token: a cancellation ends the wait at the next check, and the overlay
-    // is still removed. The service's own lifetime does bind it.
-    const auto lifetime = _token ? _token->Token() : Platform::CancellationToken{};
     std::function<bool()> chosen = [this, token] {
         return (_ongoingSelection && !StringUtils::IsBlank(*_ongoingSelection)) || _quitRequested || token.IsCancellationRequested();
     };

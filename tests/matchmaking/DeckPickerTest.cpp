@@ -163,6 +163,25 @@ TEST_F(DeckPickerTest, CancellingTheCallerClosesTheOverlayAndStoresNothing) {
     EXPECT_EQ(StoredDeck(), std::nullopt);
 }
 
+// The screen that asked was left and opened again at once: the first selection still ends.
+TEST_F(DeckPickerTest, ASelectionAskedWhileTheLastOneStillEndsGetsItsOwnOverlay) {
+    Start();
+    Platform::CancellationTokenSource left;
+    auto first = Service().SelectDeckAsync(Core::Services::Cards::DeckFilters(true, true), left.Token());
+    ASSERT_TRUE(Listed());
+    left.Cancel();
+    auto pick = Pick();
+    ASSERT_TRUE(Finish(first));
+    EXPECT_EQ(first.Result(), "");
+    ASSERT_TRUE(Listed()) << "the second selection shows its overlay";
+    Tap(*Tiles().at(0));
+    ASSERT_TRUE(Finish(pick));
+    EXPECT_FALSE(pick.Result().empty());
+    EXPECT_EQ(StoredDeck(), pick.Result());
+    EXPECT_FALSE(OverlayOpen());
+    EXPECT_EQ(ErrorsWith("already existing"), 0u);
+}
+
 TEST_F(DeckPickerTest, UnselectForgetsOnlyTheRememberedDeck) {
     struct Case {
         const char* Uuid;

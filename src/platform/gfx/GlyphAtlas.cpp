@@ -18,7 +18,18 @@ GlyphAtlas::~GlyphAtlas() {
 }
 
 void GlyphAtlas::StartFrame() {
-    if (_pages.size() <= MaxPages) return;
+    if (_pages.size() > MaxPages) Forget();
+}
+
+size_t GlyphAtlas::Compact() {
+    if (_pages.size() <= 1) return 0;
+    const size_t side = static_cast<size_t>(PageSize);
+    const size_t freed = _pages.size() * side * side * 4;
+    Forget();
+    return freed;
+}
+
+void GlyphAtlas::Forget() {
     for (const Page& page : _pages) glDeleteTextures(1, &page.Texture);
     _pages.clear();
     _entries.clear();

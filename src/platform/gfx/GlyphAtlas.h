@@ -46,6 +46,11 @@ public:
     void StartFrame();
     // The clock (seconds) that Get stamps the pages it draws from with.
     void SetTime(double now) { _now = now; }
+    // Outside a frame's collection: forgets every page and glyph when more than one page is open, so that
+    // what the next frame shows is rasterised again into as few pages as it fills. For a change of screens:
+    // the glyphs the new screen shares with the ones before it sit spread over the pages those filled,
+    // which would otherwise all stay for as long as it shows. The bytes freed.
+    size_t Compact();
     // Whether a page has been idle longer than IDLE_SECONDS (no GL call).
     bool HasIdle(double now) const;
     // Outside a frame: frees those pages and forgets their glyphs; the bytes freed. Needs the context current.
@@ -61,6 +66,7 @@ private:
     };
 
     bool Place(int width, int height, Page*& page, int& x, int& y);
+    void Forget();
     bool Idle(const Page& page, double now) const;
     void Stamp(unsigned texture);
 

@@ -424,6 +424,11 @@ bool UiRenderer::DrawFrame(Engine& engine, int width, int height, const ScreenBo
     const double now = engine.Loop().GetTime().RealtimeSinceStartup;
     PruneGone();
     _textures.SetTime(now);
+    const std::vector<Scene*>& loaded = engine.Scenes().Loaded();
+    if (!std::equal(loaded.begin(), loaded.end(), _shownScenes.begin(), _shownScenes.end())) {
+        _shownScenes.assign(loaded.begin(), loaded.end());
+        if (_glyphs) _freedSinceReturn += _glyphs->Compact();
+    }
     if (_glyphs) _glyphs->SetTime(now);
     if (_glyphs) _glyphs->StartFrame();
     _stencilDepth = 0;

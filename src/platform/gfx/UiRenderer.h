@@ -214,6 +214,8 @@ private:
         size_t Sequence = 0;
     };
     std::vector<Scene*> _frameScenes;
+    // The scenes loaded at the last drawn frame: a change of them compacts the glyph atlas.
+    std::vector<const Scene*> _shownScenes;
     std::vector<CanvasEntry> _frameCanvases;
     std::vector<CanvasEntry> _frameSeen;
     std::vector<OrderedCamera> _frameCameras;

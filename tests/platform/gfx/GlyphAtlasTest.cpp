@@ -107,5 +107,35 @@ TEST_F(GlyphAtlasTest, APageIdleLongEnoughGoesWithItsGlyphs) {
     }
 }
 
+// A change of screens compacts the atlas: with more than one page open every glyph goes, and what shows
+// next is rasterised again on one page; a single page has nothing to gain and keeps its glyphs.
+TEST_F(GlyphAtlasTest, CompactingForgetsSpreadPagesAndKeepsASingleOne) {
+    struct Case {
+        const char* what;
+        size_t pages;
+    };
+    const std::vector<Case> cases = {{"one page", 1}, {"two pages", 2}, {"three pages", 3}};
+    const size_t pageBytes = static_cast<size_t>(GlyphAtlas::PageSize) * GlyphAtlas::PageSize * 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GlyphAtlas atlas(FontLibrary::Shared());
+        const GlyphAtlas::Entry first = atlas.Get(face, 40, 24);
+        ASSERT_NE(first.Texture, 0u);
+        if (c.pages > 1) FillUntil(atlas, c.pages);
+        ASSERT_EQ(atlas.PageCount(), c.pages);
+        const size_t freed = atlas.Compact();
+        const bool spread = c.pages > 1;
+        EXPECT_EQ(freed, spread ? c.pages * pageBytes : 0u);
+        EXPECT_EQ(atlas.PageCount(), spread ? 0u : 1u);
+        const GlyphAtlas::Entry again = atlas.Get(face, 40, 24);
+        ASSERT_NE(again.Texture, 0u);
+        EXPECT_EQ(atlas.PageCount(), 1u);
+        if (!spread) EXPECT_EQ(again.Texture, first.Texture);
+        EXPECT_EQ(again.Width, first.Width);
+        EXPECT_EQ(again.Height, first.Height);
+        EXPECT_EQ(again.U1 - again.U0, first.U1 - first.U0);
+    }
+}
+
 }  // namespace
 }  // namespace VMR::Platform

@@ -81,25 +81,29 @@ Platform::Task<std::string> DeckSelectionService::SelectDeckAsync(std::optional<
     auto response = co_await _net->GetDeckFindManyAsync(filters, token);
     co_await adding;
 
-    const auto& list = response.Data();
-    if (!response.IsSuccess() || !list || list->empty()) {
-        // Looks like a player without decks; the account file keeps its value.
-        _selectedDeck->SetValue(std::nullopt);
-        _decks.reset();
-    } else if (filters && filters->IsComplete) {
-        // The server is asked for complete decks only, yet the list is checked again.
-        _decks.emplace();
-        for (const auto& deck : *list)
-            if (deck.IsComplete == *filters->IsComplete) _decks->push_back(deck);
-    } else {
-        _decks = *list;
-    }
-    IsRequestFinished = true;
+    // A caller that left during the fetch gets no list: its overlay would show a cancelled fetch as a
+    // player without decks, and the remembered deck would be forgotten.
+    if (!token.IsCancellationRequested()) {
+        const auto& list = response.Data();
+        if (!response.IsSuccess() || !list || list->empty()) {
+            // Looks like a player without decks; the account file keeps its value.
+            _selectedDeck->SetValue(std::nullopt);
+            _decks.reset();
+        } else if (filters && filters->IsComplete) {
+            // The server is asked for complete decks only, yet the list is checked again.
+            _decks.emplace();
+            for (const auto& deck : *list)
+                if (deck.IsComplete == *filters->IsComplete) _decks->push_back(deck);
+        } else {
+            _decks = *list;
+        }
+        IsRequestFinished = true;
 
-    std::function<bool()> chosen = [this, token] {
-        return (_ongoingSelection && !StringUtils::IsBlank(*_ongoingSelection)) || _quitRequested || token.IsCancellationRequested();
-    };
-    co_await Platform::WaitUntil(std::move(chosen), lifetime);
+        std::function<bool()> chosen = [this, token] {
+            return (_ongoingSelection && !StringUtils::IsBlank(*_ongoingSelection)) || _quitRequested || token.IsCancellationRequested();
+        };
+        co_await Platform::WaitUntil(std::move(chosen), lifetime);
+    }
 
     const std::string result = _ongoingSelection.value_or("");
     const bool quit = _quitRequested;

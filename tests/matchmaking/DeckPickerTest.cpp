@@ -163,6 +163,20 @@ TEST_F(DeckPickerTest, CancellingTheCallerClosesTheOverlayAndStoresNothing) {
     EXPECT_EQ(StoredDeck(), std::nullopt);
 }
 
+TEST_F(DeckPickerTest, ACallerLeavingDuringTheFetchKeepsTheRememberedDeckAndShowsNoEmptyList) {
+    Start("deck-remembered");
+    Server.Api().DelayFrames("DeckFindMany", 30);
+    Platform::CancellationTokenSource caller;
+    auto pick = Service().SelectDeckAsync(Core::Services::Cards::DeckFilters(true, true), caller.Token());
+    ASSERT_TRUE(Loop.RunUntil([&] { return DeckRequests() > 0 && OverlayOpen(); }, 100));
+    caller.Cancel();
+    ASSERT_TRUE(Finish(pick));
+    EXPECT_EQ(pick.Result(), "deck-remembered");
+    EXPECT_EQ(Service().SelectedDeck().Value().value_or(""), "deck-remembered");
+    EXPECT_FALSE(OverlayOpen());
+    EXPECT_EQ(ErrorsWith("empty decks list"), 0u);
+}
+
 // The screen that asked was left and opened again at once: the first selection still ends.
 TEST_F(DeckPickerTest, ASelectionAskedWhileTheLastOneStillEndsGetsItsOwnOverlay) {
     Start();

@@ -160,6 +160,33 @@ TEST_F(NewCollectionSetsSceneTest, ThreeSummaries_TwoWidgetsSeasonTwoFirst_SwapC
     EXPECT_FALSE(Visible(first.CardCardClaimableRect));
 }
 
+// The normal box's picture stays within its frame and above its progress rows: reaching under them, it
+// showed at their sides.
+TEST_F(NewCollectionSetsSceneTest, TheBoxPictureEndsAboveItsProgressRowsInsideItsFrame) {
+    ASSERT_TRUE(Open());
+    const auto widgets = Widgets();
+    ASSERT_FALSE(widgets.empty());
+    const auto corners = [](const Platform::Transform& transform) {
+        return static_cast<const Platform::RectTransform&>(transform).GetWorldCorners();
+    };
+    for (SetWidget* widget : widgets) {
+        const auto& parts = widget->GetParts();
+        ASSERT_NE(parts.CardBackgroundImage.Get(), nullptr);
+        const auto art = corners(parts.CardBackgroundImage.Get()->GetTransform());
+        const auto frame = corners(parts.CardCollectionContainer.Get()->GetTransform());
+        EXPECT_GE(art[0].x, frame[0].x);
+        EXPECT_GE(art[0].y, frame[0].y);
+        EXPECT_LE(art[2].x, frame[2].x);
+        EXPECT_LE(art[2].y, frame[2].y);
+        for (const auto* count : {&parts.CardFoilCountText, &parts.CardCardCountText, &parts.CardMaxGradeCountText}) {
+            ASSERT_NE(count->Get(), nullptr);
+            const Platform::Transform* row = count->Get()->GetTransform().Parent();
+            ASSERT_NE(row, nullptr);
+            EXPECT_GE(art[0].y, corners(*row)[2].y) << "the picture reaches under the row " << row->GetGameObject().Name();
+        }
+    }
+}
+
 TEST_F(NewCollectionSetsSceneTest, SwipesRightPastFiftyUnitsSwapTheBoxes_TheAnimationLocksTheSwapButtonMeanwhile) {
     ASSERT_TRUE(Open());
     SetWidget* withPrestige = nullptr;

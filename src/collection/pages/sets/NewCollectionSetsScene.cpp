@@ -116,10 +116,18 @@ void ApplyAnimatorRecord(Animator& animator) {
 
 Text& Authored(Text& text, std::string key) { return Services::Localization::Localizable::Author(text, std::move(key)); }
 
+// The normal box's three progress rows, from its bottom up, and its picture above them.
+constexpr float ROW_HEIGHT = 44;
+constexpr float ROW_STEP = 50;
+constexpr float FIRST_ROW_Y = -BOX.y * 0.5f + 30;
+constexpr float BOX_INSET = 8;
+constexpr float ART_TOP = BOX.y * 0.5f - BOX_INSET;
+constexpr float ART_BOTTOM = FIRST_ROW_Y + 2 * ROW_STEP + ROW_HEIGHT * 0.5f + (ROW_STEP - ROW_HEIGHT);
+
 // One progress row of the normal box: what is counted (a sign), the count, its checkmark and its marker.
 void ProgressRow(const std::string& name, RectTransform& box, float y, const std::string& sign, Handle<Text>& count,
                  Handle<RectTransform>& checkmark, Handle<RectTransform>& claimable) {
-    RectTransform& row = Painted(name, box, {0, y}, {BOX.x - 20, 44}, FIELD);
+    RectTransform& row = Painted(name, box, {0, y}, {BOX.x - 20, ROW_HEIGHT}, FIELD);
     row.GetComponent<Image>()->SetRaycastTarget(false);
     Still(E::Label("Sign", row, {-100, 0}, {60, 40}, 26, SOFT)).SetText(sign);
     count = &Still(E::Label("Count", row, {0, 0}, {130, 40}, 26, SOFT));
@@ -143,14 +151,16 @@ SetWidget& BuildSetWidget(Transform& parent) {
 
     RectTransform& card = Painted("CardCollectionContainer", boxes, {-22, -18}, BOX, BOX_FRAME);
     parts.CardCollectionContainer = &card;
-    RectTransform& cardArt = E::Box("Background", card, {0, 60}, {BOX.x - 16, BOX.y - 136});
+    // Ends above the rows: a taller picture shows at their sides.
+    RectTransform& cardArt =
+        E::Box("Background", card, {0, (ART_TOP + ART_BOTTOM) * 0.5f}, {BOX.x - 2 * BOX_INSET, ART_TOP - ART_BOTTOM});
     auto& cardImage = cardArt.GetGameObject().AddComponent<Image>();
     cardImage.SetRaycastTarget(false);
     parts.CardBackgroundImage = &cardImage;
-    ProgressRow("Foil", card, -BOX.y * 0.5f + 130, "\u2726", parts.CardFoilCountText, parts.CardFoilCheckmarkRect, parts.CardFoilClaimableRect);
-    ProgressRow("Cards", card, -BOX.y * 0.5f + 80, "\u25A3", parts.CardCardCountText, parts.CardCardCheckmarkRect, parts.CardCardClaimableRect);
-    ProgressRow("MaxGrade", card, -BOX.y * 0.5f + 30, "S", parts.CardMaxGradeCountText, parts.CardMaxGradeCheckmarkRect,
-                parts.CardMaxGradeClaimableRect);
+    ProgressRow("Foil", card, FIRST_ROW_Y + 2 * ROW_STEP, "\u2726", parts.CardFoilCountText, parts.CardFoilCheckmarkRect,
+                parts.CardFoilClaimableRect);
+    ProgressRow("Cards", card, FIRST_ROW_Y + ROW_STEP, "\u25A3", parts.CardCardCountText, parts.CardCardCheckmarkRect, parts.CardCardClaimableRect);
+    ProgressRow("MaxGrade", card, FIRST_ROW_Y, "S", parts.CardMaxGradeCountText, parts.CardMaxGradeCheckmarkRect, parts.CardMaxGradeClaimableRect);
     parts.CardOpenSetButton = &card.GetGameObject().AddComponent<Button>();
 
     parts.SwapBoxesButton = &SignButton("SwapBoxesButton", root, {-60, -SET_WIDGET.y * 0.5f + 30}, {90, 56}, "\u21C4");

@@ -1,5 +1,6 @@
 #include "missions/daily/NewMissionWidgetBuilder.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "cards/rewards/NewRewardWidget.h"
@@ -19,6 +20,8 @@ namespace {
 using namespace Platform;
 using E = Context::OverlayElements;
 using RewardTile = Transition::NewReward::UI::NewRewardWidget;
+
+constexpr Color TEXT_SHADE{0.0f, 0.0f, 0.0f, 0.6f};
 
 Text& MissionCaption(std::string name, Transform& parent, const NewMissionWidgetLayout::Box& box, float fontSize, Color color) {
     Text& text = E::Label(std::move(name), parent, box.Position, box.Size, fontSize, color);
@@ -63,6 +66,17 @@ NewMissionWidget& BuildNewMissionWidget(Transform& parent, const NewMissionWidge
     background.SetColor(Color::White());
     background.SetRaycastTarget(false);
     parts.Background = &background;
+    // The tile's picture changes with its state and may be light: its texts and gauge sit on a shade that
+    // keeps them readable over any of them.
+    const float shadeTop = layout.Title.Position.y + layout.Title.Size.y * 0.5f;
+    constexpr float SHADE_MARGIN = 8;
+    const float shadeBottom = std::min({layout.Description.Position.y - layout.Description.Size.y * 0.5f,
+                                        layout.Gauge.Position.y - layout.Gauge.Size.y * 0.5f,
+                                        layout.Completion.Position.y - layout.Completion.Size.y * 0.5f}) -
+                              SHADE_MARGIN;
+    RectTransform& shade = E::Box("TextShade", root, {0, (shadeTop + shadeBottom) * 0.5f},
+                                  {layout.Card.Size.x - 2 * SHADE_MARGIN, shadeTop - shadeBottom});
+    MissionPanel(shade, TEXT_SHADE);
     Text& title = MissionCaption("Title", root, layout.Title, 30, layout.Ink);
     title.SetWrapText(true);
     parts.Title = &title;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "cards/rewards/RewardsWorld.h"
 #include "platform/audio/AudioClip.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -59,6 +61,24 @@ TEST(PlaySkinsRulesTest, LookupsTakeTheFirstWholeMatch_ElseTheDefaultWithAnError
     EXPECT_EQ(log.Lines[0].first, Platform::LogLevel::Error);
     EXPECT_EQ(log.Lines[0].second, "Didn't find attack skin with id ETA-FIREBALL") << "no prefix";
     EXPECT_EQ(log.Lines[1].second, "Didn't find blast bar skin with id bar-none");
+}
+
+// One colour paints the value on the gauge's lit body and the gain above it on the duel bar's dark
+// panel: only a light one reads on both (an orange skin's value vanished into its orange gauge).
+TEST(PlaySkinsRulesTest, EveryShippedSkinsBarTextIsLight) {
+    const auto sheet = Core::Services::Addressables::EditorAssets::Load(Tests::SourceDir() + "/data");
+    ASSERT_TRUE(sheet);
+    const auto skins = PlaySkinsParameters::Load(Tests::SourceDir() + "/data/PlaySkinsParameters.json", *sheet);
+    ASSERT_TRUE(skins);
+    auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    std::vector<const PlaySkinParameters*> all{&skins->Default};
+    for (const auto& skin : skins->Skins) all.push_back(&skin);
+    for (const PlaySkinParameters* skin : all) {
+        const Platform::Color color = skin->BlastBarTextColor;
+        const float luminance = 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+        EXPECT_GE(luminance, 0.7f) << skin->Name;
+        EXPECT_GE(color.a, 1.0f) << skin->Name;
+    }
 }
 
 TEST(PlaySkinsRulesTest, AudioKeysAndIconsFallBackToLevelOne) {

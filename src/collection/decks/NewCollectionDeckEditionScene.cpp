@@ -47,6 +47,8 @@ constexpr Color SHADE{0.02f, 0.02f, 0.05f, 0.85f};
 constexpr Color INK{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr Color SOFT{0.60f, 0.64f, 0.72f, 1.0f};
 constexpr Color EMPTY{0.24f, 0.28f, 0.38f, 1.0f};
+// Between the strip's frame and an empty slot: a card on its way, not a free place.
+constexpr Color LOADING{0.20f, 0.23f, 0.32f, 1.0f};
 constexpr Color SELECTED{0.95f, 0.80f, 0.30f, 1.0f};
 constexpr Color SWAP{0.93f, 0.45f, 0.18f, 1.0f};
 // The square card is laid out at 160.
@@ -92,7 +94,8 @@ void Decorate(RectTransform& rect, Color color) {
     rect.GetComponent<Image>()->SetRaycastTarget(false);
 }
 
-// The square's marks are empty containers: the in-deck mark is a frame, the swap mark a badge.
+// The square's marks are empty containers: the in-deck mark is a frame, the swap mark a badge, the
+// loading one a plain slot.
 void PaintMarks(const SquareCardUIDisplayer& square) {
     const auto& parts = square.GetParts();
     if (auto* selected = parts.Selected.Get()) {
@@ -110,6 +113,8 @@ void PaintMarks(const SquareCardUIDisplayer& square) {
         Still(E::Label("Sign", badge, {0, 0}, {72, 72}, 48, INK)).SetText("\u21C4");
     }
     if (auto* empty = parts.EmptyContainer.Get()) Decorate(static_cast<RectTransform&>(empty->GetTransform()), EMPTY);
+    // Each change redraws the strip: its cards show this while their pictures come, not a blank strip.
+    if (auto* skeleton = parts.SkeletonContainer.Get()) Decorate(static_cast<RectTransform&>(skeleton->GetTransform()), LOADING);
 }
 
 RectTransform& Popup(const std::string& name, RectTransform& canvas, Vector2 size, const std::string& messageKey) {

@@ -24,6 +24,7 @@
 #include "platform/image/RgbaImage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/TestInput.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTreeQuery.h"
@@ -429,6 +430,41 @@ TEST_F(DeckEditionScreenTest, AFullDeckKeepsTheAutomaticDeckShutAndASlotTapTakes
     TapNamed("ResetBtn");
     EXPECT_EQ(Count(), "30/30");
     EXPECT_FALSE(SaveShown()) << "reset to the deck's own cards";
+}
+
+// Each change draws the strip anew and its cards' pictures come frames later (the client's content loads
+// them on later frames): meanwhile a card's slot shows its placeholder, drawn apart from the strip's frame
+// and from the empty slot's fill. A blank placeholder emptied the whole strip at each tap.
+TEST_F(DeckEditionScreenTest, ACardWaitingForItsPicturesShowsAPlaceholderInItsSlot) {
+    Platform::Screen::SetSize(1920, 1080);
+    auto display = Platform::Display::Open(World.Cards.Extras->Shell.World);
+    ASSERT_EQ(display->GetMode(), Platform::Display::Mode::Offscreen);
+    auto deck = std::make_shared<Collection::DeckModel>();
+    deck->SetCardModels(FullDeck());
+    ASSERT_TRUE(OpenEditor(deck));
+    Tap(View().Slots().front()->GetGameObject());
+    ASSERT_EQ(View().Slots().size(), 30u);
+    View().Slots()[0]->DisplaySkeleton();
+    Loop.StepFrames(2);
+    const Platform::RgbaImage frame = display->ReadFrame();
+    const auto at = [&](const Platform::GameObject& object, float dx) {
+        const auto corners = static_cast<const Platform::RectTransform&>(object.GetTransform()).GetWorldCorners();
+        return frame.GetPixel(static_cast<int>((corners[0].x + corners[2].x) * 0.5f + dx * (corners[2].x - corners[0].x)),
+                              frame.Height() - 1 - static_cast<int>((corners[0].y + corners[2].y) * 0.5f));
+    };
+    const auto& first = View().Slots()[0]->GetGameObject();
+    const auto placeholder = at(first, 0.0f);
+    // Just right of the first slot: the strip's frame in the gap between two slots.
+    const auto gap = at(first, 0.5f + 0.5f * 0.05f);
+    const auto empty = at(View().Slots()[29]->GetGameObject(), 0.0f);
+    const auto apart = [](const Platform::RgbaImage::Pixel& a, const Platform::RgbaImage::Pixel& b) {
+        return std::abs(a.R - b.R) + std::abs(a.G - b.G) + std::abs(a.B - b.B) >= 12;
+    };
+    EXPECT_TRUE(apart(placeholder, gap)) << int(placeholder.R) << "," << int(placeholder.G) << "," << int(placeholder.B) << " on "
+                                         << int(gap.R) << "," << int(gap.G) << "," << int(gap.B);
+    EXPECT_TRUE(apart(placeholder, empty)) << int(empty.R) << "," << int(empty.G) << "," << int(empty.B);
+    display.reset();
+    Platform::Screen::Reset();
 }
 
 TEST_F(DeckEditionOwnedPoolTest, AFullPageAllowsPagingAndAShortPageIsFollowedByOneEmptyRequest) {

@@ -10,7 +10,8 @@
 
 using namespace VMR::Platform;
 
-namespace {
+// Named, not anonymous: the folder's files are compiled together, and their helpers share names.
+namespace StageListTesting {
 
 struct Entry {
     std::string Who;
@@ -85,7 +86,7 @@ std::vector<std::string> CallsOf(const Journal& journal, const std::string& who,
 }
 
 class StageListFixture : public testing::Test {
-protected:
+public:
     template <class T>
     T& Add(GameObject& object, std::string who) {
         auto& added = object.AddComponent<T>();
@@ -94,6 +95,7 @@ protected:
         return added;
     }
 
+protected:
     Journal journal;
     TestLoop loop;
     Engine engine{loop.Loop()};
@@ -111,8 +113,6 @@ const std::vector<Kind> Kinds = {
     {"none", {"Start"}},
     {"inherits", {"Start", "Update"}},
 };
-
-}  // namespace
 
 // A component walked only in the stages its type overrides gets, in each, exactly the calls a component
 // overriding every stage gets beside it: added in the middle of an update, disabled and enabled again, its
@@ -210,3 +210,5 @@ TEST_F(StageListFixture, StartWaitsForTheFirstEnabledFrame) {
     loop.Step();
     EXPECT_EQ(CallsOf(journal, "late", {"Start", "LateUpdate"}), (std::vector<std::string>{"Start", "LateUpdate"}));
 }
+
+}  // namespace StageListTesting

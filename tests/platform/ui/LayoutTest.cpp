@@ -348,7 +348,7 @@ TEST_F(LayoutTest, AChangeAfterIdlePassesIsLaidOutAsAForcedRebuildLaysItOut) {
     };
     const auto big = std::make_shared<Sprite>("big", nullptr, Rect{0, 0, 120, 90});
     const std::vector<Case> cases = {
-        {"text", [](Tree& t) { t.Label->SetText("A much longer line of text"); }},
+        {"text", [](Tree& t) { t.Label->SetText("Two\nlines"); }},
         {"font size", [](Tree& t) { t.Label->SetFontSize(32); }},
         {"sprite", [&big](Tree& t) { t.Icon->SetSprite(big); }},
         {"element size", [](Tree& t) { t.Row->SetPreferredHeight(70); }},

@@ -128,7 +128,6 @@ private:
 
     Component& Attach(std::unique_ptr<Component> component, Detail::ComponentCloner cloner,
                       Detail::ComponentInjector injector, std::uint8_t stages);
-
     void ReplaceTransform(std::unique_ptr<Transform> transform, Detail::ComponentCloner cloner, bool takeLocalValues);
     void ComponentsChanged();
     template <class T, class F>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,10 +77,16 @@ private:
     friend class Transform;
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
     using Injector = void (*)(Component&, DiContainer&);
+    static constexpr std::uint32_t NoSlot = ~std::uint32_t{0};
 
     GameObject* _gameObject = nullptr;
     Cloner _cloner = nullptr;
     Injector _injector = nullptr;
+    // The per-frame stages the concrete type overrides (all of them when the type is not known).
+    std::uint8_t _stages = 0xff;
+    // Places in the engine's start list and stage lists while it is listed there.
+    std::uint32_t _startSlot = NoSlot;
+    std::uint32_t _stageSlots[3] = {NoSlot, NoSlot, NoSlot};
     bool _awoken = false;
     bool _enableCalled = false;
     bool _started = false;

@@ -135,8 +135,7 @@ void Engine::ApplyLifecycle(Component& component) {
     Handle<Component> alive(&component);
     if (active && !component._awoken) {
         component._awoken = true;
-        _runningIndex[&component] = _running.size();
-        _running.push_back(&component);
+        List(component);
         component.Awake();
         if (!alive || component._destroying) return;
     }
@@ -150,21 +149,44 @@ void Engine::ApplyLifecycle(Component& component) {
     }
 }
 
+void Engine::List(Component& component) {
+    component._startSlot = static_cast<std::uint32_t>(_starting.Items.size());
+    _starting.Items.push_back(&component);
+    for (int stage = 0; stage < StageCount; ++stage) {
+        if (!(component._stages & (1u << stage))) continue;
+        component._stageSlots[stage] = static_cast<std::uint32_t>(_stages[stage].Items.size());
+        _stages[stage].Items.push_back(&component);
+    }
+}
+
+void Engine::Unlist(Component& component) {
+    _starting.Remove(component._startSlot);
+    for (int stage = 0; stage < StageCount; ++stage) _stages[stage].Remove(component._stageSlots[stage]);
+}
+
+void Engine::Listed::Remove(std::uint32_t& slot) {
+    if (slot == Component::NoSlot) return;
+    Items[slot] = nullptr;
+    Holes = true;
+    slot = Component::NoSlot;
+}
+
 template <class F>
-void Engine::ForEachRunning(F&& call) {
+void Engine::ForEachEnabled(Listed& list, F&& call) {
     ++_iterating;
     // Components that wake during the pass wait for the next one.
-    const size_t count = _running.size();
+    const size_t count = list.Items.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* component = _running[i];
+        Component* component = list.Items[i];
         if (component && component->_enableCalled) call(*component);
     }
     --_iterating;
 }
 
 void Engine::RunStarts() {
-    ForEachRunning([](Component& component) {
-        if (component._started) return;
+    // Components that woke and have not started, in wake order; one leaves the list as it starts.
+    ForEachEnabled(_starting, [this](Component& component) {
+        _starting.Remove(component._startSlot);
         component._started = true;
         component.Start();
     });
@@ -172,20 +194,20 @@ void Engine::RunStarts() {
 
 void Engine::FixedUpdateStage() {
     RunStarts();
-    ForEachRunning([](Component& component) {
+    ForEachEnabled(_stages[0], [](Component& component) {
         if (component._started) component.FixedUpdate();
     });
 }
 
 void Engine::UpdateStage() {
     RunStarts();
-    ForEachRunning([](Component& component) {
+    ForEachEnabled(_stages[1], [](Component& component) {
         if (component._started) component.Update();
     });
 }
 
 void Engine::LateUpdateStage() {
-    ForEachRunning([](Component& component) {
+    ForEachEnabled(_stages[2], [](Component& component) {
         if (component._started) component.LateUpdate();
     });
 }
@@ -208,17 +230,26 @@ void Engine::ProcessDestroys() {
 }
 
 void Engine::Compact() {
-    // Most frames remove no component: the list and its index stay as they are.
-    if (_iterating > 0 || !_runningHoles) return;
-    _runningHoles = false;
-    size_t write = 0;
-    for (size_t read = 0; read < _running.size(); ++read) {
-        Component* component = _running[read];
-        if (!component) continue;
-        _runningIndex[component] = write;
-        _running[write++] = component;
+    // Most frames remove no component: the lists stay as they are.
+    if (_iterating > 0) return;
+    _starting.Compact([](Component& component, std::uint32_t slot) { component._startSlot = slot; });
+    for (int stage = 0; stage < StageCount; ++stage) {
+        _stages[stage].Compact([stage](Component& component, std::uint32_t slot) { component._stageSlots[stage] = slot; });
     }
-    _running.resize(write);
+}
+
+template <class F>
+void Engine::Listed::Compact(F&& place) {
+    if (!Holes) return;
+    Holes = false;
+    size_t write = 0;
+    for (size_t read = 0; read < Items.size(); ++read) {
+        Component* component = Items[read];
+        if (!component) continue;
+        place(*component, static_cast<std::uint32_t>(write));
+        Items[write++] = component;
+    }
+    Items.resize(write);
 }
 
 void Engine::Destroy(Object& object) {
@@ -256,12 +287,7 @@ void Engine::DestroyComponentNow(Component& component) {
     }
     if (alive && component._awoken) component.OnDestroy();
     if (!alive) return;
-    auto it = _runningIndex.find(&component);
-    if (it != _runningIndex.end()) {
-        _running[it->second] = nullptr;
-        _runningHoles = true;
-        _runningIndex.erase(it);
-    }
+    Unlist(component);
     component.MarkDestroyed();
     auto& list = object._components;
     for (auto position = list.begin(); position != list.end(); ++position) {
@@ -306,12 +332,7 @@ void Engine::DestroyObjectNow(GameObject& root, std::vector<std::unique_ptr<Game
     CollectSubtree(root, objects);
     for (GameObject* object : objects) {
         for (const auto& component : object->_components) {
-            auto it = _runningIndex.find(component.get());
-            if (it != _runningIndex.end()) {
-                _running[it->second] = nullptr;
-                _runningHoles = true;
-                _runningIndex.erase(it);
-            }
+            Unlist(*component);
             component->MarkDestroyed();
         }
         object->MarkDestroyed();
@@ -378,7 +399,7 @@ GameObject& Engine::Instantiate(const GameObject& original, Transform* parent, D
                 map.Add(*component, *copy._transform);
                 continue;
             }
-            Component& attached = copy.Attach(std::move(clone), component->_cloner, component->_injector);
+            Component& attached = copy.Attach(std::move(clone), component->_cloner, component->_injector, component->_stages);
             map.Add(*component, attached);
             cloned.push_back(&attached);
         }

@@ -87,8 +87,19 @@ private:
     void RefreshActivation(GameObject& root);
     void ApplyLifecycle(Component& component);
     void RunStarts();
+    // Components that woke and are not destroyed; destroyed ones leave a hole until the end of the frame.
+    struct Listed {
+        std::vector<Component*> Items;
+        bool Holes = false;
+        void Remove(std::uint32_t& slot);
+        template <class F>
+        void Compact(F&& place);
+    };
+    static constexpr int StageCount = 3;
+    void List(Component& component);
+    void Unlist(Component& component);
     template <class F>
-    void ForEachRunning(F&& call);
+    void ForEachEnabled(Listed& list, F&& call);
     void FixedUpdateStage();
     void UpdateStage();
     void LateUpdateStage();
@@ -103,11 +114,10 @@ private:
 
     PlayerLoop& _loop;
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> _objects;
-    // Components that woke, in wake order; destroyed ones leave a hole until the end of the frame.
-    std::vector<Component*> _running;
-    std::unordered_map<const Component*, size_t> _runningIndex;
-    // A removed component left a null slot in _running.
-    bool _runningHoles = false;
+    // In wake order: the components still to start, and per stage (fixed update, update, late update) those
+    // whose type overrides it. A component stays listed while disabled; the passes skip it.
+    Listed _starting;
+    Listed _stages[StageCount];
     std::vector<Handle<Object>> _pendingDestroys;
     std::vector<Handle<GameObject>> _held;
     std::uint64_t _releases = 0;

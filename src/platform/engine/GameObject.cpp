@@ -43,11 +43,12 @@ void GameObject::SetActive(bool active) {
 }
 
 Component& GameObject::Attach(std::unique_ptr<Component> component, Detail::ComponentCloner cloner,
-                              Detail::ComponentInjector injector) {
+                              Detail::ComponentInjector injector, std::uint8_t stages) {
     Component& attached = *component;
     attached._gameObject = this;
     attached._cloner = cloner;
     attached._injector = injector;
+    attached._stages = stages;
     _components.push_back(std::move(component));
     ComponentsChanged();
     _engine->ApplyLifecycle(attached);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +22,9 @@ class Transform;
 namespace Detail {
 using ComponentCloner = std::unique_ptr<Component> (*)(const Component&);
 using ComponentInjector = void (*)(Component&, DiContainer&);
+
+// The per-frame stages a component type can override, as bits.
+enum ComponentStage : std::uint8_t { FixedUpdateStage = 1, UpdateStage = 2, LateUpdateStage = 4 };
 
 template <class T>
 std::unique_ptr<Component> CloneAs(const Component& original) {
@@ -107,6 +111,12 @@ public:
     std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    // Which per-frame stages T overrides (Detail::ComponentStage bits): the engine walks a component in
+    // those only. Named here, as a friend of Component: the base's protected stage is reachable through T
+    // only while no class down to T declares its own, so a stage counts as left alone only when T's member
+    // is exactly the base's; an override that cannot be named counts as one.
+    template <class T>
+    static constexpr std::uint8_t StagesOf();
     // Changes whenever a component is added to the object or taken from it, to a value no other object
     // has had, so that a look-up kept beside it (even one copied with a clone) is known to be stale.
     std::uint64_t ComponentGeneration() const { return _componentGeneration; }
@@ -117,7 +127,7 @@ private:
     GameObject(Engine& engine, std::string name);
 
     Component& Attach(std::unique_ptr<Component> component, Detail::ComponentCloner cloner,
-                      Detail::ComponentInjector injector);
+                      Detail::ComponentInjector injector, std::uint8_t stages);
     void ReplaceTransform(std::unique_ptr<Transform> transform, Detail::ComponentCloner cloner, bool takeLocalValues);
     void ComponentsChanged();
     template <class T, class F>
@@ -152,9 +162,19 @@ T& GameObject::AddComponent(Args&&... args) {
     if constexpr (std::is_base_of_v<Transform, T>) {
         ReplaceTransform(std::move(component), &Detail::CloneAs<T>, true);
     } else {
-        Attach(std::move(component), &Detail::CloneAs<T>, Detail::InjectorFor<T>());
+        Attach(std::move(component), &Detail::CloneAs<T>, Detail::InjectorFor<T>(), StagesOf<T>());
     }
     return added;
+}
+
+template <class T>
+constexpr std::uint8_t GameObject::StagesOf() {
+    using Stage = void (Component::*)();
+    std::uint8_t stages = 0;
+    if constexpr (!requires { { &T::FixedUpdate } -> std::same_as<Stage>; }) stages |= Detail::FixedUpdateStage;
+    if constexpr (!requires { { &T::Update } -> std::same_as<Stage>; }) stages |= Detail::UpdateStage;
+    if constexpr (!requires { { &T::LateUpdate } -> std::same_as<Stage>; }) stages |= Detail::LateUpdateStage;
+    return stages;
 }
 
 template <class T>

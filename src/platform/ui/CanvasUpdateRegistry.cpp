@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/app/Screen.h"
+#include "platform/core/LayoutChanges.h"
+#include "platform/core/RaycastChanges.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutController.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TextMetrics.h"
+#include "platform/ui/TextSpriteSet.h"
 
 namespace VMR::Platform {
 
@@ -101,6 +107,12 @@ void CanvasUpdateRegistry::MarkLayoutForRebuild(RectTransform& rect) {
 }
 
 void CanvasUpdateRegistry::RefreshCanvases() {
+    // Read before the pass: its own fitting moves the ray cast marks, so the pass after a change runs once
+    // more, finds everything fitted and lets the next ones skip.
+    const RefreshMarks marks{RaycastChanges::Count(), Screen::Width(), Screen::Height(), Screen::Dpi(),
+                             Camera::SettingsHash()};
+    if (marks == _refreshedAt) return;
+    _refreshedAt = marks;
     Prune(_canvases);
     // A refresh may add or remove canvases: it walks a copy, whose room is kept for the next frame (a
     // nested refresh makes its own).
@@ -123,13 +135,20 @@ void CanvasUpdateRegistry::PerformLayout() {
     std::vector<Handle<RectTransform>>& roots = _roots;
     roots.clear();
     roots.swap(_marked);
-    for (const auto& handle : _controllers) {
-        LayoutController* controller = handle.Get();
-        if (!controller || !controller->IsActiveAndEnabled()) continue;
-        if (!controller->TakeChanged()) continue;
-        if (RectTransform* rect = controller->GetRectTransform()) {
-            RectTransform& root = LayoutRebuilder::GetLayoutRoot(*rect);
-            if (std::find(roots.begin(), roots.end(), &root) == roots.end()) roots.emplace_back(&root);
+    // The signatures were taken at these marks (or after a rebuild, which is no new input): unmoved, every
+    // controller would find its signature unchanged.
+    const InputMarks inputs{RaycastChanges::Count(), LayoutChanges::Count(), TextMetrics::Generation(),
+                            TextSpriteSet::Generation()};
+    if (inputs != _inputsTakenAt) {
+        _inputsTakenAt = inputs;
+        for (const auto& handle : _controllers) {
+            LayoutController* controller = handle.Get();
+            if (!controller || !controller->IsActiveAndEnabled()) continue;
+            if (!controller->TakeChanged()) continue;
+            if (RectTransform* rect = controller->GetRectTransform()) {
+                RectTransform& root = LayoutRebuilder::GetLayoutRoot(*rect);
+                if (std::find(roots.begin(), roots.end(), &root) == roots.end()) roots.emplace_back(&root);
+            }
         }
     }
     // Outer trees first: an inner tree then lays out inside the size its parent gave it. Equal depths keep

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,26 @@ private:
     std::vector<Handle<RectTransform>> _pending;
     std::vector<PlayerLoop::HookId> _hooks;
     bool _performing = false;
+    // What a canvas refresh reads beside the canvases' own state (whose changes move the ray cast marks),
+    // and what the controllers' layout inputs read, as the last full pass found them: while they stand
+    // still, the pass would find the same and is skipped.
+    struct RefreshMarks {
+        std::uint64_t Raycasts = 0;
+        int Width = 0;
+        int Height = 0;
+        float Dpi = 0.0f;
+        std::uint64_t Cameras = 0;
+        bool operator==(const RefreshMarks&) const = default;
+    };
+    struct InputMarks {
+        std::uint64_t Raycasts = 0;
+        std::uint64_t Layouts = 0;
+        std::uint64_t Fonts = 0;
+        std::uint64_t TextSprites = 0;
+        bool operator==(const InputMarks&) const = default;
+    };
+    RefreshMarks _refreshedAt;
+    InputMarks _inputsTakenAt;
 };
 
 }  // namespace VMR::Platform

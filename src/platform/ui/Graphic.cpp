@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/LayoutChanges.h"
 #include "platform/engine/DisplayDamage.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -112,6 +113,7 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
 }
 
 void Graphic::SetLayoutDirty() {
+    LayoutChanges::Mark();
     RectTransform* rect = GetRectTransform();
     if (!rect || !GetGameObject().ActiveInHierarchy()) return;
     if (auto* parent = dynamic_cast<RectTransform*>(rect->Parent())) {

@@ -1,5 +1,6 @@
 #include "platform/ui/LayoutController.h"
 
+#include "platform/core/LayoutChanges.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
 #include "platform/ui/LayoutUtility.h"
@@ -7,7 +8,10 @@
 
 namespace VMR::Platform {
 
-void LayoutController::SetDirty() { _dirty = true; }
+void LayoutController::SetDirty() {
+    _dirty = true;
+    LayoutChanges::Mark();
+}
 
 bool LayoutController::TakeChanged() {
     _scratch.clear();

@@ -55,6 +55,8 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 }
 
 void RectTransform::SetPivot(Vector2 value) {
+    // A group places its children by their pivots, even where the rectangle itself does not move.
+    if (value != _pivot) RaycastChanges::Mark();
     _pivot = value;
     Apply();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/LayoutChanges.h"
 #include "platform/engine/DisplayDamage.h"
 #include "platform/render/Material.h"
 #include "platform/ui/RectTransform.h"
@@ -38,6 +39,7 @@ void Text::SetSupportRichText(bool value) {
 void Text::SetAlignment(TextAnchor alignment) {
     _alignment = alignment;
     _measuredValid = false;
+    LayoutChanges::Mark();
     DisplayDamage::Placed(*this, [this] { SetVerticesDirty(); });
 }
 

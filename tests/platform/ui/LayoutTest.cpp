@@ -4,6 +4,7 @@
 
 #include "UiFixture.h"
 #include "platform/text/FontLibrary.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
@@ -307,6 +308,125 @@ TEST_F(LayoutTest, AGroupFollowsChangesMadeAfterIdlePassesAndWhileItWasInactive)
     loop.Step();
     EXPECT_FLOAT_EQ(list.Size().y, 40.0f);
     EXPECT_FLOAT_EQ(FromTopLeft(row).height, 25.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// Every rectangle of the subtree, in tree order: what the player would see placed.
+void CollectRects(const RectTransform& rect, std::vector<Rect>& into) {
+    into.push_back(rect.GetRect());
+    const Vector3 local = rect.LocalPosition();
+    into.push_back({local.x, local.y, 0.0f, 0.0f});
+    for (int i = 0; i < rect.ChildCount(); ++i) {
+        if (const auto* child = dynamic_cast<const RectTransform*>(&rect.GetChild(i))) CollectRects(*child, into);
+    }
+}
+
+std::vector<Rect> RectsOf(const RectTransform& root) {
+    std::vector<Rect> rects;
+    CollectRects(root, rects);
+    return rects;
+}
+
+// A fitted list of a label, an icon and two rows (the second inactive), left idle for some passes so
+// that the layout pass has nothing new to read; then one change. The next pass must place the tree as a
+// forced rebuild does, and differently from before the change.
+TEST_F(LayoutTest, AChangeAfterIdlePassesIsLaidOutAsAForcedRebuildLaysItOut) {
+    struct Tree {
+        RectTransform* List = nullptr;
+        Text* Label = nullptr;
+        Image* Icon = nullptr;
+        LayoutElement* Row = nullptr;
+        RectTransform* Spare = nullptr;
+        VerticalLayoutGroup* Group = nullptr;
+    };
+    struct Case {
+        const char* Name;
+        std::function<void(Tree&)> Change;
+    };
+    const auto big = std::make_shared<Sprite>("big", nullptr, Rect{0, 0, 120, 90});
+    const std::vector<Case> cases = {
+        {"text", [](Tree& t) { t.Label->SetText("Two\nlines"); }},
+        {"font size", [](Tree& t) { t.Label->SetFontSize(32); }},
+        {"sprite", [&big](Tree& t) { t.Icon->SetSprite(big); }},
+        {"element size", [](Tree& t) { t.Row->SetPreferredHeight(70); }},
+        {"element ignored", [](Tree& t) { t.Row->SetIgnoreLayout(true); }},
+        {"element disabled", [](Tree& t) { t.Row->SetEnabled(false); }},
+        {"child shown", [](Tree& t) { t.Spare->GetGameObject().SetActive(true); }},
+        {"child hidden", [](Tree& t) { t.Label->GetGameObject().SetActive(false); }},
+        {"child order", [](Tree& t) { t.Label->GetTransform().SetAsLastSibling(); }},
+        {"child added", [](Tree& t) { RectTransform::Create("Late", *t.List).GetGameObject().AddComponent<LayoutElement>().SetPreferredHeight(33); }},
+        {"group padding", [](Tree& t) { t.Group->SetPadding({7, 7, 9, 9}); }},
+        {"group spacing", [](Tree& t) { t.Group->SetSpacing(12); }},
+        {"pivot", [](Tree& t) { t.Row->GetGameObject().GetComponent<RectTransform>()->SetPivot({0.0f, 1.0f}); }},
+        {"parent size", [](Tree& t) { t.List->SetSizeDelta({420, t.List->SizeDelta().y}); }},
+    };
+    for (const Case& c : cases) {
+        Tree tree;
+        RectTransform& list = RectTransform::Create("List", canvasRect);
+        tree.List = &list;
+        list.SetSizeDelta({300, 10});
+        tree.Group = &list.GetGameObject().AddComponent<VerticalLayoutGroup>();
+        tree.Group->SetChildForceExpandHeight(false);
+        tree.Group->SetChildControlHeight(true);
+        list.GetGameObject().AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+        RectTransform& label = RectTransform::Create("Label", list);
+        tree.Label = &label.GetGameObject().AddComponent<Text>();
+        tree.Label->SetFontSize(20);
+        tree.Label->SetText("Hi");
+        RectTransform& icon = RectTransform::Create("Icon", list);
+        tree.Icon = &icon.GetGameObject().AddComponent<Image>();
+        tree.Icon->SetSprite(std::make_shared<Sprite>("small", nullptr, Rect{0, 0, 20, 16}));
+        RectTransform& row = RectTransform::Create("Row", list);
+        tree.Row = &row.GetGameObject().AddComponent<LayoutElement>();
+        tree.Row->SetPreferredHeight(40);
+        tree.Spare = &RectTransform::Create("Spare", list);
+        tree.Spare->GetGameObject().AddComponent<LayoutElement>().SetPreferredHeight(25);
+        tree.Spare->GetGameObject().SetActive(false);
+        for (int i = 0; i < 4; ++i) loop.Step();
+        const std::vector<Rect> before = RectsOf(list);
+
+        c.Change(tree);
+        loop.Step();
+        const std::vector<Rect> after = RectsOf(list);
+        LayoutRebuilder::ForceRebuildLayoutImmediate(list);
+        EXPECT_EQ(after, RectsOf(list)) << c.Name;
+        EXPECT_NE(after, before) << c.Name;
+        DestroyImmediate(list.GetGameObject());
+    }
+}
+
+// The root canvas is fitted again after a change of the screen, of its scaler or of its own rectangle
+// made while the passes had nothing to do, as a direct refit places it.
+TEST_F(LayoutTest, ARootCanvasIsRefittedAfterAChangeMadeWhileIdle) {
+    CanvasScaler& scaler = canvasRect->GetGameObject().AddComponent<CanvasScaler>();
+    scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution({800, 600});
+    struct Case {
+        const char* Name;
+        std::function<void()> Change;
+        // A change of the canvas's own rectangle is undone by the fit.
+        bool Moves = true;
+    };
+    const std::vector<Case> cases = {
+        {"screen size", [] { Screen::SetSize(1600, 1000); }},
+        {"scaler resolution", [&scaler] { scaler.SetReferenceResolution({400, 300}); }},
+        {"scaler match", [&scaler] { scaler.SetMatchWidthOrHeight(1.0f); }},
+        {"scaler mode", [&scaler] { scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ConstantPixelSize); }},
+        {"canvas rect", [this] { canvasRect->SetSizeDelta({10, 10}); }, false},
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < 3; ++i) loop.Step();
+        const std::pair before{canvasRect->SizeDelta(), canvas->ScaleFactor()};
+        c.Change();
+        loop.Step();
+        const std::pair fitted{canvasRect->SizeDelta(), canvas->ScaleFactor()};
+        canvas->Refresh();
+        EXPECT_EQ(fitted, std::pair(canvasRect->SizeDelta(), canvas->ScaleFactor())) << c.Name;
+        EXPECT_EQ(fitted != before, c.Moves) << c.Name;
+    }
 }
 
 }  // namespace

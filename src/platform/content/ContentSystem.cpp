@@ -136,7 +136,16 @@ std::string ContentSystem::LocalDataFolder() const { return _localDataFolder; }
 
 std::string ContentSystem::CacheFolder() const { return _cacheFolder; }
 
-std::string ContentSystem::CachePathOf(const ContentBundleInfo& bundle) const { return (fs::path(_cacheFolder) / bundle.File).string(); }
+// Used only once the file was found a plain name (one segment), so the folder and the name make the path
+// as a path join would, without splitting the folder into its parts at each call.
+std::string ContentSystem::CachePathOf(const ContentBundleInfo& bundle) const {
+    std::string path;
+    path.reserve(_cacheFolder.size() + 1 + bundle.File.size());
+    path += _cacheFolder;
+    path += fs::path::preferred_separator;
+    path += bundle.File;
+    return path;
+}
 
 void ContentSystem::UseCatalog(ContentCatalog catalog) {
     _catalog = std::move(catalog);

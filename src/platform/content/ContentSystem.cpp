@@ -109,7 +109,11 @@ Task<bool> ContentHandle::Completion() const {
 }
 
 ContentSystem::ContentSystem(Options options)
-    : _options(std::move(options)), _http(std::make_unique<HttpClient>()), _lifetime(std::make_unique<CancellationTokenSource>()) {}
+    : _options(std::move(options)),
+      _localDataFolder((fs::path(_options.PersistentFolder) / LOCAL_DATA_FOLDER).string()),
+      _cacheFolder((fs::path(_options.PersistentFolder) / CACHE_FOLDER).string()),
+      _http(std::make_unique<HttpClient>()),
+      _lifetime(std::make_unique<CancellationTokenSource>()) {}
 
 ContentSystem::~ContentSystem() { ShutDown(); }
 
@@ -128,11 +132,39 @@ void ContentSystem::ShutDown() {
     }
 }
 
-std::string ContentSystem::LocalDataFolder() const { return (fs::path(_options.PersistentFolder) / LOCAL_DATA_FOLDER).string(); }
+std::string ContentSystem::LocalDataFolder() const { return _localDataFolder; }
 
-std::string ContentSystem::CacheFolder() const { return (fs::path(_options.PersistentFolder) / CACHE_FOLDER).string(); }
+std::string ContentSystem::CacheFolder() const { return _cacheFolder; }
 
-std::string ContentSystem::CachePathOf(const ContentBundleInfo& bundle) const { return (fs::path(CacheFolder()) / bundle.File).string(); }
+// Used only once the file was found a plain name (one segment), so the folder and the name make the path
+// as a path join would, without splitting the folder into its parts at each call.
+std::string ContentSystem::CachePathOf(const ContentBundleInfo& bundle) const {
+    std::string path;
+    path.reserve(_cacheFolder.size() + 1 + bundle.File.size());
+    path += _cacheFolder;
+    path += fs::path::preferred_separator;
+    path += bundle.File;
+    return path;
+}
+
+void ContentSystem::UseCatalog(ContentCatalog catalog) {
+    _catalog = std::move(catalog);
+    const auto& assets = _catalog->Assets;
+    _assetsByKey.clear();
+    _assetsByKey.reserve(assets.size());
+    _nextOfKey.assign(assets.size(), NO_ASSET);
+    for (std::uint32_t at = 0; at < assets.size(); ++at) {
+        AssetChain& chain = _assetsByKey[assets[at].Key];
+        if (chain.First == NO_ASSET) chain.First = at;
+        else _nextOfKey[chain.Last] = at;
+        chain.Last = at;
+    }
+}
+
+std::uint32_t ContentSystem::FirstOfKey(std::string_view key) const {
+    const auto found = _assetsByKey.find(key);
+    return found == _assetsByKey.end() ? NO_ASSET : found->second.First;
+}
 
 std::string ContentSystem::Sha256Hex(std::string_view bytes) {
     unsigned char digest[EVP_MAX_MD_SIZE];
@@ -312,7 +344,7 @@ Task<> ContentSystem::RunInitializeAsync(OperationPtr operation) {
         if (response.IsSuccessStatus()) {
             auto parsed = ContentCatalog::Parse(response.Body, reason);
             if (parsed) {
-                _catalog = std::move(parsed);
+                UseCatalog(std::move(*parsed));
                 if (!WriteFileAtomically(fs::path(LocalDataFolder()) / CATALOG_FILE, response.Body))
                     PlatformLog::Warning(std::string(LOG) + "the catalogue could not be kept for offline starts");
                 Finish(operation, ContentStatus::Succeeded);
@@ -331,7 +363,7 @@ Task<> ContentSystem::RunInitializeAsync(OperationPtr operation) {
     if (read) {
         if (auto parsed = ContentCatalog::Parse(kept, keptError)) {
             PlatformLog::Warning(std::string(LOG) + reason + "; the last catalogue kept here is used");
-            _catalog = std::move(parsed);
+            UseCatalog(std::move(*parsed));
             Finish(operation, ContentStatus::Succeeded);
             co_return;
         }
@@ -602,8 +634,8 @@ Task<> ContentSystem::RunLoadAsync(OperationPtr operation, std::string key, std:
         co_return;
     }
     const ContentAssetInfo* asset = nullptr;
-    for (const ContentAssetInfo& candidate : _catalog->Assets)
-        if (candidate.Key == key && candidate.Type == type) asset = &candidate;
+    for (std::uint32_t at = FirstOfKey(key); at != NO_ASSET; at = _nextOfKey[at])
+        if (_catalog->Assets[at].Type == type) asset = &_catalog->Assets[at];
     if (!asset) {
         Finish(operation, ContentStatus::Failed, "no such key");
         co_return;
@@ -676,8 +708,10 @@ Task<> ContentSystem::RunLocationsAsync(OperationPtr operation, std::string key,
         Finish(operation, ContentStatus::Failed, "the content is not initialised");
         co_return;
     }
-    for (const ContentAssetInfo& asset : _catalog->Assets)
-        if (asset.Key == key && (type.empty() || asset.Type == type)) operation->Locations.push_back({asset.Key, asset.Type, asset.Bundle});
+    for (std::uint32_t at = FirstOfKey(key); at != NO_ASSET; at = _nextOfKey[at]) {
+        const ContentAssetInfo& asset = _catalog->Assets[at];
+        if (type.empty() || asset.Type == type) operation->Locations.push_back({asset.Key, asset.Type, asset.Bundle});
+    }
     Finish(operation, ContentStatus::Succeeded);
 }
 
@@ -694,8 +728,8 @@ Task<> ContentSystem::RunSceneAsync(OperationPtr operation, std::string key) {
     const ContentAssetInfo* asset = nullptr;
     const bool initialized = co_await EnsureInitializedAsync();
     if (initialized)
-        for (const ContentAssetInfo& candidate : _catalog->Assets)
-            if (candidate.Key == key && candidate.Type == ContentType<ContentScene>::Name) asset = &candidate;
+        for (std::uint32_t at = FirstOfKey(key); at != NO_ASSET; at = _nextOfKey[at])
+            if (_catalog->Assets[at].Type == ContentType<ContentScene>::Name) asset = &_catalog->Assets[at];
     Engine* engine = Engine::TryCurrent();
     if (!asset || !engine) {
         Finish(operation, ContentStatus::Failed, asset ? "no engine runs" : "no such scene");

@@ -4,9 +4,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/content/ContentBundle.h"
@@ -245,11 +247,28 @@ private:
     // The second hand-back of a scene change, left to a later change when one comes first.
     Task<> ReturnWhenSettledAsync(uint64_t change);
     std::string CachePathOf(const ContentBundleInfo& bundle) const;
+    // Takes the catalogue, set once and never changed after, and indexes its assets by key.
+    void UseCatalog(ContentCatalog catalog);
+    // The catalogue's assets of one key, as a chain of positions in its order: the first from the index,
+    // each next from _nextOfKey, NO_ASSET at the end.
+    static constexpr std::uint32_t NO_ASSET = UINT32_MAX;
+    std::uint32_t FirstOfKey(std::string_view key) const;
 
     Options _options;
+    // Both folders follow from the options' persistent folder, which never changes.
+    std::string _localDataFolder;
+    std::string _cacheFolder;
     std::unique_ptr<HttpClient> _http;
     std::unique_ptr<CancellationTokenSource> _lifetime;
     std::optional<ContentCatalog> _catalog;
+    // Views into the catalogue's own strings, bounded by its assets; the nodes come from one block.
+    struct AssetChain {
+        std::uint32_t First = NO_ASSET;
+        std::uint32_t Last = NO_ASSET;
+    };
+    std::pmr::monotonic_buffer_resource _indexBlock;
+    std::pmr::unordered_map<std::string_view, AssetChain> _assetsByKey{&_indexBlock};
+    std::vector<std::uint32_t> _nextOfKey;
     std::weak_ptr<Detail::ContentOperation> _initializing;
     std::map<std::string, LoadedBundle> _loaded;
     std::vector<std::unique_ptr<ContentBundle>> _unused;

@@ -56,7 +56,16 @@ Engine& Engine::Current() {
 Engine* Engine::TryCurrent() { return current; }
 
 GameObject& Engine::CreateGameObject(std::string name, Transform* parent, Scene* scene) {
-    auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+    return Place(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))), parent, scene);
+}
+
+GameObject& Engine::CreateGameObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform,
+                                     Detail::ComponentCloner cloner) {
+    return Place(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), std::move(transform), cloner)), parent,
+                 nullptr);
+}
+
+GameObject& Engine::Place(std::unique_ptr<GameObject> object, Transform* parent, Scene* scene) {
     GameObject& created = *object;
     _objects.emplace(&created, std::move(object));
     if (parent) {

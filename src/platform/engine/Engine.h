@@ -43,6 +43,10 @@ public:
     Scene& DefaultScene() const { return *_defaultScene; }
 
     GameObject& CreateGameObject(std::string name, Transform* parent = nullptr, Scene* scene = nullptr);
+    // The same with its own transform given (a rect transform for a UI element), made once instead of
+    // a plain one replaced at once.
+    GameObject& CreateGameObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform,
+                                 Detail::ComponentCloner cloner);
     // Deferred to the end of the frame; until then the object is still reachable.
     void Destroy(Object& object);
     void DestroyImmediate(Object& object);
@@ -83,6 +87,8 @@ private:
     friend class SceneManager;
     friend class Transform;
 
+    // Puts a new object under its parent, or as a root of the scene (the active one when none is given).
+    GameObject& Place(std::unique_ptr<GameObject> object, Transform* parent, Scene* scene);
     // Brings each component of the subtree to the state its object's activity asks for.
     void RefreshActivation(GameObject& root);
     void ApplyLifecycle(Component& component);

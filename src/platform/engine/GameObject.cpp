@@ -14,10 +14,13 @@ GameObject& GameObject::Create(std::string name, Transform& parent) {
     return parent.GetGameObject().GetEngine().CreateGameObject(std::move(name), &parent);
 }
 
-GameObject::GameObject(Engine& engine, std::string name) : _engine(&engine), _name(std::move(name)) {
-    auto transform = std::make_unique<Transform>();
+GameObject::GameObject(Engine& engine, std::string name)
+    : GameObject(engine, std::move(name), std::make_unique<Transform>(), &Detail::CloneAs<Transform>) {}
+
+GameObject::GameObject(Engine& engine, std::string name, std::unique_ptr<Transform> transform, Detail::ComponentCloner cloner)
+    : _engine(&engine), _name(std::move(name)) {
     transform->_gameObject = this;
-    transform->_cloner = &Detail::CloneAs<Transform>;
+    transform->_cloner = cloner;
     _transform = transform.get();
     _components.push_back(std::move(transform));
     ComponentsChanged();

@@ -125,6 +125,7 @@ private:
     friend class Engine;
     friend class Transform;
     GameObject(Engine& engine, std::string name);
+    GameObject(Engine& engine, std::string name, std::unique_ptr<Transform> transform, Detail::ComponentCloner cloner);
 
     Component& Attach(std::unique_ptr<Component> component, Detail::ComponentCloner cloner,
                       Detail::ComponentInjector injector, std::uint8_t stages);

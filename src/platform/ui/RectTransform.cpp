@@ -4,6 +4,7 @@
 
 #include "platform/core/RaycastChanges.h"
 #include "platform/engine/DisplayDamage.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UIBehaviour.h"
@@ -26,8 +27,14 @@ RectTransform::RectTransform(const RectTransform& other)
 RectTransform::~RectTransform() = default;
 
 RectTransform& RectTransform::Create(std::string name, Transform* parent) {
-    GameObject& object = parent ? GameObject::Create(std::move(name), *parent) : GameObject::Create(std::move(name));
-    return Ensure(object);
+    auto owned = std::make_unique<RectTransform>();
+    RectTransform& rect = *owned;
+    Engine& engine = parent ? parent->GetGameObject().GetEngine() : Engine::Current();
+    engine.CreateGameObject(std::move(name), parent, std::move(owned), &Detail::CloneAs<RectTransform>);
+    // As a plain transform made a rect one: its anchored position is where it stands from its anchors.
+    rect._anchoredPosition = Vector2(rect.LocalPosition().x, rect.LocalPosition().y) - rect.AnchorReference();
+    rect.Apply();
+    return rect;
 }
 
 RectTransform& RectTransform::Ensure(GameObject& object) {

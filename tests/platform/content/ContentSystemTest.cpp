@@ -483,6 +483,44 @@ TEST_F(ContentSystemTest, GroupLocationsAndTypedLoads) {
     EXPECT_TRUE(noLocations.Locations().empty());
 }
 
+// A key may name assets of several types in several bundles: every lookup by key sees each of them, in the
+// catalogue's order, and a group still gets all of its bundle's assets of its type.
+TEST_F(ContentSystemTest, AKeySharedByTypesAndBundlesFindsEachOfThem) {
+    constexpr const char* SHARED_KEY = R"({ "bundles": [
+      { "name": "shared", "labels": ["font-default"], "files": { "mat.txt": { "text": "x" } },
+        "assets": [ { "key": "fire", "type": "material", "shader": "UI/Grey" } ] },
+      { "name": "cards", "labels": ["sprite-card-body"],
+        "files": { "atlas.png": { "width": 8, "height": 4, "color": [255, 0, 0, 255] } },
+        "assets": [ { "key": "water", "type": "sprite", "file": "atlas.png", "rect": [4, 0, 4, 4] },
+                    { "key": "fire", "type": "sprite", "file": "atlas.png", "rect": [0, 0, 4, 4] } ] } ] })";
+    std::string error;
+    ASSERT_TRUE(ContentBuilder::Build(SHARED_KEY, Served().string(), error)) << error;
+    auto system = MakeSystem();
+    Initialize(*system);
+    ContentHandle all = system->LoadResourceLocationsAsync("fire");
+    ContentHandle sprites = system->LoadResourceLocationsAsync("fire", "sprite");
+    ContentHandle unknown = system->LoadResourceLocationsAsync("smoke");
+    auto sprite = system->LoadAssetAsync<Sprite>("fire");
+    auto material = system->LoadAssetAsync<Material>("fire");
+    ContentHandle missing = system->LoadAssetAsync<Sprite>("smoke");
+    ContentHandle group = system->LoadAssetsAsync<Sprite>("sprite-card-body", nullptr);
+    for (const ContentHandle& handle : {all, sprites, unknown, ContentHandle(sprite), ContentHandle(material), missing, group})
+        ASSERT_TRUE(Await(handle));
+    ASSERT_EQ(all.Locations().size(), 2u);
+    EXPECT_EQ(all.Locations()[0].Bundle, "shared");
+    EXPECT_EQ(all.Locations()[1].Bundle, "cards");
+    ASSERT_EQ(sprites.Locations().size(), 1u);
+    EXPECT_EQ(sprites.Locations()[0].Type, "sprite");
+    EXPECT_TRUE(unknown.Locations().empty());
+    ASSERT_TRUE(sprite.Result());
+    EXPECT_FLOAT_EQ(sprite.Result()->GetRect().x, 0.0f);
+    ASSERT_TRUE(material.Result());
+    EXPECT_EQ(material.Result()->ShaderName(), "UI/Grey");
+    EXPECT_EQ(missing.Status(), ContentStatus::Failed);
+    EXPECT_EQ(missing.Error(), "no such key");
+    EXPECT_EQ(group.Results<Sprite>().size(), 2u);
+}
+
 // Loads kept for the run keep their bundle loaded, not its pictures: once what showed the sprites lets go of
 // them, their atlas goes, and a later load makes it again. A picture is decoded only when read.
 TEST_F(ContentSystemTest, PicturesNoOneHoldsGoWhileTheirBundleStaysLoaded) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include "platform/core/ChangeMark.h"
 
 namespace VMR::Platform {
 
@@ -9,14 +9,6 @@ namespace VMR::Platform {
 // shape, a raycaster coming or going. Colours, alphas, text and materials do not move it (they move only
 // the display's marks), so a still pointer over a fading screen is not ray cast again every frame. A
 // setter of something a ray cast reads marks it when its value changes.
-class RaycastChanges {
-public:
-    static void Mark() { ++s_count; }
-    static uint64_t Count() { return s_count; }
-
-private:
-    // The loop's thread only: ray casts and the setters that feed them run there.
-    static inline uint64_t s_count = 1;
-};
+using RaycastChanges = ChangeMark<struct RaycastChangesTag>;
 
 }  // namespace VMR::Platform

@@ -237,13 +237,14 @@ SquareCardUIDisplayer& CardViewTemplates::BuildSquare(std::string name, Transfor
     parts.Power = Label("Power", parts.PowerBg->GetTransform(), {0.0f, 0.0f}, {100.0f, 52.0f}, 38.0f);
     parts.Power->SetWrapText(false);
     parts.Color = Picture("Color", data, {60.0f, 60.0f}, {32.0f, 32.0f});
-    parts.RarityIcon = Picture("RarityIcon", data, {60.0f, -60.0f}, {24.0f, 24.0f});
-    parts.BlockchainStateIcon = Picture("BlockchainStateIcon", data, {-60.0f, -60.0f}, {24.0f, 24.0f});
+    // In the bottom corners, clear of the rank box between them.
+    parts.RarityIcon = Picture("RarityIcon", data, {68.0f, -66.0f}, {22.0f, 22.0f});
+    parts.BlockchainStateIcon = Picture("BlockchainStateIcon", data, {-68.0f, -66.0f}, {22.0f, 22.0f});
     parts.TopRightBorder = Picture("TopRightBorder", data, {55.0f, 55.0f}, {50.0f, 50.0f});
     RectTransform& grade = Box("GradeContainer", data, {55.0f, 20.0f}, {40.0f, 40.0f});
     parts.GradeContainer = grade.GetGameObject();
     parts.GradeIcon = StretchPicture("GradeIcon", grade);
-    RectTransform& rank = Box("RankContainer", data, {0.0f, -56.0f}, {110.0f, 48.0f});
+    RectTransform& rank = Box("RankContainer", data, {0.0f, -57.0f}, {110.0f, 46.0f});
     parts.RankContainer = rank.GetGameObject();
     // A dark track under an amber gauge: the rank's white digits read over both.
     StretchPicture("RankTrack", rank).SetColor({0.08f, 0.09f, 0.12f, 0.85f});
@@ -252,9 +253,10 @@ SquareCardUIDisplayer& CardViewTemplates::BuildSquare(std::string name, Transfor
     fill.SetType(Image::Type::Filled);
     fill.SetFillMethod(Image::FillMethod::Horizontal);
     parts.RankFill = fill;
-    parts.RankValue = Label("RankValue", rank, {0.0f, 0.0f}, {110.0f, 48.0f}, 38.0f);
+    parts.RankValue = Label("RankValue", rank, {0.0f, 0.0f}, {110.0f, 46.0f}, 38.0f);
     parts.RankValue->SetWrapText(false);
-    RectTransform& runes = Box("RuneContainer", data, {0.0f, -30.0f}, {100.0f, 30.0f});
+    // Above the rank box, below the power and the grade.
+    RectTransform& runes = Box("RuneContainer", data, {0.0f, -17.0f}, {100.0f, 30.0f});
     parts.RuneContainer = runes.GetGameObject();
     parts.RuneBg = StretchPicture("RuneBg", runes);
     for (int i = 0; i < RUNE_SLOTS; ++i)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -97,6 +98,44 @@ TEST_F(CardViewsTest, ASquaresPowerAndRankFitTheirBoxesOnOneLine) {
             EXPECT_LE(label->PreferredWidth(), box.x) << label->GetGameObject().Name();
             EXPECT_LE(label->PreferredHeight(), box.y) << label->GetGameObject().Name() << " wraps or is too tall";
             EXPECT_GE(label->FontSize() / 3.0f, 12.0f) << "drawn at a third";
+        }
+    }
+}
+
+// The screen rectangle of a part: {left, bottom, right, top}.
+std::array<float, 4> Extent(const GameObject& object) {
+    const auto corners = static_cast<const RectTransform&>(object.GetTransform()).GetWorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+bool Overlap(const std::array<float, 4>& a, const std::array<float, 4>& b) {
+    return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+}
+
+// A tile's marks shown together stay clear of each other at each size the screens draw it (the deck strip's
+// third, the pool's cells, full size): the rank box covered the corner icons and the rune row.
+TEST_F(CardViewsTest, ASquaresRankBoxLeavesItsCornerIconsAndRunesClear) {
+    auto& square = CardViewTemplates::BuildSquare("Square", Root());
+    const auto& parts = square.GetParts();
+    struct Case {
+        const GameObject* First;
+        const GameObject* Second;
+    };
+    const GameObject& rank = *parts.RankContainer;
+    const Case cases[] = {{&rank, &parts.RarityIcon->GetGameObject()},
+                          {&rank, &parts.BlockchainStateIcon->GetGameObject()},
+                          {&rank, parts.RuneContainer.Get()},
+                          {parts.RuneContainer.Get(), &parts.PowerBg->GetGameObject()},
+                          {parts.RuneContainer.Get(), parts.GradeContainer.Get()}};
+    for (const float scale : {1.0f / 3.0f, 0.75f, 1.0f}) {
+        square.GetTransform().SetLocalScale({scale, scale, 1.0f});
+        const auto card = Extent(square.GetGameObject());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.First->Name() + " / " + c.Second->Name() + " at " + std::to_string(scale));
+            EXPECT_FALSE(Overlap(Extent(*c.First), Extent(*c.Second)));
+            for (const GameObject* part : {c.First, c.Second}) {
+                const auto box = Extent(*part);
+                EXPECT_TRUE(box[0] >= card[0] && box[1] >= card[1] && box[2] <= card[2] && box[3] <= card[3]) << part->Name() << " runs off the tile";
+            }
         }
     }
 }

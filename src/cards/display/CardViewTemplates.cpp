@@ -155,11 +155,9 @@ namespace {
 void ShowSmallPrintLines(const NewCardUIDisplayer& card, bool show) {
     const auto& parts = card.GetParts();
     for (const auto* label : {&parts.ArtistName, &parts.SeasonName, &parts.Web3Infos, &parts.Copyright})
-        if (Text* text = label->Get()) {
-            text->GetGameObject().SetActive(show);
-            if (Transform* shade = text->GetTransform().Parent(); shade && shade->GetGameObject().Name() == "SmallPrint")
-                shade->GetGameObject().SetActive(show);
-        }
+        if (Text* text = label->Get()) text->GetGameObject().SetActive(show);
+    if (const Transform* data = parts.DataContainer ? &parts.DataContainer->GetTransform() : nullptr)
+        if (Transform* shade = data->Find("SmallPrint")) shade->GetGameObject().SetActive(show);
 }
 
 }  // namespace
@@ -203,31 +201,31 @@ NewCardUIDisplayer& CardViewTemplates::BuildNewCard(std::string name, Transform&
     Image& border = StretchPicture("Border", data);
     border.SetType(Image::Type::Sliced);
     parts.Border = border;
-    // From the marks' row down to the name plate, which leaves the small print four lines of room.
-    parts.Art = BuildArtworkDisplayerUI("Art", data, {0.0f, 43.0f}, {260.0f, 244.0f}, {420.0f, 320.0f}, settings);
-    parts.Element = Picture("Element", data, {-120.0f, 180.0f}, {44.0f, 44.0f});
-    parts.Rarity = Picture("Rarity", data, {120.0f, 180.0f}, {36.0f, 36.0f});
-    Image& gradeContainer = Picture("GradeContainer", data, {106.0f, -100.0f}, {48.0f, 48.0f});
-    parts.GradeContainer = gradeContainer;
-    parts.Grade = Picture("Grade", gradeContainer.GetTransform(), {0.0f, 0.0f}, {32.0f, 32.0f});
-    Image& randomGrade = Picture("RandomGrade", gradeContainer.GetTransform(), {0.0f, 0.0f}, {32.0f, 32.0f});
-    randomGrade.GetGameObject().SetActive(false);
-    parts.RandomGrade = randomGrade;
+    // Down to the name plate, high enough to leave the small print four lines of room under it.
+    parts.Art = BuildArtworkDisplayerUI("Art", data, {0.0f, 46.0f}, {260.0f, 250.0f}, {420.0f, 320.0f}, settings);
+    parts.Element = Picture("Element", data, {-120.0f, 186.0f}, {44.0f, 44.0f});
+    parts.Rarity = Picture("Rarity", data, {120.0f, 186.0f}, {36.0f, 36.0f});
     Image& nameBackground = Picture("NameBackground", data, {0.0f, -100.0f}, {260.0f, 40.0f});
     parts.NameBackground = nameBackground;
     Text& nameLabel = Label("Name", nameBackground.GetTransform(), {0.0f, 0.0f}, {0.0f, 0.0f}, 20.0f);
     nameLabel.RectRef().SetAnchors({0.3f, 0.0f}, {0.7f, 1.0f});
     parts.Name = nameLabel;
+    // Drawn over the plate's right end, within its height.
+    Image& gradeContainer = Picture("GradeContainer", data, {106.0f, -100.0f}, {40.0f, 40.0f});
+    parts.GradeContainer = gradeContainer;
+    parts.Grade = Picture("Grade", gradeContainer.GetTransform(), {0.0f, 0.0f}, {32.0f, 32.0f});
+    Image& randomGrade = Picture("RandomGrade", gradeContainer.GetTransform(), {0.0f, 0.0f}, {32.0f, 32.0f});
+    randomGrade.GetGameObject().SetActive(false);
+    parts.RandomGrade = randomGrade;
     // The power and the grade lie on the plate's ends, beside the name's middle share.
     parts.Power = Label("Power", data, {-106.0f, -100.0f}, {48.0f, 40.0f}, 24.0f);
     // The small print reads at a card's full size in the smallest window; smaller cards hide it. Its four
     // lines lie on one shade between the name plate and the card's bottom edge, whatever the frame's colour.
-    Image& shade = Picture("SmallPrint", data, {0.0f, -120.0f - 2.0f * SMALL_PRINT_LINE}, {280.0f, 4.0f * SMALL_PRINT_LINE});
-    shade.SetColor(SMALL_PRINT_SHADE);
-    Transform& print = shade.GetTransform();
-    auto line = [&print](std::string lineName, int index) {
-        const float y = (1.5f - static_cast<float>(index)) * SMALL_PRINT_LINE;
-        return Handle<Text>(Label(std::move(lineName), print, {0.0f, y}, {270.0f, SMALL_PRINT_LINE}, SMALL_PRINT_PIXELS));
+    const float printTop = -120.0f;
+    Picture("SmallPrint", data, {0.0f, printTop - 2.0f * SMALL_PRINT_LINE}, {280.0f, 4.0f * SMALL_PRINT_LINE}).SetColor(SMALL_PRINT_SHADE);
+    auto line = [&data, printTop](std::string lineName, int index) {
+        const float y = printTop - (static_cast<float>(index) + 0.5f) * SMALL_PRINT_LINE;
+        return Handle<Text>(Label(std::move(lineName), data, {0.0f, y}, {270.0f, SMALL_PRINT_LINE}, SMALL_PRINT_PIXELS));
     };
     parts.ArtistName = line("ArtistName", 0);
     parts.SeasonName = line("SeasonName", 1);

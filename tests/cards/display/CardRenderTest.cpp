@@ -16,7 +16,9 @@
 #include "platform/image/RgbaImage.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiTreeQuery.h"
 #include "support/FrameFile.h"
 

@@ -65,6 +65,10 @@ Text& Label(std::string name, Transform& parent, Vector2 position, Vector2 size,
 constexpr float SMALL_PRINT_PIXELS = 19.0f;
 // A thumbnail's power and name, in screen-reference pixels whatever its scale.
 constexpr float THUMBNAIL_TEXT_PIXELS = 20.0f;
+// A line of small print is a little taller than its letters, so the four lines do not touch.
+constexpr float SMALL_PRINT_LINE = 22.0f;
+// Under the small print, dark enough that white letters read on the lightest frame.
+constexpr Color SMALL_PRINT_SHADE{0.05f, 0.06f, 0.09f, 0.75f};
 
 GameObject& Container(std::string name, Transform& parent) { return Stretch(std::move(name), parent).GetGameObject(); }
 
@@ -145,11 +149,23 @@ RunesDisplayerUI& CardViewTemplates::BuildRunes(std::string name, Transform& par
     return runes;
 }
 
+namespace {
+
+// The small print and the shade it lies on show or hide together.
+void ShowSmallPrintLines(const NewCardUIDisplayer& card, bool show) {
+    const auto& parts = card.GetParts();
+    for (const auto* label : {&parts.ArtistName, &parts.SeasonName, &parts.Web3Infos, &parts.Copyright})
+        if (Text* text = label->Get()) text->GetGameObject().SetActive(show);
+    if (const Transform* data = parts.DataContainer ? &parts.DataContainer->GetTransform() : nullptr)
+        if (Transform* shade = data->Find("SmallPrint")) shade->GetGameObject().SetActive(show);
+}
+
+}  // namespace
+
 void CardViewTemplates::ShowAsThumbnail(NewCardUIDisplayer& card, float scale, bool keepName) {
     if (scale <= 0.0f) return;
     const auto& parts = card.GetParts();
-    for (const auto* label : {&parts.ArtistName, &parts.SeasonName, &parts.Web3Infos, &parts.Copyright})
-        if (Text* text = label->Get()) text->GetGameObject().SetActive(false);
+    ShowSmallPrintLines(card, false);
     const float size = std::ceil(THUMBNAIL_TEXT_PIXELS / scale);
     const Vector2 cardSize = static_cast<const RectTransform&>(card.GetTransform()).Size();
     if (Text* name = parts.Name.Get()) {
@@ -171,11 +187,7 @@ void CardViewTemplates::ShowAsThumbnail(NewCardUIDisplayer& card, float scale, b
     }
 }
 
-void CardViewTemplates::ShowSmallPrint(NewCardUIDisplayer& card) {
-    const auto& parts = card.GetParts();
-    for (const auto* label : {&parts.ArtistName, &parts.SeasonName, &parts.Web3Infos, &parts.Copyright})
-        if (Text* text = label->Get()) text->GetGameObject().SetActive(true);
-}
+void CardViewTemplates::ShowSmallPrint(NewCardUIDisplayer& card) { ShowSmallPrintLines(card, true); }
 
 NewCardUIDisplayer& CardViewTemplates::BuildNewCard(std::string name, Transform& parent, const CardViewSettings& settings) {
     RectTransform& root = Box(std::move(name), parent, {0.0f, 0.0f}, {300.0f, 420.0f});
@@ -189,27 +201,37 @@ NewCardUIDisplayer& CardViewTemplates::BuildNewCard(std::string name, Transform&
     Image& border = StretchPicture("Border", data);
     border.SetType(Image::Type::Sliced);
     parts.Border = border;
-    parts.Art = BuildArtworkDisplayerUI("Art", data, {0.0f, 40.0f}, {260.0f, 250.0f}, {420.0f, 320.0f}, settings);
-    parts.Element = Picture("Element", data, {-120.0f, 180.0f}, {44.0f, 44.0f});
-    parts.Rarity = Picture("Rarity", data, {120.0f, 180.0f}, {36.0f, 36.0f});
-    Image& gradeContainer = Picture("GradeContainer", data, {120.0f, -110.0f}, {48.0f, 48.0f});
+    // Down to the name plate, high enough to leave the small print four lines of room under it.
+    parts.Art = BuildArtworkDisplayerUI("Art", data, {0.0f, 46.0f}, {260.0f, 250.0f}, {420.0f, 320.0f}, settings);
+    parts.Element = Picture("Element", data, {-120.0f, 186.0f}, {44.0f, 44.0f});
+    parts.Rarity = Picture("Rarity", data, {120.0f, 186.0f}, {36.0f, 36.0f});
+    Image& nameBackground = Picture("NameBackground", data, {0.0f, -100.0f}, {260.0f, 40.0f});
+    parts.NameBackground = nameBackground;
+    Text& nameLabel = Label("Name", nameBackground.GetTransform(), {0.0f, 0.0f}, {0.0f, 0.0f}, 20.0f);
+    nameLabel.RectRef().SetAnchors({0.3f, 0.0f}, {0.7f, 1.0f});
+    parts.Name = nameLabel;
+    // Drawn over the plate's right end, within its height.
+    Image& gradeContainer = Picture("GradeContainer", data, {106.0f, -100.0f}, {40.0f, 40.0f});
     parts.GradeContainer = gradeContainer;
     parts.Grade = Picture("Grade", gradeContainer.GetTransform(), {0.0f, 0.0f}, {32.0f, 32.0f});
     Image& randomGrade = Picture("RandomGrade", gradeContainer.GetTransform(), {0.0f, 0.0f}, {32.0f, 32.0f});
     randomGrade.GetGameObject().SetActive(false);
     parts.RandomGrade = randomGrade;
-    Image& nameBackground = Picture("NameBackground", data, {0.0f, -105.0f}, {260.0f, 40.0f});
-    parts.NameBackground = nameBackground;
-    Text& nameLabel = Label("Name", nameBackground.GetTransform(), {0.0f, 0.0f}, {0.0f, 0.0f}, 20.0f);
-    nameLabel.RectRef().SetAnchors({0.3f, 0.0f}, {0.7f, 1.0f});
-    parts.Name = nameLabel;
-    parts.Power = Label("Power", data, {-120.0f, -110.0f}, {48.0f, 40.0f}, 24.0f);
-    // The small print reads at a card's full size in the smallest window; smaller cards hide it.
-    parts.ArtistName = Label("ArtistName", data, {0.0f, -138.0f}, {260.0f, 21.0f}, SMALL_PRINT_PIXELS);
-    parts.SeasonName = Label("SeasonName", data, {0.0f, -159.0f}, {260.0f, 21.0f}, SMALL_PRINT_PIXELS);
-    parts.Web3Infos = Label("Web3Infos", data, {0.0f, -180.0f}, {260.0f, 21.0f}, SMALL_PRINT_PIXELS);
-    parts.Copyright = Label("Copyright", data, {0.0f, -199.0f}, {260.0f, 21.0f}, SMALL_PRINT_PIXELS);
-    parts.Runes = BuildRunes("Runes", data, {0.0f, -70.0f});
+    // The power and the grade lie on the plate's ends, beside the name's middle share.
+    parts.Power = Label("Power", data, {-106.0f, -100.0f}, {48.0f, 40.0f}, 24.0f);
+    // The small print reads at a card's full size in the smallest window; smaller cards hide it. Its four
+    // lines lie on one shade between the name plate and the card's bottom edge, whatever the frame's colour.
+    const float printTop = -120.0f;
+    Picture("SmallPrint", data, {0.0f, printTop - 2.0f * SMALL_PRINT_LINE}, {280.0f, 4.0f * SMALL_PRINT_LINE}).SetColor(SMALL_PRINT_SHADE);
+    auto line = [&data, printTop](std::string lineName, int index) {
+        const float y = printTop - (static_cast<float>(index) + 0.5f) * SMALL_PRINT_LINE;
+        return Handle<Text>(Label(std::move(lineName), data, {0.0f, y}, {270.0f, SMALL_PRINT_LINE}, SMALL_PRINT_PIXELS));
+    };
+    parts.ArtistName = line("ArtistName", 0);
+    parts.SeasonName = line("SeasonName", 1);
+    parts.Web3Infos = line("Web3Infos", 2);
+    parts.Copyright = line("Copyright", 3);
+    parts.Runes = BuildRunes("Runes", data, {0.0f, -55.0f});
 
     RectTransform& skeleton = Stretch("Skeleton", root);
     Image& placeholder = skeleton.GetGameObject().AddComponent<Image>();
@@ -237,13 +259,14 @@ SquareCardUIDisplayer& CardViewTemplates::BuildSquare(std::string name, Transfor
     parts.Power = Label("Power", parts.PowerBg->GetTransform(), {0.0f, 0.0f}, {100.0f, 52.0f}, 38.0f);
     parts.Power->SetWrapText(false);
     parts.Color = Picture("Color", data, {60.0f, 60.0f}, {32.0f, 32.0f});
-    parts.RarityIcon = Picture("RarityIcon", data, {60.0f, -60.0f}, {24.0f, 24.0f});
-    parts.BlockchainStateIcon = Picture("BlockchainStateIcon", data, {-60.0f, -60.0f}, {24.0f, 24.0f});
+    // In the bottom corners, clear of the rank box between them.
+    parts.RarityIcon = Picture("RarityIcon", data, {68.0f, -66.0f}, {22.0f, 22.0f});
+    parts.BlockchainStateIcon = Picture("BlockchainStateIcon", data, {-68.0f, -66.0f}, {22.0f, 22.0f});
     parts.TopRightBorder = Picture("TopRightBorder", data, {55.0f, 55.0f}, {50.0f, 50.0f});
     RectTransform& grade = Box("GradeContainer", data, {55.0f, 20.0f}, {40.0f, 40.0f});
     parts.GradeContainer = grade.GetGameObject();
     parts.GradeIcon = StretchPicture("GradeIcon", grade);
-    RectTransform& rank = Box("RankContainer", data, {0.0f, -56.0f}, {110.0f, 48.0f});
+    RectTransform& rank = Box("RankContainer", data, {0.0f, -57.0f}, {110.0f, 46.0f});
     parts.RankContainer = rank.GetGameObject();
     // A dark track under an amber gauge: the rank's white digits read over both.
     StretchPicture("RankTrack", rank).SetColor({0.08f, 0.09f, 0.12f, 0.85f});
@@ -252,9 +275,10 @@ SquareCardUIDisplayer& CardViewTemplates::BuildSquare(std::string name, Transfor
     fill.SetType(Image::Type::Filled);
     fill.SetFillMethod(Image::FillMethod::Horizontal);
     parts.RankFill = fill;
-    parts.RankValue = Label("RankValue", rank, {0.0f, 0.0f}, {110.0f, 48.0f}, 38.0f);
+    parts.RankValue = Label("RankValue", rank, {0.0f, 0.0f}, {110.0f, 46.0f}, 38.0f);
     parts.RankValue->SetWrapText(false);
-    RectTransform& runes = Box("RuneContainer", data, {0.0f, -30.0f}, {100.0f, 30.0f});
+    // Above the rank box, below the power and the grade.
+    RectTransform& runes = Box("RuneContainer", data, {0.0f, -17.0f}, {100.0f, 30.0f});
     parts.RuneContainer = runes.GetGameObject();
     parts.RuneBg = StretchPicture("RuneBg", runes);
     for (int i = 0; i < RUNE_SLOTS; ++i)

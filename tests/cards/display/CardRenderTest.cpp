@@ -16,7 +16,9 @@
 #include "platform/image/RgbaImage.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiTreeQuery.h"
 #include "support/FrameFile.h"
 
@@ -139,6 +141,58 @@ TEST(CardRenderTest, APaintedCardShowsItsArtworkInTheArtRectAndItsBorderOnTheFra
     const RgbaImage bare = display->ReadFrame();
     const Pixel barePixel = bare.GetPixel(static_cast<int>(stripX), bare.Height() - 1 - static_cast<int>(stripY));
     EXPECT_TRUE(Near(barePixel, Pixel{255, 255, 255, 255})) << Show(barePixel);
+    display.reset();
+    Screen::Reset();
+}
+
+// Contrast as the web's guidelines measure it: (lighter + 0.05) / (darker + 0.05) of relative luminances.
+double Luminance(double r, double g, double b) {
+    auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+
+// The credit lines read on a light frame as on a dark one, each on a line of its own under the name plate.
+TEST(CardRenderTest, TheSmallPrintStandsOutOnLightAndDarkFramesOneLineApart) {
+    TestLoop loop;
+    Screen::Reset();
+    Screen::SetSize(WIDTH, HEIGHT);
+    Tests::DisplayWorld world{loop};
+    ASSERT_TRUE(world.Ready());
+    auto display = Display::Open(world.Extras->Shell.World);
+    auto& canvasRect = RectTransform::Create("Canvas");
+    canvasRect.GetGameObject().AddComponent<Canvas>();
+    auto& card = CardViewTemplates::BuildNewCard("Card", canvasRect, world.Settings);
+    auto model = Tests::MakeCard("1020110001001");
+    auto paint = world.Display().DisplayCardAsync(model, &card, false, {}, std::nullopt, std::nullopt, std::nullopt, false, true);
+    ASSERT_TRUE(world.Finish(paint));
+    const auto& parts = card.GetParts();
+    const auto plate = ScreenRect(parts.NameBackground->GetGameObject());
+    const auto whole = ScreenRect(card.GetGameObject());
+    float above = plate[1];
+    for (const auto* line : {&parts.ArtistName, &parts.SeasonName, &parts.Web3Infos, &parts.Copyright}) {
+        const auto box = ScreenRect((*line)->GetGameObject());
+        SCOPED_TRACE((*line)->GetGameObject().Name());
+        EXPECT_LE(box[3], above) << "overlaps the line or plate above it";
+        EXPECT_GE(box[1], whole[1]) << "runs off the card";
+        EXPECT_GE(box[3] - box[1], (*line)->FontSize() * 1.15f) << "no room between lines";
+        above = box[1];
+    }
+    for (const Color frameColour : {Color::White(), Color(0.55f, 0.90f, 0.80f, 1.0f), Color(0.10f, 0.10f, 0.12f, 1.0f)}) {
+        card.GetParts().Border->SetSprite(nullptr);
+        card.GetParts().Border->SetColor(frameColour);
+        loop.Step();
+        const RgbaImage frame = display->ReadFrame();
+        for (const auto* line : {&parts.ArtistName, &parts.SeasonName, &parts.Web3Infos, &parts.Copyright}) {
+            SCOPED_TRACE((*line)->GetGameObject().Name());
+            // Beside the centred letters, on what lies under them.
+            const auto box = ScreenRect((*line)->GetGameObject());
+            const Pixel behind = frame.GetPixel(static_cast<int>(box[0]) + 2, frame.Height() - 1 - static_cast<int>((box[1] + box[3]) * 0.5f));
+            const Color ink = (*line)->GetColor();
+            const double text = Luminance(ink.r, ink.g, ink.b);
+            const double back = Luminance(behind.R / 255.0, behind.G / 255.0, behind.B / 255.0);
+            EXPECT_GE((std::max(text, back) + 0.05) / (std::min(text, back) + 0.05), 4.5) << "behind it: " << Show(behind);
+        }
+    }
     display.reset();
     Screen::Reset();
 }

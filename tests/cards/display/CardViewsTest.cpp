@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -59,6 +60,15 @@ bool Shown(const Handle<T>& part) {
     return part->GetGameObject().ActiveSelf();
 }
 
+// The screen rectangle of a part: {left, bottom, right, top}.
+std::array<float, 4> Extent(const GameObject& object) {
+    const auto corners = static_cast<const RectTransform&>(object.GetTransform()).GetWorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+bool Overlap(const std::array<float, 4>& a, const std::array<float, 4>& b) {
+    return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+}
+
 class CardViewsTest : public ::testing::Test {
 protected:
     Transform& Root() { return RectTransform::Create("Root"); }
@@ -97,6 +107,35 @@ TEST_F(CardViewsTest, ASquaresPowerAndRankFitTheirBoxesOnOneLine) {
             EXPECT_LE(label->PreferredWidth(), box.x) << label->GetGameObject().Name();
             EXPECT_LE(label->PreferredHeight(), box.y) << label->GetGameObject().Name() << " wraps or is too tall";
             EXPECT_GE(label->FontSize() / 3.0f, 12.0f) << "drawn at a third";
+        }
+    }
+}
+
+// A tile's marks shown together stay clear of each other at each size the screens draw it (the deck strip's
+// third, the pool's cells, full size): the rank box covered the corner icons and the rune row.
+TEST_F(CardViewsTest, ASquaresRankBoxLeavesItsCornerIconsAndRunesClear) {
+    auto& square = CardViewTemplates::BuildSquare("Square", Root());
+    const auto& parts = square.GetParts();
+    struct Case {
+        const GameObject* First;
+        const GameObject* Second;
+    };
+    const GameObject& rank = *parts.RankContainer;
+    const Case cases[] = {{&rank, &parts.RarityIcon->GetGameObject()},
+                          {&rank, &parts.BlockchainStateIcon->GetGameObject()},
+                          {&rank, parts.RuneContainer.Get()},
+                          {parts.RuneContainer.Get(), &parts.PowerBg->GetGameObject()},
+                          {parts.RuneContainer.Get(), parts.GradeContainer.Get()}};
+    for (const float scale : {1.0f / 3.0f, 0.75f, 1.0f}) {
+        square.GetTransform().SetLocalScale({scale, scale, 1.0f});
+        const auto card = Extent(square.GetGameObject());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.First->Name() + " / " + c.Second->Name() + " at " + std::to_string(scale));
+            EXPECT_FALSE(Overlap(Extent(*c.First), Extent(*c.Second)));
+            for (const GameObject* part : {c.First, c.Second}) {
+                const auto box = Extent(*part);
+                EXPECT_TRUE(box[0] >= card[0] && box[1] >= card[1] && box[2] <= card[2] && box[3] <= card[3]) << part->Name() << " runs off the tile";
+            }
         }
     }
 }
@@ -187,6 +226,28 @@ TEST_F(CardViewsTest, AThumbnailsNameStaysAcrossItsPlateWhenPainted_AFullCardsTa
             EXPECT_FALSE(name->WrapText());
             EXPECT_LE(name->PreferredWidth(), rect.Size().x);
             EXPECT_GE(name->FontSize(), 16.0f);
+        }
+    }
+}
+
+// The power and the grade lie on the name plate's ends, drawn over it and clear of the name however long.
+TEST_F(CardViewsTest, AFullCardsPowerAndGradeLieOnThePlatesEndsClearOfTheName) {
+    const CardSprites sprites = WithRunes(0);
+    auto& card = CardViewTemplates::BuildNewCard("Card", Root(), CardViewSettings{});
+    const auto& parts = card.GetParts();
+    const GameObject& plate = parts.NameBackground->GetGameObject();
+    for (const char* shown : {"Ash", "Warden of the Long Southern Gate"}) {
+        SCOPED_TRACE(shown);
+        auto model = Card();
+        model->Name = shown;
+        card.DisplayModel(model, &sprites, Materials, false, false);
+        const auto name = Extent(parts.Name->GetGameObject());
+        const auto end = Extent(plate);
+        for (const GameObject* mark : {&parts.Power->GetGameObject(), &parts.GradeContainer->GetGameObject()}) {
+            const auto box = Extent(*mark);
+            EXPECT_FALSE(Overlap(box, name)) << mark->Name();
+            EXPECT_TRUE(box[0] >= end[0] && box[1] >= end[1] && box[2] <= end[2] && box[3] <= end[3]) << mark->Name() << " straddles the plate";
+            EXPECT_GT(mark->GetTransform().GetSiblingIndex(), plate.GetTransform().GetSiblingIndex()) << mark->Name() << " is under the plate";
         }
     }
 }

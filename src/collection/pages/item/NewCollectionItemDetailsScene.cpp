@@ -110,6 +110,24 @@ void BuildChainState(RectTransform& info, ItemDetailsUIController::Parts& parts)
     parts.Web3Container = &web3.GetGameObject();
 }
 
+// A padlock beside the lock switch, closed or with its shackle swung up. Its body is what the switch
+// tints; the shackle keeps the dim ink of the side not chosen.
+Image& Padlock(const std::string& name, Transform& parent, Vector2 position, bool open) {
+    RectTransform& mark = E::Box(name, parent, position, {28, 34});
+    Image& body = Icon("Body", mark, {0, -9}, {22, 16});
+    auto bar = [&body](const std::string& barName, Vector2 at, Vector2 size) { Icon(barName, body.GetTransform(), at, size).SetColor(SOFT); };
+    if (open) {
+        bar("Hinge", {-7, 15}, {4, 14});
+        bar("Top", {0, 24}, {18, 4});
+        bar("Catch", {7, 19.5f}, {4, 5});
+    } else {
+        bar("Hinge", {-7, 13}, {4, 10});
+        bar("Catch", {7, 13}, {4, 10});
+        bar("Top", {0, 20}, {18, 4});
+    }
+    return body;
+}
+
 void BuildActions(RectTransform& info, ItemDetailsUIController::Parts& parts) {
     RectTransform& lockRow = E::Box("LockRow", info, {-190, -100}, {320, 72});
     Authored(Still(E::Label("LockLabel", lockRow, {-70, 0}, {160, 44}, 26, INK)), "collection/card-details/lock");
@@ -118,10 +136,8 @@ void BuildActions(RectTransform& info, ItemDetailsUIController::Parts& parts) {
     RectTransform& knob = Painted("Knob", track, {16.5f, 0}, {39, 34}, GLOW);
     knob.GetComponent<Image>()->SetRaycastTarget(false);
     knob.SetPivot({Common::ToggleSwitch::OFF_PIVOT_X, 0.5f});
-    Text& closed = E::Label("Locked", track, {-60, 0}, {28, 34}, 20, INK);
-    closed.SetText("L");
-    Text& open = E::Label("Free", track, {60, 0}, {28, 34}, 20, INK);
-    open.SetText("F");
+    Image& closed = Padlock("Locked", track, {-62, 0}, false);
+    Image& open = Padlock("Free", track, {62, 0}, true);
     auto& toggle = track.GetGameObject().AddComponent<Common::ToggleSwitch>();
     toggle.SetParts(&clickable, &knob, &open, &closed);
     toggle.SetColors(INK, SOFT);

@@ -20,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTreeQuery.h"
+#include "support/Contrast.h"
 #include "support/FrameFile.h"
 
 namespace {
@@ -145,12 +146,6 @@ TEST(CardRenderTest, APaintedCardShowsItsArtworkInTheArtRectAndItsBorderOnTheFra
     Screen::Reset();
 }
 
-// Contrast as the web's guidelines measure it: (lighter + 0.05) / (darker + 0.05) of relative luminances.
-double Luminance(double r, double g, double b) {
-    auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
-}
-
 // The credit lines read on a light frame as on a dark one, each on a line of its own under the name plate.
 TEST(CardRenderTest, TheSmallPrintStandsOutOnLightAndDarkFramesOneLineApart) {
     TestLoop loop;
@@ -188,9 +183,7 @@ TEST(CardRenderTest, TheSmallPrintStandsOutOnLightAndDarkFramesOneLineApart) {
             const auto box = ScreenRect((*line)->GetGameObject());
             const Pixel behind = frame.GetPixel(static_cast<int>(box[0]) + 2, frame.Height() - 1 - static_cast<int>((box[1] + box[3]) * 0.5f));
             const Color ink = (*line)->GetColor();
-            const double text = Luminance(ink.r, ink.g, ink.b);
-            const double back = Luminance(behind.R / 255.0, behind.G / 255.0, behind.B / 255.0);
-            EXPECT_GE((std::max(text, back) + 0.05) / (std::min(text, back) + 0.05), 4.5) << "behind it: " << Show(behind);
+            EXPECT_GE(Tests::Contrast(ink, behind), 4.5) << "behind it: " << Show(behind);
         }
     }
     display.reset();

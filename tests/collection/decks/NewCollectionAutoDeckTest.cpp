@@ -50,6 +50,7 @@
 #include "shell/ShellDoubles.h"
 #include "shell/back/BackService.h"
 #include "standin/Standin.h"
+#include "support/Contrast.h"
 #include "support/FrameFile.h"
 
 namespace VMR::Tests::AutoDeck {
@@ -440,15 +441,7 @@ struct ScreenBox {
     }
 };
 
-double Luminance(double r, double g, double b) {
-    const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
-}
-double Contrast(Platform::Color ink, const Platform::RgbaImage::Pixel& behind) {
-    const double a = Luminance(ink.r, ink.g, ink.b);
-    const double b = Luminance(behind.R / 255.0, behind.G / 255.0, behind.B / 255.0);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
+using Tests::Contrast;
 
 // A point well inside each element's shape, as a share of the picture's half size.
 Platform::Vector2 InsideShape(CardElement element) {

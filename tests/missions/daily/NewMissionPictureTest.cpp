@@ -12,6 +12,7 @@
 #include "platform/image/RgbaImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/Contrast.h"
 
 namespace VMR::Tests::MissionServicesTesting {
 namespace NewMissionPictureTest {
@@ -66,12 +67,6 @@ TEST_F(NewMissionPictureTest, BarIsOrangeUpToItsFillAndNotBeyond) {
     }
 }
 
-// Contrast as the web's guidelines measure it: (lighter + 0.05) / (darker + 0.05) of relative luminances.
-static double Luminance(double r, double g, double b) {
-    auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
-}
-
 // Each tile's picture follows its state (the claimed one is light): the description must stay readable
 // over every one of them, on what is drawn right beside its box.
 TEST_F(NewMissionPictureTest, EachTilesDescriptionStandsOutFromWhatIsDrawnBehindIt) {
@@ -85,10 +80,7 @@ TEST_F(NewMissionPictureTest, EachTilesDescriptionStandsOutFromWhatIsDrawnBehind
         const auto behind = frame.GetPixel(static_cast<int>(corners[0].x) - 3,
                                            frame.Height() - 1 - static_cast<int>((corners[0].y + corners[2].y) * 0.5f));
         const Platform::Color ink = description.GetColor();
-        const double text = Luminance(ink.r, ink.g, ink.b);
-        const double back = Luminance(behind.R / 255.0, behind.G / 255.0, behind.B / 255.0);
-        const double contrast = (std::max(text, back) + 0.05) / (std::min(text, back) + 0.05);
-        EXPECT_GE(contrast, 4.5) << "behind it: " << int(behind.R) << "," << int(behind.G) << "," << int(behind.B);
+        EXPECT_GE(Tests::Contrast(ink, behind), 4.5) << "behind it: " << int(behind.R) << "," << int(behind.G) << "," << int(behind.B);
     }
 }
 

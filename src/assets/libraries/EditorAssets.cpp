@@ -107,7 +107,7 @@ std::shared_ptr<Platform::Texture2D> ReadPage(const std::filesystem::path& file,
             Utils::RecordFile::ReportInvalid(indexPath, EditorAssets::LOG, "page '" + page + "': " + decodeError);
             return std::vector<uint8_t>();
         }
-        return Platform::RowsBottomUp(*image);
+        return Platform::RowsBottomUp(std::move(*image));
     });
     return texture;
 }

@@ -90,7 +90,7 @@ std::vector<uint8_t> DecodedRows(const std::string& encoded, const std::string& 
         PlatformLog::Error("ContentBundle | '" + name + "' could not be decoded: " + decodeError);
         return {};
     }
-    return RowsBottomUp(*image);
+    return RowsBottomUp(std::move(*image));
 }
 
 }  // namespace

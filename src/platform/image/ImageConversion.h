@@ -24,6 +24,7 @@ public:
     // Between a texture and a picture whose rows run top down.
     static RgbaImage ToImage(const Texture2D& texture);
     static void CopyInto(const RgbaImage& image, Texture2D& texture);
+    static void CopyInto(RgbaImage&& image, Texture2D& texture);
 };
 
 }  // namespace VMR::Platform

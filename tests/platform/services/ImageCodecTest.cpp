@@ -7,6 +7,7 @@
 
 #include "platform/image/ImageCodec.h"
 #include "platform/image/ImageConversion.h"
+#include "platform/image/RowOrder.h"
 #include "platform/render/Texture.h"
 
 using namespace VMR::Platform;
@@ -188,6 +189,23 @@ TEST(ImageCodec, EmptyImagesAreNotEncoded) {
     error.clear();
     EXPECT_TRUE(ImageCodec::EncodeJpeg(RgbaImage(0, 5), 75, &error).empty());
     EXPECT_FALSE(error.empty());
+}
+
+TEST(ImageConversion, RowsTurnedInPlaceMatchTheCopyAtOddAndEvenHeights) {
+    for (int height : {0, 1, 2, 3, 4, 7}) {
+        SCOPED_TRACE(height);
+        RgbaImage picture(3, height);
+        for (size_t i = 0; i < picture.Pixels().size(); ++i) picture.Pixels()[i] = static_cast<uint8_t>(i * 7 + 1);
+        const std::vector<uint8_t> copied = RowsBottomUp(picture);
+        if (height > 0) {
+            // The copy's first row is the picture's last.
+            EXPECT_TRUE(std::equal(copied.begin(), copied.begin() + 12, picture.Pixels().end() - 12));
+        }
+        EXPECT_EQ(RowsTurned(copied, picture.Stride()), picture.Pixels());
+        RgbaImage moved = picture;
+        EXPECT_EQ(RowsBottomUp(std::move(moved)), copied);
+        EXPECT_TRUE(moved.IsEmpty());
+    }
 }
 
 TEST(ImageConversion, TextureRoundTripsThroughPngWithRowsBottomUp) {

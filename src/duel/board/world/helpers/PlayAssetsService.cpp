@@ -74,7 +74,7 @@ std::shared_ptr<Platform::Sprite> PlayAssetsService::LoadDefaultBack() {
     std::shared_ptr<Platform::Texture2D> texture;
     if (image) {
         texture = Platform::Texture2D::Create("card-back-default", image->Width(), image->Height());
-        texture->SetPixels(Platform::RowsBottomUp(*image));
+        texture->SetPixels(Platform::RowsBottomUp(std::move(*image)));
     } else {
         Core::Utils::Logging::Log::Error("The default card back \"" + path.string() + "\" cannot be read; a plain back stands in", LOG);
         texture = Core::Utils::TextureUtils::CreateTexture2D(8, 8, Platform::Color(0.2f, 0.2f, 0.25f, 1.0f));

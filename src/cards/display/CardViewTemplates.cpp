@@ -190,7 +190,8 @@ void CardViewTemplates::ShowAsThumbnail(NewCardUIDisplayer& card, float scale, b
 void CardViewTemplates::ShowSmallPrint(NewCardUIDisplayer& card) { ShowSmallPrintLines(card, true); }
 
 NewCardUIDisplayer& CardViewTemplates::BuildNewCard(std::string name, Transform& parent, const CardViewSettings& settings) {
-    RectTransform& root = Box(std::move(name), parent, {0.0f, 0.0f}, {300.0f, 420.0f});
+    constexpr Vector2 cardSize{300.0f, 420.0f};
+    RectTransform& root = Box(std::move(name), parent, {0.0f, 0.0f}, cardSize);
     NewCardUIDisplayer::Parts parts;
     parts.CGroup = root.GetGameObject().AddComponent<CanvasGroup>();
     parts.Clickable = ClickArea(root);
@@ -202,9 +203,13 @@ NewCardUIDisplayer& CardViewTemplates::BuildNewCard(std::string name, Transform&
     border.SetType(Image::Type::Sliced);
     parts.Border = border;
     // Down to the name plate, high enough to leave the small print four lines of room under it.
-    parts.Art = BuildArtworkDisplayerUI("Art", data, {0.0f, 46.0f}, {260.0f, 250.0f}, {420.0f, 320.0f}, settings);
-    parts.Element = Picture("Element", data, {-120.0f, 186.0f}, {44.0f, 44.0f});
-    parts.Rarity = Picture("Rarity", data, {120.0f, 186.0f}, {36.0f, 36.0f});
+    constexpr float artCentre = 46.0f;
+    constexpr Vector2 artFrame{260.0f, 250.0f};
+    parts.Art = BuildArtworkDisplayerUI("Art", data, {0.0f, artCentre}, artFrame, {420.0f, 320.0f}, settings);
+    // The top marks lie on the frame's band above the art, clear of its edge and of the card's.
+    constexpr float markRow = (artCentre + artFrame.y * 0.5f + cardSize.y * 0.5f) * 0.5f;
+    parts.Element = Picture("Element", data, {-120.0f, markRow}, {36.0f, 36.0f});
+    parts.Rarity = Picture("Rarity", data, {120.0f, markRow}, {32.0f, 32.0f});
     Image& nameBackground = Picture("NameBackground", data, {0.0f, -100.0f}, {260.0f, 40.0f});
     parts.NameBackground = nameBackground;
     Text& nameLabel = Label("Name", nameBackground.GetTransform(), {0.0f, 0.0f}, {0.0f, 0.0f}, 20.0f);

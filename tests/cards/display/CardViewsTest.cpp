@@ -252,6 +252,26 @@ TEST_F(CardViewsTest, AFullCardsPowerAndGradeLieOnThePlatesEndsClearOfTheName) {
     }
 }
 
+// The element and rarity marks lie on the frame's band above the art, inside the card, at the sizes the
+// screens draw it (a reward tile's thumbnail, the opening result's grid, built size, the details' big
+// view): both overlapped the art's top edge.
+TEST_F(CardViewsTest, AFullCardsTopMarksLieOnTheFrameClearOfTheArt) {
+    auto& card = CardViewTemplates::BuildNewCard("Card", Root(), CardViewSettings{});
+    const auto& parts = card.GetParts();
+    for (const float scale : {0.36f, 0.48f, 1.0f, 2.0f}) {
+        card.GetTransform().SetLocalScale({scale, scale, 1.0f});
+        const auto whole = Extent(card.GetGameObject());
+        const auto art = Extent(parts.Art->GetGameObject());
+        for (const GameObject* mark : {&parts.Element->GetGameObject(), &parts.Rarity->GetGameObject()}) {
+            SCOPED_TRACE(mark->Name() + " at " + std::to_string(scale));
+            const auto box = Extent(*mark);
+            EXPECT_FALSE(Overlap(box, art)) << "over the art";
+            EXPECT_GE(box[1], art[3]) << "below the art's top edge";
+            EXPECT_TRUE(box[0] >= whole[0] && box[1] >= whole[1] && box[2] <= whole[2] && box[3] <= whole[3]) << "runs off the card";
+        }
+    }
+}
+
 // A full card's name keeps its built size when it fits, shrinks by up to a fifth to keep one line, and
 // wraps past that; a pooled card shown again starts from its built size.
 TEST_F(CardViewsTest, AFullCardsNameKeepsOneLineShrinkingAFifthAtMostThenWraps) {

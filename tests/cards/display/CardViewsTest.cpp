@@ -111,9 +111,10 @@ TEST_F(CardViewsTest, ASquaresPowerAndRankFitTheirBoxesOnOneLine) {
     }
 }
 
-// A tile's marks shown together stay clear of each other at each size the screens draw it (the deck strip's
-// third, the pool's cells, full size): the rank box covered the corner icons and the rune row.
-TEST_F(CardViewsTest, ASquaresRankBoxLeavesItsCornerIconsAndRunesClear) {
+// A tile's marks shown together stay clear of each other at each size the screens draw it (a third, the
+// deck strip's half, the deck page's and the automatic deck's slots, the pool's cells, full size): the rank
+// box covered the corner icons and the rune row, and the frame piece behind the element the grade box.
+TEST_F(CardViewsTest, ASquaresMarksShownTogetherStayClearOfEachOther) {
     auto& square = CardViewTemplates::BuildSquare("Square", Root());
     const auto& parts = square.GetParts();
     struct Case {
@@ -121,12 +122,16 @@ TEST_F(CardViewsTest, ASquaresRankBoxLeavesItsCornerIconsAndRunesClear) {
         const GameObject* Second;
     };
     const GameObject& rank = *parts.RankContainer;
-    const Case cases[] = {{&rank, &parts.RarityIcon->GetGameObject()},
-                          {&rank, &parts.BlockchainStateIcon->GetGameObject()},
-                          {&rank, parts.RuneContainer.Get()},
-                          {parts.RuneContainer.Get(), &parts.PowerBg->GetGameObject()},
-                          {parts.RuneContainer.Get(), parts.GradeContainer.Get()}};
-    for (const float scale : {1.0f / 3.0f, 0.75f, 1.0f}) {
+    const GameObject& grade = *parts.GradeContainer;
+    const GameObject& runes = *parts.RuneContainer;
+    const GameObject& frame = parts.TopRightBorder->GetGameObject();
+    const GameObject& rarity = parts.RarityIcon->GetGameObject();
+    const GameObject& chain = parts.BlockchainStateIcon->GetGameObject();
+    const GameObject& power = parts.PowerBg->GetGameObject();
+    const Case cases[] = {{&rank, &rarity},  {&rank, &chain},   {&rank, &runes},  {&runes, &power},  {&runes, &grade},
+                          {&frame, &grade},  {&frame, &rarity}, {&frame, &power}, {&grade, &rarity}, {&grade, &chain},
+                          {&runes, &rarity}, {&runes, &chain},  {&power, &chain}};
+    for (const float scale : {1.0f / 3.0f, 0.5f, 0.55f, 0.65f, 0.75f, 150.0f / 160.0f, 1.0f}) {
         square.GetTransform().SetLocalScale({scale, scale, 1.0f});
         const auto card = Extent(square.GetGameObject());
         for (const Case& c : cases) {

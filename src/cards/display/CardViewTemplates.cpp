@@ -190,7 +190,8 @@ void CardViewTemplates::ShowAsThumbnail(NewCardUIDisplayer& card, float scale, b
 void CardViewTemplates::ShowSmallPrint(NewCardUIDisplayer& card) { ShowSmallPrintLines(card, true); }
 
 NewCardUIDisplayer& CardViewTemplates::BuildNewCard(std::string name, Transform& parent, const CardViewSettings& settings) {
-    RectTransform& root = Box(std::move(name), parent, {0.0f, 0.0f}, {300.0f, 420.0f});
+    constexpr Vector2 cardSize{300.0f, 420.0f};
+    RectTransform& root = Box(std::move(name), parent, {0.0f, 0.0f}, cardSize);
     NewCardUIDisplayer::Parts parts;
     parts.CGroup = root.GetGameObject().AddComponent<CanvasGroup>();
     parts.Clickable = ClickArea(root);
@@ -202,9 +203,13 @@ NewCardUIDisplayer& CardViewTemplates::BuildNewCard(std::string name, Transform&
     border.SetType(Image::Type::Sliced);
     parts.Border = border;
     // Down to the name plate, high enough to leave the small print four lines of room under it.
-    parts.Art = BuildArtworkDisplayerUI("Art", data, {0.0f, 46.0f}, {260.0f, 250.0f}, {420.0f, 320.0f}, settings);
-    parts.Element = Picture("Element", data, {-120.0f, 186.0f}, {44.0f, 44.0f});
-    parts.Rarity = Picture("Rarity", data, {120.0f, 186.0f}, {36.0f, 36.0f});
+    constexpr float artCentre = 46.0f;
+    constexpr Vector2 artFrame{260.0f, 250.0f};
+    parts.Art = BuildArtworkDisplayerUI("Art", data, {0.0f, artCentre}, artFrame, {420.0f, 320.0f}, settings);
+    // The top marks lie on the frame's band above the art, clear of its edge and of the card's.
+    constexpr float markRow = (artCentre + artFrame.y * 0.5f + cardSize.y * 0.5f) * 0.5f;
+    parts.Element = Picture("Element", data, {-120.0f, markRow}, {36.0f, 36.0f});
+    parts.Rarity = Picture("Rarity", data, {120.0f, markRow}, {32.0f, 32.0f});
     Image& nameBackground = Picture("NameBackground", data, {0.0f, -100.0f}, {260.0f, 40.0f});
     parts.NameBackground = nameBackground;
     Text& nameLabel = Label("Name", nameBackground.GetTransform(), {0.0f, 0.0f}, {0.0f, 0.0f}, 20.0f);
@@ -259,14 +264,18 @@ SquareCardUIDisplayer& CardViewTemplates::BuildSquare(std::string name, Transfor
     parts.Power = Label("Power", parts.PowerBg->GetTransform(), {0.0f, 0.0f}, {100.0f, 52.0f}, 38.0f);
     parts.Power->SetWrapText(false);
     parts.Color = Picture("Color", data, {60.0f, 60.0f}, {32.0f, 32.0f});
-    // In the bottom corners, clear of the rank box between them.
-    parts.RarityIcon = Picture("RarityIcon", data, {68.0f, -66.0f}, {22.0f, 22.0f});
-    parts.BlockchainStateIcon = Picture("BlockchainStateIcon", data, {-68.0f, -66.0f}, {22.0f, 22.0f});
+    // Either side of the rune row, above the rank box: the bottom corners beside that box are too narrow
+    // for icons that still read on a deck strip's half-size tile.
+    parts.RarityIcon = Picture("RarityIcon", data, {63.0f, -17.0f}, {30.0f, 30.0f});
+    parts.BlockchainStateIcon = Picture("BlockchainStateIcon", data, {-63.0f, -17.0f}, {30.0f, 30.0f});
     parts.TopRightBorder = Picture("TopRightBorder", data, {55.0f, 55.0f}, {50.0f, 50.0f});
-    RectTransform& grade = Box("GradeContainer", data, {55.0f, 20.0f}, {40.0f, 40.0f});
+    // A card shows its grade or its rank, never both: the grade takes the rank box's place, clear of the
+    // frame piece behind the element.
+    constexpr Vector2 rankCentre{0.0f, -57.0f};
+    RectTransform& grade = Box("GradeContainer", data, rankCentre, {40.0f, 40.0f});
     parts.GradeContainer = grade.GetGameObject();
     parts.GradeIcon = StretchPicture("GradeIcon", grade);
-    RectTransform& rank = Box("RankContainer", data, {0.0f, -57.0f}, {110.0f, 46.0f});
+    RectTransform& rank = Box("RankContainer", data, rankCentre, {110.0f, 46.0f});
     parts.RankContainer = rank.GetGameObject();
     // A dark track under an amber gauge: the rank's white digits read over both.
     StretchPicture("RankTrack", rank).SetColor({0.08f, 0.09f, 0.12f, 0.85f});
@@ -277,8 +286,8 @@ SquareCardUIDisplayer& CardViewTemplates::BuildSquare(std::string name, Transfor
     parts.RankFill = fill;
     parts.RankValue = Label("RankValue", rank, {0.0f, 0.0f}, {110.0f, 46.0f}, 38.0f);
     parts.RankValue->SetWrapText(false);
-    // Above the rank box, below the power and the grade.
-    RectTransform& runes = Box("RuneContainer", data, {0.0f, -17.0f}, {100.0f, 30.0f});
+    // Above the rank box, below the power and the element, between the two side icons.
+    RectTransform& runes = Box("RuneContainer", data, {0.0f, -17.0f}, {92.0f, 30.0f});
     parts.RuneContainer = runes.GetGameObject();
     parts.RuneBg = StretchPicture("RuneBg", runes);
     for (int i = 0; i < RUNE_SLOTS; ++i)

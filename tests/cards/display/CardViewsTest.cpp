@@ -111,9 +111,10 @@ TEST_F(CardViewsTest, ASquaresPowerAndRankFitTheirBoxesOnOneLine) {
     }
 }
 
-// A tile's marks shown together stay clear of each other at each size the screens draw it (the deck strip's
-// third, the pool's cells, full size): the rank box covered the corner icons and the rune row.
-TEST_F(CardViewsTest, ASquaresRankBoxLeavesItsCornerIconsAndRunesClear) {
+// A tile's marks shown together stay clear of each other at each size the screens draw it (a third, the
+// deck strip's half, the deck page's and the automatic deck's slots, the pool's cells, full size): the rank
+// box covered the corner icons and the rune row, and the frame piece behind the element the grade box.
+TEST_F(CardViewsTest, ASquaresMarksShownTogetherStayClearOfEachOther) {
     auto& square = CardViewTemplates::BuildSquare("Square", Root());
     const auto& parts = square.GetParts();
     struct Case {
@@ -121,12 +122,16 @@ TEST_F(CardViewsTest, ASquaresRankBoxLeavesItsCornerIconsAndRunesClear) {
         const GameObject* Second;
     };
     const GameObject& rank = *parts.RankContainer;
-    const Case cases[] = {{&rank, &parts.RarityIcon->GetGameObject()},
-                          {&rank, &parts.BlockchainStateIcon->GetGameObject()},
-                          {&rank, parts.RuneContainer.Get()},
-                          {parts.RuneContainer.Get(), &parts.PowerBg->GetGameObject()},
-                          {parts.RuneContainer.Get(), parts.GradeContainer.Get()}};
-    for (const float scale : {1.0f / 3.0f, 0.75f, 1.0f}) {
+    const GameObject& grade = *parts.GradeContainer;
+    const GameObject& runes = *parts.RuneContainer;
+    const GameObject& frame = parts.TopRightBorder->GetGameObject();
+    const GameObject& rarity = parts.RarityIcon->GetGameObject();
+    const GameObject& chain = parts.BlockchainStateIcon->GetGameObject();
+    const GameObject& power = parts.PowerBg->GetGameObject();
+    const Case cases[] = {{&rank, &rarity},  {&rank, &chain},   {&rank, &runes},  {&runes, &power},  {&runes, &grade},
+                          {&frame, &grade},  {&frame, &rarity}, {&frame, &power}, {&grade, &rarity}, {&grade, &chain},
+                          {&runes, &rarity}, {&runes, &chain},  {&power, &chain}};
+    for (const float scale : {1.0f / 3.0f, 0.5f, 0.55f, 0.65f, 0.75f, 150.0f / 160.0f, 1.0f}) {
         square.GetTransform().SetLocalScale({scale, scale, 1.0f});
         const auto card = Extent(square.GetGameObject());
         for (const Case& c : cases) {
@@ -248,6 +253,26 @@ TEST_F(CardViewsTest, AFullCardsPowerAndGradeLieOnThePlatesEndsClearOfTheName) {
             EXPECT_FALSE(Overlap(box, name)) << mark->Name();
             EXPECT_TRUE(box[0] >= end[0] && box[1] >= end[1] && box[2] <= end[2] && box[3] <= end[3]) << mark->Name() << " straddles the plate";
             EXPECT_GT(mark->GetTransform().GetSiblingIndex(), plate.GetTransform().GetSiblingIndex()) << mark->Name() << " is under the plate";
+        }
+    }
+}
+
+// The element and rarity marks lie on the frame's band above the art, inside the card, at the sizes the
+// screens draw it (a reward tile's thumbnail, the opening result's grid, built size, the details' big
+// view): both overlapped the art's top edge.
+TEST_F(CardViewsTest, AFullCardsTopMarksLieOnTheFrameClearOfTheArt) {
+    auto& card = CardViewTemplates::BuildNewCard("Card", Root(), CardViewSettings{});
+    const auto& parts = card.GetParts();
+    for (const float scale : {0.36f, 0.48f, 1.0f, 2.0f}) {
+        card.GetTransform().SetLocalScale({scale, scale, 1.0f});
+        const auto whole = Extent(card.GetGameObject());
+        const auto art = Extent(parts.Art->GetGameObject());
+        for (const GameObject* mark : {&parts.Element->GetGameObject(), &parts.Rarity->GetGameObject()}) {
+            SCOPED_TRACE(mark->Name() + " at " + std::to_string(scale));
+            const auto box = Extent(*mark);
+            EXPECT_FALSE(Overlap(box, art)) << "over the art";
+            EXPECT_GE(box[1], art[3]) << "below the art's top edge";
+            EXPECT_TRUE(box[0] >= whole[0] && box[1] >= whole[1] && box[2] <= whole[2] && box[3] <= whole[3]) << "runs off the card";
         }
     }
 }

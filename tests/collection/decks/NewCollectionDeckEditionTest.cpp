@@ -467,6 +467,34 @@ TEST_F(DeckEditionScreenTest, ACardWaitingForItsPicturesShowsAPlaceholderInItsSl
     Platform::Screen::Reset();
 }
 
+// The strip draws its tiles at half size and the pool a little under full size: on a 1920 x 1080 screen
+// the chain-state and rarity icons of both stay large enough to read (the strip's were 11 px there).
+TEST_F(DeckEditionScreenTest, TheStripsAndThePoolsSideIconsReadOnAFullHdScreen) {
+    Platform::Screen::SetSize(1920, 1080);
+    auto deck = std::make_shared<Collection::DeckModel>();
+    deck->SetCardModels(FullDeck());
+    ASSERT_TRUE(OpenEditor(deck));
+    ASSERT_EQ(View().Slots().size(), 30u);
+    ASSERT_FALSE(Entries().empty());
+    struct Case {
+        const char* Where;
+        const Core::Services::Cards::SquareCardUIDisplayer* Square;
+    };
+    const Case cases[] = {{"first strip slot", View().Slots().front().Get()},
+                          {"last strip slot", View().Slots().back().Get()},
+                          {"first pool cell", &Square(*Entries().front())}};
+    for (const Case& c : cases) {
+        ASSERT_NE(c.Square, nullptr) << c.Where;
+        for (const auto* icon : {c.Square->GetParts().BlockchainStateIcon.Get(), c.Square->GetParts().RarityIcon.Get()}) {
+            SCOPED_TRACE(std::string(c.Where) + " / " + icon->GetGameObject().Name());
+            const auto corners = icon->RectRef().GetWorldCorners();
+            EXPECT_GE(corners[2].x - corners[0].x, 14.0f);
+            EXPECT_GE(corners[2].y - corners[0].y, 14.0f);
+        }
+    }
+    Platform::Screen::Reset();
+}
+
 TEST_F(DeckEditionOwnedPoolTest, AFullPageAllowsPagingAndAShortPageIsFollowedByOneEmptyRequest) {
     auto& api = World.Server().Api();
     api.AnswerOnce(POOL_QUERY, PageDocument(0, 1000));

@@ -117,6 +117,24 @@ TEST_F(InventoryManagerTest, AChestTheCatalogueLacksShowsTheUnknownMark_OthersDo
               warnings.end());
 }
 
+// The shard (12) has no picture: its tile shows a drawn shard and its name in the picture's place, and
+// only its tile does.
+TEST_F(InventoryManagerTest, TheShardsTileShowsTheShardMarkWithItsName_NoOtherTileDoes) {
+    struct Case {
+        const char* Container;
+        const char* Count;
+        bool Shard;
+    };
+    for (const Case c : {Case{"EternalContainer", "12", true}, Case{"EternalContainer", "4", false}, Case{"EternalContainer", "2", false},
+                         Case{"StaticContainer", "3", false}, Case{"FlexContainer", "1", false}}) {
+        SCOPED_TRACE(std::string(c.Container) + " " + c.Count);
+        auto* mark = Platform::UiTreeQuery::FindByPath(Widget(c.Container, c.Count), "ShardMark");
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->ActiveInHierarchy(), c.Shard);
+        if (c.Shard) EXPECT_EQ(Platform::UiTreeQuery::FindByPath(*mark, "Name")->GetComponent<Platform::Text>()->GetText(), "Card shard");
+    }
+}
+
 TEST_F(InventoryManagerTest, EmptyOwnedItemIsGreyscaleOthersPlain) {
     auto* empty = Platform::UiTreeQuery::FindByPath(Widget("StaticContainer", "0"), "Icon")->GetComponent<Platform::Image>();
     auto* owned = Platform::UiTreeQuery::FindByPath(Widget("StaticContainer", "3"), "Icon")->GetComponent<Platform::Image>();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "OverlayWorld.h"
+#include "overlays/overlay/DeveloperLabelSpot.h"
 #include "overlays/overlay/VersionUIController.h"
 #include "platform/app/Application.h"
 #include "platform/loop/Time.h"
@@ -73,6 +74,24 @@ TEST_F(TransitionOverlayTest, TheVersionLabelShowsVersionEnvironmentAndCounters)
     EXPECT_NE(version.find("-Dev"), std::string::npos) << version;
     EXPECT_EQ(UiTreeQuery::FindByName(root, "FrameRateText")->GetComponent<Text>()->GetText(), "60 fps");
     EXPECT_EQ(UiTreeQuery::FindByName(root, "RequestsText")->GetComponent<Text>()->GetText(), "A:0 / G:0 / T:0 (0)");
+}
+
+TEST_F(TransitionOverlayTest, TheVersionLabelGoesWhereAScreenNamesAndBackToItsCornerAfter) {
+    const auto version = [&] { return Centre(Get("OverlayScene", "OverlayCanvas/Version/VersionText")); };
+    const Vector2 screen = Centre(Get("OverlayScene", "OverlayCanvas")) * 2.0f;
+    Loop.StepSeconds(0.3);
+    EXPECT_LT(version().y, screen.y * 0.1f) << "at the bottom while no screen names a spot";
+    EXPECT_LT(version().x, screen.x * 0.5f);
+
+    auto& spot = Get(MAIN, "MainCanvas").AddComponent<Core::Scenes::Context::Overlay::DeveloperLabelSpot>();
+    spot.SetAnchor({0.0f, 0.5f});
+    Loop.StepSeconds(0.3);
+    EXPECT_NEAR(version().y, screen.y * 0.5f, screen.y * 0.1f) << "half way up, as the screen asks";
+    EXPECT_LT(version().x, screen.x * 0.5f);
+
+    spot.SetEnabled(false);
+    Loop.StepSeconds(0.3);
+    EXPECT_LT(version().y, screen.y * 0.1f) << "back in the corner once the spot is gone";
 }
 
 TEST(VersionLabelTest, TheRequestRateRoundsHalvesToEven) {

@@ -193,6 +193,7 @@ void InventoryManager::OnItemsUpdate(const std::vector<ItemModel>* items) {
         widget->SetIcon(item.Icon, item.Count == 0 ? _materials.Greyscale : nullptr);
         widget->SetCount(item.Count);
         widget->ShowUnknown(item.UnknownChest);
+        widget->ShowShard(item.Type == LootType::CARD_SHARD);
         const IconType state = item.BlockchainSate == BlockchainState::NOT_MINTABLE ? IconType::Static
                                : item.BlockchainSate == BlockchainState::MINTABLE   ? IconType::Flex
                                                                                     : IconType::Eternal;

@@ -15,6 +15,7 @@
 #include "overlays/common/CanvasOrder.h"
 #include "overlays/common/OverlayElements.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/math/Quaternion.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
@@ -45,6 +46,8 @@ constexpr Color CLEAR{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr Color INK{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr Color SOFT{0.72f, 0.76f, 0.84f, 1.0f};
 constexpr Color MARKER{0.05f, 0.88f, 0.96f, 1.0f};
+constexpr Color SHARD{0.36f, 0.62f, 0.92f, 1.0f};
+constexpr Color SHARD_LIGHT{0.78f, 0.90f, 1.0f, 1.0f};
 // Dark ink, readable on the white and the cyan of the filter buttons.
 constexpr Color DARK_INK{0.05f, 0.07f, 0.10f, 1.0f};
 
@@ -103,6 +106,22 @@ Text& UnknownMark(Transform& parent, Vector2 position, Vector2 size, float fontS
     return mark;
 }
 
+// A shard has no picture: a crystal drawn from two turned squares, its name under it; hidden for the rest.
+GameObject& ShardMark(Transform& parent, Vector2 position, Vector2 size) {
+    RectTransform& mark = E::Box("ShardMark", parent, position, size);
+    const auto facet = [&mark](const std::string& name, Vector2 at, Vector2 facetSize, Color color) {
+        Image& image = Picture(name, mark, at, facetSize);
+        image.SetPreserveAspect(false);
+        image.SetColor(color);
+        image.GetTransform().SetLocalRotation(Quaternion::Euler(0, 0, 45));
+    };
+    facet("Crystal", {0, 16}, {44, 44}, SHARD);
+    facet("Facet", {-6, 22}, {16, 16}, SHARD_LIGHT);
+    Caption("Name", mark, {0, -32}, {130, 26}, 20, INK).SetText("Card shard");
+    mark.GetGameObject().SetActive(false);
+    return mark.GetGameObject();
+}
+
 UI::ItemWidget& BuildItemTemplate(Transform& parent) {
     RectTransform& tile = E::Box("ItemTemplate", parent, {0, 0}, {140, 180});
     E::Paint(tile, TILE);
@@ -112,6 +131,7 @@ UI::ItemWidget& BuildItemTemplate(Transform& parent) {
     parts.Icon = Picture("Icon", tile, {0, 4}, {96, 96});
     parts.Count = Caption("Count", tile, {0, -68}, {130, 36}, 28, INK);
     parts.UnknownMark = UnknownMark(tile, {0, 4}, {96, 96}, 64);
+    parts.ShardMark = ShardMark(tile, {0, 4}, {96, 96});
     parts.Button = tile.GetGameObject().AddComponent<Button>();
     auto& widget = tile.GetGameObject().AddComponent<UI::ItemWidget>();
     widget.SetParts(std::move(parts));

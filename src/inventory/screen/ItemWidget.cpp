@@ -33,11 +33,15 @@ void ItemWidget::ShowUnknown(bool unknown) {
     if (auto* mark = _parts.UnknownMark.Get()) mark->GetGameObject().SetActive(unknown);
 }
 
+void ItemWidget::ShowShard(bool shard) {
+    if (auto* mark = _parts.ShardMark.Get()) mark->SetActive(shard);
+}
+
 Observable<Unit> ItemWidget::ClickEvent() const {
     if (auto* button = _parts.Button.Get()) return button->OnClickAsObservable();
     return Observable<Unit>();
 }
 
-void ItemWidget::RemapReferences(const ReferenceMap& map) { map.RemapAll(_parts.Icon, _parts.Count, _parts.State, _parts.Button, _parts.UnknownMark); }
+void ItemWidget::RemapReferences(const ReferenceMap& map) { map.RemapAll(_parts.Icon, _parts.Count, _parts.State, _parts.Button, _parts.UnknownMark, _parts.ShardMark); }
 
 }  // namespace VMR::Core::Scenes::Main::Inventory::UI

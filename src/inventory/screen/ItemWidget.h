@@ -9,6 +9,7 @@
 
 namespace VMR::Platform {
 class Button;
+class GameObject;
 class Image;
 class Material;
 class Sprite;
@@ -27,6 +28,8 @@ public:
         Platform::Handle<Platform::Button> Button;
         // Over the icon's place, for a chest the catalogue lacks.
         Platform::Handle<Platform::Text> UnknownMark;
+        // In the icon's place for a shard, which has no picture of its own: a drawn shard and its name.
+        Platform::Handle<Platform::GameObject> ShardMark;
     };
     void SetParts(Parts parts) { _parts = std::move(parts); }
 
@@ -34,6 +37,7 @@ public:
     void SetCount(int count);
     void SetState(std::shared_ptr<Platform::Sprite> sprite);
     void ShowUnknown(bool unknown);
+    void ShowShard(bool shard);
     Platform::Observable<Platform::Unit> ClickEvent() const;
 
     const Parts& GetParts() const { return _parts; }

@@ -25,6 +25,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/localization/Localizable.h"
@@ -297,9 +298,17 @@ void Build(SceneBuildContext& context) {
     footer.SetPivot({0.5f, 1.0f});
     footer.GetGameObject().AddComponent<Image>().SetColor(END_BAR);
     parts.FooterRect = &footer;
-    parts.QuitButton = &EndButton("Quit", footer, {-200, 0}, "play/victory/quit");
+    // The quit button comes later: the row centres Play again alone and spaces the two evenly.
+    auto& row = footer.GetGameObject().AddComponent<HorizontalLayoutGroup>();
+    row.SetSpacing(80);
+    row.SetChildControlWidth(false);
+    row.SetChildControlHeight(false);
+    row.SetChildForceExpandWidth(false);
+    row.SetChildForceExpandHeight(false);
+    row.SetChildAlignment(TextAnchor::MiddleCenter);
+    parts.QuitButton = &EndButton("Quit", footer, {0, 0}, "play/victory/quit");
     parts.QuitButton->GetGameObject().SetActive(false);
-    parts.PlayAgainButton = &EndButton("PlayAgain", footer, {200, 0}, "play/victory/play-again");
+    parts.PlayAgainButton = &EndButton("PlayAgain", footer, {0, 0}, "play/victory/play-again");
     Button* recapQuit = nullptr;
     parts.Recap = &BuildRecap(root, recapQuit);
     parts.QuitFromRecapButton = recapQuit;

@@ -43,7 +43,12 @@ void Build(SceneBuildContext& context) {
     OverlayUIController& ui = cover.GetGameObject().AddComponent<OverlayUIController>();
     ui.SetCanvasGroup(group);
 
-    RectTransform& label = E::Stretch("Version", canvas);
+    // Pinned by its lower-left corner until a screen names another spot for it.
+    RectTransform& label = E::Box("Version", canvas, {0, 0}, {724, 100});
+    label.SetAnchorMin({0, 0});
+    label.SetAnchorMax({0, 0});
+    label.SetPivot({0, 0});
+    label.SetAnchoredPosition({0, 0});
     Text& version = CornerLabel("VersionText", label, 8);
     Text& frameRate = CornerLabel("FrameRateText", label, 36);
     Text& requests = CornerLabel("RequestsText", label, 64);

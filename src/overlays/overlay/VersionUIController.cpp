@@ -4,8 +4,13 @@
 
 #include "contracts/helpers/StringUtils.h"
 #include "net/NetworkSystem.h"
+#include "overlays/overlay/DeveloperLabelSpot.h"
 #include "platform/app/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/loop/Time.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "utils/env/EnvUtils.h"
 
@@ -39,15 +44,38 @@ void VersionUIController::Start() {
     if (auto* text = _requestsTxt.Get()) text->SetText("");
     _isRefreshing = IsRefreshing(Application::IsEditor(), Utils::Env::EnvUtils::IsLive());
     _nextRefresh = Time::TimeSinceStart() + FIRST_REFRESH;
+    Place();
 }
 
 void VersionUIController::Update() {
+    if (Time::TimeSinceStart() >= _nextPlacement) {
+        _nextPlacement = Time::TimeSinceStart() + PLACEMENT_PERIOD;
+        Place();
+    }
     if (!_isRefreshing) return;
     _deltaTime += (static_cast<float>(Time::UnscaledDeltaTime()) - _deltaTime) * 0.1f;
     if (Time::TimeSinceStart() >= _nextRefresh) {
         _nextRefresh += REFRESH_PERIOD;
         Refresh();
     }
+}
+
+void VersionUIController::Place() {
+    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    Engine* engine = Engine::TryCurrent();
+    if (!rect || !engine) return;
+    Vector2 anchor{0.0f, 0.0f};
+    for (const Scene* scene : engine->Scenes().LoadedScenes()) {
+        for (const GameObject* root : scene->GetRootGameObjects()) {
+            const auto* spot = root->GetComponent<DeveloperLabelSpot>();
+            if (spot && spot->IsActiveAndEnabled()) anchor = spot->Anchor();
+        }
+    }
+    if (rect->AnchorMin() == anchor && rect->Pivot() == anchor) return;
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetPivot(anchor);
+    rect->SetAnchoredPosition({0.0f, 0.0f});
 }
 
 void VersionUIController::Refresh() {

@@ -19,6 +19,8 @@ class VersionUIController : public Platform::Behaviour {
 public:
     static constexpr double FIRST_REFRESH = 1.0;
     static constexpr double REFRESH_PERIOD = 0.2;
+    // How often the label looks for a screen's spot: the frame rate's period is often enough.
+    static constexpr double PLACEMENT_PERIOD = 0.2;
 
     using InjectMethod = Platform::Deps<Systems::Network::NetworkSystem>;
     void Construct(Systems::Network::NetworkSystem& net) { _net = &net; }
@@ -39,6 +41,8 @@ protected:
 private:
     void UpdateFPS();
     void UpdateRequestCounter();
+    // The active screens' spot, or the lower-left corner where no screen names one.
+    void Place();
 
     Systems::Network::NetworkSystem* _net = nullptr;
     Platform::Handle<Platform::Text> _versionText;
@@ -47,6 +51,7 @@ private:
     float _deltaTime = 0.0f;
     bool _isRefreshing = false;
     double _nextRefresh = 0.0;
+    double _nextPlacement = 0.0;
 };
 
 }  // namespace VMR::Core::Scenes::Context::Overlay

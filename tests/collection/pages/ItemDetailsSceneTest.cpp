@@ -49,6 +49,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TestInput.h"
+#include "platform/ui/UiTreeQuery.h"
 #include "platform/ui/Text.h"
 #include "shell/ShellDoubles.h"
 #include "shell/back/BackService.h"
@@ -456,6 +457,40 @@ TEST_F(ItemDetailsSceneTest, AFailedLockOrUnlockIsUndone) {
     EXPECT_TRUE(card->IsLocked);
     EXPECT_FALSE(lock->GetIsOn());
     EXPECT_TRUE(Visible(Parts().CraftLockPanel));
+}
+
+// The knob rests beside the padlock that is lit, as the page opens and after the copy's lock changes.
+TEST_F(ItemDetailsSceneTest, TheLockSwitchsKnobRestsBesideTheLitPadlock) {
+    ASSERT_TRUE(EnterCollection());
+    auto card = Copy(BlockchainState::NOT_MINTABLE);
+    ASSERT_TRUE(OpenOn(card));
+    const auto centreX = [](const Platform::GameObject& object) {
+        const auto corners = dynamic_cast<const Platform::RectTransform&>(object.GetTransform()).GetWorldCorners();
+        return (corners[0].x + corners[2].x) * 0.5f;
+    };
+    const auto brightness = [](const Platform::GameObject& object) {
+        const Platform::Color color = object.GetComponent<Platform::Image>()->GetColor();
+        return color.r + color.g + color.b;
+    };
+    struct Case {
+        bool Locked;
+        const char* Lit;
+        const char* Dim;
+    };
+    for (const Case c : {Case{false, "Free", "Locked"}, Case{true, "Locked", "Free"}, Case{false, "Free", "Locked"}}) {
+        card->IsLocked = c.Locked;
+        Items().RefreshItem(card);
+        Loop.StepSeconds(0.6);
+        auto* lock = Parts().LockSwitch.Get();
+        ASSERT_NE(lock, nullptr);
+        auto* knob = Platform::UiTreeQuery::FindByPath(lock->GetGameObject(), "Knob");
+        auto* lit = Platform::UiTreeQuery::FindByPath(lock->GetGameObject(), std::string(c.Lit) + "/Body");
+        auto* dim = Platform::UiTreeQuery::FindByPath(lock->GetGameObject(), std::string(c.Dim) + "/Body");
+        ASSERT_TRUE(knob && lit && dim) << c.Lit;
+        EXPECT_GT(brightness(*lit), brightness(*dim)) << c.Lit << " is the lit padlock";
+        const float track = centreX(lock->GetGameObject());
+        EXPECT_GT((centreX(*knob) - track) * (centreX(*lit) - track), 0.0f) << "the knob rests on the side of " << c.Lit;
+    }
 }
 
 TEST_F(ItemDetailsSceneTest, TheMarketOpensTheCopysInventoryPage_AShredHidesTheFooter) {

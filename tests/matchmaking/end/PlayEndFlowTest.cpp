@@ -330,6 +330,34 @@ TEST_F(PlayEndFlowTest, FreeGemsAloneOfferOnlyTheQuitWhichLeavesTheDuel) {
     EXPECT_EQ(Bootstrap.Quits, 2);
 }
 
+TEST_F(PlayEndFlowTest, PlayAgainAloneIsCentredOnTheBarAndTheQuitComesBesideItEvenly) {
+    Init(ERating::GOLD);
+    End(DuelResultType::VICTORY, DuelWinType::SURRENDER);
+    ASSERT_TRUE(OpenEnd());
+    PlayThrough();
+    const auto box = [&](const std::string& path) {
+        const auto corners = dynamic_cast<const Platform::RectTransform&>(Find(path)->GetTransform()).GetWorldCorners();
+        return std::array<float, 2>{corners[0].x, corners[2].x};
+    };
+    const auto centre = [&](const std::string& path) {
+        const auto edges = box(path);
+        return (edges[0] + edges[1]) * 0.5f;
+    };
+    const float bar = centre("View/Footer");
+    ASSERT_FALSE(Visible("View/Footer/Quit"));
+    EXPECT_NEAR(centre("View/Footer/PlayAgain"), bar, 1.0f) << "alone, in the middle";
+
+    DTO::TcgGame::FResultPvpStep result;
+    result.FreeGemsGain = 25;
+    Result(result);
+    Loop.StepFrames(10);
+    ASSERT_TRUE(Visible("View/Footer/Quit"));
+    const float quit = centre("View/Footer/Quit");
+    const float again = centre("View/Footer/PlayAgain");
+    EXPECT_NEAR(quit - bar, bar - again, 1.0f) << "the two sit evenly about the middle";
+    EXPECT_LT(box("View/Footer/Quit")[1], box("View/Footer/PlayAgain")[0]) << "Quit on the left, apart from Play again";
+}
+
 TEST_F(PlayEndFlowTest, AMissingResultOffersTheQuitAfterTheLimitAndALateOneStillRunsThePages) {
     Init(ERating::GOLD);
     End(DuelResultType::DEFEAT, DuelWinType::TIMEOUT);

@@ -139,7 +139,9 @@ void BuildActions(RectTransform& info, ItemDetailsUIController::Parts& parts) {
     Image& closed = Padlock("Locked", track, {-62, 0}, false);
     Image& open = Padlock("Free", track, {62, 0}, true);
     auto& toggle = track.GetGameObject().AddComponent<Common::ToggleSwitch>();
-    toggle.SetParts(&clickable, &knob, &open, &closed);
+    // The switch lights its second icon and rests the knob right while on, and on is free: the open
+    // padlock on the right is that second icon.
+    toggle.SetParts(&clickable, &knob, &closed, &open);
     toggle.SetColors(INK, SOFT);
     toggle.SetStartValue(true);
     parts.LockSwitch = &toggle;

@@ -35,6 +35,7 @@
 #include "duel/hud/ui/swapturn/PlaySwapTurnController.h"
 #include "duel/hud/ui/toasts/PlayToastController.h"
 #include "overlays/common/OverlayElements.h"
+#include "overlays/overlay/DeveloperLabelSpot.h"
 #include "platform/app/Application.h"
 #include "platform/di/Di.h"
 #include "platform/engine/GameObject.h"
@@ -159,6 +160,8 @@ void PlayUiScene::Register(Platform::SceneManager& scenes, const PlayUiSceneReco
         context.SetParentScene(std::string(PARENT));
         Platform::RectTransform& canvas = E::CanvasRoot(context, std::string(CANVAS), SORTING_ORDER);
         E::ScaleWithScreen(canvas);
+        // The player's bar fills the lower-left corner; the floor left of the board holds nothing.
+        canvas.GetGameObject().AddComponent<Context::Overlay::DeveloperLabelSpot>().SetAnchor({0.0f, 0.5f});
         PlayUiInstaller::Views views;
 
         Platform::RectTransform& footer = HudBand("Footer", canvas, false, record.FooterTallPosition, record.FooterWidePosition);

@@ -142,7 +142,7 @@ std::string RecordPath(const std::string& folder, std::string_view type) {
 // A record whose reader belongs to a later subsystem: checked to be a JSON object, bound by that
 // subsystem with its own type.
 bool CheckRecord(const std::string& path) {
-    return Utils::RecordFile::ReadObject(path, GlobalInstaller::LOG).has_value();
+    return Utils::RecordFile::ReadObject(path, GlobalInstaller::LOG) != nullptr;
 }
 
 // Libraries that name sprites or materials read them from the editor assets.

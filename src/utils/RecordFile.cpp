@@ -21,19 +21,24 @@ std::optional<std::string> RecordFile::ReadText(const std::string& path, std::st
     }
 }
 
-std::optional<boost::json::value> RecordFile::ReadObject(const std::string& path, std::string_view logTag) {
+std::shared_ptr<const boost::json::value> RecordFile::ReadObject(const std::string& path, std::string_view logTag) {
     const auto text = ReadText(path, logTag);
-    if (!text) return std::nullopt;
+    if (!text) return nullptr;
+    // The tree's block is owned beside it, not through a shared resource: a tree over a block of its own
+    // is dropped without visiting each node, one over a shared resource is walked node by node.
+    struct Document {
+        Document(std::string_view text, boost::system::error_code& error)
+            : Memory(2 * text.size() + 256), Root(boost::json::parse(text, error, boost::json::storage_ptr(&Memory))) {}
+        boost::json::monotonic_resource Memory;
+        boost::json::value Root;
+    };
     boost::system::error_code error;
-    // A record is read whole and then dropped (or kept whole): one arena, owned by the value, spares a heap
-    // allocation per node and per key, and its freeing at the end.
-    boost::json::value value = boost::json::parse(
-        *text, error, boost::json::make_shared_resource<boost::json::monotonic_resource>(2 * text->size() + 256));
-    if (error || !value.is_object()) {
+    auto document = std::make_shared<Document>(*text, error);
+    if (error || !document->Root.is_object()) {
         ReportInvalid(path, logTag);
-        return std::nullopt;
+        return nullptr;
     }
-    return value;
+    return std::shared_ptr<const boost::json::value>(document, &document->Root);
 }
 
 void RecordFile::ReportInvalid(const std::string& path, std::string_view logTag, std::string_view reason) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,8 +18,8 @@ class RecordFile {
 public:
     static std::optional<std::string> ReadText(const std::string& path, std::string_view logTag);
 
-    // The file's top-level JSON object, or none.
-    static std::optional<boost::json::value> ReadObject(const std::string& path, std::string_view logTag);
+    // The file's top-level JSON object, or none. Its tree lies in one block that goes with it whole.
+    static std::shared_ptr<const boost::json::value> ReadObject(const std::string& path, std::string_view logTag);
 
     template <class T>
     static std::optional<T> Read(const std::string& path, std::string_view logTag) {

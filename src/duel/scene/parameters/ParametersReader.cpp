@@ -11,9 +11,8 @@
 namespace VMR::Core::Scenes::Main::Play::Root::Parameters {
 
 std::optional<ParametersReader> ParametersReader::Open(const std::string& path, std::string_view logTag) {
-    auto value = Core::Utils::RecordFile::ReadObject(path, logTag);
-    if (!value) return std::nullopt;
-    auto document = std::make_shared<const boost::json::value>(std::move(*value));
+    auto document = Core::Utils::RecordFile::ReadObject(path, logTag);
+    if (!document) return std::nullopt;
     return ParametersReader(path, std::string(logTag), "", &document->as_object(), std::make_shared<bool>(false),
                             document);
 }

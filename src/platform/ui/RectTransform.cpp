@@ -204,7 +204,7 @@ void RectTransform::Apply() {
             }
         }
     }
-    _dimensionsChanged->OnNext(Unit{});
+    if (_dimensionsChanged) _dimensionsChanged->OnNext(Unit{});
 }
 
 }  // namespace VMR::Platform

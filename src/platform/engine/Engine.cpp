@@ -422,9 +422,12 @@ GameObject& Engine::Instantiate(const GameObject& original, Transform* parent, D
 void Engine::Inject(GameObject& root, DiContainer& container) {
     std::vector<GameObject*> objects;
     CollectSubtree(root, objects);
+    // Only the components whose type takes injections are held through the calls: most take none.
     std::vector<Handle<Component>> components;
     for (GameObject* object : objects) {
-        for (const auto& component : object->_components) components.emplace_back(component.get());
+        for (const auto& component : object->_components) {
+            if (component->_injector) components.emplace_back(component.get());
+        }
     }
     for (auto& handle : components) {
         if (Component* component = handle.Get()) component->InjectFrom(container);

@@ -22,6 +22,8 @@ GameObject::GameObject(Engine& engine, std::string name, std::unique_ptr<Transfo
     transform->_gameObject = this;
     transform->_cloner = cloner;
     _transform = transform.get();
+    // Room for the few components an element usually gets (a graphic, a button, a script), taken at once.
+    _components.reserve(4);
     _components.push_back(std::move(transform));
     ComponentsChanged();
 }

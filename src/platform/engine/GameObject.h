@@ -11,6 +11,7 @@
 #include "platform/core/DisplayChanges.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/Object.h"
 
 namespace VMR::Platform {
@@ -195,11 +196,14 @@ std::vector<T*> GameObject::GetComponents() const {
     return found;
 }
 
+// The walks over a subtree or up to the root ask every component they pass, most of which are not of the
+// type asked for: they cast through ComponentCast, which answers a failed cast without walking the class
+// tree again.
 template <class T, class F>
 bool GameObject::VisitDown(const GameObject& object, bool includeInactive, F&& visit) {
     if (!includeInactive && !object.ActiveInHierarchy()) return false;
     for (const auto& component : object._components) {
-        if (auto* typed = dynamic_cast<T*>(component.get())) {
+        if (auto* typed = ComponentCast<T>(component.get())) {
             if (visit(typed)) return true;
         }
     }
@@ -237,7 +241,7 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
     for (const TransformType* at = &GetTransform(); at; at = at->Parent()) {
         const GameObject& object = at->GetGameObject();
         if (!includeInactive && !object.ActiveInHierarchy()) continue;
-        if (T* found = object.GetComponent<T>()) return found;
+        if (T* found = FindComponent<T>(object)) return found;
     }
     return nullptr;
 }
@@ -249,7 +253,9 @@ std::vector<T*> GameObject::GetComponentsInParent(bool includeInactive) const {
     for (const TransformType* at = &GetTransform(); at; at = at->Parent()) {
         const GameObject& object = at->GetGameObject();
         if (!includeInactive && !object.ActiveInHierarchy()) continue;
-        for (T* typed : object.GetComponents<T>()) found.push_back(typed);
+        for (const auto& component : object._components) {
+            if (T* typed = ComponentCast<T>(component.get())) found.push_back(typed);
+        }
     }
     return found;
 }

@@ -6,6 +6,7 @@
 #include "platform/core/LayoutChanges.h"
 #include "platform/engine/DisplayDamage.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -95,13 +96,13 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
     for (const Transform* at = &GetTransform(); at;) {
         bool continueUp = true;
         for (const auto& component : at->GetGameObject().Components()) {
-            if (auto* canvas = dynamic_cast<const Canvas*>(component.get());
+            if (auto* canvas = ComponentCast<const Canvas>(component.get());
                 canvas && canvas->IsActiveAndEnabled() && canvas->OverrideSorting()) {
                 continueUp = false;
             }
-            const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(component.get());
+            const auto* filter = ComponentCast<const ICanvasRaycastFilter>(component.get());
             if (!filter || !component->IsActiveAndEnabled()) continue;
-            if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
+            if (const auto* group = ComponentCast<const CanvasGroup>(component.get())) {
                 if (ignoreParentGroups) continue;
                 if (group->IgnoreParentGroups()) ignoreParentGroups = true;
             }
@@ -116,7 +117,7 @@ void Graphic::SetLayoutDirty() {
     LayoutChanges::Mark();
     RectTransform* rect = GetRectTransform();
     if (!rect || !GetGameObject().ActiveInHierarchy()) return;
-    if (auto* parent = dynamic_cast<RectTransform*>(rect->Parent())) {
+    if (auto* parent = ComponentCast<RectTransform>(rect->Parent())) {
         CanvasUpdateRegistry::MarkLayoutForRebuild(*parent);
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/LayoutController.h"
 
 #include "platform/core/LayoutChanges.h"
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
 #include "platform/ui/LayoutUtility.h"
@@ -33,7 +34,7 @@ void LayoutController::AppendSignature(std::vector<float>& signature) const {
         signature.push_back(LayoutUtility::GetPreferredSize(*rect, axis));
     }
     for (int i = 0; i < rect->ChildCount(); ++i) {
-        const auto* child = dynamic_cast<const RectTransform*>(&rect->GetChild(i));
+        const auto* child = ComponentCast<const RectTransform>(&rect->GetChild(i));
         if (!child) continue;
         const GameObject& object = child->GetGameObject();
         signature.push_back(static_cast<float>(object.GetInstanceId()));
@@ -60,7 +61,7 @@ void LayoutController::OnDisable() {
     CanvasUpdateRegistry::RemoveLayoutController(*this);
     // The parent's layout no longer sees this controller's sizes.
     if (RectTransform* rect = GetRectTransform()) {
-        if (auto* parent = dynamic_cast<RectTransform*>(rect->Parent())) CanvasUpdateRegistry::MarkLayoutForRebuild(*parent);
+        if (auto* parent = ComponentCast<RectTransform>(rect->Parent())) CanvasUpdateRegistry::MarkLayoutForRebuild(*parent);
     }
 }
 

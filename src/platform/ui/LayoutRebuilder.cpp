@@ -14,22 +14,35 @@ namespace VMR::Platform {
 
 namespace {
 
+// A component kept through the callbacks of a pass, with the interface it was found by.
 template <class T>
-std::vector<Handle<Component>> Running(const RectTransform& rect) {
-    std::vector<Handle<Component>> found;
-    for (T* item : rect.GetGameObject().GetComponents<T>()) {
-        auto* component = dynamic_cast<Component*>(item);
-        if (component && component->IsActiveAndEnabled()) found.emplace_back(component);
+struct Held {
+    Handle<Component> Owner;
+    T* Item;
+    T* Get() const { return Owner ? Item : nullptr; }
+};
+
+// The lists a rebuild collects, shared by every level of its walk: a level appends its own items, works
+// through them by index (deeper levels append behind them) and truncates back when it is done, so a
+// rebuild allocates once per list instead of once per node.
+struct Walk {
+    std::vector<Held<ILayoutElement>> Elements;
+    std::vector<Held<LayoutController>> Controllers;
+    std::vector<Handle<RectTransform>> Children;
+};
+
+template <class T>
+void CollectRunning(const RectTransform& rect, std::vector<Held<T>>& into) {
+    for (const auto& component : rect.GetGameObject().Components()) {
+        T* item = ComponentCast<T>(component.get());
+        if (item && component->IsActiveAndEnabled()) into.push_back({Handle<Component>(component.get()), item});
     }
-    return found;
 }
 
-std::vector<Handle<RectTransform>> Children(const RectTransform& rect) {
-    std::vector<Handle<RectTransform>> children;
+void CollectChildren(const RectTransform& rect, std::vector<Handle<RectTransform>>& into) {
     for (int i = 0; i < rect.ChildCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(&rect.GetChild(i))) children.emplace_back(child);
+        if (auto* child = ComponentCast<RectTransform>(&rect.GetChild(i))) into.emplace_back(child);
     }
-    return children;
 }
 
 // Asked of every ancestor each time a graphic marks its layout: no list is built for it.
@@ -40,15 +53,20 @@ bool HasGroup(const RectTransform& rect) {
     return false;
 }
 
-// Children before parents: a group's sizes come from its children's.
-void Calculate(RectTransform& rect, bool horizontal) {
-    const auto elements = Running<ILayoutElement>(rect);
-    if (elements.empty() && !HasGroup(rect)) return;
-    for (auto& child : Children(rect)) {
-        if (RectTransform* alive = child.Get()) Calculate(*alive, horizontal);
+// Children before parents: a group's sizes come from its children's. A running group is a running
+// element too, so a node without elements has nothing below it to size either.
+void Calculate(Walk& walk, RectTransform& rect, bool horizontal) {
+    const size_t elements = walk.Elements.size();
+    CollectRunning(rect, walk.Elements);
+    if (walk.Elements.size() == elements) return;
+    const size_t children = walk.Children.size();
+    CollectChildren(rect, walk.Children);
+    for (size_t i = children; i < walk.Children.size(); ++i) {
+        if (RectTransform* alive = walk.Children[i].Get()) Calculate(walk, *alive, horizontal);
     }
-    for (const auto& handle : elements) {
-        auto* element = dynamic_cast<ILayoutElement*>(handle.Get());
+    walk.Children.resize(children);
+    for (size_t i = elements; i < walk.Elements.size(); ++i) {
+        ILayoutElement* element = walk.Elements[i].Get();
         if (!element) continue;
         if (horizontal) {
             element->CalculateLayoutInputHorizontal();
@@ -56,15 +74,17 @@ void Calculate(RectTransform& rect, bool horizontal) {
             element->CalculateLayoutInputVertical();
         }
     }
+    walk.Elements.resize(elements);
 }
 
 // Parents before children: a group places its children inside the size it was given.
-void Control(RectTransform& rect, bool horizontal) {
-    const auto controllers = Running<LayoutController>(rect);
-    if (controllers.empty()) return;
+void Control(Walk& walk, RectTransform& rect, bool horizontal) {
+    const size_t controllers = walk.Controllers.size();
+    CollectRunning(rect, walk.Controllers);
+    if (walk.Controllers.size() == controllers) return;
     for (int pass = 0; pass < 2; ++pass) {
-        for (const auto& handle : controllers) {
-            auto* controller = dynamic_cast<LayoutController*>(handle.Get());
+        for (size_t i = controllers; i < walk.Controllers.size(); ++i) {
+            LayoutController* controller = walk.Controllers[i].Get();
             if (!controller || controller->IsSelfController() != (pass == 0)) continue;
             if (horizontal) {
                 controller->SetLayoutHorizontal();
@@ -73,9 +93,13 @@ void Control(RectTransform& rect, bool horizontal) {
             }
         }
     }
-    for (auto& child : Children(rect)) {
-        if (RectTransform* alive = child.Get()) Control(*alive, horizontal);
+    walk.Controllers.resize(controllers);
+    const size_t children = walk.Children.size();
+    CollectChildren(rect, walk.Children);
+    for (size_t i = children; i < walk.Children.size(); ++i) {
+        if (RectTransform* alive = walk.Children[i].Get()) Control(walk, *alive, horizontal);
     }
+    walk.Children.resize(children);
 }
 
 }  // namespace
@@ -84,7 +108,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) { CanvasUpdateRe
 
 RectTransform& LayoutRebuilder::GetLayoutRoot(RectTransform& rect) {
     RectTransform* root = &rect;
-    while (auto* parent = dynamic_cast<RectTransform*>(root->Parent())) {
+    while (auto* parent = ComponentCast<RectTransform>(root->Parent())) {
         if (!HasGroup(*parent)) break;
         root = parent;
     }
@@ -93,14 +117,14 @@ RectTransform& LayoutRebuilder::GetLayoutRoot(RectTransform& rect) {
 
 void LayoutRebuilder::Rebuild(RectTransform& rect) {
     Handle<RectTransform> guard(&rect);
-    Calculate(rect, true);
+    Walk walk;
+    Calculate(walk, rect, true);
     if (!guard) return;
-    Control(rect, true);
+    Control(walk, rect, true);
     if (!guard) return;
-    Calculate(rect, false);
+    Calculate(walk, rect, false);
     if (!guard) return;
-    Control(rect, false);
+    Control(walk, rect, false);
 }
 
 }  // namespace VMR::Platform
-

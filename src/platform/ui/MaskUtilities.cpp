@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Mask.h"
@@ -26,15 +27,15 @@ std::optional<Rect> MaskUtilities::ScreenClipRect(const Transform& transform, co
     for (const Transform* at = transform.Parent(); at; at = at->Parent()) {
         bool continueUp = true;
         for (const auto& component : at->GetGameObject().Components()) {
-            if (auto* canvas = dynamic_cast<const Canvas*>(component.get());
+            if (auto* canvas = ComponentCast<const Canvas>(component.get());
                 canvas && canvas->IsActiveAndEnabled() && canvas->OverrideSorting()) {
                 continueUp = false;
             }
-            if (auto* rectMask = dynamic_cast<const RectMask2D*>(component.get());
+            if (auto* rectMask = ComponentCast<const RectMask2D>(component.get());
                 rectMask && rectMask->IsActiveAndEnabled()) {
                 keep(rectMask->ScreenClipRect(camera));
             }
-            if (auto* mask = dynamic_cast<const Mask*>(component.get()); mask && mask->MaskEnabled()) {
+            if (auto* mask = ComponentCast<const Mask>(component.get()); mask && mask->MaskEnabled()) {
                 keep(mask->ScreenClipRect(camera));
             }
         }

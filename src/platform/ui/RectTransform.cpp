@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/RaycastChanges.h"
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/DisplayDamage.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -14,6 +15,9 @@ namespace VMR::Platform {
 namespace {
 float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+
+// Placing a rectangle asks its parent's rectangle and its children's, at every change of a value.
+const RectTransform* AsRect(const Transform* transform) { return ComponentCast<const RectTransform>(transform); }
 }  // namespace
 
 RectTransform::RectTransform(const RectTransform& other)
@@ -38,7 +42,7 @@ RectTransform& RectTransform::Create(std::string name, Transform* parent) {
 }
 
 RectTransform& RectTransform::Ensure(GameObject& object) {
-    if (auto* existing = dynamic_cast<RectTransform*>(&object.GetTransform())) return *existing;
+    if (auto* existing = ComponentCast<RectTransform>(&object.GetTransform())) return *existing;
     RectTransform& rect = object.AddComponent<RectTransform>();
     rect._anchoredPosition = Vector2(rect.LocalPosition().x, rect.LocalPosition().y) - rect.AnchorReference();
     rect.Apply();
@@ -93,7 +97,7 @@ void RectTransform::SetOffsetMax(Vector2 value) {
 }
 
 Vector2 RectTransform::ParentSize() const {
-    const auto* parent = dynamic_cast<const RectTransform*>(Parent());
+    const auto* parent = AsRect(Parent());
     if (!parent) return {};
     // A rectangle that has applied itself holds its current one: every change of its inputs or of its
     // parent's size applies it again. Computing it instead would climb to the root each time.
@@ -106,7 +110,7 @@ Rect RectTransform::GetRect() const {
 }
 
 Vector2 RectTransform::AnchorReference() const {
-    const auto* parent = dynamic_cast<const RectTransform*>(Parent());
+    const auto* parent = AsRect(Parent());
     if (!parent) return {};
     const Rect parentRect = parent->_hasApplied ? parent->_appliedRect : parent->GetRect();
     const Vector2 anchor = _anchorMin + Vector2::Scale(_anchorMax - _anchorMin, _pivot);
@@ -178,7 +182,7 @@ void RectTransform::Apply() {
     // Children are collected first: a listener may change the tree.
     std::vector<Handle<RectTransform>> children;
     for (int i = 0; i < ChildCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(&GetChild(i))) children.emplace_back(child);
+        if (auto* child = ComponentCast<RectTransform>(&GetChild(i))) children.emplace_back(child);
     }
     for (auto& child : children) {
         if (RectTransform* alive = child.Get()) alive->Apply();
@@ -188,19 +192,19 @@ void RectTransform::Apply() {
     if (first) return;
     std::vector<Handle<UIBehaviour>> listeners;
     for (const auto& component : GetGameObject().Components()) {
-        if (auto* behaviour = dynamic_cast<UIBehaviour*>(component.get())) listeners.emplace_back(behaviour);
+        if (auto* behaviour = ComponentCast<UIBehaviour>(component.get())) listeners.emplace_back(behaviour);
     }
     for (auto& listener : listeners) {
         if (UIBehaviour* alive = listener.Get(); alive && alive->IsActiveAndEnabled()) {
             // A graphic's rebuild shows where the rectangle is.
-            if (const auto* graphic = dynamic_cast<const Graphic*>(alive)) {
+            if (const auto* graphic = ComponentCast<const Graphic>(alive)) {
                 DisplayDamage::Placed(*graphic, [alive] { alive->OnRectTransformDimensionsChange(); });
             } else {
                 alive->OnRectTransformDimensionsChange();
             }
         }
     }
-    _dimensionsChanged->OnNext(Unit{});
+    if (_dimensionsChanged) _dimensionsChanged->OnNext(Unit{});
 }
 
 }  // namespace VMR::Platform

@@ -59,7 +59,10 @@ public:
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
     // Publishes whenever the rectangle's size changes (its own values or its parent's size).
-    Observable<Unit> DimensionsChangedAsObservable() const { return _dimensionsChanged->AsObservable(); }
+    Observable<Unit> DimensionsChangedAsObservable() const {
+        if (!_dimensionsChanged) _dimensionsChanged = std::make_unique<Subject<Unit>>();
+        return _dimensionsChanged->AsObservable();
+    }
 
     // The parent's rectangle size (zero when the parent has no rectangle).
     Vector2 ParentSize() const;
@@ -83,7 +86,8 @@ private:
     Vector3 _appliedLocalPosition;
     bool _hasApplied = false;
     bool _applying = false;
-    std::unique_ptr<Subject<Unit>> _dimensionsChanged = std::make_unique<Subject<Unit>>();
+    // Made when first asked for: most rectangles are never watched.
+    mutable std::unique_ptr<Subject<Unit>> _dimensionsChanged;
 };
 
 }  // namespace VMR::Platform

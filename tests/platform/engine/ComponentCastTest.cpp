@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/ComponentCast.h"
 #include "platform/engine/Engine.h"
@@ -74,6 +75,33 @@ TEST_F(ComponentCastTest, ASecondBaseIsReachedAtItsOwnPlaceInEachObject) {
     EXPECT_EQ(ComponentCast<Extra>(b)->Value, 9);
     EXPECT_EQ(FindComponent<Extra>(object), static_cast<Extra*>(&first));
     EXPECT_EQ(FindComponent<Graphic>(object), nullptr);
+}
+
+// The walks down a subtree and up to the root read their casts from the same memory: each object's second
+// base is found at its own place, whichever object filled the type's slot first.
+TEST_F(ComponentCastTest, TheTreeWalksFindASecondBaseInEveryObject) {
+    GameObject& root = GameObject::Create("Root");
+    Tagged& onRoot = root.AddComponent<Tagged>();
+    GameObject& child = GameObject::Create("Child", root.GetTransform());
+    child.AddComponent<Image>();
+    TaggedMore& onChild = child.AddComponent<TaggedMore>();
+    onChild.Value = 8;
+    GameObject& grandChild = GameObject::Create("GrandChild", child.GetTransform());
+    Text& text = grandChild.AddComponent<Text>();
+    grandChild.AddComponent<Tagged>().Value = 9;
+
+    std::vector<int> values;
+    for (Extra* extra : root.GetComponentsInChildren<Extra>()) values.push_back(extra->Value);
+    EXPECT_EQ(values, (std::vector<int>{7, 8, 9}));
+    EXPECT_EQ(child.GetComponentInChildren<Extra>(), static_cast<Extra*>(&onChild));
+    EXPECT_EQ(grandChild.GetComponentInParent<TaggedMore>(), &onChild);
+    EXPECT_EQ(grandChild.GetComponentInParent<ILayoutElement>(), static_cast<ILayoutElement*>(&text));
+    values.clear();
+    for (Extra* extra : grandChild.GetComponentsInParent<Extra>()) values.push_back(extra->Value);
+    EXPECT_EQ(values, (std::vector<int>{9, 8, 7}));
+    EXPECT_EQ(root.GetComponentsInChildren<Graphic>().size(), 2u);
+    EXPECT_EQ(child.GetComponentInParent<Text>(), nullptr);
+    EXPECT_EQ(onRoot.GetComponentInChildren<Mask>(), nullptr);
 }
 
 }  // namespace

@@ -117,6 +117,94 @@ TEST_F(LayoutTest, VerticalGroupWithFitterSizesItsContent) {
     EXPECT_FLOAT_EQ(FromTopLeft(*rows[0]).YMax(), -5.0f);
 }
 
+// Every level of a nested layout reads the sizes of its own children: sections of different depths and
+// row counts side by side, each fitted to its rows, inside a list fitted to its sections.
+TEST_F(LayoutTest, NestedGroupsAreSizedFromTheirOwnChildrenInEveryBranch) {
+    auto fittedList = [](RectTransform& rect, float spacing) {
+        VerticalLayoutGroup& layout = rect.GetGameObject().AddComponent<VerticalLayoutGroup>();
+        layout.SetSpacing(spacing);
+        layout.SetChildForceExpandHeight(false);
+        rect.GetGameObject().AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    };
+    auto row = [](RectTransform& parent, float height) {
+        RectTransform& rect = RectTransform::Create("Row", parent);
+        rect.GetGameObject().AddComponent<LayoutElement>().SetPreferredHeight(height);
+        return &rect;
+    };
+    RectTransform& list = RectTransform::Create("List", canvasRect);
+    list.SetSizeDelta({300, 10});
+    fittedList(list, 4);
+    struct Section {
+        std::vector<float> Rows;
+        // Rows of a section nested inside this one, after its own rows; none when empty.
+        std::vector<float> Inner;
+        float Height;
+    };
+    const Section sections[] = {
+        {{20, 20, 20}, {}, 3 * 20 + 2 * 2},
+        {{30}, {15, 5}, 30 + 2 + (15 + 2 + 5)},
+        {{}, {}, 0},
+        {{7, 11}, {}, 7 + 2 + 11},
+    };
+    std::vector<RectTransform*> boxes;
+    for (const Section& section : sections) {
+        RectTransform& box = RectTransform::Create("Section", list);
+        fittedList(box, 2);
+        for (float height : section.Rows) row(box, height);
+        if (!section.Inner.empty()) {
+            RectTransform& inner = RectTransform::Create("Inner", box);
+            fittedList(inner, 2);
+            for (float height : section.Inner) row(inner, height);
+        }
+        boxes.push_back(&box);
+    }
+    loop.Step();
+    float top = 0;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_FLOAT_EQ(boxes[i]->Size().y, sections[i].Height) << "section " << i;
+        EXPECT_FLOAT_EQ(FromTopLeft(*boxes[i]).YMax(), -top) << "section " << i;
+        top += sections[i].Height + 4;
+    }
+    EXPECT_FLOAT_EQ(list.Size().y, top - 4);
+}
+
+// A controller that takes a part of the tree away while the rebuild walks it: what is gone is skipped, the
+// rest is laid out.
+class RemovingController : public LayoutController {
+public:
+    Handle<GameObject> Victim;
+    void SetLayoutHorizontal() override {
+        if (GameObject* victim = Victim.Get()) DestroyImmediate(*victim);
+    }
+    void SetLayoutVertical() override {}
+    bool IsSelfController() const override { return true; }
+};
+
+TEST_F(LayoutTest, APartRemovedDuringTheRebuildIsSkipped) {
+    RectTransform& list = RectTransform::Create("List", canvasRect);
+    list.SetSizeDelta({300, 10});
+    list.GetGameObject().AddComponent<VerticalLayoutGroup>().SetChildForceExpandHeight(false);
+    std::vector<RectTransform*> rows;
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 3; ++i) {
+        RectTransform& row = RectTransform::Create("Row" + std::to_string(i), list);
+        row.GetGameObject().AddComponent<LayoutElement>().SetPreferredHeight(40);
+        row.GetGameObject().AddComponent<VerticalLayoutGroup>();
+        RectTransform& cell = RectTransform::Create("Cell", row);
+        cell.GetGameObject().AddComponent<LayoutElement>().SetPreferredHeight(10);
+        rows.push_back(&row);
+        cells.push_back(&cell);
+    }
+    // The first row's controllers run after the list has listed its rows: the second one is gone by its turn.
+    rows[0]->GetGameObject().AddComponent<RemovingController>().Victim = &rows[1]->GetGameObject();
+    LayoutRebuilder::ForceRebuildLayoutImmediate(list);
+    EXPECT_EQ(list.ChildCount(), 2);
+    // The row after the removed one is still laid out, down to its own cell.
+    EXPECT_FLOAT_EQ(rows[2]->Size().x, 300.0f);
+    EXPECT_FLOAT_EQ(cells[2]->Size().x, 300.0f);
+    EXPECT_FLOAT_EQ(cells[0]->Size().x, 300.0f);
+}
+
 TEST_F(LayoutTest, HorizontalGroupSharesSpaceByFlexibleWeights) {
     RectTransform& bar = RectTransform::Create("Bar", canvasRect);
     bar.SetSizeDelta({410, 50});

@@ -45,6 +45,30 @@ TEST_F(RectTransformTest, OffsetsSizeAndAnchoredPositionStayConsistent) {
     EXPECT_FLOAT_EQ(child.Size().y, 50);
 }
 
+// A rectangle is watched from the first ask: a copy of a watched one starts unwatched and tells only its own
+// watchers, and one first watched after many changes still tells the next.
+TEST_F(RectTransformTest, ACopyOfAWatchedRectTellsOnlyItsOwnWatchers) {
+    RectTransform& frame = RectTransform::Create("Frame", canvasRect);
+    frame.SetSizeDelta({200, 100});
+    RectTransform& panel = RectTransform::Create("Panel", frame);
+    panel.SetAnchors({0, 0}, {1, 1});
+    int original = 0;
+    auto watching = panel.DimensionsChangedAsObservable().Subscribe([&original](const Unit&) { ++original; });
+    GameObject& copy = Instantiate(panel.GetGameObject(), &frame.GetTransform());
+    auto& copied = *copy.GetComponent<RectTransform>();
+    EXPECT_EQ(original, 0);
+    copied.SetSizeDelta({10, 10});
+    EXPECT_EQ(original, 0);
+    int copies = 0;
+    auto watchingCopy = copied.DimensionsChangedAsObservable().Subscribe([&copies](const Unit&) { ++copies; });
+    frame.SetSizeDelta({300, 100});
+    EXPECT_EQ(original, 1);
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(copied.Size(), Vector2(310, 110));
+    watching.Dispose();
+    watchingCopy.Dispose();
+}
+
 TEST_F(RectTransformTest, MovingTheLocalPositionMovesTheAnchoredPosition) {
     RectTransform& rect = RectTransform::Create("Box", canvasRect);
     rect.SetLocalPosition({12, -7, 3});

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <type_traits>
 #include <typeinfo>
 
@@ -11,7 +12,9 @@ namespace VMR::Platform {
 // dynamic_cast<T*> of a component, remembered by the component's own type. A dynamic_cast that fails
 // walks the whole class tree comparing type names, and the drawing walk asks several of every component
 // of every frame; where a base lies in an object depends only on the object's type, so each type is cast
-// once. The memory is per thread and per T, 64 types at most (a type whose slot another took is cast again).
+// once. The memory is per thread and per T, 64 types at most (a type whose slot another took is cast again),
+// made on a thread's first cast: the many threads that never cast (the rasteriser's, the workers') take no
+// room for it.
 template <class T, class C>
 T* ComponentCast(C* component) {
     static_assert(std::is_const_v<T> || !std::is_const_v<C>, "the cast keeps the component's constness");
@@ -21,9 +24,11 @@ T* ComponentCast(C* component) {
         std::ptrdiff_t Offset = 0;
         bool Is = false;
     };
-    thread_local std::array<Slot, 64> slots{};
+    using Slots = std::array<Slot, 64>;
+    thread_local std::unique_ptr<Slots> slots;
+    if (!slots) slots = std::make_unique<Slots>();
     const std::type_info* type = &typeid(*component);
-    Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(type) >> 4) % slots.size()];
+    Slot& slot = (*slots)[(reinterpret_cast<std::uintptr_t>(type) >> 4) % slots->size()];
     if (slot.Type != type) {
         T* cast = dynamic_cast<T*>(component);
         slot.Type = type;

@@ -181,7 +181,8 @@ TEST_F(CardViewsTest, StandardCardsShowTheirRankGaugeOthersTheirGrade) {
 
 // A card shrunk to a reward tile's thumbnail keeps only what reads at that size: its power, drawn large.
 TEST_F(CardViewsTest, ACardThumbnailHidesItsSmallPrintAndDrawsItsPowerLarge) {
-    for (const float side : {150.0f, 400.0f}) {
+    // A reward tile's, a reward page's (some 0.57 of the card), and one that holds the card at full size.
+    for (const float side : {150.0f, 240.0f, 450.0f}) {
         SCOPED_TRACE(side);
         auto& area = RectTransform::Create("Area");
         area.SetSizeDelta({side, side});
@@ -192,7 +193,8 @@ TEST_F(CardViewsTest, ACardThumbnailHidesItsSmallPrintAndDrawsItsPowerLarge) {
         ASSERT_NE(card, nullptr);
         const float scale = card->GetTransform().LocalScale().x;
         const auto& parts = card->GetParts();
-        const bool thumbnail = side < 200.0f;
+        // Under 420 the card is drawn below its full size.
+        const bool thumbnail = side < 420.0f;
         for (const auto* label : {&parts.Name, &parts.ArtistName, &parts.SeasonName, &parts.Web3Infos, &parts.Copyright})
             EXPECT_EQ(label->Get()->GetGameObject().ActiveSelf(), !thumbnail) << label->Get()->GetGameObject().Name();
         // In reference pixels: 24 x 0.36 gave under 9 before, under 6 at 1280 x 720.

@@ -80,6 +80,8 @@ Task<> ChestsRoute::OpenFromPanelAsync(DiContainer& container) {
         co_return;
     Log::Info("the summary shows " + Steps::TextOf(result, Steps::SUMMARY_TOTAL), LOG);
     co_await RouteSteps::PauseAsync(DWELL_SECONDS);
+    // Read once its grid's cards are painted.
+    Steps::STEPS.Reached("the summary shows its cards");
     if (!co_await Steps::STEPS.TapUntilAsync([result] { return RouteSteps::Find(result, Steps::SUMMARY_BUTTON); }, "the summary's button",
                                              [result] { return !RouteSteps::Visible(result, Steps::SUMMARY); }, "the rewards after the summary"))
         co_return;

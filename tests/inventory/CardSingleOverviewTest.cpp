@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "cards/display/CardViewTemplates.h"
 #include "inventory/ResultWorld.h"
 #include "inventory/result/CardSingleOverviewManager.h"
 #include "platform/loop/TestLoop.h"
@@ -73,6 +74,21 @@ TEST_F(CardSingleOverviewTest, TheCopyLiftsFromTheClickedCardToTheMiddleWhileThe
     EXPECT_FALSE(Overview().CardModel());
     EXPECT_EQ(Overview().SourceDisplayer(), nullptr);
     EXPECT_NEAR(RectOf(source).LocalScale().x, 0.5f, 1e-6) << "the clicked card itself never moves";
+}
+
+// The summary's grid holds thumbnails: grown to full size, the copy shows the small print they hide.
+TEST_F(CardSingleOverviewTest, TheCopyOfAThumbnailShowsItsSmallPrint) {
+    NewCardUIDisplayer& source = SourceCard({-500, -200}, 0.48f);
+    Core::Services::Cards::CardViewTemplates::ShowAsThumbnail(source, 0.48f, true);
+    Loop.Step();
+    Overview().Open(Card(CardRarity::MYTHIC), &source);
+    ASSERT_TRUE(Loop.RunUntil([&] { return Loaded(OVERVIEW_SCENE) && Manager().Displayer(); }, 30));
+    const auto& shown = Manager().Displayer()->GetParts();
+    for (const auto* label : {&shown.ArtistName, &shown.SeasonName, &shown.Web3Infos, &shown.Copyright}) {
+        EXPECT_TRUE(label->Get()->GetGameObject().ActiveSelf()) << label->Get()->GetGameObject().Name();
+        EXPECT_FALSE(RectOf(source).Find(std::string("Data/") + label->Get()->GetGameObject().Name())->GetGameObject().ActiveSelf())
+            << "the grid's card keeps its thumbnail look";
+    }
 }
 
 TEST_F(CardSingleOverviewTest, AQuitDuringTheOpeningClosesFromWhereTheCopyStands_AndAQuitWhileClosingIsIgnored) {

@@ -2,11 +2,14 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "cards/chests/ChestModel.h"
 #include "cards/chests/OpeningResultBundle.h"
+#include "cards/display/NewCardUIDisplayer.h"
 #include "inventory/ResultWorld.h"
 #include "inventory/result/OpeningPoolContainer.h"
 #include "inventory/result/OpeningResultSummary.h"
@@ -15,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TestInput.h"
+#include "platform/ui/Text.h"
 #include "shell/navigation/NavigationService.h"
 #include "support/OverlayReopen.h"
 
@@ -32,6 +36,19 @@ using DTO::TcgCommon::RewardType;
 constexpr const char* RESULT_SCENE = "OpeningResultScene";
 constexpr const char* ROOT = "OpeningResultCanvas";
 constexpr const char* UUID = "opening-0f3c";
+
+// The smallest label a card shows, in the canvas's reference pixels: 18 of them draw 12 on the smallest window.
+float SmallestLabel(const Platform::GameObject& card) {
+    const Platform::Transform* canvas = &card.GetTransform();
+    while (canvas->Parent()) canvas = canvas->Parent();
+    float smallest = std::numeric_limits<float>::max();
+    for (const Platform::Text* text : card.GetComponentsInChildren<Platform::Text>()) {
+        if (!text->GetGameObject().ActiveInHierarchy()) continue;
+        const float scale = text->GetTransform().LossyScale().y / canvas->LossyScale().y;
+        smallest = std::min(smallest, text->FontSize() * scale);
+    }
+    return smallest;
+}
 
 Core::Services::Cards::NewRewardModelPtr Reward(RewardType type, const std::string& name) {
     auto reward = std::make_shared<Core::Services::Cards::NewRewardModel>();
@@ -171,6 +188,10 @@ TEST_F(OpeningResultTest, TheSummaryCountsRowsAndTotal_ShowsTheSeparatorForFoilO
                                         [&](const RecordingCardPaints::Paint& p) { return p.Displayer == first->Card.Get(); });
         ASSERT_NE(paint, Paints.Paints.end());
         EXPECT_FALSE(paint->IsFull);
+        // At half size its four lines of small print drew 6 pixels high on the smallest window.
+        const auto& card = first->Card->GetParts();
+        EXPECT_TRUE(card.Name->GetGameObject().ActiveInHierarchy()) << "the grid names its cards";
+        EXPECT_GE(SmallestLabel(first->Card->GetGameObject()), 18.0f);
         // Once the grid has laid its cells out, a tap where the player sees the card.
         Loop.StepFrames(3);
         Platform::TestInput::Tap(Centre(first->Card->GetGameObject()));

@@ -1,5 +1,6 @@
 #include "cards/display/CardViewTemplates.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "cards/display/ArtworkDisplayerUI.h"
@@ -69,6 +70,17 @@ constexpr float THUMBNAIL_TEXT_PIXELS = 20.0f;
 constexpr float SMALL_PRINT_LINE = 22.0f;
 // Under the small print, dark enough that white letters read on the lightest frame.
 constexpr Color SMALL_PRINT_SHADE{0.05f, 0.06f, 0.09f, 0.75f};
+// A full card's name plate and power as built, which a thumbnail grown to full size takes back.
+constexpr float PLATE_ROW = -100.0f;
+constexpr Vector2 NAME_PLATE{260.0f, 40.0f};
+constexpr float NAME_PIXELS = 20.0f;
+constexpr float NAME_ANCHOR_X = 0.3f;
+constexpr Vector2 POWER_POSITION{-106.0f, PLATE_ROW};
+constexpr Vector2 POWER_BOX{48.0f, 40.0f};
+constexpr float POWER_PIXELS = 24.0f;
+// The grade's box, over the plate's right end.
+constexpr float GRADE_X = 106.0f;
+constexpr float GRADE_BOX = 40.0f;
 
 GameObject& Container(std::string name, Transform& parent) { return Stretch(std::move(name), parent).GetGameObject(); }
 
@@ -171,12 +183,16 @@ void CardViewTemplates::ShowAsThumbnail(NewCardUIDisplayer& card, float scale, b
     if (Text* name = parts.Name.Get()) {
         name->GetGameObject().SetActive(keepName);
         if (keepName) {
-            // Across the whole plate, which grows to hold a name of two words on two lines.
+            // Across the plate, which grows to hold a name of two words on two lines, up to the grade drawn
+            // over its right end.
+            const float plateWidth = cardSize.x * 0.9f;
             name->SetFontSize(size);
             name->SetWrapText(true);
             name->RectRef().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+            name->RectRef().SetOffsetMin({0.0f, 0.0f});
+            name->RectRef().SetOffsetMax({std::min(0.0f, GRADE_X - GRADE_BOX * 0.5f - plateWidth * 0.5f), 0.0f});
             card.KeepNameAcrossPlate();
-            if (Image* plate = parts.NameBackground.Get()) plate->RectRef().SetSizeDelta({cardSize.x * 0.9f, size * 2.6f});
+            if (Image* plate = parts.NameBackground.Get()) plate->RectRef().SetSizeDelta({plateWidth, size * 2.6f});
         }
     }
     if (Text* power = parts.Power.Get()) {
@@ -187,7 +203,25 @@ void CardViewTemplates::ShowAsThumbnail(NewCardUIDisplayer& card, float scale, b
     }
 }
 
-void CardViewTemplates::ShowSmallPrint(NewCardUIDisplayer& card) { ShowSmallPrintLines(card, true); }
+void CardViewTemplates::ShowAtFullSize(NewCardUIDisplayer& card) {
+    const auto& parts = card.GetParts();
+    ShowSmallPrintLines(card, true);
+    // A plate grown for a thumbnail's two lines would cover the small print.
+    if (Image* plate = parts.NameBackground.Get()) plate->RectRef().SetSizeDelta(NAME_PLATE);
+    if (Text* name = parts.Name.Get()) {
+        name->GetGameObject().SetActive(true);
+        name->SetFontSize(NAME_PIXELS);
+        name->RectRef().SetAnchors({NAME_ANCHOR_X, 0.0f}, {1.0f - NAME_ANCHOR_X, 1.0f});
+        name->RectRef().SetOffsetMin({0.0f, 0.0f});
+        name->RectRef().SetOffsetMax({0.0f, 0.0f});
+    }
+    card.KeepNameAcrossPlate(false);
+    if (Text* power = parts.Power.Get()) {
+        power->SetFontSize(POWER_PIXELS);
+        power->RectRef().SetSizeDelta(POWER_BOX);
+        power->RectRef().SetAnchoredPosition(POWER_POSITION);
+    }
+}
 
 NewCardUIDisplayer& CardViewTemplates::BuildNewCard(std::string name, Transform& parent, const CardViewSettings& settings) {
     constexpr Vector2 cardSize{300.0f, 420.0f};
@@ -210,20 +244,20 @@ NewCardUIDisplayer& CardViewTemplates::BuildNewCard(std::string name, Transform&
     constexpr float markRow = (artCentre + artFrame.y * 0.5f + cardSize.y * 0.5f) * 0.5f;
     parts.Element = Picture("Element", data, {-120.0f, markRow}, {36.0f, 36.0f});
     parts.Rarity = Picture("Rarity", data, {120.0f, markRow}, {32.0f, 32.0f});
-    Image& nameBackground = Picture("NameBackground", data, {0.0f, -100.0f}, {260.0f, 40.0f});
+    Image& nameBackground = Picture("NameBackground", data, {0.0f, PLATE_ROW}, NAME_PLATE);
     parts.NameBackground = nameBackground;
-    Text& nameLabel = Label("Name", nameBackground.GetTransform(), {0.0f, 0.0f}, {0.0f, 0.0f}, 20.0f);
-    nameLabel.RectRef().SetAnchors({0.3f, 0.0f}, {0.7f, 1.0f});
+    Text& nameLabel = Label("Name", nameBackground.GetTransform(), {0.0f, 0.0f}, {0.0f, 0.0f}, NAME_PIXELS);
+    nameLabel.RectRef().SetAnchors({NAME_ANCHOR_X, 0.0f}, {1.0f - NAME_ANCHOR_X, 1.0f});
     parts.Name = nameLabel;
     // Drawn over the plate's right end, within its height.
-    Image& gradeContainer = Picture("GradeContainer", data, {106.0f, -100.0f}, {40.0f, 40.0f});
+    Image& gradeContainer = Picture("GradeContainer", data, {GRADE_X, PLATE_ROW}, {GRADE_BOX, GRADE_BOX});
     parts.GradeContainer = gradeContainer;
     parts.Grade = Picture("Grade", gradeContainer.GetTransform(), {0.0f, 0.0f}, {32.0f, 32.0f});
     Image& randomGrade = Picture("RandomGrade", gradeContainer.GetTransform(), {0.0f, 0.0f}, {32.0f, 32.0f});
     randomGrade.GetGameObject().SetActive(false);
     parts.RandomGrade = randomGrade;
     // The power and the grade lie on the plate's ends, beside the name's middle share.
-    parts.Power = Label("Power", data, {-106.0f, -100.0f}, {48.0f, 40.0f}, 24.0f);
+    parts.Power = Label("Power", data, POWER_POSITION, POWER_BOX, POWER_PIXELS);
     // The small print reads at a card's full size in the smallest window; smaller cards hide it. Its four
     // lines lie on one shade between the name plate and the card's bottom edge, whatever the frame's colour.
     const float printTop = -120.0f;

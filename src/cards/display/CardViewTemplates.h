@@ -37,8 +37,9 @@ public:
     // A card drawn at that scale as a tile of a grid: its lines of small print, which cannot be read there,
     // are hidden; its power (and its name, when kept) grow to be read at the tile's size.
     static void ShowAsThumbnail(NewCardUIDisplayer& card, float scale, bool keepName);
-    // A thumbnail drawn at full size again (a copy grown out of a grid): its small print shows.
-    static void ShowSmallPrint(NewCardUIDisplayer& card);
+    // A thumbnail drawn at full size again (a copy grown out of a grid): its small print shows, its name
+    // and power take back a full card's sizes and places.
+    static void ShowAtFullSize(NewCardUIDisplayer& card);
     static SquareCardUIDisplayer& BuildSquare(std::string name, Platform::Transform& parent);
     static RectCardUIDisplayer& BuildRect(std::string name, Platform::Transform& parent);
     static CardForSelectionUIDisplayer& BuildForSelection(std::string name, Platform::Transform& parent);

@@ -65,14 +65,7 @@ void NewCardUIDisplayer::DisplayModel(const CardModelPtr& model, const CardSprit
     SetPower(model->CurrentPower);
     Write(_parts.Name, name);
     Put(_parts.NameBackground, sprites->TitleContainer ? sprites->TitleContainer->GetForCardName(name) : nullptr);
-    if (auto* label = _parts.Name.Get(); label && !_nameAcrossPlate) {
-        if (auto* rect = label->GetRectTransform()) {
-            const float anchor = Utils::CardUtils::GetAnchorX(name);
-            rect->SetAnchorMin({anchor, rect->AnchorMin().y});
-            rect->SetAnchorMax({1.0f - anchor, rect->AnchorMax().y});
-            FitName(*label, *rect);
-        }
-    }
+    if (!_nameAcrossPlate) LayNameInShare();
     Write(_parts.ArtistName, SpriteTag("artist") + model->Artist.value_or(""));
     Write(_parts.SeasonName, SpriteTag(Utils::CardUtils::GetIconFromSeasonAndSet(model->Season, model->Set)) + model->SeasonName.value_or(""));
     Write(_parts.Web3Infos, model->Web3Description.value_or(""));
@@ -80,6 +73,21 @@ void NewCardUIDisplayer::DisplayModel(const CardModelPtr& model, const CardSprit
     if (auto* runes = _parts.Runes.Get()) runes->Display(sprites);
     // Foil is the art surface's business; greyscale also dims the element and the border.
     ApplyMaterials(isGreyScale ? materials.GreyscaleMaterial : nullptr);
+}
+
+void NewCardUIDisplayer::KeepNameAcrossPlate(bool keep) {
+    _nameAcrossPlate = keep;
+    if (!keep) LayNameInShare();
+}
+
+void NewCardUIDisplayer::LayNameInShare() {
+    auto* label = _parts.Name.Get();
+    auto* rect = label ? label->GetRectTransform() : nullptr;
+    if (!rect) return;
+    const float anchor = Utils::CardUtils::GetAnchorX(label->GetText());
+    rect->SetAnchorMin({anchor, rect->AnchorMin().y});
+    rect->SetAnchorMax({1.0f - anchor, rect->AnchorMax().y});
+    FitName(*label, *rect);
 }
 
 void NewCardUIDisplayer::FitName(Platform::Text& label, Platform::RectTransform& rect) {

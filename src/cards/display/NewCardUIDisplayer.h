@@ -53,8 +53,9 @@ public:
     void SetAlpha(float a);
     void EnableRandomGrade(bool state);
     void ApplyMaterials(std::shared_ptr<Platform::Material> material);
-    // A thumbnail's name runs across its whole plate, whatever its length.
-    void KeepNameAcrossPlate() { _nameAcrossPlate = true; }
+    // A thumbnail's name runs across its whole plate, whatever its length; a full card's name takes the
+    // plate's middle share again at once.
+    void KeepNameAcrossPlate(bool keep = true);
 
     // The rich-text tag that draws the named sprite of the text's sprite sheet.
     static std::string SpriteTag(const std::string& name);
@@ -63,6 +64,7 @@ protected:
     void RemapReferences(const Platform::ReferenceMap& map) override;
 
 private:
+    void LayNameInShare();
     void FitName(Platform::Text& label, Platform::RectTransform& rect);
 
     Parts _parts;

@@ -71,8 +71,9 @@ GameObject& BlastDisplayer(Transform& parent) {
     return root.GetGameObject();
 }
 
-// Below this scale a card is a thumbnail.
-constexpr float THUMBNAIL_SCALE = 0.5f;
+// Below its full size a card's small print and name draw under 12 pixels in the smallest window: a
+// thumbnail. A reward page's card, at some 0.57, drew them at 7 to 8.
+constexpr float THUMBNAIL_SCALE = 1.0f;
 
 GameObject& CardDisplayer(Transform& parent, const CardViewSettings& settings) {
     RectTransform& root = Root("CardRewardDisplayer", parent);

@@ -2,6 +2,7 @@
 
 #include "cards/CardModel.h"
 #include "cards/DisplayCardsService.h"
+#include "cards/display/CardViewTemplates.h"
 #include "cards/display/NewCardUIDisplayer.h"
 #include "inventory/result/CardSingleOverviewController.h"
 #include "inventory/result/CardSingleOverviewService.h"
@@ -52,6 +53,8 @@ Task<> CardSingleOverviewManager::OpenAsync() {
     const auto model = _service.CardModel();
     if (!ui || !source || !model || !_tokenSource) co_return;
     auto& copy = Platform::Instantiate<Services::Cards::NewCardUIDisplayer>(*source, source->GetTransform().Parent());
+    // The source may be a grid's thumbnail; grown to full size the copy reads as a full card.
+    Services::Cards::CardViewTemplates::ShowAtFullSize(copy);
     _displayer = &copy;
     _display.DisplayCardAsync(model, &copy, true, _tokenSource->Token(), std::nullopt, false, std::nullopt, true, false, {}, false, false)
         .Forget();

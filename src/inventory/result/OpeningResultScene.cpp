@@ -86,8 +86,11 @@ OpeningPoolContainer& BuildGrid(RectTransform& summary) {
     Services::Cards::CardViewSettings settings;
     settings.TransparentSprite = Services::Cards::CardViewSettings::MakeTransparentSprite();
     auto& card = Services::Cards::CardViewTemplates::BuildNewCard("Card", cell, settings);
-    // A 300 by 420 card at half its size fills the cell with a small margin.
-    card.GetTransform().SetLocalScale({0.48f, 0.48f, 1});
+    // A 300 by 420 card at half its size fills the cell with a small margin. Its small print cannot be read
+    // there: the card tapped grows into the overview, which shows it.
+    constexpr float CARD_SCALE = 0.48f;
+    card.GetTransform().SetLocalScale({CARD_SCALE, CARD_SCALE, 1});
+    Services::Cards::CardViewTemplates::ShowAsThumbnail(card, CARD_SCALE, true);
     entry.Card = &card;
     entry.SetContent(&card.GetGameObject());
 

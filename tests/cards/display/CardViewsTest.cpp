@@ -181,7 +181,8 @@ TEST_F(CardViewsTest, StandardCardsShowTheirRankGaugeOthersTheirGrade) {
 
 // A card shrunk to a reward tile's thumbnail keeps only what reads at that size: its power, drawn large.
 TEST_F(CardViewsTest, ACardThumbnailHidesItsSmallPrintAndDrawsItsPowerLarge) {
-    for (const float side : {150.0f, 400.0f}) {
+    // A reward tile's, a reward page's (some 0.57 of the card), and one that holds the card at full size.
+    for (const float side : {150.0f, 240.0f, 450.0f}) {
         SCOPED_TRACE(side);
         auto& area = RectTransform::Create("Area");
         area.SetSizeDelta({side, side});
@@ -192,7 +193,8 @@ TEST_F(CardViewsTest, ACardThumbnailHidesItsSmallPrintAndDrawsItsPowerLarge) {
         ASSERT_NE(card, nullptr);
         const float scale = card->GetTransform().LocalScale().x;
         const auto& parts = card->GetParts();
-        const bool thumbnail = side < 200.0f;
+        // Under 420 the card is drawn below its full size.
+        const bool thumbnail = side < 420.0f;
         for (const auto* label : {&parts.Name, &parts.ArtistName, &parts.SeasonName, &parts.Web3Infos, &parts.Copyright})
             EXPECT_EQ(label->Get()->GetGameObject().ActiveSelf(), !thumbnail) << label->Get()->GetGameObject().Name();
         // In reference pixels: 24 x 0.36 gave under 9 before, under 6 at 1280 x 720.
@@ -224,6 +226,8 @@ TEST_F(CardViewsTest, AThumbnailsNameStaysAcrossItsPlateWhenPainted_AFullCardsTa
             // Two lines of its size fit the plate.
             const float plate = card.GetParts().NameBackground.Get()->RectRef().Size().y;
             EXPECT_GE(plate, name->FontSize() * 2.4f);
+            // The grade drawn over the plate's right end hid the name's last letters.
+            EXPECT_LE(Extent(name->GetGameObject())[2], Extent(card.GetParts().GradeContainer->GetGameObject())[0]);
         } else {
             EXPECT_FLOAT_EQ(rect.AnchorMin().x, 0.2f);
             EXPECT_FLOAT_EQ(rect.AnchorMax().x, 0.8f);
@@ -274,6 +278,45 @@ TEST_F(CardViewsTest, AFullCardsTopMarksLieOnTheFrameClearOfTheArt) {
             EXPECT_GE(box[1], art[3]) << "below the art's top edge";
             EXPECT_TRUE(box[0] >= whole[0] && box[1] >= whole[1] && box[2] <= whole[2] && box[3] <= whole[3]) << "runs off the card";
         }
+    }
+}
+
+// A thumbnail copied into a big view (the opening summary's overview, the details' big view) reads as a
+// card never made a thumbnail: its small print shows again, and the name plate grown for two large lines
+// covered the first of them. Compared painted as a thumbnail and repainted after.
+TEST_F(CardViewsTest, AThumbnailGrownToFullSizeLaysOutAsAFullCard) {
+    const CardSprites sprites = WithRunes(0);
+    auto model = Card();
+    model->Name = "Kindle Sentinel";
+    auto& full = CardViewTemplates::BuildNewCard("Full", Root(), CardViewSettings{});
+    full.DisplayModel(model, &sprites, Materials, false, false);
+    struct Case {
+        float Scale;
+        bool KeepName;
+        bool Repainted;
+    };
+    for (const Case& c : {Case{0.36f, false, false}, Case{0.48f, true, false}, Case{0.48f, true, true}, Case{0.6f, true, true}}) {
+        SCOPED_TRACE(std::to_string(c.Scale) + (c.KeepName ? " with its name" : "") + (c.Repainted ? ", repainted" : ""));
+        auto& card = CardViewTemplates::BuildNewCard("Card", Root(), CardViewSettings{});
+        CardViewTemplates::ShowAsThumbnail(card, c.Scale, c.KeepName);
+        card.DisplayModel(model, &sprites, Materials, false, false);
+        CardViewTemplates::ShowAtFullSize(card);
+        if (c.Repainted) card.DisplayModel(model, &sprites, Materials, false, false);
+        const auto& parts = card.GetParts();
+        const auto& want = full.GetParts();
+        for (const auto* label : {&parts.Name, &parts.Power, &parts.ArtistName, &parts.SeasonName, &parts.Web3Infos, &parts.Copyright})
+            EXPECT_TRUE(label->Get()->GetGameObject().ActiveSelf()) << label->Get()->GetGameObject().Name();
+        const Transform* shade = parts.DataContainer->GetTransform().Find("SmallPrint");
+        ASSERT_NE(shade, nullptr);
+        EXPECT_TRUE(shade->GetGameObject().ActiveSelf());
+        for (const auto& [got, expected] : {std::pair{&parts.Name, &want.Name}, std::pair{&parts.Power, &want.Power}}) {
+            SCOPED_TRACE(got->Get()->GetGameObject().Name());
+            EXPECT_FLOAT_EQ(got->Get()->FontSize(), expected->Get()->FontSize());
+            EXPECT_EQ(Extent(got->Get()->GetGameObject()), Extent(expected->Get()->GetGameObject()));
+        }
+        EXPECT_EQ(parts.Name->WrapText(), want.Name->WrapText());
+        EXPECT_EQ(Extent(parts.NameBackground->GetGameObject()), Extent(want.NameBackground->GetGameObject()));
+        EXPECT_GE(Extent(parts.NameBackground->GetGameObject())[1], Extent(shade->GetGameObject())[3]) << "the plate covers the small print";
     }
 }
 

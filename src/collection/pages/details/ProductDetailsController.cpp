@@ -145,7 +145,7 @@ void ProductDetailsController::OpenOverview() {
     auto& copy = Platform::Instantiate(*middle, middle->GetTransform().Parent());
     copy.GetGameObject().SetActive(true);
     // The pager's card is a thumbnail; grown to full size it reads its small print again.
-    Services::Cards::CardViewTemplates::ShowSmallPrint(copy);
+    Services::Cards::CardViewTemplates::ShowAtFullSize(copy);
     copy.GetTransform().SetParent(*container, true);
     copy.GetTransform().SetAsFirstSibling();
     _overviewDisplayer = &copy;

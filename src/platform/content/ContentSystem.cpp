@@ -281,17 +281,12 @@ void ContentSystem::DropHolds(ContentOperation& operation) {
 }
 
 Task<> ContentSystem::UnloadUnusedAssetsAsync() {
-    // Between scenes: the scene left has just freed its objects, whose memory goes back with the bundles'.
-    // Nothing to free costs no frame.
-    if (_unused.empty()) {
-        FreedMemory::Return();
-        ReturnWhenSettledAsync(++_sceneChanges).Forget();
-        co_return;
+    // Between scenes: the scene left has just freed its objects; nothing to free costs no frame.
+    if (!_unused.empty()) {
+        // The system may go during the frame: the wait then ends canceled without touching it.
+        co_await NextFrame(_lifetime->Token());
+        _unused.clear();
     }
-    // The system may go during the frame: the wait then ends canceled without touching it.
-    co_await NextFrame(_lifetime->Token());
-    _unused.clear();
-    FreedMemory::Return();
     ReturnWhenSettledAsync(++_sceneChanges).Forget();
 }
 

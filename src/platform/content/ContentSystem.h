@@ -186,8 +186,9 @@ public:
     // lets go of what it loaded.
     void Release(const ContentHandle& handle);
     // Frees the bundles that no live handle holds any more (navigation awaits it between scenes), and
-    // hands the freed memory back then and again SETTLED_FRAMES frames later, once the next scene has
-    // loaded and dropped its loading's temporaries (decoded pictures copied to GL, parse trees).
+    // hands the freed memory back SETTLED_FRAMES frames later, once the next scene has loaded and dropped
+    // its loading's temporaries (decoded pictures copied to GL, parse trees). Not at once: the next scene
+    // takes the freed memory first, and pages handed back would be paged in again (a tenth of a start).
     Task<> UnloadUnusedAssetsAsync();
     static constexpr int SETTLED_FRAMES = 300;
 

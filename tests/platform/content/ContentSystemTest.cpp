@@ -408,9 +408,9 @@ TEST_F(ContentSystemTest, LastReleaseMarksItsSpriteReleased) {
     EXPECT_TRUE(system->LoadedBundles().empty());
 }
 
-// A scene change hands the freed memory back at once and again once the next scene has settled; a
-// change that comes before that leaves the hand-back to its own, and a system gone hands nothing back.
-TEST_F(ContentSystemTest, SceneChangeHandsMemoryBackAgainOnceSettled) {
+// A scene change hands the freed memory back once the next scene has settled, not at once; a change that
+// comes before that leaves the hand-back to its own, and a system gone hands nothing back.
+TEST_F(ContentSystemTest, SceneChangeHandsMemoryBackOnceSettled) {
     constexpr int SETTLED = ContentSystem::SETTLED_FRAMES;
     auto system = MakeSystem();
     Initialize(*system);
@@ -421,22 +421,32 @@ TEST_F(ContentSystemTest, SceneChangeHandsMemoryBackAgainOnceSettled) {
         ASSERT_TRUE(_loop.RunUntil([&] { return unload.IsCompleted(); }, 10));
     };
     change();
-    EXPECT_EQ(returns(), 1u);
+    EXPECT_EQ(returns(), 0u);
     _loop.StepFrames(SETTLED / 2);
     change();
-    EXPECT_EQ(returns(), 2u);
+    EXPECT_EQ(returns(), 0u);
     _loop.StepFrames(SETTLED / 2 + 2);
-    EXPECT_EQ(returns(), 2u);
+    EXPECT_EQ(returns(), 0u);
     _loop.StepFrames(SETTLED);
-    EXPECT_EQ(returns(), 3u);
+    EXPECT_EQ(returns(), 1u);
     _loop.StepFrames(SETTLED * 2);
-    EXPECT_EQ(returns(), 3u);
+    EXPECT_EQ(returns(), 1u);
+
+    // Freed bundles go at the next frame, their memory with the others' once settled.
+    auto held = system->LoadAssetAsync<Sprite>("body-fire");
+    ASSERT_TRUE(Await(held));
+    system->Release(held);
+    ASSERT_FALSE(system->LoadedBundles().empty());
+    change();
+    EXPECT_TRUE(system->LoadedBundles().empty());
+    EXPECT_EQ(returns(), 1u);
+    _loop.StepFrames(SETTLED + 2);
+    EXPECT_EQ(returns(), 2u);
 
     change();
-    EXPECT_EQ(returns(), 4u);
     system.reset();
     _loop.StepFrames(SETTLED + 2);
-    EXPECT_EQ(returns(), 4u);
+    EXPECT_EQ(returns(), 2u);
 }
 
 TEST_F(ContentSystemTest, ReleasedRunningLoadCompletesThenDropsWhatItLoaded) {

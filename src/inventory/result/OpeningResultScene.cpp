@@ -86,8 +86,8 @@ OpeningPoolContainer& BuildGrid(RectTransform& summary) {
     Services::Cards::CardViewSettings settings;
     settings.TransparentSprite = Services::Cards::CardViewSettings::MakeTransparentSprite();
     auto& card = Services::Cards::CardViewTemplates::BuildNewCard("Card", cell, settings);
-    // A 300 by 420 card at half its size fills the cell with a small margin. Its small print cannot be read
-    // there: the card tapped grows into the overview, which shows it.
+    // A 300 by 420 card at half its size fills the cell with a small margin. Its credit lines cannot be read
+    // at that size, so it shows as a thumbnail; a tapped card opens at full size with them.
     constexpr float CARD_SCALE = 0.48f;
     card.GetTransform().SetLocalScale({CARD_SCALE, CARD_SCALE, 1});
     Services::Cards::CardViewTemplates::ShowAsThumbnail(card, CARD_SCALE, true);

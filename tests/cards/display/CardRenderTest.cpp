@@ -72,13 +72,29 @@ std::array<float, 4> ScreenRect(GameObject& object) {
     return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
 }
 
-TEST(CardRenderTest, APaintedCardShowsItsArtworkInTheArtRectAndItsBorderOnTheFrame) {
+// An off-screen display of WIDTH by HEIGHT over the cards' world.
+class CardRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(world.Ready());
+        display = Display::Open(world.Extras->Shell.World);
+    }
+    void TearDown() override { display.reset(); }
+
+    struct ScreenSize {
+        ScreenSize() {
+            Screen::Reset();
+            Screen::SetSize(WIDTH, HEIGHT);
+        }
+        ~ScreenSize() { Screen::Reset(); }
+    };
     TestLoop loop;
-    Screen::Reset();
-    Screen::SetSize(WIDTH, HEIGHT);
+    ScreenSize screen;
     Tests::DisplayWorld world{loop};
-    ASSERT_TRUE(world.Ready());
-    auto display = Display::Open(world.Extras->Shell.World);
+    std::unique_ptr<Display> display;
+};
+
+TEST_F(CardRenderTest, APaintedCardShowsItsArtworkInTheArtRectAndItsBorderOnTheFrame) {
     ASSERT_EQ(display->GetMode(), Display::Mode::Offscreen);
 
     auto& canvasRect = RectTransform::Create("Canvas");
@@ -142,18 +158,10 @@ TEST(CardRenderTest, APaintedCardShowsItsArtworkInTheArtRectAndItsBorderOnTheFra
     const RgbaImage bare = display->ReadFrame();
     const Pixel barePixel = bare.GetPixel(static_cast<int>(stripX), bare.Height() - 1 - static_cast<int>(stripY));
     EXPECT_TRUE(Near(barePixel, Pixel{255, 255, 255, 255})) << Show(barePixel);
-    display.reset();
-    Screen::Reset();
 }
 
 // The credit lines read on a light frame as on a dark one, each on a line of its own under the name plate.
-TEST(CardRenderTest, TheSmallPrintStandsOutOnLightAndDarkFramesOneLineApart) {
-    TestLoop loop;
-    Screen::Reset();
-    Screen::SetSize(WIDTH, HEIGHT);
-    Tests::DisplayWorld world{loop};
-    ASSERT_TRUE(world.Ready());
-    auto display = Display::Open(world.Extras->Shell.World);
+TEST_F(CardRenderTest, TheCreditLinesStandOutOnLightAndDarkFramesOneLineApart) {
     auto& canvasRect = RectTransform::Create("Canvas");
     canvasRect.GetGameObject().AddComponent<Canvas>();
     auto& card = CardViewTemplates::BuildNewCard("Card", canvasRect, world.Settings);
@@ -186,8 +194,6 @@ TEST(CardRenderTest, TheSmallPrintStandsOutOnLightAndDarkFramesOneLineApart) {
             EXPECT_GE(Tests::Contrast(ink, behind), 4.5) << "behind it: " << Show(behind);
         }
     }
-    display.reset();
-    Screen::Reset();
 }
 
 }  // namespace

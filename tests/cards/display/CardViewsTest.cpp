@@ -281,7 +281,7 @@ TEST_F(CardViewsTest, AFullCardsTopMarksLieOnTheFrameClearOfTheArt) {
     }
 }
 
-// A thumbnail copied into a big view (the opening summary's overview, the details' big view) reads as a
+// A thumbnail copied into a big view (a tapped card of the opening summary, the details' big view) reads as a
 // card never made a thumbnail: its small print shows again, and the name plate grown for two large lines
 // covered the first of them. Compared painted as a thumbnail and repainted after.
 TEST_F(CardViewsTest, AThumbnailGrownToFullSizeLaysOutAsAFullCard) {

@@ -80,7 +80,8 @@ std::set<std::string> DescribedKeys(const std::string& folder) {
     return keys;
 }
 
-// Every card's artworks (small and full) and its avatar, each a picture of its element's symbol under its name.
+// Every card's artworks (small and full), each a picture of its element's symbol, and its avatar, that symbol
+// under the name's initial.
 bool ArtworksOf(const std::string& cataloguePath, const std::set<std::string>& described, std::string& description, std::string& error) {
     const std::string text = VMR::Platform::ReadFileText(cataloguePath);
     boost::system::error_code ec;
@@ -108,11 +109,13 @@ bool ArtworksOf(const std::string& cataloguePath, const std::set<std::string>& d
         std::string name = Text(card, "name");
         if (name.empty()) name = std::string(ian);
         auto picture = [&](std::string label) {
-            return boost::json::object{{"color", BackgroundOf(Text(card, "faction"))}, {"shape", look.Shape},
-                                       {"shapeColor", look.Color}, {"label", std::move(label)}};
+            boost::json::object drawn{{"color", BackgroundOf(Text(card, "faction"))}, {"shape", look.Shape}, {"shapeColor", look.Color}};
+            if (!label.empty()) drawn["label"] = std::move(label);
+            return drawn;
         };
-        small[SmallLabelOf(s, t)].push_back(Sprite(std::string(ian) + "-small", 96, 96, picture(name)));
-        full[SeasonSetOf(s, t)].push_back(Sprite(std::string(ian) + "-full", 256, 256, picture(name)));
+        // The artworks carry no lettering: a card shows its art cropped by its frame, and its face names it.
+        small[SmallLabelOf(s, t)].push_back(Sprite(std::string(ian) + "-small", 96, 96, picture({})));
+        full[SeasonSetOf(s, t)].push_back(Sprite(std::string(ian) + "-full", 256, 256, picture({})));
         const std::string avatar = "avatar-character-" + std::string(ian);
         if (!described.count(avatar)) avatars.push_back(Sprite(avatar, 96, 96, picture(name.substr(0, 1))));
     }

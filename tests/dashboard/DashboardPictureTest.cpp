@@ -73,9 +73,10 @@ TEST_F(DashboardPictureTest, CarouselCardsStandApartAndPlayTheExperienceAndTheDo
     };
     const Probe probes[] = {
         // Each card: its frame's band above its panel picture, and the picture of its own experience
-        // (the stand-in's star on brown for the ranked one, a crescent's dark brown for the next).
+        // (the stand-in's star on brown for the ranked one, above the name drawn on it; a crescent's dark
+        // brown for the next).
         {"the selected card's frame", 0, 185, 46, 61, 87},
-        {"the selected card's picture", 0, 20, 210, 185, 77},
+        {"the selected card's picture", 0, 60, 245, 215, 90},
         {"the gap between two cards", 280, 20, 20, 28, 41},
         {"the next card's frame", 560, 185, 46, 61, 87},
         {"the next card's picture", 560, 20, 60, 35, 20},

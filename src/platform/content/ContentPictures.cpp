@@ -156,7 +156,10 @@ void ContentPainter::DrawLabel(const ContentPicture& picture, RgbaImage& image, 
     // An initial stands large over its shape; a name takes a line, or two when one would shrink it much.
     float size = text.size() <= 2 ? 0.5f * height : 0.22f * height;
     std::vector<std::u32string> lines{text};
-    const float room = 0.9f * width;
+    // Over a shape a name keeps inside it, as a picture's lettering would; without one it spans the cell.
+    const float room = ContentPicture::IsShape(picture.Shape) && text.size() > 2
+                           ? 0.65f * static_cast<float>(std::min(picture.Width, picture.Height))
+                           : 0.9f * width;
     if (float measured = Measure(text, size); measured > room) {
         const size_t middle = text.size() / 2;
         size_t split = std::u32string::npos;

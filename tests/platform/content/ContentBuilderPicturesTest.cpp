@@ -45,7 +45,10 @@ TEST(ContentBuilderPictures, EachPictureGetsItsOwnCellWithItsShapeAndLabel) {
         { "key": "plain", "type": "sprite", "file": "atlas.png", "rect": [0, 0, 4, 4] },
         { "key": "element-water", "type": "sprite",
           "picture": { "size": [32, 32], "shape": "drop", "shapeColor": [40, 120, 230, 255] } },
-        { "key": "card-name", "type": "sprite", "picture": { "size": [128, 128], "label": "Amber Warden Of The North" } } ] } ] })";
+        { "key": "card-name", "type": "sprite", "picture": { "size": [128, 128], "label": "Amber Warden Of The North" } },
+        { "key": "chest-name", "type": "sprite",
+          "picture": { "size": [128, 128], "color": [10, 10, 10, 255], "shape": "square", "shapeColor": [200, 60, 60, 255],
+                       "label": "Season three chest" } } ] } ] })";
     std::string error;
     ASSERT_TRUE(ContentBuilder::Build(description, folder.Path().string(), error)) << error;
     auto bundle = ContentBundle::Read("icons", ReadFile(folder.Path() / "icons.bundle"), error);
@@ -60,7 +63,8 @@ TEST(ContentBuilderPictures, EachPictureGetsItsOwnCellWithItsShapeAndLabel) {
     auto water = sprite("element-water");
     auto plain = sprite("plain");
     auto name = sprite("card-name");
-    ASSERT_TRUE(gold && water && plain && name);
+    auto chest = sprite("chest-name");
+    ASSERT_TRUE(gold && water && plain && name && chest);
     EXPECT_EQ(gold->GetRect().width, 64);
     EXPECT_EQ(gold->GetRect().height, 48);
     EXPECT_EQ(water->GetRect().width, 32);
@@ -80,6 +84,12 @@ TEST(ContentBuilderPictures, EachPictureGetsItsOwnCellWithItsShapeAndLabel) {
     int edge = 0;
     for (int y = 0; y < 128; ++y) edge += PixelOf(*name, 0, y).R > 128 || PixelOf(*name, 127, y).R > 128;
     EXPECT_EQ(edge, 0);
+    // A name over a shape keeps inside the shape (the square spans columns 21 to 107): no white beside it.
+    int inside = 0, beside = 0;
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) (x < 20 || x > 108 ? beside : inside) += PixelOf(*chest, x, y).R > 128 && PixelOf(*chest, x, y).B > 128;
+    EXPECT_GT(inside, 20) << "the name is drawn";
+    EXPECT_EQ(beside, 0);
 }
 
 TEST(ContentBuilderPictures, AMalformedPictureFailsTheBuildNamingItsAsset) {

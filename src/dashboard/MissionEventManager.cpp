@@ -50,13 +50,6 @@ namespace MissionEventTexts {
 constexpr Color COMPLETED_GAUGE = Color::FromBytes(24, 240, 147, 255);
 constexpr Color OPEN_GAUGE = Color::FromBytes(13, 225, 244, 255);
 
-std::string Progress(bool completed, int current, int goal) {
-    const std::string done = std::to_string(current);
-    const std::string total = std::to_string(goal);
-    if (completed) return done + "/" + total;
-    return "<color=#ffffff>" + done + "</color><color=#0DE1F4>/" + total + "</color>";
-}
-
 // A mission that comes without a goal count counts as goal 0.
 int GoalOf(const FMissionStatus& status) { return status.Goal && status.Goal->Count ? *status.Goal->Count : 0; }
 
@@ -233,8 +226,8 @@ Task<> MissionEventManager::FetchMissionAsync(CancellationToken token) {
         row->SetTitle(focused->Title);
         row->SetDescription(focused->Description);
         // The model's own goal: with every mission claimed the index stays 0 while the last one shows.
-        row->SetCompletion(MissionEventTexts::Progress(focused->IsCompleted, focused->CurrentProgress, focused->TotalProgress));
-        row->SetJauge(focused->PercentCompletion / 100.0f);
+        row->SetCompletion(Mission::Service::NewMissionService::ProgressText(*focused));
+        row->SetJauge(Mission::Service::NewMissionService::GaugeFill(*focused));
         row->EnableReroll(false);
         row->SetBackground(focused->IsCompleted ? (focused->IsClaimed ? _view.ClaimedBg : _view.ClaimableBg) : _view.DefaultBg);
         row->SetClaimInteractable(focused->IsCompleted && !focused->IsClaimed);

@@ -131,12 +131,12 @@ protected:
 TEST_F(DashboardEventMissionsTest, TheStandinsGroupShowsByGoalInServerOrderWithTheMarkForTheCompletedOne) {
     ASSERT_TRUE(Open());
     ASSERT_TRUE(Loop.RunUntil([&] { return Steps().size() == 5; }, 600));
-    // Goals 10, 3, 5, 3 and one without a count: the one without first, as goal 0; the claimed 3 stays
-    // before the completed 3, as the server sent them.
-    EXPECT_EQ(Goals(), "0 3 3 5 10");
+    // Goals 10, 3, 5, 3 and the login mission's 1: the 1 first; the claimed 3 stays before the completed 3,
+    // as the server sent them.
+    EXPECT_EQ(Goals(), "1 3 3 5 10");
     EXPECT_EQ(Marks(), "SC---") << "the first unclaimed one is in detail";
     EXPECT_EQ(Separators(), 4u);
-    EXPECT_EQ(Row().GetParts().Completion.Get()->GetText(), "<color=#ffffff>0</color><color=#0DE1F4>/0</color>");
+    EXPECT_EQ(Row().GetParts().Completion.Get()->GetText(), "1/1");
     EXPECT_TRUE(Visible("EventButton/Notif")) << "a completed, unclaimed mission is waiting, though another is in detail";
     EXPECT_FALSE(Get("MissionEventPopup/Panel/Spinner").ActiveSelf());
     EXPECT_FLOAT_EQ(Get("MissionEventPopup/Panel/Missions").GetComponent<Platform::CanvasGroup>()->Alpha(), 1.0f);
@@ -150,15 +150,21 @@ TEST_F(DashboardEventMissionsTest, TheMissionInDetailFollowsTheFirstUnclaimedOne
         std::vector<EventMission> missions;
         std::string marks, title, completion, background;
         bool claimable, claimedMark, green, notif;
+        float fill;
     };
     const Case cases[] = {
         {"two claimed, the third completed",
          {{"m-10", 10, 2, false, false}, {"m-3", 3, 3, true, true}, {"m-4", 4, 4, false, true}, {"m-1", 1, 1, true, true}},
-         "CCS-", "Win 4 duels", "4/4", "claimable", true, false, true, true},
+         "CCS-", "Win 4 duels", "4/4", "claimable", true, false, true, true, 1.0f},
         {"every one claimed", {{"m-5", 5, 5, true, true}, {"m-2", 2, 2, true, true}}, "CC", "Win 5 duels", "5/5", "claimed", false, true, true,
-         false},
+         false, 1.0f},
         {"none completed", {{"m-6", 6, 2, false, false}, {"m-8", 8, 1, false, false}}, "S-", "Win 6 duels",
-         "<color=#ffffff>2</color><color=#0DE1F4>/6</color>", "default", false, false, false, false},
+         "<color=#ffffff>2</color><color=#0DE1F4>/6</color>", "default", false, false, false, false, 2.0f / 6.0f},
+        // A goal without a count has no fraction to show: no "0/0", and the gauge is full only once done.
+        {"an open goal without a count", {{"m-free", std::nullopt, 3, false, false}, {"m-2", 2, 1, false, false}}, "S-", "Win  duels", "",
+         "default", false, false, false, false, 0.0f},
+        {"a completed goal without a count", {{"m-free", std::nullopt, 0, false, true}, {"m-2", 2, 1, false, false}}, "S-", "Win  duels",
+         "", "claimable", true, false, true, true, 1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,6 +178,7 @@ TEST_F(DashboardEventMissionsTest, TheMissionInDetailFollowsTheFirstUnclaimedOne
         EXPECT_EQ(row.ClaimButton.Get()->IsInteractable(), c.claimable);
         EXPECT_EQ(row.Claimed.Get()->ActiveSelf(), c.claimedMark);
         EXPECT_EQ(row.Fill.Get()->GetColor(), c.green ? Platform::Color::FromBytes(24, 240, 147) : Platform::Color::FromBytes(13, 225, 244));
+        EXPECT_FLOAT_EQ(dynamic_cast<Platform::RectTransform&>(row.Fill.Get()->GetTransform()).AnchorMax().x, c.fill);
         EXPECT_EQ(Visible("EventButton/Notif"), c.notif);
         EXPECT_EQ(Separators(), c.missions.size() - 1);
         EXPECT_EQ(row.RewardContainer.Get()->ChildCount(), 2u) << "the mission's two rewards, the earlier tiles gone";

@@ -201,9 +201,8 @@ void NewMissionManager::ShowMissions(const std::vector<MissionModelV2Ptr>& model
         if (!tile) return;
         tile->SetTitle(model->Title);
         tile->SetDescription(model->Description);
-        tile->SetCompletion(NewMissionTexts::Fill(model->IsCompleted ? "{0}/{1}" : "<color=#ffffff>{0}</color><color=#0DE1F4>/{1}</color>",
-                                                  std::to_string(model->CurrentProgress), std::to_string(model->TotalProgress)));
-        tile->SetJauge(model->PercentCompletion / 100.0f);
+        tile->SetCompletion(Service::NewMissionService::ProgressText(*model));
+        tile->SetJauge(Service::NewMissionService::GaugeFill(*model));
         tile->EnableReroll(false);
         tile->SetBackground(model->IsCompleted ? (model->IsClaimed ? _ui.ClaimedBg : _ui.ClaimableBg) : _ui.DefaultBg);
         tile->SetClaimInteractable(model->IsCompleted && !model->IsClaimed);

@@ -36,4 +36,17 @@ Platform::Task<MissionModelV2Ptr> NewMissionService::MapMissionAsync(DTO::TcgApi
     co_return model;
 }
 
+std::string NewMissionService::ProgressText(const MissionModelV2& model) {
+    if (!model.Goal.Count) return {};
+    const std::string current = std::to_string(model.CurrentProgress);
+    const std::string total = std::to_string(model.TotalProgress);
+    if (model.IsCompleted) return current + "/" + total;
+    return "<color=#ffffff>" + current + "</color><color=#0DE1F4>/" + total + "</color>";
+}
+
+float NewMissionService::GaugeFill(const MissionModelV2& model) {
+    if (!model.Goal.Count) return model.IsCompleted ? 1.0f : 0.0f;
+    return model.PercentCompletion / 100.0f;
+}
+
 }  // namespace VMR::Core::Scenes::Main::Mission::Service

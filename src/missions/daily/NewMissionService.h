@@ -38,6 +38,12 @@ public:
         return total != 0 ? static_cast<float>(current) / static_cast<float>(total) * 100.0f : 0.0f;
     }
 
+    // A tile's progress "current/goal", the current part white and the goal cyan until completed. A goal
+    // without a count (a rank to reach) has no fraction: "0/0" would read as done, or as broken.
+    static std::string ProgressText(const Logic::MissionModelV2& model);
+    // The tile's gauge fill; a goal without a count fills it only once completed.
+    static float GaugeFill(const Logic::MissionModelV2& model);
+
 private:
     Services::Cards::RewardDisplayService& _rewards;
     Services::Localization::LocalizationService& _localization;

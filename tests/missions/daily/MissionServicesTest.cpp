@@ -88,8 +88,8 @@ TEST_F(MissionServicesTest, AchievementFilterSendsOnlyTheFlagsItSets) {
     }
 }
 
-// The stand-in's live-event group the home screen's event popup is built against: four goals out of
-// order (two alike), one without a count, and each of claimed, completed and open.
+// The stand-in's live-event group the home screen's event popup is built against: goals out of order
+// (two alike), every one with a count, and each of claimed, completed and open.
 TEST_F(MissionServicesTest, TheStandinsEventGroupKeepsItsOrderAndStates) {
     ASSERT_TRUE(Ready());
     const auto answer = Rewards.Run(Missions.GetMissionsStatusAsync(MissionType::EVENT, {}));
@@ -102,7 +102,7 @@ TEST_F(MissionServicesTest, TheStandinsEventGroupKeepsItsOrderAndStates) {
     };
     const Expected expected[] = {
         {"event-win-10", 10, false, false}, {"event-win-3", 3, true, true},        {"event-play-5", 5, false, false},
-        {"event-open-3", 3, false, true},   {"event-free", std::nullopt, false, false},
+        {"event-open-3", 3, false, true},   {"event-free", 1, false, true},
     };
     const auto& statuses = *answer.Data()->MissionsStatus;
     ASSERT_EQ(statuses.size(), std::size(expected));

@@ -60,7 +60,8 @@ TEST_F(NewMissionSceneTest, DailyGroupShowsItsBarChestAndTiles) {
         {"Win 3 duels", "3/3", true, false, GREEN, 1.0f},
         {"", "<color=#ffffff>4</color><color=#0DE1F4>/10</color>", false, false, CYAN, 0.4f},
         {"", "1/1", false, true, GREEN, 1.0f},
-        {"Reach Gold", "<color=#ffffff>0</color><color=#0DE1F4>/0</color>", false, false, CYAN, 0.0f},
+        // A rank to reach has no count: no "0/0" under it.
+        {"Reach Gold", "", false, false, CYAN, 0.0f},
     };
     ASSERT_EQ(Children("MissionMain/MissionContainer").size(), 4u);
     for (size_t i = 0; i < std::size(tiles); ++i) {

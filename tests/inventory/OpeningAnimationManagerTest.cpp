@@ -577,6 +577,22 @@ TEST_F(DisplayAnimationSceneTest, TheLoadedOverlayPlaysTheRequestedBoosters_AndI
     ASSERT_TRUE(view->GetParts().UniqueBoosterWidget->GetGameObject().ActiveInHierarchy());
     EXPECT_EQ(view->GetParts().DuplicatedBoosterContainer->ChildCount(), 3);
     EXPECT_EQ(view->GetParts().SlidingOpenColliders.size(), 10u);
+    // The stack draws its cards at half size, too small for their four lines of small print: the summary's
+    // overview shows those at full size.
+    using CardDisplayer3D = Core::Scenes::Main::Play::Root::Helpers::CardDisplayer3D;
+    const CardDisplayer3D* stackTemplate = view->GetParts().CardDisplayerTemplate.Get();
+    ASSERT_TRUE(stackTemplate);
+    EXPECT_TRUE(stackTemplate->GetParts().HideInformations);
+    const Transform& stack = *stackTemplate->GetTransform().Parent();
+    int copies = 0;
+    for (int i = 0; i < stack.ChildCount(); ++i) {
+        const auto* copy = stack.GetChild(i).GetGameObject().GetComponent<CardDisplayer3D>();
+        if (!copy || copy == stackTemplate) continue;
+        ++copies;
+        ASSERT_TRUE(copy->GetParts().Informations);
+        EXPECT_FALSE(copy->GetParts().Informations->GetGameObject().ActiveSelf()) << "a stacked card shows no small print";
+    }
+    EXPECT_EQ(copies, 1) << "the one opened card waits in the stack";
     view->GetParts().SkipButton->OnClick().Invoke();
     ASSERT_TRUE(Loop.RunUntil([&] { return play.IsCompleted(); }, 120));
     ASSERT_TRUE(Loop.RunUntil([&] { return !Shell.Nav().IsTransitionSceneLoaded(SCENE); }, 120));

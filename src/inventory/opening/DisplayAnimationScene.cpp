@@ -170,10 +170,12 @@ void BuildDisplayScene(SceneBuildContext& context) {
     parts.DuplicatedBoosterContainer = &DisplayNode("DuplicatedBoosters", world, Vector3::Zero()).GetTransform();
     // The stack is laid out in this node's space: the front card rests 0.85 in front of it, nearer the
     // camera than the boosters, and the cards wait 25 above, out of the camera's sight. At half size a
-    // card sent 1.5 to the left clears the one turned over after it.
+    // card sent 1.5 to the left clears the one turned over after it. At half size too its small print
+    // cannot be read in the smallest window: the summary's overview shows it at full size.
     Transform& stack = DisplayNode("CardStack", world, DISPLAY_STACK_POSE).GetTransform();
     stack.SetLocalScale({DISPLAY_STACK_SCALE, DISPLAY_STACK_SCALE, DISPLAY_STACK_SCALE});
-    CardDisplayer3D& cardTemplate = CardTemplate3D::Build(stack, CardTemplate3D::Variant::Plain, &camera);
+    CardDisplayer3D& cardTemplate =
+        CardTemplate3D::WithoutSmallPrint(CardTemplate3D::Build(stack, CardTemplate3D::Variant::Plain, &camera));
     cardTemplate.GetTransform().SetLocalPosition(Vector3::Zero());
     cardTemplate.GetGameObject().SetActive(false);
     parts.CardDisplayerTemplate = &cardTemplate;

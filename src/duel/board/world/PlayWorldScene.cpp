@@ -238,23 +238,12 @@ Platform::Text& WorldNumberTemplate(Transform& parent) {
     return text;
 }
 
-// One card slot of the fan: a collider on the hand's layer that carries the three pointer components, the
-// duel card and the hack overlay over it. Left inactive: only its copies are shown.
-// A card of the hand or the board is far too small on screen for its small print: the card details panel
-// shows that at full size.
-Root::Helpers::CardDisplayer3D& WithoutSmallPrint(Root::Helpers::CardDisplayer3D& card) {
-    auto parts = card.GetParts();
-    parts.HideInformations = true;
-    card.SetParts(std::move(parts));
-    return card;
-}
-
 // A board card is smaller on screen than in the hand: its name grows into the room the small print leaves,
 // on a plate grown with it; on the far rows its power grows and its name waits for the card to come nearer.
 Root::Helpers::CardDisplayer3D& ReadableOnTheBoard(Root::Helpers::CardDisplayer3D& card) {
     constexpr float NAME_Y = -112.0f;
     constexpr float NAME_SCALE = 3.0f;
-    WithoutSmallPrint(card);
+    Root::Helpers::CardTemplate3D::WithoutSmallPrint(card);
     if (Platform::Text* name = card.GetParts().Name.Get()) {
         name->RectRef().SetSizeDelta({78.0f, 34.0f});
         name->RectRef().SetAnchoredPosition({0.0f, NAME_Y});
@@ -276,6 +265,8 @@ Root::Helpers::CardDisplayer3D& ReadableOnTheBoard(Root::Helpers::CardDisplayer3
     return card;
 }
 
+// One card slot of the fan: a collider on the hand's layer that carries the three pointer components, the
+// duel card and the hack overlay over it. Left inactive: only its copies are shown.
 Hand::View::PlayHandWidget& WorldHandTemplate(Transform& parent, Platform::Camera& camera, const PlayWorldSceneSettings& settings) {
     GameObject& object = GameObject::Create("HandCardTemplate", parent);
     const int handLayer = Platform::LayerMask::NameToLayer(Core::Utils::Layers::HAND);
@@ -285,7 +276,8 @@ Hand::View::PlayHandWidget& WorldHandTemplate(Transform& parent, Platform::Camer
     auto& clickable = object.AddComponent<::VMR::Core::UI::Clickable>();
     auto& draggable = object.AddComponent<::VMR::Core::UI::Draggable>();
     auto& hoverable = object.AddComponent<::VMR::Core::UI::Hoverable>();
-    auto& card = WithoutSmallPrint(Root::Helpers::CardTemplate3D::Build(object.GetTransform(), Root::Helpers::CardTemplate3D::Variant::Duel, &camera));
+    auto& card = Root::Helpers::CardTemplate3D::WithoutSmallPrint(
+        Root::Helpers::CardTemplate3D::Build(object.GetTransform(), Root::Helpers::CardTemplate3D::Variant::Duel, &camera));
     auto* displayer = dynamic_cast<Root::Helpers::PlayCardDisplayer3D*>(&card);
     if (!displayer) throw std::runtime_error("the hand card template is not a duel card");
     displayer->GetGameObject().SetActive(true);
@@ -501,7 +493,8 @@ void BuildWorld(Platform::SceneBuildContext& context, const PlayWorldSceneSettin
     GameObject& overflowObject = GameObject::Create("Overflow", cameraObject.GetTransform());
     overflowObject.GetTransform().SetLocalScale(Vector3::One() * settings.HandScale);
     auto& overflowCard =
-        WithoutSmallPrint(Root::Helpers::CardTemplate3D::Build(overflowObject.GetTransform(), Root::Helpers::CardTemplate3D::Variant::Duel, &camera));
+        Root::Helpers::CardTemplate3D::WithoutSmallPrint(Root::Helpers::CardTemplate3D::Build(
+            overflowObject.GetTransform(), Root::Helpers::CardTemplate3D::Variant::Duel, &camera));
     auto& overflow = overflowObject.AddComponent<Overflow::View::PlayOverflowController>();
     overflow.SetParts(overflowCard, {settings.OverflowDuration, settings.OverflowScale, settings.OverflowEasing, settings.OverflowStart,
                                      settings.OverflowEnd, settings.OverflowDissolveDelay, settings.OverflowDissolveDuration});

@@ -30,6 +30,9 @@ public:
     static std::shared_ptr<Platform::Mesh> CardQuad(float width, float height, int cells);
     // The labels' canvas is drawn for `camera` (none: the scene sets it on the copies).
     static CardDisplayer3D& Build(Platform::Transform& parent, Variant variant, Platform::Camera* camera = nullptr);
+    // A card drawn too small on screen for its four lines of small print shows none; a view at full size
+    // (the card details, the single-card overview) shows them.
+    static CardDisplayer3D& WithoutSmallPrint(CardDisplayer3D& card);
 };
 
 }  // namespace VMR::Core::Scenes::Main::Play::Root::Helpers

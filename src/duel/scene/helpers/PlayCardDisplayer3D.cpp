@@ -184,6 +184,13 @@ std::shared_ptr<Platform::Mesh> CardTemplate3D::CardQuad(float width, float heig
     return mesh;
 }
 
+CardDisplayer3D& CardTemplate3D::WithoutSmallPrint(CardDisplayer3D& card) {
+    auto parts = card.GetParts();
+    parts.HideInformations = true;
+    card.SetParts(std::move(parts));
+    return card;
+}
+
 CardDisplayer3D& CardTemplate3D::Build(Transform& parent, Variant variant, Platform::Camera* camera) {
     GameObject& card = GameObject::Create("CardTemplate", parent);
     // Built inactive, so nothing starts before its parts are bound.

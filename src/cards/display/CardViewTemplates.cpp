@@ -77,6 +77,9 @@ constexpr float NAME_PIXELS = 20.0f;
 constexpr float NAME_ANCHOR_X = 0.3f;
 constexpr Vector2 POWER_POSITION{-106.0f, PLATE_ROW};
 constexpr Vector2 POWER_BOX{48.0f, 40.0f};
+// The runes sit above the plate, on the art's bottom edge.
+constexpr Vector2 RUNES_BOX{90.0f, 40.0f};
+constexpr Vector2 RUNES_POSITION{0.0f, -55.0f};
 constexpr float POWER_PIXELS = 24.0f;
 // The grade's box, over the plate's right end.
 constexpr float GRADE_X = 106.0f;
@@ -138,7 +141,7 @@ ArtworkDisplayerUI& CardViewTemplates::BuildArtworkDisplayerUI(std::string name,
 }
 
 RunesDisplayerUI& CardViewTemplates::BuildRunes(std::string name, Transform& parent, Vector2 position) {
-    RectTransform& root = Box(std::move(name), parent, position, {90.0f, 40.0f});
+    RectTransform& root = Box(std::move(name), parent, position, RUNES_BOX);
     RunesDisplayerUI::Parts parts;
     RectTransform& small = Stretch("Small", root);
     parts.SmallContainer = small.GetGameObject();
@@ -193,6 +196,9 @@ void CardViewTemplates::ShowAsThumbnail(NewCardUIDisplayer& card, float scale, b
             name->RectRef().SetOffsetMax({std::min(0.0f, GRADE_X - GRADE_BOX * 0.5f - plateWidth * 0.5f), 0.0f});
             card.KeepNameAcrossPlate();
             if (Image* plate = parts.NameBackground.Get()) plate->RectRef().SetSizeDelta({plateWidth, size * 2.6f});
+            // The grown plate reaches over the runes' place: they sit on its top edge instead, clear of the name.
+            if (auto* runes = parts.Runes.Get())
+                static_cast<RectTransform&>(runes->GetTransform()).SetAnchoredPosition({0.0f, PLATE_ROW + size * 1.3f + RUNES_BOX.y * 0.5f});
         }
     }
     if (Text* power = parts.Power.Get()) {
@@ -208,6 +214,7 @@ void CardViewTemplates::ShowAtFullSize(NewCardUIDisplayer& card) {
     ShowSmallPrintLines(card, true);
     // A plate grown for a thumbnail's two lines would cover the small print.
     if (Image* plate = parts.NameBackground.Get()) plate->RectRef().SetSizeDelta(NAME_PLATE);
+    if (auto* runes = parts.Runes.Get()) static_cast<RectTransform&>(runes->GetTransform()).SetAnchoredPosition(RUNES_POSITION);
     if (Text* name = parts.Name.Get()) {
         name->GetGameObject().SetActive(true);
         name->SetFontSize(NAME_PIXELS);
@@ -270,7 +277,7 @@ NewCardUIDisplayer& CardViewTemplates::BuildNewCard(std::string name, Transform&
     parts.SeasonName = line("SeasonName", 1);
     parts.Web3Infos = line("Web3Infos", 2);
     parts.Copyright = line("Copyright", 3);
-    parts.Runes = BuildRunes("Runes", data, {0.0f, -55.0f});
+    parts.Runes = BuildRunes("Runes", data, RUNES_POSITION);
 
     RectTransform& skeleton = Stretch("Skeleton", root);
     Image& placeholder = skeleton.GetGameObject().AddComponent<Image>();

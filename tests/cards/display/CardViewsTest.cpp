@@ -68,6 +68,9 @@ std::array<float, 4> Extent(const GameObject& object) {
 bool Overlap(const std::array<float, 4>& a, const std::array<float, 4>& b) {
     return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
 }
+bool Inside(const std::array<float, 4>& inner, const std::array<float, 4>& outer) {
+    return inner[0] >= outer[0] && inner[1] >= outer[1] && inner[2] <= outer[2] && inner[3] <= outer[3];
+}
 
 class CardViewsTest : public ::testing::Test {
 protected:
@@ -205,9 +208,10 @@ TEST_F(CardViewsTest, ACardThumbnailHidesItsSmallPrintAndDrawsItsPowerLarge) {
 }
 
 // A thumbnail that keeps its name lays it across its whole plate, on up to two lines, once painted too:
-// "Kindle Sentinel" at a thumbnail's size does not fit the middle share a full card's name takes.
+// "Kindle Sentinel" at a thumbnail's size does not fit the middle share a full card's name takes. The
+// runes stay clear of the plate, which a thumbnail grows over their place (they hid a name's first line).
 TEST_F(CardViewsTest, AThumbnailsNameStaysAcrossItsPlateWhenPainted_AFullCardsTakesItsMiddleShare) {
-    const CardSprites sprites = WithRunes(0);
+    const CardSprites sprites = WithRunes(3);
     for (const bool thumbnail : {true, false}) {
         SCOPED_TRACE(thumbnail);
         auto& card = CardViewTemplates::BuildNewCard("Card", Root(), CardViewSettings{});
@@ -218,6 +222,10 @@ TEST_F(CardViewsTest, AThumbnailsNameStaysAcrossItsPlateWhenPainted_AFullCardsTa
         auto* name = card.GetParts().Name.Get();
         ASSERT_NE(name, nullptr);
         EXPECT_EQ(name->GetText(), "Kindle Sentinel");
+        const GameObject& runes = card.GetParts().Runes->GetGameObject();
+        ASSERT_TRUE(runes.ActiveInHierarchy());
+        EXPECT_FALSE(Overlap(Extent(runes), Extent(card.GetParts().NameBackground->GetGameObject()))) << "the runes lie over the plate";
+        EXPECT_TRUE(Inside(Extent(runes), Extent(card.GetGameObject()))) << "the runes run off the card";
         const auto& rect = name->RectRef();
         if (thumbnail) {
             EXPECT_FLOAT_EQ(rect.AnchorMin().x, 0.0f);
@@ -316,6 +324,7 @@ TEST_F(CardViewsTest, AThumbnailGrownToFullSizeLaysOutAsAFullCard) {
         }
         EXPECT_EQ(parts.Name->WrapText(), want.Name->WrapText());
         EXPECT_EQ(Extent(parts.NameBackground->GetGameObject()), Extent(want.NameBackground->GetGameObject()));
+        EXPECT_EQ(Extent(parts.Runes->GetGameObject()), Extent(want.Runes->GetGameObject()));
         EXPECT_GE(Extent(parts.NameBackground->GetGameObject())[1], Extent(shade->GetGameObject())[3]) << "the plate covers the small print";
     }
 }

@@ -28,7 +28,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 // The keys the client's screens ask the content for beyond the shipped catalogue's cards: the header's
-// currencies, the dashboard's panels, the card faces' elements and the chest animation's sounds.
+// currencies, the dashboard's panels, the card faces' elements, the chest animation's sounds and the
+// pictures of the shop's showcase bundles.
 const std::vector<std::pair<std::string, std::string>>& AskedKeys() {
     static const std::vector<std::pair<std::string, std::string>> keys{
         {"currency-rir", "sprite"},          {"currency-vudoru", "sprite"},        {"currency-vmr-token", "sprite"},
@@ -37,7 +38,7 @@ const std::vector<std::pair<std::string, std::string>>& AskedKeys() {
         {"dashboard-adventure-artwork", "sprite"}, {"dashboard-event-artwork", "sprite"}, {"dashboard-frost-fair-artwork", "sprite"},
         {"dashboard-harvest-moon-artwork", "sprite"}, {"element-fire", "sprite"}, {"element-water", "sprite"},
         {"starter-pack-transparency", "sprite"}, {"sfx-chest-start-animation", "audio"}, {"sfx-chest-doors-open", "audio"},
-        {"sfx-chest-doors-particles", "audio"}};
+        {"sfx-chest-doors-particles", "audio"}, {"vudoru-bundle-transparency", "sprite"}, {"rir-chest-transparency", "sprite"}};
     return keys;
 }
 

@@ -110,6 +110,18 @@ TEST_F(RunesDisplayer3DTest, TheRuneCountPicksTheFrameAndIconsAndStaleIconsStayP
     EXPECT_EQ(TextureOf(5), "rune2");
 }
 
+// Rune sprites come from shared sheets: a rune drew the whole sheet's cells over the card's art.
+TEST_F(RunesDisplayer3DTest, ARuneOfASheetDrawsItsOwnPartOfIt) {
+    auto sheet = Platform::Texture2D::Create("sheet", 64, 32);
+    CardSprites one = WithRunes(1);
+    (*one.RunesSprites)[0] = std::make_shared<Platform::Sprite>("rune-on-sheet", sheet, Platform::Rect{16, 8, 16, 8});
+    runes->Display(&one);
+    ASSERT_EQ(Shown(), (std::vector<bool>{true, false, false, true, false, false}));
+    const auto part = [this](int index) { return renderers[static_cast<size_t>(index)]->SharedMaterial()->GetVector("_MainTex_ST"); };
+    EXPECT_EQ(part(3), (Platform::Vector4{0.25f, 0.25f, 0.25f, 0.25f})) << "the icon";
+    EXPECT_EQ(part(0), (Platform::Vector4{1.0f, 1.0f, 0.0f, 0.0f})) << "a sprite of a whole texture";
+}
+
 TEST_F(RunesDisplayer3DTest, ABumpLoopsAtTheCurvesPeakTimesTheMultiplierUntilStopped) {
     struct Case {
         int Runes;

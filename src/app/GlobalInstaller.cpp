@@ -167,6 +167,7 @@ bool ReadTyped(const std::string& path, T& record) {
 std::unique_ptr<GlobalInstaller> GlobalInstaller::Load(const std::string& readOnlyDataFolder,
                                                        const std::string& persistentDataFolder) {
     std::unique_ptr<GlobalInstaller> installer(new GlobalInstaller());
+    installer->_catalogs = Services::Catalogs::CatalogsService::Prefetch(readOnlyDataFolder);
     auto editorAssets = Services::Addressables::EditorAssets::Load(readOnlyDataFolder);
     if (!editorAssets) return nullptr;
     installer->_editorAssets = std::move(*editorAssets);
@@ -420,7 +421,8 @@ void GlobalInstaller::InstallBindings(Platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Services::Vip::VipService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Blockchain::VmrTokenService>().AsSingle().AlsoAs<Services::Layout::ITokenBalance>();
     container.BindInterfacesAndSelfTo<Services::Craft::CraftService>().AsSingle();
-    container.BindInterfacesAndSelfTo<Services::Catalogs::CatalogsService>().AsSingle();
+    container.BindInterfacesAndSelfTo<Services::Catalogs::CatalogsService>().FromMethod(
+        [catalogs = _catalogs](Platform::DiContainer&) { return std::make_unique<Services::Catalogs::CatalogsService>(catalogs); });
     container.BindInterfacesAndSelfTo<Scenes::Transition::NewReward::Service::NewRewardService>().AsSingle();
     container.BindInterfacesAndSelfTo<Services::Shop::NewShopService>().AsSingle().AlsoAs<Services::Layout::IShopOpener>();
     container.BindInterfacesAndSelfTo<Scenes::Main::Mission::Service::NewMissionService>().AsSingle();

@@ -43,6 +43,10 @@
 #include "utils/GameInfo.h"
 #include "wallet/solana/ChainConfig.h"
 
+namespace VMR::Core::Services::Catalogs {
+struct CatalogsPrefetch;
+}
+
 namespace VMR::Core::Injection {
 
 // The application container's contents, bound once at launch in a fixed order that is also the order
@@ -95,6 +99,7 @@ public:
     // Reads the sprite sheet and the materials the records name, every record, the two libraries of the
     // opening-result overlay, the settings' language flags, the duel's tuning records (under "duel/"), this
     // environment's web links (URLUtils), then the chain's configuration (with the live endpoint of the run-time setting).
+    // The card catalogues start parsing on worker threads first; their service takes them once it starts.
     // A missing or invalid file stops the start: absent, with one error line naming the file.
     static std::unique_ptr<GlobalInstaller> Load(const std::string& readOnlyDataFolder,
                                                  const std::string& persistentDataFolder);
@@ -120,6 +125,8 @@ public:
 private:
     GlobalInstaller() = default;
 
+    // The card catalogues' parses, started first so they run beside the records' reading.
+    std::shared_ptr<Services::Catalogs::CatalogsPrefetch> _catalogs;
     Systems::Network::NetworkConfig _netConfig;
     Systems::Network::WebSocket::WebSocketSecrets _gameWsSecrets;
     Services::Addressables::AddressablesLibrary _addressables;

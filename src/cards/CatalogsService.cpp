@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <tuple>
 #include <vector>
 
 #include "cards/CardModel.h"
@@ -24,7 +25,37 @@ size_t CountOf(const CatalogsService::Map<T>& map) {
     return map ? map->size() : 0;
 }
 
+std::string PathOf(const std::string& folder, std::string_view fileName) {
+    return (std::filesystem::path(folder) / std::string(CatalogsUtils::FOLDER) / std::string(fileName)).string();
+}
+
+template <class T>
+using Pending = Utils::WorkerParse::Pending<CatalogsService::Map<T>>;
+
 }  // namespace
+
+struct CatalogsPrefetch {
+    std::tuple<Pending<CatalogCard>, Pending<CatalogIv>, Pending<CatalogChest>, Pending<CatalogMintPass>,
+               Pending<CatalogSouvenirCard>, Pending<CatalogShopItem>>
+        Parses;
+};
+
+std::shared_ptr<CatalogsPrefetch> CatalogsService::Prefetch(const std::string& readOnlyFolder) {
+    auto prefetch = std::make_shared<CatalogsPrefetch>();
+    auto start = [&]<class T>(Pending<T>& pending, std::string_view fileName) {
+        pending = Utils::WorkerParse::Prefetch<Map<T>>(PathOf(readOnlyFolder, fileName));
+    };
+    auto& [cards, ivs, chests, mintPasses, souvenirCards, shopItems] = prefetch->Parses;
+    start(cards, CatalogsUtils::CARDS_MAP);
+    start(ivs, CatalogsUtils::IV_MAP);
+    start(chests, CatalogsUtils::CHESTS_MAP);
+    start(mintPasses, CatalogsUtils::MINT_PASSES);
+    start(souvenirCards, CatalogsUtils::SOUVENIR_CARDS);
+    start(shopItems, CatalogsUtils::SHOP_ITEMS);
+    return prefetch;
+}
+
+CatalogsService::CatalogsService(std::shared_ptr<CatalogsPrefetch> prefetched) : _prefetched(std::move(prefetched)) {}
 
 CatalogsService::~CatalogsService() { CancellationTokenSourceExtensions::CancelAndDispose(_token); }
 
@@ -40,12 +71,16 @@ void CatalogsService::Dispose() {
 
 template <class T>
 Platform::Task<> CatalogsService::ReadAsync(std::string_view fileName, Map<T>& target, CancellationToken token) {
-    const auto path = (std::filesystem::path(Platform::Application::ReadOnlyDataPath()) /
-                       std::string(CatalogsUtils::FOLDER) / std::string(fileName))
-                          .string();
+    const auto path = PathOf(Platform::Application::ReadOnlyDataPath(), fileName);
+    // Taken once: a later read of the file reads it again. One prefetched from another folder is dropped.
+    Pending<T> prefetched;
+    if (_prefetched) prefetched = std::move(std::get<Pending<T>>(_prefetched->Parses));
     try {
         // The two largest would hold the loop for milliseconds: parsed on the file worker.
-        target = co_await Utils::WorkerParse::ReadAndParseAsync<Map<T>>(path, token);
+        if (prefetched.IsValid() && prefetched.Path() == path)
+            target = co_await Utils::WorkerParse::TakeAsync(std::move(prefetched), token);
+        else
+            target = co_await Utils::WorkerParse::ReadAndParseAsync<Map<T>>(path, token);
     } catch (const Platform::OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {

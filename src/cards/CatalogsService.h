@@ -23,6 +23,9 @@ class CardModel;
 
 namespace VMR::Core::Services::Catalogs {
 
+// The six files' parses, started before the service is made; the service takes them at its start.
+struct CatalogsPrefetch;
+
 // The six static catalogues shipped in the read-only data folder, read once at start, one file after the
 // other, and every lookup in them. Each map is stored as soon as its file is read (the synchronous
 // lookups see it from then on) and stays absent when its file could not be read; the service becomes
@@ -39,7 +42,12 @@ public:
 
     using Inject = Platform::Deps<>;
     CatalogsService() = default;
+    // Takes the parses a prefetch of the read-only folder started; a file it has none for is read as usual.
+    explicit CatalogsService(std::shared_ptr<CatalogsPrefetch> prefetched);
     ~CatalogsService() override;
+
+    // Starts the six files' parses on worker threads, for a service made later.
+    static std::shared_ptr<CatalogsPrefetch> Prefetch(const std::string& readOnlyFolder);
 
     void Initialize() override;
     void Dispose() override;
@@ -88,6 +96,7 @@ private:
     Map<Models::CatalogMintPass> _mintPasses;
     Map<Models::CatalogSouvenirCard> _souvenirCards;
     Map<Models::CatalogShopItem> _shopItems;
+    std::shared_ptr<CatalogsPrefetch> _prefetched;
     std::unique_ptr<Platform::CancellationTokenSource> _token;
     Utils::Logging::Log _log{LOG};
     bool _isReady = false;

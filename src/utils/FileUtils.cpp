@@ -234,14 +234,23 @@ std::optional<std::string> WorkerParse::ReadOnWorker(const std::string& path, Ou
     return std::move(read.Text);
 }
 
-bool WorkerParse::Finish(const std::string& path, const Outcome& outcome) {
+bool WorkerParse::ReportRead(const std::string& path, const Outcome& outcome) {
     ReadOutcome read{outcome.Missing, std::nullopt, outcome.ReadError};
     if (outcome.Read) read.Text.emplace();
-    if (!FinishRead(path, std::move(read)) || outcome.Blank) return false;
+    return FinishRead(path, std::move(read)).has_value();
+}
+
+bool WorkerParse::ReportParse(const Outcome& outcome) {
     for (const auto& line : outcome.Warnings) Logging::Log::Warning(line, JSON::LOG);
     if (outcome.ParseError) Logging::Log::Error(*outcome.ParseError, JSON::LOG);
-    if (!outcome.Parsed) Logging::Log::Error("Failed to parse file at " + path + ".", FileUtils::LOG);
     return outcome.Parsed;
+}
+
+bool WorkerParse::Finish(const std::string& path, const Outcome& outcome) {
+    if (!ReportRead(path, outcome) || outcome.Blank) return false;
+    if (ReportParse(outcome)) return true;
+    Logging::Log::Error("Failed to parse file at " + path + ".", FileUtils::LOG);
+    return false;
 }
 
 namespace {

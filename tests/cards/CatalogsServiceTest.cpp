@@ -326,3 +326,56 @@ TEST_F(CatalogsServiceTest, TheShippedCataloguesReadWholeAndCoverTheCardSet) {
 }
 
 }  // namespace
+
+// Parses started before the service (at the start's first moment) are taken by it: the same maps and the
+// same lines as its own reading, the lines written when it takes them. One prefetched from another folder
+// is never used.
+TEST_F(CatalogsServiceTest, APrefetchOfItsFolderGivesWhatItsOwnReadingGives) {
+    for (const char* fixture : {"complete", "broken"}) {
+        SCOPED_TRACE(fixture);
+        const std::string folder = ::VMR::Tests::FixturesDir() + "/catalogs/" + fixture;
+        Application::SetReadOnlyDataPath(folder);
+        Log.Lines.clear();
+        CatalogsService own;
+        own.Initialize();
+        ASSERT_TRUE(Loop.RunUntil([&] { return own.IsReady(); }, 100));
+        const auto ownLines = Log.Lines;
+
+        Log.Lines.clear();
+        auto prefetch = CatalogsService::Prefetch(folder);
+        Loop.StepFrames(2);
+        EXPECT_TRUE(Log.Lines.empty()) << "the prefetch wrote before the service took it";
+        CatalogsService prefetched(prefetch);
+        prefetched.Initialize();
+        ASSERT_TRUE(Loop.RunUntil([&] { return prefetched.IsReady(); }, 100));
+        EXPECT_EQ(Log.Lines, ownLines);
+        EXPECT_EQ(prefetched.GetCard("1020110001001") == nullptr, own.GetCard("1020110001001") == nullptr);
+        EXPECT_EQ(prefetched.GetShopItemsSku(), own.GetShopItemsSku());
+        EXPECT_EQ(prefetched.GetCardsFromSeason(1), own.GetCardsFromSeason(1));
+        EXPECT_EQ(prefetched.GetChest("2010000000001") == nullptr, own.GetChest("2010000000001") == nullptr);
+        own.Dispose();
+        prefetched.Dispose();
+    }
+
+    Application::SetReadOnlyDataPath(::VMR::Tests::FixturesDir() + "/catalogs/complete");
+    Log.Lines.clear();
+    CatalogsService elsewhere(CatalogsService::Prefetch(::VMR::Tests::FixturesDir() + "/catalogs/broken"));
+    elsewhere.Initialize();
+    ASSERT_TRUE(Loop.RunUntil([&] { return elsewhere.IsReady(); }, 100));
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_NE(elsewhere.GetCard("1020110001001"), nullptr);
+    elsewhere.Dispose();
+}
+
+// A prefetch nobody takes, and a service gone while it takes one: the parses end into their own state.
+TEST_F(CatalogsServiceTest, APrefetchLeftOrTakenByAServiceThatGoesEndsWithoutAnyone) {
+    const std::string folder = ::VMR::Tests::FixturesDir() + "/catalogs/complete";
+    Application::SetReadOnlyDataPath(folder);
+    { auto untaken = CatalogsService::Prefetch(folder); }
+    {
+        auto gone = std::make_unique<CatalogsService>(CatalogsService::Prefetch(folder));
+        gone->Initialize();
+    }
+    Loop.StepFrames(3);
+    EXPECT_TRUE(Errors().empty());
+}

@@ -9,7 +9,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -157,3 +159,133 @@ TEST(FileWorkerTest, AJobGivenToRunAloneNeverOverlapsAnotherAndNothingOvertakesI
 }
 
 }  // namespace
+
+namespace {
+
+// Holds a job until the test lets it go; shared with the job, so it outlives a test that ends early.
+class Gate {
+public:
+    void Open() {
+        {
+            std::lock_guard lock(_mutex);
+            _open = true;
+        }
+        _opened.notify_all();
+    }
+    void Wait() {
+        std::unique_lock lock(_mutex);
+        _opened.wait(lock, [&] { return _open; });
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _opened;
+    bool _open = false;
+};
+
+std::vector<int> Counted(int count) {
+    std::vector<int> values(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) values[static_cast<size_t>(i)] = i;
+    return values;
+}
+
+}  // namespace
+
+// A taker that comes while the job still runs waits for it and gets the whole result, never a part of it;
+// one that comes after it ended has it at once, without a frame's wait.
+TEST(FileWorkerTest, AStartedJobIsTakenWholeWhetherItEndedOrNot) {
+    TestLoop loop;
+    auto gate = std::make_shared<Gate>();
+    auto running = FileWorker::Start<std::vector<int>>([gate] {
+        gate->Wait();
+        return Counted(10000);
+    });
+    EXPECT_FALSE(running.IsDone());
+    auto early = running.TakeAsync();
+    EXPECT_FALSE(running.IsValid()) << "a job is taken once";
+    EXPECT_TRUE(early.IsPending());
+    gate->Open();
+    loop.Step();
+    ASSERT_TRUE(early.IsSucceeded());
+    EXPECT_EQ(early.Result(), Counted(10000));
+
+    auto ended = FileWorker::Start<std::vector<int>>([] { return Counted(3); });
+    ASSERT_TRUE(FileWorker::WaitForIdle(std::chrono::seconds(10)));
+    EXPECT_TRUE(ended.IsDone());
+    auto late = ended.TakeAsync();
+    ASSERT_TRUE(late.IsSucceeded());
+    EXPECT_EQ(late.Result(), Counted(3));
+}
+
+// Before the loop runs (the start's records), a started job still runs on a worker thread, and taking it
+// blocks until it has ended.
+TEST(FileWorkerTest, AJobStartedWithoutALoopRunsOnAWorkerAndIsTakenByBlocking) {
+    ASSERT_EQ(PlayerLoop::TryCurrent(), nullptr);
+    const auto caller = std::this_thread::get_id();
+    auto gate = std::make_shared<Gate>();
+    auto job = FileWorker::Start<bool>([gate, caller] {
+        gate->Wait();
+        return std::this_thread::get_id() != caller;
+    });
+    std::thread opener([gate] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        gate->Open();
+    });
+    EXPECT_TRUE(job.Take()) << "the job ran on the caller's thread";
+    opener.join();
+}
+
+// The handle's owner goes while its job runs: the job ends into its own share of the state, and the result
+// goes with it instead of being kept or written into the owner.
+TEST(FileWorkerTest, AJobWhoseHandleIsDroppedEndsIntoItsOwnStateAndItsResultIsFreed) {
+    TestLoop loop;
+    auto gate = std::make_shared<Gate>();
+    std::weak_ptr<int> made;
+    auto madeLock = std::make_shared<std::mutex>();
+    {
+        auto job = FileWorker::Start<std::shared_ptr<int>>([gate, madeLock, &made] {
+            gate->Wait();
+            auto value = std::make_shared<int>(7);
+            std::lock_guard lock(*madeLock);
+            made = value;
+            return value;
+        });
+        EXPECT_FALSE(job.IsDone());
+    }
+    gate->Open();
+    ASSERT_TRUE(FileWorker::WaitForIdle(std::chrono::seconds(10)));
+    loop.StepFrames(2);
+    std::lock_guard lock(*madeLock);
+    EXPECT_TRUE(made.expired());
+}
+
+// What the job threw reaches the taker, on the loop or off it; a cancelled take ends cancelled and leaves
+// the job to end on its own.
+TEST(FileWorkerTest, AStartedJobsFailureReachesItsTakerAndACancelledTakeEndsCancelled) {
+    auto failing = [] { return FileWorker::Start<int>([]() -> int { throw std::runtime_error("unreadable"); }); };
+    auto blocking = failing();
+    EXPECT_THROW(blocking.Take(), std::runtime_error);
+
+    TestLoop loop;
+    auto onLoop = failing().TakeAsync();
+    loop.Step();
+    ASSERT_TRUE(onLoop.IsFaulted());
+
+    CancellationTokenSource source;
+    auto gate = std::make_shared<Gate>();
+    auto job = FileWorker::Start<int>([gate] {
+        gate->Wait();
+        return 1;
+    });
+    auto taking = job.TakeAsync(source.Token());
+    source.Cancel();
+    gate->Open();
+    loop.Step();
+    EXPECT_TRUE(taking.IsCanceled());
+
+    auto ended = FileWorker::Start<int>([] { return 2; });
+    ASSERT_TRUE(FileWorker::WaitForIdle(std::chrono::seconds(10)));
+    CancellationTokenSource cancelled;
+    cancelled.Cancel();
+    EXPECT_TRUE(ended.TakeAsync(cancelled.Token()).IsCanceled());
+}

@@ -63,6 +63,25 @@ struct ThreadedConsole {
     }
 };
 
+// Files the loop's own parse takes, warns about or refuses.
+constexpr const char* CONTENTS[] = {R"([{"Volume":3,"Mood":"LOUD"},{"Volume":4}])",
+                                    R"([{"Volume":1,"Mood":"SLEEPY"},{"Volume":2,"Mood":"GRUMPY"}])",
+                                    " \n\t",
+                                    "null",
+                                    "[{\"Volume\":1},",
+                                    R"([{"Volume":"loud"}])",
+                                    R"({"Volume":5})"};
+
+void ExpectSameEntries(const Entries& parsed, const Entries& expected, const char* content) {
+    ASSERT_EQ(parsed.has_value(), expected.has_value()) << content;
+    if (!parsed) return;
+    ASSERT_EQ(parsed->size(), expected->size()) << content;
+    for (size_t i = 0; i < parsed->size(); ++i) {
+        EXPECT_EQ((*parsed)[i].Volume, (*expected)[i].Volume) << content;
+        EXPECT_EQ((*parsed)[i].Mood, (*expected)[i].Mood) << content;
+    }
+}
+
 template <class T>
 T Await(TestLoop& loop, Task<T>& task) {
     EXPECT_TRUE(loop.RunUntil([&] { return task.IsCompleted(); }));
@@ -78,13 +97,7 @@ TEST(WorkerParse, GivesTheLoopParsesValueAndLinesWrittenOnTheLoop) {
     ThreadedConsole console;
     TestLoop loop;
     const auto path = folder.Root + "/catalog.json";
-    for (const char* content : {R"([{"Volume":3,"Mood":"LOUD"},{"Volume":4}])",
-                                R"([{"Volume":1,"Mood":"SLEEPY"},{"Volume":2,"Mood":"GRUMPY"}])",
-                                " \n\t",
-                                "null",
-                                "[{\"Volume\":1},",
-                                R"([{"Volume":"loud"}])",
-                                R"({"Volume":5})"}) {
+    for (const char* content : CONTENTS) {
         LoggedFolder::WriteFile(path, content);
         console.Clear();
         auto onLoop = FileUtils::ReadAndParseAsync<Entries>(path, CancellationToken::None());
@@ -95,14 +108,7 @@ TEST(WorkerParse, GivesTheLoopParsesValueAndLinesWrittenOnTheLoop) {
         auto onWorker = WorkerParse::ReadAndParseAsync<Entries>(path, CancellationToken::None());
         EXPECT_FALSE(onWorker.IsCompleted()) << "the parse ran inside the frame: " << content;
         const Entries parsed = Await(loop, onWorker);
-        ASSERT_EQ(parsed.has_value(), expected.has_value()) << content;
-        if (parsed) {
-            ASSERT_EQ(parsed->size(), expected->size()) << content;
-            for (size_t i = 0; i < parsed->size(); ++i) {
-                EXPECT_EQ((*parsed)[i].Volume, (*expected)[i].Volume) << content;
-                EXPECT_EQ((*parsed)[i].Mood, (*expected)[i].Mood) << content;
-            }
-        }
+        ExpectSameEntries(parsed, expected, content);
         EXPECT_EQ(console.Lines, expectedLines) << content;
         EXPECT_EQ(console.OnLoop, std::vector<bool>(console.Lines.size(), true)) << content;
     }
@@ -129,4 +135,51 @@ TEST(WorkerParse, MissingUnreadableAndCancelledFilesEndAsTheLoopsReadDoes) {
     source.Cancel();
     auto cancelled = WorkerParse::ReadAndParseAsync<Entries>(folder.Root + "/a.json", source.Token());
     EXPECT_TRUE(cancelled.IsCanceled());
+}
+
+// A parse started before its reader exists gives what the reader's own would, and its lines are written
+// when it is taken, on the loop, never while it waits to be taken.
+TEST(WorkerParse, APrefetchedParseGivesTheSameValueAndItsLinesWhenTaken) {
+    LoggedFolder folder;
+    ThreadedConsole console;
+    TestLoop loop;
+    const auto path = folder.Root + "/catalog.json";
+    for (const char* content : CONTENTS) {
+        LoggedFolder::WriteFile(path, content);
+        console.Clear();
+        auto onLoop = FileUtils::ReadAndParseAsync<Entries>(path, CancellationToken::None());
+        const Entries expected = Await(loop, onLoop);
+        const std::vector<std::string> expectedLines = console.Lines;
+
+        console.Clear();
+        auto pending = WorkerParse::Prefetch<Entries>(path);
+        EXPECT_EQ(pending.Path(), path);
+        loop.StepFrames(2);
+        EXPECT_TRUE(console.Lines.empty()) << "a line came before the take: " << content;
+        auto taken = WorkerParse::TakeAsync(std::move(pending), CancellationToken::None());
+        const Entries parsed = Await(loop, taken);
+        ExpectSameEntries(parsed, expected, content);
+        EXPECT_EQ(console.Lines, expectedLines) << content;
+        EXPECT_EQ(console.OnLoop, std::vector<bool>(console.Lines.size(), true)) << content;
+    }
+}
+
+TEST(WorkerParse, APrefetchOfMissingOrBlankPathsOrACancelledTakeEndsAsTheReadDoes) {
+    LoggedFolder folder;
+    ThreadedConsole console;
+    TestLoop loop;
+    for (const std::string& path : {folder.Root + "/none.json", std::string(" ")}) {
+        auto taken = WorkerParse::TakeAsync(WorkerParse::Prefetch<Entries>(path), CancellationToken::None());
+        EXPECT_EQ(Await(loop, taken), std::nullopt) << path;
+    }
+    EXPECT_TRUE(console.Lines.empty());
+
+    LoggedFolder::WriteFile(folder.Root + "/a.json", "[]");
+    CancellationTokenSource source;
+    auto pending = WorkerParse::Prefetch<Entries>(folder.Root + "/a.json");
+    source.Cancel();
+    auto cancelled = WorkerParse::TakeAsync(std::move(pending), source.Token());
+    EXPECT_TRUE(cancelled.IsCanceled());
+    loop.StepFrames(2);
+    EXPECT_TRUE(console.Lines.empty());
 }

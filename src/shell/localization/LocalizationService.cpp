@@ -13,6 +13,7 @@
 #include "utils/CompositeFormat.h"
 #include "utils/FileUtils.h"
 #include "utils/JSON.h"
+#include "utils/WorkerParse.h"
 #include "utils/extensions/CancellationTokenSourceExtensions.h"
 #include "utils/json/EnumTable.h"
 
@@ -23,6 +24,11 @@ using Platform::Task;
 using Systems::Persistance::DeviceSettings;
 using Utils::StringUtils;
 using Utils::Extensions::CancellationTokenSourceExtensions;
+
+struct LocalizationService::FileRead {
+    bool Read = false;
+    Utils::WorkerParse::Parsed<Entries> Parsed;
+};
 
 LocalizationService::LocalizationService(LocalizationTextSource& reachables,
                                          Systems::Persistance::PersistanceSystem& persistance,
@@ -119,21 +125,21 @@ Task<> LocalizationService::GetEntriesAsync(CancellationToken token) {
     _lastLoadRead = false;
     // Every category's file goes to the file worker at once: the reads cost one hand-off, not one each.
     const LanguageCode language = *_currentLanguage;
-    std::vector<Task<std::optional<std::string>>> reads;
+    std::vector<Task<FileRead>> reads;
     for (const std::string& category : LocalizationUtils::CATEGORIES()) reads.push_back(ReadFileAsync(language, category, token));
     size_t next = 0;
     for (const std::string& category : LocalizationUtils::CATEGORIES()) {
         // A language change during the load takes over for the categories still to come.
         const LanguageCode current = *_currentLanguage;
-        std::optional<std::string> text;
+        FileRead file;
         if (current == language) {
-            text = co_await std::move(reads[next]);
+            file = co_await std::move(reads[next]);
         } else {
             auto read = ReadFileAsync(current, category, token);
-            text = co_await std::move(read);
+            file = co_await std::move(read);
         }
         ++next;
-        auto entries = ParseFile(current, category, text);
+        auto entries = ParseFile(current, category, file);
         if (!entries || entries->empty()) {
             _log.Error("Failed to read a dictionary for category " + category);
             continue;
@@ -160,38 +166,41 @@ Task<std::optional<LocalizationService::Entries>> LocalizationService::GetFileEn
                                                                                          std::string category,
                                                                                          CancellationToken token) {
     auto read = ReadFileAsync(language, category, token);
-    const std::optional<std::string> text = co_await std::move(read);
-    co_return ParseFile(language, category, text);
+    FileRead file = co_await std::move(read);
+    co_return ParseFile(language, category, file);
 }
 
-Task<std::optional<std::string>> LocalizationService::ReadFileAsync(LanguageCode language, std::string category,
-                                                                    CancellationToken token) {
+Task<LocalizationService::FileRead> LocalizationService::ReadFileAsync(LanguageCode language, std::string category,
+                                                                      CancellationToken token) {
     const std::string name = LocalizationUtils::GetFileName(language, category, false);
     // Editor runs too: the engine editor's own folder of texts does not exist beside this client.
     co_await Platform::WaitUntil([this] { return _reachables.IsTextReady(); }, token);
     const std::string path = _reachables.GetTextLocalPath(name);
     if (StringUtils::IsBlank(path)) {
         _log.Error("Couldn't find reachable path for localization file \"" + name + "\".");
-        co_return std::nullopt;
+        co_return FileRead{};
     }
-    std::optional<std::string> text = co_await Utils::FileUtils::TryReadAsync(path, token);
-    if (!text || StringUtils::IsBlank(*text)) {
+    // The text is parsed where it is read: the thirteen files' parses run beside each other, off the loop.
+    auto reading = Utils::WorkerParse::ReadAndParseUnreportedAsync<Entries>(path, token, &StringUtils::IsBlank);
+    FileRead file;
+    file.Parsed = co_await std::move(reading);
+    if (!Utils::WorkerParse::ReportRead(path, file.Parsed.Found) || file.Parsed.Found.Blank) {
         _log.Error("Couldn't read localization file \"" + name + "\".");
-        co_return std::nullopt;
+        co_return FileRead{};
     }
-    co_return text;
+    file.Read = true;
+    co_return file;
 }
 
 std::optional<LocalizationService::Entries> LocalizationService::ParseFile(LanguageCode language, const std::string& category,
-                                                                          const std::optional<std::string>& text) {
-    if (!text) return std::nullopt;
+                                                                          FileRead& file) {
+    if (!file.Read) return std::nullopt;
     const std::string name = LocalizationUtils::GetFileName(language, category, false);
-    Entries entries;
-    if (!Utils::JSON::TryDeserialize(*text, entries)) {
+    if (!Utils::WorkerParse::ReportParse(file.Parsed.Found)) {
         _log.Error("Couldn't parse localization file \"" + name + "\".");
         return std::nullopt;
     }
-    return entries;
+    return std::move(file.Parsed.Value);
 }
 
 std::string LocalizationService::Get(std::string_view key, const std::vector<std::string>& values) const {

@@ -67,12 +67,12 @@ public:
 private:
     Platform::Task<> StartAsync(Platform::CancellationToken token);
     Platform::Task<> LoadLanguageAsync(LanguageCode languageCode, Platform::CancellationToken token);
-    // A category's text file once the texts are there; empty, with an error line, when it has no path or
-    // cannot be read.
-    Platform::Task<std::optional<std::string>> ReadFileAsync(LanguageCode language, std::string category,
-                                                             Platform::CancellationToken token);
+    // A category's file once the texts are there, read and parsed on the file worker; not read, with an
+    // error line, when it has no path or cannot be read. The parse's lines wait for ParseFile.
+    struct FileRead;
+    Platform::Task<FileRead> ReadFileAsync(LanguageCode language, std::string category, Platform::CancellationToken token);
     // Empty for no text, and with an error line for a text that is no dictionary.
-    std::optional<Entries> ParseFile(LanguageCode language, const std::string& category, const std::optional<std::string>& text);
+    std::optional<Entries> ParseFile(LanguageCode language, const std::string& category, FileRead& file);
     // Calls Apply on every text component of the loaded scenes, inactive ones too.
     static void ApplyAllLocalizables();
 

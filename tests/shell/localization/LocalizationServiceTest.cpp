@@ -20,6 +20,7 @@
 #include "systems/persistance/PersistanceSystem.h"
 #include "platform/secrets/SecretBackends.h"
 #include "support/TempDirectory.h"
+#include "utils/JSON.h"
 #include "utils/RichTextEscape.h"
 
 using namespace VMR::Platform;
@@ -205,6 +206,55 @@ TEST_F(LocalizationServiceTest, EveryFileUnreadableStillMakesTheServiceReady) {
     Load(LanguageCode::EN_EN);
     EXPECT_EQ(Service.Get("common/ok"), "Fine");
     EXPECT_EQ(Service.GetQuantitySuffix().CurrentLanguageCode, LanguageCode::EN_EN);
+}
+
+// The files are parsed off the loop: each kind of bad file still gives the lines the loop's own reading
+// gave, in the same order, and is refused the same way (a text of Unicode spaces is blank, not invalid).
+TEST_F(LocalizationServiceTest, ABadFileGivesTheSameLinesWhereverItIsParsed) {
+    const std::string file = "\"localization-common-en-en\".";
+    const std::string unread = "LocalizationService | Couldn't read localization file " + file;
+    const std::string unparsed = "LocalizationService | Couldn't parse localization file " + file;
+    const std::string empty = "LocalizationService | Failed to read a dictionary for category common";
+    // The converter's own message for a text, as the loop's parse writes it.
+    auto converterLines = [](const std::string& text) {
+        LogCapture log;
+        LocalizationService::Entries entries;
+        VMR::Core::Utils::JSON::TryDeserialize(text, entries);
+        return log.Lines;
+    };
+    struct Case {
+        const char* Text;
+        bool ConverterLines;
+        std::vector<std::string> Lines;
+    };
+    const std::vector<Case> cases = {
+        {" \n\t", false, {unread, empty}},
+        {"\xC2\xA0\xE2\x80\x83", false, {unread, empty}},
+        {"not json", true, {unparsed, empty}},
+        {"null", false, {unparsed, empty}},
+        {R"(["common/ok"])", true, {unparsed, empty}},
+        {R"({"common/ok": {"text": "Fine"}})", true, {unparsed, empty}},
+        {"{}", false, {empty}},
+    };
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.Text);
+        Texts.Listed.clear();
+        Texts.Write(LanguageCode::EN_EN, "common", bad.Text);
+        std::vector<std::pair<LogLevel, std::string>> expected;
+        if (bad.ConverterLines) {
+            expected = converterLines(bad.Text);
+            EXPECT_FALSE(expected.empty());
+        }
+        for (const auto& line : bad.Lines) expected.emplace_back(LogLevel::Error, line);
+        LogCapture log;
+        Load(LanguageCode::EN_EN);
+        std::vector<std::pair<LogLevel, std::string>> lines;
+        // The other categories have no file: their lines are left out.
+        for (const auto& entry : log.Lines)
+            if (entry.second.starts_with("JSON |") || entry.second.ends_with(file) || entry.second == empty) lines.push_back(entry);
+        EXPECT_EQ(lines, expected);
+        EXPECT_EQ(Service.Get("common/ok"), "");
+    }
 }
 
 TEST_F(LocalizationServiceTest, ACancelledLoadLeavesThePreviousLanguageAndCanBeAskedAgain) {

@@ -79,7 +79,16 @@ void Text::SetSpriteSet(std::shared_ptr<const TextSpriteSet> set) {
     Changed();
 }
 
-Text::FontMaterialSlot::FontMaterialSlot() : Current(Material::Create(std::string(TextShaderProperties::ShaderName))) {}
+namespace {
+// Every label starts on this one material and copies it on its first own change, so a label that never
+// changes its material makes none. Nothing writes to it.
+const std::shared_ptr<Material>& DefaultFontMaterial() {
+    static const std::shared_ptr<Material> material = Material::Create(std::string(TextShaderProperties::ShaderName));
+    return material;
+}
+}  // namespace
+
+Text::FontMaterialSlot::FontMaterialSlot() : Current(DefaultFontMaterial()) {}
 
 void Text::SetFontSharedMaterial(std::shared_ptr<Material> material) {
     _fontMaterial.Current = std::move(material);

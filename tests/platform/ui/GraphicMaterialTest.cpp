@@ -8,6 +8,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ObservableTriggers.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextShaderProperties.h"
 
 using namespace VMR::Platform;
 
@@ -38,6 +40,34 @@ TEST_F(GraphicMaterialTest, RendersWithItsOwnMaterialUntilAModifierReplacesIt) {
     auto next = Material::Create("Card/Layer");
     image.SetMaterial(next);
     EXPECT_EQ(image.MaterialForRendering(), next);
+}
+
+// Labels that were never given a font material start alike; a change made to one, whichever way, stays
+// with it, and a label made after it starts as the others did.
+TEST_F(GraphicMaterialTest, ALabelsFontMaterialChangeStaysWithThatLabel) {
+    using P = TextShaderProperties;
+    const auto label = [](const char* name) -> Text& { return RectTransform::Create(name).GetGameObject().AddComponent<Text>(); };
+    struct Case {
+        const char* Name;
+        void (*Change)(Text&);
+    };
+    const Case cases[] = {
+        {"outline width", [](Text& text) { text.SetOutlineWidth(0.3f); }},
+        {"own material written", [](Text& text) { text.FontMaterial()->SetFloat(P::OutlineWidth, 0.3f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Text& changed = label("Changed");
+        Text& untouched = label("Untouched");
+        const std::shared_ptr<Material> before = untouched.FontSharedMaterial();
+        ASSERT_NE(before, nullptr);
+        c.Change(changed);
+        EXPECT_FLOAT_EQ(changed.OutlineWidth(), 0.3f);
+        EXPECT_FLOAT_EQ(untouched.OutlineWidth(), 0.0f);
+        EXPECT_EQ(untouched.FontSharedMaterial(), before);
+        EXPECT_FALSE(before->HasProperty(P::OutlineWidth));
+        EXPECT_FLOAT_EQ(label("Later").OutlineWidth(), 0.0f);
+    }
 }
 
 TEST_F(GraphicMaterialTest, RedrawMarksCountEachMaterialChange) {

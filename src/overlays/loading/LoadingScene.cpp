@@ -50,6 +50,20 @@ OpeningCardDisplayer& CardView(std::string name, Transform& parent, float x) {
     return card;
 }
 
+// The animated screen's cards and lines, under its container.
+void AnimatedParts(UI::LoadingUIController::Parts& parts) {
+    GameObject* container = parts.Container.Get();
+    if (!container) return;
+    Transform& animated = container->GetTransform();
+    parts.FirstCard = CardView("FirstCard", animated, -300);
+    parts.SecondCard = CardView("SecondCard", animated, 0);
+    parts.ThirdCard = CardView("ThirdCard", animated, 300);
+    parts.LoadingText = E::Label("LoadingText", animated, {0, -240}, {600, 60}, 36, Color::White());
+    Text& custom = E::Label("CustomText", animated, {0, -310}, {1200, 50}, 26, Color::White());
+    custom.GetGameObject().SetActive(false);
+    parts.CustomText = custom;
+}
+
 void Build(SceneBuildContext& context) {
     RectTransform& canvas = E::CanvasRoot(context, "LoadingCanvas", CanvasOrder::LOADING);
     E::ScaleWithScreen(canvas);
@@ -66,16 +80,10 @@ void Build(SceneBuildContext& context) {
     UI::LoadingUIController::Parts parts;
     parts.Container = animated.GetGameObject();
     parts.Group = animated.GetGameObject().AddComponent<CanvasGroup>();
-    parts.FirstCard = CardView("FirstCard", animated, -300);
-    parts.SecondCard = CardView("SecondCard", animated, 0);
-    parts.ThirdCard = CardView("ThirdCard", animated, 300);
-    parts.LoadingText = E::Label("LoadingText", animated, {0, -240}, {600, 60}, 36, Color::White());
-    Text& custom = E::Label("CustomText", animated, {0, -310}, {1200, 50}, 26, Color::White());
-    custom.GetGameObject().SetActive(false);
-    parts.CustomText = custom;
     animated.GetGameObject().SetActive(false);
     auto& ui = canvas.GetGameObject().AddComponent<UI::LoadingUIController>();
     ui.SetParts(std::move(parts));
+    ui.SetPartsMaker(AnimatedParts);
     ui.SolvaneCardBackKey = "sprite-cardback-solvane";
     ui.KorvellCardBackKey = "sprite-cardback-korvell";
     ui.VarrowCardBackKey = "sprite-cardback-varrow";

@@ -12,6 +12,7 @@
 #include "overlays/loading/LoadingService.h"
 #include "overlays/loading/ui/BlockingLoadingUIController.h"
 #include "overlays/loading/ui/LoadingUIController.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
 #include "platform/math/Quaternion.h"
 #include "platform/render/Texture.h"
@@ -42,6 +43,13 @@ void LoadingManager::Initialize() {
             if (auto* text = _uiBlocking.LoadingText()) text->SetText(message);
         }
         return;
+    }
+    if (_ui.MakeParts()) {
+        // Made after the scene's injection (the container had no children before): injected the same way.
+        if (auto* container = _ui.GetParts().Container.Get()) {
+            Transform& animated = container->GetTransform();
+            for (int i = 0; i < animated.ChildCount(); ++i) Engine::Current().Inject(animated.GetChild(i).GetGameObject(), _container);
+        }
     }
     const auto& parts = _ui.GetParts();
     if (auto* custom = parts.CustomText.Get()) {

@@ -30,6 +30,17 @@ public:
     };
     void SetParts(Parts parts) { _parts = std::move(parts); }
     const Parts& GetParts() const { return _parts; }
+    // The cards and lines are made under the container when the animated mode first starts: the blocking
+    // cover, which most waits show, never needs them. True when this call made them.
+    using PartsMaker = void (*)(Parts& parts);
+    void SetPartsMaker(PartsMaker maker) { _maker = maker; }
+    bool MakeParts() {
+        if (!_maker) return false;
+        const PartsMaker maker = _maker;
+        _maker = nullptr;
+        maker(_parts);
+        return true;
+    }
 
     std::string SolvaneCardBackKey;
     std::string KorvellCardBackKey;
@@ -47,6 +58,7 @@ public:
 
 private:
     Parts _parts;
+    PartsMaker _maker = nullptr;
 };
 
 }  // namespace VMR::Core::Scenes::Transition::Loading::UI

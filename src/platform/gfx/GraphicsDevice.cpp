@@ -27,6 +27,42 @@ void GraphicsDevice::ReleaseFrameBuffer() {
     if (_depthStencil) glDeleteRenderbuffers(1, &_depthStencil);
     _frameBuffer = _colour = _depthStencil = 0;
     _width = _height = 0;
+    GlRenderTargets::DeleteFrameBuffer(_scratchFrameBuffer);
+    if (_scratchColour) glDeleteRenderbuffers(1, &_scratchColour);
+    _scratchFrameBuffer = _scratchColour = 0;
+}
+
+void GraphicsDevice::ReleaseQueuedFrames() {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    if (!_scratchFrameBuffer) {
+        glGenFramebuffers(1, &_scratchFrameBuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, _scratchFrameBuffer);
+        glGenRenderbuffers(1, &_scratchColour);
+        glBindRenderbuffer(GL_RENDERBUFFER, _scratchColour);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 1, 1);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _scratchColour);
+    }
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    GLboolean mask[4] = {};
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    // Every slot rasterised first, so the sweep starts at the lowest.
+    glFinish();
+    glBindFramebuffer(GL_FRAMEBUFFER, _scratchFrameBuffer);
+    glViewport(0, 0, 1, 1);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    for (int slot = 0; slot < QUEUED_FRAME_SLOTS; ++slot) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+    }
+    glFinish();
+    glColorMask(mask[0], mask[1], mask[2], mask[3]);
+    if (scissor) glEnable(GL_SCISSOR_TEST);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 
 bool GraphicsDevice::BeginFrame(int width, int height) {

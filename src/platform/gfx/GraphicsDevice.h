@@ -40,6 +40,16 @@ public:
     virtual void Present(const PixelRect* changed = nullptr) { (void)changed; }
     // The last drawn frame, rows from the top.
     RgbaImage ReadFrame();
+    // Has the rasteriser let go of what its idle frames still hold, and waits until it has. A software
+    // rasteriser keeps each queued frame's frame buffer, textures and binned commands until it takes that
+    // frame's slot again, lowest slot first: slots it needed only while frames queued up (a screen drawing
+    // through camera views on a loaded machine) keep a closed screen's targets and pictures for good. Tiny
+    // clears flushed one after the other, each queued while the one before it still rasterises, take every
+    // slot in turn. Leaves the frame buffer binding, viewport, scissor and colour mask as they were.
+    void ReleaseQueuedFrames();
+    // More slots than a screen's camera views and a frame in flight take; where the rasteriser has fewer,
+    // the clears past them add small ones.
+    static constexpr int QUEUED_FRAME_SLOTS = 8;
     int FrameWidth() const { return _width; }
     int FrameHeight() const { return _height; }
     int MaxTextureSize() const { return _maxTextureSize; }
@@ -56,6 +66,9 @@ private:
     unsigned _frameBuffer = 0;
     unsigned _colour = 0;
     unsigned _depthStencil = 0;
+    // A pixel the queued frames' slots are cleared into.
+    unsigned _scratchFrameBuffer = 0;
+    unsigned _scratchColour = 0;
     int _width = 0;
     int _height = 0;
     int _maxTextureSize = 2048;

@@ -382,8 +382,9 @@ void UiRenderer::ReleaseIdle(double now) {
 void UiRenderer::ReturnWhenWorth() {
     if (_freedSinceReturn < FreedMemory::WORTH_BYTES) return;
     _freedSinceReturn = 0;
-    // The rasteriser lets go of a deleted texture once the frames that read it are done.
-    glFinish();
+    // The rasteriser lets go of a deleted texture once the frames that read it are done, and of what its
+    // idle frames still hold once it takes them again.
+    _device.ReleaseQueuedFrames();
     FreedMemory::Return();
 }
 

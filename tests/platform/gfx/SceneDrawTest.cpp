@@ -9,6 +9,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
+#include "platform/core/FreedMemory.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/engine/Engine.h"
 #include "platform/gfx/Display.h"
@@ -283,6 +284,42 @@ TEST_F(SceneDrawTest, RenderTextureDrawnByOneCameraShowsOnARawImage) {
     rawRect.GetGameObject().SetActive(false);
     Frame();
     EXPECT_EQ(At(100, 50), Red);
+}
+
+// A camera view that goes with its screen lets its target go at the next frame, which hands the memory
+// back and still draws the whole screen: cleared where the view showed, the rest as before.
+TEST_F(SceneDrawTest, ACameraViewGoneWithItsScreenIsHandedBackAndTheNextFrameDrawsWhole) {
+    constexpr int Offscreen = 9;
+    camera->CullingMask = ~(1 << Offscreen);
+    // The frame's own clear is all that clears the screen.
+    camera->ClearFlags = CameraClearFlags::Depth;
+    // Large enough for its going to be worth handing the memory back.
+    auto target = RenderTexture::Create("View", 1024, 1024);
+    Camera& view = MakeCamera("View Camera", 5.0f);
+    view.TargetTexture = target;
+    view.ClearFlags = CameraClearFlags::SolidColor;
+    view.BackgroundColor = Color::Green();
+    view.CullingMask = 1 << Offscreen;
+    Object("Card", Quad(5, 5), {Colored("Unlit/Color", Color::Red())}, {}, Offscreen);
+    Object("Backdrop", Quad(4, 4), {Colored("Unlit/Color", Color::Blue())}, {-7, 0, 0});
+    RectTransform& canvasRect = RectTransform::Create("Canvas");
+    canvasRect.GetGameObject().AddComponent<Canvas>();
+    RectTransform& rawRect = RectTransform::Create("Raw", &canvasRect);
+    rawRect.SetSizeDelta({80, 80});
+    rawRect.GetGameObject().AddComponent<RawImage>().SetTexture(target);
+    Frame();
+    ASSERT_EQ(At(100, 50), Red);
+    ASSERT_EQ(At(30, 50), Blue);
+
+    const size_t returns = FreedMemory::Returns();
+    engine.Destroy(view.GetGameObject());
+    engine.Destroy(rawRect.GetGameObject());
+    target.reset();
+    Frame();
+    EXPECT_GT(FreedMemory::Returns(), returns);
+    EXPECT_EQ(At(100, 50), Black);
+    EXPECT_EQ(At(100 - 30, 50 + 30), Black);
+    EXPECT_EQ(At(30, 50), Blue);
 }
 
 // A widget with a canvas of its own inside an overlay band, put on a camera's plane: it stays where the

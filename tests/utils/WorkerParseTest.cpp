@@ -89,6 +89,28 @@ T Await(TestLoop& loop, Task<T>& task) {
     return task.Result();
 }
 
+// The loop's own read and parse of the file, with the lines it wrote: what a worker's parse must give.
+struct LoopParse {
+    Entries Value;
+    std::vector<std::string> Lines;
+};
+
+LoopParse ParseOnLoop(TestLoop& loop, ThreadedConsole& console, const std::string& path) {
+    console.Clear();
+    auto onLoop = FileUtils::ReadAndParseAsync<Entries>(path, CancellationToken::None());
+    LoopParse expected;
+    expected.Value = Await(loop, onLoop);
+    expected.Lines = console.Lines;
+    console.Clear();
+    return expected;
+}
+
+void ExpectSameAsLoop(const Entries& parsed, const LoopParse& expected, const ThreadedConsole& console, const char* content) {
+    ExpectSameEntries(parsed, expected.Value, content);
+    EXPECT_EQ(console.Lines, expected.Lines) << content;
+    EXPECT_EQ(console.OnLoop, std::vector<bool>(console.Lines.size(), true)) << content;
+}
+
 }  // namespace
 
 // The worker's parse gives what the loop's own gives, value and lines alike, and writes its lines on the loop.
@@ -99,18 +121,10 @@ TEST(WorkerParse, GivesTheLoopParsesValueAndLinesWrittenOnTheLoop) {
     const auto path = folder.Root + "/catalog.json";
     for (const char* content : CONTENTS) {
         LoggedFolder::WriteFile(path, content);
-        console.Clear();
-        auto onLoop = FileUtils::ReadAndParseAsync<Entries>(path, CancellationToken::None());
-        const Entries expected = Await(loop, onLoop);
-        const std::vector<std::string> expectedLines = console.Lines;
-
-        console.Clear();
+        const LoopParse expected = ParseOnLoop(loop, console, path);
         auto onWorker = WorkerParse::ReadAndParseAsync<Entries>(path, CancellationToken::None());
         EXPECT_FALSE(onWorker.IsCompleted()) << "the parse ran inside the frame: " << content;
-        const Entries parsed = Await(loop, onWorker);
-        ExpectSameEntries(parsed, expected, content);
-        EXPECT_EQ(console.Lines, expectedLines) << content;
-        EXPECT_EQ(console.OnLoop, std::vector<bool>(console.Lines.size(), true)) << content;
+        ExpectSameAsLoop(Await(loop, onWorker), expected, console, content);
     }
 }
 
@@ -146,21 +160,13 @@ TEST(WorkerParse, APrefetchedParseGivesTheSameValueAndItsLinesWhenTaken) {
     const auto path = folder.Root + "/catalog.json";
     for (const char* content : CONTENTS) {
         LoggedFolder::WriteFile(path, content);
-        console.Clear();
-        auto onLoop = FileUtils::ReadAndParseAsync<Entries>(path, CancellationToken::None());
-        const Entries expected = Await(loop, onLoop);
-        const std::vector<std::string> expectedLines = console.Lines;
-
-        console.Clear();
+        const LoopParse expected = ParseOnLoop(loop, console, path);
         auto pending = WorkerParse::Prefetch<Entries>(path);
         EXPECT_EQ(pending.Path(), path);
         loop.StepFrames(2);
         EXPECT_TRUE(console.Lines.empty()) << "a line came before the take: " << content;
         auto taken = WorkerParse::TakeAsync(std::move(pending), CancellationToken::None());
-        const Entries parsed = Await(loop, taken);
-        ExpectSameEntries(parsed, expected, content);
-        EXPECT_EQ(console.Lines, expectedLines) << content;
-        EXPECT_EQ(console.OnLoop, std::vector<bool>(console.Lines.size(), true)) << content;
+        ExpectSameAsLoop(Await(loop, taken), expected, console, content);
     }
 }
 

@@ -88,6 +88,28 @@ protected:
         made.Depth = depth;
         return made;
     }
+    // A camera drawing a red card on its own layer into the target, over green, shown by an 80 x 80 raw
+    // image in the middle of the screen; the screen's camera stops seeing that layer.
+    struct CameraView {
+        Camera& View;
+        RectTransform& Raw;
+    };
+    static constexpr int OFFSCREEN_LAYER = 9;
+    CameraView ShowCameraView(const std::string& name, const std::shared_ptr<RenderTexture>& target) {
+        camera->CullingMask = ~(1 << OFFSCREEN_LAYER);
+        Camera& view = MakeCamera(name + " Camera", 5.0f);
+        view.TargetTexture = target;
+        view.ClearFlags = CameraClearFlags::SolidColor;
+        view.BackgroundColor = Color::Green();
+        view.CullingMask = 1 << OFFSCREEN_LAYER;
+        Object("Card", Quad(5, 5), {Colored("Unlit/Color", Color::Red())}, {}, OFFSCREEN_LAYER);
+        RectTransform& canvasRect = RectTransform::Create("Canvas");
+        canvasRect.GetGameObject().AddComponent<Canvas>();
+        RectTransform& rawRect = RectTransform::Create("Raw", &canvasRect);
+        rawRect.SetSizeDelta({80, 80});
+        rawRect.GetGameObject().AddComponent<RawImage>().SetTexture(target);
+        return {view, rawRect};
+    }
     MeshRenderer& Object(const std::string& name, std::shared_ptr<Mesh> mesh, std::vector<std::shared_ptr<Material>> materials,
                          Vector3 position = {}, int layer = 0) {
         GameObject& object = engine.CreateGameObject(name);
@@ -256,21 +278,8 @@ TEST_F(SceneDrawTest, ViewportRectLimitsTheCameraToItsPartOfTheScreen) {
 }
 
 TEST_F(SceneDrawTest, RenderTextureDrawnByOneCameraShowsOnARawImage) {
-    constexpr int Offscreen = 9;
-    camera->CullingMask = ~(1 << Offscreen);
     auto target = RenderTexture::Create("Portrait", 64, 64);
-    Camera& portrait = MakeCamera("Portrait Camera", 5.0f);
-    portrait.TargetTexture = target;
-    portrait.ClearFlags = CameraClearFlags::SolidColor;
-    portrait.BackgroundColor = Color::Green();
-    portrait.CullingMask = 1 << Offscreen;
-    Object("Card", Quad(5, 5), {Colored("Unlit/Color", Color::Red())}, {}, Offscreen);
-
-    RectTransform& canvasRect = RectTransform::Create("Canvas");
-    canvasRect.GetGameObject().AddComponent<Canvas>();
-    RectTransform& rawRect = RectTransform::Create("Raw", &canvasRect);
-    rawRect.SetSizeDelta({80, 80});
-    rawRect.GetGameObject().AddComponent<RawImage>().SetTexture(target);
+    RectTransform& rawRect = ShowCameraView("Portrait", target).Raw;
     Frame();
     Save("render-texture");
     // The texture's 10 units across 80 pixels: the card's 5 units are the middle 40.
@@ -289,24 +298,12 @@ TEST_F(SceneDrawTest, RenderTextureDrawnByOneCameraShowsOnARawImage) {
 // A camera view that goes with its screen lets its target go at the next frame, which hands the memory
 // back and still draws the whole screen: cleared where the view showed, the rest as before.
 TEST_F(SceneDrawTest, ACameraViewGoneWithItsScreenIsHandedBackAndTheNextFrameDrawsWhole) {
-    constexpr int Offscreen = 9;
-    camera->CullingMask = ~(1 << Offscreen);
     // The frame's own clear is all that clears the screen.
     camera->ClearFlags = CameraClearFlags::Depth;
     // Large enough for its going to be worth handing the memory back.
     auto target = RenderTexture::Create("View", 1024, 1024);
-    Camera& view = MakeCamera("View Camera", 5.0f);
-    view.TargetTexture = target;
-    view.ClearFlags = CameraClearFlags::SolidColor;
-    view.BackgroundColor = Color::Green();
-    view.CullingMask = 1 << Offscreen;
-    Object("Card", Quad(5, 5), {Colored("Unlit/Color", Color::Red())}, {}, Offscreen);
+    auto [view, rawRect] = ShowCameraView("View", target);
     Object("Backdrop", Quad(4, 4), {Colored("Unlit/Color", Color::Blue())}, {-7, 0, 0});
-    RectTransform& canvasRect = RectTransform::Create("Canvas");
-    canvasRect.GetGameObject().AddComponent<Canvas>();
-    RectTransform& rawRect = RectTransform::Create("Raw", &canvasRect);
-    rawRect.SetSizeDelta({80, 80});
-    rawRect.GetGameObject().AddComponent<RawImage>().SetTexture(target);
     Frame();
     ASSERT_EQ(At(100, 50), Red);
     ASSERT_EQ(At(30, 50), Blue);

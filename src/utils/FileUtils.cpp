@@ -230,7 +230,8 @@ std::optional<std::string> WorkerParse::ReadOnWorker(const std::string& path, Ou
     outcome.Missing = read.Missing;
     outcome.Read = read.Text.has_value();
     outcome.ReadError = read.Error;
-    outcome.Blank = !read.Text || FileUtils::IsBlank(*read.Text);
+    // Whether a text is blank is the parse's own test.
+    outcome.Blank = !read.Text;
     return std::move(read.Text);
 }
 

@@ -61,12 +61,7 @@ void FlatArtworkDisplayer3D::SetTexture(std::string_view property, SpritePtr val
     auto texture = value ? value->GetTexture() : nullptr;
     material->SetTexture(property, texture);
     // A sprite of a shared atlas draws only its own part of it.
-    if (texture && texture->Width() > 0 && texture->Height() > 0) {
-        const Rect rect = value->GetRect();
-        const auto width = static_cast<float>(texture->Width());
-        const auto height = static_cast<float>(texture->Height());
-        material->SetVector(std::string(property) + "_ST", Vector4(rect.width / width, rect.height / height, rect.x / width, rect.y / height));
-    }
+    if (const auto part = value ? value->TexturePart() : std::nullopt) material->SetVector(std::string(property) + "_ST", *part);
 }
 
 void FlatArtworkDisplayer3D::SetFloat(std::string_view property, float value) {

@@ -51,6 +51,13 @@ void Texture2D::DropRemakeablePixels() const {
     if (_source) std::vector<uint8_t>().swap(_pixels);
 }
 
+std::optional<Vector4> Sprite::TexturePart() const {
+    if (!_texture || _texture->Width() <= 0 || _texture->Height() <= 0) return std::nullopt;
+    const auto width = static_cast<float>(_texture->Width());
+    const auto height = static_cast<float>(_texture->Height());
+    return Vector4(_rect.width / width, _rect.height / height, _rect.x / width, _rect.y / height);
+}
+
 std::shared_ptr<Sprite> Sprite::Create(std::string name, std::shared_ptr<Texture2D> texture) {
     const Rect rect = texture ? Rect(0.0f, 0.0f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()))
                               : Rect();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,8 @@ public:
         _border = border;
     }
     bool HasBorder() const { return _border.x > 0.0f || _border.y > 0.0f || _border.z > 0.0f || _border.w > 0.0f; }
+    // Its region as a material's texture scale (x, y) and offset (z, w); none while the texture has no size.
+    std::optional<Vector4> TexturePart() const;
 
 private:
     std::shared_ptr<Texture2D> _texture;

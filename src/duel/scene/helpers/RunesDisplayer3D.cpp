@@ -23,17 +23,10 @@ constexpr const char* MAIN_TEXTURE_PART = "_MainTex_ST";
 void SetRuneTexture(const Platform::Handle<Platform::Renderer>& renderer, const SpritePtr& sprite) {
     if (!renderer) return;
     if (auto material = renderer->GetMaterial()) {
-        auto texture = sprite ? sprite->GetTexture() : nullptr;
-        material->SetTexture(RunesDisplayer3D::TEXTURE, texture);
+        material->SetTexture(RunesDisplayer3D::TEXTURE, sprite ? sprite->GetTexture() : nullptr);
         // A sprite of a shared atlas draws only its own part of it, not the whole sheet.
-        Platform::Vector4 part(1.0f, 1.0f, 0.0f, 0.0f);
-        if (texture && texture->Width() > 0 && texture->Height() > 0) {
-            const Platform::Rect rect = sprite->GetRect();
-            const auto width = static_cast<float>(texture->Width());
-            const auto height = static_cast<float>(texture->Height());
-            part = Platform::Vector4(rect.width / width, rect.height / height, rect.x / width, rect.y / height);
-        }
-        material->SetVector(MAIN_TEXTURE_PART, part);
+        const auto part = sprite ? sprite->TexturePart() : std::nullopt;
+        material->SetVector(MAIN_TEXTURE_PART, part.value_or(Platform::Vector4(1.0f, 1.0f, 0.0f, 0.0f)));
     }
 }
 

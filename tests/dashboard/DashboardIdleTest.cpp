@@ -92,5 +92,18 @@ TEST_F(DashboardPulseTest, AReadyChestsPulseRedrawsOnlyItsRegion) {
     EXPECT_LT(_display->DrawnPixelCount() - pixels, Frames * wholeFrame / 10);
 }
 
+// The pulse's frames lay out the few graphics around the chest, not the whole home screen's.
+TEST_F(DashboardPulseTest, APulseFrameLaysOutOnlyWhatMeetsItsRegion) {
+    int largest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const int64_t before = _display->DrawnFrameCount();
+        Loop.Step();
+        if (_display->DrawnFrameCount() > before) largest = std::max(largest, _display->LaidOutGraphics());
+    }
+    ASSERT_GT(largest, 0);
+    ASSERT_TRUE(_display->Redraw());
+    EXPECT_LT(largest * 4, _display->LaidOutGraphics());
+}
+
 }  // namespace DashboardIdleTest
 }  // namespace VMR::Tests::DashboardTesting

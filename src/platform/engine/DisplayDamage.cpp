@@ -86,6 +86,13 @@ void DisplayDamage::SetDrawnBox(const Transform& transform, const ScreenBox& box
     entry.Frame = s_frame;
 }
 
+bool DisplayDamage::KeepDrawnBoxApart(const Transform& transform, const ScreenBox& region) {
+    const auto it = Entries().find(&transform);
+    if (it == Entries().end() || it->second.Frame + 1 != s_frame || !it->second.Box.Apart(region)) return false;
+    it->second.Frame = s_frame;
+    return true;
+}
+
 void DisplayDamage::Replaced(const Transform& old, const Transform& replacement) {
     const auto it = Entries().find(&old);
     if (it == Entries().end()) return;

@@ -20,6 +20,10 @@ struct ScreenBox {
     float Top = 0.0f;
 
     bool Empty() const { return Right <= Left || Top <= Bottom; }
+    // Whether the two have no point in common, edges included.
+    bool Apart(const ScreenBox& other) const {
+        return Right < other.Left || Top < other.Bottom || Left > other.Right || Bottom > other.Top;
+    }
     void Add(const ScreenBox& other) {
         if (other.Empty()) return;
         if (Empty()) {
@@ -76,6 +80,10 @@ public:
     // Where the transform's own graphics were drawn on screen in the last frame; empty when it drew none.
     static ScreenBox DrawnBox(const Transform& transform);
     static void SetDrawnBox(const Transform& transform, const ScreenBox& box);
+    // While a frame is drawn: when the transform's own graphics were drawn in the frame before it, wholly
+    // apart from `region`, that box stands for this frame too (true). Nothing that changed lies apart from
+    // the region a frame redraws, so they draw there again as they were.
+    static bool KeepDrawnBoxApart(const Transform& transform, const ScreenBox& region);
     // A transform takes another's place in the tree (a rect transform for a plain one), or is freed.
     static void Replaced(const Transform& old, const Transform& replacement);
     static void Forget(const Transform& transform);

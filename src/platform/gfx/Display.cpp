@@ -209,6 +209,8 @@ size_t Display::TextureCopies() const { return _renderer ? _renderer->TextureCop
 
 size_t Display::ShaderPrograms() const { return _renderer ? _renderer->ShaderPrograms() : 0; }
 
+int Display::LaidOutGraphics() const { return _renderer ? _renderer->LaidOutGraphics() : 0; }
+
 int Display::DrawCallCount() const { return _renderer ? _renderer->DrawCallCount() : 0; }
 
 }  // namespace VMR::Platform

@@ -49,6 +49,8 @@ public:
     // With drawing off, frames run as they would headless (benchmarks compare the two).
     void SetDrawing(bool drawing) { _drawing = drawing; }
     int DrawCallCount() const;
+    // The graphics the last drawn frame laid out (a region frame leaves out those apart from its region).
+    int LaidOutGraphics() const;
     // Frames drawn so far, by the frame loop or on request.
     int64_t DrawnFrameCount() const { return _drawnFrames; }
     // The pixels drawn so far (a region's frame counts its region), and by the last drawn frame.

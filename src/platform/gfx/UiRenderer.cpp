@@ -123,6 +123,15 @@ std::string FragmentShader(bool effects) {
 
 uint8_t Byte(float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
+// Whether a graphic of the object cross-fades now: it changes from frame to frame without a mark.
+bool FadingOn(const GameObject& object) {
+    for (const auto& component : object.Components()) {
+        const auto* graphic = ComponentCast<const Graphic>(component.get());
+        if (graphic && graphic->Fading() && graphic->IsActiveAndEnabled()) return true;
+    }
+    return false;
+}
+
 // The canvas whose sorting applies to a canvas: itself when it is a root or overrides.
 bool IsSortingRoot(const Canvas& canvas) { return canvas.IsRootCanvas() || canvas.OverrideSorting(); }
 
@@ -262,9 +271,7 @@ bool UiRenderer::Kept(size_t first) {
     const ScreenBox box = BoxOf(first);
     _emittedBox.Add(box);
     // Outside the frame's region nothing of it is drawn: it costs no vertex work.
-    const bool outside = _regional && (box.Right < static_cast<float>(_region[0]) || box.Top < static_cast<float>(_region[1]) ||
-                                       box.Left > static_cast<float>(_region[0] + _region[2]) ||
-                                       box.Bottom > static_cast<float>(_region[1] + _region[3]));
+    const bool outside = _regional && box.Apart(_regionBox);
     if (outside) _vertices.resize(first);
     return !outside;
 }
@@ -418,6 +425,9 @@ bool UiRenderer::DrawFrame(Engine& engine, int width, int height, const ScreenBo
     }
     _drawnPixels = _regional ? static_cast<int64_t>(_region[2]) * _region[3] : static_cast<int64_t>(_width) * _height;
     if (_regional) _drawnRegion = PixelRect{_region[0], _region[1], _region[2], _region[3]};
+    _regionBox = {static_cast<float>(_region[0]), static_cast<float>(_region[1]), static_cast<float>(_region[0] + _region[2]),
+                  static_cast<float>(_region[1] + _region[3])};
+    _laidOut = 0;
     DisplayDamage::NextFrame();
     _fading.clear();
     GLint screenBuffer = 0;
@@ -635,14 +645,22 @@ void UiRenderer::Collect(Transform& transform, const Canvas& entry, const Camera
     const RectMask2D* rectMask = FindComponent<RectMask2D>(object);
     if (rectMask && !rectMask->IsActiveAndEnabled()) rectMask = nullptr;
     _emittedBox = {};
+    // A region frame lays out nothing of what stands wholly apart from its region: it would be dropped.
+    const bool apart = _regional && _recordBoxes && !FadingOn(object) && DisplayDamage::KeepDrawnBoxApart(transform, _regionBox);
     for (const auto& component : object.Components()) {
         auto* graphic = ComponentCast<Graphic>(component.get());
         if (!graphic || !graphic->IsActiveAndEnabled()) continue;
         if (graphic == maskGraphic && !mask->ShowMaskGraphic()) continue;
+        if (apart) {
+            // Still on screen: the idle release keeps the pictures it draws with.
+            KeepInUse(*graphic);
+            continue;
+        }
         if (graphic->Fading()) {
             _animating = true;
             if (_recordBoxes) _fading.emplace_back(&transform);
         }
+        ++_laidOut;
         if (auto* text = ComponentCast<Text>(graphic)) {
             EmitText(*text, view);
         } else {
@@ -650,7 +668,7 @@ void UiRenderer::Collect(Transform& transform, const Canvas& entry, const Camera
         }
     }
     // Only what drew is kept: a box from an older frame reads as nothing drawn.
-    if (_recordBoxes && !_emittedBox.Empty()) DisplayDamage::SetDrawnBox(transform, _emittedBox);
+    if (_recordBoxes && !apart && !_emittedBox.Empty()) DisplayDamage::SetDrawnBox(transform, _emittedBox);
     if (maskGraphic) WriteStencil(*maskGraphic, view, true);
     if (rectMask) {
         Flush();
@@ -807,10 +825,7 @@ bool UiRenderer::AddElementIconBatch(const Material& material, unsigned texture,
     return true;
 }
 
-void UiRenderer::Emit(Graphic& graphic, const Camera* view, bool stencil) {
-    const Color renderer = graphic.RendererColor();
-    const float alpha = stencil ? 1.0f : renderer.a * CanvasGroup::CombinedAlpha(graphic.GetGameObject());
-    if (alpha <= 0.0f) return;
+unsigned UiRenderer::TextureOf(Graphic& graphic) {
     unsigned texture = _textures.White();
     if (auto* image = ComponentCast<Image>(&graphic); image && image->GetSprite()) {
         texture = _textures.Get(image->GetSprite()->GetTexture());
@@ -825,6 +840,24 @@ void UiRenderer::Emit(Graphic& graphic, const Camera* view, bool stencil) {
         // An image without a sprite shows its material's main texture, as layered artworks do.
         if (auto main = std::dynamic_pointer_cast<Texture2D>(material->GetTexture("_MainTex"))) texture = _textures.Get(main);
     }
+    return texture;
+}
+
+void UiRenderer::KeepInUse(Graphic& graphic) {
+    if (auto* text = ComponentCast<Text>(&graphic)) {
+        for (const TextLayout::Glyph& glyph : text->Layout().Glyphs()) {
+            if (const Sprite* sprite = glyph.InlineSprite.get(); sprite && sprite->GetTexture()) _textures.Get(sprite->GetTexture());
+        }
+        return;
+    }
+    TextureOf(graphic);
+}
+
+void UiRenderer::Emit(Graphic& graphic, const Camera* view, bool stencil) {
+    const Color renderer = graphic.RendererColor();
+    const float alpha = stencil ? 1.0f : renderer.a * CanvasGroup::CombinedAlpha(graphic.GetGameObject());
+    if (alpha <= 0.0f) return;
+    const unsigned texture = TextureOf(graphic);
     if (!texture) return;
     const VertexHelper& mesh = graphic.Mesh();
     if (mesh.Indices().empty()) return;

@@ -59,6 +59,9 @@ public:
     // the last frame and where they draw now, with what fades by itself. False when that cannot be told
     // (3D objects, cameras, render textures): the whole frame is drawn then.
     bool Damage(ScreenBox& box);
+    // The graphics whose vertices the last frame laid out: a region frame leaves out what stands apart
+    // from its region.
+    int LaidOutGraphics() const { return _laidOut; }
     // The pixels the last frame drew: its region's, or the whole frame's.
     int64_t DrawnPixels() const { return _drawnPixels; }
     // The pixels a region frame drew again (possibly none); null after a whole frame.
@@ -136,6 +139,10 @@ private:
     void FindCanvases(Transform& transform, std::vector<CanvasEntry>& entries);
     void GatherCanvases(Engine& engine, std::vector<CanvasEntry>& entries);
     void Collect(Transform& transform, const Canvas& entry, const Camera* view);
+    // The GL texture the graphic draws with, stamped as used this frame; 0 for none.
+    unsigned TextureOf(Graphic& graphic);
+    // Stamps what a graphic left out of a region frame draws with: it still shows.
+    void KeepInUse(Graphic& graphic);
     // With `stencil`, the graphic's shape is emitted whatever its alpha (for writing the stencil).
     void Emit(Graphic& graphic, const Camera* view, bool stencil = false);
     void EmitText(Text& text, const Camera* view);
@@ -199,6 +206,8 @@ private:
     // The region of the frame being drawn; none for a whole frame.
     bool _regional = false;
     int _region[4] = {};
+    ScreenBox _regionBox;
+    int _laidOut = 0;
     std::optional<PixelRect> _drawnRegion;
     int64_t _drawnPixels = 0;
     // Whether the frame draws the objects' boxes it shows on screen into their transforms.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/ComponentCast.h"
@@ -23,6 +25,15 @@ public:
 };
 class Tagged : public Component, public Extra {};
 class TaggedMore : public Tagged {};
+
+// Kinds of component of their own type each, as a screen's many controllers are.
+template <int N>
+class Kind : public Component {};
+
+template <int First, int... N>
+void AddKinds(GameObject& object, std::vector<Component*>& parts, std::integer_sequence<int, N...>) {
+    (parts.push_back(&object.AddComponent<Kind<First + N>>()), ...);
+}
 
 class ComponentCastTest : public testing::Test {
 protected:
@@ -102,6 +113,27 @@ TEST_F(ComponentCastTest, TheTreeWalksFindASecondBaseInEveryObject) {
     EXPECT_EQ(root.GetComponentsInChildren<Graphic>().size(), 2u);
     EXPECT_EQ(child.GetComponentInParent<Text>(), nullptr);
     EXPECT_EQ(onRoot.GetComponentInChildren<Mask>(), nullptr);
+}
+
+// A walk that meets hundreds of component types casts each by dynamic_cast once; every later cast of
+// them reads what it remembered, in whatever order they come.
+TEST_F(ComponentCastTest, ManyTypesAreEachCastOnce) {
+    GameObject& object = GameObject::Create("Many");
+    std::vector<Component*> parts;
+    AddKinds<0>(object, parts, std::make_integer_sequence<int, 150>{});
+    AddKinds<150>(object, parts, std::make_integer_sequence<int, 150>{});
+    parts.push_back(&object.AddComponent<Image>());
+    parts.push_back(&object.AddComponent<Text>());
+    for (Component* part : parts) ComponentCast<const Graphic>(part);
+    const uint64_t first = ComponentCastDetail::Table::Casts();
+    for (int pass = 0; pass < 3; ++pass) {
+        for (size_t i = 0; i < parts.size(); ++i) {
+            Component* part = parts[pass == 1 ? parts.size() - 1 - i : i];
+            EXPECT_EQ(ComponentCast<const Graphic>(part), dynamic_cast<const Graphic*>(part));
+        }
+    }
+    EXPECT_EQ(ComponentCastDetail::Table::Casts(), first);
+    EXPECT_EQ(FindComponent<Image>(object), parts[300]);
 }
 
 }  // namespace

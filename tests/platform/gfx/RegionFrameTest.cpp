@@ -158,6 +158,37 @@ TEST_F(RegionFrameTest, APulseDrawsOnlyItsOwnBoxEachFrame) {
     EXPECT_EQ(DifferencesFromAWholeFrame(), 0);
 }
 
+// A region frame lays out only the graphics that meet its region; the others keep the boxes they were
+// drawn in, so a later change of one of them, frames on, still redraws where it was. The background
+// meets every region, and the rect mask's clear holder draws no box to keep: both are laid out each time.
+TEST_F(RegionFrameTest, ARegionFrameLaysOutOnlyWhatMeetsItsRegion) {
+    const int whole = display->LaidOutGraphics();
+    struct Step {
+        const char* what;
+        std::function<void(RegionFrameTest&)> change;
+        int laidOut;
+    };
+    const std::vector<Step> steps = {
+        // With the see-through box over it.
+        {"the pulse grown", [](RegionFrameTest& t) { t.pulse->GetTransform().SetLocalScale({1.2f, 1.2f, 1}); }, 4},
+        {"the pulse shrunk", [](RegionFrameTest& t) { t.pulse->GetTransform().SetLocalScale({0.9f, 0.9f, 1}); }, 4},
+        {"the rect mask's child moved", [](RegionFrameTest& t) { t.clipped->GetRectTransform()->SetAnchoredPosition({-10, 4}); }, 3},
+        {"the label moved", [](RegionFrameTest& t) { t.label->GetRectTransform()->SetAnchoredPosition({90, 30}); }, 3},
+        // The mask, its two children and the label's new place, which its old box reaches.
+        {"the stencil mask's child moved", [](RegionFrameTest& t) { t.inside->GetRectTransform()->SetAnchoredPosition({20, -8}); }, 6},
+        {"the pulse hidden", [](RegionFrameTest& t) { t.pulse->GetGameObject().SetActive(false); }, 3},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change(*this);
+        loop.Step();
+        ASSERT_LT(display->LastDrawnPixels(), WholeFrame / 8);
+        EXPECT_EQ(display->LaidOutGraphics(), step.laidOut);
+    }
+    EXPECT_EQ(whole, 9);
+    EXPECT_EQ(DifferencesFromAWholeFrame(), 0);
+}
+
 // What cannot be placed, or covers most of the screen, draws the whole frame.
 TEST_F(RegionFrameTest, ChangesWithoutAPlaceOrOverMostOfTheScreenDrawTheWholeFrame) {
     struct Case {

@@ -206,6 +206,39 @@ TEST(StringUtilsTest, QuantitiesUseTheCultureFloatForm) {
     EXPECT_EQ(StringUtils::FormatUsd(4.99f, german, "$"), "4,99$");
 }
 
+// The separator of the culture asked each time, never the one of the culture asked before it; cultures that
+// differ only by their keywords differ here too.
+TEST(StringUtilsTest, QuantitiesFollowEachCultureInTurn) {
+    const icu::Locale german("de", "DE");
+    const icu::Locale arabicDigits("en_US@numbers=arab");
+    struct Case {
+        const icu::Locale& culture;
+        float number;
+        std::string text;
+    };
+    const Case cases[] = {
+        {English, 1.5f, "1.5"},
+        {german, 1.5f, "1,5"},
+        {german, 2.25f, "2,25"},
+        {English, 2.25f, "2.25"},
+        {german, 3.0f, "3"},
+        {german, 0.5f, "0,5"},
+        {arabicDigits, 0.5f, "0\u066B5"},
+        {English, 0.5f, "0.5"},
+        {german, 1.5E+20f, "1,5E+20"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StringUtils::FormatQuantity(c.number, c.culture), c.text) << c.culture.getName() << " " << c.number;
+}
+
+// Texts with nothing to replace come back whole.
+TEST(StringUtilsTest, SanitizedTextsWithNothingToReplace) {
+    EXPECT_EQ(StringUtils::SanitizeTurkish("FIRE"), "FIRE");
+    EXPECT_EQ(StringUtils::SanitizeTurkish("\u00C7ORAP"), "\u00C7ORAP");  // shares no byte sequence with the two i's
+    EXPECT_EQ(StringUtils::SanitizeTurkish("\u0131"), "i");
+    EXPECT_EQ(StringUtils::SanitizeEnum("FIRE"), "fire");
+    EXPECT_EQ(StringUtils::SanitizeEnum("_"), "-");
+}
+
 TEST(StringUtilsTest, ShortenedQuantities) {
     const QuantitySuffix english{LanguageCode::EN_EN, "K", "M", "B"};
     const QuantitySuffix japanese{LanguageCode::JA_JP, "\u4E07", "\u5343\u4E07", "\u767E\u5104"};

@@ -187,6 +187,46 @@ TEST(PublicKeyTest, TheCurveTestKnowsItsPoints) {
     }
 }
 
+// y values computed apart (Python's pow: (y^2 - 1)(d y^2 + 1) to the power (q - 1) / 2 is 0 or 1 exactly when
+// there is an x), written big-endian here: the edges around q, which the test reduces itself, and others.
+TEST(PublicKeyTest, TheCurveTestMatchesValuesComputedApart) {
+    struct Case {
+        const char* Name;
+        const char* BigEndianY;
+        bool OnCurve;
+    };
+    const Case cases[] = {
+        {"q, which is 0", "7fffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffed", true},
+        {"q + 1, which is 1", "7fffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffee", true},
+        {"2^255 - 1, which is 18", "7fffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff", true},
+        {"q + 2", "7fffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffef", false},
+        {"2", "0000000000000000000000000000000000000000000000000000000000000002", false},
+        {"3", "0000000000000000000000000000000000000000000000000000000000000003", true},
+        {"2^254", "4000000000000000000000000000000000000000000000000000000000000000", false},
+        {"q - 1", "7fffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffec", true},
+        {"q - 2", "7fffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffeb", false},
+        {"random", "6572a66d528e270ba7ba792d0378f603145f656c76cc1d7aed52c2b21bbbb90b", false},
+        {"random", "2c8313a82e18b9cb6615356b2ef999ddce4e7421e78375dba02f66dc67f52dcf", true},
+        {"random", "51dfa0ed139d74129c119817afd08d0d49f2c59646d498682dd7f27f9867ffad", true},
+        {"random", "69dda2bbc05523d2f316f6134134609f111f9c4a4d5a878857750a60a9043157", false},
+        {"random", "140885303a7e49f58185fa676cdfce53414beea8db809873a76284efefa8037b", true},
+        {"random", "32f23796382fc78cf132dadf589baff1d7ab0aae566c816de0d305eebbec0088", false},
+        {"random", "750735375fb5f88e77d8baa2ca9674c4ddfd47b629fcc9e361a41118742ff72e", true},
+        {"random", "6d4c5eacc50404f61fd74d10d7b207fa9d1fecca50af9c9dc9c583dcbc989b0b", true},
+        {"random", "210bb7c679d03cff5342af160fd4f79fc6a81ba1dc419ace31033bb0e1c7f14f", true},
+        {"random", "3161d5bf6a18f12dc3156047ff59e1e9fc331bd9460323bf19248ee98670091e", true},
+        {"random", "0a0fb7b412812d13968135e545d9bf642d644f8fc264979616f4ff3391692110", true},
+        {"random", "359a969a80b693b9c4931a57bf5ab5378f8b9dc79cbc5ab2a5bb3ec5cd91758e", true},
+    };
+    for (const Case& c : cases) {
+        Bytes key(32);
+        for (size_t i = 0; i < 32; ++i) key[31 - i] = static_cast<uint8_t>(std::stoi(std::string(c.BigEndianY + 2 * i, 2), nullptr, 16));
+        EXPECT_EQ(Ed25519Extensions::IsOnCurve(key), c.OnCurve) << c.Name << " " << c.BigEndianY;
+        key[31] |= 0x80;
+        EXPECT_EQ(Ed25519Extensions::IsOnCurve(key), c.OnCurve) << c.Name << " with the sign bit";
+    }
+}
+
 TEST(PublicKeyTest, KeysRoundTripAndRefuseWhatIsNotAKey) {
     for (const char* program : {"TokenkegQfeZyiNwAJbNbGKPFXCWuBvf9Ss623VQ5DA", "TokenzQdBNbLqP5VEhdkAS6EPFLC1PHnBqCXEpPxuEb",
                                 "ATokenGPvbdGVxr1b2hvZbsiqW5xWH25efTNsLJA8knL", "11111111111111111111111111111111"}) {

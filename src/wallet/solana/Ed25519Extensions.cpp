@@ -1,142 +1,131 @@
 #include "wallet/solana/Ed25519Extensions.h"
 
-#include <openssl/bn.h>
-
 #include <array>
-#include <memory>
-
-#include "wallet/solana/BigIntegerHelpers.h"
 
 namespace VMR::Core::Services::Solana::Stolen {
 
-namespace Ed25519Math {
+namespace {
 
-struct BnFree {
-    void operator()(BIGNUM* number) const { BN_free(number); }
-};
-using Bn = std::unique_ptr<BIGNUM, BnFree>;
+// Numbers mod q = 2^255 - 19 in five limbs of 51 bits, each a little over 2^51 at most between steps: a
+// derivation tests up to 255 candidates, and a general big-number power costs a hundred times more.
+using Fe = std::array<uint64_t, 5>;
+__extension__ typedef unsigned __int128 Wide;
 
-struct CtxFree {
-    void operator()(BN_CTX* context) const { BN_CTX_free(context); }
-};
+constexpr uint64_t MASK = (uint64_t{1} << 51) - 1;
+constexpr Fe ONE{1, 0, 0, 0, 0};
 
-Bn NewBn() { return Bn(BN_new()); }
-
-// Built once and only read afterwards.
-struct Constants {
-    Bn Q = NewBn();      // 2^255 - 19
-    Bn Qm2 = NewBn();    // q - 2
-    Bn Qp3d8 = NewBn();  // (q + 3) / 8
-    Bn D = NewBn();      // -121665 * (121666^(q-2) mod q), unreduced
-    Bn I = NewBn();      // 2^((q-1)/4) mod q
-    bool Ready = false;
-
-    Constants() {
-        std::unique_ptr<BN_CTX, CtxFree> context(BN_CTX_new());
-        Bn work = NewBn();
-        Bn two = NewBn();
-        Bn eight = NewBn();
-        Bn nineteen = NewBn();
-        Bn qp3 = NewBn();
-        Bn qm1d4 = NewBn();
-        Bn inverse = NewBn();
-        Bn base = NewBn();
-        Ready = context && work && two && eight && nineteen && qp3 && qm1d4 && inverse && base && Q && Qm2 && Qp3d8 && D && I &&
-                BN_set_word(two.get(), 2) && BN_set_word(eight.get(), 8) && BN_set_word(nineteen.get(), 19) &&
-                BN_lshift(Q.get(), BN_value_one(), 255) &&
-                BN_sub(Q.get(), Q.get(), nineteen.get()) && BN_sub(Qm2.get(), Q.get(), two.get()) &&
-                BN_add(qp3.get(), Q.get(), BN_value_one()) && BN_add(qp3.get(), qp3.get(), two.get()) &&
-                BN_div(Qp3d8.get(), nullptr, qp3.get(), eight.get(), context.get()) &&
-                BN_set_word(base.get(), 121666) && BN_mod_exp(inverse.get(), base.get(), Qm2.get(), Q.get(), context.get()) &&
-                BN_set_word(work.get(), 121665) && BN_mul(D.get(), work.get(), inverse.get(), context.get());
-        if (Ready) {
-            BN_set_negative(D.get(), 1);
-            Ready = BN_sub(qm1d4.get(), Q.get(), BN_value_one()) && BN_rshift(qm1d4.get(), qm1d4.get(), 2) &&
-                    BN_mod_exp(I.get(), two.get(), qm1d4.get(), Q.get(), context.get());
-        }
+// Carries every limb into the next, the top one back into the first times 19 (2^255 = 19 mod q).
+void Carry(Fe& h) {
+    for (size_t i = 0; i < 4; ++i) {
+        h[i + 1] += h[i] >> 51;
+        h[i] &= MASK;
     }
-};
-
-const Constants& Curve() {
-    static const Constants constants;
-    return constants;
+    h[0] += 19 * (h[4] >> 51);
+    h[4] &= MASK;
 }
 
-// b^e mod m for any sign of b, in [0, m).
-bool ExpMod(BIGNUM* result, const BIGNUM* b, const BIGNUM* e, const BIGNUM* m, BN_CTX* context) {
-    BN_CTX_start(context);
-    BIGNUM* reduced = BN_CTX_get(context);
-    const bool ok = reduced && BigIntegerHelpers::Mod(reduced, b, m, context) && BN_mod_exp(result, reduced, e, m, context);
-    BN_CTX_end(context);
-    return ok;
+Fe Add(const Fe& f, const Fe& g) {
+    Fe h;
+    for (size_t i = 0; i < 5; ++i) h[i] = f[i] + g[i];
+    Carry(h);
+    return h;
 }
 
-// 1/x mod q, as x^(q-2) gives it (0 for 0), by Euclid's algorithm: a fraction of that power's cost.
-bool Inv(BIGNUM* result, const BIGNUM* x, BN_CTX* context) {
-    const Constants& c = Curve();
-    BN_CTX_start(context);
-    BIGNUM* reduced = BN_CTX_get(context);
-    bool ok = reduced && BigIntegerHelpers::Mod(reduced, x, c.Q.get(), context);
-    if (ok && BN_is_zero(reduced))
-        BN_zero(result);
-    else
-        ok = ok && BN_mod_inverse(result, reduced, c.Q.get(), context) != nullptr;
-    BN_CTX_end(context);
-    return ok;
+// 2q is added first, so no limb goes below zero.
+Fe Sub(const Fe& f, const Fe& g) {
+    Fe h;
+    h[0] = f[0] + 0xFFFFFFFFFFFDAull - g[0];
+    for (size_t i = 1; i < 5; ++i) h[i] = f[i] + 0xFFFFFFFFFFFFEull - g[i];
+    Carry(h);
+    return h;
 }
 
-// The x of the point with this y, chosen even, when there is one; another number otherwise, which the
-// curve equation then refuses.
-bool RecoverX(BIGNUM* x, const BIGNUM* y, BN_CTX* context) {
-    const Constants& c = Curve();
-    BN_CTX_start(context);
-    BIGNUM* yy = BN_CTX_get(context);
-    BIGNUM* numerator = BN_CTX_get(context);
-    BIGNUM* denominator = BN_CTX_get(context);
-    BIGNUM* inverse = BN_CTX_get(context);
-    BIGNUM* xx = BN_CTX_get(context);
-    BIGNUM* check = BN_CTX_get(context);
-    bool ok = check && BN_sqr(yy, y, context) && BN_sub(numerator, yy, BN_value_one()) && BN_mul(denominator, c.D.get(), yy, context) &&
-              BN_add(denominator, denominator, BN_value_one()) && Inv(inverse, denominator, context) &&
-              BN_mul(xx, numerator, inverse, context) && ExpMod(x, xx, c.Qp3d8.get(), c.Q.get(), context) && BN_sqr(check, x, context) &&
-              BN_sub(check, check, xx) && BigIntegerHelpers::Mod(check, check, c.Q.get(), context);
-    if (ok && !BN_is_zero(check)) {
-        ok = BN_mul(x, x, c.I.get(), context) && BigIntegerHelpers::Mod(x, x, c.Q.get(), context);
+Fe Mul(const Fe& f, const Fe& g) {
+    const uint64_t g1 = 19 * g[1], g2 = 19 * g[2], g3 = 19 * g[3], g4 = 19 * g[4];
+    Wide r[5];
+    r[0] = Wide(f[0]) * g[0] + Wide(f[1]) * g4 + Wide(f[2]) * g3 + Wide(f[3]) * g2 + Wide(f[4]) * g1;
+    r[1] = Wide(f[0]) * g[1] + Wide(f[1]) * g[0] + Wide(f[2]) * g4 + Wide(f[3]) * g3 + Wide(f[4]) * g2;
+    r[2] = Wide(f[0]) * g[2] + Wide(f[1]) * g[1] + Wide(f[2]) * g[0] + Wide(f[3]) * g4 + Wide(f[4]) * g3;
+    r[3] = Wide(f[0]) * g[3] + Wide(f[1]) * g[2] + Wide(f[2]) * g[1] + Wide(f[3]) * g[0] + Wide(f[4]) * g4;
+    r[4] = Wide(f[0]) * g[4] + Wide(f[1]) * g[3] + Wide(f[2]) * g[2] + Wide(f[3]) * g[1] + Wide(f[4]) * g[0];
+    for (size_t i = 0; i < 4; ++i) {
+        r[i + 1] += r[i] >> 51;
+        r[i] &= MASK;
     }
-    if (ok && BN_is_odd(x)) ok = BN_sub(x, c.Q.get(), x);
-    BN_CTX_end(context);
-    return ok;
+    const Wide first = r[0] + (r[4] >> 51) * 19;
+    Fe h{static_cast<uint64_t>(first & MASK), static_cast<uint64_t>(r[1] + (first >> 51)), static_cast<uint64_t>(r[2]),
+         static_cast<uint64_t>(r[3]), static_cast<uint64_t>(r[4] & MASK)};
+    return h;
 }
 
-// (y^2 - x^2 - D y^2 x^2 - 1) mod q == 0
-bool IsOnCurve(const BIGNUM* x, const BIGNUM* y, BN_CTX* context) {
-    const Constants& c = Curve();
-    BN_CTX_start(context);
-    BIGNUM* xx = BN_CTX_get(context);
-    BIGNUM* yy = BN_CTX_get(context);
-    BIGNUM* term = BN_CTX_get(context);
-    BIGNUM* sum = BN_CTX_get(context);
-    const bool ok = sum && BN_sqr(xx, x, context) && BN_sqr(yy, y, context) && BN_mul(term, c.D.get(), yy, context) &&
-                    BN_mul(term, term, xx, context) && BN_sub(sum, yy, xx) && BN_sub(sum, sum, term) && BN_sub(sum, sum, BN_value_one()) &&
-                    BigIntegerHelpers::Mod(sum, sum, c.Q.get(), context);
-    const bool onCurve = ok && BN_is_zero(sum);
-    BN_CTX_end(context);
-    return onCurve;
+// z to the power of a 255-bit exponent given as 32 little-endian bytes, from its top bit down.
+Fe Pow(const Fe& z, const std::array<uint8_t, 32>& exponent) {
+    Fe result = ONE;
+    for (int bit = 255; bit >= 0; --bit) {
+        result = Mul(result, result);
+        if ((exponent[static_cast<size_t>(bit / 8)] >> (bit % 8)) & 1) result = Mul(result, z);
+    }
+    return result;
 }
 
-}  // namespace Ed25519Math
+// The one value in [0, q) of h.
+Fe Canonical(Fe h) {
+    Carry(h);
+    Carry(h);
+    Carry(h);
+    // Now in [0, 2^255): adding 19 passes 2^255 exactly when h >= q.
+    h[0] += 19;
+    Carry(h);
+    h[0] += (uint64_t{1} << 51) - 19;
+    for (size_t i = 1; i < 5; ++i) h[i] += (uint64_t{1} << 51) - 1;
+    for (size_t i = 0; i < 4; ++i) {
+        h[i + 1] += h[i] >> 51;
+        h[i] &= MASK;
+    }
+    h[4] &= MASK;
+    return h;
+}
 
+// A little-endian y below 2^255; not reduced below q, which every step here does by itself.
+Fe FromBytes(const uint8_t* s) {
+    uint64_t w[4] = {};
+    for (size_t i = 0; i < 4; ++i)
+        for (size_t b = 0; b < 8; ++b) w[i] |= uint64_t{s[i * 8 + b]} << (8 * b);
+    return {w[0] & MASK, ((w[0] >> 51) | (w[1] << 13)) & MASK, ((w[1] >> 38) | (w[2] << 26)) & MASK,
+            ((w[2] >> 25) | (w[3] << 39)) & MASK, (w[3] >> 12) & MASK};
+}
+
+Fe Small(uint64_t value) { return {value, 0, 0, 0, 0}; }
+
+// q - 2 (an inverse) and (q - 1) / 2 (whether a number is a square).
+constexpr std::array<uint8_t, 32> Exponent(uint8_t low, uint8_t high) {
+    std::array<uint8_t, 32> bytes{};
+    for (auto& byte : bytes) byte = 0xFF;
+    bytes[0] = low;
+    bytes[31] = high;
+    return bytes;
+}
+constexpr std::array<uint8_t, 32> Q_MINUS_2 = Exponent(0xEB, 0x7F);
+constexpr std::array<uint8_t, 32> HALF_Q_MINUS_1 = Exponent(0xF6, 0x3F);
+
+// d = -121665 / 121666.
+const Fe& D() {
+    static const Fe d = Sub(Small(0), Mul(Small(121665), Pow(Small(121666), Q_MINUS_2)));
+    return d;
+}
+
+}  // namespace
+
+// There is a point with this y when x^2 = (y^2 - 1) / (d y^2 + 1) has a root, that is when
+// (y^2 - 1)(d y^2 + 1) is a square or zero (d y^2 + 1 never is zero: -1/d is no square).
 bool Ed25519Extensions::IsOnCurve(std::span<const uint8_t> key) {
-    using namespace Ed25519Math;
     if (key.size() != 32) return false;
-    const Constants& c = Curve();
-    if (!c.Ready) return false;
-    std::unique_ptr<BN_CTX, CtxFree> context(BN_CTX_new());
-    Bn y(BN_lebin2bn(key.data(), static_cast<int>(key.size()), nullptr));
-    Bn x = NewBn();
-    if (!context || !y || !x) return false;
-    BN_clear_bit(y.get(), 255);
-    return RecoverX(x.get(), y.get(), context.get()) && Ed25519Math::IsOnCurve(x.get(), y.get(), context.get());
+    const Fe y = FromBytes(key.data());
+    const Fe yy = Mul(y, y);
+    const Fe u = Sub(yy, ONE);
+    const Fe v = Add(Mul(D(), yy), ONE);
+    const Fe symbol = Canonical(Pow(Mul(u, v), HALF_Q_MINUS_1));
+    return symbol == Fe{} || symbol == ONE;
 }
 
 }  // namespace VMR::Core::Services::Solana::Stolen

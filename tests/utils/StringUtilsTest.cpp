@@ -239,6 +239,30 @@ TEST(StringUtilsTest, SanitizedTextsWithNothingToReplace) {
     EXPECT_EQ(StringUtils::SanitizeEnum("_"), "-");
 }
 
+// Invariant casing, whatever the device culture: ASCII letters alone change in an ASCII text, and a text with
+// any other character is cased whole by its code points.
+TEST(StringUtilsTest, InvariantCasingOfAsciiAndOtherTexts) {
+    const DefaultCulture turkish("tr_TR");
+    struct Case {
+        std::string text;
+        std::string lower;
+        std::string upper;
+    };
+    const Case cases[] = {
+        {"", "", ""},
+        {"FIRE_rare-2", "fire_rare-2", "FIRE_RARE-2"},
+        {"@[`{ AZaz", "@[`{ azaz", "@[`{ AZAZ"},
+        {std::string("A\0b", 3), std::string("a\0b", 3), std::string("A\0B", 3)},
+        {"I\u0130i\u0131", "ii\u0307i\u0131", "I\u0130II"},
+        {"\u00C9LAN \u00e9lan", "\u00e9lan \u00e9lan", "\u00C9LAN \u00C9LAN"},
+        {"Stra\u00DFe", "stra\u00DFe", "STRASSE"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StringUtils::ToLowerInvariant(c.text), c.lower) << c.text;
+        EXPECT_EQ(StringUtils::ToUpperInvariant(c.text), c.upper) << c.text;
+    }
+}
+
 TEST(StringUtilsTest, ShortenedQuantities) {
     const QuantitySuffix english{LanguageCode::EN_EN, "K", "M", "B"};
     const QuantitySuffix japanese{LanguageCode::JA_JP, "\u4E07", "\u5343\u4E07", "\u767E\u5104"};

@@ -98,6 +98,18 @@ std::string DecimalSeparator(const icu::Locale& culture) {
     return separator;
 }
 
+// The invariant casing of a text of ASCII alone moves its 26 letters from the one case, starting at `from`,
+// to the other, and nothing else: keys and enum names, cased by the hundred at start, skip the conversions
+// to UTF-16 and back. False, with nothing written, for any other text.
+bool AsciiCased(std::string_view text, char from, std::string& out) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    out.assign(text.data(), text.size());
+    for (char& c : out)
+        if (c >= from && c < from + 26) c = static_cast<char>(c ^ 0x20);
+    return true;
+}
+
 bool IsAsianQuantityLanguage(LanguageCode code) {
     return code == LanguageCode::JA_JP || code == LanguageCode::KO_KR || code == LanguageCode::ZH_CN;
 }
@@ -187,10 +199,12 @@ std::string StringUtils::ToLower(std::string_view text) {
 }
 
 std::string StringUtils::ToUpperInvariant(std::string_view text) {
+    if (std::string out; AsciiCased(text, 'a', out)) return out;
     return ToUtf8(FromUtf8(text).toUpper(icu::Locale::getRoot()));
 }
 
 std::string StringUtils::ToLowerInvariant(std::string_view text) {
+    if (std::string out; AsciiCased(text, 'A', out)) return out;
     return ToUtf8(FromUtf8(text).toLower(icu::Locale::getRoot()));
 }
 

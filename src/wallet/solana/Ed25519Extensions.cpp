@@ -68,6 +68,29 @@ Fe Pow(const Fe& z, const std::array<uint8_t, 32>& exponent) {
     return result;
 }
 
+Fe SquareTimes(Fe f, int times) {
+    while (times-- > 0) f = Mul(f, f);
+    return f;
+}
+
+// z^((q - 1) / 2) = z^(2^254 - 10): (z^(2^252 - 3))^4 z^2, the first by the usual chain of 252 squarings
+// and 11 products, a third of the plain power's steps.
+Fe HalfPower(const Fe& z) {
+    const Fe z2 = Mul(z, z);
+    const Fe z9 = Mul(z, SquareTimes(z2, 2));
+    const Fe z11 = Mul(z2, z9);
+    const Fe z2_5 = Mul(z9, Mul(z11, z11));             // 2^5 - 1
+    const Fe z2_10 = Mul(SquareTimes(z2_5, 5), z2_5);    // 2^10 - 1
+    const Fe z2_20 = Mul(SquareTimes(z2_10, 10), z2_10);  // 2^20 - 1
+    const Fe z2_40 = Mul(SquareTimes(z2_20, 20), z2_20);
+    const Fe z2_50 = Mul(SquareTimes(z2_40, 10), z2_10);
+    const Fe z2_100 = Mul(SquareTimes(z2_50, 50), z2_50);
+    const Fe z2_200 = Mul(SquareTimes(z2_100, 100), z2_100);
+    const Fe z2_250 = Mul(SquareTimes(z2_200, 50), z2_50);
+    const Fe z2_252_3 = Mul(SquareTimes(z2_250, 2), z);  // 2^252 - 3
+    return Mul(SquareTimes(z2_252_3, 2), z2);
+}
+
 // The one value in [0, q) of h.
 Fe Canonical(Fe h) {
     Carry(h);
@@ -97,7 +120,7 @@ Fe FromBytes(const uint8_t* s) {
 
 Fe Small(uint64_t value) { return {value, 0, 0, 0, 0}; }
 
-// q - 2 (an inverse) and (q - 1) / 2 (whether a number is a square).
+// q - 2, whose power is an inverse.
 constexpr std::array<uint8_t, 32> Exponent(uint8_t low, uint8_t high) {
     std::array<uint8_t, 32> bytes{};
     for (auto& byte : bytes) byte = 0xFF;
@@ -106,7 +129,6 @@ constexpr std::array<uint8_t, 32> Exponent(uint8_t low, uint8_t high) {
     return bytes;
 }
 constexpr std::array<uint8_t, 32> Q_MINUS_2 = Exponent(0xEB, 0x7F);
-constexpr std::array<uint8_t, 32> HALF_Q_MINUS_1 = Exponent(0xF6, 0x3F);
 
 // d = -121665 / 121666.
 const Fe& D() {
@@ -124,7 +146,7 @@ bool Ed25519Extensions::IsOnCurve(std::span<const uint8_t> key) {
     const Fe yy = Mul(y, y);
     const Fe u = Sub(yy, ONE);
     const Fe v = Add(Mul(D(), yy), ONE);
-    const Fe symbol = Canonical(Pow(Mul(u, v), HALF_Q_MINUS_1));
+    const Fe symbol = Canonical(HalfPower(Mul(u, v)));
     return symbol == Fe{} || symbol == ONE;
 }
 

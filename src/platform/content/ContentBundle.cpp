@@ -3,6 +3,7 @@
 #include <boost/json.hpp>
 #include <boost/json/basic_parser_impl.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -362,11 +363,17 @@ struct ContentBundle::IndexReader {
 };
 
 bool ContentBundle::ReadIndexDirectly(std::string_view text, std::vector<Entry>& entries) {
+    // Room for every entry at once, moved never: an entry opens one of the braces, and takes 23 characters
+    // at the least. The few braces of materials' tables leave some room over, handed back below.
+    const auto braces = static_cast<size_t>(std::count(text.begin(), text.end(), '{'));
+    entries.reserve(std::min(braces, text.size() / 23 + 1));
     json::basic_parser<IndexReader> parser{json::parse_options{}};
     parser.handler().Entries = &entries;
     boost::system::error_code ec;
     const size_t consumed = parser.write_some(false, text.data(), text.size(), ec);
-    return !ec && consumed == text.size() && parser.handler().Done;
+    if (ec || consumed != text.size() || !parser.handler().Done) return false;
+    if (entries.capacity() > entries.size() + entries.size() / 4) entries.shrink_to_fit();
+    return true;
 }
 
 void ContentTemplate::Register(std::string name, Builder builder) { TemplateBuilders()[std::move(name)] = std::move(builder); }

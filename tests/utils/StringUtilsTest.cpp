@@ -206,6 +206,63 @@ TEST(StringUtilsTest, QuantitiesUseTheCultureFloatForm) {
     EXPECT_EQ(StringUtils::FormatUsd(4.99f, german, "$"), "4,99$");
 }
 
+// The separator of the culture asked each time, never the one of the culture asked before it; cultures that
+// differ only by their keywords differ here too.
+TEST(StringUtilsTest, QuantitiesFollowEachCultureInTurn) {
+    const icu::Locale german("de", "DE");
+    const icu::Locale arabicDigits("en_US@numbers=arab");
+    struct Case {
+        const icu::Locale& culture;
+        float number;
+        std::string text;
+    };
+    const Case cases[] = {
+        {English, 1.5f, "1.5"},
+        {german, 1.5f, "1,5"},
+        {german, 2.25f, "2,25"},
+        {English, 2.25f, "2.25"},
+        {german, 3.0f, "3"},
+        {german, 0.5f, "0,5"},
+        {arabicDigits, 0.5f, "0\u066B5"},
+        {English, 0.5f, "0.5"},
+        {german, 1.5E+20f, "1,5E+20"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StringUtils::FormatQuantity(c.number, c.culture), c.text) << c.culture.getName() << " " << c.number;
+}
+
+// Texts with nothing to replace come back whole.
+TEST(StringUtilsTest, SanitizedTextsWithNothingToReplace) {
+    EXPECT_EQ(StringUtils::SanitizeTurkish("FIRE"), "FIRE");
+    EXPECT_EQ(StringUtils::SanitizeTurkish("\u00C7ORAP"), "\u00C7ORAP");  // shares no byte sequence with the two i's
+    EXPECT_EQ(StringUtils::SanitizeTurkish("\u0131"), "i");
+    EXPECT_EQ(StringUtils::SanitizeEnum("FIRE"), "fire");
+    EXPECT_EQ(StringUtils::SanitizeEnum("_"), "-");
+}
+
+// Invariant casing, whatever the device culture: ASCII letters alone change in an ASCII text, and a text with
+// any other character is cased whole by its code points.
+TEST(StringUtilsTest, InvariantCasingOfAsciiAndOtherTexts) {
+    const DefaultCulture turkish("tr_TR");
+    struct Case {
+        std::string text;
+        std::string lower;
+        std::string upper;
+    };
+    const Case cases[] = {
+        {"", "", ""},
+        {"FIRE_rare-2", "fire_rare-2", "FIRE_RARE-2"},
+        {"@[`{ AZaz", "@[`{ azaz", "@[`{ AZAZ"},
+        {std::string("A\0b", 3), std::string("a\0b", 3), std::string("A\0B", 3)},
+        {"I\u0130i\u0131", "ii\u0307i\u0131", "I\u0130II"},
+        {"\u00C9LAN \u00e9lan", "\u00e9lan \u00e9lan", "\u00C9LAN \u00C9LAN"},
+        {"Stra\u00DFe", "stra\u00DFe", "STRASSE"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StringUtils::ToLowerInvariant(c.text), c.lower) << c.text;
+        EXPECT_EQ(StringUtils::ToUpperInvariant(c.text), c.upper) << c.text;
+    }
+}
+
 TEST(StringUtilsTest, ShortenedQuantities) {
     const QuantitySuffix english{LanguageCode::EN_EN, "K", "M", "B"};
     const QuantitySuffix japanese{LanguageCode::JA_JP, "\u4E07", "\u5343\u4E07", "\u767E\u5104"};

@@ -54,7 +54,8 @@ void AppendCodePoint(std::string& out, UChar32 point) {
 }
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    if (from.empty()) return text;
+    // Most texts hold nothing to replace: they go back as they came, uncopied.
+    if (from.empty() || text.find(from) == std::string::npos) return text;
     std::string out;
     out.reserve(text.size());
     size_t start = 0;
@@ -82,10 +83,31 @@ std::string ShortestFloat(float number) {
 }
 
 std::string DecimalSeparator(const icu::Locale& culture) {
+    // The symbols cost tens of thousands of instructions to build and a header formats its counters on every
+    // change: the last culture's separator is kept, per thread, by the culture's full name.
+    thread_local std::string lastCulture;
+    thread_local std::string lastSeparator;
+    thread_local bool known = false;
+    if (known && lastCulture == culture.getName()) return lastSeparator;
     UErrorCode status = U_ZERO_ERROR;
     icu::DecimalFormatSymbols symbols(culture, status);
-    if (U_FAILURE(status)) return ".";
-    return ToUtf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
+    std::string separator = U_FAILURE(status) ? "." : ToUtf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
+    lastCulture = culture.getName();
+    lastSeparator = separator;
+    known = true;
+    return separator;
+}
+
+// The invariant casing of a text of ASCII alone moves its 26 letters from the one case, starting at `from`,
+// to the other, and nothing else: keys and enum names, cased by the hundred at start, skip the conversions
+// to UTF-16 and back. False, with nothing written, for any other text.
+bool AsciiCased(std::string_view text, char from, std::string& out) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    out.assign(text.data(), text.size());
+    for (char& c : out)
+        if (c >= from && c < from + 26) c = static_cast<char>(c ^ 0x20);
+    return true;
 }
 
 bool IsAsianQuantityLanguage(LanguageCode code) {
@@ -177,10 +199,12 @@ std::string StringUtils::ToLower(std::string_view text) {
 }
 
 std::string StringUtils::ToUpperInvariant(std::string_view text) {
+    if (std::string out; AsciiCased(text, 'a', out)) return out;
     return ToUtf8(FromUtf8(text).toUpper(icu::Locale::getRoot()));
 }
 
 std::string StringUtils::ToLowerInvariant(std::string_view text) {
+    if (std::string out; AsciiCased(text, 'A', out)) return out;
     return ToUtf8(FromUtf8(text).toLower(icu::Locale::getRoot()));
 }
 
@@ -318,7 +342,10 @@ std::string StringUtils::GetCultureInfoName(LanguageCode languageCode) {
 }
 
 std::string StringUtils::FormatQuantity(float number, const icu::Locale& culture) {
-    return ReplaceAll(ShortestFloat(number), ".", DecimalSeparator(culture));
+    std::string text = ShortestFloat(number);
+    // A whole number has no point to replace.
+    if (text.find('.') == std::string::npos) return text;
+    return ReplaceAll(std::move(text), ".", DecimalSeparator(culture));
 }
 
 std::string StringUtils::FormatPrice(float number, const icu::Locale& culture) {

@@ -1,7 +1,9 @@
 #include "platform/content/ContentBundle.h"
 
 #include <boost/json.hpp>
+#include <boost/json/basic_parser_impl.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -95,6 +97,285 @@ std::vector<uint8_t> DecodedRows(const std::string& encoded, const std::string& 
 
 }  // namespace
 
+// The index's own grammar, followed event by event: the entries are filled as the text goes, and whatever
+// the tree's reading would treat in a way of its own (a member given twice, of which the tree keeps the last;
+// anything malformed, with its error in the tree's order) stops this reading, so the tree decides.
+struct ContentBundle::IndexReader {
+    static constexpr std::size_t max_object_size = json::object::max_size();
+    static constexpr std::size_t max_array_size = json::array::max_size();
+    static constexpr std::size_t max_key_size = json::string::max_size();
+    static constexpr std::size_t max_string_size = json::string::max_size();
+
+    enum class Member : uint8_t { Key, Type, File, Installed, Builder, Shader, Rect, Pivot, Border, Floats, Ints, Colors, Vectors, Length, Other };
+    enum class Level : uint8_t { Document, Root, Assets, Entry, Map, Numbers };
+
+    std::vector<Entry>* Entries = nullptr;
+    bool Done = false;
+
+    Level Levels[8] = {Level::Document};
+    int Top = 0;
+    // Open containers of a value nobody reads.
+    size_t Skip = 0;
+    std::string Part;
+    bool NextIsAssets = false;
+    bool SeenAssets = false;
+    Member Next = Member::Other;
+    uint32_t Seen = 0;
+    Member MapKind = Member::Other;
+    std::string MapKey;
+    float Values[4] = {};
+    size_t Count = 0;
+    size_t Want = 0;
+
+    static Member MemberOf(std::string_view name) {
+        static constexpr std::pair<std::string_view, Member> NAMES[] = {
+            {"key", Member::Key},         {"type", Member::Type},       {"file", Member::File},     {"installed", Member::Installed},
+            {"builder", Member::Builder}, {"shader", Member::Shader},   {"rect", Member::Rect},     {"pivot", Member::Pivot},
+            {"border", Member::Border},   {"floats", Member::Floats},   {"ints", Member::Ints},     {"colors", Member::Colors},
+            {"vectors", Member::Vectors}, {"length", Member::Length}};
+        for (const auto& [text, member] : NAMES)
+            if (name == text) return member;
+        return Member::Other;
+    }
+    static bool IsText(Member member) { return member <= Member::Shader; }
+
+    bool Fail(boost::system::error_code& ec) {
+        ec = json::error::syntax;
+        return false;
+    }
+    void Push(Level level) { Levels[++Top] = level; }
+    Entry& Current() { return Entries->back(); }
+
+    // A container value begins: the level it opens, skipped when nobody reads it, or the end of this reading.
+    bool Begin(bool object, boost::system::error_code& ec) {
+        if (Skip > 0) {
+            ++Skip;
+            return true;
+        }
+        switch (Levels[Top]) {
+            case Level::Document:
+                if (!object) return Fail(ec);
+                Push(Level::Root);
+                return true;
+            case Level::Root:
+                if (!NextIsAssets) {
+                    Skip = 1;
+                    return true;
+                }
+                if (object) return Fail(ec);
+                Push(Level::Assets);
+                return true;
+            case Level::Assets:
+                if (!object) return Fail(ec);
+                Entries->emplace_back();
+                Seen = 0;
+                Push(Level::Entry);
+                return true;
+            case Level::Entry:
+                switch (Next) {
+                    case Member::Rect:
+                    case Member::Pivot:
+                    case Member::Border:
+                        if (object) return Fail(ec);
+                        Count = 0;
+                        Want = Next == Member::Pivot ? 2 : 4;
+                        Push(Level::Numbers);
+                        return true;
+                    case Member::Floats:
+                    case Member::Ints:
+                    case Member::Colors:
+                    case Member::Vectors:
+                        if (!object) return Fail(ec);
+                        MapKind = Next;
+                        Push(Level::Map);
+                        return true;
+                    default:
+                        Skip = 1;
+                        return true;
+                }
+            case Level::Map:
+                if (object || (MapKind != Member::Colors && MapKind != Member::Vectors)) return Fail(ec);
+                Count = 0;
+                Want = 4;
+                Push(Level::Numbers);
+                return true;
+            case Level::Numbers:
+                return Fail(ec);
+        }
+        return Fail(ec);
+    }
+
+    bool End(boost::system::error_code& ec) {
+        if (Skip > 0) {
+            --Skip;
+            return true;
+        }
+        switch (Levels[Top--]) {
+            case Level::Root:
+                if (!SeenAssets) return Fail(ec);
+                Done = true;
+                return true;
+            case Level::Entry:
+                if (Current().Key.empty() || Current().Type.empty()) return Fail(ec);
+                return true;
+            case Level::Numbers: {
+                if (Count != Want) return Fail(ec);
+                const float* v = Values;
+                if (Levels[Top] == Level::Map) {
+                    if (MapKind == Member::Colors)
+                        Current().Colors[MapKey] = Color(v[0], v[1], v[2], v[3]);
+                    else
+                        Current().Vectors[MapKey] = Vector4(v[0], v[1], v[2], v[3]);
+                } else if (Next == Member::Rect) {
+                    Current().SpriteRect = Rect(v[0], v[1], v[2], v[3]);
+                } else if (Next == Member::Pivot) {
+                    Current().Pivot = Vector2(v[0], v[1]);
+                } else {
+                    Current().Border = Vector4(v[0], v[1], v[2], v[3]);
+                }
+                return true;
+            }
+            default:
+                return true;
+        }
+    }
+
+    // A number, as the tree's reading converts it: to a double first, then to a float.
+    bool Number(double value, std::optional<int64_t> whole, boost::system::error_code& ec) {
+        if (Skip > 0) return true;
+        switch (Levels[Top]) {
+            case Level::Root:
+                return NextIsAssets ? Fail(ec) : true;
+            case Level::Entry:
+                if (Next == Member::Length) {
+                    Current().Length = value;
+                    return true;
+                }
+                return IsText(Next) || Next == Member::Other ? true : Fail(ec);
+            case Level::Map:
+                if (MapKind == Member::Floats) {
+                    Current().Floats[MapKey] = static_cast<float>(value);
+                    return true;
+                }
+                if (MapKind == Member::Ints && whole) {
+                    Current().Ints[MapKey] = static_cast<int>(*whole);
+                    return true;
+                }
+                return Fail(ec);
+            case Level::Numbers:
+                if (Count == Want) return Fail(ec);
+                Values[Count++] = static_cast<float>(value);
+                return true;
+            default:
+                return Fail(ec);
+        }
+    }
+
+    // A text, a true, a false or a null: read only as the text of a text member.
+    bool Other(const std::string_view* text, boost::system::error_code& ec) {
+        if (Skip > 0) return true;
+        switch (Levels[Top]) {
+            case Level::Root:
+                return NextIsAssets ? Fail(ec) : true;
+            case Level::Entry:
+                if (text && IsText(Next)) {
+                    Entry& entry = Current();
+                    std::string* fields[] = {&entry.Key, &entry.Type, &entry.File, &entry.Installed, &entry.Builder, &entry.Shader};
+                    fields[static_cast<size_t>(Next)]->assign(text->data(), text->size());
+                    return true;
+                }
+                return IsText(Next) || Next == Member::Length || Next == Member::Other ? true : Fail(ec);
+            default:
+                return Fail(ec);
+        }
+    }
+
+    bool Key(std::string_view name, boost::system::error_code& ec) {
+        if (Skip > 0) return true;
+        switch (Levels[Top]) {
+            case Level::Root:
+                NextIsAssets = name == "assets";
+                if (NextIsAssets && SeenAssets) return Fail(ec);
+                SeenAssets = SeenAssets || NextIsAssets;
+                return true;
+            case Level::Entry: {
+                Next = MemberOf(name);
+                if (Next == Member::Other) return true;
+                const uint32_t bit = 1u << static_cast<uint32_t>(Next);
+                if (Seen & bit) return Fail(ec);
+                Seen |= bit;
+                return true;
+            }
+            case Level::Map: {
+                MapKey.assign(name.data(), name.size());
+                const Entry& entry = Current();
+                const bool again = MapKind == Member::Floats ? entry.Floats.contains(MapKey)
+                                   : MapKind == Member::Ints ? entry.Ints.contains(MapKey)
+                                   : MapKind == Member::Colors ? entry.Colors.contains(MapKey)
+                                                               : entry.Vectors.contains(MapKey);
+                return again ? Fail(ec) : true;
+            }
+            default:
+                return Fail(ec);
+        }
+    }
+
+    // A text given in parts is joined first.
+    std::string_view Whole(json::string_view last) {
+        if (Part.empty()) return std::string_view(last.data(), last.size());
+        Part.append(last.data(), last.size());
+        return Part;
+    }
+
+    bool on_document_begin(boost::system::error_code&) { return true; }
+    bool on_document_end(boost::system::error_code&) { return true; }
+    bool on_object_begin(boost::system::error_code& ec) { return Begin(true, ec); }
+    bool on_object_end(std::size_t, boost::system::error_code& ec) { return End(ec); }
+    bool on_array_begin(boost::system::error_code& ec) { return Begin(false, ec); }
+    bool on_array_end(std::size_t, boost::system::error_code& ec) { return End(ec); }
+    bool on_key_part(json::string_view s, std::size_t, boost::system::error_code&) {
+        if (Skip == 0) Part.append(s.data(), s.size());
+        return true;
+    }
+    bool on_key(json::string_view s, std::size_t, boost::system::error_code& ec) {
+        const bool ok = Key(Whole(s), ec);
+        Part.clear();
+        return ok;
+    }
+    bool on_string_part(json::string_view s, std::size_t, boost::system::error_code&) {
+        if (Skip == 0) Part.append(s.data(), s.size());
+        return true;
+    }
+    bool on_string(json::string_view s, std::size_t, boost::system::error_code& ec) {
+        const std::string_view text = Whole(s);
+        const bool ok = Other(&text, ec);
+        Part.clear();
+        return ok;
+    }
+    bool on_number_part(json::string_view, boost::system::error_code&) { return true; }
+    bool on_int64(int64_t i, json::string_view, boost::system::error_code& ec) { return Number(static_cast<double>(i), i, ec); }
+    bool on_uint64(uint64_t u, json::string_view, boost::system::error_code& ec) { return Number(static_cast<double>(u), std::nullopt, ec); }
+    bool on_double(double d, json::string_view, boost::system::error_code& ec) { return Number(d, std::nullopt, ec); }
+    bool on_bool(bool, boost::system::error_code& ec) { return Other(nullptr, ec); }
+    bool on_null(boost::system::error_code& ec) { return Other(nullptr, ec); }
+    bool on_comment_part(json::string_view, boost::system::error_code& ec) { return Fail(ec); }
+    bool on_comment(json::string_view, boost::system::error_code& ec) { return Fail(ec); }
+};
+
+bool ContentBundle::ReadIndexDirectly(std::string_view text, std::vector<Entry>& entries) {
+    // Room for every entry at once, moved never: an entry opens one of the braces, and takes 23 characters
+    // at the least. The few braces of materials' tables leave some room over, handed back below.
+    const auto braces = static_cast<size_t>(std::count(text.begin(), text.end(), '{'));
+    entries.reserve(std::min(braces, text.size() / 23 + 1));
+    json::basic_parser<IndexReader> parser{json::parse_options{}};
+    parser.handler().Entries = &entries;
+    boost::system::error_code ec;
+    const size_t consumed = parser.write_some(false, text.data(), text.size(), ec);
+    if (ec || consumed != text.size() || !parser.handler().Done) return false;
+    if (entries.capacity() > entries.size() + entries.size() / 4) entries.shrink_to_fit();
+    return true;
+}
+
 void ContentTemplate::Register(std::string name, Builder builder) { TemplateBuilders()[std::move(name)] = std::move(builder); }
 
 bool ContentTemplate::IsRegistered(std::string_view name) { return TemplateBuilders().contains(std::string(name)); }
@@ -135,6 +416,16 @@ std::unique_ptr<ContentBundle> ContentBundle::Read(std::string name, std::shared
     if (!index) {
         error = "bundle '" + name + "' is no archive: " + archiveError;
         return nullptr;
+    }
+    // Nearly every index is read straight from its text; the tree reads the odd ones.
+    std::vector<Entry> direct;
+    if (ReadIndexDirectly(*index, direct)) {
+        auto bundle = std::unique_ptr<ContentBundle>(new ContentBundle());
+        bundle->_name = std::move(name);
+        bundle->_archive = std::move(archive);
+        bundle->_checked = checked;
+        bundle->_entries = std::move(direct);
+        return bundle;
     }
     // The tree lives only while the entries are read from it: one block, freed at once.
     json::monotonic_resource tree(index->size() * 4);

@@ -1,6 +1,7 @@
 #include "platform/content/ContentCatalog.h"
 
 #include <boost/json.hpp>
+#include <boost/json/basic_parser_impl.hpp>
 
 #include <algorithm>
 #include <functional>
@@ -52,6 +53,251 @@ bool IsHexDigest(std::string_view text) {
            });
 }
 
+// The catalogue's own grammar, followed event by event into its lists: whatever the tree's reading treats
+// in a way of its own (a member or list given twice, of which the tree keeps the last; anything missing,
+// mistyped or malformed, with the tree's error) stops this reading, and the tree decides.
+struct DirectReader {
+    static constexpr std::size_t max_object_size = json::object::max_size();
+    static constexpr std::size_t max_array_size = json::array::max_size();
+    static constexpr std::size_t max_key_size = json::string::max_size();
+    static constexpr std::size_t max_string_size = json::string::max_size();
+
+    enum class Level : uint8_t { Document, Root, Bundles, Bundle, Texts, Assets, Asset };
+    // The members read; any other is skipped.
+    enum Member : uint32_t { NAME = 1, FILE = 2, SHA256 = 4, BYTES = 8, LABELS = 16, DEPENDENCIES = 32, KEY = 64, TYPE = 128, OF_BUNDLE = 256, OTHER = 0 };
+    static constexpr uint32_t BUNDLE_NEEDS = NAME | FILE | SHA256 | BYTES;
+    static constexpr uint32_t ASSET_NEEDS = KEY | TYPE | OF_BUNDLE;
+
+    ContentCatalog* Catalog = nullptr;
+    bool Done = false;
+    Level Levels[5] = {Level::Document};
+    int Top = 0;
+    size_t Skip = 0;
+    std::string Part;
+    // At the top: 1 for the bundles' list next, 2 for the assets', 0 for a member nobody reads.
+    int NextList = 0;
+    int SeenLists = 0;
+    Member Next = OTHER;
+    uint32_t Seen = 0;
+
+    bool Fail(boost::system::error_code& ec) {
+        ec = json::error::syntax;
+        return false;
+    }
+
+    static Member OfBundle(std::string_view name) {
+        if (name == "name") return NAME;
+        if (name == "file") return FILE;
+        if (name == "sha256") return SHA256;
+        if (name == "bytes") return BYTES;
+        if (name == "labels") return LABELS;
+        if (name == "dependencies") return DEPENDENCIES;
+        return OTHER;
+    }
+    static Member OfAsset(std::string_view name) {
+        if (name == "key") return KEY;
+        if (name == "type") return TYPE;
+        if (name == "bundle") return OF_BUNDLE;
+        return OTHER;
+    }
+
+    bool Begin(bool object, boost::system::error_code& ec) {
+        if (Skip > 0) {
+            ++Skip;
+            return true;
+        }
+        switch (Levels[Top]) {
+            case Level::Document:
+                if (!object) return Fail(ec);
+                Levels[++Top] = Level::Root;
+                return true;
+            case Level::Root:
+                if (NextList == 0) {
+                    Skip = 1;
+                    return true;
+                }
+                if (object) return Fail(ec);
+                Levels[++Top] = NextList == 1 ? Level::Bundles : Level::Assets;
+                return true;
+            case Level::Bundles:
+            case Level::Assets:
+                if (!object) return Fail(ec);
+                if (Levels[Top] == Level::Bundles)
+                    Catalog->Bundles.emplace_back();
+                else
+                    Catalog->Assets.emplace_back();
+                Seen = 0;
+                Levels[Top + 1] = Levels[Top] == Level::Bundles ? Level::Bundle : Level::Asset;
+                ++Top;
+                return true;
+            case Level::Bundle:
+                if (Next == LABELS || Next == DEPENDENCIES) {
+                    if (object) return Fail(ec);
+                    Levels[++Top] = Level::Texts;
+                    return true;
+                }
+                if (Next != OTHER) return Fail(ec);
+                Skip = 1;
+                return true;
+            case Level::Asset:
+                if (Next != OTHER) return Fail(ec);
+                Skip = 1;
+                return true;
+            case Level::Texts:
+                return Fail(ec);
+        }
+        return Fail(ec);
+    }
+
+    bool End(boost::system::error_code& ec) {
+        if (Skip > 0) {
+            --Skip;
+            return true;
+        }
+        switch (Levels[Top--]) {
+            case Level::Root:
+                if (SeenLists != 3) return Fail(ec);
+                Done = true;
+                return true;
+            case Level::Bundle:
+                return (Seen & BUNDLE_NEEDS) == BUNDLE_NEEDS ? true : Fail(ec);
+            case Level::Asset:
+                return (Seen & ASSET_NEEDS) == ASSET_NEEDS ? true : Fail(ec);
+            default:
+                return true;
+        }
+    }
+
+    bool Key(std::string_view name, boost::system::error_code& ec) {
+        if (Skip > 0) return true;
+        switch (Levels[Top]) {
+            case Level::Root: {
+                NextList = name == "bundles" ? 1 : name == "assets" ? 2 : 0;
+                if (NextList != 0 && (SeenLists & NextList)) return Fail(ec);
+                SeenLists |= NextList;
+                return true;
+            }
+            case Level::Bundle:
+            case Level::Asset:
+                Next = Levels[Top] == Level::Bundle ? OfBundle(name) : OfAsset(name);
+                if (Seen & Next) return Fail(ec);
+                Seen |= Next;
+                return true;
+            default:
+                return Fail(ec);
+        }
+    }
+
+    bool Text(std::string_view text, boost::system::error_code& ec) {
+        if (Skip > 0) return true;
+        switch (Levels[Top]) {
+            case Level::Root:
+                return NextList == 0 ? true : Fail(ec);
+            case Level::Bundle: {
+                ContentBundleInfo& bundle = Catalog->Bundles.back();
+                std::string* field = Next == NAME ? &bundle.Name : Next == FILE ? &bundle.File : Next == SHA256 ? &bundle.Sha256 : nullptr;
+                if (field) field->assign(text.data(), text.size());
+                return field || Next == OTHER ? true : Fail(ec);
+            }
+            case Level::Asset: {
+                ContentAssetInfo& asset = Catalog->Assets.back();
+                std::string* field = Next == KEY ? &asset.Key : Next == TYPE ? &asset.Type : Next == OF_BUNDLE ? &asset.Bundle : nullptr;
+                if (field) field->assign(text.data(), text.size());
+                return field || Next == OTHER ? true : Fail(ec);
+            }
+            case Level::Texts: {
+                ContentBundleInfo& bundle = Catalog->Bundles.back();
+                (Next == LABELS ? bundle.Labels : bundle.Dependencies).emplace_back(text);
+                return true;
+            }
+            default:
+                return Fail(ec);
+        }
+    }
+
+    // A number, a true, a false or a null: read only as a bundle's size, a whole number not below zero.
+    bool Scalar(std::optional<int64_t> size, boost::system::error_code& ec) {
+        if (Skip > 0) return true;
+        switch (Levels[Top]) {
+            case Level::Root:
+                return NextList == 0 ? true : Fail(ec);
+            case Level::Bundle:
+                if (Next == BYTES && size && *size >= 0) {
+                    Catalog->Bundles.back().Bytes = *size;
+                    return true;
+                }
+                return Next == OTHER ? true : Fail(ec);
+            case Level::Asset:
+                return Next == OTHER ? true : Fail(ec);
+            default:
+                return Fail(ec);
+        }
+    }
+
+    std::string_view Whole(json::string_view last) {
+        if (Part.empty()) return std::string_view(last.data(), last.size());
+        Part.append(last.data(), last.size());
+        return Part;
+    }
+
+    bool on_document_begin(boost::system::error_code&) { return true; }
+    bool on_document_end(boost::system::error_code&) { return true; }
+    bool on_object_begin(boost::system::error_code& ec) { return Begin(true, ec); }
+    bool on_object_end(std::size_t, boost::system::error_code& ec) { return End(ec); }
+    bool on_array_begin(boost::system::error_code& ec) { return Begin(false, ec); }
+    bool on_array_end(std::size_t, boost::system::error_code& ec) { return End(ec); }
+    bool on_key_part(json::string_view s, std::size_t, boost::system::error_code&) {
+        if (Skip == 0) Part.append(s.data(), s.size());
+        return true;
+    }
+    bool on_key(json::string_view s, std::size_t, boost::system::error_code& ec) {
+        const bool ok = Key(Whole(s), ec);
+        Part.clear();
+        return ok;
+    }
+    bool on_string_part(json::string_view s, std::size_t, boost::system::error_code&) {
+        if (Skip == 0) Part.append(s.data(), s.size());
+        return true;
+    }
+    bool on_string(json::string_view s, std::size_t, boost::system::error_code& ec) {
+        const bool ok = Text(Whole(s), ec);
+        Part.clear();
+        return ok;
+    }
+    bool on_number_part(json::string_view, boost::system::error_code&) { return true; }
+    bool on_int64(int64_t i, json::string_view, boost::system::error_code& ec) { return Scalar(i, ec); }
+    bool on_uint64(uint64_t, json::string_view, boost::system::error_code& ec) { return Scalar(std::nullopt, ec); }
+    bool on_double(double, json::string_view, boost::system::error_code& ec) { return Scalar(std::nullopt, ec); }
+    bool on_bool(bool, boost::system::error_code& ec) { return Scalar(std::nullopt, ec); }
+    bool on_null(boost::system::error_code& ec) { return Scalar(std::nullopt, ec); }
+    bool on_comment_part(json::string_view, boost::system::error_code& ec) { return Fail(ec); }
+    bool on_comment(json::string_view, boost::system::error_code& ec) { return Fail(ec); }
+};
+
+// The catalogue read straight from its text and checked as the tree's reading checks it; none when anything
+// is off, which the tree's reading then tells.
+std::optional<ContentCatalog> ReadDirectly(std::string_view text) {
+    ContentCatalog catalog;
+    // An asset opens one of the braces and takes 30 characters at the least.
+    const auto braces = static_cast<size_t>(std::count(text.begin(), text.end(), '{'));
+    catalog.Assets.reserve(std::min(braces, text.size() / 30 + 1));
+    json::basic_parser<DirectReader> parser{json::parse_options{}};
+    parser.handler().Catalog = &catalog;
+    boost::system::error_code ec;
+    const size_t consumed = parser.write_some(false, text.data(), text.size(), ec);
+    if (ec || consumed != text.size() || !parser.handler().Done) return std::nullopt;
+    std::unordered_set<std::string_view> names;
+    for (const ContentBundleInfo& bundle : catalog.Bundles)
+        if (!IsHexDigest(bundle.Sha256) || !names.insert(bundle.Name).second) return std::nullopt;
+    for (const ContentBundleInfo& bundle : catalog.Bundles)
+        for (const std::string& dependency : bundle.Dependencies)
+            if (!names.contains(dependency)) return std::nullopt;
+    for (const ContentAssetInfo& asset : catalog.Assets)
+        if (!names.contains(asset.Bundle)) return std::nullopt;
+    if (catalog.Assets.capacity() > catalog.Assets.size() + catalog.Assets.size() / 4) catalog.Assets.shrink_to_fit();
+    return catalog;
+}
+
 }  // namespace
 
 bool ContentBundleInfo::HasLabel(std::string_view label) const {
@@ -67,6 +313,8 @@ bool ContentCatalog::IsPlainFileName(std::string_view name) {
 }
 
 std::optional<ContentCatalog> ContentCatalog::Parse(std::string_view text, std::string& error) {
+    // Nearly every catalogue is read straight from its text; the tree reads the odd ones.
+    if (auto direct = ReadDirectly(text)) return direct;
     boost::system::error_code ec;
     // The tree lives only while the catalogue is read from it: one block, freed at once.
     json::monotonic_resource tree(text.size() * 4);

@@ -84,3 +84,71 @@ TEST(ContentBundleIndex, MalformedEntriesRefuseTheBundle) {
         EXPECT_NE(error.find("bundle 'b' has a"), std::string::npos) << index << ": " << error;
     }
 }
+
+namespace BundleIndex {
+
+// What reading an index gives: the error, or what the probed entries hold.
+std::string Outcome(const std::string& index) {
+    std::string error;
+    auto bundle = ContentBundle::Read("b", Bundle({{"index.json", index}, {"a.png", Picture(16, 16)}}), error);
+    if (!bundle) return "error: " + error;
+    std::string out = "ok";
+    for (const char* key : {"k", "a\"b\u00e9", "late"}) {
+        std::string missing;
+        if (auto sprite = std::static_pointer_cast<Sprite>(bundle->Asset(key, "sprite", missing))) {
+            const Rect r = sprite->GetRect();
+            out += std::string(" ") + key + " rect " + std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.width) +
+                   "," + std::to_string(r.height);
+        }
+        if (auto material = std::static_pointer_cast<Material>(bundle->Asset(key, "material", missing))) {
+            out += std::string(" ") + key + " shader " + material->ShaderName() + " _A " + std::to_string(material->GetFloat("_A")) +
+                   " _N " + std::to_string(material->GetInt("_N"));
+        }
+    }
+    return out;
+}
+
+}  // namespace BundleIndex
+
+// Indexes as they come, odd ones too: members in any order and repeated, texts with escapes, members and
+// top-level fields nobody reads (holding the names read elsewhere), numbers of every kind, and an error of
+// the text itself wherever it lies, which is reported before any entry's.
+TEST(ContentBundleIndex, EveryIndexReadsAsItsParsedTreeSays) {
+    const std::string longKey = std::string(3000, 'x') + "\\n" + std::string(3000, 'y');
+    struct Case {
+        std::string index;
+        std::string outcome;
+    };
+    const Case cases[] = {
+        {R"({"assets": [{"key": "k", "type": "sprite", "file": "a.png", "rect": [0, 0.0, 4, 4e0]}]})", "ok k rect 0.000000,0.000000,4.000000,4.000000"},
+        {R"({"assets": [{"key": "a\"b\u00e9", "type": "material", "shader": "S\/T", "floats": {"_A": 2}}]})", "ok a\"b\u00e9 shader S/T _A 2.000000 _N 0"},
+        {R"({"assets": [{"key": ")" + longKey + R"(", "type": "material"}, {"key": "k", "type": "material", "shader": "X"}]})", "ok k shader X _A 0.000000 _N 0"},
+        {R"({"version": 2, "more": {"assets": 3}, "assets": [{"type": "material", "key": "k", "extra": {"key": "z", "rect": [1], "floats": 3, "list": [[{"key": "q"}], []]}}], "tail": [1, {"a": null}]})", "ok k shader Standard _A 0.000000 _N 0"},
+        {R"({"assets": [{"key": "k", "type": "material", "ints": {"_N": -3}, "floats": {"_A": -1.25}}]})", "ok k shader Standard _A -1.250000 _N -3"},
+        {R"({"assets": [{"key": "k", "type": "material", "ints": {"_N": 4294967297}}]})", "ok k shader Standard _A 0.000000 _N 1"},
+        {R"({"assets": [{"key": "k", "type": "material", "ints": {"_N": 18446744073709551615}}]})", "error: bundle 'b' has a malformed index entry 'k'"},
+        {R"({"assets": [{"key": "k", "type": "material", "floats": {"_A": 18446744073709551615}}]})", "ok k shader Standard _A 18446744073709551616.000000 _N 0"},
+        {R"({"assets": [{"key": "k", "type": "material", "length": "x", "shader": 3, "file": null}]})", "ok k shader Standard _A 0.000000 _N 0"},
+        {R"({"assets": [{"key": "k", "type": "sprite", "file": "a.png", "rect": [1], "rect": [0, 0, 8, 8]}]})", "ok k rect 0.000000,0.000000,8.000000,8.000000"},
+        {R"({"assets": [{"key": "k", "type": "sprite", "file": "a.png", "rect": [0, 0, 8, 8], "rect": [1, 1, 2, 2]}]})", "ok k rect 1.000000,1.000000,2.000000,2.000000"},
+        {R"({"assets": [{"key": "first", "type": "material", "key": "k"}]})", "ok k shader Standard _A 0.000000 _N 0"},
+        {R"({"assets": [{"key": "k", "type": "material", "floats": {"_A": 1, "_A": 2}}]})", "ok k shader Standard _A 2.000000 _N 0"},
+        {R"({"assets": [{"key": "k", "type": "material", "floats": {"_A": 1}, "floats": {"_B": 2}}]})", "ok k shader Standard _A 0.000000 _N 0"},
+        {R"({"assets": [{"key": "x", "type": "material"}], "assets": [{"key": "k", "type": "material"}]})", "ok k shader Standard _A 0.000000 _N 0"},
+        {R"({"assets": [{"key": "k", "type": "material"}], "assets": 3})", "error: bundle 'b' has a malformed index"},
+        {R"({"assets": []})", "ok"},
+        {R"({"assets": [{"rect": [1], "key": "late", "type": "sprite"}]})", "error: bundle 'b' has a malformed index entry 'late'"},
+        {R"({"assets": [{"key": 5, "type": "sprite"}]})", "error: bundle 'b' has a malformed index entry ''"},
+        {R"({"assets": [{"key": "k", "type": "sprite", "rect": [1]}, 3]})", "error: bundle 'b' has a malformed index entry 'k'"},
+        {R"({"assets": [3, {"key": "k", "type": "sprite", "rect": [1]}]})", "error: bundle 'b' has an index entry that is no object"},
+        {R"({"assets": [{"type": "sprite"}], )", "error: bundle 'b' has a malformed index"},
+        {R"({"assets": [{"key": "k", "type": "material"}]} x)", "error: bundle 'b' has a malformed index"},
+        {R"({"assets": [{"key": "k", "type": "material"}]} // note)", "error: bundle 'b' has a malformed index"},
+        {R"([{"key": "k", "type": "material"}])", "error: bundle 'b' has a malformed index"},
+        {R"({"other": [{"key": "k", "type": "material"}]})", "error: bundle 'b' has a malformed index"},
+        {R"({"assets": [{"key": "k", "type": "material", "deep": )" + std::string(40, '[') + std::string(40, ']') + "}]}", "error: bundle 'b' has a malformed index"},
+        {R"({"assets": [{"key": "k", "type": "material", "floats": {"_A": 1e400}}]})", "ok k shader Standard _A inf _N 0"},
+        {"", "error: bundle 'b' has a malformed index"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Outcome(c.index), c.outcome) << c.index.substr(0, 300);
+}

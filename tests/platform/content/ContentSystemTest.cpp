@@ -597,6 +597,55 @@ TEST_F(ContentSystemTest, SystemGoneWhileTheInitialisationALoadStartedRuns_TheWa
     _loop.StepFrames(10);
 }
 
+// Catalogues as they come, odd ones too: members in any order and repeated, texts with escapes, members and
+// top-level fields nobody reads, numbers of every kind, and every error, which is the parsed tree's.
+TEST(ContentCatalogTest, EveryCatalogueReadsAsItsParsedTreeSays) {
+    const std::string d(64, 'a');
+    const std::string b = R"({"name":"b","file":"b.bundle","bytes":1,"sha256":")" + d + R"(","labels":["all"]})";
+    const std::string longKey = std::string(3000, 'k') + "\\t" + std::string(3000, 'q');
+    struct Case {
+        std::string text;
+        std::string outcome;
+    };
+    const Case cases[] = {
+        {R"({"bundles":[)" + b + R"(],"assets":[{"key":"k","type":"sprite","bundle":"b"}]})", std::string("ok {\"bundles\":[{\"name\":\"b\",\"file\":\"b.bundle\",\"bytes\":1,\"sha256\":\"") + d + "\",\"labels\":[\"all\"],\"dependencies\":[]}],\"assets\":[{\"key\":\"k\",\"type\":\"sprite\",\"bundle\":\"b\"}]}"},
+        {R"({"assets":[{"type":"sprite","bundle":"b","key":"a\"\u00e9"}],"v":[{"bundles":3}],"bundles":[)" + b + "]}", std::string("ok {\"bundles\":[{\"name\":\"b\",\"file\":\"b.bundle\",\"bytes\":1,\"sha256\":\"") + d + "\",\"labels\":[\"all\"],\"dependencies\":[]}],\"assets\":[{\"key\":\"a\\\"\u00e9\",\"type\":\"sprite\",\"bundle\":\"b\"}]}"},
+        {R"({"bundles":[{"labels":[],"dependencies":["c"],"x":{"name":"z"},"bytes":0,"sha256":")" + d + R"(","file":"f","name":"b"},{"name":"c","file":"g","bytes":9223372036854775807,"sha256":")" + d + R"("}],"assets":[{"key":")" + longKey + R"(","type":"t","bundle":"c","n":[1,{"key":"no"}]}]})", std::string("ok {\"bundles\":[{\"name\":\"b\",\"file\":\"f\",\"bytes\":0,\"sha256\":\"") + d + "\",\"labels\":[],\"dependencies\":[\"c\"]},{\"name\":\"c\",\"file\":\"g\",\"bytes\":9223372036854775807,\"sha256\":\"" + d + "\",\"labels\":[],\"dependencies\":[]}],\"assets\":[{\"key\":\"<long>\",\"type\":\"t\",\"bundle\":\"c\"}]}"},
+        {R"({"bundles":[)" + b + R"(],"assets":[{"key":"x","type":"sprite","bundle":"b","key":"k"}]})", std::string("ok {\"bundles\":[{\"name\":\"b\",\"file\":\"b.bundle\",\"bytes\":1,\"sha256\":\"") + d + "\",\"labels\":[\"all\"],\"dependencies\":[]}],\"assets\":[{\"key\":\"k\",\"type\":\"sprite\",\"bundle\":\"b\"}]}"},
+        {R"({"bundles":[{"name":"x","name":"b","file":"b","bytes":1,"sha256":")" + d + R"("}],"assets":[]})", std::string("ok {\"bundles\":[{\"name\":\"b\",\"file\":\"b\",\"bytes\":1,\"sha256\":\"") + d + "\",\"labels\":[],\"dependencies\":[]}],\"assets\":[]}"},
+        {R"({"bundles":[{"name":"b","file":"b","bytes":1,"bytes":2,"sha256":")" + d + R"("}],"assets":[]})", std::string("ok {\"bundles\":[{\"name\":\"b\",\"file\":\"b\",\"bytes\":2,\"sha256\":\"") + d + "\",\"labels\":[],\"dependencies\":[]}],\"assets\":[]}"},
+        {R"({"bundles":[{"name":"b","file":"b","bytes":1,"sha256":")" + d + R"(","labels":["x"],"labels":["y","z"]}],"assets":[]})", std::string("ok {\"bundles\":[{\"name\":\"b\",\"file\":\"b\",\"bytes\":1,\"sha256\":\"") + d + "\",\"labels\":[\"y\",\"z\"],\"dependencies\":[]}],\"assets\":[]}"},
+        {R"({"bundles":[],"assets":[],"assets":[{"key":"k","type":"t","bundle":"none"}]})", std::string("error: asset 'k' names the unknown bundle 'none'")},
+        {R"({"bundles":[)" + b + R"(],"bundles":[],"assets":[]})", std::string("ok {\"bundles\":[],\"assets\":[]}")},
+        {R"({"bundles":[{"name":"b","file":"b","bytes":1.0,"sha256":")" + d + R"("}],"assets":[]})", std::string("error: bundle 'b' has no valid 'bytes'")},
+        {R"({"bundles":[{"name":"b","file":"b","bytes":18446744073709551615,"sha256":")" + d + R"("}],"assets":[]})", std::string("error: bundle 'b' has no valid 'bytes'")},
+        {R"({"bundles":[{"name":"b","file":"b","bytes":1,"sha256":")" + d + R"(","labels":null}],"assets":[]})", std::string("error: 'labels' is not a list")},
+        {R"({"bundles":[{"name":"b","file":"b","bytes":1,"sha256":")" + d + R"(","labels":["all",3]}],"assets":[]})", std::string("error: 'labels' holds something other than texts")},
+        {R"({"bundles":[{"name":"b","file":7,"bytes":1,"sha256":")" + d + R"("}],"assets":[]})", std::string("error: 'file' is missing or not a text")},
+        {R"({"bundles":[{"name":"b","bytes":1,"sha256":")" + d + R"("}],"assets":[]})", std::string("error: 'file' is missing or not a text")},
+        {R"({"bundles":[{"name":"b","file":"b","sha256":")" + d + R"("}],"assets":[]})", std::string("error: bundle 'b' has no valid 'bytes'")},
+        {R"({"bundles":[)" + b + "," + b + R"(],"assets":[]})", std::string("error: bundle 'b' is listed twice")},
+        {R"({"bundles":[)" + b + R"(,3],"assets":[]})", std::string("error: a bundle is not an object")},
+        {R"({"bundles":[)" + b + R"(],"assets":[{"key":"k","type":"t","bundle":"b"},"x"]})", std::string("error: an asset is not an object")},
+        {R"({"bundles":[)" + b + R"(],"assets":[{"key":"k","type":null,"bundle":"b"}]})", std::string("error: 'type' is missing or not a text")},
+        {R"({"bundles":[{"name":"b","file":"b","bytes":1,"sha256":")" + std::string(64, 'A') + R"("}],"assets":[]})", std::string("error: bundle 'b' has no valid 'sha256'")},
+        {R"({"bundles":[)" + b + R"(],"assets":[{"key":"k","type":"t","bundle":"b"}]} x)", std::string("error: not JSON: extra data")},
+        {R"({"bundles":[)" + b + R"(],"assets":{}})", std::string("error: 'bundles' and 'assets' must be lists")},
+        {R"({"bundles":[)" + b + R"(]})", std::string("error: 'bundles' and 'assets' must be lists")},
+        {R"({"bundles":[)" + b + R"(],"assets":[{"key":"k","type":"t","bundle":"b","deep":)" + std::string(40, '[') + std::string(40, ']') + "}]}", std::string("error: not JSON: too deep")},
+        {R"({"bundles":[)" + b + R"(],"assets":[{"key":"k","type":"t","bundle":"b"}])", std::string("error: not JSON: incomplete JSON")},
+        {"", std::string("error: not JSON: incomplete JSON")},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto catalog = ContentCatalog::Parse(c.text, error);
+        std::string outcome = catalog ? "ok " + catalog->ToJson() : "error: " + error;
+        // The long key, written back as it came, is named short here.
+        if (const auto at = outcome.find(longKey); at != std::string::npos) outcome.replace(at, longKey.size(), "<long>");
+        EXPECT_EQ(outcome, c.outcome) << c.text.substr(0, 300);
+    }
+}
+
 TEST(ContentCatalogTest, RefusesMalformedCatalogues) {
     const std::string digest(64, 'a');
     auto bundle = [&](const std::string& extra) {

@@ -180,10 +180,6 @@ private:
         std::map<std::string, Color> Colors;
         std::map<std::string, Vector4> Vectors;
     };
-    // The index's entries read straight from its text, with no tree; false when the text is anything but a
-    // plain well-formed index, which the tree's reading then decides on.
-    struct IndexReader;
-    static bool ReadIndexDirectly(std::string_view text, std::vector<Entry>& entries);
 
     std::shared_ptr<Texture2D> TextureOf(const std::string& file, std::string& error);
     // A picture's size from its file's header alone; none when the header does not give it in time.

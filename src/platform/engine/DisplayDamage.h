@@ -81,8 +81,8 @@ public:
     static ScreenBox DrawnBox(const Transform& transform);
     static void SetDrawnBox(const Transform& transform, const ScreenBox& box);
     // While a frame is drawn: when the transform's own graphics were drawn in the frame before it, wholly
-    // apart from `region`, that box stands for this frame too (true). Nothing that changed lies apart from
-    // the region a frame redraws, so they draw there again as they were.
+    // apart from `region` (the boxes of the changes the frame redraws, off the screen too), that box stands
+    // for this frame too (true). Nothing that changed lies apart from those, so they draw there as they were.
     static bool KeepDrawnBoxApart(const Transform& transform, const ScreenBox& region);
     // A transform takes another's place in the tree (a rect transform for a plain one), or is freed.
     static void Replaced(const Transform& old, const Transform& replacement);

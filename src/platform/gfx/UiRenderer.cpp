@@ -427,6 +427,9 @@ bool UiRenderer::DrawFrame(Engine& engine, int width, int height, const ScreenBo
     if (_regional) _drawnRegion = PixelRect{_region[0], _region[1], _region[2], _region[3]};
     _regionBox = {static_cast<float>(_region[0]), static_cast<float>(_region[1]), static_cast<float>(_region[0] + _region[2]),
                   static_cast<float>(_region[1] + _region[3])};
+    // The changes' boxes as they were, off the screen too: what moved onto it from there is laid out.
+    _damageBox = _regionBox;
+    if (region) _damageBox.Add(*region);
     _laidOut = 0;
     DisplayDamage::NextFrame();
     _fading.clear();
@@ -646,7 +649,7 @@ void UiRenderer::Collect(Transform& transform, const Canvas& entry, const Camera
     if (rectMask && !rectMask->IsActiveAndEnabled()) rectMask = nullptr;
     _emittedBox = {};
     // A region frame lays out nothing of what stands wholly apart from its region: it would be dropped.
-    const bool apart = _regional && _recordBoxes && !FadingOn(object) && DisplayDamage::KeepDrawnBoxApart(transform, _regionBox);
+    const bool apart = _regional && _recordBoxes && !FadingOn(object) && DisplayDamage::KeepDrawnBoxApart(transform, _damageBox);
     for (const auto& component : object.Components()) {
         auto* graphic = ComponentCast<Graphic>(component.get());
         if (!graphic || !graphic->IsActiveAndEnabled()) continue;

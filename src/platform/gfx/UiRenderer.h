@@ -207,6 +207,8 @@ private:
     bool _regional = false;
     int _region[4] = {};
     ScreenBox _regionBox;
+    // The region with the boxes of the changes it was made of, unclipped by the screen.
+    ScreenBox _damageBox;
     int _laidOut = 0;
     std::optional<PixelRect> _drawnRegion;
     int64_t _drawnPixels = 0;

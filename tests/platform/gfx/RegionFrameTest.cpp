@@ -122,6 +122,11 @@ TEST_F(RegionFrameTest, ASmallChangeRedrawsItsRegionAndGivesTheWholeFramesPictur
         {"a graphic disabled", [](RegionFrameTest& t) { t.inside->SetEnabled(false); }},
         {"a cross-fade", [](RegionFrameTest& t) { t.over->CrossFadeAlpha(0.1f, 0.25f, true); }, 20},
         {"an object destroyed", [](RegionFrameTest& t) { t.engine.Destroy(t.over->GetGameObject()); }},
+        {"a box drawn off the screen moved onto it", [](RegionFrameTest& t) {
+             Image& box = t.Box("Offscreen", *t.canvas, -300, -40, 20, 20, Color(1, 0, 1, 1));
+             t.loop.Step();
+             box.GetRectTransform()->SetAnchoredPosition({-60, -40});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -30,6 +30,9 @@ public:
         Core::Utils::Json::Deserialize(text, out, ReadContext());
     }
 
+    // The query as a JSON string, as Writer::String writes it.
+    static void WriteQuery(Core::Utils::Json::Writer& writer, std::string_view query);
+
     // The JSON body of a GraphQL POST: "query", "operationName" and, for an operation that declares a
     // variable, "variables".
     template <class TVariables>
@@ -41,7 +44,7 @@ public:
         bool first = true;
         writer.Separate(first);
         writer.Key("query");
-        writer.String(request.Query);
+        WriteQuery(writer, request.Query);
         writer.Separate(first);
         writer.Key("operationName");
         writer.String(request.OperationName);

@@ -126,9 +126,10 @@ void PlayerLoop::RunHooks(LoopStage stage) {
     const size_t count = hooks.size();
     for (size_t i = 0; i < count && i < hooks.size(); ++i) {
         if (hooks[i].Removed) continue;
-        // Hooks added meanwhile are appended past `count`; hold the callable so a reallocation of the
-        // vector cannot move it while it runs.
-        auto run = hooks[i].Run;
+        // Hooks added meanwhile are appended past `count`, and a reallocation moves the handles, not the
+        // callable they point at. Nothing frees a callable while any stage's hooks run (removal only marks
+        // it; the list is tidied at depth 0), so a plain pointer to it is enough.
+        std::function<void()>* run = hooks[i].Run.get();
         (*run)();
     }
     --_hookIterationDepth;

@@ -19,13 +19,15 @@ boost::json::value Parse(std::string_view text, boost::json::storage_ptr storage
 // Memory for the parsed tree of one document, reused from one document to the next so that a parse
 // does not go back to the heap (a tree overflowing a small buffer costs more than the parse itself). A
 // nested use, while the shared buffer is taken, gets a buffer of its own. The shared buffer is kept for
-// the process's life and never holds more than MaximumSize bytes; a larger tree overflows to the heap.
+// the process's life and never holds more than KeptSize bytes: a larger document gets a buffer of its own
+// too, which goes with it (its pages go back with the heap's next hand-back instead of staying resident
+// for good after one large reply). No buffer holds more than MaximumSize; a larger tree overflows to the heap.
 class ScratchArena {
 public:
     explicit ScratchArena(size_t textSize) {
         const size_t wanted = std::clamp(textSize * 4, MinimumSize, MaximumSize);
         auto& shared = Shared();
-        if (!shared.InUse) {
+        if (!shared.InUse && wanted <= KeptSize) {
             shared.InUse = true;
             _shared = &shared;
             if (shared.Size < wanted) {
@@ -38,9 +40,10 @@ public:
             _data = shared.Buffer.get();
             _size = shared.Size;
         } else {
-            _local.resize(wanted);
-            _data = _local.data();
-            _size = _local.size();
+            // Uninitialised as well: a tree touches only the pages it fills.
+            _own.reset(new unsigned char[wanted]);
+            _data = _own.get();
+            _size = wanted;
         }
     }
     ~ScratchArena() {
@@ -54,6 +57,8 @@ public:
 
     static constexpr size_t MinimumSize = 16 * 1024;
     static constexpr size_t MaximumSize = 4 * 1024 * 1024;
+    // Bound of the shared buffer: the size of a game message's or a usual reply's tree.
+    static constexpr size_t KeptSize = 256 * 1024;
     // The bytes the shared buffer holds.
     static size_t SharedSize() { return Shared().Size; }
 
@@ -69,7 +74,7 @@ private:
     }
 
     SharedBuffer* _shared = nullptr;
-    std::vector<unsigned char> _local;
+    std::unique_ptr<unsigned char[]> _own;
     unsigned char* _data = nullptr;
     size_t _size = 0;
 };

@@ -466,7 +466,8 @@ TEST(JsonConverter, TopLevelContainersAndSharedPointers) {
 }
 
 // The shared parse buffer grows with the documents read, in steps that would have doubled a vector past
-// its bound, and never holds more than its bound.
+// its bound, and never holds more than its bound: a larger document reads into a buffer of its own, which
+// goes with it, so one large reply does not leave megabytes resident for the process's life.
 TEST(JsonConverter, ScratchBufferStaysWithinItsBound) {
     const auto arrayOf = [](size_t bytes) {
         std::string text = "[";
@@ -474,24 +475,42 @@ TEST(JsonConverter, ScratchBufferStaysWithinItsBound) {
         text += "1]";
         return text;
     };
+    const auto wantedFor = [](size_t textSize) {
+        return std::clamp(textSize * 4, Json::ScratchArena::MinimumSize, Json::ScratchArena::MaximumSize);
+    };
     size_t expected = Json::ScratchArena::SharedSize();
-    for (const size_t bytes : {size_t{100}, size_t{600'000}, size_t{1'000'000}, size_t{300'000}, size_t{1'500'000}}) {
+    for (const size_t bytes : {size_t{100}, size_t{40'000}, size_t{600'000}, size_t{60'000}, size_t{1'500'000}, size_t{20'000}}) {
         const std::string text = arrayOf(bytes);
         std::vector<int> values;
         Json::Deserialize(text, values);
         EXPECT_EQ(values.size(), bytes / 2) << bytes;
-        expected = std::max(expected, std::clamp(text.size() * 4, Json::ScratchArena::MinimumSize,
-                                                 Json::ScratchArena::MaximumSize));
+        if (wantedFor(text.size()) <= Json::ScratchArena::KeptSize) expected = std::max(expected, wantedFor(text.size()));
         EXPECT_EQ(Json::ScratchArena::SharedSize(), expected) << bytes;
     }
-    EXPECT_EQ(Json::ScratchArena::SharedSize(), Json::ScratchArena::MaximumSize);
+    EXPECT_LE(Json::ScratchArena::SharedSize(), Json::ScratchArena::KeptSize);
 
-    // A document read while the shared buffer is taken gets its own, which goes with it.
+    // A large document, and one read while the shared buffer is taken, get their own.
+    const size_t sharedSize = Json::ScratchArena::SharedSize();
+    const unsigned char* sharedData = nullptr;
+    {
+        Json::ScratchArena small(100);
+        sharedData = small.Data();
+        EXPECT_EQ(small.Size(), sharedSize);
+    }
+    {
+        Json::ScratchArena large(1'000'000);
+        EXPECT_NE(large.Data(), sharedData);
+        EXPECT_EQ(large.Size(), wantedFor(1'000'000));
+        // The shared buffer is still free for the next document.
+        Json::ScratchArena next(100);
+        EXPECT_EQ(next.Data(), sharedData);
+    }
     Json::ScratchArena outer(10);
     Json::ScratchArena nested(2'000'000);
+    EXPECT_EQ(outer.Data(), sharedData);
     EXPECT_NE(nested.Data(), outer.Data());
     EXPECT_EQ(nested.Size(), Json::ScratchArena::MaximumSize);
-    EXPECT_EQ(Json::ScratchArena::SharedSize(), Json::ScratchArena::MaximumSize);
+    EXPECT_EQ(Json::ScratchArena::SharedSize(), sharedSize);
 }
 
 TEST(DateTimeFormat, ReadsTheIsoFormsAndWritesUtc) {

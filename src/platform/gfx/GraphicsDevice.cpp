@@ -11,6 +11,18 @@
 
 namespace VMR::Platform {
 
+namespace {
+// A new render buffer of that format and size, attached to the bound frame buffer.
+GLuint AttachRenderbuffer(GLenum format, GLenum attachment, int width, int height) {
+    GLuint buffer = 0;
+    glGenRenderbuffers(1, &buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    return buffer;
+}
+}  // namespace
+
 GraphicsDevice::~GraphicsDevice() = default;
 
 void GraphicsDevice::Initialize() {
@@ -38,10 +50,7 @@ void GraphicsDevice::ReleaseQueuedFrames() {
     if (!_scratchFrameBuffer) {
         glGenFramebuffers(1, &_scratchFrameBuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, _scratchFrameBuffer);
-        glGenRenderbuffers(1, &_scratchColour);
-        glBindRenderbuffer(GL_RENDERBUFFER, _scratchColour);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 1, 1);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _scratchColour);
+        _scratchColour = AttachRenderbuffer(GL_RGBA8, GL_COLOR_ATTACHMENT0, 1, 1);
     }
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -75,14 +84,8 @@ bool GraphicsDevice::BeginFrame(int width, int height) {
     if (!_frameBuffer) {
         glGenFramebuffers(1, &_frameBuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, _frameBuffer);
-        glGenRenderbuffers(1, &_colour);
-        glBindRenderbuffer(GL_RENDERBUFFER, _colour);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colour);
-        glGenRenderbuffers(1, &_depthStencil);
-        glBindRenderbuffer(GL_RENDERBUFFER, _depthStencil);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthStencil);
+        _colour = AttachRenderbuffer(GL_RGBA8, GL_COLOR_ATTACHMENT0, width, height);
+        _depthStencil = AttachRenderbuffer(GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT, width, height);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
             PlatformLog::Error("GraphicsDevice: the frame buffer of " + std::to_string(width) + "x" +
                                std::to_string(height) + " cannot be made");

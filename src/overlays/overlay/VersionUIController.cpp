@@ -6,6 +6,7 @@
 #include "net/NetworkSystem.h"
 #include "overlays/overlay/DeveloperLabelSpot.h"
 #include "platform/app/Application.h"
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -61,13 +62,15 @@ void VersionUIController::Update() {
 }
 
 void VersionUIController::Place() {
-    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* rect = ComponentCast<RectTransform>(&GetTransform());
     Engine* engine = Engine::TryCurrent();
     if (!rect || !engine) return;
     Vector2 anchor{0.0f, 0.0f};
     for (const Scene* scene : engine->Scenes().LoadedScenes()) {
         for (const GameObject* root : scene->GetRootGameObjects()) {
-            const auto* spot = root->GetComponent<DeveloperLabelSpot>();
+            // Every root of every loaded scene, five times a second: a failed dynamic_cast walks the
+            // class tree by name, the cached cast does not.
+            const auto* spot = FindComponent<const DeveloperLabelSpot>(*root);
             if (spot && spot->IsActiveAndEnabled()) anchor = spot->Anchor();
         }
     }

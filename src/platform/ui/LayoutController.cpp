@@ -30,8 +30,8 @@ void LayoutController::AppendSignature(std::vector<float>& signature) const {
     const Vector2 parentSize = rect->ParentSize();
     signature.insert(signature.end(), {size.x, size.y, parentSize.x, parentSize.y});
     for (int axis = 0; axis < 2; ++axis) {
-        signature.push_back(LayoutUtility::GetMinSize(*rect, axis));
-        signature.push_back(LayoutUtility::GetPreferredSize(*rect, axis));
+        const LayoutUtility::Sizes sizes = LayoutUtility::GetSizes(*rect, axis);
+        signature.insert(signature.end(), {sizes.Min, sizes.Preferred});
     }
     for (int i = 0; i < rect->ChildCount(); ++i) {
         const auto* child = ComponentCast<const RectTransform>(&rect->GetChild(i));
@@ -42,9 +42,8 @@ void LayoutController::AppendSignature(std::vector<float>& signature) const {
         if (!object.ActiveInHierarchy()) continue;
         signature.push_back(LayoutUtility::IgnoresLayout(*child) ? 1.0f : 0.0f);
         for (int axis = 0; axis < 2; ++axis) {
-            signature.push_back(LayoutUtility::GetMinSize(*child, axis));
-            signature.push_back(LayoutUtility::GetPreferredSize(*child, axis));
-            signature.push_back(LayoutUtility::GetFlexibleSize(*child, axis));
+            const LayoutUtility::Sizes sizes = LayoutUtility::GetSizes(*child, axis);
+            signature.insert(signature.end(), {sizes.Min, sizes.Preferred, sizes.Flexible});
         }
         const Vector2 delta = child->SizeDelta();
         const Vector2 pivot = child->Pivot();

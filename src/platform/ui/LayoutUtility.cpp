@@ -51,6 +51,40 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
         rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.FlexibleWidth() : e.FlexibleHeight(); }, 0.0f);
 }
 
+LayoutUtility::Sizes LayoutUtility::GetSizes(const RectTransform& rect, int axis) {
+    // Layout groups and the controllers' change marks ask all three of every child each pass: one walk
+    // casts and checks each element once, where the getters walk four times (preferred reads min too).
+    struct Pick {
+        float Value = 0.0f;
+        int Priority = std::numeric_limits<int>::min();
+        void Offer(int priority, float candidate) {
+            if (candidate < 0.0f) return;
+            if (priority > Priority) {
+                Value = candidate;
+                Priority = priority;
+            } else if (candidate > Value) {
+                Value = candidate;
+            }
+        }
+    };
+    Pick min;
+    Pick preferred;
+    Pick flexible;
+    for (const auto& component : rect.GetGameObject().Components()) {
+        const auto* element = ComponentCast<const ILayoutElement>(component.get());
+        if (!element || !component->IsActiveAndEnabled()) continue;
+        const int priority = element->LayoutPriority();
+        if (priority >= min.Priority) min.Offer(priority, axis == 0 ? element->MinWidth() : element->MinHeight());
+        if (priority >= preferred.Priority) {
+            preferred.Offer(priority, axis == 0 ? element->PreferredWidth() : element->PreferredHeight());
+        }
+        if (priority >= flexible.Priority) {
+            flexible.Offer(priority, axis == 0 ? element->FlexibleWidth() : element->FlexibleHeight());
+        }
+    }
+    return {min.Value, std::max(min.Value, preferred.Value), flexible.Value};
+}
+
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
     for (const auto& component : rect.GetGameObject().Components()) {
         const auto* ignorer = ComponentCast<const ILayoutIgnorer>(component.get());

@@ -11,6 +11,14 @@ class RectTransform;
 // priority that has an opinion wins (the largest value among equals).
 class LayoutUtility {
 public:
+    struct Sizes {
+        float Min = 0.0f;
+        float Preferred = 0.0f;
+        float Flexible = 0.0f;
+        bool operator==(const Sizes&) const = default;
+    };
+    // The three sizes of an axis, each as its own getter reads it, from one walk over the elements.
+    static Sizes GetSizes(const RectTransform& rect, int axis);
     static float GetMinSize(const RectTransform& rect, int axis);
     static float GetPreferredSize(const RectTransform& rect, int axis);
     static float GetFlexibleSize(const RectTransform& rect, int axis);

@@ -68,9 +68,10 @@ GridLayoutAutoFlowComponent::Sizes GridLayoutAutoFlowComponent::ChildSizes(const
                                                                            const AxisFlags& flags) const {
     Sizes sizes;
     if (flags.Control) {
-        sizes.Min = Platform::LayoutUtility::GetMinSize(child, axis);
-        sizes.Preferred = Platform::LayoutUtility::GetPreferredSize(child, axis);
-        sizes.Flexible = Platform::LayoutUtility::GetFlexibleSize(child, axis);
+        const Platform::LayoutUtility::Sizes read = Platform::LayoutUtility::GetSizes(child, axis);
+        sizes.Min = read.Min;
+        sizes.Preferred = read.Preferred;
+        sizes.Flexible = read.Flexible;
     } else {
         sizes.Min = sizes.Preferred = At(child.SizeDelta(), axis);
     }

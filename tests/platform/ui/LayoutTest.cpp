@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "UiFixture.h"
 #include "platform/text/FontLibrary.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/LayoutUtility.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMetrics.h"
 #include "support/ShippedFont.h"
@@ -226,6 +228,57 @@ TEST_F(LayoutTest, HorizontalGroupSharesSpaceByFlexibleWeights) {
     EXPECT_FLOAT_EQ(parts[1]->Size().x, 275.0f);
     EXPECT_FLOAT_EQ(FromTopLeft(*parts[1]).x, 135.0f);
     EXPECT_FLOAT_EQ(parts[0]->Size().y, 50.0f);
+}
+
+TEST_F(LayoutTest, EachSizeIsPickedByItsOwnHighestPriorityAmongTheElementsWithAnOpinion) {
+    struct Element {
+        int Priority;
+        float Min;
+        float Preferred;
+        float Flexible;
+        bool Enabled = true;
+    };
+    struct Case {
+        const char* Name;
+        std::vector<Element> Elements;
+        LayoutUtility::Sizes Width;
+    };
+    const Case cases[] = {
+        {"one element", {{1, 10, 20, 1}}, {10, 20, 1}},
+        {"preferred below min reads min", {{1, 30, 20, -1}}, {30, 30, 0}},
+        {"no opinion at a higher priority leaves that size to a lower one",
+         {{1, 15, 40, 2}, {5, -1, 25, -1}}, {15, 25, 2}},
+        {"a higher priority's opinion wins over a larger value", {{3, 10, 20, 1}, {1, 50, 60, 5}}, {10, 20, 1}},
+        {"equal priorities take the largest of each", {{2, 10, 50, 1}, {2, 12, 30, 3}}, {12, 50, 3}},
+        {"a disabled element has no say", {{1, 5, 6, 0}, {9, 100, 100, 100, false}}, {5, 6, 0}},
+        {"no opinion at all", {{1, -1, -1, -1}}, {0, 0, 0}},
+    };
+    // Heights are twice the widths, so an axis read for the other shows.
+    const auto twice = [](float value) { return value < 0 ? value : value * 2; };
+    for (const Case& c : cases) {
+        RectTransform& rect = RectTransform::Create("Sized", canvasRect);
+        for (const Element& e : c.Elements) {
+            LayoutElement& element = rect.GetGameObject().AddComponent<LayoutElement>();
+            element.SetLayoutPriority(e.Priority);
+            element.SetMinWidth(e.Min);
+            element.SetPreferredWidth(e.Preferred);
+            element.SetFlexibleWidth(e.Flexible);
+            element.SetMinHeight(twice(e.Min));
+            element.SetPreferredHeight(twice(e.Preferred));
+            element.SetFlexibleHeight(twice(e.Flexible));
+            element.SetEnabled(e.Enabled);
+        }
+        const LayoutUtility::Sizes height{c.Width.Min * 2, c.Width.Preferred * 2, c.Width.Flexible * 2};
+        for (int axis = 0; axis < 2; ++axis) {
+            const LayoutUtility::Sizes expected = axis == 0 ? c.Width : height;
+            const LayoutUtility::Sizes read = LayoutUtility::GetSizes(rect, axis);
+            EXPECT_EQ(read, expected) << c.Name << ", axis " << axis;
+            // The single getters read the same.
+            EXPECT_EQ(LayoutUtility::GetMinSize(rect, axis), expected.Min) << c.Name << ", axis " << axis;
+            EXPECT_EQ(LayoutUtility::GetPreferredSize(rect, axis), expected.Preferred) << c.Name << ", axis " << axis;
+            EXPECT_EQ(LayoutUtility::GetFlexibleSize(rect, axis), expected.Flexible) << c.Name << ", axis " << axis;
+        }
+    }
 }
 
 TEST_F(LayoutTest, AspectRatioFitterFitsInsideOrAroundItsParent) {

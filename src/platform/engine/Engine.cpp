@@ -121,15 +121,22 @@ void Engine::RefreshActivation(GameObject& root) {
     DisplayDamage::Changed(root.GetTransform());
     RaycastChanges::Mark();
     // Collect first: callbacks may add, move or destroy objects in the subtree.
-    std::vector<GameObject*> objects;
+    std::vector<GameObject*> objects = std::move(_activationObjects);
+    std::vector<Handle<Component>> components = std::move(_activationComponents);
+    objects.clear();
+    components.clear();
     CollectSubtree(root, objects);
-    std::vector<Handle<Component>> components;
     for (GameObject* object : objects) {
         for (const auto& component : object->_components) components.emplace_back(component.get());
     }
     for (auto& handle : components) {
         if (Component* component = handle.Get()) ApplyLifecycle(*component);
     }
+    // Emptied, so that no handle keeps a destroyed component's liveness record.
+    components.clear();
+    objects.clear();
+    _activationObjects = std::move(objects);
+    _activationComponents = std::move(components);
 }
 
 void Engine::ApplyLifecycle(Component& component) {

@@ -127,6 +127,10 @@ private:
     std::vector<Handle<Object>> _pendingDestroys;
     std::vector<Handle<GameObject>> _held;
     std::uint64_t _releases = 0;
+    // RefreshActivation's lists, kept for the next call; a call made from a callback finds them taken and
+    // makes its own.
+    std::vector<GameObject*> _activationObjects;
+    std::vector<Handle<Component>> _activationComponents;
     int _holdDepth = 0;
     int _iterating = 0;
     std::vector<std::unique_ptr<Scene>> _sceneStore;

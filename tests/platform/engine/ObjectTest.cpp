@@ -49,6 +49,17 @@ protected:
     }
 };
 
+// Activates its target as it is enabled: a walk of activation started from inside another.
+class Activator : public Behaviour {
+public:
+    Handle<GameObject> Target;
+
+protected:
+    void OnEnable() override {
+        if (Target) Target->SetActive(true);
+    }
+};
+
 class EngineFixture : public testing::Test {
 protected:
     Recorder& AddRecorder(GameObject& object) {
@@ -122,6 +133,37 @@ TEST_F(EngineFixture, DeactivatingAParentDisablesTheWholeSubtree) {
     loop.Step();
     parent.SetActive(true);
     EXPECT_EQ(journal, (Journal{"C.OnDisable", "C.OnEnable"}));
+}
+
+TEST_F(EngineFixture, AnActivationFromAnEnableCallbackRunsWholeInsideTheOuterOne) {
+    GameObject& outer = GameObject::Create("Outer");
+    outer.SetActive(false);
+    GameObject& target = GameObject::Create("Target");
+    target.SetActive(false);
+    // More below the inner walk's start than the outer's, so lists shared between the two would move.
+    Journal inner;
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = "T" + std::to_string(i);
+        AddRecorder(GameObject::Create(name, target.GetTransform()));
+        inner.insert(inner.end(), {name + ".Awake", name + ".OnEnable"});
+    }
+    AddRecorder(GameObject::Create("First", outer.GetTransform()));
+    GameObject& switcher = GameObject::Create("Switch", outer.GetTransform());
+    switcher.AddComponent<Activator>().Target = target;
+    AddRecorder(switcher);
+    for (const char* name : {"Second", "Third"}) AddRecorder(GameObject::Create(name, outer.GetTransform()));
+
+    outer.SetActive(true);
+    Journal expected{"First.Awake", "First.OnEnable"};
+    expected.insert(expected.end(), inner.begin(), inner.end());
+    expected.insert(expected.end(), {"Switch.Awake", "Switch.OnEnable", "Second.Awake", "Second.OnEnable",
+                                     "Third.Awake", "Third.OnEnable"});
+    EXPECT_EQ(journal, expected);
+
+    journal.clear();
+    outer.SetActive(false);
+    EXPECT_EQ(journal, (Journal{"First.OnDisable", "Switch.OnDisable", "Second.OnDisable", "Third.OnDisable"}));
+    EXPECT_TRUE(target.GetTransform().GetChild(39).GetGameObject().ActiveInHierarchy());
 }
 
 TEST_F(EngineFixture, DestroyDuringUpdateKeepsTheObjectUntilTheEndOfTheFrame) {

@@ -37,18 +37,15 @@ void OverlayElements::ScaleWithScreen(RectTransform& canvas, Vector2 reference) 
 
 RectTransform& OverlayElements::Stretch(std::string name, Transform& parent) {
     RectTransform& rect = RectTransform::Create(std::move(name), parent);
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({1, 1});
+    rect.SetAnchors({0, 0}, {1, 1});
     rect.SetOffsetMin({0, 0});
     rect.SetOffsetMax({0, 0});
     return rect;
 }
 
 RectTransform& OverlayElements::Box(std::string name, Transform& parent, Vector2 position, Vector2 size) {
-    RectTransform& rect = RectTransform::Create(std::move(name), parent);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
+    // Scenes are built of hundreds of these: one placement, not three.
+    return RectTransform::Create(std::move(name), parent, position, size);
 }
 
 void OverlayElements::Paint(RectTransform& rect, Color color) {

@@ -41,6 +41,17 @@ RectTransform& RectTransform::Create(std::string name, Transform* parent) {
     return rect;
 }
 
+RectTransform& RectTransform::Create(std::string name, Transform& parent, Vector2 anchoredPosition, Vector2 sizeDelta) {
+    auto owned = std::make_unique<RectTransform>();
+    RectTransform& rect = *owned;
+    rect._sizeDelta = sizeDelta;
+    rect._anchoredPosition = anchoredPosition;
+    parent.GetGameObject().GetEngine().CreateGameObject(std::move(name), &parent, std::move(owned),
+                                                        &Detail::CloneAs<RectTransform>);
+    rect.Apply();
+    return rect;
+}
+
 RectTransform& RectTransform::Ensure(GameObject& object) {
     if (auto* existing = ComponentCast<RectTransform>(&object.GetTransform())) return *existing;
     RectTransform& rect = object.AddComponent<RectTransform>();

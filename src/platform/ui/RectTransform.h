@@ -29,6 +29,8 @@ public:
     // A new object with a rect transform, under parent when given.
     static RectTransform& Create(std::string name, Transform* parent = nullptr);
     static RectTransform& Create(std::string name, Transform& parent) { return Create(std::move(name), &parent); }
+    // A new child already at this size and anchored position: placed once, as setting both after would.
+    static RectTransform& Create(std::string name, Transform& parent, Vector2 anchoredPosition, Vector2 sizeDelta);
     // The object's rect transform, replacing a plain transform when it has none.
     static RectTransform& Ensure(GameObject& object);
 

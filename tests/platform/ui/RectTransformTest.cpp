@@ -47,6 +47,42 @@ TEST_F(RectTransformTest, OffsetsSizeAndAnchoredPositionStayConsistent) {
 
 // A rectangle is watched from the first ask: a copy of a watched one starts unwatched and tells only its own
 // watchers, and one first watched after many changes still tells the next.
+TEST_F(RectTransformTest, MadeAtASizeAndPositionItStandsWhereSettingThemAfterPutsIt) {
+    struct Case {
+        const char* Name;
+        Vector2 AnchorMin;
+        Vector2 AnchorMax;
+        Vector2 Pivot;
+        Vector2 Position;
+        Vector2 Size;
+    };
+    const Case cases[] = {
+        {"centred parent", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {30, -20}, {120, 40}},
+        {"parent pinned by its top left corner", {0, 1}, {0, 1}, {0, 1}, {-7.5f, 13.25f}, {33, 99}},
+        {"stretched parent off centre", {0.1f, 0.2f}, {0.9f, 0.7f}, {0.25f, 0.75f}, {0, 0}, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        RectTransform& parent = RectTransform::Create("Parent", canvasRect);
+        parent.SetAnchors(c.AnchorMin, c.AnchorMax);
+        parent.SetPivot(c.Pivot);
+        parent.SetSizeDelta({300, 160});
+        parent.SetAnchoredPosition({11, -17});
+        RectTransform& set = RectTransform::Create("Set", parent);
+        set.SetSizeDelta(c.Size);
+        set.SetAnchoredPosition(c.Position);
+        RectTransform& made = RectTransform::Create("Made", parent, c.Position, c.Size);
+        EXPECT_EQ(made.GetGameObject().Name(), "Made") << c.Name;
+        EXPECT_EQ(made.Parent(), &parent) << c.Name;
+        EXPECT_EQ(made.AnchoredPosition(), set.AnchoredPosition()) << c.Name;
+        EXPECT_EQ(made.SizeDelta(), set.SizeDelta()) << c.Name;
+        EXPECT_EQ(made.LocalPosition(), set.LocalPosition()) << c.Name;
+        EXPECT_EQ(made.GetWorldCorners(), set.GetWorldCorners()) << c.Name;
+        // And it follows its parent as the other does.
+        parent.SetSizeDelta({500, 90});
+        EXPECT_EQ(made.GetWorldCorners(), set.GetWorldCorners()) << c.Name;
+    }
+}
+
 TEST_F(RectTransformTest, ACopyOfAWatchedRectTellsOnlyItsOwnWatchers) {
     RectTransform& frame = RectTransform::Create("Frame", canvasRect);
     frame.SetSizeDelta({200, 100});

@@ -144,18 +144,23 @@ void Engine::ApplyLifecycle(Component& component) {
     DisplayDamage::Changed(object.GetTransform());
     RaycastChanges::Mark();
     if (&component == object._transform || component._destroying || object._destroying) return;
+    // One climb for both: under a hold nothing runs yet, else the switches up the chain decide.
+    bool active = true;
     for (const Transform* at = &object.GetTransform(); at; at = at->Parent()) {
-        if (at->GetGameObject()._held) return;
+        const GameObject& above = at->GetGameObject();
+        if (above._held) return;
+        active = active && above._activeSelf;
     }
-    const bool active = object.ActiveInHierarchy();
-    Handle<Component> alive(&component);
     if (active && !component._awoken) {
+        Handle<Component> alive(&component);
         component._awoken = true;
         List(component);
         component.Awake();
         if (!alive || component._destroying) return;
+        // Awake may have switched something off on the way up.
+        active = object.ActiveInHierarchy();
     }
-    const bool shouldRun = object.ActiveInHierarchy() && component.IsEnabledSelf();
+    const bool shouldRun = active && component.IsEnabledSelf();
     if (shouldRun && !component._enableCalled && component._awoken) {
         component._enableCalled = true;
         component.OnEnable();

@@ -49,6 +49,20 @@ protected:
     }
 };
 
+// Switches its target off as it wakes, and says when it wakes and is enabled.
+class Switcher : public Behaviour {
+public:
+    Handle<GameObject> Target;
+    Journal* Log = nullptr;
+
+protected:
+    void Awake() override {
+        Log->push_back(Name() + ".Awake");
+        if (Target) Target->SetActive(false);
+    }
+    void OnEnable() override { Log->push_back(Name() + ".OnEnable"); }
+};
+
 // Activates its target as it is enabled: a walk of activation started from inside another.
 class Activator : public Behaviour {
 public:
@@ -133,6 +147,25 @@ TEST_F(EngineFixture, DeactivatingAParentDisablesTheWholeSubtree) {
     loop.Step();
     parent.SetActive(true);
     EXPECT_EQ(journal, (Journal{"C.OnDisable", "C.OnEnable"}));
+}
+
+TEST_F(EngineFixture, AnAwakeThatSwitchesItsChainOffLeavesItDisabledUntilSwitchedOnAgain) {
+    // The switch is the object itself, its parent or the parent's parent.
+    for (int up = 0; up < 3; ++up) {
+        journal.clear();
+        GameObject& top = GameObject::Create("Top");
+        top.SetActive(false);
+        GameObject& middle = GameObject::Create("Middle", top.GetTransform());
+        GameObject& object = GameObject::Create("A", middle.GetTransform());
+        GameObject* chain[] = {&object, &middle, &top};
+        auto& switcher = object.AddComponent<Switcher>();
+        switcher.Target = *chain[up];
+        switcher.Log = &journal;
+        top.SetActive(true);
+        EXPECT_EQ(journal, (Journal{"A.Awake"})) << "switched off " << up << " up";
+        chain[up]->SetActive(true);
+        EXPECT_EQ(journal, (Journal{"A.Awake", "A.OnEnable"})) << "switched off " << up << " up";
+    }
 }
 
 TEST_F(EngineFixture, AnActivationFromAnEnableCallbackRunsWholeInsideTheOuterOne) {

@@ -101,7 +101,8 @@ void CanvasUpdateRegistry::MarkLayoutForRebuild(RectTransform& rect) {
     CanvasUpdateRegistry* registry = Find(LoopOf(rect));
     if (!registry) return;
     RectTransform& root = LayoutRebuilder::GetLayoutRoot(rect);
-    if (std::find(registry->_marked.begin(), registry->_marked.end(), &root) == registry->_marked.end()) {
+    // From the newest: a subtree being built marks again the parents it has just marked.
+    if (std::find(registry->_marked.rbegin(), registry->_marked.rend(), &root) == registry->_marked.rend()) {
         registry->_marked.emplace_back(&root);
     }
 }

@@ -1,7 +1,5 @@
 #include "app/GlobalInstaller.h"
 
-#include <filesystem>
-
 #include "account/ClaimableService.h"
 #include "account/NetworkStatusService.h"
 #include "account/PerksNetService.h"
@@ -135,8 +133,12 @@ namespace {
 
 using Utils::Logging::Log;
 
+// Joined as text, as a path joins it: a path object would parse the folder again for each record.
 std::string RecordPath(const std::string& folder, std::string_view type) {
-    return (std::filesystem::path(folder) / (std::string(type) + ".json")).string();
+    std::string path = folder;
+    if (!path.empty() && path.back() != '/') path += '/';
+    path.append(type).append(".json");
+    return path;
 }
 
 // A record whose reader belongs to a later subsystem: checked to be a JSON object, bound by that

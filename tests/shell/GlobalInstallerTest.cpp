@@ -148,6 +148,21 @@ TEST_F(GlobalInstallerTest, MissingOrInvalidRecordStopsTheStartNamingTheFile) {
     }
 }
 
+// A record's file is named below the folder as given, with or without its closing separator.
+TEST_F(GlobalInstallerTest, AMissingRecordIsNamedBelowTheFolderAsGiven) {
+    const auto data = CopyOfData();
+    std::filesystem::remove(data / "IconLibrary.json");
+    const std::string folder = data.string();
+    for (const std::string& given : {folder, folder + "/", folder + "//"}) {
+        Logs.Lines.clear();
+        EXPECT_EQ(GlobalInstaller::Load(given, Application::PersistentDataPath()), nullptr) << given;
+        const auto errors = Errors();
+        ASSERT_EQ(errors.size(), 1u) << given;
+        const std::string named = (std::filesystem::path(given) / "IconLibrary.json").string();
+        EXPECT_NE(errors[0].find(named), std::string::npos) << errors[0];
+    }
+}
+
 TEST_F(GlobalInstallerTest, ServicesStartInBindingOrderAndTheExitFlagGoesFirst) {
     // The start-up requests go to a loopback stand-in, never to the configured hosts.
     Standin::Standin standin(Loop.Io(), Standin::Standin::Options{});

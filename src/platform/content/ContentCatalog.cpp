@@ -125,6 +125,7 @@ std::optional<ContentCatalog> ContentCatalog::Parse(std::string_view text, std::
             }
         }
     }
+    const ContentBundleInfo* named = nullptr;
     for (const json::value& item : assets->as_array()) {
         if (!item.is_object()) {
             error = "an asset is not an object";
@@ -148,9 +149,13 @@ std::optional<ContentCatalog> ContentCatalog::Parse(std::string_view text, std::
             error = "'" + std::string(!key ? "key" : !type ? "type" : "bundle") + "' is missing or not a text";
             return std::nullopt;
         }
-        if (!catalog.FindBundle(asset.Bundle)) {
-            error = "asset '" + asset.Key + "' names the unknown bundle '" + asset.Bundle + "'";
-            return std::nullopt;
+        // Assets come grouped by bundle: the bundle of the asset before answers most without a walk of the list.
+        if (!named || asset.Bundle != named->Name) {
+            named = catalog.FindBundle(asset.Bundle);
+            if (!named) {
+                error = "asset '" + asset.Key + "' names the unknown bundle '" + asset.Bundle + "'";
+                return std::nullopt;
+            }
         }
         catalog.Assets.push_back(std::move(asset));
     }

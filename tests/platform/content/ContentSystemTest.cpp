@@ -602,6 +602,7 @@ TEST_F(ContentSystemTest, SystemGoneWhileTheInitialisationALoadStartedRuns_TheWa
 TEST(ContentCatalogTest, EveryCatalogueReadsAsItsParsedTreeSays) {
     const std::string d(64, 'a');
     const std::string b = R"({"name":"b","file":"b.bundle","bytes":1,"sha256":")" + d + R"(","labels":["all"]})";
+    const std::string c = R"({"name":"c","file":"c.bundle","bytes":2,"sha256":")" + d + R"("})";
     const std::string longKey = std::string(3000, 'k') + "\\t" + std::string(3000, 'q');
     struct Case {
         std::string text;
@@ -616,6 +617,11 @@ TEST(ContentCatalogTest, EveryCatalogueReadsAsItsParsedTreeSays) {
         {R"({"bundles":[{"name":"b","file":"b","bytes":1,"bytes":2,"sha256":")" + d + R"("}],"assets":[]})", std::string("ok {\"bundles\":[{\"name\":\"b\",\"file\":\"b\",\"bytes\":2,\"sha256\":\"") + d + "\",\"labels\":[],\"dependencies\":[]}],\"assets\":[]}"},
         {R"({"bundles":[{"name":"b","file":"b","bytes":1,"sha256":")" + d + R"(","labels":["x"],"labels":["y","z"]}],"assets":[]})", std::string("ok {\"bundles\":[{\"name\":\"b\",\"file\":\"b\",\"bytes\":1,\"sha256\":\"") + d + "\",\"labels\":[\"y\",\"z\"],\"dependencies\":[]}],\"assets\":[]}"},
         {R"({"bundles":[],"assets":[],"assets":[{"key":"k","type":"t","bundle":"none"}]})", std::string("error: asset 'k' names the unknown bundle 'none'")},
+        // Each asset's bundle is checked, the same as the asset's before it or not, an empty name too.
+        {R"({"bundles":[)" + b + "," + c + R"(],"assets":[{"key":"k1","type":"t","bundle":"b"},{"key":"k2","type":"t","bundle":"c"},{"key":"k3","type":"t","bundle":"b"},{"key":"k4","type":"t","bundle":"bb"}]})", std::string("error: asset 'k4' names the unknown bundle 'bb'")},
+        {R"({"bundles":[)" + b + R"(],"assets":[{"key":"k1","type":"t","bundle":"b"},{"key":"k2","type":"t","bundle":"b"},{"key":"k3","type":"t","bundle":"B"}]})", std::string("error: asset 'k3' names the unknown bundle 'B'")},
+        {R"({"bundles":[)" + b + R"(],"assets":[{"key":"k","type":"t","bundle":""}]})", std::string("error: asset 'k' names the unknown bundle ''")},
+        {R"({"bundles":[)" + b + "," + c + R"(],"assets":[{"key":"k1","type":"t","bundle":"c"},{"key":"k2","type":"t","bundle":"b"},{"key":"k3","type":"t","bundle":"c"}]})", std::string("ok {\"bundles\":[{\"name\":\"b\",\"file\":\"b.bundle\",\"bytes\":1,\"sha256\":\"") + d + "\",\"labels\":[\"all\"],\"dependencies\":[]},{\"name\":\"c\",\"file\":\"c.bundle\",\"bytes\":2,\"sha256\":\"" + d + "\",\"labels\":[],\"dependencies\":[]}],\"assets\":[{\"key\":\"k1\",\"type\":\"t\",\"bundle\":\"c\"},{\"key\":\"k2\",\"type\":\"t\",\"bundle\":\"b\"},{\"key\":\"k3\",\"type\":\"t\",\"bundle\":\"c\"}]}"},
         {R"({"bundles":[)" + b + R"(],"bundles":[],"assets":[]})", std::string("ok {\"bundles\":[],\"assets\":[]}")},
         {R"({"bundles":[{"name":"b","file":"b","bytes":1.0,"sha256":")" + d + R"("}],"assets":[]})", std::string("error: bundle 'b' has no valid 'bytes'")},
         {R"({"bundles":[{"name":"b","file":"b","bytes":18446744073709551615,"sha256":")" + d + R"("}],"assets":[]})", std::string("error: bundle 'b' has no valid 'bytes'")},

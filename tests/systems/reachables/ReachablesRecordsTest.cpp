@@ -2,6 +2,10 @@
 
 #include <boost/json.hpp>
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "ReachablesFixture.h"
 #include "systems/reachables/logic/selection/ReachablesSelection.h"
 #include "systems/reachables/structure/ReachablesLibrary.h"
@@ -10,6 +14,7 @@
 #include "systems/reachables/utils/ReachablesPaths.h"
 #include "systems/reachables/utils/ReachablesPersistance.h"
 #include "systems/reachables/utils/ReachablesUtils.h"
+#include "utils/FileUtils.h"
 #include "utils/JSON.h"
 
 namespace VMR::Tests {
@@ -236,6 +241,51 @@ TEST_F(ReachablesRecordsTest, ManifestRoundTripsOnDiskAndBadFilesReadAsAbsent) {
     auto missing = ReachablesPersistance::ReadManifestAsync(MediaType::Image, "none", {});
     ASSERT_TRUE(Finish(missing));
     EXPECT_EQ(missing.Result(), nullptr);
+}
+
+// The manifest is parsed off the loop: each kept file, sound or not, gives the manifest and the lines the
+// loop's own read and parse of it gives (a bad text's or a bad member's errors), in that order.
+TEST_F(ReachablesRecordsTest, AKeptManifestReadsAndLogsAsTheLoopsOwnParseOfIt) {
+    const auto file = Root() / "text" / "en-en" / "reachables-manifest.json";
+    const std::string extra = R"({"MediaType": "Text", "Discriminant": "EN_EN", "Spare": [1], "Catalogs": [{"Name": "Lore", "Odd": 1,
+        "Content": {"lore": {"Filename": "lore.json", "SizeMegaBytes": 0.5, "Checksum": "AA"}}}]})";
+    struct Case {
+        const char* Name;
+        std::string Text;
+        bool Logs;
+    };
+    const std::vector<Case> cases = {
+        {"a sound manifest", MANIFEST, false},
+        {"members nobody reads", extra, false},
+        {"a size that is no number", R"({"MediaType": "Text", "Catalogs": [{"Name": "Lore", "Content": {"lore": {"Filename": "lore.json", "SizeMegaBytes": "big"}}}]})", true},
+        {"no JSON", "{not json", true},
+        {"a wrong kind of member", R"({"MediaType": "Text", "Catalogs": 4})", true},
+        {"null", "null", true},
+        {"blank", "  \n", false},
+    };
+    const auto linesOf = [](const LogCapture& log, size_t from) {
+        return decltype(log.Lines)(log.Lines.begin() + static_cast<std::ptrdiff_t>(from), log.Lines.end());
+    };
+    for (const auto& [name, text, logs] : cases) {
+        Write(file, text);
+        const size_t before = Logs().Lines.size();
+        auto reference = Core::Utils::FileUtils::ReadAndParseAsync<ReachablesManifestPtr>(file.string(), {});
+        ASSERT_TRUE(Finish(reference)) << name;
+        ReachablesManifestPtr manifest = reference.Result();
+        if (manifest && !ReachablesDocuments::Sanitize(*manifest)) manifest = nullptr;
+        const auto expected = linesOf(Logs(), before);
+        EXPECT_EQ(!expected.empty(), logs) << name;
+        const size_t between = Logs().Lines.size();
+        auto read = ReachablesPersistance::ReadManifestAsync(MediaType::Text, "EN_EN", {});
+        ASSERT_TRUE(Finish(read)) << name;
+        EXPECT_EQ(linesOf(Logs(), between), expected) << name;
+        ASSERT_EQ(read.Result() != nullptr, manifest != nullptr) << name;
+        if (!manifest) continue;
+        std::string written, expectedText;
+        ASSERT_TRUE(Core::Utils::JSON::TrySerialize(*read.Result(), written, false)) << name;
+        ASSERT_TRUE(Core::Utils::JSON::TrySerialize(*manifest, expectedText, false)) << name;
+        EXPECT_EQ(written, expectedText) << name;
+    }
 }
 
 TEST_F(ReachablesRecordsTest, OverrideTextKeepsTheOldFileForAnEmptyText) {

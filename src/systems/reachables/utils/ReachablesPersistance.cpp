@@ -4,6 +4,7 @@
 #include "systems/reachables/utils/ReachablesDocuments.h"
 #include "utils/FileUtils.h"
 #include "utils/JSON.h"
+#include "utils/WorkerParse.h"
 
 namespace VMR::Core::Systems::Reachables::Utils {
 
@@ -15,7 +16,8 @@ using Structure::ReachablesManifestPtr;
 
 Platform::Task<ReachablesManifestPtr> ReachablesPersistance::ReadManifestAsync(MediaType type, std::string discriminant,
                                                                                Platform::CancellationToken token) {
-    auto manifest = co_await FileUtils::ReadAndParseAsync<ReachablesManifestPtr>(
+    // A manifest lists every file of its kind: parsed on the worker with its read.
+    auto manifest = co_await Core::Utils::WorkerParse::ReadAndParseAsync<ReachablesManifestPtr>(
         ReachablesManifest::GetLocalFilePath(type, discriminant), token);
     if (!manifest || !ReachablesDocuments::Sanitize(*manifest)) co_return nullptr;
     co_return manifest;

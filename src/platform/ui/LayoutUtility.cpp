@@ -10,28 +10,37 @@
 
 namespace VMR::Platform {
 
+namespace {
+
+// The highest priority with an opinion (a value not below zero) wins; among equals, the largest value.
+struct Pick {
+    float Value = 0.0f;
+    int Priority = std::numeric_limits<int>::min();
+    void Offer(int priority, float candidate) {
+        if (candidate < 0.0f) return;
+        if (priority > Priority) {
+            Value = candidate;
+            Priority = priority;
+        } else if (candidate > Value) {
+            Value = candidate;
+        }
+    }
+};
+
+}  // namespace
 
 float LayoutUtility::GetLayoutProperty(const RectTransform& rect,
                                        const std::function<float(const ILayoutElement&)>& property,
                                        float defaultValue) {
-    float value = defaultValue;
-    int maxPriority = std::numeric_limits<int>::min();
+    Pick pick{defaultValue};
     // Layout asks this of every child of every controller each frame: read in place, without a list.
     for (const auto& component : rect.GetGameObject().Components()) {
         const auto* element = ComponentCast<const ILayoutElement>(component.get());
         if (!element || !component->IsActiveAndEnabled()) continue;
         const int priority = element->LayoutPriority();
-        if (priority < maxPriority) continue;
-        const float candidate = property(*element);
-        if (candidate < 0.0f) continue;
-        if (priority > maxPriority) {
-            value = candidate;
-            maxPriority = priority;
-        } else if (candidate > value) {
-            value = candidate;
-        }
+        if (priority >= pick.Priority) pick.Offer(priority, property(*element));
     }
-    return value;
+    return pick.Value;
 }
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
@@ -54,19 +63,6 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
 LayoutUtility::Sizes LayoutUtility::GetSizes(const RectTransform& rect, int axis) {
     // Layout groups and the controllers' change marks ask all three of every child each pass: one walk
     // casts and checks each element once, where the getters walk four times (preferred reads min too).
-    struct Pick {
-        float Value = 0.0f;
-        int Priority = std::numeric_limits<int>::min();
-        void Offer(int priority, float candidate) {
-            if (candidate < 0.0f) return;
-            if (priority > Priority) {
-                Value = candidate;
-                Priority = priority;
-            } else if (candidate > Value) {
-                Value = candidate;
-            }
-        }
-    };
     Pick min;
     Pick preferred;
     Pick flexible;

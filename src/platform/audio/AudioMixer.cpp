@@ -22,12 +22,12 @@ void AudioMixer::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volume
 
 bool AudioMixer::Add(const AudioClip& clip, double& cursor, float volume, float pitch, bool loop, float* out,
                      size_t frames) const {
-    const std::vector<float>& data = clip.Data();
+    const std::vector<int16_t>& data = clip.Data();
     const auto channels = static_cast<size_t>(clip.Channels());
     const size_t length = data.size() / channels;
     if (length == 0) return false;
     const double step = static_cast<double>(pitch) * clip.Frequency() / _rate;
-    const auto sample = [&](size_t frame, size_t channel) { return data[frame * channels + std::min(channel, channels - 1)]; };
+    const auto sample = [&](size_t frame, size_t channel) { return AudioClip::ToFloat(data[frame * channels + std::min(channel, channels - 1)]); };
     for (size_t i = 0; i < frames; ++i) {
         if (cursor >= static_cast<double>(length)) {
             if (!loop) return false;

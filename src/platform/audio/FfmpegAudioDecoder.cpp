@@ -96,17 +96,17 @@ private:
     AVIOContext* _io = nullptr;
 };
 
-bool DecodeOpened(AVFormatContext* opened, int rate, std::vector<float>& samples, std::string& error);
+bool DecodeOpened(AVFormatContext* opened, int rate, std::vector<int16_t>& samples, std::string& error);
 
 }  // namespace
 
-bool FfmpegAudioDecoder::Decode(const std::string& path, int rate, std::vector<float>& samples, std::string& error) {
+bool FfmpegAudioDecoder::Decode(const std::string& path, int rate, std::vector<int16_t>& samples, std::string& error) {
     samples.clear();
     AVFormatContext* opened = FfmpegInput::OpenLocal(path, FORMATS, error);
     return opened && DecodeOpened(opened, rate, samples, error);
 }
 
-bool FfmpegAudioDecoder::DecodeBytes(std::string_view bytes, int rate, std::vector<float>& samples, std::string& error) {
+bool FfmpegAudioDecoder::DecodeBytes(std::string_view bytes, int rate, std::vector<int16_t>& samples, std::string& error) {
     samples.clear();
     MemoryFile input{std::string(bytes)};
     AVFormatContext* opened = avformat_alloc_context();
@@ -186,7 +186,7 @@ bool FfmpegAudioDecoder::EncodeWav(const std::vector<float>& mono, int rate, std
 
 namespace {
 
-bool DecodeOpened(AVFormatContext* opened, int rate, std::vector<float>& samples, std::string& error) {
+bool DecodeOpened(AVFormatContext* opened, int rate, std::vector<int16_t>& samples, std::string& error) {
     std::unique_ptr<AVFormatContext, FormatCloser> format(opened);
     int result = avformat_find_stream_info(format.get(), nullptr);
     if (result < 0) {
@@ -217,7 +217,7 @@ bool DecodeOpened(AVFormatContext* opened, int rate, std::vector<float>& samples
     }
     AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
     SwrContext* made = nullptr;
-    result = swr_alloc_set_opts2(&made, &stereo, AV_SAMPLE_FMT_FLT, rate, &input, decoder->sample_fmt,
+    result = swr_alloc_set_opts2(&made, &stereo, AV_SAMPLE_FMT_S16, rate, &input, decoder->sample_fmt,
                                  decoder->sample_rate, 0, nullptr);
     av_channel_layout_uninit(&input);
     std::unique_ptr<SwrContext, ResamplerCloser> resampler(made);

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace VMR::Platform {
 
-// Decodes a whole sound file (ogg, mp3, wav and the like) to interleaved stereo float samples at a given
+// Decodes a whole sound file (ogg, mp3, wav and the like) to interleaved stereo 16-bit samples at a given
 // rate, through FFmpeg's decoders and libswresample. Only local files are read, and only plain audio
 // containers (no playlists that would open other files).
 class FfmpegAudioDecoder {
@@ -15,9 +16,9 @@ public:
     // Longer sounds are cut here, so a damaged length cannot take the memory.
     static constexpr double MaxSeconds = 600.0;
 
-    static bool Decode(const std::string& path, int rate, std::vector<float>& samples, std::string& error);
+    static bool Decode(const std::string& path, int rate, std::vector<int16_t>& samples, std::string& error);
     // The same for a whole file held in memory.
-    static bool DecodeBytes(std::string_view bytes, int rate, std::vector<float>& samples, std::string& error);
+    static bool DecodeBytes(std::string_view bytes, int rate, std::vector<int16_t>& samples, std::string& error);
     // Mono samples (-1 to 1) as a 16-bit wav file, through the library's muxer.
     static bool EncodeWav(const std::vector<float>& mono, int rate, std::string& file, std::string& error);
 };

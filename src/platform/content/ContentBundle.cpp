@@ -374,7 +374,7 @@ std::shared_ptr<Texture2D> ContentBundle::CheckedTexture(const std::string& file
 
 std::shared_ptr<AudioClip> ContentBundle::CheckedSound(const Entry& entry) const {
     // The clip asks its source once, at its first play: the file is unzipped then, and the archive let go.
-    const auto decode = [archive = _archive, file = entry.File](std::vector<float>& samples, std::string& decodeError) {
+    const auto decode = [archive = _archive, file = entry.File](std::vector<int16_t>& samples, std::string& decodeError) {
         const auto read = archive->Read(file, decodeError);
         return read && FfmpegAudioDecoder::DecodeBytes(*read, FfmpegAudioDecoder::OutputRate, samples, decodeError);
     };
@@ -419,14 +419,14 @@ std::shared_ptr<void> ContentBundle::Make(const Entry& entry, std::string& error
         if (_checked == Checked::AgainstDigest && entry.Length > 0 && _archive->Contains(entry.File)) return CheckedSound(entry);
         auto bytes = FileOf(entry.File, error);
         if (!bytes) return nullptr;
-        const auto decode = [bytes](std::vector<float>& samples, std::string& decodeError) {
+        const auto decode = [bytes](std::vector<int16_t>& samples, std::string& decodeError) {
             return FfmpegAudioDecoder::DecodeBytes(*bytes, FfmpegAudioDecoder::OutputRate, samples, decodeError);
         };
         // A sound whose length the index gives is decoded when first played; without it, now.
         if (entry.Length > 0)
             return std::make_shared<AudioClip>(entry.Key, entry.Length, _name + "/" + entry.File, decode,
                                                FfmpegAudioDecoder::OutputRate, 2);
-        std::vector<float> samples;
+        std::vector<int16_t> samples;
         std::string decodeError;
         if (!decode(samples, decodeError)) {
             error = "bundle '" + _name + "': '" + entry.File + "' is no sound: " + decodeError;

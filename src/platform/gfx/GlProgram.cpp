@@ -45,6 +45,11 @@ unsigned Build(const std::string& vertexSource, const std::string& fragmentSourc
             id = 0;
         }
     }
+    // A linked program needs its shaders no more; while attached the driver keeps their compiled code.
+    if (id) {
+        glDetachShader(id, vertex);
+        glDetachShader(id, fragment);
+    }
     if (vertex) glDeleteShader(vertex);
     if (fragment) glDeleteShader(fragment);
     return id;

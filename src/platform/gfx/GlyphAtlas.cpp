@@ -11,6 +11,7 @@ namespace VMR::Platform {
 namespace {
 // A pixel of empty space around each glyph keeps linear sampling from reading the neighbours.
 constexpr int Padding = 1;
+constexpr int ClearRows = 64;
 }  // namespace
 
 GlyphAtlas::~GlyphAtlas() {
@@ -24,7 +25,7 @@ void GlyphAtlas::StartFrame() {
 size_t GlyphAtlas::Compact() {
     if (_pages.size() <= 1) return 0;
     const size_t side = static_cast<size_t>(PageSize);
-    const size_t freed = _pages.size() * side * side * 4;
+    const size_t freed = _pages.size() * side * side * BytesPerPixel;
     Forget();
     return freed;
 }
@@ -62,7 +63,7 @@ size_t GlyphAtlas::ReleaseIdle(double now) {
     std::erase_if(_pages, [&](const Page& page) { return isGone(page.Texture); });
     glDeleteTextures(static_cast<GLsizei>(gone.size()), gone.data());
     const size_t side = static_cast<size_t>(PageSize);
-    return gone.size() * side * side * 4;
+    return gone.size() * side * side * BytesPerPixel;
 }
 
 bool GlyphAtlas::Place(int width, int height, Page*& page, int& x, int& y) {
@@ -91,8 +92,18 @@ bool GlyphAtlas::Place(int width, int height, Page*& page, int& x, int& y) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    const std::vector<uint8_t> clear(static_cast<size_t>(PageSize) * PageSize * 4, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, PageSize, PageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    // Two channels, read as (r, r, r, g): a glyph's box white with its coverage, the rest clear, sampled
+    // as the four-channel page was at half its memory.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_RED);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_RED);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_GREEN);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, PageSize, PageSize, 0, GL_RG, GL_UNSIGNED_BYTE, nullptr);
+    // Cleared a strip at a time: a page of zeros would land in the heap and stay there as a hole.
+    const std::vector<uint8_t> clear(static_cast<size_t>(PageSize) * ClearRows * BytesPerPixel, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int row = 0; row < PageSize; row += ClearRows)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, PageSize, std::min(ClearRows, PageSize - row), GL_RG, GL_UNSIGNED_BYTE, clear.data());
     _pages.push_back(fresh);
     Page& last = _pages.back();
     page = &last;
@@ -119,11 +130,11 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(int face, unsigned glyphId, int pixelSi
     int x = 0;
     int y = 0;
     if (!Place(bitmap.Width, bitmap.Height, page, x, y)) return entry;
-    std::vector<uint8_t> rgba(bitmap.Coverage.size() * 4, 255);
-    for (size_t i = 0; i < bitmap.Coverage.size(); ++i) rgba[i * 4 + 3] = bitmap.Coverage[i];
+    std::vector<uint8_t> texels(bitmap.Coverage.size() * BytesPerPixel, 255);
+    for (size_t i = 0; i < bitmap.Coverage.size(); ++i) texels[i * BytesPerPixel + 1] = bitmap.Coverage[i];
     glBindTexture(GL_TEXTURE_2D, page->Texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.Width, bitmap.Height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.Width, bitmap.Height, GL_RG, GL_UNSIGNED_BYTE, texels.data());
     entry.Texture = page->Texture;
     page->LastUsed = _now;
     // Bitmap rows run from the top, uploaded from row 0 up: v grows downwards through the glyph.

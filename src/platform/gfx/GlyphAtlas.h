@@ -14,7 +14,9 @@ class FontLibrary;
 class GlyphAtlas {
 public:
     static constexpr int PageSize = 1024;
-    // Bound: at most this many pages (4 MB of GL memory each) are kept from one frame to the next. Text
+    // A page's GL memory: 2 MB.
+    static constexpr size_t BytesPerPixel = 2;
+    // Bound: at most this many pages (2 MB of GL memory each) are kept from one frame to the next. Text
     // zoomed through many pixel sizes would otherwise add pages for good; past the bound the atlas starts
     // over at the next frame, which rasterises what it shows again.
     static constexpr size_t MaxPages = 4;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -48,6 +49,12 @@ double Strength(const std::vector<float>& stereo, double frequency, double secon
     }
     const double power = previous * previous + before * before - coefficient * previous * before;
     return count ? 2.0 * std::sqrt(power) / static_cast<double>(count) : 0.0;
+}
+
+std::vector<float> Values(const AudioClip& clip) {
+    std::vector<float> values;
+    for (const int16_t sample : clip.Data()) values.push_back(AudioClip::ToFloat(sample));
+    return values;
 }
 
 double Loudest(const std::vector<float>& stereo, double seconds) {
@@ -99,6 +106,18 @@ TEST(AudioRingBufferTest, WrapsAroundAndReadsSilenceWhenDry) {
     EXPECT_EQ(out[0], 0.0f);
     EXPECT_TRUE(ring.TakeRanDry());
     EXPECT_FALSE(ring.TakeRanDry());
+}
+
+TEST(AudioClipTest, SamplesKeepTheirValueAndFullScaleDoesNotWrapAround) {
+    // Values past full scale are clipped, not wrapped to the other sign.
+    const std::vector<float> given{1.0f, -1.0f, 1.5f, -1.5f, 0.5f, -0.25f, 0.0f, 0.999f};
+    const auto clip = AudioClip::Create("Edges", given, Rate, 2);
+    ASSERT_EQ(clip->Data().size(), given.size());
+    for (size_t i = 0; i < given.size(); ++i) {
+        SCOPED_TRACE(given[i]);
+        EXPECT_NEAR(AudioClip::ToFloat(clip->Data()[i]), std::clamp(given[i], -1.0f, 1.0f), 1.0 / 32768);
+    }
+    EXPECT_DOUBLE_EQ(clip->Length(), 4.0 / Rate);
 }
 
 TEST_F(AudioOutputTest, SilentSinkTakesSamplesAtTheClockPace) {
@@ -266,8 +285,12 @@ TEST_F(AudioDecodeTest, FilesAreDecodedOnceAndResampledToTheMixer) {
         EXPECT_EQ(clip->Channels(), 2);
         EXPECT_NEAR(clip->Length(), 0.5, 0.03);
         // The generator's tone is at an eighth of full scale; mono spreads over both sides at -3 dB.
-        EXPECT_NEAR(Strength(clip->Data(), 440, 0.3), 0.125 / std::sqrt(2.0), 0.01);
-        EXPECT_LT(Strength(clip->Data(), 550, 0.3), 0.01);
+        EXPECT_NEAR(Strength(Values(*clip), 440, 0.3), 0.125 / std::sqrt(2.0), 0.01);
+        EXPECT_LT(Strength(Values(*clip), 550, 0.3), 0.01);
+        // A clip stays whole in memory while loaded (music loops): two bytes a sample, none of the slack
+        // its buffer grew by during the decode.
+        EXPECT_EQ(sizeof(clip->Data()[0]), 2u);
+        EXPECT_EQ(clip->Data().capacity(), clip->Data().size());
     }
 }
 

@@ -139,7 +139,7 @@ TEST(ContentBuilderSounds, ASoundDescribedByItsLengthIsAnAudibleToneOfItsOwnPitc
         ASSERT_TRUE(clip->HasData()) << "a sound of the stand-in is heard, not silence";
         EXPECT_NEAR(clip->Length(), seconds, 0.02);
         double energy = 0;
-        for (float sample : clip->Data()) energy += static_cast<double>(sample) * sample;
+        for (const int16_t sample : clip->Data()) energy += std::pow(AudioClip::ToFloat(sample), 2.0);
         EXPECT_GT(std::sqrt(energy / static_cast<double>(clip->Data().size())), 0.1);
         const double pitch = pitchOf(*clip);
         EXPECT_GT(pitch, 200);

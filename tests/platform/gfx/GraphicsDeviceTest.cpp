@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/gfx/GlProgram.h"
 #include "platform/gfx/GraphicsDevice.h"
 
 namespace VMR::Platform {
@@ -90,6 +91,39 @@ TEST(GraphicsDeviceTest, ReleasingQueuedFramesKeepsTheDrawingStateAndThePicture)
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glDisable(GL_SCISSOR_TEST);
     }
+}
+
+// The driver keeps a shader's compiled code for as long as a program holds it: a built program holds
+// none, and still draws.
+TEST(GraphicsDeviceTest, ABuiltProgramHoldsNoShadersAndStillDraws) {
+    auto device = GraphicsDevice::CreateOffscreen();
+    ASSERT_TRUE(device && device->MakeCurrent());
+    const unsigned program = GlProgram::Build(
+        "#version 300 es\nvoid main() { gl_Position = vec4(vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0, 0, 1); }",
+        "#version 300 es\nprecision mediump float; out vec4 colour; void main() { colour = vec4(1, 0, 1, 1); }", "Test",
+        "Test: the program does not link");
+    ASSERT_NE(program, 0u);
+    GLint attached = -1;
+    glGetProgramiv(program, GL_ATTACHED_SHADERS, &attached);
+    EXPECT_EQ(attached, 0);
+
+    ASSERT_TRUE(device->BeginFrame(4, 4));
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glViewport(0, 0, 4, 4);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glUseProgram(program);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    uint8_t pixel[4] = {};
+    glReadPixels(1, 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    EXPECT_EQ(pixel[0], 255);
+    EXPECT_EQ(pixel[1], 0);
+    EXPECT_EQ(pixel[2], 255);
+    glUseProgram(0);
+    glDeleteProgram(program);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 namespace VMR::Platform {
 
 // A loaded sound: its name, length and, when it was decoded, its samples (16-bit, interleaved, at its
-// frequency: half of what floats take, for music held whole while it loops). A clip without samples plays as silence for its length; sources keep time against the
-// length either way.
+// frequency: half of what floats take, for music held whole while it loops). A clip without samples
+// plays as silence for its length; sources keep time against the length either way.
 class AudioClip {
 public:
     AudioClip(std::string name, double lengthSeconds, int frequency = 48000, int channels = 2)

@@ -9,6 +9,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -97,8 +98,52 @@ private:
 };
 
 bool DecodeOpened(AVFormatContext* opened, int rate, std::vector<int16_t>& samples, std::string& error);
+bool DecodePlainWave(const FfmpegAudioDecoder::PlainWave& wave, int rate, std::vector<int16_t>& samples, std::string& error);
+
+uint32_t Little32(std::string_view bytes, size_t at) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i) value |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])) << (8 * i);
+    return value;
+}
+uint16_t Little16(std::string_view bytes, size_t at) {
+    return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
+}
 
 }  // namespace
+
+std::optional<FfmpegAudioDecoder::PlainWave> FfmpegAudioDecoder::PlainWaveOf(std::string_view bytes) {
+    if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") return std::nullopt;
+    std::optional<PlainWave> wave;
+    size_t at = 12;
+    while (at + 8 <= bytes.size()) {
+        const std::string_view id = bytes.substr(at, 4);
+        const uint32_t size = Little32(bytes, at + 4);
+        at += 8;
+        if (id == "fmt ") {
+            // Only the plain format: 16-bit integer samples, one block a frame of all channels.
+            if (wave || size < 16 || size > bytes.size() - at || Little16(bytes, at) != 1) return std::nullopt;
+            const int channels = Little16(bytes, at + 2);
+            const auto sampleRate = Little32(bytes, at + 4);
+            if (channels < 1 || channels > 8 || sampleRate == 0 || sampleRate > 384000 ||
+                Little16(bytes, at + 12) != channels * 2 || Little16(bytes, at + 14) != 16)
+                return std::nullopt;
+            wave = PlainWave{channels, static_cast<int>(sampleRate), {}};
+        } else if (id == "data") {
+            // A length of 0 or all ones means "to the end" to some writers: the library's reading of those stays.
+            if (!wave || size == 0 || size == 0xFFFFFFFFu) return std::nullopt;
+            // A cut file plays what it has, whole frames only.
+            const size_t frameBytes = static_cast<size_t>(wave->Channels) * 2;
+            size_t length = std::min<size_t>(size, bytes.size() - at);
+            length -= length % frameBytes;
+            if (length == 0) return std::nullopt;
+            wave->Samples = bytes.substr(at, length);
+            return wave;
+        }
+        if (size > bytes.size() - at) return std::nullopt;
+        at += size + (size & 1);
+    }
+    return std::nullopt;
+}
 
 bool FfmpegAudioDecoder::Decode(const std::string& path, int rate, std::vector<int16_t>& samples, std::string& error) {
     samples.clear();
@@ -108,6 +153,9 @@ bool FfmpegAudioDecoder::Decode(const std::string& path, int rate, std::vector<i
 
 bool FfmpegAudioDecoder::DecodeBytes(std::string_view bytes, int rate, std::vector<int16_t>& samples, std::string& error) {
     samples.clear();
+    // The library probes a 16-bit wave's samples for other codecs with every demuxer it has, which maps
+    // most of its code: the plain wave's samples go straight to the resampler instead.
+    if (const auto wave = PlainWaveOf(bytes)) return DecodePlainWave(*wave, rate, samples, error);
     MemoryFile input{std::string(bytes)};
     AVFormatContext* opened = avformat_alloc_context();
     if (!opened || !(opened->pb = input.Open(false))) {
@@ -186,6 +234,58 @@ bool FfmpegAudioDecoder::EncodeWav(const std::vector<float>& mono, int rate, std
 
 namespace {
 
+// A resampler from a decoder's samples to interleaved stereo 16-bit samples at the mixer's rate.
+std::unique_ptr<SwrContext, ResamplerCloser> ResamplerFor(const AVChannelLayout& layout, AVSampleFormat format,
+                                                          int sampleRate, int rate, std::string& error) {
+    AVChannelLayout input{};
+    if (layout.order == AV_CHANNEL_ORDER_UNSPEC || layout.nb_channels <= 0) {
+        av_channel_layout_default(&input, layout.nb_channels > 0 ? layout.nb_channels : 1);
+    } else {
+        av_channel_layout_copy(&input, &layout);
+    }
+    AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
+    SwrContext* made = nullptr;
+    const int result = swr_alloc_set_opts2(&made, &stereo, AV_SAMPLE_FMT_S16, rate, &input, format, sampleRate, 0, nullptr);
+    av_channel_layout_uninit(&input);
+    std::unique_ptr<SwrContext, ResamplerCloser> resampler(made);
+    if (result < 0 || !resampler || swr_init(resampler.get()) < 0) {
+        error = "the resampler does not start";
+        return nullptr;
+    }
+    return resampler;
+}
+
+// Appends what the resampler makes of `count` frames (none: what it still holds).
+void Convert(SwrContext* resampler, const uint8_t** input, int count, std::vector<int16_t>& samples) {
+    const int room = swr_get_out_samples(resampler, count);
+    if (room <= 0) return;
+    const size_t at = samples.size();
+    samples.resize(at + static_cast<size_t>(room) * 2);
+    auto* output = reinterpret_cast<uint8_t*>(samples.data() + at);
+    const int converted = swr_convert(resampler, &output, room, input, count);
+    samples.resize(at + static_cast<size_t>(converted > 0 ? converted : 0) * 2);
+}
+
+bool DecodePlainWave(const FfmpegAudioDecoder::PlainWave& wave, int rate, std::vector<int16_t>& samples, std::string& error) {
+    AVChannelLayout layout{};
+    layout.order = AV_CHANNEL_ORDER_UNSPEC;
+    layout.nb_channels = wave.Channels;
+    auto resampler = ResamplerFor(layout, AV_SAMPLE_FMT_S16, wave.Rate, rate, error);
+    if (!resampler) return false;
+    // In the pieces the library's demuxer reads (4 KiB of whole frames), each converted as it comes.
+    const size_t frameBytes = static_cast<size_t>(wave.Channels) * 2;
+    const size_t piece = std::max<size_t>(1, 4096 / frameBytes) * frameBytes;
+    const auto maxFrames = static_cast<size_t>(FfmpegAudioDecoder::MaxSeconds * rate);
+    for (size_t at = 0; at < wave.Samples.size() && samples.size() / 2 < maxFrames; at += piece) {
+        const size_t length = std::min(piece, wave.Samples.size() - at);
+        const auto* input = reinterpret_cast<const uint8_t*>(wave.Samples.data() + at);
+        Convert(resampler.get(), &input, static_cast<int>(length / frameBytes), samples);
+    }
+    Convert(resampler.get(), nullptr, 0, samples);
+    if (samples.size() / 2 > maxFrames) samples.resize(maxFrames * 2);
+    return true;
+}
+
 bool DecodeOpened(AVFormatContext* opened, int rate, std::vector<int16_t>& samples, std::string& error) {
     std::unique_ptr<AVFormatContext, FormatCloser> format(opened);
     int result = avformat_find_stream_info(format.get(), nullptr);
@@ -209,35 +309,13 @@ bool DecodeOpened(AVFormatContext* opened, int rate, std::vector<int16_t>& sampl
         error = "no sample rate";
         return false;
     }
-    AVChannelLayout input{};
-    if (decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || decoder->ch_layout.nb_channels <= 0) {
-        av_channel_layout_default(&input, decoder->ch_layout.nb_channels > 0 ? decoder->ch_layout.nb_channels : 1);
-    } else {
-        av_channel_layout_copy(&input, &decoder->ch_layout);
-    }
-    AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
-    SwrContext* made = nullptr;
-    result = swr_alloc_set_opts2(&made, &stereo, AV_SAMPLE_FMT_S16, rate, &input, decoder->sample_fmt,
-                                 decoder->sample_rate, 0, nullptr);
-    av_channel_layout_uninit(&input);
-    std::unique_ptr<SwrContext, ResamplerCloser> resampler(made);
-    if (result < 0 || !resampler || swr_init(resampler.get()) < 0) {
-        error = "the resampler does not start";
-        return false;
-    }
+    auto resampler = ResamplerFor(decoder->ch_layout, decoder->sample_fmt, decoder->sample_rate, rate, error);
+    if (!resampler) return false;
     std::unique_ptr<AVPacket, PacketCloser> packet(av_packet_alloc());
     std::unique_ptr<AVFrame, FrameCloser> frame(av_frame_alloc());
     const auto maxFrames = static_cast<size_t>(FfmpegAudioDecoder::MaxSeconds * rate);
     bool decodedAny = false;
-    auto convert = [&](const uint8_t** input, int count) {
-        const int room = swr_get_out_samples(resampler.get(), count);
-        if (room <= 0) return;
-        const size_t at = samples.size();
-        samples.resize(at + static_cast<size_t>(room) * 2);
-        auto* output = reinterpret_cast<uint8_t*>(samples.data() + at);
-        const int converted = swr_convert(resampler.get(), &output, room, input, count);
-        samples.resize(at + static_cast<size_t>(converted > 0 ? converted : 0) * 2);
-    };
+    auto convert = [&](const uint8_t** input, int count) { Convert(resampler.get(), input, count, samples); };
     auto drain = [&]() {
         while (avcodec_receive_frame(decoder.get(), frame.get()) == 0) {
             decodedAny = true;

@@ -121,12 +121,14 @@ bool FontFace::InkOf(unsigned glyphId, float size, Ink& out) const {
 bool FontFace::Rasterize(unsigned glyphId, int pixelSize, Bitmap& out) {
     out = Bitmap{};
     if (!_rasteriser && !_rasteriserFailed) {
+        // FreeType reads the bytes HarfBuzz holds: its own mapping of the file would make every page both
+        // touch resident twice.
+        unsigned length = 0;
+        const char* data = hb_blob_get_data(_blob, &length);
         FT_Library library = Library();
-        const FT_Error error =
-            !library ? 1
-            : _bytes ? FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(_bytes->data()),
-                                          static_cast<FT_Long>(_bytes->size()), 0, &_rasteriser)
-                     : FT_New_Face(library, _path.c_str(), 0, &_rasteriser);
+        const FT_Error error = !library ? 1
+                                        : FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(data),
+                                                             static_cast<FT_Long>(length), 0, &_rasteriser);
         if (error != 0) {
             _rasteriser = nullptr;
             _rasteriserFailed = true;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioRingBuffer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/FfmpegAudioDecoder.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/engine/Engine.h"
 #include "platform/loop/TestLoop.h"
@@ -274,6 +278,107 @@ protected:
     static inline std::unique_ptr<TempDirectory> _files;
     static inline bool _made = false;
 };
+
+std::string Little(uint32_t value, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+    return out;
+}
+// One chunk of a wave file, padded to an even length; `size` overrides the length its header gives.
+std::string Chunk(std::string_view id, const std::string& body, std::optional<uint32_t> size = std::nullopt) {
+    std::string out = std::string(id) + Little(size.value_or(static_cast<uint32_t>(body.size())), 4) + body;
+    if (body.size() % 2) out.push_back('\0');
+    return out;
+}
+std::string Format(uint32_t tag, uint32_t channels, uint32_t rate, uint32_t bits, uint32_t align) {
+    return Chunk("fmt ", Little(tag, 2) + Little(channels, 2) + Little(rate, 4) + Little(rate * align, 4) +
+                             Little(align, 2) + Little(bits, 2));
+}
+std::string Riff(const std::string& chunks, std::string_view kind = "RIFF", std::string_view form = "WAVE") {
+    return std::string(kind) + Little(static_cast<uint32_t>(chunks.size() + 4), 4) + std::string(form) + chunks;
+}
+
+TEST(PlainWaveTest, OnlyPlainSixteenBitWavesAreReadFromTheirHeader) {
+    const std::string mono = Format(1, 1, 44100, 16, 2);
+    const std::string stereo = Format(1, 2, 48000, 16, 4);
+    struct Case {
+        const char* name;
+        std::string file;
+        int channels;  // 0: the library opens it
+        int rate;
+        size_t samples;
+    };
+    const Case cases[] = {
+        {"plain mono", Riff(mono + Chunk("data", std::string(1000, 'x'))), 1, 44100, 1000},
+        {"an odd chunk before the samples is skipped with its pad byte",
+         Riff(stereo + Chunk("LIST", "INFOx") + Chunk("data", std::string(400, 'x'))), 2, 48000, 400},
+        {"a cut file keeps its whole frames", Riff(stereo + Chunk("data", std::string(1002, 'x'), 4000)), 2, 48000, 1000},
+        {"8-bit samples", Riff(Format(1, 1, 8000, 8, 1) + Chunk("data", std::string(100, 'x'))), 0, 0, 0},
+        {"24-bit samples", Riff(Format(1, 1, 8000, 24, 3) + Chunk("data", std::string(99, 'x'))), 0, 0, 0},
+        {"float samples", Riff(Format(3, 1, 8000, 32, 4) + Chunk("data", std::string(100, 'x'))), 0, 0, 0},
+        {"extensible format", Riff(Format(0xFFFE, 2, 8000, 16, 4) + Chunk("data", std::string(100, 'x'))), 0, 0, 0},
+        {"a block that is not one frame", Riff(Format(1, 2, 8000, 16, 2) + Chunk("data", std::string(100, 'x'))), 0, 0, 0},
+        {"no rate", Riff(Format(1, 1, 0, 16, 2) + Chunk("data", std::string(100, 'x'))), 0, 0, 0},
+        {"big-endian", Riff(mono + Chunk("data", std::string(100, 'x')), "RIFX"), 0, 0, 0},
+        {"not a wave", Riff(mono + Chunk("data", std::string(100, 'x')), "RIFF", "AVI "), 0, 0, 0},
+        {"samples before their format", Riff(Chunk("data", std::string(100, 'x')) + mono), 0, 0, 0},
+        {"two formats", Riff(mono + stereo + Chunk("data", std::string(100, 'x'))), 0, 0, 0},
+        {"a length of 0 for samples to the end", Riff(mono + Chunk("data", std::string(100, 'x'), 0)), 0, 0, 0},
+        {"no whole frame", Riff(stereo + Chunk("data", "xyz")), 0, 0, 0},
+        {"no samples", Riff(mono), 0, 0, 0},
+        {"a format cut short", Riff(mono).substr(0, 30), 0, 0, 0},
+        {"a chunk longer than the file", Riff(Chunk("LIST", "INFO", 5000) + mono + Chunk("data", "xx")), 0, 0, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto wave = FfmpegAudioDecoder::PlainWaveOf(test.file);
+        ASSERT_EQ(wave.has_value(), test.channels != 0);
+        if (!wave) continue;
+        EXPECT_EQ(wave->Channels, test.channels);
+        EXPECT_EQ(wave->Rate, test.rate);
+        EXPECT_EQ(wave->Samples.size(), test.samples);
+        EXPECT_EQ(wave->Samples.data() - test.file.data(), test.file.find("data") + 8);
+    }
+}
+
+// A wave held in memory skips the library's demuxer: the samples must be the ones it would have made.
+TEST_F(AudioDecodeTest, PlainWavesInMemoryDecodeToTheLibrarysSamples) {
+    struct Made {
+        const char* name;
+        std::vector<std::string> options;
+        bool plain;
+    };
+    const Made made[] = {
+        {"mono-44k.wav", {"-ar", "44100", "-ac", "1"}, true},
+        {"stereo-48k.wav", {"-ar", "48000", "-ac", "2"}, true},
+        {"mono-22k.wav", {"-ar", "22050", "-ac", "1"}, true},
+        {"surround.wav", {"-ar", "32000", "-ac", "6"}, false},
+        {"bytes-8.wav", {"-ar", "8000", "-ac", "1", "-c:a", "pcm_u8"}, false},
+    };
+    for (const Made& sound : made) {
+        SCOPED_TRACE(sound.name);
+        std::vector<std::string> command{"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
+                                         "sine=frequency=440:duration=0.7:sample_rate=44100"};
+        command.insert(command.end(), sound.options.begin(), sound.options.end());
+        const std::string path = (_files->Path() / sound.name).string();
+        command.push_back(path);
+        ASSERT_EQ(RunProgram(command), 0);
+        std::ifstream in(path, std::ios::binary);
+        const std::string whole{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        EXPECT_EQ(FfmpegAudioDecoder::PlainWaveOf(whole).has_value(), sound.plain);
+        // Cut mid-frame too: both read the whole frames that are there.
+        for (const std::string& bytes : {whole, whole.substr(0, whole.size() - 3)}) {
+            const std::string copy = path + ".copy.wav";
+            std::ofstream(copy, std::ios::binary) << bytes;
+            std::vector<int16_t> fromLibrary, fromMemory;
+            std::string error;
+            ASSERT_TRUE(FfmpegAudioDecoder::Decode(copy, Rate, fromLibrary, error)) << error;
+            ASSERT_TRUE(FfmpegAudioDecoder::DecodeBytes(bytes, Rate, fromMemory, error)) << error;
+            EXPECT_GT(fromMemory.size(), static_cast<size_t>(0.6 * Rate * 2));
+            EXPECT_EQ(fromMemory, fromLibrary);
+        }
+    }
+}
 
 TEST_F(AudioDecodeTest, FilesAreDecodedOnceAndResampledToTheMixer) {
     ASSERT_TRUE(_made) << "the ffmpeg program could not make the sample sounds";

@@ -2,11 +2,14 @@
 
 #include <fstream>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Handle.h"
 #include "platform/image/ImageConversion.h"
 #include "platform/loop/TestLoop.h"
+#include "platform/media/FfmpegInput.h"
 #include "platform/video/VideoPlayer.h"
 #include "support/ProgramRunner.h"
 #include "support/TempDirectory.h"
@@ -228,4 +231,30 @@ TEST_F(VideoPlayerTest, CloneCopiesSettingsButNotPlayback) {
     EXPECT_TRUE(cloned->IsLooping);
     EXPECT_EQ(cloned->RenderMode, VideoRenderMode::RenderTexture);
     EXPECT_FALSE(cloned->IsPrepared());
+}
+
+// A container its first bytes name is opened without the probe; anything else is still probed.
+TEST(KnownContainerTest, OnlyFirstBytesThatNameAContainerBeyondDoubtSkipTheProbe) {
+    using namespace std::string_view_literals;
+    struct Case {
+        const char* name;
+        std::string_view head;
+        const char* container;
+    };
+    const Case cases[] = {
+        {"iso media", "\0\0\0\x20" "ftypisom\0\0\x02\0"sv, "mov"},
+        {"quicktime", "\0\0\0\x14" "ftypqt  "sv, "mov"},
+        {"matroska or webm", "\x1A\x45\xDF\xA3\x9F\x42\x86\x81"sv, "matroska"},
+        {"a brand cut short", "\0\0\0\x20" "fty"sv, nullptr},
+        {"ftyp at the start", "ftypisom\0\0\0\0"sv, nullptr},
+        {"wave", "RIFF\x24\0\0\0WAVEfmt "sv, nullptr},
+        {"ogg", "OggS\0\x02\0\0\0\0\0\0"sv, nullptr},
+        {"text", "this is not a video"sv, nullptr},
+        {"nothing", ""sv, nullptr},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const char* container = FfmpegInput::KnownContainer(test.head);
+        EXPECT_EQ(std::string(container ? container : "none"), std::string(test.container ? test.container : "none"));
+    }
 }

@@ -335,3 +335,26 @@ TEST(TextLayoutTest, ContentFontsMeasureTheTextThatNamesThemAndConsultTheirFallb
     EXPECT_NE(layout.Glyphs()[1].GlyphId, 0u);
     TextMetrics::SetCurrent(nullptr);
 }
+
+// FreeType draws from the bytes HarfBuzz mapped: a second mapping would count each page both read twice.
+TEST(FontFaceTest, DrawingAGlyphMapsTheFontFileOnce) {
+    TempDirectory files;
+    const auto copy = files.Path() / "mapped-once.ttf";
+    std::error_code failed;
+    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", copy, failed);
+    ASSERT_FALSE(failed) << failed.message();
+    auto face = FontFace::Open(copy.string());
+    ASSERT_TRUE(face);
+    std::vector<ShapedGlyph> shaped;
+    const std::vector<char32_t> codes{U'A'};
+    face->Shape(codes, 20.0f, 0, shaped);
+    ASSERT_EQ(shaped.size(), 1u);
+    FontFace::Bitmap bitmap;
+    ASSERT_TRUE(face->Rasterize(shaped[0].GlyphId, 20, bitmap));
+    EXPECT_GT(bitmap.Width * bitmap.Height, 0);
+    std::ifstream maps("/proc/self/maps");
+    int mappings = 0;
+    for (std::string line; std::getline(maps, line);) mappings += line.ends_with(copy.string()) ? 1 : 0;
+    EXPECT_EQ(mappings, 1);
+}
+

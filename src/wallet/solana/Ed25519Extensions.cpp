@@ -25,7 +25,6 @@ Bn NewBn() { return Bn(BN_new()); }
 // Built once and only read afterwards.
 struct Constants {
     Bn Q = NewBn();      // 2^255 - 19
-    Bn Qm2 = NewBn();    // q - 2
     Bn Qp3d8 = NewBn();  // (q + 3) / 8
     Bn D = NewBn();      // -121665 * (121666^(q-2) mod q), unreduced
     Bn I = NewBn();      // 2^((q-1)/4) mod q
@@ -41,13 +40,14 @@ struct Constants {
         Bn qm1d4 = NewBn();
         Bn inverse = NewBn();
         Bn base = NewBn();
-        Ready = context && work && two && eight && nineteen && qp3 && qm1d4 && inverse && base && Q && Qm2 && Qp3d8 && D && I &&
+        Bn qm2 = NewBn();  // q - 2, for 1/121666 as its power
+        Ready = context && work && two && eight && nineteen && qp3 && qm1d4 && inverse && base && qm2 && Q && Qp3d8 && D && I &&
                 BN_set_word(two.get(), 2) && BN_set_word(eight.get(), 8) && BN_set_word(nineteen.get(), 19) &&
                 BN_lshift(Q.get(), BN_value_one(), 255) &&
-                BN_sub(Q.get(), Q.get(), nineteen.get()) && BN_sub(Qm2.get(), Q.get(), two.get()) &&
+                BN_sub(Q.get(), Q.get(), nineteen.get()) && BN_sub(qm2.get(), Q.get(), two.get()) &&
                 BN_add(qp3.get(), Q.get(), BN_value_one()) && BN_add(qp3.get(), qp3.get(), two.get()) &&
                 BN_div(Qp3d8.get(), nullptr, qp3.get(), eight.get(), context.get()) &&
-                BN_set_word(base.get(), 121666) && BN_mod_exp(inverse.get(), base.get(), Qm2.get(), Q.get(), context.get()) &&
+                BN_set_word(base.get(), 121666) && BN_mod_exp(inverse.get(), base.get(), qm2.get(), Q.get(), context.get()) &&
                 BN_set_word(work.get(), 121665) && BN_mul(D.get(), work.get(), inverse.get(), context.get());
         if (Ready) {
             BN_set_negative(D.get(), 1);

@@ -336,6 +336,12 @@ Task<> ContentSystem::RunInitializeAsync(OperationPtr operation) {
         HttpRequest request = HttpRequest::Get(_options.CatalogUrl);
         request.TimeoutSeconds = 30.0;
         HttpResponse response = co_await _http->SendAsync(std::move(request), token);
+        // Another initialisation ended meanwhile: loads hold entries of its catalogue across their
+        // downloads, so it is not replaced under them.
+        if (_catalog) {
+            Finish(operation, ContentStatus::Succeeded);
+            co_return;
+        }
         if (response.IsSuccessStatus()) {
             auto parsed = ContentCatalog::Parse(response.Body, reason);
             if (parsed) {

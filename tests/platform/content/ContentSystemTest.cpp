@@ -356,6 +356,44 @@ TEST_F(ContentSystemTest, FailedInitialisationIsRetried) {
     Initialize(*system);
 }
 
+// A second initialisation asked for while the first runs (a start-up sequence begun again) ends after a
+// load has started: the load keeps entries of the catalogue across its downloads, so the catalogue the
+// first installed stays (the sanitizer build reports the read of a replaced one).
+TEST_F(ContentSystemTest, ASecondInitialisationEndingDuringALoad_KeepsTheCatalogueTheLoadReads) {
+    int catalogues = 0;
+    int bundles = 0;
+    _server.Route("/content/catalog.json", [&](const VMR::Standin::ServerRequest& request) {
+        VMR::Standin::ServerReply reply = _media.Serve(request, "catalog.json");
+        reply.HoldUntilReleased = ++catalogues > 1;
+        return reply;
+    });
+    _server.RoutePrefix("/content/", [&](const VMR::Standin::ServerRequest& request) {
+        ++bundles;
+        VMR::Standin::ServerReply reply = _media.Serve(request, request.Path.substr(std::string("/content/").size()));
+        reply.DelayFrames = 30;
+        return reply;
+    });
+    auto system = MakeSystem();
+    ContentHandle first = system->InitializeAsync();
+    ContentHandle second = system->InitializeAsync();
+    ASSERT_TRUE(Await(first));
+    ASSERT_EQ(first.Status(), ContentStatus::Succeeded) << first.Error();
+    ASSERT_EQ(catalogues, 2);
+    ASSERT_FALSE(second.IsDone());
+
+    auto sprite = system->LoadAssetAsync<Sprite>("body-water");
+    ASSERT_TRUE(_loop.RunUntil([&] { return bundles > 0; }, 2000));
+    _server.ReleaseHeldAnswers();
+    ASSERT_TRUE(Await(second));
+    EXPECT_EQ(second.Status(), ContentStatus::Succeeded) << second.Error();
+    ASSERT_FALSE(sprite.IsDone()) << "the load is still downloading when the second initialisation ends";
+
+    ASSERT_TRUE(Await(sprite));
+    ASSERT_NE(sprite.Result(), nullptr) << sprite.Error();
+    EXPECT_EQ(sprite.Result()->GetTexture()->Pixels().size(), 8u * 4u * 4u);
+    for (const ContentHandle& handle : {first, second, ContentHandle(sprite)}) system->Release(handle);
+}
+
 // Operations asked for before the catalogue is there wait for its initialisation, starting one when none
 // runs: a screen may ask for its music before the start-up sequence initialises the content.
 TEST_F(ContentSystemTest, OperationsBeforeInitialisation_WaitForIt) {

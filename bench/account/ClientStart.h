@@ -63,7 +63,8 @@ struct DataFolder {
 
 // A fresh loop and stand-in, its addresses written where the client reads them.
 struct Network {
-    explicit Network(const DataFolder& folder) {
+    using FileWork = Platform::TestLoop::FileWork;
+    explicit Network(const DataFolder& folder, FileWork fileWork = FileWork::FinishedBeforeFrame) : Loop(fileWork) {
         // No wait for I/O between frames: a frame with nothing to read would cost the wait in wall time.
         Loop.Loop().SetIoWait(std::chrono::microseconds(0));
         std::string error;

@@ -3,9 +3,11 @@
 // splash's intro, the sign-in scene's start-up sequence, enter tapped once the logged-in screen shows, the
 // dashboard's push, its information fetched and its carousel built. Beside it, the same requests the start sends, in the order the stand-in received them, and the
 // API socket's opening, through the platform's own HTTP and WebSocket clients alone. The manual clock
-// makes the intro and fades cost frames, not wall time. Both run against a fresh stand-in each iteration;
+// makes the intro and fades cost frames, not wall time; the file worker runs beside the frames as in the
+// executable, and a frame begun while its jobs are in flight waits for one to end or for I/O, so the clock
+// does not run ahead of them. Both run against a fresh stand-in each iteration;
 // "ratio" is client over baseline. The client's start ends at the dashboard; its shutdown after it is timed
-// apart ("shutdown_ms"), and "ratio_with_shutdown" counts it in.
+// apart ("shutdown_ms"), and "ratio_with_shutdown" counts it in; "frames" is the frames a start ran.
 #include <benchmark/benchmark.h>
 
 #include <boost/json.hpp>
@@ -39,7 +41,7 @@ struct Recorded {
 
 // What one client start sends, as the stand-in received it.
 std::vector<Recorded> Record(const DataFolder& folder) {
-    Network network(folder);
+    Network network(folder, Network::FileWork::Beside);
     std::vector<Recorded> requests;
     network.Server.Server().SetRequestObserver([&requests](const Standin::ServerRequest& request) {
         Recorded recorded{request.Method, request.Target, request.Body, {}};
@@ -80,14 +82,16 @@ void BM_ColdStartToDashboard_Client(benchmark::State& state) {
     auto& world = World();
     double total = 0;
     double shutdown = 0;
+    double frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto network = std::make_unique<Network>(world.Folder);
+        auto network = std::make_unique<Network>(world.Folder, Network::FileWork::Beside);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         auto client = std::make_unique<ClientStart>(*network, world.Folder);
         const bool reached = client->Run();
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        frames += static_cast<double>(network->Loop.GetTime().FrameCount);
         if (!reached) state.SkipWithError("the dashboard's carousel was not reached");
         state.PauseTiming();
         // The start ends at the dashboard: the client's shutdown is timed on its own.
@@ -102,6 +106,7 @@ void BM_ColdStartToDashboard_Client(benchmark::State& state) {
     g_shutdownSeconds = shutdown / iterations;
     state.counters["requests"] = static_cast<double>(world.Requests.size());
     state.counters["shutdown_ms"] = g_shutdownSeconds * 1e3;
+    state.counters["frames"] = frames / iterations;
     Platform::PlatformLog::SetSink(nullptr);
 }
 
@@ -110,7 +115,7 @@ void BM_ColdStartToDashboard_RequestsAlone(benchmark::State& state) {
     double total = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto network = std::make_unique<Network>(world.Folder);
+        auto network = std::make_unique<Network>(world.Folder, Network::FileWork::Beside);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         {

@@ -16,6 +16,9 @@
 #include <thread>
 #include <vector>
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+
 #include "platform/io/FileWorker.h"
 #include "platform/loop/TestLoop.h"
 
@@ -176,6 +179,11 @@ public:
         std::unique_lock lock(_mutex);
         _opened.wait(lock, [&] { return _open; });
     }
+    // False when it was not opened within `timeout`.
+    bool WaitFor(std::chrono::milliseconds timeout) {
+        std::unique_lock lock(_mutex);
+        return _opened.wait_for(lock, timeout, [&] { return _open; });
+    }
 
 private:
     std::mutex _mutex;
@@ -288,4 +296,55 @@ TEST(FileWorkerTest, AStartedJobsFailureReachesItsTakerAndACancelledTakeEndsCanc
     CancellationTokenSource cancelled;
     cancelled.Cancel();
     EXPECT_TRUE(ended.TakeAsync(cancelled.Token()).IsCanceled());
+}
+
+// Frames beside the worker, as the executable runs them: a frame with only the job to wait for waits for
+// it instead of spinning frames that move the clock on while the job still runs.
+TEST(FileWorkerTest, BesideTheFrames_AFrameWithNothingButAJobToWaitForWaitsForIt) {
+    TestLoop loop(TestLoop::FileWork::Beside);
+    auto gate = std::make_shared<Gate>();
+    auto read = FileWorker::ReadAsync<int>([gate] {
+        gate->Wait();
+        return 3;
+    });
+    std::thread opener([gate] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        gate->Open();
+    });
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_TRUE(loop.RunUntil([&] { return read.IsCompleted(); }, 1000));
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    opener.join();
+    ASSERT_TRUE(read.IsSucceeded());
+    EXPECT_EQ(read.Result(), 3);
+    // Each frame waited for the job's end or its own length: the clock kept within a frame or two of the
+    // real time the job took.
+    EXPECT_LE(loop.GetTime().UnscaledTime, waited + 2 * TestLoop::DefaultFrame);
+}
+
+// The loop serves I/O while a job runs: here the job can only end once a completion has run on the loop.
+TEST(FileWorkerTest, BesideTheFrames_IoCompletesWhileAJobRuns) {
+    TestLoop loop(TestLoop::FileWork::Beside);
+    auto gate = std::make_shared<Gate>();
+    auto read = FileWorker::ReadAsync<bool>([gate] { return gate->WaitFor(std::chrono::seconds(5)); });
+    boost::asio::post(loop.Io(), [gate] { gate->Open(); });
+    EXPECT_TRUE(loop.RunUntil([&] { return read.IsCompleted(); }, 100));
+    ASSERT_TRUE(read.IsSucceeded());
+    EXPECT_TRUE(read.Result()) << "the completion waited for the job to end";
+}
+
+// A loop gone while a job runs: the job's end wakes nothing that was freed.
+TEST(FileWorkerTest, BesideTheFrames_AJobEndingAfterItsLoopWentWakesNothing) {
+    auto gate = std::make_shared<Gate>();
+    FileJob<int> job;
+    {
+        TestLoop loop(TestLoop::FileWork::Beside);
+        job = FileWorker::Start<int>([gate] {
+            gate->Wait();
+            return 1;
+        });
+    }
+    gate->Open();
+    EXPECT_EQ(job.Take(), 1);
+    ASSERT_TRUE(FileWorker::WaitForIdle(std::chrono::seconds(10)));
 }

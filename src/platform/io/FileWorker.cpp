@@ -57,6 +57,11 @@ public:
         return _progress.wait_for(lock, timeout, [&] { return _pending == 0; });
     }
 
+    void SetJobEndedWake(std::function<void()> wake) {
+        std::lock_guard lock(_mutex);
+        _jobEnded = std::move(wake);
+    }
+
 private:
     struct Job {
         std::function<void()> Run;
@@ -102,6 +107,7 @@ private:
             --_running;
             if (job.Alone) _aloneRunning = false;
             --_pending;
+            if (_jobEnded) _jobEnded();
             // The next job may wait for this one to end.
             _wake.notify_all();
             _progress.notify_all();
@@ -119,6 +125,7 @@ private:
     bool _aloneRunning = false;
     bool _stopped = false;
     std::vector<std::thread> _threads;
+    std::function<void()> _jobEnded;
     pid_t _owner = ::getpid();
 };
 
@@ -143,5 +150,7 @@ void FileWorker::Enqueue(std::function<void()> job, bool alone) { Instance().Enq
 size_t FileWorker::Pending() { return Instance().Pending(); }
 
 bool FileWorker::WaitForIdle(std::chrono::microseconds timeout) { return Instance().WaitForIdle(timeout); }
+
+void FileWorker::SetJobEndedWake(std::function<void()> wake) { Instance().SetJobEndedWake(std::move(wake)); }
 
 }  // namespace VMR::Platform

@@ -72,6 +72,10 @@ public:
     static size_t Pending();
     // Waits at most `timeout` until no job is left; false when some still are.
     static bool WaitForIdle(std::chrono::microseconds timeout);
+    // Called on the worker's thread as each job ends, under the worker's lock, so once a replacement or an
+    // empty one is set no call of the old one is still running: it may only hand a wake-up to a queue that
+    // takes one from any thread (a loop waiting on I/O between frames). One at a time.
+    static void SetJobEndedWake(std::function<void()> wake);
 
 private:
     template <class R>

@@ -1,5 +1,8 @@
 #include "platform/loop/TestLoop.h"
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+
 #include <chrono>
 #include <limits>
 
@@ -7,19 +10,44 @@
 
 namespace VMR::Platform {
 
-TestLoop::TestLoop() : TestLoop(std::numeric_limits<double>::infinity()) {}
+namespace {
+// Long enough for any job of a test; a frame that waits this long runs anyway.
+constexpr std::chrono::seconds LongestWait{10};
+}  // namespace
 
-TestLoop::TestLoop(double maximumDeltaTime)
-    : _clock(std::make_shared<ManualClock>()), _loop(std::make_unique<PlayerLoop>(_clock)) {
+TestLoop::TestLoop() : TestLoop(FileWork::FinishedBeforeFrame) {}
+
+TestLoop::TestLoop(double maximumDeltaTime) : TestLoop(FileWork::FinishedBeforeFrame, maximumDeltaTime) {}
+
+TestLoop::TestLoop(FileWork fileWork, double maximumDeltaTime)
+    : _clock(std::make_shared<ManualClock>()), _loop(std::make_unique<PlayerLoop>(_clock)), _fileWork(fileWork) {
     _loop->GetTime().MaximumDeltaTime = maximumDeltaTime;
+    if (_fileWork == FileWork::Beside) {
+        // A job's end wakes the frame that waits on I/O for it.
+        FileWorker::SetJobEndedWake([&io = _loop->Io()] { boost::asio::post(io, [] {}); });
+    }
+}
+
+TestLoop::~TestLoop() {
+    // Set under the worker's lock: no wake is posted to this loop's I/O once it is cleared.
+    if (_fileWork == FileWork::Beside) FileWorker::SetJobEndedWake(nullptr);
 }
 
 void TestLoop::Step(double dt) {
-    // Frames here take no real time and file work does: the worker finishes what it was given before the
-    // next frame, so a file task always ends in the frame after it started, whatever the disk's speed.
-    if (FileWorker::Pending() > 0) FileWorker::WaitForIdle(std::chrono::seconds(10));
+    // Frames here take no real time and file work does.
+    if (_fileWork == FileWork::FinishedBeforeFrame) {
+        if (FileWorker::Pending() > 0) FileWorker::WaitForIdle(LongestWait);
+        _clock->Advance(dt);
+        _loop->RunFrame();
+        return;
+    }
+    // The frame's I/O poll waits for its first completion or a job's end, at most the frame's length in
+    // real time, as the executable's frame would: the clock never runs faster than the jobs' time.
+    const bool inFlight = FileWorker::Pending() > 0;
+    if (inFlight) _loop->SetIoWait(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<double>(dt)));
     _clock->Advance(dt);
     _loop->RunFrame();
+    if (inFlight) _loop->SetIoWait(std::chrono::microseconds(0));
 }
 
 void TestLoop::StepFrames(int frames, double dt) {

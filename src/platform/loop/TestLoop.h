@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "platform/loop/PlayerLoop.h"
@@ -13,8 +14,24 @@ class TestLoop {
 public:
     static constexpr double DefaultFrame = 1.0 / 60.0;
 
+    // How the frames meet the file worker's jobs.
+    enum class FileWork {
+        // The worker finishes what it was given before each frame: a file task always ends in the frame
+        // after it started, whatever the disk's speed.
+        FinishedBeforeFrame,
+        // As the executable runs: the worker runs beside the frames. A frame begun while jobs are in flight
+        // first waits for one of them to end, for I/O, or for its own length in real time, so frames that
+        // could only wait do not spin and move the clock ahead of the work. For loops that wait on no I/O
+        // between frames otherwise.
+        Beside,
+    };
+
     TestLoop();
     explicit TestLoop(double maximumDeltaTime);
+    explicit TestLoop(FileWork fileWork, double maximumDeltaTime = std::numeric_limits<double>::infinity());
+    ~TestLoop();
+    TestLoop(const TestLoop&) = delete;
+    TestLoop& operator=(const TestLoop&) = delete;
 
     PlayerLoop& Loop() { return *_loop; }
     boost::asio::io_context& Io() { return _loop->Io(); }
@@ -31,6 +48,7 @@ public:
 private:
     std::shared_ptr<ManualClock> _clock;
     std::unique_ptr<PlayerLoop> _loop;
+    FileWork _fileWork;
 };
 
 }  // namespace VMR::Platform

@@ -226,12 +226,9 @@ Button& LocalizedKey(std::string name, Transform& parent, Vector2 position, Vect
     return rect.GetGameObject().AddComponent<Button>();
 }
 
-// The welcome's three pages over a shade, a banner sweeping over them, and the paging buttons below.
-UI::WelcomePopupController& BuildWelcome(RectTransform& canvas) {
-    RectTransform& root = E::Stretch("WelcomePopup", canvas);
-    E::Paint(root, SHADE);
-    UI::WelcomePopupController::Parts parts;
-    parts.Container = &root.GetGameObject();
+// The welcome's three pages, a banner sweeping over them, and the paging buttons below, made under its
+// shade when the welcome is first asked for.
+void BuildWelcomeContent(RectTransform& root, UI::WelcomePopupController::Parts& parts) {
     RectTransform& panel = E::Box("Panel", root, {0, 30}, {1100, 600});
     E::Paint(panel, BAR);
     auto& fade = panel.GetGameObject().AddComponent<CanvasGroup>();
@@ -263,8 +260,15 @@ UI::WelcomePopupController& BuildWelcome(RectTransform& canvas) {
     banner.GetComponent<Image>()->SetRaycastTarget(false);
     parts.BannerText = &Localized("Text", banner, {0, 0}, {1400, 110}, 55, INK, "dashboard/welcome/banner");
     parts.Banner = &banner;
+}
+
+UI::WelcomePopupController& BuildWelcome(RectTransform& canvas) {
+    RectTransform& root = E::Stretch("WelcomePopup", canvas);
+    E::Paint(root, SHADE);
+    UI::WelcomePopupController::Parts parts;
+    parts.Container = &root.GetGameObject();
     auto& welcome = root.GetGameObject().AddComponent<UI::WelcomePopupController>();
-    welcome.SetParts(std::move(parts));
+    welcome.DeferParts(std::move(parts), &BuildWelcomeContent);
     root.GetGameObject().SetActive(false);
     return welcome;
 }
@@ -312,13 +316,9 @@ Transition::NewReward::UI::NewRewardWidget& BuildPromoReward(Transform& parent) 
     return tile;
 }
 
-UI::PromoPopupUIController& BuildPromo(RectTransform& canvas) {
+// The promotion's panel, made under its shade when the popup is first filled.
+void BuildPromoPanel(RectTransform& root, UI::PromoPopupUIController::Parts& parts) {
     static const Services::Cards::CardViewSettings CARD_SETTINGS{};
-    RectTransform& root = E::Stretch("PromoPopup", canvas);
-    E::Paint(root, SHADE);
-    UI::PromoPopupUIController::Parts parts;
-    parts.BgButton = &root.GetGameObject().AddComponent<Button>();
-    parts.MainContainer = &root.GetGameObject();
     RectTransform& panel = E::Box("Panel", root, {0, 30}, {1500, 640});
     E::Paint(panel, BAR);
     Text& title = Caption("Title", panel, {220, 260}, {960, 70}, 44, INK);
@@ -342,8 +342,16 @@ UI::PromoPopupUIController& BuildPromo(RectTransform& canvas) {
     parts.CardDisplayer = &Services::Cards::CardViewTemplates::BuildNewCard("CardDisplayer", cardBox, CARD_SETTINGS);
     parts.ShopButton = &LocalizedKey("ShopButton", panel, {220, -240}, {320, 84}, "dashboard/promo/shop", PLAY);
     parts.CloseButton = &Key("CloseButton", panel, {700, 270}, {70, 70}, "X", KEY, 34);
+}
+
+UI::PromoPopupUIController& BuildPromo(RectTransform& canvas) {
+    RectTransform& root = E::Stretch("PromoPopup", canvas);
+    E::Paint(root, SHADE);
+    UI::PromoPopupUIController::Parts parts;
+    parts.BgButton = &root.GetGameObject().AddComponent<Button>();
+    parts.MainContainer = &root.GetGameObject();
     auto& popup = root.GetGameObject().AddComponent<UI::PromoPopupUIController>();
-    popup.SetParts(std::move(parts));
+    popup.DeferParts(std::move(parts), &BuildPromoPanel);
     root.GetGameObject().SetActive(false);
     return popup;
 }

@@ -487,12 +487,9 @@ void BuildMissionEventPopup(RectTransform& canvas, UI::MissionEventPopupUIContro
     root.GetGameObject().SetActive(false);
 }
 
-// The burger menu's panel on the right, under the menu button; its reset entry is hidden unless an editor
-// run shows it.
-UI::MenuBurgerUIController& BuildMenuBurger(RectTransform& canvas, Button* menuButton) {
-    RectTransform& root = E::Stretch("MenuBurger", canvas);
-    UI::MenuBurgerUIController::Parts parts;
-    parts.MenuBtn = menuButton;
+// The burger menu's panel on the right, under the menu button, made when the menu is first opened; its
+// reset entry is hidden unless an editor run shows it.
+void BuildMenuPanel(RectTransform& root, UI::MenuBurgerUIController::Parts& parts) {
     RectTransform& panel = E::Stretch("MenuPanel", root);
     E::Paint(panel, SHADE);
     parts.CloseBtn = &panel.GetGameObject().AddComponent<Button>();
@@ -527,8 +524,14 @@ UI::MenuBurgerUIController& BuildMenuBurger(RectTransform& canvas, Button* menuB
     parts.ResetButton.Get()->GetGameObject().SetActive(false);
     parts.MenuPanel = &panel.GetGameObject();
     panel.GetGameObject().SetActive(false);
+}
+
+UI::MenuBurgerUIController& BuildMenuBurger(RectTransform& canvas, Button* menuButton) {
+    RectTransform& root = E::Stretch("MenuBurger", canvas);
+    UI::MenuBurgerUIController::Parts parts;
+    parts.MenuBtn = menuButton;
     auto& view = root.GetGameObject().AddComponent<UI::MenuBurgerUIController>();
-    view.SetParts(std::move(parts));
+    view.DeferParts(std::move(parts), &BuildMenuPanel);
     return view;
 }
 

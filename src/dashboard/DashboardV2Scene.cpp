@@ -273,9 +273,8 @@ UI::WelcomePopupController& BuildWelcome(RectTransform& canvas) {
     return welcome;
 }
 
-UI::EventPopupController& BuildEventPopup(RectTransform& canvas) {
-    RectTransform& root = E::Stretch("EventPopup", canvas);
-    E::Paint(root, SHADE);
+// The event popup's panel, made under its shade when the popup first opens.
+void BuildEventPanel(RectTransform& root, UI::EventPopupController::Parts& parts) {
     RectTransform& panel = E::Box("Panel", root, {0, 30}, {1000, 560});
     E::Paint(panel, BAR);
     RectTransform& art = E::Box("Artwork", panel, {0, 130}, {940, 240});
@@ -283,11 +282,16 @@ UI::EventPopupController& BuildEventPopup(RectTransform& canvas) {
     art.GetComponent<Image>()->SetRaycastTarget(false);
     Localized("Title", art, {0, 0}, {900, 90}, 52, INK, "dashboard/event-popup/title");
     Localized("Description", panel, {0, -80}, {900, 150}, 28, SOFT, "dashboard/event-popup/description");
-    UI::EventPopupController::Parts parts;
     parts.CloseButton = &LocalizedKey("CloseButton", panel, {0, -220}, {300, 84}, "common/close", PLAY);
+}
+
+UI::EventPopupController& BuildEventPopup(RectTransform& canvas) {
+    RectTransform& root = E::Stretch("EventPopup", canvas);
+    E::Paint(root, SHADE);
+    UI::EventPopupController::Parts parts;
     parts.Container = &root.GetGameObject();
     auto& popup = root.GetGameObject().AddComponent<UI::EventPopupController>();
-    popup.SetParts(std::move(parts));
+    popup.DeferParts(std::move(parts), &BuildEventPanel);
     root.GetGameObject().SetActive(false);
     return popup;
 }

@@ -194,12 +194,14 @@ void WelcomePopupController::SetPagingButtons() {
 }
 
 Observable<Unit> EventPopupController::CloseEvent() const {
-    if (auto* button = _parts.CloseButton.Get()) return button->OnClickAsObservable();
+    _content.Make(*this);
+    if (auto* button = _content.Current().CloseButton.Get()) return button->OnClickAsObservable();
     return Observable<Unit>();
 }
 
 void EventPopupController::SetVisible(bool isVisible) {
-    if (auto* container = _parts.Container.Get()) container->SetActive(isVisible);
+    if (isVisible) _content.Make(*this);
+    if (auto* container = _content.Current().Container.Get()) container->SetActive(isVisible);
 }
 
 }  // namespace VMR::Core::Scenes::Main::Dashboard::UI

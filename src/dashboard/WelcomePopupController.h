@@ -106,12 +106,16 @@ public:
         Platform::Handle<Platform::Button> CloseButton;
         Platform::Handle<Platform::GameObject> Container;
     };
-    void SetParts(Parts parts) { _parts = std::move(parts); }
+    void SetParts(Parts parts) { _content.Set(std::move(parts)); }
+    // The container is the root; the builder makes the panel under it when the popup is first asked for.
+    void DeferParts(Parts rootParts, PanelContent<Parts>::Builder builder) { _content.Defer(std::move(rootParts), builder); }
+    bool IsMade() const { return _content.IsMade(); }
+    // Asked for as the popup opens: makes the panel when it is still to be made.
     Platform::Observable<Platform::Unit> CloseEvent() const;
     void SetVisible(bool isVisible);
 
 private:
-    Parts _parts;
+    mutable PanelContent<Parts> _content;
 };
 
 }  // namespace VMR::Core::Scenes::Main::Dashboard::UI

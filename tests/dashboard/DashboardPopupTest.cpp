@@ -164,8 +164,8 @@ TEST_F(DashboardPopupTest, PagingButtonsStartFromTheFirstPageEachTime) {
     }
 }
 
-// Popups seen before make nothing of their content on the home screen; a replay makes it then, and a
-// second replay finds the same.
+// Popups seen before make nothing of their content on the home screen; a replay makes the welcome's and
+// the event's then, and a second replay finds the same.
 TEST_F(DashboardPopupTest, SeenPopupsAreMadeAtTheirFirstShowingOnly) {
     Mark(AccountSettings::LastPopupViewed, "WelcomePopup");
     Mark(AccountSettings::LastEventViewed, "EVENT_S4_2");
@@ -176,9 +176,11 @@ TEST_F(DashboardPopupTest, SeenPopupsAreMadeAtTheirFirstShowingOnly) {
     EXPECT_FALSE(welcome.IsMade());
     EXPECT_EQ(Find("WelcomePopup/Panel"), nullptr);
     EXPECT_EQ(Find("PatchNotes/Panel"), nullptr);
+    EXPECT_EQ(Find("EventPopup/Panel"), nullptr);
     ASSERT_NE(Find("PatchNotesLoading"), nullptr) << "the loading mark shows without the panel";
 
     Platform::GameObject* panel = nullptr;
+    Platform::GameObject* eventPanel = nullptr;
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round == 0 ? "first showing" : "replayed");
         Dashboard().Show(DashboardShowEvent::News);
@@ -195,10 +197,20 @@ TEST_F(DashboardPopupTest, SeenPopupsAreMadeAtTheirFirstShowingOnly) {
         Tap("WelcomePopup/BottomButtons/NextButton");
         Tap("WelcomePopup/BottomButtons/NextButton");
         ASSERT_TRUE(Loop.RunUntil([&] { return !WelcomeShown() && EventShown(); }, 10));
+        EXPECT_TRUE(Visible("EventPopup/Panel/Artwork/Title"));
+        // Its texts are localised once it has started: the panel made late was injected as the scene's
+        // objects were.
+        Loop.Step();
+        const std::string close = Rewards.Cards.Localization.Get("common/close");
+        EXPECT_FALSE(close.empty());
+        EXPECT_EQ(TextOf("EventPopup/Panel/CloseButton/Label"), close);
+        if (round == 0) eventPanel = Find("EventPopup/Panel");
+        EXPECT_EQ(Find("EventPopup/Panel"), eventPanel);
         Tap("EventPopup/Panel/CloseButton");
         ASSERT_TRUE(Loop.RunUntil([&] { return !EventShown(); }, 10));
     }
     EXPECT_EQ(Get("WelcomePopup").GetTransform().ChildCount(), 3);
+    EXPECT_EQ(Get("EventPopup").GetTransform().ChildCount(), 1);
 }
 
 // A scene without welcome pages could never close the popup: the sequence goes on without it.

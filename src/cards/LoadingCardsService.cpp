@@ -18,12 +18,21 @@ LoadingCardsService::~LoadingCardsService() { CancellationTokenSourceExtensions:
 void LoadingCardsService::Initialize() {
     if (!_catalogs) return;
     _token = CancellationTokenSourceExtensions::Renew(_token);
+    if (_wanted) StartPool();
+}
+
+// The pool is made at the first pick: a start whose loading screen never shows makes none of its models.
+void LoadingCardsService::StartPool() {
+    if (_started || !_token) return;
+    _started = true;
     ParseCardAsync(_token->Token()).Forget();
 }
 
 void LoadingCardsService::Dispose() {
     CancellationTokenSourceExtensions::CancelAndDispose(_token);
     _token.reset();
+    // A build cancelled while it waited for the catalogues begins again at the next start.
+    _started = _isReady;
 }
 
 Platform::Task<> LoadingCardsService::ParseCardAsync(Platform::CancellationToken token) {
@@ -49,6 +58,10 @@ Platform::Task<> LoadingCardsService::ParseCardAsync(Platform::CancellationToken
 
 Platform::Task<std::vector<std::shared_ptr<CardModel>>> LoadingCardsService::GetRandomStaticCardAsync(int count,
                                                                                                      Platform::CancellationToken token) {
+    if (!_isReady) {
+        _wanted = true;
+        StartPool();
+    }
     if (!_isReady) co_await Platform::WaitUntil([this] { return _isReady; }, token);
     std::vector<std::pair<int, size_t>> keys;
     keys.reserve(_pool.size());

@@ -15,8 +15,9 @@
 
 namespace VMR::Core::Services::Cards {
 
-// The sample cards of loading screens: once per run, once the catalogues and the texts are ready, the
-// first COUNT season-4 cards of the catalogue are made into models; random picks come from that pool.
+// The sample cards of loading screens: once per run, at the first pick once the catalogues and the texts
+// are ready, the first COUNT season-4 cards of the catalogue are made into models; random picks come from
+// that pool.
 class LoadingCardsService : public Platform::IInitializable, public Platform::IDisposable {
 public:
     static constexpr std::string_view LOG = "LoadingCardsService";
@@ -43,6 +44,8 @@ protected:
     LoadingCardsService() = default;
 
 private:
+    void StartPool();
+
     Catalogs::CatalogsService* _catalogs = nullptr;
     NetCardService* _cards = nullptr;
     Localization::LocalizationService* _localization = nullptr;
@@ -50,6 +53,9 @@ private:
     std::unique_ptr<Platform::CancellationTokenSource> _token;
     std::vector<std::shared_ptr<CardModel>> _pool;
     bool _isReady = false;
+    // A pick asked for the pool; its build has begun.
+    bool _wanted = false;
+    bool _started = false;
 };
 
 }  // namespace VMR::Core::Services::Cards

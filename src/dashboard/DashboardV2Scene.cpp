@@ -226,12 +226,9 @@ Button& LocalizedKey(std::string name, Transform& parent, Vector2 position, Vect
     return rect.GetGameObject().AddComponent<Button>();
 }
 
-// The welcome's three pages over a shade, a banner sweeping over them, and the paging buttons below.
-UI::WelcomePopupController& BuildWelcome(RectTransform& canvas) {
-    RectTransform& root = E::Stretch("WelcomePopup", canvas);
-    E::Paint(root, SHADE);
-    UI::WelcomePopupController::Parts parts;
-    parts.Container = &root.GetGameObject();
+// The welcome's three pages, a banner sweeping over them, and the paging buttons below, made under its
+// shade when the welcome is first asked for.
+void BuildWelcomeContent(RectTransform& root, UI::WelcomePopupController::Parts& parts) {
     RectTransform& panel = E::Box("Panel", root, {0, 30}, {1100, 600});
     E::Paint(panel, BAR);
     auto& fade = panel.GetGameObject().AddComponent<CanvasGroup>();
@@ -263,15 +260,21 @@ UI::WelcomePopupController& BuildWelcome(RectTransform& canvas) {
     banner.GetComponent<Image>()->SetRaycastTarget(false);
     parts.BannerText = &Localized("Text", banner, {0, 0}, {1400, 110}, 55, INK, "dashboard/welcome/banner");
     parts.Banner = &banner;
+}
+
+UI::WelcomePopupController& BuildWelcome(RectTransform& canvas) {
+    RectTransform& root = E::Stretch("WelcomePopup", canvas);
+    E::Paint(root, SHADE);
+    UI::WelcomePopupController::Parts parts;
+    parts.Container = &root.GetGameObject();
     auto& welcome = root.GetGameObject().AddComponent<UI::WelcomePopupController>();
-    welcome.SetParts(std::move(parts));
+    welcome.DeferParts(std::move(parts), &BuildWelcomeContent);
     root.GetGameObject().SetActive(false);
     return welcome;
 }
 
-UI::EventPopupController& BuildEventPopup(RectTransform& canvas) {
-    RectTransform& root = E::Stretch("EventPopup", canvas);
-    E::Paint(root, SHADE);
+// The event popup's panel, made under its shade when the popup first opens.
+void BuildEventPanel(RectTransform& root, UI::EventPopupController::Parts& parts) {
     RectTransform& panel = E::Box("Panel", root, {0, 30}, {1000, 560});
     E::Paint(panel, BAR);
     RectTransform& art = E::Box("Artwork", panel, {0, 130}, {940, 240});
@@ -279,11 +282,16 @@ UI::EventPopupController& BuildEventPopup(RectTransform& canvas) {
     art.GetComponent<Image>()->SetRaycastTarget(false);
     Localized("Title", art, {0, 0}, {900, 90}, 52, INK, "dashboard/event-popup/title");
     Localized("Description", panel, {0, -80}, {900, 150}, 28, SOFT, "dashboard/event-popup/description");
-    UI::EventPopupController::Parts parts;
     parts.CloseButton = &LocalizedKey("CloseButton", panel, {0, -220}, {300, 84}, "common/close", PLAY);
+}
+
+UI::EventPopupController& BuildEventPopup(RectTransform& canvas) {
+    RectTransform& root = E::Stretch("EventPopup", canvas);
+    E::Paint(root, SHADE);
+    UI::EventPopupController::Parts parts;
     parts.Container = &root.GetGameObject();
     auto& popup = root.GetGameObject().AddComponent<UI::EventPopupController>();
-    popup.SetParts(std::move(parts));
+    popup.DeferParts(std::move(parts), &BuildEventPanel);
     root.GetGameObject().SetActive(false);
     return popup;
 }
@@ -312,13 +320,9 @@ Transition::NewReward::UI::NewRewardWidget& BuildPromoReward(Transform& parent) 
     return tile;
 }
 
-UI::PromoPopupUIController& BuildPromo(RectTransform& canvas) {
+// The promotion's panel, made under its shade when the popup is first filled.
+void BuildPromoPanel(RectTransform& root, UI::PromoPopupUIController::Parts& parts) {
     static const Services::Cards::CardViewSettings CARD_SETTINGS{};
-    RectTransform& root = E::Stretch("PromoPopup", canvas);
-    E::Paint(root, SHADE);
-    UI::PromoPopupUIController::Parts parts;
-    parts.BgButton = &root.GetGameObject().AddComponent<Button>();
-    parts.MainContainer = &root.GetGameObject();
     RectTransform& panel = E::Box("Panel", root, {0, 30}, {1500, 640});
     E::Paint(panel, BAR);
     Text& title = Caption("Title", panel, {220, 260}, {960, 70}, 44, INK);
@@ -342,8 +346,16 @@ UI::PromoPopupUIController& BuildPromo(RectTransform& canvas) {
     parts.CardDisplayer = &Services::Cards::CardViewTemplates::BuildNewCard("CardDisplayer", cardBox, CARD_SETTINGS);
     parts.ShopButton = &LocalizedKey("ShopButton", panel, {220, -240}, {320, 84}, "dashboard/promo/shop", PLAY);
     parts.CloseButton = &Key("CloseButton", panel, {700, 270}, {70, 70}, "X", KEY, 34);
+}
+
+UI::PromoPopupUIController& BuildPromo(RectTransform& canvas) {
+    RectTransform& root = E::Stretch("PromoPopup", canvas);
+    E::Paint(root, SHADE);
+    UI::PromoPopupUIController::Parts parts;
+    parts.BgButton = &root.GetGameObject().AddComponent<Button>();
+    parts.MainContainer = &root.GetGameObject();
     auto& popup = root.GetGameObject().AddComponent<UI::PromoPopupUIController>();
-    popup.SetParts(std::move(parts));
+    popup.DeferParts(std::move(parts), &BuildPromoPanel);
     root.GetGameObject().SetActive(false);
     return popup;
 }
@@ -479,12 +491,9 @@ void BuildMissionEventPopup(RectTransform& canvas, UI::MissionEventPopupUIContro
     root.GetGameObject().SetActive(false);
 }
 
-// The burger menu's panel on the right, under the menu button; its reset entry is hidden unless an editor
-// run shows it.
-UI::MenuBurgerUIController& BuildMenuBurger(RectTransform& canvas, Button* menuButton) {
-    RectTransform& root = E::Stretch("MenuBurger", canvas);
-    UI::MenuBurgerUIController::Parts parts;
-    parts.MenuBtn = menuButton;
+// The burger menu's panel on the right, under the menu button, made when the menu is first opened; its
+// reset entry is hidden unless an editor run shows it.
+void BuildMenuPanel(RectTransform& root, UI::MenuBurgerUIController::Parts& parts) {
     RectTransform& panel = E::Stretch("MenuPanel", root);
     E::Paint(panel, SHADE);
     parts.CloseBtn = &panel.GetGameObject().AddComponent<Button>();
@@ -519,8 +528,14 @@ UI::MenuBurgerUIController& BuildMenuBurger(RectTransform& canvas, Button* menuB
     parts.ResetButton.Get()->GetGameObject().SetActive(false);
     parts.MenuPanel = &panel.GetGameObject();
     panel.GetGameObject().SetActive(false);
+}
+
+UI::MenuBurgerUIController& BuildMenuBurger(RectTransform& canvas, Button* menuButton) {
+    RectTransform& root = E::Stretch("MenuBurger", canvas);
+    UI::MenuBurgerUIController::Parts parts;
+    parts.MenuBtn = menuButton;
     auto& view = root.GetGameObject().AddComponent<UI::MenuBurgerUIController>();
-    view.SetParts(std::move(parts));
+    view.DeferParts(std::move(parts), &BuildMenuPanel);
     return view;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "dashboard/PanelContent.h"
 #include "dashboard/PatchNoteCustomDropDown.h"
 #include "platform/di/Di.h"
 #include "platform/engine/Component.h"
@@ -36,8 +37,13 @@ public:
         Platform::Handle<PatchNoteCustomDropDown> DropDown;
         Platform::Handle<Platform::RectTransform> Loading;
     };
-    void SetParts(Parts parts) { _parts = std::move(parts); }
-    const Parts& GetParts() const { return _parts; }
+    void SetParts(Parts parts) { _content.Set(std::move(parts)); }
+    // The loading mark lies beside the root and comes made; the builder makes the panel under the root when
+    // the notes are first filled or shown.
+    void DeferParts(Parts rootParts, PanelContent<Parts>::Builder builder) { _content.Defer(std::move(rootParts), builder); }
+    // Makes the parts when they are still to be made.
+    const Parts& GetParts() const { return Made(); }
+    bool IsMade() const { return _content.IsMade(); }
 
     using InjectMethod = Platform::Deps<Services::Instantiation::InstantiationService>;
     void Construct(Services::Instantiation::InstantiationService& instantiation) { _instantiate = &instantiation; }
@@ -62,7 +68,9 @@ protected:
     void Start() override;
 
 private:
-    Parts _parts;
+    const Parts& Made() const;
+
+    mutable PanelContent<Parts> _content;
     Services::Instantiation::InstantiationService* _instantiate = nullptr;
 };
 

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "dashboard/PanelContent.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/rx/Disposable.h"
 #include "platform/rx/Observable.h"
+#include "platform/rx/Subject.h"
 #include "platform/rx/Unit.h"
 
 namespace VMR::Platform {
@@ -31,22 +38,28 @@ public:
         Platform::Handle<Platform::Button> QuitBtn;
         Platform::Handle<Platform::GameObject> MenuPanel;
     };
-    void SetParts(Parts parts) { _parts = std::move(parts); }
-    const Parts& GetParts() const { return _parts; }
+    void SetParts(Parts parts);
+    // The menu button is the home screen's; the builder makes the panel under the root when the menu is first
+    // opened or its entries are first looked at.
+    void DeferParts(Parts rootParts, PanelContent<Parts>::Builder builder);
+    // Makes the parts when they are still to be made.
+    const Parts& GetParts() const;
+    bool IsMade() const { return _content.IsMade(); }
 
-    Platform::Observable<Platform::Unit> OnMenuClickEvent() const { return Clicks(_parts.MenuBtn); }
-    Platform::Observable<Platform::Unit> OnHideMenuClickEvent() const { return Clicks(_parts.CloseBtn); }
-    Platform::Observable<Platform::Unit> OnProfileClickEvent() const { return Clicks(_parts.ProfileButton); }
-    Platform::Observable<Platform::Unit> OnPerksClickEvent() const { return Clicks(_parts.PerksButton); }
-    Platform::Observable<Platform::Unit> OnLeaderboardClickEvent() const { return Clicks(_parts.LeaderboardButton); }
-    Platform::Observable<Platform::Unit> OnMessagesClickEvent() const { return Clicks(_parts.MessagesButton); }
-    Platform::Observable<Platform::Unit> OnPortalClickEvent() const { return Clicks(_parts.PortalButton); }
-    Platform::Observable<Platform::Unit> OnNewsClickEvent() const { return Clicks(_parts.NewsButton); }
-    Platform::Observable<Platform::Unit> OnSettingsClickEvent() const { return Clicks(_parts.SettingsButton); }
-    Platform::Observable<Platform::Unit> OnResetClickEvent() const { return Clicks(_parts.ResetButton); }
-    Platform::Observable<Platform::Unit> OnFeedbackClickEvent() const { return Clicks(_parts.FeedbackButton); }
-    Platform::Observable<Platform::Unit> OnLogOutClickEvent() const { return Clicks(_parts.LogOutBtn); }
-    Platform::Observable<Platform::Unit> OnQuitClickEvent() const { return Clicks(_parts.QuitBtn); }
+    // Followed from the start, before the panel is made: each entry's clicks reach its event once it is.
+    Platform::Observable<Platform::Unit> OnMenuClickEvent() const { return Clicks(&Parts::MenuBtn); }
+    Platform::Observable<Platform::Unit> OnHideMenuClickEvent() const { return Clicks(&Parts::CloseBtn); }
+    Platform::Observable<Platform::Unit> OnProfileClickEvent() const { return Clicks(&Parts::ProfileButton); }
+    Platform::Observable<Platform::Unit> OnPerksClickEvent() const { return Clicks(&Parts::PerksButton); }
+    Platform::Observable<Platform::Unit> OnLeaderboardClickEvent() const { return Clicks(&Parts::LeaderboardButton); }
+    Platform::Observable<Platform::Unit> OnMessagesClickEvent() const { return Clicks(&Parts::MessagesButton); }
+    Platform::Observable<Platform::Unit> OnPortalClickEvent() const { return Clicks(&Parts::PortalButton); }
+    Platform::Observable<Platform::Unit> OnNewsClickEvent() const { return Clicks(&Parts::NewsButton); }
+    Platform::Observable<Platform::Unit> OnSettingsClickEvent() const { return Clicks(&Parts::SettingsButton); }
+    Platform::Observable<Platform::Unit> OnResetClickEvent() const { return Clicks(&Parts::ResetButton); }
+    Platform::Observable<Platform::Unit> OnFeedbackClickEvent() const { return Clicks(&Parts::FeedbackButton); }
+    Platform::Observable<Platform::Unit> OnLogOutClickEvent() const { return Clicks(&Parts::LogOutBtn); }
+    Platform::Observable<Platform::Unit> OnQuitClickEvent() const { return Clicks(&Parts::QuitBtn); }
 
     void ShowMenuBurger(bool state);
     void ToggleMenuBurger() { ShowMenuBurger(!_isVisible); }
@@ -55,11 +68,28 @@ public:
     void SetLeaderboardAvailable(bool available);
     void SetPerksAvailable(bool available);
 
-private:
-    static Platform::Observable<Platform::Unit> Clicks(const Platform::Handle<Platform::Button>& button);
+protected:
+    void OnDestroy() override;
 
-    Parts _parts;
+private:
+    using Entry = Platform::Handle<Platform::Button> Parts::*;
+    static constexpr size_t ENTRY_COUNT = 13;
+    static const std::array<Entry, ENTRY_COUNT>& Entries();
+    Platform::Observable<Platform::Unit> Clicks(Entry entry) const;
+    const Parts& Made() const;
+    // The entries' clicks to their events; the menu button's alone while the panel is still to be made.
+    void Follow(bool menuButtonOnly);
+    void ApplyStates() const;
+
+    mutable PanelContent<Parts> _content;
+    static std::array<std::shared_ptr<Platform::Subject<Platform::Unit>>, ENTRY_COUNT> NewEvents();
+    std::array<std::shared_ptr<Platform::Subject<Platform::Unit>>, ENTRY_COUNT> _clicks = NewEvents();
+    Platform::CompositeDisposable _buttons;
     bool _isVisible = false;
+    // Asked before the panel was made, given to it when it is.
+    std::optional<bool> _resetShown;
+    std::optional<bool> _leaderboardAvailable;
+    std::optional<bool> _perksAvailable;
 };
 
 }  // namespace VMR::Core::Scenes::Main::Dashboard::UI

@@ -223,6 +223,8 @@ PatchNoteCustomDropDown& BuildDropDown(RectTransform& panel, RectTransform& root
     return dropdown;
 }
 
+void BuildPanel(RectTransform& root, EventPatchNotesNewsController::Parts& parts);
+
 }  // namespace PatchNoteLayout
 
 EventPatchNotesNewsController& PatchNotePanelBuilder::Build(RectTransform& canvas) {
@@ -236,6 +238,14 @@ EventPatchNotesNewsController& PatchNotePanelBuilder::Build(RectTransform& canva
     E::Paint(root, NOTES_SHADE);
     EventPatchNotesNewsController::Parts parts;
     parts.Loading = &loading;
+    auto& controller = root.GetGameObject().AddComponent<EventPatchNotesNewsController>();
+    controller.DeferParts(std::move(parts), &BuildPanel);
+    root.GetGameObject().SetActive(false);
+    return controller;
+}
+
+// The panel under the notes' shade, made when the notes are first filled or shown.
+void PatchNoteLayout::BuildPanel(RectTransform& root, EventPatchNotesNewsController::Parts& parts) {
     RectTransform& panel = E::Box("Panel", root, PANEL_CENTRE, {PANEL_WIDTH, PANEL_HEIGHT});
     E::Paint(panel, NOTES_PANEL);
     parts.PatchNotesPage = &panel.GetGameObject();
@@ -267,11 +277,6 @@ EventPatchNotesNewsController& PatchNotePanelBuilder::Build(RectTransform& canva
     parts.PatchNoteTemplate = &BuildWidgetTemplate(content).GetGameObject();
     // Last in the panel: the open list and its blocker draw over the widgets.
     parts.DropDown = &BuildDropDown(panel, root, dropdownAt);
-
-    auto& controller = root.GetGameObject().AddComponent<EventPatchNotesNewsController>();
-    controller.SetParts(std::move(parts));
-    root.GetGameObject().SetActive(false);
-    return controller;
 }
 
 }  // namespace VMR::Core::Scenes::Main::Dashboard::UI

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "dashboard/PanelContent.h"
 #include "platform/di/Di.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/rx/Disposable.h"
 #include "platform/rx/Observable.h"
+#include "platform/rx/Subject.h"
 #include "platform/rx/Unit.h"
 
 namespace VMR::Platform {
@@ -43,8 +47,13 @@ public:
         Platform::Handle<Transition::NewReward::UI::NewRewardWidget> RewardTemplate;
         Platform::Handle<Services::Cards::NewCardUIDisplayer> CardDisplayer;
     };
-    void SetParts(Parts parts) { _parts = std::move(parts); }
-    const Parts& GetParts() const { return _parts; }
+    void SetParts(Parts parts);
+    // The background button and the container are the root's; the builder makes the rest under it when the
+    // popup is first filled or shown.
+    void DeferParts(Parts rootParts, PanelContent<Parts>::Builder builder);
+    // Makes the parts when they are still to be made.
+    const Parts& GetParts() const;
+    bool IsMade() const { return _content.IsMade(); }
 
     using InjectMethod = Platform::Deps<Services::Instantiation::InstantiationService>;
     void Construct(Services::Instantiation::InstantiationService& instantiation) { _instantiation = &instantiation; }
@@ -62,9 +71,18 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
-    Parts _parts;
+    const Parts& Made() const;
+    void HideTemplates() const;
+    // The buttons' clicks reach the events, which the manager follows from before the parts are made.
+    void Follow(const Platform::Handle<Platform::Button>& button, const std::shared_ptr<Platform::Subject<Platform::Unit>>& event);
+
+    mutable PanelContent<Parts> _content;
+    std::shared_ptr<Platform::Subject<Platform::Unit>> _closeEvent = std::make_shared<Platform::Subject<Platform::Unit>>();
+    std::shared_ptr<Platform::Subject<Platform::Unit>> _shopEvent = std::make_shared<Platform::Subject<Platform::Unit>>();
+    Platform::CompositeDisposable _buttons;
     Services::Instantiation::InstantiationService* _instantiation = nullptr;
     std::vector<Platform::Handle<Platform::GameObject>> _widgets;
 };

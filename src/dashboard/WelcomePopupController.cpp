@@ -19,14 +19,48 @@ namespace VMR::Core::Scenes::Main::Dashboard::UI {
 using namespace Platform;
 using Utils::Extensions::CancellationTokenSourceExtensions;
 
-void WelcomePopupController::Awake() {
-    if (_parts.Pages.empty()) return;
-    _currentPageIndex = 0;
-    if (auto* next = _parts.NextButton.Get()) _buttons.Add(next->OnClickAsObservable().Subscribe([this](const Unit&) { DisplayNext(); }));
-    if (auto* back = _parts.BackButton.Get()) {
-        _buttons.Add(back->OnClickAsObservable().Subscribe([this](const Unit&) { DisplayPrevious(); }));
-        back->GetGameObject().SetActive(false);
+void WelcomePopupController::SetParts(Parts parts) {
+    _content.Set(std::move(parts));
+    FollowButtons();
+}
+
+void WelcomePopupController::DeferParts(Parts rootParts, PanelContent<Parts>::Builder builder) {
+    _content.Defer(std::move(rootParts), builder);
+}
+
+const WelcomePopupController::Parts& WelcomePopupController::Made() const {
+    if (_content.Make(*this)) {
+        auto& self = const_cast<WelcomePopupController&>(*this);
+        self.FollowButtons();
+        // Made after the popup woke: the back button is hidden as its wake hides it.
+        if (HasAwoken() && !_content.Current().Pages.empty())
+            if (auto* back = _content.Current().BackButton.Get()) back->GetGameObject().SetActive(false);
     }
+    return _content.Current();
+}
+
+// The buttons are followed once their parts are there; they are pressed only once the popup is shown.
+void WelcomePopupController::FollowButtons() {
+    // Parts given again are followed once.
+    _buttons.Clear();
+    const Parts& parts = _content.Current();
+    if (parts.Pages.empty()) return;
+    const Handle<WelcomePopupController> self(this);
+    if (auto* next = parts.NextButton.Get())
+        _buttons.Add(next->OnClickAsObservable().Subscribe([self](const Unit&) {
+            if (auto* live = self.Get()) live->DisplayNext();
+        }));
+    if (auto* back = parts.BackButton.Get())
+        _buttons.Add(back->OnClickAsObservable().Subscribe([self](const Unit&) {
+            if (auto* live = self.Get()) live->DisplayPrevious();
+        }));
+}
+
+void WelcomePopupController::Awake() {
+    const Parts& parts = _content.Current();
+    if (parts.Pages.empty()) return;
+    _currentPageIndex = 0;
+    if (auto* back = parts.BackButton.Get()) back->GetGameObject().SetActive(false);
 }
 
 void WelcomePopupController::OnDestroy() {
@@ -38,7 +72,7 @@ void WelcomePopupController::SetVisible(bool isVisible, bool skipAnimation) {
     _currentPageIndex = 0;
     // A replay starts on the first page: the buttons must not keep the last page's look.
     if (isVisible) SetPagingButtons();
-    if (auto* container = _parts.Container.Get()) container->SetActive(isVisible);
+    if (auto* container = Made().Container.Get()) container->SetActive(isVisible);
     if (isVisible) StartAnimation(skipAnimation);
 }
 
@@ -52,12 +86,12 @@ void WelcomePopupController::ResizeToFitScreen() {
     const float height = static_cast<float>(std::max(Screen::Height(), 1));
     const float aspect = static_cast<float>(Screen::Width()) / height;
     const float t = MaxRatio == MinRatio ? 0.0f : std::clamp((aspect - MinRatio) / (MaxRatio - MinRatio), 0.0f, 1.0f);
-    if (auto* banner = _parts.Banner.Get()) banner->SetSizeDelta({MinWidth + t * (MaxWidth - MinWidth), banner->SizeDelta().y});
-    if (auto* text = _parts.BannerText.Get()) text->SetFontSize(MinFontSize + t * (MaxFontSize - MinFontSize));
+    if (auto* banner = Made().Banner.Get()) banner->SetSizeDelta({MinWidth + t * (MaxWidth - MinWidth), banner->SizeDelta().y});
+    if (auto* text = Made().BannerText.Get()) text->SetFontSize(MinFontSize + t * (MaxFontSize - MinFontSize));
 }
 
 void WelcomePopupController::SetBannerProgress(float progress) {
-    auto* banner = _parts.Banner.Get();
+    auto* banner = Made().Banner.Get();
     if (!banner) return;
     const float p = std::clamp(progress, 0.0f, 1.0f);
     banner->SetAnchorMin({3.0f * p - 1.5f, banner->AnchorMin().y});
@@ -66,9 +100,9 @@ void WelcomePopupController::SetBannerProgress(float progress) {
 }
 
 Task<> WelcomePopupController::AnimationSequenceAsync(bool skipAnimation, CancellationToken token) {
-    if (auto* buttons = _parts.BottomButtons.Get()) buttons->SetActive(false);
+    if (auto* buttons = Made().BottomButtons.Get()) buttons->SetActive(false);
     SetBannerProgress(0.0f);
-    if (auto* banner = _parts.Banner.Get()) banner->GetGameObject().SetActive(!skipAnimation);
+    if (auto* banner = Made().Banner.Get()) banner->GetGameObject().SetActive(!skipAnimation);
     if (!skipAnimation) {
         auto wait = DelayFrame(BANNER_WAIT_FRAMES, token);
         co_await wait;
@@ -76,10 +110,10 @@ Task<> WelcomePopupController::AnimationSequenceAsync(bool skipAnimation, Cancel
         auto sweep = Utils::Interpolation::Async(std::move(slide), 0.0f, 1.0f, SlideDuration, Utils::Easing::EasingFunction::Linear, token);
         co_await sweep;
     }
-    if (_parts.Pages.empty()) co_return;
-    if (auto* buttons = _parts.BottomButtons.Get()) buttons->SetActive(true);
+    if (Made().Pages.empty()) co_return;
+    if (auto* buttons = Made().BottomButtons.Get()) buttons->SetActive(true);
     DisplayPage(_currentPageIndex);
-    auto expand = ExpandHeightAsync(_parts.Pages.front(), token);
+    auto expand = ExpandHeightAsync(Made().Pages.front(), token);
     co_await expand;
     auto fade = FadeInPopupContent(token);
     co_await fade;
@@ -100,7 +134,7 @@ Task<> WelcomePopupController::ExpandHeightAsync(Handle<RectTransform> page, Can
 }
 
 Task<> WelcomePopupController::FadeInPopupContent(CancellationToken token) {
-    for (auto& group : _parts.FadeInCanvasGroups) {
+    for (auto& group : Made().FadeInCanvasGroups) {
         if (auto* live = group.Get()) {
             live->SetAlpha(0.0f);
             live->SetInteractable(false);
@@ -108,12 +142,12 @@ Task<> WelcomePopupController::FadeInPopupContent(CancellationToken token) {
         }
     }
     Utils::Interpolation::Progress fade = [this](float alpha) {
-        for (auto& group : _parts.FadeInCanvasGroups)
+        for (auto& group : Made().FadeInCanvasGroups)
             if (auto* live = group.Get()) live->SetAlpha(alpha);
     };
     auto tween = Utils::Interpolation::Async(std::move(fade), 0.0f, 1.0f, FadeInDuration, Utils::Easing::EasingFunction::EaseOutCubic, token);
     co_await tween;
-    for (auto& group : _parts.FadeInCanvasGroups) {
+    for (auto& group : Made().FadeInCanvasGroups) {
         if (auto* live = group.Get()) {
             live->SetAlpha(1.0f);
             live->SetInteractable(true);
@@ -123,12 +157,12 @@ Task<> WelcomePopupController::FadeInPopupContent(CancellationToken token) {
 }
 
 void WelcomePopupController::DisplayPage(int index) {
-    for (size_t i = 0; i < _parts.Pages.size(); ++i)
-        if (auto* page = _parts.Pages[i].Get()) page->GetGameObject().SetActive(static_cast<int>(i) == index);
+    for (size_t i = 0; i < Made().Pages.size(); ++i)
+        if (auto* page = Made().Pages[i].Get()) page->GetGameObject().SetActive(static_cast<int>(i) == index);
 }
 
 void WelcomePopupController::DisplayNext() {
-    const int count = static_cast<int>(_parts.Pages.size());
+    const int count = static_cast<int>(Made().Pages.size());
     if (_currentPageIndex < count) ++_currentPageIndex;
     if (_currentPageIndex == count) {
         _closeEvent->OnNext(Unit{});
@@ -148,24 +182,26 @@ void WelcomePopupController::CommonChanges() {
 }
 
 void WelcomePopupController::SetPagingButtons() {
-    const int count = static_cast<int>(_parts.Pages.size());
-    if (auto* label = _parts.NextButtonText.Get()) {
+    const int count = static_cast<int>(Made().Pages.size());
+    if (auto* label = Made().NextButtonText.Get()) {
         if (_currentPageIndex + 1 == count) {
             label->SetKey("common/confirm");
         } else if (_currentPageIndex < count) {
             label->SetKey("common/continue");
         }
     }
-    if (auto* back = _parts.BackButton.Get()) back->GetGameObject().SetActive(_currentPageIndex != 0);
+    if (auto* back = Made().BackButton.Get()) back->GetGameObject().SetActive(_currentPageIndex != 0);
 }
 
 Observable<Unit> EventPopupController::CloseEvent() const {
-    if (auto* button = _parts.CloseButton.Get()) return button->OnClickAsObservable();
+    _content.Make(*this);
+    if (auto* button = _content.Current().CloseButton.Get()) return button->OnClickAsObservable();
     return Observable<Unit>();
 }
 
 void EventPopupController::SetVisible(bool isVisible) {
-    if (auto* container = _parts.Container.Get()) container->SetActive(isVisible);
+    if (isVisible) _content.Make(*this);
+    if (auto* container = _content.Current().Container.Get()) container->SetActive(isVisible);
 }
 
 }  // namespace VMR::Core::Scenes::Main::Dashboard::UI

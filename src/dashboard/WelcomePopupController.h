@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "dashboard/PanelContent.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/math/AnimationCurve.h"
@@ -42,8 +43,13 @@ public:
         Platform::Handle<Services::Localization::Localizable> NextButtonText;
         std::vector<Platform::Handle<Platform::CanvasGroup>> FadeInCanvasGroups;
     };
-    void SetParts(Parts parts) { _parts = std::move(parts); }
-    const Parts& GetParts() const { return _parts; }
+    void SetParts(Parts parts);
+    // The container is the root; the builder makes the pages, the buttons and the banner under it when the
+    // popup is first asked for.
+    void DeferParts(Parts rootParts, PanelContent<Parts>::Builder builder);
+    // Makes the parts when they are still to be made.
+    const Parts& GetParts() const { return Made(); }
+    bool IsMade() const { return _content.IsMade(); }
 
     // As an editor would set them.
     float SlideDuration = 0.6f;
@@ -62,7 +68,7 @@ public:
 
     Platform::Observable<Platform::Unit> CloseEvent() const { return _closeEvent->AsObservable(); }
     int CurrentPageIndex() const { return _currentPageIndex; }
-    bool HasPages() const { return !_parts.Pages.empty(); }
+    bool HasPages() const { return !Made().Pages.empty(); }
 
     void SetVisible(bool isVisible, bool skipAnimation);
     void StartAnimation(bool skipAnimation);
@@ -78,13 +84,15 @@ protected:
     void OnDestroy() override;
 
 private:
+    const Parts& Made() const;
+    void FollowButtons();
     void CommonChanges();
     // The next button's label for the current page, and the back button on every page but the first.
     void SetPagingButtons();
     Platform::Task<> ExpandHeightAsync(Platform::Handle<Platform::RectTransform> page, Platform::CancellationToken token);
     Platform::Task<> FadeInPopupContent(Platform::CancellationToken token);
 
-    Parts _parts;
+    mutable PanelContent<Parts> _content;
     int _currentPageIndex = 0;
     std::unique_ptr<Platform::Subject<Platform::Unit>> _closeEvent = std::make_unique<Platform::Subject<Platform::Unit>>();
     std::unique_ptr<Platform::CancellationTokenSource> _token;
@@ -98,12 +106,16 @@ public:
         Platform::Handle<Platform::Button> CloseButton;
         Platform::Handle<Platform::GameObject> Container;
     };
-    void SetParts(Parts parts) { _parts = std::move(parts); }
+    void SetParts(Parts parts) { _content.Set(std::move(parts)); }
+    // The container is the root; the builder makes the panel under it when the popup is first asked for.
+    void DeferParts(Parts rootParts, PanelContent<Parts>::Builder builder) { _content.Defer(std::move(rootParts), builder); }
+    bool IsMade() const { return _content.IsMade(); }
+    // Asked for as the popup opens: makes the panel when it is still to be made.
     Platform::Observable<Platform::Unit> CloseEvent() const;
     void SetVisible(bool isVisible);
 
 private:
-    Parts _parts;
+    mutable PanelContent<Parts> _content;
 };
 
 }  // namespace VMR::Core::Scenes::Main::Dashboard::UI

@@ -67,15 +67,20 @@ protected:
 TEST_F(LoadingCardsServiceTest, PoolHoldsTheFirst64SeasonFourCardsThatConvert) {
     World->Log.Lines.clear();
     Loading->Initialize();
-    ASSERT_TRUE(Loop.RunUntil([&] { return Loading->IsReady(); }, 200));
+    // Nothing is made before a loading screen asks for its cards.
+    Loop.StepFrames(30);
+    EXPECT_FALSE(Loading->IsReady());
+    for (const LogLevel level : {LogLevel::Warning, LogLevel::Info})
+        for (const auto& line : World->Lines(level)) EXPECT_FALSE(line.starts_with("LoadingCardsService")) << line;
+
+    const auto all = World->Run(Loading->GetRandomStaticCardAsync(100, {}));
+    EXPECT_TRUE(Loading->IsReady());
     const auto warnings = World->Lines(LogLevel::Warning);
     EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
                             [](const std::string& line) { return line.starts_with("LoadingCardsService | Failed to create static card "); }),
               3);
     const auto info = World->Lines(LogLevel::Info);
     EXPECT_NE(std::find(info.begin(), info.end(), "LoadingCardsService | 61 loading cards availables!"), info.end());
-
-    const auto all = World->Run(Loading->GetRandomStaticCardAsync(100, {}));
     ASSERT_EQ(all.size(), 61u);
     std::set<std::string> ians;
     for (const auto& card : all) ians.insert(card->IAN.value_or(""));
@@ -118,8 +123,13 @@ TEST(LoadingCardsServiceEmpty, NoSeasonFourCardsLeavesThePoolUnbuilt) {
     ASSERT_TRUE(world.TextsReady());
     LoadingCardsService loading(world.Catalogs, *world.Cards, world.Localization);
     loading.Initialize();
+    Platform::CancellationTokenSource cancel;
+    auto pick = loading.GetRandomStaticCardAsync(3, cancel.Token());
     loop.StepFrames(60);
     EXPECT_FALSE(loading.IsReady());
+    EXPECT_FALSE(pick.IsCompleted());
+    cancel.Cancel();
+    loop.StepFrames(2);
     const auto errors = world.Lines(LogLevel::Error);
     EXPECT_NE(std::find(errors.begin(), errors.end(), "LoadingCardsService | Failed to load static cards from catalog."), errors.end());
     loading.Dispose();

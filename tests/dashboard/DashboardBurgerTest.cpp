@@ -46,7 +46,11 @@ protected:
     ~DashboardBurgerTest() override { Platform::Application::SetEditor(false); }
 
     MenuBurgerUIController& Menu() { return SceneContainer().Resolve<MenuBurgerUIController>(); }
-    Platform::Button& Entry(const std::string& name) { return *Get("MenuBurger/MenuPanel/Entries/" + name).GetComponent<Platform::Button>(); }
+    // The panel is made at its first look.
+    Platform::Button& Entry(const std::string& name) {
+        Menu().GetParts();
+        return *Get("MenuBurger/MenuPanel/Entries/" + name).GetComponent<Platform::Button>();
+    }
     bool MenuShown() { return Visible("MenuBurger/MenuPanel"); }
     void OpenMenu() {
         Tap("BurgerButton");
@@ -72,6 +76,43 @@ TEST_F(DashboardBurgerTest, RankedPlayDisabledLeavesTheLeaderboardEntryOffAndPer
     ASSERT_TRUE(Open());
     EXPECT_FALSE(Entry("LeaderboardButton").IsInteractable());
     EXPECT_TRUE(Entry("PerksButton").IsInteractable());
+}
+
+// The panel is made when the menu first opens, with what the manager set before: the entries' states
+// and the reset entry's, and every entry's clicks followed from the start.
+TEST_F(DashboardBurgerTest, PanelIsMadeAtTheFirstOpeningWithTheStatesSetBefore) {
+    AnswerRanked(false);
+    ASSERT_TRUE(Open());
+    EXPECT_FALSE(Menu().IsMade());
+    EXPECT_EQ(Find("MenuBurger/MenuPanel"), nullptr);
+    OpenMenu();
+    ASSERT_TRUE(MenuShown());
+    EXPECT_FALSE(Get("MenuBurger/MenuPanel/Entries/LeaderboardButton").GetComponent<Platform::Button>()->IsInteractable());
+    EXPECT_TRUE(Get("MenuBurger/MenuPanel/Entries/PerksButton").GetComponent<Platform::Button>()->IsInteractable());
+    EXPECT_FALSE(Visible("MenuBurger/MenuPanel/Entries/ResetButton"));
+    Platform::GameObject* panel = Find("MenuBurger/MenuPanel");
+    // The shade closes it, and it opens again on the same panel.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Tap("MenuBurger/MenuPanel");
+        EXPECT_FALSE(MenuShown());
+        OpenMenu();
+        ASSERT_TRUE(MenuShown());
+        EXPECT_EQ(Find("MenuBurger/MenuPanel"), panel);
+    }
+    EXPECT_EQ(Get("MenuBurger").GetTransform().ChildCount(), 1);
+}
+
+// Left before the menu was ever opened, or just after its panel was made: the panel, made or not, goes with
+// the scene.
+TEST_F(DashboardBurgerTest, SceneLeftBeforeOrJustAfterThePanelIsMade) {
+    for (const bool look : {false, true}) {
+        SCOPED_TRACE(look ? "made as it leaves" : "never made");
+        ASSERT_TRUE(Open());
+        if (look) ASSERT_NE(Menu().GetParts().QuitBtn.Get(), nullptr);
+        ASSERT_TRUE(Leave());
+        EXPECT_EQ(Scene(), nullptr);
+    }
 }
 
 TEST_F(DashboardBurgerTest, WithoutSystemInformationTheEntriesKeepTheirSceneState) {

@@ -112,6 +112,27 @@ TEST_F(DashboardPatchNotesTest, ShowsTheApplicationsGroupAndListsEveryVersionNot
     }
 }
 
+// The panel is made at the first showing, under the shade where the scene's build would have put it, and
+// kept for the next.
+TEST_F(DashboardPatchNotesTest, PanelIsMadeAtTheFirstShowingAndKept) {
+    ASSERT_TRUE(OpenWith("1.4.2", THREE_VERSIONS));
+    EXPECT_FALSE(Panel().IsMade());
+    EXPECT_EQ(Find("PatchNotes/Panel"), nullptr);
+    ASSERT_TRUE(ShowNotes());
+    Platform::GameObject* panel = Find("PatchNotes/Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(OptionTexts(), (std::vector<std::string>{"1.4.2", "1.4.1", "1.3.9"}));
+    EXPECT_EQ(WidgetVersions(), (std::vector<std::string>{"1.4.2", "1.4.1"}));
+    Platform::GameObject* versionTemplate = Find("PatchNotes/Panel/ScrollView/Content/PatchNoteTemplate");
+    ASSERT_NE(versionTemplate, nullptr);
+    EXPECT_FALSE(versionTemplate->ActiveSelf()) << "the version template stays hidden";
+    Tap("PatchNotes/Panel/CloseButton");
+    EXPECT_FALSE(Visible("PatchNotes"));
+    ASSERT_TRUE(ShowNotes());
+    EXPECT_EQ(Find("PatchNotes/Panel"), panel);
+    EXPECT_EQ(WidgetVersions(), (std::vector<std::string>{"1.4.2", "1.4.1"}));
+}
+
 TEST_F(DashboardPatchNotesTest, PickingAnotherGroupRebuildsThePanelWithThePickAtTheTop) {
     ASSERT_TRUE(OpenWith("1.4.2", THREE_VERSIONS));
     ASSERT_TRUE(ShowNotes());

@@ -164,6 +164,55 @@ TEST_F(DashboardPopupTest, PagingButtonsStartFromTheFirstPageEachTime) {
     }
 }
 
+// Popups seen before make nothing of their content on the home screen; a replay makes the welcome's and
+// the event's then, and a second replay finds the same.
+TEST_F(DashboardPopupTest, SeenPopupsAreMadeAtTheirFirstShowingOnly) {
+    Mark(AccountSettings::LastPopupViewed, "WelcomePopup");
+    Mark(AccountSettings::LastEventViewed, "EVENT_S4_2");
+    Mark(AccountSettings::LastPatchNotesViewed, Platform::Application::Version());
+    ASSERT_TRUE(Open());
+    Loop.StepFrames(10);
+    auto& welcome = *Get("WelcomePopup").GetComponent<Core::Scenes::Main::Dashboard::UI::WelcomePopupController>();
+    EXPECT_FALSE(welcome.IsMade());
+    EXPECT_EQ(Find("WelcomePopup/Panel"), nullptr);
+    EXPECT_EQ(Find("PatchNotes/Panel"), nullptr);
+    EXPECT_EQ(Find("EventPopup/Panel"), nullptr);
+    ASSERT_NE(Find("PatchNotesLoading"), nullptr) << "the loading mark shows without the panel";
+
+    Platform::GameObject* panel = nullptr;
+    Platform::GameObject* eventPanel = nullptr;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first showing" : "replayed");
+        Dashboard().Show(DashboardShowEvent::News);
+        ASSERT_TRUE(WelcomeShown());
+        Loop.StepSeconds(1.0);
+        EXPECT_TRUE(Visible("WelcomePopup/Panel/Page1"));
+        EXPECT_EQ(NextLabel(), "Continue");
+        EXPECT_FALSE(Visible("WelcomePopup/BottomButtons/BackButton"));
+        if (round == 0) panel = Find("WelcomePopup/Panel");
+        EXPECT_EQ(Find("WelcomePopup/Panel"), panel);
+        // One press, one page: the buttons are followed once.
+        Tap("WelcomePopup/BottomButtons/NextButton");
+        EXPECT_TRUE(Visible("WelcomePopup/Panel/Page2"));
+        Tap("WelcomePopup/BottomButtons/NextButton");
+        Tap("WelcomePopup/BottomButtons/NextButton");
+        ASSERT_TRUE(Loop.RunUntil([&] { return !WelcomeShown() && EventShown(); }, 10));
+        EXPECT_TRUE(Visible("EventPopup/Panel/Artwork/Title"));
+        // Its texts are localised once it has started: the panel made late was injected as the scene's
+        // objects were.
+        Loop.Step();
+        const std::string close = Rewards.Cards.Localization.Get("common/close");
+        EXPECT_FALSE(close.empty());
+        EXPECT_EQ(TextOf("EventPopup/Panel/CloseButton/Label"), close);
+        if (round == 0) eventPanel = Find("EventPopup/Panel");
+        EXPECT_EQ(Find("EventPopup/Panel"), eventPanel);
+        Tap("EventPopup/Panel/CloseButton");
+        ASSERT_TRUE(Loop.RunUntil([&] { return !EventShown(); }, 10));
+    }
+    EXPECT_EQ(Get("WelcomePopup").GetTransform().ChildCount(), 3);
+    EXPECT_EQ(Get("EventPopup").GetTransform().ChildCount(), 1);
+}
+
 // A scene without welcome pages could never close the popup: the sequence goes on without it.
 TEST_F(DashboardPopupTest, WelcomeWithoutPagesIsSkippedWithAnErrorLine) {
     Mark(AccountSettings::LastPopupViewed, "WelcomePopup");

@@ -87,5 +87,47 @@ TEST_F(DashboardPromoTest, FirstCardIsShownWholeAndEveryCardTileTakesItsName) {
     EXPECT_EQ(titles[2], titles[1]);
 }
 
+// The panel is made the first time the popup is filled: a home screen without a pack has none, and a
+// popup filled, closed and shown again keeps the one it made.
+TEST_F(DashboardPromoTest, PanelIsMadeWhenThePopupIsFirstFilledAndOnce) {
+    ASSERT_TRUE(Open());
+    Loop.StepFrames(10);
+    ASSERT_NE(Find("PromoPopup"), nullptr);
+    EXPECT_EQ(Find("PromoPopup/Panel"), nullptr) << "no pack, no panel";
+    EXPECT_FALSE(Popup().IsMade());
+    ASSERT_TRUE(Leave());
+
+    Announce("[" + MissionServicesTesting::CurrencyReward("ARK", 50) + "]");
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Loop.RunUntil([&] { return Visible("PromoPopup"); }, 120));
+    Platform::GameObject* panel = Find("PromoPopup/Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(TextOf("PromoPopup/Panel/Title"), Rewards.Cards.Localization.Get("entity/shop/item/promo_pack/name"))
+        << "filled before it was shown";
+    EXPECT_FALSE(Find("PromoPopup/Panel/RewardTemplate")->ActiveSelf()) << "the templates stay hidden";
+    // The shade closes it as the close button does.
+    Tap("PromoPopup");
+    EXPECT_FALSE(Visible("PromoPopup"));
+    Popup().Show(true);
+    Loop.Step();
+    EXPECT_TRUE(Visible("PromoPopup/Panel/Title"));
+    EXPECT_EQ(Find("PromoPopup/Panel"), panel);
+    EXPECT_EQ(Get("PromoPopup").GetTransform().ChildCount(), 1);
+    Tap("PromoPopup/Panel/CloseButton");
+    EXPECT_FALSE(Visible("PromoPopup"));
+}
+
+// Made by a look at its parts in the frame the home screen is left, or never made: either goes with the
+// scene.
+TEST_F(DashboardPromoTest, SceneLeftBeforeOrJustAfterThePanelIsMade) {
+    for (const bool look : {false, true}) {
+        SCOPED_TRACE(look ? "made as it leaves" : "never made");
+        ASSERT_TRUE(Open());
+        if (look) ASSERT_NE(Popup().GetParts().CloseButton.Get(), nullptr);
+        ASSERT_TRUE(Leave());
+        EXPECT_EQ(Scene(), nullptr);
+    }
+}
+
 }  // namespace DashboardPromoTest
 }  // namespace VMR::Tests::DashboardTesting

@@ -179,19 +179,18 @@ constexpr std::uint8_t GameObject::StagesOf() {
     return stages;
 }
 
+// Most components an object holds are not of the type asked for: a failed dynamic_cast walks the class
+// tree, so the cast is remembered by type.
 template <class T>
 T* GameObject::GetComponent() const {
-    for (const auto& component : _components) {
-        if (auto* found = dynamic_cast<T*>(component.get())) return found;
-    }
-    return nullptr;
+    return FindComponent<T>(*this);
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : _components) {
-        if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+        if (auto* typed = ComponentCast<T>(component.get())) found.push_back(typed);
     }
     return found;
 }

@@ -627,6 +627,7 @@ Task<bool> ContentSystem::HoldBundlesAsync(OperationPtr operation, const Content
                     co_return false;
                 }
                 if (!unchanged) SetVerified(needed->Name, Pair(mapped->Stamp()), needed->Sha256);
+                ++_bundleReads;
                 auto read = ContentBundle::Read(needed->Name, mapped, bytes, error, ContentBundle::Checked::AgainstDigest);
                 if (!read) {
                     operation->Error = error;

@@ -208,6 +208,8 @@ public:
     int BundleDownloads() const { return _bundleDownloads; }
     // The cached or fetched bundles digested so far.
     int BundleDigests() const { return _bundleDigests; }
+    // The bundles read from their files so far.
+    int BundleReads() const { return _bundleReads; }
     // The picture headers read by the bundles in memory.
     int PictureHeaderReads() const;
 
@@ -312,6 +314,7 @@ private:
     uint64_t _nextId = 0;
     int _bundleDownloads = 0;
     int _bundleDigests = 0;
+    int _bundleReads = 0;
 };
 
 }  // namespace VMR::Platform

@@ -590,7 +590,8 @@ TEST_F(ContentSystemTest, ABundleFreedAtASceneChangeIsTakenBackUntilTheChangeHas
         {"touched", touch, 0, 1, 0},
         {"damaged", damage, 0, 1, 1},
         {"removed", [](const fs::path& file) { fs::remove(file); }, 0, 1, 1},
-        {"after the change settled", [](const fs::path&) {}, ContentSystem::SETTLED_FRAMES + 2, 1, 0},
+        // The bundle and the one it depends on.
+        {"after the change settled", [](const fs::path&) {}, ContentSystem::SETTLED_FRAMES + 2, 2, 0},
     };
     for (const Case& c : cases) {
         auto system = MakeSystem();

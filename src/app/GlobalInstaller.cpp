@@ -178,9 +178,10 @@ std::unique_ptr<GlobalInstaller> GlobalInstaller::Load(const std::string& readOn
         const std::string path = RecordPath(readOnlyDataFolder, slot.Type);
         bool loaded = false;
         if (slot.Type == "NetworkConfig") {
-            // Its own reader also checks the six formats; text that is no object is refused here first.
-            if (!CheckRecord(path)) return nullptr;
-            auto config = Systems::Network::NetworkConfig::Load(readOnlyDataFolder);
+            // Read once: text that is no object is refused here, then its own reader checks the six formats.
+            const auto record = Utils::RecordFile::ReadObject(path, LOG);
+            if (!record) return nullptr;
+            auto config = Systems::Network::NetworkConfig::FromRecord(*record, path);
             loaded = config.has_value();
             if (config) installer->_netConfig = std::move(*config);
         } else if (slot.Type == "WebSocketSecrets") {

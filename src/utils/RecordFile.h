@@ -25,10 +25,16 @@ public:
     static std::optional<T> Read(const std::string& path, std::string_view logTag) {
         const auto value = ReadObject(path, logTag);
         if (!value) return std::nullopt;
+        return Convert<T>(*value, path, logTag);
+    }
+
+    // The record of a top-level object already read from the file at `path`, with Read's error line.
+    template <class T>
+    static std::optional<T> Convert(const boost::json::value& object, const std::string& path, std::string_view logTag) {
         T record{};
         try {
             // Quietly: the line below names the file, which the converter's own message would not.
-            Json::FromJson(*value, record, JSON::Context());
+            Json::FromJson(object, record, JSON::Context());
         } catch (const std::exception&) {
             ReportInvalid(path, logTag);
             return std::nullopt;

@@ -99,7 +99,10 @@ TEST_F(GlobalInstallerTest, MissingOrInvalidRecordStopsTheStartNamingTheFile) {
         const char* File;
         const char* Text;  // null: the file is removed
     };
-    for (const Case c : {Case{"IconLibrary.json", nullptr}, Case{"DuelParameters.json", "[1, 2]"},
+    for (const Case c : {Case{"NetworkConfig.json", nullptr}, Case{"NetworkConfig.json", "[1, 2]"},
+                         Case{"NetworkConfig.json", "{"}, Case{"NetworkConfig.json", "{\"ApiGraphQLFormat\": \"https://a/{0}\"}"},
+                         Case{"NetworkConfig.json", "{\"ApiGraphQLFormat\": 7}"},
+                         Case{"IconLibrary.json", nullptr}, Case{"DuelParameters.json", "[1, 2]"},
                          Case{"NavigationSetup.json", "{\"SetupScenes\": 3}"}, Case{"EnvVariables.json", "{"},
                          Case{"GameInfo.json", "{\"GameName\": \" \"}"}, Case{"GameInfo.json", "{}"},
                          Case{"web_links.json", nullptr}, Case{"web_links.json", "{\"dev1\": {\"PortalRoot\": 7}}"},

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -274,6 +275,36 @@ TEST_F(PersistanceContainerTest, ReadingAgainMergesTheFileIntoTheMap) {
     Read(container);
     EXPECT_EQ(container.GetString(DeviceSettings::Music, ""), "0.5");
     EXPECT_EQ(container.GetString(DeviceSettings::Effects, ""), "0.1");
+}
+
+// A read of the same file again, with the map unchanged since, finds what the file holds now: edited
+// (another value, or the same length written later), gone, or kept as it was.
+TEST_F(PersistanceContainerTest, ReadingAnUntouchedFileAgainKeepsTheMapAndAChangedOneIsReadAgain) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* Name;
+        std::function<void(const std::string&)> Change;
+        const char* Music;
+    };
+    const auto later = [](const std::string& file) {
+        fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(2));
+    };
+    const Case cases[] = {
+        {"untouched", [](const std::string&) {}, "0.5"},
+        {"edited", [](const std::string& file) { TempFolder::Write(file, R"({"Music":"0.75"})"); }, "0.75"},
+        {"same length, written later", [&](const std::string& file) { TempFolder::Write(file, R"({"Music":"0.7"})"); later(file); }, "0.7"},
+        {"removed", [](const std::string& file) { fs::remove(file); }, ""},
+    };
+    for (const Case& c : cases) {
+        TempFolder::Write(File(), R"({"Music":"0.5"})");
+        Container container;
+        Read(container);
+        ASSERT_EQ(container.GetString(DeviceSettings::Music, ""), "0.5") << c.Name;
+        c.Change(File());
+        Read(container);
+        EXPECT_EQ(container.GetString(DeviceSettings::Music, ""), c.Music) << c.Name;
+        EXPECT_TRUE(container.IsReady()) << c.Name;
+    }
 }
 
 TEST_F(PersistanceContainerTest, AHalfWrittenTemporaryFileLeavesThePreviousFileWhole) {

@@ -260,6 +260,32 @@ TEST_F(SolanaClientTest, AWalletThatIsNotA32ByteKeySendsNothing) {
     EXPECT_EQ(Chain().Exchanges().size(), 0u);
 }
 
+// Each wallet asked, in any order, gets its own token account, the one derived from its key; a wallet that
+// is no key still gets none with its reason between two that are.
+TEST_F(SolanaClientTest, EachWalletAskedInTurnGetsItsOwnTokenAccount) {
+    using Core::Services::Solana::Stolen::PublicKey;
+    SolanaClient client(_standin.ChainUrl(), MINT, 5.0);
+    const auto derived = [](const std::string& wallet) {
+        return PublicKey::TryCreate(std::string_view(wallet))
+            ->DeriveAssociatedTokenAccount(PublicKey::FromKnownText(MINT), PublicKey::FromKnownText(SolanaClient::TOKEN_2022_PROGRAM_ID))
+            ->Key();
+    };
+    const std::string shortWallet = Core::Services::Solana::Stolen::Encoders::Base58().EncodeData(std::vector<uint8_t>(31, 5));
+    for (const std::string& wallet : {std::string(WALLET), std::string(OTHER_DELEGATE), std::string(WALLET), shortWallet,
+                                     std::string(WALLET), std::string(GAME_DELEGATE)}) {
+        SCOPED_TRACE(wallet);
+        std::string error;
+        const auto account = client.TokenAccountOf(wallet, &error);
+        if (wallet == shortWallet) {
+            EXPECT_FALSE(account);
+            EXPECT_FALSE(error.empty());
+            continue;
+        }
+        ASSERT_TRUE(account) << error;
+        EXPECT_EQ(account->Key(), derived(wallet));
+    }
+}
+
 TEST_F(SolanaClientTest, ACancelledReadEndsItsExchangeAndPublishesNothing) {
     SolanaClient client(_standin.ChainUrl(), MINT, 5.0);
     Platform::CancellationTokenSource source;

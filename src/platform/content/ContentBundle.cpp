@@ -229,6 +229,19 @@ std::unique_ptr<ContentBundle> ContentBundle::Read(std::string name, std::shared
     return bundle;
 }
 
+std::unique_ptr<ContentBundle> ContentBundle::Reopen(std::unique_ptr<ContentBundle> released) {
+    auto bundle = std::unique_ptr<ContentBundle>(new ContentBundle());
+    bundle->_name = std::move(released->_name);
+    bundle->_archive = std::move(released->_archive);
+    bundle->_files = std::move(released->_files);
+    bundle->_entries = std::move(released->_entries);
+    bundle->_textures = std::move(released->_textures);
+    bundle->_checked = released->_checked;
+    bundle->_sizes = std::move(released->_sizes);
+    bundle->_headerReads = released->_headerReads;
+    return bundle;
+}
+
 const ContentBundle::Entry* ContentBundle::Find(std::string_view key, std::string_view type) const {
     for (const Entry& entry : _entries)
         if (entry.Key == key && entry.Type == type) return &entry;

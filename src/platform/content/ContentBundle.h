@@ -158,6 +158,9 @@ public:
     Vector4 BorderOf(std::string_view key) const;
     // Every asset made so far reads as released from now on.
     void MarkReleased() { _released = true; }
+    // A released bundle's read taken over by a new one: the same archive, index and picture sizes, and the
+    // pictures still alive, with no asset made yet, so what the old one made still reads as released.
+    static std::unique_ptr<ContentBundle> Reopen(std::unique_ptr<ContentBundle> released);
     bool IsReleased() const { return _released; }
     bool Holds(const void* asset) const;
     // How many pictures of this bundle are alive now (held by something that shows or keeps them).

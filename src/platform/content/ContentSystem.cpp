@@ -223,21 +223,21 @@ std::vector<std::string> ContentSystem::LiveHandles() const {
 std::vector<std::string> ContentSystem::LoadedBundles() const {
     std::vector<std::string> names;
     for (const auto& [name, loaded] : _loaded) names.push_back(name);
-    for (const auto& bundle : _unused) names.push_back(bundle->Name());
+    for (const auto& freed : _unused) names.push_back(freed.Bundle->Name());
     return names;
 }
 
 size_t ContentSystem::LiveTextures() const {
     size_t live = 0;
     for (const auto& [name, loaded] : _loaded) live += loaded.Bundle->LiveTextures();
-    for (const auto& bundle : _unused) live += bundle->LiveTextures();
+    for (const auto& freed : _unused) live += freed.Bundle->LiveTextures();
     return live;
 }
 
 int ContentSystem::PictureHeaderReads() const {
     int reads = 0;
     for (const auto& [name, loaded] : _loaded) reads += loaded.Bundle->HeaderReads();
-    for (const auto& bundle : _unused) reads += bundle->HeaderReads();
+    for (const auto& freed : _unused) reads += freed.Bundle->HeaderReads();
     return reads;
 }
 
@@ -274,7 +274,7 @@ void ContentSystem::DropHolds(ContentOperation& operation) {
         if (found == _loaded.end()) continue;
         if (--found->second.Holds > 0) continue;
         found->second.Bundle->MarkReleased();
-        _unused.push_back(std::move(found->second.Bundle));
+        _unused.push_back({std::move(found->second.Bundle), found->second.Stamp});
         _loaded.erase(found);
     }
     operation.Held.clear();
@@ -285,14 +285,39 @@ Task<> ContentSystem::UnloadUnusedAssetsAsync() {
     if (!_unused.empty()) {
         // The system may go during the frame: the wait then ends canceled without touching it.
         co_await NextFrame(_lifetime->Token());
+        // What they made goes now; their reads replace those of the change before.
+        std::vector<FreedBundle> parked;
+        parked.reserve(_unused.size());
+        for (FreedBundle& freed : _unused) parked.push_back({ContentBundle::Reopen(std::move(freed.Bundle)), freed.Stamp});
         _unused.clear();
+        _parked = std::move(parked);
+    } else {
+        _parked.clear();
     }
     ReturnWhenSettledAsync(++_sceneChanges).Forget();
 }
 
 Task<> ContentSystem::ReturnWhenSettledAsync(uint64_t change) {
     co_await DelayFrame(SETTLED_FRAMES, _lifetime->Token());
-    if (change == _sceneChanges) FreedMemory::Return();
+    if (change != _sceneChanges) co_return;
+    _parked.clear();
+    FreedMemory::Return();
+}
+
+std::unique_ptr<ContentBundle> ContentSystem::TakeFreed(const ContentBundleInfo& bundle, std::pair<int64_t, int64_t>& stamp) {
+    for (auto* list : {&_unused, &_parked}) {
+        const auto found = std::find_if(list->begin(), list->end(), [&](const FreedBundle& freed) { return freed.Bundle->Name() == bundle.Name; });
+        if (found == list->end()) continue;
+        FreedBundle freed = std::move(*found);
+        list->erase(found);
+        // A file replaced or touched since is read again, as any other.
+        if (StampOf(CachePathOf(bundle)) != freed.Stamp || freed.Stamp.first != bundle.Bytes ||
+            !IsVerified(bundle.Name, freed.Stamp, bundle.Sha256))
+            return nullptr;
+        stamp = freed.Stamp;
+        return ContentBundle::Reopen(std::move(freed.Bundle));
+    }
+    return nullptr;
 }
 
 Task<> ContentSystem::WaitForHeldKey(const std::string& key) {
@@ -587,7 +612,10 @@ Task<bool> ContentSystem::HoldBundlesAsync(OperationPtr operation, const Content
                     co_return false;
                 }
             }
-            // Another load may have brought it in meanwhile.
+            // Another load may have brought it in meanwhile, or freed it lately.
+            std::pair<int64_t, int64_t> freedStamp;
+            if (!_loaded.contains(needed->Name))
+                if (auto kept = TakeFreed(*needed, freedStamp)) _loaded[needed->Name] = {std::move(kept), 0, freedStamp};
             if (!_loaded.contains(needed->Name)) {
                 // Checked by IsCached just now or at an earlier start, unchanged since: no second digest. The
                 // file is mapped, not read: a start touches the index and the few files it asks for.
@@ -605,13 +633,16 @@ Task<bool> ContentSystem::HoldBundlesAsync(OperationPtr operation, const Content
                     co_return false;
                 }
                 if (!unchanged) SetVerified(needed->Name, Pair(mapped->Stamp()), needed->Sha256);
+                ++_bundleReads;
                 auto read = ContentBundle::Read(needed->Name, mapped, bytes, error, ContentBundle::Checked::AgainstDigest);
                 if (!read) {
                     operation->Error = error;
                     co_return false;
                 }
                 SizePictures(needed->Name, *read);
-                _loaded[needed->Name].Bundle = std::move(read);
+                LoadedBundle& loaded = _loaded[needed->Name];
+                loaded.Bundle = std::move(read);
+                loaded.Stamp = Pair(mapped->Stamp());
             }
         }
         ++_loaded[needed->Name].Holds;

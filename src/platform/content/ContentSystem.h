@@ -208,6 +208,8 @@ public:
     int BundleDownloads() const { return _bundleDownloads; }
     // The cached or fetched bundles digested so far.
     int BundleDigests() const { return _bundleDigests; }
+    // The bundles read from their files so far.
+    int BundleReads() const { return _bundleReads; }
     // The picture headers read by the bundles in memory.
     int PictureHeaderReads() const;
 
@@ -217,6 +219,12 @@ private:
     struct LoadedBundle {
         std::unique_ptr<ContentBundle> Bundle;
         int Holds = 0;
+        // The size and write time of the file it was read from.
+        std::pair<int64_t, int64_t> Stamp{-1, -1};
+    };
+    struct FreedBundle {
+        std::unique_ptr<ContentBundle> Bundle;
+        std::pair<int64_t, int64_t> Stamp{-1, -1};
     };
 
     std::shared_ptr<Detail::ContentOperation> Begin(std::string kind, std::string key);
@@ -244,6 +252,8 @@ private:
     // Loads a bundle and its dependencies and counts them as held by the operation.
     Task<bool> HoldBundlesAsync(std::shared_ptr<Detail::ContentOperation> operation, const ContentBundleInfo& bundle);
     void DropHolds(Detail::ContentOperation& operation);
+    // A freed bundle's read, taken back when its file is still the one it was read from and checked.
+    std::unique_ptr<ContentBundle> TakeFreed(const ContentBundleInfo& bundle, std::pair<int64_t, int64_t>& stamp);
     Task<> WaitForHeldKey(const std::string& key);
     // The second hand-back of a scene change, left to a later change when one comes first.
     Task<> ReturnWhenSettledAsync(uint64_t change);
@@ -272,7 +282,11 @@ private:
     std::vector<std::uint32_t> _nextOfKey;
     std::weak_ptr<Detail::ContentOperation> _initializing;
     std::map<std::string, LoadedBundle> _loaded;
-    std::vector<std::unique_ptr<ContentBundle>> _unused;
+    std::vector<FreedBundle> _unused;
+    // The reads of the bundles freed at the last scene change, kept until it has settled: the next scene
+    // often asks for one of them again (the sign-in's and the dashboard's cosmetics). No asset of theirs is
+    // kept, and none reads as loaded.
+    std::vector<FreedBundle> _parked;
     uint64_t _sceneChanges = 0;
     struct Verified {
         int64_t Size = -1;
@@ -300,6 +314,7 @@ private:
     uint64_t _nextId = 0;
     int _bundleDownloads = 0;
     int _bundleDigests = 0;
+    int _bundleReads = 0;
 };
 
 }  // namespace VMR::Platform

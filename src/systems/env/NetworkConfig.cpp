@@ -58,7 +58,13 @@ const Utils::Json::RecordTable<NetworkConfig>& NetworkConfig::JsonTable() {
 
 std::optional<NetworkConfig> NetworkConfig::Load(const std::string& readOnlyDataFolder) {
     const std::string path = (std::filesystem::path(readOnlyDataFolder) / RECORD_FILE).string();
-    auto loaded = Utils::RecordFile::Read<NetworkConfig>(path, LOG);
+    const auto record = Utils::RecordFile::ReadObject(path, LOG);
+    if (!record) return std::nullopt;
+    return FromRecord(*record, path);
+}
+
+std::optional<NetworkConfig> NetworkConfig::FromRecord(const boost::json::value& record, const std::string& path) {
+    auto loaded = Utils::RecordFile::Convert<NetworkConfig>(record, path, LOG);
     if (!loaded) return std::nullopt;
     NetworkConfig& config = *loaded;
     const std::pair<std::string_view, const std::string*> formats[] = {

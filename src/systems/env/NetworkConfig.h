@@ -7,6 +7,10 @@
 #include "systems/env/EnvironmentUrls.h"
 #include "utils/json/Json.h"
 
+namespace boost::json {
+class value;
+}
+
 namespace VMR::Core::Systems::Network {
 
 // The endpoint formats of a deployment ("data/NetworkConfig.json"), one per address, "{0}" standing for
@@ -35,6 +39,8 @@ public:
     // The record in <folder>/NetworkConfig.json; absent, with one error line naming the file, when it is
     // missing, not JSON, or lacks one of the six formats.
     static std::optional<NetworkConfig> Load(const std::string& readOnlyDataFolder);
+    // The same from the file's top-level object, already read from `path`.
+    static std::optional<NetworkConfig> FromRecord(const boost::json::value& record, const std::string& path);
 
     // Resolved on the first call for the build's environment and the application's persistent data
     // folder; the same instance afterwards.

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/core/TypeName.h"
+#include "platform/io/MappedFile.h"
 #include "platform/task/Tasks.h"
 #include "systems/persistance/SettingText.h"
 #include "systems/persistance/SettingsFile.h"
@@ -34,8 +35,10 @@ public:
 
     bool IsReady() const { return _isReady; }
     const std::string& Path() const { return _path; }
-    // The map, for the owner moving entries elsewhere; absent until the first read has finished.
+    // The map, for the owner moving entries elsewhere; absent until the first read has finished. An owner
+    // that changes it says so.
     std::optional<Map>& Entries() { return _dictionary; }
+    void MarkChanged() { _asRead.reset(); }
 
     Platform::Task<> ReadAsync(std::string path, Platform::CancellationToken token = {}) {
         // A read never overtakes a running write of the same file.
@@ -45,11 +48,18 @@ public:
                 [this, owner = GetLifetime()] { return owner.HasGone() || (!_isWriting && _writes.IsCompleted()); }, token);
             co_await writesDone;
         }
+        // The same file, untouched since it was read into a map that has not changed since: a second read
+        // (the sign-in's, then the user's) would merge the same settings over the same values.
+        // Stamped before the read: a file changed while it is read is read again next time.
+        const auto stamp = Platform::RegularFileStamp(path);
+        if (_isReady && _asRead && path == _path && stamp == _asRead) co_return;
+        _asRead.reset();
         auto text = co_await SettingsFile::ReadAsync(path, token);
         if (token.IsCancellationRequested()) co_return;
         std::string json = text ? ClearOldValues(*text) : std::string();
         _path = path;
         auto parsed = SettingsFile::ParseMap<T>(json);
+        if (parsed) _asRead = stamp;
         // A file that holds something but no settings is kept aside instead of being overwritten by the
         // next write, so nothing is lost without a trace.
         if (!parsed && !SettingText::IsBlank(json) && !SettingsFile::IsNullLiteral(json)) SettingsFile::KeepAside(_path);
@@ -78,6 +88,7 @@ public:
     }
 
     void Clear() {
+        _asRead.reset();
         _dictionary.reset();
         _path.clear();
         _isReady = false;
@@ -94,6 +105,7 @@ public:
             return std::nullopt;
         }
         (*_dictionary)[setting] = std::move(value);
+        _asRead.reset();
         return true;
     }
     std::optional<bool> Set(T setting, const char* value) {
@@ -250,6 +262,8 @@ private:
     std::string _path;
     bool _isWriting = false;
     bool _isReady = false;
+    // The file's stamp when its settings were read, while the map holds them unchanged.
+    std::optional<Platform::FileStamp> _asRead;
     Platform::Task<> _writes;
 };
 

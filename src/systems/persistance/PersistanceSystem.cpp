@@ -40,7 +40,10 @@ Platform::Task<> PersistanceSystem::MoveCredentialsAsync(PersistanceContainer<T>
     }
     // A file that keeps a secret is its owner's alone; later writes keep its mode.
     if (kept) Platform::SecretFiles::RestrictToOwner(container.Path());
-    if (moved) co_await container.WriteAsync(token);
+    if (moved) {
+        container.MarkChanged();
+        co_await container.WriteAsync(token);
+    }
 }
 
 Platform::Task<> PersistanceSystem::ReadDeviceSettingsAsync(Platform::CancellationToken token) {

@@ -54,11 +54,16 @@ SolanaClient::SolanaClient(std::string endpoint, std::string_view mintKey, doubl
 SolanaClient::~SolanaClient() = default;
 
 std::optional<PublicKey> SolanaClient::TokenAccountOf(std::string_view walletId, std::string* error) const {
+    if (_lastAccount && walletId == _lastWallet) return _lastAccount;
     // A shorter key would derive another account, whose empty balance would pass as the player's.
     const auto wallet = PublicKey::TryCreate(walletId, error);
     if (!wallet) return std::nullopt;
     auto account = wallet->DeriveAssociatedTokenAccount(_mintKey, PublicKey::FromKnownText(TOKEN_2022_PROGRAM_ID));
     if (!account && error) *error = "no token account address for this wallet";
+    if (account) {
+        _lastWallet = std::string(walletId);
+        _lastAccount = account;
+    }
     return account;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,10 @@ public:
 private:
     std::unique_ptr<Substitute::RpcClient> _client;
     Stolen::PublicKey _mintKey;
+    // The last wallet's token account: a start reads the same wallet's balance more than once, and each
+    // derivation digests the seeds of up to 256 candidate addresses.
+    mutable std::string _lastWallet;
+    mutable std::optional<Stolen::PublicKey> _lastAccount;
 };
 
 }  // namespace VMR::Core::Services::Solana

@@ -16,6 +16,7 @@
 #include "platform/content/ContentSystem.h"
 #include "platform/core/FreedMemory.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/io/FileBytes.h"
 #include "platform/loop/TestLoop.h"
 #include "standin/HttpServer.h"
 #include "standin/MediaFiles.h"
@@ -602,6 +603,65 @@ TEST_F(ContentSystemTest, PicturesNoOneHoldsGoWhileTheirBundleStaysLoaded) {
     ASSERT_NE(again.Result(), nullptr) << again.Error();
     EXPECT_EQ(again.Result()->GetTexture()->Pixels().size(), 8u * 4u * 4u);
     EXPECT_EQ(system->LiveTextures(), 1u);
+}
+
+// A bundle freed at a scene change is asked again by the next scene: its read is taken back while its file
+// is untouched and the change has not settled; a file changed meanwhile is checked and read again (a damaged
+// one fetched anew), and once settled nothing of the old read is left. What the old bundle made stays released.
+TEST_F(ContentSystemTest, ABundleFreedAtASceneChangeIsTakenBackUntilTheChangeHasSettled) {
+    struct Case {
+        const char* Name;
+        std::function<void(const fs::path&)> Change;
+        int Frames;
+        int Reads;
+        int Downloads;
+    };
+    const auto damage = [](const fs::path& file) {
+        std::string bytes;
+        ASSERT_TRUE(ReadFileInto(file, bytes));
+        bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x5a);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    const auto touch = [](const fs::path& file) { fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(2)); };
+    const Case cases[] = {
+        {"untouched", [](const fs::path&) {}, 0, 0, 0},
+        {"touched", touch, 0, 1, 0},
+        {"damaged", damage, 0, 1, 1},
+        {"removed", [](const fs::path& file) { fs::remove(file); }, 0, 1, 1},
+        // The bundle and the one it depends on.
+        {"after the change settled", [](const fs::path&) {}, ContentSystem::SETTLED_FRAMES + 2, 2, 0},
+    };
+    for (const Case& c : cases) {
+        auto system = MakeSystem();
+        Initialize(*system);
+        DownloadAll(*system);
+        auto first = system->LoadAssetAsync<Sprite>("body-fire");
+        ASSERT_TRUE(Await(first));
+        const std::shared_ptr<Sprite> old = first.Result();
+        ASSERT_NE(old, nullptr) << first.Error();
+        system->Release(first);
+        auto unload = system->UnloadUnusedAssetsAsync();
+        ASSERT_TRUE(_loop.RunUntil([&] { return unload.IsCompleted(); }, 10));
+        ASSERT_TRUE(system->LoadedBundles().empty()) << c.Name;
+        _loop.StepFrames(c.Frames);
+        c.Change(Persistent() / ContentSystem::CACHE_FOLDER / "cards.bundle");
+        const int reads = system->BundleReads();
+        const int downloads = system->BundleDownloads();
+
+        auto again = system->LoadAssetAsync<Sprite>("body-fire");
+        ASSERT_TRUE(Await(again));
+        ASSERT_EQ(again.Status(), ContentStatus::Succeeded) << c.Name << ": " << again.Error();
+        EXPECT_EQ(system->BundleReads() - reads, c.Reads) << c.Name;
+        EXPECT_EQ(system->BundleDownloads() - downloads, c.Downloads) << c.Name;
+        EXPECT_NE(again.Result(), old) << c.Name;
+        EXPECT_TRUE(system->IsReleased(old.get())) << c.Name;
+        EXPECT_FALSE(system->IsReleased(again.Result().get())) << c.Name;
+        EXPECT_EQ(again.Result()->GetTexture()->Pixels().size(), 8u * 4u * 4u) << c.Name;
+        // A picture still shown is shared by the read taken back, not made twice.
+        if (c.Reads == 0) EXPECT_EQ(old->GetTexture(), again.Result()->GetTexture()) << c.Name;
+        const auto loaded = system->LoadedBundles();
+        EXPECT_EQ(std::count(loaded.begin(), loaded.end(), "cards"), 1) << c.Name;
+    }
 }
 
 // Waits on an operation while holding its handle, as the content's callers do.

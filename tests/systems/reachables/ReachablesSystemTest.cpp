@@ -350,6 +350,32 @@ TEST_F(ReachablesSystemTest, OnDemandFilesJoinTheFullManifestOnDiskAndSurviveThe
     EXPECT_NE(second.System.GetVideoLocalPath("1234567890123-2-full"), "");
 }
 
+// The manifest the preparation read serves the download after it only while nothing wrote the file in
+// between: a file another run over the same folder fetched on demand meanwhile stays listed.
+TEST_F(ReachablesSystemTest, AFileFetchedOnDemandByAnotherRunBetweenPreparationAndDownloadStaysListed) {
+    {
+        Run first(*this);
+        Start(first);
+    }
+    const std::string key = "1234567890123-2-full";
+    Run second(*this);
+    EXPECT_EQ(Prepare(second), 0.0f);
+    {
+        Run other(*this);
+        EXPECT_EQ(Prepare(other), 0.0f);
+        auto lazy = other.System.LazyDownloadAsync(MediaType::Video, key);
+        ASSERT_TRUE(Finish(lazy));
+        ASSERT_TRUE(lazy.Result());
+    }
+    EXPECT_TRUE(DownloadType(second, MediaType::Video));
+    auto read = Utils::ReachablesPersistance::ReadManifestAsync(MediaType::Video, "2x-hd-mp4", {});
+    ASSERT_TRUE(Finish(read));
+    ASSERT_TRUE(read.Result());
+    EXPECT_TRUE(read.Result()->GetReachable(key));
+    EXPECT_TRUE(read.Result()->GetReachable("intro"));
+    EXPECT_TRUE(std::filesystem::exists(Root() / HD / "Cards" / (key + "-opaque.webm")));
+}
+
 TEST_F(ReachablesSystemTest, LanguageChoosesTheTextsAndAnotherLanguageCleansTheFormer) {
     {
         Run first(*this);

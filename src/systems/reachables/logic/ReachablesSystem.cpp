@@ -58,6 +58,7 @@ void ReachablesSystem::Dispose() {
 Platform::Task<float> ReachablesSystem::PrepareAsync(Filter::ReachablesFilterData filterData, Platform::CancellationToken token) {
     // Every await may outlive the system (a quit during the preparation): nothing of it is touched then.
     _filtering->SetFilterData(std::move(filterData));
+    _prepared.clear();
     const auto library = co_await _http->FetchRemoteLibraryAsync(token);
     auto selection = std::make_shared<Selection::ReachablesSelection>();
     const auto saved = co_await ReachablesPersistance::ReadSelectionAsync(token);
@@ -89,7 +90,9 @@ Platform::Task<float> ReachablesSystem::PrepareAsync(Filter::ReachablesFilterDat
         }
         // A new choice replaces the manifest of an earlier preparation.
         _usage->ReplaceRemote(mediaType, remote);
+        const auto stamp = Platform::RegularFileStamp(ReachablesManifest::GetLocalFilePath(mediaType, discriminant));
         const auto local = co_await ReachablesPersistance::ReadManifestAsync(mediaType, discriminant, token);
+        if (stamp && local) _prepared[mediaType] = {discriminant, *stamp, local};
         auto comparison = _comparison->CompareManifests(*remote, local.get());
         total += comparison->DownloadSize();
         _comparisons->push_back(std::move(comparison));
@@ -166,6 +169,16 @@ void ReachablesSystem::KeepOnDemandFiles(ReachablesManifest& newManifest, const 
     keep(onDisk);
 }
 
+ReachablesManifestPtr ReachablesSystem::TakePrepared(MediaType type, const std::string& discriminant) {
+    const auto found = _prepared.find(type);
+    if (found == _prepared.end()) return nullptr;
+    PreparedManifest prepared = std::move(found->second);
+    _prepared.erase(found);
+    if (prepared.Discriminant != discriminant) return nullptr;
+    const auto stamp = Platform::RegularFileStamp(ReachablesManifest::GetLocalFilePath(type, discriminant));
+    return stamp == prepared.Stamp ? prepared.Manifest : nullptr;
+}
+
 Platform::Task<bool> ReachablesSystem::DownloadComparisonAsync(Comparison::ReachablesManifestComparisonPtr comparison,
                                                                Progress progressAction, Platform::CancellationToken token) {
     if (!comparison) co_return false;
@@ -174,7 +187,8 @@ Platform::Task<bool> ReachablesSystem::DownloadComparisonAsync(Comparison::Reach
     bool saved = false;
     if (newManifest) {
         // Files fetched on demand while this download ran are listed on disk, not in the comparison.
-        const auto onDisk = co_await ReachablesPersistance::ReadManifestAsync(type, newManifest->Discriminant, token);
+        auto onDisk = TakePrepared(type, newManifest->Discriminant);
+        if (!onDisk) onDisk = co_await ReachablesPersistance::ReadManifestAsync(type, newManifest->Discriminant, token);
         KeepOnDemandFiles(*newManifest, onDisk.get());
         _clean->CleanManifest(newManifest.get());
         _usage->ReplaceLocal(type, newManifest);

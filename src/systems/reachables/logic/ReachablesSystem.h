@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/di/Roles.h"
+#include "platform/io/MappedFile.h"
 #include "platform/task/Tasks.h"
 #include "systems/env/NetworkConfig.h"
 #include "systems/persistance/PersistanceSystem.h"
@@ -84,6 +86,8 @@ public:
 private:
     // Entries the new manifest lacks that are still right on disk: fetched on demand meanwhile.
     void KeepOnDemandFiles(Structure::ReachablesManifest& newManifest, const Structure::ReachablesManifest* onDisk) const;
+    // The manifest the preparation read for the type, while its file is untouched since; null otherwise.
+    Structure::ReachablesManifestPtr TakePrepared(Utils::MediaType type, const std::string& discriminant);
 
     Network::NetworkConfig& _config;
     Video::VideoCompatibilityService& _compatibility;
@@ -101,6 +105,14 @@ private:
 
     std::unique_ptr<std::vector<Comparison::ReachablesManifestComparisonPtr>> _comparisons;
     std::set<std::pair<Utils::MediaType, std::string>> _lazyDownloads;
+    // What the preparation read of each kept manifest, with the file's stamp taken before that read: the
+    // download after it reads the file again only when something wrote it meanwhile (a file fetched on demand).
+    struct PreparedManifest {
+        std::string Discriminant;
+        Platform::FileStamp Stamp;
+        Structure::ReachablesManifestPtr Manifest;
+    };
+    std::map<Utils::MediaType, PreparedManifest> _prepared;
     bool _isPrepared = false;
     bool _isReady = false;
     float _totalSizeMegaBytes = 0;

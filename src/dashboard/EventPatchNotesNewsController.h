@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dashboard/PanelContent.h"
+#include "ui/PanelContent.h"
 #include "dashboard/PatchNoteCustomDropDown.h"
 #include "platform/di/Di.h"
 #include "platform/engine/Component.h"
@@ -40,7 +40,7 @@ public:
     void SetParts(Parts parts) { _content.Set(std::move(parts)); }
     // The loading mark lies beside the root and comes made; the builder makes the panel under the root when
     // the notes are first filled or shown.
-    void DeferParts(Parts rootParts, PanelContent<Parts>::Builder builder) { _content.Defer(std::move(rootParts), builder); }
+    void DeferParts(Parts rootParts, Core::UI::PanelContent<Parts>::Builder builder) { _content.Defer(std::move(rootParts), builder); }
     // Makes the parts when they are still to be made.
     const Parts& GetParts() const { return Made(); }
     bool IsMade() const { return _content.IsMade(); }
@@ -70,7 +70,7 @@ protected:
 private:
     const Parts& Made() const;
 
-    mutable PanelContent<Parts> _content;
+    mutable Core::UI::PanelContent<Parts> _content;
     Services::Instantiation::InstantiationService* _instantiate = nullptr;
 };
 

@@ -35,7 +35,7 @@ void MenuBurgerUIController::SetParts(Parts parts) {
     ApplyStates();
 }
 
-void MenuBurgerUIController::DeferParts(Parts rootParts, PanelContent<Parts>::Builder builder) {
+void MenuBurgerUIController::DeferParts(Parts rootParts, Core::UI::PanelContent<Parts>::Builder builder) {
     _content.Defer(std::move(rootParts), builder);
     Follow(true);
 }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "dashboard/PanelContent.h"
+#include "ui/PanelContent.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/rx/Disposable.h"
@@ -41,7 +41,7 @@ public:
     void SetParts(Parts parts);
     // The menu button is the home screen's; the builder makes the panel under the root when the menu is first
     // opened or its entries are first looked at.
-    void DeferParts(Parts rootParts, PanelContent<Parts>::Builder builder);
+    void DeferParts(Parts rootParts, Core::UI::PanelContent<Parts>::Builder builder);
     // Makes the parts when they are still to be made.
     const Parts& GetParts() const;
     bool IsMade() const { return _content.IsMade(); }
@@ -81,7 +81,7 @@ private:
     void Follow(bool menuButtonOnly);
     void ApplyStates() const;
 
-    mutable PanelContent<Parts> _content;
+    mutable Core::UI::PanelContent<Parts> _content;
     static std::array<std::shared_ptr<Platform::Subject<Platform::Unit>>, ENTRY_COUNT> NewEvents();
     std::array<std::shared_ptr<Platform::Subject<Platform::Unit>>, ENTRY_COUNT> _clicks = NewEvents();
     Platform::CompositeDisposable _buttons;

@@ -24,7 +24,7 @@ void PromoPopupUIController::SetParts(Parts parts) {
     Follow(made.ShopButton, _shopEvent);
 }
 
-void PromoPopupUIController::DeferParts(Parts rootParts, PanelContent<Parts>::Builder builder) {
+void PromoPopupUIController::DeferParts(Parts rootParts, Core::UI::PanelContent<Parts>::Builder builder) {
     _content.Defer(std::move(rootParts), builder);
     Follow(_content.Current().BgButton, _closeEvent);
 }

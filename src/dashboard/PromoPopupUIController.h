@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "dashboard/PanelContent.h"
+#include "ui/PanelContent.h"
 #include "platform/di/Di.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
@@ -50,7 +50,7 @@ public:
     void SetParts(Parts parts);
     // The background button and the container are the root's; the builder makes the rest under it when the
     // popup is first filled or shown.
-    void DeferParts(Parts rootParts, PanelContent<Parts>::Builder builder);
+    void DeferParts(Parts rootParts, Core::UI::PanelContent<Parts>::Builder builder);
     // Makes the parts when they are still to be made.
     const Parts& GetParts() const;
     bool IsMade() const { return _content.IsMade(); }
@@ -79,7 +79,7 @@ private:
     // The buttons' clicks reach the events, which the manager follows from before the parts are made.
     void Follow(const Platform::Handle<Platform::Button>& button, const std::shared_ptr<Platform::Subject<Platform::Unit>>& event);
 
-    mutable PanelContent<Parts> _content;
+    mutable Core::UI::PanelContent<Parts> _content;
     std::shared_ptr<Platform::Subject<Platform::Unit>> _closeEvent = std::make_shared<Platform::Subject<Platform::Unit>>();
     std::shared_ptr<Platform::Subject<Platform::Unit>> _shopEvent = std::make_shared<Platform::Subject<Platform::Unit>>();
     Platform::CompositeDisposable _buttons;

@@ -24,7 +24,7 @@ void WelcomePopupController::SetParts(Parts parts) {
     FollowButtons();
 }
 
-void WelcomePopupController::DeferParts(Parts rootParts, PanelContent<Parts>::Builder builder) {
+void WelcomePopupController::DeferParts(Parts rootParts, Core::UI::PanelContent<Parts>::Builder builder) {
     _content.Defer(std::move(rootParts), builder);
 }
 

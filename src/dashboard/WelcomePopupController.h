@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "dashboard/PanelContent.h"
+#include "ui/PanelContent.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/math/AnimationCurve.h"
@@ -46,7 +46,7 @@ public:
     void SetParts(Parts parts);
     // The container is the root; the builder makes the pages, the buttons and the banner under it when the
     // popup is first asked for.
-    void DeferParts(Parts rootParts, PanelContent<Parts>::Builder builder);
+    void DeferParts(Parts rootParts, Core::UI::PanelContent<Parts>::Builder builder);
     // Makes the parts when they are still to be made.
     const Parts& GetParts() const { return Made(); }
     bool IsMade() const { return _content.IsMade(); }
@@ -92,7 +92,7 @@ private:
     Platform::Task<> ExpandHeightAsync(Platform::Handle<Platform::RectTransform> page, Platform::CancellationToken token);
     Platform::Task<> FadeInPopupContent(Platform::CancellationToken token);
 
-    mutable PanelContent<Parts> _content;
+    mutable Core::UI::PanelContent<Parts> _content;
     int _currentPageIndex = 0;
     std::unique_ptr<Platform::Subject<Platform::Unit>> _closeEvent = std::make_unique<Platform::Subject<Platform::Unit>>();
     std::unique_ptr<Platform::CancellationTokenSource> _token;
@@ -108,14 +108,14 @@ public:
     };
     void SetParts(Parts parts) { _content.Set(std::move(parts)); }
     // The container is the root; the builder makes the panel under it when the popup is first asked for.
-    void DeferParts(Parts rootParts, PanelContent<Parts>::Builder builder) { _content.Defer(std::move(rootParts), builder); }
+    void DeferParts(Parts rootParts, Core::UI::PanelContent<Parts>::Builder builder) { _content.Defer(std::move(rootParts), builder); }
     bool IsMade() const { return _content.IsMade(); }
     // Asked for as the popup opens: makes the panel when it is still to be made.
     Platform::Observable<Platform::Unit> CloseEvent() const;
     void SetVisible(bool isVisible);
 
 private:
-    mutable PanelContent<Parts> _content;
+    mutable Core::UI::PanelContent<Parts> _content;
 };
 
 }  // namespace VMR::Core::Scenes::Main::Dashboard::UI

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "OverlayWorld.h"
+#include "overlays/popup/view/PopupTransitionPresenter.h"
 #include "platform/task/TaskCompletionSource.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
@@ -211,6 +212,31 @@ TEST_F(PopupLayerTest, ATapOutsideANonClosablePopupReachesNothing) {
     Settle();
     TapAt({20, 20});
     EXPECT_EQ(BelowClicks, 1);
+}
+
+// The layer's presenter rests while nothing shows: each showing wakes it, so the dialog shows and holds
+// the taps below, which pass again once it has gone.
+TEST_F(PopupLayerTest, EachShowingAfterTheLayerRestedShowsAndHoldsTheTapsBelow) {
+    auto* presenter = Get(POPUP, "PopupCanvas/Popup").GetComponent<Core::Scenes::Context::Popup::View::PopupTransitionPresenter>();
+    ASSERT_NE(presenter, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Settle();
+        EXPECT_FALSE(presenter->Enabled()) << "rests while hidden";
+        const int below = BelowClicks;
+        TapAt({20, 20});
+        EXPECT_EQ(BelowClicks, below + 1);
+        ASSERT_TRUE(Popups().Display("Body", "Title", std::vector<PopupButtonPair>{}));
+        Loop.Step();
+        EXPECT_TRUE(DialogShown());
+        TapAt({20, 20});
+        EXPECT_EQ(BelowClicks, below + 1);
+        Popups().Hide();
+        Loop.Step();
+        EXPECT_TRUE(DialogShown()) << "visible through its hide transition";
+        Settle();
+        EXPECT_FALSE(DialogShown());
+    }
 }
 
 // A flow that waits for the player's answer, as the resume prompts do.

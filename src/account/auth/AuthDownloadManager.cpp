@@ -62,7 +62,7 @@ AuthDownloadManager::CardTexts AuthDownloadManager::TextsOf(const std::string& i
 
 Platform::Task<> AuthDownloadManager::ScrollDescriptionAsync(Platform::CancellationToken token) {
     auto* screen = _ui.Download.Get();
-    const Platform::Handle<Platform::ScrollRect> scroll = screen ? screen->ScrollDescription : nullptr;
+    const Platform::Handle<Platform::ScrollRect> scroll = screen ? screen->GetParts().ScrollDescription : nullptr;
     int unmoved = 0;
     while (true) {
         auto* view = scroll.Get();
@@ -88,14 +88,15 @@ Platform::Task<> AuthDownloadManager::LoopAnimAsync(Platform::CancellationToken 
     const Platform::Handle<UI::AuthDownloadUIController> view = *screen;
     const auto ians = screen->Ians;
     const auto sprites = screen->Sprites;
+    const auto parts = screen->GetParts();
     if (ians.empty() || sprites.empty()) {
         _log.Error("The slideshow has no card to show");
         co_return;
     }
     size_t index = 0;
-    SetImageAlpha(screen->ArtDisplayer, 0.0f);
-    if (auto* second = screen->ArtDisplayer2.Get()) second->SetSprite(sprites[0]);
-    SetImageAlpha(screen->ArtDisplayer2, 1.0f);
+    SetImageAlpha(parts.ArtDisplayer, 0.0f);
+    if (auto* second = parts.ArtDisplayer2.Get()) second->SetSprite(sprites[0]);
+    SetImageAlpha(parts.ArtDisplayer2, 1.0f);
     bool secondShowsCurrent = true;
     try {
         while (!token.IsCancellationRequested()) {
@@ -105,8 +106,9 @@ Platform::Task<> AuthDownloadManager::LoopAnimAsync(Platform::CancellationToken 
             auto* live = view.Get();
             if (!live) co_return;
             live->SetCardText(current.Name, current.Title, current.Description, next.Name, next.Title, next.Description);
-            const auto fadeOut = secondShowsCurrent ? live->ArtDisplayer2 : live->ArtDisplayer;
-            const auto fadeIn = secondShowsCurrent ? live->ArtDisplayer : live->ArtDisplayer2;
+            const auto& shown = live->GetParts();
+            const auto fadeOut = secondShowsCurrent ? shown.ArtDisplayer2 : shown.ArtDisplayer;
+            const auto fadeIn = secondShowsCurrent ? shown.ArtDisplayer : shown.ArtDisplayer2;
             secondShowsCurrent = !secondShowsCurrent;
             if (index >= sprites.size()) {
                 // A shorter picture list than the card list ends the show; the screen keeps working.

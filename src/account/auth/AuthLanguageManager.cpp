@@ -19,12 +19,23 @@ void AuthLanguageManager::Initialize() {
     _lifeDisposables.Add(_auth.SelectLanguageEvent().Subscribe([this](const Platform::Unit&) { OnSelectLanguage(); }));
     auto* screen = _ui.Language.Get();
     if (!screen) return;
-    _lifeDisposables.Add(screen->ConfirmEvent().Subscribe([this](const Platform::Unit&) { OnConfirm(); }));
+    // The buttons are made at the screen's first showing, which most starts never reach.
+    if (screen->IsMade()) {
+        FollowScreen(*screen);
+        return;
+    }
+    _lifeDisposables.Add(screen->MadeEvent().Subscribe([this](const Platform::Unit&) {
+        if (auto* made = _ui.Language.Get()) FollowScreen(*made);
+    }));
+}
+
+void AuthLanguageManager::FollowScreen(UI::AuthLanguageUIController& screen) {
+    _lifeDisposables.Add(screen.ConfirmEvent().Subscribe([this](const Platform::Unit&) { OnConfirm(); }));
     _lifeDisposables.Add(_selectedLanguageRx.AsReadOnly().Subscribe(
         [this](const std::optional<LanguageCode>& code) { OnSelectedLanguageUpdate(code); }));
     for (int32_t index = 0; index < LANGUAGE_COUNT; ++index) {
         const LanguageCode code = CodeAt(index);
-        auto* widget = screen->GetWidget(code);
+        auto* widget = screen.GetWidget(code);
         if (!widget) continue;
         _lifeDisposables.Add(widget->ClickEvent().Subscribe([this, code](const Platform::Unit&) { OnSelectLanguage(code); }));
         if (auto* hover = widget->Hoverable()) {

@@ -8,8 +8,9 @@
 #include "platform/rx/ReactiveProperty.h"
 
 namespace VMR::Core::Scenes::Main::Auth::UI {
+class AuthLanguageUIController;
 class AuthUIController;
-}
+}  // namespace VMR::Core::Scenes::Main::Auth::UI
 
 namespace VMR::Core::Scenes::Main::Auth::Logic {
 
@@ -32,6 +33,9 @@ public:
     void OnHoverUpdate(bool state, LanguageCode code);
 
 private:
+    // The screen's buttons and their looks, once it has them; the pick made before shows then.
+    void FollowScreen(UI::AuthLanguageUIController& screen);
+
     AuthService& _auth;
     UI::AuthUIController& _ui;
     Platform::ReactiveProperty<std::optional<LanguageCode>> _selectedLanguageRx{std::nullopt};

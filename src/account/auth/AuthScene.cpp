@@ -87,12 +87,10 @@ View& Screen(std::string name, RectTransform& root) {
     return view;
 }
 
-UI::AuthLanguageUIController& BuildLanguage(RectTransform& root) {
-    auto& view = Screen<UI::AuthLanguageUIController>("LanguageScreen", root);
-    auto& rect = RectTransform::Ensure(view.GetGameObject());
+// The language screen's buttons, made under it at its first showing.
+void BuildLanguageButtons(RectTransform& rect, UI::AuthLanguageUIController::Parts& parts) {
     E::Label("Title", rect, {0, 440}, {900, 80}, 48, INK).SetText("Language");
-    std::array<UI::LanguageWidget*, UI::AuthLanguageUIController::LANGUAGE_COUNT> widgets{};
-    for (size_t i = 0; i < widgets.size(); ++i) {
+    for (size_t i = 0; i < parts.Widgets.size(); ++i) {
         const float x = static_cast<float>(static_cast<int>(i % 3) - 1) * 320.0f;
         const float y = 320.0f - static_cast<float>(i / 3) * 160.0f;
         RectTransform& box = E::Box("Language_" + std::string(LANGUAGE_NAMES[i]), rect, {x, y}, {300, 130});
@@ -107,17 +105,21 @@ UI::AuthLanguageUIController& BuildLanguage(RectTransform& root) {
         auto& hover = box.GetGameObject().AddComponent<Core::UI::Hoverable>();
         auto& widget = box.GetGameObject().AddComponent<UI::LanguageWidget>();
         widget.SetParts({label, empty.GetGameObject(), fill.GetGameObject(), button, hover});
-        widgets[i] = &widget;
+        parts.Widgets[i] = widget;
     }
     Button& confirm = MakeButton("ConfirmButton", rect, {0, -300}, {420, 120}, ACCENT, "OK");
     confirm.SetInteractable(false);
-    view.SetParts(confirm, widgets);
+    parts.Confirm = confirm;
+}
+
+UI::AuthLanguageUIController& BuildLanguage(RectTransform& root) {
+    auto& view = Screen<UI::AuthLanguageUIController>("LanguageScreen", root);
+    view.DeferParts(&BuildLanguageButtons);
     return view;
 }
 
-UI::AuthTosUIController& BuildTerms(RectTransform& root) {
-    auto& view = Screen<UI::AuthTosUIController>("TosScreen", root);
-    auto& rect = RectTransform::Ensure(view.GetGameObject());
+// The terms screen's page and buttons, made under it at its first showing.
+void BuildTermsPage(RectTransform& rect, UI::AuthTosUIController::Parts& parts) {
     RectTransform& viewport = E::Box("Scroll", rect, {0, 150}, {1000, 640});
     E::Paint(viewport, PANEL);
     viewport.GetGameObject().AddComponent<RectMask2D>();
@@ -151,29 +153,30 @@ UI::AuthTosUIController& BuildTerms(RectTransform& root) {
     confirm.SetInteractable(false);
     Button& back = MakeButton("ReturnButton", rect, {-220, -360}, {380, 120}, EMPTY, "<");
 
-    UI::AuthTosUIController::Parts parts;
     parts.LineTemplate = line;
     parts.Scroll = scroll;
     parts.Check = toggle;
     parts.CheckMark = mark.GetGameObject();
     parts.ConfirmBtn = confirm;
     parts.ReturnBtn = back;
-    view.SetParts(std::move(parts));
-    view.TosContent = ReadTerms();
+    parts.Content = ReadTerms();
+}
+
+UI::AuthTosUIController& BuildTerms(RectTransform& root) {
+    auto& view = Screen<UI::AuthTosUIController>("TosScreen", root);
+    view.DeferParts(&BuildTermsPage);
     return view;
 }
 
-UI::AuthDownloadUIController& BuildDownload(RectTransform& root) {
-    auto& view = Screen<UI::AuthDownloadUIController>("DownloadScreen", root);
-    auto& rect = RectTransform::Ensure(view.GetGameObject());
-    UI::AuthDownloadUIController::Parts parts;
+// The download screen's bar, texts and pictures, made under it when it is first shown or fed.
+void BuildDownloadParts(RectTransform& rect, UI::AuthDownloadUIController::Parts& parts) {
     // One column from the top down to the status line, which ends above the version and copyright line
     // even when the screen is only 1080 units tall (16:9 and wider).
     for (const char* name : {"ArtDisplayer", "ArtDisplayer2"}) {
         RectTransform& art = E::Box(name, rect, {0, 290}, {330, 440});
         Image& image = art.GetGameObject().AddComponent<Image>();
         image.SetRaycastTarget(false);
-        (std::string_view(name) == "ArtDisplayer" ? view.ArtDisplayer : view.ArtDisplayer2) = image;
+        (std::string_view(name) == "ArtDisplayer" ? parts.ArtDisplayer : parts.ArtDisplayer2) = image;
     }
     const char* names[] = {"CardName", "CardTitle"};
     for (size_t i = 0; i < 2; ++i) {
@@ -192,7 +195,7 @@ UI::AuthDownloadUIController& BuildDownload(RectTransform& root) {
     scroll.SetViewport(&viewport);
     scroll.SetHorizontal(false);
     scroll.SetMovementType(ScrollRect::MovementType::Clamped);
-    view.ScrollDescription = scroll;
+    parts.ScrollDescription = scroll;
     parts.Incoming[2] = E::Label("CardDescription", content, {0, -90}, {880, 180}, 28, INK);
     parts.Shown[2] = E::Label("CardDescription2", content, {0, -90}, {880, 180}, 28, INK);
 
@@ -206,7 +209,11 @@ UI::AuthDownloadUIController& BuildDownload(RectTransform& root) {
     parts.DownloadDescription = E::Label("DownloadDescription", rect, {0, -370}, {900, 50}, 28, INK);
     parts.DownloadPercentage = E::Label("DownloadPercentage", rect, {0, -280}, {300, 50}, 28, INK);
     parts.DownloadPercentage->SetText("0%");
-    view.SetParts(std::move(parts));
+}
+
+UI::AuthDownloadUIController& BuildDownload(RectTransform& root) {
+    auto& view = Screen<UI::AuthDownloadUIController>("DownloadScreen", root);
+    view.DeferParts(&BuildDownloadParts);
     return view;
 }
 

@@ -32,16 +32,26 @@ void AuthTosManager::Initialize() {
     auto* screen = _ui.TOS.Get();
     _disposables.Add(_auth.DisplayTOSEvent().Subscribe([this](const bool& displayReturn) { OnDisplayTOS(displayReturn); }));
     if (!screen) return;
-    _disposables.Add(screen->ConfirmEvent().Subscribe([this](const Platform::Unit&) { OnConfirm(); }));
-    _disposables.Add(screen->ReturnEvent().Subscribe([this](const Platform::Unit&) { OnReturn(); }));
-    _disposables.Add(screen->ToggleEvent().Subscribe([this](const bool& on) { OnToggleValueChanged(on); }));
-    BuildPage();
+    // The page is made at the screen's first showing, which a start with the terms accepted never reaches.
+    if (screen->IsMade()) {
+        FollowScreen(*screen);
+        return;
+    }
+    _disposables.Add(screen->MadeEvent().Subscribe([this](const Platform::Unit&) {
+        if (auto* made = _ui.TOS.Get()) FollowScreen(*made);
+    }));
 }
 
-void AuthTosManager::BuildPage() {
-    auto* screen = _ui.TOS.Get();
-    const std::string rich = Utils::MarkdownUtils::ToRichText(screen->TosContent, PARAGRAPH_SIZE, false);
-    const auto copies = screen->SetTos(SplitLines(rich));
+void AuthTosManager::FollowScreen(UI::AuthTosUIController& screen) {
+    _disposables.Add(screen.ConfirmEvent().Subscribe([this](const Platform::Unit&) { OnConfirm(); }));
+    _disposables.Add(screen.ReturnEvent().Subscribe([this](const Platform::Unit&) { OnReturn(); }));
+    _disposables.Add(screen.ToggleEvent().Subscribe([this](const bool& on) { OnToggleValueChanged(on); }));
+    BuildPage(screen);
+}
+
+void AuthTosManager::BuildPage(UI::AuthTosUIController& screen) {
+    const std::string rich = Utils::MarkdownUtils::ToRichText(screen.TosContent(), PARAGRAPH_SIZE, false);
+    const auto copies = screen.SetTos(SplitLines(rich));
     for (auto* copy : copies) {
         std::string text = "$" + copy->GetText();
         _tags.ParseCustomTag(text, copy);
@@ -53,6 +63,8 @@ void AuthTosManager::OnDisplayTOS(bool displayReturn) {
     _auth.NavToStep(AuthStep::TOS);
     auto* screen = _ui.TOS.Get();
     if (!screen) return;
+    // Its showing has made it; made here too, should the step be shown later.
+    screen->Prepare();
     if (auto* check = screen->Check()) check->SetIsOn(false);
     screen->EnableReturnBtn(displayReturn);
     screen->ResetScrollRect();

@@ -8,8 +8,9 @@ namespace VMR::Core::Services::Localization {
 class ParseCustomTagService;
 }
 namespace VMR::Core::Scenes::Main::Auth::UI {
+class AuthTosUIController;
 class AuthUIController;
-}
+}  // namespace VMR::Core::Scenes::Main::Auth::UI
 
 namespace VMR::Core::Scenes::Main::Auth::Logic {
 
@@ -32,7 +33,9 @@ public:
     void OnToggleValueChanged(bool on);
 
 private:
-    void BuildPage();
+    // The screen's buttons and its page, once it has them.
+    void FollowScreen(UI::AuthTosUIController& screen);
+    void BuildPage(UI::AuthTosUIController& screen);
 
     AuthService& _auth;
     UI::AuthUIController& _ui;

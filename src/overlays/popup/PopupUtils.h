@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "overlays/popup/view/PopupTransitionPresenter.h"
 #include "platform/render/Animator.h"
 
 namespace VMR::Core::Scenes::Context::Popup {
@@ -12,8 +13,15 @@ public:
     static constexpr std::string_view SHOW = "show";
     static constexpr std::string_view HIDE = "hide";
 
-    static void Show(Platform::Animator& animator) { animator.SetTrigger(SHOW); }
-    static void Hide(Platform::Animator& animator) { animator.SetTrigger(HIDE); }
+    // The presenter beside the animator rests while the popup stays hidden: a trigger wakes it.
+    static void Show(Platform::Animator& animator) {
+        animator.SetTrigger(SHOW);
+        View::PopupTransitionPresenter::Wake(animator);
+    }
+    static void Hide(Platform::Animator& animator) {
+        animator.SetTrigger(HIDE);
+        View::PopupTransitionPresenter::Wake(animator);
+    }
 };
 
 }  // namespace VMR::Core::Scenes::Context::Popup

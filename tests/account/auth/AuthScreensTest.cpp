@@ -78,6 +78,7 @@ TEST_F(AuthScreensTest, DownloadPercentage_IsClampedAndCutToAWholeNumber) {
         float Bar;
         std::string Text;
     };
+    Download().Prepare();
     for (const auto& c : {Case{1.5f, 1.0f, "100%"}, Case{-0.2f, 0.0f, "0%"}, Case{0.999f, 0.999f, "99%"}, Case{0.5f, 0.5f, "50%"}}) {
         Download().SetDownloadPercentage(c.Value);
         const auto* fill = dynamic_cast<const Platform::RectTransform*>(&Part("DownloadScreen/DownloadBar/Fill").GetTransform());
@@ -127,13 +128,13 @@ TEST_F(AuthScreensTest, Slideshow_SlotsTakeTurnsAcrossTheWrap) {
         for (size_t i = 0; i < c.Cards; ++i) view.Sprites.push_back(assets.FindSprite(names[i]));
         manager.StartAnim();
         Loop.Step(FRAME);
-        EXPECT_EQ(view.ArtDisplayer2->SpriteName(), "deck-box-fire");
-        EXPECT_FLOAT_EQ(view.ArtDisplayer2->GetColor().a, 1.0f);
-        EXPECT_FLOAT_EQ(view.ArtDisplayer->GetColor().a, 0.0f);
+        EXPECT_EQ(view.GetParts().ArtDisplayer2->SpriteName(), "deck-box-fire");
+        EXPECT_FLOAT_EQ(view.GetParts().ArtDisplayer2->GetColor().a, 1.0f);
+        EXPECT_FLOAT_EQ(view.GetParts().ArtDisplayer->GetColor().a, 0.0f);
         for (size_t transition = 0; transition < c.Shown.size(); ++transition) {
             const auto& [slot, picture] = c.Shown[transition];
-            auto& shown = slot == "1" ? view.ArtDisplayer : view.ArtDisplayer2;
-            auto& hidden = slot == "1" ? view.ArtDisplayer2 : view.ArtDisplayer;
+            auto& shown = slot == "1" ? view.GetParts().ArtDisplayer : view.GetParts().ArtDisplayer2;
+            auto& hidden = slot == "1" ? view.GetParts().ArtDisplayer2 : view.GetParts().ArtDisplayer;
             ASSERT_TRUE(Until([&] { return shown->GetColor().a == 1.0f && hidden->GetColor().a == 0.0f; }, 400))
                 << c.Cards << " cards, transition " << transition;
             EXPECT_EQ(shown->SpriteName(), picture) << c.Cards << " cards, transition " << transition;
@@ -153,10 +154,12 @@ TEST_F(AuthScreensTest, Slideshow_AShorterPictureListEndsTheShowWithAnErrorLine)
         return line.first == Platform::LogLevel::Error && line.second.find("No picture for card 1") != std::string::npos;
     });
     EXPECT_TRUE(logged);
-    EXPECT_EQ(view.ArtDisplayer2->SpriteName(), "deck-box-fire");
+    EXPECT_EQ(view.GetParts().ArtDisplayer2->SpriteName(), "deck-box-fire");
 }
 
 TEST_F(AuthScreensTest, Terms_OneLineElementPerLineWithTheLinkMadeClickable) {
+    Auth().NavToStep(AuthStep::TOS);
+    Settle();
     auto& content = Part("TosScreen/Scroll/Content");
     std::vector<std::string> lines;
     for (int i = 0; i < content.GetTransform().ChildCount(); ++i) {

@@ -6,6 +6,7 @@
 namespace VMR::Core::Scenes::Main::Auth::UI {
 
 Platform::Task<> AuthStepView::ShowAsync(bool visible, Platform::CancellationToken token) {
+    if (visible) Prepare();
     // Handles, not this: the scene may unload while the fade runs.
     const Platform::Handle<Platform::GameObject> container = _mainContainer;
     const Platform::Handle<Platform::CanvasGroup> group = _mainCgroup;

@@ -20,8 +20,14 @@ public:
     Platform::GameObject* MainContainer() const { return _mainContainer.Get(); }
     Platform::CanvasGroup* MainGroup() const { return _mainCgroup.Get(); }
 
-    // Ends when the fade has, or quietly when it is cancelled or the screen is gone.
+    // Ends when the fade has, or quietly when it is cancelled or the screen is gone. Showing makes the
+    // screen's parts first when they are still to be made.
     Platform::Task<> ShowAsync(bool visible, Platform::CancellationToken token);
+    // Makes the screen's parts when they are still to be made; a screen given whole has nothing to make.
+    void Prepare() { MakeParts(); }
+
+protected:
+    virtual void MakeParts() {}
 
 private:
     Platform::Handle<Platform::GameObject> _mainContainer;

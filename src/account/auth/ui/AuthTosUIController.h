@@ -9,7 +9,9 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "ui/PanelContent.h"
 #include "platform/rx/Observable.h"
+#include "platform/rx/Subject.h"
 #include "platform/rx/Unit.h"
 
 namespace VMR::Platform {
@@ -32,16 +34,24 @@ public:
         Platform::Handle<Platform::GameObject> CheckMark;
         Platform::Handle<Platform::Button> ConfirmBtn;
         Platform::Handle<Platform::Button> ReturnBtn;
+        // The terms in light markdown.
+        std::string Content;
     };
-    void SetParts(Parts parts) { _parts = std::move(parts); }
+    void SetParts(Parts parts) { _content.Set(std::move(parts)); }
+    // The builder makes the page, its buttons and reads the terms at the screen's first showing; a start
+    // with the terms accepted never shows them.
+    void DeferParts(Core::UI::PanelContent<Parts>::Builder builder) { _content.Defer({}, builder); }
+    bool IsMade() const { return _content.IsMade(); }
+    // Once, when deferred parts are made: what follows the buttons starts then.
+    Platform::Observable<Platform::Unit> MadeEvent() const { return _made.AsObservable(); }
 
-    // The terms in light markdown, set with the scene.
-    std::string TosContent;
+    // The parts as they stand: nothing before they are made.
+    const std::string& TosContent() const { return _content.Current().Content; }
 
     Platform::Observable<Platform::Unit> ConfirmEvent() const;
     Platform::Observable<Platform::Unit> ReturnEvent() const;
     Platform::Observable<bool> ToggleEvent() const;
-    Platform::Toggle* Check() const { return _parts.Check.Get(); }
+    Platform::Toggle* Check() const { return _content.Current().Check.Get(); }
 
     // One copy of the line template per line, in order, under the template's parent; the template hides.
     std::vector<Platform::Text*> SetTos(const std::vector<std::string>& lines);
@@ -52,8 +62,12 @@ public:
 
     const std::vector<Platform::Handle<Platform::Text>>& Lines() const { return _lines; }
 
+protected:
+    void MakeParts() override;
+
 private:
-    Parts _parts;
+    Core::UI::PanelContent<Parts> _content;
+    Platform::Subject<Platform::Unit> _made;
     std::vector<Platform::Handle<Platform::Text>> _lines;
 };
 

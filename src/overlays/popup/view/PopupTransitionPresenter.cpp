@@ -18,15 +18,24 @@ void PopupTransitionPresenter::SetUpAnimator(Platform::Animator& animator) {
     animator.AddTransition(std::string(PopupUtils::HIDE), HIDING, SHOWN);
 }
 
-void PopupTransitionPresenter::Apply() {
+void PopupTransitionPresenter::Wake(Platform::Animator& animator) {
+    if (auto* presenter = animator.GetGameObject().GetComponent<PopupTransitionPresenter>()) presenter->SetEnabled(true);
+}
+
+void PopupTransitionPresenter::LateUpdate() {
+    if (!Apply()) SetEnabled(false);
+}
+
+bool PopupTransitionPresenter::Apply() {
     auto* animator = _animator.Get();
     auto* group = _group.Get();
-    if (!animator || !group) return;
+    if (!animator || !group) return false;
     const bool shown = !animator->GetCurrentAnimatorStateInfo().IsName(HIDDEN) ||
                        animator->IsTriggerSet(PopupUtils::SHOW);
     group->SetAlpha(shown ? 1.0f : 0.0f);
     group->SetBlocksRaycasts(shown);
     group->SetInteractable(shown);
+    return shown;
 }
 
 }  // namespace VMR::Core::Scenes::Context::Popup::View

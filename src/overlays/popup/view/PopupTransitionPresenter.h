@@ -1,16 +1,14 @@
 #pragma once
 
 #include "platform/engine/Engine.h"
-
-namespace VMR::Platform {
-class Animator;
-class CanvasGroup;
-}  // namespace VMR::Platform
+#include "platform/render/Animator.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace VMR::Core::Scenes::Context::Popup::View {
 
 // Stands for the popup's animation clips: the dialog is visible and blocks input from the "show"
-// trigger on, and lets input through again once the hide transition has ended.
+// trigger on, and lets input through again once the hide transition has ended. Hidden with no trigger
+// pending, nothing changes until the next trigger: it rests (disabled) until that trigger wakes it.
 class PopupTransitionPresenter : public Platform::Behaviour {
 public:
     static constexpr const char* HIDDEN = "Hidden";
@@ -22,6 +20,9 @@ public:
     // Gives the animator the four states and the two triggers.
     static void SetUpAnimator(Platform::Animator& animator);
 
+    // Wakes the presenter beside the animator, if any, after a trigger is set on it.
+    static void Wake(Platform::Animator& animator);
+
     void SetTargets(Platform::Animator& animator, Platform::CanvasGroup& group) {
         _animator = animator;
         _group = group;
@@ -29,10 +30,11 @@ public:
 
 protected:
     void Awake() override { Apply(); }
-    void LateUpdate() override { Apply(); }
+    void LateUpdate() override;
 
 private:
-    void Apply();
+    // True when the popup is shown or about to be.
+    bool Apply();
 
     Platform::Handle<Platform::Animator> _animator;
     Platform::Handle<Platform::CanvasGroup> _group;

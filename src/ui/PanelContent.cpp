@@ -1,4 +1,4 @@
-#include "dashboard/PanelContent.h"
+#include "ui/PanelContent.h"
 
 #include <vector>
 
@@ -9,7 +9,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/RectTransform.h"
 
-namespace VMR::Core::Scenes::Main::Dashboard::UI::PanelContentDetail {
+namespace VMR::Core::UI::PanelContentDetail {
 
 using namespace Platform;
 
@@ -30,4 +30,4 @@ void Make(const Component& owner, void (*build)(RectTransform& root, void* conte
         if (GameObject* live = child.Get()) engine.Inject(*live, *container);
 }
 
-}  // namespace VMR::Core::Scenes::Main::Dashboard::UI::PanelContentDetail
+}  // namespace VMR::Core::UI::PanelContentDetail

@@ -7,7 +7,7 @@ class Component;
 class RectTransform;
 }  // namespace VMR::Platform
 
-namespace VMR::Core::Scenes::Main::Dashboard::UI {
+namespace VMR::Core::UI {
 
 namespace PanelContentDetail {
 // Builds under the owner's object and injects what the build added from the scene's container before it
@@ -56,4 +56,4 @@ private:
     Builder _builder = nullptr;
 };
 
-}  // namespace VMR::Core::Scenes::Main::Dashboard::UI
+}  // namespace VMR::Core::UI

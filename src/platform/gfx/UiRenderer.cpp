@@ -365,7 +365,8 @@ void UiRenderer::ReleaseGone(double now) {
 }
 
 bool UiRenderer::HasIdle(double now) const {
-    return _textures.HasIdle(now, _drawnAt) || (_scene && _scene->HasIdlePrograms(now)) || (_glyphs && _glyphs->HasIdle(now));
+    return _textures.HasIdle(now, _drawnAt) || (_scene && _scene->HasIdlePrograms(now)) || (_glyphs && _glyphs->HasIdle(now)) ||
+           (_fonts && _fonts->HasIdle(now));
 }
 
 void UiRenderer::PruneGone() {
@@ -381,6 +382,8 @@ void UiRenderer::ReleaseIdle(double now) {
         return;
     }
     if (_glyphs) _freedSinceReturn += _glyphs->ReleaseIdle(now);
+    if (_fonts && _fonts->HasIdle(now) && _fonts->ReleaseIdle(now) >= SHAPED_RUNS_WORTH_BYTES)
+        _freedSinceReturn = std::max(_freedSinceReturn, FreedMemory::WORTH_BYTES);
     // A program's size is not told: its compiled variants are worth a walk of the heap.
     if (_scene && _scene->ReleaseIdlePrograms(now) > 0) _freedSinceReturn = std::max(_freedSinceReturn, FreedMemory::WORTH_BYTES);
     ReturnWhenWorth();
@@ -445,6 +448,7 @@ bool UiRenderer::DrawFrame(Engine& engine, int width, int height, const ScreenBo
     }
     if (_glyphs) _glyphs->SetTime(now);
     if (_glyphs) _glyphs->StartFrame();
+    if (_fonts) _fonts->SetTime(now);
     _stencilDepth = 0;
     _clips.clear();
     UseUiState(_width, _height);
@@ -532,6 +536,7 @@ bool UiRenderer::RenderCamera(Engine& engine, Camera& camera) {
     const double now = engine.Loop().GetTime().RealtimeSinceStartup;
     _textures.SetTime(now);
     if (_glyphs) _glyphs->SetTime(now);
+    if (_fonts) _fonts->SetTime(now);
     // Besides the canvases that name it, a camera rendered on demand sees the world-space ones on the
     // layers of its culling mask, drawn from where it stands.
     std::vector<CanvasEntry> found;

@@ -110,6 +110,10 @@ private:
 
     // How long a frame waits for the one before it to be rasterised, at most.
     static constexpr uint64_t FRAME_WAIT_NANOSECONDS = 1'000'000'000;
+    // Idle shaped runs dropped at once from about this many bytes on are a closed screen's texts: small
+    // blocks spread over the pages its objects freed, worth a walk of the heap. A text changing every
+    // second leaves far fewer.
+    static constexpr size_t SHAPED_RUNS_WORTH_BYTES = 64u * 1024u;
 
     bool Prepare();
     // ReleaseGone's two halves, with the context current: the copies of what is gone, and what idled

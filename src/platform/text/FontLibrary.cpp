@@ -167,7 +167,8 @@ void FontLibrary::Shape(const std::string& font, bool bold, bool italic, float s
     key.append(reinterpret_cast<const char*>(&size), sizeof size);
     key.append(reinterpret_cast<const char*>(codes.data()), codes.size_bytes());
     if (auto found = _shaped.find(key); found != _shaped.end()) {
-        out.insert(out.end(), found->second.begin(), found->second.end());
+        found->second.LastUsed = _now;
+        out.insert(out.end(), found->second.Glyphs.begin(), found->second.Glyphs.end());
         return;
     }
     const int primary = FaceFor(font, bold, italic);
@@ -214,7 +215,18 @@ void FontLibrary::Shape(const std::string& font, bool bold, bool italic, float s
     }
     out.insert(out.end(), shaped.begin(), shaped.end());
     if (_shaped.size() >= MaxShapedRuns) _shaped.clear();
-    _shaped.emplace(key, std::move(shaped));
+    _shaped.emplace(key, ShapedRun{std::move(shaped), _now});
+}
+
+size_t FontLibrary::ReleaseIdle(double now) {
+    _sweptAt = now;
+    size_t freed = 0;
+    std::erase_if(_shaped, [&](const auto& run) {
+        if (now - run.second.LastUsed <= IDLE_SECONDS) return false;
+        freed += run.first.capacity() + run.second.Glyphs.capacity() * sizeof(ShapedGlyph) + sizeof run;
+        return true;
+    });
+    return freed;
 }
 
 LineMetrics FontLibrary::Line(const std::string& font, float size) {

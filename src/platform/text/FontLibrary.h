@@ -17,7 +17,7 @@ namespace VMR::Platform {
 // The fonts text is laid out and drawn with: families by name (a file per style), and the fallback files
 // consulted, in order, for characters a family lacks: the family's own (a content font's fallback
 // fonts), then the record's. A character no font has draws the missing-glyph box of its family. Shaped
-// runs are kept, so laying out the same text again costs no shaping.
+// runs are kept while texts are laid out with them, so laying out the same text again costs no shaping.
 class FontLibrary final : public TextMetrics {
 public:
     // The process's fonts, used in every mode (measuring needs no display, only drawing does): read on
@@ -56,6 +56,19 @@ public:
                std::vector<ShapedGlyph>& out) override;
     LineMetrics Line(const std::string& font, float size) override;
 
+    // Bound: runs no text was laid out with for this long are dropped by ReleaseIdle. A closed screen's
+    // texts would otherwise stay shaped, spread among the heap pages its objects freed, until the count
+    // bound clears the lot.
+    static constexpr double IDLE_SECONDS = 10.0;
+    // The clock (seconds) that shaping stamps the runs it serves with.
+    void SetTime(double now) { _now = now; }
+    // Whether a sweep for idle runs is due: at most one per IDLE_SECONDS (no walk of the runs).
+    bool HasIdle(double now) const { return !_shaped.empty() && now - _sweptAt > IDLE_SECONDS; }
+    // Drops the runs not used for IDLE_SECONDS; the bytes freed.
+    size_t ReleaseIdle(double now);
+    // The runs kept (for tests).
+    size_t ShapedRuns() const { return _shaped.size(); }
+
     // The face a shaped glyph names; null for none.
     FontFace* Face(int index) const;
     // The face a family draws a style with; -1 when none of its files opens.
@@ -80,8 +93,14 @@ private:
     std::map<const std::string*, std::string> _keyOfBytes;
     std::vector<int> _fallbacks;
     bool _fallbacksOpened = false;
-    std::unordered_map<std::string, std::vector<ShapedGlyph>> _shaped;
+    struct ShapedRun {
+        std::vector<ShapedGlyph> Glyphs;
+        double LastUsed = 0.0;
+    };
+    std::unordered_map<std::string, ShapedRun> _shaped;
     std::string _key;
+    double _now = 0.0;
+    double _sweptAt = 0.0;
 };
 
 }  // namespace VMR::Platform

@@ -18,6 +18,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
+#include "platform/text/FontLibrary.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -318,4 +319,33 @@ TEST_F(IdleFrameTest, APictureNoLongerShownLosesItsGlCopyOnceIdleWithoutAFrame) 
 }
 
 }  // namespace
+// The runs a closed screen's texts were shaped into go once no text was laid out with them for the idle
+// bound, and the heap they were spread over is handed back; with no screen closed there is nothing to
+// hand back.
+TEST_F(IdleFrameTest, AClosedScreensShapedRunsGoOnceIdleAndTheHeapIsHandedBack) {
+    FontLibrary& fonts = FontLibrary::Shared();
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "a screen closed" : "none closed");
+        loop.StepSeconds(FontLibrary::IDLE_SECONDS * 3, 0.25);
+        const size_t runs = fonts.ShapedRuns();
+        RectTransform& screen = RectTransform::Create("Screen");
+        screen.GetGameObject().AddComponent<Canvas>();
+        if (closed) {
+            for (int i = 0; i < 200; ++i) {
+                RectTransform& rect = RectTransform::Create("Title", screen);
+                rect.SetSizeDelta({200, 20});
+                rect.GetGameObject().AddComponent<Text>().SetText("The closed screen's line number " + std::to_string(i));
+            }
+        }
+        loop.Step();
+        ASSERT_GE(fonts.ShapedRuns(), runs + (closed ? 200u : 0u));
+        engine.Destroy(screen.GetGameObject());
+        loop.Step();
+        const size_t returns = FreedMemory::Returns();
+        loop.StepSeconds(FontLibrary::IDLE_SECONDS * 2 + 1.0, 0.25);
+        EXPECT_LE(fonts.ShapedRuns(), runs);
+        EXPECT_EQ(FreedMemory::Returns() > returns, closed);
+    }
+}
+
 }  // namespace VMR::Platform

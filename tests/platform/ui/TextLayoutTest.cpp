@@ -336,6 +336,54 @@ TEST(TextLayoutTest, ContentFontsMeasureTheTextThatNamesThemAndConsultTheirFallb
     TextMetrics::SetCurrent(nullptr);
 }
 
+// Shaped runs no text was laid out with for the idle bound go, a run laid out again meanwhile stays,
+// and a dropped one shapes the same when its text comes back. The sweep is due at most once a bound.
+TEST(TextLayoutTest, ShapedRunsIdlePastTheBoundAreDroppedAndShapeTheSameAgain) {
+    std::string error;
+    const auto config = FontLibrary::LoadConfig(VMR::Tests::SourceDir() + "/data/Fonts.json", error);
+    ASSERT_TRUE(config) << error;
+    const std::u32string title = U"A closed screen's title";
+    auto shape = [&](FontLibrary& fonts, double now) {
+        fonts.SetTime(now);
+        std::vector<ShapedGlyph> out;
+        fonts.Shape(config->DefaultFamily, false, false, 24.0f, title, out);
+        return out;
+    };
+    auto same = [](const std::vector<ShapedGlyph>& a, const std::vector<ShapedGlyph>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const ShapedGlyph& x, const ShapedGlyph& y) {
+            return x.Advance == y.Advance && x.Face == y.Face && x.GlyphId == y.GlyphId;
+        });
+    };
+    const double idle = FontLibrary::IDLE_SECONDS;
+    struct Case {
+        const char* What;
+        std::vector<double> LaidOutAt;
+        double SweptAt;
+        bool Kept;
+    };
+    const Case cases[] = {
+        {"laid out within the bound", {100.0}, 100.0 + idle * 0.9, true},
+        {"idle past the bound", {100.0}, 100.0 + idle + 1.0, false},
+        {"laid out again since", {100.0, 100.0 + idle * 0.5}, 100.0 + idle + 1.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        FontLibrary fonts(*config);
+        std::vector<ShapedGlyph> first;
+        for (const double at : c.LaidOutAt) first = shape(fonts, at);
+        ASSERT_FALSE(first.empty());
+        ASSERT_EQ(fonts.ShapedRuns(), 1u);
+        EXPECT_EQ(fonts.ReleaseIdle(c.SweptAt) > 0, !c.Kept);
+        EXPECT_EQ(fonts.ShapedRuns(), c.Kept ? 1u : 0u);
+        EXPECT_TRUE(same(shape(fonts, c.SweptAt), first));
+        EXPECT_EQ(fonts.ShapedRuns(), 1u);
+        EXPECT_FALSE(fonts.HasIdle(c.SweptAt + idle * 0.5));
+        EXPECT_TRUE(fonts.HasIdle(c.SweptAt + idle + 0.5));
+    }
+    FontLibrary unused(*config);
+    EXPECT_FALSE(unused.HasIdle(1000.0));
+}
+
 // FreeType draws from the bytes HarfBuzz mapped: a second mapping would count each page both read twice.
 TEST(FontFaceTest, DrawingAGlyphMapsTheFontFileOnce) {
     TempDirectory files;

@@ -201,8 +201,17 @@ Task<> DashboardV2Manager::DisplayChampionAsync(CancellationToken token) {
 }
 
 void DashboardV2Manager::OnUserUpdate(const std::shared_ptr<const Models::UserModel>& user) {
+    if (!user) {
+        _userShown.reset();
+        _userToken = CancellationTokenSourceExtensions::Renew(_userToken);
+        return;
+    }
+    UserShown shown{user->Username,      user->Level,         user->CurrentLevelPercent,      user->Rir,
+                    user->LevelExpTotal, user->NextLevelExpRequired, user->AvatarId, _localization.CurrentLanguage(),
+                    _localization.IsReady()};
+    if (shown == _userShown) return;
+    _userShown = std::move(shown);
     _userToken = CancellationTokenSourceExtensions::Renew(_userToken);
-    if (!user) return;
     _ui.SetUsername(Utils::RichTextEscape::Escape(user->Username));
     _ui.SetLevel(user->Level);
     _ui.SetXpProgress(static_cast<float>(user->CurrentLevelPercent) / 100.0f);

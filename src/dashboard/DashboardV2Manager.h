@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,6 +113,21 @@ private:
     template <class T>
     T* Find() const;
 
+    // What the user's last arrival put on screen: the same user arriving again (the dashboard's
+    // information carries it) redoes neither the texts nor the avatar's load.
+    struct UserShown {
+        std::string Username;
+        int Level = 0;
+        int CurrentLevelPercent = 0;
+        int Rir = 0;
+        int LevelExpTotal = 0;
+        int NextLevelExpRequired = 0;
+        std::optional<std::string> AvatarId;
+        std::optional<DTO::TcgCommon::LanguageCode> Language;
+        bool TextsReady = false;
+        bool operator==(const UserShown&) const = default;
+    };
+
     UI::DashboardV2UIController& _ui;
     DashboardService& _dashboard;
     DashboardNetService& _net;
@@ -128,6 +144,7 @@ private:
     Platform::CompositeDisposable _lifeDisposables;
     std::unique_ptr<Platform::CancellationTokenSource> _lifeToken;
     std::unique_ptr<Platform::CancellationTokenSource> _userToken;
+    std::optional<UserShown> _userShown;
     std::unique_ptr<Utils::AsyncQueue<UI::DashboardV2UIController::AnimData>> _animQueue;
     Platform::Task<> _delayTask;
     int _index = 0;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "dashboard/DashboardWorld.h"
 #include "utils/RichTextEscape.h"
 
@@ -111,6 +114,42 @@ TEST_F(DashboardRootTest, PlayerBlockShowsTheEscapedNameLevelExperienceTooltipAn
     ASSERT_TRUE(App.Resolve<Core::Services::Layout::LayoutService>().Footer().Value());
     EXPECT_EQ(App.Resolve<Core::Services::Layout::LayoutService>().Footer().Value()->Tab, Core::Services::Layout::LayoutFooterTab::Arena);
     EXPECT_FALSE(App.Resolve<Core::Services::Layout::LayoutService>().Header().Value());
+}
+
+// The information carries the user again on every fetch: the same user changes nothing, and a user with
+// one shown field changed still reaches the player block.
+TEST_F(DashboardRootTest, EachShownFieldOfARefetchedUserReachesThePlayerBlock) {
+    ASSERT_TRUE(Open());
+    auto user = boost::json::parse(FixtureInformation()).at("data").at("userGetDashboardInformation").at("userFindCurrent").as_object();
+    struct Case {
+        const char* Field;
+        std::function<void(boost::json::object&)> Change;
+        std::function<void()> Check;
+    };
+    const std::vector<Case> cases = {
+        {"unchanged", [](boost::json::object&) {}, [&] { EXPECT_EQ(TextOf("ProfileButton/Username"), "Standin Player"); }},
+        {"username", [](boost::json::object& u) { u["username"] = "Bea"; }, [&] { EXPECT_EQ(TextOf("ProfileButton/Username"), "Bea"); }},
+        {"level", [](boost::json::object& u) { u["level"] = 9; },
+         [&] {
+             EXPECT_EQ(TextOf("ProfileButton/LevelBox/Level"), "9");
+             EXPECT_EQ(TextOf("LevelTooltip/Title"), "LEVEL 9");
+         }},
+        {"currentLevelPercent", [](boost::json::object& u) { u["currentLevelPercent"] = 25; },
+         [&] { EXPECT_FLOAT_EQ(Get("ProfileButton/XpTrack/XpBar").GetComponent<Platform::Image>()->FillAmount(), 0.25f); }},
+        {"levelExpTotal", [](boost::json::object& u) { u["levelExpTotal"] = 100; },
+         [&] { EXPECT_EQ(TextOf("LevelTooltip/Description"), "100 of 350 points\n\nWin duels to level up"); }},
+        {"nextLevelExpRequired", [](boost::json::object& u) { u["nextLevelExpRequired"] = 50; },
+         [&] { EXPECT_EQ(TextOf("LevelTooltip/Description"), "100 of 150 points\n\nWin duels to level up"); }},
+        {"gold", [](boost::json::object& u) { u["extra"].as_object()["gold"] = 42; },
+         [&] { EXPECT_EQ(TextOf("ArkCurrency/Count"), "42"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Field);
+        c.Change(user);
+        AnswerInformation(R"("userFindCurrent":)" + boost::json::serialize(user));
+        ASSERT_TRUE(Refetch());
+        c.Check();
+    }
 }
 
 TEST_F(DashboardRootTest, InformationWithoutUserKeepsTheSignedInPlayer) {

@@ -183,6 +183,42 @@ TEST_F(LayoutHeaderTest, AmountsFollowTheUserOnceReadyShortenedForTheLanguage) {
     EXPECT_EQ(Amount("Rir"), "0");
 }
 
+// A user arriving again with the same amounts is not formatted anew; one amount changed alone, or the
+// same amounts under another language, still reach the counters.
+TEST_F(LayoutHeaderTest, AnyChangedAmountOrLanguageStillReachesTheCounters) {
+    StartLayout();
+    Show("Shop", Currencies{Rir, Vudoru, StaticStones, EternalStones});
+    Users.SetUser(User(1, 2, 3, 4));
+    Loop.StepFrames(2);
+    struct Case {
+        const char* Counter;
+        std::shared_ptr<const Core::Models::UserModel> Next;
+        const char* Shown;
+    };
+    const Case cases[] = {
+        {"Vudoru", User(5, 2, 3, 4), "5"},
+        {"Rir", User(5, 6, 3, 4), "6"},
+        {"StaticStones", User(5, 6, 7, 4), "7"},
+        {"EternalStones", User(5, 6, 7, 8), "8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Counter);
+        Users.SetUser(c.Next);
+        EXPECT_EQ(Amount(c.Counter), c.Shown);
+    }
+
+    Users.SetUser(User(1500, 1500, 1500, 1500));
+    EXPECT_EQ(Amount("Rir"), "1.5K");
+    Texts.Write("common", R"({"common/numbers/thousand": "万"})", DTO::TcgCommon::LanguageCode::JA_JP);
+    auto& localization = Resolve<Core::Services::Localization::LocalizationService>();
+    auto change = localization.ChangeLanguageAsync(DTO::TcgCommon::LanguageCode::JA_JP);
+    ASSERT_TRUE(Loop.RunUntil([&] { return change.IsCompleted(); }, 600));
+    Users.SetUser(User(1500, 1500, 1500, 1500));
+    // Below ten thousand the language shortens nothing.
+    EXPECT_EQ(Amount("Rir"), "1500");
+    EXPECT_EQ(Amount("EternalStones"), "1500");
+}
+
 TEST_F(LayoutHeaderTest, TheTokenCounterShowsThePlainBalanceOrZeroWithoutAccount) {
     FakeTokens tokens;
     World.Container.Bind<Core::Services::Blockchain::VmrTokenService>().FromInstance(tokens).AlsoAs<Core::Services::Layout::ITokenBalance>();

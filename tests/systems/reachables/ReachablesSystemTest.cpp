@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <boost/json.hpp>
 
 #include "MediaServerFixture.h"
@@ -248,6 +252,58 @@ TEST_F(ReachablesSystemTest, ChangesOnTheServerAndOnDiskAreMirroredOnTheNextStar
     EXPECT_TRUE(std::filesystem::exists(Root() / HD / "Screens" / "menu-opaque.webm"));
     EXPECT_FALSE(std::filesystem::exists(Root() / HD / "Screens" / "outro-opaque.webm"));
     EXPECT_EQ(second.System.GetVideoLocalPath("outro"), "");
+}
+
+// The stored manifest is left as it is only when the download found nothing to change; each change the
+// server made, one at a time, reaches the file.
+TEST_F(ReachablesSystemTest, EachChangeTheServerMadeReachesTheStoredManifest) {
+    {
+        Run first(*this);
+        Start(first);
+    }
+    const auto manifestPath = Root() / HD / "reachables-manifest.json";
+    const std::string newIntro(300, 'n');
+    Media().Put(HD + "Screens/intro-opaque.webm", newIntro);
+    using Manifest = Structure::ReachablesManifest;
+    struct Case {
+        const char* Change;
+        std::function<void(boost::json::object&)> Serve;
+        std::function<void(const Manifest&)> Check;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](boost::json::object&) {}, [](const Manifest& stored) { EXPECT_TRUE(stored.GetReachable("outro")); }},
+        {"a dropped file", [](boost::json::object& m) { Screens(m).erase("outro"); },
+         [](const Manifest& stored) { EXPECT_FALSE(stored.GetReachable("outro")); }},
+        {"a file's content",
+         [&](boost::json::object& m) {
+             auto& intro = Screens(m)["intro"].as_object();
+             intro["Checksum"] = Sha(newIntro);
+             intro["SizeMegaBytes"] = static_cast<double>(static_cast<float>(newIntro.size() / 1e6));
+         },
+         [&](const Manifest& stored) {
+             ASSERT_TRUE(stored.GetReachable("intro"));
+             EXPECT_EQ(stored.GetReachable("intro")->Checksum, Sha(newIntro));
+         }},
+    };
+    std::function<void(boost::json::object&)> served = [](boost::json::object&) {};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Change);
+        served = [previous = served, serve = c.Serve](boost::json::object& m) {
+            previous(m);
+            serve(m);
+        };
+        ServeVideoManifest(served);
+        const std::string before = Read(manifestPath);
+        {
+            Run run(*this);
+            Start(run);
+        }
+        auto read = Utils::ReachablesPersistance::ReadManifestAsync(MediaType::Video, "2x-hd-mp4", {});
+        ASSERT_TRUE(Finish(read));
+        ASSERT_TRUE(read.Result());
+        c.Check(*read.Result());
+        if (std::string(c.Change) == "nothing") EXPECT_EQ(Read(manifestPath), before);
+    }
 }
 
 TEST_F(ReachablesSystemTest, AFileFailedTwiceIsPresentAfterTheRetryPasses) {

@@ -77,10 +77,16 @@ std::string LayoutHeaderManager::Shorten(int amount) const {
 }
 
 void LayoutHeaderManager::OnUserUpdated(const std::shared_ptr<const Models::UserModel>& user) {
-    _view.SetAmount(LayoutHeaderCurrency::Vudoru, Shorten(user ? user->FreeGemsCount : 0));
-    _view.SetAmount(LayoutHeaderCurrency::Rir, Shorten(user ? user->Rir : 0));
-    _view.SetAmount(LayoutHeaderCurrency::StaticStones, Shorten(user ? user->CraftingStonesStatic : 0));
-    _view.SetAmount(LayoutHeaderCurrency::EternalStones, Shorten(user ? user->CraftingStonesEternal : 0));
+    AmountsShown shown{{user ? user->FreeGemsCount : 0, user ? user->Rir : 0, user ? user->CraftingStonesStatic : 0,
+                        user ? user->CraftingStonesEternal : 0},
+                       _localization.CurrentLanguage(),
+                       _localization.IsReady()};
+    if (shown == _amountsShown) return;
+    _amountsShown = shown;
+    _view.SetAmount(LayoutHeaderCurrency::Vudoru, Shorten(shown.Amounts[0]));
+    _view.SetAmount(LayoutHeaderCurrency::Rir, Shorten(shown.Amounts[1]));
+    _view.SetAmount(LayoutHeaderCurrency::StaticStones, Shorten(shown.Amounts[2]));
+    _view.SetAmount(LayoutHeaderCurrency::EternalStones, Shorten(shown.Amounts[3]));
 }
 
 void LayoutHeaderManager::OnVmrTokenCountUpdated(const std::string& balance) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "contracts/common/CommonEnums.h"
 #include "overlays/layout/LayoutHeaderCurrency.h"
 #include "overlays/layout/LayoutHeaderModel.h"
 #include "platform/di/Di.h"
@@ -62,6 +65,15 @@ private:
     Utils::Logging::Log _log{LOG};
     Platform::CompositeDisposable _disposables;
     std::unique_ptr<Platform::CancellationTokenSource> _token;
+    // The amounts last shown and the texts they were formatted with: the same user arriving again
+    // formats nothing.
+    struct AmountsShown {
+        std::array<int, 4> Amounts{};
+        std::optional<DTO::TcgCommon::LanguageCode> Language;
+        bool TextsReady = false;
+        bool operator==(const AmountsShown&) const = default;
+    };
+    std::optional<AmountsShown> _amountsShown;
 };
 
 }  // namespace VMR::Core::Scenes::Context::Layout

@@ -188,11 +188,19 @@ Platform::Task<bool> ReachablesSystem::DownloadComparisonAsync(Comparison::Reach
     if (newManifest) {
         // Files fetched on demand while this download ran are listed on disk, not in the comparison.
         auto onDisk = TakePrepared(type, newManifest->Discriminant);
+        // The file still holds what the preparation read: when the download changed nothing, there is
+        // nothing to write.
+        const bool untouched = onDisk != nullptr;
         if (!onDisk) onDisk = co_await ReachablesPersistance::ReadManifestAsync(type, newManifest->Discriminant, token);
         KeepOnDemandFiles(*newManifest, onDisk.get());
         _clean->CleanManifest(newManifest.get());
         _usage->ReplaceLocal(type, newManifest);
-        saved = co_await _usage->WriteAsync(newManifest, token);
+        if (untouched && newManifest->SameContent(*onDisk)) {
+            token.ThrowIfCancellationRequested();
+            saved = true;
+        } else {
+            saved = co_await _usage->WriteAsync(newManifest, token);
+        }
     }
     const bool success = newManifest && saved && failures == 0;
     _log.Info("Reachables download of " + std::string(MediaTypeName(type)) + " ended with " +

@@ -103,6 +103,31 @@ std::string ReachablesManifest::GetLocalFilePath() const { return GetLocalFilePa
 
 std::string ReachablesManifest::GetLocalDirectoryPath() const { return GetLocalDirectoryPath(MediaType, Discriminant); }
 
+bool ReachablesManifest::SameContent(const ReachablesManifest& other) const {
+    if (MediaType != other.MediaType || Discriminant != other.Discriminant || Checksum != other.Checksum ||
+        Catalogs.size() != other.Catalogs.size())
+        return false;
+    for (size_t i = 0; i < Catalogs.size(); ++i) {
+        const auto* mine = Catalogs[i].get();
+        const auto* theirs = other.Catalogs[i].get();
+        if (!mine || !theirs) {
+            if (mine != theirs) return false;
+            continue;
+        }
+        if (mine->Name != theirs->Name || mine->Checksum != theirs->Checksum || mine->Content.size() != theirs->Content.size())
+            return false;
+        for (auto a = mine->Content.begin(), b = theirs->Content.begin(); a != mine->Content.end(); ++a, ++b) {
+            if (a->first != b->first) return false;
+            if (!a->second || !b->second) {
+                if (a->second != b->second) return false;
+            } else if (!a->second->SameRecord(*b->second)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 std::shared_ptr<ReachablesManifest> ReachablesManifest::DeepCopy() const {
     auto copy = std::make_shared<ReachablesManifest>(MediaType, Discriminant, Checksum);
     copy->Catalogs.reserve(Catalogs.size());

@@ -46,6 +46,8 @@ public:
     std::string GetLocalFilePath() const;
     std::string GetLocalDirectoryPath() const;
 
+    // The same written fields, catalogs in the same order: both would be written as the same text.
+    bool SameContent(const ReachablesManifest& other) const;
     // A copy whose catalogs and entries are new objects, parented to the copy.
     std::shared_ptr<ReachablesManifest> DeepCopy() const;
 

@@ -11,6 +11,7 @@
 #include "platform/content/ContentCatalog.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/image/ImageCodec.h"
+#include "platform/io/MappedFile.h"
 #include "platform/zip/ZipArchive.h"
 #include "platform/image/RowOrder.h"
 
@@ -118,11 +119,27 @@ std::unique_ptr<ContentBundle> ContentBundle::Read(std::string name, std::shared
     return Read(std::move(name), std::shared_ptr<const void>(std::move(bytes)), view, error, checked);
 }
 
+std::unique_ptr<ContentBundle> ContentBundle::Read(std::string name, std::shared_ptr<const MappedFile> file, std::string& error,
+                                                   Checked checked) {
+    if (!file) {
+        error = "bundle '" + name + "' is no archive: no file";
+        return nullptr;
+    }
+    const std::string_view bytes = file->Bytes();
+    auto letGo = [file] { file->LetGoOfPages(); };
+    return Read(std::move(name), std::shared_ptr<const void>(file), bytes, error, checked, std::move(letGo));
+}
+
 std::unique_ptr<ContentBundle> ContentBundle::Read(std::string name, std::shared_ptr<const void> owner, std::string_view bytes,
                                                    std::string& error, Checked checked) {
+    return Read(std::move(name), std::move(owner), bytes, error, checked, {});
+}
+
+std::unique_ptr<ContentBundle> ContentBundle::Read(std::string name, std::shared_ptr<const void> owner, std::string_view bytes,
+                                                   std::string& error, Checked checked, std::function<void()> afterRead) {
     std::string archiveError;
     std::shared_ptr<const ZipArchive::Reader> archive =
-        ZipArchive::Reader::Open(std::move(owner), bytes, MAX_EXPANDED_BYTES, archiveError);
+        ZipArchive::Reader::Open(std::move(owner), bytes, MAX_EXPANDED_BYTES, archiveError, std::move(afterRead));
     if (!archive) {
         error = "bundle '" + name + "' is no archive: " + archiveError;
         return nullptr;

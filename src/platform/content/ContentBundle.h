@@ -21,6 +21,7 @@
 namespace VMR::Platform {
 
 class GameObject;
+class MappedFile;
 class Transform;
 
 // An object template held in the content: the name of a builder that the client registered.
@@ -130,6 +131,10 @@ public:
     // Over bytes that `owner` keeps valid (a mapped file) while the bundle or anything made from it lives.
     static std::unique_ptr<ContentBundle> Read(std::string name, std::shared_ptr<const void> owner, std::string_view bytes,
                                                std::string& error, Checked checked = Checked::No);
+    // Over a mapped file's bytes, whose pages are let go after each read of a file in it: what is read
+    // from a bundle is copied out (and decoded) at once, so its encoded bytes need not stay in memory.
+    static std::unique_ptr<ContentBundle> Read(std::string name, std::shared_ptr<const MappedFile> file, std::string& error,
+                                               Checked checked = Checked::No);
     ~ContentBundle();
 
     // A picture file's width and height.
@@ -184,6 +189,8 @@ private:
         std::map<std::string, Vector4> Vectors;
     };
 
+    static std::unique_ptr<ContentBundle> Read(std::string name, std::shared_ptr<const void> owner, std::string_view bytes,
+                                               std::string& error, Checked checked, std::function<void()> afterRead);
     std::shared_ptr<Texture2D> TextureOf(const std::string& file, std::string& error);
     // A picture's size from its file's header alone; none when the header does not give it in time.
     std::optional<PictureSize> SizeFromHeader(const std::string& file);

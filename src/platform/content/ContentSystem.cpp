@@ -634,7 +634,7 @@ Task<bool> ContentSystem::HoldBundlesAsync(OperationPtr operation, const Content
                 }
                 if (!unchanged) SetVerified(needed->Name, Pair(mapped->Stamp()), needed->Sha256);
                 ++_bundleReads;
-                auto read = ContentBundle::Read(needed->Name, mapped, bytes, error, ContentBundle::Checked::AgainstDigest);
+                auto read = ContentBundle::Read(needed->Name, mapped, error, ContentBundle::Checked::AgainstDigest);
                 if (!read) {
                     operation->Error = error;
                     co_return false;

@@ -57,6 +57,11 @@ std::shared_ptr<const MappedFile> MappedFile::Open(const std::filesystem::path& 
     return mapped;
 }
 
+void MappedFile::LetGoOfPages() const noexcept {
+    // Read-only and private, so no page was ever copied: dropping them loses nothing.
+    if (_data) ::madvise(const_cast<void*>(_data), _size, MADV_DONTNEED);
+}
+
 MappedFile::~MappedFile() {
     if (_data) ::munmap(const_cast<void*>(_data), _size);
 }

@@ -34,6 +34,9 @@ public:
     std::string_view Bytes() const { return {static_cast<const char*>(_data), _size}; }
     // The stamp of the very file mapped, taken when it was opened.
     const FileStamp& Stamp() const { return _stamp; }
+    // The pages read so far leave the process's memory; the bytes stay as they are, brought in again
+    // from the file when next read. For bytes read once and kept elsewhere (an archive's entries).
+    void LetGoOfPages() const noexcept;
 
 private:
     MappedFile() = default;

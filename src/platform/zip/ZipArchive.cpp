@@ -185,6 +185,7 @@ struct ZipArchive::Reader::State {
     Archive Handle;
     std::vector<std::string> Names;
     std::map<std::string, Entry, std::less<>> Entries;
+    std::function<void()> AfterRead;
     // libzip's reads of one archive share its state; a texture may be read while its bundle loads more.
     std::mutex Reading;
 };
@@ -201,7 +202,8 @@ std::unique_ptr<ZipArchive::Reader> ZipArchive::Reader::Open(std::shared_ptr<con
 }
 
 std::unique_ptr<ZipArchive::Reader> ZipArchive::Reader::Open(std::shared_ptr<const void> owner, std::string_view archiveBytes,
-                                                              uint64_t maxTotalBytes, std::string& error) {
+                                                              uint64_t maxTotalBytes, std::string& error,
+                                                              std::function<void()> afterRead) {
     zip_error_t zipError;
     zip_error_init(&zipError);
     zip_source_t* source = zip_source_buffer_create(archiveBytes.data(), archiveBytes.size(), 0, &zipError);
@@ -220,6 +222,7 @@ std::unique_ptr<ZipArchive::Reader> ZipArchive::Reader::Open(std::shared_ptr<con
     }
     zip_error_fini(&zipError);
     state->Owner = std::move(owner);
+    state->AfterRead = std::move(afterRead);
     const auto count = zip_get_num_entries(state->Handle.get(), 0);
     uint64_t total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
@@ -271,6 +274,13 @@ std::optional<std::string> ZipArchive::Reader::ReadStart(std::string_view name, 
 
 std::optional<std::string> ZipArchive::Reader::ReadFirst(uint64_t index, uint64_t count, std::string& error, bool toTheEnd) const {
     std::lock_guard lock(_state->Reading);
+    // Run however the read ends, with the entry closed and before the lock lets another read start.
+    struct Ended {
+        const std::function<void()>& Run;
+        ~Ended() {
+            if (Run) Run();
+        }
+    } ended{_state->AfterRead};
     std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen_index(_state->Handle.get(), index, 0));
     if (!file) {
         error = zip_strerror(_state->Handle.get());

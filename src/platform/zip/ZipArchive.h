@@ -53,8 +53,10 @@ public:
         static std::unique_ptr<Reader> Open(std::shared_ptr<const std::string> archiveBytes, uint64_t maxTotalBytes,
                                             std::string& error);
         // The same over bytes that `owner` keeps valid (a mapped file, say) for as long as it is held.
+        // `afterRead`, when given, runs as each read of an entry ends, before another read starts.
         static std::unique_ptr<Reader> Open(std::shared_ptr<const void> owner, std::string_view archiveBytes,
-                                            uint64_t maxTotalBytes, std::string& error);
+                                            uint64_t maxTotalBytes, std::string& error,
+                                            std::function<void()> afterRead = {});
         ~Reader();
         Reader(const Reader&) = delete;
         Reader& operator=(const Reader&) = delete;

@@ -3,11 +3,12 @@
 namespace VMR::Core::Utils::Extensions {
 
 void CancellationTokenSourceExtensions::CancelAndDispose(Platform::CancellationTokenSource* token) noexcept {
-    if (!token) return;
+    // A disposed source would refuse to cancel by throwing: owners' Dispose and destructor both end here.
+    if (!token || token->IsDisposed()) return;
     try {
         token->Cancel();
     } catch (...) {
-        // A disposed source refuses to cancel and a registered callback may throw; either way the run is over.
+        // A registered callback may throw; the run is over all the same.
     }
     try {
         token->Dispose();

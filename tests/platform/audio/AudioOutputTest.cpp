@@ -17,8 +17,11 @@
 #include "platform/audio/AudioRingBuffer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/FfmpegAudioDecoder.h"
+#include "platform/content/ContentBuilder.h"
+#include "platform/content/ContentBundle.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/engine/Engine.h"
+#include "platform/io/MappedFile.h"
 #include "platform/loop/TestLoop.h"
 #include "support/ProgramRunner.h"
 #include "support/TempDirectory.h"
@@ -257,6 +260,42 @@ TEST_F(AudioOutputTest, OneShotPlaysOverTheSourceAndEndsWithIt) {
     source.SetEnabled(false);
     loop.StepSeconds(0.3);
     EXPECT_EQ(Loudest(output->Played(), 0.25), 0.0);
+}
+
+// A sound from a bundle mapped from the cache, whose pages go once it is read, plays as the same bundle's
+// bytes in memory play it.
+TEST_F(AudioOutputTest, ASoundFromAMappedBundleSoundsAsFromMemory) {
+    TempDirectory folder;
+    std::string error;
+    ASSERT_TRUE(ContentBuilder::Build(R"({ "bundles": [ { "name": "sounds",
+      "assets": [ { "key": "music", "type": "audio", "length": 2 } ] } ] })",
+                                      folder.Path().string(), error))
+        << error;
+    const auto file = MappedFile::Open(folder.Path() / "sounds.bundle", error);
+    ASSERT_TRUE(file) << error;
+    auto mapped = ContentBundle::Read("sounds", file, error, ContentBundle::Checked::AgainstDigest);
+    auto inMemory = ContentBundle::Read("sounds", std::make_shared<const std::string>(file->Bytes()), error,
+                                        ContentBundle::Checked::AgainstDigest);
+    ASSERT_TRUE(mapped && inMemory) << error;
+    std::vector<std::vector<float>> heard;
+    for (ContentBundle* bundle : {inMemory.get(), mapped.get()}) {
+        auto clip = std::static_pointer_cast<const AudioClip>(bundle->Asset("music", "audio", error));
+        ASSERT_TRUE(clip) << error;
+        AudioSource& source = Source(clip);
+        output->ClearPlayed();
+        source.Play();
+        loop.StepSeconds(0.5);
+        source.Stop();
+        heard.push_back(output->Played());
+    }
+    // The tone's pitch is one of the builder's scale: each is heard as loud from both.
+    double loudest = 0.0;
+    for (const double pitch : {262.0, 294.0, 330.0, 392.0, 440.0, 523.0, 587.0, 659.0, 784.0, 880.0}) {
+        const double fromMemory = Strength(heard[0], pitch);
+        EXPECT_NEAR(Strength(heard[1], pitch), fromMemory, 0.01) << pitch;
+        loudest = std::max(loudest, fromMemory);
+    }
+    EXPECT_GT(loudest, 0.15) << "the tone is heard";
 }
 
 class AudioDecodeTest : public AudioOutputTest {

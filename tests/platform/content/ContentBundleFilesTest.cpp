@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
@@ -7,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -16,6 +20,7 @@
 #include "platform/image/ImageCodec.h"
 #include "platform/image/RgbaImage.h"
 #include "platform/image/RowOrder.h"
+#include "platform/io/MappedFile.h"
 #include "platform/render/Texture.h"
 #include "platform/zip/ZipArchive.h"
 #include "support/TempDirectory.h"
@@ -289,4 +294,63 @@ TEST(ContentBundleFiles, ACheckedBundleUnzipsASoundWhenItIsFirstPlayed) {
             EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 1) << c.What << ": one line, however often played";
         }
     }
+}
+
+namespace BundleFiles {
+
+// How many of these bytes' pages are in the process's memory now (the present bit of each page's entry).
+size_t PresentPages(std::string_view bytes) {
+    const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<uintptr_t>(bytes.data()) / page;
+    const auto last = (reinterpret_cast<uintptr_t>(bytes.data()) + bytes.size() + page - 1) / page;
+    std::vector<uint64_t> entries(last - first);
+    const int map = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    const auto size = static_cast<ssize_t>(entries.size() * sizeof(uint64_t));
+    const bool read = map >= 0 && ::pread(map, entries.data(), static_cast<size_t>(size), static_cast<off_t>(first * sizeof(uint64_t))) == size;
+    if (map >= 0) ::close(map);
+    EXPECT_TRUE(read) << "the page map reads";
+    return static_cast<size_t>(std::count_if(entries.begin(), entries.end(), [](uint64_t entry) { return entry >> 63; }));
+}
+
+}  // namespace BundleFiles
+
+// A bundle read over its mapped file copies out what it reads: the file's pages leave memory after each
+// read (the index, a picture, a sound), and the sound and picture come out as from the bytes in memory.
+TEST(ContentBundleFiles, AMappedBundleLetsGoOfThePagesItRead) {
+    TempDirectory folder;
+    std::string error;
+    ASSERT_TRUE(ContentBuilder::Build(R"({ "bundles": [ { "name": "art",
+      "files": { "good.png": { "width": 256, "height": 256, "color": [10, 200, 30, 255] } },
+      "assets": [ { "key": "good", "type": "sprite", "file": "good.png" },
+                  { "key": "music", "type": "audio", "length": 6 } ] } ] })",
+                                      folder.Path().string(), error))
+        << error;
+    const auto file = MappedFile::Open(folder.Path() / "art.bundle", error);
+    ASSERT_TRUE(file) << error;
+    const std::string_view mapped = file->Bytes();
+    ASSERT_GT(mapped.size(), 16u * 4096u) << "larger than the pages one fault maps";
+    // As a digest check leaves it: every page read.
+    const std::string copy(mapped);
+    ASSERT_GT(PresentPages(mapped), 0u);
+
+    auto bundle = ContentBundle::Read("art", file, error, ContentBundle::Checked::AgainstDigest);
+    ASSERT_TRUE(bundle) << error;
+    EXPECT_EQ(PresentPages(mapped), 0u) << "after the index";
+    auto clip = std::static_pointer_cast<AudioClip>(bundle->Asset("music", "audio", error));
+    ASSERT_TRUE(clip) << error;
+    ASSERT_TRUE(clip->HasData());
+    EXPECT_EQ(PresentPages(mapped), 0u) << "after the sound";
+    auto sprite = std::static_pointer_cast<Sprite>(bundle->Asset("good", "sprite", error));
+    ASSERT_TRUE(sprite) << error;
+    const std::vector<uint8_t> pixels = sprite->GetTexture()->Pixels();
+    EXPECT_EQ(PresentPages(mapped), 0u) << "after the picture";
+
+    auto inMemory = ContentBundle::Read("art", std::make_shared<const std::string>(copy), error, ContentBundle::Checked::AgainstDigest);
+    ASSERT_TRUE(inMemory) << error;
+    auto sameClip = std::static_pointer_cast<AudioClip>(inMemory->Asset("music", "audio", error));
+    auto sameSprite = std::static_pointer_cast<Sprite>(inMemory->Asset("good", "sprite", error));
+    ASSERT_TRUE(sameClip && sameSprite) << error;
+    EXPECT_TRUE(clip->Data() == sameClip->Data());
+    EXPECT_TRUE(pixels == sameSprite->GetTexture()->Pixels());
+    EXPECT_EQ(file->Bytes(), copy) << "the mapping still reads the file";
 }

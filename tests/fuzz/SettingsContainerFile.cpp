@@ -21,17 +21,12 @@ using Container = PersistanceContainer<DeviceSettings>;
 
 struct Place {
     VMR::Platform::TestLoop Loop;
-    fs::path Folder;
-    std::string File;
+    fs::path Folder = VMR::Fuzz::ScratchFolder("settings");
+    std::string File = (Folder / "device-settings.json").string();
 };
 
 Place& Here() {
-    static Place place = [] {
-        Place made;
-        made.Folder = VMR::Fuzz::ScratchFolder("settings");
-        made.File = (made.Folder / "device-settings.json").string();
-        return made;
-    }();
+    static Place place;
     return place;
 }
 

@@ -78,26 +78,17 @@ void MenuBurgerUIController::ShowMenuBurger(bool state) {
 }
 
 void MenuBurgerUIController::EnableResetBtn(bool state) {
-    if (!_content.IsMade()) {
-        _resetShown = state;
-        return;
-    }
+    _resetShown = state;
     if (auto* reset = _content.Current().ResetButton.Get()) reset->GetGameObject().SetActive(state);
 }
 
 void MenuBurgerUIController::SetLeaderboardAvailable(bool available) {
-    if (!_content.IsMade()) {
-        _leaderboardAvailable = available;
-        return;
-    }
+    _leaderboardAvailable = available;
     if (auto* button = _content.Current().LeaderboardButton.Get()) button->SetInteractable(available);
 }
 
 void MenuBurgerUIController::SetPerksAvailable(bool available) {
-    if (!_content.IsMade()) {
-        _perksAvailable = available;
-        return;
-    }
+    _perksAvailable = available;
     if (auto* button = _content.Current().PerksButton.Get()) button->SetInteractable(available);
 }
 

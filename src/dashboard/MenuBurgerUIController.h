@@ -86,7 +86,8 @@ private:
     std::array<std::shared_ptr<Platform::Subject<Platform::Unit>>, ENTRY_COUNT> _clicks = NewEvents();
     Platform::CompositeDisposable _buttons;
     bool _isVisible = false;
-    // Asked before the panel was made, given to it when it is.
+    // The last states asked for: a panel still to be made has no entries to take them, and gets them when
+    // it is made.
     std::optional<bool> _resetShown;
     std::optional<bool> _leaderboardAvailable;
     std::optional<bool> _perksAvailable;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@ public:
     bool Add(std::string_view url);
     bool Allows(std::string_view url) const;
     bool Empty() const { return _entries.empty(); }
+    // Addresses are only ever added: a caller that checked a fixed address asks again once this moved.
+    size_t Count() const { return _entries.size(); }
 
 private:
     struct Entry {

@@ -4,6 +4,7 @@
 #include "net/NetworkInFlightChecker.h"
 #include "net/NetworkRateLimiter.h"
 #include "net/NetworkTestSupport.h"
+#include "net/graphql/GraphQLHttpClient.h"
 #include "net/graphql/GraphQLRequestExtensions.h"
 #include "platform/net/HttpConnections.h"
 
@@ -183,6 +184,25 @@ TEST(AuthorizedEndpointsTest, OriginAndPathDecideWhoSeesTheToken) {
         {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(endpoints.Allows(c.Url), c.Allowed) << c.Url;
+}
+
+// The client keeps its endpoint's answer: a stale one would withhold the token, or keep sending it.
+TEST(AuthorizedEndpointsTest, AGraphQLClientsBearerFollowsTheAddressesAuthorisedSinceItsLastRequest) {
+    AuthorizedEndpoints endpoints;
+    Platform::TestLoop loop;
+    Platform::HttpClient http(loop.Io(), {});
+    GraphQLUtils::GraphQLHttpClient client(http, "https://api.example/graphql", endpoints);
+    const auto bearer = [&] { return client.ToHttpRequest(Ack("card")).Headers.Get("Authorization"); };
+    client.SetBearer("first");
+    EXPECT_EQ(bearer(), std::nullopt) << "nothing authorised yet";
+    ASSERT_TRUE(endpoints.Add("https://other.example/graphql"));
+    EXPECT_EQ(bearer(), std::nullopt);
+    ASSERT_TRUE(endpoints.Add("https://api.example"));
+    EXPECT_EQ(bearer(), "Bearer first");
+    client.SetBearer("second");
+    EXPECT_EQ(bearer(), "Bearer second");
+    client.RemoveBearer();
+    EXPECT_EQ(bearer(), std::nullopt);
 }
 
 class AdmissionTest : public NetworkFixture {};

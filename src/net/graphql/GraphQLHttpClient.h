@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,7 +54,7 @@ public:
     // User agent and cookie; the bearer token is kept apart (SetBearer).
     Platform::HttpHeaders& DefaultHeaders() { return _defaultHeaders; }
     const Platform::HttpHeaders& DefaultHeaders() const { return _defaultHeaders; }
-    void SetBearer(std::string token) { _bearer = std::move(token); }
+    void SetBearer(std::string token) { _bearer = NetworkUtils::BearerValue(token); }
     void RemoveBearer() { _bearer.reset(); }
     bool HasBearer() const { return _bearer.has_value(); }
 
@@ -67,9 +68,7 @@ public:
         http.Headers.Reserve(2 + _defaultHeaders.Entries().size());
         http.Headers.Add("Content-Type", "application/json");
         for (const auto& [name, value] : _defaultHeaders.Entries()) http.Headers.Set(name, value);
-        if (_bearer && _authorized.Allows(_endpoint)) {
-            http.Headers.Set(std::string(NetworkUtils::HEADER_ACCESS_TOKEN_NAME), NetworkUtils::BearerValue(*_bearer));
-        }
+        if (_bearer && EndpointAllowed()) http.Headers.Set(std::string(NetworkUtils::HEADER_ACCESS_TOKEN_NAME), *_bearer);
         return http;
     }
 
@@ -123,11 +122,23 @@ public:
     }
 
 private:
+    // The endpoint never changes, so its address is parsed again only when another one was authorised.
+    bool EndpointAllowed() const {
+        if (_allowedAt != _authorized.Count()) {
+            _allowed = _authorized.Allows(_endpoint);
+            _allowedAt = _authorized.Count();
+        }
+        return _allowed;
+    }
+
     Platform::HttpClient& _http;
     std::string _endpoint;
     const AuthorizedEndpoints& _authorized;
     Platform::HttpHeaders _defaultHeaders;
+    // The header's whole value: the same for every request until the token changes.
     std::optional<std::string> _bearer;
+    mutable size_t _allowedAt = static_cast<size_t>(-1);
+    mutable bool _allowed = false;
 };
 
 }  // namespace VMR::Core::Systems::Network::GraphQLUtils

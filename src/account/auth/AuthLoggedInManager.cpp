@@ -170,9 +170,8 @@ Platform::Task<> AuthLoggedInManager::EnterAppAsync(Platform::CancellationToken 
     }
 
     // Sent without the scene's token, so the server hears of the opening even when the scene goes meanwhile.
+    // Nothing reads its answer: the game server's checks go out beside it instead of a round trip later.
     auto notifying = _authNet.UserOnOpenGameAsync(_notifications.DeviceToken(), {});
-    co_await notifying;
-    if (token.IsCancellationRequested()) co_return;
 
     // Looked up here: the duel bootstrap is not bound while its collaborators are not built.
     if (auto* bootstrap = _container.TryResolve<Services::Reconnection::IGameResumption>()) {
@@ -182,6 +181,9 @@ Platform::Task<> AuthLoggedInManager::EnterAppAsync(Platform::CancellationToken 
         _log.Warning("No duel bootstrap: the running duel and pending lobby checks are skipped");
     }
 
+    // The dashboard's reads follow the server's knowing of the opening.
+    co_await notifying;
+    if (token.IsCancellationRequested()) co_return;
     cover->Close();
     _navigation.Push(std::string(Services::Navigation::SceneUtils::DASHBOARD_SCENE), {}, false, true);
 }

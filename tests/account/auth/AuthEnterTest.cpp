@@ -231,11 +231,35 @@ TEST_F(AuthEnterTest, EnterTwice_OneFlowSendsItsRequestsInOrderThenPushesTheDash
     ASSERT_TRUE(Until([&] { return AtDashboard(); }, 600));
     EXPECT_EQ(ApiSinceLoggedIn(), (std::vector<std::string>{MAINTENANCE, OPEN_GAME}));
     EXPECT_EQ(GameRequests(), (std::vector<std::string>{"DuelGetCurrentState", "LobbyGetState"}));
-    EXPECT_EQ(Checks->Calls, (std::vector<std::string>{"duel (popup) after UserOnOpenGame", "lobby (popup) after UserOnOpenGame"}));
+    // The duel check goes out beside the opening notice, whose answer nothing reads.
+    ASSERT_EQ(Checks->Calls.size(), 2u);
+    EXPECT_EQ(Checks->Calls[0].rfind("duel (popup) after ", 0), 0u) << Checks->Calls[0];
+    EXPECT_EQ(Checks->Calls[1].rfind("lobby (popup) after ", 0), 0u) << Checks->Calls[1];
     EXPECT_EQ(LoadStarts, 1) << "one change, faded";
     EXPECT_FALSE(Loading());
     EXPECT_FALSE(Logged("Reconnection found"));
     EXPECT_FALSE(Logged("Lobby found"));
+}
+
+// The running-game checks do not wait for the opening notice's answer; the dashboard does, so its reads
+// reach a server that knows of the opening.
+TEST_F(AuthEnterTest, OpenGameNotice_HeldBack_TheChecksGoOnAndTheDashboardWaitsForIt) {
+    StartLoggedIn();
+    Server.Api().Handle(OPEN_GAME, [](const Standin::GraphQLRequest&) {
+        auto reply = Standin::ServerReply::Json(R"({"data":{"userOnOpenGame":{"success":true}}})");
+        reply.HoldUntilReleased = true;
+        return reply;
+    });
+    Tap("LoggedInScreen/EnterButton");
+    ASSERT_TRUE(Until([&] { return GameRequests().size() == 2; }, 600)) << "both checks while the notice is unanswered";
+    Loop.StepSeconds(2.0, FRAME);
+    EXPECT_EQ(ApiSinceLoggedIn(), (std::vector<std::string>{MAINTENANCE, OPEN_GAME}));
+    EXPECT_EQ(LoadStarts, 0);
+    EXPECT_TRUE(Loading());
+    Server.Server().ReleaseHeldAnswers();
+    ASSERT_TRUE(Until([&] { return AtDashboard(); }, 600));
+    EXPECT_EQ(LoadStarts, 1);
+    EXPECT_FALSE(Loading());
 }
 
 TEST_F(AuthEnterTest, OpenGameNotice_CarriesThePushTokenWhenThereIsOne_AndTheChosenLanguageIsSentFirst) {
@@ -281,9 +305,8 @@ TEST_F(AuthEnterTest, AResumedDuelOrLobby_StopsTheWayToTheDashboard) {
         std::string Line;
     };
     const std::vector<Case> cases = {
-        {"a running duel", true, false, {"duel (popup) after UserOnOpenGame"}, "Reconnection found, auth access process has been stopped!"},
-        {"a pending lobby", false, true, {"duel (popup) after UserOnOpenGame", "lobby (popup) after UserOnOpenGame"},
-         "Lobby found, stopping auth access process!"},
+        {"a running duel", true, false, {"duel"}, "Reconnection found, auth access process has been stopped!"},
+        {"a pending lobby", false, true, {"duel", "lobby"}, "Lobby found, stopping auth access process!"},
     };
     StartLoggedIn();
     for (const auto& c : cases) {
@@ -294,7 +317,8 @@ TEST_F(AuthEnterTest, AResumedDuelOrLobby_StopsTheWayToTheDashboard) {
         Tap("LoggedInScreen/EnterButton");
         ASSERT_TRUE(Until([&] { return Checks->Calls.size() == c.Calls.size() && !Loading(); }, 600));
         Loop.StepSeconds(2.0, FRAME);
-        EXPECT_EQ(Checks->Calls, c.Calls);
+        ASSERT_EQ(Checks->Calls.size(), c.Calls.size());
+        for (size_t i = 0; i < c.Calls.size(); ++i) EXPECT_EQ(Checks->Calls[i].rfind(c.Calls[i] + " (popup) after ", 0), 0u) << Checks->Calls[i];
         EXPECT_TRUE(Logged(c.Line));
         EXPECT_EQ(Nav().CurrentSceneName(), AUTH);
         EXPECT_EQ(LoadStarts, 0);

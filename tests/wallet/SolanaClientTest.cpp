@@ -58,9 +58,9 @@ TEST_F(SolanaClientTest, EachCallPostsTheBareRequestWithConsecutiveIdsAndNoCrede
     const AccountRead first = Read(client);
     ASSERT_EQ(first.Result, Outcome::Read) << first.Reason;
     Read(client);
-    ASSERT_EQ(Chain().Requests().size(), 4u) << "the token account, then the mint, per read";
-    const std::vector<std::string> addresses{TOKEN_ACCOUNT, MINT, TOKEN_ACCOUNT, MINT};
-    for (size_t i = 0; i < 4; ++i) {
+    ASSERT_EQ(Chain().Requests().size(), 3u) << "the token account per read, the mint on the first only";
+    const std::vector<std::string> addresses{TOKEN_ACCOUNT, MINT, TOKEN_ACCOUNT};
+    for (size_t i = 0; i < addresses.size(); ++i) {
         SCOPED_TRACE(i);
         const json::value expected = json::object{
             {"jsonrpc", "2.0"}, {"id", static_cast<int64_t>(i)}, {"method", "getAccountInfo"},
@@ -164,6 +164,38 @@ TEST_F(SolanaClientTest, AReadWithoutAUsableAnswerFailsInsteadOfShowingZerosOrRa
             EXPECT_EQ(read.Info.Decimals, 0);
         }
         standin.Stop();
+    }
+}
+
+// The decimals are kept only from a mint answer that gave them: a failed one is asked again next time.
+TEST_F(SolanaClientTest, TheMintIsAskedUntilItsDecimalsAreRead_ThenOnlyTheAccount) {
+    SolanaClient client(_standin.ChainUrl(), MINT, 5.0);
+    struct Step {
+        const char* Name;
+        bool MintFails;
+        Outcome Expected;
+        std::vector<std::string> Asked;
+    };
+    const Step steps[] = {
+        {"mint answer an error", true, Outcome::Failed, {TOKEN_ACCOUNT, MINT}},
+        {"mint read", false, Outcome::Read, {TOKEN_ACCOUNT, MINT}},
+        {"decimals known", false, Outcome::Read, {TOKEN_ACCOUNT}},
+        {"a mint error no longer matters", true, Outcome::Read, {TOKEN_ACCOUNT}},
+    };
+    size_t seen = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Name);
+        if (step.MintFails) Chain().ScriptNext(Reply::ErrorObject, "Too many requests", 429, MINT);
+        const AccountRead read = Read(client);
+        EXPECT_EQ(read.Result, step.Expected) << read.Reason;
+        if (step.Expected == Outcome::Read) {
+            EXPECT_EQ(read.Info.BalanceUi, (TokenAmount{123, 2})) << "the stand-in's 9 decimals, kept";
+            EXPECT_EQ(read.Info.Decimals, 9);
+        }
+        std::vector<std::string> asked;
+        for (size_t i = seen; i < Chain().Requests().size(); ++i) asked.emplace_back(Chain().Requests()[i].at("params").at(0).as_string());
+        seen = Chain().Requests().size();
+        EXPECT_EQ(asked, step.Asked);
     }
 }
 

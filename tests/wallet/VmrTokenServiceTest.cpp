@@ -97,7 +97,8 @@ TEST_F(VmrTokenServiceTest, ChangesDuringAReadFollowTheSignedInPlayer) {
     Loop.StepFrames(10);
     EXPECT_EQ(Value(), before);
     Release();
-    ASSERT_TRUE(ChainCalls(4));
+    ASSERT_TRUE(Loop.RunUntil([&] { return Value() != before; }, 3000));
+    EXPECT_EQ(Standin.Chain().Exchanges().size(), 3u) << "the mint's decimals are known";
     ASSERT_NE(Value(), nullptr) << "the sign-out was dropped";
     EXPECT_NE(Value(), before) << "the read in flight published";
     EXPECT_EQ(Balance(), "1.23");
@@ -105,13 +106,13 @@ TEST_F(VmrTokenServiceTest, ChangesDuringAReadFollowTheSignedInPlayer) {
     // Another player signing in cancels the previous player's read and reads their own.
     HoldNextRead();
     Users().Set(User("player-1", std::string(WALLET)));
-    ASSERT_TRUE(ChainCalls(5));
+    ASSERT_TRUE(ChainCalls(4));
     Users().Set(User("player-2", std::string(SECOND_WALLET)));
-    ASSERT_TRUE(ChainCalls(7));
+    ASSERT_TRUE(ChainCalls(5));
     EXPECT_EQ(Balance(), "5");
     Release();
     Loop.StepFrames(30);
-    EXPECT_EQ(Standin.Chain().Exchanges().size(), 7u) << "the cancelled read never asks for the mint";
+    EXPECT_EQ(Standin.Chain().Exchanges().size(), 5u) << "the cancelled read asks nothing more";
     EXPECT_EQ(Balance(), "5") << "the cancelled read published nothing";
     EXPECT_EQ(Value()->Delegate, std::string(GAME_DELEGATE));
 }
@@ -124,8 +125,9 @@ TEST_F(VmrTokenServiceTest, AFailedReadKeepsTheValueWithOneWarning) {
         Reply Script;
         std::string Address;
     };
+    // The mint is not asked again once read: its failure is seen on a first read (below).
     for (const Case& c : {Case{"token account error", Reply::ErrorObject, TOKEN_ACCOUNT}, Case{"no result", Reply::NoResult, TOKEN_ACCOUNT},
-                          Case{"mint not JSON", Reply::NotJson, MINT}, Case{"stalled node", Reply::Withhold, TOKEN_ACCOUNT}}) {
+                          Case{"stalled node", Reply::Withhold, TOKEN_ACCOUNT}}) {
         SCOPED_TRACE(c.Name);
         Logs.Lines.clear();
         Standin.Chain().ScriptNext(c.Script, "failed", -1, c.Address);
@@ -140,6 +142,17 @@ TEST_F(VmrTokenServiceTest, AFailedReadKeepsTheValueWithOneWarning) {
     }
 }
 
+TEST_F(VmrTokenServiceTest, AFailedFirstMintReadPublishesNothingWithOneWarning_TheNextChangeAsksItAgain) {
+    Standin.Chain().ScriptNext(Reply::NotJson, "failed", -1, MINT);
+    Users().Set(User("player-1", std::string(WALLET)));
+    ASSERT_TRUE(Loop.RunUntil([&] { return LogLines(Platform::LogLevel::Warning, "Token account read failed") > 0; }, 20000));
+    EXPECT_EQ(Value(), nullptr);
+    EXPECT_EQ(LogLines(Platform::LogLevel::Warning, "Token account read failed"), 1u);
+    Users().Set(User("player-1", std::string(WALLET)));
+    ASSERT_TRUE(ChainCalls(4));
+    EXPECT_EQ(Balance(), "1.23");
+}
+
 class DelegationPromptTest : public VmrTokenServiceTest {
 protected:
     Platform::Task<bool> Ask(TokenAmount price, Platform::CancellationToken token = {}) {
@@ -150,7 +163,8 @@ protected:
     void Delegated(const std::string& delegate, uint64_t delegated) {
         Standin.Chain().SetAccount(TOKEN_ACCOUNT, Account(TokenAccountData(1234567890, 1, delegate, delegated)));
         Users().Set(User("player-1", std::string(WALLET)));
-        const size_t calls = Standin.Chain().Exchanges().size() + 2;
+        // The mint is asked on the first read only.
+        const size_t calls = Standin.Chain().Exchanges().size() + (Standin.Chain().Exchanges().empty() ? 2 : 1);
         ASSERT_TRUE(ChainCalls(calls));
         ASSERT_NE(Value(), nullptr);
     }
@@ -217,7 +231,7 @@ TEST_F(DelegationPromptTest, DelegatingOpensThePortalReadsAgainAndStillAnswersFa
     ASSERT_TRUE(Loop.RunUntil([&] { return task.IsCompleted(); }, 600));
     EXPECT_FALSE(task.Result());
     EXPECT_EQ(WebView.Opened, std::vector<std::string>{Core::Utils::URLUtils::DASHBOARD()});
-    EXPECT_EQ(Standin.Chain().Exchanges().size(), calls + 2) << "the account and the mint read again";
+    EXPECT_EQ(Standin.Chain().Exchanges().size(), calls + 1) << "the account read again, the mint's decimals known";
     EXPECT_NE(Value(), before);
     EXPECT_FALSE(Loading().IsOpened());
 }

@@ -98,14 +98,17 @@ Platform::Task<AccountRead> SolanaClient::GetAccountInfoAsync(std::string wallet
         delegated = ReadU64(*data, DELEGATED_AMOUNT_OFFSET);
     }
 
-    const auto mint = co_await _client->GetAccountInfoAsync(_mintKey.Key());
-    if (token.IsCancellationRequested()) co_return Canceled();
-    if (!mint.WasSuccessful()) co_return Failure(Outcome::Failed, "mint: " + mint.Reason);
-    const auto mintData = DataOf(mint);
-    // Without the mint's decimals a raw amount would pass for whole tokens.
-    if (!mintData) co_return Failure(Outcome::Failed, "mint: no base64 data");
-    if (mintData->size() < DECIMALS_OFFSET + 1) co_return Failure(Outcome::Failed, "mint: data of " + std::to_string(mintData->size()) + " bytes");
-    const uint8_t decimals = (*mintData)[DECIMALS_OFFSET];
+    if (!_decimals) {
+        const auto mint = co_await _client->GetAccountInfoAsync(_mintKey.Key());
+        if (token.IsCancellationRequested()) co_return Canceled();
+        if (!mint.WasSuccessful()) co_return Failure(Outcome::Failed, "mint: " + mint.Reason);
+        const auto mintData = DataOf(mint);
+        // Without the mint's decimals a raw amount would pass for whole tokens.
+        if (!mintData) co_return Failure(Outcome::Failed, "mint: no base64 data");
+        if (mintData->size() < DECIMALS_OFFSET + 1) co_return Failure(Outcome::Failed, "mint: data of " + std::to_string(mintData->size()) + " bytes");
+        _decimals = (*mintData)[DECIMALS_OFFSET];
+    }
+    const uint8_t decimals = *_decimals;
 
     read.Info.BalanceRaw = amount;
     read.Info.BalanceUi = Blockchain::TokenAmount::TruncatedToCents(amount, decimals);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,8 +35,8 @@ struct AccountRead {
     std::string Reason;
 };
 
-// Reads the player's token account for the game's token and the token's mint, one after the other, and
-// turns their bytes into a TokenAccountInfo. It never signs or sends a transaction.
+// Reads the player's token account for the game's token and, on the first read that gets that far, the
+// token's mint, and turns their bytes into a TokenAccountInfo. It never signs or sends a transaction.
 class SolanaClient {
 public:
     static constexpr std::string_view TOKEN_2022_PROGRAM_ID = "TokenzQdBNbLqP5VEhdkAS6EPFLC1PHnBqCXEpPxuEb";
@@ -47,7 +48,7 @@ public:
 
     const Stolen::PublicKey& MintKey() const { return _mintKey; }
 
-    // The token is consulted after each of the two calls, so a cancelled read still ends its exchange.
+    // The token is consulted after each call, so a cancelled read still ends its exchange.
     Platform::Task<AccountRead> GetAccountInfoAsync(std::string walletId, Platform::CancellationToken token);
 
     // The token account's address of a wallet; absent with the reason for a wallet that is not a key.
@@ -60,6 +61,8 @@ private:
     // derivation digests the seeds of up to 256 candidate addresses.
     mutable std::string _lastWallet;
     mutable std::optional<Stolen::PublicKey> _lastAccount;
+    // A mint's decimals are set when it is made and never change: once read, no read asks the mint again.
+    std::optional<uint8_t> _decimals;
 };
 
 }  // namespace VMR::Core::Services::Solana

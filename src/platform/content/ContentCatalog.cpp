@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
-#include <unordered_set>
 
 namespace VMR::Platform {
 
@@ -303,6 +301,16 @@ bool CheckText(Seen seen, std::string_view name, std::string& error) {
     return false;
 }
 
+// A catalogue holds a few dozen bundles: the list found so far tells what was seen, by name, without a set.
+// Adds the bundle and then what it depends on, depth first, each name once.
+void Visit(const ContentCatalog& catalog, const ContentBundleInfo& bundle, std::vector<const ContentBundleInfo*>& found) {
+    for (const ContentBundleInfo* seen : found)
+        if (seen->Name == bundle.Name) return;
+    found.push_back(&bundle);
+    for (const std::string& dependency : bundle.Dependencies)
+        if (const ContentBundleInfo* next = catalog.FindBundle(dependency)) Visit(catalog, *next, found);
+}
+
 }  // namespace
 
 bool ContentBundleInfo::HasLabel(std::string_view label) const {
@@ -432,29 +440,15 @@ std::vector<const ContentBundleInfo*> ContentCatalog::BundlesOfLabel(std::string
 
 std::vector<const ContentBundleInfo*> ContentCatalog::BundlesOfLabels(const std::vector<std::string>& labels) const {
     std::vector<const ContentBundleInfo*> found;
-    std::unordered_set<std::string> seen;
-    std::function<void(const ContentBundleInfo&)> visit = [&](const ContentBundleInfo& bundle) {
-        if (!seen.insert(bundle.Name).second) return;
-        found.push_back(&bundle);
-        for (const std::string& dependency : bundle.Dependencies)
-            if (const ContentBundleInfo* next = FindBundle(dependency)) visit(*next);
-    };
     for (const std::string& label : labels)
         for (const ContentBundleInfo& bundle : Bundles)
-            if (bundle.HasLabel(label)) visit(bundle);
+            if (bundle.HasLabel(label)) Visit(*this, bundle, found);
     return found;
 }
 
 std::vector<const ContentBundleInfo*> ContentCatalog::WithDependencies(const ContentBundleInfo& bundle) const {
     std::vector<const ContentBundleInfo*> found;
-    std::unordered_set<std::string> seen;
-    std::function<void(const ContentBundleInfo&)> visit = [&](const ContentBundleInfo& current) {
-        if (!seen.insert(current.Name).second) return;
-        found.push_back(&current);
-        for (const std::string& dependency : current.Dependencies)
-            if (const ContentBundleInfo* next = FindBundle(dependency)) visit(*next);
-    };
-    visit(bundle);
+    Visit(*this, bundle, found);
     return found;
 }
 

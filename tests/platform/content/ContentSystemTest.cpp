@@ -821,6 +821,37 @@ TEST(ContentCatalogTest, ReadingWhileParsingEndsAsTheTreeWould) {
     }
 }
 
+// Bundles with what they need: depth first, each once in first-seen order, through shared dependencies and a cycle.
+TEST(ContentCatalogTest, BundlesComeWithTheirDependenciesEachOnce) {
+    const std::string d(64, 'a');
+    auto bundle = [&](const std::string& name, const std::string& labels, const std::string& dependencies) {
+        return R"({"name":")" + name + R"(","file":"f","bytes":1,"sha256":")" + d + R"(","labels":[)" + labels +
+               R"(],"dependencies":[)" + dependencies + "]}";
+    };
+    std::string error;
+    const auto catalog = ContentCatalog::Parse(
+        R"({"bundles":[)" + bundle("a", R"("x")", R"("c")") + "," + bundle("b", R"("x","y")", R"("c","a")") + "," +
+            bundle("c", "", R"("e")") + "," + bundle("d", R"("y")", R"("b")") + "," + bundle("e", "", R"("c")") +
+            R"(],"assets":[]})",
+        error);
+    ASSERT_TRUE(catalog) << error;
+    auto names = [](const std::vector<const ContentBundleInfo*>& bundles) {
+        std::string text;
+        for (const ContentBundleInfo* bundle : bundles) text += bundle->Name;
+        return text;
+    };
+    EXPECT_EQ(names(catalog->BundlesOfLabel("x")), "aceb");
+    EXPECT_EQ(names(catalog->BundlesOfLabels({"y", "x"})), "bcead");
+    EXPECT_EQ(names(catalog->BundlesOfLabels({"x", "x"})), "aceb");
+    EXPECT_EQ(names(catalog->BundlesOfLabel("none")), "");
+    EXPECT_EQ(names(catalog->WithDependencies(*catalog->FindBundle("d"))), "dbcea");
+    // A copy of a bundle, outside the catalogue, starts the walk the same way.
+    const ContentBundleInfo copy = *catalog->FindBundle("e");
+    const auto found = catalog->WithDependencies(copy);
+    EXPECT_EQ(names(found), "ec");
+    EXPECT_EQ(found.front(), &copy);
+}
+
 TEST(ContentCatalogTest, RefusesMalformedCatalogues) {
     const std::string digest(64, 'a');
     auto bundle = [&](const std::string& extra) {

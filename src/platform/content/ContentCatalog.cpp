@@ -42,7 +42,7 @@ struct AssetSeen {
 
 // Reads the catalogue straight into its records while Boost.JSON checks the syntax: no tree is built. What
 // each member held is noted, and the checks run once the text is known to be JSON, in the order a walk of
-// the parsed tree would make them, so that a document gives the same catalogue or the same error as before.
+// its tree would make them: a document gives the catalogue, or the first error, that the walk would give.
 class CatalogHandler {
 public:
     static constexpr std::size_t max_object_size = json::object::max_size();
@@ -57,7 +57,9 @@ public:
         Key, Type, AssetBundle,
     };
     // What an open object or array is.
-    enum class Frame : std::uint8_t { Skip, Root, BundleList, AssetList, BundleObject, AssetObject, LabelList, DependencyList };
+    enum class Frame : std::uint8_t {
+        Skip, Root, BundleList, AssetList, BundleObject, AssetObject, LabelList, DependencyList,
+    };
 
     ContentCatalog Catalog;
     std::vector<BundleSeen> BundlesSeen;
@@ -89,7 +91,7 @@ public:
                 AssetsSeen.emplace_back();
                 frame = Frame::AssetObject;
                 break;
-            default: Scalar(); break;
+            default: WrongKind(); break;
         }
         _frames.push_back(frame);
         return true;
@@ -124,7 +126,7 @@ public:
                 BundlesSeen.back().Dependencies = ListSeen::Good;
                 frame = Frame::DependencyList;
                 break;
-            default: Scalar(); break;
+            default: WrongKind(); break;
         }
         _frames.push_back(frame);
         return true;
@@ -141,7 +143,9 @@ public:
     bool on_key(json::string_view s, std::size_t, json::error_code&) {
         const std::string_view key = Whole(s);
         switch (_frames.back()) {
-            case Frame::Root: _slot = Is(key, "bundles") ? Slot::Bundles : Is(key, "assets") ? Slot::Assets : Slot::Ignore; break;
+            case Frame::Root:
+                _slot = Is(key, "bundles") ? Slot::Bundles : Is(key, "assets") ? Slot::Assets : Slot::Ignore;
+                break;
             case Frame::BundleObject:
                 _slot = Is(key, "name")           ? Slot::Name
                         : Is(key, "file")         ? Slot::File
@@ -152,7 +156,10 @@ public:
                                                   : Slot::Ignore;
                 break;
             case Frame::AssetObject:
-                _slot = Is(key, "key") ? Slot::Key : Is(key, "type") ? Slot::Type : Is(key, "bundle") ? Slot::AssetBundle : Slot::Ignore;
+                _slot = Is(key, "key")      ? Slot::Key
+                        : Is(key, "type")   ? Slot::Type
+                        : Is(key, "bundle") ? Slot::AssetBundle
+                                            : Slot::Ignore;
                 break;
             default: _slot = Slot::Ignore; break;
         }
@@ -172,12 +179,14 @@ public:
             case Slot::Sha256: Assign(Catalog.Bundles.back().Sha256, BundlesSeen.back().Sha256, text); break;
             case Slot::Key: Assign(Catalog.Assets.back().Key, AssetsSeen.back().Key, text); break;
             case Slot::Type: Assign(Catalog.Assets.back().Type, AssetsSeen.back().Type, text); break;
-            case Slot::AssetBundle: Assign(Catalog.Assets.back().Bundle, AssetsSeen.back().Bundle, text); break;
+            case Slot::AssetBundle:
+                Assign(Catalog.Assets.back().Bundle, AssetsSeen.back().Bundle, text);
+                break;
             case Slot::ListItem:
                 if (_frames.back() == Frame::LabelList) Catalog.Bundles.back().Labels.emplace_back(text);
                 else Catalog.Bundles.back().Dependencies.emplace_back(text);
                 break;
-            default: Scalar(); break;
+            default: WrongKind(); break;
         }
         _part.clear();
         return true;
@@ -189,14 +198,14 @@ public:
             Catalog.Bundles.back().Bytes = i;
             BundlesSeen.back().Bytes = Seen::Good;
         } else {
-            Scalar();
+            WrongKind();
         }
         return true;
     }
-    bool on_uint64(std::uint64_t, json::string_view, json::error_code&) { return Other(); }
-    bool on_double(double, json::string_view, json::error_code&) { return Other(); }
-    bool on_bool(bool, json::error_code&) { return Other(); }
-    bool on_null(json::error_code&) { return Other(); }
+    bool on_uint64(std::uint64_t, json::string_view, json::error_code&) { return WrongKind(); }
+    bool on_double(double, json::string_view, json::error_code&) { return WrongKind(); }
+    bool on_bool(bool, json::error_code&) { return WrongKind(); }
+    bool on_null(json::error_code&) { return WrongKind(); }
     bool on_comment_part(json::string_view, json::error_code&) { return true; }
     bool on_comment(json::string_view, json::error_code&) { return true; }
 
@@ -234,13 +243,9 @@ private:
         return _part;
     }
 
-    bool Other() {
-        Scalar();
-        return true;
-    }
-
-    // A value of the wrong kind for its slot: noted for the checks. Its contents, if any, are skipped.
-    void Scalar() {
+    // A value of the wrong kind for its slot (or for no slot): noted for the checks. The contents of an
+    // object or array are then skipped.
+    bool WrongKind() {
         switch (Next()) {
             case Slot::Root: RootObject = false; break;
             case Slot::Bundles:
@@ -274,13 +279,15 @@ private:
                 BundlesSeen.back().Dependencies = ListSeen::NotList;
                 break;
             case Slot::ListItem:
-                (_frames.back() == Frame::LabelList ? BundlesSeen.back().Labels : BundlesSeen.back().Dependencies) = ListSeen::Bad;
+                (_frames.back() == Frame::LabelList ? BundlesSeen.back().Labels
+                                                    : BundlesSeen.back().Dependencies) = ListSeen::Bad;
                 break;
             case Slot::Key: AssetsSeen.back().Key = Seen::Bad; break;
             case Slot::Type: AssetsSeen.back().Type = Seen::Bad; break;
             case Slot::AssetBundle: AssetsSeen.back().Bundle = Seen::Bad; break;
             case Slot::Ignore: break;
         }
+        return true;
     }
 
     Slot _slot = Slot::Root;
@@ -303,7 +310,8 @@ bool CheckText(Seen seen, std::string_view name, std::string& error) {
 
 // A catalogue holds a few dozen bundles: the list found so far tells what was seen, by name, without a set.
 // Adds the bundle and then what it depends on, depth first, each name once.
-void Visit(const ContentCatalog& catalog, const ContentBundleInfo& bundle, std::vector<const ContentBundleInfo*>& found) {
+void Visit(const ContentCatalog& catalog, const ContentBundleInfo& bundle,
+           std::vector<const ContentBundleInfo*>& found) {
     for (const ContentBundleInfo* seen : found)
         if (seen->Name == bundle.Name) return;
     found.push_back(&bundle);
@@ -327,7 +335,8 @@ bool ContentCatalog::IsPlainFileName(std::string_view name) {
 
 std::optional<ContentCatalog> ContentCatalog::Parse(std::string_view text, std::string& error) {
     json::basic_parser<CatalogHandler> parser(json::parse_options{});
-    // An asset takes some seventy bytes of text: room for them all at once, instead of moving them as the list grows.
+    // An asset takes some seventy bytes of text: room for them all at once, instead of moving them as the
+    // list grows.
     parser.handler().Catalog.Assets.reserve(text.size() / 64);
     parser.handler().AssetsSeen.reserve(text.size() / 64);
     json::error_code ec;

@@ -41,11 +41,13 @@ std::pair<int64_t, int64_t> StampOf(const fs::path& path) {
 }
 
 // A file that already holds the bytes is left in place: most starts keep the same catalogue and records.
+// It is compared mapped, with nothing copied.
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     std::error_code ec;
     if (fs::file_size(path, ec) == bytes.size() && !ec) {
-        bool read = false;
-        if (ReadFile(path, read) == bytes && read) return true;
+        std::string mapError;
+        const auto kept = MappedFile::Open(path, mapError);
+        if (kept && kept->Bytes() == bytes) return true;
     }
     fs::create_directories(path.parent_path(), ec);
     fs::path temporary = path;

@@ -750,6 +750,108 @@ TEST(ContentCatalogTest, EveryCatalogueReadsAsItsParsedTreeSays) {
     }
 }
 
+// The catalogue is read while it is parsed: member names written with escapes, look-alike members at other
+// depths, repeated members and lists, values of every wrong kind, syntax errors after a wrong member, and
+// nesting at the parser's limit all end as a walk of the parsed tree would end them.
+TEST(ContentCatalogTest, ReadingWhileParsingEndsAsTheTreeWould) {
+    const std::string d(64, 'a');
+    struct Case {
+        std::string text;
+        std::string outcome;
+    };
+    const Case cases[] = {
+        // Member names are compared unescaped, at every level.
+        {R"({"bundl\u0065s":[{"n\u0061me":"b","file":"b","bytes":1,"sha\u00325\u0036":")" + d + R"(","lab\u0065ls":["\u0061ll"]}],"\u0061ssets":[{"k\u0065y":"k\u0041","typ\u0065":"t","bundl\u0065":"\u0062"}]})", R"(ok {"bundles":[{"name":"b","file":"b","bytes":1,"sha256":")" + d + R"(","labels":["all"],"dependencies":[]}],"assets":[{"key":"kA","type":"t","bundle":"b"}]})"},
+        // Look-alike members inside other members are nobody's.
+        {R"({"name":"x","bytes":-1,"bundles":[{"name":"b","file":"b.bundle","bytes":1,"sha256":")" + d + R"(","meta":{"name":7,"bytes":"x","labels":3,"bundles":[1]},"dependencies":[]}],"assets":[{"key":"k","type":"t","bundle":"b","more":{"key":7,"assets":{}}}],"x":{"assets":3}})", R"(ok {"bundles":[{"name":"b","file":"b.bundle","bytes":1,"sha256":")" + d + R"(","labels":[],"dependencies":[]}],"assets":[{"key":"k","type":"t","bundle":"b"}]})"},
+        {R"({"bundles":[{"name":"b","file":"b.bundle","bytes":1,"sha256":")" + d + R"(","labels":[["all"]]}],"assets":[{"key":"k","type":"t","bundle":"b"}]})", std::string(R"(error: 'labels' holds something other than texts)")},
+        {R"({"bundles":[{"name":"b","file":"b.bundle","bytes":1,"sha256":")" + d + R"(","labels":{"0":"all"}}],"assets":[{"key":"k","type":"t","bundle":"b"}]})", std::string(R"(error: 'labels' is not a list)")},
+        {R"({"bundles":[{"name":"b","file":"b.bundle","bytes":1,"sha256":")" + d + R"(","labels":[3],"labels":["all"]}],"assets":[{"key":"k","type":"t","bundle":"b"}]})", R"(ok {"bundles":[{"name":"b","file":"b.bundle","bytes":1,"sha256":")" + d + R"(","labels":["all"],"dependencies":[]}],"assets":[{"key":"k","type":"t","bundle":"b"}]})"},
+        {R"({"bundles":[{"name":"b","file":"b.bundle","bytes":1,"sha256":")" + d + R"(","labels":["all"],"labels":[true]}],"assets":[{"key":"k","type":"t","bundle":"b"}]})", std::string(R"(error: 'labels' holds something other than texts)")},
+        {R"({"bundles":[{"name":"b","file":"b.bundle","bytes":1,"sha256":")" + d + R"(","dependencies":[{"name":"b"}]}],"assets":[{"key":"k","type":"t","bundle":"b"}]})", std::string(R"(error: 'dependencies' holds something other than texts)")},
+        {R"({"bundles":[{"name":"b","file":"b.bundle","bytes":1,"sha256":")" + d + R"(","dependencies":"b"}],"assets":[{"key":"k","type":"t","bundle":"b"}]})", std::string(R"(error: 'dependencies' is not a list)")},
+        {R"({"bundles":[{"name":"b","file":"b.bundle","bytes":1,"sha256":")" + d + R"(","dependencies":["b"]}],"assets":[{"key":"k","type":"t","bundle":"b"}]})", R"(ok {"bundles":[{"name":"b","file":"b.bundle","bytes":1,"sha256":")" + d + R"(","labels":[],"dependencies":["b"]}],"assets":[{"key":"k","type":"t","bundle":"b"}]})"},
+        {R"({"bundles":[{"name":null,"file":"b","bytes":1,"sha256":")" + d + R"("}],"assets":[{"key":"k","type":"t","bundle":"b"}]})", std::string(R"(error: 'name' is missing or not a text)")},
+        {std::string(R"({"bundles":[{"name":"b","file":"b","bytes":1,"sha256":123}],"assets":[{"key":"k","type":"t","bundle":"b"}]})"), std::string(R"(error: 'sha256' is missing or not a text)")},
+        {R"({"bundles":[{"name":"b","file":"b","bytes":1,"sha256":[")" + d + R"("]}],"assets":[{"key":"k","type":"t","bundle":"b"}]})", std::string(R"(error: 'sha256' is missing or not a text)")},
+        {R"({"bundles":[{"name":"b","file":"b","bytes":"1","sha256":")" + d + R"("}],"assets":[{"key":"k","type":"t","bundle":"b"}]})", std::string(R"(error: bundle 'b' has no valid 'bytes')")},
+        {R"({"bundles":[{"name":"b","file":"b","bytes":true,"sha256":")" + d + R"("}],"assets":[{"key":"k","type":"t","bundle":"b"}]})", std::string(R"(error: bundle 'b' has no valid 'bytes')")},
+        {R"({"bundles":[{"name":"b","file":"b","bytes":{},"sha256":")" + d + R"("}],"assets":[{"key":"k","type":"t","bundle":"b"}]})", std::string(R"(error: bundle 'b' has no valid 'bytes')")},
+        {R"({"bundles":[{"name":"b","file":"b","bytes":-0,"sha256":")" + d + R"("}],"assets":[]})", R"(ok {"bundles":[{"name":"b","file":"b","bytes":0,"sha256":")" + d + R"(","labels":[],"dependencies":[]}],"assets":[]})"},
+        {R"({"bundles":[{"name":"b","file":"b","bytes":1e2,"sha256":")" + d + R"("}],"assets":[{"key":"k","type":"t","bundle":"b"}]})", std::string(R"(error: bundle 'b' has no valid 'bytes')")},
+        {R"({"bundles":[{"name":"b","file":"b","bytes":-9223372036854775808,"sha256":")" + d + R"("}],"assets":[{"key":"k","type":"t","bundle":"b"}]})", std::string(R"(error: bundle 'b' has no valid 'bytes')")},
+        {R"({"bundles":[{"name":"b","file":"b","bytes":-9223372036854775809,"sha256":")" + d + R"("}],"assets":[{"key":"k","type":"t","bundle":"b"}]})", std::string(R"(error: bundle 'b' has no valid 'bytes')")},
+        {R"({"bundles":[{"name":"b","file":"b","bytes":99999999999999999999999999,"sha256":")" + d + R"("}],"assets":[{"key":"k","type":"t","bundle":"b"}]})", std::string(R"(error: bundle 'b' has no valid 'bytes')")},
+        {R"({"bundles":[{"name":"b\"q","file":"b","sha256":")" + d + R"("}],"assets":[{"key":"k","type":"t","bundle":"b"}]})", std::string(R"(error: bundle 'b"q' has no valid 'bytes')")},
+        {R"({"bundles":[{"name":"b","file":"b.bundle","bytes":1,"sha256":")" + d + R"("},{"name":"\u0062","file":"c","bytes":2,"sha256":")" + d + R"("}],"assets":[{"key":"k","type":"t","bundle":"b"}]})", std::string(R"(error: bundle 'b' is listed twice)")},
+        // A syntax error anywhere outweighs what the text says before it.
+        {std::string(R"({"bundles":[{"name":3}],"assets":[],})"), std::string(R"(error: not JSON: syntax error)")},
+        {std::string(R"({"bundles":3,"assets":[{"key":"k","type":"t","bundle":"b"}] "x":1})"), std::string(R"(error: not JSON: syntax error)")},
+        {std::string(R"({"bundles":[],"assets":[],"n":1e999999})"), std::string(R"(ok {"bundles":[],"assets":[]})")},
+        {std::string("{\"bundles\":[],\"assets\":[],\"n\":\"\xff\"}"), std::string(R"(error: not JSON: syntax error)")},
+        {std::string(R"({"bundles":[],"assets":[],"n":"\x"})"), std::string(R"(error: not JSON: syntax error)")},
+        {std::string(R"({"bundles":[],"assets":[],"n":"\ud800"})"), std::string(R"(error: not JSON: syntax error)")},
+        {std::string(R"({"bundles":[],"assets":[]} // note)"), std::string(R"(error: not JSON: extra data)")},
+        {R"([{"bundles":[{"name":"b","file":"b.bundle","bytes":1,"sha256":")" + d + R"("}],"assets":[{"key":"k","type":"t","bundle":"b"}]}])", std::string(R"(error: not a JSON object)")},
+        {std::string(R"("bundles")"), std::string(R"(error: not a JSON object)")},
+        {std::string(R"(3)"), std::string(R"(error: not a JSON object)")},
+        {std::string(R"(null)"), std::string(R"(error: not a JSON object)")},
+        {std::string(R"({"bundles":{},"assets":[]})"), std::string(R"(error: 'bundles' and 'assets' must be lists)")},
+        {std::string(R"({"bundles":[],"assets":null})"), std::string(R"(error: 'bundles' and 'assets' must be lists)")},
+        {std::string(R"({"bundles":"[]","assets":[]})"), std::string(R"(error: 'bundles' and 'assets' must be lists)")},
+        {std::string(R"({"bundles":[],"bundles":{},"assets":[]})"), std::string(R"(error: 'bundles' and 'assets' must be lists)")},
+        {std::string(R"({"assets":"x","bundles":[],"assets":[]})"), std::string(R"(ok {"bundles":[],"assets":[]})")},
+        // A repeated list is read as its last occurrence: what the first held is gone.
+        {R"({"bundles":[3,{"name":1}],"assets":[7],"bundles":[{"name":"b","file":"b.bundle","bytes":1,"sha256":")" + d + R"("}],"assets":[{"key":"k","type":"t","bundle":"b"}]})", R"(ok {"bundles":[{"name":"b","file":"b.bundle","bytes":1,"sha256":")" + d + R"(","labels":[],"dependencies":[]}],"assets":[{"key":"k","type":"t","bundle":"b"}]})"},
+        {R"({"bundles":[{"name":"b","file":"b.bundle","bytes":1,"sha256":")" + d + R"("}],"assets":[{"key":"k","type":"t","bundle":"b"}],"assets":["x"]})", std::string(R"(error: an asset is not an object)")},
+        {R"({"bundles":[{"name":"b","file":"b.bundle","bytes":1,"sha256":")" + d + R"("}],"assets":[{"key":"k","key":7,"type":"t","bundle":"b"}]})", std::string(R"(error: 'key' is missing or not a text)")},
+        {R"({"bundles":[{"name":"b","file":"b.bundle","bytes":1,"sha256":")" + d + R"("}],"assets":[{"key":7,"key":"k","type":"t","bundle":"b"}]})", R"(ok {"bundles":[{"name":"b","file":"b.bundle","bytes":1,"sha256":")" + d + R"(","labels":[],"dependencies":[]}],"assets":[{"key":"k","type":"t","bundle":"b"}]})"},
+        {R"({"bundles":[{"name":"b","file":"b.bundle","bytes":1,"sha256":")" + d + R"("}],"assets":[{"":"k","type":"t","bundle":"b"}]})", std::string(R"(error: 'key' is missing or not a text)")},
+        {R"({"bundles":[{"name":"b","file":"b.bundle","bytes":1,"sha256":")" + d + R"("}],"assets":[[{"key":"k","type":"t","bundle":"b"}]]})", std::string(R"(error: an asset is not an object)")},
+        {R"({"bundles":[[{"name":"b","file":"b.bundle","bytes":1,"sha256":")" + d + R"("}]],"assets":[]})", std::string(R"(error: a bundle is not an object)")},
+        // Nesting up to the limit in members nobody reads, and one past it.
+        {R"({"bundles":[{"name":"b","file":"b.bundle","bytes":1,"sha256":")" + d + R"("}],"assets":[{"key":"k","type":"t","bundle":"b","deep":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}]})", R"(ok {"bundles":[{"name":"b","file":"b.bundle","bytes":1,"sha256":")" + d + R"(","labels":[],"dependencies":[]}],"assets":[{"key":"k","type":"t","bundle":"b"}]})"},
+        {R"({"bundles":[{"name":"b","file":"b.bundle","bytes":1,"sha256":")" + d + R"("}],"assets":[{"key":"k","type":"t","bundle":"b","deep":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}]})", std::string(R"(error: not JSON: too deep)")},
+        {R"({"bundles":[{"name":"b","file":"b.bundle","bytes":1,"sha256":")" + d + R"(","labels":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}],"assets":[]})", std::string(R"(error: 'labels' holds something other than texts)")},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto catalog = ContentCatalog::Parse(c.text, error);
+        EXPECT_EQ(catalog ? "ok " + catalog->ToJson() : "error: " + error, c.outcome) << c.text.substr(0, 300);
+    }
+}
+
+// Bundles with what they need: depth first, each once in first-seen order, through shared dependencies and a cycle.
+TEST(ContentCatalogTest, BundlesComeWithTheirDependenciesEachOnce) {
+    const std::string d(64, 'a');
+    auto bundle = [&](const std::string& name, const std::string& labels, const std::string& dependencies) {
+        return R"({"name":")" + name + R"(","file":"f","bytes":1,"sha256":")" + d + R"(","labels":[)" + labels +
+               R"(],"dependencies":[)" + dependencies + "]}";
+    };
+    std::string error;
+    const auto catalog = ContentCatalog::Parse(
+        R"({"bundles":[)" + bundle("a", R"("x")", R"("c")") + "," + bundle("b", R"("x","y")", R"("c","a")") + "," +
+            bundle("c", "", R"("e")") + "," + bundle("d", R"("y")", R"("b")") + "," + bundle("e", "", R"("c")") +
+            R"(],"assets":[]})",
+        error);
+    ASSERT_TRUE(catalog) << error;
+    auto names = [](const std::vector<const ContentBundleInfo*>& bundles) {
+        std::string text;
+        for (const ContentBundleInfo* bundle : bundles) text += bundle->Name;
+        return text;
+    };
+    EXPECT_EQ(names(catalog->BundlesOfLabel("x")), "aceb");
+    EXPECT_EQ(names(catalog->BundlesOfLabels({"y", "x"})), "bcead");
+    EXPECT_EQ(names(catalog->BundlesOfLabels({"x", "x"})), "aceb");
+    EXPECT_EQ(names(catalog->BundlesOfLabel("none")), "");
+    EXPECT_EQ(names(catalog->WithDependencies(*catalog->FindBundle("d"))), "dbcea");
+    // A copy of a bundle, outside the catalogue, starts the walk the same way.
+    const ContentBundleInfo copy = *catalog->FindBundle("e");
+    const auto found = catalog->WithDependencies(copy);
+    EXPECT_EQ(names(found), "ec");
+    EXPECT_EQ(found.front(), &copy);
+}
+
 TEST(ContentCatalogTest, RefusesMalformedCatalogues) {
     const std::string digest(64, 'a');
     auto bundle = [&](const std::string& extra) {

@@ -188,6 +188,8 @@ private:
         std::map<std::string, Color> Colors;
         std::map<std::string, Vector4> Vectors;
     };
+    // The index read from its text event by event into the entries, as its parsed tree would read.
+    struct IndexReader;
 
     static std::unique_ptr<ContentBundle> Read(std::string name, std::shared_ptr<const void> owner, std::string_view bytes,
                                                std::string& error, Checked checked, std::function<void()> afterRead);

@@ -103,15 +103,26 @@ struct ContentBundle::IndexReader {
     Numbers* Target = nullptr;
     size_t Want = 0;
 
+    // By length first: the names are compared a few times per entry, for thousands of entries.
     static Member MemberOf(std::string_view name) {
-        static constexpr std::pair<std::string_view, Member> NAMES[] = {
-            {"key", Member::Key},         {"type", Member::Type},     {"file", Member::File},     {"installed", Member::Installed},
-            {"builder", Member::Builder}, {"shader", Member::Shader}, {"rect", Member::Rect},     {"pivot", Member::Pivot},
-            {"border", Member::Border},   {"floats", Member::Floats}, {"ints", Member::Ints},     {"colors", Member::Colors},
-            {"vectors", Member::Vectors}, {"length", Member::Length}};
-        for (const auto& [text, member] : NAMES)
-            if (name == text) return member;
-        return Member::Other;
+        switch (name.size()) {
+            case 3:
+                return name == "key" ? Member::Key : Member::Other;
+            case 4:
+                return name == "type" ? Member::Type : name == "file" ? Member::File : name == "rect" ? Member::Rect
+                       : name == "ints" ? Member::Ints : Member::Other;
+            case 5:
+                return name == "pivot" ? Member::Pivot : Member::Other;
+            case 6:
+                return name == "shader" ? Member::Shader : name == "border" ? Member::Border : name == "floats" ? Member::Floats
+                       : name == "colors" ? Member::Colors : name == "length" ? Member::Length : Member::Other;
+            case 7:
+                return name == "builder" ? Member::Builder : name == "vectors" ? Member::Vectors : Member::Other;
+            case 9:
+                return name == "installed" ? Member::Installed : Member::Other;
+            default:
+                return Member::Other;
+        }
     }
     static uint32_t Bit(Member member) { return 1u << static_cast<uint32_t>(member); }
     static bool IsText(Member member) { return member <= Member::Shader; }

@@ -483,6 +483,7 @@ std::unique_ptr<ContentBundle> ContentBundle::Read(std::string name, std::shared
         error = "bundle '" + name + "' has a malformed index entry '" + read.FaultKey + "'";
         return nullptr;
     }
+    bundle->_made.resize(bundle->_entries.size());
     bundle->_name = std::move(name);
     bundle->_archive = std::move(archive);
     bundle->_checked = checked;
@@ -495,6 +496,7 @@ std::unique_ptr<ContentBundle> ContentBundle::Reopen(std::unique_ptr<ContentBund
     bundle->_archive = std::move(released->_archive);
     bundle->_files = std::move(released->_files);
     bundle->_entries = std::move(released->_entries);
+    bundle->_made.resize(bundle->_entries.size());
     bundle->_textures = std::move(released->_textures);
     bundle->_checked = released->_checked;
     bundle->_sizes = std::move(released->_sizes);
@@ -502,10 +504,15 @@ std::unique_ptr<ContentBundle> ContentBundle::Reopen(std::unique_ptr<ContentBund
     return bundle;
 }
 
+size_t ContentBundle::IndexOf(std::string_view key, std::string_view type) const {
+    for (size_t at = 0; at < _entries.size(); ++at)
+        if (_entries[at].Key == key && _entries[at].Type == type) return at;
+    return NONE;
+}
+
 const ContentBundle::Entry* ContentBundle::Find(std::string_view key, std::string_view type) const {
-    for (const Entry& entry : _entries)
-        if (entry.Key == key && entry.Type == type) return &entry;
-    return nullptr;
+    const size_t at = IndexOf(key, type);
+    return at == NONE ? nullptr : &_entries[at];
 }
 
 bool ContentBundle::Contains(std::string_view key, std::string_view type) const { return Find(key, type) != nullptr; }
@@ -521,7 +528,7 @@ ContentFontFile ContentBundle::FontFileOf(const FontAsset* font) const {
 }
 
 bool ContentBundle::Holds(const void* asset) const {
-    for (const auto& [key, made] : _made)
+    for (const Made& made : _made)
         if (made.Address == asset && (made.Kept || !made.Held.expired())) return true;
     return false;
 }
@@ -533,17 +540,15 @@ size_t ContentBundle::LiveTextures() const {
 }
 
 std::shared_ptr<void> ContentBundle::Asset(std::string_view key, std::string_view type, std::string& error) {
-    const std::string id = std::string(type) + "/" + std::string(key);
-    if (auto made = _made.find(id); made != _made.end())
-        if (auto asset = made->second.Lock()) return asset;
-    const Entry* entry = Find(key, type);
-    if (!entry) {
+    const size_t at = IndexOf(key, type);
+    if (at == NONE) {
         error = "bundle '" + _name + "' holds no " + std::string(type) + " '" + std::string(key) + "'";
         return nullptr;
     }
-    std::shared_ptr<void> asset = Make(*entry, error);
+    if (auto asset = _made[at].Lock()) return asset;
+    std::shared_ptr<void> asset = Make(_entries[at], error);
     if (!asset) return nullptr;
-    Made& made = _made[id];
+    Made& made = _made[at];
     made = Made{};
     made.Address = asset.get();
     const bool heavy = type == ContentType<Sprite>::Name || type == ContentType<Texture2D>::Name || type == ContentType<AudioClip>::Name;
@@ -551,9 +556,6 @@ std::shared_ptr<void> ContentBundle::Asset(std::string_view key, std::string_vie
         made.Held = asset;
     else
         made.Kept = asset;
-    // Entries of freed pictures go once they outnumber the bundle's entries, so the table stays bounded.
-    if (_made.size() > 2 * _entries.size())
-        std::erase_if(_made, [](const auto& item) { return !item.second.Kept && item.second.Held.expired(); });
     return asset;
 }
 

@@ -262,8 +262,14 @@ TEST_F(ZipFolder, AWholeReadChecksTheEntrysChecksum) {
 // Names are found as written, whole: a folder is no file, a name given twice is its first entry's, and a
 // name that is only a prefix, differs in case or holds a zero byte finds nothing.
 TEST_F(ZipFolder, AReaderFindsEachFileByItsWholeName) {
-    const std::string path = MakeArchive({{"art/", ""}, {"art/a.png", "picture"}, {"dupA.txt", "first"}, {"index.json", "{}"},
-                                          {"dupB.txt", "second"}});
+    const std::string path = MakeArchive({{"art/a.png", "picture"}, {"dupA.txt", "first"}, {"index.json", "{}"}, {"dupB.txt", "second"}});
+    {
+        int openError = 0;
+        zip_t* archive = zip_open(path.c_str(), 0, &openError);
+        ASSERT_NE(archive, nullptr);
+        ASSERT_GE(zip_dir_add(archive, "art/", ZIP_FL_ENC_UTF_8), 0);
+        ASSERT_EQ(zip_close(archive), 0);
+    }
     // Two entries of one name, as no well-behaved tool writes them: the second renamed in place.
     std::string bytes = Read(path);
     for (size_t at = bytes.find("dupB.txt"); at != std::string::npos; at = bytes.find("dupB.txt", at)) bytes[at + 3] = 'A';

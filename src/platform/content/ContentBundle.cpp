@@ -1,7 +1,9 @@
 #include "platform/content/ContentBundle.h"
 
 #include <boost/json.hpp>
+#include <boost/json/basic_parser_impl.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -24,46 +26,6 @@ namespace {
 std::unordered_map<std::string, ContentTemplate::Builder>& TemplateBuilders() {
     static std::unordered_map<std::string, ContentTemplate::Builder> builders;
     return builders;
-}
-
-// A member that is no text reads as none.
-void AssignText(std::string& out, const json::value& value) {
-    if (const json::string* text = value.if_string()) out.assign(text->data(), text->size());
-}
-
-// Up to four numbers, read into place: the index gives a few per entry and thousands of entries.
-struct Numbers {
-    float Values[4] = {};
-    size_t Count = 0;
-};
-
-bool ReadNumbers(const json::value& value, size_t count, Numbers& out) {
-    if (!value.is_array() || value.as_array().size() != count) return false;
-    for (const json::value& item : value.as_array()) {
-        if (!item.is_number()) return false;
-        out.Values[out.Count++] = static_cast<float>(item.to_number<double>());
-    }
-    return true;
-}
-
-template <class T, class Convert>
-bool Map(const json::value& value, std::map<std::string, T>& out, Convert convert) {
-    if (!value.is_object()) return false;
-    for (const auto& [key, item] : value.as_object()) {
-        T converted{};
-        if (!convert(item, converted)) return false;
-        out[std::string(key)] = converted;
-    }
-    return true;
-}
-
-bool FourNumbers(const json::value& item, Numbers& out) {
-    if (!item.is_array() || item.as_array().size() != 4) return false;
-    for (const json::value& number : item.as_array()) {
-        if (!number.is_number()) return false;
-        out.Values[out.Count++] = static_cast<float>(number.to_number<double>());
-    }
-    return true;
 }
 
 // An installed font named by the content: relative, plain segments, below the fonts folder.
@@ -95,6 +57,355 @@ std::vector<uint8_t> DecodedRows(const std::string& encoded, const std::string& 
 }
 
 }  // namespace
+
+// The index's grammar followed event by event, reading what its parsed tree would give: of a member given
+// twice the last counts, as the tree keeps the last, and the first faulty entry's error stands only once
+// the whole text is found well formed, as the tree is made before any entry is looked at.
+struct ContentBundle::IndexReader {
+    static constexpr std::size_t max_object_size = json::object::max_size();
+    static constexpr std::size_t max_array_size = json::array::max_size();
+    static constexpr std::size_t max_key_size = json::string::max_size();
+    static constexpr std::size_t max_string_size = json::string::max_size();
+
+    enum class Member : uint8_t { Key, Type, File, Installed, Builder, Shader, Rect, Pivot, Border, Floats, Ints, Colors, Vectors, Length, Other };
+    enum class Level : uint8_t { Root, Assets, Entry, Map, Numbers };
+    enum class Fault : uint8_t { None, NoObject, Malformed };
+    struct Numbers {
+        float Values[4] = {};
+        size_t Count = 0;
+        bool Valid = true;
+    };
+
+    explicit IndexReader(std::vector<Entry>& entries) : Entries(entries) {}
+
+    std::vector<Entry>& Entries;
+    // The levels read; anything deeper is a value nobody reads, whose open containers Skip counts.
+    Level Levels[5] = {};
+    int Top = -1;
+    size_t Skip = 0;
+    std::string Part;
+    bool RootIsObject = false;
+    bool NextIsAssets = false;
+    // Whether the last "assets" given is a list.
+    bool Assets = false;
+    Fault First = Fault::None;
+    std::string FaultKey;
+    // The entry being read: the member its next value is for, the members whose last value was faulty.
+    Member Next = Member::Other;
+    uint32_t Invalid = 0;
+    Numbers RectOf, PivotOf, BorderOf;
+    // The map member being read, its next key, and its keys whose last value was faulty.
+    Member MapKind = Member::Other;
+    std::string MapKey;
+    std::vector<std::string> BadKeys;
+    Numbers MapValue;
+    // The list of numbers being read and how many it must hold.
+    Numbers* Target = nullptr;
+    size_t Want = 0;
+
+    // By length first: the names are compared a few times per entry, for thousands of entries.
+    static Member MemberOf(std::string_view name) {
+        switch (name.size()) {
+            case 3:
+                return name == "key" ? Member::Key : Member::Other;
+            case 4:
+                return name == "type" ? Member::Type : name == "file" ? Member::File : name == "rect" ? Member::Rect
+                       : name == "ints" ? Member::Ints : Member::Other;
+            case 5:
+                return name == "pivot" ? Member::Pivot : Member::Other;
+            case 6:
+                return name == "shader" ? Member::Shader : name == "border" ? Member::Border : name == "floats" ? Member::Floats
+                       : name == "colors" ? Member::Colors : name == "length" ? Member::Length : Member::Other;
+            case 7:
+                return name == "builder" ? Member::Builder : name == "vectors" ? Member::Vectors : Member::Other;
+            case 9:
+                return name == "installed" ? Member::Installed : Member::Other;
+            default:
+                return Member::Other;
+        }
+    }
+    static uint32_t Bit(Member member) { return 1u << static_cast<uint32_t>(member); }
+    static bool IsText(Member member) { return member <= Member::Shader; }
+    static bool IsNumbers(Member member) { return member >= Member::Rect && member <= Member::Border; }
+    static bool IsMap(Member member) { return member >= Member::Floats && member <= Member::Vectors; }
+
+    Entry& Current() { return Entries.back(); }
+    std::string& TextOf(Member member) {
+        Entry& entry = Current();
+        std::string* fields[] = {&entry.Key, &entry.Type, &entry.File, &entry.Installed, &entry.Builder, &entry.Shader};
+        return *fields[static_cast<size_t>(member)];
+    }
+    Numbers& NumbersOf(Member member) { return member == Member::Rect ? RectOf : member == Member::Pivot ? PivotOf : BorderOf; }
+    void ClearMap(Member member) {
+        Entry& entry = Current();
+        if (member == Member::Floats) entry.Floats.clear();
+        else if (member == Member::Ints) entry.Ints.clear();
+        else if (member == Member::Colors) entry.Colors.clear();
+        else entry.Vectors.clear();
+    }
+    void NoteFault(Fault fault) {
+        if (First != Fault::None) return;
+        First = fault;
+        if (fault == Fault::Malformed) FaultKey = Current().Key;
+    }
+    void BadKey() {
+        if (std::find(BadKeys.begin(), BadKeys.end(), MapKey) == BadKeys.end()) BadKeys.push_back(MapKey);
+    }
+    void GoodKey() {
+        if (!BadKeys.empty()) std::erase(BadKeys, MapKey);
+    }
+    void Push(Level level) { Levels[++Top] = level; }
+
+    // An entry member's value of a kind it does not take: a text reads as none, anything else is faulty.
+    void Mismatch() {
+        if (IsText(Next)) {
+            TextOf(Next).clear();
+        } else if (IsNumbers(Next)) {
+            NumbersOf(Next) = {};
+            Invalid |= Bit(Next);
+        } else if (IsMap(Next)) {
+            ClearMap(Next);
+            Invalid |= Bit(Next);
+        } else if (Next == Member::Length) {
+            Current().Length = 0;
+        }
+    }
+    // A value that is no container, at the level read.
+    void Scalar() {
+        if (Top < 0) return;
+        switch (Levels[Top]) {
+            case Level::Root:
+                if (NextIsAssets) Assets = false;
+                return;
+            case Level::Assets:
+                NoteFault(Fault::NoObject);
+                return;
+            case Level::Entry:
+                Mismatch();
+                return;
+            case Level::Map:
+                BadKey();
+                return;
+            case Level::Numbers:
+                Target->Valid = false;
+                ++Target->Count;
+                return;
+        }
+    }
+
+    void Begin(bool object) {
+        if (Skip > 0) {
+            ++Skip;
+            return;
+        }
+        if (Top < 0) {
+            RootIsObject = object;
+            if (object) Push(Level::Root);
+            else Skip = 1;
+            return;
+        }
+        switch (Levels[Top]) {
+            case Level::Root:
+                if (NextIsAssets && !object) {
+                    Entries.clear();
+                    First = Fault::None;
+                    FaultKey.clear();
+                    Assets = true;
+                    Push(Level::Assets);
+                    return;
+                }
+                if (NextIsAssets) Assets = false;
+                Skip = 1;
+                return;
+            case Level::Assets:
+                if (!object) {
+                    NoteFault(Fault::NoObject);
+                    Skip = 1;
+                    return;
+                }
+                Entries.emplace_back();
+                Next = Member::Other;
+                Invalid = 0;
+                RectOf = PivotOf = BorderOf = {};
+                Push(Level::Entry);
+                return;
+            case Level::Entry:
+                if (IsNumbers(Next) && !object) {
+                    Target = &NumbersOf(Next);
+                    *Target = {};
+                    Want = Next == Member::Pivot ? 2 : 4;
+                    Invalid &= ~Bit(Next);
+                    Push(Level::Numbers);
+                    return;
+                }
+                if (IsMap(Next) && object) {
+                    ClearMap(Next);
+                    BadKeys.clear();
+                    MapKind = Next;
+                    Invalid &= ~Bit(Next);
+                    Push(Level::Map);
+                    return;
+                }
+                Mismatch();
+                Skip = 1;
+                return;
+            case Level::Map:
+                if ((MapKind == Member::Colors || MapKind == Member::Vectors) && !object) {
+                    MapValue = {};
+                    Target = &MapValue;
+                    Want = 4;
+                    Push(Level::Numbers);
+                    return;
+                }
+                BadKey();
+                Skip = 1;
+                return;
+            case Level::Numbers:
+                Target->Valid = false;
+                ++Target->Count;
+                Skip = 1;
+                return;
+        }
+    }
+
+    void End() {
+        if (Skip > 0) {
+            --Skip;
+            return;
+        }
+        switch (Levels[Top--]) {
+            case Level::Root:
+            case Level::Assets:
+                return;
+            case Level::Entry: {
+                Entry& entry = Current();
+                if (entry.Key.empty() || entry.Type.empty() || Invalid != 0) {
+                    NoteFault(Fault::Malformed);
+                    return;
+                }
+                const float* r = RectOf.Values;
+                const float* p = PivotOf.Values;
+                const float* b = BorderOf.Values;
+                if (RectOf.Count == 4) entry.SpriteRect = Rect(r[0], r[1], r[2], r[3]);
+                if (PivotOf.Count == 2) entry.Pivot = Vector2(p[0], p[1]);
+                if (BorderOf.Count == 4) entry.Border = Vector4(b[0], b[1], b[2], b[3]);
+                return;
+            }
+            case Level::Map:
+                if (!BadKeys.empty()) Invalid |= Bit(MapKind);
+                return;
+            case Level::Numbers: {
+                const bool whole = Target->Valid && Target->Count == Want;
+                if (Levels[Top] == Level::Map) {
+                    if (!whole) {
+                        BadKey();
+                        return;
+                    }
+                    const float* v = MapValue.Values;
+                    if (MapKind == Member::Colors)
+                        Current().Colors[MapKey] = Color(v[0], v[1], v[2], v[3]);
+                    else
+                        Current().Vectors[MapKey] = Vector4(v[0], v[1], v[2], v[3]);
+                    GoodKey();
+                    return;
+                }
+                if (!whole) Invalid |= Bit(Next);
+                return;
+            }
+        }
+    }
+
+    // A number, converted as the tree's reading converts it: to a double, then to a float.
+    void Number(double value, const int64_t* whole) {
+        if (Skip > 0) return;
+        if (Top < 0 || (Levels[Top] != Level::Entry && Levels[Top] != Level::Map && Levels[Top] != Level::Numbers)) return Scalar();
+        if (Levels[Top] == Level::Entry) {
+            if (Next == Member::Length) Current().Length = value;
+            else Mismatch();
+            return;
+        }
+        if (Levels[Top] == Level::Numbers) {
+            if (Target->Count < 4) Target->Values[Target->Count] = static_cast<float>(value);
+            ++Target->Count;
+            return;
+        }
+        if (MapKind == Member::Floats) {
+            Current().Floats[MapKey] = static_cast<float>(value);
+            GoodKey();
+        } else if (MapKind == Member::Ints && whole) {
+            Current().Ints[MapKey] = static_cast<int>(*whole);
+            GoodKey();
+        } else {
+            BadKey();
+        }
+    }
+
+    void Text(std::string_view text) {
+        if (Skip > 0) return;
+        if (Top >= 0 && Levels[Top] == Level::Entry && IsText(Next)) {
+            TextOf(Next).assign(text.data(), text.size());
+            return;
+        }
+        Scalar();
+    }
+
+    void Key(std::string_view name) {
+        if (Skip > 0) return;
+        switch (Levels[Top]) {
+            case Level::Root:
+                NextIsAssets = name == "assets";
+                return;
+            case Level::Entry:
+                Next = MemberOf(name);
+                return;
+            case Level::Map:
+                MapKey.assign(name.data(), name.size());
+                return;
+            default:
+                return;
+        }
+    }
+
+    // A text given in parts is joined first.
+    std::string_view Whole(json::string_view last) {
+        if (Part.empty()) return std::string_view(last.data(), last.size());
+        Part.append(last.data(), last.size());
+        return Part;
+    }
+
+    bool on_document_begin(boost::system::error_code&) { return true; }
+    bool on_document_end(boost::system::error_code&) { return true; }
+    bool on_object_begin(boost::system::error_code&) { return Begin(true), true; }
+    bool on_object_end(std::size_t, boost::system::error_code&) { return End(), true; }
+    bool on_array_begin(boost::system::error_code&) { return Begin(false), true; }
+    bool on_array_end(std::size_t, boost::system::error_code&) { return End(), true; }
+    bool on_key_part(json::string_view s, std::size_t, boost::system::error_code&) {
+        if (Skip == 0) Part.append(s.data(), s.size());
+        return true;
+    }
+    bool on_key(json::string_view s, std::size_t, boost::system::error_code&) {
+        if (Skip == 0) Key(Whole(s));
+        Part.clear();
+        return true;
+    }
+    bool on_string_part(json::string_view s, std::size_t, boost::system::error_code&) {
+        if (Skip == 0) Part.append(s.data(), s.size());
+        return true;
+    }
+    bool on_string(json::string_view s, std::size_t, boost::system::error_code&) {
+        if (Skip == 0) Text(Whole(s));
+        Part.clear();
+        return true;
+    }
+    bool on_number_part(json::string_view, boost::system::error_code&) { return true; }
+    bool on_int64(int64_t i, json::string_view, boost::system::error_code&) { return Number(static_cast<double>(i), &i), true; }
+    bool on_uint64(uint64_t u, json::string_view, boost::system::error_code&) { return Number(static_cast<double>(u), nullptr), true; }
+    bool on_double(double d, json::string_view, boost::system::error_code&) { return Number(d, nullptr), true; }
+    bool on_bool(bool, boost::system::error_code&) { return Skip > 0 || (Scalar(), true); }
+    bool on_null(boost::system::error_code&) { return Skip > 0 || (Scalar(), true); }
+    bool on_comment_part(json::string_view, boost::system::error_code&) { return true; }
+    bool on_comment(json::string_view, boost::system::error_code&) { return true; }
+};
 
 void ContentTemplate::Register(std::string name, Builder builder) { TemplateBuilders()[std::move(name)] = std::move(builder); }
 
@@ -153,96 +464,29 @@ std::unique_ptr<ContentBundle> ContentBundle::Read(std::string name, std::shared
         error = "bundle '" + name + "' is no archive: " + archiveError;
         return nullptr;
     }
-    // The tree lives only while the entries are read from it: one block, freed at once.
-    json::monotonic_resource tree(index->size() * 4);
+    auto bundle = std::unique_ptr<ContentBundle>(new ContentBundle());
+    // Room for as many entries as the text has objects, so that none is moved while the index is read.
+    bundle->_entries.reserve(static_cast<size_t>(std::count(index->begin(), index->end(), '{')));
+    json::basic_parser<IndexReader> parser(json::parse_options{}, bundle->_entries);
     boost::system::error_code ec;
-    const json::value root = json::parse(*index, ec, &tree);
-    const json::value* assets = !ec && root.is_object() ? root.as_object().if_contains("assets") : nullptr;
-    if (!assets || !assets->is_array()) {
+    const size_t consumed = parser.write_some(false, index->data(), index->size(), ec);
+    const IndexReader& read = parser.handler();
+    if (ec || consumed < index->size() || !read.RootIsObject || !read.Assets) {
         error = "bundle '" + name + "' has a malformed index";
         return nullptr;
     }
-    auto bundle = std::unique_ptr<ContentBundle>(new ContentBundle());
+    if (read.First == IndexReader::Fault::NoObject) {
+        error = "bundle '" + name + "' has an index entry that is no object";
+        return nullptr;
+    }
+    if (read.First == IndexReader::Fault::Malformed) {
+        error = "bundle '" + name + "' has a malformed index entry '" + read.FaultKey + "'";
+        return nullptr;
+    }
+    bundle->_made.resize(bundle->_entries.size());
     bundle->_name = std::move(name);
     bundle->_archive = std::move(archive);
     bundle->_checked = checked;
-    bundle->_entries.reserve(assets->as_array().size());
-    for (const json::value& item : assets->as_array()) {
-        if (!item.is_object()) {
-            error = "bundle '" + bundle->_name + "' has an index entry that is no object";
-            return nullptr;
-        }
-        Entry& entry = bundle->_entries.emplace_back();
-        Numbers rect, pivot, border;
-        // One pass over the entry's few members, whatever their order: an index holds thousands of entries.
-        bool valid = true;
-        for (const json::key_value_pair& member : item.as_object()) {
-            const std::string_view name = member.key();
-            const json::value& value = member.value();
-            if (name == "key") {
-                AssignText(entry.Key, value);
-            } else if (name == "type") {
-                AssignText(entry.Type, value);
-            } else if (name == "file") {
-                AssignText(entry.File, value);
-            } else if (name == "installed") {
-                AssignText(entry.Installed, value);
-            } else if (name == "builder") {
-                AssignText(entry.Builder, value);
-            } else if (name == "shader") {
-                AssignText(entry.Shader, value);
-            } else if (name == "rect") {
-                valid = ReadNumbers(value, 4, rect) && valid;
-            } else if (name == "pivot") {
-                valid = ReadNumbers(value, 2, pivot) && valid;
-            } else if (name == "border") {
-                valid = ReadNumbers(value, 4, border) && valid;
-            } else if (name == "floats") {
-                valid = Map(value, entry.Floats,
-                            [](const json::value& v, float& out) {
-                                if (!v.is_number()) return false;
-                                out = static_cast<float>(v.to_number<double>());
-                                return true;
-                            }) &&
-                        valid;
-            } else if (name == "ints") {
-                valid = Map(value, entry.Ints,
-                            [](const json::value& v, int& out) {
-                                if (!v.is_int64()) return false;
-                                out = static_cast<int>(v.as_int64());
-                                return true;
-                            }) &&
-                        valid;
-            } else if (name == "colors") {
-                valid = Map(value, entry.Colors,
-                            [](const json::value& v, Color& out) {
-                                Numbers c;
-                                if (!FourNumbers(v, c)) return false;
-                                out = Color(c.Values[0], c.Values[1], c.Values[2], c.Values[3]);
-                                return true;
-                            }) &&
-                        valid;
-            } else if (name == "vectors") {
-                valid = Map(value, entry.Vectors,
-                            [](const json::value& v, Vector4& out) {
-                                Numbers c;
-                                if (!FourNumbers(v, c)) return false;
-                                out = Vector4(c.Values[0], c.Values[1], c.Values[2], c.Values[3]);
-                                return true;
-                            }) &&
-                        valid;
-            } else if (name == "length" && value.is_number()) {
-                entry.Length = value.to_number<double>();
-            }
-        }
-        if (entry.Key.empty() || entry.Type.empty() || !valid) {
-            error = "bundle '" + bundle->_name + "' has a malformed index entry '" + entry.Key + "'";
-            return nullptr;
-        }
-        if (rect.Count == 4) entry.SpriteRect = Rect(rect.Values[0], rect.Values[1], rect.Values[2], rect.Values[3]);
-        if (pivot.Count == 2) entry.Pivot = Vector2(pivot.Values[0], pivot.Values[1]);
-        if (border.Count == 4) entry.Border = Vector4(border.Values[0], border.Values[1], border.Values[2], border.Values[3]);
-    }
     return bundle;
 }
 
@@ -252,6 +496,7 @@ std::unique_ptr<ContentBundle> ContentBundle::Reopen(std::unique_ptr<ContentBund
     bundle->_archive = std::move(released->_archive);
     bundle->_files = std::move(released->_files);
     bundle->_entries = std::move(released->_entries);
+    bundle->_made.resize(bundle->_entries.size());
     bundle->_textures = std::move(released->_textures);
     bundle->_checked = released->_checked;
     bundle->_sizes = std::move(released->_sizes);
@@ -259,10 +504,15 @@ std::unique_ptr<ContentBundle> ContentBundle::Reopen(std::unique_ptr<ContentBund
     return bundle;
 }
 
+size_t ContentBundle::IndexOf(std::string_view key, std::string_view type) const {
+    for (size_t at = 0; at < _entries.size(); ++at)
+        if (_entries[at].Key == key && _entries[at].Type == type) return at;
+    return NONE;
+}
+
 const ContentBundle::Entry* ContentBundle::Find(std::string_view key, std::string_view type) const {
-    for (const Entry& entry : _entries)
-        if (entry.Key == key && entry.Type == type) return &entry;
-    return nullptr;
+    const size_t at = IndexOf(key, type);
+    return at == NONE ? nullptr : &_entries[at];
 }
 
 bool ContentBundle::Contains(std::string_view key, std::string_view type) const { return Find(key, type) != nullptr; }
@@ -278,7 +528,7 @@ ContentFontFile ContentBundle::FontFileOf(const FontAsset* font) const {
 }
 
 bool ContentBundle::Holds(const void* asset) const {
-    for (const auto& [key, made] : _made)
+    for (const Made& made : _made)
         if (made.Address == asset && (made.Kept || !made.Held.expired())) return true;
     return false;
 }
@@ -290,17 +540,15 @@ size_t ContentBundle::LiveTextures() const {
 }
 
 std::shared_ptr<void> ContentBundle::Asset(std::string_view key, std::string_view type, std::string& error) {
-    const std::string id = std::string(type) + "/" + std::string(key);
-    if (auto made = _made.find(id); made != _made.end())
-        if (auto asset = made->second.Lock()) return asset;
-    const Entry* entry = Find(key, type);
-    if (!entry) {
+    const size_t at = IndexOf(key, type);
+    if (at == NONE) {
         error = "bundle '" + _name + "' holds no " + std::string(type) + " '" + std::string(key) + "'";
         return nullptr;
     }
-    std::shared_ptr<void> asset = Make(*entry, error);
+    if (auto asset = _made[at].Lock()) return asset;
+    std::shared_ptr<void> asset = Make(_entries[at], error);
     if (!asset) return nullptr;
-    Made& made = _made[id];
+    Made& made = _made[at];
     made = Made{};
     made.Address = asset.get();
     const bool heavy = type == ContentType<Sprite>::Name || type == ContentType<Texture2D>::Name || type == ContentType<AudioClip>::Name;
@@ -308,9 +556,6 @@ std::shared_ptr<void> ContentBundle::Asset(std::string_view key, std::string_vie
         made.Held = asset;
     else
         made.Kept = asset;
-    // Entries of freed pictures go once they outnumber the bundle's entries, so the table stays bounded.
-    if (_made.size() > 2 * _entries.size())
-        std::erase_if(_made, [](const auto& item) { return !item.second.Kept && item.second.Held.expired(); });
     return asset;
 }
 

@@ -188,6 +188,8 @@ private:
         std::map<std::string, Color> Colors;
         std::map<std::string, Vector4> Vectors;
     };
+    // The index read from its text event by event into the entries, as its parsed tree would read.
+    struct IndexReader;
 
     static std::unique_ptr<ContentBundle> Read(std::string name, std::shared_ptr<const void> owner, std::string_view bytes,
                                                std::string& error, Checked checked, std::function<void()> afterRead);
@@ -201,11 +203,14 @@ private:
     // A file's bytes, unzipped on first use and shared while someone holds them.
     std::shared_ptr<const std::string> FileOf(const std::string& file, std::string& error);
     std::shared_ptr<void> Make(const Entry& entry, std::string& error);
+    // The first entry of that key and type; NONE when there is none.
+    static constexpr size_t NONE = SIZE_MAX;
+    size_t IndexOf(std::string_view key, std::string_view type) const;
     const Entry* Find(std::string_view key, std::string_view type) const;
 
     // A made asset: kept for the bundle's life, or only while someone holds it (the pictures and sounds,
-    // whose decoded forms are what a loaded bundle costs). So the cache is bounded by what is in use and by
-    // the bundle's few other assets; a freed one asked again is made again.
+    // whose decoded forms are what a loaded bundle costs). One per entry, so the cache is bounded by the
+    // entries; a freed one asked again is made again.
     struct Made {
         std::shared_ptr<void> Kept;
         std::weak_ptr<void> Held;
@@ -218,7 +223,8 @@ private:
     // Bounded by the bundle's files; an entry lives while a texture, sound or font holds its bytes.
     std::map<std::string, std::weak_ptr<const std::string>> _files;
     std::vector<Entry> _entries;
-    std::map<std::string, Made> _made;
+    // By entry.
+    std::vector<Made> _made;
     std::map<std::string, std::weak_ptr<Texture2D>> _textures;
     Checked _checked = Checked::No;
     PictureSizes _sizes;

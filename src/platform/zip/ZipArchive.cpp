@@ -177,17 +177,32 @@ ZipArchive::Result ZipArchive::ExtractToFolder(const std::string& zipPath, const
 
 struct ZipArchive::Reader::State {
     struct Entry {
-        zip_uint64_t Index = 0;
         zip_uint64_t Size = 0;
+        bool File = false;
     };
     // What keeps the archive's bytes; it goes after the handle that reads them.
     std::shared_ptr<const void> Owner;
     Archive Handle;
-    std::vector<std::string> Names;
-    std::map<std::string, Entry, std::less<>> Entries;
+    // By libzip's index. Names are looked up in libzip's own table, which keeps the first of a name given twice.
+    std::vector<Entry> Entries;
     std::function<void()> AfterRead;
     // libzip's reads of one archive share its state; a texture may be read while its bundle loads more.
     std::mutex Reading;
+
+    // The index of the file entry of that name, if there is one; with Reading held, as libzip notes a
+    // name not found in the archive's shared error.
+    std::optional<zip_uint64_t> FindHeld(std::string_view name) const {
+        if (name.empty() || name.find('\0') != std::string_view::npos) return std::nullopt;
+        const std::string text(name);
+        const zip_int64_t found = zip_name_locate(Handle.get(), text.c_str(), 0);
+        if (found < 0 || static_cast<zip_uint64_t>(found) >= Entries.size() || !Entries[static_cast<size_t>(found)].File)
+            return std::nullopt;
+        return static_cast<zip_uint64_t>(found);
+    }
+    std::optional<zip_uint64_t> Find(std::string_view name) {
+        std::lock_guard lock(Reading);
+        return FindHeld(name);
+    }
 };
 
 ZipArchive::Reader::Reader(std::unique_ptr<State> state) : _state(std::move(state)) {}
@@ -224,6 +239,7 @@ std::unique_ptr<ZipArchive::Reader> ZipArchive::Reader::Open(std::shared_ptr<con
     state->Owner = std::move(owner);
     state->AfterRead = std::move(afterRead);
     const auto count = zip_get_num_entries(state->Handle.get(), 0);
+    state->Entries.resize(static_cast<size_t>(std::max<zip_int64_t>(count, 0)));
     uint64_t total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
@@ -233,30 +249,41 @@ std::unique_ptr<ZipArchive::Reader> ZipArchive::Reader::Open(std::shared_ptr<con
             error = zip_strerror(state->Handle.get());
             return nullptr;
         }
-        const std::string name = stat.name;
+        const std::string_view name = stat.name;
         if (name.empty() || name.back() == '/') continue;
         if ((stat.valid & ZIP_STAT_SIZE) == 0 || stat.size > maxTotalBytes - total) {
             error = "the archive expands past " + std::to_string(maxTotalBytes) + " bytes";
             return nullptr;
         }
         total += stat.size;
-        if (state->Entries.emplace(name, State::Entry{index, stat.size}).second) state->Names.push_back(name);
+        state->Entries[static_cast<size_t>(i)] = State::Entry{stat.size, true};
     }
     return std::unique_ptr<Reader>(new Reader(std::move(state)));
 }
 
-bool ZipArchive::Reader::Contains(std::string_view name) const { return _state->Entries.find(name) != _state->Entries.end(); }
+bool ZipArchive::Reader::Contains(std::string_view name) const { return _state->Find(name).has_value(); }
 
-std::vector<std::string> ZipArchive::Reader::Names() const { return _state->Names; }
+std::vector<std::string> ZipArchive::Reader::Names() const {
+    std::vector<std::string> names;
+    std::lock_guard lock(_state->Reading);
+    for (size_t i = 0; i < _state->Entries.size(); ++i) {
+        if (!_state->Entries[i].File) continue;
+        const char* name = zip_get_name(_state->Handle.get(), i, 0);
+        // A name given twice is the first entry's.
+        if (name && _state->FindHeld(name) == i) names.emplace_back(name);
+    }
+    return names;
+}
 
 std::optional<std::string> ZipArchive::Reader::Read(std::string_view name, std::string& error) const {
-    const auto found = _state->Entries.find(name);
-    if (found == _state->Entries.end()) {
+    const auto found = _state->Find(name);
+    if (!found) {
         error = "no entry '" + std::string(name) + "'";
         return std::nullopt;
     }
-    auto content = ReadFirst(found->second.Index, found->second.Size, error, true);
-    if (content && content->size() != found->second.Size) {
+    const zip_uint64_t size = _state->Entries[static_cast<size_t>(*found)].Size;
+    auto content = ReadFirst(*found, size, error, true);
+    if (content && content->size() != size) {
         error = "entry '" + std::string(name) + "' is shorter than its header says";
         return std::nullopt;
     }
@@ -264,12 +291,12 @@ std::optional<std::string> ZipArchive::Reader::Read(std::string_view name, std::
 }
 
 std::optional<std::string> ZipArchive::Reader::ReadStart(std::string_view name, size_t count, std::string& error) const {
-    const auto found = _state->Entries.find(name);
-    if (found == _state->Entries.end()) {
+    const auto found = _state->Find(name);
+    if (!found) {
         error = "no entry '" + std::string(name) + "'";
         return std::nullopt;
     }
-    return ReadFirst(found->second.Index, std::min<zip_uint64_t>(count, found->second.Size), error);
+    return ReadFirst(*found, std::min<zip_uint64_t>(count, _state->Entries[static_cast<size_t>(*found)].Size), error);
 }
 
 std::optional<std::string> ZipArchive::Reader::ReadFirst(uint64_t index, uint64_t count, std::string& error, bool toTheEnd) const {

@@ -149,6 +149,33 @@ TEST(ContentBundleIndex, EveryIndexReadsAsItsParsedTreeSays) {
         {R"({"assets": [{"key": "k", "type": "material", "deep": )" + std::string(40, '[') + std::string(40, ']') + "}]}", "error: bundle 'b' has a malformed index"},
         {R"({"assets": [{"key": "k", "type": "material", "floats": {"_A": 1e400}}]})", "ok k shader Standard _A inf _N 0"},
         {"", "error: bundle 'b' has a malformed index"},
+        // A repeated member's last value decides, whatever came before it.
+        {R"({"assets": [{"key": "k", "key": 5, "type": "material"}]})", "error: bundle 'b' has a malformed index entry ''"},
+        {R"({"assets": [{"key": "k", "type": "material", "type": ["material"]}]})", "error: bundle 'b' has a malformed index entry 'k'"},
+        {R"({"assets": [{"key": "k", "type": "sprite", "file": "a.png", "rect": "x", "rect": [0, 0, 8, 8]}]})", "ok k rect 0.000000,0.000000,8.000000,8.000000"},
+        {R"({"assets": [{"key": "k", "type": "sprite", "file": "a.png", "rect": [0, 0, 8, 8], "rect": {}}]})", "error: bundle 'b' has a malformed index entry 'k'"},
+        {R"({"assets": [{"key": "k", "type": "material", "floats": 3, "floats": {"_A": 4}}]})", "ok k shader Standard _A 4.000000 _N 0"},
+        {R"({"assets": [{"key": "k", "type": "material", "floats": {"_A": 4}, "floats": [1]}]})", "error: bundle 'b' has a malformed index entry 'k'"},
+        {R"({"assets": [{"key": "k", "type": "material", "floats": {"_A": "x", "_A": 3}}]})", "ok k shader Standard _A 3.000000 _N 0"},
+        {R"({"assets": [{"key": "k", "type": "material", "floats": {"_A": 3, "_A": "x"}}]})", "error: bundle 'b' has a malformed index entry 'k'"},
+        {R"({"assets": [{"key": "k", "type": "material", "ints": {"_N": 1.5, "_M": 2, "_N": 7}}]})", "ok k shader Standard _A 0.000000 _N 7"},
+        {R"({"assets": [{"key": "k", "type": "material", "colors": {"_C": [1, 2, 3], "_C": [1, 2, 3, 4]}}]})", "ok k shader Standard _A 0.000000 _N 0"},
+        {R"({"assets": [{"key": "k", "type": "material", "vectors": {"_V": [1, 2, 3, 4], "_V": [1, [2], 3, 4]}}]})", "error: bundle 'b' has a malformed index entry 'k'"},
+        {R"({"assets": [{"key": "k", "type": "material", "length": 2, "length": [2], "shader": "S", "shader": {"a": "T"}}]})", "ok k shader Standard _A 0.000000 _N 0"},
+        {R"({"assets": [{"key": "k", "type": "sprite", "rect": [1]}], "assets": [{"key": "k", "type": "material"}]})", "ok k shader Standard _A 0.000000 _N 0"},
+        {R"({"assets": [{"key": "k", "type": "material"}], "assets": [{"key": "k", "type": "material"}, null]})", "error: bundle 'b' has an index entry that is no object"},
+        {R"({"assets": [{"key": "k", "type": "material"}], "assets": {"key": "k"}})", "error: bundle 'b' has a malformed index"},
+        // Lists of numbers hold numbers only, and exactly as many as asked.
+        {R"({"assets": [{"key": "k", "type": "sprite", "file": "a.png", "rect": [0, 0, [8], 8]}]})", "error: bundle 'b' has a malformed index entry 'k'"},
+        {R"({"assets": [{"key": "k", "type": "sprite", "file": "a.png", "pivot": [0.5, null]}]})", "error: bundle 'b' has a malformed index entry 'k'"},
+        {R"({"assets": [{"key": "k", "type": "sprite", "file": "a.png", "rect": [0, 0, 8, 8, {}]}]})", "error: bundle 'b' has a malformed index entry 'k'"},
+        // Names are compared once unescaped; a long name nobody reads comes in parts.
+        {R"({"assets": [{"k\u0065y": "k", "\u0074ype": "material", "sh\u0061der": "S"}]})", "ok k shader S _A 0.000000 _N 0"},
+        {R"({"assets": [{")" + longKey + R"(": {"key": "x"}, "key": "k", "type": "material"}]})", "ok k shader Standard _A 0.000000 _N 0"},
+        {R"({"ass\u0065ts": [{"key": "k", "type": "material"}]})", "ok k shader Standard _A 0.000000 _N 0"},
+        // The depth allowed is the tree's, counted from the text's top.
+        {R"({"assets": [{"key": "k", "type": "material", "deep": )" + std::string(29, '[') + std::string(29, ']') + "}]}", "ok k shader Standard _A 0.000000 _N 0"},
+        {R"({"assets": [{"key": "k", "type": "material", "deep": )" + std::string(30, '[') + std::string(30, ']') + "}]}", "error: bundle 'b' has a malformed index"},
     };
     for (const auto& c : cases) EXPECT_EQ(Outcome(c.index), c.outcome) << c.index.substr(0, 300);
 }

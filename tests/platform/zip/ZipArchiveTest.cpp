@@ -258,3 +258,41 @@ TEST_F(ZipFolder, AWholeReadChecksTheEntrysChecksum) {
     EXPECT_EQ(reader->ReadStart("entry.txt", 6, error), "stored");
     EXPECT_FALSE(ZipArchive::ReadEntries(damaged, 1 << 20)) << "reading every entry checks each";
 }
+
+// Names are found as written, whole: a folder is no file, a name given twice is its first entry's, and a
+// name that is only a prefix, differs in case or holds a zero byte finds nothing.
+TEST_F(ZipFolder, AReaderFindsEachFileByItsWholeName) {
+    const std::string path = MakeArchive({{"art/a.png", "picture"}, {"dupA.txt", "first"}, {"index.json", "{}"}, {"dupB.txt", "second"}});
+    {
+        int openError = 0;
+        zip_t* archive = zip_open(path.c_str(), 0, &openError);
+        ASSERT_NE(archive, nullptr);
+        ASSERT_GE(zip_dir_add(archive, "art/", ZIP_FL_ENC_UTF_8), 0);
+        ASSERT_EQ(zip_close(archive), 0);
+    }
+    // Two entries of one name, as no well-behaved tool writes them: the second renamed in place.
+    std::string bytes = Read(path);
+    for (size_t at = bytes.find("dupB.txt"); at != std::string::npos; at = bytes.find("dupB.txt", at)) bytes[at + 3] = 'A';
+    std::string error;
+    auto reader = ZipArchive::Reader::Open(std::make_shared<const std::string>(bytes), 1 << 20, error);
+    ASSERT_TRUE(reader) << error;
+    struct Case {
+        std::string Name;
+        std::optional<std::string> Content;
+    };
+    const Case cases[] = {
+        {"art/a.png", "picture"}, {"index.json", "{}"}, {"dupA.txt", "first"}, {"dupB.txt", std::nullopt},
+        {"art/", std::nullopt},   {"art", std::nullopt}, {"Index.json", std::nullopt}, {"index.jso", std::nullopt},
+        {"", std::nullopt},       {std::string("index.json\0x", 12), std::nullopt}, {std::string("index.json\0", 11), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(reader->Contains(c.Name), c.Content.has_value()) << c.Name;
+        EXPECT_EQ(reader->Read(c.Name, error), c.Content) << c.Name;
+        if (c.Content) EXPECT_EQ(reader->ReadStart(c.Name, 3, error), c.Content->substr(0, 3)) << c.Name;
+        else EXPECT_FALSE(reader->ReadStart(c.Name, 3, error)) << c.Name;
+    }
+    EXPECT_EQ(reader->Names(), (std::vector<std::string>{"art/a.png", "dupA.txt", "index.json"}));
+    // A missing name looked for between reads leaves the next read whole.
+    EXPECT_FALSE(reader->Contains("missing"));
+    EXPECT_EQ(reader->Read("art/a.png", error), "picture") << error;
+}

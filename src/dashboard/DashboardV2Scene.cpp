@@ -421,14 +421,10 @@ Button& BuildEventButton(RectTransform& canvas, UI::MissionEventPopupUIControlle
     return button;
 }
 
-// The live event's popup over a shade: the event's name on top, its texts, countdown, the player's rank
-// and the exclusive reward on the left, the mission in focus over the chain of steps on the right, and the
-// shop and leaderboard below.
-void BuildMissionEventPopup(RectTransform& canvas, UI::MissionEventPopupUIController::Parts& parts) {
-    RectTransform& root = E::Stretch("MissionEventPopup", canvas);
-    E::Paint(root, SHADE);
-    parts.MainContainer = &root;
-    parts.BgBtn = &root.GetGameObject().AddComponent<Button>();
+// The live event's panel: the event's name on top, its texts, countdown, the player's rank and the
+// exclusive reward on the left, the mission in focus over the chain of steps on the right, and the shop
+// and leaderboard below. Made under the shade when the popup first opens.
+void BuildMissionEventPanel(RectTransform& root, UI::MissionEventPopupUIController::Parts& parts) {
     // Clear of the footer below the home screen.
     RectTransform& panel = E::Box("Panel", root, {0, 50}, {1560, 780});
     E::Paint(panel, BAR);
@@ -488,7 +484,21 @@ void BuildMissionEventPopup(RectTransform& canvas, UI::MissionEventPopupUIContro
 
     parts.ShopBtn = &LocalizedKey("ShopButton", panel, {-200, -325}, {340, 80}, "dashboard/event/shop", PLAY);
     parts.LeaderboardBtn = &LocalizedKey("LeaderboardButton", panel, {200, -325}, {340, 80}, "common/redirection/leaderboard", KEY);
+    // Hidden at once: a panel made after the popup's start is not hidden by it.
+    separator.GetGameObject().SetActive(false);
+    parts.StepTemplate.Get()->GetGameObject().SetActive(false);
+}
+
+// The event popup's shade, which closes it; its panel is made at the first opening.
+UI::MissionEventPopupUIController& BuildMissionEventPopup(RectTransform& canvas, UI::MissionEventPopupUIController::Parts& parts) {
+    RectTransform& root = E::Stretch("MissionEventPopup", canvas);
+    E::Paint(root, SHADE);
+    parts.MainContainer = &root;
+    parts.BgBtn = &root.GetGameObject().AddComponent<Button>();
+    auto& popup = root.GetGameObject().AddComponent<UI::MissionEventPopupUIController>();
+    popup.DeferParts(std::move(parts), &BuildMissionEventPanel);
     root.GetGameObject().SetActive(false);
+    return popup;
 }
 
 // The burger menu's panel on the right, under the menu button, made when the menu is first opened; its
@@ -610,9 +620,7 @@ void Build(SceneBuildContext& context) {
     Button* menuButton = parts.BurgerButton.Get();
     UI::MenuBurgerUIController& menu = BuildMenuBurger(canvas, menuButton);
     // Opened by the player over the home screen, under the sequence's popups.
-    BuildMissionEventPopup(canvas, eventParts);
-    auto& missionEvent = canvas.GetGameObject().AddComponent<UI::MissionEventPopupUIController>();
-    missionEvent.SetParts(std::move(eventParts));
+    UI::MissionEventPopupUIController& missionEvent = BuildMissionEventPopup(canvas, eventParts);
     // Last: the rank-up covers the whole screen while it plays.
     BuildChampion(canvas, parts);
     // Under the sequence's other popups: a replay's welcome shows over notes left open.

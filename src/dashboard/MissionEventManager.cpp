@@ -103,6 +103,10 @@ void MissionEventManager::Initialize() {
     _lifeDisposables.Add(_view.LeaderboardEvent().Subscribe([this](const Unit&) { OnLeaderboard(); }));
     _lifeDisposables.Add(_view.OpenEvent().Subscribe([this](const Unit&) { OnOpen(); }));
     _lifeDisposables.Add(_view.ShopEvent().Subscribe([this](const Unit&) { OnShop(); }));
+    _lifeDisposables.Add(_view.MadeEvent().Subscribe([this](const Unit&) {
+        ShowEventReward();
+        ShowMission();
+    }));
     _lifeDisposables.Add(_events.EventRx().Subscribe([this](const Services::Event::EventInformationsPtr& event) {
         if (event) OnEventUpdate(*event);
     }));
@@ -144,15 +148,22 @@ void MissionEventManager::OnEventUpdate(const DTO::TcgApi::FEventInformations& e
 
 Task<> MissionEventManager::DisplayEventRewardAsync(std::vector<DTO::TcgApi::FPotentialReward> rewards, CancellationToken token) {
     _eventDisposables.Clear();
+    _eventRewardFollowed = false;
     auto building = _rewards.CreateRewardsAsync(std::move(rewards), token);
     const auto models = co_await building;
     if (token.IsCancellationRequested() || models.empty() || !models.front()) co_return;
-    auto* tile = _view.RewardWidget();
-    if (!tile) co_return;
     // Only the first reward is ever shown.
-    const auto first = models.front();
-    _rewards.DisplayReward(first, tile);
-    _eventDisposables.Add(tile->ClickEvent().Subscribe([this, first](const Unit&) { _infoReward.DisplayInfoReward(first); }));
+    _eventReward = models.front();
+    _eventRewardFollowed = true;
+    if (_view.IsMade()) ShowEventReward();
+}
+
+void MissionEventManager::ShowEventReward() {
+    auto* tile = _view.RewardWidget();
+    if (!tile || !_eventReward) return;
+    _rewards.DisplayReward(_eventReward, tile);
+    if (!_eventRewardFollowed) return;
+    _eventDisposables.Add(tile->ClickEvent().Subscribe([this, first = _eventReward](const Unit&) { _infoReward.DisplayInfoReward(first); }));
 }
 
 Task<> MissionEventManager::UpdateEventTimeAsync(Utils::DateTime end, int generation, CancellationToken token) {
@@ -179,11 +190,13 @@ void MissionEventManager::Refresh() {
 
 Task<> MissionEventManager::FetchMissionAsync(CancellationToken token) {
     _missionDisposables.Clear();
+    _focusedFollowed = false;
     auto asked = _net.GetMissionsStatusAsync(DTO::TcgCommon::MissionType::EVENT, token);
     const auto response = co_await asked;
     if (!response.IsSuccess() || token.IsCancellationRequested()) co_return;
     _view.EnableSpinner(false);
     _view.ClearStep();
+    _steps.clear();
     std::vector<FMissionStatus> statuses = response.Data()->MissionsStatus.value_or(std::vector<FMissionStatus>{});
     const bool claimable =
         std::any_of(statuses.begin(), statuses.end(), [](const FMissionStatus& status) { return status.Completed && !status.RewardClaimed; });
@@ -222,6 +235,17 @@ Task<> MissionEventManager::FetchMissionAsync(CancellationToken token) {
     if (!focused) focused = models.back();
     if (!focused) co_return;
 
+    _focused = focused;
+    _focusedFollowed = true;
+    _steps.reserve(statuses.size());
+    for (size_t i = 0; i < statuses.size(); ++i)
+        _steps.push_back({i == focus && !statuses[i].RewardClaimed, statuses[i].RewardClaimed, MissionEventTexts::GoalOf(statuses[i])});
+    if (_view.IsMade()) ShowMission();
+}
+
+void MissionEventManager::ShowMission() {
+    if (!_focused) return;
+    const MissionModelV2Ptr focused = _focused;
     if (auto* row = _view.MissionWidget()) {
         row->SetTitle(focused->Title);
         row->SetDescription(focused->Description);
@@ -233,7 +257,8 @@ Task<> MissionEventManager::FetchMissionAsync(CancellationToken token) {
         row->SetClaimInteractable(focused->IsCompleted && !focused->IsClaimed);
         row->EnableClaimed(focused->IsClaimed);
         row->SetJaugeColor(focused->IsCompleted ? MissionEventTexts::COMPLETED_GAUGE : MissionEventTexts::OPEN_GAUGE);
-        _missionDisposables.Add(row->ClaimEvent().Subscribe([this, uuid = focused->Uuid](const Unit&) { OnClaimMission(uuid); }));
+        if (_focusedFollowed)
+            _missionDisposables.Add(row->ClaimEvent().Subscribe([this, uuid = focused->Uuid](const Unit&) { OnClaimMission(uuid); }));
 
         for (auto& widget : _widgets)
             if (auto* live = widget.Get()) {
@@ -249,16 +274,18 @@ Task<> MissionEventManager::FetchMissionAsync(CancellationToken token) {
                 tile.GetGameObject().SetActive(true);
                 _widgets.emplace_back(&tile);
                 _rewards.DisplayReward(reward, &tile);
-                _missionDisposables.Add(tile.ClickEvent().Subscribe([this, reward](const Unit&) { _infoReward.DisplayInfoReward(reward); }));
+                if (_focusedFollowed)
+                    _missionDisposables.Add(
+                        tile.ClickEvent().Subscribe([this, reward](const Unit&) { _infoReward.DisplayInfoReward(reward); }));
             }
         }
     }
 
-    const auto steps = _view.CreateSteps(static_cast<int>(statuses.size()));
-    for (size_t i = 0; i < steps.size() && i < statuses.size(); ++i) {
-        steps[i]->EnableSee(i == focus && !statuses[i].RewardClaimed);
-        steps[i]->EnableClaimed(statuses[i].RewardClaimed);
-        steps[i]->SetGoal(MissionEventTexts::GoalOf(statuses[i]));
+    const auto steps = _view.CreateSteps(static_cast<int>(_steps.size()));
+    for (size_t i = 0; i < steps.size() && i < _steps.size(); ++i) {
+        steps[i]->EnableSee(_steps[i].See);
+        steps[i]->EnableClaimed(_steps[i].Claimed);
+        steps[i]->SetGoal(_steps[i].Goal);
     }
 }
 

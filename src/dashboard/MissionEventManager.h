@@ -18,6 +18,7 @@ struct FUserDashboardInformation;
 }
 namespace VMR::Core::Services::Cards {
 class RewardDisplayService;
+struct NewRewardModel;
 }
 namespace VMR::Core::Services::Event {
 class HappeningEventService;
@@ -36,6 +37,9 @@ class BackService;
 }
 namespace VMR::Core::Services::User {
 class UserService;
+}
+namespace VMR::Core::Scenes::Main::Mission::Logic {
+struct MissionModelV2;
 }
 namespace VMR::Core::Scenes::Main::Mission::Service {
 class MissionsNetService;
@@ -60,7 +64,8 @@ class MissionEventPopupUIController;
 
 // The live event's popup: the event's texts, countdown, exclusive reward and the player's rank, and the
 // event's missions as a chain of steps ordered by goal, the first unclaimed one shown in detail with its
-// claim. The clock, the rank icons and the shop are looked up when used.
+// claim. The clock, the rank icons and the shop are looked up when used. What the fetches bring is kept and
+// painted into the popup's panel once it is made.
 class MissionEventManager : public Platform::IInitializable, public Platform::IDisposable {
 public:
     static constexpr std::string_view LOG = "MissionEventManager";
@@ -100,6 +105,8 @@ private:
     Platform::Task<> UpdateEventTimeAsync(Utils::DateTime end, int generation, Platform::CancellationToken token);
     Platform::Task<> FetchMissionAsync(Platform::CancellationToken token);
     Platform::Task<> ClaimMissionAsync(std::string uuid, Platform::CancellationToken token);
+    void ShowEventReward();
+    void ShowMission();
     Utils::DateTime ServerNow() const;
     template <class T>
     T* Find() const;
@@ -127,6 +134,20 @@ private:
     Platform::Disposable _backDisposable;
     Platform::Task<> _missionTask;
     std::vector<Platform::Handle<Transition::NewReward::UI::NewRewardWidget>> _widgets;
+    // The last exclusive reward painted, and whether its tile still answers taps (a later event without one
+    // leaves it painted and silent).
+    std::shared_ptr<Services::Cards::NewRewardModel> _eventReward;
+    bool _eventRewardFollowed = false;
+    // The mission in detail and the steps of the last fetch that reached them; the row and its tiles stop
+    // answering taps when a later fetch begins.
+    struct StepShown {
+        bool See = false;
+        bool Claimed = false;
+        int Goal = 0;
+    };
+    std::shared_ptr<Mission::Logic::MissionModelV2> _focused;
+    bool _focusedFollowed = false;
+    std::vector<StepShown> _steps;
     // Each event value starts a countdown of its own; an older one stops writing.
     int _countdownGeneration = 0;
 };

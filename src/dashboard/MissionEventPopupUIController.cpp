@@ -34,61 +34,139 @@ void Write(const Handle<Text>& label, const std::string& text) {
 
 }  // namespace MissionEventPopupParts
 
-void MissionEventPopupUIController::Start() {
-    MissionEventPopupParts::Show(_parts.SeparatorTemplate, false);
-    if (auto* step = _parts.StepTemplate.Get()) step->GetGameObject().SetActive(false);
+void MissionEventPopupUIController::SetParts(Parts parts) {
+    _content.Set(std::move(parts));
+    Follow();
+    ApplyShown();
+    _made->OnNext(Unit{});
 }
 
-Mission::UI::NewMissionWidget* MissionEventPopupUIController::MissionWidget() const { return _parts.MissionWidget.Get(); }
+void MissionEventPopupUIController::DeferParts(Parts rootParts, Core::UI::PanelContent<Parts>::Builder builder) {
+    _content.Defer(std::move(rootParts), builder);
+}
 
-Transition::NewReward::UI::NewRewardWidget* MissionEventPopupUIController::RewardWidget() const { return _parts.RewardWidget.Get(); }
+void MissionEventPopupUIController::Make() {
+    if (!_content.Make(*this)) return;
+    Follow();
+    ApplyShown();
+    _made->OnNext(Unit{});
+}
+
+void MissionEventPopupUIController::Follow() {
+    _buttons.Clear();
+    const Parts& parts = _content.Current();
+    auto forward = [this](const Handle<Button>& button, const std::shared_ptr<Subject<Unit>>& event) {
+        if (auto* live = button.Get()) _buttons.Add(live->OnClickAsObservable().Subscribe([event](const Unit&) { event->OnNext(Unit{}); }));
+    };
+    forward(parts.CloseBtn, _closeClicks);
+    forward(parts.ShopBtn, _shopClicks);
+    forward(parts.LeaderboardBtn, _leaderboardClicks);
+}
+
+void MissionEventPopupUIController::ApplyShown() {
+    const Parts& parts = _content.Current();
+    // Start may have run before the panel was made.
+    MissionEventPopupParts::Show(parts.SeparatorTemplate, false);
+    if (auto* step = parts.StepTemplate.Get()) step->GetGameObject().SetActive(false);
+    if (_shown.TitlePopup) MissionEventPopupParts::Write(parts.TitlePopupText, *_shown.TitlePopup);
+    if (_shown.Title) MissionEventPopupParts::Write(parts.TitleText, *_shown.Title);
+    if (_shown.Description) MissionEventPopupParts::Write(parts.DescriptionText, *_shown.Description);
+    if (_shown.TimeRemaining) MissionEventPopupParts::Write(parts.TimeRemainingText, *_shown.TimeRemaining);
+    if (_shown.HasRank) {
+        if (auto* image = parts.RankIcon.Get()) {
+            // Without a picture an image draws a blank square.
+            image->GetGameObject().SetActive(_shown.RankIcon != nullptr);
+            image->SetSprite(_shown.RankIcon);
+        }
+        MissionEventPopupParts::Write(parts.PointsText, _shown.Points);
+        MissionEventPopupParts::Write(parts.RankText, _shown.Rank);
+    }
+    if (_shown.Spinner) {
+        MissionEventPopupParts::Show(parts.Spinner, *_shown.Spinner);
+        if (auto* group = parts.CGroup.Get()) group->SetAlpha(*_shown.Spinner ? 0.0f : 1.0f);
+    }
+}
+
+void MissionEventPopupUIController::Start() {
+    const Parts& parts = _content.Current();
+    MissionEventPopupParts::Show(parts.SeparatorTemplate, false);
+    if (auto* step = parts.StepTemplate.Get()) step->GetGameObject().SetActive(false);
+}
+
+void MissionEventPopupUIController::OnDestroy() { _buttons.Dispose(); }
+
+Mission::UI::NewMissionWidget* MissionEventPopupUIController::MissionWidget() const { return _content.Current().MissionWidget.Get(); }
+
+Transition::NewReward::UI::NewRewardWidget* MissionEventPopupUIController::RewardWidget() const {
+    return _content.Current().RewardWidget.Get();
+}
 
 Observable<Unit> MissionEventPopupUIController::CloseEvent() const {
-    return MissionEventPopupParts::Clicks(_parts.BgBtn).Merge(MissionEventPopupParts::Clicks(_parts.CloseBtn));
+    return MissionEventPopupParts::Clicks(_content.Current().BgBtn).Merge(_closeClicks->AsObservable());
 }
 
-Observable<Unit> MissionEventPopupUIController::OpenEvent() const { return MissionEventPopupParts::Clicks(_parts.OpenBtn); }
+Observable<Unit> MissionEventPopupUIController::OpenEvent() const { return MissionEventPopupParts::Clicks(_content.Current().OpenBtn); }
 
-Observable<Unit> MissionEventPopupUIController::ShopEvent() const { return MissionEventPopupParts::Clicks(_parts.ShopBtn); }
+Observable<Unit> MissionEventPopupUIController::ShopEvent() const { return _shopClicks->AsObservable(); }
 
-Observable<Unit> MissionEventPopupUIController::LeaderboardEvent() const { return MissionEventPopupParts::Clicks(_parts.LeaderboardBtn); }
+Observable<Unit> MissionEventPopupUIController::LeaderboardEvent() const { return _leaderboardClicks->AsObservable(); }
 
-void MissionEventPopupUIController::Show(bool state) { MissionEventPopupParts::Show(_parts.MainContainer, state); }
+void MissionEventPopupUIController::Show(bool state) {
+    if (state) Make();
+    MissionEventPopupParts::Show(_content.Current().MainContainer, state);
+}
 
 bool MissionEventPopupUIController::IsShown() const {
-    auto* main = _parts.MainContainer.Get();
+    auto* main = _content.Current().MainContainer.Get();
     return main && main->GetGameObject().ActiveSelf();
 }
 
 void MissionEventPopupUIController::EnableEventBtn(bool state) {
-    if (auto* button = _parts.OpenBtn.Get()) button->GetGameObject().SetActive(state);
+    if (auto* button = _content.Current().OpenBtn.Get()) button->GetGameObject().SetActive(state);
 }
 
-void MissionEventPopupUIController::EnableEventNotif(bool state) { MissionEventPopupParts::Show(_parts.EventNotif, state); }
+void MissionEventPopupUIController::EnableEventNotif(bool state) { MissionEventPopupParts::Show(_content.Current().EventNotif, state); }
 
-void MissionEventPopupUIController::SetTitlePopup(const std::string& text) { MissionEventPopupParts::Write(_parts.TitlePopupText, text); }
+void MissionEventPopupUIController::SetTitlePopup(const std::string& text) {
+    _shown.TitlePopup = text;
+    MissionEventPopupParts::Write(_content.Current().TitlePopupText, text);
+}
 
-void MissionEventPopupUIController::SetTitle(const std::string& text) { MissionEventPopupParts::Write(_parts.TitleText, text); }
+void MissionEventPopupUIController::SetTitle(const std::string& text) {
+    _shown.Title = text;
+    MissionEventPopupParts::Write(_content.Current().TitleText, text);
+}
 
-void MissionEventPopupUIController::SetDescription(const std::string& text) { MissionEventPopupParts::Write(_parts.DescriptionText, text); }
+void MissionEventPopupUIController::SetDescription(const std::string& text) {
+    _shown.Description = text;
+    MissionEventPopupParts::Write(_content.Current().DescriptionText, text);
+}
 
 void MissionEventPopupUIController::SetTimeRemaining(const std::string& text) {
-    MissionEventPopupParts::Write(_parts.TimeRemainingText, text);
+    _shown.TimeRemaining = text;
+    MissionEventPopupParts::Write(_content.Current().TimeRemainingText, text);
 }
 
 void MissionEventPopupUIController::SetRank(std::shared_ptr<Sprite> icon, const std::string& points, const std::string& rank) {
-    if (auto* image = _parts.RankIcon.Get()) {
+    _shown.HasRank = true;
+    _shown.RankIcon = icon;
+    _shown.Points = points;
+    _shown.Rank = rank;
+    const Parts& parts = _content.Current();
+    if (auto* image = parts.RankIcon.Get()) {
         // Without a picture an image draws a blank square.
         image->GetGameObject().SetActive(icon != nullptr);
         image->SetSprite(std::move(icon));
     }
-    MissionEventPopupParts::Write(_parts.PointsText, points);
-    MissionEventPopupParts::Write(_parts.RankText, rank);
+    MissionEventPopupParts::Write(parts.PointsText, points);
+    MissionEventPopupParts::Write(parts.RankText, rank);
 }
 
 void MissionEventPopupUIController::EnableSpinner(bool state) {
-    MissionEventPopupParts::Show(_parts.Spinner, state);
-    if (auto* group = _parts.CGroup.Get()) group->SetAlpha(state ? 0.0f : 1.0f);
+    _shown.Spinner = state;
+    const Parts& parts = _content.Current();
+    MissionEventPopupParts::Show(parts.Spinner, state);
+    if (auto* group = parts.CGroup.Get()) group->SetAlpha(state ? 0.0f : 1.0f);
 }
 
 void MissionEventPopupUIController::ClearStep() {
@@ -103,10 +181,11 @@ void MissionEventPopupUIController::ClearStep() {
 
 std::vector<StepWidget*> MissionEventPopupUIController::CreateSteps(int count) {
     std::vector<StepWidget*> steps;
-    auto* step = _parts.StepTemplate.Get();
-    auto* container = _parts.StepContainer.Get();
+    const Parts& parts = _content.Current();
+    auto* step = parts.StepTemplate.Get();
+    auto* container = parts.StepContainer.Get();
     if (!step || !container || !_instantiation) return steps;
-    auto* separator = _parts.SeparatorTemplate.Get();
+    auto* separator = parts.SeparatorTemplate.Get();
     for (int i = 0; i < count; ++i) {
         if (i > 0 && separator) {
             GameObject& created = _instantiation->Instantiate(separator->GetGameObject(), container);

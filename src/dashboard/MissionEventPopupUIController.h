@@ -1,14 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/di/Di.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/rx/Disposable.h"
 #include "platform/rx/Observable.h"
+#include "platform/rx/Subject.h"
 #include "platform/rx/Unit.h"
+#include "ui/PanelContent.h"
 
 namespace VMR::Platform {
 class Button;
@@ -35,7 +39,8 @@ class StepWidget;
 
 // The live event's popup and its button on the home screen: the event's texts, countdown and rank, its
 // exclusive reward, the mission in focus and the chain of step markers. It only shows; the event-mission
-// manager decides what.
+// manager decides what. It sits on the popup's root; the panel under it may be made at its first showing,
+// and the texts, rank and spinner asked for before are given to it then.
 class MissionEventPopupUIController : public Platform::Behaviour {
 public:
     struct Parts {
@@ -61,8 +66,16 @@ public:
         Platform::Handle<Mission::UI::NewMissionWidget> MissionWidget;
         Platform::Handle<Transition::NewReward::UI::NewRewardWidget> RewardWidget;
     };
-    void SetParts(Parts parts) { _parts = std::move(parts); }
-    const Parts& GetParts() const { return _parts; }
+    void SetParts(Parts parts);
+    // The root's parts (the container, the shade's button) and the event button's; the builder makes the
+    // panel under the root.
+    void DeferParts(Parts rootParts, Core::UI::PanelContent<Parts>::Builder builder);
+    const Parts& GetParts() const { return _content.Current(); }
+    bool IsMade() const { return _content.IsMade(); }
+    // Makes the panel when it is still to be made; showing the popup does it.
+    void Make();
+    // Once the panel is made (at once for parts given whole): what the manager paints into it follows.
+    Platform::Observable<Platform::Unit> MadeEvent() const { return _made->AsObservable(); }
 
     using InjectMethod = Platform::Deps<Services::Instantiation::InstantiationService>;
     void Construct(Services::Instantiation::InstantiationService& instantiation) { _instantiation = &instantiation; }
@@ -98,11 +111,34 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
-    Parts _parts;
+    // The panel's buttons to their events, which exist from the start.
+    void Follow();
+    void ApplyShown();
+
+    Core::UI::PanelContent<Parts> _content;
     Services::Instantiation::InstantiationService* _instantiation = nullptr;
     std::vector<Platform::Handle<Platform::GameObject>> _widgets;
+    std::shared_ptr<Platform::Subject<Platform::Unit>> _made = std::make_shared<Platform::Subject<Platform::Unit>>();
+    std::shared_ptr<Platform::Subject<Platform::Unit>> _closeClicks = std::make_shared<Platform::Subject<Platform::Unit>>();
+    std::shared_ptr<Platform::Subject<Platform::Unit>> _shopClicks = std::make_shared<Platform::Subject<Platform::Unit>>();
+    std::shared_ptr<Platform::Subject<Platform::Unit>> _leaderboardClicks = std::make_shared<Platform::Subject<Platform::Unit>>();
+    Platform::CompositeDisposable _buttons;
+    // The last of each asked for: a panel still to be made gets them when it is made.
+    struct Shown {
+        std::optional<std::string> TitlePopup;
+        std::optional<std::string> Title;
+        std::optional<std::string> Description;
+        std::optional<std::string> TimeRemaining;
+        bool HasRank = false;
+        std::shared_ptr<Platform::Sprite> RankIcon;
+        std::string Points;
+        std::string Rank;
+        std::optional<bool> Spinner;
+    };
+    Shown _shown;
 };
 
 }  // namespace VMR::Core::Scenes::Main::Dashboard::UI

@@ -53,13 +53,15 @@ Task<> EventRoute::WalkAsync(DiContainer& container) {
     const std::string_view dashboard = Navigation::SceneUtils::DASHBOARD_SCENE;
     auto ready = [&] {
         return navigation->CurrentSceneName() == dashboard && !navigation->IsBusy() && RouteSteps::Visible(dashboard, Steps::BUTTON) &&
-               Steps::SequenceDone(dashboard) && Steps::Built(dashboard);
+               Steps::SequenceDone(dashboard);
     };
-    if (!co_await Steps::STEPS_.WaitForAsync(ready, "the dashboard's event button with its missions")) co_return;
+    if (!co_await Steps::STEPS_.WaitForAsync(ready, "the dashboard's event button")) co_return;
     auto button = [&] { return RouteSteps::Find(dashboard, Steps::BUTTON); };
     if (!co_await Steps::STEPS_.TapUntilAsync(button, "the event button", [&] { return RouteSteps::Visible(dashboard, Steps::POPUP); },
                                               "the event popup"))
         co_return;
+    // The panel is made as the popup opens: its steps are there once the missions have come.
+    if (!co_await Steps::STEPS_.WaitForAsync([&] { return Steps::Built(dashboard); }, "the event popup's missions")) co_return;
     Steps::STEPS_.Reached("the event popup shows its missions");
     co_await RouteSteps::PauseAsync(Steps::SHOW_SECONDS);
     auto close = [&] { return RouteSteps::Visible(dashboard, Steps::CLOSE) ? RouteSteps::Find(dashboard, Steps::CLOSE) : nullptr; };

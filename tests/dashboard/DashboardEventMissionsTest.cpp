@@ -105,7 +105,8 @@ protected:
     bool Show(const std::vector<EventMission>& missions) {
         Server().Api().Answer("MissionGroupGetStatus", Group(missions));
         const size_t before = Count("MissionGroupGetStatus");
-        // Cleared first, so the old steps cannot pass for the new ones.
+        // Read here: made first. Cleared, so the old steps cannot pass for the new ones.
+        Popup().Make();
         Popup().ClearStep();
         Missions().Refresh();
         if (!Loop.RunUntil([&] { return Count("MissionGroupGetStatus") > before; }, 600)) return false;
@@ -130,6 +131,7 @@ protected:
 
 TEST_F(DashboardEventMissionsTest, TheStandinsGroupShowsByGoalInServerOrderWithTheMarkForTheCompletedOne) {
     ASSERT_TRUE(Open());
+    Popup().Make();
     ASSERT_TRUE(Loop.RunUntil([&] { return Steps().size() == 5; }, 600));
     // Goals 10, 3, 5, 3 and the login mission's 1: the 1 first; the claimed 3 stays before the completed 3,
     // as the server sent them.
@@ -140,6 +142,69 @@ TEST_F(DashboardEventMissionsTest, TheStandinsGroupShowsByGoalInServerOrderWithT
     EXPECT_TRUE(Visible("EventButton/Notif")) << "a completed, unclaimed mission is waiting, though another is in detail";
     EXPECT_FALSE(Get("MissionEventPopup/Panel/Spinner").ActiveSelf());
     EXPECT_FLOAT_EQ(Get("MissionEventPopup/Panel/Missions").GetComponent<Platform::CanvasGroup>()->Alpha(), 1.0f);
+}
+
+// What the fetches brought before the first opening is kept and shown when the panel is made then: the
+// texts, rank, countdown, exclusive reward, mission in detail and steps, with their taps followed. A
+// second opening finds the same panel and paints nothing twice.
+TEST_F(DashboardEventMissionsTest, WhatCameBeforeTheFirstOpeningShowsWhenThePanelIsMade) {
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Loop.RunUntil([&] { return Count("MissionGroupGetStatus") > 0 && Visible("EventButton/Notif"); }, 600));
+    Loop.StepFrames(30);
+    EXPECT_FALSE(Popup().IsMade());
+    EXPECT_EQ(Find("MissionEventPopup/Panel"), nullptr);
+
+    Platform::GameObject* panel = nullptr;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first opening" : "opened again");
+        ASSERT_TRUE(OpenPopup());
+        EXPECT_TRUE(Popup().IsMade());
+        if (round == 0) panel = Find("MissionEventPopup/Panel");
+        EXPECT_EQ(Find("MissionEventPopup/Panel"), panel);
+        EXPECT_EQ(Get(POPUP).GetTransform().ChildCount(), 1);
+        EXPECT_EQ(Goals(), "1 3 3 5 10");
+        EXPECT_EQ(Marks(), "SC---");
+        EXPECT_EQ(Separators(), 4u);
+        EXPECT_EQ(Row().GetParts().Completion.Get()->GetText(), "1/1");
+        EXPECT_EQ(Row().GetParts().RewardContainer.Get()->ChildCount(), 1u) << "the mission's one reward, not painted twice";
+        EXPECT_TRUE(Visible(std::string(POPUP) + "/Panel/Missions/MissionWidget"));
+        EXPECT_FALSE(Get("MissionEventPopup/Panel/Spinner").ActiveSelf());
+        EXPECT_FLOAT_EQ(Get("MissionEventPopup/Panel/Missions").GetComponent<Platform::CanvasGroup>()->Alpha(), 1.0f);
+        EXPECT_FALSE(TextOf(std::string(POPUP) + "/Panel/TitlePopup").empty());
+        EXPECT_FALSE(TextOf(std::string(INFO) + "/Title").empty());
+        EXPECT_FALSE(TextOf(std::string(INFO) + "/TimeRemaining").empty());
+        EXPECT_FALSE(TextOf(std::string(INFO) + "/Rank/RankText").empty());
+        EXPECT_FALSE(TextOf(std::string(INFO) + "/Rank/PointsText").empty());
+        EXPECT_EQ(Get(std::string(INFO) + "/RewardWidget/DisplayerContainer").GetTransform().ChildCount(), 1u);
+        // Its buttons are localised once it has started: the panel made late was injected as the scene's
+        // objects were.
+        Loop.Step();
+        EXPECT_EQ(TextOf("MissionEventPopup/Panel/ShopButton/Label"), Rewards.Cards.Localization.Get("dashboard/event/shop"));
+        Tap(std::string(INFO) + "/RewardWidget");
+        EXPECT_TRUE(InfoReward.DisplayRewardRx().Value()) << "the exclusive reward answers taps";
+        InfoReward.DisplayInfoReward(nullptr);
+        Tap("MissionEventPopup/Panel/CloseButton");
+        ASSERT_TRUE(Loop.RunUntil([&] { return !Visible(POPUP); }, 10));
+    }
+    const size_t claims = Count("MissionClaimReward");
+    ASSERT_TRUE(OpenPopup());
+    Tap(CLAIM);
+    EXPECT_TRUE(Loop.RunUntil([&] { return Count("MissionClaimReward") > claims; }, 600)) << "the claim made late is followed";
+}
+
+// The home screen left with the popup's panel still to be made, or made while the missions' answer is on
+// its way, frees at once; the late answer touches nothing.
+TEST_F(DashboardEventMissionsTest, LeavingBeforeOrWhileThePanelIsFedFreesAtOnce) {
+    for (bool made : {false, true}) {
+        SCOPED_TRACE(made ? "made, the answer on its way" : "never made");
+        Server().Api().DelayFrames("MissionGroupGetStatus", 20);
+        ASSERT_TRUE(Open(false));
+        if (made) Popup().Make();
+        ASSERT_TRUE(Leave());
+        Server().Api().Forget("MissionGroupGetStatus");
+        Loop.StepFrames(40);
+        EXPECT_EQ(Scene(), nullptr);
+    }
 }
 
 TEST_F(DashboardEventMissionsTest, TheMissionInDetailFollowsTheFirstUnclaimedOne) {
@@ -197,8 +262,12 @@ TEST_F(DashboardEventMissionsTest, RankShowsTierAndPointsAndUnrankedShowsADash) 
         SCOPED_TRACE(c.rank);
         AnswerInformation(std::string(R"("userGetProfileStatsV2":{"currentEraRank":{"rank":")") + c.rank + R"(","points":)" +
                           std::to_string(c.points) + "}}");
-        if (!Scene()) ASSERT_TRUE(Open());
-        else ASSERT_TRUE(Refetch());
+        if (!Scene()) {
+            ASSERT_TRUE(Open());
+            Popup().Make();
+        } else {
+            ASSERT_TRUE(Refetch());
+        }
         EXPECT_EQ(TextOf(std::string(INFO) + "/Rank/PointsText"), c.pointsText);
         EXPECT_EQ(TextOf(std::string(INFO) + "/Rank/RankText"), c.tier);
     }
@@ -207,6 +276,7 @@ TEST_F(DashboardEventMissionsTest, RankShowsTierAndPointsAndUnrankedShowsADash) 
 TEST_F(DashboardEventMissionsTest, AFailedFetchKeepsTheSpinnerUntilOneSucceeds) {
     Server().Api().AnswerErrors("MissionGroupGetStatus", {"INTERNAL_SERVER_ERROR"});
     ASSERT_TRUE(Open());
+    Popup().Make();
     ASSERT_TRUE(Loop.RunUntil([&] { return Count("MissionGroupGetStatus") > 0; }, 600));
     Loop.StepFrames(10);
     EXPECT_TRUE(Get("MissionEventPopup/Panel/Spinner").ActiveSelf());
@@ -325,6 +395,7 @@ TEST_F(DashboardEventCountdownTest, TheCountdownTicksEachSecondOnTheServersClock
     Server().Api().Answer("EventGetInformations", R"({"data":{"eventGetInformations":[]}})");
     ASSERT_TRUE(ClockShifted());
     ASSERT_TRUE(Open());
+    Popup().Make();
     EXPECT_FALSE(Visible("EventButton")) << "no event yet";
     EXPECT_EQ(Countdown(), "");
 
@@ -344,6 +415,7 @@ TEST_F(DashboardEventCountdownTest, TheCountdownTicksEachSecondOnTheServersClock
 TEST_F(DashboardEventCountdownTest, AnEndedEventShowsZeroOnceAndANewEventTakesOver) {
     ASSERT_TRUE(ClockShifted());
     ASSERT_TRUE(Open());
+    Popup().Make();
     ASSERT_TRUE(ShowEvent(-std::chrono::seconds(10)));
     Loop.Step();
     EXPECT_EQ(Countdown(), "0 s");

@@ -186,8 +186,10 @@ TEST_F(DashboardPictureTest, IncubatorTilesAndTheOpenBurgerMenuStandApart) {
 // The event popup's panel is centred 50 above the canvas centre; its chain of five steps and four
 // separators is centred under the mission in detail, at the canvas point (360, -120).
 TEST_F(DashboardPictureTest, EventPopupShowsItsColumnsApartAndTheChainOfStepsWithItsMarks) {
-    ASSERT_TRUE(Loop.RunUntil([&] { return Visible("EventButton") && Find(std::string(STEP_ROW) + "/StepTemplate(Clone)") != nullptr; }, 600));
+    ASSERT_TRUE(Loop.RunUntil([&] { return Visible("EventButton") && Count("MissionGroupGetStatus") > 0; }, 600));
     Tap("EventButton");
+    // The panel is made as the popup opens; its steps are there once the missions have come.
+    ASSERT_TRUE(Loop.RunUntil([&] { return Find(std::string(STEP_ROW) + "/StepTemplate(Clone)") != nullptr; }, 600));
     Loop.StepFrames(3);
     ASSERT_TRUE(Visible("MissionEventPopup"));
     const auto frame = Frame("event-popup");

@@ -89,9 +89,26 @@ TEST_F(TransitionOverlayTest, TheVersionLabelGoesWhereAScreenNamesAndBackToItsCo
     EXPECT_NEAR(version().y, screen.y * 0.5f, screen.y * 0.1f) << "half way up, as the screen asks";
     EXPECT_LT(version().x, screen.x * 0.5f);
 
+    // The label is placed again only when a spot or the loaded scenes change: each change still moves it.
+    spot.SetAnchor({0.0f, 1.0f});
+    Loop.StepSeconds(0.3);
+    EXPECT_GT(version().y, screen.y * 0.9f) << "at the top once the spot is moved";
+    Get(MAIN, "MainCanvas").SetActive(false);
+    Loop.StepSeconds(0.3);
+    EXPECT_LT(version().y, screen.y * 0.1f) << "in the corner while the spot's root is off";
+    Get(MAIN, "MainCanvas").SetActive(true);
+    Loop.StepSeconds(0.3);
+    EXPECT_GT(version().y, screen.y * 0.9f) << "back at the spot with its root";
+
     spot.SetEnabled(false);
     Loop.StepSeconds(0.3);
     EXPECT_LT(version().y, screen.y * 0.1f) << "back in the corner once the spot is gone";
+    spot.SetEnabled(true);
+    Loop.StepSeconds(0.3);
+    EXPECT_GT(version().y, screen.y * 0.9f);
+    Platform::DestroyImmediate(spot);
+    Loop.StepSeconds(0.3);
+    EXPECT_LT(version().y, screen.y * 0.1f) << "back in the corner once the spot is destroyed";
 }
 
 TEST(VersionLabelTest, TheRequestRateRoundsHalvesToEven) {

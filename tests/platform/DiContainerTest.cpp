@@ -17,6 +17,36 @@ std::vector<std::string>& Journal() {
     return journal;
 }
 
+// Types whose mangled names end alike and are as long: the container's hash reads the names' ends, so
+// these share their hash and only the names' equality tells them apart.
+namespace first {
+struct ServiceNamedAlikeAtItsEndForTheLookups {
+    int Value = 1;
+};
+}  // namespace first
+namespace other {
+struct ServiceNamedAlikeAtItsEndForTheLookups {
+    int Value = 2;
+};
+}  // namespace other
+namespace third {
+struct ServiceNamedAlikeAtItsEndForTheLookups {
+    int Value = 3;
+};
+}  // namespace third
+struct ShownAs {
+    virtual ~ShownAs() = default;
+    virtual int Shown() const = 0;
+};
+struct CountedAs {
+    virtual ~CountedAs() = default;
+    virtual int Counted() const = 0;
+};
+struct ShownAndCounted : ShownAs, CountedAs {
+    int Shown() const override { return 10; }
+    int Counted() const override { return 20; }
+};
+
 template <int N>
 class Service : public IInitializable, public IDisposable, public ITickable {
 public:
@@ -265,4 +295,31 @@ TEST_F(DiContainerTest, TheInitialiseObserverIsToldBeforeEachInitializeOfEveryCo
     EXPECT_EQ(Journal(), (std::vector<std::string>{"create 1", "observe Service<1>", "init 1", "create 7", "create 3", "create 2",
                                                    "observe Service<3>", "init 3", "observe Service<2>", "init 2"}));
     EXPECT_EQ(containers, (std::vector<const DiContainer*>{&application, &scene, &scene}));
+}
+
+// Each type finds its own binding among types whose names hash alike, through a scene's container as well
+// as the application's; an instance bound as several types hands each its own part of it.
+TEST_F(DiContainerTest, TypesWhoseNamesHashAlikeEachFindTheirOwnBindingAndEachCast) {
+    DiContainer app;
+    first::ServiceNamedAlikeAtItsEndForTheLookups one;
+    other::ServiceNamedAlikeAtItsEndForTheLookups two;
+    app.Bind<first::ServiceNamedAlikeAtItsEndForTheLookups>().FromInstance(one);
+    app.Bind<other::ServiceNamedAlikeAtItsEndForTheLookups>().FromInstance(two);
+    ShownAndCounted both;
+    app.Bind<ShownAndCounted>().FromInstance(both).AlsoAs<ShownAs>().AlsoAs<CountedAs>();
+    DiContainer scene(&app);
+    third::ServiceNamedAlikeAtItsEndForTheLookups three;
+    scene.Bind<third::ServiceNamedAlikeAtItsEndForTheLookups>().FromInstance(three);
+    app.Start();
+    scene.Start();
+    EXPECT_EQ(scene.Resolve<first::ServiceNamedAlikeAtItsEndForTheLookups>().Value, 1);
+    EXPECT_EQ(scene.Resolve<other::ServiceNamedAlikeAtItsEndForTheLookups>().Value, 2);
+    EXPECT_EQ(scene.Resolve<third::ServiceNamedAlikeAtItsEndForTheLookups>().Value, 3);
+    EXPECT_EQ(app.TryResolve<third::ServiceNamedAlikeAtItsEndForTheLookups>(), nullptr);
+    EXPECT_EQ(scene.Resolve<ShownAs>().Shown(), 10);
+    EXPECT_EQ(scene.Resolve<CountedAs>().Counted(), 20);
+    EXPECT_EQ(&scene.Resolve<ShownAndCounted>(), &both);
+    EXPECT_THROW(app.Bind<other::ServiceNamedAlikeAtItsEndForTheLookups>().FromInstance(two), DiException);
+    scene.Dispose();
+    app.Dispose();
 }

@@ -1,5 +1,6 @@
 #include "overlays/overlay/VersionUIController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "contracts/helpers/StringUtils.h"
@@ -65,8 +66,16 @@ void VersionUIController::Place() {
     auto* rect = ComponentCast<RectTransform>(&GetTransform());
     Engine* engine = Engine::TryCurrent();
     if (!rect || !engine) return;
+    const std::vector<Scene*> loaded = engine->Scenes().LoadedScenes();
+    const std::uint64_t changes = DeveloperLabelSpot::Changes();
+    if (_placed && changes == _placedAtChanges &&
+        std::equal(loaded.begin(), loaded.end(), _placedInScenes.begin(), _placedInScenes.end()))
+        return;
+    _placed = true;
+    _placedAtChanges = changes;
+    _placedInScenes.assign(loaded.begin(), loaded.end());
     Vector2 anchor{0.0f, 0.0f};
-    for (const Scene* scene : engine->Scenes().LoadedScenes()) {
+    for (const Scene* scene : loaded) {
         for (const GameObject* root : scene->GetRootGameObjects()) {
             // Every root of every loaded scene, five times a second: a failed dynamic_cast walks the
             // class tree by name, the cached cast does not.

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/di/Di.h"
 #include "platform/engine/Engine.h"
 
 namespace VMR::Platform {
+class Scene;
 class Text;
 }
 namespace VMR::Core::Systems::Network {
@@ -52,6 +55,10 @@ private:
     bool _isRefreshing = false;
     double _nextRefresh = 0.0;
     double _nextPlacement = 0.0;
+    // What the last search of the scenes' roots found the spots and the scenes at.
+    std::uint64_t _placedAtChanges = 0;
+    std::vector<const Platform::Scene*> _placedInScenes;
+    bool _placed = false;
 };
 
 }  // namespace VMR::Core::Scenes::Context::Overlay

@@ -20,6 +20,12 @@ DiContainer::DiContainer(DiContainer* parent) : _parent(parent), _editorRun(pare
 
 DiContainer::~DiContainer() { Dispose(); }
 
+void* (*DiContainer::Binding::CastFor(std::type_index type) const)(void*) {
+    for (const Cast& cast : Casts)
+        if (cast.Type == type) return cast.To;
+    throw std::out_of_range("DiContainer: " + Name + " is not bound as the type asked for");
+}
+
 void* DiContainer::Find(std::type_index type) {
     for (DiContainer* container = this; container; container = container->_parent) {
         auto it = container->_byContract.find(type);
@@ -27,7 +33,7 @@ void* DiContainer::Find(std::type_index type) {
         Binding& binding = *it->second;
         if (binding.Disabled) continue;
         void* instance = container->InstanceOf(binding);
-        return binding.Casts.at(type)(instance);
+        return binding.CastFor(type)(instance);
     }
     return nullptr;
 }
@@ -45,10 +51,10 @@ void DiContainer::ThrowUnbound(std::string_view name) {
 }
 
 void DiContainer::AddContract(std::type_index type, std::string_view name, Binding& binding) {
-    if (_byContract.contains(type) && !_byContract[type]->Disabled) {
-        throw DiException("DiContainer: " + std::string(name) + " is bound twice");
-    }
-    _byContract[type] = &binding;
+    auto [it, added] = _byContract.try_emplace(type, &binding);
+    if (added) return;
+    if (!it->second->Disabled) throw DiException("DiContainer: " + std::string(name) + " is bound twice");
+    it->second = &binding;
 }
 
 DiContainer::Binding& DiContainer::NewBinding(std::type_index type, std::string_view name, void* (*cast)(void*),
@@ -56,7 +62,7 @@ DiContainer::Binding& DiContainer::NewBinding(std::type_index type, std::string_
     auto binding = std::make_unique<Binding>();
     binding->Name = std::string(name);
     binding->WithRoles = withRoles;
-    binding->Casts[type] = cast;
+    binding->SetCast(type, cast);
     // Throws before the binding is kept when the type is bound already.
     AddContract(type, name, *binding);
     Binding& ref = *binding;

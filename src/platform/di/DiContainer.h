@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -91,7 +93,7 @@ public:
             requires std::is_base_of_v<T, Impl>
         BindingBuilder& To() {
             _container.SetFactory<Impl>(_binding);
-            _binding.Casts[std::type_index(typeid(T))] = &CastTo<T, Impl>;
+            _binding.SetCast(std::type_index(typeid(T)), &CastTo<T, Impl>);
             _binding.Name = std::string(NameOf<Impl>);
             return *this;
         }
@@ -100,7 +102,7 @@ public:
             requires std::is_base_of_v<Base, T>
         BindingBuilder& AlsoAs() {
             _container.AddContract<Base>(_binding);
-            _binding.Casts[std::type_index(typeid(Base))] = &CastTo<Base, T>;
+            _binding.SetCast(std::type_index(typeid(Base)), &CastTo<Base, T>);
             return *this;
         }
         // A ready instance owned elsewhere; it gets no role calls.
@@ -133,9 +135,24 @@ public:
         Binding& _binding;
     };
 
+    // From the instance to each type it is bound as: one to three of them, found by a glance down the list.
+    struct Cast {
+        std::type_index Type;
+        void* (*To)(void*);
+    };
     struct Binding {
         std::string Name;
-        std::unordered_map<std::type_index, void* (*)(void*)> Casts;
+        std::vector<Cast> Casts;
+        void SetCast(std::type_index type, void* (*to)(void*)) {
+            for (Cast& cast : Casts)
+                if (cast.Type == type) {
+                    cast.To = to;
+                    return;
+                }
+            Casts.push_back({type, to});
+        }
+        // Throws std::out_of_range for a type the binding is not bound as.
+        void* (*CastFor(std::type_index type) const)(void*);
         std::function<void*(DiContainer&)> Create;
         void (*Destroy)(void*) = nullptr;
         // Where the instance is registered as the owner of its coroutines.
@@ -318,7 +335,26 @@ private:
     bool _started = false;
     bool _disposed = false;
     std::vector<std::unique_ptr<Binding>> _bindings;
-    std::unordered_map<std::type_index, Binding*> _byContract;
+    // The types' names are hashed by their ends: the standard hash reads the whole mangled name, whose
+    // long namespace prefix the client's types share, on each of the many look-ups a start makes. Equal
+    // types have equal names, so this agrees with type_index's equality.
+    struct TypeHash {
+        size_t operator()(const std::type_index& type) const noexcept {
+            const char* name = type.name();
+            const size_t length = std::strlen(name);
+            const size_t tail = length < 16 ? length : 16;
+            unsigned char end[16] = {};
+            std::memcpy(end, name + length - tail, tail);
+            std::uint64_t low = 0;
+            std::uint64_t high = 0;
+            std::memcpy(&low, end, 8);
+            std::memcpy(&high, end + 8, 8);
+            std::uint64_t hash = (low ^ (length * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
+            hash = (hash ^ (hash >> 31) ^ high) * 0x94D049BB133111EBull;
+            return static_cast<size_t>(hash ^ (hash >> 29));
+        }
+    };
+    std::unordered_map<std::type_index, Binding*, TypeHash> _byContract;
     std::vector<Binding*> _created;
     std::vector<const Binding*> _constructing;
     // The bindings whose type ticks in some way, in binding order; taken again after a binding or its

@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/app/Screen.h"
@@ -21,26 +22,25 @@ void Camera::OnDisable() { std::erase(Registry(), this); }
 const std::vector<Camera*>& Camera::AllCameras() { return Registry(); }
 
 uint64_t Camera::SettingsHash() {
+    // A word at a time: the input stages ask it every frame. Each step is a bijection of the hash (an odd
+    // multiplier), so one field changed always changes the result.
     uint64_t hash = 14695981039346656037ull;
-    auto mix = [&hash](const auto& value) {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-        for (size_t i = 0; i < sizeof value; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
-    };
+    auto mix = [&hash](uint64_t word) { hash = (hash ^ word) * 1099511628211ull; };
+    auto bits = [](float value) { return static_cast<uint64_t>(std::bit_cast<uint32_t>(value)); };
     for (const Camera* camera : Camera::AllCameras()) {
-        mix(camera);
+        mix(reinterpret_cast<uintptr_t>(camera));
         // Which one is the main camera: tags are plain too.
-        mix(camera->GetGameObject().CompareTag(MainCameraTag));
-        mix(camera->Orthographic);
+        mix((camera->GetGameObject().CompareTag(MainCameraTag) ? 2u : 0u) | (camera->Orthographic ? 1u : 0u));
         for (float value : {camera->FieldOfView, camera->OrthographicSize, camera->NearClipPlane, camera->FarClipPlane,
                             camera->Depth, camera->BackgroundColor.r, camera->BackgroundColor.g,
                             camera->BackgroundColor.b, camera->BackgroundColor.a, camera->ViewportRect.x,
                             camera->ViewportRect.y, camera->ViewportRect.width, camera->ViewportRect.height,
                             camera->PixelRectOverride.x, camera->PixelRectOverride.y, camera->PixelRectOverride.width,
                             camera->PixelRectOverride.height})
-            mix(value);
-        mix(camera->CullingMask);
-        mix(camera->ClearFlags);
-        mix(camera->TargetTexture.get());
+            mix(bits(value));
+        mix(static_cast<uint32_t>(camera->CullingMask));
+        mix(static_cast<uint64_t>(camera->ClearFlags));
+        mix(reinterpret_cast<uintptr_t>(camera->TargetTexture.get()));
     }
     return hash;
 }

@@ -115,6 +115,8 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
 
 void Graphic::SetLayoutDirty() {
     LayoutChanges::Mark();
+    // Set up under a hold (a scene or a panel being built): its enabling marks the same parent after it.
+    if (!HasAwoken()) return;
     RectTransform* rect = GetRectTransform();
     if (!rect || !GetGameObject().ActiveInHierarchy()) return;
     if (auto* parent = ComponentCast<RectTransform>(rect->Parent())) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "platform/app/Screen.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SplineContainer.h"
@@ -11,6 +15,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PlayableDirector.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
 
 using namespace VMR::Platform;
@@ -162,6 +167,76 @@ TEST_F(RenderFixture, CameraProjectsAndPicksTheMainOne) {
     EXPECT_EQ(Camera::Main(), nullptr);
     DestroyImmediate(other.GetGameObject());
     EXPECT_TRUE(Camera::AllCameras().empty());
+}
+
+// The frame stages skip their work while the cameras' settings hash stands still: every setting moves it,
+// and putting the setting back brings the same hash back.
+TEST_F(RenderFixture, CameraSettingsHashMovesWithEachSettingAndReturnsWithIt) {
+    auto& camera = GameObject::Create("Camera").AddComponent<Camera>();
+    auto& other = GameObject::Create("Other").AddComponent<Camera>();
+    struct Case {
+        const char* name;
+        std::function<void(Camera&)> change;
+    };
+    auto texture = RenderTexture::Create("Target", 16, 16);
+    const Case cases[] = {
+        {"orthographic", [](Camera& c) { c.Orthographic = !c.Orthographic; }},
+        {"main camera tag", [](Camera& c) { c.GetGameObject().SetTag(c.GetGameObject().CompareTag(Camera::MainCameraTag) ? "Untagged" : Camera::MainCameraTag); }},
+        {"field of view", [](Camera& c) { c.FieldOfView += 1.0f; }},
+        {"orthographic size", [](Camera& c) { c.OrthographicSize += 1.0f; }},
+        {"near plane", [](Camera& c) { c.NearClipPlane += 0.1f; }},
+        {"far plane", [](Camera& c) { c.FarClipPlane += 1.0f; }},
+        {"depth", [](Camera& c) { c.Depth += 1.0f; }},
+        {"background alpha", [](Camera& c) { c.BackgroundColor.a += 0.5f; }},
+        {"background blue", [](Camera& c) { c.BackgroundColor.b += 0.25f; }},
+        {"viewport height", [](Camera& c) { c.ViewportRect.height -= 0.5f; }},
+        {"pixel rect width", [](Camera& c) { c.PixelRectOverride.width += 10.0f; }},
+        {"culling mask", [](Camera& c) { c.CullingMask ^= 1 << 5; }},
+        {"clear flags", [](Camera& c) { c.ClearFlags = CameraClearFlags::SolidColor; }},
+        {"target texture", [&](Camera& c) { c.TargetTexture = texture; }},
+    };
+    for (Camera* target : {&camera, &other}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (target == &camera ? " of the first" : " of the second"));
+            const uint64_t before = Camera::SettingsHash();
+            struct Saved {
+                bool Orthographic;
+                float FieldOfView, OrthographicSize, NearClipPlane, FarClipPlane, Depth;
+                Color BackgroundColor;
+                Rect ViewportRect, PixelRectOverride;
+                int CullingMask;
+                CameraClearFlags ClearFlags;
+                std::shared_ptr<RenderTexture> TargetTexture;
+                std::string Tag;
+            };
+            const Saved saved{target->Orthographic, target->FieldOfView, target->OrthographicSize, target->NearClipPlane,
+                              target->FarClipPlane, target->Depth, target->BackgroundColor, target->ViewportRect,
+                              target->PixelRectOverride, target->CullingMask, target->ClearFlags, target->TargetTexture,
+                              target->GetGameObject().Tag()};
+            c.change(*target);
+            EXPECT_NE(Camera::SettingsHash(), before);
+            target->Orthographic = saved.Orthographic;
+            target->FieldOfView = saved.FieldOfView;
+            target->OrthographicSize = saved.OrthographicSize;
+            target->NearClipPlane = saved.NearClipPlane;
+            target->FarClipPlane = saved.FarClipPlane;
+            target->Depth = saved.Depth;
+            target->BackgroundColor = saved.BackgroundColor;
+            target->ViewportRect = saved.ViewportRect;
+            target->PixelRectOverride = saved.PixelRectOverride;
+            target->CullingMask = saved.CullingMask;
+            target->ClearFlags = saved.ClearFlags;
+            target->TargetTexture = saved.TargetTexture;
+            target->GetGameObject().SetTag(saved.Tag);
+            EXPECT_EQ(Camera::SettingsHash(), before);
+        }
+    }
+    // The last one, so that enabling it again puts it back in its place.
+    const uint64_t both = Camera::SettingsHash();
+    other.SetEnabled(false);
+    EXPECT_NE(Camera::SettingsHash(), both);
+    other.SetEnabled(true);
+    EXPECT_EQ(Camera::SettingsHash(), both);
 }
 
 TEST_F(RenderFixture, ParticleSystemPlaysOnActivationForItsDuration) {

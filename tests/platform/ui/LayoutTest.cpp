@@ -207,6 +207,40 @@ TEST_F(LayoutTest, APartRemovedDuringTheRebuildIsSkipped) {
     EXPECT_FLOAT_EQ(cells[0]->Size().x, 300.0f);
 }
 
+// Labels set up while a hold keeps them from waking (as a scene's build does) are laid out in the first
+// pass after it, and a text changed once they run moves their neighbours on the next one.
+TEST_F(LayoutTest, LabelsSetUpUnderAHoldAreLaidOutOnTheFirstPassAndFollowTheirTextsAfter) {
+    RectTransform& row = RectTransform::Create("Row", canvasRect);
+    row.SetSizeDelta({600, 40});
+    std::vector<Text*> labels;
+    {
+        Engine::Hold hold(engine);
+        HorizontalLayoutGroup& layout = row.GetGameObject().AddComponent<HorizontalLayoutGroup>();
+        layout.SetSpacing(10);
+        layout.SetChildAlignment(TextAnchor::UpperLeft);
+        layout.SetChildControlWidth(true);
+        layout.SetChildForceExpandWidth(false);
+        for (const char* word : {"Hello", "you"}) {
+            Text& text = RectTransform::Create(word, row).GetGameObject().AddComponent<Text>();
+            text.SetFontSize(20);
+            text.SetWrapText(false);
+            text.SetText(word);
+            labels.push_back(&text);
+        }
+        EXPECT_FALSE(labels[0]->HasAwoken());
+    }
+    loop.Step();
+    const ShippedFont& font = ShippedFont::Get();
+    auto& first = dynamic_cast<RectTransform&>(labels[0]->GetTransform());
+    auto& second = dynamic_cast<RectTransform&>(labels[1]->GetTransform());
+    EXPECT_FLOAT_EQ(first.Size().x, font.Width("Hello", 20));
+    EXPECT_FLOAT_EQ(FromTopLeft(second).x, font.Width("Hello", 20) + 10);
+    labels[0]->SetText("Hello there");
+    loop.Step();
+    EXPECT_FLOAT_EQ(first.Size().x, font.Width("Hello there", 20));
+    EXPECT_FLOAT_EQ(FromTopLeft(second).x, font.Width("Hello there", 20) + 10);
+}
+
 TEST_F(LayoutTest, HorizontalGroupSharesSpaceByFlexibleWeights) {
     RectTransform& bar = RectTransform::Create("Bar", canvasRect);
     bar.SetSizeDelta({410, 50});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -371,6 +372,13 @@ TEST_F(IdleFrameTest, AFallbackNoTextNeedsLetsGoOfItsPagesAndDrawsTheSameWhenNee
         return pixels;
     };
     const std::vector<Pixel> plain = labelPixels();
+    // Every character laid out with a glyph of the fallback: no missing-glyph box.
+    const auto drawnByFallback = [&] {
+        const auto& glyphs = label->Layout().Glyphs();
+        return !glyphs.empty() && std::all_of(glyphs.begin(), glyphs.end(), [&](const auto& glyph) {
+            return glyph.Face == shaped[0].Face && glyph.GlyphId != 0;
+        });
+    };
 
     for (const char* text : {"日本語", "中文"}) {
         SCOPED_TRACE(text);
@@ -378,6 +386,7 @@ TEST_F(IdleFrameTest, AFallbackNoTextNeedsLetsGoOfItsPagesAndDrawsTheSameWhenNee
         loop.Step();
         const std::vector<Pixel> first = labelPixels();
         ASSERT_NE(first, plain);
+        EXPECT_TRUE(drawnByFallback());
         EXPECT_GT(Tests::PresentPages(cjk->Bytes()), 0u);
 
         label->SetText("Idle");
@@ -390,6 +399,7 @@ TEST_F(IdleFrameTest, AFallbackNoTextNeedsLetsGoOfItsPagesAndDrawsTheSameWhenNee
 
         label->SetText(text);
         loop.Step();
+        EXPECT_TRUE(drawnByFallback());
         EXPECT_EQ(labelPixels(), first) << "drawn again from a face opened again";
         EXPECT_GT(Tests::PresentPages(cjk->Bytes()), 0u);
     }

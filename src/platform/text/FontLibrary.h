@@ -65,8 +65,8 @@ public:
     void SetTime(double now) { _now = now; }
     // Whether a sweep for idle runs is due: at most one per IDLE_SECONDS (no walk of the runs).
     bool HasIdle(double now) const { return (!_shaped.empty() || _facesHolding > 0) && now - _sweptAt > IDLE_SECONDS; }
-    // Drops the runs not used for IDLE_SECONDS and the file pages of faces not used as long; the heap
-    // bytes freed.
+    // Drops the runs not used for IDLE_SECONDS, and faces not used as long let go (FontFace::LetGo);
+    // the heap bytes freed.
     size_t ReleaseIdle(double now);
     // The runs kept (for tests).
     size_t ShapedRuns() const { return _shaped.size(); }

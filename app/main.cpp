@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
     const std::vector<double>& screenshotTimes = options.ScreenshotTimes;
     bool scripted = options.Scripted;
     Platform::FreedMemory::KeepWorkingHeap();
+    Platform::FreedMemory::LetGoOfRelocations();
     Platform::Application::SetVersion(VMR_CLIENT_VERSION);
     // Before the log and the container read the editor mark.
     if (options.Editor && !Core::Utils::Env::EditorSwitch::Apply(Core::Utils::Env::EnvUtils::IsLive())) return 2;

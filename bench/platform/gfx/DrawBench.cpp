@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "PairedRounds.h"
 #include "platform/app/Application.h"
@@ -9,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/gfx/Display.h"
 #include "platform/loop/TestLoop.h"
+#include "platform/text/FontFace.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -106,5 +108,45 @@ void BM_LongTextFirstVersusRepeatedLayout(benchmark::State& state) {
     TextMetrics::SetCurrent(nullptr);
 }
 BENCHMARK(BM_LongTextFirstVersusRepeatedLayout)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A Japanese label's glyphs shaped and rasterised once the fallback face let go of its pages and its
+// rasteriser (what a text needing it again pays), against the same with a library that has shaped only
+// Latin text: the first use of the fallback, which every run pays once. The file is in the page cache in both.
+void BM_FallbackAfterLetGoVersusFirstOpened(benchmark::State& state) {
+    std::string error;
+    const auto config = FontLibrary::LoadConfig(DataDir + "/Fonts.json", error);
+    if (!config) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const std::u32string codes = U"日本語のテキスト";
+    const auto draw = [&](FontLibrary& fonts) {
+        std::vector<ShapedGlyph> shaped;
+        fonts.Shape("Default", false, false, 24.0f, codes, shaped);
+        FontFace::Bitmap bitmap;
+        for (const ShapedGlyph& glyph : shaped) {
+            if (FontFace* face = fonts.Face(glyph.Face)) face->Rasterize(glyph.GlyphId, 24, bitmap);
+        }
+        benchmark::DoNotOptimize(bitmap.Coverage.data());
+    };
+    FontLibrary held(*config);
+    draw(held);
+    double now = 0.0;
+    VMR::Bench::ReportFastestPairs(
+        state,
+        [&] {
+            now += FontLibrary::IDLE_SECONDS * 2;
+            held.ReleaseIdle(now);
+            held.SetTime(now);
+            const double again = VMR::Bench::SecondsOf([&] { draw(held); });
+            FontLibrary fresh(*config);
+            std::vector<ShapedGlyph> latin;
+            fresh.Shape("Default", false, false, 24.0f, std::u32string(U"warm"), latin);
+            const double first = VMR::Bench::SecondsOf([&] { draw(fresh); });
+            return std::pair{again, first};
+        },
+        {"after_let_go_ms", "first_opened_ms", "after_let_go_over_first", 1e3});
+}
+BENCHMARK(BM_FallbackAfterLetGoVersusFirstOpened)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

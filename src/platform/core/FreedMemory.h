@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 namespace VMR::Platform {
 
@@ -22,6 +23,11 @@ public:
     static constexpr size_t MAPPED_BYTES = 4u * 1024u * 1024u;
     static constexpr size_t KEPT_TOP_BYTES = 16u * 1024u * 1024u;
     static void KeepWorkingHeap();
+    // The program's relocation table: the loader reads it once, before main, and nothing reads it
+    // again, yet its pages would stay resident for the whole run. LetGoOfRelocations drops its whole
+    // pages (a read brings them in again from the file); empty when the program has none.
+    static std::string_view Relocations();
+    static void LetGoOfRelocations();
     // How many times Return ran (for tests).
     static size_t Returns();
 };

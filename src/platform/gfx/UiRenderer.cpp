@@ -357,6 +357,9 @@ bool UiRenderer::AddDamage(Transform& transform, const Camera* view, bool inCanv
 }
 
 void UiRenderer::ReleaseGone(double now) {
+    // Frames that draw nothing still lay out: what the next one shapes is stamped with this time, not
+    // with the last drawn frame's, so a sweep does not take it for idle as soon as it is used.
+    if (_fonts) _fonts->SetTime(now);
     const bool gone = _textures.HasGone() || _targets.HasGone();
     if (!gone && !HasIdle(now)) return;
     if (!_device.MakeCurrent()) return;

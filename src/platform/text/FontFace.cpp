@@ -2,25 +2,56 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_MODULE_H
+#include <malloc.h>
 #include <hb.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/core/PlatformLog.h"
+#include "platform/io/MappedFile.h"
 
 namespace VMR::Platform {
 
 namespace {
 
+// FreeType's live heap bytes, so letting go of a rasteriser can tell what it gave back.
+std::atomic<size_t> g_rasterBytes{0};
+
+void* RasterAlloc(FT_Memory, long size) {
+    void* block = std::malloc(static_cast<size_t>(size));
+    if (block) g_rasterBytes.fetch_add(malloc_usable_size(block), std::memory_order_relaxed);
+    return block;
+}
+
+void RasterFree(FT_Memory, void* block) {
+    if (!block) return;
+    g_rasterBytes.fetch_sub(malloc_usable_size(block), std::memory_order_relaxed);
+    std::free(block);
+}
+
+void* RasterRealloc(FT_Memory, long, long size, void* block) {
+    const size_t before = block ? malloc_usable_size(block) : 0;
+    void* moved = std::realloc(block, static_cast<size_t>(size));
+    if (!moved) return nullptr;
+    g_rasterBytes.fetch_add(malloc_usable_size(moved) - before, std::memory_order_relaxed);
+    return moved;
+}
+
 // One FreeType library for the process: faces outlive no library, and the loop is single-threaded.
 FT_Library Library() {
+    static FT_MemoryRec_ memory{nullptr, RasterAlloc, RasterFree, RasterRealloc};
     static FT_Library library = [] {
         FT_Library made = nullptr;
-        if (FT_Init_FreeType(&made) != 0) {
+        if (FT_New_Library(&memory, &made) != 0) {
             PlatformLog::Error("FontFace: FreeType cannot start; text is not drawn");
             return static_cast<FT_Library>(nullptr);
         }
+        FT_Add_Default_Modules(made);
+        FT_Set_Default_Properties(made);
         return made;
     }();
     return library;
@@ -36,7 +67,13 @@ std::unique_ptr<FontFace> FontFace::Open(const std::string& path, std::shared_pt
         face->_blob = hb_blob_create(face->_bytes->data(), static_cast<unsigned>(face->_bytes->size()),
                                      HB_MEMORY_MODE_READONLY, nullptr, nullptr);
     } else {
-        face->_blob = hb_blob_create_from_file_or_fail(path.c_str());
+        // Mapped by us rather than by HarfBuzz, so the pages can be let go of while the face stays open.
+        std::string error;
+        face->_mapped = MappedFile::Open(path, error);
+        if (face->_mapped && !face->_mapped->Bytes().empty()) {
+            const std::string_view bytes = face->_mapped->Bytes();
+            face->_blob = hb_blob_create(bytes.data(), static_cast<unsigned>(bytes.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+        }
     }
     if (!face->_blob || hb_blob_get_length(face->_blob) == 0) {
         PlatformLog::Error("FontFace: the font file '" + path + "' cannot be read");
@@ -61,6 +98,26 @@ FontFace::~FontFace() {
     if (_font) hb_font_destroy(_font);
     if (_face) hb_face_destroy(_face);
     if (_blob) hb_blob_destroy(_blob);
+}
+
+std::string_view FontFace::Bytes() const {
+    unsigned length = 0;
+    const char* data = _blob ? hb_blob_get_data(_blob, &length) : nullptr;
+    return data ? std::string_view(data, length) : std::string_view();
+}
+
+size_t FontFace::LetGo() noexcept {
+    size_t freed = 0;
+    // Opened again on the next glyph drawn, as on the first.
+    if (_rasteriser) {
+        const size_t before = g_rasterBytes.load(std::memory_order_relaxed);
+        FT_Done_Face(_rasteriser);
+        _rasteriser = nullptr;
+        const size_t after = g_rasterBytes.load(std::memory_order_relaxed);
+        freed = before > after ? before - after : 0;
+    }
+    if (_mapped) _mapped->LetGoOfPages();
+    return freed;
 }
 
 bool FontFace::HasGlyph(char32_t code) const {

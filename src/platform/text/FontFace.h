@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/TextMetrics.h"
@@ -15,6 +17,8 @@ struct hb_font_t;
 struct FT_FaceRec_;
 
 namespace VMR::Platform {
+
+class MappedFile;
 
 // One font file: HarfBuzz shapes and measures in font units (so any size scales exactly), FreeType
 // rasterises a glyph at a pixel size when it is first drawn.
@@ -36,6 +40,12 @@ public:
     FontFace& operator=(const FontFace&) = delete;
 
     const std::string& Path() const { return _path; }
+    // The file's bytes as shaping and rasterising read them.
+    std::string_view Bytes() const;
+    // For a face no text needs for now: the rasteriser closes (it opens again with the next glyph drawn)
+    // and the pages of an installed file read so far leave the process's memory, read again from the
+    // file when next needed (a carried file's bytes are the bundle's and stay). The heap bytes freed.
+    size_t LetGo() noexcept;
     bool HasGlyph(char32_t code) const;
     // Appends one entry per code point; a cluster's advance goes to its first code point.
     void Shape(std::span<const char32_t> codes, float size, int faceIndex, std::vector<ShapedGlyph>& out) const;
@@ -57,6 +67,7 @@ private:
 
     std::string _path;
     std::shared_ptr<const std::string> _bytes;
+    std::shared_ptr<const MappedFile> _mapped;
     hb_blob_t* _blob = nullptr;
     hb_face_t* _face = nullptr;
     hb_font_t* _font = nullptr;

@@ -132,6 +132,8 @@ int FontLibrary::OpenFace(const std::string& key) {
     if (face) {
         index = static_cast<int>(_faces.size());
         _faces.push_back(std::move(face));
+        _faceUses.push_back({_now, true});
+        ++_facesHolding;
     }
     _faceByPath[key] = index;
     return index;
@@ -154,8 +156,18 @@ int FontLibrary::FaceFor(const std::string& font, bool bold, bool italic) {
     return face;
 }
 
+FontFace& FontLibrary::Use(int index) const {
+    FaceUse& use = _faceUses[static_cast<size_t>(index)];
+    use.At = _now;
+    if (!use.Holding) {
+        use.Holding = true;
+        ++_facesHolding;
+    }
+    return *_faces[static_cast<size_t>(index)];
+}
+
 FontFace* FontLibrary::Face(int index) const {
-    return index >= 0 && index < static_cast<int>(_faces.size()) ? _faces[static_cast<size_t>(index)].get() : nullptr;
+    return index >= 0 && index < static_cast<int>(_faces.size()) ? &Use(index) : nullptr;
 }
 
 void FontLibrary::Shape(const std::string& font, bool bold, bool italic, float size, std::span<const char32_t> codes,
@@ -188,12 +200,12 @@ void FontLibrary::Shape(const std::string& font, bool bold, bool italic, float s
         }
         // Each character goes to the first face that has it; spaces and controls stay with the primary.
         auto faceOf = [&](char32_t code) {
-            if (code <= U' ' || _faces[static_cast<size_t>(primary)]->HasGlyph(code)) return primary;
+            if (code <= U' ' || Use(primary).HasGlyph(code)) return primary;
             for (const int fallback : own) {
-                if (_faces[static_cast<size_t>(fallback)]->HasGlyph(code)) return fallback;
+                if (Use(fallback).HasGlyph(code)) return fallback;
             }
             for (const int fallback : _fallbacks) {
-                if (_faces[static_cast<size_t>(fallback)]->HasGlyph(code)) return fallback;
+                if (Use(fallback).HasGlyph(code)) return fallback;
             }
             return primary;
         };
@@ -209,7 +221,7 @@ void FontLibrary::Shape(const std::string& font, bool bold, bool italic, float s
             const int face = faceOf(codes[first]);
             size_t end = first + 1;
             while (end < codes.size() && faceOf(codes[end]) == face) ++end;
-            _faces[static_cast<size_t>(face)]->Shape(codes.subspan(first, end - first), size, face, shaped);
+            Use(face).Shape(codes.subspan(first, end - first), size, face, shaped);
             first = end;
         }
     }
@@ -226,6 +238,13 @@ size_t FontLibrary::ReleaseIdle(double now) {
         freed += run.first.capacity() + run.second.Glyphs.capacity() * sizeof(ShapedGlyph) + sizeof run;
         return true;
     });
+    for (size_t i = 0; i < _faces.size(); ++i) {
+        FaceUse& use = _faceUses[i];
+        if (!use.Holding || now - use.At <= IDLE_SECONDS) continue;
+        freed += _faces[i]->LetGo();
+        use.Holding = false;
+        --_facesHolding;
+    }
     return freed;
 }
 

@@ -58,18 +58,20 @@ public:
 
     // Bound: runs no text was laid out with for this long are dropped by ReleaseIdle. A closed screen's
     // texts would otherwise stay shaped, spread among the heap pages its objects freed, until the count
-    // bound clears the lot.
+    // bound clears the lot. A face no text needed for as long lets go of its rasteriser and its file's
+    // pages (a fallback only a closed screen's text needed would otherwise keep them resident).
     static constexpr double IDLE_SECONDS = 10.0;
     // The clock (seconds) that shaping stamps the runs it serves with.
     void SetTime(double now) { _now = now; }
     // Whether a sweep for idle runs is due: at most one per IDLE_SECONDS (no walk of the runs).
-    bool HasIdle(double now) const { return !_shaped.empty() && now - _sweptAt > IDLE_SECONDS; }
-    // Drops the runs not used for IDLE_SECONDS; the bytes freed.
+    bool HasIdle(double now) const { return (!_shaped.empty() || _facesHolding > 0) && now - _sweptAt > IDLE_SECONDS; }
+    // Drops the runs not used for IDLE_SECONDS, and faces not used as long let go (FontFace::LetGo);
+    // the heap bytes freed.
     size_t ReleaseIdle(double now);
     // The runs kept (for tests).
     size_t ShapedRuns() const { return _shaped.size(); }
 
-    // The face a shaped glyph names; null for none.
+    // The face a shaped glyph names, stamped as used; null for none.
     FontFace* Face(int index) const;
     // The face a family draws a style with; -1 when none of its files opens.
     int FaceFor(const std::string& font, bool bold, bool italic);
@@ -85,9 +87,17 @@ private:
     std::string KeyOf(const FontAsset& font);
     int OpenFace(const std::string& key);
     const Family& FamilyOf(const std::string& font) const;
+    // A face, stamped as needed now.
+    FontFace& Use(int index) const;
 
     Config _config;
     std::vector<std::unique_ptr<FontFace>> _faces;
+    struct FaceUse {
+        double At = 0.0;
+        bool Holding = true;  // pages may be resident since the last let-go
+    };
+    mutable std::vector<FaceUse> _faceUses;  // by face index
+    mutable size_t _facesHolding = 0;
     std::unordered_map<std::string, int> _faceByPath;  // -1 for files that failed
     std::map<std::string, CarriedFile> _carried;
     std::map<const std::string*, std::string> _keyOfBytes;

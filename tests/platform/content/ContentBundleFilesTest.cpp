@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
@@ -23,6 +20,7 @@
 #include "platform/io/MappedFile.h"
 #include "platform/render/Texture.h"
 #include "platform/zip/ZipArchive.h"
+#include "support/PresentPages.h"
 #include "support/TempDirectory.h"
 
 namespace BundleFiles {
@@ -296,23 +294,7 @@ TEST(ContentBundleFiles, ACheckedBundleUnzipsASoundWhenItIsFirstPlayed) {
     }
 }
 
-namespace BundleFiles {
-
-// How many of these bytes' pages are in the process's memory now (the present bit of each page's entry).
-size_t PresentPages(std::string_view bytes) {
-    const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto first = reinterpret_cast<uintptr_t>(bytes.data()) / page;
-    const auto last = (reinterpret_cast<uintptr_t>(bytes.data()) + bytes.size() + page - 1) / page;
-    std::vector<uint64_t> entries(last - first);
-    const int map = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
-    const auto size = static_cast<ssize_t>(entries.size() * sizeof(uint64_t));
-    const bool read = map >= 0 && ::pread(map, entries.data(), static_cast<size_t>(size), static_cast<off_t>(first * sizeof(uint64_t))) == size;
-    if (map >= 0) ::close(map);
-    EXPECT_TRUE(read) << "the page map reads";
-    return static_cast<size_t>(std::count_if(entries.begin(), entries.end(), [](uint64_t entry) { return entry >> 63; }));
-}
-
-}  // namespace BundleFiles
+using VMR::Tests::PresentPages;
 
 // A bundle read over its mapped file copies out what it reads: the file's pages leave memory after each
 // read (the index, a picture, a sound), and the sound and picture come out as from the bytes in memory.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/PresentPages.h"
 #include "support/TestPaths.h"
 
 namespace VMR::Platform {
@@ -345,6 +347,61 @@ TEST_F(IdleFrameTest, AClosedScreensShapedRunsGoOnceIdleAndTheHeapIsHandedBack) 
         loop.StepSeconds(FontLibrary::IDLE_SECONDS * 2 + 1.0, 0.25);
         EXPECT_LE(fonts.ShapedRuns(), runs);
         EXPECT_EQ(FreedMemory::Returns() > returns, closed);
+    }
+}
+
+// A fallback face only a closed screen's text needed lets go of its file's pages and its rasteriser once
+// idle (the heap it freed handed back), and a text needing it again draws the very same glyphs.
+TEST_F(IdleFrameTest, AFallbackNoTextNeedsLetsGoOfItsPagesAndDrawsTheSameWhenNeededAgain) {
+    FontLibrary& fonts = FontLibrary::Shared();
+    // The library is the process's and still runs on the clock of earlier tests' loops: this loop's from here.
+    const double start = engine.Loop().GetTime().RealtimeSinceStartup;
+    fonts.SetTime(start);
+    fonts.ReleaseIdle(start);
+    std::vector<ShapedGlyph> shaped;
+    fonts.Shape("Default", false, false, 20.0f, std::u32string(U"日本語"), shaped);
+    ASSERT_EQ(shaped.size(), 3u);
+    const FontFace* cjk = fonts.Face(shaped[0].Face);
+    if (!cjk || cjk->Path().find("CJK") == std::string::npos) GTEST_SKIP() << "no CJK fallback font installed (Debian fonts-noto-cjk)";
+    const auto labelPixels = [&] {
+        const RgbaImage frame = display->ReadFrame();
+        std::vector<Pixel> pixels;
+        for (int y = 50; y < 90; ++y) {
+            for (int x = 100; x < 200; ++x) pixels.push_back(frame.GetPixel(x, frame.Height() - 1 - y));
+        }
+        return pixels;
+    };
+    const std::vector<Pixel> plain = labelPixels();
+    // Every character laid out with a glyph of the fallback: no missing-glyph box.
+    const auto drawnByFallback = [&] {
+        const auto& glyphs = label->Layout().Glyphs();
+        return !glyphs.empty() && std::all_of(glyphs.begin(), glyphs.end(), [&](const auto& glyph) {
+            return glyph.Face == shaped[0].Face && glyph.GlyphId != 0;
+        });
+    };
+
+    for (const char* text : {"日本語", "中文"}) {
+        SCOPED_TRACE(text);
+        label->SetText(text);
+        loop.Step();
+        const std::vector<Pixel> first = labelPixels();
+        ASSERT_NE(first, plain);
+        EXPECT_TRUE(drawnByFallback());
+        EXPECT_GT(Tests::PresentPages(cjk->Bytes()), 0u);
+
+        label->SetText("Idle");
+        loop.Step();
+        const size_t returns = FreedMemory::Returns();
+        loop.StepSeconds(FontLibrary::IDLE_SECONDS * 2 + 1.0, 0.25);
+        EXPECT_EQ(Tests::PresentPages(cjk->Bytes()), 0u);
+        EXPECT_GT(FreedMemory::Returns(), returns) << "the rasteriser's heap is handed back";
+        EXPECT_EQ(labelPixels(), plain);
+
+        label->SetText(text);
+        loop.Step();
+        EXPECT_TRUE(drawnByFallback());
+        EXPECT_EQ(labelPixels(), first) << "drawn again from a face opened again";
+        EXPECT_GT(Tests::PresentPages(cjk->Bytes()), 0u);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/capture/ScreenCapture.h"
 #include "platform/core/FreedMemory.h"
 #include "platform/core/PlayerLog.h"
+#include "platform/core/TimeZone.h"
 #include "platform/engine/Engine.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/gfx/Display.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
     bool scripted = options.Scripted;
     Platform::FreedMemory::KeepWorkingHeap();
     Platform::FreedMemory::LetGoOfRelocations();
+    Platform::TimeZone::ReadOnce();
     Platform::Application::SetVersion(VMR_CLIENT_VERSION);
     // Before the log and the container read the editor mark.
     if (options.Editor && !Core::Utils::Env::EditorSwitch::Apply(Core::Utils::Env::EnvUtils::IsLive())) return 2;

@@ -24,6 +24,7 @@
 #include "ClientStart.h"
 #include "net/NetworkUtils.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/TimeZone.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/WebSocketClient.h"
 #include "standin/Standin.h"
@@ -31,6 +32,9 @@
 namespace {
 
 using namespace VMR::Bench::Account;
+
+// As the executable does first in main, before any thread.
+[[maybe_unused]] const bool g_zoneReadOnce = (VMR::Platform::TimeZone::ReadOnce(), true);
 
 struct Recorded {
     std::string Method;

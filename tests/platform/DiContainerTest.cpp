@@ -188,6 +188,44 @@ TEST_F(DiContainerTest, InterfaceBoundToImplementationAndReadyInstancesGetNoRole
     EXPECT_TRUE(Journal().empty());
 }
 
+// Bases at non-zero offsets: a contract answered with the wrong cast shows as a wrong address.
+struct Named {
+    virtual ~Named() = default;
+    std::string Label = "named";
+};
+struct Counted {
+    virtual ~Counted() = default;
+    int Count = 3;
+};
+struct Sized {
+    virtual ~Sized() = default;
+    int Size = 5;
+};
+class Widget : public Named, public Counted, public Sized {};
+class Gadget : public Named, public Counted {};
+
+TEST_F(DiContainerTest, EachContractOfABindingAnswersWithItsOwnPartOfTheInstance) {
+    DiContainer container;
+    container.Bind<Widget>().AsSingle().AlsoAs<Sized>().AlsoAs<Counted>();
+    container.Start();
+
+    Widget& widget = container.Resolve<Widget>();
+    EXPECT_EQ(&container.Resolve<Sized>(), static_cast<Sized*>(&widget));
+    EXPECT_EQ(&container.Resolve<Counted>(), static_cast<Counted*>(&widget));
+    EXPECT_EQ(container.Resolve<Sized>().Size, 5);
+    EXPECT_FALSE(container.HasBinding<Named>());
+    container.Dispose();
+
+    // To<Impl> replaces the contract's own cast with the implementation's.
+    DiContainer gadgets;
+    gadgets.Bind<Counted>().To<Gadget>().AsSingle();
+    gadgets.Start();
+    Counted& counted = gadgets.Resolve<Counted>();
+    EXPECT_EQ(counted.Count, 3);
+    EXPECT_NE(dynamic_cast<Gadget*>(&counted), nullptr);
+    EXPECT_EQ(static_cast<Counted*>(dynamic_cast<Gadget*>(&counted)), &counted);
+}
+
 TEST_F(DiContainerTest, EditorOnlyBindingsExistOnlyInEditorRuns) {
     DiContainer built;
     built.BindInterfacesAndSelfTo<Service<1>>().AsSingle().EditorOnly();

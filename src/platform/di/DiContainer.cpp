@@ -27,7 +27,7 @@ void* DiContainer::Find(std::type_index type) {
         Binding& binding = *it->second;
         if (binding.Disabled) continue;
         void* instance = container->InstanceOf(binding);
-        return binding.Casts.at(type)(instance);
+        return binding.CastOf(type)(instance);
     }
     return nullptr;
 }
@@ -54,9 +54,11 @@ void DiContainer::AddContract(std::type_index type, std::string_view name, Bindi
 DiContainer::Binding& DiContainer::NewBinding(std::type_index type, std::string_view name, void* (*cast)(void*),
                                               bool withRoles) {
     auto binding = std::make_unique<Binding>();
-    binding->Name = std::string(name);
+    binding->Name = name;
     binding->WithRoles = withRoles;
-    binding->Casts[type] = cast;
+    // Room for the contract an AlsoAs usually adds, in the one allocation.
+    binding->Casts.reserve(2);
+    binding->Casts.emplace_back(type, cast);
     // Throws before the binding is kept when the type is bound already.
     AddContract(type, name, *binding);
     Binding& ref = *binding;
@@ -65,11 +67,28 @@ DiContainer::Binding& DiContainer::NewBinding(std::type_index type, std::string_
     return ref;
 }
 
+void DiContainer::Binding::SetCast(std::type_index type, Cast cast) {
+    for (auto& [known, existing] : Casts) {
+        if (known == type) {
+            existing = cast;
+            return;
+        }
+    }
+    Casts.emplace_back(type, cast);
+}
+
+DiContainer::Binding::Cast DiContainer::Binding::CastOf(std::type_index type) const {
+    for (const auto& [known, cast] : Casts) {
+        if (known == type) return cast;
+    }
+    throw std::out_of_range("DiContainer: " + std::string(Name) + " has no cast to the requested contract");
+}
+
 void* DiContainer::InstanceOf(Binding& binding) {
     if (binding.Instance) return binding.Instance;
     if (binding.Constructing) throw DiException(CycleText(binding));
-    if (!binding.Create) throw DiException("DiContainer: " + binding.Name + " has no way to be created");
-    if (_disposed) throw DiException("DiContainer: " + binding.Name + " requested after disposal");
+    if (!binding.Create) throw DiException("DiContainer: " + std::string(binding.Name) + " has no way to be created");
+    if (_disposed) throw DiException("DiContainer: " + std::string(binding.Name) + " requested after disposal");
     binding.Constructing = true;
     _constructing.push_back(&binding);
     try {
@@ -94,10 +113,13 @@ void DiContainer::Own(Binding& binding) {
 std::string DiContainer::CycleText(const Binding& again) const {
     std::string chain;
     auto start = std::find(_constructing.begin(), _constructing.end(), &again);
-    for (auto it = start; it != _constructing.end(); ++it) chain += (*it)->Name + " -> ";
+    for (auto it = start; it != _constructing.end(); ++it) {
+        chain += (*it)->Name;
+        chain += " -> ";
+    }
     chain += again.Name;
-    const std::string& other = _constructing.empty() ? again.Name : _constructing.back()->Name;
-    return "DiContainer: construction cycle between " + again.Name + " and " + other + " (" + chain +
+    const std::string other(_constructing.empty() ? again.Name : _constructing.back()->Name);
+    return "DiContainer: construction cycle between " + std::string(again.Name) + " and " + other + " (" + chain +
            "); declare one side as Lazy<T>";
 }
 
@@ -126,9 +148,9 @@ void VisitRole(Binding& binding, F&& call) {
     try {
         call(binding);
     } catch (const std::exception& e) {
-        PlatformLog::Error("DiContainer | " + binding.Name + ": " + e.what());
+        PlatformLog::Error("DiContainer | " + std::string(binding.Name) + ": " + e.what());
     } catch (...) {
-        PlatformLog::Error("DiContainer | " + binding.Name + ": unknown failure");
+        PlatformLog::Error("DiContainer | " + std::string(binding.Name) + ": unknown failure");
     }
 }
 }  // namespace

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/TypeName.h"
@@ -91,8 +92,8 @@ public:
             requires std::is_base_of_v<T, Impl>
         BindingBuilder& To() {
             _container.SetFactory<Impl>(_binding);
-            _binding.Casts[std::type_index(typeid(T))] = &CastTo<T, Impl>;
-            _binding.Name = std::string(NameOf<Impl>);
+            _binding.SetCast(std::type_index(typeid(T)), &CastTo<T, Impl>);
+            _binding.Name = NameOf<Impl>;
             return *this;
         }
         // The same instance also answers for one of its bases (an interface its users know it by).
@@ -100,7 +101,7 @@ public:
             requires std::is_base_of_v<Base, T>
         BindingBuilder& AlsoAs() {
             _container.AddContract<Base>(_binding);
-            _binding.Casts[std::type_index(typeid(Base))] = &CastTo<Base, T>;
+            _binding.SetCast(std::type_index(typeid(Base)), &CastTo<Base, T>);
             return *this;
         }
         // A ready instance owned elsewhere; it gets no role calls.
@@ -134,8 +135,11 @@ public:
     };
 
     struct Binding {
-        std::string Name;
-        std::unordered_map<std::type_index, void* (*)(void*)> Casts;
+        using Cast = void* (*)(void*);
+        // A compile-time type name (static storage): a start binds a few hundred services.
+        std::string_view Name;
+        // One contract, or a few: a short list beats a hash table's node and buckets for each.
+        std::vector<std::pair<std::type_index, Cast>> Casts;
         std::function<void*(DiContainer&)> Create;
         void (*Destroy)(void*) = nullptr;
         // Where the instance is registered as the owner of its coroutines.
@@ -154,6 +158,9 @@ public:
         ILateTickable* LateTickable = nullptr;
         IDisposable* Disposable = nullptr;
         unsigned RoleMask = 0;
+
+        void SetCast(std::type_index type, Cast cast);
+        Cast CastOf(std::type_index type) const;
     };
 
     explicit DiContainer(DiContainer* parent = nullptr);

@@ -189,41 +189,43 @@ TEST_F(DiContainerTest, InterfaceBoundToImplementationAndReadyInstancesGetNoRole
 }
 
 // Bases at non-zero offsets: a contract answered with the wrong cast shows as a wrong address.
-struct Named {
-    virtual ~Named() = default;
+namespace {
+struct CastNamed {
+    virtual ~CastNamed() = default;
     std::string Label = "named";
 };
-struct Counted {
-    virtual ~Counted() = default;
+struct CastCounted {
+    virtual ~CastCounted() = default;
     int Count = 3;
 };
-struct Sized {
-    virtual ~Sized() = default;
+struct CastSized {
+    virtual ~CastSized() = default;
     int Size = 5;
 };
-class Widget : public Named, public Counted, public Sized {};
-class Gadget : public Named, public Counted {};
+class CastWidget : public CastNamed, public CastCounted, public CastSized {};
+class CastGadget : public CastNamed, public CastCounted {};
+}  // namespace
 
 TEST_F(DiContainerTest, EachContractOfABindingAnswersWithItsOwnPartOfTheInstance) {
     DiContainer container;
-    container.Bind<Widget>().AsSingle().AlsoAs<Sized>().AlsoAs<Counted>();
+    container.Bind<CastWidget>().AsSingle().AlsoAs<CastSized>().AlsoAs<CastCounted>();
     container.Start();
 
-    Widget& widget = container.Resolve<Widget>();
-    EXPECT_EQ(&container.Resolve<Sized>(), static_cast<Sized*>(&widget));
-    EXPECT_EQ(&container.Resolve<Counted>(), static_cast<Counted*>(&widget));
-    EXPECT_EQ(container.Resolve<Sized>().Size, 5);
-    EXPECT_FALSE(container.HasBinding<Named>());
+    CastWidget& widget = container.Resolve<CastWidget>();
+    EXPECT_EQ(&container.Resolve<CastSized>(), static_cast<CastSized*>(&widget));
+    EXPECT_EQ(&container.Resolve<CastCounted>(), static_cast<CastCounted*>(&widget));
+    EXPECT_EQ(container.Resolve<CastSized>().Size, 5);
+    EXPECT_FALSE(container.HasBinding<CastNamed>());
     container.Dispose();
 
     // To<Impl> replaces the contract's own cast with the implementation's.
     DiContainer gadgets;
-    gadgets.Bind<Counted>().To<Gadget>().AsSingle();
+    gadgets.Bind<CastCounted>().To<CastGadget>().AsSingle();
     gadgets.Start();
-    Counted& counted = gadgets.Resolve<Counted>();
+    CastCounted& counted = gadgets.Resolve<CastCounted>();
     EXPECT_EQ(counted.Count, 3);
-    EXPECT_NE(dynamic_cast<Gadget*>(&counted), nullptr);
-    EXPECT_EQ(static_cast<Counted*>(dynamic_cast<Gadget*>(&counted)), &counted);
+    EXPECT_NE(dynamic_cast<CastGadget*>(&counted), nullptr);
+    EXPECT_EQ(static_cast<CastCounted*>(dynamic_cast<CastGadget*>(&counted)), &counted);
 }
 
 TEST_F(DiContainerTest, EditorOnlyBindingsExistOnlyInEditorRuns) {

@@ -218,6 +218,46 @@ TEST_F(DiContainerTest, InterfaceBoundToImplementationAndReadyInstancesGetNoRole
     EXPECT_TRUE(Journal().empty());
 }
 
+// Bases at non-zero offsets: a contract answered with the wrong cast shows as a wrong address.
+namespace {
+struct CastNamed {
+    virtual ~CastNamed() = default;
+    std::string Label = "named";
+};
+struct CastCounted {
+    virtual ~CastCounted() = default;
+    int Count = 3;
+};
+struct CastSized {
+    virtual ~CastSized() = default;
+    int Size = 5;
+};
+class CastWidget : public CastNamed, public CastCounted, public CastSized {};
+class CastGadget : public CastNamed, public CastCounted {};
+}  // namespace
+
+TEST_F(DiContainerTest, EachContractOfABindingAnswersWithItsOwnPartOfTheInstance) {
+    DiContainer container;
+    container.Bind<CastWidget>().AsSingle().AlsoAs<CastSized>().AlsoAs<CastCounted>();
+    container.Start();
+
+    CastWidget& widget = container.Resolve<CastWidget>();
+    EXPECT_EQ(&container.Resolve<CastSized>(), static_cast<CastSized*>(&widget));
+    EXPECT_EQ(&container.Resolve<CastCounted>(), static_cast<CastCounted*>(&widget));
+    EXPECT_EQ(container.Resolve<CastSized>().Size, 5);
+    EXPECT_FALSE(container.HasBinding<CastNamed>());
+    container.Dispose();
+
+    // To<Impl> replaces the contract's own cast with the implementation's.
+    DiContainer gadgets;
+    gadgets.Bind<CastCounted>().To<CastGadget>().AsSingle();
+    gadgets.Start();
+    CastCounted& counted = gadgets.Resolve<CastCounted>();
+    EXPECT_EQ(counted.Count, 3);
+    EXPECT_NE(dynamic_cast<CastGadget*>(&counted), nullptr);
+    EXPECT_EQ(static_cast<CastCounted*>(dynamic_cast<CastGadget*>(&counted)), &counted);
+}
+
 TEST_F(DiContainerTest, EditorOnlyBindingsExistOnlyInEditorRuns) {
     DiContainer built;
     built.BindInterfacesAndSelfTo<Service<1>>().AsSingle().EditorOnly();

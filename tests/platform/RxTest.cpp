@@ -82,6 +82,23 @@ TEST(ReactiveProperty, ValueSetDuringAPublishIsPublishedAtOnce) {
     EXPECT_EQ(property.Value(), 2);
 }
 
+// The replay runs the stored subscriber in place: ending the stream from inside it must not free the
+// subscriber under its own call, and the subscriber then hears the end once.
+TEST(ReactiveProperty, TheStreamEndedFromInsideTheReplayEndsOnce) {
+    ReactiveProperty<std::string> property(std::string(40, 'x'));
+    std::vector<std::string> log;
+    auto subscription = property.Subscribe(
+        [&, held = std::string(64, 'h')](const std::string& value) {
+            log.push_back("next " + std::to_string(value.size()));
+            property.Dispose();
+            log.push_back("after dispose " + std::to_string(held.size()));
+        },
+        [&] { log.push_back("completed"); });
+    EXPECT_EQ(log, (std::vector<std::string>{"next 40", "completed", "after dispose 64"}));
+    EXPECT_FALSE(property.HasObservers());
+    subscription.Dispose();
+}
+
 TEST(ReactiveProperty, DisposeCompletesSubscribers) {
     ReactiveProperty<int> property(0);
     bool completed = false;

@@ -35,20 +35,10 @@ struct PropertyCore {
             return Disposable();
         }
         // Subscribe first, then replay: a value set from inside the replay still reaches the new subscriber.
-        // The replay and the stored observer share one callable, so state it keeps (a "skip the replayed
-        // value" flag) carries over to the values that follow.
-        std::shared_ptr<std::function<void(const T&)>> replay;
-        if (observer.OnNext) {
-            replay = std::make_shared<std::function<void(const T&)>>(std::move(observer.OnNext));
-            observer.OnNext = [replay](const T& value) { (*replay)(value); };
-        }
+        // The replay runs the stored callable, so state it keeps carries over to the values that follow.
         std::shared_ptr<SubjectCore<T>> alias(self, &self->Subscribers);
-        auto subscription = Subscribers.Add(std::move(observer), alias);
-        if (replay) {
-            T current = Value;
-            (*replay)(current);
-        }
-        return subscription;
+        const T current = Value;
+        return Subscribers.AddAndReplay(std::move(observer), alias, current);
     }
 };
 

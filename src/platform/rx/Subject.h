@@ -26,13 +26,22 @@ public:
             observer.Completed();
             return Disposable();
         }
-        auto entry = std::make_unique<Entry>(Entry{std::move(observer)});
-        Entry* raw = entry.get();
-        _entries.push_back(std::move(entry));
-        std::weak_ptr<SubjectCore> weak = self;
-        return Disposable([weak, raw] {
-            if (auto core = weak.lock()) core->Remove(raw);
-        });
+        return Handle(Insert(std::move(observer)), self);
+    }
+
+    // Adds the observer, then hands it `current` through the stored callable itself, so state it keeps
+    // (a "skip the replayed value" flag) carries over to the values that follow. The replay counts as a
+    // publish: the subscriber may end its subscription or the stream from inside it.
+    Disposable AddAndReplay(Observer<T> observer, const std::shared_ptr<SubjectCore>& self, const T& current) {
+        if (_completed) {
+            observer.Completed();
+            return Disposable();
+        }
+        Entry* raw = Insert(std::move(observer));
+        auto subscription = Handle(raw, self);
+        Publishing guard(*this);
+        raw->Target.Next(current);
+        return subscription;
     }
 
     void Next(const T& value) {
@@ -86,6 +95,19 @@ private:
         }
         _dirty = true;
         Compact();
+    }
+
+    Entry* Insert(Observer<T> observer) {
+        auto entry = std::make_unique<Entry>(Entry{std::move(observer)});
+        Entry* raw = entry.get();
+        _entries.push_back(std::move(entry));
+        return raw;
+    }
+    static Disposable Handle(Entry* raw, const std::shared_ptr<SubjectCore>& self) {
+        std::weak_ptr<SubjectCore> weak = self;
+        return Disposable([weak, raw] {
+            if (auto core = weak.lock()) core->Remove(raw);
+        });
     }
 
     // The entry may be gone already: a completed stream drops its subscribers while their handles live on.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ReachablesFixture.h"
 #include "systems/reachables/logic/clean/ReachablesCleanManager.h"
 #include "systems/reachables/logic/comparison/ReachablesComparisonManager.h"
@@ -103,6 +105,57 @@ TEST_F(ReachablesComparisonTest, AFileWithoutLocalRecordIsKeptOnlyWhenItsDigestM
     const auto& cards = *comparison->CatalogsComparisons[0];
     EXPECT_EQ(Keys(cards.ReachablesToKeep), (std::set<std::string>{"good"}));
     EXPECT_EQ(Keys(cards.ReachablesToDownload), (std::set<std::string>{"bad"}));
+}
+
+// The catalog's folder is read once per comparison; each kind of entry in it must still be judged as a
+// look at the file itself would judge it, and a change between two comparisons must be seen.
+TEST_F(ReachablesComparisonTest, FilePresenceIsJudgedFromWhatTheFolderHoldsAtEachComparison) {
+    namespace fs = std::filesystem;
+    const auto record = Manifest({{"k", "k.webm", "k"}});
+    const auto path = fs::path(record->GetReachable("k")->GetLocalFilePath());
+    const auto folder = path.parent_path();
+    const auto elsewhere = DataFolder() / "elsewhere";
+    Write(elsewhere / "k.webm", "k");
+    struct Case {
+        const char* name;
+        std::function<void()> lay;
+        bool kept;
+    };
+    const std::vector<Case> cases = {
+        {"no folder", [&] { fs::remove_all(folder.parent_path()); }, false},
+        {"empty folder", [&] { fs::create_directories(folder); }, false},
+        {"the file", [&] { Write(path, "k"); }, true},
+        {"another file only", [&] { Write(folder / "other.webm", "k"); }, false},
+        {"a folder of its name", [&] { fs::create_directories(path); }, false},
+        {"a link to the file", [&] { fs::create_directories(folder); fs::create_symlink(elsewhere / "k.webm", path); }, true},
+        {"a dangling link", [&] { fs::create_directories(folder); fs::create_symlink(elsewhere / "none.webm", path); }, false},
+        {"the catalog folder a link", [&] {
+             fs::create_directories(folder.parent_path());
+             fs::create_directory_symlink(elsewhere, folder);
+         }, true},
+        {"a file where the folder should be", [&] { Write(folder, "x"); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder.parent_path());
+        c.lay();
+        // Same record locally: kept only while the file is there.
+        auto comparison = _comparer.CompareManifests(*record, record.get());
+        ASSERT_EQ(comparison->CatalogsComparisons.size(), 1u);
+        EXPECT_EQ(Keys(comparison->CatalogsComparisons[0]->ReachablesToKeep).size(), c.kept ? 1u : 0u);
+        // No local record: kept only when present and its digest matches.
+        comparison = _comparer.CompareManifests(*record, nullptr);
+        ASSERT_EQ(comparison->CatalogsComparisons.size(), 1u);
+        EXPECT_EQ(Keys(comparison->CatalogsComparisons[0]->ReachablesToKeep).size(), c.kept ? 1u : 0u);
+    }
+
+    // Removed after a comparison that kept it: the next comparison downloads it again.
+    fs::remove_all(folder.parent_path());
+    Write(path, "k");
+    EXPECT_EQ(Keys(_comparer.CompareManifests(*record, record.get())->CatalogsComparisons[0]->ReachablesToKeep).size(), 1u);
+    fs::remove(path);
+    const auto again = _comparer.CompareManifests(*record, record.get());
+    EXPECT_EQ(Keys(again->CatalogsComparisons[0]->ReachablesToDownload), (std::set<std::string>{"k"}));
 }
 
 TEST_F(ReachablesComparisonTest, IdenticalCatalogsAreListedWithKeepsOnlyAndRejectedOnesNotAtAll) {

@@ -1,5 +1,8 @@
 #include "systems/reachables/logic/comparison/ReachablesComparisonManager.h"
 
+#include <filesystem>
+#include <unordered_set>
+
 #include "systems/reachables/utils/ReachablesExtensions.h"
 #include "systems/reachables/utils/ReachablesVerification.h"
 
@@ -8,6 +11,50 @@ namespace VMR::Core::Systems::Reachables::Logic::Comparison {
 using namespace Structure;
 using Utils::ReachablesExtensions;
 using Utils::ReachablesVerification;
+
+namespace {
+
+// The catalog's folder read once: a start would otherwise stat every listed file, most of them absent.
+class FolderFiles {
+public:
+    explicit FolderFiles(const std::string& folder) {
+        namespace fs = std::filesystem;
+        std::error_code error;
+        fs::directory_iterator it(folder, error);
+        if (error) {
+            // No folder, no file in it; any other failure leaves each file to be asked for on its own.
+            _listed = error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+            return;
+        }
+        for (const fs::directory_iterator end; it != end; it.increment(error)) {
+            // The entry's type comes with the listing; only a link needs a look at its target.
+            const bool link = it->is_symlink(error);
+            if (error) return;
+            if (link) {
+                _links.insert(it->path().filename().string());
+                continue;
+            }
+            const bool regular = it->is_regular_file(error);
+            if (error) return;
+            if (regular) _regular.insert(it->path().filename().string());
+        }
+        _listed = !error;
+    }
+
+    bool IsValidFile(const std::string& name, const std::string& path) const {
+        if (!_listed || name.find('/') != std::string::npos) return ReachablesExtensions::IsValidFile(path);
+        if (_regular.contains(name)) return true;
+        // A link counts as its target does.
+        return _links.contains(name) && ReachablesExtensions::IsValidFile(path);
+    }
+
+private:
+    std::unordered_set<std::string> _regular;
+    std::unordered_set<std::string> _links;
+    bool _listed = false;
+};
+
+}  // namespace
 
 bool ReachablesComparisonManager::IsVerifiedOnDisk(const Reachable& reachable) {
     const auto path = reachable.GetLocalFilePath();
@@ -47,6 +94,7 @@ std::shared_ptr<ReachablesCatalogComparison> ReachablesComparisonManager::Compar
 
     // Every entry lies in the catalog's folder: its path is built once.
     const auto folder = remote.GetLocalDirectoryPath() + "/";
+    const FolderFiles files(folder);
     std::string path;
     for (const auto& [key, reachable] : remote.Content) {
         if (!reachable) continue;
@@ -54,7 +102,7 @@ std::shared_ptr<ReachablesCatalogComparison> ReachablesComparisonManager::Compar
         const bool kept = _filtering.IsKept(*reachable);
         const auto localReachable = local ? local->GetReachable(key) : nullptr;
         if (localReachable) {
-            if (reachable->SameRecord(*localReachable) && ReachablesExtensions::IsValidFile(path))
+            if (reachable->SameRecord(*localReachable) && files.IsValidFile(reachable->Filename, path))
                 result->AddToKeep(key, reachable);
             else if (kept)
                 result->AddToDownload(key, reachable);
@@ -64,7 +112,7 @@ std::shared_ptr<ReachablesCatalogComparison> ReachablesComparisonManager::Compar
         }
         // A file that reached the disk without reaching the local manifest (an on-demand download cut
         // short before its save) is trusted only after its digest is checked.
-        if (ReachablesExtensions::IsValidFile(path) && IsVerifiedOnDisk(*reachable)) {
+        if (files.IsValidFile(reachable->Filename, path) && IsVerifiedOnDisk(*reachable)) {
             result->AddToKeep(key, reachable);
         } else if (kept) {
             result->AddToDownload(key, reachable);

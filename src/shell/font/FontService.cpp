@@ -1,6 +1,8 @@
 #include "shell/font/FontService.h"
 
 #include <exception>
+#include <optional>
+#include <vector>
 
 #include "assets/AddressablesService.h"
 #include "platform/text/FontLibrary.h"
@@ -63,6 +65,9 @@ Platform::Task<> FontService::LoadAsync(CancellationToken token) {
     co_await WaitForPreparationAsync(token);
     auto fonts = co_await _assets.GetGroupAsync<FontAsset>(std::string(DEFAULT_FONTS_GROUP), {}, token, false);
     if (token.IsCancellationRequested()) co_return;
+    // A language's fonts are there or not for the whole group: asked once per load, not once per font.
+    const auto& languages = FontDownloadService::ExtraLanguages();
+    std::vector<std::optional<bool>> availability(languages.size());
     for (const std::shared_ptr<FontAsset>& font : fonts) {
         if (!font) continue;
         if (_dictionnary.count(font->Name())) {
@@ -70,10 +75,13 @@ Platform::Task<> FontService::LoadAsync(CancellationToken token) {
             continue;
         }
         font->FallbackFontAssetTable.clear();
-        for (const auto language : FontDownloadService::ExtraLanguages()) {
-            const bool available = co_await _language.IsLanguageAvailableAsync(language, token);
-            if (token.IsCancellationRequested()) co_return;
-            if (!available) continue;
+        for (size_t at = 0; at < languages.size(); ++at) {
+            const auto language = languages[at];
+            if (!availability[at]) {
+                availability[at] = co_await _language.IsLanguageAvailableAsync(language, token);
+                if (token.IsCancellationRequested()) co_return;
+            }
+            if (!*availability[at]) continue;
             const std::string key = FallbackKey(font->Name(), Localization::LocalizationUtils::GetFileCode(language));
             auto fallback = co_await _assets.GetSingleAsync<FontAsset>(key, false);
             if (token.IsCancellationRequested()) co_return;

@@ -107,6 +107,38 @@ Task<> FreeBound([[maybe_unused]] Lifetime owner, Trace& trace) {
     trace.Lines.push_back("free resumed");
 }
 
+// The registry's lives, taken before and after the owner at one address ends or is replaced.
+TEST(Lifetime, ARegisteredAddressGivesOneLifeUntilItsOwnerEnds) {
+    int owner = 0;
+    const void* address = &owner;
+    EXPECT_FALSE(LifetimeOf(Lifetime(Detail::FindOwner(address))).IsBound());
+
+    Detail::RegisterOwner(address);
+    const Lifetime first(Detail::FindOwner(address));
+    const Lifetime again(Detail::FindOwner(address));
+    EXPECT_TRUE(first.IsBound());
+    EXPECT_TRUE(first.IsAlive());
+
+    // Registered again without having ended: the old life must not pass to the new owner.
+    Detail::RegisterOwner(address);
+    EXPECT_TRUE(first.HasGone());
+    EXPECT_TRUE(again.HasGone());
+    const Lifetime second(Detail::FindOwner(address));
+    EXPECT_TRUE(second.IsAlive());
+
+    Detail::EndOwner(address);
+    EXPECT_TRUE(second.HasGone());
+    EXPECT_FALSE(Lifetime(Detail::FindOwner(address)).IsBound());
+
+    // An owner never asked for its life ends quietly, and a new one at its address starts alive.
+    Detail::RegisterOwner(address);
+    Detail::EndOwner(address);
+    Detail::RegisterOwner(address);
+    EXPECT_TRUE(Lifetime(Detail::FindOwner(address)).IsAlive());
+    EXPECT_TRUE(second.HasGone());
+    Detail::EndOwner(address);
+}
+
 }  // namespace
 
 TEST(Lifetime, APlainOwnersCoroutineUnwindsWithoutItsBodyOnceTheOwnerHasGone) {

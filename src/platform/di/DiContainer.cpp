@@ -23,7 +23,7 @@ DiContainer::~DiContainer() { Dispose(); }
 void* (*DiContainer::Binding::CastFor(std::type_index type) const)(void*) {
     for (const Cast& cast : Casts)
         if (cast.Type == type) return cast.To;
-    throw std::out_of_range("DiContainer: " + Name + " is not bound as the type asked for");
+    throw std::out_of_range("DiContainer: " + std::string(Name) + " is not bound as the type asked for");
 }
 
 void* DiContainer::Find(std::type_index type) {
@@ -60,7 +60,7 @@ void DiContainer::AddContract(std::type_index type, std::string_view name, Bindi
 DiContainer::Binding& DiContainer::NewBinding(std::type_index type, std::string_view name, void* (*cast)(void*),
                                               bool withRoles) {
     auto binding = std::make_unique<Binding>();
-    binding->Name = std::string(name);
+    binding->Name = name;
     binding->WithRoles = withRoles;
     binding->SetCast(type, cast);
     // Throws before the binding is kept when the type is bound already.
@@ -74,8 +74,8 @@ DiContainer::Binding& DiContainer::NewBinding(std::type_index type, std::string_
 void* DiContainer::InstanceOf(Binding& binding) {
     if (binding.Instance) return binding.Instance;
     if (binding.Constructing) throw DiException(CycleText(binding));
-    if (!binding.Create) throw DiException("DiContainer: " + binding.Name + " has no way to be created");
-    if (_disposed) throw DiException("DiContainer: " + binding.Name + " requested after disposal");
+    if (!binding.Create) throw DiException("DiContainer: " + std::string(binding.Name) + " has no way to be created");
+    if (_disposed) throw DiException("DiContainer: " + std::string(binding.Name) + " requested after disposal");
     binding.Constructing = true;
     _constructing.push_back(&binding);
     try {
@@ -100,10 +100,13 @@ void DiContainer::Own(Binding& binding) {
 std::string DiContainer::CycleText(const Binding& again) const {
     std::string chain;
     auto start = std::find(_constructing.begin(), _constructing.end(), &again);
-    for (auto it = start; it != _constructing.end(); ++it) chain += (*it)->Name + " -> ";
+    for (auto it = start; it != _constructing.end(); ++it) {
+        chain += (*it)->Name;
+        chain += " -> ";
+    }
     chain += again.Name;
-    const std::string& other = _constructing.empty() ? again.Name : _constructing.back()->Name;
-    return "DiContainer: construction cycle between " + again.Name + " and " + other + " (" + chain +
+    const std::string_view other = _constructing.empty() ? again.Name : _constructing.back()->Name;
+    return "DiContainer: construction cycle between " + std::string(again.Name) + " and " + std::string(other) + " (" + chain +
            "); declare one side as Lazy<T>";
 }
 
@@ -132,9 +135,9 @@ void VisitRole(Binding& binding, F&& call) {
     try {
         call(binding);
     } catch (const std::exception& e) {
-        PlatformLog::Error("DiContainer | " + binding.Name + ": " + e.what());
+        PlatformLog::Error("DiContainer | " + std::string(binding.Name) + ": " + e.what());
     } catch (...) {
-        PlatformLog::Error("DiContainer | " + binding.Name + ": unknown failure");
+        PlatformLog::Error("DiContainer | " + std::string(binding.Name) + ": unknown failure");
     }
 }
 }  // namespace

@@ -94,7 +94,7 @@ public:
         BindingBuilder& To() {
             _container.SetFactory<Impl>(_binding);
             _binding.SetCast(std::type_index(typeid(T)), &CastTo<T, Impl>);
-            _binding.Name = std::string(NameOf<Impl>);
+            _binding.Name = NameOf<Impl>;
             return *this;
         }
         // The same instance also answers for one of its bases (an interface its users know it by).
@@ -141,7 +141,8 @@ public:
         void* (*To)(void*);
     };
     struct Binding {
-        std::string Name;
+        // The compile-time name, which lives as long as the program.
+        std::string_view Name;
         std::vector<Cast> Casts;
         void SetCast(std::type_index type, void* (*to)(void*)) {
             for (Cast& cast : Casts)

@@ -9,6 +9,8 @@ void CompositeDisposable::Add(Disposable disposable) {
         disposable.Dispose();
         return;
     }
+    // Owners add a few subscriptions at once: one buffer for them rather than growing by doubling from one.
+    if (_items.capacity() == 0) _items.reserve(4);
     _items.push_back(std::move(disposable));
 }
 

@@ -26,7 +26,7 @@ struct Liveness {
 
 // Owners that are neither engine objects nor LifetimeOwners (what the container creates) are found by
 // their address. One registry per thread: each loop and its containers live on one thread.
-std::shared_ptr<Liveness> RegisterOwner(const void* address);
+void RegisterOwner(const void* address);
 void EndOwner(const void* address) noexcept;
 std::shared_ptr<Liveness> FindOwner(const void* address) noexcept;
 }  // namespace Detail

@@ -24,7 +24,18 @@ public:
     UiEvent() = default;
     UiEvent(const UiEvent&) = delete;
     UiEvent& operator=(const UiEvent&) = delete;
-    ~UiEvent() { *_alive = false; }
+    ~UiEvent() {
+        if (_alive) *_alive = false;
+        // A running dispatch keeps the listeners (one of them may be the caller) until it unwinds.
+        if (_dispatch) {
+            Dispatch* outermost = _dispatch;
+            for (Dispatch* frame = _dispatch; frame; frame = frame->Outer) {
+                frame->Destroyed = true;
+                outermost = frame;
+            }
+            outermost->Orphans = std::move(_listeners);
+        }
+    }
 
     ListenerId AddListener(Listener listener) {
         const ListenerId id = _nextId++;
@@ -32,19 +43,39 @@ public:
         return id;
     }
     void RemoveListener(ListenerId id) {
-        std::erase_if(_listeners, [id](const Entry& entry) { return entry.Id == id; });
+        if (!_dispatch) {
+            std::erase_if(_listeners, [id](const Entry& entry) { return entry.Id == id; });
+            return;
+        }
+        // Dispatches walk the list by index: mark now, compact once the outermost one ends.
+        for (Entry& entry : _listeners) {
+            if (entry.Id == id && entry.Call) Retire(entry);
+        }
     }
-    void RemoveAllListeners() { _listeners.clear(); }
-    size_t ListenerCount() const { return _listeners.size(); }
+    void RemoveAllListeners() {
+        if (!_dispatch) {
+            _listeners.clear();
+            return;
+        }
+        for (Entry& entry : _listeners) {
+            if (entry.Call) Retire(entry);
+        }
+    }
+    size_t ListenerCount() const { return _listeners.size() - _retired; }
 
+    // Listeners may add or remove listeners, or destroy the event: one removed is not called afterwards,
+    // one added is called from the next invocation on.
     void Invoke(Args... args) {
-        // A copy, so listeners may add or remove listeners (or destroy the widget's other parts).
-        const std::vector<Entry> snapshot = _listeners;
-        const std::shared_ptr<bool> alive = _alive;
-        for (const Entry& entry : snapshot) {
-            if (!*alive) return;
-            if (!Contains(entry.Id)) continue;
-            (*entry.Call)(args...);
+        Dispatch frame{_dispatch};
+        _dispatch = &frame;
+        DispatchGuard guard{this, &frame};
+        const size_t count = _listeners.size();
+        for (size_t i = 0; i < count; ++i) {
+            // Held: the listener may remove itself or destroy the event while it runs.
+            std::shared_ptr<Listener> call = _listeners[i].Call;
+            if (!call) continue;
+            (*call)(args...);
+            if (frame.Destroyed) return;
         }
     }
 
@@ -67,6 +98,7 @@ public:
 private:
     template <class Value, class Make>
     Observable<Value> MakeObservable(Make make) {
+        if (!_alive) _alive = std::make_shared<bool>(true);
         std::weak_ptr<bool> alive = _alive;
         UiEvent* self = this;
         return Observable<Value>([self, alive, make](Observer<Value> observer) {
@@ -81,17 +113,36 @@ private:
 
     struct Entry {
         ListenerId Id;
-        std::shared_ptr<Listener> Call;
+        std::shared_ptr<Listener> Call;  // null once removed during a dispatch
     };
-    bool Contains(ListenerId id) const {
-        for (const Entry& entry : _listeners) {
-            if (entry.Id == id) return true;
+    struct Dispatch {
+        Dispatch* Outer;
+        bool Destroyed = false;
+        std::vector<Entry> Orphans;
+    };
+    struct DispatchGuard {
+        UiEvent* Event;
+        Dispatch* Frame;
+        ~DispatchGuard() {
+            if (Frame->Destroyed) return;
+            Event->_dispatch = Frame->Outer;
+            if (!Event->_dispatch && Event->_retired != 0) {
+                std::erase_if(Event->_listeners, [](const Entry& entry) { return !entry.Call; });
+                Event->_retired = 0;
+            }
         }
-        return false;
+    };
+    void Retire(Entry& entry) {
+        // A dispatch running it holds its own reference.
+        entry.Call.reset();
+        ++_retired;
     }
 
     std::vector<Entry> _listeners;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // Made by the first stream, which must notice when the event has gone.
+    std::shared_ptr<bool> _alive;
+    Dispatch* _dispatch = nullptr;
+    size_t _retired = 0;
     ListenerId _nextId = 1;
 };
 

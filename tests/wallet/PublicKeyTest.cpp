@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <openssl/bn.h>
 #include <openssl/evp.h>
 
 #include <array>
@@ -225,6 +226,56 @@ TEST(PublicKeyTest, TheCurveTestMatchesValuesComputedApart) {
         key[31] |= 0x80;
         EXPECT_EQ(Ed25519Extensions::IsOnCurve(key), c.OnCurve) << c.Name << " with the sign bit";
     }
+}
+
+// The curve test against Euler's criterion in OpenSSL's big numbers, on y that fill every limb (runs of
+// 0xff bytes make the carries between limbs go all the way up) and on plain random ones.
+TEST(PublicKeyTest, TheCurveTestAgreesWithEulersCriterionInBigNumbers) {
+    struct BnFree {
+        void operator()(BIGNUM* n) const { BN_free(n); }
+    };
+    using Bn = std::unique_ptr<BIGNUM, BnFree>;
+    const std::unique_ptr<BN_CTX, decltype(&BN_CTX_free)> context(BN_CTX_new(), &BN_CTX_free);
+    auto number = [](unsigned long word) {
+        Bn n(BN_new());
+        BN_set_word(n.get(), word);
+        return n;
+    };
+    Bn q(BN_new()), d(BN_new()), exponent(BN_new()), inverse(BN_new());
+    BN_set_bit(q.get(), 255);
+    BN_sub(q.get(), q.get(), number(19).get());
+    BN_mod_inverse(inverse.get(), number(121666).get(), q.get(), context.get());
+    BN_mod_mul(d.get(), number(121665).get(), inverse.get(), q.get(), context.get());
+    BN_sub(d.get(), q.get(), d.get());
+    BN_rshift1(exponent.get(), q.get());  // (q - 1) / 2, q being odd
+    auto euler = [&](const Bytes& key) {
+        Bytes bigEndian(key.rbegin(), key.rend());
+        bigEndian[0] &= 0x7f;
+        Bn y(BN_bin2bn(bigEndian.data(), 32, nullptr)), yy(BN_new()), u(BN_new()), v(BN_new()), symbol(BN_new());
+        BN_mod_sqr(yy.get(), y.get(), q.get(), context.get());
+        BN_mod_sub(u.get(), yy.get(), BN_value_one(), q.get(), context.get());
+        BN_mod_mul(v.get(), d.get(), yy.get(), q.get(), context.get());
+        BN_mod_add(v.get(), v.get(), BN_value_one(), q.get(), context.get());
+        BN_mod_mul(u.get(), u.get(), v.get(), q.get(), context.get());
+        BN_mod_exp(symbol.get(), u.get(), exponent.get(), q.get(), context.get());
+        return BN_is_zero(symbol.get()) || BN_is_one(symbol.get());
+    };
+
+    std::mt19937 random(129);
+    int on = 0;
+    for (int round = 0; round < 400; ++round) {
+        Bytes key = Random32(random);
+        if (round % 2 == 0) {
+            // A run of 0xff bytes at a random place, up to the top.
+            const size_t from = random() % 32;
+            for (size_t i = from; i < 32 && i < from + 1 + random() % 32; ++i) key[i] = 0xff;
+        }
+        const bool expected = euler(key);
+        EXPECT_EQ(Ed25519Extensions::IsOnCurve(key), expected) << Hex(key);
+        on += expected ? 1 : 0;
+    }
+    EXPECT_GT(on, 100);
+    EXPECT_LT(on, 300);
 }
 
 TEST(PublicKeyTest, KeysRoundTripAndRefuseWhatIsNotAKey) {

@@ -323,6 +323,51 @@ TEST(PublicKeyTest, KeysRoundTripAndRefuseWhatIsNotAKey) {
     EXPECT_TRUE(PublicKey::TryFindProgramAddress({Bytes(32, 1)}, ATA, address, bump)) << "32 bytes is the longest seed allowed";
 }
 
+// Base58 against OpenSSL's big numbers (one digit per division or product), over lengths that leave every
+// remainder of the encoder's byte groups and the decoder's digit groups, with and without leading zeros
+// and with runs of 0xff that carry through every limb.
+TEST(PublicKeyTest, Base58AgreesWithBigNumberArithmeticAtEveryLength) {
+    const auto& base58 = Encoders::Base58();
+    const std::string_view alphabet = Stolen::Base58Encoder::PszBase58;
+    auto reference = [&](const Bytes& bytes) {
+        size_t zeros = 0;
+        while (zeros < bytes.size() && bytes[zeros] == 0) ++zeros;
+        std::unique_ptr<BIGNUM, decltype(&BN_free)> n(BN_bin2bn(bytes.data() + zeros, static_cast<int>(bytes.size() - zeros), nullptr),
+                                                      &BN_free);
+        std::string digits;
+        while (!BN_is_zero(n.get())) digits.insert(digits.begin(), alphabet[BN_div_word(n.get(), 58)]);
+        return std::string(zeros, '1') + digits;
+    };
+    std::mt19937 random(58);
+    for (size_t length = 0; length <= 70; ++length) {
+        for (int round = 0; round < 6; ++round) {
+            Bytes bytes(length);
+            for (auto& byte : bytes) byte = static_cast<uint8_t>(random() & 0xff);
+            if (round == 1) std::fill(bytes.begin(), bytes.end(), 0xff);
+            if (round >= 2 && length > 0) std::fill(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(random() % (length + 1)), 0);
+            if (round == 3 && length > 2) bytes[length - 1] = 0;
+            const std::string text = base58.EncodeData(bytes);
+            ASSERT_EQ(text, reference(bytes)) << "length " << length << " round " << round << " " << Hex(bytes);
+            std::string error;
+            const auto decoded = base58.DecodeData(text, &error);
+            ASSERT_TRUE(decoded) << text;
+            EXPECT_EQ(*decoded, bytes) << text;
+            EXPECT_EQ(error, "");
+        }
+    }
+    // Texts that no encoding gave: the number's own leading zero digits ("1" after another digit) and a
+    // top digit that leaves the highest byte short.
+    for (const std::string text : {"21", "z", "zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz", "1112", "5Hueh"}) {
+        const auto decoded = base58.DecodeData(text);
+        ASSERT_TRUE(decoded) << text;
+        EXPECT_EQ(base58.EncodeData(*decoded), text);
+    }
+    // The range form reads [offset, count) of the data.
+    const Bytes data = {0, 0, 7, 9, 0, 1};
+    EXPECT_EQ(base58.EncodeData(data, 1, 4), reference(Bytes(data.begin() + 1, data.begin() + 4)));
+    EXPECT_EQ(base58.EncodeData(data, 5, 3), "");
+}
+
 TEST(PublicKeyTest, Base58DecodesAroundWhiteSpaceAndRefusesOtherCharacters) {
     const auto& base58 = Encoders::Base58();
     struct Case {

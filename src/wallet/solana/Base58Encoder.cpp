@@ -1,5 +1,8 @@
 #include "wallet/solana/Base58Encoder.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace VMR::Core::Services::Solana::Stolen {
 
 const std::array<int8_t, 256>& Base58Encoder::MapBase58() {
@@ -12,32 +15,58 @@ const std::array<int8_t, 256>& Base58Encoder::MapBase58() {
     return map;
 }
 
+namespace {
+
+// Five base-58 digits at a time: 58^5 is below 2^30, so a limb times 2^32 plus a carry fits 64 bits, and
+// the number is carried in a fifth of the steps one digit at a time would take.
+constexpr uint64_t DIGITS_PER_LIMB = 5;
+constexpr uint64_t LIMB = 58ull * 58 * 58 * 58 * 58;
+
+}  // namespace
+
 std::string Base58Encoder::EncodeData(std::span<const uint8_t> data, size_t offset, size_t count) const {
     if (count > data.size()) count = data.size();
+    if (offset > count) offset = count;
     size_t zeros = 0;
     while (offset < count && data[offset] == 0) {
         ++offset;
         ++zeros;
     }
-    // log(256) / log(58) is below 1.38, so this many digits always hold the number.
-    const size_t size = (count - offset) * 138 / 100 + 1;
-    std::vector<uint8_t> b58(size, 0);
-    size_t length = 0;
-    for (; offset < count; ++offset) {
-        int carry = data[offset];
-        size_t i = 0;
-        for (size_t it = size; (carry != 0 || i < length) && it > 0; --it, ++i) {
-            carry += 256 * b58[it - 1];
-            b58[it - 1] = static_cast<uint8_t>(carry % 58);
-            carry /= 58;
+    // The number in limbs of 58^5, least significant first, fed four bytes at a time (the first group
+    // takes what is left over).
+    std::vector<uint32_t> limbs;
+    limbs.reserve((count - offset) * 138 / 100 / DIGITS_PER_LIMB + 2);
+    size_t group = (count - offset) % 4;
+    if (group == 0) group = 4;
+    for (size_t at = offset; at < count; at += group, group = 4) {
+        uint64_t carry = 0;
+        for (size_t i = 0; i < group; ++i) carry = (carry << 8) | data[at + i];
+        const unsigned shift = static_cast<unsigned>(8 * group);
+        for (auto& limb : limbs) {
+            const uint64_t value = (static_cast<uint64_t>(limb) << shift) + carry;
+            limb = static_cast<uint32_t>(value % LIMB);
+            carry = value / LIMB;
         }
-        length = i;
+        while (carry != 0) {
+            limbs.push_back(static_cast<uint32_t>(carry % LIMB));
+            carry /= LIMB;
+        }
     }
-    size_t it = size - length;
-    while (it < size && b58[it] == 0) ++it;
     std::string text(zeros, '1');
-    text.reserve(zeros + (size - it));
-    for (; it < size; ++it) text += PszBase58[b58[it]];
+    if (limbs.empty()) return text;
+    char digits[DIGITS_PER_LIMB];
+    auto spell = [&](uint32_t limb, bool whole) {
+        size_t length = 0;
+        do {
+            digits[length++] = PszBase58[limb % 58];
+            limb /= 58;
+        } while (limb != 0 || (whole && length < DIGITS_PER_LIMB));
+        while (length > 0) text += digits[--length];
+    };
+    text.reserve(zeros + limbs.size() * DIGITS_PER_LIMB);
+    // No leading zero digits: the top limb is written as short as it is, the others in full.
+    spell(limbs.back(), false);
+    for (size_t i = limbs.size() - 1; i-- > 0;) spell(limbs[i], true);
     return text;
 }
 
@@ -53,28 +82,48 @@ std::optional<std::vector<uint8_t>> Base58Encoder::DecodeData(std::string_view e
         ++zeros;
         ++at;
     }
-    // log(58) / log(256) is below 0.733.
-    const size_t size = (encoded.size() - at) * 733 / 1000 + 1;
-    std::vector<uint8_t> b256(size, 0);
-    size_t length = 0;
-    while (at < encoded.size() && !IsSpace(encoded[at])) {
-        int carry = DigitOf(encoded[at]);
-        if (carry < 0) return fail();
-        size_t i = 0;
-        for (size_t it = size; (carry != 0 || i < length) && it > 0; --it, ++i) {
-            carry += 58 * b256[it - 1];
-            b256[it - 1] = static_cast<uint8_t>(carry % 256);
-            carry /= 256;
+    size_t end = at;
+    while (end < encoded.size() && !IsSpace(encoded[end])) ++end;
+    // The number in 32-bit limbs, least significant first, fed five digits at a time (the first group
+    // takes what is left over).
+    std::vector<uint32_t> limbs;
+    limbs.reserve((end - at) * 733 / 1000 / 4 + 2);
+    size_t group = (end - at) % DIGITS_PER_LIMB;
+    if (group == 0) group = DIGITS_PER_LIMB;
+    for (size_t from = at; from < end; from += group, group = DIGITS_PER_LIMB) {
+        uint64_t carry = 0;
+        uint64_t scale = 1;
+        for (size_t i = 0; i < group; ++i) {
+            const int digit = DigitOf(encoded[from + i]);
+            if (digit < 0) return fail();
+            carry = carry * 58 + static_cast<uint64_t>(digit);
+            scale *= 58;
         }
-        length = i;
-        ++at;
+        for (auto& limb : limbs) {
+            const uint64_t value = static_cast<uint64_t>(limb) * scale + carry;
+            limb = static_cast<uint32_t>(value);
+            carry = value >> 32;
+        }
+        while (carry != 0) {
+            limbs.push_back(static_cast<uint32_t>(carry));
+            carry >>= 32;
+        }
     }
+    at = end;
     while (at < encoded.size() && IsSpace(encoded[at])) ++at;
     if (at != encoded.size()) return fail();
-    size_t it = size - length;
-    while (it < size && b256[it] == 0) ++it;
     std::vector<uint8_t> bytes(zeros, 0);
-    bytes.insert(bytes.end(), b256.begin() + static_cast<std::ptrdiff_t>(it), b256.end());
+    bytes.reserve(zeros + limbs.size() * 4);
+    bool leading = true;
+    for (size_t i = limbs.size(); i-- > 0;) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            const auto byte = static_cast<uint8_t>(limbs[i] >> shift);
+            // The number's own leading zero bytes are not written: only the leading "1"s stand for zeros.
+            if (leading && byte == 0) continue;
+            leading = false;
+            bytes.push_back(byte);
+        }
+    }
     return bytes;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <string_view>
+#include <unordered_set>
 
 #include "contracts/helpers/StringUtils.h"
 #include "platform/app/Application.h"
@@ -130,7 +132,9 @@ void ReachablesCleanManager::CleanCatalog(const Structure::ReachablesCatalog* ca
         DeleteDirectory(folder);
         return;
     }
-    std::set<std::string> names;
+    // Views of the catalog's own names, which outlive the cleaning.
+    std::unordered_set<std::string_view> names;
+    names.reserve(catalog->Content.size());
     for (const auto& [key, reachable] : catalog->Content)
         if (reachable) names.insert(reachable->Filename);
     for (const auto& entry : Entries(folder)) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/io/FileWorker.h"
@@ -65,6 +66,19 @@ public:
     // On the loop: the parse's lines as JSON::TryDeserialize writes them; true when the value stands.
     static bool ReportParse(const Outcome& outcome);
 
+    // A text already in hand parsed beside the read and parse of a file, in one worker job, for a reader
+    // that needs both: it waits for one job instead of parsing the text on the loop too. Nothing is logged:
+    // the reader reports the text's lines with ReportParse and the file's with Report, each where it takes
+    // that value, so its lines come in the order they would have without the worker.
+    template <class T, class U>
+    static Platform::Task<std::pair<Parsed<T>, Parsed<U>>> ParseBesideReadAsync(std::string text, std::string path,
+                                                                                Platform::CancellationToken token);
+    // On the loop: the lines ReadAndParseAsync gives for what the worker found of the file; true when the
+    // parsed value stands. Nothing for a blank path, which was not read.
+    static bool Report(const std::string& path, const Outcome& outcome) {
+        return !FileUtils::IsBlank(path) && Finish(path, outcome);
+    }
+
 private:
     // On the worker: the file's text, or none with the reason in the outcome.
     static std::optional<std::string> ReadOnWorker(const std::string& path, Outcome& outcome);
@@ -87,6 +101,9 @@ private:
     // On the worker: the whole read and parse of one file.
     template <class T>
     static Parsed<T> ParseNow(const std::string& path, BlankTest isBlank = &FileUtils::IsBlank);
+    // On the worker: the parse of a text read or received, into `parsed`.
+    template <class T>
+    static void ParseTextNow(const std::string& text, Parsed<T>& parsed, BlankTest isBlank);
 
     // The tree's first block, the scratch arena's size for this text; the loop's own shared arena is not
     // touched from the worker.
@@ -109,15 +126,13 @@ private:
 };
 
 template <class T>
-WorkerParse::Parsed<T> WorkerParse::ParseNow(const std::string& path, BlankTest isBlank) {
-    Parsed<T> parsed;
-    const std::optional<std::string> text = ReadOnWorker(path, parsed.Found);
-    if (text) parsed.Found.Blank = isBlank(*text);
-    if (!text || parsed.Found.Blank) return parsed;
+void WorkerParse::ParseTextNow(const std::string& text, Parsed<T>& parsed, BlankTest isBlank) {
+    parsed.Found.Blank = isBlank(text);
+    if (parsed.Found.Blank) return;
     Collecting collecting(parsed.Found.Warnings);
     try {
-        boost::json::monotonic_resource resource(TreeBytes(text->size()));
-        const auto value = Json::Parse(*text, &resource);
+        boost::json::monotonic_resource resource(TreeBytes(text.size()));
+        const auto value = Json::Parse(text, &resource);
         if (!value.is_null()) {
             Json::FromJson(value, parsed.Value, Collecting::Context());
             parsed.Found.Parsed = true;
@@ -126,7 +141,29 @@ WorkerParse::Parsed<T> WorkerParse::ParseNow(const std::string& path, BlankTest 
         parsed.Found.ParseError = error.what();
         parsed.Value = T{};
     }
+}
+
+template <class T>
+WorkerParse::Parsed<T> WorkerParse::ParseNow(const std::string& path, BlankTest isBlank) {
+    Parsed<T> parsed;
+    const std::optional<std::string> text = ReadOnWorker(path, parsed.Found);
+    if (text) ParseTextNow(*text, parsed, isBlank);
     return parsed;
+}
+
+template <class T, class U>
+Platform::Task<std::pair<WorkerParse::Parsed<T>, WorkerParse::Parsed<U>>> WorkerParse::ParseBesideReadAsync(
+    std::string text, std::string path, Platform::CancellationToken token) {
+    token.ThrowIfCancellationRequested();
+    using Both = std::pair<Parsed<T>, Parsed<U>>;
+    std::function<Both()> work = [text = std::move(text), path = std::move(path)] {
+        Both both;
+        both.first.Found.Read = true;
+        ParseTextNow(text, both.first, &FileUtils::IsBlank);
+        if (!FileUtils::IsBlank(path)) both.second = ParseNow<U>(path);
+        return both;
+    };
+    co_return co_await Platform::FileWorker::ReadAsync<Both>(std::move(work), token);
 }
 
 template <class T>

@@ -35,6 +35,23 @@ TEST_F(ReachablesFilterTest, OnlyTheFirstFullVariantOfAFeaturedCardGoesUpFront) 
     };
     for (const auto& [name, kept] : cases) EXPECT_EQ(Kept(filter, name), kept) << name;
     EXPECT_TRUE(filter.IsFeatured("1234567890123"));
+
+    // Letters are compared and looked up lowered whatever the alphabet of the rest of the name.
+    filter.SetFilterData(ReachablesFilterData{{"1234567890123", "1234567890123x"}});
+    const std::pair<const char*, bool> lettered[] = {
+        {"OPENING-chest.webm", false},
+        {"OPENINGS.webm", false},
+        {"OPENIN.webm", true},
+        {"1234567890123X-1-Full-opaque.webm", true},
+        {"1234567890123Y-1-full-opaque.webm", false},
+        {"1234567890123-1-FULLY-opaque.webm", false},
+        {"\xC3\xA9" "cran.webm", true},
+        {"OPENING-\xC3\xA9.webm", false},
+        {"1234567890123-1-FULL-\xC3\x89.webm", true},
+        {"1234567890123X-1-full-\xC3\xA9.webm", true},
+        {"1234567890123-2-full-\xC3\xA9.webm", false},
+    };
+    for (const auto& [name, kept] : lettered) EXPECT_EQ(Kept(filter, name), kept) << name;
     EXPECT_FALSE(filter.IsFeatured("9999999999999"));
 }
 
@@ -43,6 +60,12 @@ TEST_F(ReachablesFilterTest, CardNamesWithTooFewPartsAreRefusedWithALine) {
     filter.SetFilterData(ReachablesFilterData{{"1234567890123"}});
     EXPECT_FALSE(Kept(filter, "1234567890123-full.webm"));
     EXPECT_TRUE(Logged("ReachablesFilterManager | Card 1234567890123-full.webm has an invalid format!"));
+    // The line shows the name lowered, in any alphabet.
+    EXPECT_FALSE(Kept(filter, "1234567890123-FULL.WEBM"));
+    EXPECT_TRUE(Logged("ReachablesFilterManager | Card 1234567890123-full.webm has an invalid format!"));
+    EXPECT_EQ(CountLogged("Card 1234567890123-full.webm has an invalid format!"), 2u);
+    EXPECT_FALSE(Kept(filter, "1234567890123-\xC3\x89.WEBM"));
+    EXPECT_TRUE(Logged("ReachablesFilterManager | Card 1234567890123-\xC3\xA9.webm has an invalid format!"));
 }
 
 TEST_F(ReachablesFilterTest, WithoutFilterDataNoCardFileIsKept) {

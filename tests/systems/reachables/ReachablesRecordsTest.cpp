@@ -11,6 +11,7 @@
 #include "systems/reachables/structure/ReachablesLibrary.h"
 #include "systems/reachables/structure/ReachablesManifest.h"
 #include "systems/reachables/utils/ReachablesDocuments.h"
+#include "systems/reachables/utils/ReachablesExtensions.h"
 #include "systems/reachables/utils/ReachablesPaths.h"
 #include "systems/reachables/utils/ReachablesPersistance.h"
 #include "systems/reachables/utils/ReachablesUtils.h"
@@ -286,6 +287,52 @@ TEST_F(ReachablesRecordsTest, AKeptManifestReadsAndLogsAsTheLoopsOwnParseOfIt) {
         ASSERT_TRUE(Core::Utils::JSON::TrySerialize(*manifest, expectedText, false)) << name;
         EXPECT_EQ(written, expectedText) << name;
     }
+}
+
+// The cache's plain paths take a shorter way than other spellings of them: each spelling still finds the
+// same links, a root the user made a link left alone.
+TEST_F(ReachablesRecordsTest, ALinkIsFoundOnTheWayFromTheRootWhateverTheSpellingOfThePath) {
+    namespace fs = std::filesystem;
+    const fs::path outside = DataFolder() / "outside";
+    fs::create_directories(outside / "folder");
+    Write(outside / "file.webm", "x");
+    Write(Root() / "video" / "hd" / "Screens" / "plain.webm", "x");
+    fs::create_directory_symlink(outside / "folder", Root() / "video" / "linked");
+    fs::create_symlink(outside / "file.webm", Root() / "video" / "hd" / "Screens" / "link.webm");
+    fs::create_symlink(outside / "file.webm", DataFolder() / "outside-link.webm");
+    const std::string root = Root().generic_string();
+    const std::vector<std::pair<std::string, bool>> cases{
+        {root + "/video/hd/Screens/plain.webm", false},
+        {root + "/video/hd/Screens/missing.webm", false},
+        {root + "/video/missing/Screens/any.webm", false},
+        {root + "/video/hd/Screens/link.webm", true},
+        {root + "/video/linked", true},
+        {root + "/video/linked/inner.webm", true},
+        {root, false},
+        {(DataFolder() / "outside" / "file.webm").generic_string(), false},
+        {(DataFolder() / "outside-link.webm").generic_string(), true},
+    };
+    auto spellings = [&](const std::string& path) {
+        std::vector<std::string> forms{path};
+        // Below the root only: a trailing separator makes a link to a file outside an error to look at.
+        if (path.starts_with(root) && path.size() > root.size()) {
+            forms.push_back(path + "/");
+            forms.push_back(root + "/./" + path.substr(root.size() + 1));
+            forms.push_back(root + "//" + path.substr(root.size() + 1));
+            forms.push_back(root + "/video/../" + path.substr(root.size() + 1));
+        }
+        return forms;
+    };
+    for (const auto& [path, expected] : cases)
+        for (const auto& form : spellings(path)) EXPECT_EQ(Utils::ReachablesExtensions::GoesThroughLink(form), expected) << form;
+
+    // The root a link of the user's: only what lies below it counts.
+    const fs::path moved = DataFolder() / "moved-root";
+    fs::rename(Root(), moved);
+    fs::create_directory_symlink(moved, Root());
+    EXPECT_FALSE(Utils::ReachablesExtensions::GoesThroughLink(root + "/video/hd/Screens/plain.webm"));
+    EXPECT_TRUE(Utils::ReachablesExtensions::GoesThroughLink(root + "/video/hd/Screens/link.webm"));
+    EXPECT_TRUE(Utils::ReachablesExtensions::GoesThroughLink(root));
 }
 
 TEST_F(ReachablesRecordsTest, OverrideTextKeepsTheOldFileForAnEmptyText) {

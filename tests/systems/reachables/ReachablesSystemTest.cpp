@@ -472,6 +472,69 @@ TEST_F(ReachablesSystemTest, AFailedPreparationChangesAndDeletesNothing) {
     EXPECT_TRUE(Logged("ReachablesSystem | Failed to clear cache!"));
 }
 
+// The served and the stored manifest are parsed off the loop together: their lines still come as a parse
+// of each in turn would give them, the served one's first, and a broken one leaves the cache safe.
+TEST_F(ReachablesSystemTest, BrokenManifestsGiveTheirLinesInTurnAndLeaveTheCacheSafe) {
+    {
+        Run first(*this);
+        Start(first);
+    }
+    const auto stored = Root() / HD / "reachables-manifest.json";
+    const std::string storedText = Read(stored);
+    const std::string storedPath = Core::Systems::Reachables::Structure::ReachablesManifest::GetLocalFilePath(MediaType::Video, "2x-hd-mp4");
+    auto indexOf = [&](std::string_view part) {
+        const auto& lines = Logs().Lines;
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].second.find(part) != std::string::npos) return static_cast<long>(i);
+        return -1L;
+    };
+
+    // A served manifest that does not parse: nothing of the stored one is read out, nothing changes.
+    Media().Put(HD + "reachables-manifest.json", "{\"Catalogs\": [");
+    {
+        Run second(*this);
+        EXPECT_EQ(Prepare(second), -1.0f);
+        const long parse = indexOf("JSON | ");
+        const long http = indexOf("ReachablesHttpManager | Remote manifest parsing failed for media type Video and discriminant 2x-hd-mp4");
+        const long system = indexOf("ReachablesSystem | Failed to fetch remote manifest for media type Video!");
+        EXPECT_GE(parse, 0);
+        EXPECT_LT(parse, http);
+        EXPECT_LT(http, system);
+        EXPECT_FALSE(Logged("Failed to parse file at"));
+        EXPECT_FALSE(second.System.IsPrepared());
+    }
+    EXPECT_EQ(Tree(Root()), FIRST_START_TREE);
+    EXPECT_EQ(Read(stored), storedText);
+
+    // A served manifest with a warning and a broken stored one: the warning, then the stored one's lines;
+    // the files on disk are checked one by one and none is fetched again.
+    ServeVideoManifest([](boost::json::object& manifest) { manifest["MediaType"] = "Hologram"; });
+    Write(stored, "{\"Catalogs\": [");
+    {
+        Run third(*this);
+        Prepare(third);
+        const long warning = indexOf("JSON | Unknown member \"Hologram\"");
+        const long broken = indexOf("FileUtils | Failed to parse file at " + storedPath + ".");
+        EXPECT_GE(warning, 0);
+        EXPECT_LT(warning, broken);
+    }
+
+    // The served manifest as it was and the stored one still broken: nothing to download, and the
+    // download writes a whole manifest again.
+    Media().Put(HD + "reachables-manifest.json", ServedManifestText());
+    const size_t filesBefore = FileRequests();
+    {
+        Run fourth(*this);
+        EXPECT_EQ(Prepare(fourth), 0.0f);
+        EXPECT_TRUE(DownloadType(fourth, MediaType::Text));
+        EXPECT_TRUE(DownloadType(fourth, MediaType::Video));
+        EXPECT_TRUE(fourth.System.IsReady());
+    }
+    EXPECT_EQ(FileRequests(), filesBefore);
+    EXPECT_EQ(Tree(Root()), FIRST_START_TREE);
+    EXPECT_EQ(Json(stored), boost::json::parse(storedText).as_object());
+}
+
 TEST_F(ReachablesSystemTest, QuittingDuringAPreparationOrAnOnDemandDownloadTouchesNothingFreed) {
     const std::string key = "9876543210987-1-full";
     const auto card = Root() / HD / "Cards" / "9876543210987-1-full-opaque.webm";

@@ -83,15 +83,25 @@ Platform::Task<float> ReachablesSystem::PrepareAsync(Filter::ReachablesFilterDat
             _log.Error("Failed to select a manifest for media type " + typeName + "!");
             co_return -1.0f;
         }
-        const auto remote = co_await _http->FetchRemoteManifestAsync(mediaType, discriminant, token);
+        auto text = co_await _http->FetchRemoteManifestTextAsync(mediaType, discriminant, token);
+        if (text.empty()) {
+            _log.Error("Failed to fetch remote manifest for media type " + typeName + "!");
+            co_return -1.0f;
+        }
+        // Taken before the read: a file written since is read again by the download.
+        const auto stamp = Platform::RegularFileStamp(ReachablesManifest::GetLocalFilePath(mediaType, discriminant));
+        // Both manifests are parsed in one worker job; their lines come in the order of a parse on the loop.
+        auto parsed = co_await ReachablesPersistance::ParseBesideStoredAsync(std::move(text), mediaType, discriminant, token);
+        const auto remote = ReachablesPersistance::TakeReceived(std::move(parsed.first));
         if (!remote) {
+            _http->ReportUnparsedManifest(mediaType, discriminant);
             _log.Error("Failed to fetch remote manifest for media type " + typeName + "!");
             co_return -1.0f;
         }
         // A new choice replaces the manifest of an earlier preparation.
         _usage->ReplaceRemote(mediaType, remote);
-        const auto stamp = Platform::RegularFileStamp(ReachablesManifest::GetLocalFilePath(mediaType, discriminant));
-        const auto local = co_await ReachablesPersistance::ReadManifestAsync(mediaType, discriminant, token);
+        auto local = ReachablesPersistance::TakeStored(mediaType, discriminant, std::move(parsed.second));
+        if (token.IsCancellationRequested()) local = nullptr;
         if (stamp && local) _prepared[mediaType] = {discriminant, *stamp, local};
         auto comparison = _comparison->CompareManifests(*remote, local.get());
         total += comparison->DownloadSize();

@@ -10,6 +10,10 @@ namespace fs = std::filesystem;
 
 std::string ReachablesPaths::Join(std::initializer_list<std::string_view> parts) {
     std::string joined;
+    // Every path of the cache is built here: one allocation, room for a separator between parts.
+    size_t size = parts.size();
+    for (auto part : parts) size += part.size();
+    joined.reserve(size);
     bool first = true;
     for (auto part : parts) {
         if (!first) {

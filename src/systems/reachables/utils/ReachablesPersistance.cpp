@@ -4,12 +4,12 @@
 #include "systems/reachables/utils/ReachablesDocuments.h"
 #include "utils/FileUtils.h"
 #include "utils/JSON.h"
-#include "utils/WorkerParse.h"
 
 namespace VMR::Core::Systems::Reachables::Utils {
 
 using Core::Utils::FileUtils;
 using Core::Utils::JSON;
+using Core::Utils::WorkerParse;
 using Logic::Selection::ReachablesSelection;
 using Structure::ReachablesManifest;
 using Structure::ReachablesManifestPtr;
@@ -21,6 +21,28 @@ Platform::Task<ReachablesManifestPtr> ReachablesPersistance::ReadManifestAsync(M
         ReachablesManifest::GetLocalFilePath(type, discriminant), token);
     if (!manifest || !ReachablesDocuments::Sanitize(*manifest)) co_return nullptr;
     co_return manifest;
+}
+
+Platform::Task<std::pair<WorkerParse::Parsed<ReachablesManifestPtr>, WorkerParse::Parsed<ReachablesManifestPtr>>>
+ReachablesPersistance::ParseBesideStoredAsync(std::string remoteText, MediaType type, std::string discriminant,
+                                              Platform::CancellationToken token) {
+    co_return co_await WorkerParse::ParseBesideReadAsync<ReachablesManifestPtr, ReachablesManifestPtr>(
+        std::move(remoteText), ReachablesManifest::GetLocalFilePath(type, discriminant), token);
+}
+
+ReachablesManifestPtr ReachablesPersistance::TakeReceived(WorkerParse::Parsed<ReachablesManifestPtr> remote) {
+    if (!WorkerParse::ReportParse(remote.Found)) return nullptr;
+    auto manifest = std::move(remote.Value);
+    if (!manifest || !ReachablesDocuments::Sanitize(*manifest)) return nullptr;
+    return manifest;
+}
+
+ReachablesManifestPtr ReachablesPersistance::TakeStored(MediaType type, std::string_view discriminant,
+                                                        WorkerParse::Parsed<ReachablesManifestPtr> stored) {
+    if (!WorkerParse::Report(ReachablesManifest::GetLocalFilePath(type, discriminant), stored.Found)) return nullptr;
+    auto manifest = std::move(stored.Value);
+    if (!manifest || !ReachablesDocuments::Sanitize(*manifest)) return nullptr;
+    return manifest;
 }
 
 Platform::Task<std::shared_ptr<ReachablesSelection>> ReachablesPersistance::ReadSelectionAsync(

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <string_view>
+#include <unordered_set>
 
 #include "contracts/helpers/StringUtils.h"
 #include "platform/app/Application.h"
+#include "platform/io/FolderEntries.h"
 #include "systems/reachables/logic/download/ReachablesTransfers.h"
 #include "systems/reachables/utils/ReachablesEnums.h"
 #include "systems/reachables/utils/ReachablesExtensions.h"
@@ -26,14 +29,12 @@ using Utils::ReachablesUtils;
 namespace {
 
 // Collected first, deleted after: the folder is not changed while it is listed.
-std::vector<fs::directory_entry> Entries(const std::string& folder) {
-    std::vector<fs::directory_entry> entries;
+std::vector<Platform::FolderEntry> Entries(const std::string& folder) {
+    std::vector<Platform::FolderEntry> entries;
     std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) entries.push_back(*it);
+    Platform::ListFolder(folder, entries, error);
     return entries;
 }
-
-std::string Generic(const fs::path& path) { return path.generic_string(); }
 
 }  // namespace
 
@@ -51,11 +52,10 @@ void ReachablesCleanManager::DeleteDirectory(const std::string& path) {
     }
     // Everything but the links goes; folders that still hold one stay.
     for (const auto& entry : Entries(path)) {
-        std::error_code error;
-        const auto child = Generic(entry.path());
-        if (entry.is_symlink(error))
+        const auto child = Platform::EntryPath(path, entry.Name);
+        if (entry.Link)
             IsLinkLeftAlone(child);
-        else if (entry.is_directory(error))
+        else if (entry.Directory)
             DeleteDirectory(child);
         else
             FileUtils::TryDeleteFile(child);
@@ -80,10 +80,9 @@ void ReachablesCleanManager::CleanOldReachablesFolder() const {
     const auto& root = Platform::Application::PersistentDataPath();
     if (!ReachablesExtensions::IsValidDirectory(root)) return;
     for (const auto& entry : Entries(root)) {
-        std::error_code error;
-        if (!entry.is_directory(error) || entry.is_symlink(error)) continue;
-        const auto name = StringUtils::ToLowerInvariant(entry.path().stem().string());
-        if (name.starts_with("reachables")) DeleteDirectory(Generic(entry.path()));
+        if (!entry.Directory || entry.Link) continue;
+        const auto name = StringUtils::ToLowerInvariant(fs::path(entry.Name).stem().string());
+        if (name.starts_with("reachables")) DeleteDirectory(Platform::EntryPath(root, entry.Name));
     }
 }
 
@@ -102,9 +101,8 @@ void ReachablesCleanManager::CleanSelection(Utils::MediaType mediaType, std::str
     if (!ReachablesExtensions::IsValidDirectory(folder) || IsLinkLeftAlone(folder)) return;
     const auto selected = StringUtils::SanitizeEnum(discriminant, true);
     for (const auto& entry : Entries(folder)) {
-        std::error_code error;
-        if (!entry.is_directory(error) || entry.path().filename().string() == selected) continue;
-        DeleteDirectory(Generic(entry.path()));
+        if (!entry.Directory || entry.Name == selected) continue;
+        DeleteDirectory(Platform::EntryPath(folder, entry.Name));
     }
 }
 
@@ -120,9 +118,8 @@ void ReachablesCleanManager::CleanManifest(const Structure::ReachablesManifest* 
     for (const auto& catalog : manifest->Catalogs)
         if (catalog) names.insert(catalog->Name);
     for (const auto& entry : Entries(folder)) {
-        std::error_code error;
-        if (!entry.is_directory(error) || names.contains(entry.path().filename().string())) continue;
-        DeleteDirectory(Generic(entry.path()));
+        if (!entry.Directory || names.contains(entry.Name)) continue;
+        DeleteDirectory(Platform::EntryPath(folder, entry.Name));
     }
     for (const auto& catalog : manifest->Catalogs) CleanCatalog(catalog.get());
 }
@@ -135,13 +132,14 @@ void ReachablesCleanManager::CleanCatalog(const Structure::ReachablesCatalog* ca
         DeleteDirectory(folder);
         return;
     }
-    std::set<std::string> names;
+    // Views of the catalog's own names, which outlive the cleaning.
+    std::unordered_set<std::string_view> names;
+    names.reserve(catalog->Content.size());
     for (const auto& [key, reachable] : catalog->Content)
         if (reachable) names.insert(reachable->Filename);
     for (const auto& entry : Entries(folder)) {
-        std::error_code error;
-        if (entry.is_directory(error) || names.contains(entry.path().filename().string())) continue;
-        DeleteFile(Generic(entry.path()));
+        if (entry.Directory || names.contains(entry.Name)) continue;
+        DeleteFile(Platform::EntryPath(folder, entry.Name));
     }
 }
 

@@ -1,7 +1,9 @@
 #include "systems/reachables/logic/comparison/ReachablesComparisonManager.h"
 
-#include <filesystem>
 #include <unordered_set>
+#include <vector>
+
+#include "platform/io/FolderEntries.h"
 
 #include "systems/reachables/utils/ReachablesExtensions.h"
 #include "systems/reachables/utils/ReachablesVerification.h"
@@ -18,27 +20,22 @@ namespace {
 class FolderFiles {
 public:
     explicit FolderFiles(const std::string& folder) {
-        namespace fs = std::filesystem;
         std::error_code error;
-        fs::directory_iterator it(folder, error);
-        if (error) {
+        std::vector<Platform::FolderEntry> entries;
+        if (!Platform::ListFolder(folder, entries, error)) {
             // No folder, no file in it; any other failure leaves each file to be asked for on its own.
             _listed = error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
             return;
         }
-        for (const fs::directory_iterator end; it != end; it.increment(error)) {
-            // The entry's type comes with the listing; only a link needs a look at its target.
-            const bool link = it->is_symlink(error);
-            if (error) return;
-            if (link) {
-                _links.insert(it->path().filename().string());
-                continue;
-            }
-            const bool regular = it->is_regular_file(error);
-            if (error) return;
-            if (regular) _regular.insert(it->path().filename().string());
+        if (error) return;
+        for (auto& entry : entries) {
+            // Only a link needs a look at its target, when its file is asked for.
+            if (entry.Link)
+                _links.insert(std::move(entry.Name));
+            else if (entry.Regular)
+                _regular.insert(std::move(entry.Name));
         }
-        _listed = !error;
+        _listed = true;
     }
 
     bool IsValidFile(const std::string& name, const std::string& path) const {

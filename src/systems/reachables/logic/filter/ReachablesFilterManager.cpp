@@ -31,6 +31,17 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
+// `text` lowered (ASCII) starts with / is the lower-case `word`.
+bool StartsWithLowered(std::string_view text, std::string_view word) {
+    if (text.size() < word.size()) return false;
+    for (size_t i = 0; i < word.size(); ++i) {
+        const char c = text[i];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != word[i]) return false;
+    }
+    return true;
+}
+bool EqualsLowered(std::string_view text, std::string_view word) { return text.size() == word.size() && StartsWithLowered(text, word); }
+
 bool StartsWithIdentifier(std::string_view name) {
     const auto head = name.substr(0, StringUtils::IAN_LENGTH);
     return std::all_of(head.begin(), head.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -45,16 +56,22 @@ bool ReachablesFilterManager::IsFeatured(std::string_view ian) const {
 }
 
 bool ReachablesFilterManager::IsKept(const Structure::Reachable& reachable) const {
-    const std::string name = Lower(reachable.Filename);
+    const std::string_view filename = reachable.Filename;
+    const bool ascii = std::all_of(filename.begin(), filename.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    // An ASCII name keeps its length and its digits and dashes when lowered: it is read as it is, and
+    // lowered only where a lowered piece is shown or looked up.
+    const std::string lowered = ascii ? std::string() : Lower(filename);
+    const std::string_view name = ascii ? filename : std::string_view(lowered);
     const bool startsWithCard = name.size() >= static_cast<size_t>(StringUtils::IAN_LENGTH) &&
                                 StartsWithIdentifier(name);
-    if (!startsWithCard) return !name.starts_with("opening");
+    if (!startsWithCard) return !StartsWithLowered(name, "opening");
     const auto parts = StringUtils::SplitViews(name, "-");
     if (parts.size() < 3) {
-        Log::Info("Card " + name + " has an invalid format!", LOG);
+        Log::Info("Card " + (ascii ? Lower(name) : lowered) + " has an invalid format!", LOG);
         return false;
     }
-    return parts[2] == "full" && ParsesAsOne(parts[1]) && IsFeatured(parts[0]);
+    return EqualsLowered(parts[2], "full") && ParsesAsOne(parts[1]) &&
+           IsFeatured(ascii ? Lower(parts[0]) : std::string(parts[0]));
 }
 
 }  // namespace VMR::Core::Systems::Reachables::Logic::Filter

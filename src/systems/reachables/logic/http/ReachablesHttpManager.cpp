@@ -58,16 +58,28 @@ Platform::Task<ReachablesLibraryPtr> ReachablesHttpManager::FetchRemoteLibraryAs
 Platform::Task<ReachablesManifestPtr> ReachablesHttpManager::FetchRemoteManifestAsync(Utils::MediaType type,
                                                                                       std::string discriminant,
                                                                                       Platform::CancellationToken token) {
-    const auto url = ReachablesManifest::GetRemoteFilePath(_config.Current().Reachables, type, discriminant);
-    const auto text = co_await GetWithRetryAsync(url, ReachablesConsts::MAX_HTTP_RETRY, token);
-    if (StringUtils::IsBlank(text) || token.IsCancellationRequested()) co_return nullptr;
+    const auto text = co_await FetchRemoteManifestTextAsync(type, discriminant, token);
+    if (text.empty()) co_return nullptr;
     auto manifest = ReachablesDocuments::ParseManifest(text);
     if (!manifest) {
-        _log.Error("Remote manifest parsing failed for media type " + std::string(Utils::MediaTypeName(type)) +
-                   " and discriminant " + discriminant);
+        ReportUnparsedManifest(type, discriminant);
         co_return nullptr;
     }
     co_return manifest;
+}
+
+Platform::Task<std::string> ReachablesHttpManager::FetchRemoteManifestTextAsync(Utils::MediaType type,
+                                                                               std::string discriminant,
+                                                                               Platform::CancellationToken token) {
+    const auto url = ReachablesManifest::GetRemoteFilePath(_config.Current().Reachables, type, discriminant);
+    auto text = co_await GetWithRetryAsync(url, ReachablesConsts::MAX_HTTP_RETRY, token);
+    if (StringUtils::IsBlank(text) || token.IsCancellationRequested()) co_return std::string();
+    co_return text;
+}
+
+void ReachablesHttpManager::ReportUnparsedManifest(Utils::MediaType type, const std::string& discriminant) {
+    _log.Error("Remote manifest parsing failed for media type " + std::string(Utils::MediaTypeName(type)) +
+               " and discriminant " + discriminant);
 }
 
 Platform::Task<std::string> ReachablesHttpManager::GetWithRetryAsync(std::string url, int maxTryCount,

@@ -25,6 +25,11 @@ public:
     Platform::Task<Structure::ReachablesLibraryPtr> FetchRemoteLibraryAsync(Platform::CancellationToken token);
     Platform::Task<Structure::ReachablesManifestPtr> FetchRemoteManifestAsync(Utils::MediaType type, std::string discriminant,
                                                                               Platform::CancellationToken token);
+    // The manifest's text, or the empty text when no GET gave one or the token was cancelled.
+    Platform::Task<std::string> FetchRemoteManifestTextAsync(Utils::MediaType type, std::string discriminant,
+                                                             Platform::CancellationToken token);
+    // The line for a fetched manifest whose text gave none.
+    void ReportUnparsedManifest(Utils::MediaType type, const std::string& discriminant);
     // The body of the first successful GET, or the empty text.
     Platform::Task<std::string> GetWithRetryAsync(std::string url, int maxTryCount, Platform::CancellationToken token);
     Platform::Task<std::string> GetAsync(std::string url, Platform::CancellationToken token);

@@ -150,6 +150,30 @@ TEST(Task, DelayCountsFromTheFrameOfTheCall) {
     EXPECT_TRUE(task.IsSucceeded());
 }
 
+// A duration written as a float rounds a little above its decimal value; the delay still ends on the
+// frame that reaches it, and one just past a frame still waits for the next.
+TEST(Task, DelayEndsOnTheFrameThatReachesItsDuration) {
+    struct Case {
+        double Seconds;
+        double Frame;
+        int Frames;
+    };
+    const Case cases[] = {
+        {0.2f, 1.0 / 30.0, 6},         {0.1f, 1.0 / 30.0, 3},  {0.3f, 1.0 / 60.0, 18},
+        {1.6f, 1.0 / 30.0, 48},        {0.2, 1.0 / 30.0, 6},   {0.2 + 1e-6, 1.0 / 30.0, 7},
+        {0.2f + 1e-6f, 1.0 / 30.0, 7}, {100.0f, 1.0 / 30.0, 3000},
+    };
+    for (const Case& c : cases) {
+        TestLoop loop;
+        loop.StepFrames(3, c.Frame);
+        auto task = [](double seconds) -> Task<> { co_await Delay(seconds); }(c.Seconds);
+        loop.StepFrames(c.Frames - 1, c.Frame);
+        EXPECT_TRUE(task.IsPending()) << c.Seconds << " s at " << c.Frame;
+        loop.Step(c.Frame);
+        EXPECT_TRUE(task.IsSucceeded()) << c.Seconds << " s at " << c.Frame;
+    }
+}
+
 TEST(Task, WaitUntilIsTestedOncePerUpdatePhaseStartingWithTheNextOne) {
     TestLoop loop;
     int tests = 0;

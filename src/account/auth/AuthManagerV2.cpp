@@ -119,9 +119,14 @@ Platform::Task<> AuthManagerV2::InitializeAsync(Platform::CancellationToken toke
         const float totalSize = co_await sizing;
         auto changing = _localization.ChangeLanguageAsync(language, token);
         co_await changing;
+        // Ready by the language change as a rule: a wait would hold the sign-in a frame.
         auto& fonts = _fonts;
-        auto fontsReady = Platform::WaitUntil([&fonts] { return fonts.IsReady(); }, token);
-        co_await fontsReady;
+        if (fonts.IsReady()) {
+            token.ThrowIfCancellationRequested();
+        } else {
+            auto fontsReady = Platform::WaitUntil([&fonts] { return fonts.IsReady(); }, token);
+            co_await fontsReady;
+        }
         cover->Close();
         RefreshFooterInfo();
 

@@ -6,6 +6,7 @@
 #include "account/auth/AuthSceneWorld.h"
 #include "overlays/popup/PopupService.h"
 #include "shell/font/FontService.h"
+#include "shell/localization/LocalizationService.h"
 
 namespace VMR::Tests::AuthTesting {
 namespace {
@@ -195,6 +196,31 @@ TEST_F(AuthSceneTest, SecondStart_RestoresTheSavedSignIn) {
     EXPECT_TRUE(Resolve<Core::Services::User::UserService>().IsConnected());
     EXPECT_TRUE(Until([&] { return Settings().AccountSettingsReady(); }, 300)) << "the account's settings follow the user";
     EXPECT_TRUE(NeverLogged(token));
+}
+
+// The fonts are there by the time the sign-in's language is loaded: the loading cover lifts in the frame
+// the texts are ready, without a frame's wait for what is already there.
+TEST_F(AuthSceneTest, SecondStart_TheCoverLiftsInTheFrameTheTextsAreReady) {
+    Boot();
+    StoreSettings(Standin::DeviceAuth::MakeJwt("standin-user", 7 * 24 * 3600));
+    auto& localization = Resolve<Core::Services::Localization::LocalizationService>();
+    auto& loading = Resolve<Core::Scenes::Transition::Loading::LoadingService>();
+    ASSERT_FALSE(localization.IsReady());
+    OpenAuthScene();
+    bool covered = false;
+    int ready = -1;
+    int lifted = -1;
+    for (int frame = 0; frame < 3000 && lifted < 0; ++frame) {
+        Loop.Step(FRAME);
+        covered = covered || (loading.IsOpened() && loading.IsBlocking());
+        if (ready < 0 && localization.IsReady()) ready = frame;
+        if (covered && ready >= 0 && !loading.IsOpened()) lifted = frame;
+    }
+    ASSERT_TRUE(covered);
+    ASSERT_GE(ready, 0);
+    EXPECT_TRUE(Resolve<Core::Services::Font::FontService>().IsReady());
+    EXPECT_EQ(lifted, ready);
+    EXPECT_TRUE(UntilStep(AuthStep::LoggedIn, 3000));
 }
 
 TEST_F(AuthSceneTest, SavedTokens_UnusableOnesEndAtLogInWithoutARequest) {

@@ -147,6 +147,25 @@ TEST_F(ReachablesSelectionTest, TextsFollowTheDeviceLanguageAndOtherTypesTakeThe
     EXPECT_EQ(Select(images), "big");
 }
 
+// Once the settings are read, the walk over the languages costs no frame per language, and a canceled
+// token still ends it.
+TEST_F(ReachablesSelectionTest, TextsWithTheSettingsReadAreChosenWithinTheCall) {
+    LoadSettings();
+    _store.SetDeviceSetting(DeviceSettings::Language, std::string("FR_FR"));
+    auto texts = std::make_shared<ReachablesShelf>();
+    texts->MediaType = MediaType::Text;
+    texts->Manifests = {"de-de", "en-en", "fr-fr"};
+    auto walk = _selection.SelectAsync(texts, {});
+    ASSERT_TRUE(walk.IsSucceeded());
+    EXPECT_EQ(walk.Result(), "fr-fr");
+
+    Platform::CancellationTokenSource source;
+    source.Cancel();
+    auto& selector = *_selection.GetSelector(MediaType::Text);
+    auto canceled = selector.SelectAsync("fr-fr", nullptr, source.Token());
+    EXPECT_TRUE(canceled.IsCanceled());
+}
+
 TEST_F(ReachablesSelectionTest, DocumentsAreTriedThreeTimesWithoutPause) {
     ReachablesHttpManager http(Config());
     Media().SetStatus("reachables-library.json", 404);

@@ -128,6 +128,29 @@ public:
     std::string Text;
 };
 
+// One service a role combination: each walk of a frame calls only those of its role, in binding order.
+struct Fixed : IFixedTickable {
+    void FixedTick() override { Journal().push_back("fixed F"); }
+};
+struct Late : ILateTickable {
+    void LateTick() override { Journal().push_back("late L"); }
+};
+struct TickAndLate : ITickable, ILateTickable {
+    void Tick() override { Journal().push_back("tick TL"); }
+    void LateTick() override { Journal().push_back("late TL"); }
+};
+struct AllThree : ITickable, IFixedTickable, ILateTickable {
+    void Tick() override { Journal().push_back("tick A"); }
+    void FixedTick() override { Journal().push_back("fixed A"); }
+    void LateTick() override { Journal().push_back("late A"); }
+};
+struct Rebound : IInitializable {
+    void Initialize() override {}
+};
+struct ReboundTicking : Rebound, ITickable {
+    void Tick() override { Journal().push_back("tick R"); }
+};
+
 class DiContainerTest : public ::testing::Test {
 protected:
     void SetUp() override { Journal().clear(); }
@@ -305,6 +328,34 @@ TEST_F(DiContainerTest, ATickableBoundAfterTheStartTicksOnceCreated) {
     Journal().clear();
     loop.Step();
     EXPECT_EQ(Journal(), (std::vector<std::string>{"tick 1", "tick 2"}));
+    container.Dispose();
+}
+
+TEST_F(DiContainerTest, EachWalkCallsTheBindingsOfItsRoleOnlyInBindingOrder) {
+    DiContainer container;
+    container.BindInterfacesAndSelfTo<AllThree>().AsSingle();
+    container.BindInterfacesAndSelfTo<Late>().AsSingle();
+    container.BindInterfacesAndSelfTo<Fixed>().AsSingle();
+    container.BindInterfacesAndSelfTo<TickAndLate>().AsSingle();
+    // The implementation's roles count, not the contract's.
+    container.BindInterfacesAndSelfTo<Rebound>().To<ReboundTicking>();
+    container.Start();
+    struct Walk {
+        void (DiContainer::*Run)();
+        std::vector<std::string> Calls;
+    };
+    const Walk walks[] = {
+        {&DiContainer::Tick, {"tick A", "tick TL", "tick R"}},
+        {&DiContainer::FixedTick, {"fixed A", "fixed F"}},
+        {&DiContainer::LateTick, {"late A", "late L", "late TL"}},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Walk& walk : walks) {
+            Journal().clear();
+            (container.*walk.Run)();
+            EXPECT_EQ(Journal(), walk.Calls) << "round " << round;
+        }
+    }
     container.Dispose();
 }
 

@@ -155,17 +155,19 @@ void DiContainer::ForEachRole(bool reverse, F&& call) {
 
 template <class F>
 void DiContainer::ForEachTicking(unsigned role, F&& call) {
+    static constexpr unsigned ROLES[3] = {RoleTick, RoleFixedTick, RoleLateTick};
     if (_tickingStale) {
         _tickingStale = false;
-        _ticking.clear();
-        for (const auto& binding : _bindings) {
-            if (binding->RoleMask & (RoleTick | RoleFixedTick | RoleLateTick)) _ticking.push_back(binding.get());
+        for (size_t r = 0; r < 3; ++r) {
+            _ticking[r].clear();
+            for (const auto& binding : _bindings) {
+                if (binding->RoleMask & ROLES[r]) _ticking[r].push_back(binding.get());
+            }
         }
     }
+    const std::vector<Binding*>& list = _ticking[role == RoleTick ? 0 : role == RoleFixedTick ? 1 : 2];
     // Index loop, as over the bindings: a tick never adds bindings, but the list is the container's own.
-    for (size_t i = 0; i < _ticking.size(); ++i) {
-        if (_ticking[i]->RoleMask & role) VisitRole(*_ticking[i], call);
-    }
+    for (size_t i = 0; i < list.size(); ++i) VisitRole(*list[i], call);
 }
 
 void DiContainer::Tick() {

@@ -358,9 +358,9 @@ private:
     std::unordered_map<std::type_index, Binding*, TypeHash> _byContract;
     std::vector<Binding*> _created;
     std::vector<const Binding*> _constructing;
-    // The bindings whose type ticks in some way, in binding order; taken again after a binding or its
-    // implementation changed.
-    std::vector<Binding*> _ticking;
+    // For each of tick, fixed tick and late tick, the bindings whose type has that role, in binding order;
+    // taken again after a binding or its implementation changed. Each frame's walk reads its own list only.
+    std::vector<Binding*> _ticking[3];
     bool _tickingStale = true;
     PlayerLoop* _loop = nullptr;
     std::vector<PlayerLoop::HookId> _hooks;

@@ -433,7 +433,11 @@ TEST_F(DiContainerTest, ManyBindingsAreEachFoundAfterTheTableGrew) {
     EXPECT_EQ(scene.TryResolve<Numbered<501>>(), nullptr);
     EXPECT_FALSE(scene.HasBinding<Numbered<501>>());
     EXPECT_TRUE(scene.HasBinding<Numbered<149>>());
+    // A refused binding leaves its place to the next one, and the first binding of its type as it was.
     EXPECT_THROW(app.Bind<Numbered<77>>(), DiException);
+    app.Bind<Numbered<150>>().AsSingle();
+    EXPECT_EQ(scene.Resolve<Numbered<150>>().Value, 150);
+    EXPECT_EQ(scene.Resolve<Numbered<77>>().Value, 77);
     scene.Dispose();
     app.Dispose();
 }

@@ -129,16 +129,27 @@ void DiContainer::AddContract(const TypeKey& key, std::string_view name, Binding
 
 DiContainer::Binding& DiContainer::NewBinding(const TypeKey& key, std::string_view name, void* (*cast)(void*),
                                               bool withRoles) {
-    auto binding = std::make_unique<Binding>();
-    binding->Name = name;
-    binding->WithRoles = withRoles;
-    binding->SetCast(key.Type, cast);
-    // Throws before the binding is kept when the type is bound already.
-    AddContract(key, name, *binding);
-    Binding& ref = *binding;
-    _bindings.push_back(std::move(binding));
+    if (_bindingBlocks.empty() || _blockUsed == _blockSize) {
+        _blockSize = _bindingBlocks.empty() ? 8 : _blockSize * 2;
+        _bindingBlocks.push_back(std::make_unique<Binding[]>(_blockSize));
+        _blockUsed = 0;
+        _bindings.reserve(_bindings.size() + _blockSize);
+    }
+    Binding& binding = _bindingBlocks.back()[_blockUsed];
+    binding.Name = name;
+    binding.WithRoles = withRoles;
+    binding.SetCast(key.Type, cast);
+    try {
+        AddContract(key, name, binding);
+    } catch (...) {
+        // A type bound already: the slot stays free, as it was.
+        binding = Binding();
+        throw;
+    }
+    ++_blockUsed;
+    _bindings.push_back(&binding);
     _tickingStale = true;
-    return ref;
+    return binding;
 }
 
 void* DiContainer::InstanceOf(Binding& binding) {
@@ -231,7 +242,7 @@ void DiContainer::ForEachTicking(unsigned role, F&& call) {
         for (size_t r = 0; r < 3; ++r) {
             _ticking[r].clear();
             for (const auto& binding : _bindings) {
-                if (binding->RoleMask & ROLES[r]) _ticking[r].push_back(binding.get());
+                if (binding->RoleMask & ROLES[r]) _ticking[r].push_back(binding);
             }
         }
     }

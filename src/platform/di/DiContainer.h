@@ -346,7 +346,12 @@ private:
     bool _editorRun = false;
     bool _started = false;
     bool _disposed = false;
-    std::vector<std::unique_ptr<Binding>> _bindings;
+    // The bindings in binding order. They are made in blocks, each twice the one before, rather than one
+    // allocation each; a binding never moves, as the contracts and the lists point at it.
+    std::vector<std::unique_ptr<Binding[]>> _bindingBlocks;
+    size_t _blockSize = 0;
+    size_t _blockUsed = 0;
+    std::vector<Binding*> _bindings;
     // The contracts by type, in a table of open addressing kept at most half full: a container is filled
     // once, never loses a contract and is read many times. A slot without a binding is empty.
     struct ContractSlot {

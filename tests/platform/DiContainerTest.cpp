@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/di/Di.h"
@@ -126,6 +127,53 @@ public:
     using InjectMethod = Deps<Greeter>;
     void Construct(Greeter& greeter) { Text = greeter.Hello(); }
     std::string Text;
+};
+
+// Five faces of one instance: more than a binding keeps beside its own type without an allocation.
+template <int N>
+struct Face {
+    virtual ~Face() = default;
+    virtual int Number() const = 0;
+    int Own = N;
+};
+struct ManyFaces : Face<1>, Face<2>, Face<3>, Face<4>, Face<5> {
+    int Number() const override { return 0; }
+};
+
+template <int N>
+struct Numbered {
+    int Value = N;
+};
+template <int... N>
+void BindNumbered(DiContainer& container, std::integer_sequence<int, N...>) {
+    (container.Bind<Numbered<N>>().AsSingle(), ...);
+}
+template <int... N>
+std::vector<int> ResolveNumbered(DiContainer& container, std::integer_sequence<int, N...>) {
+    return {(container.TryResolve<Numbered<N>>() ? container.Resolve<Numbered<N>>().Value : -1)...};
+}
+
+// One service a role combination: each walk of a frame calls only those of its role, in binding order.
+struct Fixed : IFixedTickable {
+    void FixedTick() override { Journal().push_back("fixed F"); }
+};
+struct Late : ILateTickable {
+    void LateTick() override { Journal().push_back("late L"); }
+};
+struct TickAndLate : ITickable, ILateTickable {
+    void Tick() override { Journal().push_back("tick TL"); }
+    void LateTick() override { Journal().push_back("late TL"); }
+};
+struct AllThree : ITickable, IFixedTickable, ILateTickable {
+    void Tick() override { Journal().push_back("tick A"); }
+    void FixedTick() override { Journal().push_back("fixed A"); }
+    void LateTick() override { Journal().push_back("late A"); }
+};
+struct Rebound : IInitializable {
+    void Initialize() override {}
+};
+struct ReboundTicking : Rebound, ITickable {
+    void Tick() override { Journal().push_back("tick R"); }
 };
 
 class DiContainerTest : public ::testing::Test {
@@ -270,6 +318,16 @@ TEST_F(DiContainerTest, EditorOnlyBindingsExistOnlyInEditorRuns) {
     editor.BindInterfacesAndSelfTo<Service<1>>().AsSingle().EditorOnly();
     editor.Start();
     EXPECT_TRUE(editor.HasBinding<Service<1>>());
+
+    // A dropped binding leaves its type free for another, which answers in its place.
+    Journal().clear();
+    DiContainer rebound;
+    rebound.BindInterfacesAndSelfTo<Service<1>>().AsSingle().EditorOnly();
+    rebound.BindInterfacesAndSelfTo<Service<1>>().AsSingle();
+    rebound.Start();
+    EXPECT_TRUE(rebound.HasBinding<Service<1>>());
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"create 1", "init 1"}));
+    EXPECT_THROW(rebound.BindInterfacesAndSelfTo<Service<1>>(), DiException);
 }
 
 TEST_F(DiContainerTest, TicksEveryFrameInBindingOrderAfterComponents) {
@@ -306,6 +364,82 @@ TEST_F(DiContainerTest, ATickableBoundAfterTheStartTicksOnceCreated) {
     loop.Step();
     EXPECT_EQ(Journal(), (std::vector<std::string>{"tick 1", "tick 2"}));
     container.Dispose();
+}
+
+TEST_F(DiContainerTest, EachWalkCallsTheBindingsOfItsRoleOnlyInBindingOrder) {
+    DiContainer container;
+    container.BindInterfacesAndSelfTo<AllThree>().AsSingle();
+    container.BindInterfacesAndSelfTo<Late>().AsSingle();
+    container.BindInterfacesAndSelfTo<Fixed>().AsSingle();
+    container.BindInterfacesAndSelfTo<TickAndLate>().AsSingle();
+    // The implementation's roles count, not the contract's.
+    container.BindInterfacesAndSelfTo<Rebound>().To<ReboundTicking>();
+    container.Start();
+    struct Walk {
+        void (DiContainer::*Run)();
+        std::vector<std::string> Calls;
+    };
+    const Walk walks[] = {
+        {&DiContainer::Tick, {"tick A", "tick TL", "tick R"}},
+        {&DiContainer::FixedTick, {"fixed A", "fixed F"}},
+        {&DiContainer::LateTick, {"late A", "late L", "late TL"}},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Walk& walk : walks) {
+            Journal().clear();
+            (container.*walk.Run)();
+            EXPECT_EQ(Journal(), walk.Calls) << "round " << round;
+        }
+    }
+    container.Dispose();
+}
+
+// Each face resolves to its own base part, from the scene's container too.
+TEST_F(DiContainerTest, AnInstanceBoundAsManyTypesHandsEachItsOwnPart) {
+    DiContainer app;
+    app.Bind<ManyFaces>().AsSingle().AlsoAs<Face<1>>().AlsoAs<Face<2>>().AlsoAs<Face<3>>().AlsoAs<Face<4>>().AlsoAs<Face<5>>();
+    DiContainer scene(&app);
+    app.Start();
+    scene.Start();
+    ManyFaces& whole = scene.Resolve<ManyFaces>();
+    EXPECT_EQ(&app.Resolve<ManyFaces>(), &whole);
+    EXPECT_EQ(&scene.Resolve<Face<1>>(), static_cast<Face<1>*>(&whole));
+    EXPECT_EQ(&scene.Resolve<Face<2>>(), static_cast<Face<2>*>(&whole));
+    EXPECT_EQ(&scene.Resolve<Face<3>>(), static_cast<Face<3>*>(&whole));
+    EXPECT_EQ(&scene.Resolve<Face<4>>(), static_cast<Face<4>*>(&whole));
+    EXPECT_EQ(&app.Resolve<Face<5>>(), static_cast<Face<5>*>(&whole));
+    EXPECT_EQ(scene.Resolve<Face<4>>().Own, 4);
+    EXPECT_EQ(scene.Resolve<Face<5>>().Own, 5);
+    EXPECT_EQ(app.TryResolve<Face<6>>(), nullptr);
+    scene.Dispose();
+    app.Dispose();
+}
+
+// The application's many bindings and a scene's few, each found after the tables grew many times over,
+// and from the scene through the application; a type bound nowhere is still not found.
+TEST_F(DiContainerTest, ManyBindingsAreEachFoundAfterTheTableGrew) {
+    DiContainer app;
+    BindNumbered(app, std::make_integer_sequence<int, 150>{});
+    DiContainer scene(&app);
+    scene.Bind<Numbered<500>>().AsSingle();
+    app.Start();
+    scene.Start();
+    std::vector<int> expected(150);
+    for (int i = 0; i < 150; ++i) expected[static_cast<size_t>(i)] = i;
+    EXPECT_EQ(ResolveNumbered(app, std::make_integer_sequence<int, 150>{}), expected);
+    EXPECT_EQ(ResolveNumbered(scene, std::make_integer_sequence<int, 150>{}), expected);
+    EXPECT_EQ(scene.Resolve<Numbered<500>>().Value, 500);
+    EXPECT_EQ(app.TryResolve<Numbered<500>>(), nullptr);
+    EXPECT_EQ(scene.TryResolve<Numbered<501>>(), nullptr);
+    EXPECT_FALSE(scene.HasBinding<Numbered<501>>());
+    EXPECT_TRUE(scene.HasBinding<Numbered<149>>());
+    // A refused binding leaves its place to the next one, and the first binding of its type as it was.
+    EXPECT_THROW(app.Bind<Numbered<77>>(), DiException);
+    app.Bind<Numbered<150>>().AsSingle();
+    EXPECT_EQ(scene.Resolve<Numbered<150>>().Value, 150);
+    EXPECT_EQ(scene.Resolve<Numbered<77>>().Value, 77);
+    scene.Dispose();
+    app.Dispose();
 }
 
 TEST_F(DiContainerTest, NonLazyServiceWithoutRoleIsCreatedAtStart) {

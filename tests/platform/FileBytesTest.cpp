@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,28 @@ TEST_F(FileBytesTest, AFileThatReportsNoSizeIsReadToItsEnd) {
     const std::string status = ReadFileText("/proc/self/status");
     EXPECT_NE(status.find("Pid:"), std::string::npos);
     EXPECT_NE(status.find("VmRSS"), std::string::npos);
+}
+
+// A kernel file of many blocks, read by blocks that grow, comes back whole: every line is one of the
+// file's kinds, none cut or joined where one block ends and the next begins.
+TEST_F(FileBytesTest, AnUnsizedFileOfManyBlocksComesBackWithEveryLineWhole) {
+    const std::string text = ReadFileText("/proc/self/smaps");
+    ASSERT_GT(text.size(), size_t{16 * 1024});
+    ASSERT_EQ(text.back(), '\n');
+    // "7f00-7f10 r-xp 00000000 08:01 42   /path", "Rss:   12 kB", "THPeligible:    0", "VmFlags: rd mr".
+    const std::regex mapping("[0-9a-f]+-[0-9a-f]+ [-r][-w][-x][ps] [0-9a-f]+ [0-9a-f]+:[0-9a-f]+ [0-9]+( +[^ ].*| *)");
+    const std::regex field("[A-Za-z_]+: +[0-9]+( kB)?|VmFlags:( [a-z0-9]{2})+ ?");
+    size_t start = 0;
+    size_t mappings = 0;
+    while (start < text.size()) {
+        const size_t end = text.find('\n', start);
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
+        const bool isMapping = std::regex_match(line, mapping);
+        EXPECT_TRUE(isMapping || std::regex_match(line, field)) << "line " << line;
+        if (isMapping) ++mappings;
+    }
+    EXPECT_GT(mappings, size_t{10});
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "platform/di/DiContainer.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/core/PlatformLog.h"
 #include "platform/di/DiDiagnostics.h"
@@ -20,28 +22,85 @@ DiContainer::DiContainer(DiContainer* parent) : _parent(parent), _editorRun(pare
 
 DiContainer::~DiContainer() { Dispose(); }
 
+void DiContainer::Binding::SetCast(std::type_index type, void* (*to)(void*)) {
+    const size_t inlined = CastCount < InlineCasts ? CastCount : InlineCasts;
+    for (size_t i = 0; i < inlined; ++i)
+        if (Casts[i].Type == type) {
+            Casts[i].To = to;
+            return;
+        }
+    for (Cast& cast : MoreCasts)
+        if (cast.Type == type) {
+            cast.To = to;
+            return;
+        }
+    if (CastCount < InlineCasts) {
+        Casts[CastCount] = {type, to};
+    } else {
+        MoreCasts.push_back({type, to});
+    }
+    ++CastCount;
+}
+
 void* (*DiContainer::Binding::CastFor(std::type_index type) const)(void*) {
-    for (const Cast& cast : Casts)
+    const size_t inlined = CastCount < InlineCasts ? CastCount : InlineCasts;
+    for (size_t i = 0; i < inlined; ++i)
+        if (Casts[i].Type == type) return Casts[i].To;
+    for (const Cast& cast : MoreCasts)
         if (cast.Type == type) return cast.To;
     throw std::out_of_range("DiContainer: " + std::string(Name) + " is not bound as the type asked for");
 }
 
-void* DiContainer::Find(std::type_index type) {
+// The types' names are hashed by their ends: the standard hash reads the whole mangled name, whose long
+// namespace prefix the client's types share. Equal types have equal names, so this agrees with
+// type_index's equality.
+size_t DiContainer::HashOf(std::type_index type) noexcept {
+    const char* name = type.name();
+    const size_t length = std::strlen(name);
+    const size_t tail = length < 16 ? length : 16;
+    unsigned char end[16] = {};
+    std::memcpy(end, name + length - tail, tail);
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    std::memcpy(&low, end, 8);
+    std::memcpy(&high, end + 8, 8);
+    std::uint64_t hash = (low ^ (length * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
+    hash = (hash ^ (hash >> 31) ^ high) * 0x94D049BB133111EBull;
+    return static_cast<size_t>(hash ^ (hash >> 29));
+}
+
+namespace {
+// The slot of the key, or the empty one where it would go; the table always has an empty slot.
+template <class Table, class Key>
+auto& ProbeSlot(Table& table, const Key& key) {
+    const size_t mask = table.size() - 1;
+    for (size_t i = key.Hash & mask;; i = (i + 1) & mask) {
+        auto& slot = table[i];
+        if (!slot.Bound || (slot.Key.Hash == key.Hash && slot.Key.Type == key.Type)) return slot;
+    }
+}
+}  // namespace
+
+DiContainer::Binding* DiContainer::FindContract(const TypeKey& key) const {
+    if (_contracts.empty()) return nullptr;
+    return ProbeSlot(_contracts, key).Bound;
+}
+
+void* DiContainer::Find(const TypeKey& key) {
     for (DiContainer* container = this; container; container = container->_parent) {
-        auto it = container->_byContract.find(type);
-        if (it == container->_byContract.end()) continue;
-        Binding& binding = *it->second;
-        if (binding.Disabled) continue;
+        Binding* found = container->FindContract(key);
+        if (!found || found->Disabled) continue;
+        Binding& binding = *found;
         void* instance = container->InstanceOf(binding);
-        return binding.CastFor(type)(instance);
+        return binding.CastFor(key.Type)(instance);
     }
     return nullptr;
 }
 
-bool DiContainer::Has(std::type_index type) const {
+bool DiContainer::Has(const TypeKey& key) const {
     for (const DiContainer* container = this; container; container = container->_parent) {
-        auto it = container->_byContract.find(type);
-        if (it != container->_byContract.end() && !it->second->Disabled) return true;
+        const Binding* found = container->FindContract(key);
+        if (found && !found->Disabled) return true;
     }
     return false;
 }
@@ -50,25 +109,47 @@ void DiContainer::ThrowUnbound(std::string_view name) {
     throw DiException("DiContainer: nothing is bound to " + std::string(name));
 }
 
-void DiContainer::AddContract(std::type_index type, std::string_view name, Binding& binding) {
-    auto [it, added] = _byContract.try_emplace(type, &binding);
-    if (added) return;
-    if (!it->second->Disabled) throw DiException("DiContainer: " + std::string(name) + " is bound twice");
-    it->second = &binding;
+void DiContainer::AddContract(const TypeKey& key, std::string_view name, Binding& binding) {
+    if ((_contractCount + 1) * 2 > _contracts.size()) {
+        std::vector<ContractSlot> old = std::move(_contracts);
+        _contracts.assign(old.empty() ? 16 : old.size() * 2, ContractSlot{});
+        for (const ContractSlot& slot : old)
+            if (slot.Bound) ProbeSlot(_contracts, slot.Key) = slot;
+    }
+    ContractSlot& slot = ProbeSlot(_contracts, key);
+    if (!slot.Bound) {
+        slot.Key = key;
+        slot.Bound = &binding;
+        ++_contractCount;
+        return;
+    }
+    if (!slot.Bound->Disabled) throw DiException("DiContainer: " + std::string(name) + " is bound twice");
+    slot.Bound = &binding;
 }
 
-DiContainer::Binding& DiContainer::NewBinding(std::type_index type, std::string_view name, void* (*cast)(void*),
+DiContainer::Binding& DiContainer::NewBinding(const TypeKey& key, std::string_view name, void* (*cast)(void*),
                                               bool withRoles) {
-    auto binding = std::make_unique<Binding>();
-    binding->Name = name;
-    binding->WithRoles = withRoles;
-    binding->SetCast(type, cast);
-    // Throws before the binding is kept when the type is bound already.
-    AddContract(type, name, *binding);
-    Binding& ref = *binding;
-    _bindings.push_back(std::move(binding));
+    if (_bindingBlocks.empty() || _blockUsed == _blockSize) {
+        _blockSize = _bindingBlocks.empty() ? 8 : _blockSize * 2;
+        _bindingBlocks.push_back(std::make_unique<Binding[]>(_blockSize));
+        _blockUsed = 0;
+        _bindings.reserve(_bindings.size() + _blockSize);
+    }
+    Binding& binding = _bindingBlocks.back()[_blockUsed];
+    binding.Name = name;
+    binding.WithRoles = withRoles;
+    binding.SetCast(key.Type, cast);
+    try {
+        AddContract(key, name, binding);
+    } catch (...) {
+        // A type bound already: the slot stays free, as it was.
+        binding = Binding();
+        throw;
+    }
+    ++_blockUsed;
+    _bindings.push_back(&binding);
     _tickingStale = true;
-    return ref;
+    return binding;
 }
 
 void* DiContainer::InstanceOf(Binding& binding) {
@@ -155,17 +236,19 @@ void DiContainer::ForEachRole(bool reverse, F&& call) {
 
 template <class F>
 void DiContainer::ForEachTicking(unsigned role, F&& call) {
+    static constexpr unsigned ROLES[3] = {RoleTick, RoleFixedTick, RoleLateTick};
     if (_tickingStale) {
         _tickingStale = false;
-        _ticking.clear();
-        for (const auto& binding : _bindings) {
-            if (binding->RoleMask & (RoleTick | RoleFixedTick | RoleLateTick)) _ticking.push_back(binding.get());
+        for (size_t r = 0; r < 3; ++r) {
+            _ticking[r].clear();
+            for (const auto& binding : _bindings) {
+                if (binding->RoleMask & ROLES[r]) _ticking[r].push_back(binding);
+            }
         }
     }
+    const std::vector<Binding*>& list = _ticking[role == RoleTick ? 0 : role == RoleFixedTick ? 1 : 2];
     // Index loop, as over the bindings: a tick never adds bindings, but the list is the container's own.
-    for (size_t i = 0; i < _ticking.size(); ++i) {
-        if (_ticking[i]->RoleMask & role) VisitRole(*_ticking[i], call);
-    }
+    for (size_t i = 0; i < list.size(); ++i) VisitRole(*list[i], call);
 }
 
 void DiContainer::Tick() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -135,23 +134,21 @@ public:
         Binding& _binding;
     };
 
-    // From the instance to each type it is bound as: one to three of them, found by a glance down the list.
+    // From the instance to each type it is bound as: one to four of them mostly, found by a glance down
+    // the list.
     struct Cast {
-        std::type_index Type;
-        void* (*To)(void*);
+        std::type_index Type = std::type_index(typeid(void));
+        void* (*To)(void*) = nullptr;
     };
     struct Binding {
         // The compile-time name, which lives as long as the program.
         std::string_view Name;
-        std::vector<Cast> Casts;
-        void SetCast(std::type_index type, void* (*to)(void*)) {
-            for (Cast& cast : Casts)
-                if (cast.Type == type) {
-                    cast.To = to;
-                    return;
-                }
-            Casts.push_back({type, to});
-        }
+        // The first casts live in the binding, without an allocation of their own; any more go beside.
+        static constexpr size_t InlineCasts = 4;
+        Cast Casts[InlineCasts];
+        size_t CastCount = 0;
+        std::vector<Cast> MoreCasts;
+        void SetCast(std::type_index type, void* (*to)(void*));
         // Throws std::out_of_range for a type the binding is not bound as.
         void* (*CastFor(std::type_index type) const)(void*);
         std::function<void*(DiContainer&)> Create;
@@ -205,11 +202,11 @@ public:
     }
     template <class T>
     T* TryResolve() {
-        return static_cast<T*>(Find(std::type_index(typeid(T))));
+        return static_cast<T*>(Find(KeyOf<T>()));
     }
     template <class T>
     bool HasBinding() const {
-        return Has(std::type_index(typeid(T)));
+        return Has(KeyOf<T>());
     }
 
     // Builds an unbound object with its dependencies from this container.
@@ -252,20 +249,34 @@ private:
 
     template <class Contract>
     void AddContract(Binding& binding) {
-        AddContract(std::type_index(typeid(Contract)), NameOf<Contract>, binding);
+        AddContract(KeyOf<Contract>(), NameOf<Contract>, binding);
     }
 
     template <class T>
     Binding& NewBinding(bool withRoles) {
-        return NewBinding(std::type_index(typeid(T)), NameOf<T>, &CastTo<T, T>, withRoles);
+        return NewBinding(KeyOf<T>(), NameOf<T>, &CastTo<T, T>, withRoles);
+    }
+
+    // A type with its hash, taken once a type: a start looks the same types up hundreds of times, through
+    // each container up the chain.
+    struct TypeKey {
+        std::type_index Type;
+        size_t Hash;
+        bool operator==(const TypeKey& other) const { return Type == other.Type; }
+    };
+    static size_t HashOf(std::type_index type) noexcept;
+    template <class T>
+    static TypeKey KeyOf() {
+        static const size_t hash = HashOf(std::type_index(typeid(T)));
+        return {std::type_index(typeid(T)), hash};
     }
 
     // The type-independent halves of the templates, compiled once instead of once a bound type.
-    void* Find(std::type_index type);
-    bool Has(std::type_index type) const;
+    void* Find(const TypeKey& key);
+    bool Has(const TypeKey& key) const;
     [[noreturn]] static void ThrowUnbound(std::string_view name);
-    void AddContract(std::type_index type, std::string_view name, Binding& binding);
-    Binding& NewBinding(std::type_index type, std::string_view name, void* (*cast)(void*), bool withRoles);
+    void AddContract(const TypeKey& key, std::string_view name, Binding& binding);
+    Binding& NewBinding(const TypeKey& key, std::string_view name, void* (*cast)(void*), bool withRoles);
 
     template <class Impl>
     void SetFactory(Binding& binding) {
@@ -335,32 +346,26 @@ private:
     bool _editorRun = false;
     bool _started = false;
     bool _disposed = false;
-    std::vector<std::unique_ptr<Binding>> _bindings;
-    // The types' names are hashed by their ends: the standard hash reads the whole mangled name, whose
-    // long namespace prefix the client's types share, on each of the many look-ups a start makes. Equal
-    // types have equal names, so this agrees with type_index's equality.
-    struct TypeHash {
-        size_t operator()(const std::type_index& type) const noexcept {
-            const char* name = type.name();
-            const size_t length = std::strlen(name);
-            const size_t tail = length < 16 ? length : 16;
-            unsigned char end[16] = {};
-            std::memcpy(end, name + length - tail, tail);
-            std::uint64_t low = 0;
-            std::uint64_t high = 0;
-            std::memcpy(&low, end, 8);
-            std::memcpy(&high, end + 8, 8);
-            std::uint64_t hash = (low ^ (length * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
-            hash = (hash ^ (hash >> 31) ^ high) * 0x94D049BB133111EBull;
-            return static_cast<size_t>(hash ^ (hash >> 29));
-        }
+    // The bindings in binding order. They are made in blocks, each twice the one before, rather than one
+    // allocation each; a binding never moves, as the contracts and the lists point at it.
+    std::vector<std::unique_ptr<Binding[]>> _bindingBlocks;
+    size_t _blockSize = 0;
+    size_t _blockUsed = 0;
+    std::vector<Binding*> _bindings;
+    // The contracts by type, in a table of open addressing kept at most half full: a container is filled
+    // once, never loses a contract and is read many times. A slot without a binding is empty.
+    struct ContractSlot {
+        TypeKey Key{std::type_index(typeid(void)), 0};
+        Binding* Bound = nullptr;
     };
-    std::unordered_map<std::type_index, Binding*, TypeHash> _byContract;
+    Binding* FindContract(const TypeKey& key) const;
+    std::vector<ContractSlot> _contracts;
+    size_t _contractCount = 0;
     std::vector<Binding*> _created;
     std::vector<const Binding*> _constructing;
-    // The bindings whose type ticks in some way, in binding order; taken again after a binding or its
-    // implementation changed.
-    std::vector<Binding*> _ticking;
+    // For each of tick, fixed tick and late tick, the bindings whose type has that role, in binding order;
+    // taken again after a binding or its implementation changed. Each frame's walk reads its own list only.
+    std::vector<Binding*> _ticking[3];
     bool _tickingStale = true;
     PlayerLoop* _loop = nullptr;
     std::vector<PlayerLoop::HookId> _hooks;

@@ -7,7 +7,6 @@
 #include "net/NetworkSystem.h"
 #include "overlays/overlay/DeveloperLabelSpot.h"
 #include "platform/app/Application.h"
-#include "platform/engine/ComponentCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -63,7 +62,7 @@ void VersionUIController::Update() {
 }
 
 void VersionUIController::Place() {
-    auto* rect = ComponentCast<RectTransform>(&GetTransform());
+    auto* rect = RectTransform::Of(&GetTransform());
     Engine* engine = Engine::TryCurrent();
     if (!rect || !engine) return;
     const std::vector<Scene*> loaded = engine->Scenes().LoadedScenes();

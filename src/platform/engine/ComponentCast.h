@@ -24,10 +24,9 @@ class Table {
 public:
     // The slot of the type: its own, or the empty one it takes.
     Slot& Find(const std::type_info* type) {
-        const size_t mask = _slots.size() - 1;
         // Type records lie a few words apart: the multiplication spreads their neighbouring addresses.
-        size_t at = static_cast<size_t>((reinterpret_cast<std::uintptr_t>(type) >> 3) * 0x9E3779B97F4A7C15ull >> 32) & mask;
-        while (_slots[at].Type && _slots[at].Type != type) at = (at + 1) & mask;
+        size_t at = static_cast<size_t>((reinterpret_cast<std::uintptr_t>(type) >> 3) * 0x9E3779B97F4A7C15ull >> 32) & _mask;
+        while (_slots[at].Type && _slots[at].Type != type) at = (at + 1) & _mask;
         return _slots[at];
     }
     void Fill(Slot& slot, const std::type_info* type, bool is, std::ptrdiff_t offset) {
@@ -36,6 +35,7 @@ public:
         if (++_used * 2 <= _slots.size()) return;
         std::vector<Slot> old(_slots.size() * 2);
         old.swap(_slots);
+        _mask = _slots.size() - 1;
         for (const Slot& kept : old)
             if (kept.Type) Find(kept.Type) = kept;
     }
@@ -44,9 +44,23 @@ public:
 
 private:
     std::vector<Slot> _slots = std::vector<Slot>(64);
+    // Kept beside the slots: the size would be divided out of the vector's ends at every cast.
+    size_t _mask = 63;
     size_t _used = 0;
     static inline thread_local uint64_t t_casts = 0;
 };
+
+// A type's first cast, out of line: the cast asked every frame then keeps its few registers and no frame.
+template <class T, class C>
+[[gnu::noinline]] T* CastFirst(C* component, std::unique_ptr<Table>& table) {
+    if (!table) table = std::make_unique<Table>();
+    const std::type_info* type = &typeid(*component);
+    Slot& slot = table->Find(type);
+    T* cast = dynamic_cast<T*>(component);
+    const std::ptrdiff_t offset = cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(component) : 0;
+    table->Fill(slot, type, cast != nullptr, offset);
+    return cast;
+}
 
 }  // namespace ComponentCastDetail
 
@@ -60,18 +74,15 @@ T* ComponentCast(C* component) {
     static_assert(std::is_const_v<T> || !std::is_const_v<C>, "the cast keeps the component's constness");
     if (!component) return nullptr;
     thread_local std::unique_ptr<ComponentCastDetail::Table> table;
-    if (!table) table = std::make_unique<ComponentCastDetail::Table>();
-    const std::type_info* type = &typeid(*component);
-    ComponentCastDetail::Slot& slot = table->Find(type);
-    if (!slot.Type) {
-        T* cast = dynamic_cast<T*>(component);
-        const std::ptrdiff_t offset = cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(component) : 0;
-        table->Fill(slot, type, cast != nullptr, offset);
-        return cast;
+    if (table) {
+        const ComponentCastDetail::Slot& slot = table->Find(&typeid(*component));
+        if (slot.Type) {
+            if (!slot.Is) return nullptr;
+            using Byte = std::conditional_t<std::is_const_v<C>, const char, char>;
+            return reinterpret_cast<T*>(reinterpret_cast<Byte*>(component) + slot.Offset);
+        }
     }
-    if (!slot.Is) return nullptr;
-    using Byte = std::conditional_t<std::is_const_v<C>, const char, char>;
-    return reinterpret_cast<T*>(reinterpret_cast<Byte*>(component) + slot.Offset);
+    return ComponentCastDetail::CastFirst<T>(component, table);
 }
 
 // GameObject::GetComponent through ComponentCast, for walks that ask it of every object each frame.

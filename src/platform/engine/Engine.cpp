@@ -67,7 +67,8 @@ GameObject& Engine::CreateGameObject(std::string name, Transform* parent, std::u
 
 GameObject& Engine::Place(std::unique_ptr<GameObject> object, Transform* parent, Scene* scene) {
     GameObject& created = *object;
-    _objects.emplace(&created, std::move(object));
+    created._ownerSlot = static_cast<std::uint32_t>(_objects.size());
+    _objects.push_back(std::move(object));
     if (parent) {
         created._scene = parent->GetGameObject()._scene;
         created._transform->_parent = parent;
@@ -369,11 +370,8 @@ void Engine::DestroyObjectNow(GameObject& root, std::vector<std::unique_ptr<Game
     }
     // Children first, so no object outlives the parent pointer it holds.
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
-        auto found = _objects.find(*it);
-        if (found == _objects.end()) continue;
-        std::unique_ptr<GameObject> owned = std::move(found->second);
-        _objects.erase(found);
-        if (keep) keep->push_back(std::move(owned));
+        std::unique_ptr<GameObject> owned = Disown(**it);
+        if (owned && keep) keep->push_back(std::move(owned));
     }
     if (parent && !parent->GetGameObject()._destroying) {
         std::vector<Handle<Component>> targets;
@@ -382,6 +380,19 @@ void Engine::DestroyObjectNow(GameObject& root, std::vector<std::unique_ptr<Game
             if (Component* component = target.Get()) component->OnTransformChildrenChanged();
         }
     }
+}
+
+std::unique_ptr<GameObject> Engine::Disown(GameObject& object) {
+    const std::uint32_t slot = object._ownerSlot;
+    if (slot >= _objects.size() || _objects[slot].get() != &object) return nullptr;
+    std::unique_ptr<GameObject> owned = std::move(_objects[slot]);
+    if (slot + 1 < _objects.size()) {
+        _objects[slot] = std::move(_objects.back());
+        _objects[slot]->_ownerSlot = slot;
+    }
+    _objects.pop_back();
+    object._ownerSlot = GameObject::NoOwnerSlot;
+    return owned;
 }
 
 GameObject& Engine::Instantiate(const GameObject& original, Transform* parent, DiContainer* container,

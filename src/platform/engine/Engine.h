@@ -114,12 +114,15 @@ private:
     // With `keep`, the objects' memory is handed over instead of freed (a scene unload frees it last).
     void DestroyObjectNow(GameObject& object, std::vector<std::unique_ptr<GameObject>>* keep = nullptr);
     void DestroyComponentNow(Component& component);
+    // Takes the object out of the engine's list (null when the engine does not hold it).
+    std::unique_ptr<GameObject> Disown(GameObject& object);
     void Compact();
     Scene& CreateScene(std::string name, std::string path);
     void DeleteScene(Scene& scene);
 
     PlayerLoop& _loop;
-    std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> _objects;
+    // Every live object, each knowing its place: a destruction moves the last one into the hole.
+    std::vector<std::unique_ptr<GameObject>> _objects;
     // In wake order: the components still to start, and per stage (fixed update, update, late update) those
     // whose type overrides it. A component stays listed while disabled; the passes skip it.
     Listed _starting;

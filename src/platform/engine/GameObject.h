@@ -148,6 +148,9 @@ private:
     std::uint64_t _componentGeneration = 0;
     // The last hold release that woke this object's subtree from here.
     std::uint64_t _wokenInRelease = 0;
+    static constexpr std::uint32_t NoOwnerSlot = ~std::uint32_t{0};
+    // Where the engine's list holds it.
+    std::uint32_t _ownerSlot = NoOwnerSlot;
 };
 
 }  // namespace VMR::Platform

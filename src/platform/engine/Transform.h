@@ -77,7 +77,15 @@ public:
     // Raised whenever a local value changes (rect layouts and renderers use it to know they are stale).
     bool HasChanged = false;
 
+    // Set by the rect transform alone: placing and laying out ask it of every parent and child, where a
+    // cast would look the type up each time.
+    bool IsRect() const { return _isRect; }
+
 protected:
+    struct RectKind {};
+    explicit Transform(RectKind) : _isRect(true) {}
+    Transform(const Transform& other, RectKind) : Transform(other) { _isRect = true; }
+
     virtual void OnLocalChanged() {}
 
 private:
@@ -94,6 +102,8 @@ private:
     Vector3 _localPosition;
     Quaternion _localRotation = Quaternion::Identity();
     Vector3 _localScale = Vector3::One();
+    // Never copied from another transform: a plain copy of a rect one is plain.
+    bool _isRect = false;
 };
 
 }  // namespace VMR::Platform

@@ -119,7 +119,7 @@ void Graphic::SetLayoutDirty() {
     if (!HasAwoken()) return;
     RectTransform* rect = GetRectTransform();
     if (!rect || !GetGameObject().ActiveInHierarchy()) return;
-    if (auto* parent = ComponentCast<RectTransform>(rect->Parent())) {
+    if (auto* parent = RectTransform::Of(rect->Parent())) {
         CanvasUpdateRegistry::MarkLayoutForRebuild(*parent);
     }
 }

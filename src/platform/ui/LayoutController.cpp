@@ -1,7 +1,6 @@
 #include "platform/ui/LayoutController.h"
 
 #include "platform/core/LayoutChanges.h"
-#include "platform/engine/ComponentCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
 #include "platform/ui/LayoutUtility.h"
@@ -34,7 +33,7 @@ void LayoutController::AppendSignature(std::vector<float>& signature) const {
         signature.insert(signature.end(), {sizes.Min, sizes.Preferred});
     }
     for (int i = 0; i < rect->ChildCount(); ++i) {
-        const auto* child = ComponentCast<const RectTransform>(&rect->GetChild(i));
+        const auto* child = RectTransform::Of(&rect->GetChild(i));
         if (!child) continue;
         const GameObject& object = child->GetGameObject();
         signature.push_back(static_cast<float>(object.GetInstanceId()));
@@ -60,7 +59,7 @@ void LayoutController::OnDisable() {
     CanvasUpdateRegistry::RemoveLayoutController(*this);
     // The parent's layout no longer sees this controller's sizes.
     if (RectTransform* rect = GetRectTransform()) {
-        if (auto* parent = ComponentCast<RectTransform>(rect->Parent())) CanvasUpdateRegistry::MarkLayoutForRebuild(*parent);
+        if (auto* parent = RectTransform::Of(rect->Parent())) CanvasUpdateRegistry::MarkLayoutForRebuild(*parent);
     }
 }
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "platform/engine/ComponentCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/math/Mathf.h"
 #include "platform/ui/LayoutUtility.h"
@@ -34,7 +33,7 @@ void LayoutGroup::CollectChildren() {
     const RectTransform* rect = GetRectTransform();
     if (!rect) return;
     for (int i = 0; i < rect->ChildCount(); ++i) {
-        auto* child = ComponentCast<RectTransform>(&rect->GetChild(i));
+        auto* child = RectTransform::Of(&rect->GetChild(i));
         if (!child || !child->GetGameObject().ActiveInHierarchy()) continue;
         if (LayoutUtility::IgnoresLayout(*child)) continue;
         _rectChildren.emplace_back(child);

@@ -41,7 +41,7 @@ void CollectRunning(const RectTransform& rect, std::vector<Held<T>>& into) {
 
 void CollectChildren(const RectTransform& rect, std::vector<Handle<RectTransform>>& into) {
     for (int i = 0; i < rect.ChildCount(); ++i) {
-        if (auto* child = ComponentCast<RectTransform>(&rect.GetChild(i))) into.emplace_back(child);
+        if (auto* child = RectTransform::Of(&rect.GetChild(i))) into.emplace_back(child);
     }
 }
 
@@ -108,7 +108,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) { CanvasUpdateRe
 
 RectTransform& LayoutRebuilder::GetLayoutRoot(RectTransform& rect) {
     RectTransform* root = &rect;
-    while (auto* parent = ComponentCast<RectTransform>(root->Parent())) {
+    while (auto* parent = RectTransform::Of(root->Parent())) {
         if (!HasGroup(*parent)) break;
         root = parent;
     }

@@ -15,13 +15,10 @@ namespace VMR::Platform {
 namespace {
 float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-
-// Placing a rectangle asks its parent's rectangle and its children's, at every change of a value.
-const RectTransform* AsRect(const Transform* transform) { return ComponentCast<const RectTransform>(transform); }
 }  // namespace
 
 RectTransform::RectTransform(const RectTransform& other)
-    : Transform(other),
+    : Transform(other, RectKind{}),
       _anchorMin(other._anchorMin),
       _anchorMax(other._anchorMax),
       _pivot(other._pivot),
@@ -53,7 +50,7 @@ RectTransform& RectTransform::Create(std::string name, Transform& parent, Vector
 }
 
 RectTransform& RectTransform::Ensure(GameObject& object) {
-    if (auto* existing = ComponentCast<RectTransform>(&object.GetTransform())) return *existing;
+    if (auto* existing = RectTransform::Of(&object.GetTransform())) return *existing;
     RectTransform& rect = object.AddComponent<RectTransform>();
     rect._anchoredPosition = Vector2(rect.LocalPosition().x, rect.LocalPosition().y) - rect.AnchorReference();
     rect.Apply();
@@ -108,7 +105,7 @@ void RectTransform::SetOffsetMax(Vector2 value) {
 }
 
 Vector2 RectTransform::ParentSize() const {
-    const auto* parent = AsRect(Parent());
+    const auto* parent = Of(Parent());
     if (!parent) return {};
     // A rectangle that has applied itself holds its current one: every change of its inputs or of its
     // parent's size applies it again. Computing it instead would climb to the root each time.
@@ -121,7 +118,7 @@ Rect RectTransform::GetRect() const {
 }
 
 Vector2 RectTransform::AnchorReference() const {
-    const auto* parent = AsRect(Parent());
+    const auto* parent = Of(Parent());
     if (!parent) return {};
     const Rect parentRect = parent->_hasApplied ? parent->_appliedRect : parent->GetRect();
     const Vector2 anchor = _anchorMin + Vector2::Scale(_anchorMax - _anchorMin, _pivot);
@@ -193,7 +190,7 @@ void RectTransform::Apply() {
     // Children are collected first: a listener may change the tree.
     std::vector<Handle<RectTransform>> children;
     for (int i = 0; i < ChildCount(); ++i) {
-        if (auto* child = ComponentCast<RectTransform>(&GetChild(i))) children.emplace_back(child);
+        if (auto* child = RectTransform::Of(&GetChild(i))) children.emplace_back(child);
     }
     for (auto& child : children) {
         if (RectTransform* alive = child.Get()) alive->Apply();

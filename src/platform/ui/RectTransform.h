@@ -22,7 +22,7 @@ public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 
-    RectTransform() = default;
+    RectTransform() : Transform(RectKind{}) {}
     RectTransform(const RectTransform& other);
     ~RectTransform() override;
 
@@ -33,6 +33,13 @@ public:
     static RectTransform& Create(std::string name, Transform& parent, Vector2 anchoredPosition, Vector2 sizeDelta);
     // The object's rect transform, replacing a plain transform when it has none.
     static RectTransform& Ensure(GameObject& object);
+    // The transform as a rect transform, or null when it is a plain one (or null).
+    static RectTransform* Of(Transform* transform) {
+        return transform && transform->IsRect() ? static_cast<RectTransform*>(transform) : nullptr;
+    }
+    static const RectTransform* Of(const Transform* transform) {
+        return transform && transform->IsRect() ? static_cast<const RectTransform*>(transform) : nullptr;
+    }
 
     Vector2 AnchorMin() const { return _anchorMin; }
     void SetAnchorMin(Vector2 value);

@@ -2,13 +2,12 @@
 
 #include <stdexcept>
 
-#include "platform/engine/ComponentCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
 namespace VMR::Platform {
 
-RectTransform* UIBehaviour::GetRectTransform() const { return ComponentCast<RectTransform>(&GetTransform()); }
+RectTransform* UIBehaviour::GetRectTransform() const { return RectTransform::Of(&GetTransform()); }
 
 RectTransform& UIBehaviour::RectRef() const { return RectTransform::Ensure(GetGameObject()); }
 

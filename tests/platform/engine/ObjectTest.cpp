@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,63 @@ protected:
     TestLoop loop;
     Engine engine{loop.Loop()};
 };
+
+// Freed when it is destroyed, not later: writes its object's name as it goes.
+class FreeWatch : public Component {
+public:
+    Journal* Freed = nullptr;
+    ~FreeWatch() override {
+        if (Freed) Freed->push_back(Name());
+    }
+};
+
+// The engine owns its objects in a list it closes up on every destruction: each destroyed object is freed
+// then and there, whichever place in the list it took and whatever moved into it before.
+TEST(EngineOwnership, EachDestroyedObjectIsFreedAtOnceWhateverItsPlace) {
+    struct Case {
+        const char* Name;
+        std::vector<int> Order;
+    };
+    const Case cases[] = {
+        {"newest first", {4, 3, 2, 1, 0}},
+        {"oldest first", {0, 1, 2, 3, 4}},
+        {"the last one moved, then destroyed", {1, 4, 0, 3, 2}},
+        {"from the middle out", {2, 1, 3, 0, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TestLoop loop;
+        Engine engine(loop.Loop());
+        const size_t baseline = engine.ObjectCount();
+        Journal freed;
+        std::vector<Handle<GameObject>> objects;
+        for (int i = 0; i < 5; ++i) {
+            GameObject& object = GameObject::Create("O" + std::to_string(i));
+            // Each with a child, which goes with it.
+            GameObject& child = GameObject::Create("O" + std::to_string(i) + " child", object.GetTransform());
+            object.AddComponent<FreeWatch>().Freed = &freed;
+            child.AddComponent<FreeWatch>().Freed = &freed;
+            objects.emplace_back(&object);
+        }
+        ASSERT_EQ(engine.ObjectCount(), baseline + 10);
+        size_t left = 10;
+        for (int index : c.Order) {
+            const std::string name = "O" + std::to_string(index);
+            DestroyImmediate(*objects[static_cast<size_t>(index)]);
+            left -= 2;
+            EXPECT_EQ(engine.ObjectCount(), baseline + left);
+            ASSERT_GE(freed.size(), 2u);
+            EXPECT_EQ(freed[freed.size() - 2], name + " child");
+            EXPECT_EQ(freed.back(), name);
+            for (size_t i = 0; i < objects.size(); ++i) {
+                const bool gone = std::find(c.Order.begin(), c.Order.end(), static_cast<int>(i)) <=
+                                  std::find(c.Order.begin(), c.Order.end(), index);
+                EXPECT_EQ(static_cast<bool>(objects[i]), !gone) << "O" << i;
+            }
+        }
+        EXPECT_EQ(freed.size(), 10u);
+    }
+}
 
 }  // namespace
 

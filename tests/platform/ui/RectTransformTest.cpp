@@ -105,6 +105,47 @@ TEST_F(RectTransformTest, ACopyOfAWatchedRectTellsOnlyItsOwnWatchers) {
     watchingCopy.Dispose();
 }
 
+// Placing and layout tell a rect transform from a plain one by its kind, not by a cast: every way of making
+// a transform must leave the kind the cast would find.
+TEST_F(RectTransformTest, EveryTransformKnowsWhetherItIsARect) {
+    RectTransform& made = RectTransform::Create("Made", canvasRect);
+    GameObject& plain = GameObject::Create("Plain", *canvasRect);
+    GameObject& replaced = GameObject::Create("Replaced", *canvasRect);
+    RectTransform::Ensure(replaced);
+    GameObject& rectCopy = Instantiate(made.GetGameObject(), canvasRect);
+    GameObject& plainCopy = Instantiate(plain, canvasRect);
+    const Transform sliced(made);
+    struct Case {
+        const char* Name;
+        const Transform* Subject;
+    };
+    const Case cases[] = {
+        {"made as a rect", &made},
+        {"plain", &plain.GetTransform()},
+        {"plain replaced by a rect", &replaced.GetTransform()},
+        {"copy of a rect", &rectCopy.GetTransform()},
+        {"copy of a plain one", &plainCopy.GetTransform()},
+        {"plain copy of a rect's values", &sliced},
+        {"canvas root", canvasRect},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(RectTransform::Of(c.Subject), dynamic_cast<const RectTransform*>(c.Subject));
+    }
+    EXPECT_EQ(RectTransform::Of(static_cast<Transform*>(nullptr)), nullptr);
+
+    // A copied frame sizes the child stretched inside it, as the original does.
+    made.SetSizeDelta({240, 60});
+    RectTransform& inside = RectTransform::Create("Inside", made);
+    inside.SetAnchors({0, 0}, {1, 1});
+    inside.SetSizeDelta({-20, -10});
+    GameObject& frameCopy = Instantiate(made.GetGameObject(), canvasRect);
+    const auto* copiedInside = RectTransform::Of(frameCopy.GetTransform().Find("Inside"));
+    ASSERT_NE(copiedInside, nullptr);
+    EXPECT_EQ(inside.Size(), Vector2(220, 50));
+    EXPECT_EQ(copiedInside->Size(), Vector2(220, 50));
+}
+
 TEST_F(RectTransformTest, MovingTheLocalPositionMovesTheAnchoredPosition) {
     RectTransform& rect = RectTransform::Create("Box", canvasRect);
     rect.SetLocalPosition({12, -7, 3});

@@ -206,6 +206,7 @@ void ContentSystem::Finish(const OperationPtr& operation, ContentStatus status, 
         PlatformLog::Warning(std::string(LOG) + operation->Kind + " '" + operation->Key + "' failed: " + operation->Error);
     // Released while it ran: what it loaded goes now.
     if (operation->Released) {
+        _live.erase(operation->Id);
         DropHolds(*operation);
         operation->Assets.clear();
     }
@@ -264,8 +265,10 @@ void ContentSystem::Release(const ContentHandle& handle) {
         return;
     }
     operation.Released = true;
-    _live.erase(operation.Id);
+    // A running one stays listed until it finishes: the system's end still ends it, so that whoever waits on
+    // it resumes.
     if (!operation.Done) return;
+    _live.erase(operation.Id);
     DropHolds(operation);
     operation.Assets.clear();
 }

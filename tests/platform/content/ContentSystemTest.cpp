@@ -684,6 +684,22 @@ TEST_F(ContentSystemTest, SystemGoneWhileOperationsRun_TheirWaitsEndCanceled) {
     _loop.StepFrames(10);
 }
 
+// Released while it runs, then the system goes: the load is still the system's to end, so its waiter resumes.
+TEST_F(ContentSystemTest, ReleasedRunningLoad_SystemGone_TheWaitEndsCanceled) {
+    auto system = MakeSystem();
+    Initialize(*system);
+    system->HoldKeyForFrames("body-fire", 5);
+    ContentHandle load = system->LoadAssetAsync<Sprite>("body-fire");
+    Task<bool> wait = WaitFor(load);
+    _loop.Step();
+    system->Release(load);
+    ASSERT_TRUE(wait.IsPending());
+    system.reset();
+    EXPECT_TRUE(wait.IsCanceled());
+    EXPECT_TRUE(load.IsDone());
+    _loop.StepFrames(10);
+}
+
 TEST_F(ContentSystemTest, SystemGoneWhileTheInitialisationALoadStartedRuns_TheWaitEndsCanceled) {
     _media.SetThrottle(8, 0.5);
     auto system = MakeSystem();

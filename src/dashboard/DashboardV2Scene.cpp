@@ -229,17 +229,18 @@ Button& LocalizedKey(std::string name, Transform& parent, Vector2 position, Vect
 // The welcome's three pages, a banner sweeping over them, and the paging buttons below, made under its
 // shade when the welcome is first asked for.
 void BuildWelcomeContent(RectTransform& root, UI::WelcomePopupController::Parts& parts) {
+    // A page's box grows open, then what it says fades in: the box is the page's, the fade its content's.
     RectTransform& panel = E::Box("Panel", root, {0, 30}, {1100, 600});
-    E::Paint(panel, BAR);
-    auto& fade = panel.GetGameObject().AddComponent<CanvasGroup>();
-    parts.FadeInCanvasGroups.emplace_back(fade);
     for (int page = 1; page <= 3; ++page) {
         const std::string key = "dashboard/welcome/page-" + std::to_string(page);
         RectTransform& rect = E::Box("Page" + std::to_string(page), panel, {0, 0}, {1100, 600});
-        Localized("Title", rect, {0, 250}, {1000, 70}, 44, INK, key + "/title");
-        Localized("Description", rect, {-240, -20}, {560, 380}, 28, SOFT, key + "/description");
+        E::Paint(rect, BAR);
+        RectTransform& content = E::Box("Content", rect, {0, 0}, {1100, 600});
+        parts.FadeInCanvasGroups.emplace_back(content.GetGameObject().AddComponent<CanvasGroup>());
+        Localized("Title", content, {0, 250}, {1000, 70}, 44, INK, key + "/title");
+        Localized("Description", content, {-240, -20}, {560, 380}, 28, SOFT, key + "/description");
         if (page < 3) {
-            RectTransform& surface = E::Box("Video", rect, {300, -20}, {420, 380});
+            RectTransform& surface = E::Box("Video", content, {300, -20}, {420, 380});
             RawImage& video = surface.GetGameObject().AddComponent<RawImage>();
             video.SetRaycastTarget(false);
             surface.GetGameObject().SetActive(false);

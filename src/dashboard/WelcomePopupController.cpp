@@ -101,6 +101,8 @@ void WelcomePopupController::SetBannerProgress(float progress) {
 
 Task<> WelcomePopupController::AnimationSequenceAsync(bool skipAnimation, CancellationToken token) {
     if (auto* buttons = Made().BottomButtons.Get()) buttons->SetActive(false);
+    // Hidden from the opening, not only from their fade: shown until then, they would flash off at its start.
+    HideFadeInContent();
     SetBannerProgress(0.0f);
     if (auto* banner = Made().Banner.Get()) banner->GetGameObject().SetActive(!skipAnimation);
     if (!skipAnimation) {
@@ -133,7 +135,7 @@ Task<> WelcomePopupController::ExpandHeightAsync(Handle<RectTransform> page, Can
     if (auto* rect = page.Get()) rect->SetSizeDelta(size);
 }
 
-Task<> WelcomePopupController::FadeInPopupContent(CancellationToken token) {
+void WelcomePopupController::HideFadeInContent() {
     for (auto& group : Made().FadeInCanvasGroups) {
         if (auto* live = group.Get()) {
             live->SetAlpha(0.0f);
@@ -141,6 +143,10 @@ Task<> WelcomePopupController::FadeInPopupContent(CancellationToken token) {
             live->SetBlocksRaycasts(false);
         }
     }
+}
+
+Task<> WelcomePopupController::FadeInPopupContent(CancellationToken token) {
+    HideFadeInContent();
     Utils::Interpolation::Progress fade = [this](float alpha) {
         for (auto& group : Made().FadeInCanvasGroups)
             if (auto* live = group.Get()) live->SetAlpha(alpha);

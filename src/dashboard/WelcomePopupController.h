@@ -91,6 +91,7 @@ private:
     void SetPagingButtons();
     Platform::Task<> ExpandHeightAsync(Platform::Handle<Platform::RectTransform> page, Platform::CancellationToken token);
     Platform::Task<> FadeInPopupContent(Platform::CancellationToken token);
+    void HideFadeInContent();
 
     mutable Core::UI::PanelContent<Parts> _content;
     int _currentPageIndex = 0;

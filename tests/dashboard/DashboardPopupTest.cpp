@@ -5,6 +5,8 @@
 #include "dashboard/DashboardPopupManager.h"
 #include "dashboard/DashboardWorld.h"
 #include "dashboard/WelcomePopupController.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 
 namespace VMR::Tests::DashboardTesting {
 namespace DashboardPopupTest {
@@ -36,6 +38,37 @@ protected:
         Loop.StepFrames(10);
     }
 };
+
+// Under the banner the welcome shows no page box, and a page's words stay hidden until they fade in: shown
+// before, they would flash off as their fade starts.
+TEST_F(DashboardPopupTest, WelcomeShowsNoEmptyBoxAndItsWordsOnlyFadeIn) {
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(WelcomeShown());
+    auto contentAlpha = [&] {
+        Platform::GameObject* content = Find("WelcomePopup/Panel/Page1/Content");
+        auto* group = content ? content->GetComponent<Platform::CanvasGroup>() : nullptr;
+        return group ? group->Alpha() : -1.0f;
+    };
+    auto* panel = Find("WelcomePopup/Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetComponent<Platform::Image>(), nullptr) << "the panel itself paints nothing";
+    float lastAlpha = 0.0f;
+    bool sawBoxWithoutWords = false;
+    for (int frame = 0; frame < 400 && lastAlpha < 1.0f; ++frame) {
+        if (!Visible("WelcomePopup/Panel/Page1")) {
+            EXPECT_TRUE(Visible("WelcomePopup/Banner") || frame == 0);
+        } else {
+            const float alpha = contentAlpha();
+            ASSERT_GE(alpha, 0.0f);
+            EXPECT_GE(alpha, lastAlpha) << "frame " << frame << ": the words only fade in";
+            if (alpha == 0.0f) sawBoxWithoutWords = true;
+            lastAlpha = alpha;
+        }
+        Loop.Step();
+    }
+    EXPECT_TRUE(sawBoxWithoutWords) << "the box opens before the words come";
+    EXPECT_EQ(lastAlpha, 1.0f);
+}
 
 TEST_F(DashboardPopupTest, NewAccountSeesWelcomeThenEventThenThePatchNotes) {
     ASSERT_TRUE(Open());

@@ -277,6 +277,24 @@ TEST_F(PersistanceContainerTest, ReadingAgainMergesTheFileIntoTheMap) {
     EXPECT_EQ(container.GetString(DeviceSettings::Effects, ""), "0.1");
 }
 
+// A value set while the file is being read again is newer than the file: the read's merge keeps it,
+// and the next read still reads the file rather than taking the map for its copy.
+TEST_F(PersistanceContainerTest, AValueSetWhileTheFileIsReadOutlivesTheRead) {
+    TempFolder::Write(File(), R"({"Music":"0.5","Effects":"0.2"})");
+    Container container;
+    Read(container);
+    TempFolder::Write(File(), R"({"Music":"0.6","Effects":"0.3"})");
+    auto reread = container.ReadAsync(File());
+    ASSERT_FALSE(reread.IsCompleted());
+    container.Set(DeviceSettings::Music, std::string("0.9"));
+    Await(reread);
+    EXPECT_EQ(container.GetString(DeviceSettings::Music, ""), "0.9");
+    EXPECT_EQ(container.GetString(DeviceSettings::Effects, ""), "0.3");
+    // Set after the read, the file wins again on the next read.
+    Read(container);
+    EXPECT_EQ(container.GetString(DeviceSettings::Music, ""), "0.6");
+}
+
 // A read of the same file again, with the map unchanged since, finds what the file holds now: edited
 // (another value, or the same length written later), gone, or kept as it was.
 TEST_F(PersistanceContainerTest, ReadingAnUntouchedFileAgainKeepsTheMapAndAChangedOneIsReadAgain) {

@@ -54,17 +54,31 @@ public:
         const auto stamp = Platform::RegularFileStamp(path);
         if (_isReady && _asRead && path == _path && stamp == _asRead) co_return;
         _asRead.reset();
-        auto text = co_await SettingsFile::ReadAsync(path, token);
+        ++_readsRunning;
+        std::optional<std::string> text;
+        try {
+            text = co_await SettingsFile::ReadAsync(path, token);
+        } catch (const Platform::OwnerGoneException&) {
+            throw;
+        } catch (...) {
+            if (--_readsRunning == 0) _setDuringRead.clear();
+            throw;
+        }
+        // Values set while the file was read are newer than the file: the merge keeps them.
+        std::set<T> setMeanwhile;
+        if (--_readsRunning == 0) setMeanwhile.swap(_setDuringRead);
+        else setMeanwhile = _setDuringRead;
         if (token.IsCancellationRequested()) co_return;
         std::string json = text ? ClearOldValues(*text) : std::string();
         _path = path;
         auto parsed = SettingsFile::ParseMap<T>(json);
-        if (parsed) _asRead = stamp;
+        if (parsed && setMeanwhile.empty()) _asRead = stamp;
         // A file that holds something but no settings is kept aside instead of being overwritten by the
         // next write, so nothing is lost without a trace.
         if (!parsed && !SettingText::IsBlank(json) && !SettingsFile::IsNullLiteral(json)) SettingsFile::KeepAside(_path);
         if (parsed && _dictionary) {
-            for (auto& [key, value] : *parsed) (*_dictionary)[key] = std::move(value);
+            for (auto& [key, value] : *parsed)
+                if (!setMeanwhile.contains(key)) (*_dictionary)[key] = std::move(value);
         } else if (parsed) {
             _dictionary = std::move(parsed);
         } else {
@@ -106,6 +120,7 @@ public:
         }
         (*_dictionary)[setting] = std::move(value);
         _asRead.reset();
+        if (_readsRunning > 0) _setDuringRead.insert(setting);
         return true;
     }
     std::optional<bool> Set(T setting, const char* value) {
@@ -265,6 +280,8 @@ private:
     // The file's stamp when its settings were read, while the map holds them unchanged.
     std::optional<Platform::FileStamp> _asRead;
     Platform::Task<> _writes;
+    int _readsRunning = 0;
+    std::set<T> _setDuringRead;
 };
 
 }  // namespace VMR::Core::Systems::Persistance

@@ -31,14 +31,8 @@ Field FromBytes(const uint8_t* key) {
             (Load64(key + 19) >> 1) & MASK, (Load64(key + 24) >> 12) & MASK};
 }
 
-// Inputs' limbs below 2^54; the product's below 2^52.
-Field Mul(const Field& a, const Field& b) {
-    const uint64_t b1 = b[1] * 19, b2 = b[2] * 19, b3 = b[3] * 19, b4 = b[4] * 19;
-    Wide r0 = Wide(a[0]) * b[0] + Wide(a[1]) * b4 + Wide(a[2]) * b3 + Wide(a[3]) * b2 + Wide(a[4]) * b1;
-    Wide r1 = Wide(a[0]) * b[1] + Wide(a[1]) * b[0] + Wide(a[2]) * b4 + Wide(a[3]) * b3 + Wide(a[4]) * b2;
-    Wide r2 = Wide(a[0]) * b[2] + Wide(a[1]) * b[1] + Wide(a[2]) * b[0] + Wide(a[3]) * b4 + Wide(a[4]) * b3;
-    Wide r3 = Wide(a[0]) * b[3] + Wide(a[1]) * b[2] + Wide(a[2]) * b[1] + Wide(a[3]) * b[0] + Wide(a[4]) * b4;
-    Wide r4 = Wide(a[0]) * b[4] + Wide(a[1]) * b[3] + Wide(a[2]) * b[2] + Wide(a[3]) * b[1] + Wide(a[4]) * b[0];
+// A product's five column sums carried into limbs: the result's limbs below 2^52.
+Field Carried(Wide r0, Wide r1, Wide r2, Wide r3, Wide r4) {
     r1 += static_cast<uint64_t>(r0 >> 51);
     r2 += static_cast<uint64_t>(r1 >> 51);
     r3 += static_cast<uint64_t>(r2 >> 51);
@@ -49,6 +43,17 @@ Field Mul(const Field& a, const Field& b) {
     out[1] += out[0] >> 51;
     out[0] &= MASK;
     return out;
+}
+
+// Inputs' limbs below 2^54; the product's below 2^52.
+Field Mul(const Field& a, const Field& b) {
+    const uint64_t b1 = b[1] * 19, b2 = b[2] * 19, b3 = b[3] * 19, b4 = b[4] * 19;
+    Wide r0 = Wide(a[0]) * b[0] + Wide(a[1]) * b4 + Wide(a[2]) * b3 + Wide(a[3]) * b2 + Wide(a[4]) * b1;
+    Wide r1 = Wide(a[0]) * b[1] + Wide(a[1]) * b[0] + Wide(a[2]) * b4 + Wide(a[3]) * b3 + Wide(a[4]) * b2;
+    Wide r2 = Wide(a[0]) * b[2] + Wide(a[1]) * b[1] + Wide(a[2]) * b[0] + Wide(a[3]) * b4 + Wide(a[4]) * b3;
+    Wide r3 = Wide(a[0]) * b[3] + Wide(a[1]) * b[2] + Wide(a[2]) * b[1] + Wide(a[3]) * b[0] + Wide(a[4]) * b4;
+    Wide r4 = Wide(a[0]) * b[4] + Wide(a[1]) * b[3] + Wide(a[2]) * b[2] + Wide(a[3]) * b[1] + Wide(a[4]) * b[0];
+    return Carried(r0, r1, r2, r3, r4);
 }
 
 // a + small, a - small (a's limbs below 2^52).
@@ -86,16 +91,7 @@ Field Square(const Field& a) {
     Wide r2 = Wide(a0x2) * a[2] + Wide(a[1]) * a[1] + Wide(a3x38) * a[4];
     Wide r3 = Wide(a0x2) * a[3] + Wide(a1x2) * a[2] + Wide(a4x19) * a[4];
     Wide r4 = Wide(a0x2) * a[4] + Wide(a1x2) * a[3] + Wide(a[2]) * a[2];
-    r1 += static_cast<uint64_t>(r0 >> 51);
-    r2 += static_cast<uint64_t>(r1 >> 51);
-    r3 += static_cast<uint64_t>(r2 >> 51);
-    r4 += static_cast<uint64_t>(r3 >> 51);
-    Field out = {static_cast<uint64_t>(r0) & MASK, static_cast<uint64_t>(r1) & MASK, static_cast<uint64_t>(r2) & MASK,
-                 static_cast<uint64_t>(r3) & MASK, static_cast<uint64_t>(r4) & MASK};
-    out[0] += static_cast<uint64_t>(r4 >> 51) * 19;
-    out[1] += out[0] >> 51;
-    out[0] &= MASK;
-    return out;
+    return Carried(r0, r1, r2, r3, r4);
 }
 
 Field SquareTimes(Field a, int times) {

@@ -31,8 +31,8 @@ bool Describe(int folderFd, const char* name, unsigned char type, FolderEntry& e
             entry.Regular = S_ISREG(status.st_mode);
             return true;
         }
-        entry.Link = true;
     }
+    entry.Link = true;
     // A dangling link is neither.
     if (::fstatat(folderFd, name, &status, 0) == 0) {
         entry.Directory = S_ISDIR(status.st_mode);
@@ -66,9 +66,6 @@ bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries, st
             case DT_REG: entry.Regular = true; break;
             case DT_DIR: entry.Directory = true; break;
             case DT_LNK:
-                entry.Link = true;
-                if (!Describe(fd, name, found->d_type, entry, error)) return true;
-                break;
             case DT_UNKNOWN:
                 if (!Describe(fd, name, found->d_type, entry, error)) return true;
                 break;

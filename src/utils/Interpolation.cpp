@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/loop/PlayerLoop.h"
+#include "platform/loop/Elapsed.h"
 #include "platform/task/Awaiters.h"
 
 namespace VMR::Core::Utils {
@@ -24,7 +25,7 @@ Platform::Task<> Interpolation::Run(Progress progress, float from, float to, flo
     if (duration > 0.0f) {
         const double start = ScaledFrameTime();
         double elapsed = 0.0;
-        while (duration > elapsed && !token.IsCancellationRequested()) {
+        while (!Platform::DurationReached(elapsed, duration) && !token.IsCancellationRequested()) {
             const float t = static_cast<float>(elapsed / duration);
             const float eased = std::clamp(ease(t), 0.0f, 1.0f);
             progress(from + eased * (to - from));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/loop/PlayerLoop.h"
+#include "platform/loop/Elapsed.h"
 #include "platform/task/Awaiters.h"
 
 namespace VMR::Core::Utils {
@@ -13,7 +14,7 @@ Platform::Task<> RepeatedTween(Interpolation::Progress progress, float from, flo
     while (!token.IsCancellationRequested()) {
         const double start = Platform::PlayerLoop::Current().GetTime().Time;
         double elapsed = 0.0;
-        while (duration > elapsed && !token.IsCancellationRequested()) {
+        while (!Platform::DurationReached(elapsed, duration) && !token.IsCancellationRequested()) {
             const float eased = std::clamp(Interpolation::EaseByFunction(static_cast<float>(elapsed / duration), ease), 0.0f, 1.0f);
             progress(from + eased * (to - from));
             co_await Platform::NextFrame(token);

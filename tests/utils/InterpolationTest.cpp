@@ -183,6 +183,54 @@ TEST(Interpolation, CurveOverloadReadsTheCurveAtT) {
     EXPECT_EQ(progress.Calls.back().Value, 8.0f);
 }
 
+// A duration written as a float rounds a little above its decimal value, and summed frame deltas drift a
+// little below it; a tween, and each sweep of a repeated one, still ends on the frame that reaches it, and
+// one just past a frame still waits for the next.
+TEST(Interpolation, ATweenEndsOnTheFrameThatReachesItsDuration) {
+    struct Case {
+        double Duration;
+        double Frame;
+        int Frames;
+    };
+    const Case cases[] = {
+        {0.2f, 1.0 / 30.0, 6},      {0.1f, 1.0 / 30.0, 3},       {0.3f, 1.0 / 60.0, 18},
+        {1.6f, 1.0 / 30.0, 48},     {0.2, 1.0 / 30.0, 6},        {0.5, 1.0 / 60.0, 30},
+        {0.25, 1.0 / 30.0, 8},      {0.2 + 1e-6, 1.0 / 30.0, 7}, {0.2f + 1e-6f, 1.0 / 60.0, 13},
+        {100.0f, 1.0 / 30.0, 3000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Duration << " s at " << c.Frame);
+        const auto duration = static_cast<float>(c.Duration);
+        TestLoop loop;
+        loop.StepFrames(3, c.Frame);
+        CancellationTokenSource source;
+        ProgressRecorder once(loop);
+        ProgressRecorder repeated(loop);
+        const int64_t callingFrame = loop.GetTime().FrameCount;
+        auto tween = Interpolation::Async(once.Callback(), 0.0f, 1.0f, duration, F::Linear, {});
+        auto sweeps = VMR::Core::Utils::RepeatedTween(repeated.Callback(), 0.0f, 1.0f, duration, F::Linear,
+                                                      source.Token());
+        loop.StepFrames(c.Frames - 1, c.Frame);
+        EXPECT_TRUE(tween.IsPending());
+        EXPECT_LT(once.Calls.back().Value, 1.0f);
+        loop.Step(c.Frame);
+        EXPECT_TRUE(tween.IsSucceeded());
+        EXPECT_EQ(once.Calls.back().Value, 1.0f);
+        EXPECT_EQ(once.Calls.back().Frame, callingFrame + c.Frames);
+        // The second sweep starts in the frame the first one ends, right after its call with `to`.
+        loop.Step(c.Frame);
+        source.Cancel();
+        size_t second = 1;
+        while (second < repeated.Calls.size() && repeated.Calls[second].Value != 0.0f) ++second;
+        if (second == repeated.Calls.size()) {
+            ADD_FAILURE() << "the first sweep has not ended";
+            continue;
+        }
+        EXPECT_EQ(repeated.Calls[second - 1].Value, 1.0f);
+        EXPECT_EQ(repeated.Calls[second].Frame, callingFrame + c.Frames);
+    }
+}
+
 // Half a second a sweep: several sweeps and a part, then a cancellation.
 TEST(Interpolation, ARepeatedTweenPlaysTheCallsOfALoopOfTweensAndEndsAtItsCancellation) {
     for (const F ease : {F::Linear, F::EaseInOutCubic, F::EaseOutBounce}) {

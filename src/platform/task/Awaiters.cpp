@@ -1,6 +1,6 @@
 #include "platform/task/Awaiters.h"
 
-#include <cmath>
+#include "platform/loop/Elapsed.h"
 
 namespace VMR::Platform {
 
@@ -25,9 +25,6 @@ DelayAwaiter::DelayAwaiter(double seconds, bool ignoreTimeScale, CancellationTok
 
 double DelayAwaiter::Now() const { return _ignoreTimeScale ? LoopTime().UnscaledTime : LoopTime().Time; }
 
-// The tolerance absorbs float drift from summing frame deltas (60 frames of 1/60 s is one second), and
-// the rounding of a duration written as a float, up to half a float's step (0.2f is 3e-9 s above 0.2):
-// without it a fade of 0.2f at 30 frames a second takes a seventh frame.
-bool DelayAwaiter::Test() { return Now() - _start + 1e-9 + std::abs(_seconds) * 0x1p-24 >= _seconds; }
+bool DelayAwaiter::Test() { return DurationReached(Now() - _start, _seconds); }
 
 }  // namespace VMR::Platform

@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/ComponentCast.h"
 #include "platform/engine/GameObject.h"
+#include "platform/loop/Elapsed.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
@@ -49,11 +50,15 @@ double Graphic::Now(bool unscaled) const {
 Color Graphic::RendererColor() const {
     if (_fadeDuration <= 0.0) return _fadeTo;
     const double elapsed = Now(_fadeUnscaled) - _fadeStart;
+    // A fade no longer reported as running shows its target exactly.
+    if (DurationReached(elapsed, _fadeDuration)) return _fadeTo;
     const float progress = static_cast<float>(std::clamp(elapsed / _fadeDuration, 0.0, 1.0));
     return Color::Lerp(_fadeFrom, _fadeTo, progress);
 }
 
-bool Graphic::Fading() const { return _fadeDuration > 0.0 && Now(_fadeUnscaled) - _fadeStart < _fadeDuration; }
+bool Graphic::Fading() const {
+    return _fadeDuration > 0.0 && !DurationReached(Now(_fadeUnscaled) - _fadeStart, _fadeDuration);
+}
 
 void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRgb) {
     const Color current = RendererColor();

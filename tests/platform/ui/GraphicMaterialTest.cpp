@@ -94,3 +94,31 @@ TEST_F(GraphicMaterialTest, EnableStreamPublishesEachReactivationButNotItsOwnAdd
     EXPECT_EQ(enables, 2);
     subscription.Dispose();
 }
+
+// A cross-fade of a duration written as a float stops being drawn as running on the frame that reaches
+// it, on the clock it was asked for, and shows its target from then on.
+TEST_F(GraphicMaterialTest, ACrossFadeEndsOnTheFrameThatReachesItsDuration) {
+    struct Case {
+        float Duration;
+        double Frame;
+        int Frames;
+        bool Unscaled;
+    };
+    const Case cases[] = {
+        {0.2f, 1.0 / 30.0, 6, true},  {0.2f, 1.0 / 30.0, 6, false},  {0.1f, 1.0 / 30.0, 3, true},
+        {0.3f, 1.0 / 60.0, 18, true}, {0.5f, 1.0 / 60.0, 30, false}, {0.2f + 1e-6f, 1.0 / 30.0, 7, true},
+    };
+    auto& image = RectTransform::Create("Art").GetGameObject().AddComponent<Image>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.Duration << " s at " << c.Frame << (c.Unscaled ? " unscaled" : ""));
+        image.SetRendererColor(Color(1, 1, 1, 1));
+        image.CrossFadeAlpha(0.0f, c.Duration, c.Unscaled);
+        loop.StepFrames(c.Frames - 1, c.Frame);
+        EXPECT_TRUE(image.Fading());
+        EXPECT_GT(image.RendererAlpha(), 0.0f);
+        loop.Step(c.Frame);
+        EXPECT_FALSE(image.Fading());
+        EXPECT_EQ(image.RendererAlpha(), 0.0f);
+    }
+}
